@@ -30,9 +30,9 @@ LAMP_GLOW = [1, 0.9, 0.35, 1]
 LIGHT_INK = [0.98, 0.98, 0.96, 1]
 
 
-def label(name, text, pos, size=0.01, ink=DARK_INK):
+def label(name, text, pos, size=0.01, ink=DARK_INK, active=True):
     """A name on the bench (in dark letters, or `ink` on a dark part), lying flat toward the student."""
-    return text3d(name, text, pos, size, ink, rot=(60, 0, 0))
+    return text3d(name, text, pos, size, ink, rot=(60, 0, 0), active=active)
 
 
 def cell(name, pos, volts="1.5 V", rot=(0, 0, 0)):

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import instruments, screens  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "Archimedes."
 METAL, DARK = apparatus.METAL, apparatus.DARK
@@ -55,8 +56,7 @@ def concept_bench():
     can = apparatus.beaker("OverflowCan", (0, 0, 0.4), height=0.25, radius=0.1, liquid=0)
     can_level = cyl_up("CanLevel", (0, 0.004, 0.4), 0.094, LIQUID_COLOURS[1], SURFACE - 0.004)
     spout = apparatus.rod("Spout", (0.095, 0.215, 0.4), (0.175, 0.2, 0.4), 0.008, [0.82, 0.92, 1, 0.6])
-    stream = apparatus.rod("Stream", (0.182, 0.2, 0.4), (0.182, 0.07, 0.4), 0.004, [0.35, 0.6, 0.95, 0.8])
-    stream["active"] = False
+    stream = apparatus.rod("Stream", (0.182, 0.2, 0.4), (0.182, 0.07, 0.4), 0.004, [0.35, 0.6, 0.95, 0.8], active=False)
     scale_box = apparatus.block("WeighingScale", (0.25, 0.025, 0.4), (0.2, 0.05, 0.17), [0.9, 0.9, 0.92, 1])
     pan = apparatus.prop("ScalePan", "cylinder", (0.25, 0.053, 0.4), (0.15, 0.003, 0.15), METAL)
     display_back = apparatus.prop("ScaleWindow", "cube", (0.25, 0.026, 0.3148), (0.13, 0.038, 0.002), [0, 0, 0, 1])
@@ -78,8 +78,6 @@ def concept_bench():
                                  "captionText": R(drop_caption, "Text"), "onValueChanged": []}],
              [ui.fill(drop_caption)], ui=True)
     liquid_buttons = [ui.button("Liquid%d" % i, n, size=20) for i, n in enumerate(LIQUIDS)]
-    for i, b in enumerate(liquid_buttons):
-        bind(b, call(drop, "Dropdown", "set_value", i))
     liquids = ui.panel("LiquidPanel", [ui.text("ChooseLiquid", "Liquid in the can:", 24), drop] + liquid_buttons)
     ui.lay(liquids, dict({"ChooseLiquid": ui.top_strip(36, 8), "LiquidDropdown": ((0, -50), (300, 44), ui.T, ui.T)},
                          **{"Liquid%d" % i: ((0, -104 - 52 * i), (300, 46), ui.T, ui.T) for i in range(5)}))
@@ -139,8 +137,7 @@ def concept_bench():
     bench["components"].append({"type": NS + "Instructioncontroller1", "instructions": [R(c) if c else None for c in cards],
                                 "slider": R(slider, "Slider"), "Dropdown": R(drop, "Dropdown"),
                                 "liquidButtons": [R(b, "Button") for b in liquid_buttons]})
-    bind(conclude, call(bench, CN, "Conclution"))
-    bind(why, call(bench, CN, "Conclution1"))
+    press(on(bench, CN), (conclude, "Conclution"), (why, "Conclution1"))
     bench["components"].append({
         "type": CN, "slider": R(slider, "Slider"), "imagee": R(slider_panel), "Dropdown": R(drop, "Dropdown"),
         "Objects": [R(o) for o in objects], "Carrier": R(carrier), "Spring": R(spring), "PointHook": R(hook),
@@ -164,7 +161,7 @@ LOADS = [("L", "Container L", (0.24, 0.12, 0.17), [0.97, 0.5, 0.4, 1], -0.26),
          ("S", "Container S", (0.14, 0.08, 0.12), [0.5, 0.85, 0.5, 1], 0.2)]
 
 
-def question(name, number, text, submit, hint):
+def question(name, number, text):
     """A question panel: its text (child 0), the caption (1), the unit (2), the answer field (3),
     Submit (4) and the hint that shows the answer once a wrong one was given (5)."""
     field = ui.field_at(name + "Answer", ((150, 20), (200, 50), ui.BL, ui.BL), color=ui.LIGHT_FACE)
@@ -193,16 +190,15 @@ def ship():
 def playground_bench():
     w, d, l = BASIN
     quay_top = 0.0
-    parts = [
-        apparatus.prop("BasinFloor", "cube", (0, -d - 0.05, Z), (w + 0.4, 0.1, l + 0.4), CONCRETE),
-        apparatus.prop("QuayFront", "cube", (0, -d / 2, Z - l / 2 - 0.6), (w + 3, d, 1.0), CONCRETE),
-        apparatus.prop("QuayBack", "cube", (0, -d / 2, Z + l / 2 + 0.6), (w + 3, d, 1.0), CONCRETE),
-        apparatus.prop("QuayLeft", "cube", (-w / 2 - 0.75, -d / 2, Z), (1.5, d, l), CONCRETE),
-        apparatus.prop("QuayRight", "cube", (w / 2 + 0.75, -d / 2, Z), (1.5, d, l), CONCRETE),
-        apparatus.prop("Sea", "plane", (0, -d - 0.2, Z + 8), (4, 1, 2), [0.2, 0.45, 0.6, 1]),
-    ]
-    for p in parts[:5]:
+    # The basin's floor and the quays round it (solid), and the sea beyond.
+    parts = [apparatus.prop(n, "cube", at, size, CONCRETE) for n, at, size in (
+        ("BasinFloor", (0, -d - 0.05, Z), (w + 0.4, 0.1, l + 0.4)),
+        ("QuayFront", (0, -d / 2, Z - l / 2 - 0.6), (w + 3, d, 1.0)),
+        ("QuayBack", (0, -d / 2, Z + l / 2 + 0.6), (w + 3, d, 1.0)),
+        ("QuayLeft", (-w / 2 - 0.75, -d / 2, Z), (1.5, d, l)), ("QuayRight", (w / 2 + 0.75, -d / 2, Z), (1.5, d, l)))]
+    for p in parts:
         p["components"].append(apparatus.box_collider())
+    parts.append(apparatus.prop("Sea", "plane", (0, -d - 0.2, Z + 8), (4, 1, 2), [0.2, 0.45, 0.6, 1]))
     water = apparatus.prop("BasinWater", "cube", (0, (WATER_TOP - d) / 2, Z), (w, WATER_TOP + d, l),
                            [0.55, 0.78, 0.95, 0.55])
     water["tag"] = "Water Volume"
@@ -250,10 +246,7 @@ def playground_bench():
     names = ["Q_one", "Q_two", "Q3", "Q4"]
     submits = ["Questionsubmit", "Question2submit", "Question3submit", "Question4submit"]
     hints = ["HintQuestionsubmit", "HintQuestion2submit", "HintQuestion3submit", "HintQuestion4submit"]
-    panels = []
-    for i, n in enumerate(names):
-        p, field, sub, show = question(n, i + 1, texts[i], submits[i], hints[i])
-        panels.append((p, field, sub, show))
+    panels = [question(n, i + 1, t) for i, (n, t) in enumerate(zip(names, texts))]
     hint = ui.notice("PlaygroundHint", "Click the crane's hook to lower the ship onto the water.",
                      ((0, -96), (700, 56), ui.T, ui.T), size=22, active=False)
     screen = screens.canvas("PlaygroundCanvas", [water_panel] + [p for p, _, _, _ in panels] + [hint], sorting=0)
@@ -265,10 +258,7 @@ def playground_bench():
     for i, (p, field, sub, show) in enumerate(panels):
         bind(sub, call(bench, PC, submits[i], R(field)))
         bind(show, call(bench, PC, hints[i], R(field)))
-    densities = [1, 1.05, 1.2]
-    resets = ["cleanWater", "seanWater", "deadWater"]
-    selects = ["SelectFreshWater", "SelectSeaWater", "SelectDeadSeaWater"]
-    for b, dens, reset, sel in zip(waters, densities, resets, selects):
+    for b, dens, reset in zip(waters, (1, 1.05, 1.2), ("cleanWater", "seanWater", "deadWater")):
         bind(b, call(bench, PC, "Setdensityofliquid", dens), call(bench, PC, reset))
     bench["components"] += [
         {"type": PC, "ship": R(the_ship), "HookShip": R(hook), "HookkShip": R(bubble_ship),

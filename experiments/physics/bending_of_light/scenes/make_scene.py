@@ -43,10 +43,6 @@ MARKS_Y = 0.3  # the angle marks and the normal, above every medium's top, so th
 INDEX = {"Oil": 1.5, "Water": 1.33, "BoilingWater": 1.31}
 
 
-def crit(n):
-    return math.degrees(math.asin(1 / n))
-
-
 def turned(deg, v=(1, 0, 0)):
     """v turned by deg about the up axis, as the engine turns it (x towards -z for a positive turn)."""
     a = math.radians(deg)
@@ -247,12 +243,10 @@ beam = line("LaserBeam", [O_AT, O_AT, O_AT, O_AT], LASER_RED, 0.025)
 # the refracted ray grazing along the face, the faint reflected ray, and its angle named.
 crit_pictures, crit_markers = {}, {}
 for key, n in INDEX.items():
-    c = crit(n)
+    c = math.degrees(math.asin(1 / n))  # the critical angle: sin c = 1 / n
     for side, sign in (("Down", 1), ("Up", -1)):
         d = turned(sign * c)
         o = O_AT
-        start = tuple(o[k] - d[k] * NOSE for k in range(3))
-        start = tuple(start[k] - d[k] * 0.0 for k in range(3))
         graze = turned(sign * 90)
         refl = (-d[0], d[1], d[2])
         kids = [line("Incident", [tuple(o[k] - d[k] * 0.9 for k in range(3)), o], LASER_RED, 0.025),
@@ -282,8 +276,7 @@ SL = 1.5
 def ruler_ticks():
     parts = [slab_mesh(0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
                        0.06 if k % 10 == 0 else (0.045 if k % 5 == 0 else 0.03)) for k in range(0, 151)]
-    m = parts[0].merged(*parts[1:])
-    return meshes.asset(m.painted((0.05, 0.05, 0.1, 1)), "ruler-ticks", "cube")
+    return meshes.asset(parts[0].merged(*parts[1:]).painted((0.05, 0.05, 0.1, 1)), "ruler-ticks", "cube")
 
 
 scale_rot = O("ScaleRot", [box((SL + 0.1, 0.03, 0.3), (SL / 2, 0.01, 0.14))], [
@@ -320,13 +313,14 @@ def info(name, said):
 
 
 # The medium panel (left), its hover pictures beside it.
-medium_buttons = [("GlassButton", "Glass"), ("VegetableOilButton", "Vegetable Oil"), ("WaterButton", "Water"),
-                  ("BoilingWaterButton", "Boiling Water"), ("WithoutMediumButton", "Without Medium")]
-# Glass and vegetable oil share a place: the setting shows one of them (vegetable oil in the tanks).
-mb = {n: button(n, c, ((0, 0), (230, 54), T, T), color=ui.WHITE, active=n != "VegetableOilButton")
-      for n, c in medium_buttons}
-for b_ in mb.values():
-    b_["children"][0]["components"][0]["color"] = list(ui.INK)
+# Each medium's button and its row on the panel: glass and vegetable oil share a place, the setting
+# shows one of them (vegetable oil in the tanks).
+medium_buttons = [("GlassButton", "Glass", 0), ("VegetableOilButton", "Vegetable Oil", 0), ("WaterButton", "Water", 1),
+                  ("BoilingWaterButton", "Boiling Water", 2), ("WithoutMediumButton", "Without Medium", 3)]
+# Dark words on a light face: locked, the face only greys a little, so the words still read.
+LIGHT_LOCKED = [0.82, 0.82, 0.82, 1]
+mb = {n: ui.white_button(n, c, ((0, 0), (230, 54), T, T), size=22, disabled=LIGHT_LOCKED) for n, c, _ in medium_buttons}
+mb["VegetableOilButton"]["active"] = False
 hover_text = {"GlassButton": "Glass: a slab of glass, refractive index 1.5",
               "VegetableOilButton": "Vegetable oil: refractive index 1.5",
               "WaterButton": "Water: refractive index 1.33",
@@ -340,10 +334,8 @@ index_text = ui.text("IndexText", "1.5", 24)
 index_row = ui.group("IndexRow", [ui.text("IndexLabel", "Refractive index n =", 22), index_text])
 
 # The two settings (top), with their hover pictures.
-rarer_b = button("RarerToDenserButton", "Rarer to Denser", ((0, 0), (250, 56), T, T), color=ui.WHITE)
-denser_b = button("DenserToRarerButton", "Denser to Rarer", ((0, 0), (250, 56), T, T), color=ui.WHITE)
-for b_ in (rarer_b, denser_b):
-    b_["children"][0]["components"][0]["color"] = list(ui.INK)
+rarer_b, denser_b = [ui.white_button(n, c, ((0, 0), (250, 56), T, T), size=22, disabled=LIGHT_LOCKED)
+                     for n, c in (("RarerToDenserButton", "Rarer to Denser"), ("DenserToRarerButton", "Denser to Rarer"))]
 rarer_info = info("RarerInfo", "The laser in air shines into the medium: the beam bends towards the normal")
 denser_info = info("DenserInfo", "The laser in the liquid shines out into air: the beam bends away from the normal")
 
@@ -354,19 +346,19 @@ readouts = ui.paint(O("Readouts", [], [incident_readout, refracted_readout], ui=
 title = ui.text("Title", TITLE, 30, color=ui.WHITE)
 title_box = ui.paint(O("TitleBox", [], [title], ui=True), ui.NAVY)
 
-# The bench controls (right).
-measure_b = button("MeasureButton", "Measure", ((0, 0), (230, 56), T, T))
-measure_exit = button("MeasureExitButton", "Stop measuring", ((0, 0), (230, 56), T, T), color=ui.RESET_RED, active=False)
-set_target = button("SetTargetButton", "Move target", ((0, 0), (230, 56), T, T))
-show_labels = button("ShowLabelsButton", "Show labels", ((0, 0), (230, 56), T, T))
-hide_labels = button("HideLabelsButton", "Hide labels", ((0, 0), (230, 56), T, T), active=False)
-reset_b = button("ResetButton", "Reset", ((0, 0), (230, 56), T, T), color=ui.RESET_RED)
-guide_b = button("GuideButton", "Guided mode", ((0, 0), (230, 56), T, T), color=ui.NAVY)
-guide_exit = button("ExitGuideButton", "Leave guided mode", ((0, 0), (230, 56), T, T), color=ui.RESET_RED, active=False)
-critical_b = button("CriticalAngleButton", "Critical angle", ((0, 0), (230, 56), T, T), color=[0.6, 0.1, 0.1, 1],
-                    active=False)
-critical_exit = button("ExitCriticalButton", "Back to the laser", ((0, 0), (230, 56), T, T), color=[0.6, 0.1, 0.1, 1],
-                       active=False)
+# The bench controls (right), each with its row in their column: a control and the one that ends it
+# share a row, one of them shown at a time.
+CRIMSON = [0.6, 0.1, 0.1, 1]
+CONTROLS = [("MeasureButton", "Measure", ui.BLUE, True, 0),
+            ("MeasureExitButton", "Stop measuring", ui.RESET_RED, False, 0),
+            ("SetTargetButton", "Move target", ui.BLUE, True, 1), ("ShowLabelsButton", "Show labels", ui.BLUE, True, 2),
+            ("HideLabelsButton", "Hide labels", ui.BLUE, False, 2), ("ResetButton", "Reset", ui.RESET_RED, True, 4),
+            ("GuideButton", "Guided mode", ui.NAVY, True, 5),
+            ("ExitGuideButton", "Leave guided mode", ui.RESET_RED, False, 5),
+            ("CriticalAngleButton", "Critical angle", CRIMSON, False, 3),
+            ("ExitCriticalButton", "Back to the laser", CRIMSON, False, 3)]
+(measure_b, measure_exit, set_target, show_labels, hide_labels, reset_b, guide_b, guide_exit, critical_b,
+ critical_exit) = [button(n, c, ((0, 0), (230, 56), T, T), color=col, active=a) for n, c, col, a, _ in CONTROLS]
 protractor_b = button("ProtractorButton", "Protractor", ((0, 0), (230, 56), T, T))
 scale_b = button("ScaleButton", "Scale", ((0, 0), (230, 56), T, T))
 scale_move_b = button("ScaleMoveButton", "Move scale", ((0, 0), (112, 50), T, T), size=18)
@@ -419,9 +411,8 @@ entry_title = ui.text_at("EntryTitle", "Measure and type the angles", ((20, -14)
 entry_panel = ui.panel("AngleMeasure", [entry_title, close_b, rare_group, dense_group], [0.9, 0.93, 0.98, 0.97],
                        active=False, where=((20, 20), (480, 400), BL, BL))
 # The hands that point at Close, one in each setting's entries, beside the button.
-hand_rare = ui.notice("HandRare", "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW, active=False)
-hand_dense = ui.notice("HandDense", "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW,
-                       active=False)
+hand_rare, hand_dense = [ui.notice(n, "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW,
+                                   active=False) for n in ("HandRare", "HandDense")]
 rare_group["children"].append(hand_rare)
 dense_group["children"].append(hand_dense)
 corr_rare = [ui.text("Corrected%d" % k, "", 22, align="MiddleLeft") for k in range(4)]
@@ -515,10 +506,6 @@ canvas = screens.canvas("Canvas", [title_box, readouts, medium_panel, name_plate
                         sorting=1)
 canvas["layer"] = 5
 
-RIGHT_COL = ["MeasureButton", "MeasureExitButton", "SetTargetButton", "ShowLabelsButton", "HideLabelsButton",
-             "CriticalAngleButton", "ExitCriticalButton", "ResetButton", "GuideButton", "ExitGuideButton"]
-ROW = {"MeasureButton": 0, "MeasureExitButton": 0, "SetTargetButton": 1, "ShowLabelsButton": 2, "HideLabelsButton": 2,
-       "CriticalAngleButton": 3, "ExitCriticalButton": 3, "ResetButton": 4, "GuideButton": 5, "ExitGuideButton": 5}
 SCREEN = {
     # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
     "TitleBox": ((320, -16), (300, 56), TL, TL),
@@ -563,22 +550,14 @@ SCREEN = {
     "GuidedBanner": ((320, -80), (300, 46), TL, TL),
     "ObjectivePanel": ((0, 0), (900, 220), T, B),
 }
-for k, n in enumerate(RIGHT_COL):
-    SCREEN["Controls/" + n] = ((0, -12 - 64 * ROW[n]), (236, 54), T, T)
-for k, (n, _) in enumerate(medium_buttons):
-    row = {"GlassButton": 0, "VegetableOilButton": 0, "WaterButton": 1, "BoilingWaterButton": 2,
-           "WithoutMediumButton": 3}[n]
+for n, *_, row in CONTROLS:
+    SCREEN["Controls/" + n] = ((0, -12 - 64 * row), (236, 54), T, T)
+for n, _, row in medium_buttons:
     SCREEN["MediumPanel/" + n] = ((0, -56 - 64 * row), (236, 54), T, T)
     SCREEN[n + "Info"] = ((300, -176 - 64 * row), (380, 110), TL, TL)
-for k, n in enumerate(["Corrected%d" % j for j in range(4)]):
-    SCREEN["CorrectedRarer/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
-for k, n in enumerate(["CorrectedDense%d" % j for j in range(2)]):
-    SCREEN["CorrectedDenser/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
+for panel, texts in (("CorrectedRarer", corr_rare), ("CorrectedDenser", corr_dense)):
+    SCREEN.update({panel + "/" + t["name"]: ((16, -14 - 42 * k), (420, 40), TL, TL) for k, t in enumerate(texts)})
 ui.lay(canvas, SCREEN)
-for b_ in list(mb.values()) + [rarer_b, denser_b]:
-    b_["children"][0]["components"][0]["color"] = list(ui.INK)
-    # Dark words on a light face: locked, the face only greys a little, so the words still read.
-    ui.tints(b_, disabled=[0.82, 0.82, 0.82, 1])
 
 # The hover pictures on their buttons.
 HOVER = {"GlassButton": "GlassMouseHover", "WaterButton": "WaterMouseHover", "VegetableOilButton": "VegetableOilMouseHover",
@@ -597,9 +576,7 @@ cam["components"][0]["orthographic"] = True
 cam["components"][0]["orthographicSize"] = 1.25
 orbit_target = O("OrbitTarget", pos=(0.1, 0, 1))
 cam["components"].append({"type": NS + "MouseMovement", "target": R(orbit_target, "Transform"), "distance": 3.2,
-                          "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 60,
-                          "mobileControlMessage": None})
-del cam["components"][-1]["mobileControlMessage"]
+                          "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 60})
 pose = {"Top": ((0.2, 3, 1), (90, 0, 0)), "Front": ((0.1, 1.6, -1.8), (30, 0, 0)),
         "Left": ((-2.8, 1.6, 1), (30, 90, 0)), "Right": ((3.0, 1.6, 1), (30, -90, 0))}
 pose_objs = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in pose.items()}
@@ -684,8 +661,8 @@ scale_rot["components"].append({
     "scaleRotatePos": R(scale_rotate_pos)})
 protractor_drag.update(protNumberB=R(prot_number_b, "Button"), protRotB=R(prot_turn_b, "Button"),
                        protractoMovePos=R(prot_move_pos))
-bind(prot_number_b, call(protractor, NS + "ProtractorDrag", "ProtractorScaleToggle"))
-bind(prot_turn_b, call(protractor, NS + "ProtractorDrag", "ProtractorRotClockWise"))
+press(on(protractor, NS + "ProtractorDrag"), (prot_number_b, "ProtractorScaleToggle"),
+      (prot_turn_b, "ProtractorRotClockWise"))
 guide["components"] = [{"type": NS + "InstructionDataScriptBendingOfLight", "objectivePanel": R(objective),
                         "objectiveTransform": R(objective, "RectTransform"), "objectiveShownAt": [0, -420],
                         **{field: R(hints[n]) for n, field, *_ in HINTS},
@@ -740,7 +717,7 @@ STEPS = [("ChooseWater", "Press Water to shine the laser into a tank of water.")
          ("LeaveMeasure", "Press Stop measuring."),
          ("ChooseOil", "In Denser to Rarer, press Vegetable Oil."),
          ("TurnLaserInTank", "Turn the laser in the tank past the critical angle.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -84), (640, 100), T, T), tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -84), (640, 100), T, T), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, cams.sun(), orbit_target, bench, pan_pos]
          + list(pose_objs.values()) + [manager, guide, lesson, post, cursor, canvas, lesson_canvas, help_canvas,

@@ -14,9 +14,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import playground  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.presses import press  # noqa: E402
 
 NS = "CentripetalForce."
 own = Namespace(NS)
@@ -43,14 +45,10 @@ RADII = (2.0, 3.5)
 def seated_rider(i, r):
     """The rider on seat i (its seat is the platform's): "Fall" hides it, as the thrown rider takes its place."""
     fig = O("Rider%dFigure" % i, [], playground.child("Rider%d" % i, True))
-    anim = {"type": "Animator", "runtimeAnimatorController": {
-        "name": "Rider%d" % i, "parameters": [{"name": "Fall", "type": "Trigger"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Seated",
-                    "states": [{"name": "Seated"},
-                               {"name": "Fall", "length": 0.1,
-                                "curves": [show("Rider%dFigure" % i, (0, False))]}],
-                    "transitions": [{"from": "Seated", "to": "Fall",
-                                     "conditions": [{"mode": "If", "parameter": "Fall"}]}]}]}}
+    anim = Anim("Rider%d" % i, [], [{"name": "Seated"},
+                                    St("Fall", 0.1, curves=[show("Rider%dFigure" % i, (0, False))])],
+                [When("Seated", "Fall", "Fall")], "Seated")
+    anim["runtimeAnimatorController"]["parameters"] = [{"name": "Fall", "type": "Trigger"}]
     return O("Rider%d" % i, [anim], [fig], pos=(r, TOP + 0.3, 0), active=i == 0)
 
 
@@ -238,8 +236,7 @@ cam["components"] += [own.comp("MouseMovement", target=R(target, "Transform"), d
                                cameraZoomIn=R(zoom_in, "Button"), cameraZoomOut=R(zoom_out, "Button"),
                                mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=70),
                       own.comp("MouseCursor")]
-bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
+press(own.on(cam, "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
 
 guide["components"] = [own.comp(
     "InstructionDataScript", objectivePanel=R(objective), objectivePanelRect=R(objective, "RectTransform"),
@@ -261,7 +258,7 @@ video_view["children"] += [ui.button("VideoPauseButton", "Pause", calls=[call(le
 ui.lay(lesson_canvas, {"VideoPanel/VideoPauseButton": ((-230, 30), (200, 56), B, B),
                        "VideoPanel/VideoPlayButton": ((230, 30), (200, 56), B, B)})
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery, platform, thrown, target, viewer,
                      uim, guide, post, orbit_pose, canvas, help_canvas, lesson, lesson_canvas,

@@ -174,8 +174,7 @@ press(frame_call,
 bind(reset_b, own.call(lab, "UIManagerDoor", "ResetScene"))
 press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, -190), (460, 110), TR, TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, -190), (460, 110), TR, TR), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -3), rot=(40, -25, 0)), wall, door_rig, sign, close_pose, lab, post,
                      canvas, help_canvas, screens.event_system()]}

@@ -40,11 +40,12 @@ CORE_COL, OUTER_COL, MANTLE_COL = [1, 0.85, 0.25, 1], [1, 0.5, 0.1, 1], [0.72, 0
 OCEAN, LAND = [0.2, 0.45, 0.85, 1], [0.3, 0.6, 0.25, 1]
 
 
-def half(name, r_in, r_out, colour, side, apart):
-    """One half of a layer, its cut face toward the other half, standing `apart` from the centre."""
+def half(name, r_in, r_out, colour, side, apart, mover):
+    """One half of a layer, its cut face toward the other half, standing `apart` from the earth's
+    centre until the lab's `mover` closes it."""
     mesh = apparatus.prop(name + "Shell", M.asset(geometry.half_shell(r_in, r_out), name.lower() + " half", "sphere"),
                           (0, 0, 0), (1, 1, 1), colour, rot=(0, 0, -90 * side))
-    return O(name, [], [mesh], pos=(side * apart, 0, 0))
+    return O(name, [{"type": NS + mover}], [mesh], pos=(side * apart, EARTH_Y, 0))
 
 
 EARTH_Y = 4.5
@@ -52,16 +53,11 @@ stand = O("EarthStand", [], [
     apparatus.block("StandBase", (0, 0.1, 0), (3, 0.2, 3), [0.3, 0.25, 0.2, 1]),
     apparatus.rod("StandPole", (0, 0.2, 0), (0, EARTH_Y - INNER * 0.9, 0), 0.12, [0.6, 0.6, 0.62, 1])])
 inner_core = apparatus.prop("InnerCore", "sphere", (0, EARTH_Y, 0), (2 * INNER,) * 3, CORE_COL)
-outer_l, outer_r = half("OuterCoreLeft", INNER, OUTER, OUTER_COL, -1, 4.2), half("OuterCoreRight", INNER, OUTER,
-                                                                                 OUTER_COL, 1, 4.2)
-mantle_l, mantle_r = half("MantleLeft", OUTER, MANTLE, MANTLE_COL, -1, 8.6), half("MantleRight", OUTER, MANTLE,
-                                                                                  MANTLE_COL, 1, 8.6)
-for h in (outer_l, outer_r, mantle_l, mantle_r):
-    h["transform"]["position"][1] = EARTH_Y
-outer_l["components"].append({"type": NS + "OuterCoreMove"})
-outer_r["components"].append({"type": NS + "OuterCoreMove"})
-mantle_l["components"].append({"type": NS + "MantleMove"})
-mantle_r["components"].append({"type": NS + "MantleMove"})
+outer_l, outer_r, mantle_l, mantle_r = [
+    half(layer + side, r_in, r_out, colour, sign, apart, mover)
+    for layer, r_in, r_out, colour, apart, mover in (("OuterCore", INNER, OUTER, OUTER_COL, 4.2, "OuterCoreMove"),
+                                                      ("Mantle", OUTER, MANTLE, MANTLE_COL, 8.6, "MantleMove"))
+    for side, sign in (("Left", -1), ("Right", 1))]
 markers = {n: O(n, pos=h["transform"]["position"]) for n, h in (
     ("OuterCoreLeftStartPos", outer_l), ("OuterCoreRightStartPos", outer_r), ("MantleLeftPos", mantle_l),
     ("MantleRightPos", mantle_r))}
@@ -69,9 +65,7 @@ continents = [apparatus.prop("Continent%d" % i, "sphere", p, s, LAND, rot=r) for
     ((0.26, 0.18, -0.36), (0.3, 0.26, 0.08), (-20, -35, 0)), ((-0.24, 0.06, -0.4), (0.24, 0.36, 0.08), (-5, 30, 0)),
     ((0.04, -0.27, -0.39), (0.3, 0.2, 0.08), (35, -5, 0)), ((-0.05, 0.46, 0.0), (0.34, 0.06, 0.3), (0, 0, 0))])]
 crust = apparatus.prop("Crust", "sphere", (0, 0, 0), (0, 0, 0), OCEAN)
-crust["children"] = continents
-for c in continents:  # continents drawn on the crust's surface, in its unit sphere
-    c["transform"]["position"] = [v * 1.0 for v in c["transform"]["position"]]
+crust["children"] = continents  # drawn on the crust's surface, in its unit sphere
 crust_anim = Anim("CrustForming", [], [St("Forming", 2.5, events=[(2.5, "CrustMoved")],
                                           curves=[scale("Crust", (0, (0, 0, 0)), (2.5, (2 * CRUST,) * 3))])],
                   [], default="Forming")
@@ -128,13 +122,11 @@ face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1
 def rings(name, centre, colour, radii, speed):
     """Wave fronts round the hypocentre on the cut face: circles that grow outward, again and again."""
     cx, cy = centre[0] / PX, centre[1] / PX - GH / 2
-    kids = []
-    for k, r in enumerate(radii):
-        pts = [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)]
-        kids.append(O("%sFront%d" % (name, k), [{"type": "LineRenderer", "useWorldSpace": False, "loop": True,
-                                                  "positions": pts, "startWidth": 0.06, "endWidth": 0.06,
-                                                  "startColor": list(colour), "endColor": list(colour),
-                                                  "material": {"colors": {"_Color": list(colour)}}}]))
+    kids = [O("%sFront%d" % (name, k), [{
+        "type": "LineRenderer", "useWorldSpace": False, "loop": True,
+        "positions": [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)],
+        "startWidth": 0.06, "endWidth": 0.06, "startColor": list(colour), "endColor": list(colour),
+        "material": {"colors": {"_Color": list(colour)}}}]) for k, r in enumerate(radii)]
     grow = Anim(name + "Spread", [], [St("Spread", speed, curves=[scale("", (0, (0.2, 0.2, 1)), (speed, (1, 1, 1)))],
                                          loop=True)], [], default="Spread")
     return O(name, [grow], kids, pos=(cx, cy, FACE_Z - 0.03), active=False)
@@ -176,8 +168,6 @@ seismo_label = O("SeismographLabel", [{"type": "Canvas", "renderMode": "WorldSpa
 seismo_label["transform"] = {"position": [seismo_x, 0.75, -2.68], "scale": [1 / PX] * 3}
 city = O("CityScene", [], [ground, before, after_light, after_mod, after_strong, *trees, face_canvas, p_container,
                            s_container, seismograph, seismo_label], pos=(CX, 0, 0), active=False)
-for o in (p_container, s_container):
-    pass
 
 # ---- the screen -----------------------------------------------------------------------------------
 title = ui.paint(ui.text_at("Title", TITLE, ((0, -16), (420, 56), ui.T, ui.T), size=36), ui.PANEL)
@@ -190,14 +180,11 @@ INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the
           "of the crust.", False),
          ("CrustInfo", "Crust", "The thin rocky skin we live on: 5 to 70 km thick. Its plates move, and "
           "where they slip, earthquakes start.", False)]
-info_kids = []
-for n, head, said, shown in INFOS:
-    info_kids.append(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
+info_kids = [ui.rect(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
                                         ui.at(ui.text(n + "Text", said, size=24), (0, -64), (480, 170), ui.T, ui.T)],
-                                ui=True, active=shown), ui.PANEL))
+                               ui=True, active=shown), ui.PANEL), (0, 0), (520, 250), ui.C, ui.C)
+             for n, head, said, shown in INFOS]
 info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L))
-for k in info_kids:
-    ui.rect(k, (0, 0), (520, 250), ui.C, ui.C)
 info_holder["rect"]["pivot"] = [0, 0.5]
 info_holder["components"].append({"type": NS + "ScaleOnMouseOver"})
 info_holder["components"][-1]["infoPanel"] = R(info_holder)
@@ -250,10 +237,9 @@ HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the
          ("earthquakeIntensityMediumI", "Now set off a moderate earthquake.", (0, 130)),
          ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
                                      "Exit the tour to try a strong one.", (0, 240))]
-hints = {}
-for field, said, at in HINTS:
-    where = ((at[0], at[1]), (460, 80), ui.B, ui.B) if at else ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)
-    hints[field] = ui.notice(field, said, where, size=22, color=ui.YELLOW, active=False)
+BESIDE_VIEWS = ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)
+hints = {field: ui.notice(field, said, (at, (460, 80), ui.B, ui.B) if at else BESIDE_VIEWS, size=22, color=ui.YELLOW,
+                          active=False) for field, said, at in HINTS}
 # Where the tour's button and its exit stand, both in the top right corner.
 instruction_pos, exit_pos = [ui.at(O(n, ui=True), (-24, -20), (240, 56), ui.TR)
                              for n in ("InstructionButtonPos", "ExitInstructionPos")]
@@ -342,7 +328,7 @@ lesson_canvas, video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickEar
                                            "https://assessments.quillet.example/earthquake/layers-and-waves", length=40)
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, city_cam, *city_poses.values(), city_rest, camera.sun(intensity=0.9), earth_layers, city,
                      frame, guide, quake, views, rumble, lesson, canvas, lesson_canvas, help_canvas,

@@ -22,6 +22,7 @@ from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 from scenes.labels import DARK_INK, text3d  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.symbols import (BATTERY_SYMBOL, BULB_SYMBOL, CELL_SYMBOL, KEY_SYMBOL, WIRE_SYMBOL, card,  # noqa: E402
                             layout_card)
 
@@ -35,17 +36,13 @@ BOARD = [0.88, 0.82, 0.7, 1]
 ARROW = [0.1, 0.45, 0.95, 1]
 
 
-def st(name, length=1.0):
-    return state(name, length)
-
-
 def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 0, 0), comp=None, **curves):
     """A part drawn by `mesh` made at its real size, with the clips of its states. The part stands
     in for a cube of the mesh's size (so its capsule is the one fitted round a cube, along the
     mesh's longest side); what it carries (`kids`, at their real size in the part's space) hangs
     under "<name>Parts", which undoes that scale, and the clips' paths to them go through it."""
     p = realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, holder=True,
-                      states=[st(*s) for s in (states or [(t, 1.2) for t in triggers])])
+                      states=[state(*s) for s in (states or [(t, 1.2) for t in triggers])])
     if comp:
         p["components"][0].update(comp)
     if not curves:
@@ -66,9 +63,7 @@ def can(radius, height):
 
 
 def tag(name, text, pos, size=0.009, active=True, light=False):
-    t = electric.label(name, text, pos, size, electric.LIGHT_INK if light else DARK_INK)
-    t["active"] = active
-    return t
+    return electric.label(name, text, pos, size, electric.LIGHT_INK if light else DARK_INK, active)
 
 
 def cell_part(name, pos, triggers, volts="1.5 V", **curves):
@@ -113,14 +108,11 @@ def wire(name, *points, active=True):
 
 def arrows(name, points, flipped=False):
     """Arrows along a straight run of wire showing which way the current flows."""
-    kids = []
     (x0, y0, z0), (x1, y1, z1) = points
     heading = math.degrees(math.atan2(-(z1 - z0), x1 - x0)) + (180 if flipped else 0)
-    for i in range(3):
-        t = (i + 1) / 4
-        kids.append(apparatus.bar_arrow("%sArrow%d" % (name, i), (x0 + (x1 - x0) * t, y0 + 0.02, z0 + (z1 - z0) * t),
-                                        0.05, ARROW, rot=(0, heading, 0)))
-    return apparatus.group(name, (0, 0, 0), kids, active=False)
+    return apparatus.group(name, (0, 0, 0), [apparatus.bar_arrow(
+        "%sArrow%d" % (name, i), (x0 + (x1 - x0) * t, y0 + 0.02, z0 + (z1 - z0) * t), 0.05, ARROW, rot=(0, heading, 0))
+        for i, t in enumerate((0.25, 0.5, 0.75))], active=False)
 
 
 def bench(name, kids):
@@ -180,19 +172,16 @@ def design_bench():
     def place(name, pos, size, caption):
         x, _, z = pos
         w, d = size
-        return apparatus.group(name, pos, [
-            apparatus.block(name + "Front", (0, 0.001, -d / 2), (w, 0.002, 0.006), DARK),
-            apparatus.block(name + "Back", (0, 0.001, d / 2), (w, 0.002, 0.006), DARK),
-            apparatus.block(name + "Left", (-w / 2, 0.001, 0), (0.006, 0.002, d), DARK),
-            apparatus.block(name + "Right", (w / 2, 0.001, 0), (0.006, 0.002, d), DARK),
+        return apparatus.group(name, pos, [apparatus.block(name + side, at, size, DARK) for side, at, size in (
+            ("Front", (0, 0.001, -d / 2), (w, 0.002, 0.006)), ("Back", (0, 0.001, d / 2), (w, 0.002, 0.006)),
+            ("Left", (-w / 2, 0.001, 0), (0.006, 0.002, d)), ("Right", (w / 2, 0.001, 0), (0.006, 0.002, d)))] + [
             tag(name + "Caption", caption, (0, 0.004, -d / 2 - 0.025), 0.008)])
 
     cell_place, bulb_place = (-0.22, y, 0.12), (0.22, y, 0.12)
     cell = cell_part("Cell", (-0.3, y, -0.12), ["CellIn"], CellIn=[turn("", (0, (0, 0, 0)), (0.3, (0, 0, 0)))])
     bulb = bulb_part("Bulb", (0.32, y, -0.12), ["BulbIn"], BulbIn=[turn("", (0, (0, 0, 0)), (0.3, (0, 0, 0)))])
     for p, slot in ((cell, "CellPlace"), (bulb, "BulbPlace")):
-        p["components"][0]["type"] = NS + "draganddrop"
-        p["components"][0]["slotName"] = slot
+        p["components"][0].update(type=NS + "draganddrop", slotName=slot)
     key_at = (0, y, 0.2)
     key, plug = key_with_plug("DesignKey", key_at, "Pin", "Pin",
                               extra_curves=[colour("../Bulb/BulbParts/BulbGlass", (0, tuple(GLASS_OFF)), (0.8, tuple(GLOW)))])
@@ -493,8 +482,8 @@ magnet_panel = panel_of("ElectromagnetPanel", [magnet_create] + battery_rows + h
 
 bell_switch, bell_rows = slider_row("KeySwitch", "Key:  open     closed", 0, 1, -14)
 bell_open = ui.text_at("KeyOpen", "The key is open: the bell is silent", ((0, -100), (380, 30), ui.T, ui.T), size=20)
-bell_closed = ui.text_at("KeyClosed", "The key is closed: the bell rings", ((0, -100), (380, 30), ui.T, ui.T), size=20)
-bell_closed["active"] = False
+bell_closed = ui.text_at("KeyClosed", "The key is closed: the bell rings", ((0, -100), (380, 30), ui.T, ui.T), size=20,
+                        active=False)
 bell_strike = ui.button_at("StrikeButton", "Strike", ((-80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
 bell_back = ui.button_at("BackButton", "Back", ((80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
 bell_mute = ui.button_at("MuteButton", "Mute", ((0, -140), (160, 42), ui.T, ui.T), size=22)
@@ -569,8 +558,7 @@ quiz = ui.panel("MatchQuiz", [
 quiz["components"].append({"type": NS + "MatchController", "LHSButtons": [R(b, "Button") for b in lefts],
                            "RHSButtons": [R(b, "Button") for b in rights], "submit": R(quiz_submit, "Button"),
                            "retry": R(quiz_retry, "Button"), "result": R(quiz_result)})
-bind(quiz_submit, call(quiz, NS + "MatchController", "Submit"))
-bind(quiz_retry, call(quiz, NS + "MatchController", "Retry"))
+press(on(quiz, NS + "MatchController"), (quiz_submit, "Submit"), (quiz_retry, "Retry"))
 bind(quiz_close, call(quiz, None, "SetActive", False))
 quiz_open = ui.button_at("QuizButton", "Quiz", ((-30, 130), (150, 56), ui.BR, ui.BR), size=22)
 bind(quiz_open, call(quiz, None, "SetActive", True))
@@ -626,23 +614,16 @@ EXPERIMENTS = [
         ("Box", "Click the switch to close the circuit.")],
      "Electric Bell", [], (BELL_TEXT, 0.1)),
 ]
-experiments = []
-for name, bench_, steps, heading, infer, (message, delay) in EXPERIMENTS:
-    experiments.append(shell.experiment(
-        name, bench_, labframe.step_order(NS, bench_, [s[0] for s in steps], ("InteractiveObjectTrigger", "draganddrop")), [s[1] for s in steps], InferenceHeader=heading,
-        inferenceEvents=[e for e, _ in infer], inferenceTexts=[t for _, t in infer], tourMessage=message,
-        tourDelay=delay, guidePanel=R(guide_panel), resett=R(tour_next)))
-
-
-def add(experiment, comp):
-    experiment["components"].append(comp)
-    return experiment
+experiments = [shell.experiment(
+    name, bench_, labframe.step_order(NS, bench_, [s[0] for s in steps], ("InteractiveObjectTrigger", "draganddrop")),
+    [s[1] for s in steps], InferenceHeader=heading, inferenceEvents=[e for e, _ in infer],
+    inferenceTexts=[t for _, t in infer], tourMessage=message, tourDelay=delay, guidePanel=R(guide_panel),
+    resett=R(tour_next)) for name, bench_, steps, heading, infer, (message, delay) in EXPERIMENTS]
 
 
 def wire_panel(experiment, comp, fields, buttons, sliders):
-    add(experiment, dict({"type": NS + comp}, **fields))
-    for b, method in buttons:
-        bind(b, call(experiment, NS + comp, method))
+    experiment["components"].append(dict({"type": NS + comp}, **fields))
+    press(on(experiment, NS + comp), *buttons)
     for s, method in sliders:
         s["components"][0]["onValueChanged"] = [call(experiment, NS + comp, method)]
 
@@ -657,9 +638,9 @@ wire_panel(real_x, "RealLifeExamplesController",
            {"realLifeButttons": [R(b, "Button") for b in real_buttons], "panel": R(real_panel),
             "appliances": [a[0] for a in APPLIANCES]},
            list(zip(real_buttons, ["Reallifeexamples1", "Reallifeexamples3", "Reallifeexamples2"])), [])
-add(symbols_x, {"type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
-                "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"),
-                "panel": R(symbols_panel)})
+symbols_x["components"].append({
+    "type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
+    "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"), "panel": R(symbols_panel)})
 bind(symbols_submit, call(symbols_x, NS + "TouchReplace", "submit"))
 wire_panel(heat_x, "HeatingEffectsonVariousItemsController",
            {"toggle": R(heat_toggle), "textChange": R(heat_caption), "panel": R(heat_panel)},

@@ -80,9 +80,20 @@ GROUND_X = [-1.6, -0.55, 0.5, 1.55]  # the containers waiting, left to right
 PLATFORM_X = 3.6
 
 
-def container(name, pos, colour, tonnes):
-    return [apparatus.block(name + "Box", (0, 0, 0), (0.85, 0.5, 0.5), colour),
-            text3d(name + "Label", "%d t" % tonnes, (0, 0, -0.26), size=0.035)]
+def container(name, set_name, x, n, lifted, crane_ref, watchers):
+    """Container n (5 n tonnes) waiting at `x` for the crane to lift it, and its copy `set_name` set on
+    the platform, stacked (shown by a watcher on the bench, since a hidden object's own parts do not
+    start). Gives the part, its place on the platform and the copy."""
+    colour, tonnes, top = CONTAINER_COLOURS[n - 1], 5 * n, (PLATFORM_X, 0.55 + 0.5 * (n - 1), 0)
+    part = clickable(name, ("cube", (x, 0.25, 0), (0.85, 0.5, 0.5), colour), ["NULL", "IDLE"], ["ANIMATING"], lifted,
+                     crane_ref, "Lift" + name)
+    part["children"].append(text3d(name + "Label", "%d t" % tonnes, (0, 0, -0.51), size=0.07))
+    states(part, "DisableObjectOnState", ObjectToDisable=R(part), StateToDeactivate=STATE[lifted])
+    on = apparatus.group(set_name, top, [apparatus.block(set_name + "Box", (0, 0, 0), (0.85, 0.5, 0.5), colour),
+                                         text3d(set_name + "Label", "%d t" % tonnes, (0, 0, -0.26), size=0.035)],
+                         active=False)
+    states(watchers, "EnableObjectOnState", ObjectToEnable=R(on), StateToActivate=STATE[lifted])
+    return part, top, on
 
 
 def tensile_bench():
@@ -90,21 +101,11 @@ def tensile_bench():
             apparatus.block("TensilePlatform", (PLATFORM_X, 0.15, 0), (1.4, 0.3, 1.2), CONCRETE)]
     crane_ref = O("TensileCrane")  # the animator's object, made below; parts point at it by id
     ground, placed, loads, watchers = [], [], [], O("TensileWatchers", [])
-    for n, (x, colour) in enumerate(zip(GROUND_X, CONTAINER_COLOURS), 1):
-        tonnes = 5 * n
+    for n, x in enumerate(GROUND_X, 1):
         lifted = "Container%dLifted" % n if n < 4 else "Container4Interact"
-        part = clickable("Container%d" % n, ("cube", (x, 0.25, 0), (0.85, 0.5, 0.5), colour), ["NULL", "IDLE"],
-                         ["ANIMATING"], lifted, crane_ref, "LiftContainer%d" % n)
-        part["children"].append(text3d("Container%dLabel" % n, "%d t" % tonnes, (0, 0, -0.51), size=0.07))
-        states(part, "DisableObjectOnState", ObjectToDisable=R(part), StateToDeactivate=STATE[lifted])
+        part, top, on = container("Container%d" % n, "Container%dSet" % n, x, n, lifted, crane_ref, watchers)
         ground.append(part)
-        top = (PLATFORM_X, 0.55 + 0.5 * (n - 1), 0)
         loads.append((part, (x, 0.25, 0), top))
-        # The lifted container set on the platform, stacked (shown by a watcher on the bench, since a
-        # hidden object's own parts do not start).
-        on = apparatus.group("Container%dSet" % n, top, container("Container%dSet" % n, (0, 0, 0), colour, tonnes),
-                             active=False)
-        states(watchers, "EnableObjectOnState", ObjectToEnable=R(on), StateToActivate=STATE[lifted])
         placed.append(on)
     body = cranes.tower_crane("Tensile", loads, HOOK_UP)
     body["id"] = crane_ref["id"]
@@ -132,11 +133,10 @@ def site_markers(prefix):
     ui.fill(holder)
     card_holder = ui.fill(O(prefix + "Cards", [], cards, ui=True))
     canvas = ui.canvas(prefix + "MarkerCanvas", [holder, card_holder], sorting=0)
-    anchors = []
-    for (name, caption, pos, _), card in zip(MARKERS, cards):
-        anchors.append(O(prefix + name + "Anchor", [{"type": NS + "LabeledObject", "mainCanvas": R(canvas),
-                                                     "m_targetIconOnScreen": R(template), "SectorName": caption,
-                                                     "Inset": R(card), "m_edgeBuffer": 60}], pos=pos))
+    anchors = [O(prefix + name + "Anchor", [{"type": NS + "LabeledObject", "mainCanvas": R(canvas),
+                                             "m_targetIconOnScreen": R(template), "SectorName": caption,
+                                             "Inset": R(card), "m_edgeBuffer": 60}], pos=pos)
+               for (name, caption, pos, _), card in zip(MARKERS, cards)]
     return canvas, template, anchors
 
 
@@ -304,16 +304,9 @@ def shearing_bench():
         rhs_kids, lhs_kids = [], []
         for n, x in enumerate(xs, 1):
             name, lifted = "Container%d_%s" % (n, key), "Container%d_%s_Lifted" % (n, key)
-            part = clickable(name, ("cube", (x, 0.25, 0), (0.85, 0.5, 0.5), CONTAINER_COLOURS[n - 1]), ["NULL", "IDLE"],
-                             ["ANIMATING"], lifted, crane_ref, "Lift" + name)
-            part["children"].append(text3d(name + "Label", "%d t" % (5 * n), (0, 0, -0.51), size=0.07))
-            states(part, "DisableObjectOnState", ObjectToDisable=R(part), StateToDeactivate=STATE[lifted])
+            part, top, on = container(name, name + "_Set", x, n, lifted, crane_ref, watchers)
             rhs_kids.append(part)
-            top = (PLATFORM_X, 0.55 + 0.5 * (n - 1), 0)
             loads.append((part, (x, 0.25, 0), top, "Set%sRHS/%s" % (key, name)))
-            on = apparatus.group(name + "_Set", top, container(name + "_Set", (0, 0, 0), CONTAINER_COLOURS[n - 1], 5 * n),
-                                 active=False)
-            states(watchers, "EnableObjectOnState", ObjectToEnable=R(on), StateToActivate=STATE[lifted])
             lhs_kids.append(on)
         rhs = O("Set%sRHS" % key, [], rhs_kids, active=key == "A")
         lhs = O("Set%sLHS" % key, [], lhs_kids, active=key == "A")
@@ -399,7 +392,7 @@ def young_bench():
                             ["ScrewGaugeReading"], "ScaleReading", "Read",
                             [move("", (0, (0.95, TABLE_TOP + 0.01, -0.1)), (0.5, (0.95, TABLE_TOP + 0.05, -0.1)),
                                   (1, (0.95, TABLE_TOP + 0.01, -0.1)))])
-    weights, offs, knobs = [], [], []
+    weights, offs = [], []
     knob_steps = [("SECONDWEIGHTSET", "LevelAdjustedAdd2"), ("THIRDWEIGHTSET", "LevelAdjustedAdd3"),
                   ("FOURTHWEIGHTSET", "LevelAdjustedAdd4"), ("FOURTHWEIGHTREMOVED", "LevelAdjustedRemove4"),
                   ("THIRDWEIGHTREMOVED", "LevelAdjustedRemove3"), ("SECONDWEIGHTREMOVED", "LevelAdjustedRemove2")]
@@ -425,10 +418,9 @@ def young_bench():
         states(watchers, "EnableObjectOnState", ObjectToEnable=R(off), StateToActivate=STATE[put_sets])
         weights.append(w)
         offs.append(off)
-    for i, (when, sets) in enumerate(knob_steps):
-        k = young_part("LevelScrew%d" % (i + 1), ("cylinder", (0.12, 1.07, 0), (0.03, 0.015, 0.03), BRASS), [when], sets,
-                       "Turn", [turn("", (0, (0, 0, 0)), (1, (0, 360, 0)))])
-        knobs.append(k)
+    knobs = [young_part("LevelScrew%d" % (i + 1), ("cylinder", (0.12, 1.07, 0), (0.03, 0.015, 0.03), BRASS), [when],
+                        sets, "Turn", [turn("", (0, (0, 0, 0)), (1, (0, 360, 0)))])
+             for i, (when, sets) in enumerate(knob_steps)]
     return [*room, *support, hanger, gauge, scale_part, *weights, *offs, *knobs, watchers]
 
 

@@ -98,17 +98,13 @@ JOINS = {
 JOIN_SECONDS = 0.8
 
 
-def centre(points):
-    return tuple(sum(p[i] for p in points) / len(points) for i in range(3))
-
-
 def wire(colour):
     """One wire at its place: the object's origin at the middle of its path (its place), its mesh,
     the bare copper at both ends under the two insulation pieces, the dot on its free end with its
     marker, its joins. Gives (wire, pieces, their rest poses, dot, marker, ghost at its place)."""
     name = colour + "Wire"
     pts = PATHS[colour]
-    mid = centre(pts)
+    mid = tuple(sum(p[i] for p in pts) / len(pts) for i in range(3))
     local = [sub(p, mid) for p in pts]
     kids = [mesh_prop(name + "Mesh", geometry.sweep(local, WIRE_R, sides=10), "wire", color=COLOURS[colour])]
     pieces, rests = [], []
@@ -149,8 +145,8 @@ def wire(colour):
     ghost = mesh_prop(name + "Place", geometry.sweep(local, WIRE_R * 1.2, sides=8), "wire-place",
                       pos=mid, color=COLOURS[colour][:3] + [0.22])
     start = add(mid, BUNCH)
-    comps = [{"type": NS + "BulbBatteryWireC"}, box_round(local, 0.006), anim]
-    o = O(name, comps, kids + pieces + rests + joins + [dot, marker], pos=start)
+    o = O(name, [{"type": NS + "BulbBatteryWireC"}, box_round(local, 0.006), anim],
+          kids + pieces + rests + joins + [dot, marker], pos=start)
     return o, pieces, rests, dot, marker, ghost, mid
 
 
@@ -162,8 +158,7 @@ def bulb_and_cell():
     wires = {c: wire(c) for c in ("Red", "Black", "Blue", "Yellow")}
     places = [O(c + "WireSet", pos=wires[c][6]) for c in wires]
     for p, c in zip(places, wires):
-        wires[c][0]["components"][0]["wireSetPos"] = R(p)
-        wires[c][0]["components"][0]["wireObject"] = R(wires[c][0])
+        wires[c][0]["components"][0].update(wireSetPos=R(p), wireObject=R(wires[c][0]))
     rests = [O(c + "WireRest", pos=add(wires[c][6], BUNCH)) for c in wires]
     infos = [hint3d(c + "WireInfo", "Drag the wire to its place", add(add(wires[c][6], BUNCH), (0, 0.05, 0)))
              for c in wires]
@@ -173,25 +168,20 @@ def bulb_and_cell():
     fallen = {c: [O(c + "InsulationFallen%d" % k, pos=(BUNCH[0] + 0.05 * i - 0.08 + 0.02 * k, 0.004,
                                                           -0.29 + 0.012 * k), rot=(0, 90 + 25 * i, 90))
                   for k in (0, 1)] for i, c in enumerate(wires)}
-    plus = O("BatteryPositiveDot", [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
-             [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
-             pos=add(CELL_PLUS, (0.01, 0.01, 0)), active=False)
-    minus = O("BatteryNegativeDot", [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
-              [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
-              pos=add(CELL_MINUS, (-0.01, 0.01, 0)), active=False)
+    plus, minus = [O("Battery%sDot" % sign, [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
+                     [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
+                     pos=add(end, (dx, 0.01, 0)), active=False)
+                   for sign, end, dx in (("Positive", CELL_PLUS, 0.01), ("Negative", CELL_MINUS, -0.01))]
     for d in (plus, minus):
         d["components"][0]["image"] = R(d["children"][0])
     # One arrow per kind of join, over the join, and the arrows of the closed circuit.
-    def mid_of(a, b, up=0.03):
-        return ((a[0] + b[0]) / 2, max(a[1], b[1]) + up, (a[2] + b[2]) / 2)
     spans = [(END["Red"], END["Blue"]), (END["Red"], END["Yellow"]), (END["Blue"], END["Black"]),
              (END["Yellow"], END["Black"]), (END["Blue"], CELL_PLUS), (CELL_MINUS, END["Blue"]),
              (END["Yellow"], CELL_PLUS), (CELL_MINUS, END["Yellow"])]
-    arrows = []
-    for k, (a, b) in enumerate(spans):
-        heading = math.degrees(math.atan2(-(b[2] - a[2]), b[0] - a[0]))
-        arrows.append(apparatus.bar_arrow("JoinArrow%d" % k, mid_of(a, b), 0.03, ARROW, rot=(0, heading, 0),
-                                          active=False))
+    arrows = [apparatus.bar_arrow("JoinArrow%d" % k, ((a[0] + b[0]) / 2, max(a[1], b[1]) + 0.03, (a[2] + b[2]) / 2),
+                                  0.03, ARROW, rot=(0, math.degrees(math.atan2(-(b[2] - a[2]), b[0] - a[0])), 0),
+                                  active=False)
+              for k, (a, b) in enumerate(spans)]
     loop = apparatus.group("CircuitArrows", (0, 0, 0), [
         apparatus.bar_arrow("CellArrow", (0.12, 0.07, 0.06), 0.05, ARROW, rot=(0, 180, 0)),
         apparatus.bar_arrow("BulbArrow", (-0.12, 0.11, 0.06), 0.05, ARROW, rot=(0, 180, 0)),
@@ -246,11 +236,10 @@ def bulb_and_cell():
           "yellowAnim": R(wires["Yellow"][0], "Animator"), "blueAnim": R(wires["Blue"][0], "Animator"),
           "bulbLight": R(light, "Light")}
     group["components"].append(bb)
-    handlers = {"Red": "RedDotClick", "Black": "BlackDotClick", "Blue": "GreenDotClick", "Yellow": "YellowDotClick"}
-    for colour, method in handlers.items():
-        wires[colour][3]["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", method)]
-    plus["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", "BatteryPositiveClick")]
-    minus["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", "BatteryNegativeClick")]
+    for dot, method in ((wires["Red"][3], "RedDotClick"), (wires["Black"][3], "BlackDotClick"),
+                        (wires["Blue"][3], "GreenDotClick"), (wires["Yellow"][3], "YellowDotClick"),
+                        (plus, "BatteryPositiveClick"), (minus, "BatteryNegativeClick")):
+        dot["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", method)]
     bind(reset_wires, call(group, NS + "BulbAndBattery", "ResetWires"))
     return group, reset_wires, bulb_inference, bulb_labels, cutter, wires, plus, minus
 
@@ -363,12 +352,11 @@ def tester():
     cell, signs = cell_lying("TesterCell", (-0.15, 0.02, 0.1))
     clip_l = apparatus.block("ClipLeft", (-0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
     clip_r = apparatus.block("ClipRight", (0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
-    w1 = mesh_prop("TesterWire1", geometry.sweep([(-0.102, 0.02, 0.1), (-0.02, 0.03, 0.16), (0.065, 0.024, 0.1)],
-                                                  WIRE_R, sides=10), "wire", color=RED)
-    w2 = mesh_prop("TesterWire2", geometry.sweep([(0.135, 0.024, 0.1), (0.16, 0.004, 0.0), (0.055, 0.006, -0.06)],
-                                                  WIRE_R, sides=10), "wire", color=BLACK)
-    w3 = mesh_prop("TesterWire3", geometry.sweep([(-0.198, 0.02, 0.1), (-0.22, 0.004, 0.0), (-0.055, 0.006, -0.06)],
-                                                  WIRE_R, sides=10), "wire", color=GREEN)
+    w1, w2, w3 = [mesh_prop("TesterWire%d" % k, geometry.sweep(path, WIRE_R, sides=10), "wire", color=colour)
+                  for k, (path, colour) in enumerate((
+                      ([(-0.102, 0.02, 0.1), (-0.02, 0.03, 0.16), (0.065, 0.024, 0.1)], RED),
+                      ([(0.135, 0.024, 0.1), (0.16, 0.004, 0.0), (0.055, 0.006, -0.06)], BLACK),
+                      ([(-0.198, 0.02, 0.1), (-0.22, 0.004, 0.0), (-0.055, 0.006, -0.06)], GREEN)), 1)]
     arrows = [apparatus.bar_arrow("TesterArrow1", (-0.02, 0.07, 0.16), 0.05, ARROW, active=False),
               apparatus.bar_arrow("TesterArrow2", (0.17, 0.04, 0.0), 0.04, ARROW, rot=(0, 90, 0), active=False),
               apparatus.bar_arrow("TesterArrow3", (0.0, 0.04, -0.06), 0.04, ARROW, rot=(0, 180, 0), active=False)]
@@ -570,7 +558,7 @@ STEPS = [
     ("TestCoin", "Now drag the coin into the gap."),
     ("TestOthers", "Test the screwdriver, the key, the nail, the eraser and the pencil: which light the bulb?"),
 ]
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Electric circuits", [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Electric circuits", STEPS)])
 
 scene = {"objects": [cam, target] + list(poses.values()) + [view_switch, sun, ceiling_light, probe, lighting, post,
                                                             reflection, room, bulb_cell, torch_group, tester_group,

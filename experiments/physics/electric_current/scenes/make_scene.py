@@ -119,10 +119,8 @@ def electron_set(name, x0, speed_set, active):
 def view(name, suffix, x):
     """A cut-away view: the copper and aluminium tubes, each metal's electrons without the battery and
     drifting with it (by "CWithout", "CWith", "AWithout", "AWith"), the end the drifting ones wrap at."""
-    sets = {}
-    for kind in ("C", "A"):
-        sets[kind + "Without"] = electron_set(name + kind + "WithoutB", -0.1, False, kind == "C")
-        sets[kind + "With"] = electron_set(name + kind + "WithB", -0.1, True, False)
+    sets = {kind + w: electron_set(name + kind + w + "B", -0.1, w == "With", kind == "C" and w == "Without")
+            for kind in ("C", "A") for w in ("Without", "With")}
     tubes = [apparatus.prop(metal + "_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), colour[:3] + [0.35],
                             rot=(0, 0, 90), active=metal == "Copper")
              for metal, colour in (("Copper", COPPER), ("Aluminium", ALUMINIUM))]

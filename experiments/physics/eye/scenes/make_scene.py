@@ -16,7 +16,7 @@ from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ques
 from scenes import eyeball, meshes as M, realsize  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import move, show  # noqa: E402
+from scenes.curves import move, show, with_curves  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
 NS = "Eye."
@@ -44,8 +44,7 @@ def shape(name, mesh, label, pos, color, rot=(0, 0, 0), scale=(1, 1, 1), active=
 def rays(name, paths, color=RAY, radius=0.0022, active=True):
     """A ray diagram as one mesh: a thin tube along each path."""
     tubes = [geometry.sweep(p, radius, sides=6, smooth=False) for p in paths]
-    mesh = tubes[0].merged(*tubes[1:]) if len(tubes) > 1 else tubes[0]
-    return shape(name, mesh, name.lower(), (0, 0, 0), color, active=active)
+    return shape(name, tubes[0].merged(*tubes[1:]), name.lower(), (0, 0, 0), color, active=active)
 
 
 real_part = functools.partial(realsize.part, NS)  # a part of the lab drawn by its mesh at its real size
@@ -112,7 +111,6 @@ def eye_bench():
     by a label on a ring round it with a line to the part."""
     eye, parts, upper = model_eye("ModelEye", (0, 0.3, 0), 0.13, opened=True)
     anim = kit.anim("ModelEye", [state("OpenEye", 1)], idle=False, default="OpenEye")
-    from scenes.curves import with_curves
     with_curves(anim["runtimeAnimatorController"]["layers"][0]["states"][0],
                 move("ModelEyeScleraTop", (0, (0, 0, 0)), (1, (0, 0.16, 0))))
     eye["components"].append(anim)
@@ -144,9 +142,10 @@ def eye_bench():
     columns = [(-0.36, ["Suspensory Ligament", "Ciliary Muscles", "Lens", "Cornea", "Iris", "Pupil"]),
                (0.36, ["Retina", "Blood Vessels", "Optic Nerve", "Fovea Centralis", "Choroid", "Sclera"])]
     markers = []
+    lower = next(k for k in eye["children"] if k["name"].endswith("ScleraBottom"))
     for x, names in columns:
       for row, part in enumerate(names):
-        obj = parts.get(part) or (lower_of(eye) if part == "Sclera" else None)
+        obj = parts.get(part) or (lower if part == "Sclera" else None)
         at = (x, 0.3 + 0.17 - 0.07 * row, -0.02)
         m = O("Marker " + part, [
             {"type": NS + "LabeledObject", "mainCanvas": R(screen), "m_targetIconOnScreen": R(icon), "SectorName": part,
@@ -163,10 +162,6 @@ def eye_bench():
                                               "retina, and the optic nerve carries the picture to the brain."})
     holder = stand("ModelStand", (0, 0, 0), 0.17)
     return O("EyeBench", [], [O("Nothing"), O("NoDiagrams"), target(), holder, eye, *markers, screen], active=False)
-
-
-def lower_of(eye):
-    return next(k for k in eye["children"] if k["name"].endswith("ScleraBottom"))
 
 
 def image_bench():
@@ -253,12 +248,11 @@ def tray(lenses):
     for i, (obj, trigger, kind, letter) in enumerate(lenses):
         x = -0.27 + 0.135 * i
         # Its letter on a white card standing on the board before it.
-        kids.append(apparatus.block(obj + "Tag", (x, -0.0, -0.07), (0.07, 0.05, 0.003), WHITE))
-        kids.append(text3d(obj + "Letter", letter, (x, -0.0, -0.0725), 0.008, [0, 0, 0, 1]))
+        kids += [apparatus.block(obj + "Tag", (x, -0.0, -0.07), (0.07, 0.05, 0.003), WHITE),
+                 text3d(obj + "Letter", letter, (x, -0.0, -0.0725), 0.008, [0, 0, 0, 1])]
         mesh = bifocal_mesh(0.05) if kind == "bifocal" else lens_mesh(kind, 0.05)
-        p = real_part(obj, [trigger], mesh, kind + "-tray-lens", (x, 0.02, 0),
-                      GLASS if kind != "bifocal" else [0.8, 0.7, 1, 0.6], rot=(0, 0, 90), animator=False)
-        kids.append(p)
+        kids.append(real_part(obj, [trigger], mesh, kind + "-tray-lens", (x, 0.02, 0),
+                              GLASS if kind != "bifocal" else [0.8, 0.7, 1, 0.6], rot=(0, 0, 90), animator=False))
     return apparatus.group("LensTray", TRAY, kids)
 
 
@@ -335,9 +329,8 @@ def myopia_bench():
     match = questions.match_quiz(NS, "MyopiaMatch", "Match each defect or lens with what it means", DEFECT_PAIRS, [2, 0, 3, 1],
                        next_quiz=choice)
     diagrams = [ray_paths(None, HEIGHTS, f, b) for _, f, b in MYOPIA]
-    return defect_bench("Myopia", "far",
-                        [("Concave A", "concave"), ("Concave B", "concave"), ("Concave C", "concave"),
-                         ("Concave D", "concave"), ("Convex", "convex")], diagrams,
+    return defect_bench("Myopia", "far", [("Concave " + c, "concave") for c in "ABCD"] + [("Convex", "convex")],
+                        diagrams,
                         ray_paths(None, HEIGHTS, 0.30, 0), [("FarView", "What the eye sees far away", True, 0.8)],
                         [match, choice], "Click Show ray diagram to see where the image forms.")
 
@@ -346,9 +339,8 @@ def hyper_bench():
     choice = questions.choice_quiz(NS, "HyperChoice", "Which lens corrects hypermetropia?",
                          ["Convex lens", "Concave lens", "Bifocal lens", "No lens"], "Convex lens")
     diagrams = [ray_paths(NEAR, HEIGHTS, f, b) for _, f, b in HYPER]
-    return defect_bench("Hypermetropia", "near",
-                        [("Convex A", "convex"), ("Convex B", "convex"), ("Convex C", "convex"),
-                         ("Convex D", "convex"), ("Concave", "concave")], diagrams,
+    return defect_bench("Hypermetropia", "near", [("Convex " + c, "convex") for c in "ABCD"] + [("Concave", "concave")],
+                        diagrams,
                         ray_paths(NEAR, HEIGHTS, 0.42, 0), [("NearView", "What the eye sees up close", False, 0.8)],
                         [choice], "Click Show ray diagram to see where the image forms.")
 

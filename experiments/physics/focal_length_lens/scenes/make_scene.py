@@ -218,9 +218,7 @@ light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
 # A weaker light from the bench's far end, so what the inset sees from there is lit too.
 fill_light = O("Fill Light", [{"type": "Light", "lightType": "Directional", "intensity": 0.45,
                                "color": [0.95, 0.97, 1, 1]}], pos=(1, 2, 0), rot=(30, 250, 0))
-manager = O("LensManager")
-table_ctl = O("ReadingTable")
-tabs = O("Tabs")
+manager, table_ctl, tabs = O("LensManager"), O("ReadingTable"), O("Tabs")
 lens_call = own.on(manager, "LensManenger")
 table_call = own.on(table_ctl, "ReadingTableController")
 tab = own.on(tabs, "SelectTab")
@@ -235,10 +233,9 @@ def field(name, calls, where):
 
 # The screen.
 # A tab opens afresh: it is stored for the next load, and the scene reloads onto it.
-convex_tab = ui.button_at("ConvexTab", "Convex lens", ((0, 0), (220, 64), TL, TL),
-                          [tab("ConvexLensSelect"), lens_call("ResetScene")])
-concave_tab = ui.button_at("ConcaveTab", "Concave lens", ((240, 0), (220, 64), TL, TL),
-                           [tab("ConcaveLensSelect"), lens_call("ResetScene")])
+convex_tab, concave_tab = [ui.button_at(kind + "Tab", kind + " lens", ((x, 0), (220, 64), TL, TL),
+                                        [tab(kind + "LensSelect"), lens_call("ResetScene")])
+                           for kind, x in (("Convex", 0), ("Concave", 240))]
 # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
 tab_bar = ui.group("TabBar", [convex_tab, concave_tab], ((320, -20), (460, 64), TL, TL))
 title = ui.text_at("Title", "Focal length of a convex lens by the u-v method", ((-30, -20), (760, 44), TR, TR), 30)
@@ -406,9 +403,8 @@ def graph_panel(name, title_text, close_calls, toggles):
     its plotting area with the templates the graph copies, and its buttons."""
     circle = ui.panel(name + "Circle", color=ui.WHITE, active=False, where=((0, 0), (11, 11), BL, C))
     bar = ui.panel(name + "Bar", color=ui.WHITE, active=False, where=((0, 0), (10, 3), BL, C))
-    lx = ui.text_at(name + "LabelX", "", ((0, -24), (80, 26), BL, C), 18, ui.WHITE)
-    ly = ui.text_at(name + "LabelY", "", ((-36, 0), (80, 26), BL, C), 18, ui.WHITE)
-    lx["active"] = ly["active"] = False
+    lx, ly = [ui.text_at(name + "Label" + axis, "", (at, (80, 26), BL, C), 18, ui.WHITE, active=False)
+              for axis, at in (("X", (0, -24)), ("Y", (-36, 0)))]
     area = ui.panel(name + "Area", [ui.group(name + part, where=WHOLE) for part in ("Reference", "Student", "Labels")] +
                     [circle, bar, lx, ly], [0.1, 0.12, 0.2, 1], where=((40, 10), (560, 300), C, C))
     buttons = [ui.button_at(name + n, caption, ((x, 12), (200, 44), B, B), [c], size=20)
@@ -567,24 +563,29 @@ def cards(steps):
     return [tour.instruction(text_, CARD_UI, button=button) for text_, button in steps]
 
 
-CONVEX_CARDS = cards([
-    ("Click the camera to take out its lens.", None),
-    ("Click the lens to take it out of the camera.", None),
-    ("Send the bottle far away: click Send the object to infinity.", infinity_button),
-    ("Click the lens again to stand it before the screen.", None),
-    ("The bottle now stands far away: the lens throws its image onto the white screen.", None),
-    ("Light from so far off comes together at the lens's focus, a focal length behind it.", None),
-    ("The screen shows the bottle's image: a blur, or sharp and upside down.", None),
-    ("The scale under the bench reads distances in centimetres.", None),
-    ("Where the image is sharp, the screen stands at the focus.", None),
+# The cards both tabs share: the rough focal length on the screen, then the bench built.
+TO_SCREEN = [("Send the bottle far away: click Send the object to infinity.", infinity_button),
+             ("Click the lens again to stand it before the screen.", None)]
+ROUGH_AND_BENCH = [
     ("Drag the screen along the bench until the bottle's image is sharp.", None),
     ("Click Enter focal length.", reading_button),
     ("Type the distance from the lens to the screen and click Submit.", entry["children"][2]),
     ("Click the lens stand in front of the bench to set it on the bench.", None),
     ("Click the lens to put it on its stand.", None),
-    ("Click the object needle's stand to set it on the bench.", None),
+    ("Click the object needle's stand to set it on the bench.", None)]
+IMAGE_STAND = ("Click the image needle's stand to set it on the bench.", None)
+CONVEX_CARDS = cards([
+    ("Click the camera to take out its lens.", None),
+    ("Click the lens to take it out of the camera.", None),
+    *TO_SCREEN,
+    ("The bottle now stands far away: the lens throws its image onto the white screen.", None),
+    ("Light from so far off comes together at the lens's focus, a focal length behind it.", None),
+    ("The screen shows the bottle's image: a blur, or sharp and upside down.", None),
+    ("The scale under the bench reads distances in centimetres.", None),
+    ("Where the image is sharp, the screen stands at the focus.", None),
+    *ROUGH_AND_BENCH,
     ("Click reading 1 in the table: the object needle moves u to the left of the lens.", row_buttons[0]),
-    ("Click the image needle's stand to set it on the bench.", None),
+    IMAGE_STAND,
     ("The lens forms an inverted image of the object needle; the image needle's tip must stand at it.", None),
     ("Move your eye: if tip and image part, there is parallax. With none, the tip's distance is v.", None),
     ("Drag the image needle along the bench towards the image.", None),
@@ -595,16 +596,10 @@ CONVEX_CARDS = cards([
 CONCAVE_CARDS = cards([
     ("Click the study glasses to take out the convex lens.", None),
     ("Click the lens to take it out.", None),
-    ("Send the bottle far away: click Send the object to infinity.", infinity_button),
-    ("Click the lens again to stand it before the screen.", None),
-    ("Drag the screen along the bench until the bottle's image is sharp.", None),
-    ("Click Enter focal length.", reading_button),
-    ("Type the distance from the lens to the screen and click Submit.", entry["children"][2]),
-    ("Click the lens stand in front of the bench to set it on the bench.", None),
-    ("Click the lens to put it on its stand.", None),
-    ("Click the object needle's stand to set it on the bench.", None),
+    *TO_SCREEN,
+    *ROUGH_AND_BENCH,
     ("Click reading 1 in the concave table: the object needle moves to O.", crow_buttons[0]),
-    ("Click the image needle's stand to set it on the bench.", None),
+    IMAGE_STAND,
     ("A concave lens forms no real image alone: first find I1, the image of the convex lens alone.", None),
     ("Find it without parallax, as for the convex lens: its place on the scale is I1.", None),
     ("Drag the image needle to where the convex lens's image forms.", None),

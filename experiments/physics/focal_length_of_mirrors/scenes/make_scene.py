@@ -214,9 +214,7 @@ def report(k):
     return call(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext", k)
 
 
-uimanager = O("UIManager")
-usecase = O("UseCase")
-tables = O("ObservationTables")
+uimanager, usecase, tables = O("UIManager"), O("UseCase"), O("ObservationTables")
 
 
 # Each table's columns: the name of its cells, their heading and the row's field of them.
@@ -382,14 +380,14 @@ def experiment(exp):
         return [report(k)] if concave else []
 
     rough_ui = ui.group(u + "Rough", [
-        ui.button_at("InfinityButton", "Send the tree to infinity", ((0, 0), (330, 64), L, L),
-                     [finding("Button_SetObjectAtInfinity"), report(s0 + 1)], size=22),
-        ui.button_at("MeasureButton", "Bring the scale", ((345, 0), (250, 64), L, L),
-                     [finding("Button_MeasureFocalLength")] + then(2), size=22),
-        ui.button_at("ZoomInButton", "Zoom in", ((610, 0), (180, 64), L, L), [finding("Button_ZoomIn")] + then(3),
-                     size=22),
-        ui.button_at("ZoomOutButton", "Zoom out", ((610, 0), (180, 64), L, L), [finding("Button_ZoomOut")] + then(4),
-                     size=22, active=False)], ((20, 20), (900, 64), BL, BL), active=False)
+        ui.button_at(name, caption, ((x, 0), (width, 64), L, L), [finding(method)] + more, size=22, active=shown)
+        for name, caption, x, width, method, more, shown in (
+            ("InfinityButton", "Send the tree to infinity", 0, 330, "Button_SetObjectAtInfinity", [report(s0 + 1)],
+             True),
+            ("MeasureButton", "Bring the scale", 345, 250, "Button_MeasureFocalLength", then(2), True),
+            ("ZoomInButton", "Zoom in", 610, 180, "Button_ZoomIn", then(3), True),
+            ("ZoomOutButton", "Zoom out", 610, 180, "Button_ZoomOut", then(4), False))],
+        ((20, 20), (900, 64), BL, BL), active=False)
     zoom_pose = O(exp + "BenchZoomPos", pos=(1.1, 1.7, -3.2) if concave else (0.5, 2.3, -4.6), rot=(17, 0, 0))
     bench_zoom = ui.group(exp + "BenchZoom", where=((20, 20), (300, 64), BL, BL))
     # Each runs its calls through its wrapper, which takes the button's click.

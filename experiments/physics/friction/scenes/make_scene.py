@@ -13,10 +13,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, meshes, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import screens  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
@@ -89,37 +89,33 @@ crates, box_arrows, box_hovers = {}, {}, {}
 
 
 def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
+    name, face = prefix.capitalize(), -size / 2  # its parts' names start with its prefix; `face` its front
     start, on_desk = (rack_x, size / 2, 0), (PUSH_FACE + size / 2, size / 2, 0)
     over = ((rack_x + on_desk[0]) / 2, size / 2 + 3, 0)
-    push = apparatus.arrow(prefix.capitalize() + "PushArrow", 3.2, BLUE, pos=(-size / 2 - 3.4, 0, -size / 2 - 0.05),
-                           active=False, thick=0.16)
-    friction = apparatus.arrow(prefix.capitalize() + "FrictionArrow", 2.6, RED, rot=(0, 180, 0),
-                               pos=(-size / 2, -size / 2 + 0.15, -size / 2 - 0.05), active=False, thick=0.16)
+    push = apparatus.arrow(name + "PushArrow", 3.2, BLUE, pos=(face - 3.4, 0, face - 0.05), active=False, thick=0.16)
+    friction = apparatus.arrow(name + "FrictionArrow", 2.6, RED, rot=(0, 180, 0), pos=(face, face + 0.15, face - 0.05),
+                               active=False, thick=0.16)
     # The small crate's plate and label fill more of its face, so that its mass reads from the desk.
     small = size < 2
-    label = text3d(prefix.capitalize() + "MassLabel", caption, (0, 0, -size / 2 - 0.05),
-                   0.09 * size * (1.55 if small else 1))
-    plate = apparatus.block(prefix.capitalize() + "MassPlate", (0, 0, -size / 2 - 0.02),
+    label = text3d(name + "MassLabel", caption, (0, 0, face - 0.05), 0.09 * size * (1.55 if small else 1))
+    plate = apparatus.block(name + "MassPlate", (0, 0, face - 0.02),
                             (size * (0.94 if small else 0.8), size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
-    slats = [apparatus.block(prefix.capitalize() + "Slat%d" % i, (0, y, -size / 2 - 0.03), (size * 0.96, size * 0.1, 0.04),
+    slats = [apparatus.block(name + "Slat%d" % i, (0, y, face - 0.03), (size * 0.96, size * 0.1, 0.04),
                              [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
-    body = apparatus.block(prefix.capitalize() + "Crate", (0, 0, 0), (size, size, size), CRATE)
+    body = apparatus.block(name + "Crate", (0, 0, 0), (size, size, size), CRATE)
     body["components"].append({"type": "BoxCollider"})
-    states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))]),
-              St("ToDesk", 1.2, curves=[move("", (0, start), (0.6, over), (1.2, on_desk)),
-                                        turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))]),
-              St("ToStart", 1.2, curves=[move("", (0, on_desk), (0.6, over), (1.2, start)),
-                                         turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])]
-    anim = Anim(prefix.capitalize() + "Carry", [move_bool, back_bool], states,
+    states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))])] + [
+        St(state, 1.2, curves=[move("", (0, a), (0.6, over), (1.2, b)), turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])
+        for state, a, b in (("ToDesk", start, on_desk), ("ToStart", on_desk, start))]
+    anim = Anim(name + "Carry", [move_bool, back_bool], states,
                 [When("AtStart", "ToDesk", move_bool), When("ToDesk", "ToStart", back_bool),
                  When("ToStart", "ToDesk", move_bool)], default="AtStart")
-    o = O(prefix.capitalize() + "KgBox", [anim, {"type": "Rigidbody", "mass": mass, "isKinematic": True,
-                                                 "constraints": 112},
-                                          {"type": "BoxCollider", "size": [size, size, size]}],
+    o = O(name + "KgBox", [anim, {"type": "Rigidbody", "mass": mass, "isKinematic": True, "constraints": 112},
+                           {"type": "BoxCollider", "size": [size, size, size]}],
           [body, *slats, plate, label, push, friction], pos=start)
-    start_marker = O(prefix.capitalize() + "BoxStartPos", pos=start)
-    hover = ui.note(prefix.capitalize() + "BoxHover", "%s crate: click to put it on the desk, "
-                    "click again to take it off" % caption, ((0, -180), (760, 50), T, T))
+    start_marker = O(name + "BoxStartPos", pos=start)
+    hover = ui.note(name + "BoxHover", "%s crate: click to put it on the desk, click again to take it off" % caption,
+                    ((0, -180), (760, 50), T, T))
     o["components"].append({"type": NS + cls, prefix + "KgBoxObject": R(o), prefix + "BoxStartPos": R(start_marker),
                             "rb": R(o, "Rigidbody"), "boxAnim": R(o, "Animator"), "redArrowFriction": R(friction),
                             "blueArrowPushForce": R(push), "boxMouseOverMessg": R(hover)})
@@ -133,9 +129,8 @@ hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 1.7, 1.1, 0), (1.3, 2.2, 1
 sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 3.6, 1.1, 0), (PUSH_FACE - 8.5, 1.7, 0), 0.7, SLEEVE)
 hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
 hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
-    move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [
-    {"from": "Idle", "to": "Push", "conditions": [{"mode": "If", "parameter": "HandMove"}]},
-    {"from": "Push", "to": "Idle", "hasExitTime": True, "exitTime": 1}], default="Idle")]
+    move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [When("Idle", "Push", "HandMove"),
+                                                                       After("Push", "Idle")], default="Idle")]
 hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
 hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
                                "center": [PUSH_FACE - 4, 1.3, 0]})
@@ -230,7 +225,8 @@ BOTTOM_ROW = 150
 INSTRUCTIONS = "InstructionDataScriptFriction"
 
 
-c = Namespace(NS).call
+own = Namespace(NS)
+c = own.call
 
 
 def on_row(name, caption, x, width, size=22, high=56, **kw):
@@ -408,13 +404,10 @@ solid_ctl["components"] = [{"type": NS + "SolidMediumController", "forceSlider":
                             "forceDecreaseButton": R(force_minus, "Button"), "forceSetMessage": R(force_msg),
                             "boxSetMessage": R(box_msg), "forceValue": R(force_caption, "Text")}]
 force_slider["components"][0]["onValueChanged"] = [c(solid_ctl, "SolidMediumController", "ChangeForceSlider", 0)]
-bind(force_plus, c(solid_ctl, "SolidMediumController", "IncreaseForce"))
-bind(force_minus, c(solid_ctl, "SolidMediumController", "DecreaseForce"))
+press(own.on(solid_ctl, "SolidMediumController"), (force_plus, "IncreaseForce"), (force_minus, "DecreaseForce"))
 hand_rig["components"].append({"type": NS + "HandMove", "handObject": R(hand_rig), "handAnim": R(hand_rig, "Animator"),
                                "handMouseHoverInfo": R(hand_info), "resetBoxButton": R(put_back)})
-bind(push, c(hand_rig, "HandMove", "HandPush"))
-bind(slow, c(hand_rig, "HandMove", "SlowMotionPlay"))
-bind(put_back, c(hand_rig, "HandMove", "ResetBoxPo"))
+press(own.on(hand_rig, "HandMove"), (push, "HandPush"), (slow, "SlowMotionPlay"), (put_back, "ResetBoxPo"))
 push["components"].append({"type": NS + "UIMouseHover", "hoverInfo": R(push_ready)})
 
 G = NS + "GravitationalHandler"
@@ -427,15 +420,11 @@ drop_obj["components"] = [{
     "increaseAirButton": R(air_plus, "Button"), "decreaseAirButton": R(air_minus, "Button"),
     "playPauseButton": R(play_b), "pauseButton": R(pause_b), "slowMotionButton": R(slow_drop, "Button"),
     "fallButton": R(drop_b, "Button"), "fetherWithBall": R(together), "fetherWithouthBall": R(apart)}]
-bind(drop_b, call(drop_obj, G, "PlayPause"))
-bind(play_b, call(drop_obj, G, "PlayPause"))
-bind(pause_b, call(drop_obj, G, "PauseScene"))
-bind(slow_drop, call(drop_obj, G, "PlaySlowMotion"))
-bind(assumption_b, call(drop_obj, G, "AssumptionClick"))
+press(on(drop_obj, G), (drop_b, "PlayPause"), (play_b, "PlayPause"), (pause_b, "PauseScene"),
+      (slow_drop, "PlaySlowMotion"), (assumption_b, "AssumptionClick"))
 air_obj["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
                           "ForceValue0": R(air_value, "Text")}]
-bind(air_plus, c(air_obj, "VaccumeAir", "AireBarIncreasefun"))
-bind(air_minus, c(air_obj, "VaccumeAir", "AireBarDecreasefun"))
+press(own.on(air_obj, "VaccumeAir"), (air_plus, "AireBarIncreasefun"), (air_minus, "AireBarDecreasefun"))
 air_slider["components"].append({"type": NS + "AirMouseHover", "hoverUI": R(air_hover)})
 
 uim["components"] = [{"type": NS + "UIManager", "playPauseButton": R(push), "resetButton": R(reset, "Button"),
@@ -455,8 +444,7 @@ cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Tra
                           "cameraZoomOutButton": R(zoom_out, "Button"), "cameraSliderContainer": R(zoom_box),
                           "mobileControlMessage": R(touch_hint)})
 zoom_slider["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-bind(zoom_in, call(cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(cam, NS + "MouseMovement", "CameraZoomOut"))
+press(own.on(cam, "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
 V = NS + "CameraSwitchFriction"
 views_holder["components"] = [dict({"type": V, "mainCam": R(cam), "camMoveSpeed": 1,
                                     "cameraViewText": R(views["children"][-1], "Text")},
@@ -561,8 +549,7 @@ def drop_bench():
     bind(reset_d, call(handler, GA, "OnClick", R(reset_d, "Button")), call(frame, UA, "Reset"))
     bind(slow_fall, call(handler, GA, "Speedfall"))
     air_ctl["components"] = [{"type": NS + "VaccumeAirA", "AirBar": R(bar, "Slider"), "ForceValue0": R(bar_value, "Text")}]
-    bind(plus, call(air_ctl, NS + "VaccumeAirA", "AireBarIncreasefun"))
-    bind(minus, call(air_ctl, NS + "VaccumeAirA", "AireBarDecreasefun"))
+    press(own.on(air_ctl, "VaccumeAirA"), (plus, "AireBarIncreasefun"), (minus, "AireBarDecreasefun"))
     bottom["components"].append({"type": NS + "TriggerColliderA", "_ball": R(d_ball), "breakpoint": R(mark),
                                  "timerspeed": R(clock, NS + "TimerSpeedA")})
     frame["components"] = [{"type": UA, "mouseMovement": R(d_cam, NS + "MouseMovementA"), "ZoomBar": R(zoom_bar, "Slider"),
@@ -740,8 +727,8 @@ def cards_bench():
     bind(c_opener, set_active(c_list, True))
     MO = NS + "MoveObject"
     wood["components"].append({
-        "type": MO, "Objects": [R(wood)], "slider": R(strength, "Slider"), "ForceValue": R(captions[0]),
-        "ForceValue1": R(captions[1]), "ForceValue2": R(captions[2]), "ForceValue3": R(captions[3]),
+        "type": MO, "Objects": [R(wood)], "slider": R(strength, "Slider"),
+        **{"ForceValue" + ("%d" % i if i else ""): R(t) for i, t in enumerate(captions)},
         "Messageb": R(need), "forceArrow": R(force_arrow), "frictionArrow": R(friction_arrow),
         "forceText": R(force_text), "frictionText": R(friction_text), "Hands": R(c_hand), "TenKg1": R(boxes[0]),
         "FiftyKg1": R(boxes[1]), "HundredKg1": R(boxes[2]), "ObjectWoodenResetText": R(resets[0]),
@@ -758,8 +745,7 @@ def cards_bench():
     for b in (reset_b, ready_b, slow_b):
         bind(b, call(wood, MO, "OnClick", R(b, "Button")))
     helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
-    bind(s_plus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarIncreasefun"))
-    bind(s_minus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarDecreasefun"))
+    press(own.on(helpers_c, "SliderValueIcnDec"), (s_plus, "AireBarIncreasefun"), (s_minus, "AireBarDecreasefun"))
     hold_info = ui.note("HoldInfo", "Hold the button down: the push arrow shows while you hold",
                         size=20)
     c_canvas["children"].append(ui.at(hold_info, (0, -230), (700, 50), T, T))
@@ -782,8 +768,7 @@ def cards_bench():
     bind(a_drop, call(handler_c, NS + "GravitationalHandler", "PlayPause"))
     air_c["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
                             "ForceValue0": R(a_value, "Text")}]
-    bind(a_plus, call(air_c, NS + "VaccumeAir", "AireBarIncreasefun"))
-    bind(a_minus, call(air_c, NS + "VaccumeAir", "AireBarDecreasefun"))
+    press(own.on(air_c, "VaccumeAir"), (a_plus, "AireBarIncreasefun"), (a_minus, "AireBarDecreasefun"))
     frame_c["components"] = [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
                               "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}]
     app_c["components"] = [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
@@ -806,8 +791,7 @@ def cards_bench():
         bind(b, call(cards_c, IC, "OnClick", R(b, "Button")))
     # The cards start on the first one; on the air cards the air's panel shows too.
     bind(start_cards, call(cards_c, IC, "DisableAllUI"), set_active(card_objs[0], True), set_active(start_cards, False))
-    card_buttons[10]["components"][1]["onClick"].append(set_active(a_panel, True))
-    card_buttons[10]["components"][1]["onClick"].append(set_active(solid_panel_c, False))
+    card_buttons[10]["components"][1]["onClick"] += [set_active(a_panel, True), set_active(solid_panel_c, False)]
     for b in (exit_cards, exit_cards_air):
         bind(b, call(cards_c, IC, "EnableAllUI"), set_active(start_cards, True),
              *[set_active(c, False) for c in card_objs])

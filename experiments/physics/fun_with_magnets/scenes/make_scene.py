@@ -111,42 +111,35 @@ def hand_hint(name, said, active=False):
 
 # ---------------- the screen: main tabs, rows of sub-tabs, reset, tour ----------------
 
-def tab_button(name, caption, x, y, width=250):
-    return ui.button_at(name, caption, ((x, y), (width, 58), TL, TL), color=TAB, size=24,
-                        locked=ui.DISABLED)
+def tab_row(y, tabs, name=None):
+    """Tabs side by side from the top row's left (right of the app's Back), 15 apart, each (name,
+    caption, width); with `name`, also the hidden row that holds them."""
+    buttons, x = [], 320
+    for tab, caption, width in tabs:
+        buttons.append(ui.button_at(tab, caption, ((x, y), (width, 58), TL, TL), color=TAB, size=24,
+                                    locked=ui.DISABLED))
+        x += width + 15
+    return (buttons, ui.group(name, buttons, active=False)) if name else buttons
 
 
-def row(name, buttons):
-    return ui.group(name, buttons, active=False)
-
-
-concept_tab = tab_button("ConceptTab", "Concept", 320, -20, 220)
-playground_tab = tab_button("PlayGroundTab", "PlayGround", 555, -20, 220)
-advanced_tab = tab_button("AdvancedTab", "Advanced", 790, -20, 220)
-
-what_tab = tab_button("WhatIsMagnetTab", "What is a magnet", 320, -92, 270)
-poles_tab = tab_button("PolesOfMagnetTab", "Poles of a magnet", 605, -92, 270)
-ar_tab = tab_button("AttractionRepulsionTab", "Attraction & repulsion", 890, -92, 300)
-concept_row = row("ConceptSubTabs", [what_tab, poles_tab, ar_tab])
-
-find_poles_tab = tab_button("FindPolesTab", "Finding the poles", 320, -92, 280)
-direction_tab = tab_button("FindingDirectionTab", "Direction of sunrise", 615, -92, 300)
-playground_row = row("PlayGroundSubTabs", [find_poles_tab, direction_tab])
-
-magnetisation_tab = tab_button("MagnetisationTab", "Magnetisation", 320, -92, 260)
-demagnetisation_tab = tab_button("DemagnetisationTab", "Demagnetisation", 595, -92, 260)
-advanced_row = row("AdvanceSubTabs", [magnetisation_tab, demagnetisation_tab])
-
-activity1_tab = tab_button("Activity1Tab", "Activity 1: two magnets", 320, -164, 320)
-activity2_tab = tab_button("Activity2Tab", "Activity 2: a cut magnet", 655, -164, 320)
-ar_row = row("AttractionRepulsionSubTabs", [activity1_tab, activity2_tab])
-rubbing_tab = tab_button("ByRubbingTab", "By rubbing", 320, -164, 240)
-electricity_tab = tab_button("ByElectricityTab", "By electricity", 575, -164, 240)
-magnetisation_row = row("MagnetisationSubTabs", [rubbing_tab, electricity_tab])
-heating_tab = tab_button("ByHeatingTab", "By heating", 320, -164, 240)
-beating_tab = tab_button("ByBeatingTab", "By beating", 575, -164, 240)
-ac_tab = tab_button("ByACTab", "By electricity", 830, -164, 240)
-demagnetisation_row = row("DemagnetisationSubTabs", [heating_tab, beating_tab, ac_tab])
+concept_tab, playground_tab, advanced_tab = tab_row(-20, [
+    ("ConceptTab", "Concept", 220), ("PlayGroundTab", "PlayGround", 220), ("AdvancedTab", "Advanced", 220)])
+(what_tab, poles_tab, ar_tab), concept_row = tab_row(-92, [
+    ("WhatIsMagnetTab", "What is a magnet", 270), ("PolesOfMagnetTab", "Poles of a magnet", 270),
+    ("AttractionRepulsionTab", "Attraction & repulsion", 300)], "ConceptSubTabs")
+(find_poles_tab, direction_tab), playground_row = tab_row(-92, [
+    ("FindPolesTab", "Finding the poles", 280), ("FindingDirectionTab", "Direction of sunrise", 300)],
+    "PlayGroundSubTabs")
+(magnetisation_tab, demagnetisation_tab), advanced_row = tab_row(-92, [
+    ("MagnetisationTab", "Magnetisation", 260), ("DemagnetisationTab", "Demagnetisation", 260)], "AdvanceSubTabs")
+(activity1_tab, activity2_tab), ar_row = tab_row(-164, [
+    ("Activity1Tab", "Activity 1: two magnets", 320), ("Activity2Tab", "Activity 2: a cut magnet", 320)],
+    "AttractionRepulsionSubTabs")
+(rubbing_tab, electricity_tab), magnetisation_row = tab_row(-164, [
+    ("ByRubbingTab", "By rubbing", 240), ("ByElectricityTab", "By electricity", 240)], "MagnetisationSubTabs")
+(heating_tab, beating_tab, ac_tab), demagnetisation_row = tab_row(-164, [
+    ("ByHeatingTab", "By heating", 240), ("ByBeatingTab", "By beating", 240), ("ByACTab", "By electricity", 240)],
+    "DemagnetisationSubTabs")
 
 reset_button = ui.button_at("ResetButton", "Reset", ((-24, 24), (170, 60), BR, BR), color=ui.RESET_RED,
                             locked=ui.DISABLED)
@@ -312,10 +305,9 @@ attraction = O("Attraction&Repulsion", [], [activity1, activity2], active=False)
 DISH, POND = [0.93, 0.93, 0.9, 1], [0.5, 0.72, 0.95, 1]
 dish = apparatus.group("WaterDish", (0, 0, 0), [
     apparatus.prop("DishFloor", "cube", (0, 0.004, 0), (0.24, 0.008, 0.24), DISH),
-    apparatus.prop("DishWallFront", "cube", (0, 0.0175, -0.115), (0.24, 0.035, 0.01), DISH),
-    apparatus.prop("DishWallBack", "cube", (0, 0.0175, 0.115), (0.24, 0.035, 0.01), DISH),
-    apparatus.prop("DishWallLeft", "cube", (-0.115, 0.0175, 0), (0.01, 0.035, 0.24), DISH),
-    apparatus.prop("DishWallRight", "cube", (0.115, 0.0175, 0), (0.01, 0.035, 0.24), DISH),
+    *[apparatus.prop("DishWall" + side, "cube", at, size, DISH) for side, at, size in (
+        ("Front", (0, 0.0175, -0.115), (0.24, 0.035, 0.01)), ("Back", (0, 0.0175, 0.115), (0.24, 0.035, 0.01)),
+        ("Left", (-0.115, 0.0175, 0), (0.01, 0.035, 0.24)), ("Right", (0.115, 0.0175, 0), (0.01, 0.035, 0.24)))],
     apparatus.prop("DishWater", "cube", (0, 0.015, 0), (0.22, 0.018, 0.22), POND)])
 cork = apparatus.prop("Cork", "cylinder", (0, 0.027, 0), (0.07, 0.005, 0.07), [0.8, 0.62, 0.42, 1])
 # Its halves' colours say its poles (red north, as on every magnet of the lab): letters on so small a
@@ -394,8 +386,7 @@ rub_start = marker("StrokeStart", (-0.09, 0.1, 0.04), (0, 0, 25))
 rub_end = marker("StrokeEnd", (0.11, 0.1, 0.04), (0, 0, 25))
 rub_pins = magnets.pins("RubPin", [(-0.09 + 0.025 * i, 0.003, -0.04 + 0.006 * (i % 2)) for i in range(8)])
 rub_places = [marker("BarPinPos%d" % i, (-0.1 + 0.028 * i, 0.038, 0.04), (-90, 0, 0)) for i in range(8)]
-rub_slider = ui.slider("StrokeSlider", 0, 1, 0, calls=[])
-rub_slider = ui.rect(rub_slider, (0, 150), (600, 36), B, B)
+rub_slider = ui.rect(ui.slider("StrokeSlider", 0, 1, 0, calls=[]), (0, 150), (600, 36), B, B)
 rub_slider_box = ui.notice("StrokeSliderBox", "Drag to the end to stroke", ((0, 200), (600, 44), B, B), size=22,
                            color=ui.YELLOW, active=True)
 stroke_group = ui.group("StrokeControls", [rub_slider_box, rub_slider], active=False)
@@ -538,9 +529,7 @@ activities = O("Activities", [], [what_is_magnet, poles, attraction, find_poles,
 
 # ---------------- the frame and the managers ----------------
 
-frame = O("UIManager")
-bar = O("MainTabsManager")
-tour_script = O("InstructionDataScript")
+frame, bar, tour_script = O("UIManager"), O("MainTabsManager"), O("InstructionDataScript")
 panels = [what_is_magnet, poles, attraction, find_poles, direction, magnetisation, demagnetisation]
 
 
@@ -687,8 +676,7 @@ screen_of(ac, [ac_inference, ac_reset, click_here, turn_off, green_light])
 timer["children"].append(ui.canvas("ClockScreen", [clock]))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [camera.main(pos=(0.02, 0.5, -0.72), rot=(30, 0, 0), fov=50),
                      camera.sun(), table, activities, frame, bar, tour_script, timer, screen, tour_canvas,

@@ -33,10 +33,9 @@ flame = heating.flame
 
 def label(name, text, pos):
     """A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens."""
-    o = O(name, [{"type": NS + "Label"}, {"type": "TextMesh", "text": text, "characterSize": 0.02, "fontSize": 40,
-                                          "anchor": "MiddleCenter", "color": ui.INK}], tag="Label", active=False,
-          pos=pos)
-    return o
+    return O(name, [{"type": NS + "Label"}, {"type": "TextMesh", "text": text, "characterSize": 0.02, "fontSize": 40,
+                                             "anchor": "MiddleCenter", "color": ui.INK}], tag="Label", active=False,
+             pos=pos)
 
 
 # ---- the seven benches -------------------------------------------------------------------------
@@ -101,11 +100,9 @@ bowl_water["components"].append(kit.anim("Color_Bowl", [state("upsidemove", 4, c
 crystals = apparatus.prop("Color_Bowl_inside", "sphere", (0.05, 0.5, 0.5), (0.03, 0.03, 0.03), [0.45, 0.05, 0.5, 1])
 crystals["components"].append(kit.anim("Color_Bowl_inside", [state("Dropinside", 1, curves=[
     move("", (0, (0.05, 0.5, 0.5)), (1, (0.05, 0.33, 0.5)))])]))
-arrows = O("ConvectionArrows", [], [apparatus.prop("ArrowUp", "cylinder", (0, 0.42, 0.5), (0.015, 0.05, 0.015), ui.RED),
-                                    apparatus.prop("ArrowDownL", "cylinder", (-0.11, 0.42, 0.5), (0.015, 0.05, 0.015),
-                                                   ui.BLUE),
-                                    apparatus.prop("ArrowDownR", "cylinder", (0.11, 0.42, 0.5), (0.015, 0.05, 0.015),
-                                                   ui.BLUE)], active=False)
+arrows = O("ConvectionArrows", [], [apparatus.prop(n, "cylinder", (x, 0.42, 0.5), (0.015, 0.05, 0.015), colour)
+                                    for n, x, colour in (("ArrowUp", 0, ui.RED), ("ArrowDownL", -0.11, ui.BLUE),
+                                                         ("ArrowDownR", 0.11, ui.BLUE))], active=False)
 potassium = O("PotasiumEffect", [], [O("PotasiumEffectSet", [], [O("PotasiumEffectSpot"), arrows])])
 spatula = kit.part(NS, "Spatula", ["Spatula"])
 apparatus.look(spatula, "cube", (0.35, 0.32, 0.5), (0.2, 0.01, 0.03), METAL)
@@ -170,8 +167,7 @@ quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sin
                                    "All four answered", "Pick a way heat travels, then the box it belongs in")
 quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
 ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
-quiz_canvas = ui.canvas("QuizCanvas", [quiz], sorting=3)
-quiz_bench = O("QuizBench", [], [quiz_canvas], active=False)
+quiz_bench = O("QuizBench", [], [ui.canvas("QuizCanvas", [quiz], sorting=3)], active=False)
 
 # ---- the screen ----------------------------------------------------------------------------------
 # The burner's speed (it speeds the bench's clock up to three times) and the titration's, both hidden
@@ -268,12 +264,11 @@ EXPERIMENTS = [
      hints("Fill the white can", "Fill the black can", "Read the cans", "Take the thermometer out"),
      "The black can gives off its heat faster than the white one."),
 ]
-experiments = []
-for name, bench, seq, dynamic, steps, side_hints, inference in EXPERIMENTS:
-    e = shell.experiment(name, bench, seq, steps, isDynamicSwitch=dynamic, guidanceText1=side_hints,
-                         inferenceText=inference, observeInstructionPrefab=R(shell.observe),
-                         BurnerSpeedUI=R(shell.burner_panel), ShowHideConvectionButton=R(convection_button, "Button"))
-    experiments.append(e)
+experiments = [shell.experiment(name, bench, seq, steps, isDynamicSwitch=dynamic, guidanceText1=side_hints,
+                                inferenceText=inference, observeInstructionPrefab=R(shell.observe),
+                                BurnerSpeedUI=R(shell.burner_panel),
+                                ShowHideConvectionButton=R(convection_button, "Button"))
+               for name, bench, seq, dynamic, steps, side_hints, inference in EXPERIMENTS]
 quiz_activity = O("Quiz", [{"type": NS + "ExperimentObjectQuestionaire", "ExperimentPrefab": R(quiz_bench)}],
                   active=False)
 controller = labframe.controller(NS, manager, experiments + [quiz_activity])

@@ -68,13 +68,11 @@ oil1 = prop("OilOne", M.asset(column(16, -0.5, 0.5), "oil-column-centred"), (P1_
             (1, 1, P1_TOP + 290), OIL, rot=(-90, 0, 0))
 
 
-def wide(name, kids, pos, rot=(0, 0, 0)):
-    """A part of piston 2 whose local scale the area sets: its mesh sized for the 100 m² stop."""
-    return O(name, [], kids, pos=pos, rot=rot)
-
-
-cyl2 = wide("CylinderTwo", [apparatus.barrel("CylinderTwoWall", (0, -150, 0), (80, 150, 80), GLASS_STEEL)], (P2_X, 0, 0))
-piston2 = wide("PistonTwo", [apparatus.barrel("PistonTwoDisc", (0, -8, 0), (74, 14, 74), DARK)], (0, 0, 0))
+# The parts of piston 2 whose local scale the area sets: their meshes sized for the 100 m² stop.
+cyl2 = O("CylinderTwo", [], [apparatus.barrel("CylinderTwoWall", (0, -150, 0), (80, 150, 80), GLASS_STEEL)],
+         pos=(P2_X, 0, 0), rot=(0, 0, 0))
+piston2 = O("PistonTwo", [], [apparatus.barrel("PistonTwoDisc", (0, -8, 0), (74, 14, 74), DARK)], pos=(0, 0, 0),
+            rot=(0, 0, 0))
 # The oil column under piston 2 stands along its local z (turned up); its x and y follow the area.
 # Piston 2's ram, kept stretched from the cylinder's floor up to the platform as the lift rises.
 ram_floor = O("RamFloor", pos=(P2_X, -290, 0))
@@ -84,10 +82,9 @@ oil2 = prop("OilTwo", M.asset(column(35, 0, 74), "oil-column"), (P2_X, -300, 0),
 pipe = apparatus.tube("OilPipe", [(P1_X, -285, 0), (P1_X + 40, -292, 0), (P2_X - 40, -292, 0), (P2_X, -285, 0)], 9, OIL)
 basement = [apparatus.block("BasementFloor", (0, BASE - 5, 0), (700, 10, 400), CONCRETE),
             apparatus.block("BasementWall", (0, -150, 200), (700, 300, 10), [0.78, 0.77, 0.74, 1])]
-floor = [apparatus.block("FloorLeft", (-250, -10, 0), (200, 20, 400), CONCRETE),
-         apparatus.block("FloorMiddle", (0, -10, -100), (300, 20, 200), CONCRETE),
-         apparatus.block("FloorRight", (330, -10, 0), (60, 20, 400), CONCRETE),
-         apparatus.block("FloorBack", (0, -10, 150), (700, 20, 100), CONCRETE)]
+floor = [apparatus.block("Floor" + n, at, size, CONCRETE) for n, at, size in (
+    ("Left", (-250, -10, 0), (200, 20, 400)), ("Middle", (0, -10, -100), (300, 20, 200)),
+    ("Right", (330, -10, 0), (60, 20, 400)), ("Back", (0, -10, 150), (700, 20, 100)))]
 
 # Piston 2 with its platform and the vehicle on it rises as one: the lift object.
 car = apparatus.car("Car", (0, 14, 0), length=380)
@@ -249,13 +246,8 @@ guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", 
 canvas = screens.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
                                    not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
                         [objective, banner, guide_b, exit_b], sorting=1)
-SCREEN = {
-    "TourButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
-    "ObjectivePanel": ((0, 300), (760, 200), T, C),
-}
-SCREEN.update(tour_rects)
-ui.lay(canvas, SCREEN)
+ui.lay(canvas, dict({"TourButton": ((-30, -30), (260, 64), TR, TR), "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
+                     "ObjectivePanel": ((0, 300), (760, 200), T, C)}, **tour_rects))
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -304,8 +296,7 @@ press(ui_call,
 bind(reset_b, ui_call("ResetContextualHelp"), ui_call("ResetScene"))
 press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -2), rot=(45, -20, 0)), rig, garage_wall, worker, handle, pump_post,
                      O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,

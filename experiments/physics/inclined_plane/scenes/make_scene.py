@@ -19,6 +19,7 @@ from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, writ
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "InclinedPlane."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
@@ -53,10 +54,10 @@ def marker(name):
                  ui.L, ui.RIGHT)
 
 
-def panel_button(name, caption, width=260):
+def panel_button(name, caption):
     b = ui.button(name, caption, size=22)
     b["children"].append(marker(name + "Marker"))
-    return b, width
+    return b
 
 
 def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
@@ -159,6 +160,28 @@ def bench_canvas(name, pieces):
     return screens.canvas(name, [pieces[k] for k in ("bar_panel", "force", "side", "row", "free_panel")], sorting=2)
 
 
+def bench_controls(prefix, lead, reset, bar_rows, force_caption, first_hint=False):
+    """What both benches' screens hold: the side panel of the bench's `lead` buttons, then Show
+    Components, Free body diagram, Bar graph and `reset` (its name and caption; the tour's hint is its
+    child 0), the note of what to do first (with `first_hint`), the bar graph of `bar_rows`, the force
+    row and the free-body view's Back. Gives them by role."""
+    c = dict(comp=panel_button(prefix + "ComponentsButton", "Show Components"),
+             free=panel_button(prefix + "FreeBodyButton", "Free body diagram"),
+             graph=panel_button(prefix + "GraphButton", "Bar graph"), reset=panel_button(*reset))
+    c["reset"]["children"].insert(0, c["reset"]["children"].pop())
+    c["side"] = side_panel(list(lead) + [c["comp"], c["free"], c["graph"], c["reset"]])
+    if first_hint:
+        # Under the lab's title and above where the bar graph opens (the bench's code shows it
+        # outside the tour).
+        c["first_hint"] = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL), 22)
+    c["bar_panel"], c["bar_sliders"], c["bar_values"] = bars(bar_rows)
+    c.update(zip(("force", "force_slider", "force_readout", "force_display", "force_hint", "force_need"),
+                 force_row(prefix + "ForceSlider", force_caption)))
+    c["back"] = ui.button(prefix + "BackButton", "Back", size=22)
+    c["back"]["children"].append(marker(prefix + "BackMarker"))
+    return c
+
+
 def concept_screen():
     fb = [factor_button("HeightButton", "Height (m)", 1, 3, 1, True, "Set the plank's height"),
           factor_button("LengthButton", "Length (m)", 0, 15, 5, True, "Set the plank's length"),
@@ -181,28 +204,14 @@ def concept_screen():
     rects.update({"AngleValue": ((860, 0), (100, 56), ui.L, ui.L), "GravityButton": ((970, 0), (170, 56), ui.L, ui.L)})
     ui.lay(row, rects)
     ui.at(row, (160, 30), (1150, 56), ui.B)
-    load_b, _ = panel_button("LoadButton", "Load")
-    unload_b, _ = panel_button("UnloadButton", "Unload")
+    load_b, unload_b = panel_button("LoadButton", "Load"), panel_button("UnloadButton", "Unload")
     for b, text in ((load_b, "Push the box up"), (unload_b, "Lower the box down")):
         b["children"].append(ui.note(b["name"] + "Hint", text, ((-8, 0), (230, 44), ui.L, ui.RIGHT),
                                      20))
-    comp_b, _ = panel_button("ComponentsButton", "Show Components")
-    free_b, _ = panel_button("FreeBodyButton", "Free body diagram")
-    graph_b, _ = panel_button("GraphButton", "Bar graph")
-    reset_b, _ = panel_button("ResetBoxButton", "Reset box")
-    reset_b["children"].insert(0, reset_b["children"].pop())  # the tour's hint is its child 0
-    side = side_panel([load_b, unload_b, comp_b, free_b, graph_b, reset_b])
-    # What to do first, under the lab's title and above where the bar graph opens (the bench's code
-    # shows it outside the tour).
-    first_hint = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL), 22)
-    bar_panel, bar_sliders, bar_values = bars([("AppliedBar", "Applied force F", RED),
-                                               ("WeightBar", "mg sin\u03b8", BLUE),
-                                               ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
-                                               ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])])
-    force, force_slider, force_readout, force_display, force_hint, force_need = force_row("ForceSlider",
-                                                                                         "Applied force F (N)")
-    back = ui.button("BackButton", "Back", size=22)
-    back["children"].append(marker("BackMarker"))
+    c = bench_controls("", [load_b, unload_b], ("ResetBoxButton", "Reset box"), [
+        ("AppliedBar", "Applied force F", RED), ("WeightBar", "mg sin\u03b8", BLUE),
+        ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
+        ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])], "Applied force F (N)", first_hint=True)
     fb_load = ui.fill(O("FreeBodyLoad", [], [ui.at(ui.text("FreeBodyLoadText", "Pushing up: F against mg sin\u03b8 + f",
                                                             size=24), (0, -20), (560, 40), ui.T),
                                              ui.at(ui.paint(O("FreeBodyLoadBox", ui=True), WOOD), (0, 0), (90, 70), ui.C),
@@ -217,15 +226,12 @@ def concept_screen():
                                                        ui.C),
                                                  ui.at(ui.paint(O("FreeBodyUnloadW", ui=True), BLUE), (0, -35), (10, 110),
                                                        ui.C, (0.5, 1))], active=False, ui=True))
-    free_panel = ui.paint(O("FreeBodyView", [], [fb_load, fb_unload, ui.at(back, (0, 16), (160, 52), ui.B)],
+    free_panel = ui.paint(O("FreeBodyView", [], [fb_load, fb_unload, ui.at(c["back"], (0, 16), (160, 52), ui.B)],
                             active=False, ui=True), ui.PANEL)
     ui.at(free_panel, (0, 40), (620, 360), ui.C)
-    return dict(fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
-                gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, comp=comp_b, free=free_b,
-                graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel, bar_sliders=bar_sliders,
-                bar_values=bar_values, force=force, force_slider=force_slider, force_readout=force_readout,
-                force_display=force_display, force_hint=force_hint, force_need=force_need, back=back, fb_load=fb_load,
-                fb_unload=fb_unload, free_panel=free_panel, first_hint=first_hint)
+    return dict(c, fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
+                gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, fb_load=fb_load,
+                fb_unload=fb_unload, free_panel=free_panel)
 
 
 cs = concept_screen()
@@ -261,29 +267,36 @@ concept["components"].append({
     "ForceHint": R(cs["force_hint"]), "Clock": R(bench_clock, NS + "ClockController"),
     "FirstHint": R(cs["first_hint"], "Text"),
     "metre": METRE, "dockFront": DOCK_FRONT})
+
+
+def factor_controller(bench, cls, sc, arrow_, values, **fields):
+    """A bench's factor controller on its screen `sc` (`values` its factors' value texts), the force
+    slider's drag detection, and the factor, free-body and graph buttons bound to it."""
+    bench["components"].append(dict({
+        "type": cls, "Controller": R(bench), "FactorButtons": [R(b, "Button") for b, _, _ in sc["fb"]],
+        "FactorSliders": [R(s, "Slider") for _, s, _ in sc["fb"]], "FactorValues": [R(v, "Text") for v in values],
+        "ForceSlider": R(sc["force_slider"], "Slider"), "ForceHint": R(sc["force_hint"]),
+        "ShowConponentsbtn": R(sc["comp"], "Button"), "FreeDiagramBtn": R(sc["free"], "Button"),
+        "GraphBtn": R(sc["graph"], "Button"), "BackBtn": R(sc["back"], "Button"), "ResetBtn": R(sc["reset"], "Button"),
+        "freebodyPanel": R(sc["free_panel"]), "ConceptPanel": R(sc["row"]), "BarGraphPanel": R(sc["bar_panel"])},
+        **fields))
+    sc["force_slider"]["components"].append({
+        "type": NS + "SliderDragDetection", "ForceDisplayObj": R(sc["force_display"]), "Arrow": R(arrow_),
+        "Force": R(sc["force_readout"], "Text"), "Need": R(sc["force_need"], "Text"), "Controller": R(bench)})
+    for i, (b, s, _) in enumerate(sc["fb"]):
+        bind(b, call(bench, cls, "ToggleSlider", i))
+        s["components"][0]["onValueChanged"] = [call(bench, cls, "SliderValueChange", i)]
+    press(on(bench, cls), (sc["free"], "EnableFreeBodyDiagram"), (sc["back"], "DisableFreebodyDiagram"),
+          (sc["graph"], "ToggleGraphPanel"))
+
+
 FC = NS + "FactorController"
-concept["components"].append({
-    "type": FC, "Controller": R(concept), "FactorButtons": [R(b, "Button") for b, _, _ in cs["fb"]],
-    "FactorSliders": [R(s, "Slider") for s in sliders], "FactorValues": [R(v, "Text") for v in values],
-    "ForceSlider": R(cs["force_slider"], "Slider"), "ForceHint": R(cs["force_hint"]),
-    "ShowConponentsbtn": R(cs["comp"], "Button"), "FreeDiagramBtn": R(cs["free"], "Button"),
-    "GraphBtn": R(cs["graph"], "Button"), "BackBtn": R(cs["back"], "Button"), "ResetBtn": R(cs["reset"], "Button"),
-    "freebodyPanel": R(cs["free_panel"]), "ConceptPanel": R(cs["row"]), "BarGraphPanel": R(cs["bar_panel"]),
-    "LoadBtn": R(cs["load"], "Button"), "UnloadBtn": R(cs["unload"], "Button"), "GravityPanel": R(cs["gravity_panel"]),
-    "GravityButtons": [R(b, "Button") for b in cs["gravity_buttons"]]})
-cs["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(cs["force_display"]),
-                                         "Arrow": R(force_arrow), "Force": R(cs["force_readout"], "Text"),
-                                         "Need": R(cs["force_need"], "Text"),
-                                         "Controller": R(concept)})
-for i, (b, s, _) in enumerate(cs["fb"]):
-    bind(b, call(concept, FC, "ToggleSlider", i))
-    s["components"][0]["onValueChanged"] = [call(concept, FC, "SliderValueChange", i)]
+factor_controller(concept, FC, cs, force_arrow, values, LoadBtn=R(cs["load"], "Button"),
+                  UnloadBtn=R(cs["unload"], "Button"), GravityPanel=R(cs["gravity_panel"]),
+                  GravityButtons=[R(b, "Button") for b in cs["gravity_buttons"]])
 bind(cs["load"], call(concept, CB, "LoadToggle", 1), call(concept, FC, "LoadScene"))
 bind(cs["unload"], call(concept, CB, "LoadToggle", 0), call(concept, FC, "UnloadScene"))
 bind(cs["comp"], call(concept, CB, "ToggleComponents"), call(concept, FC, "ShowComponents"))
-bind(cs["free"], call(concept, FC, "EnableFreeBodyDiagram"))
-bind(cs["back"], call(concept, FC, "DisableFreebodyDiagram"))
-bind(cs["graph"], call(concept, FC, "ToggleGraphPanel"))
 bind(cs["reset"], call(concept, CB, "ResetBox"), call(concept, CB, "ResetBoxHighlight"))
 bind(cs["gravity_btn"], call(concept, FC, "EnableGravitypanel"))
 for i, (b, g) in enumerate(zip(cs["gravity_buttons"], (1.6, 3.7, 9.8, 24.8))):
@@ -325,30 +338,17 @@ def playground_screen():
     row = O("FactorBar", [], [b for b, _, _ in fb], ui=True)
     ui.lay(row, {b["name"]: ((190 * i + 10, 0), (180, 56), ui.L, ui.L) for i, (b, _, _) in enumerate(fb)})
     ui.at(row, (0, 30), (960, 56), ui.B)
-    comp_b, _ = panel_button("WedgeComponentsButton", "Show Components")
-    free_b, _ = panel_button("WedgeFreeBodyButton", "Free body diagram")
-    graph_b, _ = panel_button("WedgeGraphButton", "Bar graph")
-    reset_b, _ = panel_button("WedgeResetButton", "Reset wedge")
-    reset_b["children"].insert(0, reset_b["children"].pop())
-    side = side_panel([comp_b, free_b, graph_b, reset_b])
-    bar_panel, bar_sliders, bar_values = bars([("WedgeAppliedBar", "Applied force F", RED),
-                                               ("WedgeWeightBar", "Total weight", BLUE),
-                                               ("WedgeNormalBar", "Total normal reaction", GREEN)])
-    force, force_slider, force_readout, force_display, force_hint, force_need = force_row("WedgeForceSlider",
-                                                                                         "Push on the wedge (N)")
-    back = ui.button("WedgeBackButton", "Back", size=22)
-    back["children"].append(marker("WedgeBackMarker"))
+    c = bench_controls("Wedge", [], ("WedgeResetButton", "Reset wedge"), [
+        ("WedgeAppliedBar", "Applied force F", RED), ("WedgeWeightBar", "Total weight", BLUE),
+        ("WedgeNormalBar", "Total normal reaction", GREEN)], "Push on the wedge (N)")
     free_panel = ui.paint(O("WedgeFreeBodyView", [], [
         ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope", size=24),
               (0, -20), (580, 70), ui.T),
         ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
         ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
-        ui.at(back, (0, 16), (160, 52), ui.B)], active=False, ui=True), ui.PANEL)
+        ui.at(c["back"], (0, 16), (160, 52), ui.B)], active=False, ui=True), ui.PANEL)
     ui.at(free_panel, (0, 40), (620, 360), ui.C)
-    return dict(fb=fb, row=row, comp=comp_b, free=free_b, graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel,
-                bar_sliders=bar_sliders, bar_values=bar_values, force=force, force_slider=force_slider,
-                force_readout=force_readout, force_display=force_display, force_hint=force_hint, force_need=force_need,
-                back=back, free_panel=free_panel)
+    return dict(c, fb=fb, row=row, free_panel=free_panel)
 
 
 ps = playground_screen()
@@ -368,25 +368,9 @@ playground["components"].append({
     "Target": R(wedge_target), "Hand": R(wedge_hand), "Arrow": R(wedge_arrow), "ForceHint": R(ps["force_hint"]),
     "Components": [R(c) for c in wedge_components], "ComponentButton": R(ps["comp"], "Button"),
     "ResetBtn": R(ps["reset"], "Button")})
-playground["components"].append({
-    "type": PF, "Controller": R(playground), "FactorButtons": [R(b, "Button") for b, _, _ in ps["fb"]],
-    "FactorSliders": [R(s, "Slider") for s in psl], "FactorValues": [R(v, "Text") for _, _, v in ps["fb"]],
-    "ForceSlider": R(ps["force_slider"], "Slider"), "ForceHint": R(ps["force_hint"]),
-    "ShowConponentsbtn": R(ps["comp"], "Button"), "FreeDiagramBtn": R(ps["free"], "Button"),
-    "GraphBtn": R(ps["graph"], "Button"), "BackBtn": R(ps["back"], "Button"), "ResetBtn": R(ps["reset"], "Button"),
-    "freebodyPanel": R(ps["free_panel"]), "ConceptPanel": R(ps["row"]), "BarGraphPanel": R(ps["bar_panel"])})
-ps["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(ps["force_display"]),
-                                         "Arrow": R(wedge_arrow), "Force": R(ps["force_readout"], "Text"),
-                                         "Need": R(ps["force_need"], "Text"),
-                                         "Controller": R(playground)})
+factor_controller(playground, PF, ps, wedge_arrow, [v for _, _, v in ps["fb"]])
 wedge_end["components"].append({"type": NS + "DetectEndForBox", "Controller": R(playground)})
-for i, (b, s, _) in enumerate(ps["fb"]):
-    bind(b, call(playground, PF, "ToggleSlider", i))
-    s["components"][0]["onValueChanged"] = [call(playground, PF, "SliderValueChange", i)]
 bind(ps["comp"], call(playground, PB, "ToggleComponents"), call(playground, PF, "ShowComponents"))
-bind(ps["free"], call(playground, PF, "EnableFreeBodyDiagram"))
-bind(ps["back"], call(playground, PF, "DisableFreebodyDiagram"))
-bind(ps["graph"], call(playground, PF, "ToggleGraphPanel"))
 bind(ps["reset"], call(playground, PB, "ResetAll"))
 
 # ---- the frame: tabs, reset, tour, camera -----------------------------------------------------------

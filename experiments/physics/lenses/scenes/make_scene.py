@@ -134,8 +134,7 @@ VIEW_POSES = {"Front": ((-0.55, 0.9, -1.75), (24, 8, 0)), "Left": ((-1.9, 0.7, -
 poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEW_POSES.items()}
 target = O("CameraTarget", pos=(0, AXIS_Y, 0))
 light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
-manager = O("UIManager")
-bench_ctl = O("Bench")
+manager, bench_ctl = O("UIManager"), O("Bench")
 
 
 def u(method, arg=None):
@@ -169,9 +168,8 @@ caption = ui.text("ObjectiveCaption", "", 28)
 free_hint = light_words("FreeHint", "", ((-20, 130), (940, 76), B, B))
 
 
-def control(name, caption_text, calls, usable=True):
-    btn = ui.button(name, caption_text, calls=calls, size=22)
-    btn["components"][1]["colors"] = {"disabledColor": DISABLED}
+def control(name, caption_text, calls, usable=True, active=True):
+    btn = ui.control(name, caption_text, calls, active=active, locked=DISABLED)
     btn["components"][1]["interactable"] = usable
     return btn
 
@@ -189,8 +187,7 @@ set_object = control("SetObjectButton", "Set object", [b("SetScreenAndObject", "
 set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "SetScreen")], usable=False)
 set_group = O("SetObjectScreen", [], [set_object, set_screen], ui=True, active=False)
 show_ray = control("ShowRayButton", "Show ray diagram", [u("ShowRayDiagram")])
-hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")])
-hide_ray["active"] = False
+hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")], active=False)
 ray_panel = O("RayDiagramButtons", [], [show_ray, hide_ray], ui=True, active=False)
 controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel],
                       ui=True), ui.PANEL)
@@ -246,8 +243,7 @@ def gm(method):
 
 
 guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")]), GUIDE_ORANGE)
-guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")]), DARK_RED)
-guide_exit["active"] = False
+guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")], active=False), DARK_RED)
 banner = words("GuideBanner", "Guided mode: one step at a time", ((940, -170), (400, 50), TL, TL), GUIDE_ORANGE, 24, 0,
                ui.WHITE, False)
 guide_card = ui.paint(O("GuideCard", [], [
@@ -313,10 +309,9 @@ SCREEN = {
     **ui.in_line(["ObjectivePanel/Objective%d" % (k + 1) for k in range(8)], (130, 0), (71, 0), (64, 56), L),
     "ObjectiveCaption": ((-30, -24), (860, 50), TR, TR),
     "Controls": ((30, -130), (300, 560), TL, TL),
-    "Controls/LaserOnButton": ((10, -10), (135, 50), TL, TL),
-    "Controls/LaserOffButton": ((-10, -10), (135, 50), TR, TR),
-    "Controls/ConvexLensButton": ((10, -70), (135, 50), TL, TL),
-    "Controls/ConcaveLensButton": ((-10, -70), (135, 50), TR, TR),
+    # Two to a row: the laser's on and off, the two lenses.
+    **{"Controls/%sButton" % n: ((10 * side, y), (135, 50), a, a) for n, side, y, a in (
+        ("LaserOn", 1, -10, TL), ("LaserOff", -1, -10, TR), ("ConvexLens", 1, -70, TL), ("ConcaveLens", -1, -70, TR))},
     "Controls/InfinityButton": ((0, -130), (280, 50), T, T),
     "Controls/SetObjectScreen": ((0, -190), (280, 110), T, T),
     "Controls/SetObjectScreen/SetObjectButton": ((0, 0), (280, 50), T, T),

@@ -10,14 +10,16 @@ materials are transparent, translucent or opaque.
 Every builder is the scene library's; this file holds only the lab's data.
 """
 import json
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, kit, labels, labframe, lights, out_path, screens, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "LightAndShadows."
 BEAM_Y = 0.3          # the torch's beam, the sample holder's top and the screen's light patch
@@ -72,7 +74,6 @@ def shadow(name, stops, round_):
     """A sample's shadow on the screen's face, twice its size (the torch is as far again from the
     screen as from the holder) and narrowed by the sample's turn, hidden until the sample is in
     the beam."""
-    import math
     x = SCREEN_X + 0.0125
     narrow = abs(math.cos(math.radians(HELD_TURN)))
     if round_:
@@ -162,13 +163,9 @@ def sorting_quiz():
                              ui.PANEL), (0, -30), (1000, 620), ui.C, ui.C)
     panel["components"].append({"type": NS + "Basic2dQuiz", "LHSButtons": [R(t, "Button") for t in tiles],
                                 "RHSButtons": [R(c, "Button") for c in cats], "Submit": R(submit, "Button")})
-    for t in tiles:
-        bind(t, call(panel, NS + "Basic2dQuiz", "SelectLHS", t["name"]))
-    for c in cats:
-        bind(c, call(panel, NS + "Basic2dQuiz", "SelectRHS", c["name"]))
-    bind(submit, call(panel, NS + "Basic2dQuiz", "SubmitAnswers"))
-    canvas = screens.canvas("QuizCanvas", [panel], sorting=3)
-    return canvas
+    press(on(panel, NS + "Basic2dQuiz"), *[(t, "SelectLHS", t["name"]) for t in tiles],
+          *[(c, "SelectRHS", c["name"]) for c in cats], (submit, "SubmitAnswers"))
+    return screens.canvas("QuizCanvas", [panel], sorting=3)
 
 
 samples = [sample(n, e, c, r, i) for i, (n, e, _, c, _, r) in enumerate(SAMPLES)]
@@ -283,7 +280,6 @@ CLOUDY_COLOURS = [[0.7, 0.68, 0.66, 1], [0.72, 0.75, 0.8, 1], [0.76, 0.8, 0.85, 
 def shadow_keys():
     """The shadow's turn about the pole's foot and its length at each hour: it points away from the
     sun and is as long as the pole over the tangent of the sun's height."""
-    import math
     turns, lengths = [], []
     for (x, _), elevation in zip(SUN_PATH, ELEVATION):
         dx, dz = -x, -(SUN_Z - POLE[2])
@@ -294,7 +290,6 @@ def shadow_keys():
 
 def sun_light_rotation(x, elevation):
     """The sun's light travels from where the sun stands towards the pole."""
-    import math
     return (elevation, math.degrees(math.atan2(-x, -(SUN_Z - POLE[2]))), 0)
 
 
@@ -307,8 +302,7 @@ def time_slider(caption, steps=HOURS, extra=()):
     panel = ui.at(ui.paint(O("TimePanel", [], [
         ui.rect(ui.text("TimeCaption", caption, size=24), *ui.top_strip(36, 6)),
         ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, ui=True), ui.PANEL), (0, 24), (720, 130), ui.B)
-    canvas = screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2)
-    return canvas, slider
+    return screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2), slider
 
 
 def no_cast(o):
@@ -376,7 +370,6 @@ LAMPS = [(-0.6, 0.05), (0.6, 0.05), (-0.45, 0.75), (0.45, 0.75)]
 
 
 def lamp_post(i, x, z):
-    import math
     dx, dz = POLE[0] - x, POLE[2] - z
     d = math.hypot(dx, dz)
     length = min(LONGEST, POLE_HEIGHT * d / (LAMP_HEIGHT - POLE_HEIGHT))
@@ -458,20 +451,17 @@ def eclipse_bench(name, solar):
         # On the side of the earth the sun lights, turned a little to the student.
         shade = apparatus.prop("MoonShadow", "sphere", (-0.4, 0, -0.26), (0, 0, 0), [0.03, 0.03, 0.05, 1])
         earth = body("Earth", EARTH_AT, EARTH_R, [0.2, 0.42, 0.85, 1], label="Earth", kids=[shade])
-        moon = body("Moon", path[0][1], 0.035, grey, label="Moon")
-        curves = [move("Bodies/Moon", *path, smooth=False),
-                  scale("Bodies/Earth/MoonShadow", (0, (0, 0, 0)), (0.38, (0, 0, 0)), (0.5, (0.25, 0.25, 0.25)),
-                        (0.62, (0, 0, 0)), (1, (0, 0, 0)), smooth=False),
-                  show("%s/EclipseNote" % canvas_name, (0, False), (0.42, True), (0.58, False))]
+        darkening = scale("Bodies/Earth/MoonShadow", (0, (0, 0, 0)), (0.38, (0, 0, 0)), (0.5, (0.25, 0.25, 0.25)),
+                          (0.62, (0, 0, 0)), (1, (0, 0, 0)), smooth=False)
     else:
         path = [(0, (0.62, 0.5, 0.45)), (0.5, (0.62, 0.35, 0.6)), (1, (0.62, 0.2, 0.75))]
         earth = body("Earth", EARTH_AT, EARTH_R, [0.2, 0.42, 0.85, 1], label="Earth")
-        moon = body("Moon", path[0][1], 0.035, grey, label="Moon")
         red = (0.45, 0.12, 0.08, 1)
-        curves = [move("Bodies/Moon", *path, smooth=False),
-                  colour("Bodies/Moon", (0, tuple(grey)), (0.38, tuple(grey)), (0.5, red), (0.62, tuple(grey)),
-                         (1, tuple(grey))),
-                  show("%s/EclipseNote" % canvas_name, (0, False), (0.42, True), (0.58, False))]
+        darkening = colour("Bodies/Moon", (0, tuple(grey)), (0.38, tuple(grey)), (0.5, red), (0.62, tuple(grey)),
+                           (1, tuple(grey)))
+    moon = body("Moon", path[0][1], 0.035, grey, label="Moon")
+    curves = [move("Bodies/Moon", *path, smooth=False), darkening,
+              show("%s/EclipseNote" % canvas_name, (0, False), (0.42, True), (0.58, False))]
     # The earth's shadow behind it, away from the sun.
     umbra = apparatus.rod("EarthShadow", (EARTH_AT[0] + EARTH_R, EARTH_AT[1], EARTH_AT[2]),
                           (EARTH_AT[0] + 0.55, EARTH_AT[1], EARTH_AT[2]), EARTH_R * 0.85, [0.02, 0.02, 0.04, 0.45])
@@ -485,13 +475,12 @@ def eclipse_bench(name, solar):
     space = apparatus.prop("Space", "cube", (0, 0.2, 1.65), (8, 6, 0.05), [0.01, 0.01, 0.04, 1])
     sunlight = O("Sunlight", [{"type": "Light", "lightType": "Directional", "intensity": 1.1,
                                "color": [1, 0.97, 0.9, 1]}], rot=(0, 90, 0))
-    root = O(name.replace(" ", "") + "Bench", [
+    return O(name.replace(" ", "") + "Bench", [
         kit.anim(name, [state("MoonPath", 1, curves=curves)], idle=False),
         {"type": NS + "SliderControlledAnimation", "slider": R(slider, "Slider"), "animationClip": "MoonPath",
          "endsTourTurn": True}],
         [space, no_cast(O("Bodies", [], [sun, earth, moon, umbra] + stars)), sunlight, sun_glow, canvas],
         active=False)
-    return root
 
 
 solar_bench = eclipse_bench("Solar Eclipse", True)
@@ -539,11 +528,9 @@ pinhole = shell.experiment("Pinhole Camera", pinhole_camera_bench, [0, 0, 1, 2],
     "Click the scissors to make a small hole in the front of the box.",
     "Click the scissors again to cut a square from the back of the box.",
     "Click the tracing paper to cover the square.", "Click the box to point its hole at the bottle."])
-clear_day = shell.experiment("Clear Day", clear_day_bench, [], [])
-cloudy = shell.experiment("Cloudy", cloudy_bench, [], [])
-night = shell.experiment("Night", night_bench, [], [])
-solar = shell.experiment("Solar Eclipse", solar_bench, [], [])
-lunar = shell.experiment("Lunar Eclipse", lunar_bench, [], [])
+clear_day, cloudy, night, solar, lunar = [shell.experiment(name, bench, [], []) for name, bench in (
+    ("Clear Day", clear_day_bench), ("Cloudy", cloudy_bench), ("Night", night_bench), ("Solar Eclipse", solar_bench),
+    ("Lunar Eclipse", lunar_bench))]
 room = O("SimulationLab", [], [apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 quiz = shell.experiment("Quiz", quiz_bench, [], [])

@@ -135,8 +135,7 @@ laser_arm = apparatus.prop("LaserArm", "cube", (0, 0.002, -0.19), (0.03, 0.004, 
 laser_arm["children"].append(laser_anchor)
 emitter = beam("Emitter")
 emitter["transform"] = {"position": [0, BEAM, -0.232], "rotation": [0, 0, 0]}
-emitter_comp = {"type": NS + "ProjectileReflectionEmitter", "line": R(emitter, "LineRenderer")}
-emitter["components"].append(emitter_comp)
+emitter["components"].append({"type": NS + "ProjectileReflectionEmitter", "line": R(emitter, "LineRenderer")})
 laser = O("Laser_Object", [box((0.05, 0.07, 0.17), (0, BEAM - 0.01, -0.32)),
                            {"type": NS + "RotateOnDrag", "rotSpeed": 10, "MouseScriptToggle": True}], [
     laser_arm,
@@ -323,10 +322,6 @@ def prism_mesh(r=0.055, length=0.1, down=False):
     return m.moved(rot=turn)
 
 
-def glass_prism(name, pos, down=False):
-    return apparatus.prop(name, meshes.asset(prism_mesh(down=down), "prism", "cylinder"), pos, (1, 1, 1), GLASS)
-
-
 def beam_rod(name, a, b, colour, radius=0.0025):
     return apparatus.rod(name, a, b, radius, list(colour) + [1])
 
@@ -335,7 +330,8 @@ torch = O("Torch", [], [
     apparatus.rod("TorchBody", (-0.62, BEAM_Y, 0), (-0.48, BEAM_Y, 0), 0.022, [0.15, 0.2, 0.5, 1]),
     apparatus.rod("TorchHead", (-0.48, BEAM_Y, 0), (-0.45, BEAM_Y, 0), 0.03, METAL),
     apparatus.block("TorchStand", (-0.54, (BEAM_Y - 0.022) / 2, 0), (0.04, BEAM_Y - 0.022, 0.04), DARK)])
-prism1 = O("FirstPrism", [], [glass_prism("FirstPrismGlass", (P1[0], BEAM_Y, P1[1])),
+prism1 = O("FirstPrism", [], [apparatus.prop("FirstPrismGlass", meshes.asset(prism_mesh(), "prism", "cylinder"),
+                                             (P1[0], BEAM_Y, P1[1]), (1, 1, 1), GLASS),
                               apparatus.block("FirstPrismHolder", (P1[0], (BEAM_Y - 0.048) / 2, 0),
                                               (0.06, BEAM_Y - 0.048, 0.06), WOOD)])
 # The screen turned towards the prisms and the student, so that its lit face shows.
@@ -427,10 +423,9 @@ sea = O("Sea", [], [
 
 TUBE = [0.7, 0.72, 0.75, 0.35]
 top_mirror, bottom_mirror = mirror_45("Mirror", TUBE_TOP, -0.12), mirror_45("Mirror1", TUBE_BOTTOM, -0.12)
-animated(top_mirror, "Mirror", 4, move("", (0, (0, TUBE_TOP, -0.12)), (2, (0, TUBE_TOP, -0.12)),
-                                       (4, (0, TUBE_TOP, 0))))
-animated(bottom_mirror, "Mirror_1", 6, move("", (0, (0, TUBE_BOTTOM, -0.12)), (4, (0, TUBE_BOTTOM, -0.12)),
-                                            (6, (0, TUBE_BOTTOM, 0))))
+# Each mirror slides into its bend of the tube, the bottom one after the top one.
+for m_, clip, slid, y in ((top_mirror, "Mirror", 2, TUBE_TOP), (bottom_mirror, "Mirror_1", 4, TUBE_BOTTOM)):
+    animated(m_, clip, slid + 2, move("", (0, (0, y, -0.12)), (slid, (0, y, -0.12)), (slid + 2, (0, y, 0))))
 pipe_obj = O("Pipe", [], [
     apparatus.rod("TubeUpright", (0, TUBE_BOTTOM, 0), (0, TUBE_TOP, 0), 0.012, TUBE),
     apparatus.rod("TubeTop", (-0.035, TUBE_TOP, 0), (0.012, TUBE_TOP, 0), 0.014, TUBE),
@@ -493,8 +488,7 @@ view = [("rect", 0, 0, 1, 0.55, 0.0, (0.62, 0.8, 0.96)), ("rect", 0, 0.55, 1, 1,
         ("line", [(0.5, 0), (0.5, 1)], 0.006, (0.1, 0.1, 0.1)), ("line", [(0, 0.5), (1, 0.5)], 0.006, (0.1, 0.1, 0.1))]
 drawn_picture(PICS + "PeriscopeView.png", 256, 256, view, background=(0.62, 0.8, 0.96))
 dark = ui.paint(ui.text("DarkTube", "Only the dark inside of the tube: no light from the ship reaches the eye",
-                        size=22, color=ui.WHITE), [0.05, 0.05, 0.07, 1])
-dark["active"] = False
+                        size=22, color=ui.WHITE, active=False), [0.05, 0.05, 0.07, 1])
 render_image = ui.panel("PeriscopeView", [
     ui.rect(O("PeriscopeViewPicture", [{"type": "Image", "sprite": {"asset": PICS + "PeriscopeView.png"}}], ui=True),
             (0, 14), (240, 240), B, B),
@@ -514,10 +508,8 @@ depth = ui.group("DepthContainer", [
 diagram_btn = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")
 periscope_panel = ui.panel("PeriscopeControls", [with_btn, without_btn, under_btn, depth, diagram_btn],
                            [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 370), TL, TL))
-ui.lay(periscope_panel, {"WithMirrorButton": ((0, -14), (210, 52), T, T),
-                         "WithoutMirrorButton": ((0, -78), (210, 52), T, T),
-                         "UnderwaterButton": ((0, -142), (210, 52), T, T),
-                         "RayDiagramButton": ((0, -296), (210, 52), T, T)})
+ui.lay(periscope_panel, {n: ((0, y), (210, 52), T, T) for n, y in (
+    ("WithMirrorButton", -14), ("WithoutMirrorButton", -78), ("UnderwaterButton", -142), ("RayDiagramButton", -296))})
 periscope_canvas = screens.canvas("PeriscopeCanvas", [periscope_panel, render_image], sorting=2)
 periscope_bench = O("PeriscopeBench", [], [sea, submarine, ray_3d, room, periscope_canvas], active=False)
 periscope_bench["components"].append({
@@ -558,9 +550,8 @@ def device(name, caption, x, lens, face):
         kids.append(apparatus.prop(name + "Glass", "sphere", (0, 0, 0), (0.08, 0.012 if face else 0.006, 0.08),
                                    LENS_GLASS))
     else:
-        kids.append(apparatus.prop(name + "Face", "cylinder", (0, 0.002, 0), (0.08, 0.002, 0.08), MIRROR_FACE))
-        kids.append(apparatus.prop(name + "Back", "cylinder", (0, -0.001, 0), (0.082, 0.003, 0.082),
-                                   [0.3, 0.3, 0.33, 1]))
+        kids += [apparatus.prop(name + "Face", "cylinder", (0, 0.002, 0), (0.08, 0.002, 0.08), MIRROR_FACE),
+                 apparatus.prop(name + "Back", "cylinder", (0, -0.001, 0), (0.082, 0.003, 0.082), [0.3, 0.3, 0.33, 1])]
     # Two lines (the kind, then lens or mirror), large enough to read from the far side of the table,
     # clear of the handle's end: a letter the handle cuts into is not drawn.
     label = labels.text3d(name + "Label", caption.replace(" ", "\n"), (x, 0.002, -0.49), 0.0125, labels.DARK_INK,
@@ -581,10 +572,9 @@ holder = O("Holder", [], [apparatus.block("StandFoot", (0, 0.006, STRIP_Z + 0.1)
 # The window stands on the table behind the strips; its shutters closed until the sun is needed.
 WIN_Z = 0.32
 window_frame = O("WindowFrame", [], [
-    apparatus.block("WindowSill", (0, 0.01, WIN_Z), (0.5, 0.02, 0.06), WOOD),
-    apparatus.block("WindowLeftPost", (-0.24, 0.2, WIN_Z), (0.02, 0.4, 0.03), WOOD),
-    apparatus.block("WindowRightPost", (0.24, 0.2, WIN_Z), (0.02, 0.4, 0.03), WOOD),
-    apparatus.block("WindowLintel", (0, 0.4, WIN_Z), (0.5, 0.02, 0.03), WOOD),
+    *[apparatus.block("Window" + n, (x, y, WIN_Z), size, WOOD) for n, x, y, size in (
+        ("Sill", 0, 0.01, (0.5, 0.02, 0.06)), ("LeftPost", -0.24, 0.2, (0.02, 0.4, 0.03)),
+        ("RightPost", 0.24, 0.2, (0.02, 0.4, 0.03)), ("Lintel", 0, 0.4, (0.5, 0.02, 0.03)))],
     apparatus.prop("Sky", "cube", (0, 0.2, WIN_Z + 0.04), (0.46, 0.38, 0.005), [0.62, 0.82, 0.98, 1]),
     apparatus.prop("Sun", "cylinder", (0.1, 0.3, WIN_Z + 0.035), (0.08, 0.002, 0.08), [1, 0.88, 0.3, 1],
                    rot=(90, 0, 0))])
@@ -615,10 +605,9 @@ ui.lay(mission_panel, {b["name"]: ((0, -14 - 64 * i), (210, 52), T, T)
 
 
 def choice(name, buttons):
-    p = ui.panel(name, [ui.button_at(n, c, ((0, -14 - 64 * i), (240, 52), T, T), size=22)
-                        for i, (n, c) in enumerate(buttons)], [0.84, 0.89, 0.96, 1], active=False,
-                 where=((276, -200), (270, 28 + 64 * len(buttons)), TL, TL))
-    return p
+    return ui.panel(name, [ui.button_at(n, c, ((0, -14 - 64 * i), (240, 52), T, T), size=22)
+                           for i, (n, c) in enumerate(buttons)], [0.84, 0.89, 0.96, 1], active=False,
+                    where=((276, -200), (270, 28 + 64 * len(buttons)), TL, TL))
 
 
 panel_lens = choice("LensChoice", [("ConcaveLensButton", "Concave lens"), ("ConvexLensButton", "Convex lens")])

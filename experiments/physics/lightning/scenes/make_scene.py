@@ -58,11 +58,9 @@ TOWER_X, TOWER_Z, TOWER_H, TOWER_W = 0.0, 30.0, 32.0, 8.0
 ROD_TOP = TOWER_H + 4.5
 tower_kids = [apparatus.block("TowerBody", (0, TOWER_H / 2, 0), (TOWER_W, TOWER_H, TOWER_W), CONCRETE),
               apparatus.block("TowerRoofEdge", (0, TOWER_H + 0.2, 0), (TOWER_W + 0.4, 0.4, TOWER_W + 0.4),
-                              [0.5, 0.5, 0.52, 1])]
-for row in range(7):
-    for col in range(3):
-        tower_kids.append(apparatus.block("Window%d_%d" % (row, col), (-2.6 + col * 2.6, 4 + row * 4, -TOWER_W / 2 - 0.05),
-                                          (1.6, 2.2, 0.1), [0.25, 0.35, 0.5, 1]))
+                              [0.5, 0.5, 0.52, 1])] + [
+    apparatus.block("Window%d_%d" % (row, col), (-2.6 + col * 2.6, 4 + row * 4, -TOWER_W / 2 - 0.05), (1.6, 2.2, 0.1),
+                    [0.25, 0.35, 0.5, 1]) for row in range(7) for col in range(3)]
 conductor = O("LightningConductor", [], [
     apparatus.rod("ConductorRod", (0, TOWER_H + 0.4, 0), (0, ROD_TOP, 0), 0.18, COPPER),
     apparatus.prop("ConductorTip", "sphere", (0, ROD_TOP, 0), (0.5, 0.5, 0.5), COPPER),
@@ -179,12 +177,11 @@ slow_motion = ui.button_at("SlowMotionButton", "View in slow motion", ((180, 104
 # The key to what the student sees in the clouds, with its two-state button.
 key_rows = [("KeyIce", ICE, "Ice particle"), ("KeyPositive", RED_CHARGE, "Positive charge (+)"),
             ("KeyNegative", BLUE_CHARGE, "Negative charge (-)")]
-key_kids = [ui.at(ui.text("KeyHeading", "Key", size=24), (14, -8), (300, 34), ui.TL, ui.TL)]
-for i, (n, col, said) in enumerate(key_rows):
-    key_kids.append(ui.at(O(n + "Swatch", [{"type": "Image", "color": list(col)}], ui=True), (16, -50 - i * 36), (26, 26),
-                          ui.TL, ui.TL))
-    key_kids.append(ui.at(ui.text(n + "Text", said, size=22, align="MiddleLeft"), (54, -46 - i * 36), (300, 34), ui.TL,
-                          ui.TL))
+key_kids = [ui.at(ui.text("KeyHeading", "Key", size=24), (14, -8), (300, 34), ui.TL, ui.TL)] + [
+    k for i, (n, col, said) in enumerate(key_rows) for k in (
+        ui.at(O(n + "Swatch", [{"type": "Image", "color": list(col)}], ui=True), (16, -50 - i * 36), (26, 26), ui.TL,
+              ui.TL),
+        ui.at(ui.text(n + "Text", said, size=22, align="MiddleLeft"), (54, -46 - i * 36), (300, 34), ui.TL, ui.TL))]
 key = ui.at(ui.paint(O("ChargeKey", [], key_kids, ui=True), ui.PANEL), (20, 84), (360, 166), ui.BL, ui.BL)
 key_button = ui.two_faced("KeyButton", (("HideKeyFace", "Hide key"), ("ShowKeyFace", "Show key")),
                           ((20, 20), (180, 54), ui.BL, ui.BL), 22)
@@ -256,7 +253,7 @@ key_button["components"].append({"type": NS + "ButtonOnClickEvent", "firstSprite
                                  "onSecondClickEvent": [set_active(key, True)]})
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, *poses.values(), camera.sun(intensity=0.75), town, profile, charge_template, within,
                      c2c, c2g, env, thunder, frame, canvas, help_canvas,
