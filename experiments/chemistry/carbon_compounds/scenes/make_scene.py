@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, guidance, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, guidance, kit, labels, labframe, out_path, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O  # noqa: E402
@@ -646,9 +647,7 @@ controller = labframe.controller(NS, manager, experiments)
 help_canvas = chembench.help_windows(
     "Carbon compounds: choose a group in the bar above and an experiment in it. Press the part each step asks for, "
     "read the equation on the board and the inference at the end.", tabs=guidance_tabs)
-scene = shell.scene(controller, (0, 0.15, 0.5), {
-    "Front": ((0, 0.62, -0.35), (26, 0, 0)), "Left": ((-1.0, 0.6, 0.5), (26, 90, 0)),
-    "Right": ((1.0, 0.6, 0.5), (26, -90, 0)), "Top": ((0, 1.4, 0.5), (88, 0, 0))},
-    room=chembench.room(),
-    extra=[help_canvas])
+scene = shell.scene(controller, (0, 0.15, 0.5),
+                    viewpoints.around(((0, 0.62, -0.35), 26), ((1.0, 0.6, 0.5), 26), ((0, 1.4, 0.5), 88)),
+                    room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalReactionsOfCarbonCompounds.json"), scene, ensure_ascii=False)

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui  # noqa: E402
-from scenes import viewpoints, write_json  # noqa: E402
+from scenes import screens, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
@@ -536,6 +536,5 @@ bind_each([tour_b, exit_b, objective_next], tour_obj, TOUR,
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, camera.sun(), post_fx, target, room, solid_object, liquid_object, ui_manager, selector, views,
-                     tour_obj] + list(poses.values()) + [screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     tour_obj] + list(poses.values()) + [screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "ChemicalEffectCurrent.json"), scene)

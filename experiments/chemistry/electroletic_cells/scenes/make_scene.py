@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electric, electrolysis as E, lights, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -218,6 +218,5 @@ bind_each(scene_buttons + [pull, pause, reset], scripts, ns.ns + "UIManagerELC",
 bind_each([lower, raise_], scripts, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 
 help_canvas = E.help_windows(PLAN, TITLE, STEPS)
-scene = {"objects": rig + [close_pose, tour_look, bench, scripts, screen, help_canvas,
-                           O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+scene = {"objects": rig + [close_pose, tour_look, bench, scripts, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "ElectroleticCells.json"), scene)

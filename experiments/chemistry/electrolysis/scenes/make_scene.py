@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electrolysis as E, geometry, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, electrolysis as E, geometry, out_path, screens, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, find  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
@@ -392,6 +392,5 @@ bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))
 
 help_canvas = E.help_windows(PLAN, TITLE, STEPS)
 
-scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas,
-                           O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Electrolysis.json"), scene)

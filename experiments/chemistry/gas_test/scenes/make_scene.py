@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, orbitcam, out_path, taskbench, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, orbitcam, out_path, screens, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -501,6 +501,5 @@ bind_each([reset_btn, again_btn, labels_btn, pause_btn], manager, U,
 help_canvas = taskbench.help_windows(PLAN, TITLE, STEPS)
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), *room, stand, tests,
-                     popup, common, tab_bar, manager, switch, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     popup, common, tab_bar, manager, switch, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "GasTest.json"), scene)

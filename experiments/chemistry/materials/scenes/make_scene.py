@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, tourhints, ui  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, screens, tourhints, ui  # noqa: E402
 from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
@@ -1148,6 +1148,5 @@ world = apparatus.group("Bench", (0, 0, 0), [small_factory, chemistry_lab, hardn
                                             beakers_front, first_pose]
                         + list(poses.values()))
 scene = {"objects": [main_cam, camera.sun(), world, selector, ui_manager, views, tour_obj, screen, help_canvas,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]),
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), screens.event_system()]}
 write_json(out_path(__file__, "Materials.json"), scene)

@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import fieldcards, meshes as M  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
+from scenes import fieldcards, meshes as M, viewpoints  # noqa: E402
 from scenes.animators import Anim, When, state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
@@ -617,8 +617,7 @@ balance_formula["active"] = False
 
 # ---- components ----------------------------------------------------------------------------------
 target = O("Target", pos=(0.0, 0.9, 0.1))
-POSES = {"Front": ((0.0, 1.38, -0.95), (30, 0, 0)), "Left": ((-1.2, 1.3, 0.1), (28, 90, 0)),
-         "Right": ((1.2, 1.3, 0.1), (28, -90, 0)), "Top": ((0.0, 2.3, 0.1), (88, 0, 0))}
+POSES = viewpoints.around(((0.0, 1.38, -0.95), 30), ((1.2, 1.3, 0.1), 28), ((0.0, 2.3, 0.1), 88))
 poses = camera.poses(POSES)
 main_cam = camera.main(*POSES["Front"], fov=50, comps=[{"type": NS + "MouseMovement", "target": R(target, "Transform"),
                                                       "yMinLimit": 10, "yMaxLimit": 85}])
@@ -749,6 +748,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-330, 24), (760, 84), ui.B, ui.
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
                      bench, manager, switch, calc, handler, guide, tour_look,
-                     cursor, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     cursor, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Mole.json"), scene)
