@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, tour, ui, viewpoints  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import screens, write_json  # noqa: E402
 from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -344,6 +344,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, burner, gas, flames, tray1, tray2,
-                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen,
+                     help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "FlameTest.json"), scene)
