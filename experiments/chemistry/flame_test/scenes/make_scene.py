@@ -157,9 +157,8 @@ INFER_AT = ((-24, 200), (520, 190), ui.BR, ui.BR)
 inferences = [notice("Inference%d" % i, "<b>%s: %s flame</b>\n%s" % (s[0], s[1], s[4]), INFER_AT, size=22,
                      color=ui.PANEL) for i, s in enumerate(SALTS)]
 plates = [plate(i, s) for i, s in enumerate(SALTS)]
-tray1 = apparatus.block("SaltTray", (0.4, TOP + TRAY_H / 2, ROWS_Z[0]), (0.8, TRAY_H, 0.17), apparatus.WOOD)
-tray2 = apparatus.block("QuizSaltTray", (0.4, TOP + TRAY_H / 2, ROWS_Z[1]), (0.8, TRAY_H, 0.17), apparatus.WOOD,
-                        active=False)
+tray1, tray2 = [apparatus.block(n, (0.4, TOP + TRAY_H / 2, z), (0.8, TRAY_H, 0.17), apparatus.WOOD, active=shown)
+                for n, z, shown in (("SaltTray", ROWS_Z[0], True), ("QuizSaltTray", ROWS_Z[1], False))]
 salts_holder = apparatus.group("Salts", SALTS_AT, plates)
 
 # ---- the wire -----------------------------------------------------------------------------------
