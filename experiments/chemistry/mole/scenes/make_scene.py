@@ -452,8 +452,7 @@ def pan(name, x):
     return o, apparatus.group(name + "Hanger", (x, 0.16, 0), [o])
 
 
-plate1, hanger1 = pan("Plate1", -PAN_X)
-plate2, hanger2 = pan("Plate2", PAN_X)
+(plate1, hanger1), (plate2, hanger2) = pan("Plate1", -PAN_X), pan("Plate2", PAN_X)
 balance = apparatus.group("BeamBalance", local((0.1, TOP, 0.12), BAL_ORIGIN),
                           [foot, post, balance_body, needle, hanger1, hanger2])
 BAL_LEFT = [("Salt", [0.97, 0.97, 0.95, 1], False), ("Water", [0.35, 0.6, 0.95, 0.7], True),
@@ -483,8 +482,7 @@ def pan_load(name, colour, liquid, rest, on_pan):
 
 
 left_rest, right_rest = list(LEFT_AT), list(RIGHT_AT)
-pan1_top = local((0.1 - PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
-pan2_top = local((0.1 + PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
+pan1_top, pan2_top = [local((0.1 + x, TOP + 0.168, 0.12), BAL_ORIGIN) for x in (-PAN_X, PAN_X)]
 first_list = [O("SelectLeft", active=False)] + [pan_load(n, c, l, left_rest, pan1_top) for n, c, l in BAL_LEFT]
 second_list = [O("SelectRight", active=False)] + [pan_load(n, c, l, right_rest, pan2_top) for n, c, l in BAL_RIGHT]
 balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_list, *second_list], active=False)
