@@ -338,7 +338,7 @@ a_rest = (-0.33, 0.08, 0.15)
 a_tube = tube("A_Test_Tube", ["A_Test_Tube"], a_rest, CLEAR, 0.5, states=["A_Test_Tube_reverse"],
               A_Test_Tube=held(a_rest, (0.02, 0.45, 0.05), (1, 2, 3), (0, 0, 100))
               + [scale("A_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.25, 0.9))),
-                           scale("../C_Test_Tube/C_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.7, 0.9)))],
+                 scale("../C_Test_Tube/C_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.7, 0.9)))],
               # back in the rack, it settles as the rod stirs
               A_Test_Tube_reverse=[turn("", (0, (0, 0, 0)), (0.5, (0, 0, 3)), (1, (0, 0, 0)))])
 stir = part("Splinter", ["Splinter"], "cylinder", (0.25, 0.004, -0.28), (0.006, 0.1, 0.006), GLASS, (0, 0, 90),
