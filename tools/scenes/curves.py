@@ -87,3 +87,14 @@ def carry(rest, to, via=None, length=1):
 def flame(path, full=1.0, start=0.0, length=1):
     """A burner's flame lit: shown, its `_Flame_Size` growing from `start` to `full` in `length` s."""
     return [show(path, (0, True)), value(path, "_Flame_Size", (0, start), (length, full))]
+
+
+def held(rest, at, times, turned=None, upright=(0, 0, 0), path=""):
+    """A part taken from `rest` to `at` by the first of `times` (s), held there until the second and
+    put back by the third; where `turned` is given, turned from `upright` to it and back on the same
+    beats (a bottle tipped over a flask, a tube emptied into another)."""
+    t1, t2, t3 = times
+    out = [move(path, (0, tuple(rest)), (t1, tuple(at)), (t2, tuple(at)), (t3, tuple(rest)))]
+    if turned is not None:
+        out.append(turn(path, (0, tuple(upright)), (t1, tuple(turned)), (t2, tuple(turned)), (t3, tuple(upright))))
+    return out

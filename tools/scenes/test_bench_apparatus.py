@@ -5,7 +5,8 @@ cradle hangs its balls in a row about its middle, each arm with its own ball; a 
 in its pivot starts from its old place turned half round, and a meter without a letter has none on
 its dial; a tag's card is as wide as asked; each plug of a resistance box comes out of its own hole
 and goes back into it; an everyday object of an unknown kind is refused by name; the draggable
-protractor draws both its scales and its drag component reaches its parts."""
+protractor draws both its scales and its drag component reaches its parts; a held part's clip keeps
+it at its place between the middle beats and brings it back to rest at the last."""
 import os
 import sys
 import unittest
@@ -127,6 +128,16 @@ class DragProtractor(unittest.TestCase):
         self.assertEqual(drag["protractorScale"]["ref"], parts["image"]["id"])
         self.assertEqual([p["ref"] for p in drag["protRotVectors"]], [p["id"] for p in parts["presets"]])
         self.assertEqual(drag["rotSpeedP"], 0.55)
+
+
+class HeldCurves(unittest.TestCase):
+    def test_the_part_is_held_between_the_middle_beats_and_back_at_rest_at_the_last(self):
+        from scenes.curves import held
+        rest, at_, upright, tipped = [0.3, 0.05, 0], [0.1, 0.4, 0], [0, 90, 0], [0, 90, -100]
+        move_, turn_ = held(rest, tuple(at_), (0.8, 2.2, 3), tipped, upright)
+        self.assertEqual(move_["keys"], [[0, rest], [0.8, at_], [2.2, at_], [3, rest]])
+        self.assertEqual(turn_["keys"], [[0, upright], [0.8, tipped], [2.2, tipped], [3, upright]])
+        self.assertEqual(len(held((0, 0, 0), (1, 1, 1), (1, 2, 3))), 1)  # untipped, it only moves
 
 
 if __name__ == "__main__":

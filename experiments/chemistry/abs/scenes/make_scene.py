@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes.core import O, find, walk  # noqa: E402
-from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
+from scenes.curves import colour, held, move, pour, scale, show, turn  # noqa: E402
 
 NS = "ABS."
 AT = (0, 0, 0.5)
@@ -176,9 +176,8 @@ def rose_bench():
                                   colour("Petals", (0, tuple(ROSE)), (2, (0.7, 0.55, 0.55, 1)))],
                PotWaterColorChange=[colour("PotWater", (0, tuple(ROSE_WATER)), (3, tuple(MAGENTA))),
                                     colour("Petals", (0, (0.7, 0.55, 0.55, 1)), (3, (0.75, 0.75, 0.7, 1)))],
-               Pot_Return=[move("", (0, pot_on), (0.6, (0.3, 0.42, 0.0)), (1.6, (0.3, 0.42, 0.0)), (2, pot_on)),
-                           turn("", (0, (0, 0, 0)), (0.6, (0, 0, -60)), (1.6, (0, 0, -60)), (2, (0, 0, 0))),
-                           show("PotWater", (0, True), (1.4, False)), show("Petals", (0, True), (1.4, False))])
+               Pot_Return=held(pot_on, (0.3, 0.42, 0.0), (0.6, 1.6, 2), (0, 0, -60))
+               + [show("PotWater", (0, True), (1.4, False)), show("Petals", (0, True), (1.4, False))])
     beaker1_rest = (-0.45, 0.07, 0.25)
     beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)],
                     Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, atoms, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, atoms, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
@@ -223,10 +223,8 @@ formula = ui.text_at("Formula", "...", ((0, 0), (380, 70), ui.C, ui.C), size=40,
 formula["components"][0]["richText"] = True
 formula["children"].append(formula_tip)
 formula_box = ui.panel("FormulaBox", [formula], ui.PANEL, where=((0, -350), (400, 80), ui.T, ui.T))
-submit = ui.button_at("Submit", "Submit", ((-250, -460), (220, 66), ui.T, ui.T), size=26,
-                      color=[0.1, 0.42, 0.18, 1])
-clear = ui.button_at("Clear", "Clear", ((0, -460), (220, 66), ui.T, ui.T), size=26, color=ui.RESET_RED)
-skip = ui.button_at("Skip", "Skip", ((250, -460), (220, 66), ui.T, ui.T), size=26)
+submit, clear, skip = [ui.button_at(n, n, ((x, -460), (220, 66), ui.T, ui.T), size=26, color=c) for n, x, c in (
+    ("Submit", -250, [0.1, 0.42, 0.18, 1]), ("Clear", 0, ui.RESET_RED), ("Skip", 250, ui.BLUE))]
 on_bucket = ui.text_at("OnBucket", "Right! Now send it to its bond's bucket.", ((0, -540), (900, 44), ui.T, ui.T),
                        size=28, color=ui.YELLOW)
 buckets = ui.group("Buckets", [], ((0, 170), (1200, 160), ui.B, ui.B))
@@ -288,17 +286,17 @@ TOUR_STEPS = [
 # The cards stand at the left edge, in the middle: the atoms and ions (and the menu's spheres) fill
 # the middle of the screen, sodium's name and shells begin right of the card, and the bottom buttons
 # and the result line stay clear. "Exit tour" stands under the card, not over its words.
-screens = []
+cards = []
 for name, words, caption, method in TOUR_STEPS:
     w = ui.text_at("Words", words, ((0, 35), (480, 130), ui.C, ui.C), size=26, color=WHITE)
     b = ui.button_at("Action", caption, ((0, 20), (300, 60), ui.B, ui.B), size=26)
-    screens.append(ui.panel("Tour" + name, [w, b], ui.NAVY, active=False, where=((0, 0), (520, 250), ui.C, ui.C)))
+    cards.append(ui.panel("Tour" + name, [w, b], ui.NAVY, active=False, where=((0, 0), (520, 250), ui.C, ui.C)))
 exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
                          active=False)
-tour_panel = ui.group("TourPanel", screens + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False)
-tour_panel["components"].append({"type": TOUR, "InstructionSscreens": [R(s) for s in screens],
+tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False)
+tour_panel["components"].append({"type": TOUR, "InstructionSscreens": [R(s) for s in cards],
                                  "closeInstructionButton": R(exit_tour), "BottomPanel": R(bottom)})
-for s, (_, _, _, method) in zip(screens, TOUR_STEPS):
+for s, (_, _, _, method) in zip(cards, TOUR_STEPS):
     bind(s["children"][1], call(tour_panel, TOUR, method))
 bind(exit_tour, call(tour_panel, TOUR, "ExitButton"))
 
@@ -343,6 +341,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-20, -190), (460, 110), ui.TR, 
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(), O("AtomsPivotHolder", [], [pivot]), target, menu, bench, ionic_labels, ion_labels,
-                     lattice_labels, lattice, templates, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     lattice_labels, lattice, templates, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "AtomicStructure.json"), scene)

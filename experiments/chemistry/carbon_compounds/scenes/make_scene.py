@@ -13,11 +13,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, guidance, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, guidance, kit, labels, labframe, out_path, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.curves import colour, held, move, scale, show, turn  # noqa: E402
 
 NS = "ChemicalReactionsOfCarbonCompounds."
 AT = (0, 0, 0.5)
@@ -56,6 +57,11 @@ def tube(name, triggers, pos, liquid=CLEAR, level=0.5, kids=(), states=(), **cur
 def vessel(name, triggers, pos, kind="beaker", size=(0.1, 0.07, 0.1), liquid=WATER, level=0.5, states=(), **curves):
     p = part(name, triggers, "cylinder", pos, size, GLASS, states=states, **curves)
     return apparatus.dress(p, kind, liquid=liquid, liquid_level=level)
+
+
+def placed(rest, via, at):
+    """A press's carry: from `rest` up over `via` to `at` by 2.4 s, where it stays."""
+    return move("", (0, rest), (1.2, via), (2.4, at), (STEP_SECONDS, at))
 
 
 def made(p, mesh, label_, pos, size, color):
@@ -116,13 +122,12 @@ FLAME_AT = (0, 0.33, 0)
 def spatula(name, trigger, rest, heap, smoke):
     """A spatula lying by its dish: pressed, it takes a little of the dish's solid into the flame,
     where it burns (glowing or sooty), and lays it back."""
-    held = (FLAME_AT[0] + 0.12, FLAME_AT[1], FLAME_AT[2])
+    over = (FLAME_AT[0] + 0.12, FLAME_AT[1], FLAME_AT[2])
     return part(name, [trigger], "cube", rest, (0.012, 0.003, 0.16), apparatus.METAL, (0, 90, 0), kids=[
         apparatus.prop(name + "Heap", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), heap),
         apparatus.prop(name + "Burning", "sphere", (0, 8, -0.42), (3, 30, 0.3), smoke, active=False)],
-        **{trigger: [move("", (0, rest), (0.8, held), (2.2, held), (3, rest)),
-                     turn("", (0, (0, 90, 0)), (0.8, (0, 90, -10)), (2.2, (0, 90, -10)), (3, (0, 90, 0))),
-                     show(name + "Burning", (0, False), (0.9, True), (2.4, False))]})
+        **{trigger: held(rest, over, (0.8, 2.2, 3), (0, 90, -10), (0, 90, 0))
+           + [show(name + "Burning", (0, False), (0.9, True), (2.4, False))]})
 
 
 combustion = bench("CombustionBench", [
@@ -142,7 +147,7 @@ over_tube = (IN_CLAMP[0], IN_CLAMP[1] + 0.17, IN_CLAMP[2])
 ethanol_tube = tube("Ethanol_Test_Tube", ["Ethanol_Test_Tube"], (-0.38, 0.08, 0.1), CLEAR, 0.4, states=[
     "Ethanol_Drop_KMnO4", "Ethanol_Drop_KMnO4_2", "Ethanol_Drop_KMnO4_3", "Ethanol_Add_KMnO4", "Ethanol_Add_KMnO4_2",
     "Ethanol_Add_KMnO4_3", "Ethanol_Heating"],
-    Ethanol_Test_Tube=[move("", (0, (-0.38, 0.08, 0.1)), (1.2, (-0.38, 0.3, 0.1)), (2.4, IN_CLAMP), (3, IN_CLAMP))],
+    Ethanol_Test_Tube=[placed((-0.38, 0.08, 0.1), (-0.38, 0.3, 0.1), IN_CLAMP)],
     Ethanol_Drop_KMnO4=[colour("Ethanol_Test_TubeLiquid", (1.6, tuple(CLEAR)), (2.4, tuple(PURPLE)))],
     Ethanol_Drop_KMnO4_2=[colour("Ethanol_Test_TubeLiquid", (1.6, (0.95, 0.9, 1, 0.5)), (2.4, tuple(PURPLE)))],
     Ethanol_Drop_KMnO4_3=[colour("Ethanol_Test_TubeLiquid", (1.6, (0.95, 0.9, 1, 0.5)), (2.4, tuple(PURPLE)))],
@@ -181,9 +186,7 @@ FLASK = (0, 0.13, 0)
 cap_rest = (-0.25, 0.15, 0.2)
 bottle = vessel("Olive_Oil_Bottle", ["Olive_Oil_Bottle"], (-0.25, 0.07, 0.2), "measuring_cylinder",
                 (0.07, 0.07, 0.07), OIL, 0.7,
-                Olive_Oil_Bottle=[move("", (0, (-0.25, 0.07, 0.2)), (0.8, (-0.12, 0.3, 0)), (2.2, (-0.12, 0.3, 0)),
-                                       (3, (-0.25, 0.07, 0.2))),
-                                  turn("", (0, (0, 0, 0)), (0.8, (0, 0, -100)), (2.2, (0, 0, -100)), (3, (0, 0, 0)))])
+                Olive_Oil_Bottle=held((-0.25, 0.07, 0.2), (-0.12, 0.3, 0), (0.8, 2.2, 3), (0, 0, -100)))
 cap = part("Olive_Oil_Bottel_Cap", ["Olive_Oil_Bottel_Cap"], "cylinder", cap_rest, (0.06, 0.012, 0.06), [0.2, 0.5, 0.2, 1],
            Olive_Oil_Bottel_Cap=[move("", (0, cap_rest), (1, (-0.25, 0.28, 0.2)), (2.2, (-0.3, 0.012, 0.05)),
                                       (3, (-0.3, 0.012, 0.05)))])
@@ -191,9 +194,7 @@ flask_kids = [apparatus.prop("OilLevel", "cylinder", (0, -0.72, 0), (0.8, 0.22, 
               apparatus.prop("NickelPowder", "sphere", (0, -0.88, 0), (0.6, 0.06, 0.6), [0.12, 0.12, 0.12, 1], active=False)]
 conical = part("Conical_Flask", ["Conical_Flask"], "cylinder", FLASK, (0.14, 0.07, 0.14), [1, 1, 1, 0], kids=flask_kids,
     states=["fillLiquidC", "PowderInConicalFlask", "LiquidColorChange"],
-    Conical_Flask=[move("", (0, FLASK), (0.8, (0.25, 0.36, 0.05)), (2.2, (0.25, 0.36, 0.05)), (3, FLASK)),
-                   turn("", (0, (0, 0, 0)), (0.8, (0, 0, -100)), (2.2, (0, 0, -100)), (3, (0, 0, 0))),
-                   show("OilLevel", (2.2, False))],
+    Conical_Flask=held(FLASK, (0.25, 0.36, 0.05), (0.8, 2.2, 3), (0, 0, -100)) + [show("OilLevel", (2.2, False))],
     fillLiquidC=[show("OilLevel", (1, True))],
     PowderInConicalFlask=[show("NickelPowder", (1.2, True))],
     LiquidColorChange=[colour("OilLevel", (0, tuple(OIL)), (3, tuple(PALE)))])
@@ -201,8 +202,7 @@ made(conical, M.conical_flask(0.07, 0.14, 0.02), "conical-flask", FLASK, (0.14, 
 spat_rest = (-0.2, 0.003, -0.25)
 spat = part("Spatula", ["Spatula"], "cube", spat_rest, (0.012, 0.003, 0.16), apparatus.METAL, (0, 90, 0),
             kids=[apparatus.prop("SpatulaNickel", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), [0.12, 0.12, 0.12, 1])],
-            Spatula=[move("", (0, spat_rest), (1, (-0.1, 0.22, 0)), (2, (-0.1, 0.22, 0)), (3, spat_rest)),
-                     show("SpatulaNickel", (1.1, False), (2.8, True))])
+            Spatula=held(spat_rest, (-0.1, 0.22, 0), (1, 2, 3)) + [show("SpatulaNickel", (1.1, False), (2.8, True))])
 bead_rest = (-0.08, 0.006, -0.2)
 bead = part("Magnetic_Bead", ["Magnetic_Bead"], "capsule", bead_rest, (0.012, 0.02, 0.012), [0.95, 0.95, 0.95, 1],
             (0, 0, 90), states=["MagneticBeadStirrerOn"],
@@ -213,13 +213,12 @@ knob = part("StirrerOn", ["StirrerOn"], "cylinder", (0.06, 0.03, -0.1), (0.03, 0
             (90, 0, 0), StirrerOn=[turn("", (0, (90, 0, 0)), (1, (90, 0, 90)))])
 cork = part("Cork", ["Cork"], "cylinder", (-0.2, 0.015, 0.15), (0.035, 0.015, 0.035), [0.7, 0.5, 0.3, 1],
             states=["CorkRemove"],
-            Cork=[move("", (0, (-0.2, 0.015, 0.15)), (1.2, (0, 0.34, 0)), (2.4, (0, 0.215, 0)), (3, (0, 0.215, 0)))],
-            CorkRemove=[move("", (0, (0, 0.215, 0)), (1.2, (0, 0.34, 0)), (2.4, (-0.2, 0.015, 0.15)),
-                             (3, (-0.2, 0.015, 0.15)))])
+            Cork=[placed((-0.2, 0.015, 0.15), (0, 0.34, 0), (0, 0.215, 0))],
+            CorkRemove=[placed((0, 0.215, 0), (0, 0.34, 0), (-0.2, 0.015, 0.15))])
 funnel_rest, funnel_up = (0.45, 0.05, -0.15), (0.3, 0.26, 0.05)
 funnel = part("Filter_Funnel", ["Filter_Funnel", "Filter_Funnel_Use_a_Filter"], "cylinder", funnel_rest,
               (0.09, 0.05, 0.09), GLASS, states=["FilterFunnelMoveAgain", "Filter_Default"],
-              Filter_Funnel=[move("", (0, funnel_rest), (1.2, (0.45, 0.3, -0.05)), (2.4, funnel_up), (3, funnel_up))],
+              Filter_Funnel=[placed(funnel_rest, (0.45, 0.3, -0.05), funnel_up)],
               Filter_Funnel_Use_a_Filter=[move("", (0, funnel_up), (3, funnel_up))],
               FilterFunnelMoveAgain=[turn("", (0, (0, 0, 0)), (1, (0, 0, 4)), (2, (0, 0, -4)), (3, (0, 0, 0)))],
               Filter_Default=[move("", (0, funnel_up), (3, funnel_up))])
@@ -232,8 +231,7 @@ paper["children"][0]["active"] = False
 kit.clips(paper, Filter_Paper=[show("PaperCone", (1, True))], Filter_Paper_Retern=[show("Residue", (1.5, True))])
 beaker = vessel("Beaker", ["Beaker"], (0.3, 0.05, 0.05), "beaker", (0.1, 0.05, 0.1), FAT, 0.5,
                 states=["BeakerFillLiquid", "BeakerLiquidSolid"],
-                Beaker=[move("", (0, (0.3, 0.05, 0.05)), (1.2, (0.45, 0.2, 0.15)), (2.4, (0.5, 0.07, 0.2)),
-                             (3, (0.5, 0.07, 0.2)))],
+                Beaker=[placed((0.3, 0.05, 0.05), (0.45, 0.2, 0.15), (0.5, 0.07, 0.2))],
                 BeakerFillLiquid=[show("BeakerLiquid", (1.5, True)), colour("BeakerLiquid", (0, tuple(PALE)))],
                 BeakerLiquidSolid=[colour("BeakerLiquid", (0, tuple(PALE)), (3, tuple(FAT)))])
 beaker["children"][0]["active"] = False  # no liquid until the flask is poured
@@ -264,8 +262,7 @@ pipe2 = apparatus.tube("Pipe2", [(-0.05, 0.25, -0.02), (-0.02, 0.22, 0)], 0.005,
 balloon_rest = (0.1, 0.01, -0.25)
 balloon = part("BalloonMove", ["BalloonMove"], "sphere", balloon_rest, (0.04, 0.02, 0.04), [0.9, 0.2, 0.3, 1],
                states=["BalloonDeflate", "Balloon", "BalloonFullDeflate"],
-               BalloonMove=[move("", (0, balloon_rest), (1.2, (0.05, 0.3, -0.05)), (2.4, (0.028, 0.19, 0)),
-                                 (3, (0.028, 0.19, 0)))],
+               BalloonMove=[placed(balloon_rest, (0.05, 0.3, -0.05), (0.028, 0.19, 0))],
                BalloonDeflate=[scale("", (0, (0.04, 0.02, 0.04)), (2, (0.03, 0.015, 0.03)))],
                Balloon=[scale("", (0, (0.03, 0.015, 0.03)), (2, (0.09, 0.09, 0.09)))],
                BalloonFullDeflate=[scale("", (0, (0.09, 0.09, 0.09)), (2, (0.03, 0.015, 0.03)))])
@@ -291,7 +288,7 @@ splinter = part("Splinter", ["Splinter"], "cube", splinter_rest, (0.008, 0.004, 
                 kids=[apparatus.prop("SplinterFlame", "capsule", (0, 0, -0.55), (1.5, 4, 0.12), apparatus.FLAME,
                                      active=False)],
                 Splinter=[show("SplinterFlame", (0.2, True), (2.6, False)),
-                          move("", (0, splinter_rest), (1.2, (0.2, 0.14, -0.02)), (2, (0.2, 0.14, -0.02)), (3, splinter_rest))])
+                          *held(splinter_rest, (0.2, 0.14, -0.02), (1.2, 2, 3))])
 jar_at = (0.32, 0.1, 0.05)
 chamber = part("Chlorine_Gas_Chamber", ["Chlorine_Gas_Chamber"], "cylinder", jar_at, (0.12, 0.1, 0.12), GREENISH,
                Chlorine_Gas_Chamber=[move("", (0, jar_at), (1.5, (0.42, 0.1, 0.25)), (3, (0.42, 0.1, 0.25))),
@@ -319,17 +316,14 @@ c_rest = (-0.4, 0.08, 0.15)
 c_tube = tube("C_Test_Tube", ["C_Test_Tube", "C_Test_Tube_To_Stand_Again"], c_rest, CLEAR, 0.4,
               kids=[apparatus.prop("Fizz", "sphere", (0, 0.3, 0), (0.8, 0.5, 0.8), [1, 1, 1, 0.6], active=False)],
               states=["C_Test_Tube_Fill_Liquid", "C_Test_Tube_Add_Powder"],
-              C_Test_Tube=[move("", (0, c_rest), (1.2, (-0.4, 0.3, 0.15)), (2.4, CLAMPED), (3, CLAMPED))],
+              C_Test_Tube=[placed(c_rest, (-0.4, 0.3, 0.15), CLAMPED)],
               C_Test_Tube_Fill_Liquid=[scale("C_Test_TubeLiquid", (1, (0.9, 0.4, 0.9)), (2, (0.9, 0.5, 0.9)))],
-              C_Test_Tube_To_Stand_Again=[
-                  move("", (0, CLAMPED), (1, (0.1, 0.3, 0.2)), (2, (0.1, 0.3, 0.2)), (3, CLAMPED)),
-                  turn("", (0, (0, 0, 0)), (1, (0, 0, -110)), (2, (0, 0, -110)), (3, (0, 0, 0))),
-                  colour("C_Test_TubeLiquid", (2, tuple(CLEAR)))],
+              C_Test_Tube_To_Stand_Again=held(CLAMPED, (0.1, 0.3, 0.2), (1, 2, 3), (0, 0, -110))
+              + [colour("C_Test_TubeLiquid", (2, tuple(CLEAR)))],
               C_Test_Tube_Add_Powder=[show("Fizz", (1.2, True))])
 ph_cap = part("Phenolphthalein_Bottel_Cap", ["Phenolphthalein_Bottel_Cap"], "cylinder", (0.25, 0.09, 0.15),
               (0.03, 0.01, 0.03), [0.9, 0.9, 0.9, 1],
-              Phenolphthalein_Bottel_Cap=[move("", (0, (0.25, 0.09, 0.15)), (1.2, (0.25, 0.2, 0.15)),
-                                               (2.4, (0.33, 0.01, 0.2)), (3, (0.33, 0.01, 0.2)))])
+              Phenolphthalein_Bottel_Cap=[placed((0.25, 0.09, 0.15), (0.25, 0.2, 0.15), (0.33, 0.01, 0.2))])
 ph_bottle = apparatus.group("PhenolphthaleinBottle", (0.25, 0, 0.15), [
     apparatus.shaped("PhenolphthaleinGlass", M.beaker(0.025, 0.08, with_spout=False), "bottle", (0, 0.04, 0),
                      (0.05, 0.04, 0.05), [0.96, 0.96, 0.96, 0.6])])
@@ -342,10 +336,9 @@ pipette = part("Pipette", ["Pipette", "Pipette"], "cylinder", pip_rest, (0.008, 
                         show("PipetteDrop", (0, False), (1.5, True), (2, False))])
 a_rest = (-0.33, 0.08, 0.15)
 a_tube = tube("A_Test_Tube", ["A_Test_Tube"], a_rest, CLEAR, 0.5, states=["A_Test_Tube_reverse"],
-              A_Test_Tube=[move("", (0, a_rest), (1, (0.02, 0.45, 0.05)), (2, (0.02, 0.45, 0.05)), (3, a_rest)),
-                           turn("", (0, (0, 0, 0)), (1, (0, 0, 100)), (2, (0, 0, 100)), (3, (0, 0, 0))),
-                           scale("A_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.25, 0.9))),
-                           scale("../C_Test_Tube/C_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.7, 0.9)))],
+              A_Test_Tube=held(a_rest, (0.02, 0.45, 0.05), (1, 2, 3), (0, 0, 100))
+              + [scale("A_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.25, 0.9))),
+                 scale("../C_Test_Tube/C_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.7, 0.9)))],
               # back in the rack, it settles as the rod stirs
               A_Test_Tube_reverse=[turn("", (0, (0, 0, 0)), (0.5, (0, 0, 3)), (1, (0, 0, 0)))])
 stir = part("Splinter", ["Splinter"], "cylinder", (0.25, 0.004, -0.28), (0.006, 0.1, 0.006), GLASS, (0, 0, 90),
@@ -361,8 +354,7 @@ for colour_name, paper_colour, x, after in (("red", RED, -0.25, RED), ("blue", B
     on_bowl = (bowl_at[0] + (-0.03 if colour_name == "red" else 0.03), 0.02, bowl_at[2])
     litmus.append(part("Litmus_to_bowl_" + colour_name, ["Litmus_to_bowl_" + colour_name], "cube", rest,
                        (0.02, 0.003, 0.06), paper_colour, states=["Litmus_change_color"],
-                       **{"Litmus_to_bowl_" + colour_name: [move("", (0, rest), (1.2, (x, 0.15, -0.22)), (2.4, on_bowl),
-                                                                  (3, on_bowl))],
+                       **{"Litmus_to_bowl_" + colour_name: [placed(rest, (x, 0.15, -0.22), on_bowl)],
                           "Litmus_change_color": [colour("", (0.8, tuple(paper_colour)), (2, tuple(after)))]}))
 drop_rest2 = (0.3, 0.006, -0.05)
 drop_over = {"red": (bowl_at[0] - 0.03, 0.2, bowl_at[2]), "blue": (bowl_at[0] + 0.03, 0.2, bowl_at[2])}
@@ -378,8 +370,8 @@ watch = apparatus.group("LitmusDish", bowl_at, [
 carb_spatula = part("Spatula", ["Spatula"], "cube", (0.42, 0.003, -0.2), (0.012, 0.003, 0.16), apparatus.METAL,
                     (0, 90, 0),
                     kids=[apparatus.prop("SpatulaCarbonate", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), [1, 1, 1, 1])],
-                    Spatula=[move("", (0, (0.42, 0.003, -0.2)), (1, above_c), (2, above_c), (3, (0.42, 0.003, -0.2))),
-                             show("SpatulaCarbonate", (1.2, False), (2.8, True))])
+                    Spatula=held((0.42, 0.003, -0.2), above_c, (1, 2, 3))
+                    + [show("SpatulaCarbonate", (1.2, False), (2.8, True))])
 carbonate = dish("CarbonateDish", (0.42, 0, -0.05), "carbonate", [1, 1, 1, 1])
 holder_rest = (0.45, 0.01, 0.1)  # on the table, not on its back edge
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
@@ -413,14 +405,13 @@ e_top = (e_clamped[0], e_clamped[1] + 0.1, e_clamped[2])
 e_tube = tube("Ethanol_Acide_Test_Tube", ["Ethanol_Acide_Test_Tube"], e_rest, CLEAR, 0.5,
               kids=[apparatus.prop("Bubbles", "sphere", (0, 0.2, 0), (0.8, 0.6, 0.8), [1, 1, 1, 0.6], active=False)],
               states=["Ethnol_Acid_Test_Tube_Sodium"],
-              Ethanol_Acide_Test_Tube=[move("", (0, e_rest), (1.2, (-0.3, 0.3, 0.1)), (2.4, e_clamped), (3, e_clamped))],
+              Ethanol_Acide_Test_Tube=[placed(e_rest, (-0.3, 0.3, 0.1), e_clamped)],
               Ethnol_Acid_Test_Tube_Sodium=[show("Bubbles", (1.2, True))])
 forcep_rest = (0.25, 0.006, -0.15)
 forcep = part("Forcep", ["Forcep"], "cube", forcep_rest, (0.012, 0.006, 0.14), apparatus.METAL, (0, 90, 0),
               kids=[apparatus.prop("SodiumPiece", "cube", (0, 0, -0.5), (1, 2, 0.08), [0.85, 0.85, 0.8, 1])],
-              Forcep=[move("", (0, forcep_rest), (1, (e_top[0] + 0.07, e_top[1] + 0.05, e_top[2])),
-                           (2, (e_top[0] + 0.07, e_top[1] + 0.05, e_top[2])), (3, forcep_rest)),
-                      show("SodiumPiece", (1.2, False))])
+              Forcep=held(forcep_rest, (e_top[0] + 0.07, e_top[1] + 0.05, e_top[2]), (1, 2, 3))
+              + [show("SodiumPiece", (1.2, False))])
 sodium = apparatus.group("SodiumDish", (0.25, 0, 0.05), [
     apparatus.prop("KeroseneDish", "cylinder", (0, 0.015, 0), (0.1, 0.015, 0.1), GLASS),
     apparatus.prop("SodiumLumps", "cube", (0, 0.02, 0), (0.03, 0.015, 0.03), [0.85, 0.85, 0.8, 1])])
@@ -430,8 +421,7 @@ e_splinter = part("Splinter", ["Splinter"], "cube", e_splinter_rest, (0.008, 0.0
                                        active=False),
                         apparatus.prop("Pop", "sphere", (0, 0, -0.6), (8, 20, 0.5), [1, 0.95, 0.6, 0.7], active=False)],
                   Splinter=[show("SplinterFlame", (0.2, True), (1.6, False)), show("Pop", (1.4, True), (1.8, False)),
-                            move("", (0, e_splinter_rest), (1.2, (e_top[0] + 0.07, e_top[1] + 0.02, e_top[2])),
-                                 (2, (e_top[0] + 0.07, e_top[1] + 0.02, e_top[2])), (3, e_splinter_rest))])
+                            *held(e_splinter_rest, (e_top[0] + 0.07, e_top[1] + 0.02, e_top[2]), (1.2, 2, 3))])
 ethanol = bench("EthanolBench", [
     rack("EthanolRack", (-0.3, 0, 0.1), 2), e_tube, stand("EthanolStand", e_clamped), forcep, sodium, e_splinter,
     label("EthanolLabel", "Ethanol", (-0.3, 0.025, 0.0)), label("SodiumLabel", "Sodium", (0.25, 0.02, -0.07))])
@@ -442,7 +432,7 @@ t_front = (-0.15, 0.08, -0.12)
 back_home = [move("", (0, t_front), (1.5, (-0.35, 0.3, 0.15)), (3, t_rest)),
              scale("Ethanoic_Acide_Test_TubeLiquid", (0, (0.9, 0.4, 0.9)))]
 acid_tube = tube("Ethanoic_Acide_Test_Tube", ["Ethanoic_Acide_Test_Tube"], t_rest, CLEAR, 0.4, states=["ResetTube"],
-                 Ethanoic_Acide_Test_Tube=[move("", (0, t_rest), (1.2, (-0.35, 0.3, 0.15)), (2.4, t_front), (3, t_front))],
+                 Ethanoic_Acide_Test_Tube=[placed(t_rest, (-0.35, 0.3, 0.15), t_front)],
                  ResetTube=back_home)
 block_front = apparatus.group("FrontBlock", (-0.15, 0, -0.12), [
     apparatus.block("FrontBlockWood", (0, 0.005, 0), (0.08, 0.01, 0.08), WOOD)])
@@ -646,9 +636,7 @@ controller = labframe.controller(NS, manager, experiments)
 help_canvas = chembench.help_windows(
     "Carbon compounds: choose a group in the bar above and an experiment in it. Press the part each step asks for, "
     "read the equation on the board and the inference at the end.", tabs=guidance_tabs)
-scene = shell.scene(controller, (0, 0.15, 0.5), {
-    "Front": ((0, 0.62, -0.35), (26, 0, 0)), "Left": ((-1.0, 0.6, 0.5), (26, 90, 0)),
-    "Right": ((1.0, 0.6, 0.5), (26, -90, 0)), "Top": ((0, 1.4, 0.5), (88, 0, 0))},
-    room=chembench.room(),
-    extra=[help_canvas])
+scene = shell.scene(controller, (0, 0.15, 0.5),
+                    viewpoints.around(((0, 0.62, -0.35), 26), ((1.0, 0.6, 0.5), 26), ((0, 1.4, 0.5), 88)),
+                    room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalReactionsOfCarbonCompounds.json"), scene, ensure_ascii=False)

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui  # noqa: E402
-from scenes import viewpoints, write_json  # noqa: E402
+from scenes import screens, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
@@ -513,15 +513,14 @@ spoon["components"][2].update(naClSubstance=R(salt), naClBeakerPos=R(salt_in_bea
                               spoonAnim=R(spoon, "Animator"), spoonDragPanel=R(spoon_panel))
 electrode["components"][3].update(cktElectrorode=R(electrode), cktInfo=R(ckt_info), cktWarningMssge=R(ckt_warning),
                                   objectTable=R(object_table))
-led["components"][1].update(led=R(led), ledSetPos=R(on_electrode["LED"]), ledSetPosB=R(table_marks["LED"][1]),
-                            ledResetpos=R(table_marks["LED"][0]), infoPanel=R(led_panel))
-ind_bulb["components"][1].update(bulb=R(ind_bulb), bulbSetPos=R(on_electrode["Bulb"]),
-                                 bulbSetPosB=R(table_marks["Bulb"][1]), bulbResetPos=R(table_marks["Bulb"][0]),
-                                 infoPanel=R(bulb_panel))
-compass["components"][1].update(mCompass=R(compass), mCompassSetPos=R(on_electrode["Compass"]),
-                                mCompassSetPosB=R(table_marks["Compass"][1]),
-                                mCompassResetPos=R(table_marks["Compass"][0]), infoPanel=R(compass_panel),
-                                compassNeedle=R(needle), compassNeedleS=R(still))
+# Each indicator: itself, its places on the electrode and on the table, and its hover panel.
+for o, key, field, reset, panel in ((led, "LED", "led", "ledResetpos", led_panel),
+                                    (ind_bulb, "Bulb", "bulb", "bulbResetPos", bulb_panel),
+                                    (compass, "Compass", "mCompass", "mCompassResetPos", compass_panel)):
+    o["components"][1].update({field: R(o), field + "SetPos": R(on_electrode[key]),
+                               field + "SetPosB": R(table_marks[key][1]), reset: R(table_marks[key][0]),
+                               "infoPanel": R(panel)})
+compass["components"][1].update(compassNeedle=R(needle), compassNeedleS=R(still))
 
 post_fx, look_fields = tour.look("postProcessing")
 tour_comp = {"type": TOUR, "postProcessing": look_fields["postProcessing"],
@@ -536,6 +535,5 @@ bind_each([tour_b, exit_b, objective_next], tour_obj, TOUR,
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, camera.sun(), post_fx, target, room, solid_object, liquid_object, ui_manager, selector, views,
-                     tour_obj] + list(poses.values()) + [screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     tour_obj] + list(poses.values()) + [screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "ChemicalEffectCurrent.json"), scene)

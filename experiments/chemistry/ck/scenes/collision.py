@@ -8,7 +8,7 @@ import math
 
 from scenes import apparatus, ui
 from scenes.core import O, R, bind, call
-from scenes.curves import colour, move, scale, show, turn
+from scenes.curves import colour, held, move, scale, show, turn
 from scenes.kit import anim, state
 from scenes.namespace import Namespace
 
@@ -97,8 +97,7 @@ def bench(template_name):
     dropper = apparatus.group("Dropper", (-0.1, 0.95, 0), [
         apparatus.prop("DropperTube", "cylinder", (0, 0, 0), (0.04, 0.14, 0.04), apparatus.GLASS),
         apparatus.prop("DropperBulb", "sphere", (0, 0.16, 0), (0.07, 0.09, 0.07), (0.2, 0.2, 0.22, 1))], comps=[
-        anim("Dropper", [state("pipette", 2.0, curves=[
-            move("", (0, (-0.1, 0.95, 0)), (0.8, (-0.1, 0.72, 0)), (1.4, (-0.1, 0.72, 0)), (2.0, (-0.1, 0.95, 0)))])],
+        anim("Dropper", [state("pipette", 2.0, curves=held((-0.1, 0.95, 0), (-0.1, 0.72, 0), (0.8, 1.4, 2.0)))],
              default="Idle")])
     heat = apparatus.burner("Heater", (-0.75, 0, 0), flame=O("HeaterFlame"))
     heat["active"] = False

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, holders, kit, labels, out_path, panels, ui, write_json  # noqa: E402
+from scenes import apparatus, holders, kit, labels, out_path, panels, ui, viewpoints, write_json  # noqa: E402
 from scenes.camera import sun  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
@@ -382,8 +382,7 @@ templates = O("Templates", [], [conc_bench, engine_temp, conc_panel, temp_panel,
 # ---- world: camera, poses, surroundings, holders -----------------------------------------------
 
 target = O("OrbitTarget", pos=(0, 0.5, 0))
-POSES = {"Front": ((0, 1.45, -3.0), (17, 0, 0)), "Left": ((-3.3, 1.6, -1.6), (18, 62, 0)),
-         "Right": ((3.3, 1.6, -1.6), (18, -62, 0)), "Top": ((0, 4.3, -0.9), (76, 0, 0))}
+POSES = viewpoints.around(((0, 1.45, -3.0), 17), ((3.3, 1.6, -1.6), 18), ((0, 4.3, -0.9), 76), yaw=62)
 poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
 lab = O("ChemistryLab", [], [
     apparatus.prop("BackWall", "cube", (0, 2.2, 2.6), (9, 4.6, 0.1), [0.86, 0.88, 0.84, 1]),

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, emitters, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.curves import colour, held, move, scale, show  # noqa: E402
 
 NS = "coal_petroleum."
 FORMATION, DISTILLATION, PETROLEUM = "Formation of Coal", "Destructive Distillation of Coal", "Petroleum and Natural gas"
@@ -269,9 +269,8 @@ def distillation_bench():
 
     # The coal jar: carried over the tube's mouth and tipped; the coal is in the tube at its end.
     jar_rest, jar_over = (-0.6, 0.05, -0.25), (-0.15, 0.39, -0.05)
-    coal_jar = Part("CoalJar", ["coal"], [state("coal", 1.6, [(1.2, "oncoal")], curves=[
-        move("", (0, jar_rest), (0.7, jar_over), (1.2, jar_over), (1.6, jar_rest)),
-        turn("", (0, (0, 0, 0)), (0.7, (0, 0, 70)), (1.2, (0, 0, 70)), (1.6, (0, 0, 0)))])],
+    coal_jar = Part("CoalJar", ["coal"], [state("coal", 1.6, [(1.2, "oncoal")],
+                                                curves=held(jar_rest, jar_over, (0.7, 1.2, 1.6), (0, 0, 70)))],
         kids=[apparatus.prop("JarCoal", "cylinder", (0, -0.4, 0), (0.86, 0.56, 0.86), COAL)])
     apparatus.look(coal_jar, "cylinder", jar_rest, (0.07, 0.05, 0.07), (0.85, 0.9, 0.95, 0.45))
 
@@ -286,9 +285,8 @@ def distillation_bench():
         scale("", (0, (0.034, 0.001, 0.034)), (3, (0.034, 0.02, 0.034))),
         move("", (0, (COLLECT_AT[0], 0.022, 0)), (3, (COLLECT_AT[0], 0.04, 0)))])], idle=False))
     jug_rest, jug_over = (0.62, 0.07, -0.2), (0.42, 0.29, -0.02)
-    jug = Part("WaterJug", ["water"], [state("water", 2, [(0.6, "onwater"), (0.6, "startliquidfill")], curves=[
-        move("", (0, jug_rest), (0.6, jug_over), (1.6, jug_over), (2, jug_rest)),
-        turn("", (0, (0, 0, 0)), (0.6, (0, 0, 60)), (1.6, (0, 0, 60)), (2, (0, 0, 0)))])],
+    jug = Part("WaterJug", ["water"], [state("water", 2, [(0.6, "onwater"), (0.6, "startliquidfill")],
+                                             curves=held(jug_rest, jug_over, (0.6, 1.6, 2), (0, 0, 60)))],
         kids=[apparatus.prop("JugWater", "cylinder", (0, -0.3, 0), (0.88, 0.64, 0.88), WATER)])
     apparatus.look(jug, "cylinder", jug_rest, (0.08, 0.07, 0.08), (0.85, 0.9, 0.95, 0.45))
     fill = {"type": NS + "Coalandwateronoff", "testtubewater": R(bath_water), "liquid1": R(bath_water, "MeshRenderer")}

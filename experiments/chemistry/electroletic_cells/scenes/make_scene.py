@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electric, electrolysis as E, lights, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -63,10 +63,8 @@ bulb["children"] += [apparatus.rod("BulbLead%d" % i, (x, 0.07, 0), (x * 0.6, 0.0
 bulb_glass = find(bulb, "BulbGlass")
 bulb_light = O("BulbLight", [lights.point(1.5, 0.6, [1, 0.9, 0.5, 1])], pos=(0, 0.12, 0.22), active=False)
 
-wire_a = E.wire("GalvanicWireZinc", (-0.16, bar_y - STAND_DROP + 0.0, 0.03), (-0.03, 0.02, 0.22), E.WIRE_BLACK,
-                sag=0.05)
-wire_b = E.wire("GalvanicWireCopper", (0.16, bar_y - STAND_DROP + 0.0, 0.03), (0.03, 0.02, 0.22), E.WIRE_RED,
-                sag=0.05)
+wire_a, wire_b = [E.wire("GalvanicWire" + metal, (x, bar_y - STAND_DROP, 0.03), (end, 0.02, 0.22), colour, sag=0.05)
+                  for metal, x, end, colour in (("Zinc", -0.16, -0.03, E.WIRE_BLACK), ("Copper", 0.16, 0.03, E.WIRE_RED))]
 wires = apparatus.group("GalvanicWires", (0, 0, 0), [wire_a, wire_b], active=False)
 for w in (wire_a, wire_b):
     w["active"] = True
@@ -120,9 +118,8 @@ bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrol
 
 # ---- the screen ----
 title_backing, title = E.title("Title", "Galvanic Cells")
-scene_buttons = [ui.button_at("GalvanicButton", "Galvanic Cell", ((30, -130), (300, 60), ui.TL, ui.TL), size=24),
-                 ui.button_at("ElectrolyticButton", "Electrolytic Cell", ((30, -200), (300, 60), ui.TL, ui.TL),
-                              size=24)]
+scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL), size=24) for n, caption, y in (
+    ("GalvanicButton", "Galvanic Cell", -130), ("ElectrolyticButton", "Electrolytic Cell", -200))]
 for b in scene_buttons:
     b["components"][0]["color"] = [0x98 / 255, 0x98 / 255, 0x98 / 255, 1]
     # Locked (in the tour) a button keeps its grey, a shade darker, so its caption still reads.
@@ -218,6 +215,5 @@ bind_each(scene_buttons + [pull, pause, reset], scripts, ns.ns + "UIManagerELC",
 bind_each([lower, raise_], scripts, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 
 help_canvas = E.help_windows(PLAN, TITLE, STEPS)
-scene = {"objects": rig + [close_pose, tour_look, bench, scripts, screen, help_canvas,
-                           O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+scene = {"objects": rig + [close_pose, tour_look, bench, scripts, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "ElectroleticCells.json"), scene)

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electrolysis as E, geometry, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, electrolysis as E, geometry, out_path, screens, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, find  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
@@ -195,9 +195,9 @@ graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Gr
                                      ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), active=False, z=-0.1)
 cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
                                  gap=0.03, y=0.37, active=False)
-copper_case = apparatus.group("CopperCase", (0, 0, 0), [])
-silver_case = apparatus.group("SilverCase", (0, 0, 0), [])
-case_groups = [copper_case, silver_case, lead_case, alumina_case, brine_case, water_case]
+# The plating cases have nothing of their own on the bench.
+case_groups = [apparatus.group(n, (0, 0, 0), []) for n in ("CopperCase", "SilverCase")] + [
+    lead_case, alumina_case, brine_case, water_case]
 bench = O("Bench", [], [table, supply, holder, plate, beaker] + rod_wires + case_groups +
           [rod_labels, graphite_labels, cell_labels])
 
@@ -220,14 +220,11 @@ lower, raise_, plate_caption, plate_caption_panel = E.run_controls()
 collect = ui.button_at("CollectGas", "Collect gas", ((-170, 40), (240, 64), ui.B, ui.B), size=24, active=False)
 reset = ui.button_at("ResetButton", "Reset", ((420, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED, size=24)
 clock = ui.notice("Clock", "00 : 00", ((160, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
-brine_tests = ui.group("BrineTests", [
-    ui.button_at("BrineAnodeTest", "Test anode gas", ((0, 0), (260, 60), ui.TL, ui.TL), size=22),
-    ui.button_at("BrineCathodeTest", "Test cathode gas", ((280, 0), (260, 60), ui.TL, ui.TL), size=22)],
-    ((0, 0), (540, 60), ui.TL, ui.TL))
-water_tests = ui.group("WaterTests", [
-    ui.button_at("WaterAnodeTest", "Test anode gas", ((0, 0), (260, 60), ui.TL, ui.TL), size=22),
-    ui.button_at("WaterCathodeTest", "Test cathode gas", ((280, 0), (260, 60), ui.TL, ui.TL), size=22)],
-    ((0, 0), (540, 60), ui.TL, ui.TL), active=False)
+# Each gas cell's two test buttons, the brine's shown first.
+brine_tests, water_tests = [ui.group(cell + "Tests", [
+    ui.button_at(cell + "AnodeTest", "Test anode gas", ((0, 0), (260, 60), ui.TL, ui.TL), size=22),
+    ui.button_at(cell + "CathodeTest", "Test cathode gas", ((280, 0), (260, 60), ui.TL, ui.TL), size=22)],
+    ((0, 0), (540, 60), ui.TL, ui.TL), active=cell == "Brine") for cell in ("Brine", "Water")]
 gas_tests = ui.group("GasTests", [brine_tests, water_tests], ((0, 120), (540, 60), ui.B, ui.B), active=False)
 done = ui.notice("RunDone", "The run is over.", ((0, 200), (540, 60), ui.B, ui.B),
                  size=24, color=ui.YELLOW, active=False)
@@ -295,9 +292,9 @@ tour_screen, tour_look = E.tour(ns, "InstructionDataScriptElectrolysis", ps_benc
 views, view_buttons, zoom = E.view_controls()
 screen = ui.canvas("Canvas", [title_backing, title, plating_header, plating_list, electrolysis_header, electrolysis_list,
                               plate_caption_panel, equation_panel, lower, raise_, collect, clock, reset, gas_tests,
-                              done, results["Brine"][0], results["Brine"][1], results["Water"][0],
-                              results["Water"][1], hand_hint, supply_hint, burner_hint, beaker_info, lead_info,
-                              alumina_info, brine_info, water_info, litmus_info, splint_info] + views + tour_screen)
+                              done, *results["Brine"], *results["Water"], hand_hint, supply_hint, burner_hint,
+                              beaker_info, lead_info, alumina_info, brine_info, water_info, litmus_info, splint_info]
+                   + views + tour_screen)
 
 rig = E.bench_camera(NS, screen, view_buttons, zoom)
 close_toggle, close_pose = E.close_view(ns, rig, ((0, 0.33, -0.45), (22, 0, 0)))
@@ -392,6 +389,5 @@ bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))
 
 help_canvas = E.help_windows(PLAN, TITLE, STEPS)
 
-scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas,
-                           O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Electrolysis.json"), scene)

@@ -163,48 +163,32 @@ LOW_RUNS = [
 ]
 
 
-# The texts of the lead and zinc runs: the sulphide ore's (roasting) and the carbonate ore's
-# (calcination) opening message and inference, then the mid-way message and inference of each.
-ORE_TEXTS = {
-    "PB": {
-        "sulphide": ("Heat sulphide ore of lead i.e., lead (II) sulphide in an excess supply of oxygen to form lead (II) "
-                     "oxide.", "Sulphide ore of Lead (Pb)",
-                     "Lead (II) sulphide ore is heated in the presence of a sufficient supply of air to produce lead (II) "
-                     "oxide, this process of heating in presence of excess air is called roasting. Kindly proceed "
-                     "further for carbon reduction.",
-                     "Click on the coke powder container to perform carbon reduction of lead (II) oxide formed after "
-                     "roasting.",
-                     "After roasting, lead (II) oxide is further reduced by carbon to produce lead powder. Kindly "
-                     "proceed to electrolytic refining now."),
-        "carbonate": ("Heat carbonate ore of lead i.e., lead(II) carbonate in a limited supply of oxygen to form lead "
-                      "(II) oxide.", "Carbonate ore of Lead (Pb)",
-                      "Lead (II) carbonate ore is heated in the presence of a limited supply of air to produce lead (II) "
-                      "oxide, this process of heating in presence of limited air is called calcination. Kindly proceed "
-                      "further for carbon reduction.",
-                      "Click on the coke powder container to perform carbon reduction of lead (II) oxide formed after "
-                      "calcination.",
-                      "After calcination, lead (II) oxide is further reduced by carbon to produce lead powder. Kindly "
-                      "proceed to electrolytic refining now.")},
-    "ZN": {
-        "sulphide": ("Heat sulphide ore of zinc i.e., zinc sulphide in an excess supply of oxygen to form zinc oxide.",
-                     "Sulphide ore of Zinc (Zn)",
-                     "Zinc sulphide ore is heated in the presence of a sufficient supply of air to produce zinc oxide, "
-                     "this process of heating in presence of excess air is called roasting. Kindly proceed further for "
-                     "carbon reduction.",
-                     "Click on the coke powder container to perform carbon reduction of zinc oxide formed after "
-                     "roasting.",
-                     "After roasting, zinc oxide is further reduced by carbon to produce zinc powder. Kindly proceed to "
-                     "electrolytic refining now."),
-        "carbonate": ("Heat carbonate ore of zinc i.e., zinc (II) carbonate in a limited supply of oxygen to form zinc "
-                      "(II) oxide.", "Carbonate ore of Zinc (Zn)",
-                      "Zinc carbonate ore is heated in the presence of a limited supply of air to produce zinc oxide, "
-                      "this process of heating in presence of limited air is called calcination. Kindly proceed further "
-                      "for carbon reduction.",
-                      "Click on the coke powder container to perform carbon reduction of zinc oxide formed after "
-                      "calcination.",
-                      "After calcination, zinc oxide is further reduced by carbon to produce zinc powder. Kindly proceed "
-                      "to electrolytic refining now.")},
-}
+def ore_texts(metal, sym, sulphide, oxide, carbonate, carbonate_oxide, carbonate_ore):
+    """The texts of the lead or zinc runs: for the sulphide ore (roasted in excess air) and for the
+    carbonate ore (calcined in limited air) the opening message, heading and inference, then the
+    mid-way message and inference of the oxide's reduction by carbon; the ores named as each names them."""
+    texts = {}
+    for ore, named, formed, heated, process, supply, given, air in (
+            ("sulphide", sulphide, oxide, sulphide[0].upper() + sulphide[1:], "roasting", "an excess", "a sufficient",
+             "excess"),
+            ("carbonate", carbonate, carbonate_oxide, carbonate_ore, "calcination", "a limited", "a limited",
+             "limited")):
+        texts[ore] = (
+            "Heat %s ore of %s i.e., %s in %s supply of oxygen to form %s." % (ore, metal, named, supply, formed),
+            "%s ore of %s (%s)" % (ore.capitalize(), metal.capitalize(), sym),
+            "%s ore is heated in the presence of %s supply of air to produce %s, this process of heating in presence "
+            "of %s air is called %s. Kindly proceed further for carbon reduction."
+            % (heated, given, oxide, air, process),
+            "Click on the coke powder container to perform carbon reduction of %s formed after %s." % (oxide, process),
+            "After %s, %s is further reduced by carbon to produce %s powder. Kindly proceed to electrolytic refining "
+            "now." % (process, oxide, metal))
+    return texts
+
+
+ORE_TEXTS = {"PB": ore_texts("lead", "Pb", "lead (II) sulphide", "lead (II) oxide", "lead(II) carbonate",
+                             "lead (II) oxide", "Lead (II) carbonate"),
+             "ZN": ore_texts("zinc", "Zn", "zinc sulphide", "zinc oxide", "zinc (II) carbonate", "zinc (II) oxide",
+                             "Zinc carbonate")}
 
 
 def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, eqs, salt, refine_eq, tour=("", "", "", "")):

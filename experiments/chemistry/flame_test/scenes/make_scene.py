@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, tour, ui, viewpoints  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import screens, write_json  # noqa: E402
 from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -157,9 +157,8 @@ INFER_AT = ((-24, 200), (520, 190), ui.BR, ui.BR)
 inferences = [notice("Inference%d" % i, "<b>%s: %s flame</b>\n%s" % (s[0], s[1], s[4]), INFER_AT, size=22,
                      color=ui.PANEL) for i, s in enumerate(SALTS)]
 plates = [plate(i, s) for i, s in enumerate(SALTS)]
-tray1 = apparatus.block("SaltTray", (0.4, TOP + TRAY_H / 2, ROWS_Z[0]), (0.8, TRAY_H, 0.17), apparatus.WOOD)
-tray2 = apparatus.block("QuizSaltTray", (0.4, TOP + TRAY_H / 2, ROWS_Z[1]), (0.8, TRAY_H, 0.17), apparatus.WOOD,
-                        active=False)
+tray1, tray2 = [apparatus.block(n, (0.4, TOP + TRAY_H / 2, z), (0.8, TRAY_H, 0.17), apparatus.WOOD, active=shown)
+                for n, z, shown in (("SaltTray", ROWS_Z[0], True), ("QuizSaltTray", ROWS_Z[1], False))]
 salts_holder = apparatus.group("Salts", SALTS_AT, plates)
 
 # ---- the wire -----------------------------------------------------------------------------------
@@ -344,6 +343,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, burner, gas, flames, tray1, tray2,
-                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen,
+                     help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "FlameTest.json"), scene)

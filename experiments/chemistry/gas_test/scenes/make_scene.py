@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, orbitcam, out_path, taskbench, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, orbitcam, out_path, screens, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -271,96 +271,75 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
     return kids, tasks, result
 
 
-def chlorine():
-    return gas_test(
-        "Chlorine", ("KMnO₄", [0.42, 0.08, 0.45, 1]), ("pour", "Conc. HCl", ACID), [0.78, 0.86, 0.2],
-        ["2KMnO,4 + 16HCl → 2KCl + 2MnCl,2 + 8H,2O + 5Cl,2↑",
-         "Cl,2 + H,2O → HCl + HOCl  (HOCl bleaches)",
-         "Cl,2 + 2KI → 2KCl + I,2  (I,2 + starch: blue-black)"],
-        "A sharp, choking smell: keep your nose away.",
-        [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, BLEACHED),
-          "step": "ChlorineLitmus", "fast": True},
-         {"name": "StarchIodide", "label": "Starch-iodide paper", "colours": (PAPER_WHITE, BLUE_BLACK, None),
-          "step": "ChlorineIodide", "state": "StarchIodidePaper", "toast": True}],
-        "Chlorine is a greenish-yellow gas with a choking smell. It turns moist blue litmus red and then "
-        "bleaches it, and turns starch-iodide paper blue-black.")
-
-
 MISTY = [0.9, 0.92, 0.95]
 WHITE_SALT = [0.95, 0.95, 0.93, 1]
 GLASS_ROD = [0.85, 0.92, 1, 0.7]
 WHITE_FUMES = [0.97, 0.97, 0.97]
-
-
-def hydrogen_chloride():
-    return gas_test(
-        "HCL", ("NaCl", WHITE_SALT), ("pour", "Conc. H₂SO₄", ACID), MISTY,
-        ["NaCl + H,2SO,4 → NaHSO,4 + HCl↑", "HCl + H,2O → H,3O⁺ + Cl⁻  (an acid: blue litmus red)",
-         "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
-        "A sharp, irritating smell; the gas fumes in moist air.",
-        [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
-          "step": "HclLitmus"},
-         {"name": "AmmoniaRod", "label": "Rod dipped in ammonia", "colours": (GLASS_ROD, GLASS_ROD, None),
-          "step": "HclRod", "fumes": WHITE_FUMES}],
-        "Hydrogen chloride is colourless and fumes in moist air. It turns moist blue litmus red and gives dense "
-        "white fumes of ammonium chloride with ammonia.")
-
-
-def sulphur_dioxide():
-    return gas_test(
-        "SulphurDioxide", ("Na₂SO₃", WHITE_SALT), ("pour", "Dil. HCl", ACID), MISTY,
-        ["Na,2SO,3 + 2HCl → 2NaCl + H,2O + SO,2↑", "Cr,2O,7²⁻ + 3SO,2 + 2H⁺ → 2Cr³⁺ + 3SO,4²⁻ + H,2O  (green)",
-         "SO,2 + H,2O → H,2SO,3  (an acid: blue litmus red)"],
-        "A choking smell of burning sulphur.",
-        [{"name": "DichromatePaper", "label": "Acidified dichromate paper",
-          "colours": ([0.95, 0.55, 0.1, 1], [0.25, 0.6, 0.3, 1], None), "step": "SulphurDioxideDichromate"},
-         {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
-          "step": "SulphurDioxideLitmus"}],
-        "Sulphur dioxide is colourless with a choking smell. It turns acidified potassium dichromate paper from "
-        "orange to green and moist blue litmus red.")
-
-
-def hydrogen_sulphide():
-    return gas_test(
-        "HydrogenSulphide", ("FeS", [0.22, 0.2, 0.17, 1]), ("pour", "Dil. HCl", ACID), MISTY,
-        ["FeS + 2HCl → FeCl,2 + H,2S↑", "Pb(CH,3COO),2 + H,2S → PbS↓ + 2CH,3COOH  (black)",
-         "H,2S in water is a weak acid: blue litmus turns faintly red"],
-        "A smell of rotten eggs.",
-        [{"name": "LeadAcetatePaper", "label": "Lead acetate paper",
-          "colours": (PAPER_WHITE, [0.08, 0.08, 0.08, 1], None), "step": "HydrogenSulphideLead"},
-         {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, [0.7, 0.4, 0.65, 1], None),
-          "step": "HydrogenSulphideLitmus"}],
-        "Hydrogen sulphide is colourless and smells of rotten eggs. It turns lead acetate paper black (lead "
-        "sulphide) and moist blue litmus faintly red.")
-
-
-def ammonia():
-    return gas_test(
-        "Ammonia", ("NH₄Cl + Ca(OH)₂", WHITE_SALT), ("heat",), MISTY,
-        ["2NH,4Cl + Ca(OH),2 → CaCl,2 + 2H,2O + 2NH,3↑", "NH,3 + H,2O → NH,4⁺ + OH⁻  (an alkali: red litmus blue)",
-         "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
-        "A sharp, pungent smell.",
-        [{"name": "RedLitmus", "label": "Moist red litmus", "colours": (LITMUS_RED, LITMUS_BLUE, None),
-          "step": "AmmoniaLitmus"},
-         {"name": "HclRod", "label": "Rod dipped in conc. HCl", "colours": (GLASS_ROD, GLASS_ROD, None),
-          "step": "AmmoniaRod", "fumes": WHITE_FUMES}],
-        "Ammonia is colourless with a pungent smell. It turns moist red litmus blue and gives dense white fumes of "
-        "ammonium chloride with hydrogen chloride.")
-
-
-def water_vapour():
-    return gas_test(
-        "WaterVapour", ("Water", apparatus.WATER), ("heat",), [0.97, 0.97, 0.98],
-        ["H,2O(l) → H,2O(g)  (water boils: steam)", "CoCl,2 (blue) + 6H,2O → CoCl,2·6H,2O (pink)",
-         "CuSO,4 (white) + 5H,2O → CuSO,4·5H,2O (blue)"],
-        "Steam has no smell; keep your hand away, it scalds.",
-        [{"name": "CobaltChloridePaper", "label": "Cobalt chloride paper",
-          "colours": ([0.25, 0.35, 0.85, 1], [0.95, 0.55, 0.7, 1], None), "step": "WaterVapourCobalt"},
-         {"name": "CopperSulphatePaper", "label": "Anhydrous copper sulphate paper",
-          "colours": (PAPER_WHITE, [0.2, 0.45, 0.95, 1], None), "step": "WaterVapourCopper"}],
-        "Water vapour turns blue cobalt chloride paper pink and white anhydrous copper sulphate blue.",
-        vessel="flask", wait_said="The water boils (10 minutes later)")
-
+# The tests in their tabs' order: each one's key and tab caption, then what gas_test makes it from
+# (the clamped tube's contents, the gas's maker, its colour, the board, the smell, the probes, the result).
+TESTS = [
+    ("Chlorine", "Chlorine", ("KMnO₄", [0.42, 0.08, 0.45, 1]), ("pour", "Conc. HCl", ACID), [0.78, 0.86, 0.2],
+     ["2KMnO,4 + 16HCl → 2KCl + 2MnCl,2 + 8H,2O + 5Cl,2↑",
+      "Cl,2 + H,2O → HCl + HOCl  (HOCl bleaches)",
+      "Cl,2 + 2KI → 2KCl + I,2  (I,2 + starch: blue-black)"],
+     "A sharp, choking smell: keep your nose away.",
+     [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, BLEACHED),
+       "step": "ChlorineLitmus", "fast": True},
+      {"name": "StarchIodide", "label": "Starch-iodide paper", "colours": (PAPER_WHITE, BLUE_BLACK, None),
+       "step": "ChlorineIodide", "state": "StarchIodidePaper", "toast": True}],
+     "Chlorine is a greenish-yellow gas with a choking smell. It turns moist blue litmus red and then "
+     "bleaches it, and turns starch-iodide paper blue-black."),
+    ("HCL", "Hydrogen chloride", ("NaCl", WHITE_SALT), ("pour", "Conc. H₂SO₄", ACID), MISTY,
+     ["NaCl + H,2SO,4 → NaHSO,4 + HCl↑", "HCl + H,2O → H,3O⁺ + Cl⁻  (an acid: blue litmus red)",
+      "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
+     "A sharp, irritating smell; the gas fumes in moist air.",
+     [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
+       "step": "HclLitmus"},
+      {"name": "AmmoniaRod", "label": "Rod dipped in ammonia", "colours": (GLASS_ROD, GLASS_ROD, None),
+       "step": "HclRod", "fumes": WHITE_FUMES}],
+     "Hydrogen chloride is colourless and fumes in moist air. It turns moist blue litmus red and gives dense "
+     "white fumes of ammonium chloride with ammonia."),
+    ("SulphurDioxide", "Sulphur dioxide", ("Na₂SO₃", WHITE_SALT), ("pour", "Dil. HCl", ACID), MISTY,
+     ["Na,2SO,3 + 2HCl → 2NaCl + H,2O + SO,2↑", "Cr,2O,7²⁻ + 3SO,2 + 2H⁺ → 2Cr³⁺ + 3SO,4²⁻ + H,2O  (green)",
+      "SO,2 + H,2O → H,2SO,3  (an acid: blue litmus red)"],
+     "A choking smell of burning sulphur.",
+     [{"name": "DichromatePaper", "label": "Acidified dichromate paper",
+       "colours": ([0.95, 0.55, 0.1, 1], [0.25, 0.6, 0.3, 1], None), "step": "SulphurDioxideDichromate"},
+      {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
+       "step": "SulphurDioxideLitmus"}],
+     "Sulphur dioxide is colourless with a choking smell. It turns acidified potassium dichromate paper from "
+     "orange to green and moist blue litmus red."),
+    ("HydrogenSulphide", "Hydrogen sulphide", ("FeS", [0.22, 0.2, 0.17, 1]), ("pour", "Dil. HCl", ACID), MISTY,
+     ["FeS + 2HCl → FeCl,2 + H,2S↑", "Pb(CH,3COO),2 + H,2S → PbS↓ + 2CH,3COOH  (black)",
+      "H,2S in water is a weak acid: blue litmus turns faintly red"],
+     "A smell of rotten eggs.",
+     [{"name": "LeadAcetatePaper", "label": "Lead acetate paper",
+       "colours": (PAPER_WHITE, [0.08, 0.08, 0.08, 1], None), "step": "HydrogenSulphideLead"},
+      {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, [0.7, 0.4, 0.65, 1], None),
+       "step": "HydrogenSulphideLitmus"}],
+     "Hydrogen sulphide is colourless and smells of rotten eggs. It turns lead acetate paper black (lead "
+     "sulphide) and moist blue litmus faintly red."),
+    ("Ammonia", "Ammonia", ("NH₄Cl + Ca(OH)₂", WHITE_SALT), ("heat",), MISTY,
+     ["2NH,4Cl + Ca(OH),2 → CaCl,2 + 2H,2O + 2NH,3↑", "NH,3 + H,2O → NH,4⁺ + OH⁻  (an alkali: red litmus blue)",
+      "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
+     "A sharp, pungent smell.",
+     [{"name": "RedLitmus", "label": "Moist red litmus", "colours": (LITMUS_RED, LITMUS_BLUE, None),
+       "step": "AmmoniaLitmus"},
+      {"name": "HclRod", "label": "Rod dipped in conc. HCl", "colours": (GLASS_ROD, GLASS_ROD, None),
+       "step": "AmmoniaRod", "fumes": WHITE_FUMES}],
+     "Ammonia is colourless with a pungent smell. It turns moist red litmus blue and gives dense white fumes of "
+     "ammonium chloride with hydrogen chloride."),
+    ("WaterVapour", "Water vapour", ("Water", apparatus.WATER), ("heat",), [0.97, 0.97, 0.98],
+     ["H,2O(l) → H,2O(g)  (water boils: steam)", "CoCl,2 (blue) + 6H,2O → CoCl,2·6H,2O (pink)",
+      "CuSO,4 (white) + 5H,2O → CuSO,4·5H,2O (blue)"],
+     "Steam has no smell; keep your hand away, it scalds.",
+     [{"name": "CobaltChloridePaper", "label": "Cobalt chloride paper",
+       "colours": ([0.25, 0.35, 0.85, 1], [0.95, 0.55, 0.7, 1], None), "step": "WaterVapourCobalt"},
+      {"name": "CopperSulphatePaper", "label": "Anhydrous copper sulphate paper",
+       "colours": (PAPER_WHITE, [0.2, 0.45, 0.95, 1], None), "step": "WaterVapourCopper"}],
+     "Water vapour turns blue cobalt chloride paper pink and white anhydrous copper sulphate blue.",
+     "flask", "The water boils (10 minutes later)"),
+]
 
 STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
          ("ChlorineStart", "Click the tube of concentrated hydrochloric acid in the rack to pour it onto the "
@@ -393,16 +372,13 @@ STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
          ("WaterVapourCopper", "Click the anhydrous copper sulphate paper to hold it in the steam."),
          ("WaterVapourResult", "Read the equations on the blackboard: the vapour is water.")]
 
-TESTS = [("Chlorine", "Chlorine", chlorine), ("HCL", "Hydrogen chloride", hydrogen_chloride),
-         ("SulphurDioxide", "Sulphur dioxide", sulphur_dioxide), ("HydrogenSulphide", "Hydrogen sulphide", hydrogen_sulphide),
-         ("Ammonia", "Ammonia", ammonia), ("WaterVapour", "Water vapour", water_vapour)]
 ENV_FIELDS = ["chlorine_TestEnv", "hcl_TestEnv", "sulphurDioxide_TestEnv", "hydrogenSulphide_TestEnv",
               "ammonia_TestEnv", "waterVapour_TestEnv"]
 TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide_Btn", "ammonia_Btn", "waterVapour_Btn"]
 
 environments, results = [], {}
-for key, _, build in TESTS:
-    kids, tasks, result = build()
+for key, _, *test in TESTS:
+    kids, tasks, result = gas_test(key, *test)
     env = taskbench.environment(NS, key, "GasesTestEnvironment", tasks, kids)
     environments.append(env)
     results[key] = (ui.rect(ui.text("DoAgainText" + key, result, size=24, active=False), *ui.top_strip(110, 8)),
@@ -425,7 +401,7 @@ def card(said, wait, step="None", test="Chlorine", task_=0):
 
 for said, step in LESSON:
     card(said, 0.1, step)
-for (key, caption, _), env in zip(TESTS, environments):
+for (key, caption, *_), env in zip(TESTS, environments):
     card("%s: press Next to set up this test (or press its tab)." % caption, 0.1, "Tab", key)
     script = env["components"][1]["tasks"]
     for i, t in enumerate(script):
@@ -464,7 +440,7 @@ bind(exit_btn, call(tests, MI, "ExitInstructionMode"))
 
 TAB_W, TAB_GAP = 230, 8
 tabs = [ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
-                     color=ui.NAVY) for k, (key, caption, _) in enumerate(TESTS)]
+                     color=ui.NAVY) for k, (key, caption, *_) in enumerate(TESTS)]
 reset_btn, labels_btn, pause_btn = taskbench.corner_buttons()
 again_btn = ui.button_at("DoAgainButton", "Do the test again", ((0, 18), (320, 56), ui.B, ui.B))
 do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()] + [again_btn], ui=True,
@@ -501,6 +477,5 @@ bind_each([reset_btn, again_btn, labels_btn, pause_btn], manager, U,
 help_canvas = taskbench.help_windows(PLAN, TITLE, STEPS)
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), *room, stand, tests,
-                     popup, common, tab_bar, manager, switch, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     popup, common, tab_bar, manager, switch, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "GasTest.json"), scene)

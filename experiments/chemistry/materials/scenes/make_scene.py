@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, tourhints, ui  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, screens, tourhints, ui  # noqa: E402
 from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
@@ -332,20 +332,20 @@ electricity = apparatus.group("CElectricityObject", (0, 0, 0), [board, cell, bul
 wire_renderers = [w["children"][0] for w in wires]
 
 # ---- the rusting of nails: five tubes in a rack, the nails beside them --------------------------
-RUST_TUBES = [("WaterAndAir", "Water and air", [0.7, 0.85, 1, 0.45]),
-              ("BoiledWaterOil", "Boiled water and oil", [0.95, 0.85, 0.4, 0.6]),
-              ("Chloride", "Calcium chloride (dry air)", [0.95, 0.95, 0.95, 0.7]),
-              ("SaltMixture", "Salt water", [0.7, 0.85, 1, 0.45]),
-              ("Aluminium", "Aluminium nail in water and air", [0.7, 0.85, 1, 0.45])]
-INTO = {"WaterAndAir": ("MNw&AToTestT", "MNw&AToPForm"), "BoiledWaterOil": ("MNB&oilToTestT", "MNB&oilToPForm"),
-        "Chloride": ("MNAChlorideToTestT", "MNAChlorideToPForm"),
-        "SaltMixture": ("MNSaltMToTestT", "MNSaltMToPForm"), "Aluminium": ("MNAluminiumToTestT", "MNAluminiumToPForm")}
+# Each tube: what its hover panel says, its liquid, the bools that carry its nail in and out, and the
+# nail's names on the bench and on the rack.
+RUST_TUBES = [("WaterAndAir", "Water and air", [0.7, 0.85, 1, 0.45], "MNw&AToTestT", "MNw&AToPForm",
+               "Water\nand air", "Water, air"),
+              ("BoiledWaterOil", "Boiled water and oil", [0.95, 0.85, 0.4, 0.6], "MNB&oilToTestT", "MNB&oilToPForm",
+               "Boiled water\nunder oil", "Boiled, oil"),
+              ("Chloride", "Calcium chloride (dry air)", [0.95, 0.95, 0.95, 0.7], "MNAChlorideToTestT",
+               "MNAChlorideToPForm", "Calcium\nchloride", "Dry air"),
+              ("SaltMixture", "Salt water", [0.7, 0.85, 1, 0.45], "MNSaltMToTestT", "MNSaltMToPForm", "Salt\nwater",
+               "Salt water"),
+              ("Aluminium", "Aluminium nail in water and air", [0.7, 0.85, 1, 0.45], "MNAluminiumToTestT",
+               "MNAluminiumToPForm", "Aluminium\nnail", "Aluminium")]
 tubes, nails, tube_waters, tube_panels, zoom_poses, nail_labels, tube_labels = [], {}, {}, [], [], [], []
-RUST_LABELS = {"WaterAndAir": "Water\nand air", "BoiledWaterOil": "Boiled water\nunder oil",
-               "Chloride": "Calcium\nchloride", "SaltMixture": "Salt\nwater", "Aluminium": "Aluminium\nnail"}
-RUST_SHORT = {"WaterAndAir": "Water, air", "BoiledWaterOil": "Boiled, oil", "Chloride": "Dry air",
-              "SaltMixture": "Salt water", "Aluminium": "Aluminium"}
-for i, (key, said, liquid) in enumerate(RUST_TUBES):
+for i, (key, said, liquid, into, back, on_bench, on_rack) in enumerate(RUST_TUBES):
     x = -0.44 + 0.22 * i
     tube = apparatus.test_tube("Tube" + key, (x, 0.06, 0.05), length=0.2, radius=0.03)
     if key == "Chloride":
@@ -360,12 +360,11 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
     tube["components"] += [apparatus.box_collider((0.07, 0.26, 0.07), (0, 0.13, 0)), {"type": NS + "TestTube"}]
     tube_waters[key] = water
     tubes.append(tube)
-    into, back = INTO[key]
     on_tray, in_tube = (x, 0.01, -0.22), (x, 0.21 if key == "Chloride" else 0.13, 0.05)
     # Each nail's name on a card behind it on the bench while it waits, and on the rack under its tube
     # once it is in.
-    nail_labels.append(bench_label("Nail%sLabel" % key, RUST_LABELS[key], (x, 0.05, -0.12), (0.21, 0.085), 0.0065))
-    tube_labels.append(bench_label("Tube%sLabel" % key, RUST_SHORT[key], (x, 0.036, -0.018), (0.21, 0.045), 0.0065))
+    nail_labels.append(bench_label("Nail%sLabel" % key, on_bench, (x, 0.05, -0.12), (0.21, 0.085), 0.0065))
+    tube_labels.append(bench_label("Tube%sLabel" % key, on_rack, (x, 0.036, -0.018), (0.21, 0.045), 0.0065))
     tube_labels[-1]["active"] = False
     nail_color = STEEL if key != "Aluminium" else ALUMINIUM
     nails[key] = apparatus.prop("Nail" + key, NAIL, on_tray, NAIL_FRAME, nail_color, (90, 0, 0))
@@ -386,12 +385,12 @@ TRAY = [0.6, 0.6, 0.62, 1]
 nail_tray = clickable("IronNailTray", "IronNailController", "block", (-0.11, 0.005, -0.22), (0.72, 0.01, 0.1), TRAY)
 alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", "block", (0.44, 0.005, -0.22), (0.12, 0.01, 0.1),
                     TRAY)
-corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", (-0.44 + 0.22 * i, 0.015, -0.34),
-                                                            (0.05, 0.02, 0.05), [0.7, 0.5, 0.3, 1]) for i in range(5)])
+CORK_AT = [(-0.44 + 0.22 * i, 0.015, -0.34) for i in range(5)]  # in front of the tubes, until they are corked
+corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", at, (0.05, 0.02, 0.05),
+                                                            [0.7, 0.5, 0.3, 1]) for i, at in enumerate(CORK_AT)])
 corks["components"].append(Anim("Corks", ["IsCorkSet"], [
-    St("Idle", 0.2, curves=[move("Cork%d" % i, (0, (-0.44 + 0.22 * i, 0.015, -0.34))) for i in range(5)]),
-    St("Corked", 1, curves=[move("Cork%d" % i, (0, (-0.44 + 0.22 * i, 0.015, -0.34)), (1, (-0.44 + 0.22 * i, 0.325, 0.05)))
-                            for i in range(5)])],
+    St("Idle", 0.2, curves=[move("Cork%d" % i, (0, at)) for i, at in enumerate(CORK_AT)]),
+    St("Corked", 1, curves=[move("Cork%d" % i, (0, at), (1, (at[0], 0.325, 0.05))) for i, at in enumerate(CORK_AT)])],
     [When("Idle", "Corked", "IsCorkSet"), When("Corked", "Idle", "IsCorkSet", False)]))
 corks["components"][0]["enabled"] = False
 # A spare tuft of the cotton wool that plugs the chloride tube, lying by the aluminium nail.
@@ -1148,6 +1147,5 @@ world = apparatus.group("Bench", (0, 0, 0), [small_factory, chemistry_lab, hardn
                                             beakers_front, first_pose]
                         + list(poses.values()))
 scene = {"objects": [main_cam, camera.sun(), world, selector, ui_manager, views, tour_obj, screen, help_canvas,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]),
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), screens.event_system()]}
 write_json(out_path(__file__, "Materials.json"), scene)

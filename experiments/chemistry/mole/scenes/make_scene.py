@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import fieldcards, meshes as M  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
+from scenes import fieldcards, meshes as M, viewpoints  # noqa: E402
 from scenes.animators import Anim, When, state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
@@ -452,8 +452,7 @@ def pan(name, x):
     return o, apparatus.group(name + "Hanger", (x, 0.16, 0), [o])
 
 
-plate1, hanger1 = pan("Plate1", -PAN_X)
-plate2, hanger2 = pan("Plate2", PAN_X)
+(plate1, hanger1), (plate2, hanger2) = pan("Plate1", -PAN_X), pan("Plate2", PAN_X)
 balance = apparatus.group("BeamBalance", local((0.1, TOP, 0.12), BAL_ORIGIN),
                           [foot, post, balance_body, needle, hanger1, hanger2])
 BAL_LEFT = [("Salt", [0.97, 0.97, 0.95, 1], False), ("Water", [0.35, 0.6, 0.95, 0.7], True),
@@ -483,8 +482,7 @@ def pan_load(name, colour, liquid, rest, on_pan):
 
 
 left_rest, right_rest = list(LEFT_AT), list(RIGHT_AT)
-pan1_top = local((0.1 - PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
-pan2_top = local((0.1 + PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
+pan1_top, pan2_top = [local((0.1 + x, TOP + 0.168, 0.12), BAL_ORIGIN) for x in (-PAN_X, PAN_X)]
 first_list = [O("SelectLeft", active=False)] + [pan_load(n, c, l, left_rest, pan1_top) for n, c, l in BAL_LEFT]
 second_list = [O("SelectRight", active=False)] + [pan_load(n, c, l, right_rest, pan2_top) for n, c, l in BAL_RIGHT]
 balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_list, *second_list], active=False)
@@ -617,8 +615,7 @@ balance_formula["active"] = False
 
 # ---- components ----------------------------------------------------------------------------------
 target = O("Target", pos=(0.0, 0.9, 0.1))
-POSES = {"Front": ((0.0, 1.38, -0.95), (30, 0, 0)), "Left": ((-1.2, 1.3, 0.1), (28, 90, 0)),
-         "Right": ((1.2, 1.3, 0.1), (28, -90, 0)), "Top": ((0.0, 2.3, 0.1), (88, 0, 0))}
+POSES = viewpoints.around(((0.0, 1.38, -0.95), 30), ((1.2, 1.3, 0.1), 28), ((0.0, 2.3, 0.1), 88))
 poses = camera.poses(POSES)
 main_cam = camera.main(*POSES["Front"], fov=50, comps=[{"type": NS + "MouseMovement", "target": R(target, "Transform"),
                                                       "yMinLimit": 10, "yMaxLimit": 85}])
@@ -749,6 +746,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-330, 24), (760, 84), ui.B, ui.
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
                      bench, manager, switch, calc, handler, guide, tour_look,
-                     cursor, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     cursor, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Mole.json"), scene)

@@ -12,7 +12,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, component, set_active  # noqa: E402
 
 NS = "PeriodicTable."
@@ -344,6 +344,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (GAP_W, 100), ui.
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),
                      camera.sun(rot=(20, -10, 0)), generator, details, manager, screen, card_screen, module_canvas,
-                     help_canvas, tour_canvas, tour_cards,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     help_canvas, tour_canvas, tour_cards, screens.event_system()]}
 write_json(out_path(__file__, "PeriodicTable.json"), scene)

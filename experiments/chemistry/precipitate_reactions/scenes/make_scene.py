@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, out_path, taskbench, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, out_path, screens, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
@@ -340,6 +340,5 @@ bind(reset_btn, call(controller, NS + "TestsEnvironmentController", "Reset_Curre
 help_canvas = taskbench.help_windows(PLAN, TITLE, STEPS)
 
 scene = {"objects": [camera.main((0.0, 1.45, -0.95), (22, 0, 0), fov=50, outline=False), camera.sun(), room, common,
-                     controller, game, tabs, manager, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     controller, game, tabs, manager, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "PrecipitateReactions.json"), scene)

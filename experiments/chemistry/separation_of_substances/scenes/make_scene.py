@@ -14,7 +14,7 @@ from scenes import apparatus, kit, labels, labframe, out_path, ui, viewpoints, w
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.curves import held, move, scale, show, turn  # noqa: E402
 from scenes.materials import material  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 
@@ -284,8 +284,7 @@ sieve_kids = [apparatus.prop("Mesh", "cylinder", on_mesh(0), in_sieve((0.4, 0.00
               heap("Bran", on_mesh(0.008), in_sieve((0.22, 0.015, 0.22)), BRAN, active=False)]
 sieving = Bench("Sieving", [
     Part("FlourJar", "pourFlour", 2.5, ("cylinder", JAR_REST[0], (0.16, 0.12, 0.16), (0.9, 0.9, 0.85, 0.7), JAR_REST[1]),
-         [move("", (0, JAR_REST[0]), (1, JAR_POUR[0]), (2, JAR_POUR[0]), (2.5, JAR_REST[0])),
-          turn("", (0, JAR_REST[1]), (1, JAR_POUR[1]), (2, JAR_POUR[1]), (2.5, JAR_REST[1])),
+         [*held(JAR_REST[0], JAR_POUR[0], (1, 2, 2.5), JAR_POUR[1], JAR_REST[1]),
           show("Contents", (0, True), (1.6, False)),
           show("../Sieve/Mixture", (0, False), (1.4, True))],
          kids=[heap("Contents", (0, 0.3, 0), (0.85, 0.5, 0.85), (0.86, 0.8, 0.68, 1))]),
@@ -319,8 +318,7 @@ magnet_kids.append(O("Clung", [], [heap("Clung%d" % i, (x + 0.08 * k, -1.1, 0.08
 jar_rest, jar_pour = FILINGS_JAR
 magnetic = Bench("Magnetic Separation", [
     Part("FilingsJar", "addFilings", 2.5, ("cylinder", jar_rest[0], (0.12, 0.1, 0.12), (0.8, 0.85, 0.9, 0.6), jar_rest[1]),
-         [move("", (0, jar_rest[0]), (1, jar_pour[0]), (2, jar_pour[0]), (2.5, jar_rest[0])),
-          turn("", (0, jar_rest[1]), (1, jar_pour[1]), (2, jar_pour[1]), (2.5, jar_rest[1])),
+         [*held(jar_rest[0], jar_pour[0], (1, 2, 2.5), jar_pour[1], jar_rest[1]),
           show("Contents", (0, True), (1.6, False)),
           scale("../Dish/Filings", (0, (0.001, 1, 0.001)), (1.2, (0.001, 1, 0.001)), (1.8, (1, 1, 1)))],
          kids=[heap("Contents", (0, 0.25, 0), (0.85, 0.4, 0.85), IRON)]),
@@ -451,9 +449,7 @@ filtration = Bench("Filtration", [
                                    move("Murk", (0, MURK_AT), (4, SEDIMENT_AT)),
                                    show("Sediment", (0, False), (0.3, True)),
                                    scale("Sediment", (0, (0.9, 0.01, 0.9)), (4, (0.9, 0.1, 0.9)))]),
-        ("Beaker", 3, [move("", (0, middle(B0, 0.3)), (1, (0.05, 0.45, 0)), (2.2, (0.05, 0.45, 0)),
-                           (3, middle(B0, 0.3))),
-                       turn("", (0, (0, 0, 0)), (1, (0, 0, -70)), (2.2, (0, 0, -70)), (3, (0, 0, 0))),
+        ("Beaker", 3, [*held(middle(B0, 0.3), (0.05, 0.45, 0), (1, 2.2, 3), (0, 0, -70)),
                        scale("Water", (0, (0.92, 0.5, 0.92)), (2.2, (0.92, 0.2, 0.92))),
                        move("Water", (0, (0, -0.45, 0)), (2.2, (0, -0.75, 0))),
                        scale("../Beaker1/Water", (0, (0.001, 0.001, 0.001)), (1.2, (0.9, 0.05, 0.9)),
@@ -464,9 +460,7 @@ filtration = Bench("Filtration", [
                         (lump("Mud", SOIL, active=False), (0, 0.17, 0), (0.12, 0.03, 0.12)),
                         (liquid("Sediment", SOIL, active=False), (0, 0.02, 0), (0.22, 0.003, 0.22))]),
     glass_part("Beaker1", [
-        ("Beaker1", 3.5, [move("", (0, middle(B1, 0.28)), (1, (0.43, 0.6, 0)), (2.6, (0.43, 0.6, 0)),
-                              (3.5, middle(B1, 0.28))),
-                          turn("", (0, (0, 0, 0)), (1, (0, 0, -75)), (2.6, (0, 0, -75)), (3.5, (0, 0, 0))),
+        ("Beaker1", 3.5, [*held(middle(B1, 0.28), (0.43, 0.6, 0), (1, 2.6, 3.5), (0, 0, -75)),
                           scale("Water", (0, (0.9, 0.25, 0.9)), (2.6, (0.001, 0.001, 0.001))),
                           show("../Residue", (0, False), (1.4, True)),
                           show("../Drip", (0, False), (1.2, True), (3.2, False)),
@@ -553,8 +547,7 @@ evaporation = Bench("Evaporation", [
                                    turn("", (0, THERMO_IN[1]), (1.5, THERMO_REST[1]))])],
           ("cylinder", THERMO_REST[0], (0.012, 0.16, 0.012), GLASSROD, THERMO_REST[1])),
     Steps("China_dish", [
-        ("China_dish", 5, [move("", (0, DISH_REST[0]), (1, DISH_OVER[0]), (4.2, DISH_OVER[0]), (5, DISH_REST[0])),
-                           turn("", (0, DISH_REST[1]), (1, DISH_OVER[1]), (4.2, DISH_OVER[1]), (5, DISH_REST[1])),
+        ("China_dish", 5, [*held(DISH_REST[0], DISH_OVER[0], (1, 4.2, 5), DISH_OVER[1], DISH_REST[1]),
                            show("../Drops", (0, False), (1.4, True), (4.2, False)),
                            scale("../EvapBeaker/Water", (0, (0.22, 0.06, 0.22)), (4.2, (0.22, 0.004, 0.22))),
                            show("../EvapBeaker/Water", (0, True), (4.3, False)),
@@ -696,8 +689,7 @@ bag_mesh = g.vessel([(0, 0), (0.11, 0.01), (0.13, 0.1), (0.1, 0.26)], 0.01)
 BAG_REST = ((-0.75, 0, 0.15), (0, 0, 0))
 wheat_mill = Bench("WheatMill", [
     Steps("WheatBag", [("Wheat_Bag_Animation", 2.5, [
-        move("", (0, BAG_REST[0]), (0.8, (-0.55, 0.25, 0.1)), (1.8, (-0.55, 0.25, 0.1)), (2.5, BAG_REST[0])),
-        turn("", (0, BAG_REST[1]), (0.8, (0, 0, -70)), (1.8, (0, 0, -70)), (2.5, BAG_REST[1])),
+        *held(BAG_REST[0], (-0.55, 0.25, 0.1), (0.8, 1.8, 2.5), (0, 0, -70), BAG_REST[1]),
         show("../Dish1/Milled", (0, False), (1.2, True)), show("../Dish2/Milled", (0, False), (1.4, True))])],
           (made(bag_mesh, "sack", (1, 1, 1)), BAG_REST[0], (1, 1, 1), SACK, BAG_REST[1]), kids=[bag_tag]),
     strainer("Stianer_2", FINE_REST, "Stianer_2", "Stianer_2_Shake", (0.2, 0.035, 0.2), "FinePowder",

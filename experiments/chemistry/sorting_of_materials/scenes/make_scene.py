@@ -15,7 +15,7 @@ from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_pat
 from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
-from scenes.curves import move, show, turn  # noqa: E402
+from scenes.curves import held, move, show, turn  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.materials import material  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
@@ -203,10 +203,7 @@ torch = O("Torch", [{"type": "MeshRenderer", "material": material([0.2, 0.22, 0.
                                                           (3.0, "TurnOffEmissionForBeaker"),
                                                           (3.1, "TurnFlashLightOnOff", False),
                                                           (4.0, "MakeOtherChildsClickable")],
-                                                [move("", (0, torch_rest), (0.8, torch_over), (3.1, torch_over),
-                                                      (4, torch_rest)),
-                                                 turn("", (0, (0, 0, 0)), (0.8, (0, 0, -125)), (3.1, (0, 0, -125)),
-                                                      (4, (0, 0, 0))),
+                                                [*held(torch_rest, torch_over, (0.8, 3.1, 4), (0, 0, -125)),
                                                  show("Beam", (0, False), (0.8, True), (3.1, False))])])],
           [beam, torch_light], pos=torch_rest, active=False)
 torch["components"].append({"type": NS + "Torch", "torchLight": R(torch_light, "Light"),
@@ -318,8 +315,7 @@ def sample_animation(name, rest, way, to, events, rest_rot=(0, 0, 0)):
                   move("SaltFalling", (0, (0, 0.02, 0)), (1.6, (0, 0.02, 0)), (2.4, (0, -0.17, 0)),
                        (3, (0, -0.17, 0)))]
     else:
-        curves = [move("", (0, rest), (1.0, POUR_AT), (2.4, POUR_AT), (3, rest)),
-                  turn("", (0, rest_rot), (1.0, (0, 0, -110)), (2.4, (0, 0, -110)), (3, rest_rot))]
+        curves = held(rest, POUR_AT, (1.0, 2.4, 3), (0, 0, -110), rest_rot)
     return animator(name, [state("Drop", 3, events, curves)])
 
 

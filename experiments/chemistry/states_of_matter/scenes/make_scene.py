@@ -13,7 +13,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -378,24 +378,24 @@ ice_bench["components"].append({
 
 # -- ethanol beside water
 SMALL_R, SMALL_H = 0.05, 0.13
-eth_beaker = bench_beaker("EthanolBeaker", (-0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55, ETHANOL)
-wat_beaker = bench_beaker("WaterBeaker", (0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55)
-eth_model = model("EthanolModel", 22, 0.03, 0.015, 0.06, C2H5OH)
-wat_model = model("WaterModel", 22, 0.03, 0.015, 0.06, H2O)
-eth_model["transform"] = {"position": [-0.06, 0, 0]}
-wat_model["transform"] = {"position": [0.06, 0, 0]}
-eth_cage = cage("EthanolCage", (-0.06, 0.1, 0), 0.04, 0.1)
-wat_cage = cage("WaterCage", (0.06, 0.1, 0), 0.04, 0.1)
-eth_bubbles = bubbles("EthanolBubbles", 3, SMALL_R, 0.06)
-wat_bubbles = bubbles("WaterBubbles", 3, SMALL_R, 0.06)
-for b in eth_bubbles:
-    b["transform"] = {"position": [-0.06, 0, 0]}
-for b in wat_bubbles:
-    b["transform"] = {"position": [0.06, 0, 0]}
-eth_vapour = vapour("EthanolVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, [0.95, 0.9, 0.6, 0.35], 0.04)
-wat_vapour = vapour("WaterVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, STEAM, 0.04)
-eth_vapour["transform"] = {"position": [-0.06, 0, 0]}
-wat_vapour["transform"] = {"position": [0.06, 0, 0]}
+# The ethanol stands at the left of the pair, the water at the right.
+PAIR = {"Ethanol": (-0.06, ETHANOL, C2H5OH, [0.95, 0.9, 0.6, 0.35]), "Water": (0.06, apparatus.WATER, H2O, STEAM)}
+
+
+def beside(o, x):
+    """One of the pair's things moved to its side of the bench."""
+    o["transform"] = {"position": [x, 0, 0]}
+    return o
+
+
+eth_beaker, wat_beaker = [bench_beaker(k + "Beaker", (x, 0, 0), SMALL_R, SMALL_H, True, 0.55, c)
+                          for k, (x, c, _, _) in PAIR.items()]
+eth_model, wat_model = [beside(model(k + "Model", 22, 0.03, 0.015, 0.06, m), x) for k, (x, _, m, _) in PAIR.items()]
+eth_cage, wat_cage = [cage(k + "Cage", (x, 0.1, 0), 0.04, 0.1) for k, (x, *_) in PAIR.items()]
+eth_bubbles, wat_bubbles = [[beside(b, x) for b in bubbles(k + "Bubbles", 3, SMALL_R, 0.06)]
+                            for k, (x, *_) in PAIR.items()]
+eth_vapour, wat_vapour = [beside(vapour(k + "Vapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, v, 0.04), x)
+                          for k, (x, _, _, v) in PAIR.items()]
 droplets_inside = vapour("initial", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.012)
 droplets_final = vapour("final", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.016)
 eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.06, neck=0.05,
@@ -603,10 +603,8 @@ outlet = apparatus.barrel("Outlet2", (0, 0.06, -CONTAINER_R - 0.03), (0.05, 0.03
                           rot=(90, 0, 0))
 outlet["layer"] = GAS_RELEASE
 outlet["components"].append({"type": "BoxCollider", "size": [1.4, 1.4, 1.4]})
-puff_a = vapour("GasAOutlet", 5, 0.03, 0.04, 0.1, GAS_A[:3] + [0.5], 0.03)
-puff_b = vapour("GasBOutlet", 5, 0.03, 0.04, 0.1, GAS_B[:3] + [0.5], 0.03)
-for p in (puff_a, puff_b):
-    p["transform"] = {"position": [0, 0, -CONTAINER_R - 0.08]}
+puff_a, puff_b = [dict(vapour("Gas%sOutlet" % k, 5, 0.03, 0.04, 0.1, c[:3] + [0.5], 0.03),
+                        transform={"position": [0, 0, -CONTAINER_R - 0.08]}) for k, c in (("A", GAS_A), ("B", GAS_B))]
 container_labels = [label("GasALabel", "Gas A", (-0.32, 0.4, 0), 0.009), label("GasBLabel", "Gas B", (0.32, 0.4, 0), 0.009),
                     label("OutletLabel", "Outlet", (0.14, 0.06, -CONTAINER_R - 0.05), 0.009)]
 
@@ -816,6 +814,5 @@ for b, first in zip(section_buttons, ("IceTilted", "IcePicked", "GasAPumped")):
                                               [s[0] for s in STEPS].index(first)))
 
 scene = {"objects": [cam, target, camera.sun(), apparatus.table(), states_root, phase_root, exp_root, frame, post,
-                     screen, states_tour, phase_tour, exp_tour, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screen, states_tour, phase_tour, exp_tour, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "StatesOfMatter.json"), scene)

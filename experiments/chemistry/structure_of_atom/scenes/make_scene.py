@@ -161,9 +161,8 @@ title = ui.notice("TitleBar", TITLE, ((-10, -14), (780, 56), T, T), (10, 6), 28)
 zoom_title = ui.notice("ZoomTitle", "Gold atoms: a tiny heavy nucleus in mostly empty space",
                        ((-10, -14), (780, 56), T, T), (10, 6), 26, active=False)
 play_b = ui.button("PlayButton", "Play", size=24, color=[0.15, 0.5, 0.25, 1])
-labels_b = ui.button("LabelToggle", "Show Labels", size=22)
-path_b = ui.button("PathToggle", "Hide Path", size=22)
-sound_b = ui.button("SoundButton", "Sound: on", size=22)
+labels_b, path_b, sound_b = [ui.button(n, caption, size=22) for n, caption in (
+    ("LabelToggle", "Show Labels"), ("PathToggle", "Hide Path"), ("SoundButton", "Sound: on"))]
 restart_b = ui.button("RestartButton", "Restart", size=22, color=ui.RESET_RED)
 left_group = ui.group("ApparatusControls", [labels_b, path_b, sound_b, restart_b], ((30, -150), (260, 290), TL, TL))
 quiz_b = ui.button("QuizButton", "Quiz", size=24, color=[0.45, 0.25, 0.6, 1])
@@ -172,8 +171,7 @@ view_b = [ui.button("%sViewButton" % v, "%s View" % v, size=22) for v in view_na
 view_caption = ui.text("ViewCaption", "Front View", 22)
 view_group = ui.group("CameraButtons", view_b + [view_caption], ((-30, -130), (260, 300), TR, TR))
 zoom = ui.slider("ZoomSlider", 20, 70, 60)
-zoom_in = ui.button("ZoomIn", "Zoom +", size=22)
-zoom_out = ui.button("ZoomOut", "Zoom -", size=22)
+zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +", size=22), ui.button("ZoomOut", "Zoom -", size=22)
 rays_slider = ui.slider("SliderDis", -0.3, 0.3, 0)
 rays_panel = ui.paint(O("RaysPanel", [], [ui.text("RaysCaption", "Move the rays up and down", 22), rays_slider,
                                           ui.button("BackToApparatus", "Back to the apparatus", size=22)],

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
-from scenes.curves import move, pour, show, turn  # noqa: E402
+from scenes.curves import held, move, pour, show, turn  # noqa: E402
 
 NS = "Titration."
 AT = (0, 0, 0.5)
@@ -165,8 +165,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         # In front of the balance, between it and the pellet jar: clear of the stand's base plate.
         spat_rest = (-0.38, 0.004, -0.27)
         spatula = part("Spatula", ["Spatula"], "cube", spat_rest, (0.01, 0.003, 0.14), apparatus.METAL, (0, 70, 0),
-                       Spatula=[move("", (0, spat_rest), (0.4, (-0.42, 0.12, -0.14)), (0.7, (-0.42, 0.12, -0.14)),
-                                     (1, spat_rest)),
+                       Spatula=[*held(spat_rest, (-0.42, 0.12, -0.14), (0.4, 0.7, 1)),
                                 show("../Bowl/BowlLoad/BowlPellets", (0, False), (0.55, True)),
                                 show("../Weighing_Machine/BalanceLoad/BalanceReading", (0, False), (0.6, True)),
                                 show("../Weighing_Machine/BalanceZero", (0, True), (0.6, False))])
