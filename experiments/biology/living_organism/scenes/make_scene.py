@@ -351,8 +351,11 @@ backs = {k: back(k + "Back") for k in ("Camel", "Cactus", "Bear", "Pine", "Water
                                       "Lake")}
 backs["Aquatic"]["children"][0]["components"][0]["text"] = "Back to habitats"
 # A model's way out says where it leads: a bare "Back" beside the app's own Back reads as leaving the lab.
+# The water's views (the ocean, the lake, and the octopus, coral and hyacinth models) all lead back
+# to its choice of ocean or lake, under the chooser's "Water".
 for k, words in (("Camel", "Back to the desert"), ("Cactus", "Back to the desert"), ("Bear", "Back to the mountain"),
-                 ("Pine", "Back to the mountain")):
+                 ("Pine", "Back to the mountain"), ("Water", "Back to the water"), ("Hyacinth", "Back to the water"),
+                 ("Ocean", "Back to the water"), ("Lake", "Back to the water")):
     backs[k]["children"][0]["components"][0]["text"] = words
 
 labels_button = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26)

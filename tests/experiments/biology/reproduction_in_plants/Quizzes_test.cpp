@@ -64,6 +64,27 @@ TEST_F(ReproductionInPlantsLab, AnotherAgentChosenMidFlightStartsAloneAndOnlyIts
     EXPECT_FALSE(Shown(kPoll + "AgentButtons"));
 }
 
+// "Choose a pollinator" asks for a choice: once one is chosen it goes while the agent flies (the
+// title names the agent), and it comes back with the choice after a reset.
+TEST_F(ReproductionInPlantsLab, ChooseAPollinatorGoesWhileTheChosenOneFlies) {
+    OpenSexual("PollinationButton");
+    EXPECT_EQ(ShownTextOf(kPoll + "AgentTitle"), "Choose a pollinator");
+    EXPECT_TRUE(Shown(kUi + "Guidance6")) << "the topic's card asks for a pollinator";
+    Click(kPoll + "AgentButtons/ButterflyButton");
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle")) << "asks for a choice during the flight";
+    EXPECT_FALSE(Shown(kUi + "Guidance6")) << "its card still asks for one during the flight";
+    EXPECT_EQ(Title(), "Pollination Agent- Butterfly");
+    Wait(2);
+    Click(kPoll + "AgentButtons/HoneybeeButton");  // another, mid-flight
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle"));
+    ASSERT_TRUE(world.RunUntil([] { return Shown(kPoll + "AnimationEndScreen"); }, 8));
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle"));
+    Click(kPoll + "AnimationEndScreen/WatchAgain");
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle")) << "watched again";
+    Reset();
+    EXPECT_EQ(ShownTextOf(kPoll + "AgentTitle"), "Choose a pollinator") << "the choice again after a reset";
+}
+
 TEST_F(ReproductionInPlantsLab, TheAgentsQuizScoresTenARightAnswerAndMarksOnlyTheAnswersGiven) {
     OpenSexual("PollinationButton");
     Click(kPoll + "AgentButtons/HoneybeeButton");
