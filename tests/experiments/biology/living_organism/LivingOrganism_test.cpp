@@ -268,6 +268,30 @@ TEST_F(LivingOrganismLab, LeavingAHabitatBringsTheChooserBackAtItsZoom) {
 
 // --- the organisms' models -----------------------------------------------------------------------
 
+// Forward: the lake's way back is on its view also once the hyacinth's roots show.
+std::vector<std::string> ShownBacks();
+
+// The lake keeps its way back while the hyacinth's roots show, and each visit starts with the
+// floating hyacinth to click, however the last one was left (by the lake's back or the model's).
+TEST_F(LivingOrganismLab, TheLakeKeepsItsWayBackAndEachVisitStartsWithTheFloatingHyacinth) {
+    Press("Chooser/AquaticPicture");
+    for (const char* leave : {"UICanvas/LakeBack", "UICanvas/HyacinthBack"}) {
+        SCOPED_TRACE(leave);
+        Press("LakePicture");
+        EXPECT_TRUE(Shown("FloatingHyacinth"));
+        EXPECT_FALSE(Shown("LakeWater/HyacinthWithRoots")) << "the roots are the click's to show";
+        Press("FloatingHyacinth");
+        EXPECT_TRUE(Shown("LakeWater/HyacinthWithRoots"));
+        EXPECT_EQ(ShownBacks(), std::vector<std::string>{"Back to the water"}) << "the roots' view leads back too";
+        if (std::string(leave) == "UICanvas/HyacinthBack") Press("LakeWater/HyacinthWithRoots");
+        Click(leave);
+        EXPECT_TRUE(Shown("OceanPicture") && Shown("LakePicture"));
+    }
+    Press("LakePicture");
+    EXPECT_TRUE(Shown("FloatingHyacinth"));
+    EXPECT_FALSE(Shown("LakeWater/HyacinthWithRoots"));
+}
+
 // The captions of the lab's shown buttons that lead back: beside the app's own Back, a bare "Back"
 // reads as leaving the lab, so each says where it goes.
 std::vector<std::string> ShownBacks() {
