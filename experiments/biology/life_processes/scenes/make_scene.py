@@ -207,7 +207,9 @@ fall = ui.notice("FallNotice", "The runner has no energy left and falls. Food gi
 tab_name = hidden(Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28))
 chart = ui.notice("FlowChart", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
                   ((0, 110), (820, 90), ui.B, ui.B), (30, 20), 24)
-back_resp = Btn("CellViewBack", "Back", ((30, 30), (150, 56), ui.BL, ui.BL), active=False)
+# The cell view's way back says where it leads (a bare "Back" read as the app's own); the
+# mitochondrion's view has its Exit instead.
+back_resp = Btn("CellViewBack", "Back to the runner", ((0, 30), (300, 56), ui.B, ui.B), active=False)
 mito_controls = Controls(("MitoPlayPause", "MitoReset", "MitoExit"))
 # The mitochondrion's view: its flow chart and its controls, shown and hidden together.
 flow_chart = ui.group("RespirationFlowChart", [chart, ui.group("MitochondrionControls", mito_controls,

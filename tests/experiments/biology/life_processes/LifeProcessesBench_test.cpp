@@ -1,6 +1,7 @@
 // The life-processes bench as a student uses it, headless from the module's own scene: the tabs
 // and their resets, the delayed guidance reports, the speed and pause controls, and each
 // activity's readings.
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -238,6 +239,29 @@ TEST_F(LifeProcessesLab, TheSlideViewHasOneWayBackToTheBench) {
     world.RunFor(0.5f);
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls"));
     EXPECT_TRUE(Obj("Bench/Heterotrophic/HeteroscopicModel")) << "Exit leads back to the bench";
+}
+
+// The runner's cell and its mitochondrion each have one way back, saying where it leads: beside the
+// app's own Back, the cell's "Back" read as leaving the lab, and the mitochondrion showed it beside
+// its Exit, which did the same.
+TEST_F(LifeProcessesLab, TheCellAndTheMitochondrionHaveOneWayBackEach) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
+    const std::string ui = "UICanvas/CellularRespirationUI/";
+    ASSERT_TRUE(Obj(ui + "CellViewBack")) << "the cell's view";
+    std::vector<std::string> captions = ShownCaptions("UICanvas");
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back to the runner"), 1);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back"), 0) << "a bare Back beside the app's";
+    Press("BodyCell");
+    ASSERT_TRUE(Obj(ui + "RespirationFlowChart")) << "the mitochondrion's view";
+    captions = ShownCaptions("UICanvas");
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Exit"), 1);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back to the runner"), 0) << "two buttons doing what Exit does";
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back"), 0);
+    Click(ui + "RespirationFlowChart/MitochondrionControls/MitoExit");
+    EXPECT_TRUE(Obj(ui + "RespirationFirstScreen/StartRunButton")) << "Exit leads back to the runner's start";
 }
 
 // The lime water's hints follow the tubes: the syringe pumps nothing before the straw links it, and
