@@ -791,3 +791,75 @@ def magnifier(name, pos, rot=(0, 0, 0), tag=None, comps=()):
                [0.2, 0.2, 0.22, 1], rot=(90, 0, 0))
     handle = barrel("GlassHandle", (0, -0.1, 0), (0.018, 0.05, 0.018), [0.15, 0.12, 0.1, 1])
     return O(name, list(comps), [lens, rim, handle], pos=pos, rot=rot, tag=tag)
+
+
+# ---- a compound microscope of drawn parts --------------------------------------------------------
+
+MICROSCOPE_BLACK = [0.12, 0.12, 0.14, 1]
+CHROME = [0.82, 0.84, 0.87, 1]
+
+
+def drawn_microscope(name, pos, k=1.0, body=MICROSCOPE_BLACK, tube=CHROME, slide=0.003, rot=(0, 0, 0), comps=()):
+    """A school compound microscope a student names at a glance, its eyepiece up and its stage towards
+    the student (-z), `k` times its standard size (0.66 tall): the horseshoe foot with the mirror on
+    its fork, the pillar and the curved arm, the stage with its two clips, the upright body tube
+    with the eyepiece and its rim on top, the revolving nosepiece with three objectives (the one in
+    use straight down over the stage's middle), the coarse and fine focus knobs either side of the
+    arm. Its parts are named after it (`name` + "Foot", "Arm", "Stage", "Tube", "Objective", ...);
+    a clickable microscope carries its collider on this group (`comps`). At k = 1 the stage's top is
+    at 0.315 with its middle at (0, 0.315, -0.02), and the objective in use ends 0.04 above it; the
+    clips' tips press on a slide `slide` thick lying on the stage."""
+    def p(x, y, z):
+        return (x * k, y * k, z * k)
+
+    def solid(part, mesh, colour, at=(0, 0, 0)):
+        """A drawn part standing where a cube of its bounds would: the checks of what rests on what
+        see its box."""
+        m = mesh.moved(tuple(c * k for c in at), (k, k, k))
+        lo, hi = m.bounds()
+        centre, size = [(a + b) / 2 for a, b in zip(lo, hi)], [max(b - a, 1e-4) for a, b in zip(lo, hi)]
+        return shaped(name + part, m, "microscope-" + part.lower(), centre, size, colour, like="cube")
+
+    def round_body(part, profile, colour, at):
+        """A round part turned about its upright axis from `profile` ((r, y) up its outside)."""
+        return solid(part, geometry.revolve([(0, profile[0][1])] + profile + [(0, profile[-1][1])], 40).outward(),
+                     colour, at)
+
+    # The foot: a horseshoe open towards the student, flattened to a heavy slab.
+    shoe = [(-0.12, -0.13), (-0.13, 0.0), (-0.1, 0.11), (0, 0.15), (0.1, 0.11), (0.13, 0.0), (0.12, -0.13)]
+    foot = geometry.sweep([(x, 0, z) for x, z in shoe], 0.036, sides=12).moved(scale=(1, 0.45, 1))
+    # The arm: from the pillar's top, back and up in a curve, forward over to hold the body tube.
+    arm = geometry.sweep([(0, 0.2, 0.13), (0, 0.33, 0.175), (0, 0.46, 0.16), (0, 0.53, 0.09), (0, 0.535, 0.02)],
+                         0.026, sides=14, radii=[0.03, 0.028, 0.026, 0.024, 0.022])
+    kids = [solid("Foot", foot, body, (0, 0.0162, 0.02)),
+            block(name + "Pillar", p(0, 0.115, 0.13), p(0.07, 0.17, 0.06), body),
+            barrel(name + "Joint", p(0, 0.2, 0.13), p(0.07, 0.05, 0.07), body, rot=(0, 0, 90)),
+            solid("Arm", arm, body),
+            # The mirror on its fork over the foot, tilted to throw light up through the stage.
+            rod(name + "MirrorFork", p(0, 0.11, 0.1), p(0, 0.11, 0.02), 0.008 * k, METAL),
+            barrel(name + "Mirror", p(0, 0.11, -0.015), p(0.08, 0.008, 0.08), CHROME, rot=(35, 0, 0)),
+            # The stage on its bracket from the arm, the two clips holding a slide's ends.
+            block(name + "Stage", p(0, 0.3, -0.02), p(0.26, 0.03, 0.22), body),
+            block(name + "StageBracket", p(0, 0.295, 0.11), p(0.07, 0.03, 0.08), body)]
+    for side, x in (("Left", -0.085), ("Right", 0.085)):
+        kids += [barrel(name + "ClipScrew" + side, p(x, 0.321, 0.06), p(0.016, 0.006, 0.016), CHROME),
+                 rod(name + "Clip" + side, p(x, 0.322, 0.06), p(x, 0.319 + slide / k, -0.04), 0.004 * k, CHROME)]
+    kids += [
+        # The body tube upright over the stage's middle, the eyepiece and its rim on top.
+        round_body("Tube", [(0.03, 0.43), (0.03, 0.6), (0.026, 0.605)], tube, (0, 0, -0.02)),
+        round_body("TubeCollar", [(0.034, 0.515), (0.034, 0.55)], body, (0, 0, -0.02)),
+        round_body("Eyepiece", [(0.02, 0.6), (0.02, 0.65), (0.025, 0.652), (0.025, 0.665)], body, (0, 0, -0.02)),
+        # The revolving nosepiece under the tube, its three objectives: the one in use straight down.
+        round_body("Nosepiece", [(0.034, 0.4), (0.05, 0.418), (0.05, 0.426), (0.03, 0.432)], CHROME, (0, 0, -0.02)),
+        round_body("Objective", [(0.012, 0.355), (0.014, 0.36), (0.014, 0.378), (0.018, 0.382), (0.018, 0.405)],
+                   CHROME, (0, 0, -0.02)),
+        rod(name + "ObjectiveSecond", p(0.03, 0.41, -0.005), p(0.05, 0.378, 0.01), 0.013 * k, CHROME),
+        rod(name + "ObjectiveThird", p(-0.03, 0.41, -0.005), p(-0.046, 0.385, 0.008), 0.011 * k, CHROME)]
+    # The focus knobs on one axle through the arm: the big coarse knob, the small fine one outside it.
+    kids.append(rod(name + "KnobAxle", p(-0.075, 0.44, 0.165), p(0.075, 0.44, 0.165), 0.007 * k, METAL))
+    for side, sx in (("Left", -1), ("Right", 1)):
+        kids += [barrel(name + "CoarseKnob" + side, p(sx * 0.045, 0.44, 0.165), p(0.065, 0.018, 0.065), body,
+                        rot=(0, 0, 90)),
+                 barrel(name + "FineKnob" + side, p(sx * 0.068, 0.44, 0.165), p(0.036, 0.014, 0.036), CHROME,
+                        rot=(0, 0, 90))]
+    return group(name, pos, kids, rot=rot, comps=comps)

@@ -59,7 +59,7 @@ class AmoebaController : public Lab::Thin<AmoebaController, engine::Behaviour, "
     std::shared_ptr<engine::Material> plasmaGel;
     float plasmaGelTillingC = 2;
     engine::Ref<engine::Animator> amoebaAnim;
-    engine::Ref<engine::Button> resetAmoebaB, exitAmoebaB, backAmoeba;
+    engine::Ref<engine::Button> resetAmoebaB, exitAmoebaB;
 
     void Start() override;
     void AmoebaReset();

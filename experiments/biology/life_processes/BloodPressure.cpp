@@ -127,9 +127,10 @@ void BulbClick::OnMouseDown() {
         kit::Show(doctorThink, true);
         if (auto* bp = BloodPressureC::instance.get()) bp->SphygnomameterReading();
         SetBool(tie->doctorAnim, "BulbPress", true);
+        // Only a squeeze that pumps moves the hint on: before the cuff is tied it still asks for the cuff.
+        NextCard();
+        kit::ReportStep(kBulbStep);
     }
-    NextCard();
-    kit::ReportStep(kBulbStep);
 }
 
 static const PressureCase* Selected() {

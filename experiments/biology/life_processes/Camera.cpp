@@ -80,7 +80,6 @@ void CameraSwitch::AfterMichroscopicView() {
     if (InInstructionMode() && amoeba) {
         Interactable(amoeba->exitAmoebaB, false);
         Interactable(amoeba->resetAmoebaB, false);
-        Interactable(amoeba->backAmoeba, false);
     }
     // The slide view's arrival moves the instruction cards on, after the lock above: the control the
     // next card frees is not locked again by an arrival that comes after the card.

@@ -223,6 +223,8 @@ void CellularRespirationC::OpenCellView() {
 
 void CellularRespirationC::OpenMitochondrion() {
     TabBar(false);
+    // Its Exit leads where the cell's way back did: one button for it, not two.
+    if (backBRespiration) backBRespiration->gameObject()->SetActive(false);
     kit::Show(cellMetochondrian, true);
     kit::Show(cellStructure, false);
     kit::Show(respirationFlowChart, true);

@@ -48,6 +48,7 @@ inline const Lab::Step kLimeWaterStep{"LimeWater"};
 inline const Lab::Step kBoyStep{"Boy"};
 inline const Lab::Step kStrawStep{"Straw"};
 inline const Lab::Step kSyringeStep{"Syringe"};
+inline const Lab::Step kSyringeAirStep{"SyringeAir"};
 inline const Lab::Step kLungCapacityStep{"LungCapacity"};
 inline const Lab::Step kBlowAirStep{"BlowAir"};
 inline const Lab::Step kCellularRespirationStep{"CellularRespiration"};

@@ -90,7 +90,11 @@ void LimeWaterC::FixedUpdate() {
     }
     if (kit::Shown(bulbSyTimeP) && kit::Shown(blowAirTimeP)) {
         // Slid in once: a slide restarted on every physics step would keep it from ever arriving.
-        if (!conclusionIn_) SlideTo(limeWaterConclusion, {0, 0}, 1);
+        // The second time is in only now: the hint to compare the two comes with it.
+        if (!conclusionIn_) {
+            SlideTo(limeWaterConclusion, {0, 0}, 1);
+            kit::ReportStep(kSyringeAirStep);
+        }
         conclusionIn_ = true;
         if (InInstructionMode())
             if (auto* sub = SelectSubTabManeger::instance.get())
@@ -161,9 +165,10 @@ void PressBulbSyrienge::OnMouseDown() {
         isBulbPress = true;
         SetBool(bulSyriengeAnim, "AirBlowS", true);
         if (auto* lime = LimeWaterC::instance.get()) kit::Show(lime->leftSidePS, true);
+        // Only a press that pumps air moves the hint on: before the straw links it nothing happens.
+        NextCard();
+        kit::ReportStep(kSyringeStep);
     }
-    NextCard();
-    kit::ReportStep(kSyringeStep);
 }
 
 }  // namespace LifeProcesses

@@ -156,7 +156,6 @@ QUILLET_REGISTER(LifeProcessesModule) {
             .Field("amoebaAnim", &T::amoebaAnim)
             .Field("resetAmoebaB", &T::resetAmoebaB)
             .Field("exitAmoebaB", &T::exitAmoebaB)
-            .Field("backAmoeba", &T::backAmoeba)
             .Method("AmoebaReset", &T::AmoebaReset)
             .Method("AmoebaResetDelay", &T::AmoebaResetDelay)
             .Method("AmoebaExit", &T::AmoebaExit)

@@ -202,6 +202,9 @@ void lake::OnMouseDown() { hyacinthTrue(); }
 
 void lake::hyacinthTrue() {
     ShowAll({hyacinthImg.get(), hyacinthImg2.get(), lakeBck.get()}, true);
+    // Each visit starts with the floating hyacinth to click: roots shown on the last one would stand
+    // over it.
+    kit::Show(hyacinthRoots, false);
     ShowAll({lakeImg.get(), seaImg.get(), desertBck.get(), oceanBtn.get(), lakeBtn.get()}, false);
 }
 
@@ -215,7 +218,8 @@ void hyacinth::OnMouseDown() { hyacinthRootTrue(); }
 
 void hyacinth::hyacinthRootTrue() {
     kit::Show(hyacinthRoot, true);
-    ShowAll({hyacintImg.get(), lakeBck.get()}, false);
+    // The lake's way back stays: the roots' view is still the lake's.
+    kit::Show(hyacintImg, false);
 }
 
 void octopus::OnMouseDown() { octopusTrue(); }

@@ -98,6 +98,7 @@ class ocean : public Lab::Thin<ocean, engine::Behaviour, "ocean"> {
 class lake : public Lab::Thin<lake, engine::Behaviour, "lake"> {
   public:
     engine::Ref<engine::GameObject> hyacinthImg, hyacinthImg2, lakeImg, seaImg, desertBck, oceanBtn, lakeBtn, lakeBck;
+    engine::Ref<engine::GameObject> hyacinthRoots;  // the rooted hyacinth, shown by a click on the floating one
     engine::Ref<engine::Slider> GetSlider;
 
     void OnMouseDown() override;
@@ -154,7 +155,7 @@ class coralInfoManager : public Lab::Thin<coralInfoManager, engine::Behaviour, "
 // The hyacinth floating on the lake: a click shows its roots under the water.
 class hyacinth : public Lab::Thin<hyacinth, engine::Behaviour, "hyacinth"> {
   public:
-    engine::Ref<engine::GameObject> hyacinthRoot, hyacintImg, lakeBck;
+    engine::Ref<engine::GameObject> hyacinthRoot, hyacintImg;
 
     void OnMouseDown() override;
     void hyacinthRootTrue();

@@ -484,6 +484,7 @@ QUILLET_REGISTER(LivingOrganismModule) {
         .Field("oceanBtn", &lake::oceanBtn)
         .Field("lakeBtn", &lake::lakeBtn)
         .Field("lakeBck", &lake::lakeBck)
+        .Field("hyacinthRoots", &lake::hyacinthRoots)
         .Field("GetSlider", &lake::GetSlider)
         .Method("hyacinthTrue", &lake::hyacinthTrue)
         .Method("hyacinthFalse", &lake::hyacinthFalse);
@@ -544,7 +545,6 @@ QUILLET_REGISTER(LivingOrganismModule) {
     kit::ClassOf<Lab, hyacinth>()
         .Field("hyacinthRoot", &hyacinth::hyacinthRoot)
         .Field("hyacintImg", &hyacinth::hyacintImg)
-        .Field("lakeBck", &hyacinth::lakeBck)
         .Method("hyacinthRootTrue", &hyacinth::hyacinthRootTrue);
     kit::ClassOf<Lab, hyacinthModel>()
         .Field("hyacinthImg", &hyacinthModel::hyacinthImg)

@@ -73,7 +73,10 @@ void Pollination::AnimateBird(int id) {
     SetPollinationAgentTitle(id);
     TopControls(true);
     SetButtonBG(id);
-    kit::Show(TitleTXT, true);
+    // The choice is made: "Choose a pollinator" goes while it flies (the title names it), and so does
+    // the topic's card that asked for the choice.
+    kit::Show(TitleTXT, false);
+    if (auto* gm = GameManager::instance.get()) gm->EnableGuidance(false);
     kit::Show(AnimationEndScreen, false);
     currentAnimation = id;
 }
@@ -124,6 +127,7 @@ void Pollination::StartQuiz() {
 
 void Pollination::Reset() {
     TopControls(true);
+    kit::Show(TitleTXT, true);  // back to the choice
     kit::Show(AnimationEndScreen, false);
     QuizesOff();
     TurnAnimatorOff();

@@ -593,17 +593,14 @@ def main():
               ("InfoButtonClicked", "SubmitButtonClicked", "TryAgain", "ShowCorrectAnswers"))
     bind_each([q_prev, q_next], mcq_page, NS + "QuizManager", ("ShowPrevQuestion", "ShowNextQuestion"))
 
-    # The 3D bench: a compound microscope (foot, arm, stage, tube and objective), and the comb standing on
-    # its back on the table, teeth up, the hair caught between two of its teeth.
+    # The 3D bench: a compound microscope (foot and mirror, arm, stage with its clips, tube and eyepiece,
+    # nosepiece with its objectives, focus knobs), and the comb standing on its back on the table, teeth
+    # up, the hair caught between two of its teeth.
     light = camera_views.sun()
     table = apparatus.table("Table", 0.0, (2.6, 0.08, 1.3), (0.62, 0.46, 0.3, 1))
     floor = apparatus.prop("Floor", "plane", (0, -0.9, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-    microscope = apparatus.group("Microscope", (0.1, 0, 0.2), [apparatus.prop(*p) for p in (
-        ("MicroscopeFoot", "cube", (0, 0.03, 0), (0.34, 0.06, 0.42), DIM),
-        ("MicroscopeArm", "cube", (0, 0.32, 0.15), (0.08, 0.55, 0.08), DIM, (-12, 0, 0)),
-        ("MicroscopeStage", "cube", (0, 0.3, -0.02), (0.3, 0.03, 0.26), [0.15, 0.15, 0.17, 1]),
-        ("MicroscopeTube", "cylinder", (0, 0.55, 0.02), (0.08, 0.16, 0.08), [0.85, 0.86, 0.88, 1], (-12, 0, 0)),
-        ("MicroscopeObjective", "cylinder", (0, 0.4, -0.02), (0.04, 0.05, 0.04), apparatus.METAL))])
+    slide_at, slide_size = (0.1, 0.315 + 0.006, 0.18), (0.2, 0.012, 0.08)  # on the stage, under its clips
+    microscope = apparatus.drawn_microscope("Microscope", (0.1, 0, 0.2), slide=slide_size[1])
     comb = [0.2, 0.2, 0.22, 1]
     hair_stand = apparatus.group("HairStand", (-0.55, 0, 0.0), [
         apparatus.prop("CombBack", "cube", (0, 0.025, 0), (0.24, 0.05, 0.02), comb)] + [
@@ -613,7 +610,6 @@ def main():
     # to leave it room), its ends showing either side. The slide's own hair, which the guide lays there
     # without the picker, is a thin bar inside it, unturned in the slide's scaled space (a turned child
     # of a scaled parent is drawn out of its shape).
-    slide_at, slide_size = (0.1, 0.33, 0.18), (0.2, 0.012, 0.08)
     glass_top, thick = slide_at[1] + slide_size[1] / 2, 0.008
     hair_model = apparatus.prop("HairModel", "cylinder", (slide_at[0], glass_top + thick / 2, slide_at[2]),
                                 (thick, 0.07, thick), BROWN, (0, 0, 90), active=False)

@@ -114,8 +114,9 @@ dropper_note = ui.notice("DropperNotice", "Click the dropper to put a drop of wa
                          ((0, 180), (640, 60), ui.B, ui.B))
 micro_btn = Btn("MicroscopeButton", "Look through the microscope", ((0, 110), (420, 56), ui.B, ui.B), active=False)
 slide_controls = Controls(("AmoebaPlayPause", "AmoebaReset", "AmoebaExit"))
-amoeba_back = Btn("AmoebaBack", "Back", ((510, 0), (150, 56), ui.BL, ui.BL))
-slide_panel = ui.group("SlideViewControls", slide_controls + [amoeba_back], ((0, 30), (660, 56), ui.B, ui.B), False)
+# Exit is the slide view's one way back to the bench: a second button doing the same, beside the
+# app's own Back, left the student choosing between three.
+slide_panel = ui.group("SlideViewControls", slide_controls, ((0, 30), (490, 56), ui.B, ui.B), False)
 step_name = ui.notice("StepNamePanel", "", ((0, -120), (560, 64), ui.T, ui.T), (0, 0), 30, ui.NAVY, ui.WHITE,
                       active=False, text_name="StepName")
 step_text_panel = ui.notice("StepDescriptionPanel", "", ((40, 0), (520, 320), ui.L, ui.L), (30, 20), 24, active=False,
@@ -206,7 +207,9 @@ fall = ui.notice("FallNotice", "The runner has no energy left and falls. Food gi
 tab_name = hidden(Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28))
 chart = ui.notice("FlowChart", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
                   ((0, 110), (820, 90), ui.B, ui.B), (30, 20), 24)
-back_resp = Btn("CellViewBack", "Back", ((30, 30), (150, 56), ui.BL, ui.BL), active=False)
+# The cell view's way back says where it leads (a bare "Back" read as the app's own); the
+# mitochondrion's view has its Exit instead.
+back_resp = Btn("CellViewBack", "Back to the runner", ((0, 30), (300, 56), ui.B, ui.B), active=False)
 mito_controls = Controls(("MitoPlayPause", "MitoReset", "MitoExit"))
 # The mitochondrion's view: its flow chart and its controls, shown and hidden together.
 flow_chart = ui.group("RespirationFlowChart", [chart, ui.group("MitochondrionControls", mito_controls,
@@ -362,13 +365,11 @@ hetero = O("Heterotrophic", [], [hetero_model, micro_view, ui.canvas("Heterotrop
     dropper_note, micro_btn, slide_panel, step_name, step_text_panel, amoeba_quiz], sorting=1)], active=False)
 hetero["components"] = [
     ns.comp("AmoebaController", plasmaGel=PLASMA_GEL, amoebaAnim=R(amoeba, "Animator"),
-            resetAmoebaB=R(slide_controls[1], "Button"), exitAmoebaB=R(slide_controls[2], "Button"),
-            backAmoeba=R(amoeba_back, "Button")),
+            resetAmoebaB=R(slide_controls[1], "Button"), exitAmoebaB=R(slide_controls[2], "Button")),
     ns.comp("HetetrophicController", biologyLab=R(room), microscopicView=R(micro_view),
             heteroscopicModel=R(hetero_model), exitRessetAndPlayPanel=R(slide_panel), quizPanel=R(amoeba_quiz))]
 bind(slide_controls[0], frame_call("PlayPause"))
-bind_each(slide_controls[1:] + [amoeba_back], hetero, NS + "AmoebaController",
-          ("AmoebaReset", "AmoebaExit", "AmoebaExit"))
+bind_each(slide_controls[1:], hetero, NS + "AmoebaController", ("AmoebaReset", "AmoebaExit"))
 
 # --- activity 1: lime water and exhaled air ---------------------------------------------------
 
@@ -857,22 +858,27 @@ for row, (_, subs) in zip(sub_buttons, SUB_TABS):
 bind(reset_btn, frame_call("ResetScene"))
 bind(speed_btn, frame_call("FastForward"))
 
-# --- guidance: steps 0 to 28 ------------------------------------------------------------------
+# --- guidance: steps 0 to 29 ------------------------------------------------------------------
 
 S = guidance.step
 STEPS = [
-    S("Nutrition", "Choose Heterotrophic Nutrition to see how an amoeba feeds."),
+    # A tab's step comes before its tab is open, and again as it opens: it names the tab first.
+    S("Nutrition", "Press Nutrition along the top, then Heterotrophic Nutrition below it."),
     S("Heterotrophic", "An amoeba takes in ready-made food: let us look at one under the microscope."),
     S("Dropper", "Click the dropper to put a drop of water on the glass slide.", target=dropper),
     S("Slide", "Click the glass slide to put it under the microscope.", target=slide),
     S("Microscope", "Press the button to look through the microscope.", ui_target=micro_btn),
     # While the amoeba feeds and its quiz is open, the hint stays with them (leaving the slide ends it).
     S("AmoebaFeeds", "Watch the amoeba take in, digest and pass out its food, then answer the quiz."),
-    S("Respiration", "Choose the Lime Water Test."),
+    S("Respiration", "Press Respiration along the top, then the Lime Water Test below it."),
     S("LimeWater", "Lime water turns milky with carbon dioxide."),
     S("Boy", "Click the boy to breathe out into the lime water.", target=boy),
-    S("Straw", "Click the straw to link the bulb syringe to the other tube.", target=straw),
+    # The straw answers once the boy's tube has turned milky: the hint says so while he breathes.
+    S("Straw", "When his lime water has turned milky, click the straw to link the bulb syringe to the other tube.",
+      target=straw),
     S("Syringe", "Click the bulb syringe to pump air into the lime water.", target=syringe),
+    # The second tube's time is not in until its lime water has turned milky: the hint waits with it.
+    S("SyringeAir", "Watch the lime water in the other tube: how long does it take to turn milky?"),
     S("LimeWaterResult", "Compare the two times."),
     S("LungCapacity", "Five people blow out air three times each."),
     S("BlowAir", "Press Blow Air and watch the bars fill.", ui_target=blow_btn),
@@ -882,12 +888,12 @@ STEPS = [
     S("Running", "Watch the energy fall while he runs; choose a food when it is offered."),
     S("Cell", "Click the cell to look inside its mitochondrion.", target=cell),
     S("Mitochondrion", "Respiration in the mitochondrion releases energy from food."),
-    S("Transportation", "Choose Blood Pressure."),
+    S("Transportation", "Press Transportation along the top, then Blood Pressure below it."),
     S("BloodPressure", "A doctor measures blood pressure with a sphygmomanometer."),
     S("Cuff", "Click the cuff to tie it round the arm.", target=cuff),
     S("Bulb", "Click the bulb to pump air into the cuff.", target=bulb),
     S("Reading", "Note the systolic and the diastolic pressure."),
-    S("Excretion", "Choose Nephron."),
+    S("Excretion", "Press Excretion along the top, then Nephron below it."),
     S("Nephron", "The kidney filters the blood."),
     S("Kidney", "Click the kidney to open it.", target=kidney),
     S("NephronClick", "Click the nephron to watch urine being formed.", target=nephron_in_kidney),

@@ -351,8 +351,11 @@ backs = {k: back(k + "Back") for k in ("Camel", "Cactus", "Bear", "Pine", "Water
                                       "Lake")}
 backs["Aquatic"]["children"][0]["components"][0]["text"] = "Back to habitats"
 # A model's way out says where it leads: a bare "Back" beside the app's own Back reads as leaving the lab.
+# The water's views (the ocean, the lake, and the octopus, coral and hyacinth models) all lead back
+# to its choice of ocean or lake, under the chooser's "Water".
 for k, words in (("Camel", "Back to the desert"), ("Cactus", "Back to the desert"), ("Bear", "Back to the mountain"),
-                 ("Pine", "Back to the mountain")):
+                 ("Pine", "Back to the mountain"), ("Water", "Back to the water"), ("Hyacinth", "Back to the water"),
+                 ("Ocean", "Back to the water"), ("Lake", "Back to the water")):
     backs[k]["children"][0]["components"][0]["text"] = words
 
 labels_button = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26)
@@ -687,9 +690,9 @@ comp(ocean_pic, "ocean", coralImg=R(coral_pic), octopusImg=R(octo_pic), oceanImg
 bind(backs["Ocean"], ns.call(ocean_pic, "ocean", "oceanFalse"))
 comp(lake_pic, "lake", hyacinthImg=R(floating_hya), hyacinthImg2=R(lake_water), lakeImg=R(lake_pic),
      seaImg=R(ocean_pic), desertBck=R(backs["Aquatic"]), oceanBtn=R(ocean_caption), lakeBtn=R(lake_caption),
-     lakeBck=R(backs["Lake"]), GetSlider=slider)
+     lakeBck=R(backs["Lake"]), hyacinthRoots=R(rooted_hya), GetSlider=slider)
 bind(backs["Lake"], ns.call(lake_pic, "lake", "hyacinthFalse"))
-comp(floating_hya, "hyacinth", hyacinthRoot=R(rooted_hya), hyacintImg=R(floating_hya), lakeBck=R(backs["Lake"]))
+comp(floating_hya, "hyacinth", hyacinthRoot=R(rooted_hya), hyacintImg=R(floating_hya))
 WATER_MODEL_FIELDS = dict(octopusModel=R(octo_model), hyacinthModel_=R(hya_model), coralModel=R(coral_model),
                           coralInfo=R(coral_info), coralInfoBtn=R(coral_info_btns), coralImg=R(coral_pic),
                           octopusImg=R(octo_pic), inkBtn=R(ink_button), lakeBck=R(backs["Ocean"]),

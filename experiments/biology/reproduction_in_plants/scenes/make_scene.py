@@ -414,6 +414,61 @@ def insect(name, body_c, wing_c, big=1.0):
             blob(name + "Head", (0, 0, 0), (s * 0.5, s * 0.5, s * 0.5), "head", [0.1, 0.1, 0.1, 1], (s * 1.5, 0.005, 0))] + wings
 
 
+def wing_outline(centre, radii, tilt, n=20):
+    """A wing's outline in the x-z plane: an ellipse (convex, as a flat slab needs) about `centre`,
+    turned by `tilt` degrees."""
+    t = math.radians(tilt)
+    pts = [(radii[0] * math.cos(a), radii[1] * math.sin(a)) for a in (2 * math.pi * k / n for k in range(n))]
+    return [(centre[0] + x * math.cos(t) - z * math.sin(t), centre[1] + x * math.sin(t) + z * math.cos(t)) for x, z in pts]
+
+
+def flat_wing(outline, lift=0.0, mirror=False):
+    """A thin slab of the outline lying flat (x along the body, z out to the side), `lift` above the
+    body's middle; `mirror` puts it on the other side."""
+    slab = g.extruded(outline, 0.0015).moved(rot=lambda v: (v[0], v[2], v[1]))  # x-y outline onto x-z
+    return slab.moved((0, lift, 0), (1, 1, -1 if mirror else 1))
+
+
+# Each side's wings raised this far from flat: held up in a V, their faces turn to the camera in
+# front of the meadow (flat, they were seen edge on).
+BUTTERFLY_SPREAD = 60
+
+
+def butterfly(name, body_c, wing_c, edge_c, s=0.06):
+    """A butterfly as a student knows one: a thin dark body (head, thorax, long abdomen) with two
+    clubbed feelers, and on each side two broad coloured wings, the forewing reaching forward past
+    the head and the rounder hindwing behind it, dark edged with pale spots. Each side's wings are
+    one object ("<name>WingsLeft"/"Right") turned about the body, so a flight can flap them."""
+    body = [blob(name + "Abdomen", (0, 0, 0), (s * 0.95, s * 0.16, s * 0.16), "insect-body", body_c, (-s * 0.75, 0, 0)),
+            blob(name + "Body", (0, 0, 0), (s * 0.45, s * 0.22, s * 0.22), "insect-body", body_c),
+            blob(name + "Head", (0, 0, 0), (s * 0.2, s * 0.2, s * 0.2), "head", [0.1, 0.1, 0.1, 1], (s * 0.6, 0.002, 0))]
+    for side, sz in (("Left", 1), ("Right", -1)):
+        tip = (s * 1.9, s * 0.55, sz * s * 0.45)
+        body += [rod(name + "Feeler" + side, (s * 0.7, s * 0.1, sz * s * 0.06), tip, s * 0.025, body_c),
+                 blob(name + "FeelerClub" + side, (0, 0, 0), (s * 0.07, s * 0.07, s * 0.07), "head", body_c, tip)]
+    fore = wing_outline((s * 0.35, s * 1.25), (s * 0.62, s * 1.25), 28)
+    hind = wing_outline((-s * 0.45, s * 0.95), (s * 0.62, s * 0.9), -18)
+    edge = wing_outline((s * 0.75, s * 1.95), (s * 0.34, s * 0.55), 28)  # the forewing's dark tip
+    spots = [wing_outline((s * x, s * z), (s * 0.1, s * 0.1), 0, 10) for x, z in ((0.8, 1.95), (0.58, 2.15), (-0.5, 1.4))]
+    wings = []
+    # A turn about the body by minus the spread lifts the left (+z) side's wings.
+    for side, mirror, spread in (("Left", False, -BUTTERFLY_SPREAD), ("Right", True, BUTTERFLY_SPREAD)):
+        parts = [mesh(name + side + "Forewing", flat_wing(fore, 0.001, mirror), "butterfly-forewing", wing_c),
+                 mesh(name + side + "Hindwing", flat_wing(hind, 0.0, mirror), "butterfly-hindwing", wing_c),
+                 mesh(name + side + "WingTip", flat_wing(edge, 0.0022, mirror), "butterfly-wingtip", edge_c)]
+        parts += [mesh("%s%sSpot%d" % (name, side, k), flat_wing(o, 0.0034, mirror), "butterfly-spot",
+                       [0.98, 0.96, 0.88, 1]) for k, o in enumerate(spots)]
+        wings.append(group(name + "Wings" + side, (0, s * 0.1, 0), parts, rot=(spread, 0, 0)))
+    return body + wings
+
+
+def flapping(name, seconds, beat=0.3, down=25, up=85):
+    """The butterfly's wings beating for `seconds`: each side between `down` and `up` degrees."""
+    def keys(sz):
+        return [(k * beat / 2, ((up if k % 2 else down) * sz, 0, 0)) for k in range(int(seconds / beat * 2) + 1)]
+    return [turn("%sModel/%sWingsLeft" % (name, name), *keys(-1)), turn("%sModel/%sWingsRight" % (name, name), *keys(1))]
+
+
 def bird(name, body_c, belly_c, size=1.0):
     s = 0.05 * size
     return [blob(name + "Body", (0, 0, 0), (s * 1.4, s * 0.8, s * 0.8), "bird-body", body_c),
@@ -426,7 +481,7 @@ def bird(name, body_c, belly_c, size=1.0):
 
 
 AGENTS = [("Honeybee", insect("Honeybee", [0.95, 0.75, 0.1, 1], [0.9, 0.95, 1, 0.6])),
-          ("Butterfly", insect("Butterfly", [0.2, 0.15, 0.1, 1], [0.95, 0.45, 0.1, 1], 1.6)),
+          ("Butterfly", butterfly("Butterfly", [0.12, 0.1, 0.08, 1], [0.15, 0.45, 0.95, 1], [0.08, 0.08, 0.12, 1])),
           ("Kingfisher", bird("Kingfisher", [0.1, 0.45, 0.8, 1], [0.95, 0.55, 0.2, 1])),
           ("Sparrow", bird("Sparrow", [0.5, 0.35, 0.2, 1], [0.85, 0.8, 0.7, 1], 0.8))]
 A_TOP, B_TOP = (FLOWER_A[0], 0.95, FLOWER_A[2] - 0.05), (FLOWER_B[0], 0.95, FLOWER_B[2] - 0.05)
@@ -437,6 +492,8 @@ for name, kids in AGENTS:
     fly = [move(name + "Model", (0, (CX - 1.4, 1.5, -0.3)), (1.5, A_TOP), (2.5, A_TOP), (4.0, B_TOP), (5.0, B_TOP),
                 (6.0, (CX + 1.4, 1.5, -0.3))),
            turn(name + "Model", (0, (0, 0, 0)), (2.5, (0, 0, 0)), (4.0, (0, 0, 0)), (6.0, (0, 0, 10)))]
+    if name == "Butterfly":
+        fly += flapping(name, 6)
     a = O(name, [anim(name + "Fly", [], [state(name + "Visit", 6, fly), state("Resting", 1)],
                       [After(name + "Visit", "Resting")], name + "Visit")], [body], active=False)
     a["components"].append(ns.comp("BirdAnimator", BirdAnimationController=R(a, "Animator")))

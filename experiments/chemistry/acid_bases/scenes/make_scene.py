@@ -233,8 +233,10 @@ def indicator_bench(root, animator_name, solution, liquid, tests, initial):
         tile = apparatus.block(key + "Tile", (x + TILE_AT[0], TOP + TILE_AT[1], TILE_AT[2]), (0.07, 0.008, 0.05),
                                [0.96, 0.96, 0.96, 1])
         note_o = labels.ink(key + "Note", note, (x, TOP + 0.3, 0.0), size=0.0068, active=False, lineSpacing=0.9)
-        # The indicator's name over its station, where the wall behind it keeps it readable.
-        kids.append(labels.ink(key + "IndicatorLabel", INDICATOR_NAMES[name], (x, TOP + 0.38, 0.0), size=0.0075))
+        # The indicator's name just over the indicator (the strips' bunch or the flask's teat), with
+        # the wall behind it to keep it readable: high over the station it named nothing in particular.
+        label_y = TOP + (0.15 if kind == "litmus" else 0.22)
+        kids.append(labels.ink(key + "IndicatorLabel", INDICATOR_NAMES[name], (x + IND_DX, label_y, IND_Z), size=0.0075))
         kids += [beaker, *card, tile, note_o]
         if kind == "litmus":
             objs, curves, _ = litmus_station(key, name, x, shown[0], shown[1], note)

@@ -357,6 +357,59 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     EXPECT_FALSE(On<HighlightScript>("Bench/GlassSlide")->enabled());
 }
 
+// The bench's microscope has the parts a student names, where a microscope has them: the foot on the
+// table with the mirror over it under the stage, the stage with its two clips on its top, the
+// objective in use straight over the stage's middle and the other two beside it on the nosepiece,
+// the body tube on the nosepiece and the eyepiece on top of all, the arm behind the tube and the focus
+// knobs either side of it, the fine one outside the coarse.
+TEST_F(HeredityLab, TheMicroscopeHasThePartsAStudentNamesWhereTheyBelong) {
+    const std::string at = "Bench/Microscope/Microscope";
+    auto box = [&](const std::string& part) {
+        auto* r = On<engine::Renderer>(at + part);
+        EXPECT_NE(r, nullptr) << part;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    const engine::Bounds foot = box("Foot"), mirror = box("Mirror"), stage = box("Stage"), arm = box("Arm"),
+                         tube = box("Tube"), eyepiece = box("Eyepiece"), nosepiece = box("Nosepiece"),
+                         objective = box("Objective");
+    const float table = foot.min().y;
+    EXPECT_LT(foot.size().y, 0.05f) << "a low heavy foot";
+    EXPECT_GT(mirror.min().y, foot.min().y);
+    EXPECT_LT(mirror.max().y, stage.min().y) << "the mirror under the stage";
+    EXPECT_TRUE(mirror.center.z > stage.min().z && mirror.center.z < stage.max().z);
+    for (const char* side : {"ClipLeft", "ClipRight"}) {
+        SCOPED_TRACE(side);
+        const engine::Bounds clip = box(side);
+        EXPECT_GE(clip.min().y, stage.max().y - 0.005f) << "on the stage's top";
+        EXPECT_TRUE(clip.min().x > stage.min().x && clip.max().x < stage.max().x);
+    }
+    EXPECT_NEAR(objective.center.x, stage.center.x, 0.01f) << "straight over the stage's middle";
+    EXPECT_NEAR(objective.center.z, stage.center.z, 0.03f);
+    EXPECT_GT(objective.min().y, stage.max().y) << "clear of the stage";
+    for (const char* other : {"ObjectiveSecond", "ObjectiveThird"}) {
+        SCOPED_TRACE(other);
+        const engine::Bounds o = box(other);
+        EXPECT_TRUE(o.max().y > nosepiece.min().y && o.max().y <= nosepiece.max().y) << "hangs from the nosepiece";
+        EXPECT_GT(o.min().y, objective.min().y) << "the one in use reaches lowest";
+    }
+    EXPECT_NEAR(objective.max().y, nosepiece.min().y, 0.01f) << "the objective in use on the nosepiece";
+    EXPECT_NEAR(tube.min().y, nosepiece.max().y, 0.01f) << "the tube on the nosepiece";
+    EXPECT_NEAR(eyepiece.min().y, tube.max().y, 0.01f) << "the eyepiece on the tube";
+    for (auto* r : Any("Bench/Microscope")->GetComponentsInChildren<engine::Renderer>(true))
+        EXPECT_LE(r->bounds().max().y, eyepiece.max().y + 1e-4f) << r->gameObject()->name << " over the eyepiece";
+    EXPECT_GT(eyepiece.max().y - table, 0.6f) << "stands tall on the table";
+    EXPECT_GT(arm.max().z, tube.max().z + 0.05f) << "the arm behind the tube";
+    for (const char* side : {"Left", "Right"}) {
+        SCOPED_TRACE(side);
+        const float sign = std::string(side) == "Left" ? -1.f : 1.f;
+        const engine::Bounds coarse = box(std::string("CoarseKnob") + side), fine = box(std::string("FineKnob") + side);
+        EXPECT_GT(sign * (coarse.center.x - arm.center.x), arm.extents.x) << "beside the arm";
+        EXPECT_GT(sign * (fine.center.x - coarse.center.x), 0.f) << "the fine knob outside the coarse";
+        EXPECT_GT(coarse.size().y, fine.size().y) << "the coarse knob the bigger";
+        EXPECT_TRUE(coarse.center.z > arm.min().z && coarse.center.z < arm.max().z) << "on the arm";
+    }
+}
+
 // The hair the student sees on the bench once it is picked, by a click on the comb or by the guide's
 // first card: it rests on the glass slide (no gap), across it under the objective (its footprint on
 // the slide's, under the lens, which stays clear of it), and thick and long enough to be seen.

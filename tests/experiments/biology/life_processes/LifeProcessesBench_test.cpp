@@ -1,6 +1,7 @@
 // The life-processes bench as a student uses it, headless from the module's own scene: the tabs
 // and their resets, the delayed guidance reports, the speed and pause controls, and each
 // activity's readings.
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -37,37 +38,38 @@ using lifeprocesses_test::ShownTextOf;
 TEST_F(LifeProcessesLab, SubTabsShowTheirSetUpAndPointTheGuidanceAtTheirFirstStep) {
     struct Case {
         const char *tab, *sub, *setup;
-        int shown, reported;  // the step shown at once, and the step current after the delay
+        const Lab::Step &shown, &reported;  // the step shown at once, and the step current after the delay
     };
-    // The blood-pressure bench's first frame, as its tab opens, chooses case one, which shows step
-    // 22 at once; its delayed report of step 21 then finds the guidance moved on.
-    const Case cases[] = {{"Nutrition", "HeterotrophicNutrition", "Bench/Heterotrophic", 1, 2},
-                          {"Respiration", "LimeWaterTest", "Bench/LimeWater", 7, 8},
-                          {"Respiration", "LungCapacity", "Bench/LungCapacity", 12, 13},
-                          {"Respiration", "CellularRespiration", "Bench/CellularRespiration", 15, 16},
-                          {"Transportation", "BloodPressure", "Bench/BloodPressure", 22, 22},
-                          {"Excretion", "Nephron", "Bench/Nephron", 26, 27}};
+    // The blood-pressure bench's first frame, as its tab opens, chooses case one, which shows the
+    // cuff's step at once; its delayed report of the bench's first step then finds the guidance moved on.
+    const Case cases[] = {
+        {"Nutrition", "HeterotrophicNutrition", "Bench/Heterotrophic", kHeterotrophicStep, kDropperStep},
+        {"Respiration", "LimeWaterTest", "Bench/LimeWater", kLimeWaterStep, kBoyStep},
+        {"Respiration", "LungCapacity", "Bench/LungCapacity", kLungCapacityStep, kBlowAirStep},
+        {"Respiration", "CellularRespiration", "Bench/CellularRespiration", kCellularRespirationStep, kStartRunStep},
+        {"Transportation", "BloodPressure", "Bench/BloodPressure", kCuffStep, kCuffStep},
+        {"Excretion", "Nephron", "Bench/Nephron", kNephronStep, kKidneyStep}};
     CloseGamePlan();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sub);
         Tab(c.tab, c.sub);
-        EXPECT_EQ(Counter(), c.shown);
+        EXPECT_EQ(Counter(), kit::StepIndex(c.shown));
         EXPECT_TRUE(Obj(c.setup) && Obj(c.setup)->activeInHierarchy());
         EXPECT_FALSE(Obj(std::string("UICanvas/TabBar/") + c.tab + "SubTabs"))
             << "the choice closes its row: the bench is not left under a list of buttons";
         world.RunFor(2.1f);
-        EXPECT_EQ(Counter(), c.reported);
+        EXPECT_EQ(Counter(), kit::StepIndex(c.reported));
     }
 }
 
 TEST_F(LifeProcessesLab, ADelayedReportDoesNothingOnceTheGuidanceHasMovedOn) {
     CloseGamePlan();
     Tab("Respiration", "LimeWaterTest");
-    ASSERT_EQ(Counter(), 7);
-    Press("Boy");  // reports step 8 at once
-    EXPECT_EQ(Counter(), 9);
+    ASSERT_EQ(Counter(), kit::StepIndex(kLimeWaterStep));
+    Press("Boy");  // reports the boy's step at once
+    EXPECT_EQ(Counter(), kit::StepIndex(kStrawStep));
     world.RunFor(2.5f);
-    EXPECT_EQ(Counter(), 9) << "the lime water's delayed report of step 7 came after all";
+    EXPECT_EQ(Counter(), kit::StepIndex(kStrawStep)) << "the lime water's delayed report of its first step came after all";
 }
 
 // The boy's straw runs from his head down into his tube's lime water: it does not end in the air.
@@ -197,6 +199,97 @@ TEST_F(LifeProcessesLab, LeavingTheSceneRestoresTheClock) {
     EXPECT_EQ(Time::timeScale, 1);
 }
 
+// The hint as the student reads it (empty while none shows).
+std::string Hint() { return ShownTextOf("ContextualHelp/SideHint/SideHintBox/SideHintText"); }
+
+// The captions of the buttons on the screen, below `root`.
+std::vector<std::string> ShownCaptions(const std::string& root) {
+    std::vector<std::string> out;
+    if (engine::GameObject* go = Obj(root))
+        for (auto* b : go->GetComponentsInChildren<engine::Button>())
+            if (b->gameObject()->activeInHierarchy()) out.push_back(engine::testkit::TextOf(b->gameObject()));
+    return out;
+}
+
+// The first hint comes before any tab is open, when "Heterotrophic Nutrition" is not on the screen:
+// it asks for the tab that is, then the activity under it.
+TEST_F(LifeProcessesLab, TheFirstHintAsksForTheTabBeforeTheActivityUnderIt) {
+    CloseGamePlan();
+    ASSERT_TRUE(world.RunUntil([] { return !Hint().empty(); }, 5)) << "a hint shows";
+    ASSERT_FALSE(Obj("UICanvas/TabBar/NutritionSubTabs")) << "the activities under Nutrition are not shown yet";
+    const std::string hint = Hint();
+    const size_t tab = hint.find("Press Nutrition"), activity = hint.find("Heterotrophic Nutrition");
+    EXPECT_EQ(tab, 0u) << hint;
+    EXPECT_NE(activity, std::string::npos) << hint;
+    EXPECT_LT(tab, activity) << hint;
+    EXPECT_EQ(ShownTextOf("UICanvas/TabBar/NutritionTab"), "Nutrition") << "the tab it names is on the screen";
+}
+
+// The slide view's one way back to the bench is its Exit; the app's own Back leaves the lab, and a
+// second button of the view doing what Exit does, captioned "Back", read as that.
+TEST_F(LifeProcessesLab, TheSlideViewHasOneWayBackToTheBench) {
+    LookAtTheAmoeba();
+    const std::string controls = "Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls";
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(controls) != nullptr; }, 10)) << "the slide view opens";
+    const std::vector<std::string> captions = ShownCaptions(controls);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Pause", "Restart", "Exit"}));
+    for (const char* root : {"Bench", "UICanvas"})
+        for (const std::string& c : ShownCaptions(root)) EXPECT_NE(c, "Back") << "a Back of the lab's own beside the app's";
+    Click("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls/AmoebaExit");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls"));
+    EXPECT_TRUE(Obj("Bench/Heterotrophic/HeteroscopicModel")) << "Exit leads back to the bench";
+}
+
+// The runner's cell and its mitochondrion each have one way back, saying where it leads: beside the
+// app's own Back, the cell's "Back" read as leaving the lab, and the mitochondrion showed it beside
+// its Exit, which did the same.
+TEST_F(LifeProcessesLab, TheCellAndTheMitochondrionHaveOneWayBackEach) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
+    const std::string ui = "UICanvas/CellularRespirationUI/";
+    ASSERT_TRUE(Obj(ui + "CellViewBack")) << "the cell's view";
+    std::vector<std::string> captions = ShownCaptions("UICanvas");
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back to the runner"), 1);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back"), 0) << "a bare Back beside the app's";
+    Press("BodyCell");
+    ASSERT_TRUE(Obj(ui + "RespirationFlowChart")) << "the mitochondrion's view";
+    captions = ShownCaptions("UICanvas");
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Exit"), 1);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back to the runner"), 0) << "two buttons doing what Exit does";
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back"), 0);
+    Click(ui + "RespirationFlowChart/MitochondrionControls/MitoExit");
+    EXPECT_TRUE(Obj(ui + "RespirationFirstScreen/StartRunButton")) << "Exit leads back to the runner's start";
+}
+
+// The lime water's hints follow the tubes: the syringe pumps nothing before the straw links it, and
+// "Compare the two times" waits for the second time.
+TEST_F(LifeProcessesLab, TheLimeWaterHintComparesTheTimesOnlyOnceBothAreIn) {
+    CloseGamePlan();
+    Tab("Respiration", "LimeWaterTest");
+    world.RunFor(2.1f);
+    ASSERT_EQ(Counter(), kit::StepIndex(kBoyStep));
+    Press("BulbSyringe");  // not linked yet: pumps nothing
+    EXPECT_EQ(Counter(), kit::StepIndex(kBoyStep)) << "a press that did nothing moved the hint on";
+    Press("Boy");
+    world.RunFor(10);
+    Press("Straw");
+    world.RunFor(1.5f);
+    Press("BulbSyringe");
+    const std::string result = "Bench/LimeWater/LimeWaterScreen/LimeWaterUI/SyringeResult";
+    ASSERT_FALSE(Obj(result));
+    EXPECT_EQ(Counter(), kit::StepIndex(kSyringeAirStep));
+    ASSERT_TRUE(world.RunUntil([] { return !Hint().empty(); }, 5));
+    EXPECT_EQ(Hint().find("Compare"), std::string::npos) << "the second time is not in: " << Hint();
+    world.RunFor(8);
+    ASSERT_FALSE(Obj(result)) << "the syringe's air is still going in";
+    EXPECT_EQ(Counter(), kit::StepIndex(kSyringeAirStep));
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(result) != nullptr; }, 15));
+    EXPECT_EQ(Counter(), kit::StepIndex("LimeWaterResult")) << "both times are in: now compare them";
+}
+
 // --- the activities --------------------------------------------------------------------------
 
 // The blood pressure's Reading button stands clear of the guidance's hint at the top right.
@@ -236,7 +329,7 @@ TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     EXPECT_TRUE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
     // Its press takes the guidance on and the button away, so neither stays over the slide view.
     Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");
-    EXPECT_EQ(Counter(), 5);
+    EXPECT_EQ(Counter(), kit::StepIndex(kAmoebaFeedsStep));
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
 }
 
@@ -362,7 +455,7 @@ TEST_F(LifeProcessesLab, EachPatientGivesItsOwnSystolicAndDiastolicPressure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Click(std::string("UICanvas/BloodPressureUI/") + c.button);
-        EXPECT_EQ(Counter(), 22);
+        EXPECT_EQ(Counter(), kit::StepIndex(kCuffStep));
         Press("Cuff");
         world.RunFor(1.2f);  // the cuff goes round the arm
         Press("Bulb");
@@ -395,7 +488,7 @@ TEST_F(LifeProcessesLab, TheBulbDoesNothingUntilTheCuffIsTied) {
     Tab("Transportation", "BloodPressure");
     Press("Bulb");
     EXPECT_FALSE(Obj("UICanvas/BloodPressureUI/DoctorThought"));
-    EXPECT_EQ(Counter(), 24);
+    EXPECT_EQ(Counter(), kit::StepIndex(kCuffStep)) << "the hint still asks for the cuff, not for a reading";
     Press("Cuff");
     EXPECT_TRUE(SphygmomanometerTie::instance->isShygmoSet);
     EXPECT_TRUE(SphygmomanometerTie::instance->sphymeterAnim->GetBool("ShygmoSet"));
@@ -421,13 +514,13 @@ TEST_F(LifeProcessesLab, TheRunnersHintsFollowHisRunNotTheClock) {
     CloseGamePlan();
     Tab("Respiration", "CellularRespiration");
     world.RunFor(14);
-    EXPECT_EQ(Counter(), 16) << "before Start the hint must ask for Start";
+    EXPECT_EQ(Counter(), kit::StepIndex(kStartRunStep)) << "before Start the hint must ask for Start";
     Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
-    EXPECT_EQ(Counter(), 17) << "he runs: watch the energy";
+    EXPECT_EQ(Counter(), kit::StepIndex(kRunningStep)) << "he runs: watch the energy";
     world.RunFor(3);
-    EXPECT_EQ(Counter(), 17);
+    EXPECT_EQ(Counter(), kit::StepIndex(kRunningStep));
     FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
-    EXPECT_EQ(Counter(), 18) << "the cell view asks for the cell";
+    EXPECT_EQ(Counter(), kit::StepIndex(kCellStep)) << "the cell view asks for the cell";
 }
 
 TEST_F(LifeProcessesLab, EatingRaisesTheBarButNotTheStoredEnergy) {
@@ -450,7 +543,7 @@ TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
     CloseGamePlan();
     Tab("Excretion", "Nephron");
     Press("Kidney");
-    EXPECT_EQ(Counter(), 28);
+    EXPECT_EQ(Counter(), kit::StepIndex(kNephronClickStep));
     Press("NephronInKidney");
     auto* n = NephronController::instance.get();
     EXPECT_TRUE(n->isNAnimStart);

@@ -268,6 +268,70 @@ TEST_F(LivingOrganismLab, LeavingAHabitatBringsTheChooserBackAtItsZoom) {
 
 // --- the organisms' models -----------------------------------------------------------------------
 
+// Forward: the lake's way back is on its view also once the hyacinth's roots show.
+std::vector<std::string> ShownBacks();
+
+// The lake keeps its way back while the hyacinth's roots show, and each visit starts with the
+// floating hyacinth to click, however the last one was left (by the lake's back or the model's).
+TEST_F(LivingOrganismLab, TheLakeKeepsItsWayBackAndEachVisitStartsWithTheFloatingHyacinth) {
+    Press("Chooser/AquaticPicture");
+    for (const char* leave : {"UICanvas/LakeBack", "UICanvas/HyacinthBack"}) {
+        SCOPED_TRACE(leave);
+        Press("LakePicture");
+        EXPECT_TRUE(Shown("FloatingHyacinth"));
+        EXPECT_FALSE(Shown("LakeWater/HyacinthWithRoots")) << "the roots are the click's to show";
+        Press("FloatingHyacinth");
+        EXPECT_TRUE(Shown("LakeWater/HyacinthWithRoots"));
+        EXPECT_EQ(ShownBacks(), std::vector<std::string>{"Back to the water"}) << "the roots' view leads back too";
+        if (std::string(leave) == "UICanvas/HyacinthBack") Press("LakeWater/HyacinthWithRoots");
+        Click(leave);
+        EXPECT_TRUE(Shown("OceanPicture") && Shown("LakePicture"));
+    }
+    Press("LakePicture");
+    EXPECT_TRUE(Shown("FloatingHyacinth"));
+    EXPECT_FALSE(Shown("LakeWater/HyacinthWithRoots"));
+}
+
+// The captions of the lab's shown buttons that lead back: beside the app's own Back, a bare "Back"
+// reads as leaving the lab, so each says where it goes.
+std::vector<std::string> ShownBacks() {
+    std::vector<std::string> out;
+    for (auto* b : Obj("UICanvas")->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject()->activeInHierarchy())
+            if (std::string c = engine::testkit::TextOf(b->gameObject()); c.rfind("Back", 0) == 0) out.push_back(c);
+    return out;
+}
+
+TEST_F(LivingOrganismLab, EachOfTheWatersViewsSaysWhereItsWayBackLeads) {
+    using Backs = std::vector<std::string>;
+    Press("Chooser/AquaticPicture");
+    EXPECT_EQ(ShownBacks(), Backs{"Back to habitats"}) << "the ocean-or-lake choice";
+    const struct {
+        const char* road;  // pressed from the ocean-or-lake choice, in turn
+        const char* model;
+        const char* back;  // the model's way out
+    } views[] = {{"OceanPicture", "OctopusPicture", "UICanvas/WaterBack"},
+                 {"OceanPicture", "CoralPicture", "UICanvas/WaterBack"},
+                 {"LakePicture", "LakeWater/HyacinthWithRoots", "UICanvas/HyacinthBack"}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.model);
+        Press(v.road);
+        EXPECT_EQ(ShownBacks(), Backs{"Back to the water"}) << "the ocean's or the lake's view";
+        if (std::string(v.road) == "LakePicture") Press("FloatingHyacinth");
+        Press(v.model);
+        EXPECT_EQ(ShownBacks(), Backs{"Back to the water"}) << "the model";
+        Click(v.back);
+        EXPECT_TRUE(Shown("OceanPicture") && Shown("LakePicture")) << "it led back to the water's choice";
+        EXPECT_EQ(ShownBacks(), Backs{"Back to habitats"});
+    }
+    Press("OceanPicture");
+    Click("UICanvas/OceanBack");
+    EXPECT_TRUE(Shown("OceanPicture") && Shown("LakePicture")) << "the ocean's own way back";
+    Press("LakePicture");
+    Click("UICanvas/LakeBack");
+    EXPECT_TRUE(Shown("OceanPicture") && Shown("LakePicture")) << "the lake's own way back";
+}
+
 TEST_F(LivingOrganismLab, EachModelOpensAtItsOwnZoomWithTheCameraFreeAndClosesBackToItsHabitat) {
     struct Case {
         const char* road;      // "desert", "mountain", "ocean" or "lake"

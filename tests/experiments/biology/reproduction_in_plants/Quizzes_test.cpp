@@ -1,5 +1,10 @@
 // The spore question, the pollinators and their quizzes, and the seed matching quiz, by the
 // student's clicks on the module's scene.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Bounds.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/reproduction_in_plants/Pollination.h"
 #include "experiments/biology/reproduction_in_plants/Quizzes.h"
@@ -62,6 +67,79 @@ TEST_F(ReproductionInPlantsLab, AnotherAgentChosenMidFlightStartsAloneAndOnlyIts
     Wait(0.4f);
     EXPECT_TRUE(Shown(kPoll + "AnimationEndScreen"));
     EXPECT_FALSE(Shown(kPoll + "AgentButtons"));
+}
+
+// "Choose a pollinator" asks for a choice: once one is chosen it goes while the agent flies (the
+// title names the agent), and it comes back with the choice after a reset.
+TEST_F(ReproductionInPlantsLab, ChooseAPollinatorGoesWhileTheChosenOneFlies) {
+    OpenSexual("PollinationButton");
+    EXPECT_EQ(ShownTextOf(kPoll + "AgentTitle"), "Choose a pollinator");
+    EXPECT_TRUE(Shown(kUi + "Guidance6")) << "the topic's card asks for a pollinator";
+    Click(kPoll + "AgentButtons/ButterflyButton");
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle")) << "asks for a choice during the flight";
+    EXPECT_FALSE(Shown(kUi + "Guidance6")) << "its card still asks for one during the flight";
+    EXPECT_EQ(Title(), "Pollination Agent- Butterfly");
+    Wait(2);
+    Click(kPoll + "AgentButtons/HoneybeeButton");  // another, mid-flight
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle"));
+    ASSERT_TRUE(world.RunUntil([] { return Shown(kPoll + "AnimationEndScreen"); }, 8));
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle"));
+    Click(kPoll + "AnimationEndScreen/WatchAgain");
+    EXPECT_FALSE(Shown(kPoll + "AgentTitle")) << "watched again";
+    Reset();
+    EXPECT_EQ(ShownTextOf(kPoll + "AgentTitle"), "Choose a pollinator") << "the choice again after a reset";
+}
+
+// The butterfly as a student knows one, not a beetle: a thin body, two broad pairs of coloured wings,
+// one pair each side, that beat as it flies.
+TEST_F(ReproductionInPlantsLab, TheButterflyHasAThinBodyAndTwoBroadPairsOfColouredWingsThatBeat) {
+    OpenSexual("PollinationButton");
+    Click(kPoll + "AgentButtons/ButterflyButton");
+    const std::string model = "PollinationRoot/Butterfly/ButterflyModel/";
+    auto part = [&](const std::string& path) {
+        engine::GameObject* go = Obj(model + path);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? go->GetComponent<engine::Renderer>() : nullptr;
+    };
+    engine::Renderer* abdomen = part("ButterflyAbdomen");
+    ASSERT_NE(abdomen, nullptr);
+    const engine::Bounds body = abdomen->bounds();
+    const float length = std::max(body.size().x, body.size().z);
+    EXPECT_LT(body.size().y, 0.25f * length) << "a thin body";
+    const engine::Color bodyColour = abdomen->GetDrawnColor("_Color");
+    // The area a box shows on its broadest face.
+    auto face = [](const engine::Bounds& b) {
+        float d[3] = {b.size().x, b.size().y, b.size().z};
+        std::sort(d, d + 3);
+        return d[1] * d[2];
+    };
+    for (const char* side : {"Left", "Right"}) {
+        float wings = 0;
+        for (const char* wing : {"Forewing", "Hindwing"}) {
+            SCOPED_TRACE(std::string(side) + wing);
+            engine::Renderer* r = part(std::string("ButterflyWings") + side + "/Butterfly" + side + wing);
+            ASSERT_NE(r, nullptr);
+            const engine::Bounds b = r->bounds();
+            EXPECT_GT(std::max({b.size().x, b.size().y, b.size().z}), 0.6f * length) << "a broad wing";
+            wings += face(b);
+            const float out = b.center.z - body.center.z;
+            EXPECT_GT(std::string(side) == "Left" ? out : -out, 0.f) << "on its own side of the body";
+            const engine::Color c = r->GetDrawnColor("_Color");
+            EXPECT_GT(std::max({c.r, c.g, c.b}), 0.5f) << "coloured, not dark like a beetle's wing cases";
+            EXPECT_GT(std::abs(c.b - bodyColour.b) + std::abs(c.r - bodyColour.r), 0.3f) << "another colour than the body";
+        }
+        EXPECT_GT(wings, 3 * face(body)) << side << ": its wings far broader than its body";
+    }
+    engine::Renderer* fore = part("ButterflyWingsLeft/ButterflyLeftForewing");
+    ASSERT_NE(fore, nullptr);
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 30; ++i) {
+        Wait(0.02f);
+        const float lift = fore->bounds().max().y - abdomen->bounds().center.y;
+        low = std::min(low, lift);
+        high = std::max(high, lift);
+    }
+    EXPECT_GT(high - low, 0.3f * length) << "the wings beat while it flies";
 }
 
 TEST_F(ReproductionInPlantsLab, TheAgentsQuizScoresTenARightAnswerAndMarksOnlyTheAnswersGiven) {

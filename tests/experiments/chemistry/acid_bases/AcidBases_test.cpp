@@ -461,6 +461,43 @@ TEST_F(AcidBasesIndicators, EachIndicatorShowsWhatItDoesInAcidAndInBase) {
     EXPECT_FALSE(engine::testkit::Shown(std::string(kBaseIndicators) + "/Station0Note"));
 }
 
+// Each indicator's name stands just over the indicator it names (the strips' bunch, the flask), not
+// floating high over the row where it reads as no one's.
+TEST_F(AcidBasesIndicators, EachIndicatorsNameStandsJustOverIt) {
+    const struct {
+        bool base;
+        const char* indicators[4];
+    } benches[] = {{false, {"Blue_Litmus_Paper_Bunch", "Red_Litmus_Paper_Bunch", "Conical_Flask", "Conical_Flask1"}},
+                   {true, {"Red_Litmus_Paper_Bunch1", "Blue_Litmus_Paper_Bunch1", "Conical_Flask11", "Conical_Flask12"}}};
+    for (const auto& b : benches) {
+        if (b.base) {
+            Click("Canvas/AcidBasePanel/Tog - Base");
+            Run(0.2f);
+        }
+        const std::string bench = b.base ? std::string(kBaseIndicators) + "/"
+                                         : std::string(kAcidIndicators) + "/" + kAcidIndicatorsAnimator + "/";
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(b.indicators[k]);
+            GameObject* indicator = Obj(bench + b.indicators[k]);
+            GameObject* label = Obj(bench + "Station" + std::to_string(k) + "IndicatorLabel");
+            ASSERT_TRUE(indicator && label);
+            engine::Bounds shape;
+            bool any = false;
+            for (auto* r : indicator->GetComponentsInChildren<engine::Renderer>()) {
+                if (!any) shape = r->bounds();
+                shape.Encapsulate(r->bounds());
+                any = true;
+            }
+            ASSERT_TRUE(any);
+            const Vector3 at = label->transform()->position();
+            EXPECT_GT(at.y, shape.max().y) << "over the indicator, not on it";
+            EXPECT_LT(at.y - shape.max().y, 0.06f) << "just over it";
+            EXPECT_NEAR(at.x, shape.center.x, 0.02f) << "over this indicator, not between two";
+            EXPECT_NEAR(at.z, shape.center.z, 0.03f);
+        }
+    }
+}
+
 TEST_F(AcidBasesBench, OneBenchAtATimeAndTheActivitiesNeverAllOff) {
     struct Case {
         const char* toggle;
