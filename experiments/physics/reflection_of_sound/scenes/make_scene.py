@@ -96,21 +96,18 @@ hall_floor = apparatus.block("HallFloor", (0, -0.1, 0), (2 * HALF, 0.2, 2 * HALF
 ceiling = apparatus.block("HallCeiling", (0, WALL_H + 0.1, 0), (2 * HALF, 0.2, 2 * HALF), STEEL)
 stage = apparatus.block("Stage", (0, 0.4, 6.5), (12, 0.8, 4), [0.8, 0.8, 0.82, 1])
 LONG = 2 * (HALF + 10) + 0.4  # long enough to meet at the corners of the widest hall
-wall_blocks = {"Back": apparatus.block("WallBack", (0, WALL_H / 2, 0), (LONG, WALL_H, 0.3), STEEL),
-               "Front": apparatus.block("WallFront", (0, WALL_H / 2, 0), (LONG, WALL_H, 0.3), STEEL),
-               "Right": apparatus.block("WallRight", (0, WALL_H / 2, 0), (0.3, WALL_H, LONG), STEEL),
-               "Left": apparatus.block("WallLeft", (0, WALL_H / 2, 0), (0.3, WALL_H, LONG), STEEL)}
+# Each wall on a holder at its side of the hall, which the hall's width moves out.
+WALL_AT = {"Back": (0, 0, HALF), "Front": (0, 0, -HALF), "Right": (-HALF, 0, 0), "Left": (HALF, 0, 0)}
+wall_blocks = {side: apparatus.block("Wall" + side, (0, WALL_H / 2, 0),
+                                     (LONG, WALL_H, 0.3) if at[0] == 0 else (0.3, WALL_H, LONG), STEEL)
+               for side, at in WALL_AT.items()}
 # The fabric walls' curtains, hung on the side walls (they go out with them).
-curtains_right = O("CurtainsRight", [], [
-    apparatus.block("CurtainRight%d" % i, (0.4, WALL_H / 2 - 0.2, -7.5 + 3 * i), (0.25, 9.4, 2.6), [0.62, 0.1, 0.14, 1])
-    for i in range(6)], active=False)
-curtains_left = O("CurtainsLeft", [], [
-    apparatus.block("CurtainLeft%d" % i, (-0.4, WALL_H / 2 - 0.2, -7.5 + 3 * i), (0.25, 9.4, 2.6), [0.62, 0.1, 0.14, 1])
-    for i in range(6)], active=False)
-walls = {"Back": O("WallBackHolder", [], [wall_blocks["Back"]], pos=(0, 0, HALF)),
-         "Front": O("WallFrontHolder", [], [wall_blocks["Front"]], pos=(0, 0, -HALF)),
-         "Right": O("WallRightHolder", [], [wall_blocks["Right"], curtains_right], pos=(-HALF, 0, 0)),
-         "Left": O("WallLeftHolder", [], [wall_blocks["Left"], curtains_left], pos=(HALF, 0, 0))}
+curtains = {side: O("Curtains" + side, [], [
+    apparatus.block("Curtain%s%d" % (side, i), (x, WALL_H / 2 - 0.2, -7.5 + 3 * i), (0.25, 9.4, 2.6),
+                    [0.62, 0.1, 0.14, 1]) for i in range(6)], active=False) for side, x in (("Right", 0.4), ("Left", -0.4))}
+walls = {side: O("Wall%sHolder" % side, [], [wall_blocks[side]] + ([curtains[side]] if side in curtains else []),
+                 pos=at)
+         for side, at in WALL_AT.items()}
 singer_body = anatomy.body("SingerBody")
 singer_body["transform"]["scale"] = [1.2, 1.2, 1.2]
 singer = O("Singer", [{"type": "BoxCollider", "size": [1, 2.2, 0.7], "center": [0, 1.1, 0]}],
@@ -208,21 +205,14 @@ view_caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -47
 # The echo's panel: the mountains' count, the stopwatch, and a row per mountain.
 mountain_slider = ui.rect(ui.slider("MountainsSlider", 0, 3, 0, whole=True), (20, -84), (420, 30), ui.TL, ui.TL)
 stopwatch = caption("Stopwatch", "00 : 000", ((250, -130), (190, 44), ui.TL, ui.TL), size=28, align="MiddleRight")
-rows, distance_labels, travel_labels, tree_buttons, distance_sliders = [], [], [], [], []
-for k in range(3):
-    y = -190 - 170 * k
-    dist = caption("Distance%d" % (k + 1), "Mountain %d" % (k + 1), ((20, 0), (420, 36), ui.TL, ui.TL), size=24)
-    travel = caption("Travel%d" % (k + 1), "Mountain %d" % (k + 1), ((20, -38), (420, 36), ui.TL, ui.TL), size=24)
-    trees_b = ui.button_at("TreeButton%d" % (k + 1), "Add Trees", ((20, -84), (190, 50), ui.TL, ui.TL), size=22)
-    step_caption = caption("StepCaption%d" % (k + 1), "Move back", ((230, -80), (210, 28), ui.TL, ui.TL), size=20)
-    step_slider = ui.rect(ui.slider("DistanceSlider%d" % (k + 1), 0, 3, 0, whole=True), (230, -112), (200, 26),
-                          ui.TL, ui.TL)
-    rows.append(ui.group("MountainRow%d" % (k + 1), [dist, travel, trees_b, step_caption, step_slider],
-                         ((0, y), (460, 150), ui.TL, ui.TL), active=False))
-    distance_labels.append(dist)
-    travel_labels.append(travel)
-    tree_buttons.append(trees_b)
-    distance_sliders.append(step_slider)
+rows = [ui.group("MountainRow%d" % k, [
+    caption("Distance%d" % k, "Mountain %d" % k, ((20, 0), (420, 36), ui.TL, ui.TL), size=24),
+    caption("Travel%d" % k, "Mountain %d" % k, ((20, -38), (420, 36), ui.TL, ui.TL), size=24),
+    ui.button_at("TreeButton%d" % k, "Add Trees", ((20, -84), (190, 50), ui.TL, ui.TL), size=22),
+    caption("StepCaption%d" % k, "Move back", ((230, -80), (210, 28), ui.TL, ui.TL), size=20),
+    ui.rect(ui.slider("DistanceSlider%d" % k, 0, 3, 0, whole=True), (230, -112), (200, 26), ui.TL, ui.TL)],
+    ((0, -20 - 170 * k), (460, 150), ui.TL, ui.TL), active=False) for k in (1, 2, 3)]
+distance_labels, travel_labels, tree_buttons, _, distance_sliders = zip(*(r["children"] for r in rows))
 echo_panel = ui.panel("EchoPanel", [
     caption("EchoTitle", "Echo: sound at 340 m/s", ((20, -10), (420, 36), ui.TL, ui.TL), size=26),
     caption("MountainsCaption", "Mountains (0 to 3)", ((20, -46), (420, 32), ui.TL, ui.TL), size=22),
@@ -257,14 +247,12 @@ hall_ui = ui.group("HallUI", [hall_panel, singer_hint], active=False)
 
 # The sonar's panel: a reading per object, the formula, the sound switch; the chooser of objects.
 NAMES = ("Boat wreck", "Submarine", "Shark", "Undersea mountains")
-distance_texts, time_texts, reading_rows = [], [], []
-for i, n in enumerate(NAMES):
-    name_t = caption("ReadingName%d" % i, n, ((20, 0), (420, 30), ui.TL, ui.TL), size=22)
-    d_t = caption("ReadingDistance%d" % i, "Distance : ...", ((20, -32), (220, 30), ui.TL, ui.TL), size=20)
-    t_t = caption("ReadingTime%d" % i, "Echo time : ...", ((240, -32), (200, 30), ui.TL, ui.TL), size=20)
-    distance_texts.append(d_t)
-    time_texts.append(t_t)
-    reading_rows.append(ui.group("Reading%d" % i, [name_t, d_t, t_t], ((0, -56 - 80 * i), (460, 70), ui.TL, ui.TL)))
+reading_rows = [ui.group("Reading%d" % i, [
+    caption("ReadingName%d" % i, n, ((20, 0), (420, 30), ui.TL, ui.TL), size=22),
+    caption("ReadingDistance%d" % i, "Distance : ...", ((20, -32), (220, 30), ui.TL, ui.TL), size=20),
+    caption("ReadingTime%d" % i, "Echo time : ...", ((240, -32), (200, 30), ui.TL, ui.TL), size=20)],
+    ((0, -56 - 80 * i), (460, 70), ui.TL, ui.TL)) for i, n in enumerate(NAMES)]
+_, distance_texts, time_texts = zip(*(r["children"] for r in reading_rows))
 formula_b = ui.button_at("FormulaButton", "Formula", ((20, -390), (200, 50), ui.TL, ui.TL), size=22)
 sound_b = ui.button_at("SoundButton", "Sound: on", ((240, -390), (200, 50), ui.TL, ui.TL), size=22)
 sonar_panel = ui.panel("SonarPanel", [
@@ -284,14 +272,12 @@ chooser = ui.panel("SeaBedChooser", [caption("ChooserTitle", "Place on the sea b
 seabed_panel = ui.group("SeaBedObjectsPanel", [pull, chooser], active=False)
 seabed_message = ui.notice("SeaBedMessage", "Place objects on the sea bed and click the ship for its sonar.",
                            ((0, 160), (760, 60), ui.B, ui.B), size=22, color=ui.YELLOW)
-ship_hint = ui.notice("ShipHint", "Click the ship to send ultrasound", ((0, 220), (520, 56), ui.C, ui.C),
-                      color=ui.YELLOW, active=False)
-sea_hint = ui.notice("SeaHint", "The sea: press Under water to look below", ((0, 220), (560, 56), ui.C, ui.C),
-                     color=ui.YELLOW, active=False)
-transducer_hint = ui.notice("TransducerHint", "The transducer: it sends the ultrasound down and hears its echo.",
-                            ((0, 220), (760, 56), ui.C, ui.C), color=ui.YELLOW, active=False)
-steer_hint = ui.notice("SteerHint", "Arrow keys steer the submarine", ((0, 220), (480, 56), ui.C, ui.C),
-                       color=ui.YELLOW, active=False)
+ship_hint, sea_hint, transducer_hint, steer_hint = (
+    ui.notice(n, said, ((0, 220), (width, 56), ui.C, ui.C), color=ui.YELLOW, active=False) for n, said, width in (
+        ("ShipHint", "Click the ship to send ultrasound", 520),
+        ("SeaHint", "The sea: press Under water to look below", 560),
+        ("TransducerHint", "The transducer: it sends the ultrasound down and hears its echo.", 760),
+        ("SteerHint", "Arrow keys steer the submarine", 480)))
 sonar_on = ui.notice("SonarOnNote", "The sonar is on: each ping goes down, bounces back and is timed.",
                      ((0, -90), (760, 56), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
 sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_message, sonar_on, ship_hint, sea_hint,
@@ -340,19 +326,14 @@ HINT_BUTTONS = {"camZoomInOutI": "CameraZoomInstruct", "camOrbitI": "CameraOrbit
                 "observeSoundWavesI": "ObserveSoundWavesInstr", "hallSizeI": "HallSizeInstruction",
                 "ObserveHearSoundI": "ObservevAndHearSound", "seaHiverMI": "SeaMouseHover",
                 "observeSonarI": "ObserveSonarInstruction"}
-hints = {}
-for field, said, label in HINTS:
-    name = field[0].upper() + field[1:-1] + "Hint"
-    kids = [ui.rect(ui.text(name + "Text", said, size=22), *(ui.top_strip(56, 4) if label else ui.FULL))]
-    if label:
-        kids.append(ui.button_at(name + "Button", label, ((0, 6), (140, 42), ui.B, ui.B), size=20))
-    hints[field] = ui.rect(ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW), (0, 250),
-                           (640, 110 if label else 60), ui.B, ui.B)
+# Each hint above the bottom of the screen, taller where it has its button.
+hints, hint_rects = tour.bench_hints([(field, said, label, ((0, 250), (640, 110 if label else 60), ui.B, ui.B))
+                                      for field, said, label in HINTS])
 
 canvas = screens.canvas("Canvas", [*activities, reset, pause, slow, fast, speed, column, zoom_box, view_caption,
                                    echo_ui, hall_ui, sonar_ui, objective, *hints.values(), tour_btn, exit_tour,
                                    ui.paint(banner, ui.YELLOW)], sorting=1)
-ui.lay(canvas, dict(tour.BUTTON_RECTS))
+ui.lay(canvas, dict(tour.BUTTON_RECTS, **hint_rects))
 
 # ---- the components ------------------------------------------------------------------------------
 echo_target = O("EchoTarget", pos=(0, 10, 160))
@@ -459,7 +440,7 @@ hall_holder["components"] = [
      "sizeChangableWall_Back": R(walls["Back"]), "sizeChangableWall_Front": R(walls["Front"]),
      "widening": [R(hall_floor), R(ceiling)], "audioReverb": R(zone, "AudioReverbZone")},
     {"type": HW, "wallObjects": [R(w) for w in wall_blocks.values()], "floorObject": R(hall_floor), "stage": R(stage),
-     "ceiling": R(ceiling), "woodPanels": R(curtains_right), "woodPanelLeft": R(curtains_left),
+     "ceiling": R(ceiling), "woodPanels": R(curtains["Right"]), "woodPanelLeft": R(curtains["Left"]),
      "steelMatButton": R(materials[0]), "concreteButton": R(materials[1]), "curtainButton": R(materials[2]),
      "clickButton": [0.98, 0.78, 0.25, 1], "unClickButton": [0.86, 0.91, 0.98, 1],
      "fabricFloor": [0.22, 0.27, 0.45, 1],

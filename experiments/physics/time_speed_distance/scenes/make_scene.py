@@ -80,10 +80,9 @@ school_bus["components"][0].update({"isKinematic": True})
 orange = small_car("OrangeCar", (-LANE, 0, 70), ORANGE, "OrangeCar", comps=[own.comp("CarMovered", busSpeed=90)])
 # The oncoming lane (layer 7): round and round its stretch, back to its start at the re-entry zone.
 oncoming_start = O("OncomingStart", pos=(-5.25, 0, 300), rot=(0, 180, 0))
-black = small_car("BlackCar", (-5.25, 0, 220), BLACK, "BlackCar", rot=(0, 180, 0), layer=7,
-                  comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
-ambulance = small_car("Ambulance", (-5.25, 0, 120), WHITE, "Ambulance", rot=(0, 180, 0), layer=7,
-                      comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
+black, ambulance = (small_car(n, (-5.25, 0, z), colour, n, rot=(0, 180, 0), layer=7,
+                              comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
+                    for n, z, colour in (("BlackCar", 220, BLACK), ("Ambulance", 120, WHITE)))
 reentry = O("OncomingReentry", [apparatus.box_collider((4, 4, 2), (0, 2, 0), trigger=True)], pos=(-5.25, 0, -6),
             tag="OtherCarTrigger1")
 reentry["layer"] = 7
@@ -196,12 +195,11 @@ choice = ui.paint(O("ChoicePanel", [], [
     self_drive, auto_drive, game_panel], ui=True), ui.PANEL)
 
 # The readouts.
-eta_message = ui.notice("EtaMessage", "ETA: the time still needed to reach the finish at the assumed speed.",
-                        ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False)
-accel_message = ui.notice("AccelerationMessage", "Acceleration: how much the speed changed each second over the "
-                          "last 2 s.", ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False)
-average_message = ui.notice("AverageSpeedMessage", "The average speed a car takes on this road, for the ETA.",
-                            ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False)
+eta_message, accel_message, average_message = (
+    ui.notice(n, said, ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False) for n, said in (
+        ("EtaMessage", "ETA: the time still needed to reach the finish at the assumed speed."),
+        ("AccelerationMessage", "Acceleration: how much the speed changed each second over the last 2 s."),
+        ("AverageSpeedMessage", "The average speed a car takes on this road, for the ETA.")))
 accel_value = ui.text("AccelerationValue", "0.00 m/s²", 28, align="MiddleRight")
 accel_panel = O("AccelerationPanel", [{"type": "Image", "color": [1, 1, 1, 0.01]},
                                       own.comp("AccelarationMouseOver", accelerationMessage=R(accel_message))],
@@ -258,16 +256,10 @@ reset = ui.button("ResetButton", "Reset", calls=[u("ResetScene")], color=ui.RESE
 back = ui.button("BackButton", "Back", active=False)  # the lab's own way out; in the app, the app's Back
 
 # The pedals: held down while the finger (or the mouse button) stays on them.
-pedals = [(n, cap, comp) for n, cap, comp in (("LeftButton", "Left", "LeftController"),
-                                              ("RightButton", "Right", "RightController"),
-                                              ("BrakeButton", "Brake", "BrakeController"),
-                                              ("ReverseButton", "Reverse", "ReverseController"),
-                                              ("AccelerateButton", "Accelerate", "AccelerateController"))]
-pedal_buttons = []
-for n, cap, comp in pedals:
-    b = ui.button(n, cap, size=28, color=ui.NAVY)
-    b["components"].append(own.comp(comp))
-    pedal_buttons.append(b)
+PEDALS = ("Left", "Right", "Brake", "Reverse", "Accelerate")  # each "<pedal>Button" on "<pedal>Controller"
+pedal_buttons = [ui.button(cap + "Button", cap, size=28, color=ui.NAVY) for cap in PEDALS]
+for b, cap in zip(pedal_buttons, PEDALS):
+    b["components"].append(own.comp(cap + "Controller"))
 mobile = O("MobileControllerPanel", [], pedal_buttons, ui=True)
 
 
@@ -293,14 +285,13 @@ def graph_panel(name, title, y_title, graph_comp, suffix):
     return p, holder, fields, graph_comp
 
 
-speed_graph, speed_holder, speed_fields, _ = graph_panel("SpeedGraph", "Speed against time", "speed (m/s)",
-                                                         "Window_Graph", "")
-distance_graph, distance_holder, distance_fields, _ = graph_panel("DistanceGraph", "Distance against time",
-                                                                  "distance (m)", "WindowGraphDistanceVsTime", "_d")
-for p, holder, fields, comp in ((speed_graph, speed_holder, speed_fields, "Window_Graph"),
-                                (distance_graph, distance_holder, distance_fields, "WindowGraphDistanceVsTime")):
-    extra = {"circleSpriteColor": [0.85, 0.2, 0.15, 1]} if comp != "Window_Graph" else {}
-    p["components"].append(own.comp(comp, **fields, **extra))
+(speed_graph, speed_holder, speed_fields, _), (distance_graph, distance_holder, distance_fields, _) = (
+    graph_panel(*row) for row in (("SpeedGraph", "Speed against time", "speed (m/s)", "Window_Graph", ""),
+                                  ("DistanceGraph", "Distance against time", "distance (m)",
+                                   "WindowGraphDistanceVsTime", "_d")))
+speed_graph["components"].append(own.comp("Window_Graph", **speed_fields))
+distance_graph["components"].append(own.comp("WindowGraphDistanceVsTime", **distance_fields,
+                                             circleSpriteColor=[0.85, 0.2, 0.15, 1]))
 bind(speed_holder["children"][0], u("EnlargeSpeedGraph"))
 bind(distance_holder["children"][0], u("EnlargeDistanceGraph"))
 # Enlarged, a graph stands on the backdrop over the bench; the small place it left on the right holds
