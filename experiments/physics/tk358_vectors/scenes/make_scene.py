@@ -310,15 +310,14 @@ def load_panel(name, rows, button_name):
 def screen():
     tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (360, 56), ui.TL, ui.TL), size=22),
             ui.button_at("RightTabButton", "Unknown mass on the right string", ((372, 0), (420, 56), ui.TL, ui.TL), size=22)]
-    tabs_in = ui.paint(ui.text_at("TabsInArrow", "\u25b2", ((804, 0), (40, 56), ui.TL, ui.TL), 24), ui.PANEL)
-    tabs_out = ui.paint(ui.text_at("TabsOutArrow", "\u25bc", ((804, 0), (40, 56), ui.TL, ui.TL), 24), ui.PANEL)
-    tabs_out["active"] = False
-    tabs_in_ctrl = {"name": "TabsIn", "layers": [{"name": "Base Layer", "defaultState": "In", "states": [
-        {"name": "In", "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
-                                                   "keys": [[0, [300, 80]], [0.4, [300, -20]]]}]}]}]}
-    tabs_out_ctrl = {"name": "TabsOut", "layers": [{"name": "Base Layer", "defaultState": "Out", "states": [
-        {"name": "Out", "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
-                                                    "keys": [[0, [300, -20]], [0.4, [300, 80]]]}]}]}]}
+    tabs_in, tabs_out = (ui.paint(ui.text_at("Tabs%sArrow" % way, arrow, ((804, 0), (40, 56), ui.TL, ui.TL), 24,
+                                             active=way == "In"), ui.PANEL)
+                         for way, arrow in (("In", "\u25b2"), ("Out", "\u25bc")))
+    # The tab bar slides down into the screen, and back up out of it.
+    tabs_in_ctrl, tabs_out_ctrl = ({"name": "Tabs" + way, "layers": [{"name": "Base Layer", "defaultState": way, "states": [
+        {"name": way, "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
+                                                 "keys": [[0, [300, start]], [0.4, [300, end]]]}]}]}]}
+        for way, start, end in (("In", 80, -20), ("Out", -20, 80)))
     tab_bar = ui.group("TabBar", tabs + [tabs_in, tabs_out], ((300, -20), (850, 56), ui.TL, ui.TL),
                        comps=[{"type": "Animator", "enabled": True}])
 
@@ -337,19 +336,17 @@ def screen():
     measure_holder = ui.group("MeasureButtonObject", [measure_button], ((0, -12), (180, 50), ui.TL, ui.TL), active=False)
     field = ui.field_at("AnswerField", ((190, 72), (160, 46), ui.BL, ui.BL), color=ui.LIGHT_FACE)
     submit = ui.button_at("SubmitButton", "Submit", ((390, 72), (150, 46), ui.BL, ui.BL), size=22, locked=ui.LOCKED_GREY)
-    results = [ui.text_at("Correct", "Correct: that is the unknown mass.", ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR), 22,
-                          [0.05, 0.45, 0.1, 1], "MiddleLeft"),
+    # The verdicts, one at a time along the quiz panel's foot, green when right and red when not.
+    right_ink, wrong_ink, foot = [0.05, 0.45, 0.1, 1], [0.7, 0.15, 0.1, 1], ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR)
+    results = [ui.text_at("Correct", "Correct: that is the unknown mass.", foot, 22, right_ink, "MiddleLeft", False),
                ui.group("CorrectMass", [ui.text_at("CorrectMassLead", "Close enough. The mass is", ((0, 0), (290, 40), ui.L, ui.L),
-                                                   22, [0.05, 0.45, 0.1, 1], "MiddleLeft"),
+                                                   22, right_ink, "MiddleLeft"),
                                         ui.text_at("CorrectMassText", " ", ((294, 0), (120, 40), ui.L, ui.L), 22,
-                                                   [0.05, 0.45, 0.1, 1], "MiddleLeft")],
-                        ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR)),
-               ui.text_at("Incorrect", "Not yet: measure again and try once more.", ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR),
-                          22, [0.7, 0.15, 0.1, 1], "MiddleLeft"),
-               ui.text_at("NotANumber", "Type the mass as a number of grams, for example 45.",
-                          ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR), 22, [0.7, 0.15, 0.1, 1], "MiddleLeft")]
-    for r in results:
-        r["active"] = False
+                                                   right_ink, "MiddleLeft")], foot, active=False),
+               ui.text_at("Incorrect", "Not yet: measure again and try once more.", foot, 22, wrong_ink, "MiddleLeft",
+                          False),
+               ui.text_at("NotANumber", "Type the mass as a number of grams, for example 45.", foot, 22, wrong_ink,
+                          "MiddleLeft", False)]
     quiz = ui.panel("QuizPanel", [ui.text_at("QuizCaption", "Unknown mass:", ((16, 72), (170, 46), ui.BL, ui.BL), 22,
                                              align="MiddleLeft"),
                                   ui.text_at("QuizUnit", "g", ((356, 72), (24, 46), ui.BL, ui.BL), 22),
@@ -361,12 +358,10 @@ def screen():
 
     tools = [ui.button_at("ShowScaleButton", "", ((16, 60), (190, 46), ui.BL, ui.BL), size=20),
              ui.button_at("ShowProtractorButton", "", ((16, 8), (190, 46), ui.BL, ui.BL), size=20)]
-    scale_show = ui.text_at("ScaleShowLabel", "Show ruler", ui.FULL, 20, ui.WHITE)
-    scale_hide = ui.text_at("ScaleHideLabel", "Hide ruler", ui.FULL, 20, ui.WHITE)
-    scale_hide["active"] = False
-    prot_show = ui.text_at("ProtractorShowLabel", "Show protractor", ui.FULL, 20, ui.WHITE)
-    prot_hide = ui.text_at("ProtractorHideLabel", "Hide protractor", ui.FULL, 20, ui.WHITE)
-    prot_hide["active"] = False
+    # Each tool's button says Show until the tool is out, then Hide.
+    scale_show, scale_hide, prot_show, prot_hide = (
+        ui.text_at("%s%sLabel" % (tool, way), "%s %s" % (way, said), ui.FULL, 20, ui.WHITE, active=way == "Show")
+        for tool, said in (("Scale", "ruler"), ("Protractor", "protractor")) for way in ("Show", "Hide"))
     tools[0]["children"] = [scale_show, scale_hide]
     tools[1]["children"] = [prot_show, prot_hide]
     # Each turn is 2 degrees; a turn to the left is anticlockwise as the student sees it.
