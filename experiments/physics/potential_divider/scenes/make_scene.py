@@ -86,12 +86,14 @@ def name_card(name, caption, pos, above, value=None):
 
 
 class Board:
-    """One circuit template: its parts on a board, collected for the circuit's fields."""
+    """One circuit template: its parts on a board, collected for the circuit's fields, and each
+    measuring circle with the circuit's operation it calls."""
 
     def __init__(self, n):
         self.n = n
         self.kids = [apparatus.block("Board%d" % n, (0, BOARD_TOP / 2, 0), (1.45, BOARD_TOP, 0.9), WOOD)]
         self.fields = {}
+        self.binds = []
         self.root = None
 
     def add(self, *objs):
@@ -128,15 +130,15 @@ class Board:
             "battery9v": R(models[0]), "battery12v": R(models[1]), "battery15v": R(models[2]),
             "batteryClickButton": R(click), "batteryCol": R(b, "BoxCollider")})
         self.add(b, click)
-        self.battery_obj, self.battery_click = b, click
         self.fields["battery"] = R(b, NS + "Battery")
         handle = probes("mHandels_Batt", (x, z1 - 0.02), (x, z0 + 0.02))
         self.add(handle)
         self.fields["battryCImage"] = R(click)
         self.fields["mHandels_Batt"] = R(handle)
+        self.binds.append((click, "MoveWireToBattery"))
         return b
 
-    def resistor(self, k, a, b, field=None, image=None, handle=None, calls=None, side=1):
+    def resistor(self, k, a, b, side=1):
         """Resistor k between board points a and b (along x or along z), with its name and value card,
         its measuring circle, the wire that takes its place at 0 ohm, and its probes."""
         (ax, az), (bx, bz) = a, b
@@ -171,22 +173,23 @@ class Board:
         out = apparatus.group("R%dOut" % k, (0, 0, 0), list(legs))
         label_holder = apparatus.group("R%dLabelHolder" % k, (cx, WIRE_Y, cz), [card])
         off = (0, -0.075 * side) if along_x else (-0.075 * side, 0)
-        click = button("R%dClick" % k, (cx + off[0], cz + off[1]), calls or [])
+        click = button("R%dClick" % k, (cx + off[0], cz + off[1]), [])
         res["components"].append({
             "type": NS + "Resistor", "resistorBody": R(body), "resistorClickButton": R(click), "wire": R(short),
             "resistorOut": R(out), "resistorUI": R(value, "TextMesh"), "resistorCol": R(res, "BoxCollider")})
         probe = probes("mHandels_Res%d" % k, e2, e1)
         self.add(res, short, out, label_holder, click, probe)
-        self.fields[field or "resistor%d" % k] = R(res, NS + "Resistor")
-        if image:
-            self.fields[image] = R(click)
-        if handle:
-            self.fields[handle] = R(probe)
-        return res, click
+        self.fields["resistor%d" % k] = R(res, NS + "Resistor")
+        self.fields[IMAGES[k - 1]] = R(click)
+        self.fields["mHandels_Res%d" % k] = R(probe)
+        self.binds.append((click, "MoveWireToResistor%d" % k))
+        return res
 
-    def current_point(self, field, a, b, image, handle):
+    def current_point(self, field, a, b, k, method):
         """A current measuring point: the wire piece from a to b (taken out while the meter is in the
-        branch), its measuring circle and the probes."""
+        branch), its measuring circle (the kth of the wires' images and probes, calling `method`) and
+        the probes."""
+        image, handle = WIRES[k], HANDLE_WIRES[k]
         piece = wire(field + "Wire", [a, b])
         (ax, az), (bx, bz) = a, b
         along_x = abs(bx - ax) >= abs(bz - az)
@@ -200,7 +203,8 @@ class Board:
         self.fields[field] = R(cp, NS + "CurrentPoint")
         self.fields[image] = R(click)
         self.fields[handle] = R(probe)
-        return cp, click
+        self.binds.append((click, method))
+        return cp
 
     def pair(self, field, a_click, b_click, images, handle, at, caption, card_at):
         """A parallel pair's combined resistor: its two measuring circles and the card naming the pair."""
@@ -213,6 +217,7 @@ class Board:
         self.fields[images[0]] = R(a_click)
         self.fields[images[1]] = R(b_click)
         self.fields[handle] = R(probe)
+        self.binds += [(a_click, "MoveWireToR" + field[1:]), (b_click, "MoveWireToR" + field[1:])]
         return sr
 
     def hidden_handle(self, name):
@@ -220,12 +225,12 @@ class Board:
         self.add(h)
         self.fields[name] = R(h)
 
-    def finish(self, binds):
+    def finish(self):
         """The template's root, its circuit component, and each measuring circle bound to its operation."""
         comp = {"type": NS + "Circuit%d" % self.n}
         comp.update(self.fields)
         self.root = O("Circuit%d" % self.n, [comp], self.kids, active=False, pos=(0, 0, 0))
-        for click, method in binds:
+        for click, method in self.binds:
             for c in click["components"]:
                 if c["type"] == NS + "MeasureButton":
                     c["onClick"] = [call(self.root, NS + "Circuit%d" % self.n, method)]
@@ -240,26 +245,21 @@ BX = -0.5  # the battery's line, with the rails at z = +-0.3
 TOP, BOTTOM = 0.3, -0.3
 
 
-def resistors_of(b, ks_points):
-    return {k: b.resistor(k, p, q, image=IMAGES[k - 1], handle="mHandels_Res%d" % k) for k, (p, q) in ks_points.items()}
-
-
 def series(n, count):
     """Circuits 1 and 2: the resistors along the top rail, the current point on the bottom rail."""
     b = Board(n)
     b.battery(BX, -0.12, 0.12)
     xs = {2: [(-0.3, -0.02), (0.12, 0.4)], 3: [(-0.34, -0.14), (-0.06, 0.14), (0.22, 0.42)]}[count]
-    rs = resistors_of(b, {k + 1: ((x0, TOP), (x1, TOP)) for k, (x0, x1) in enumerate(xs)})
+    for k, (x0, x1) in enumerate(xs, start=1):
+        b.resistor(k, (x0, TOP), (x1, TOP))
     top = [(BX, 0.12), (BX, TOP), (xs[0][0], TOP)]
     b.add(wire("TopLeft", top))
     for k in range(count - 1):
         b.add(wire("Link%d" % k, [(xs[k][1], TOP), (xs[k + 1][0], TOP)]))
     b.add(wire("Right", [(xs[-1][1], TOP), (0.5, TOP), (0.5, BOTTOM), (0.1, BOTTOM)]))
-    cp, cp_click = b.current_point("currentPoint1", (0.1, BOTTOM), (-0.1, BOTTOM), "wireCImage", "mHandels_Wire")
+    b.current_point("currentPoint1", (0.1, BOTTOM), (-0.1, BOTTOM), 0, "MoveWireToCurrentPoint")
     b.add(wire("BottomLeft", [(-0.1, BOTTOM), (BX, BOTTOM), (BX, -0.12)]))
-    binds = [(rs[k][1], "MoveWireToResistor%d" % k) for k in rs] + [(b.battery_click, "MoveWireToBattery"),
-                                                                    (cp_click, "MoveWireToCurrentPoint")]
-    return b.finish(binds)
+    return b.finish()
 
 
 def parallel(n, xs, cp_fields, cp_methods):
@@ -268,17 +268,14 @@ def parallel(n, xs, cp_fields, cp_methods):
     b = Board(n)
     b.battery(BX, -0.12, 0.12)
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, TOP), (-0.42, TOP)]))
-    bat_cp, bat_click = b.current_point("batteryCurrentPoint", (-0.42, TOP), (-0.26, TOP), "wireCImage", "mHandels_Wire")
+    b.current_point("batteryCurrentPoint", (-0.42, TOP), (-0.26, TOP), 0, "MoveWireToBatteryCurrentPoint")
     b.add(wire("TopRail", [(-0.26, TOP), (xs[-1], TOP)]))
     b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (xs[-1], BOTTOM)]))
-    binds = [(b.battery_click, "MoveWireToBattery"), (bat_click, "MoveWireToBatteryCurrentPoint")]
     for k, x in enumerate(xs, start=1):
-        _, click = b.current_point(cp_fields[k - 1], (x, TOP), (x, 0.14), WIRES[k], HANDLE_WIRES[k])
-        binds.append((click, cp_methods[k - 1]))
-        res, rclick = b.resistor(k, (x, 0.12), (x, -0.14), image=IMAGES[k - 1], handle="mHandels_Res%d" % k)
-        binds.append((rclick, "MoveWireToResistor%d" % k))
+        b.current_point(cp_fields[k - 1], (x, TOP), (x, 0.14), k, cp_methods[k - 1])
+        b.resistor(k, (x, 0.12), (x, -0.14))
         b.add(wire("Branch%dDown" % k, [(x, -0.14), (x, BOTTOM)]))
-    return b.finish(binds)
+    return b.finish()
 
 
 def circuit5():
@@ -286,26 +283,19 @@ def circuit5():
     of the board, R5 down the right side."""
     b = Board(5)
     b.battery(BX, -0.12, 0.12)
-    binds = [(b.battery_click, "MoveWireToBattery")]
     pairs = {1: (-0.38, -0.04), 3: (0.04, 0.38)}
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, 0.15), (pairs[1][0], 0.15)]))
-    clicks = {}
     for first, (x0, x1) in pairs.items():
         for k, z in ((first, 0.3), (first + 1, 0.02)):
             b.add(wire("Split%d" % k, [(x0, 0.15), (x0, z), (x0 + 0.03, z)]))
-            _, cclick = b.current_point("resistor%dCurrentPoint" % k, (x0 + 0.03, z), (x0 + 0.11, z), WIRES[k - 1],
-                                        HANDLE_WIRES[k - 1])
-            binds.append((cclick, "MoveWireToR%dCurrentPoint" % k))
-            res, rclick = b.resistor(k, (x0 + 0.13, z), (x1, z), image=IMAGES[k - 1], handle="mHandels_Res%d" % k)
-            clicks[k] = rclick
-            binds.append((rclick, "MoveWireToResistor%d" % k))
+            b.current_point("resistor%dCurrentPoint" % k, (x0 + 0.03, z), (x0 + 0.11, z), k - 1,
+                            "MoveWireToR%dCurrentPoint" % k)
+            b.resistor(k, (x0 + 0.13, z), (x1, z))
             b.add(wire("Join%d" % k, [(x1, z), (x1, 0.15)]))
     b.add(wire("PairLink", [(pairs[1][1], 0.15), (pairs[3][0], 0.15)]))
     b.add(wire("ToR5", [(pairs[3][1], 0.15), (0.5, 0.15), (0.5, 0.1)]))
-    _, c5 = b.current_point("resistor5CurrentPoint", (0.5, 0.1), (0.5, 0.0), WIRES[4], HANDLE_WIRES[4])
-    binds.append((c5, "MoveWireToR5CurrentPoint"))
-    _, r5 = b.resistor(5, (0.5, -0.02), (0.5, -0.28), image=IMAGES[4], handle="mHandels_Res5")
-    binds.append((r5, "MoveWireToResistor5"))
+    b.current_point("resistor5CurrentPoint", (0.5, 0.1), (0.5, 0.0), 4, "MoveWireToR5CurrentPoint")
+    b.resistor(5, (0.5, -0.02), (0.5, -0.28))
     b.add(wire("Return", [(0.5, -0.28), (0.5, BOTTOM), (BX, BOTTOM), (BX, -0.12)]))
     # The pairs' own circles: two beside each pair, on the rail between its paths.
     p12a, p12b = button("Pair12A", (-0.36, -0.13), []), button("Pair12B", (-0.06, -0.13), [])
@@ -315,53 +305,45 @@ def circuit5():
            "R1 | R2", (-0.21, -0.13))
     b.pair("resistor34", p34a, p34b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (0.21, 0.15),
            "R3 | R4", (0.18, -0.13))
-    binds += [(p12a, "MoveWireToResistor12"), (p12b, "MoveWireToResistor12"), (p34a, "MoveWireToResistor34"),
-              (p34b, "MoveWireToResistor34")]
     b.hidden_handle("mHandels_Res6")
     b.hidden_handle("mHandels_Res7")
-    return b.finish(binds)
+    return b.finish()
 
 
 def circuit6():
     """Three branches between the rails: R1 then the pair R2 | R3; R4 then R5; R6 alone."""
     b = Board(6)
     b.battery(BX, -0.12, 0.12)
-    binds = [(b.battery_click, "MoveWireToBattery")]
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, TOP), (-0.44, TOP)]))
-    _, bc = b.current_point("batteryCurrentPoint", (-0.44, TOP), (-0.32, TOP), WIRES[0], HANDLE_WIRES[0])
-    binds.append((bc, "MoveWireToBatteryCurrentPoint"))
+    b.current_point("batteryCurrentPoint", (-0.44, TOP), (-0.32, TOP), 0, "MoveWireToBatteryCurrentPoint")
     b.add(wire("TopRail", [(-0.32, TOP), (0.52, TOP)]))
     b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (0.52, BOTTOM)]))
     # Branch 1 at x = -0.2: R1, then the pair R2 (left) and R3 (right).
-    _, c1 = b.current_point("r1CurrentPoint", (-0.2, TOP), (-0.2, 0.24), WIRES[1], HANDLE_WIRES[1])
-    _, r1 = b.resistor(1, (-0.2, 0.22), (-0.2, 0.08), image=IMAGES[0], handle="mHandels_Res1")
+    b.current_point("r1CurrentPoint", (-0.2, TOP), (-0.2, 0.24), 1, "MoveWireToR1CurrentPoint")
+    b.resistor(1, (-0.2, 0.22), (-0.2, 0.08))
     b.add(wire("Split23", [(-0.2, 0.08), (-0.2, 0.05), (-0.36, 0.05), (-0.36, 0.03)]),
           wire("Split23b", [(-0.2, 0.05), (-0.04, 0.05), (-0.04, 0.03)]))
-    _, c2 = b.current_point("r2CurrentPoint", (-0.36, 0.03), (-0.36, -0.03), WIRES[2], HANDLE_WIRES[2])
-    _, c3 = b.current_point("r3CurrentPoint", (-0.04, 0.03), (-0.04, -0.03), WIRES[3], HANDLE_WIRES[3])
-    _, r2 = b.resistor(2, (-0.36, -0.05), (-0.36, -0.2), image=IMAGES[1], handle="mHandels_Res2", side=-1)
-    _, r3 = b.resistor(3, (-0.04, -0.05), (-0.04, -0.2), image=IMAGES[2], handle="mHandels_Res3")
+    b.current_point("r2CurrentPoint", (-0.36, 0.03), (-0.36, -0.03), 2, "MoveWireToR2CurrentPoint")
+    b.current_point("r3CurrentPoint", (-0.04, 0.03), (-0.04, -0.03), 3, "MoveWireToR3CurrentPoint")
+    b.resistor(2, (-0.36, -0.05), (-0.36, -0.2), side=-1)
+    b.resistor(3, (-0.04, -0.05), (-0.04, -0.2))
     b.add(wire("Join23", [(-0.36, -0.2), (-0.36, -0.23), (-0.04, -0.23), (-0.04, -0.2)]),
           wire("Down23", [(-0.2, -0.23), (-0.2, BOTTOM)]))
     # Branch 2 at x = 0.22: R4 and R5.
-    _, c45 = b.current_point("r4_5CurrentPoint", (0.22, TOP), (0.22, 0.24), WIRES[4], HANDLE_WIRES[4])
-    _, r4 = b.resistor(4, (0.22, 0.22), (0.22, 0.04), image=IMAGES[3], handle="mHandels_Res4")
-    _, r5 = b.resistor(5, (0.22, -0.02), (0.22, -0.2), image=IMAGES[4], handle="mHandels_Res5")
+    b.current_point("r4_5CurrentPoint", (0.22, TOP), (0.22, 0.24), 4, "MoveWireToR4_5CurrentPoint")
+    b.resistor(4, (0.22, 0.22), (0.22, 0.04))
+    b.resistor(5, (0.22, -0.02), (0.22, -0.2))
     b.add(wire("Link45", [(0.22, 0.04), (0.22, -0.02)]), wire("Down5", [(0.22, -0.2), (0.22, BOTTOM)]))
     # Branch 3 at x = 0.52: R6.
-    _, c6 = b.current_point("r6CurrentPoint", (0.52, TOP), (0.52, 0.2), WIRES[5], HANDLE_WIRES[5])
-    _, r6 = b.resistor(6, (0.52, 0.12), (0.52, -0.12), image=IMAGES[5], handle="mHandels_Res6")
+    b.current_point("r6CurrentPoint", (0.52, TOP), (0.52, 0.2), 5, "MoveWireToR6CurrentPoint")
+    b.resistor(6, (0.52, 0.12), (0.52, -0.12))
     b.add(wire("Link6", [(0.52, 0.2), (0.52, 0.12)]), wire("Down6", [(0.52, -0.12), (0.52, BOTTOM)]))
     p23a, p23b = button("Pair23A", (-0.32, -0.27), []), button("Pair23B", (-0.08, -0.27), [])
     b.add(p23a, p23b)
     b.pair("resistor23", p23a, p23b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (-0.2, -0.23),
            "R2 | R3", (-0.2, -0.36))
     b.hidden_handle("mHandels_Res7")
-    binds += [(c1, "MoveWireToR1CurrentPoint"), (c2, "MoveWireToR2CurrentPoint"), (c3, "MoveWireToR3CurrentPoint"),
-              (c45, "MoveWireToR4_5CurrentPoint"), (c6, "MoveWireToR6CurrentPoint")]
-    binds += [(r, "MoveWireToResistor%d" % (k + 1)) for k, r in enumerate((r1, r2, r3, r4, r5, r6))]
-    binds += [(p23a, "MoveWireToResistor23"), (p23b, "MoveWireToResistor23")]
-    return b.finish(binds)
+    return b.finish()
 
 
 templates = [series(1, 2), series(2, 3),
