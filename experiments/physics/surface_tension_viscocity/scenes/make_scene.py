@@ -18,6 +18,7 @@ from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path,
 from scenes import labels, skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, component, find, set_active  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 from scenes.sidepanel import answer_field, choice, hint as card, label, marks_fields  # noqa: E402
 
@@ -167,8 +168,7 @@ def film_screen():
     q["components"].insert(-1, {"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
                                 "Submit": R(submit, "Button"),
                                 **marks_fields(marks, ("green", "tick"), ("red", "untick"))})
-    bind(submit, call(q, NS + "QuestionSurfacetension", "Submitpress"))
-    bind(hint, call(q, NS + "QuestionSurfacetension", "Hint"))
+    bind_each([submit, hint], q, NS + "QuestionSurfacetension", ["Submitpress", "Hint"])
     hints = sidepanel.hints("Instruction", (
         (2, "The weight is on the pan. Press + beside the weight to raise it a step."),
         (3, "Now press + beside the frame size to make the frame wider."),
@@ -285,10 +285,9 @@ def floating_screen():
     for w, width in zip(water, (44, 136)):
         w["active"] = False
         w["children"].append(ui.at(ui.paint(O(w["name"] + "Dip", ui=True), ui.PANEL), (0, 0), (width, 12), ui.T))
-    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
-    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8), ui.B)
-    for o in (pin_section, leg_section):
-        o["active"] = False
+    pin_section = ui.at(ui.paint(O("PinSection", ui=True, active=False), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
+    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True, active=False), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8),
+                        ui.B)
     captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360, 26), ui.T) for n, t in (
         ("PinZoomCaption", "The pin rests in a dip of the surface"),
         ("StriderZoomCaption", "The strider's foot rests in a dip"))]
@@ -488,12 +487,9 @@ hw["stage"]["components"].append({
     "brakerliquid": R(find(hw["sample"], "SampleOil"), "MeshRenderer"), "carStart": list(CAR_START),
     "cameraStart": list(CAR_CAMERA[0]), "cameraStartRotation": list(CAR_CAMERA[1])})
 hw["stage"]["children"].append(highway_canvas)
-bind(hs["pour"], call(hw["stage"], ROAD, "Bottledown"))
-bind(hs["view"], call(hw["stage"], ROAD, "ZoomM", "view"))
-bind(hs["temp"], call(hw["stage"], ROAD, "temponoff", "temperature"))
-for b in hs["cases"]:
-    bind(b, call(hw["stage"], ROAD, "Buttonpress", b["name"]))
-bind(hs["extract"], call(hw["stage"], ROAD, "extractpress"))
+press(on(hw["stage"], ROAD), (hs["pour"], "Bottledown"), (hs["view"], "ZoomM", "view"),
+      (hs["temp"], "temponoff", "temperature"), *[(b, "Buttonpress", b["name"]) for b in hs["cases"]],
+      (hs["extract"], "extractpress"))
 
 # The laboratory: the sample's beaker, the measuring cylinder with its scale marks (named by the
 # ball's speed in cm/s, the bottom one the twentieth), the ball, the speed gauge and the stopwatch.
@@ -975,11 +971,8 @@ def capillary_bench():
         idle=False, default="Default")], pos=(CX, TUBE_DIPPED[1] - 0.02, CZ))
     apparatus.look(bubble, "sphere", (CX, TUBE_DIPPED[1] - 0.02, CZ), (0, 0, 0), [0.9, 0.95, 1, 0.6])
     # The rise scale beside the tube: a mark every millimetre of rise, named by its rise in cm.
-    marks = []
-    for k in range(-10, 31):
-        key = k / 10
-        name = ("%g" % key) if k else "0"
-        marks.append(apparatus.prop(name, "cube", (0, key * CM, 0), (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK))
+    marks = [apparatus.prop(("%g" % (k / 10)) if k else "0", "cube", (0, k / 10 * CM, 0),
+                            (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK) for k in range(-10, 31)]
     marker = O("RiseMarker", [{"type": NS + "waterlevel", "allpoints": [R(m) for m in marks]}], [
         apparatus.prop("RiseMarkerArrow", "cube", (0.03, 0, 0), (0.03, 0.008, 0.008), [0.85, 0.2, 0.1, 1])])
     # Both scales stand on the beaker's floor.
