@@ -82,13 +82,8 @@ def slot(name, z, number):
 
 
 def bar():
-    names, zs = slot_names(), slot_z()
-    slots, triggers, marks = [], [], []
-    for i, (n, z) in enumerate(zip(names, zs)):
-        s, t, m = slot(n, z, i + 1)
-        slots.append(s)
-        triggers.append(t)
-        marks.append(m)
+    slots, triggers, marks = (list(x) for x in zip(*(slot(n, z, i + 1)
+                                                       for i, (n, z) in enumerate(zip(slot_names(), slot_z())))))
     holder = O("SlotsHolder", [], [O("Slots", [{"type": NS + "Object", "boxColAbove": ABOVE, "boxColBelow": BELOW}],
                                      slots)])
     plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21), WOOD)
@@ -114,15 +109,13 @@ def weight(name, caption, mass, color):
     """A weight template: a box with its mass on its front, a rigid body; its first child the selection
     marker, a ring round its foot with the three buttons that move it a slot left or right or
     remove it."""
-    buttons = []
-    for k, (bname, said, z) in enumerate((("MoveLeftButton", "\u25c4", 0.75), ("MoveRightButton", "\u25ba", -0.75),
-                                          ("RemoveButton", "X", 0))):
-        b = O(bname, [{"type": NS + "WeightButton", "action": ["MoveLeft", "MoveRight", "DestroyMe"][k]},
-                      {"type": "BoxCollider", "size": [0.1, 0.5, 0.5], "isTrigger": True}],
-              [apparatus.prop(bname + "Face", "cube", (0, 0, 0), (0.08, 0.5, 0.5), [0.15, 0.2, 0.3, 1]),
-               labels.ink(bname + "Text", said, (-0.05, 0, 0), 0.085, color=ui.WHITE, rot=(0, 90, 0))],
-              pos=(-0.65, 1.0 if k == 2 else 0.2, z))
-        buttons.append(b)
+    buttons = [O(bname, [{"type": NS + "WeightButton", "action": action},
+                         {"type": "BoxCollider", "size": [0.1, 0.5, 0.5], "isTrigger": True}],
+                 [apparatus.prop(bname + "Face", "cube", (0, 0, 0), (0.08, 0.5, 0.5), [0.15, 0.2, 0.3, 1]),
+                  labels.ink(bname + "Text", said, (-0.05, 0, 0), 0.085, color=ui.WHITE, rot=(0, 90, 0))], pos=at)
+               for bname, said, action, at in (("MoveLeftButton", "\u25c4", "MoveLeft", (-0.65, 0.2, 0.75)),
+                                               ("MoveRightButton", "\u25ba", "MoveRight", (-0.65, 0.2, -0.75)),
+                                               ("RemoveButton", "X", "DestroyMe", (-0.65, 1.0, 0)))]
     marker = O("Marker", [], [apparatus.prop("Ring", "cube", (0, -0.45, 0), (1.3, 0.06, 1.3), [0.25, 0.85, 0.35, 1])] +
                buttons, active=False)
     o = O(name, [{"type": NS + "Weight", "leftMoveOffset": SLOT_Z / 2 * 1.0, "maxLeft": 7.5, "maxRight": -9.5},
@@ -134,10 +127,9 @@ def weight(name, caption, mass, color):
 
 # ---------------------------------------------------------------- the screen
 def screen(templates):
-    mode_edit = ui.button_at("ModificationButton", "Modification mode", ((-150, -20), (280, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE, locked=ui.GREY)
-    mode_play = ui.button_at("ObserveButton", "Observe mode", ((150, -20), (280, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE, locked=ui.GREY)
+    mode_edit, mode_play = (ui.button_at(name, caption, ((x, -20), (280, 56), ui.T, ui.T), size=22, color=ui.WHITE,
+                                         locked=ui.GREY) for name, caption, x in (
+        ("ModificationButton", "Modification mode", -150), ("ObserveButton", "Observe mode", 150)))
     for b in (mode_edit, mode_play):
         find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
     check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
