@@ -72,53 +72,50 @@ gauge, micrometer_group, spindle, thimble, thimble_scale, thimble_figures, sleev
 ROW_Z = -0.95
 
 
-def measured(name, comp, pos, mesh_kid, collider, centre, label, **fields):
-    """An object the student clicks: its own mesh, its box collider, its selection component."""
-    o = O(name, [{"type": "BoxCollider", "size": list(collider[0]), "center": list(collider[1])},
-                 own.comp(comp, centreOffset=list(centre), **fields)], [mesh_kid], pos=pos)
-    return o, labels.ink(name + "Label", label, (pos[0], 0.02, pos[2] - 0.28), 0.02, rot=(60, 0, 0))
+def measured(name, comp, x, label, mesh_kid, size, centre, **fields):
+    """An object the student clicks, resting at x along the row: its own mesh, its box collider of
+    `size` round its centre `centre` above the table, its selection component."""
+    o = O(name, [{"type": "BoxCollider", "size": list(size), "center": [0, centre, 0]},
+                 own.comp(comp, centreOffset=[0, centre, 0], **fields)], [mesh_kid], pos=(x, 0, ROW_Z))
+    return o, labels.ink(name + "Label", label, (x, 0.02, ROW_Z - 0.28), 0.02, rot=(60, 0, 0))
 
 
-marble, marble_l = measured("Marble", "BallSelection", (-1.7, 0, ROW_Z),
+marble, marble_l = measured("Marble", "BallSelection", -1.7, "Marble",
                             apparatus.prop("MarbleBody", "sphere", (0, 0.0726, 0), (0.1452,) * 3, [0.3, 0.55, 0.9, 0.9]),
-                            ((0.15, 0.15, 0.15), (0, 0.0726, 0)), (0, 0.0726, 0), "Marble")
-coin, coin_l = measured("Coin10", "Coin10Selection", (-1.2, 0, ROW_Z),
+                            (0.15, 0.15, 0.15), 0.0726)
+coin, coin_l = measured("Coin10", "Coin10Selection", -1.2, "INR 10 Coin",
                         apparatus.barrel("CoinBody", (0, 0.00885, 0), (0.27, 0.00885, 0.27), [0.85, 0.72, 0.35, 1]),
-                        ((0.28, 0.02, 0.28), (0, 0.00885, 0)), (0, 0.00885, 0), "INR 10 Coin")
+                        (0.28, 0.02, 0.28), 0.00885)
 box_mesh = apparatus.block("MatchboxBody", (0, 0.065, 0), (0.485, 0.13, 0.36), [0.85, 0.3, 0.15, 1])
-box, box_l = measured("Matchbox", "BoxSelection", (-0.6, 0, ROW_Z), box_mesh,
-                      ((0.49, 0.135, 0.365), (0, 0.065, 0)), (0, 0.065, 0), "Matchbox")
+box, box_l = measured("Matchbox", "BoxSelection", -0.6, "Matchbox", box_mesh, (0.49, 0.135, 0.365), 0.065)
 box["children"].append(solid("MatchboxStripe", -0.2, 0.2, 0.131, 0.133, -0.1, 0.1, [0.95, 0.9, 0.75, 1]))
 glass_mesh = M.beaker(0.33, 0.93, 0.03, with_spout=False)
-glass, glass_l = measured("Glass", "GlassSelection", (0.2, 0, ROW_Z),
+glass, glass_l = measured("Glass", "GlassSelection", 0.2, "Glass",
                           apparatus.prop("GlassBody", M.asset(glass_mesh, "drinking-glass"), (0, 0, 0),
-                                         color=[0.75, 0.9, 0.95, 0.45]),
-                          ((0.66, 0.93, 0.66), (0, 0.465, 0)), (0, 0.465, 0), "Glass")
+                                         color=[0.75, 0.9, 0.95, 0.45]), (0.66, 0.93, 0.66), 0.465)
 tape_ring = geometry.revolve([(0.40, 0), (0.48, 0), (0.48, 0.48), (0.40, 0.48)], 48).outward()
 core_ring = geometry.revolve([(0.38, 0), (0.40, 0), (0.40, 0.48), (0.38, 0.48)], 48).outward()
 stop_block = solid("StopBlock", -0.42, 0.42, -0.03, 0.0, -0.42, 0.42, WOOD, active=False)
-tape, tape_l = measured("DuctTape", "DuctTapeSelection", (1.3, 0, ROW_Z),
+tape, tape_l = measured("DuctTape", "DuctTapeSelection", 1.3, "Duct Tape",
                         apparatus.prop("TapeBody", M.asset(tape_ring, "duct-tape"), (0, 0, 0), color=[0.7, 0.72, 0.75, 1]),
-                        ((0.96, 0.48, 0.96), (0, 0.24, 0)), (0, 0.24, 0), "Duct Tape", stopBlock=R(stop_block))
+                        (0.96, 0.48, 0.96), 0.24, stopBlock=R(stop_block))
 tape["children"] += [apparatus.prop("TapeCore", M.asset(core_ring, "tape-core"), (0, 0, 0), color=[0.62, 0.48, 0.3, 1]),
                      stop_block]
 caliper_objects = O("CaliperObjects", [], [marble, coin, box, glass, tape], active=False)
 caliper_labels = O("CaliperObjectLabels", [], [marble_l, coin_l, box_l, glass_l, tape_l], active=False)
 
-bearing, bearing_l = measured("BearingBall", "BallMSelection", (-1.0, 0, ROW_Z),
+bearing, bearing_l = measured("BearingBall", "BallMSelection", -1.0, "Bearing Ball",
                               apparatus.prop("BearingBody", "sphere", (0, 0.0302, 0), (0.0604,) * 3, [0.85, 0.87, 0.9, 1]),
-                              ((0.08, 0.08, 0.08), (0, 0.0302, 0)), (0, 0.0302, 0), "Bearing Ball")
-sheet, sheet_l = measured("MetalSheet", "PaperSelection", (-0.4, 0, ROW_Z),
+                              (0.08, 0.08, 0.08), 0.0302)
+sheet, sheet_l = measured("MetalSheet", "PaperSelection", -0.4, "Metal Sheet",
                           apparatus.block("SheetBody", (0, 0.0075, 0), (0.5, 0.015, 0.4), [0.7, 0.72, 0.76, 1]),
-                          ((0.5, 0.03, 0.4), (0, 0.0075, 0)), (0, 0.0075, 0), "Metal Sheet")
-thin_wire, thin_l = measured("ThinWire", "ThinWireSelection", (0.2, 0, ROW_Z),
-                             apparatus.rod("ThinWireBody", (-0.3, 0.01185, 0), (0.3, 0.01185, 0), 0.01185,
-                                           [0.8, 0.45, 0.2, 1]),
-                             ((0.6, 0.05, 0.05), (0, 0.01185, 0)), (0, 0.01185, 0), "Thin Wire")
-thick_wire, thick_l = measured("ThickWire", "ThickWireSelection", (0.8, 0, ROW_Z),
-                               apparatus.rod("ThickWireBody", (-0.3, 0.03035, 0), (0.3, 0.03035, 0), 0.03035,
-                                             [0.75, 0.77, 0.8, 1]),
-                               ((0.6, 0.07, 0.07), (0, 0.03035, 0)), (0, 0.03035, 0), "Thick Wire")
+                          (0.5, 0.03, 0.4), 0.0075)
+# The wires lie along the row, as thick as they are measured.
+(thin_wire, thin_l), (thick_wire, thick_l) = (
+    measured(name, name + "Selection", x, caption, apparatus.rod(name + "Body", (-0.3, r, 0), (0.3, r, 0), r, colour),
+             (0.6, across, across), r) for name, caption, x, r, across, colour in (
+        ("ThinWire", "Thin Wire", 0.2, 0.01185, 0.05, [0.8, 0.45, 0.2, 1]),
+        ("ThickWire", "Thick Wire", 0.8, 0.03035, 0.07, [0.75, 0.77, 0.8, 1])))
 micrometer_objects = O("MicrometerObjects", [], [bearing, sheet, thin_wire, thick_wire], active=False)
 micrometer_labels = O("MicrometerObjectLabels", [], [bearing_l, sheet_l, thin_l, thick_l], active=False)
 
