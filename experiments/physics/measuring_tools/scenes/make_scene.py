@@ -358,8 +358,7 @@ cam["components"] += [
              rightCamGO=R(pose["Right"]), topCamGO=R(pose["Top"]), vernierCaliperGO=R(pose["CaliperClose"]),
              micrometerGO=R(pose["MicrometerClose"]), tabletViewGO=R(pose["TabletClose"]),
              caliperObjectGO=R(pose["CaliperObject"]),
-             frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
-             rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"), mainCam=R(cam),
+             **{v.lower() + "Button": R(b, "Button") for (v, _), b in zip(view_names, view_b)}, mainCam=R(cam),
              camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6,
              closeViewFigures=[R(caliper_figures), R(vernier_figures), R(sleeve_figures), R(thimble_figures)],
              tabletReading=R(tablet_reading))]
