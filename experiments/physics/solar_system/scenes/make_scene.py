@@ -107,21 +107,6 @@ def screen(name, kids, rects):
     return s
 
 
-def visible_parts(root, ns=NS):
-    """The step parts of a template in the order the sequencer finds them (active ones, depth first)."""
-    found = []
-
-    def visit(o):
-        if o is not root and not o.get("active", True):
-            return
-        if any(c["type"] == ns + "InteractiveObjectTrigger" for c in o["components"]):
-            found.append(o["name"])
-        for k in o["children"]:
-            visit(k)
-    visit(root)
-    return found
-
-
 def marker(name, trigger, pos):
     """Where the tour's bubble points for a step done on a 3D thing (no collider of its own)."""
     return kit.part(NS, name, [trigger], pos=pos, outline=False, animator=False, collider=False)
@@ -193,15 +178,10 @@ def planets_template():
         "InformationPanel": R(pcard), "Heading": R(head, "Text"), "Content": R(body, "Text")})
     t = O("PlanetsTemplate", [], [ctl, the_sun, O("Orbits", [], orbits), O("PlanetBodies", [], bodies),
                                   O("Markers", [], markers), scr], active=False)
-    order = []
-    for name, *_ in PLANETS:
-        order += [name, name + "Step"]
-    order.append("SaturnInfoStep")
-    texts = []
-    for name, *_ in PLANETS:
-        texts += ["", "Now click the orbit of " + name]
-    texts.append("Click on Saturn to see what it is like")
-    return t, order, texts
+    # Each planet's button, then its orbit; last, Saturn itself.
+    order = [step for name, *_ in PLANETS for step in (name, name + "Step")] + ["SaturnInfoStep"]
+    texts = [t for name, *_ in PLANETS for t in ("", "Now click the orbit of " + name)]
+    return t, order, texts + ["Click on Saturn to see what it is like"]
 
 
 # ---- Earth & Moon ------------------------------------------------------------------------------------------
@@ -535,7 +515,7 @@ def asteroids_template():
     the_sun = sun("AsteroidSun", CENTRE, 12)
     bodies, orbits = [], []
     for name, r, d, c, a in PLANETS[:6]:
-        p = planet("Asteroid" + name if False else name, d, c, at_angle(r, a))
+        p = planet(name, d, c, at_angle(r, a))
         p["tag"] = "Planet"
         bodies.append(p)
         orbits.append(orbit(name + "Orbit", r))
@@ -588,12 +568,9 @@ EXPERIMENTS = [("Planets", planets_template), ("Earth & Moon", earth_moon_templa
 holders = []
 for name, make in EXPERIMENTS:
     template, order, texts = make()
-    found = visible_parts(template)
-    missing = [n for n in order if n not in found]
-    if missing:
-        raise SystemExit("%s: the steps %s are not parts of its template" % (name, missing))
-    holders.append(labframe.experiment(NS, name, template, [found.index(n) for n in order], shell.reset, shell.bubble,
-                                       shell.instructions, texts))
+    # The sequencer finds only the parts shown as the template is built.
+    holders.append(labframe.experiment(NS, name, template, labframe.step_order(NS, template, order, shown_only=True),
+                                       shell.reset, shell.bubble, shell.instructions, texts))
 the_backdrop = backdrop()
 controller = labframe.controller(NS, manager, holders, name="Main", SolarSystem_=R(the_backdrop),
                                  ZoomSlider=R(shell.zoom_box), SwitchCameraButtons=R(shell.views))
