@@ -421,8 +421,7 @@ press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 # are not in shadow.
 fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25)
 fill_light["name"] = "FillLight"
-help_canvas = guidance.windows(PLAN, hint_rect=((-560, 200), (460, 130), BR, BR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-560, 200), (460, 130), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
                      fill_light, table, caliper_group, micrometer_group,

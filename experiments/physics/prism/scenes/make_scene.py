@@ -414,7 +414,7 @@ manager["components"].append({
     "myNormalToggle": R(normals, "Toggle"), "moveLaser": R(height, "Slider"), "backButton": R(close_btn),
     "variableParentBG": R(variable_bg), "prismScreen": R(screen, "Transform")})
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
 
 scene = {"objects": [cam, rig, camera.sun(), lab, prism_stand] + prisms + [
     torch, incident, screen_rail, water, beam, protractor, measure_objs, manager, screen, check_canvas, cards_canvas,

@@ -284,7 +284,7 @@ press(on(tour_obj, TOUR), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstr
 ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
 objective["active"] = False
 
-help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, STEPS)])
 light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0))
 fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
                               "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))

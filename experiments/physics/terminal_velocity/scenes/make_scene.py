@@ -329,8 +329,7 @@ plane["components"].append(own.comp(
     **{k: R(parts[k]) for k in ("leftFan_front", "leftFan_back", "rightFan_front", "rightFan_back", "fan_left",
                                 "fan_right", "up_door", "down_door")}))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
 # The sun towards the camera's side after the opening (it looks back at the diver), and a weaker light
 # from the other side, so that no side of the canopy or of a cloud is left grey.

@@ -482,9 +482,7 @@ guide["components"] = [own.comp(
     trackSelectionButton=[R(b) for b in track_buttons], selfDriveInstructionTrigger=R(self_zone),
     **{field: R(hint_of[field]) for field, _, _ in HINTS})]
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -80), (720, 100), T, T),
-                               tabs=[guidance.tab(TITLE, [s if isinstance(s, dict) else guidance.step(*s)
-                                                          for s in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -80), (720, 100), T, T), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cameras.sun(pos=(0, 40, 0), rot=(50, -30, 0)), ground, straight, traffic, curvy, hill, car,
                      car_paths, bus_path, start_ground, start_hill, uim, guide, post, canvas, help_canvas,

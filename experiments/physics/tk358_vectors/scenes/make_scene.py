@@ -447,7 +447,7 @@ STEP_TEXTS = [
     ("RightMeasure", "Press Measure and measure the line Q on the drawing."),
     ("Answer", "Type the unknown mass in grams and press Submit.")]
 help_canvas = guidance.windows(PLAN, hint_rect=((0, -90), (760, 90), ui.T, ui.T),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEP_TEXTS])])
+                               tabs=[guidance.tab(TITLE, STEP_TEXTS)])
 
 lab = O("VectorLab", [])
 VUI, UIM = NS + "VectorUIManager", NS + "UIManager"

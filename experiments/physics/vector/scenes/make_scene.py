@@ -269,8 +269,7 @@ STEPS = [("Play", "Press Play: the boat pulls straight across while the current 
          ("TwoBoats", "Choose Two boats and a raft: the river stands still."),
          ("Raft", "Click the raft to change the angle between the ropes."),
          ("PlayBoats", "Press Play: the raft moves along the resultant of the two boats' forces.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((24, 120), (500, 110), ui.BL, ui.BL),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((24, 120), (500, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(rot=(50, -30, 0)), rig, water, current, woods, boat_two, boat_one, the_raft,
                      diagram, physics, handler, sound, volume, tour_obj, screen, help_canvas,
