@@ -217,7 +217,7 @@ def earth_moon_template():
     for lk in looks:
         lk["transform"] = {"position": [0, 0, 0]}
     spot = O("SpotLight", pos=(0, 0, -4))  # its local x tells the day
-    phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100))
+    phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100), active=False)
     # The screen: the three view buttons, the phases panel (in the left half), the compass.
     earth_btn, r1 = step_button("EarthViewBtn", "View from Earth", "Click here to see the sky from the Earth",
                                 "EarthMoonController")
@@ -264,7 +264,6 @@ def earth_moon_template():
         "PlusDayBtn": R(plus, "Button"), "MinDayBtn": R(minus, "Button"), "DayText": R(day_text, "Text"),
         "MoonName": R(moon_name, "Text"), "MoonPhases": [R(lk) for lk in looks]})
     bind(observe, call(phases, NS + "PhasesOfMoon", "ImageObserveFun"))
-    phases_moon["active"] = False
     t = O("EarthMoonTemplate", [], [ctl, phases, space, earth_view, phases_moon, scr], active=False)
     return t, ["EarthViewBtn", "PhasesOfMoonBtn", "PlusDayBtn", "MinDayBtn", "ImageObserve"], [""] * 5
 

@@ -71,8 +71,7 @@ concept_stage = O("ConceptStage", [concept_group, ns.comp("SoundConceptAnimation
     apparatus.prop("StageFloor", "plane", (0, 0, 4), (2, 1, 2), [0.45, 0.47, 0.52, 1]),
     apparatus.prop("StageWall", "cube", (0, 2.5, 6), (14, 5, 0.1), [0.2, 0.24, 0.3, 1])])
 
-video_notice = ui.text_at("VideoNotice", "", ((0, 0), (900, 80), ui.C, ui.C), size=30, color=ui.WHITE)
-video_notice["active"] = False
+video_notice = ui.text_at("VideoNotice", "", ((0, 0), (900, 80), ui.C, ui.C), size=30, color=ui.WHITE, active=False)
 screen = ui.rect(O("VideoScreen", [{"type": "RawImage", "color": [1, 1, 1, 1]},
                                    {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}],
                    [video_notice], ui=True), (-80, -10), (1040, 585), ui.C, ui.C)

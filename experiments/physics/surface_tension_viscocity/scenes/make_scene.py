@@ -428,8 +428,7 @@ def highway_screen():
     distance and time sliders, and the sample; the tour's hints."""
     pour = ui.button("PourOil", "Pour fresh oil", size=22)
     view = ui.button("ViewButton", "Car View", size=22)
-    temp = ui.button("TemperatureButton", "High Temp", size=22)
-    temp["active"] = False
+    temp = ui.button("TemperatureButton", "High Temp", size=22, active=False)
     cases = []
     for name, caption in CASES:
         b = ui.button(name, caption, size=18)
@@ -503,8 +502,7 @@ def laboratory_stage():
     cylinder_glass = apparatus.shaped("CylinderGlass", apparatus.M.measuring_cylinder(CYL_R, CYL_H), "measuring-cylinder",
                                       (0, CYL_H / 2, 0), (2 * CYL_R, CYL_H / 2, 2 * CYL_R), apparatus.GLASS_WALL)
     oil_column = apparatus.prop("CylinderOil", "cylinder", (0, 0.19, 0), (2 * CYL_R - 0.01, 0.18, 2 * CYL_R - 0.01),
-                                OIL_COLOURS["A"])
-    oil_column["active"] = False
+                                OIL_COLOURS["A"], active=False)
     top, bottom = 0.36, 0.03
     marks = [apparatus.prop(m, "cube", (CYL_R + 0.004, top - (top - bottom) * i / 19, 0), (0.012, 0.002, 0.004), DARK)
              for i, m in enumerate(MARKS)]

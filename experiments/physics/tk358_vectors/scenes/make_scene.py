@@ -154,8 +154,7 @@ def unknown_mass(name, metal, color, bench_at, knot_to_bench, hang_at, events, l
     s = 1 / APP_SCALE
     lift = [move("", (0, knot_to_bench), (0.5, (knot_to_bench[0], hang_at[1] - 0.5, knot_to_bench[2])),
                  (1.5, hang_at))]
-    strand = apparatus.rod(name + "String", (0, 0.05 * s, 0), (0, -hang_at[1], 0), 0.02, STRING)
-    strand["active"] = False
+    strand = apparatus.rod(name + "String", (0, 0.05 * s, 0), (0, -hang_at[1], 0), 0.02, STRING, active=False)
     copy_ctrl = {"name": name + "Hang", "layers": [{"name": "Base Layer", "defaultState": "Hang", "states": [
         state("Hang", 1.5, [(0.05, events[0]), (1.5, events[1])], lift + [show(name + "String", (0, False), (1.5, True))])]}]}
     copy = O(name + "Hanging", [{"type": "Animator", "runtimeAnimatorController": copy_ctrl, "enabled": False},
