@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import instruments, meshes as M  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -362,9 +362,7 @@ cam["components"] += [
              camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6,
              closeViewFigures=[R(caliper_figures), R(vernier_figures), R(sleeve_figures), R(thimble_figures)],
              tabletReading=R(tablet_reading))]
-views = lambda m: own.call(cam, "CameraSwitchVernierCaliper", m)  # noqa: E731
-for (v, _), b in zip(view_names, view_b):
-    bind(b, views("%sCameraView" % v))
+press(own.on(cam, "CameraSwitchVernierCaliper"), *[(b, "%sCameraView" % v) for (v, _), b in zip(view_names, view_b)])
 
 caliper["components"].append(own.comp(
     "VernierCaliper", vernierScaleSlideGO=R(slide), vernierPrint=R(vernier_print), zoomInB_Vernier=R(zoom_in),

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes.rays import drag_protractor  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 
 NS = "Prism."
 GM = NS + "GameManager"
@@ -346,8 +346,7 @@ stop_panel = ui.group("CardButtons", [cards_next, cards_stop], ((0, 0), (1100, 4
 cards = ui.group("InstructionCards", [cards_bg] + card_objs + [stop_panel])
 cards["components"].append({"type": NS + "InstructionsManager", "bg": R(cards_bg), "stopPanel": R(stop_panel),
                             "firstIns": [R(c) for c in card_objs], "secondIns": [R(c) for c in card_objs[12:]]})
-bind(cards_next, call(cards, NS + "InstructionsManager", "Next"))
-bind(cards_stop, call(cards, NS + "InstructionsManager", "StopIns"))
+bind_each([cards_next, cards_stop], cards, NS + "InstructionsManager", ["Next", "StopIns"])
 
 menu = ui.panel("MainMenu", [ui.text_at("MenuTitle", TITLE, ((0, 60), (800, 50), ui.C, ui.C), 30),
                              ui.button_at("GoToSimulation", "Start the simulation", ((0, -30), (360, 60), ui.C, ui.C),

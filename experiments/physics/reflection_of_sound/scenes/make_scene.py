@@ -373,8 +373,7 @@ views["components"] = [{"type": CS, **{"cam%sPos" % v: R(o) for v, o in poses.it
                         "postProcessingObject": R(post), "normalProfile": normal_profile,
                         "seaInsideProfile": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
                                                                                 "vignette.intensity": 0.35}}}]
-for v, b in view_buttons.items():
-    bind(b, call(views, CS, v + "View"))
+press(on(views, CS), *[(b, v + "View") for v, b in view_buttons.items()])
 # The echo opens with only the top view to take.
 for v in ("Left", "Right"):
     view_buttons[v]["components"][1]["interactable"] = False
@@ -448,8 +447,7 @@ hall_holder["components"] = [
 for b in materials:
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
 hall_slider["components"][0]["onValueChanged"] = [call(hall_holder, HS, "ChangeHallSize", 0)]
-for b, m in zip(materials, ("SteelSelected", "ConcreteSelected", "FabricSelected")):
-    bind(b, call(hall_holder, HW, m))
+press(on(hall_holder, HW), *zip(materials, ("SteelSelected", "ConcreteSelected", "FabricSelected")))
 singer["components"] += [{"type": "AudioSource", "clip": {"asset": "sounds/echo_shout.wav"}, "playOnAwake": False},
                          {"type": NS + "ReverberationCharacterYelling", "charactorRevb": R(singer),
                           "shoutPose": R(singer["children"][2]), "characterYellAudio": R(singer, "AudioSource"),
@@ -472,10 +470,8 @@ bed_holder["components"] = [{"type": SB, "objects": [R(o) for o in (wreck, subma
                              "seabedObjectPanelRect": R(chooser, "RectTransform"),
                              "seabedObjectMessg": R(seabed_message, "RectTransform"), "boatFPanel": R(formula),
                              "arrowPullButton": R(pull), "openAt": [-30, 100], "closedAt": [-30, 100]}]
-bind(pull, call(bed_holder, SB, "PullUpDownSeaBedObjectPanel"))
-bind(formula_b, call(bed_holder, SB, "TimeCalculateFromulaEnable"))
-for b, m in zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "AddRemoveShark", "AddRemiveMountains")):
-    bind(b, call(bed_holder, SB, m))
+press(on(bed_holder, SB), (pull, "PullUpDownSeaBedObjectPanel"), (formula_b, "TimeCalculateFromulaEnable"),
+      *zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "AddRemoveShark", "AddRemiveMountains")))
 submarine["components"][1].update(submarineObject=R(submarine), submarineSpeed=2, minX=-26, maxX=26, minY=-11,
                                   maxY=-1.5, submarinePlayInst=R(steer_hint))
 transducer_body["components"].append({"type": NS + "TransmitterHover", "label": R(transducer_hint)})

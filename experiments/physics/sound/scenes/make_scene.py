@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes import screens  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
 from scenes.presses import on, press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -85,8 +85,7 @@ screen["components"].append(ns.comp("VideoPlane", videoFile="SoundConcept.mp4",
                                     PauseButton=R(pause, "Button"), RestartButton=R(restart, "Button"),
                                     SceneOwner=R(concept_stage, NS + "CustomSceneManager"),
                                     missingText=R(video_notice, "Text")))
-for b, m in ((play, "PlayVideo"), (pause, "PauseVideo"), (restart, "RestartVideo")):
-    bind(b, call(screen, NS + "VideoPlane", m))
+press(on(screen, NS + "VideoPlane"), (play, "PlayVideo"), (pause, "PauseVideo"), (restart, "RestartVideo"))
 
 # ---- activity 1: the tuning forks -------------------------------------------------------------------
 
@@ -353,8 +352,8 @@ elephant_activity = ns.comp(
     ElephantCanvas=R(elephant_ui), CameraObject=R(rig, NS + "CamController"), CameraDefaultPosition=R(rig_home),
     AnimationSpeed=2.0, SceneOwner=R(elephant_root, NS + "CustomSceneManager"), PlayCameraTransform=False)
 elephant_root["components"].append(elephant_activity)
-bind(conclusion_button, call(elephant_root, NS + "ElephantActivity", "ShowConclusion"))
-bind(conclusion["children"][2], call(elephant_root, NS + "ElephantActivity", "HideConclusion"))
+press(on(elephant_root, NS + "ElephantActivity"), (conclusion_button, "ShowConclusion"),
+      (conclusion["children"][2], "HideConclusion"))
 
 
 # ---- the frame's screen -----------------------------------------------------------------------------

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 
 NS = "Static_Kinetic_Friction."
@@ -361,8 +361,7 @@ watcher = {"type": NS + "ForceController", "rb": R(block, "Rigidbody")}
 playground = O("PlaygroundBench", [play_comp, watcher, play_tour], [
     *apparatus.table_on_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop,
     floor_holder, play_canvas], active=False)
-bind(pw["lock_a"], call(playground, NS + "InstructionControllerPlayground", "tapA"))
-bind(pw["lock_b"], call(playground, NS + "InstructionControllerPlayground", "tapB"))
+bind_each([pw["lock_a"], pw["lock_b"]], playground, NS + "InstructionControllerPlayground", ["tapA", "tapB"])
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
 shell = labframe.Shell(NS, "See static friction hold a block until the pull beats it, then kinetic friction as it "

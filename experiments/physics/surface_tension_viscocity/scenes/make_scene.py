@@ -324,8 +324,7 @@ fl["side"]["components"].append({
     "bubbleHeight": 0.12})
 for b in fl["object_buttons"]:
     b["components"][1]["onClick"].append(call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
-bind(fl["choose"], call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
-bind(fl["angle"], call(fl["side"], FLOAT_PANEL, "Angleofcontact"))
+bind_each([fl["choose"], fl["angle"]], fl["side"], FLOAT_PANEL, ["ObjectDropdown", "Angleofcontact"])
 floating = O("FloatingBench", [{
     "type": NS + "one_twoController", "Sequence": [R(pin), R(glass), R(protractor), R(splinter)],
     "Sequence_two": [R(glass), R(protractor), R(splinter)], "PinonWater": R(pin_dip),

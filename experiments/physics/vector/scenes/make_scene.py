@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.core import O, R, call, find  # noqa: E402
 from scenes.presses import on, press  # noqa: E402
 
 NS = "Vector."
@@ -208,8 +208,8 @@ cam = camera.main((3, 14.95, -6.4), (72, 0, 0), fov=60, background=[0.62, 0.8, 0
     {"type": NS + "MouseCursor"}, switch])
 zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 press(on(cam, NS + "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
-for v, method in (("Front", "FrontCamera"), ("Left", "LeftView"), ("Right", "RightView"), ("Top", "TopView")):
-    bind(views[v], call(cam, NS + "CameraSwitchVector", method))
+press(on(cam, NS + "CameraSwitchVector"), *[(views[v], method) for v, method in (
+    ("Front", "FrontCamera"), ("Left", "LeftView"), ("Right", "RightView"), ("Top", "TopView"))])
 
 # ---------------------------------------------------------------- the behaviours
 physics = O("PhysicsHandler", [{
