@@ -191,11 +191,8 @@ glass_panel = ui.group("MagnifyingGlassPanel", [glass_set_b, glass_reset_b], ((3
 
 # The liquid's reading and the three liquids (left).
 liquid_value = ui.text("LiquidPressureValue", "101.33 kPa", 40)
-water_b, glycerine_b, alcohol_b = (ui.button(n + "Button", n, color=ui.WHITE) for n in ("Water", "Glycerine", "Alcohol"))
-for b in (water_b, glycerine_b, alcohol_b):
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    # Dark letters on a light button: locked, it dims only a little, so they stay readable.
-    ui.tints(b, disabled=[0.9, 0.9, 0.9, 1])
+water_b, glycerine_b, alcohol_b = (ui.white_button(n + "Button", n, disabled=(0.9, 0.9, 0.9, 1))
+                                   for n in ("Water", "Glycerine", "Alcohol"))
 liquid_panel = ui.paint(O("LiquidPressurePanel", [], [ui.text("LiquidPressureTitle", "Pressure at the funnel", 24),
                                                       liquid_value, ui.text("LiquidHint", "Drag the funnel down", 20),
                                                       water_b, glycerine_b, alcohol_b], ui=True, active=False), ui.PANEL)
