@@ -264,10 +264,8 @@ guide_screen, hint_of, guide_rects = tour.first_visit(
              ("ductTapePositionI", "TapeModesNext", "Next", "BackTOStartingScreen"),
              ("resetI", "LeaveGuided", "Leave", "ExitInstructionMode"),
              ("instructionDoneMI", "LeaveGuidedM", "Leave", "ExitInstructionMode")),
-    leave="Leave guided mode")
+    leave="Leave guided mode", title="Guided mode")
 guide_b, exit_b, banner, objective, hints = (guide_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
-guide_b["children"][0]["components"][0]["text"] = "Guided mode"
-banner["children"][0]["components"][0]["text"] = "Guided mode"
 back_spot = O("LabBackSpot", [], ui=True)
 
 canvas = screens.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,

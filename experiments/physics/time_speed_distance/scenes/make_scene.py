@@ -329,9 +329,7 @@ pieces, hint_of, hint_rects = tour.first_visit(
     "ObjectiveNextInsstruction", HINTS, ((0, 0), (520, 64), C, C),
     buttons=[("trackSelectionI", "TrackSelectionNext", "Next", "TrackSelectionInstruction"),
              ("instructionDoneMI", "GuideDoneLeave", "Leave", "ExitInstructionMode")],
-    leave="Leave guided mode")
-pieces["button"]["children"][0]["components"][0]["text"] = "Guided mode"
-pieces["banner"]["children"][0]["components"][0]["text"] = "Guided mode"
+    leave="Leave guided mode", title="Guided mode")
 bind(pieces["exit"], g("ExitInstructionMode"))
 bind(pieces["button"], g("InstructionClick"))
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
