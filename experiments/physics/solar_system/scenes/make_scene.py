@@ -203,10 +203,10 @@ def earth_moon_template():
     # They circle the observer about the east-west line, rising in front of the camera (the east).
     target = O("SkyCentre", pos=(-10, 33, -107))
     rising = {"type": NS + "DayCycle", "Target": R(target, "Transform"), "degreesPerSecond": -6}
-    sky_sun = ball("SkySun", (-10, 33 + 60 * math.sin(math.radians(-5)), -107 + 60 * math.cos(math.radians(-5))), 8,
-                   [1, 0.85, 0.3, 1], [dict(rising)])
-    sky_moon = ball("SkyMoon", (-10, 33 + 60 * math.sin(math.radians(-40)), -107 + 60 * math.cos(math.radians(-40))),
-                    5, [0.9, 0.9, 0.85, 1], [dict(rising)])
+    sky_sun, sky_moon = (ball(name, (-10, 33 + 60 * math.sin(math.radians(a)), -107 + 60 * math.cos(math.radians(a))),
+                              size, colour, [dict(rising)])
+                         for name, a, size, colour in (("SkySun", -5, 8, [1, 0.85, 0.3, 1]),
+                                                       ("SkyMoon", -40, 5, [0.9, 0.9, 0.85, 1])))
     ground = apparatus.prop("Ground", "cube", (-10, 33, -60), (400, 1, 400), [0.3, 0.55, 0.25, 1])
     hills = [ball("Hill%d" % i, (-10 + x, 33, -60 + z), 30, [0.28, 0.5, 0.22, 1]) for i, (x, z) in
              enumerate(((-60, 80), (50, 100), (120, -20), (-130, -40)))]
@@ -219,18 +219,16 @@ def earth_moon_template():
     spot = O("SpotLight", pos=(0, 0, -4))  # its local x tells the day
     phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100), active=False)
     # The screen: the three view buttons, the phases panel (in the left half), the compass.
-    earth_btn, r1 = step_button("EarthViewBtn", "View from Earth", "Click here to see the sky from the Earth",
-                                "EarthMoonController")
-    space_btn, r2 = step_button("SpaceViewBtn", "View from Space", "Click here to see the Earth from space",
-                                "EarthMoonController")
-    phases_btn, r3 = step_button("PhasesOfMoonBtn", "Phases of Moon", "Click here to see the phases of the Moon",
-                                 "EarthMoonController")
+    (earth_btn, r1), (space_btn, r2), (phases_btn, r3) = (
+        step_button(name, caption, said, "EarthMoonController") for name, caption, said in (
+            ("EarthViewBtn", "View from Earth", "Click here to see the sky from the Earth"),
+            ("SpaceViewBtn", "View from Space", "Click here to see the Earth from space"),
+            ("PhasesOfMoonBtn", "Phases of Moon", "Click here to see the phases of the Moon")))
     day_text = ui.text("DayText", "Day 15", size=34, color=INK_ON_DARK)
     moon_name = ui.text("MoonName", "Full Moon", size=30, color=ui.YELLOW)
-    plus, r4 = step_button("PlusDayBtn", "+", "Click + to go to the next day", "PhasesOfMoon", size=30,
-                           where=((0, 12), ui.T, ui.B))
-    minus, r5 = step_button("MinDayBtn", "-", "Click - to go back a day", "PhasesOfMoon", size=30,
-                            where=((0, 12), ui.T, ui.B))
+    (plus, r4), (minus, r5) = (step_button(name, caption, said, "PhasesOfMoon", size=30, where=((0, 12), ui.T, ui.B))
+                               for name, caption, said in (("PlusDayBtn", "+", "Click + to go to the next day"),
+                                                           ("MinDayBtn", "-", "Click - to go back a day")))
     observe, r6 = step_button("ImageObserve", "I have observed", "Observe the Moon, then click here",
                               "PhasesOfMoon", where=((0, 12), ui.T, ui.B))
     caption = ui.text("PhasesCaption", "Lunar day", size=26, color=INK_ON_DARK)
@@ -242,7 +240,7 @@ def earth_moon_template():
                    "MoonPanel/MinDayBtn": ((-110, -250), (120, 70), ui.T, ui.T),
                    "MoonPanel/PlusDayBtn": ((110, -250), (120, 70), ui.T, ui.T),
                    "MoonPanel/ImageObserve": ((0, 30), (300, 56), ui.B, ui.B)}
-    panel_rects.update({"MoonPanel/" + k: v for k, v in dict(r4, **r5, **r6).items()})
+    panel_rects.update({"MoonPanel/" + k: v for r in (r4, r5, r6) for k, v in r.items()})
     half = O("LeftHalf", [], [panel], ui=True)
     half_rect = {"LeftHalf": ((0, 0), (0, 0), (0, 0), (0, 0), (0.5, 1))}
     needle = ui.at(ui.paint(O("Needle", ui=True), ui.RED), (0, 0), (8, 110))
@@ -251,7 +249,7 @@ def earth_moon_template():
     compass = ui.at(ui.paint(O("Compass", [], [needle] + letters, ui=True), [0.08, 0.1, 0.2, 0.85]), (-300, 30),
                     (240, 240), ui.BR, ui.BR)
     buttons = [earth_btn, space_btn, phases_btn]
-    rects = dict(column(buttons), **{k: v for k, v in dict(r1, **r2, **r3).items()}, **half_rect,
+    rects = dict(column(buttons), **r1, **r2, **r3, **half_rect,
                  **{"LeftHalf/" + k: v for k, v in panel_rects.items()})
     scr = screen("EarthMoonScreen", buttons + [half, compass], rects)
     ctl["components"].append({

@@ -201,9 +201,8 @@ fs["slider"]["components"][0]["onValueChanged"] = [call(fs["side"], PANEL_CLASS,
 for b in fs["liquid_buttons"]:
     b["components"][1]["onClick"].append(call(fs["side"], PANEL_CLASS, "LiquidDropdown"))
 
-for key, method, *arg in (("w_up", "Weightsliderup"), ("w_down", "Weightsliderdown"),
-                          ("l_up", "Lenghtup", "Up"), ("l_down", "Lenghtup", "Down")):
-    bind(fs[key], call(fs["side"], PANEL_CLASS, method, *arg))
+press(on(fs["side"], PANEL_CLASS), (fs["w_up"], "Weightsliderup"), (fs["w_down"], "Weightsliderdown"),
+      (fs["l_up"], "Lenghtup", "Up"), (fs["l_down"], "Lenghtup", "Down"))
 
 film_bench = O("FilmBalance", [{"type": NS + "one_oneController", "Sequence": [R(weight_obj)],
                                 "W_Up": R(fs["w_up"], "Button"), "W_Down": R(fs["w_down"], "Button"),
