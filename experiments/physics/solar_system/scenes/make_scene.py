@@ -325,12 +325,10 @@ def picture(name, stars, lines):
 def constellations_template():
     ctl = O("ConstellationsManager")
     hint_btn, hr = step_button("HintButton", "Hint", "Click for a hint: the stars of the figure glow", "GreatBear")
-    figures, pictures, markers = [], [], []
+    figures, pictures = [], []
     for k, (name, stars, lines) in enumerate(CONSTELLATIONS):
-        extra = []
-        if k == 0:
-            # The tour's bubbles, one per line of its first figure, at the line's first star.
-            extra = [marker("%sLine%d" % (name, i + 1), name, stars[a]) for i, (a, b) in enumerate(lines)]
+        # The tour's bubbles, one per line of its first figure, at the line's first star.
+        extra = [marker("%sLine%d" % (name, i + 1), name, stars[a]) for i, (a, b) in enumerate(lines)] if k == 0 else []
         f, _ = figure(name, stars, lines, {"mainParent": R(ctl), "HintButton": R(hint_btn, "Button"),
                                            "ExperimentName": "Constellations", "LineRendererObj": None},
                       active=k == 0, extra=extra)
@@ -380,14 +378,8 @@ def dipper(tag, angle, pointer_names):
         return (pole[0] + x * math.cos(a) - y * math.sin(a), pole[1] + x * math.sin(a) + y * math.cos(a), SKY_Z)
     pts = [place(*p) for p in shape]
     front, back = pointer_names  # Dubhe (nearest the pole) and Merak
-    kids = []
-    for i, p in enumerate(pts):
-        if i == 0:
-            kids.append(star(front, p, [back + front, front + "r"]))
-        elif i == 1:
-            kids.append(star(back, p, [back + front]))
-        else:
-            kids.append(ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1]))
+    kids = [star(front, pts[0], [back + front, front + "r"]), star(back, pts[1], [back + front])] + [
+        ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1]) for i, p in enumerate(pts) if i > 1]
     drawn = [apparatus.rod("%sBody%d" % (tag, i), pts[i], pts[i + 1], 0.12, [0.5, 0.6, 0.9, 0.6])
              for i in range(1, len(pts) - 1)] + [apparatus.rod("%sBody0" % tag, pts[0], pts[3], 0.12,
                                                                [0.5, 0.6, 0.9, 0.6])]
