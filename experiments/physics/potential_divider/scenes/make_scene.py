@@ -147,12 +147,9 @@ class Board:
         length = 0.11
         rot = (0, 0, 90) if along_x else (90, 0, 0)
         body = apparatus.barrel("Resistor_Body", (0, 0, 0), (0.036, length / 2, 0.036), BEIGE, rot=rot)
-        bands = []
-        for i, at in enumerate((-0.03, -0.015, 0.0, 0.03)):
-            band = apparatus.barrel("Band%d" % i, (0, at / (length / 2), 0), (1.08, 0.09, 1.08),
-                                    BAND["gold"] if i == 3 else BAND[CODES[1][i]])
-            bands.append(band)
-        body["children"].extend(bands)
+        body["children"].extend(apparatus.barrel("Band%d" % i, (0, at / (length / 2), 0), (1.08, 0.09, 1.08),
+                                                 BAND["gold"] if i == 3 else BAND[CODES[1][i]])
+                                for i, at in enumerate((-0.03, -0.015, 0.0, 0.03)))
         body["components"].append({"type": "MeshOutline", "enabled": False})
         half = length / 2
         e1 = (cx - half, cz) if along_x else (cx, cz - half)

@@ -99,12 +99,9 @@ FORK_CYCLES = [9, 6.5, 4.5]
 STRIKES = [("soft", "struck softly", 0.07), ("hard", "struck hard", 0.2)]
 PITCH_WORDS = ["high pitch", "middle pitch", "low pitch"]
 
-forks = []
-for size, (prong, gap) in enumerate(FORKS):
-    fork = A.tuning_fork("Fork%sSize" % FORK_NAMES[size], prong, gap, active=size == 0,
-                         comps=[ns.comp("ForkRing", forkSize=size)])
-    apparatus.place(fork, FORK_AT)
-    forks.append(fork)
+forks = [apparatus.place(A.tuning_fork("Fork%sSize" % FORK_NAMES[size], prong, gap, active=size == 0,
+                                       comps=[ns.comp("ForkRing", forkSize=size)]), FORK_AT)
+         for size, (prong, gap) in enumerate(FORKS)]
 
 STRIKE_HEIGHT = 0.30
 HAMMER_LENGTH = 0.35
@@ -113,11 +110,8 @@ stand = A.hammer_stand("HammerStand", pivot[1] - TABLE_TOP, 0.25)
 apparatus.place(stand, (pivot[0] - 0.25, TABLE_TOP, FORK_AT[2]))
 
 
-hammers = []
-for name, back, active in (("HammerSoft", 25, True), ("HammerHard", 70, False)):
-    h = A.hammer(name, HAMMER_LENGTH, active=active, comps=[A.hammer_anim(name, back)])
-    apparatus.place(h, pivot)
-    hammers.append(h)
+hammers = [apparatus.place(A.hammer(name, HAMMER_LENGTH, active=active, comps=[A.hammer_anim(name, back)]), pivot)
+           for name, back, active in (("HammerSoft", 25, True), ("HammerHard", 70, False))]
 
 fork_waves = []
 for size in range(3):
