@@ -248,11 +248,9 @@ def wave_bench():
             size = 0.022 * (1 + 0.06 * i) if masses else 0.028
             colour = BOB_COLOURS[i] if masses else [0.8, 0.2, 0.15, 1]
             # Each swings across the row (about the row's direction), so that the row's pendulums never meet.
-            holder = apparatus.group("Wave%dHolder%d" % (k, i), (x, WAVE_BAR_Y, 0), [
+            kids += [apparatus.group("Wave%dHolder%d" % (k, i), (x, WAVE_BAR_Y, 0), [
                 pendulum("Wave%dPendulum%d" % (k, i), (0, 0, 0), ls[i], colour, bob=size, draggable=False,
-                         shapes=False)], rot=(0, 90, 0))
-            kids.append(holder)
-            kids.append(clamp("Wave%dClamp%d" % (k, i), (x, WAVE_BAR_Y - 0.02, 0)))
+                         shapes=False)], rot=(0, 90, 0)), clamp("Wave%dClamp%d" % (k, i), (x, WAVE_BAR_Y - 0.02, 0))]
         groups.append(apparatus.group("Case%d" % k, (0, 0, 0), kids, active=k == 0))
     select = chooser("SelectCase", [c[0] for c in CASES], prompt="Choose a case", width=420, size=20)
     angle_row, angle = captioned_slider("AngleSlider", "Pull the row aside (degrees)", 0, 60, 0)

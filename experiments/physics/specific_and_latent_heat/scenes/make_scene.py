@@ -35,15 +35,15 @@ c = Namespace(NS).comp  # a component of this module
 # ---- the bench -----------------------------------------------------------------------------------
 def contents(prefix, levels_name, steam_name, with_cubes):
     """A beaker's cubes, water levels (by cubes melted or by 100 ml) and steam."""
-    kids, cubes, levels, steams = [], [], [], []
+    cubes, levels, steams = [], [], []
     if with_cubes:
         for k in range(CUBES):
             cube = apparatus.prop("IceCube%d" % k, "cube", (-0.05 + 0.05 * (k % 2), 0.05 + 0.05 * (k // 2), 0),
                                   (0.045, 0.045, 0.045), ICE, active=False)
-            cube["components"].append(kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k, 1)], idle=False))
             # Each cube clinks as it drops into the beaker (started by the bench, off until then).
-            cube["components"].append({"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"},
-                                       "playOnAwake": False, "enabled": False})
+            cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k, 1)], idle=False),
+                                   {"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"}, "playOnAwake": False,
+                                    "enabled": False}]
             cubes.append(cube)
     for k in range(CUBES):
         levels.append(apparatus.prop("%s%d" % (levels_name, k), "cylinder", (0, 0.02 + 0.02 * k, 0),
