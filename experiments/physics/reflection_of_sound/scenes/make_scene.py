@@ -292,43 +292,41 @@ objective, objective_next = tour.objective(
 # The tour slides the objective down from above the screen to its middle; outside it, it stays hidden.
 ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
 objective["active"] = False
+# Each hint: its field, its words, and for a step the tour can take for the student the caption of
+# its button and the tour's method that button calls.
 HINTS = [
-    ("camZoomInOutI", "Turn the mouse wheel to zoom, or press Zoom.", "Zoom"),
-    ("camOrbitI", "Drag on the sky to look around, then let go; or press Done.", "Done"),
-    ("addMountainsI", "Drag the Mountains slider to 1, or press Add.", "Add"),
-    ("mouseHoverMI", "Point at the ground in front of mountain 1, or press Next.", "Next"),
-    ("addRemoveTreeI", "Press Add Trees for mountain 1.", None),
-    ("removeTreesI", "Now press Remove Trees.", None),
-    ("mountainsDistanceI", "Drag Move back for mountain 1 to move it further away.", None),
-    ("topViewI", "Press Top to look down on the ground.", None),
-    ("slowMotionClickI", "Press Slower to slow the sound down.", None),
-    ("clickCharacterI", "Click the yellow ring round the boy to make him shout.", None),
-    ("observeSoundWavesI", "Watch the sound go out to the mountain and come back as an echo.", "OK"),
-    ("resestI", "Press Reset.", None),
-    ("reverberationI", "Now choose Reverberation at the top.", None),
-    ("hallSizeI", "Drag Hall width to make the hall wider, or press Wider.", "Wider"),
-    ("characterRevbI", "Click the singer on the stage to shout.", None),
-    ("ObserveHearSoundI", "Listen: the shout rings on from the hard walls.", "OK"),
-    ("fabricI", "Press Fabric to hang curtains: the ringing dies away sooner.", None),
-    ("sonarClickI", "Now choose Sonar at the top.", None),
-    ("seaHiverMI", "Point at the sea, or press Next.", "Next"),
-    ("rightViewI", "Press Under water to look below the sea.", None),
-    ("clickShipI", "Click the ship to start its sonar.", None),
-    ("clickPullUpI", "Press Sea bed objects.", None),
-    ("addBoatI", "Press Add beside Boat wreck.", None),
-    ("submarineI", "Press Add beside Submarine.", None),
-    ("clickPullDownI", "Press Close to close the chooser.", None),
-    ("observeSonarI", "Watch each reading: depth = 1500 m/s x echo time / 2.", "OK"),
-    ("exitInstructionI", "Well done. Press Exit tour to try it yourself.", None),
+    ("camZoomInOutI", "Turn the mouse wheel to zoom, or press Zoom.", "Zoom", "CameraZoomInstruct"),
+    ("camOrbitI", "Drag on the sky to look around, then let go; or press Done.", "Done", "CameraOrbitInstruct"),
+    ("addMountainsI", "Drag the Mountains slider to 1, or press Add.", "Add", "MountainsAddInstruction"),
+    ("mouseHoverMI", "Point at the ground in front of mountain 1, or press Next.", "Next", "TerrainHoverInstruction"),
+    ("addRemoveTreeI", "Press Add Trees for mountain 1.", None, None),
+    ("removeTreesI", "Now press Remove Trees.", None, None),
+    ("mountainsDistanceI", "Drag Move back for mountain 1 to move it further away.", None, None),
+    ("topViewI", "Press Top to look down on the ground.", None, None),
+    ("slowMotionClickI", "Press Slower to slow the sound down.", None, None),
+    ("clickCharacterI", "Click the yellow ring round the boy to make him shout.", None, None),
+    ("observeSoundWavesI", "Watch the sound go out to the mountain and come back as an echo.", "OK",
+     "ObserveSoundWavesInstr"),
+    ("resestI", "Press Reset.", None, None),
+    ("reverberationI", "Now choose Reverberation at the top.", None, None),
+    ("hallSizeI", "Drag Hall width to make the hall wider, or press Wider.", "Wider", "HallSizeInstruction"),
+    ("characterRevbI", "Click the singer on the stage to shout.", None, None),
+    ("ObserveHearSoundI", "Listen: the shout rings on from the hard walls.", "OK", "ObservevAndHearSound"),
+    ("fabricI", "Press Fabric to hang curtains: the ringing dies away sooner.", None, None),
+    ("sonarClickI", "Now choose Sonar at the top.", None, None),
+    ("seaHiverMI", "Point at the sea, or press Next.", "Next", "SeaMouseHover"),
+    ("rightViewI", "Press Under water to look below the sea.", None, None),
+    ("clickShipI", "Click the ship to start its sonar.", None, None),
+    ("clickPullUpI", "Press Sea bed objects.", None, None),
+    ("addBoatI", "Press Add beside Boat wreck.", None, None),
+    ("submarineI", "Press Add beside Submarine.", None, None),
+    ("clickPullDownI", "Press Close to close the chooser.", None, None),
+    ("observeSonarI", "Watch each reading: depth = 1500 m/s x echo time / 2.", "OK", "ObserveSonarInstruction"),
+    ("exitInstructionI", "Well done. Press Exit tour to try it yourself.", None, None),
 ]
-HINT_BUTTONS = {"camZoomInOutI": "CameraZoomInstruct", "camOrbitI": "CameraOrbitInstruct",
-                "addMountainsI": "MountainsAddInstruction", "mouseHoverMI": "TerrainHoverInstruction",
-                "observeSoundWavesI": "ObserveSoundWavesInstr", "hallSizeI": "HallSizeInstruction",
-                "ObserveHearSoundI": "ObservevAndHearSound", "seaHiverMI": "SeaMouseHover",
-                "observeSonarI": "ObserveSonarInstruction"}
 # Each hint above the bottom of the screen, taller where it has its button.
 hints, hint_rects = tour.bench_hints([(field, said, label, ((0, 250), (640, 110 if label else 60), ui.B, ui.B))
-                                      for field, said, label in HINTS])
+                                      for field, said, label, _ in HINTS])
 
 canvas = screens.canvas("Canvas", [*activities, reset, pause, slow, fast, speed, column, zoom_box, view_caption,
                                    echo_ui, hall_ui, sonar_ui, objective, *hints.values(), tour_btn, exit_tour,
@@ -490,7 +488,7 @@ guide["components"] = [{"type": T, "instructionButton": R(tour_btn), "exitInstru
                         **{f: R(h) for f, h in hints.items()}}]
 press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "SceneLoadToReset"),
       (objective_next, "ObjectiveNextClick"),
-      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
+      *[(hints[field]["children"][1], method) for field, _, _, method in HINTS if method])
 
 help_canvas = guidance.windows(
     "Reflection of sound: choose Echo, Reverberation or Sonar at the top. Shout at the mountains and time the "

@@ -402,10 +402,8 @@ SCREEN = {
     "ExitTourButton": ((-30, -30), (300, 64), TR, TR),
     "TourBanner": ((-350, -30), (240, 44), TR, TR),
 }
-for name in ("SpeedGraph", "DistanceGraph"):
-    suffix = "" if name == "SpeedGraph" else "_d"
-    name = "GraphsPanel/" + name
-    base = name.rsplit("/", 1)[1]
+for base, suffix in (("SpeedGraph", ""), ("DistanceGraph", "_d")):
+    name = "GraphsPanel/" + base
     SCREEN.update({
         name: ((0, 0), (1100, 580), C, C),
         name + "/" + base + "Title": ((0, -8), (700, 52), T, T),
