@@ -271,10 +271,9 @@ def ruler():
         if k % 4 == 0:
             kids.append(labels.ink("Cm%d" % cm, "%d" % cm, (cm * CM, width / 2 - 0.045, face), 0.0095, rot=(0, 180, 0)))
     kids.append(labels.ink("CmUnit", "cm", (10.9 * CM, -width / 2 + 0.02, face), 0.0075, rot=(0, 180, 0)))
-    o = O("Ruler", [{"type": NS + "Scale"}, apparatus.box_collider((length, width, 0.01), (length / 2 - 0.5 * CM, 0, 0)),
-                    apparatus.kinematic()], kids, pos=(DRAW_AT[0] - 0.28, DRAW_AT[1] + 0.6, BOARD_Z - 0.07),
-          rot=(0, 180, -90), active=False)
-    return o
+    return O("Ruler", [{"type": NS + "Scale"},
+                       apparatus.box_collider((length, width, 0.01), (length / 2 - 0.5 * CM, 0, 0)), apparatus.kinematic()],
+             kids, pos=(DRAW_AT[0] - 0.28, DRAW_AT[1] + 0.6, BOARD_Z - 0.07), rot=(0, 180, -90), active=False)
 
 
 # ---------------------------------------------------------------- the screen
@@ -292,12 +291,9 @@ def slider_row(prefix, caption, y):
 
 
 def load_panel(name, rows, button_name):
-    kids, sliders, labels_ = [], [], []
-    for i, (prefix, caption) in enumerate(rows):
-        parts, s, lab = slider_row(prefix, caption, -56 - 56 * i)
-        kids += parts
-        sliders.append(s)
-        labels_.append(lab)
+    made = [slider_row(prefix, caption, -56 - 56 * i) for i, (prefix, caption) in enumerate(rows)]
+    kids = [part for parts, _, _ in made for part in parts]
+    sliders, labels_ = [s for _, s, _ in made], [lab for _, _, lab in made]
     heading = ui.text_at(name + "Heading", "Set the loads", ui.top_strip(40, 8), 24)
     show_button = ui.button_at(button_name, "Show parallelogram", ((0, 14), (300, 50), ui.B, ui.B), size=22,
                                locked=ui.LOCKED_GREY)
