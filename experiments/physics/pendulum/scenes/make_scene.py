@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, screens, sidepanel, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
-from scenes.core import O, R  # noqa: E402
+from scenes.core import O, R, find  # noqa: E402
 
 NS = "Pendulum."
 METAL, DARK = apparatus.METAL, apparatus.DARK
@@ -353,10 +353,7 @@ def cradle_bench():
 instruction_panel = ui.at(kit.start_panel(NS, notch_caption="Hint"), (150, -100), (640, 170), ui.T)
 ui.lay(instruction_panel, {"StartMessage": ui.FULL, "StartNotch": ((0, 0), (80, 50), ui.RIGHT, ui.L)})
 for path in ("StartMessage", "StartMessage/StartMessageText"):
-    o = instruction_panel
-    for name in path.split("/"):
-        o = next(k for k in o["children"] if k["name"] == name)
-    o["components"][0]["raycastTarget"] = False
+    find(instruction_panel, path)["components"][0]["raycastTarget"] = False
 inference = chembench.inference(NS, (1000, 170))
 
 shell = labframe.Shell(NS, "Swing a pendulum and find what its time period depends on, watch a row of pendulums "

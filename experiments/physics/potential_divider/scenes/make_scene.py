@@ -375,10 +375,8 @@ Btn, Txt, Box = functools.partial(placed.button, text=22), functools.partial(pla
 
 CIRCUIT_NAMES = ["Circuit 1: two in series", "Circuit 2: three in series", "Circuit 3: two in parallel",
                  "Circuit 4: three in parallel", "Circuit 5: pairs in series", "Circuit 6: three branches"]
-circuit_buttons = [Btn("Circuit%dButton" % (k + 1), name, (10, -10 - 96 * k), (280, 84), text=20)
+circuit_buttons = [ui.tints(Btn("Circuit%dButton" % (k + 1), name, (10, -10 - 96 * k), (280, 84), text=20))
                    for k, name in enumerate(CIRCUIT_NAMES)]
-for b in circuit_buttons:
-    ui.tints(b)
 list_content = ui.at(O("CircuitListContent", [], circuit_buttons, ui=True), (0, 0), (300, 20 + 96 * 6), ui.TL)
 list_content["rect"]["pivot"] = [0, 1]
 list_view = ui.at(O("CircuitList", [{"type": "Image", "color": [0.9, 0.93, 0.97, 0.95]}, {"type": "RectMask2D"}],
@@ -485,10 +483,8 @@ bind_each(meter_buttons, multimeter, NS + "Multimeter",
 # ---- views ---------------------------------------------------------------------------------------------
 
 VIEW_ORDER = ("Front", "Top", "Left", "Right")
-view_buttons = {v: Btn(v + "ViewButton", v, (-20 - 130 * (3 - i), 20), (120, 56), ui.BR)
+view_buttons = {v: ui.tints(Btn(v + "ViewButton", v, (-20 - 130 * (3 - i), 20), (120, 56), ui.BR))
                 for i, v in enumerate(VIEW_ORDER)}
-for b in view_buttons.values():
-    ui.tints(b)
 view_caption = ui.paint(Txt("CameraViewCaption", "Front View", (-20, 84), (510, 40), ui.BR, align="MiddleCenter"),
                         ui.PANEL)
 
