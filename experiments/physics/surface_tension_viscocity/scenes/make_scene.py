@@ -66,8 +66,7 @@ def film_balance():
                   apparatus.prop("FrameRight", "cube", (H / 2, W, 0), (H, 0.00015, 0.0025), METAL),
                   apparatus.prop("FrameTop", "cube", (0, 0, 0), (0.0025, 2 * W + 0.00015, 0.0025), METAL),
                   apparatus.prop("FrameBottom", "cube", (H, 0, 0), (0.0025, 2 * W + 0.00015, 0.0025), METAL)]
-    frame = apparatus.group("WireFrame", (0, 0, 0), frame_kids, rot=(0, 0, -90))
-    frame["transform"]["scale"] = [1, 10, 1]
+    frame = apparatus.group("WireFrame", (0, 0, 0), frame_kids, rot=(0, 0, -90), scale=(1, 10, 1))
     holder = apparatus.group("FrameHolder", (0, -0.28, 0), [frame])
     # What hangs from each end of the beam hangs from that end's arm, which the tilt turns back so that
     # it hangs straight down.
@@ -94,8 +93,8 @@ def film_balance():
     beaker = apparatus.beaker("FilmBeaker", (-ARM, TABLE_TOP, 0), height=0.26, radius=0.09, liquid=0.6,
                               liquid_color=LIQUID_COLOURS[0])
     film = O("Film", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [45],
-                       "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(-ARM, TABLE_TOP + 0.2, 0))
-    film["transform"]["scale"] = [0.06, 0.084, 0.002]
+                       "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(-ARM, TABLE_TOP + 0.2, 0),
+             scale=(0.06, 0.084, 0.002))
     # The weight the student places first, on the bench in front of the balance; its clip carries
     # it to the pan.
     rest, over = (-0.02, TABLE_TOP + 0.018, -0.22), (ARM, BEAM_Y - 0.1, 0)
@@ -927,16 +926,13 @@ def capillary_bench():
     # and raises to the rise.
     column = O("RiseColumn", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [100, 0],
                                "enabled": False, "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}],
-               pos=(0, 0.0195, 0))
-    column["transform"]["scale"] = [0.018, 0.66, 0.018]
+               pos=(0, 0.0195, 0), scale=(0.018, 0.66, 0.018))
     rise_body = apparatus.prop("RiseColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0], active=False)
-    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column, rise_body], active=False)
-    holder["transform"]["scale"] = [1, 0.1, 1]
+    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column, rise_body], active=False,
+                             scale=(1, 0.1, 1))
     lower_body = apparatus.prop("LowerColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0])
-    lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body])
-    lower["transform"]["scale"] = [1, 3.99, 1]
-    lower_holder = apparatus.group("LowerColumnHolder", (0, 0, 0), [lower])
-    lower_holder["transform"]["scale"] = [1, 8 * CM / 3.99, 1]
+    lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body], scale=(1, 3.99, 1))
+    lower_holder = apparatus.group("LowerColumnHolder", (0, 0, 0), [lower], scale=(1, 8 * CM / 3.99, 1))
     glass = apparatus.shaped("TubeGlass", apparatus.M.test_tube(0.012, 0.62), "capillary-tube", (0, 0.3, 0),
                              (0.024, 0.3, 0.024), apparatus.GLASS_WALL, rot=(180, 0, 0))
     bulb = O("TubeBulb", apparatus.offered(NS + "InteractioninBuble", "Bubble"))
@@ -982,8 +978,7 @@ def capillary_bench():
                         orthographicSize=0.08, nearClipPlane=0.05, fieldOfView=30)
     zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
     rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, bubble,
-                                                                   rise_scale, depth_scale, zoom])
-    rig["transform"]["scale"] = [RIG_SCALE] * 3
+                                                                   rise_scale, depth_scale, zoom], scale=[RIG_SCALE] * 3)
     return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
                 rise_body=rise_body, lower_body=lower_body, lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
                 cam=cam, zoom=zoom)
