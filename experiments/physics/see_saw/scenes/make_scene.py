@@ -35,21 +35,14 @@ ABOVE = [0.96, HOLD - 0.1, -0.39]
 BELOW = [0.96, -1.2, -0.39]
 WEIGHTS = [("1 kg", 1, [0.85, 0.75, 0.3, 1]), ("2 kg", 2, [0.55, 0.7, 0.9, 1]), ("3 kg", 3, [0.9, 0.55, 0.4, 1]),
            ("4 kg", 4, [0.65, 0.55, 0.85, 1])]
-
-
-def slot_names():
-    return (["Left_%s" % ("%g" % a) for a in ARMS] + ["Right_%s" % ("%g" % a) for a in reversed(ARMS)])
-
-
-def slot_z():
-    return [SLOT_Z * a for a in ARMS] + [-SLOT_Z * a for a in reversed(ARMS)]
+# The slots by their side and arm, and their places along the plank, in slot order.
+SLOTS = [("Left_%g" % a, SLOT_Z * a) for a in ARMS] + [("Right_%g" % a, -SLOT_Z * a) for a in reversed(ARMS)]
 
 
 def playground():
-    trees = []
-    for k, (x, z) in enumerate(((14, -16), (16, 4), (13, 18), (20, -4))):
-        trees += [apparatus.prop("Trunk%d" % k, "cylinder", (x, 2, z), (0.8, 2, 0.8), [0.45, 0.32, 0.2, 1]),
-                  apparatus.prop("Crown%d" % k, "sphere", (x, 5.5, z), (5, 5, 5), [0.25, 0.5, 0.25, 1])]
+    trees = [part for k, (x, z) in enumerate(((14, -16), (16, 4), (13, 18), (20, -4))) for part in (
+        apparatus.prop("Trunk%d" % k, "cylinder", (x, 2, z), (0.8, 2, 0.8), [0.45, 0.32, 0.2, 1]),
+        apparatus.prop("Crown%d" % k, "sphere", (x, 5.5, z), (5, 5, 5), [0.25, 0.5, 0.25, 1]))]
     return apparatus.group("Playground", (0, 0, 0), [
         apparatus.prop("Grass", "plane", (6, 0, 0), (6, 1, 6), GRASS),
         apparatus.prop("Path", "cube", (-6, 0.01, 0), (4, 0.02, 30), [0.75, 0.68, 0.55, 1])] + trees)
@@ -82,8 +75,7 @@ def slot(name, z, number):
 
 
 def bar():
-    slots, triggers, marks = (list(x) for x in zip(*(slot(n, z, i + 1)
-                                                       for i, (n, z) in enumerate(zip(slot_names(), slot_z())))))
+    slots, triggers, marks = (list(x) for x in zip(*(slot(n, z, i + 1) for i, (n, z) in enumerate(SLOTS))))
     holder = O("SlotsHolder", [], [O("Slots", [{"type": NS + "Object", "boxColAbove": ABOVE, "boxColBelow": BELOW}],
                                      slots)])
     plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21), WOOD)
