@@ -50,10 +50,8 @@ def playground():
 
 def stand():
     """The A-frame the plank turns on: two legs each side of the plank, the axle through their tops."""
-    parts = []
-    for side, x in (("Front", -1.0), ("Back", 1.0)):
-        for k, dz in enumerate((-1.4, 1.4)):
-            parts.append(apparatus.rod("%sLeg%d" % (side, k), (x, 0, dz), (x, PIVOT_Y, 0), 0.14, STEEL))
+    parts = [apparatus.rod("%sLeg%d" % (side, k), (x, 0, dz), (x, PIVOT_Y, 0), 0.14, STEEL)
+             for side, x in (("Front", -1.0), ("Back", 1.0)) for k, dz in enumerate((-1.4, 1.4))]
     parts += [apparatus.rod("Axle", (-1.15, PIVOT_Y, 0), (1.15, PIVOT_Y, 0), 0.12, METAL),
               apparatus.block("FootFront", (-1.0, 0.05, 0), (0.3, 0.1, 3.4), DARK),
               apparatus.block("FootBack", (1.0, 0.05, 0), (0.3, 0.1, 3.4), DARK)]

@@ -61,11 +61,9 @@ def orbit(name, radius):
 
 def backdrop():
     """The whole solar system, shown before an experiment is chosen and in the tour's camera lesson."""
-    bodies = [sun("BackdropSun")]
-    for name, r, d, c, a in PLANETS:
-        bodies.append(orbit("Backdrop%sOrbit" % name, r))
-        bodies.append(planet("Backdrop" + name, d, c, at_angle(r, a)))
-    return O("SolarSystemBackdrop", [], bodies)
+    return O("SolarSystemBackdrop", [], [sun("BackdropSun")] + [
+        body for name, r, d, c, a in PLANETS
+        for body in (orbit("Backdrop%sOrbit" % name, r), planet("Backdrop" + name, d, c, at_angle(r, a)))])
 
 
 # ---- the screen pieces ------------------------------------------------------------------------------------------

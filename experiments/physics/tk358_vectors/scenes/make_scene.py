@@ -104,8 +104,8 @@ def board():
     parts = [apparatus.block("Board", (cx, (y0 + y1) / 2, BOARD_Z), (x1 - x0, h, 0.04), WOOD),
              apparatus.prop("Paper", "cube", (cx, (y0 + y1) / 2 - 0.05, BOARD_Z - 0.021), (x1 - x0 - 0.3, h - 0.4, 0.002),
                             PAPER)]
-    for k, x in enumerate((x0 + 0.15, x1 - 0.15)):
-        parts.append(apparatus.block("Foot%d" % k, (x, TABLE_TOP + 0.03, BOARD_Z), (0.12, 0.06, 0.3), WOOD))
+    parts += [apparatus.block("Foot%d" % k, (x, TABLE_TOP + 0.03, BOARD_Z), (0.12, 0.06, 0.3), WOOD)
+              for k, x in enumerate((x0 + 0.15, x1 - 0.15))]
     # The pulleys clamped to the board's top corners, in the apparatus' units.
     for side, sx in (("Left", -1), ("Right", 1)):
         wx = APP_AT[0] + APP_SCALE * sx * PULLEY_X
