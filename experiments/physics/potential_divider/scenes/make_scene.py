@@ -99,6 +99,11 @@ class Board:
     def add(self, *objs):
         self.kids.extend(objs)
 
+    def measures(self, method, clicks, fields):
+        """A part's fields (name -> reference) and its measuring circles, each bound to `method`."""
+        self.fields.update(fields)
+        self.binds += [(click, method) for click in clicks]
+
     def battery(self, x, z0, z1):
         """The battery across (x, z0)-(x, z1), its plus end at z1: three models, one shown."""
         mid = (z0 + z1) / 2
@@ -129,13 +134,10 @@ class Board:
             "batteryMaterials": [R(c, "MeshRenderer") for c in renderers],
             "battery9v": R(models[0]), "battery12v": R(models[1]), "battery15v": R(models[2]),
             "batteryClickButton": R(click), "batteryCol": R(b, "BoxCollider")})
-        self.add(b, click)
-        self.fields["battery"] = R(b, NS + "Battery")
         handle = probes("mHandels_Batt", (x, z1 - 0.02), (x, z0 + 0.02))
-        self.add(handle)
-        self.fields["battryCImage"] = R(click)
-        self.fields["mHandels_Batt"] = R(handle)
-        self.binds.append((click, "MoveWireToBattery"))
+        self.add(b, click, handle)
+        self.measures("MoveWireToBattery", [click], {"battery": R(b, NS + "Battery"), "battryCImage": R(click),
+                                                     "mHandels_Batt": R(handle)})
         return b
 
     def resistor(self, k, a, b, side=1):
@@ -176,10 +178,8 @@ class Board:
             "resistorOut": R(out), "resistorUI": R(value, "TextMesh"), "resistorCol": R(res, "BoxCollider")})
         probe = probes("mHandels_Res%d" % k, e2, e1)
         self.add(res, short, out, label_holder, click, probe)
-        self.fields["resistor%d" % k] = R(res, NS + "Resistor")
-        self.fields[IMAGES[k - 1]] = R(click)
-        self.fields["mHandels_Res%d" % k] = R(probe)
-        self.binds.append((click, "MoveWireToResistor%d" % k))
+        self.measures("MoveWireToResistor%d" % k, [click], {"resistor%d" % k: R(res, NS + "Resistor"),
+                                                            IMAGES[k - 1]: R(click), "mHandels_Res%d" % k: R(probe)})
         return res
 
     def current_point(self, field, a, b, k, method):
@@ -197,10 +197,7 @@ class Board:
         cp = O(field, [{"type": NS + "CurrentPoint", "currentMeasureClickButton": R(click), "wire": R(piece)}],
                [piece], pos=(0, 0, 0))
         self.add(cp, click, probe)
-        self.fields[field] = R(cp, NS + "CurrentPoint")
-        self.fields[image] = R(click)
-        self.fields[handle] = R(probe)
-        self.binds.append((click, method))
+        self.measures(method, [click], {field: R(cp, NS + "CurrentPoint"), image: R(click), handle: R(probe)})
         return cp
 
     def pair(self, field, a_click, b_click, images, handle, at, caption, card_at):
@@ -210,11 +207,8 @@ class Board:
                         "resistorClickButton2": R(b_click)}], pos=P(*at))
         probe = probes(handle, (at[0] + 0.1, at[1]), (at[0] - 0.1, at[1]))
         self.add(sr, probe)
-        self.fields[field] = R(sr, NS + "SimplifiedResistor")
-        self.fields[images[0]] = R(a_click)
-        self.fields[images[1]] = R(b_click)
-        self.fields[handle] = R(probe)
-        self.binds += [(a_click, "MoveWireToR" + field[1:]), (b_click, "MoveWireToR" + field[1:])]
+        self.measures("MoveWireToR" + field[1:], [a_click, b_click], {
+            field: R(sr, NS + "SimplifiedResistor"), images[0]: R(a_click), images[1]: R(b_click), handle: R(probe)})
         return sr
 
     def hidden_handle(self, name):
