@@ -583,9 +583,8 @@ def laboratory_screen():
                                 ("RepeatHighway", "LabReset", -370)]),
              "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL),
              "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T),
-             "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR), **row_rects}
-    for i, m in enumerate(markers):
-        rects[m["name"]] = ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL)
+             "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR), **row_rects,
+             **{m["name"]: ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL) for i, m in enumerate(markers)}}
     side = sidepanel.side("LabPanel", "Falling ball", kids, rects, 620)
     ui.at(eq, (140, -110), (620, 70), ui.T)
     # Below Stokes' law's card and above the cylinder.
