@@ -810,8 +810,7 @@ def runway_screen():
         b = ui.button(button, caption, size=20)
         box = ui.paint(O("RunResult%d" % i, [], [ui.text("RunResult%dText" % i, text, 22), b], active=False, ui=True),
                        ui.YELLOW)
-        ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)})
-        boxes.append(box)
+        boxes.append(ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)}))
     wing_slider = ui.slider("WingSlider", 800, 1600, 1200, whole=True)
     tune, _ = sidepanel.slider_panel("WingTuning", "Wing area for the final try", wing_slider,
                                      label_w=340, name="WingTuning")
