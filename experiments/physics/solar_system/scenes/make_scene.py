@@ -100,9 +100,7 @@ def card(name, width=460, height=300):
 
 
 def screen(name, kids, rects):
-    s = screens.canvas(name, kids, sorting=0)
-    ui.lay(s, rects)
-    return s
+    return ui.lay(screens.canvas(name, kids, sorting=0), rects)
 
 
 def marker(name, trigger, pos):

@@ -124,8 +124,7 @@ def film_inset():
     frame = ui.at(ui.paint(O("FilmInsetFrame", [], images, ui=True), [0.25, 0.27, 0.3, 1]), (0, 14), (236, 150), ui.B)
     box = ui.paint(O("FilmInset", [], [label("FilmInsetTitle", "The film in the frame", 20, "MiddleCenter"), frame],
                      ui=True), ui.PANEL)
-    ui.lay(box, {"FilmInsetTitle": ((0, -6), (260, 30), ui.T, ui.T)})
-    return box, images
+    return ui.lay(box, {"FilmInsetTitle": ((0, -6), (260, 30), ui.T, ui.T)}), images
 
 
 inset, liquid_images = film_inset()
