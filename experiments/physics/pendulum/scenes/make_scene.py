@@ -94,8 +94,7 @@ def concept_bench():
     ruler_t, trace_t, both_t = toggle("RulerToggle", "Ruler"), toggle("TraceToggle", "Period trace"), \
         toggle("DragBothToggle", "Drag both together")
     time_row, time_slider = captioned_slider("TimeSlider", "Slow motion", 0.1, 1, 1, whole=False)
-    time_text = ui.text("TimeValue", "x 1.00", size=22, align="MiddleRight")
-    ui.at(time_text, (-10, -4), (120, 32), ui.TR)
+    time_text = ui.at(ui.text("TimeValue", "x 1.00", size=22, align="MiddleRight"), (-10, -4), (120, 32), ui.TR)
     time_row["children"].append(time_text)
     reset = ui.button("ResetPendulums", "Stop the pendulums", size=22, color=ui.RESET_RED)
     energy_btn = ui.button("EnergyChartButton", "Energy chart", size=22)
@@ -254,8 +253,7 @@ def wave_bench():
         groups.append(apparatus.group("Case%d" % k, (0, 0, 0), kids, active=k == 0))
     select = chooser("SelectCase", [c[0] for c in CASES], prompt="Choose a case", width=420, size=20)
     angle_row, angle = captioned_slider("AngleSlider", "Pull the row aside (degrees)", 0, 60, 0)
-    angle_text = ui.text("AngleValue", "0\u00b0", size=22, align="MiddleRight")
-    ui.at(angle_text, (-10, -4), (90, 32), ui.TR)
+    angle_text = ui.at(ui.text("AngleValue", "0\u00b0", size=22, align="MiddleRight"), (-10, -4), (90, 32), ui.TR)
     angle_row["children"].append(angle_text)
     release = ui.button("ReleaseRow", "Release", size=22)
     release["components"][1]["interactable"] = False
