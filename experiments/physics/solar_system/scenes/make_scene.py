@@ -69,8 +69,7 @@ def backdrop():
 # ---- the screen pieces ------------------------------------------------------------------------------------------
 def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
     """A control's tour hint: a prompt card beside it (its child 1), hidden until the tour points at it."""
-    p = kit.prompt(name + "Hint", said)
-    ui.paint(p, ui.YELLOW)
+    p = ui.paint(kit.prompt(name + "Hint", said), ui.YELLOW)
     find(p, name + "HintActions")["active"] = False  # the control itself is what the student presses
     return p, kit.prompt_rects(name + "Hint", size, where)
 

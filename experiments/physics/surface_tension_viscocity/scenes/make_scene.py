@@ -1027,8 +1027,8 @@ def capillary_screen():
     bind(close, set_active(q, False))
     # The caption over the zoomed view (the view itself is the zoom camera's, at 0.6 to 0.88 of the
     # width and 0.45 to 0.85 of the height from the bottom).
-    zoom_frame = ui.paint(label("ZoomFrame", "Zoomed in on the tube", 20, "MiddleCenter", active=False), ui.YELLOW)
-    ui.at(zoom_frame, (-230, -126), (538, 34), ui.TR, (1, 1))
+    zoom_frame = ui.at(ui.paint(label("ZoomFrame", "Zoomed in on the tube", 20, "MiddleCenter", active=False),
+                                ui.YELLOW), (-230, -126), (538, 34), ui.TR, (1, 1))
     hints = sidepanel.hints("CapInstruction", (
         (1, "Press Liquid to see the liquid's surface tension, density and angle of contact."),
         (2, "Press Radius to set the tube's radius."),
