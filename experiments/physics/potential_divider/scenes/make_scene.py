@@ -502,18 +502,19 @@ def Hint(name, caption, with_button=None):
     return Box(name, kids, (20, 230), (540, 150 if with_button else 100), ui.BL, active=False, color=ui.YELLOW)
 
 
+# Each hint: its field, its words and, for a step its Show me takes for the student, the tour's method.
 HINTS = [("scrollCktI", "Scroll the list of circuits up to see them all.", None),
          ("clickCktOneI", "Now choose Circuit 1.", None),
          ("cameraLeftClickI", "Press the Left view button.", None),
          ("cameraFrontClickI", "Press the Front view button to look at the bench.", None),
          ("clickInfoI", "Press Info view for a close look at the circuit.", None),
-         ("resistorClickI", "Click a resistor on the bench to change its value.", "Show me"),
-         ("resistorValueChangeI", "Move the slider to 30 ohm.", "Show me"),
+         ("resistorClickI", "Click a resistor on the bench to change its value.", "ResistorClick"),
+         ("resistorValueChangeI", "Move the slider to 30 ohm.", "ResisterValueChange"),
          ("resistorCloesValueI", "Close the resistor panel.", None),
          ("resistorValueMeasureI", "Press the white circle beside R1 to measure the voltage across it.", None),
          ("multimeterClickI", "Turn the meter to resistance: press the \u03A9 button.", None),
-         ("batteryclickI", "Click the battery to change its voltage.", "Show me"),
-         ("batteryValueChangeI", "Move the slider to 12 V.", "Show me"),
+         ("batteryclickI", "Click the battery to change its voltage.", "BatteryClickInstruction"),
+         ("batteryValueChangeI", "Move the slider to 12 V.", "BatteryValueChangeInstruction"),
          ("batteryValueCloseI", "Close the battery panel.", None),
          ("quizI", "Press Answer to see the circuit's question.", None),
          ("enterValueI", "Type your answer for V2 and press Submit.", None),
@@ -521,7 +522,7 @@ HINTS = [("scrollCktI", "Scroll the list of circuits up to see them all.", None)
          ("resistorValueTwoI", "Measure across R2.", None),
          ("currentValueCheckI", "Press the white circle on the bottom wire to measure the current.", None),
          ("instructionDoneMI", "Well done! Press Exit tour to work on your own.", None)]
-hints = {n: Hint(n, c, b) for n, c, b in HINTS}
+hints = {n: Hint(n, c, "Show me" if m else None) for n, c, m in HINTS}
 
 # ---- the frame's objects -------------------------------------------------------------------------------
 
@@ -584,10 +585,7 @@ BINDS = [(info_button, "UIManager", "ShowInformation"),
          (exit_tour, GUIDE, "ExitInstructinoMode"), (objective_next, GUIDE, "ObjectiveNextClick")]
 BINDS += [(view_buttons[v], "CameraSwitch", "Camera%sView" % v) for v in VIEW_ORDER]
 # The hints' Show me buttons do their step for the student.
-BINDS += [(hints[h]["children"][1], GUIDE, m) for h, m in (
-    ("resistorClickI", "ResistorClick"), ("resistorValueChangeI", "ResisterValueChange"),
-    ("batteryclickI", "BatteryClickInstruction"),
-    ("batteryValueChangeI", "BatteryValueChangeInstruction"))]
+BINDS += [(hints[h]["children"][1], GUIDE, m) for h, _, m in HINTS if m]
 for b, comp, method in BINDS:
     bind(b, call(frame, NS + comp, method))
 
