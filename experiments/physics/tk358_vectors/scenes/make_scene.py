@@ -243,9 +243,7 @@ def drawing_board():
     for t in tips.values():
         # The drawing is mirrored (left pulls to the left); its letters are turned back to read.
         t["children"][0]["transform"]["scale"] = [-1 / DRAW_SCALE, 1 / DRAW_SCALE, 1 / DRAW_SCALE]
-    line_p = O("LineP", [], [tips["P"]])
-    line_q = O("LineQ", [], [tips["Q"]])
-    line_r = O("LineR", [], [tips["R"]])
+    line_p, line_q, line_r = (O("Line" + k, [], [tips[k]]) for k in "PQR")
     origin = O("CommonPoint", [], [apparatus.prop("CommonPointDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.004), DARK)])
     lines = [rope(name, (a, b), color=color) for name, a, b, color in (
         ("DrawP", origin, tips["P"], [0.75, 0.15, 0.1, 1]),
