@@ -64,30 +64,29 @@ top_press["components"] += [{"type": "BoxCollider", "size": [1, 40, 1], "enabled
                             {"type": NS + "TopViewPress"}]
 mouth = O("BeamStart", pos=(0, 6, CHAR_Z + 0.5))
 
-terrains, mountains, patches, beams, paths, pulses, tree_sets = [], [], [], [], [], [], []
-for k in range(3):
-    x, d = MOUNTAIN_X[k], BASE[k]
-    holder_z = CHAR_Z  # a mountain's local depth is its distance from the boy
-    peak = O("Mountain%d" % (k + 1), [], [
-        shaped("Mountain%dRock" % (k + 1), mountain_mesh, "mountain", (0, 0, 0), ROCK, scale=(36, 66, 34)),
-        shaped("Mountain%dSnow" % (k + 1), snow_mesh, "mountain-snow", (0, 0.2, 0), SNOW, scale=(36, 66, 34))],
+
+
+def mountain(n, x, d):
+    """Mountain n, d from the boy (a mountain's local depth is its distance from him): its peak, its
+    ground with the trees on it, its measuring beam, the sound's path to it and the pulse on that path."""
+    peak = O("Mountain%d" % n, [], [
+        shaped("Mountain%dRock" % n, mountain_mesh, "mountain", (0, 0, 0), ROCK, scale=(36, 66, 34)),
+        shaped("Mountain%dSnow" % n, snow_mesh, "mountain-snow", (0, 0.2, 0), SNOW, scale=(36, 66, 34))],
         active=False, pos=(x, 0, d))
-    trees = O("Trees%d" % (k + 1), [], [skydive.tree("Tree%d_%d" % (k + 1, i), (tx, 0, tz), height=16)
-                                         for i, (tx, tz) in enumerate([(-24, -20), (-9, -24), (6, -20), (21, -26),
-                                                                       (-16, -40), (13, -42)])], active=False)
-    patch = apparatus.block("Ground%d" % (k + 1), (0, 0.15, -34), (64, 0.3, 40), SOIL)
+    trees = O("Trees%d" % n, [], [skydive.tree("Tree%d_%d" % (n, i), (tx, 0, tz), height=16)
+                                   for i, (tx, tz) in enumerate([(-24, -20), (-9, -24), (6, -20), (21, -26),
+                                                                 (-16, -40), (13, -42)])], active=False)
+    patch = apparatus.block("Ground%d" % n, (0, 0.15, -34), (64, 0.3, 40), SOIL)
     patch["components"].append({"type": "BoxCollider", "size": [1, 8, 1]})
     # Shown at load so its ground's component wakes; the bench hides what stands no mountain.
-    patch_holder = O("Terrain%d" % (k + 1), [], [patch, trees], pos=(x, 0, d))
-    mountains.append(peak)
-    patches.append(patch_holder)
-    tree_sets.append(trees)
-    terrains.append(patch)
-    beam = line("Beam%d" % (k + 1), [(0, 4.6, CHAR_Z), (0, 4.6, CHAR_Z)], BEAM, 0.5)
-    beams.append(beam)
-    paths.append(line("SoundPath%d" % (k + 1), [(0, 1, CHAR_Z), (x, 1, d - 20)], SOUND, 1.6, active=False))
-    pulses.append(apparatus.prop("SoundPulse%d" % (k + 1), "sphere", (0, 1, 0), (10, 10, 10), [1, 0.85, 0.2, 1],
-                                 active=False))
+    patch_holder = O("Terrain%d" % n, [], [patch, trees], pos=(x, 0, d))
+    return (peak, patch_holder, trees, patch, line("Beam%d" % n, [(0, 4.6, CHAR_Z), (0, 4.6, CHAR_Z)], BEAM, 0.5),
+            line("SoundPath%d" % n, [(0, 1, CHAR_Z), (x, 1, d - 20)], SOUND, 1.6, active=False),
+            apparatus.prop("SoundPulse%d" % n, "sphere", (0, 1, 0), (10, 10, 10), [1, 0.85, 0.2, 1], active=False))
+
+
+mountains, patches, tree_sets, terrains, beams, paths, pulses = map(list, zip(*(
+    mountain(k + 1, MOUNTAIN_X[k], BASE[k]) for k in range(3))))
 echo_set = O("EchoSet", [], [ground, boy, top_press, mouth] + mountains + patches + beams + paths + pulses)
 
 # ---- the hall ------------------------------------------------------------------------------------
