@@ -65,7 +65,6 @@ top_press["components"] += [{"type": "BoxCollider", "size": [1, 40, 1], "enabled
 mouth = O("BeamStart", pos=(0, 6, CHAR_Z + 0.5))
 
 
-
 def mountain(n, x, d):
     """Mountain n, d from the boy (a mountain's local depth is its distance from him): its peak, its
     ground with the trees on it, its measuring beam, the sound's path to it and the pulse on that path."""
