@@ -157,7 +157,6 @@ def puff(name, color):
              pos=(HOLE, BEAM, 0))
 
 
-
 puffs = {k: puff(k.capitalize() + "Burst", c) for k, c in PATH_COLOURS.items()}
 gamma_flash = puff("GammaFlash", GAMMA_C)
 gamma_flash["transform"]["position"] = [SCREEN_X - 0.01, BEAM, 0]

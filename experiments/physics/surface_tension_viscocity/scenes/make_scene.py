@@ -333,7 +333,6 @@ floating = O("FloatingBench", [{
     [trough, strider, pin, pin_dip, glass, protractor, splinter, float_canvas], pos=(-0.02, 0, -0.15), active=False)
 
 
-
 def room(prefix):
     """The table each experiment stands on, with the floor and the wall behind it."""
     return [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
@@ -640,7 +639,6 @@ viscosity_bench = O("ViscosityExperiment", [], [*room("Visc"), viscosity_stage],
 
 # ---- designing an airplane -------------------------------------------------------------------------------
 # Three stages far from the lab, each seen by its own camera: the hangar, the runway and the sky.
-
 
 
 def dial(name, pos, caption_rot=(0, 0, 0), post=True):
