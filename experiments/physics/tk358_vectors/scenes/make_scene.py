@@ -143,9 +143,11 @@ def rope(name, points, width=0.006, color=STRING):
     return o
 
 
-def unknown_mass(name, metal, color, bench_at, knot_to_bench, hang_at, events, label):
-    """The unknown mass on the bench (clicked, it hides) and its hanging copy under a holder, whose
-    animation carries it from where the mass lay up to its hook, raising `events` (start, end)."""
+def unknown_mass(name, metal, color, bench_at, holder_at, hang_at, events, label):
+    """The unknown mass on the bench (clicked, it hides) and its hanging copy under a holder (at
+    `holder_at` (x, y) of the apparatus), whose animation carries it from where the mass lay up to its
+    hook, raising `events` (start, end)."""
+    knot_to_bench = tuple((b - (a + APP_SCALE * h)) / APP_SCALE for b, a, h in zip(bench_at, APP_AT, (*holder_at, 0)))
     body = lambda n, active=True: apparatus.block(n, (0, 0, 0), (0.08, 0.1, 0.08), color, active=active)  # noqa: E731
     mark = labels.ink(name + "Mark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)
     lying = O(name, [{"type": NS + metal}, apparatus.box_collider((0.08, 0.1, 0.08))],
@@ -174,11 +176,8 @@ def middle_apparatus():
              pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
     left, left_pieces = hanger("MLeftHolder", (-HANG_X, 2.0, 0))
     right, right_pieces = hanger("MRightHolder", (HANG_X, 2.0, 0))
-    bench_world = (-0.35, TABLE_TOP + 0.05, -0.12)
-    knot_world = (APP_AT[0] + APP_SCALE * KNOT_MIDDLE[0], APP_AT[1] + APP_SCALE * KNOT_MIDDLE[1], APP_AT[2])
-    rel = tuple((b - k) / APP_SCALE for b, k in zip(bench_world, knot_world))
-    lying, copy, ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, bench_world, rel, (0, -1.1, 0),
-                                     ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
+    lying, copy, ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, (-0.35, TABLE_TOP + 0.05, -0.12), KNOT_MIDDLE,
+                                     (0, -1.1, 0), ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
     knot["children"].append(copy)
     ropes = [rope("MLeftString", [find(left, "MLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
              rope("MRightString", [find(right, "MRightHolderHook"), edges["Right"][0], edges["Right"][1], knot])]
@@ -206,10 +205,8 @@ def right_apparatus():
     left, left_pieces = hanger("RLeftHolder", (-HANG_X, 2.0, 0))
     right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
               pos=(HANG_X, 2.4, 0))
-    bench_world = (0.1, TABLE_TOP + 0.05, -0.12)
-    hook_world = (APP_AT[0] + APP_SCALE * HANG_X, APP_AT[1] + APP_SCALE * 2.4, APP_AT[2])
-    rel = tuple((b - k) / APP_SCALE for b, k in zip(bench_world, hook_world))
-    lying, copy, ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, bench_world, rel, (0, -0.9, 0),
+    lying, copy, ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, (0.1, TABLE_TOP + 0.05, -0.12),
+                                     (HANG_X, 2.4), (0, -0.9, 0),
                                      ("MakeSecondObjectNonClickable", "RightSpaceNotAvailable"), "?")
     right["children"].append(copy)
     ropes = [rope("RLeftString", [find(left, "RLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
