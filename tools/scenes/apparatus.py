@@ -48,9 +48,11 @@ def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), ac
     return look(O(name, active=active), mesh, pos, scale, color, rot)
 
 
-def group(name, pos, kids, rot=(0, 0, 0), active=True, comps=()):
+def group(name, pos, kids, rot=(0, 0, 0), active=True, comps=(), scale=None):
     o = O(name, list(comps), kids, active=active)
     o["transform"] = {"position": list(pos), "rotation": list(rot)}
+    if scale is not None:  # what it holds drawn larger or smaller, or stretched along an axis
+        o["transform"]["scale"] = list(scale)
     return o
 
 

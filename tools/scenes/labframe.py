@@ -114,14 +114,17 @@ def experiment(ns, name, bench, sequence, reset, bubble=None, instructions=None,
     return O(name, [c], [bench] if holds else [], active=False)
 
 
-def step_order(ns, bench, names, kinds=("InteractiveObjectTrigger",)):
+def step_order(ns, bench, names, kinds=("InteractiveObjectTrigger",), shown_only=False):
     """The step order of an experiment: for each step's part (by name), its index among the bench's
     parts (objects with one of `kinds`, under the module's namespace) in the order the sequencer
-    finds them, depth first."""
+    finds them, depth first; with `shown_only`, for a sequencer that finds only the parts shown (none
+    below a hidden object but the bench)."""
     types = {ns + k for k in kinds}
     found = []
 
     def visit(o):
+        if shown_only and o is not bench and not o.get("active", True):
+            return
         if any(c["type"] in types for c in o["components"]):
             found.append(o["name"])
         for k in o["children"]:

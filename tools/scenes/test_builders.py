@@ -102,6 +102,15 @@ class StepOrder(unittest.TestCase):
         with self.assertRaises(ValueError):  # a step whose part the bench lacks stops the build
             labframe.step_order(NS, bench, ["Plug"])
 
+    def test_a_sequencer_of_shown_parts_counts_none_under_a_hidden_object(self):
+        def part(name, kids=(), active=True):
+            return O(name, [{"type": NS + "InteractiveObjectTrigger"}], list(kids), active=active)
+        bench = O("Bench", [], [part("Lid", [part("Knob")], active=False), part("Key")], active=False)
+        self.assertEqual(labframe.step_order(NS, bench, ["Key"], shown_only=True), [0])  # the bench's own hiding aside
+        self.assertEqual(labframe.step_order(NS, bench, ["Key", "Knob"]), [2, 1])
+        with self.assertRaises(ValueError):
+            labframe.step_order(NS, bench, ["Knob"], shown_only=True)
+
 
 class InferenceTray(unittest.TestCase):
     def test_its_texts_show_only_while_it_is_up(self):

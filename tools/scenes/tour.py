@@ -340,17 +340,18 @@ Sliding.RECTS = dict(VIEW_RECTS, **LESSON_RECTS, **{k: v for k, v in BUTTON_RECT
                      **{"TourScreen/TourBanner": BUTTON_RECTS["TourBanner"]})
 
 
-def first_visit(call_on, said, next_method, hints, where, buttons=(), leave="Leave the tour"):
+def first_visit(call_on, said, next_method, hints, where, buttons=(), leave="Leave the tour", title="Guided tour"):
     """The screen of a guided mode that lasts one load of its bench (the kit's `FirstVisitGuide`): the
     tour button, its exit and banner (shown in the tour), the objective panel with its Next (the
     method `next_method`, called by `call_on(method)`), and a yellow notice for each hint of `hints`
     ((field, name, text), at `where`, hidden until the chain shows it). `buttons` adds to a hint a
     button that does its step for the student ((field, name, caption, method)). Gives the pieces by
     role ("button", "exit", "banner", "objective", "hints"), the hints by their field, and the
-    rectangles of the objective's insides and of the hints' buttons, for `ui.lay`."""
-    pieces = {"button": ui.button("TourButton", "Guided tour"),
+    rectangles of the objective's insides and of the hints' buttons, for `ui.lay`. The button and the
+    banner say `title`."""
+    pieces = {"button": ui.button("TourButton", title),
               "exit": ui.button("ExitTourButton", leave, active=False),
-              "banner": ui.notice("TourBanner", "Guided tour", ((-330, -30), (240, 44), ui.TR, ui.TR), (0, 0), 24,
+              "banner": ui.notice("TourBanner", title, ((-330, -30), (240, 44), ui.TR, ui.TR), (0, 0), 24,
                                   ui.YELLOW, active=False),
               "objective": ui.paint(O("ObjectivePanel", [], [
                   ui.text("ObjectiveText", said, 26),

@@ -99,10 +99,10 @@ glass_start = O("GlassStartPos", pos=(-0.45, 0.012, -0.2), rot=(90, 0, 0))
 glass_set = O("GlassSetPos", pos=(CAN_X, 0.42, -0.16), rot=(0, 0, 0))
 
 # The burner's knobs and lamps on their box.
-knob_on = apparatus.barrel("KnobOn", (-0.03, 0.07, 0), (0.026, 0.012, 0.026), [0.15, 0.7, 0.25, 1])
-knob_on["components"].append({"type": "BoxCollider", "size": [1.2, 2.5, 1.2]})
-knob_off = apparatus.barrel("KnobOff", (0.03, 0.07, 0), (0.026, 0.012, 0.026), [0.8, 0.2, 0.15, 1])
-knob_off["components"].append({"type": "BoxCollider", "size": [1.2, 2.5, 1.2]})
+knob_on, knob_off = (apparatus.barrel(name, (x, 0.07, 0), (0.026, 0.012, 0.026), colour) for name, x, colour in (
+    ("KnobOn", -0.03, [0.15, 0.7, 0.25, 1]), ("KnobOff", 0.03, [0.8, 0.2, 0.15, 1])))
+for knob in (knob_on, knob_off):
+    knob["components"].append({"type": "BoxCollider", "size": [1.2, 2.5, 1.2]})
 lamp_on = prop("LampOn", "sphere", (-0.03, 0.035, -0.032), (0.012, 0.012, 0.012), [0.25, 0.25, 0.27, 1])
 lamp_off = prop("LampOff", "sphere", (0.03, 0.035, -0.032), (0.012, 0.012, 0.012), [0.95, 0.25, 0.2, 1])
 control = O("BurnerControl", [], [apparatus.block("ControlBox", (0, 0.03, 0), (0.12, 0.06, 0.06), [0.3, 0.32, 0.36, 1]),
@@ -191,13 +191,8 @@ glass_panel = ui.group("MagnifyingGlassPanel", [glass_set_b, glass_reset_b], ((3
 
 # The liquid's reading and the three liquids (left).
 liquid_value = ui.text("LiquidPressureValue", "101.33 kPa", 40)
-water_b = ui.button("WaterButton", "Water", color=ui.WHITE)
-glycerine_b = ui.button("GlycerineButton", "Glycerine", color=ui.WHITE)
-alcohol_b = ui.button("AlcoholButton", "Alcohol", color=ui.WHITE)
-for b in (water_b, glycerine_b, alcohol_b):
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    # Dark letters on a light button: locked, it dims only a little, so they stay readable.
-    ui.tints(b, disabled=[0.9, 0.9, 0.9, 1])
+water_b, glycerine_b, alcohol_b = (ui.white_button(n + "Button", n, disabled=(0.9, 0.9, 0.9, 1))
+                                   for n in ("Water", "Glycerine", "Alcohol"))
 liquid_panel = ui.paint(O("LiquidPressurePanel", [], [ui.text("LiquidPressureTitle", "Pressure at the funnel", 24),
                                                       liquid_value, ui.text("LiquidHint", "Drag the funnel down", 20),
                                                       water_b, glycerine_b, alcohol_b], ui=True, active=False), ui.PANEL)
@@ -276,16 +271,12 @@ SCREEN = {
     "CanButtons/JoinPipeButton": ((0, 0), (300, 64), L, L),
     "CanButtons/PourWaterButton": ((0, 0), (300, 64), C, C),
     "CanButtons/LiftCanButton": ((0, 0), (360, 64), RIGHT, RIGHT),
-    "MagnifyingGlassPanel/SetGlassButton": ui.FULL,
-    "MagnifyingGlassPanel/PutGlassBackButton": ui.FULL,
+    **dict.fromkeys(("MagnifyingGlassPanel/SetGlassButton", "MagnifyingGlassPanel/PutGlassBackButton"), ui.FULL),
     "FormulaButton": ((30, 36), (200, 64), BL, BL),
     "ResetButton": ((250, 36), (180, 64), BL, BL),
-    "UTubeCloseButton": ((-30, 190), (260, 56), BR, BR),
-    "UTubeBackButton": ((-30, 190), (260, 56), BR, BR),
-    "CanCloseButton": ((-30, 120), (260, 56), BR, BR),
-    "CanBackButton": ((-30, 120), (260, 56), BR, BR),
-    "TourButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
+    **dict.fromkeys(("UTubeCloseButton", "UTubeBackButton"), ((-30, 190), (260, 56), BR, BR)),
+    **dict.fromkeys(("CanCloseButton", "CanBackButton"), ((-30, 120), (260, 56), BR, BR)),
+    **dict.fromkeys(("TourButton", "ExitTourButton"), ((-30, -30), (260, 64), TR, TR)),
     "ObjectivePanel": ((0, 0), (760, 200), T, (0.5, -2.4)),
     "TitleBar": ((0, -14), (900, 56), T, T),
 }

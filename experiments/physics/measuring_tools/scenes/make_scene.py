@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import instruments, meshes as M  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -72,53 +72,50 @@ gauge, micrometer_group, spindle, thimble, thimble_scale, thimble_figures, sleev
 ROW_Z = -0.95
 
 
-def measured(name, comp, pos, mesh_kid, collider, centre, label, **fields):
-    """An object the student clicks: its own mesh, its box collider, its selection component."""
-    o = O(name, [{"type": "BoxCollider", "size": list(collider[0]), "center": list(collider[1])},
-                 own.comp(comp, centreOffset=list(centre), **fields)], [mesh_kid], pos=pos)
-    return o, labels.ink(name + "Label", label, (pos[0], 0.02, pos[2] - 0.28), 0.02, rot=(60, 0, 0))
+def measured(name, comp, x, label, mesh_kid, size, centre, **fields):
+    """An object the student clicks, resting at x along the row: its own mesh, its box collider of
+    `size` round its centre `centre` above the table, its selection component."""
+    o = O(name, [{"type": "BoxCollider", "size": list(size), "center": [0, centre, 0]},
+                 own.comp(comp, centreOffset=[0, centre, 0], **fields)], [mesh_kid], pos=(x, 0, ROW_Z))
+    return o, labels.ink(name + "Label", label, (x, 0.02, ROW_Z - 0.28), 0.02, rot=(60, 0, 0))
 
 
-marble, marble_l = measured("Marble", "BallSelection", (-1.7, 0, ROW_Z),
+marble, marble_l = measured("Marble", "BallSelection", -1.7, "Marble",
                             apparatus.prop("MarbleBody", "sphere", (0, 0.0726, 0), (0.1452,) * 3, [0.3, 0.55, 0.9, 0.9]),
-                            ((0.15, 0.15, 0.15), (0, 0.0726, 0)), (0, 0.0726, 0), "Marble")
-coin, coin_l = measured("Coin10", "Coin10Selection", (-1.2, 0, ROW_Z),
+                            (0.15, 0.15, 0.15), 0.0726)
+coin, coin_l = measured("Coin10", "Coin10Selection", -1.2, "INR 10 Coin",
                         apparatus.barrel("CoinBody", (0, 0.00885, 0), (0.27, 0.00885, 0.27), [0.85, 0.72, 0.35, 1]),
-                        ((0.28, 0.02, 0.28), (0, 0.00885, 0)), (0, 0.00885, 0), "INR 10 Coin")
+                        (0.28, 0.02, 0.28), 0.00885)
 box_mesh = apparatus.block("MatchboxBody", (0, 0.065, 0), (0.485, 0.13, 0.36), [0.85, 0.3, 0.15, 1])
-box, box_l = measured("Matchbox", "BoxSelection", (-0.6, 0, ROW_Z), box_mesh,
-                      ((0.49, 0.135, 0.365), (0, 0.065, 0)), (0, 0.065, 0), "Matchbox")
+box, box_l = measured("Matchbox", "BoxSelection", -0.6, "Matchbox", box_mesh, (0.49, 0.135, 0.365), 0.065)
 box["children"].append(solid("MatchboxStripe", -0.2, 0.2, 0.131, 0.133, -0.1, 0.1, [0.95, 0.9, 0.75, 1]))
 glass_mesh = M.beaker(0.33, 0.93, 0.03, with_spout=False)
-glass, glass_l = measured("Glass", "GlassSelection", (0.2, 0, ROW_Z),
+glass, glass_l = measured("Glass", "GlassSelection", 0.2, "Glass",
                           apparatus.prop("GlassBody", M.asset(glass_mesh, "drinking-glass"), (0, 0, 0),
-                                         color=[0.75, 0.9, 0.95, 0.45]),
-                          ((0.66, 0.93, 0.66), (0, 0.465, 0)), (0, 0.465, 0), "Glass")
+                                         color=[0.75, 0.9, 0.95, 0.45]), (0.66, 0.93, 0.66), 0.465)
 tape_ring = geometry.revolve([(0.40, 0), (0.48, 0), (0.48, 0.48), (0.40, 0.48)], 48).outward()
 core_ring = geometry.revolve([(0.38, 0), (0.40, 0), (0.40, 0.48), (0.38, 0.48)], 48).outward()
 stop_block = solid("StopBlock", -0.42, 0.42, -0.03, 0.0, -0.42, 0.42, WOOD, active=False)
-tape, tape_l = measured("DuctTape", "DuctTapeSelection", (1.3, 0, ROW_Z),
+tape, tape_l = measured("DuctTape", "DuctTapeSelection", 1.3, "Duct Tape",
                         apparatus.prop("TapeBody", M.asset(tape_ring, "duct-tape"), (0, 0, 0), color=[0.7, 0.72, 0.75, 1]),
-                        ((0.96, 0.48, 0.96), (0, 0.24, 0)), (0, 0.24, 0), "Duct Tape", stopBlock=R(stop_block))
+                        (0.96, 0.48, 0.96), 0.24, stopBlock=R(stop_block))
 tape["children"] += [apparatus.prop("TapeCore", M.asset(core_ring, "tape-core"), (0, 0, 0), color=[0.62, 0.48, 0.3, 1]),
                      stop_block]
 caliper_objects = O("CaliperObjects", [], [marble, coin, box, glass, tape], active=False)
 caliper_labels = O("CaliperObjectLabels", [], [marble_l, coin_l, box_l, glass_l, tape_l], active=False)
 
-bearing, bearing_l = measured("BearingBall", "BallMSelection", (-1.0, 0, ROW_Z),
+bearing, bearing_l = measured("BearingBall", "BallMSelection", -1.0, "Bearing Ball",
                               apparatus.prop("BearingBody", "sphere", (0, 0.0302, 0), (0.0604,) * 3, [0.85, 0.87, 0.9, 1]),
-                              ((0.08, 0.08, 0.08), (0, 0.0302, 0)), (0, 0.0302, 0), "Bearing Ball")
-sheet, sheet_l = measured("MetalSheet", "PaperSelection", (-0.4, 0, ROW_Z),
+                              (0.08, 0.08, 0.08), 0.0302)
+sheet, sheet_l = measured("MetalSheet", "PaperSelection", -0.4, "Metal Sheet",
                           apparatus.block("SheetBody", (0, 0.0075, 0), (0.5, 0.015, 0.4), [0.7, 0.72, 0.76, 1]),
-                          ((0.5, 0.03, 0.4), (0, 0.0075, 0)), (0, 0.0075, 0), "Metal Sheet")
-thin_wire, thin_l = measured("ThinWire", "ThinWireSelection", (0.2, 0, ROW_Z),
-                             apparatus.rod("ThinWireBody", (-0.3, 0.01185, 0), (0.3, 0.01185, 0), 0.01185,
-                                           [0.8, 0.45, 0.2, 1]),
-                             ((0.6, 0.05, 0.05), (0, 0.01185, 0)), (0, 0.01185, 0), "Thin Wire")
-thick_wire, thick_l = measured("ThickWire", "ThickWireSelection", (0.8, 0, ROW_Z),
-                               apparatus.rod("ThickWireBody", (-0.3, 0.03035, 0), (0.3, 0.03035, 0), 0.03035,
-                                             [0.75, 0.77, 0.8, 1]),
-                               ((0.6, 0.07, 0.07), (0, 0.03035, 0)), (0, 0.03035, 0), "Thick Wire")
+                          (0.5, 0.03, 0.4), 0.0075)
+# The wires lie along the row, as thick as they are measured.
+(thin_wire, thin_l), (thick_wire, thick_l) = (
+    measured(name, name + "Selection", x, caption, apparatus.rod(name + "Body", (-0.3, r, 0), (0.3, r, 0), r, colour),
+             (0.6, across, across), r) for name, caption, x, r, across, colour in (
+        ("ThinWire", "Thin Wire", 0.2, 0.01185, 0.05, [0.8, 0.45, 0.2, 1]),
+        ("ThickWire", "Thick Wire", 0.8, 0.03035, 0.07, [0.75, 0.77, 0.8, 1])))
 micrometer_objects = O("MicrometerObjects", [], [bearing, sheet, thin_wire, thick_wire], active=False)
 micrometer_labels = O("MicrometerObjectLabels", [], [bearing_l, sheet_l, thin_l, thick_l], active=False)
 
@@ -267,10 +264,8 @@ guide_screen, hint_of, guide_rects = tour.first_visit(
              ("ductTapePositionI", "TapeModesNext", "Next", "BackTOStartingScreen"),
              ("resetI", "LeaveGuided", "Leave", "ExitInstructionMode"),
              ("instructionDoneMI", "LeaveGuidedM", "Leave", "ExitInstructionMode")),
-    leave="Leave guided mode")
+    leave="Leave guided mode", title="Guided mode")
 guide_b, exit_b, banner, objective, hints = (guide_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
-guide_b["children"][0]["components"][0]["text"] = "Guided mode"
-banner["children"][0]["components"][0]["text"] = "Guided mode"
 back_spot = O("LabBackSpot", [], ui=True)
 
 canvas = screens.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,
@@ -307,8 +302,7 @@ SCREEN = {
     "TabletPanel/MicrometerReadingPanel/MicrometerUnit": ((-20, -10), (60, 40), TR, TR),
     "TabletPanel/MicrometerReadingPanel/MicrometerSubmit": ((0, -70), (200, 54), T, T),
     "TabletPanel/Marks": ((0, -580), (480, 120), T, T),
-    "TabletPanel/Marks/RightMark": ((0, 0), (480, 44), T, T),
-    "TabletPanel/Marks/WrongMark": ((0, 0), (480, 44), T, T),
+    **dict.fromkeys(("TabletPanel/Marks/RightMark", "TabletPanel/Marks/WrongMark"), ((0, 0), (480, 44), T, T)),
     "TabletPanel/Marks/CrossCheckButton": ((0, -56), (220, 54), T, T),
     "TabletPanel/DimensionPanel": ((0, -710), (480, 100), T, T),
     "TabletPanel/DimensionPanel/DimensionText": ((0, 0), (-16, -8), (0, 0), C, (1, 1)),
@@ -318,8 +312,7 @@ SCREEN = {
     "CameraPanel/ViewCaptionPanel/ViewCaption": ui.FULL,
     "LabelPanel": ((20, -480), (240, 60), TL, TL),
     "LabelPanel/LabelButtons": ui.FULL,
-    "LabelPanel/LabelButtons/ShowLabelsButton": ui.FULL,
-    "LabelPanel/LabelButtons/HideLabelsButton": ui.FULL,
+    **dict.fromkeys(("LabelPanel/LabelButtons/ShowLabelsButton", "LabelPanel/LabelButtons/HideLabelsButton"), ui.FULL),
     "StartAgainButton": ((20, -560), (240, 60), TL, TL),
     "CaliperControls": ((-270, 16), (1300, 150), B, B),
     "CaliperControls/SlideLabel": ((16, -12), (90, 54), TL, TL),
@@ -340,8 +333,7 @@ SCREEN = {
     "MicrometerControls/MicrometerCloseButton": ((-16, 0), (260, 56), RT, RT),
     "MicrometerControls/MicrometerBackButton": ((-16, 0), (260, 56), RT, RT),
     "LabBackSpot": ((0, 0), (1, 1), TL, TL),
-    "TourButton": ((20, -640), (240, 60), TL, TL),
-    "ExitTourButton": ((20, -640), (240, 60), TL, TL),
+    **dict.fromkeys(("TourButton", "ExitTourButton"), ((20, -640), (240, 60), TL, TL)),
     "TourBanner": ((20, -710), (240, 44), TL, TL),
     "ObjectivePanel": ((-150, 300), (760, 200), T, C),
 }
@@ -361,14 +353,11 @@ cam["components"] += [
              rightCamGO=R(pose["Right"]), topCamGO=R(pose["Top"]), vernierCaliperGO=R(pose["CaliperClose"]),
              micrometerGO=R(pose["MicrometerClose"]), tabletViewGO=R(pose["TabletClose"]),
              caliperObjectGO=R(pose["CaliperObject"]),
-             frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
-             rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"), mainCam=R(cam),
+             **{v.lower() + "Button": R(b, "Button") for (v, _), b in zip(view_names, view_b)}, mainCam=R(cam),
              camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6,
              closeViewFigures=[R(caliper_figures), R(vernier_figures), R(sleeve_figures), R(thimble_figures)],
              tabletReading=R(tablet_reading))]
-views = lambda m: own.call(cam, "CameraSwitchVernierCaliper", m)  # noqa: E731
-for (v, _), b in zip(view_names, view_b):
-    bind(b, views("%sCameraView" % v))
+press(own.on(cam, "CameraSwitchVernierCaliper"), *[(b, "%sCameraView" % v) for (v, _), b in zip(view_names, view_b)])
 
 caliper["components"].append(own.comp(
     "VernierCaliper", vernierScaleSlideGO=R(slide), vernierPrint=R(vernier_print), zoomInB_Vernier=R(zoom_in),
@@ -425,8 +414,7 @@ press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 # are not in shadow.
 fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25)
 fill_light["name"] = "FillLight"
-help_canvas = guidance.windows(PLAN, hint_rect=((-560, 200), (460, 130), BR, BR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-560, 200), (460, 130), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
                      fill_light, table, caliper_group, micrometer_group,

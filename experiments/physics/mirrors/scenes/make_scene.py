@@ -245,12 +245,10 @@ def flat(o, depth=0.04):
 DT_WORDS = ["Plane mirror: erect image, as large as the girl, as far behind the mirror",
             "Convex mirror: erect, smaller image - more of the room fits in",
             "Concave mirror, close up: erect, magnified image"]
-dt_mirrors = []
-for k, kind in enumerate(KINDS):
-    scale = [0.55, 0.3, 0.95][k]
-    dt_mirrors.append(scenario_glass(kind + "Mirror", kind, (0, 1.25, 0.79), (0.64, 0.82), [
-        flat(figure("Reflection", (0, -0.2 if kind != "Concave" else -0.05, -0.04), scale)),
-        label("MirrorWords", DT_WORDS[k], (0, 0.52, -0.05), size=0.012)]))
+dt_mirrors = [scenario_glass(kind + "Mirror", kind, (0, 1.25, 0.79), (0.64, 0.82), [
+    flat(figure("Reflection", (0, -0.2 if kind != "Concave" else -0.05, -0.04), scale)),
+    label("MirrorWords", words, (0, 0.52, -0.05), size=0.012)])
+    for kind, scale, words in zip(KINDS, (0.55, 0.3, 0.95), DT_WORDS)]
 dt_places = [O("Place%d" % (i + 1), pos=(0.05, 1.0, z)) for i, z in enumerate([0.25, -0.05, -0.35])]
 dt_looks = [O("Look%d" % (i + 1), pos=(x, 1.25, 0.8)) for i, x in enumerate([0.12, 0.02, -0.08])]
 girl = figure("Girl", (0.05, 1.0, 0.25), 1.0, rot=(0, 180, 0), whole=True)  # her back to the camera
@@ -327,11 +325,10 @@ def car_image(scale, inverted):
         rot=(0, 0, 180) if inverted else (0, 0, 0))
 
 
-rm_mirrors = []
-for k, kind in enumerate(KINDS):
-    rm_mirrors.append(scenario_glass(kind + "Mirror", kind, (-0.42, 1.18, -0.2), (0.22, 0.15), [
-        flat(car_image([0.25, 0.16, 0.14][k], kind == "Concave"), 0.1),
-        label("MirrorWords", RM_WORDS[k], (0, 0.14, -0.05), size=0.0035, facing=True)], rot=(0, 209, 0)))
+rm_mirrors = [scenario_glass(kind + "Mirror", kind, (-0.42, 1.18, -0.2), (0.22, 0.15), [
+    flat(car_image(scale, kind == "Concave"), 0.1),
+    label("MirrorWords", words, (0, 0.14, -0.05), size=0.0035, facing=True)], rot=(0, 209, 0))
+    for kind, scale, words in zip(KINDS, (0.25, 0.16, 0.14), RM_WORDS)]
 rm_rig = rig((0, 1.4, 0.55), 14, -151, 0.0, 40, xMinLimit=-210, xMaxLimit=-90)
 rear = O("RearMirror", [], [
     apparatus.prop("Road", "cube", (0, -0.01, 0), (4, 0.02, 8), [0.3, 0.3, 0.32, 1]),
@@ -396,11 +393,10 @@ activity_buttons = [btn("LabBenchButton", "Lab bench", ((320, -20), (220, 64), T
                     btn("DailyLifeButton", "Daily life", ((556, -20), (220, 64), TL, TL), [ev("LoadScene", 1)])]
 lab_mirror_buttons = column([(k + "Button", t, [ev("SubActivityEvent", "show_lab_mirror_" + k[:-6].lower())])
                              for k, t, _, _ in MIRRORS], -60, 66, (260, 56), 24)
-ray_buttons = []
-for n in (1, 2, 3):
-    ray_buttons.append(btn("RayButton%d" % n, "Hide Ray %d" % n, ((0, -320 - 66 * (n - 1)), (260, 56), T, T),
-                           [ev("SubActivityEvent", "LAB_RAY_%d" % n)], 22, RAY_COLOURS[n - 1]))
-    ray_buttons[-1]["children"][0]["name"] = "dummyText"  # the name the bench finds its caption by
+ray_buttons = [btn("RayButton%d" % n, "Hide Ray %d" % n, ((0, -320 - 66 * (n - 1)), (260, 56), T, T),
+                   [ev("SubActivityEvent", "LAB_RAY_%d" % n)], 22, RAY_COLOURS[n - 1]) for n in (1, 2, 3)]
+for b in ray_buttons:
+    b["children"][0]["name"] = "dummyText"  # the name the bench finds its caption by
 lab_panel = ui.panel("LabControls", [ui.text_at("MirrorLabel", "Mirror", ((0, -10), (260, 40), T, T))] +
                      lab_mirror_buttons + [ui.text_at("RaysLabel", "Rays", ((0, -270), (260, 40), T, T))] +
                      ray_buttons + [btn("ResetButton", "Reset", ((0, -540), (260, 60), T, T),

@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, screens, sidepanel, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
-from scenes.core import O, R  # noqa: E402
+from scenes.core import O, R, find  # noqa: E402
 
 NS = "Pendulum."
 METAL, DARK = apparatus.METAL, apparatus.DARK
@@ -49,27 +49,23 @@ def side_panel(name, kids, where, active=True):
 # ---- the concept bench ---------------------------------------------------------------------------------
 PIVOT_Y = 1.38
 RED_X, BLUE_X = -0.12, 0.2
+# The sliders each pendulum has: its key, slider, caption (with the pendulum's colour), range and start.
+SLIDERS = (("length", "LengthSlider", "%s string's length (x 10 cm)", 2, 13, 10),
+           ("mass", "MassSlider", "%s bob's mass (x 100 g)", 1, 5, 1),
+           ("friction", "FrictionSlider", "%s friction: low, medium, high", 0, 2, 0))
 
 
 def concept_bench():
     # The slider panels first: the red and the blue pendulum each have a length, mass and friction slider.
-    rows = {}
-    for colour in ("Red", "Blue"):
-        rows[colour] = {
-            "length": captioned_slider(colour + "LengthSlider",
-                                       "%s string's length (x 10 cm)" % colour, 2, 13, 10),
-            "mass": captioned_slider(colour + "MassSlider", "%s bob's mass (x 100 g)" % colour, 1,
-                                     5, 1),
-            "friction": captioned_slider(colour + "FrictionSlider",
-                                         "%s friction: low, medium, high" % colour, 0, 2, 0)}
+    rows = {colour: {key: captioned_slider(colour + slider, caption % colour, lo, hi, value)
+                     for key, slider, caption, lo, hi, value in SLIDERS} for colour in ("Red", "Blue")}
     panels = {}
     blue_groups = []
     for key, title in (("length", "Length"), ("mass", "Mass"), ("friction", "Friction")):
         red_row, blue_row = rows["Red"][key][0], rows["Blue"][key][0]
-        ui.at(red_row, (0, -50), (-20, 70), ui.T)
-        red_row["rect"]["anchorMin"], red_row["rect"]["anchorMax"] = [0, 1], [1, 1]
-        ui.at(blue_row, (0, -130), (-20, 70), ui.T)
-        blue_row["rect"]["anchorMin"], blue_row["rect"]["anchorMax"] = [0, 1], [1, 1]
+        for row, y in ((red_row, -50), (blue_row, -130)):  # across the panel, the red over the blue
+            ui.at(row, (0, y), (-20, 70), ui.T)
+            row["rect"]["anchorMin"], row["rect"]["anchorMax"] = [0, 1], [1, 1]
         blue_groups.append(blue_row)
         panels[key] = side_panel(title + "Panel", [ui.at(ui.text(title + "Title", title, size=24), (0, -6), (300, 36),
                                                          ui.T), red_row, blue_row],
@@ -98,8 +94,7 @@ def concept_bench():
     ruler_t, trace_t, both_t = toggle("RulerToggle", "Ruler"), toggle("TraceToggle", "Period trace"), \
         toggle("DragBothToggle", "Drag both together")
     time_row, time_slider = captioned_slider("TimeSlider", "Slow motion", 0.1, 1, 1, whole=False)
-    time_text = ui.text("TimeValue", "x 1.00", size=22, align="MiddleRight")
-    ui.at(time_text, (-10, -4), (120, 32), ui.TR)
+    time_text = ui.at(ui.text("TimeValue", "x 1.00", size=22, align="MiddleRight"), (-10, -4), (120, 32), ui.TR)
     time_row["children"].append(time_text)
     reset = ui.button("ResetPendulums", "Stop the pendulums", size=22, color=ui.RESET_RED)
     energy_btn = ui.button("EnergyChartButton", "Energy chart", size=22)
@@ -146,8 +141,7 @@ def concept_bench():
     canvas2 = ui.canvas("GravityScreen", [gravity_panel], sorting=2, active=False)
 
     # The normal bench: the stand, the red and the blue pendulum, the ruler, the traces, the board.
-    sl = {c: {"LengthSlider": rows[c]["length"][1], "MassSlider": rows[c]["mass"][1],
-              "FrictionSlider": rows[c]["friction"][1]} for c in ("Red", "Blue")}
+    sl = {c: {slider: rows[c][key][1] for key, slider, *_ in SLIDERS} for c in ("Red", "Blue")}
     red = pendulum("RedString", (RED_X, PIVOT_Y, 0), 1.0, RED, constraints=True, sliders=sl["Red"])
     blue = pendulum("BlueString", (BLUE_X, PIVOT_Y, 0), 0.7, BLUE_BOB, constraints=True, sliders=sl["Blue"],
                     active=False)
@@ -253,16 +247,13 @@ def wave_bench():
             size = 0.022 * (1 + 0.06 * i) if masses else 0.028
             colour = BOB_COLOURS[i] if masses else [0.8, 0.2, 0.15, 1]
             # Each swings across the row (about the row's direction), so that the row's pendulums never meet.
-            holder = apparatus.group("Wave%dHolder%d" % (k, i), (x, WAVE_BAR_Y, 0), [
+            kids += [apparatus.group("Wave%dHolder%d" % (k, i), (x, WAVE_BAR_Y, 0), [
                 pendulum("Wave%dPendulum%d" % (k, i), (0, 0, 0), ls[i], colour, bob=size, draggable=False,
-                         shapes=False)], rot=(0, 90, 0))
-            kids.append(holder)
-            kids.append(clamp("Wave%dClamp%d" % (k, i), (x, WAVE_BAR_Y - 0.02, 0)))
+                         shapes=False)], rot=(0, 90, 0)), clamp("Wave%dClamp%d" % (k, i), (x, WAVE_BAR_Y - 0.02, 0))]
         groups.append(apparatus.group("Case%d" % k, (0, 0, 0), kids, active=k == 0))
     select = chooser("SelectCase", [c[0] for c in CASES], prompt="Choose a case", width=420, size=20)
     angle_row, angle = captioned_slider("AngleSlider", "Pull the row aside (degrees)", 0, 60, 0)
-    angle_text = ui.text("AngleValue", "0\u00b0", size=22, align="MiddleRight")
-    ui.at(angle_text, (-10, -4), (90, 32), ui.TR)
+    angle_text = ui.at(ui.text("AngleValue", "0\u00b0", size=22, align="MiddleRight"), (-10, -4), (90, 32), ui.TR)
     angle_row["children"].append(angle_text)
     release = ui.button("ReleaseRow", "Release", size=22)
     release["components"][1]["interactable"] = False
@@ -276,16 +267,14 @@ def wave_bench():
     period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods", size=24), (0, -8),
                                                     (300, 34), ui.T)] + period_texts,
                               ((-24, 120), (420, 360), ui.BR, ui.BR), active=False)
-    hints = {"CaseHint": hint("CaseHint", "Choose a case here.", ((500, -380), (360, 70), ui.TL, ui.TL)),
-             "SliderHint": hint("SliderHint", "Drag the slider to pull the row aside.", ((500, -230), (420, 70), ui.TL,
-                                                                                          ui.TL)),
-             "ReleaseHint": hint("ReleaseHint", "Release the row.", ((500, -300), (300, 60), ui.TL, ui.TL)),
-             "PeriodHint": hint("PeriodHint", "See each pendulum's time period.", ((500, -366), (420, 60), ui.TL,
-                                                                                    ui.TL))}
+    hints = {name: hint(name, said, ((500, y), size, ui.TL, ui.TL)) for name, said, y, size in (
+        ("CaseHint", "Choose a case here.", -380, (360, 70)),
+        ("SliderHint", "Drag the slider to pull the row aside.", -230, (420, 70)),
+        ("ReleaseHint", "Release the row.", -300, (300, 60)),
+        ("PeriodHint", "See each pendulum's time period.", -366, (420, 60)))}
     screen = ui.canvas("WaveScreen", [period_panel, column] + list(hints.values()), sorting=2)
     bench = O("WaveBench", [], [apparatus.group("WaveFrame", (0, 0, 0), frame + groups, rot=(0, -35, 0)), screen],
               active=False)
-    frame_group = bench["children"][0]
     bench["components"].append(dict({
         "type": NS + "WaveController", "benchName": "Pendulum Wave",
         "startText": "Explore through multiple cases to observe the pattern produced because of the motion of "
@@ -297,7 +286,6 @@ def wave_bench():
         "TimePeroiod": R(period_btn, "Button"), "PeriodPanel": R(period_panel), "TextCase": R(caption, "Text"),
         "AngleText": R(angle_text, "Text"), "PeriodTime": [R(t, "Text") for t in period_texts],
         "SelectCase": R(select, NS + "ChoiceList")}, **{k: R(h) for k, h in hints.items()}))
-    del frame_group
     return bench
 
 
@@ -335,10 +323,9 @@ def cradle_bench():
         ui.at(o, (x, y), (196, 52), ui.T)
     ui.at(mode, (0, -12), (420, 50), ui.T)
     column["children"] = [slider_panel, case_panel] + [o for o, _ in lower] + [mode]
-    hints = {"SliderHint": hint("CradleSliderHint", "Drag the slider to lift balls.", ((500, -230), (380, 60), ui.TL,
-                                                                                     ui.TL)),
-             "ReleaseHint": hint("CradleReleaseHint", "Release the balls.", ((500, -550), (300, 60), ui.TL, ui.TL)),
-             "ResetHint": hint("CradleResetHint", "Reset the cradle.", ((500, -620), (300, 60), ui.TL, ui.TL))}
+    hints = {key: hint("Cradle" + key, said, ((500, y), (width, 60), ui.TL, ui.TL)) for key, said, y, width in (
+        ("SliderHint", "Drag the slider to lift balls.", -230, 380), ("ReleaseHint", "Release the balls.", -550, 300),
+        ("ResetHint", "Reset the cradle.", -620, 300))}
     screen = ui.canvas("CradleScreen", [column] + list(hints.values()), sorting=2)
     bench = O("CradleBench", [], [cradle, vacuum, screen], active=False)
     bench["components"].append(dict({
@@ -364,10 +351,7 @@ def cradle_bench():
 instruction_panel = ui.at(kit.start_panel(NS, notch_caption="Hint"), (150, -100), (640, 170), ui.T)
 ui.lay(instruction_panel, {"StartMessage": ui.FULL, "StartNotch": ((0, 0), (80, 50), ui.RIGHT, ui.L)})
 for path in ("StartMessage", "StartMessage/StartMessageText"):
-    o = instruction_panel
-    for name in path.split("/"):
-        o = next(k for k in o["children"] if k["name"] == name)
-    o["components"][0]["raycastTarget"] = False
+    find(instruction_panel, path)["components"][0]["raycastTarget"] = False
 inference = chembench.inference(NS, (1000, 170))
 
 shell = labframe.Shell(NS, "Swing a pendulum and find what its time period depends on, watch a row of pendulums "

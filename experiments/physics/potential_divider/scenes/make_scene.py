@@ -86,16 +86,23 @@ def name_card(name, caption, pos, above, value=None):
 
 
 class Board:
-    """One circuit template: its parts on a board, collected for the circuit's fields."""
+    """One circuit template: its parts on a board, collected for the circuit's fields, and each
+    measuring circle with the circuit's operation it calls."""
 
     def __init__(self, n):
         self.n = n
         self.kids = [apparatus.block("Board%d" % n, (0, BOARD_TOP / 2, 0), (1.45, BOARD_TOP, 0.9), WOOD)]
         self.fields = {}
+        self.binds = []
         self.root = None
 
     def add(self, *objs):
         self.kids.extend(objs)
+
+    def measures(self, method, clicks, fields):
+        """A part's fields (name -> reference) and its measuring circles, each bound to `method`."""
+        self.fields.update(fields)
+        self.binds += [(click, method) for click in clicks]
 
     def battery(self, x, z0, z1):
         """The battery across (x, z0)-(x, z1), its plus end at z1: three models, one shown."""
@@ -127,16 +134,13 @@ class Board:
             "batteryMaterials": [R(c, "MeshRenderer") for c in renderers],
             "battery9v": R(models[0]), "battery12v": R(models[1]), "battery15v": R(models[2]),
             "batteryClickButton": R(click), "batteryCol": R(b, "BoxCollider")})
-        self.add(b, click)
-        self.battery_obj, self.battery_click = b, click
-        self.fields["battery"] = R(b, NS + "Battery")
         handle = probes("mHandels_Batt", (x, z1 - 0.02), (x, z0 + 0.02))
-        self.add(handle)
-        self.fields["battryCImage"] = R(click)
-        self.fields["mHandels_Batt"] = R(handle)
+        self.add(b, click, handle)
+        self.measures("MoveWireToBattery", [click], {"battery": R(b, NS + "Battery"), "battryCImage": R(click),
+                                                     "mHandels_Batt": R(handle)})
         return b
 
-    def resistor(self, k, a, b, field=None, image=None, handle=None, calls=None, side=1):
+    def resistor(self, k, a, b, side=1):
         """Resistor k between board points a and b (along x or along z), with its name and value card,
         its measuring circle, the wire that takes its place at 0 ohm, and its probes."""
         (ax, az), (bx, bz) = a, b
@@ -145,12 +149,9 @@ class Board:
         length = 0.11
         rot = (0, 0, 90) if along_x else (90, 0, 0)
         body = apparatus.barrel("Resistor_Body", (0, 0, 0), (0.036, length / 2, 0.036), BEIGE, rot=rot)
-        bands = []
-        for i, at in enumerate((-0.03, -0.015, 0.0, 0.03)):
-            band = apparatus.barrel("Band%d" % i, (0, at / (length / 2), 0), (1.08, 0.09, 1.08),
-                                    BAND["gold"] if i == 3 else BAND[CODES[1][i]])
-            bands.append(band)
-        body["children"].extend(bands)
+        body["children"].extend(apparatus.barrel("Band%d" % i, (0, at / (length / 2), 0), (1.08, 0.09, 1.08),
+                                                 BAND["gold"] if i == 3 else BAND[CODES[1][i]])
+                                for i, at in enumerate((-0.03, -0.015, 0.0, 0.03)))
         body["components"].append({"type": "MeshOutline", "enabled": False})
         half = length / 2
         e1 = (cx - half, cz) if along_x else (cx, cz - half)
@@ -171,22 +172,21 @@ class Board:
         out = apparatus.group("R%dOut" % k, (0, 0, 0), list(legs))
         label_holder = apparatus.group("R%dLabelHolder" % k, (cx, WIRE_Y, cz), [card])
         off = (0, -0.075 * side) if along_x else (-0.075 * side, 0)
-        click = button("R%dClick" % k, (cx + off[0], cz + off[1]), calls or [])
+        click = button("R%dClick" % k, (cx + off[0], cz + off[1]), [])
         res["components"].append({
             "type": NS + "Resistor", "resistorBody": R(body), "resistorClickButton": R(click), "wire": R(short),
             "resistorOut": R(out), "resistorUI": R(value, "TextMesh"), "resistorCol": R(res, "BoxCollider")})
         probe = probes("mHandels_Res%d" % k, e2, e1)
         self.add(res, short, out, label_holder, click, probe)
-        self.fields[field or "resistor%d" % k] = R(res, NS + "Resistor")
-        if image:
-            self.fields[image] = R(click)
-        if handle:
-            self.fields[handle] = R(probe)
-        return res, click
+        self.measures("MoveWireToResistor%d" % k, [click], {"resistor%d" % k: R(res, NS + "Resistor"),
+                                                            IMAGES[k - 1]: R(click), "mHandels_Res%d" % k: R(probe)})
+        return res
 
-    def current_point(self, field, a, b, image, handle):
+    def current_point(self, field, a, b, k, method):
         """A current measuring point: the wire piece from a to b (taken out while the meter is in the
-        branch), its measuring circle and the probes."""
+        branch), its measuring circle (the kth of the wires' images and probes, calling `method`) and
+        the probes."""
+        image, handle = WIRES[k], HANDLE_WIRES[k]
         piece = wire(field + "Wire", [a, b])
         (ax, az), (bx, bz) = a, b
         along_x = abs(bx - ax) >= abs(bz - az)
@@ -197,10 +197,8 @@ class Board:
         cp = O(field, [{"type": NS + "CurrentPoint", "currentMeasureClickButton": R(click), "wire": R(piece)}],
                [piece], pos=(0, 0, 0))
         self.add(cp, click, probe)
-        self.fields[field] = R(cp, NS + "CurrentPoint")
-        self.fields[image] = R(click)
-        self.fields[handle] = R(probe)
-        return cp, click
+        self.measures(method, [click], {field: R(cp, NS + "CurrentPoint"), image: R(click), handle: R(probe)})
+        return cp
 
     def pair(self, field, a_click, b_click, images, handle, at, caption, card_at):
         """A parallel pair's combined resistor: its two measuring circles and the card naming the pair."""
@@ -209,10 +207,8 @@ class Board:
                         "resistorClickButton2": R(b_click)}], pos=P(*at))
         probe = probes(handle, (at[0] + 0.1, at[1]), (at[0] - 0.1, at[1]))
         self.add(sr, probe)
-        self.fields[field] = R(sr, NS + "SimplifiedResistor")
-        self.fields[images[0]] = R(a_click)
-        self.fields[images[1]] = R(b_click)
-        self.fields[handle] = R(probe)
+        self.measures("MoveWireToR" + field[1:], [a_click, b_click], {
+            field: R(sr, NS + "SimplifiedResistor"), images[0]: R(a_click), images[1]: R(b_click), handle: R(probe)})
         return sr
 
     def hidden_handle(self, name):
@@ -220,12 +216,12 @@ class Board:
         self.add(h)
         self.fields[name] = R(h)
 
-    def finish(self, binds):
+    def finish(self):
         """The template's root, its circuit component, and each measuring circle bound to its operation."""
         comp = {"type": NS + "Circuit%d" % self.n}
         comp.update(self.fields)
         self.root = O("Circuit%d" % self.n, [comp], self.kids, active=False, pos=(0, 0, 0))
-        for click, method in binds:
+        for click, method in self.binds:
             for c in click["components"]:
                 if c["type"] == NS + "MeasureButton":
                     c["onClick"] = [call(self.root, NS + "Circuit%d" % self.n, method)]
@@ -240,26 +236,21 @@ BX = -0.5  # the battery's line, with the rails at z = +-0.3
 TOP, BOTTOM = 0.3, -0.3
 
 
-def resistors_of(b, ks_points):
-    return {k: b.resistor(k, p, q, image=IMAGES[k - 1], handle="mHandels_Res%d" % k) for k, (p, q) in ks_points.items()}
-
-
 def series(n, count):
     """Circuits 1 and 2: the resistors along the top rail, the current point on the bottom rail."""
     b = Board(n)
     b.battery(BX, -0.12, 0.12)
     xs = {2: [(-0.3, -0.02), (0.12, 0.4)], 3: [(-0.34, -0.14), (-0.06, 0.14), (0.22, 0.42)]}[count]
-    rs = resistors_of(b, {k + 1: ((x0, TOP), (x1, TOP)) for k, (x0, x1) in enumerate(xs)})
+    for k, (x0, x1) in enumerate(xs, start=1):
+        b.resistor(k, (x0, TOP), (x1, TOP))
     top = [(BX, 0.12), (BX, TOP), (xs[0][0], TOP)]
     b.add(wire("TopLeft", top))
     for k in range(count - 1):
         b.add(wire("Link%d" % k, [(xs[k][1], TOP), (xs[k + 1][0], TOP)]))
     b.add(wire("Right", [(xs[-1][1], TOP), (0.5, TOP), (0.5, BOTTOM), (0.1, BOTTOM)]))
-    cp, cp_click = b.current_point("currentPoint1", (0.1, BOTTOM), (-0.1, BOTTOM), "wireCImage", "mHandels_Wire")
+    b.current_point("currentPoint1", (0.1, BOTTOM), (-0.1, BOTTOM), 0, "MoveWireToCurrentPoint")
     b.add(wire("BottomLeft", [(-0.1, BOTTOM), (BX, BOTTOM), (BX, -0.12)]))
-    binds = [(rs[k][1], "MoveWireToResistor%d" % k) for k in rs] + [(b.battery_click, "MoveWireToBattery"),
-                                                                    (cp_click, "MoveWireToCurrentPoint")]
-    return b.finish(binds)
+    return b.finish()
 
 
 def parallel(n, xs, cp_fields, cp_methods):
@@ -268,17 +259,14 @@ def parallel(n, xs, cp_fields, cp_methods):
     b = Board(n)
     b.battery(BX, -0.12, 0.12)
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, TOP), (-0.42, TOP)]))
-    bat_cp, bat_click = b.current_point("batteryCurrentPoint", (-0.42, TOP), (-0.26, TOP), "wireCImage", "mHandels_Wire")
+    b.current_point("batteryCurrentPoint", (-0.42, TOP), (-0.26, TOP), 0, "MoveWireToBatteryCurrentPoint")
     b.add(wire("TopRail", [(-0.26, TOP), (xs[-1], TOP)]))
     b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (xs[-1], BOTTOM)]))
-    binds = [(b.battery_click, "MoveWireToBattery"), (bat_click, "MoveWireToBatteryCurrentPoint")]
     for k, x in enumerate(xs, start=1):
-        _, click = b.current_point(cp_fields[k - 1], (x, TOP), (x, 0.14), WIRES[k], HANDLE_WIRES[k])
-        binds.append((click, cp_methods[k - 1]))
-        res, rclick = b.resistor(k, (x, 0.12), (x, -0.14), image=IMAGES[k - 1], handle="mHandels_Res%d" % k)
-        binds.append((rclick, "MoveWireToResistor%d" % k))
+        b.current_point(cp_fields[k - 1], (x, TOP), (x, 0.14), k, cp_methods[k - 1])
+        b.resistor(k, (x, 0.12), (x, -0.14))
         b.add(wire("Branch%dDown" % k, [(x, -0.14), (x, BOTTOM)]))
-    return b.finish(binds)
+    return b.finish()
 
 
 def circuit5():
@@ -286,26 +274,19 @@ def circuit5():
     of the board, R5 down the right side."""
     b = Board(5)
     b.battery(BX, -0.12, 0.12)
-    binds = [(b.battery_click, "MoveWireToBattery")]
     pairs = {1: (-0.38, -0.04), 3: (0.04, 0.38)}
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, 0.15), (pairs[1][0], 0.15)]))
-    clicks = {}
     for first, (x0, x1) in pairs.items():
         for k, z in ((first, 0.3), (first + 1, 0.02)):
             b.add(wire("Split%d" % k, [(x0, 0.15), (x0, z), (x0 + 0.03, z)]))
-            _, cclick = b.current_point("resistor%dCurrentPoint" % k, (x0 + 0.03, z), (x0 + 0.11, z), WIRES[k - 1],
-                                        HANDLE_WIRES[k - 1])
-            binds.append((cclick, "MoveWireToR%dCurrentPoint" % k))
-            res, rclick = b.resistor(k, (x0 + 0.13, z), (x1, z), image=IMAGES[k - 1], handle="mHandels_Res%d" % k)
-            clicks[k] = rclick
-            binds.append((rclick, "MoveWireToResistor%d" % k))
+            b.current_point("resistor%dCurrentPoint" % k, (x0 + 0.03, z), (x0 + 0.11, z), k - 1,
+                            "MoveWireToR%dCurrentPoint" % k)
+            b.resistor(k, (x0 + 0.13, z), (x1, z))
             b.add(wire("Join%d" % k, [(x1, z), (x1, 0.15)]))
     b.add(wire("PairLink", [(pairs[1][1], 0.15), (pairs[3][0], 0.15)]))
     b.add(wire("ToR5", [(pairs[3][1], 0.15), (0.5, 0.15), (0.5, 0.1)]))
-    _, c5 = b.current_point("resistor5CurrentPoint", (0.5, 0.1), (0.5, 0.0), WIRES[4], HANDLE_WIRES[4])
-    binds.append((c5, "MoveWireToR5CurrentPoint"))
-    _, r5 = b.resistor(5, (0.5, -0.02), (0.5, -0.28), image=IMAGES[4], handle="mHandels_Res5")
-    binds.append((r5, "MoveWireToResistor5"))
+    b.current_point("resistor5CurrentPoint", (0.5, 0.1), (0.5, 0.0), 4, "MoveWireToR5CurrentPoint")
+    b.resistor(5, (0.5, -0.02), (0.5, -0.28))
     b.add(wire("Return", [(0.5, -0.28), (0.5, BOTTOM), (BX, BOTTOM), (BX, -0.12)]))
     # The pairs' own circles: two beside each pair, on the rail between its paths.
     p12a, p12b = button("Pair12A", (-0.36, -0.13), []), button("Pair12B", (-0.06, -0.13), [])
@@ -315,53 +296,45 @@ def circuit5():
            "R1 | R2", (-0.21, -0.13))
     b.pair("resistor34", p34a, p34b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (0.21, 0.15),
            "R3 | R4", (0.18, -0.13))
-    binds += [(p12a, "MoveWireToResistor12"), (p12b, "MoveWireToResistor12"), (p34a, "MoveWireToResistor34"),
-              (p34b, "MoveWireToResistor34")]
     b.hidden_handle("mHandels_Res6")
     b.hidden_handle("mHandels_Res7")
-    return b.finish(binds)
+    return b.finish()
 
 
 def circuit6():
     """Three branches between the rails: R1 then the pair R2 | R3; R4 then R5; R6 alone."""
     b = Board(6)
     b.battery(BX, -0.12, 0.12)
-    binds = [(b.battery_click, "MoveWireToBattery")]
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, TOP), (-0.44, TOP)]))
-    _, bc = b.current_point("batteryCurrentPoint", (-0.44, TOP), (-0.32, TOP), WIRES[0], HANDLE_WIRES[0])
-    binds.append((bc, "MoveWireToBatteryCurrentPoint"))
+    b.current_point("batteryCurrentPoint", (-0.44, TOP), (-0.32, TOP), 0, "MoveWireToBatteryCurrentPoint")
     b.add(wire("TopRail", [(-0.32, TOP), (0.52, TOP)]))
     b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (0.52, BOTTOM)]))
     # Branch 1 at x = -0.2: R1, then the pair R2 (left) and R3 (right).
-    _, c1 = b.current_point("r1CurrentPoint", (-0.2, TOP), (-0.2, 0.24), WIRES[1], HANDLE_WIRES[1])
-    _, r1 = b.resistor(1, (-0.2, 0.22), (-0.2, 0.08), image=IMAGES[0], handle="mHandels_Res1")
+    b.current_point("r1CurrentPoint", (-0.2, TOP), (-0.2, 0.24), 1, "MoveWireToR1CurrentPoint")
+    b.resistor(1, (-0.2, 0.22), (-0.2, 0.08))
     b.add(wire("Split23", [(-0.2, 0.08), (-0.2, 0.05), (-0.36, 0.05), (-0.36, 0.03)]),
           wire("Split23b", [(-0.2, 0.05), (-0.04, 0.05), (-0.04, 0.03)]))
-    _, c2 = b.current_point("r2CurrentPoint", (-0.36, 0.03), (-0.36, -0.03), WIRES[2], HANDLE_WIRES[2])
-    _, c3 = b.current_point("r3CurrentPoint", (-0.04, 0.03), (-0.04, -0.03), WIRES[3], HANDLE_WIRES[3])
-    _, r2 = b.resistor(2, (-0.36, -0.05), (-0.36, -0.2), image=IMAGES[1], handle="mHandels_Res2", side=-1)
-    _, r3 = b.resistor(3, (-0.04, -0.05), (-0.04, -0.2), image=IMAGES[2], handle="mHandels_Res3")
+    b.current_point("r2CurrentPoint", (-0.36, 0.03), (-0.36, -0.03), 2, "MoveWireToR2CurrentPoint")
+    b.current_point("r3CurrentPoint", (-0.04, 0.03), (-0.04, -0.03), 3, "MoveWireToR3CurrentPoint")
+    b.resistor(2, (-0.36, -0.05), (-0.36, -0.2), side=-1)
+    b.resistor(3, (-0.04, -0.05), (-0.04, -0.2))
     b.add(wire("Join23", [(-0.36, -0.2), (-0.36, -0.23), (-0.04, -0.23), (-0.04, -0.2)]),
           wire("Down23", [(-0.2, -0.23), (-0.2, BOTTOM)]))
     # Branch 2 at x = 0.22: R4 and R5.
-    _, c45 = b.current_point("r4_5CurrentPoint", (0.22, TOP), (0.22, 0.24), WIRES[4], HANDLE_WIRES[4])
-    _, r4 = b.resistor(4, (0.22, 0.22), (0.22, 0.04), image=IMAGES[3], handle="mHandels_Res4")
-    _, r5 = b.resistor(5, (0.22, -0.02), (0.22, -0.2), image=IMAGES[4], handle="mHandels_Res5")
+    b.current_point("r4_5CurrentPoint", (0.22, TOP), (0.22, 0.24), 4, "MoveWireToR4_5CurrentPoint")
+    b.resistor(4, (0.22, 0.22), (0.22, 0.04))
+    b.resistor(5, (0.22, -0.02), (0.22, -0.2))
     b.add(wire("Link45", [(0.22, 0.04), (0.22, -0.02)]), wire("Down5", [(0.22, -0.2), (0.22, BOTTOM)]))
     # Branch 3 at x = 0.52: R6.
-    _, c6 = b.current_point("r6CurrentPoint", (0.52, TOP), (0.52, 0.2), WIRES[5], HANDLE_WIRES[5])
-    _, r6 = b.resistor(6, (0.52, 0.12), (0.52, -0.12), image=IMAGES[5], handle="mHandels_Res6")
+    b.current_point("r6CurrentPoint", (0.52, TOP), (0.52, 0.2), 5, "MoveWireToR6CurrentPoint")
+    b.resistor(6, (0.52, 0.12), (0.52, -0.12))
     b.add(wire("Link6", [(0.52, 0.2), (0.52, 0.12)]), wire("Down6", [(0.52, -0.12), (0.52, BOTTOM)]))
     p23a, p23b = button("Pair23A", (-0.32, -0.27), []), button("Pair23B", (-0.08, -0.27), [])
     b.add(p23a, p23b)
     b.pair("resistor23", p23a, p23b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (-0.2, -0.23),
            "R2 | R3", (-0.2, -0.36))
     b.hidden_handle("mHandels_Res7")
-    binds += [(c1, "MoveWireToR1CurrentPoint"), (c2, "MoveWireToR2CurrentPoint"), (c3, "MoveWireToR3CurrentPoint"),
-              (c45, "MoveWireToR4_5CurrentPoint"), (c6, "MoveWireToR6CurrentPoint")]
-    binds += [(r, "MoveWireToResistor%d" % (k + 1)) for k, r in enumerate((r1, r2, r3, r4, r5, r6))]
-    binds += [(p23a, "MoveWireToResistor23"), (p23b, "MoveWireToResistor23")]
-    return b.finish(binds)
+    return b.finish()
 
 
 templates = [series(1, 2), series(2, 3),
@@ -396,10 +369,8 @@ Btn, Txt, Box = functools.partial(placed.button, text=22), functools.partial(pla
 
 CIRCUIT_NAMES = ["Circuit 1: two in series", "Circuit 2: three in series", "Circuit 3: two in parallel",
                  "Circuit 4: three in parallel", "Circuit 5: pairs in series", "Circuit 6: three branches"]
-circuit_buttons = [Btn("Circuit%dButton" % (k + 1), name, (10, -10 - 96 * k), (280, 84), text=20)
+circuit_buttons = [ui.tints(Btn("Circuit%dButton" % (k + 1), name, (10, -10 - 96 * k), (280, 84), text=20))
                    for k, name in enumerate(CIRCUIT_NAMES)]
-for b in circuit_buttons:
-    ui.tints(b)
 list_content = ui.at(O("CircuitListContent", [], circuit_buttons, ui=True), (0, 0), (300, 20 + 96 * 6), ui.TL)
 list_content["rect"]["pivot"] = [0, 1]
 list_view = ui.at(O("CircuitList", [{"type": "Image", "color": [0.9, 0.93, 0.97, 0.95]}, {"type": "RectMask2D"}],
@@ -506,10 +477,8 @@ bind_each(meter_buttons, multimeter, NS + "Multimeter",
 # ---- views ---------------------------------------------------------------------------------------------
 
 VIEW_ORDER = ("Front", "Top", "Left", "Right")
-view_buttons = {v: Btn(v + "ViewButton", v, (-20 - 130 * (3 - i), 20), (120, 56), ui.BR)
+view_buttons = {v: ui.tints(Btn(v + "ViewButton", v, (-20 - 130 * (3 - i), 20), (120, 56), ui.BR))
                 for i, v in enumerate(VIEW_ORDER)}
-for b in view_buttons.values():
-    ui.tints(b)
 view_caption = ui.paint(Txt("CameraViewCaption", "Front View", (-20, 84), (510, 40), ui.BR, align="MiddleCenter"),
                         ui.PANEL)
 
@@ -533,18 +502,19 @@ def Hint(name, caption, with_button=None):
     return Box(name, kids, (20, 230), (540, 150 if with_button else 100), ui.BL, active=False, color=ui.YELLOW)
 
 
+# Each hint: its field, its words and, for a step its Show me takes for the student, the tour's method.
 HINTS = [("scrollCktI", "Scroll the list of circuits up to see them all.", None),
          ("clickCktOneI", "Now choose Circuit 1.", None),
          ("cameraLeftClickI", "Press the Left view button.", None),
          ("cameraFrontClickI", "Press the Front view button to look at the bench.", None),
          ("clickInfoI", "Press Info view for a close look at the circuit.", None),
-         ("resistorClickI", "Click a resistor on the bench to change its value.", "Show me"),
-         ("resistorValueChangeI", "Move the slider to 30 ohm.", "Show me"),
+         ("resistorClickI", "Click a resistor on the bench to change its value.", "ResistorClick"),
+         ("resistorValueChangeI", "Move the slider to 30 ohm.", "ResisterValueChange"),
          ("resistorCloesValueI", "Close the resistor panel.", None),
          ("resistorValueMeasureI", "Press the white circle beside R1 to measure the voltage across it.", None),
          ("multimeterClickI", "Turn the meter to resistance: press the \u03A9 button.", None),
-         ("batteryclickI", "Click the battery to change its voltage.", "Show me"),
-         ("batteryValueChangeI", "Move the slider to 12 V.", "Show me"),
+         ("batteryclickI", "Click the battery to change its voltage.", "BatteryClickInstruction"),
+         ("batteryValueChangeI", "Move the slider to 12 V.", "BatteryValueChangeInstruction"),
          ("batteryValueCloseI", "Close the battery panel.", None),
          ("quizI", "Press Answer to see the circuit's question.", None),
          ("enterValueI", "Type your answer for V2 and press Submit.", None),
@@ -552,7 +522,7 @@ HINTS = [("scrollCktI", "Scroll the list of circuits up to see them all.", None)
          ("resistorValueTwoI", "Measure across R2.", None),
          ("currentValueCheckI", "Press the white circle on the bottom wire to measure the current.", None),
          ("instructionDoneMI", "Well done! Press Exit tour to work on your own.", None)]
-hints = {n: Hint(n, c, b) for n, c, b in HINTS}
+hints = {n: Hint(n, c, "Show me" if m else None) for n, c, m in HINTS}
 
 # ---- the frame's objects -------------------------------------------------------------------------------
 
@@ -615,10 +585,7 @@ BINDS = [(info_button, "UIManager", "ShowInformation"),
          (exit_tour, GUIDE, "ExitInstructinoMode"), (objective_next, GUIDE, "ObjectiveNextClick")]
 BINDS += [(view_buttons[v], "CameraSwitch", "Camera%sView" % v) for v in VIEW_ORDER]
 # The hints' Show me buttons do their step for the student.
-BINDS += [(hints[h]["children"][1], GUIDE, m) for h, m in (
-    ("resistorClickI", "ResistorClick"), ("resistorValueChangeI", "ResisterValueChange"),
-    ("batteryclickI", "BatteryClickInstruction"),
-    ("batteryValueChangeI", "BatteryValueChangeInstruction"))]
+BINDS += [(hints[h]["children"][1], GUIDE, m) for h, _, m in HINTS if m]
 for b, comp, method in BINDS:
     bind(b, call(frame, NS + comp, method))
 

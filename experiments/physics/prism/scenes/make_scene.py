@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes.rays import drag_protractor  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 
 NS = "Prism."
 GM = NS + "GameManager"
@@ -65,14 +65,13 @@ def prism(name, angle, active):
     """A prism of glass: its mesh (the triangle drawn across the beam's plane) and its collider."""
     mesh = geometry.extruded(prism_outline(angle), DEPTH)
     asset = M.asset(mesh, "prism%d" % angle)
-    o = O(name, [{"type": "MeshRenderer", "material": {"colors": {"_Color": GLASS}}},
-                 {"type": "MeshFilter", "sharedMesh": {"asset": asset}},
-                 {"type": "MeshCollider", "sharedMesh": {"asset": asset}},
-                 {"type": NS + "TransmissionProperty", "transmission": 1, "index": INDEX}], active=active)
-    return o
+    return O(name, [{"type": "MeshRenderer", "material": {"colors": {"_Color": GLASS}}},
+                    {"type": "MeshFilter", "sharedMesh": {"asset": asset}},
+                    {"type": "MeshCollider", "sharedMesh": {"asset": asset}},
+                    {"type": NS + "TransmissionProperty", "transmission": 1, "index": INDEX}], active=active)
 
 
-prisms = [prism("Prism30", 30, False), prism("Prism60", 60, True), prism("Prism75", 75, False)]
+prisms = [prism("Prism%d" % a, a, a == 60) for a in (30, 60, 75)]
 prism_stand = apparatus.group("PrismStand", (PRISM_BASE[0], BOARD_Y, 0), [
     apparatus.barrel("StandFoot", (0, 0.01, 0), (0.5, 0.01, 0.4), apparatus.DARK),
     apparatus.rod("StandPillar", (0, 0.02, 0), (0, 0.25, 0), 0.03, apparatus.METAL),
@@ -195,14 +194,15 @@ measure_marker = ui.rect(O("Marker", [{"type": "Image", "color": [1, 0.8, 0.1, 1
 measure_btn = ui.button_at("MeasureButton", "Measure", ((20, -336), (250, 52), ui.TL, ui.TL), color=ui.BLUE)
 measure_btn["children"].append(measure_marker)
 bind(measure_btn, call(manager, GM, "RefractionConcept"))
-protractor_btn = ui.button_at("ProtractorButton", "Protractor", ((20, -398), (250, 52), ui.TL, ui.TL), active=False,
-                              calls=[call(manager, GM, "ReduceWidthLR", 1)])
-instruction_btn = ui.button_at("InstructionsButton", "Instructions", ((20, -460), (250, 52), ui.TL, ui.TL),
-                               calls=[call(manager, GM, "ShowInstructions")])
-video_btns = [ui.button_at("RefractionVideoButton", "Refraction video", ((20, -522), (250, 52), ui.TL, ui.TL),
-                           calls=[call(manager, GM, "ShowVideoBtn1")]),
-              ui.button_at("DispersionVideoButton", "Dispersion video", ((20, -584), (250, 52), ui.TL, ui.TL),
-                           calls=[call(manager, GM, "ShowVideoBtn2")])]
+# Down the left under Measure, 62 apart.
+protractor_btn, instruction_btn, *video_btns = (
+    ui.button_at(name, caption, ((20, -398 - 62 * k), (250, 52), ui.TL, ui.TL), calls=[call(manager, GM, *method)])
+    for k, (name, caption, method) in enumerate((
+        ("ProtractorButton", "Protractor", ("ReduceWidthLR", 1)),
+        ("InstructionsButton", "Instructions", ("ShowInstructions",)),
+        ("RefractionVideoButton", "Refraction video", ("ShowVideoBtn1",)),
+        ("DispersionVideoButton", "Dispersion video", ("ShowVideoBtn2",)))))
+protractor_btn["active"] = False
 check_open = ui.button_at("CheckAnglesButton", "Check my angles", ((20, -460), (250, 52), ui.TL, ui.TL))
 close_btn = ui.button_at("CloseLab", "Close", ((-20, -20), (160, 56), ui.TR, ui.TR), color=ui.RESET_RED,
                          calls=[call(manager, GM, "Quit")])
@@ -270,25 +270,22 @@ flip_btn = ui.button_at("ScaleSwitch", "0\u2194180", ((150, -584), (120, 52), ui
                         calls=[call(protractor, NS + "ProtractorDrag", "ProtractorScaleToggle")])
 rotator = ui.group("RotatorButtons", turn_buttons + [step_btn, flip_btn], active=False)
 size_btns = ui.group("SizeButtons", [
-    ui.button_at("Bigger", "Bigger", ((20, -646), (120, 52), ui.TL, ui.TL),
-                 calls=[call(protractor, NS + "ProtractorDrag", "ResizeProtractor", "increase")]),
-    ui.button_at("Smaller", "Smaller", ((150, -646), (120, 52), ui.TL, ui.TL),
-                 calls=[call(protractor, NS + "ProtractorDrag", "ResizeProtractor", "decrease")])], active=False)
+    ui.button_at(name, name, ((20 + 130 * k, -646), (120, 52), ui.TL, ui.TL),
+                 calls=[call(protractor, NS + "ProtractorDrag", "ResizeProtractor", way)])
+    for k, (name, way) in enumerate((("Bigger", "increase"), ("Smaller", "decrease")))], active=False)
 angle_val = ui.panel("PrismAngleValue", [ui.text_at("Caption", "Prism angle A", ((0, 16), (240, 34), ui.C, ui.C), 22),
                                          ui.text_at("Value", "60", ((0, -18), (240, 34), ui.C, ui.C), 26)],
                      active=False, where=((20, -708), (250, 80), ui.TL, ui.TL))
 
 # The angle check: five fields, the check button, the correct values and the alert.
-fields, corrected_rows = [], []
-for k, (key, label) in enumerate((("i", "i"), ("r1", "r1"), ("r2", "r2"), ("e", "e"), ("d", "d"))):
-    f = ui.field_at(key.upper() + "Field", ((150, -70 - k * 58), (160, 48), ui.TL, ui.TL), content="Standard")
-    fields.append(f)
-    corrected_rows.append(ui.group("Correct_" + key, [ui.text_at("Text", "", ((0, 0), (340, 40), ui.L, ui.L), 22, ui.INK,
-                                                                 "MiddleLeft")],
-                                   ((330, -70 - k * 58), (340, 48), ui.TL, ui.TL)))
+ANGLES = ("i", "r1", "r2", "e", "d")
+fields, corrected_rows = zip(*((
+    ui.field_at(key.upper() + "Field", ((150, -70 - k * 58), (160, 48), ui.TL, ui.TL), content="Standard"),
+    ui.group("Correct_" + key, [ui.text_at("Text", "", ((0, 0), (340, 40), ui.L, ui.L), 22, ui.INK, "MiddleLeft")],
+             ((330, -70 - k * 58), (340, 48), ui.TL, ui.TL))) for k, key in enumerate(ANGLES)))
 field_labels = [ui.text_at(key + "Label", "Angle " + key, ((20, -70 - k * 58), (120, 48), ui.TL, ui.TL), 24, ui.INK,
-                           "MiddleLeft") for k, key in enumerate(("i", "r1", "r2", "e", "d"))]
-corrected = ui.group("CorrectedFields", corrected_rows, active=False)
+                           "MiddleLeft") for k, key in enumerate(ANGLES)]
+corrected = ui.group("CorrectedFields", list(corrected_rows), active=False)
 check_btn = ui.button_at("CheckAnswers", "Check", ((150, -370), (160, 52), ui.TL, ui.TL))
 result = ui.text_at("ResultText", "Your angles are checked: green is right, red is not.",
                     ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), 22)
@@ -296,11 +293,10 @@ alert = ui.panel("CheckAlert", [result], color=ui.YELLOW, active=False, where=((
 panel_close = ui.button_at("CloseCheck", "Close", ((-16, -16), (120, 48), ui.TR, ui.TR), color=ui.RESET_RED)
 check_panel = ui.panel("AngleCheck", [ui.text_at("CheckTitle", "Type the angles you measured, in whole degrees",
                                                  ((20, -16), (520, 40), ui.TL, ui.TL), 22, ui.INK, "MiddleLeft")]
-                       + field_labels + fields + [corrected, check_btn, alert, panel_close],
+                       + field_labels + list(fields) + [corrected, check_btn, alert, panel_close],
                        where=((0, 40), (700, 500), ui.RIGHT, ui.RIGHT))
 check_panel["components"].append({
-    "type": NS + "CheckAngleValues", **{n: R(f, "InputField") for n, f in zip(
-        ("iField", "r1Field", "r2Field", "eField", "dField"), fields)},
+    "type": NS + "CheckAngleValues", **{key + "Field": R(f, "InputField") for key, f in zip(ANGLES, fields)},
     "resultString": R(result, "Text"), "CorrectedFields": R(corrected), "CheckAnswersBtn": R(check_btn)})
 bind(check_btn, call(check_panel, NS + "CheckAngleValues", "CheckAngles"))
 bind(panel_close, call(check_panel, NS + "CheckAngleValues", "CloseButton"), call(check_panel, None, "SetActive", False))
@@ -313,12 +309,11 @@ screen_view = ui.group("VideoScreen", [missing], ((0, 20), (960, 540), ui.C, ui.
     {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": True}])
 screen_view["components"].append({"type": NS + "FileVideoPlayer", "videoName": "RefractionVideo",
                                   "missingText": R(missing, "Text")})
-play_btn = ui.button_at("PlayPause", "Pause", ((-230, -300), (200, 52), ui.C, ui.C),
-                        calls=[call(manager, GM, "PlayPauseVideo")])
-restart_btn = ui.button_at("Restart", "Restart", ((0, -300), (200, 52), ui.C, ui.C),
-                           calls=[call(manager, GM, "RestartVideo")])
-video_close = ui.button_at("CloseVideo", "Close", ((230, -300), (200, 52), ui.C, ui.C), color=ui.RESET_RED,
-                           calls=[call(manager, GM, "CloseVideo")])
+play_btn, restart_btn, video_close = (
+    ui.button_at(name, caption, ((x, -300), (200, 52), ui.C, ui.C), color=colour, calls=[call(manager, GM, method)])
+    for name, caption, x, colour, method in (("PlayPause", "Pause", -230, ui.BLUE, "PlayPauseVideo"),
+                                             ("Restart", "Restart", 0, ui.BLUE, "RestartVideo"),
+                                             ("CloseVideo", "Close", 230, ui.RESET_RED, "CloseVideo")))
 video_panel = ui.panel("VideoPanel", [ui.text_at("VideoTitle", "Watch the concept", ((0, 310), (700, 44), ui.C, ui.C),
                                                   28, ui.WHITE), screen_view, play_btn, restart_btn, video_close],
                        color=[0.05, 0.07, 0.12, 1], where=((0, -40), (1060, 720), ui.C, ui.C))
@@ -351,8 +346,7 @@ stop_panel = ui.group("CardButtons", [cards_next, cards_stop], ((0, 0), (1100, 4
 cards = ui.group("InstructionCards", [cards_bg] + card_objs + [stop_panel])
 cards["components"].append({"type": NS + "InstructionsManager", "bg": R(cards_bg), "stopPanel": R(stop_panel),
                             "firstIns": [R(c) for c in card_objs], "secondIns": [R(c) for c in card_objs[12:]]})
-bind(cards_next, call(cards, NS + "InstructionsManager", "Next"))
-bind(cards_stop, call(cards, NS + "InstructionsManager", "StopIns"))
+bind_each([cards_next, cards_stop], cards, NS + "InstructionsManager", ["Next", "StopIns"])
 
 menu = ui.panel("MainMenu", [ui.text_at("MenuTitle", TITLE, ((0, 60), (800, 50), ui.C, ui.C), 30),
                              ui.button_at("GoToSimulation", "Start the simulation", ((0, -30), (360, 60), ui.C, ui.C),
@@ -419,7 +413,7 @@ manager["components"].append({
     "myNormalToggle": R(normals, "Toggle"), "moveLaser": R(height, "Slider"), "backButton": R(close_btn),
     "variableParentBG": R(variable_bg), "prismScreen": R(screen, "Transform")})
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
 
 scene = {"objects": [cam, rig, camera.sun(), lab, prism_stand] + prisms + [
     torch, incident, screen_rail, water, beam, protractor, measure_objs, manager, screen, check_canvas, cards_canvas,

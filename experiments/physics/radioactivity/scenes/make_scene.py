@@ -157,7 +157,6 @@ def puff(name, color):
              pos=(HOLE, BEAM, 0))
 
 
-
 puffs = {k: puff(k.capitalize() + "Burst", c) for k, c in PATH_COLOURS.items()}
 gamma_flash = puff("GammaFlash", GAMMA_C)
 gamma_flash["transform"]["position"] = [SCREEN_X - 0.01, BEAM, 0]
@@ -219,19 +218,21 @@ def choice_panel(name, caption, buttons):
     return ui.paint(O(name, [], [ui.text(name + "Title", caption, 22)] + buttons, ui=True), ui.PANEL)
 
 
-single_b = ui.button("SingleStageButton", "Single stage", size=22)
-multi_b = ui.button("MultiStageButton", "Multi stage", size=22)
+def choices(size, *rows):
+    """The navy buttons of a choice panel, from their (name, caption) rows."""
+    return [ui.button(name, caption, size=size, color=ui.NAVY) for name, caption in rows]
+
+
+single_b, multi_b = choices(22, ("SingleStageButton", "Single stage"), ("MultiStageButton", "Multi stage"))
 type_panel = choice_panel("DecayTypePanel", "Decay", [single_b, multi_b])
-electric_b = ui.button("ElectricFieldButton", "Electric field", size=22)
-magnetic_b = ui.button("MagneticFieldButton", "Magnetic field", size=22)
+electric_b, magnetic_b = choices(22, ("ElectricFieldButton", "Electric field"),
+                                 ("MagneticFieldButton", "Magnetic field"))
 field_panel = choice_panel("FieldPanel", "Field", [electric_b, magnetic_b])
-uranium_b = ui.button("UraniumButton", "Uranium-238", size=20)
-carbon_b = ui.button("CarbonButton", "Carbon-14", size=20)
-cobalt_b = ui.button("CobaltButton", "Cobalt-60", size=20)
-uranium_multi_b = ui.button("UraniumChainButton", "Uranium-238 chain", size=20, active=False)
+uranium_b, carbon_b, cobalt_b, uranium_multi_b = choices(20, ("UraniumButton", "Uranium-238"),
+                                                         ("CarbonButton", "Carbon-14"), ("CobaltButton", "Cobalt-60"),
+                                                         ("UraniumChainButton", "Uranium-238 chain"))
+uranium_multi_b["active"] = False
 isotope_panel = choice_panel("IsotopePanel", "Parent nucleus", [uranium_b, carbon_b, cobalt_b, uranium_multi_b])
-for b in (single_b, multi_b, electric_b, magnetic_b, uranium_b, carbon_b, cobalt_b, uranium_multi_b):
-    b["components"][0]["color"] = list(ui.NAVY)
 
 name_text = ui.text("ComponentName", "Uranium-238", 28)
 mass_text = ui.text("AtomicMass", "238", 26)
@@ -423,12 +424,10 @@ SCREEN.update({
     "ChainChart": ((0, 125), (880, 110), B, B),
     "ChainChart/ChainTitle": ((0, -4), (860, 28), T, T),
     "ChainChart/ChainParent": ((40, -36), (76, 30), TL, TL),
-    "LabelButtons/ShowLabelsButton": ui.FULL,
-    "LabelButtons/HideLabelsButton": ui.FULL,
+    **dict.fromkeys(("LabelButtons/ShowLabelsButton", "LabelButtons/HideLabelsButton"), ui.FULL),
     "TravelPathButton": ((-30, -570), (300, 90), TR, TR),
     "ResetButton": ((-30, 36), (180, 64), BR, BR),
-    "TourButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
+    **dict.fromkeys(("TourButton", "ExitTourButton"), ((-30, -30), (260, 64), TR, TR)),
     "ObjectivePanel": ((0, 0), (860, 220), T, (0.5, -4.05)),
     "PeriodicTable": ((0, 20), (1000, 580), C, C),
     "PeriodicTable/PeriodicTableTitle": ((0, -12), (900, 40), T, T),
@@ -460,14 +459,16 @@ NUMBERS = {"u": (238, 92), "th": (234, 90), "c": (14, 6), "n": (14, 7), "co": (6
            "pb": (206, 82), "pa": (234, 91), "u1": (234, 92), "th1": (230, 90), "ra": (226, 88), "rn": (222, 86),
            "po": (218, 84), "pb1": (214, 82), "bi": (214, 83), "po1": (214, 84), "pb2": (210, 82), "bi1": (210, 83),
            "po2": (210, 84)}
-isotope_numbers = {}
-for k, (a, z) in NUMBERS.items():
-    isotope_numbers[k + "AtomicMass"], isotope_numbers[k + "AtomicNumber"] = a, z
+isotope_numbers = {k + field: n for k, (a, z) in NUMBERS.items()
+                   for field, n in (("AtomicMass", a), ("AtomicNumber", z))}
 BUTTON_COLOUR, CLICK_COLOUR = list(ui.NAVY), ORANGE
 
 
 def text_of(o):
     return R(o, "TextMesh")
+
+
+PRODUCTS = ("thorium", "lead", "nitrogen", "nickel")  # each equation's product, in the fields' order
 
 
 decay_b["components"].append(own.comp("StartDecayMessage", messaegePaneL=R(decay_message)))
@@ -482,13 +483,8 @@ lab["components"] = [
              carbonButton=R(carbon_b), cobaltButton=R(cobalt_b), decayEquestion=R(eq_board),
              uraniumEquestion=R(eq_u), uraniumEquestion_Multi=R(eq_um), carbonEquestion=R(eq_c),
              cobaltEquestion=R(eq_co),
-             thoriumX=text_of(product["thorium"]["mass"]), thoriumY=text_of(product["thorium"]["number"]),
-             leadX=text_of(product["lead"]["mass"]), leadY=text_of(product["lead"]["number"]),
-             nitrogenX=text_of(product["nitrogen"]["mass"]), nitrogenY=text_of(product["nitrogen"]["number"]),
-             nickelX=text_of(product["nickel"]["mass"]), nickelY=text_of(product["nickel"]["number"]),
-             thoriumComponent=text_of(product["thorium"]["symbol"]), leadComponent=text_of(product["lead"]["symbol"]),
-             nitrogenComponent=text_of(product["nitrogen"]["symbol"]),
-             nickelComponent=text_of(product["nickel"]["symbol"]),
+             **{p + xy: text_of(product[p][part]) for p in PRODUCTS for xy, part in (("X", "mass"), ("Y", "number"))},
+             **{p + "Component": text_of(product[p]["symbol"]) for p in PRODUCTS},
              inputValueX=R(x_field, "InputField"), inputValueY=R(y_field, "InputField"), okButton=R(ok_b, "Button"),
              okResetButton=R(ok_reset_b, "Button"), periodicTable=R(table_obj), atomicMass=R(mass_text, "Text"),
              atomicNumber=R(number_text, "Text"), componentName=R(name_text, "Text"),

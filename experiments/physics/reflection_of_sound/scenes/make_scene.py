@@ -64,30 +64,28 @@ top_press["components"] += [{"type": "BoxCollider", "size": [1, 40, 1], "enabled
                             {"type": NS + "TopViewPress"}]
 mouth = O("BeamStart", pos=(0, 6, CHAR_Z + 0.5))
 
-terrains, mountains, patches, beams, paths, pulses, tree_sets = [], [], [], [], [], [], []
-for k in range(3):
-    x, d = MOUNTAIN_X[k], BASE[k]
-    holder_z = CHAR_Z  # a mountain's local depth is its distance from the boy
-    peak = O("Mountain%d" % (k + 1), [], [
-        shaped("Mountain%dRock" % (k + 1), mountain_mesh, "mountain", (0, 0, 0), ROCK, scale=(36, 66, 34)),
-        shaped("Mountain%dSnow" % (k + 1), snow_mesh, "mountain-snow", (0, 0.2, 0), SNOW, scale=(36, 66, 34))],
+
+def mountain(n, x, d):
+    """Mountain n, d from the boy (a mountain's local depth is its distance from him): its peak, its
+    ground with the trees on it, its measuring beam, the sound's path to it and the pulse on that path."""
+    peak = O("Mountain%d" % n, [], [
+        shaped("Mountain%dRock" % n, mountain_mesh, "mountain", (0, 0, 0), ROCK, scale=(36, 66, 34)),
+        shaped("Mountain%dSnow" % n, snow_mesh, "mountain-snow", (0, 0.2, 0), SNOW, scale=(36, 66, 34))],
         active=False, pos=(x, 0, d))
-    trees = O("Trees%d" % (k + 1), [], [skydive.tree("Tree%d_%d" % (k + 1, i), (tx, 0, tz), height=16)
-                                         for i, (tx, tz) in enumerate([(-24, -20), (-9, -24), (6, -20), (21, -26),
-                                                                       (-16, -40), (13, -42)])], active=False)
-    patch = apparatus.block("Ground%d" % (k + 1), (0, 0.15, -34), (64, 0.3, 40), SOIL)
+    trees = O("Trees%d" % n, [], [skydive.tree("Tree%d_%d" % (n, i), (tx, 0, tz), height=16)
+                                   for i, (tx, tz) in enumerate([(-24, -20), (-9, -24), (6, -20), (21, -26),
+                                                                 (-16, -40), (13, -42)])], active=False)
+    patch = apparatus.block("Ground%d" % n, (0, 0.15, -34), (64, 0.3, 40), SOIL)
     patch["components"].append({"type": "BoxCollider", "size": [1, 8, 1]})
     # Shown at load so its ground's component wakes; the bench hides what stands no mountain.
-    patch_holder = O("Terrain%d" % (k + 1), [], [patch, trees], pos=(x, 0, d))
-    mountains.append(peak)
-    patches.append(patch_holder)
-    tree_sets.append(trees)
-    terrains.append(patch)
-    beam = line("Beam%d" % (k + 1), [(0, 4.6, CHAR_Z), (0, 4.6, CHAR_Z)], BEAM, 0.5)
-    beams.append(beam)
-    paths.append(line("SoundPath%d" % (k + 1), [(0, 1, CHAR_Z), (x, 1, d - 20)], SOUND, 1.6, active=False))
-    pulses.append(apparatus.prop("SoundPulse%d" % (k + 1), "sphere", (0, 1, 0), (10, 10, 10), [1, 0.85, 0.2, 1],
-                                 active=False))
+    patch_holder = O("Terrain%d" % n, [], [patch, trees], pos=(x, 0, d))
+    return (peak, patch_holder, trees, patch, line("Beam%d" % n, [(0, 4.6, CHAR_Z), (0, 4.6, CHAR_Z)], BEAM, 0.5),
+            line("SoundPath%d" % n, [(0, 1, CHAR_Z), (x, 1, d - 20)], SOUND, 1.6, active=False),
+            apparatus.prop("SoundPulse%d" % n, "sphere", (0, 1, 0), (10, 10, 10), [1, 0.85, 0.2, 1], active=False))
+
+
+mountains, patches, tree_sets, terrains, beams, paths, pulses = map(list, zip(*(
+    mountain(k + 1, MOUNTAIN_X[k], BASE[k]) for k in range(3))))
 echo_set = O("EchoSet", [], [ground, boy, top_press, mouth] + mountains + patches + beams + paths + pulses)
 
 # ---- the hall ------------------------------------------------------------------------------------
@@ -96,21 +94,18 @@ hall_floor = apparatus.block("HallFloor", (0, -0.1, 0), (2 * HALF, 0.2, 2 * HALF
 ceiling = apparatus.block("HallCeiling", (0, WALL_H + 0.1, 0), (2 * HALF, 0.2, 2 * HALF), STEEL)
 stage = apparatus.block("Stage", (0, 0.4, 6.5), (12, 0.8, 4), [0.8, 0.8, 0.82, 1])
 LONG = 2 * (HALF + 10) + 0.4  # long enough to meet at the corners of the widest hall
-wall_blocks = {"Back": apparatus.block("WallBack", (0, WALL_H / 2, 0), (LONG, WALL_H, 0.3), STEEL),
-               "Front": apparatus.block("WallFront", (0, WALL_H / 2, 0), (LONG, WALL_H, 0.3), STEEL),
-               "Right": apparatus.block("WallRight", (0, WALL_H / 2, 0), (0.3, WALL_H, LONG), STEEL),
-               "Left": apparatus.block("WallLeft", (0, WALL_H / 2, 0), (0.3, WALL_H, LONG), STEEL)}
+# Each wall on a holder at its side of the hall, which the hall's width moves out.
+WALL_AT = {"Back": (0, 0, HALF), "Front": (0, 0, -HALF), "Right": (-HALF, 0, 0), "Left": (HALF, 0, 0)}
+wall_blocks = {side: apparatus.block("Wall" + side, (0, WALL_H / 2, 0),
+                                     (LONG, WALL_H, 0.3) if at[0] == 0 else (0.3, WALL_H, LONG), STEEL)
+               for side, at in WALL_AT.items()}
 # The fabric walls' curtains, hung on the side walls (they go out with them).
-curtains_right = O("CurtainsRight", [], [
-    apparatus.block("CurtainRight%d" % i, (0.4, WALL_H / 2 - 0.2, -7.5 + 3 * i), (0.25, 9.4, 2.6), [0.62, 0.1, 0.14, 1])
-    for i in range(6)], active=False)
-curtains_left = O("CurtainsLeft", [], [
-    apparatus.block("CurtainLeft%d" % i, (-0.4, WALL_H / 2 - 0.2, -7.5 + 3 * i), (0.25, 9.4, 2.6), [0.62, 0.1, 0.14, 1])
-    for i in range(6)], active=False)
-walls = {"Back": O("WallBackHolder", [], [wall_blocks["Back"]], pos=(0, 0, HALF)),
-         "Front": O("WallFrontHolder", [], [wall_blocks["Front"]], pos=(0, 0, -HALF)),
-         "Right": O("WallRightHolder", [], [wall_blocks["Right"], curtains_right], pos=(-HALF, 0, 0)),
-         "Left": O("WallLeftHolder", [], [wall_blocks["Left"], curtains_left], pos=(HALF, 0, 0))}
+curtains = {side: O("Curtains" + side, [], [
+    apparatus.block("Curtain%s%d" % (side, i), (x, WALL_H / 2 - 0.2, -7.5 + 3 * i), (0.25, 9.4, 2.6),
+                    [0.62, 0.1, 0.14, 1]) for i in range(6)], active=False) for side, x in (("Right", 0.4), ("Left", -0.4))}
+walls = {side: O("Wall%sHolder" % side, [], [wall_blocks[side]] + ([curtains[side]] if side in curtains else []),
+                 pos=at)
+         for side, at in WALL_AT.items()}
 singer_body = anatomy.body("SingerBody")
 singer_body["transform"]["scale"] = [1.2, 1.2, 1.2]
 singer = O("Singer", [{"type": "BoxCollider", "size": [1, 2.2, 0.7], "center": [0, 1.1, 0]}],
@@ -208,21 +203,14 @@ view_caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -47
 # The echo's panel: the mountains' count, the stopwatch, and a row per mountain.
 mountain_slider = ui.rect(ui.slider("MountainsSlider", 0, 3, 0, whole=True), (20, -84), (420, 30), ui.TL, ui.TL)
 stopwatch = caption("Stopwatch", "00 : 000", ((250, -130), (190, 44), ui.TL, ui.TL), size=28, align="MiddleRight")
-rows, distance_labels, travel_labels, tree_buttons, distance_sliders = [], [], [], [], []
-for k in range(3):
-    y = -190 - 170 * k
-    dist = caption("Distance%d" % (k + 1), "Mountain %d" % (k + 1), ((20, 0), (420, 36), ui.TL, ui.TL), size=24)
-    travel = caption("Travel%d" % (k + 1), "Mountain %d" % (k + 1), ((20, -38), (420, 36), ui.TL, ui.TL), size=24)
-    trees_b = ui.button_at("TreeButton%d" % (k + 1), "Add Trees", ((20, -84), (190, 50), ui.TL, ui.TL), size=22)
-    step_caption = caption("StepCaption%d" % (k + 1), "Move back", ((230, -80), (210, 28), ui.TL, ui.TL), size=20)
-    step_slider = ui.rect(ui.slider("DistanceSlider%d" % (k + 1), 0, 3, 0, whole=True), (230, -112), (200, 26),
-                          ui.TL, ui.TL)
-    rows.append(ui.group("MountainRow%d" % (k + 1), [dist, travel, trees_b, step_caption, step_slider],
-                         ((0, y), (460, 150), ui.TL, ui.TL), active=False))
-    distance_labels.append(dist)
-    travel_labels.append(travel)
-    tree_buttons.append(trees_b)
-    distance_sliders.append(step_slider)
+rows = [ui.group("MountainRow%d" % k, [
+    caption("Distance%d" % k, "Mountain %d" % k, ((20, 0), (420, 36), ui.TL, ui.TL), size=24),
+    caption("Travel%d" % k, "Mountain %d" % k, ((20, -38), (420, 36), ui.TL, ui.TL), size=24),
+    ui.button_at("TreeButton%d" % k, "Add Trees", ((20, -84), (190, 50), ui.TL, ui.TL), size=22),
+    caption("StepCaption%d" % k, "Move back", ((230, -80), (210, 28), ui.TL, ui.TL), size=20),
+    ui.rect(ui.slider("DistanceSlider%d" % k, 0, 3, 0, whole=True), (230, -112), (200, 26), ui.TL, ui.TL)],
+    ((0, -20 - 170 * k), (460, 150), ui.TL, ui.TL), active=False) for k in (1, 2, 3)]
+distance_labels, travel_labels, tree_buttons, _, distance_sliders = zip(*(r["children"] for r in rows))
 echo_panel = ui.panel("EchoPanel", [
     caption("EchoTitle", "Echo: sound at 340 m/s", ((20, -10), (420, 36), ui.TL, ui.TL), size=26),
     caption("MountainsCaption", "Mountains (0 to 3)", ((20, -46), (420, 32), ui.TL, ui.TL), size=22),
@@ -257,14 +245,12 @@ hall_ui = ui.group("HallUI", [hall_panel, singer_hint], active=False)
 
 # The sonar's panel: a reading per object, the formula, the sound switch; the chooser of objects.
 NAMES = ("Boat wreck", "Submarine", "Shark", "Undersea mountains")
-distance_texts, time_texts, reading_rows = [], [], []
-for i, n in enumerate(NAMES):
-    name_t = caption("ReadingName%d" % i, n, ((20, 0), (420, 30), ui.TL, ui.TL), size=22)
-    d_t = caption("ReadingDistance%d" % i, "Distance : ...", ((20, -32), (220, 30), ui.TL, ui.TL), size=20)
-    t_t = caption("ReadingTime%d" % i, "Echo time : ...", ((240, -32), (200, 30), ui.TL, ui.TL), size=20)
-    distance_texts.append(d_t)
-    time_texts.append(t_t)
-    reading_rows.append(ui.group("Reading%d" % i, [name_t, d_t, t_t], ((0, -56 - 80 * i), (460, 70), ui.TL, ui.TL)))
+reading_rows = [ui.group("Reading%d" % i, [
+    caption("ReadingName%d" % i, n, ((20, 0), (420, 30), ui.TL, ui.TL), size=22),
+    caption("ReadingDistance%d" % i, "Distance : ...", ((20, -32), (220, 30), ui.TL, ui.TL), size=20),
+    caption("ReadingTime%d" % i, "Echo time : ...", ((240, -32), (200, 30), ui.TL, ui.TL), size=20)],
+    ((0, -56 - 80 * i), (460, 70), ui.TL, ui.TL)) for i, n in enumerate(NAMES)]
+_, distance_texts, time_texts = zip(*(r["children"] for r in reading_rows))
 formula_b = ui.button_at("FormulaButton", "Formula", ((20, -390), (200, 50), ui.TL, ui.TL), size=22)
 sound_b = ui.button_at("SoundButton", "Sound: on", ((240, -390), (200, 50), ui.TL, ui.TL), size=22)
 sonar_panel = ui.panel("SonarPanel", [
@@ -284,14 +270,12 @@ chooser = ui.panel("SeaBedChooser", [caption("ChooserTitle", "Place on the sea b
 seabed_panel = ui.group("SeaBedObjectsPanel", [pull, chooser], active=False)
 seabed_message = ui.notice("SeaBedMessage", "Place objects on the sea bed and click the ship for its sonar.",
                            ((0, 160), (760, 60), ui.B, ui.B), size=22, color=ui.YELLOW)
-ship_hint = ui.notice("ShipHint", "Click the ship to send ultrasound", ((0, 220), (520, 56), ui.C, ui.C),
-                      color=ui.YELLOW, active=False)
-sea_hint = ui.notice("SeaHint", "The sea: press Under water to look below", ((0, 220), (560, 56), ui.C, ui.C),
-                     color=ui.YELLOW, active=False)
-transducer_hint = ui.notice("TransducerHint", "The transducer: it sends the ultrasound down and hears its echo.",
-                            ((0, 220), (760, 56), ui.C, ui.C), color=ui.YELLOW, active=False)
-steer_hint = ui.notice("SteerHint", "Arrow keys steer the submarine", ((0, 220), (480, 56), ui.C, ui.C),
-                       color=ui.YELLOW, active=False)
+ship_hint, sea_hint, transducer_hint, steer_hint = (
+    ui.notice(n, said, ((0, 220), (width, 56), ui.C, ui.C), color=ui.YELLOW, active=False) for n, said, width in (
+        ("ShipHint", "Click the ship to send ultrasound", 520),
+        ("SeaHint", "The sea: press Under water to look below", 560),
+        ("TransducerHint", "The transducer: it sends the ultrasound down and hears its echo.", 760),
+        ("SteerHint", "Arrow keys steer the submarine", 480)))
 sonar_on = ui.notice("SonarOnNote", "The sonar is on: each ping goes down, bounces back and is timed.",
                      ((0, -90), (760, 56), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
 sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_message, sonar_on, ship_hint, sea_hint,
@@ -306,53 +290,46 @@ objective, objective_next = tour.objective(
 # The tour slides the objective down from above the screen to its middle; outside it, it stays hidden.
 ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
 objective["active"] = False
+# Each hint: its field, its words, and for a step the tour can take for the student the caption of
+# its button and the tour's method that button calls.
 HINTS = [
-    ("camZoomInOutI", "Turn the mouse wheel to zoom, or press Zoom.", "Zoom"),
-    ("camOrbitI", "Drag on the sky to look around, then let go; or press Done.", "Done"),
-    ("addMountainsI", "Drag the Mountains slider to 1, or press Add.", "Add"),
-    ("mouseHoverMI", "Point at the ground in front of mountain 1, or press Next.", "Next"),
-    ("addRemoveTreeI", "Press Add Trees for mountain 1.", None),
-    ("removeTreesI", "Now press Remove Trees.", None),
-    ("mountainsDistanceI", "Drag Move back for mountain 1 to move it further away.", None),
-    ("topViewI", "Press Top to look down on the ground.", None),
-    ("slowMotionClickI", "Press Slower to slow the sound down.", None),
-    ("clickCharacterI", "Click the yellow ring round the boy to make him shout.", None),
-    ("observeSoundWavesI", "Watch the sound go out to the mountain and come back as an echo.", "OK"),
-    ("resestI", "Press Reset.", None),
-    ("reverberationI", "Now choose Reverberation at the top.", None),
-    ("hallSizeI", "Drag Hall width to make the hall wider, or press Wider.", "Wider"),
-    ("characterRevbI", "Click the singer on the stage to shout.", None),
-    ("ObserveHearSoundI", "Listen: the shout rings on from the hard walls.", "OK"),
-    ("fabricI", "Press Fabric to hang curtains: the ringing dies away sooner.", None),
-    ("sonarClickI", "Now choose Sonar at the top.", None),
-    ("seaHiverMI", "Point at the sea, or press Next.", "Next"),
-    ("rightViewI", "Press Under water to look below the sea.", None),
-    ("clickShipI", "Click the ship to start its sonar.", None),
-    ("clickPullUpI", "Press Sea bed objects.", None),
-    ("addBoatI", "Press Add beside Boat wreck.", None),
-    ("submarineI", "Press Add beside Submarine.", None),
-    ("clickPullDownI", "Press Close to close the chooser.", None),
-    ("observeSonarI", "Watch each reading: depth = 1500 m/s x echo time / 2.", "OK"),
-    ("exitInstructionI", "Well done. Press Exit tour to try it yourself.", None),
+    ("camZoomInOutI", "Turn the mouse wheel to zoom, or press Zoom.", "Zoom", "CameraZoomInstruct"),
+    ("camOrbitI", "Drag on the sky to look around, then let go; or press Done.", "Done", "CameraOrbitInstruct"),
+    ("addMountainsI", "Drag the Mountains slider to 1, or press Add.", "Add", "MountainsAddInstruction"),
+    ("mouseHoverMI", "Point at the ground in front of mountain 1, or press Next.", "Next", "TerrainHoverInstruction"),
+    ("addRemoveTreeI", "Press Add Trees for mountain 1.", None, None),
+    ("removeTreesI", "Now press Remove Trees.", None, None),
+    ("mountainsDistanceI", "Drag Move back for mountain 1 to move it further away.", None, None),
+    ("topViewI", "Press Top to look down on the ground.", None, None),
+    ("slowMotionClickI", "Press Slower to slow the sound down.", None, None),
+    ("clickCharacterI", "Click the yellow ring round the boy to make him shout.", None, None),
+    ("observeSoundWavesI", "Watch the sound go out to the mountain and come back as an echo.", "OK",
+     "ObserveSoundWavesInstr"),
+    ("resestI", "Press Reset.", None, None),
+    ("reverberationI", "Now choose Reverberation at the top.", None, None),
+    ("hallSizeI", "Drag Hall width to make the hall wider, or press Wider.", "Wider", "HallSizeInstruction"),
+    ("characterRevbI", "Click the singer on the stage to shout.", None, None),
+    ("ObserveHearSoundI", "Listen: the shout rings on from the hard walls.", "OK", "ObservevAndHearSound"),
+    ("fabricI", "Press Fabric to hang curtains: the ringing dies away sooner.", None, None),
+    ("sonarClickI", "Now choose Sonar at the top.", None, None),
+    ("seaHiverMI", "Point at the sea, or press Next.", "Next", "SeaMouseHover"),
+    ("rightViewI", "Press Under water to look below the sea.", None, None),
+    ("clickShipI", "Click the ship to start its sonar.", None, None),
+    ("clickPullUpI", "Press Sea bed objects.", None, None),
+    ("addBoatI", "Press Add beside Boat wreck.", None, None),
+    ("submarineI", "Press Add beside Submarine.", None, None),
+    ("clickPullDownI", "Press Close to close the chooser.", None, None),
+    ("observeSonarI", "Watch each reading: depth = 1500 m/s x echo time / 2.", "OK", "ObserveSonarInstruction"),
+    ("exitInstructionI", "Well done. Press Exit tour to try it yourself.", None, None),
 ]
-HINT_BUTTONS = {"camZoomInOutI": "CameraZoomInstruct", "camOrbitI": "CameraOrbitInstruct",
-                "addMountainsI": "MountainsAddInstruction", "mouseHoverMI": "TerrainHoverInstruction",
-                "observeSoundWavesI": "ObserveSoundWavesInstr", "hallSizeI": "HallSizeInstruction",
-                "ObserveHearSoundI": "ObservevAndHearSound", "seaHiverMI": "SeaMouseHover",
-                "observeSonarI": "ObserveSonarInstruction"}
-hints = {}
-for field, said, label in HINTS:
-    name = field[0].upper() + field[1:-1] + "Hint"
-    kids = [ui.rect(ui.text(name + "Text", said, size=22), *(ui.top_strip(56, 4) if label else ui.FULL))]
-    if label:
-        kids.append(ui.button_at(name + "Button", label, ((0, 6), (140, 42), ui.B, ui.B), size=20))
-    hints[field] = ui.rect(ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW), (0, 250),
-                           (640, 110 if label else 60), ui.B, ui.B)
+# Each hint above the bottom of the screen, taller where it has its button.
+hints, hint_rects = tour.bench_hints([(field, said, label, ((0, 250), (640, 110 if label else 60), ui.B, ui.B))
+                                      for field, said, label, _ in HINTS])
 
 canvas = screens.canvas("Canvas", [*activities, reset, pause, slow, fast, speed, column, zoom_box, view_caption,
                                    echo_ui, hall_ui, sonar_ui, objective, *hints.values(), tour_btn, exit_tour,
                                    ui.paint(banner, ui.YELLOW)], sorting=1)
-ui.lay(canvas, dict(tour.BUTTON_RECTS))
+ui.lay(canvas, dict(tour.BUTTON_RECTS, **hint_rects))
 
 # ---- the components ------------------------------------------------------------------------------
 echo_target = O("EchoTarget", pos=(0, 10, 160))
@@ -392,8 +369,7 @@ views["components"] = [{"type": CS, **{"cam%sPos" % v: R(o) for v, o in poses.it
                         "postProcessingObject": R(post), "normalProfile": normal_profile,
                         "seaInsideProfile": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
                                                                                 "vignette.intensity": 0.35}}}]
-for v, b in view_buttons.items():
-    bind(b, call(views, CS, v + "View"))
+press(on(views, CS), *[(b, v + "View") for v, b in view_buttons.items()])
 # The echo opens with only the top view to take.
 for v in ("Left", "Right"):
     view_buttons[v]["components"][1]["interactable"] = False
@@ -459,7 +435,7 @@ hall_holder["components"] = [
      "sizeChangableWall_Back": R(walls["Back"]), "sizeChangableWall_Front": R(walls["Front"]),
      "widening": [R(hall_floor), R(ceiling)], "audioReverb": R(zone, "AudioReverbZone")},
     {"type": HW, "wallObjects": [R(w) for w in wall_blocks.values()], "floorObject": R(hall_floor), "stage": R(stage),
-     "ceiling": R(ceiling), "woodPanels": R(curtains_right), "woodPanelLeft": R(curtains_left),
+     "ceiling": R(ceiling), "woodPanels": R(curtains["Right"]), "woodPanelLeft": R(curtains["Left"]),
      "steelMatButton": R(materials[0]), "concreteButton": R(materials[1]), "curtainButton": R(materials[2]),
      "clickButton": [0.98, 0.78, 0.25, 1], "unClickButton": [0.86, 0.91, 0.98, 1],
      "fabricFloor": [0.22, 0.27, 0.45, 1],
@@ -467,8 +443,7 @@ hall_holder["components"] = [
 for b in materials:
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
 hall_slider["components"][0]["onValueChanged"] = [call(hall_holder, HS, "ChangeHallSize", 0)]
-for b, m in zip(materials, ("SteelSelected", "ConcreteSelected", "FabricSelected")):
-    bind(b, call(hall_holder, HW, m))
+press(on(hall_holder, HW), *zip(materials, ("SteelSelected", "ConcreteSelected", "FabricSelected")))
 singer["components"] += [{"type": "AudioSource", "clip": {"asset": "sounds/echo_shout.wav"}, "playOnAwake": False},
                          {"type": NS + "ReverberationCharacterYelling", "charactorRevb": R(singer),
                           "shoutPose": R(singer["children"][2]), "characterYellAudio": R(singer, "AudioSource"),
@@ -491,10 +466,8 @@ bed_holder["components"] = [{"type": SB, "objects": [R(o) for o in (wreck, subma
                              "seabedObjectPanelRect": R(chooser, "RectTransform"),
                              "seabedObjectMessg": R(seabed_message, "RectTransform"), "boatFPanel": R(formula),
                              "arrowPullButton": R(pull), "openAt": [-30, 100], "closedAt": [-30, 100]}]
-bind(pull, call(bed_holder, SB, "PullUpDownSeaBedObjectPanel"))
-bind(formula_b, call(bed_holder, SB, "TimeCalculateFromulaEnable"))
-for b, m in zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "AddRemoveShark", "AddRemiveMountains")):
-    bind(b, call(bed_holder, SB, m))
+press(on(bed_holder, SB), (pull, "PullUpDownSeaBedObjectPanel"), (formula_b, "TimeCalculateFromulaEnable"),
+      *zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "AddRemoveShark", "AddRemiveMountains")))
 submarine["components"][1].update(submarineObject=R(submarine), submarineSpeed=2, minX=-26, maxX=26, minY=-11,
                                   maxY=-1.5, submarinePlayInst=R(steer_hint))
 transducer_body["components"].append({"type": NS + "TransmitterHover", "label": R(transducer_hint)})
@@ -513,7 +486,7 @@ guide["components"] = [{"type": T, "instructionButton": R(tour_btn), "exitInstru
                         **{f: R(h) for f, h in hints.items()}}]
 press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "SceneLoadToReset"),
       (objective_next, "ObjectiveNextClick"),
-      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
+      *[(hints[field]["children"][1], method) for field, _, _, method in HINTS if method])
 
 help_canvas = guidance.windows(
     "Reflection of sound: choose Echo, Reverberation or Sonar at the top. Shout at the mountains and time the "

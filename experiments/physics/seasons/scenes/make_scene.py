@@ -80,8 +80,8 @@ land = [on_globe("Land%d" % k, la, lo, [0.25, 0.6, 0.25, 1], 0.3, active=True)
         for k, (la, lo) in enumerate(((15, -20), (45, -90), (40, 100), (-15, 60), (-30, -135)))]
 earth = apparatus.prop("Earth", "sphere", (0, 0, 0), (0.3, 0.3, 0.3), OCEAN)
 earth["children"] = land + list(overlays.values())
-north = labels.text3d("NorthText", "N", (0, 0.3, 0), size=0.03, color=ui.WHITE, font=40)
-south = labels.text3d("SouthText", "S", (0, -0.3, 0), size=0.03, color=ui.WHITE, font=40)
+north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE, font=40)
+                for name, y in (("North", 0.3), ("South", -0.3)))
 axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
     apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
 tilt = apparatus.group("Tilt", (0, 0, 0), [earth, axis], rot=(0, 0, 23.5))
@@ -165,14 +165,9 @@ season_reset = ui.button_at("SeasonResetButton", "Reset season", ((20, 30), (300
 def flag(name, stripes, vertical=False):
     """A flag drawn by its stripes (colours in order)."""
     n = len(stripes)
-    kids = []
-    for k, c in enumerate(stripes):
-        if vertical:
-            kids.append(ui.rect(O("Stripe%d" % k, [{"type": "Image", "color": list(c)}], ui=True),
-                                (k / n * 180 - 90 + 90 / n, 0), (180 / n, 110)))
-        else:
-            kids.append(ui.rect(O("Stripe%d" % k, [{"type": "Image", "color": list(c)}], ui=True),
-                                (0, 55 - 110 / n / 2 - k * 110 / n), (180, 110 / n)))
+    kids = [ui.rect(O("Stripe%d" % k, [{"type": "Image", "color": list(c)}], ui=True),
+                    *(((k / n * 180 - 90 + 90 / n, 0), (180 / n, 110)) if vertical else
+                      ((0, 55 - 110 / n / 2 - k * 110 / n), (180, 110 / n)))) for k, c in enumerate(stripes)]
     return ui.at(O(name, [], kids, active=False, ui=True), (0, -70), (180, 110), ui.T)
 
 
@@ -289,7 +284,7 @@ press(on(tour_obj, TOUR), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstr
 ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
 objective["active"] = False
 
-help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, STEPS)])
 light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0))
 fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
                               "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))

@@ -35,21 +35,14 @@ ABOVE = [0.96, HOLD - 0.1, -0.39]
 BELOW = [0.96, -1.2, -0.39]
 WEIGHTS = [("1 kg", 1, [0.85, 0.75, 0.3, 1]), ("2 kg", 2, [0.55, 0.7, 0.9, 1]), ("3 kg", 3, [0.9, 0.55, 0.4, 1]),
            ("4 kg", 4, [0.65, 0.55, 0.85, 1])]
-
-
-def slot_names():
-    return (["Left_%s" % ("%g" % a) for a in ARMS] + ["Right_%s" % ("%g" % a) for a in reversed(ARMS)])
-
-
-def slot_z():
-    return [SLOT_Z * a for a in ARMS] + [-SLOT_Z * a for a in reversed(ARMS)]
+# The slots by their side and arm, and their places along the plank, in slot order.
+SLOTS = [("Left_%g" % a, SLOT_Z * a) for a in ARMS] + [("Right_%g" % a, -SLOT_Z * a) for a in reversed(ARMS)]
 
 
 def playground():
-    trees = []
-    for k, (x, z) in enumerate(((14, -16), (16, 4), (13, 18), (20, -4))):
-        trees += [apparatus.prop("Trunk%d" % k, "cylinder", (x, 2, z), (0.8, 2, 0.8), [0.45, 0.32, 0.2, 1]),
-                  apparatus.prop("Crown%d" % k, "sphere", (x, 5.5, z), (5, 5, 5), [0.25, 0.5, 0.25, 1])]
+    trees = [part for k, (x, z) in enumerate(((14, -16), (16, 4), (13, 18), (20, -4))) for part in (
+        apparatus.prop("Trunk%d" % k, "cylinder", (x, 2, z), (0.8, 2, 0.8), [0.45, 0.32, 0.2, 1]),
+        apparatus.prop("Crown%d" % k, "sphere", (x, 5.5, z), (5, 5, 5), [0.25, 0.5, 0.25, 1]))]
     return apparatus.group("Playground", (0, 0, 0), [
         apparatus.prop("Grass", "plane", (6, 0, 0), (6, 1, 6), GRASS),
         apparatus.prop("Path", "cube", (-6, 0.01, 0), (4, 0.02, 30), [0.75, 0.68, 0.55, 1])] + trees)
@@ -57,10 +50,8 @@ def playground():
 
 def stand():
     """The A-frame the plank turns on: two legs each side of the plank, the axle through their tops."""
-    parts = []
-    for side, x in (("Front", -1.0), ("Back", 1.0)):
-        for k, dz in enumerate((-1.4, 1.4)):
-            parts.append(apparatus.rod("%sLeg%d" % (side, k), (x, 0, dz), (x, PIVOT_Y, 0), 0.14, STEEL))
+    parts = [apparatus.rod("%sLeg%d" % (side, k), (x, 0, dz), (x, PIVOT_Y, 0), 0.14, STEEL)
+             for side, x in (("Front", -1.0), ("Back", 1.0)) for k, dz in enumerate((-1.4, 1.4))]
     parts += [apparatus.rod("Axle", (-1.15, PIVOT_Y, 0), (1.15, PIVOT_Y, 0), 0.12, METAL),
               apparatus.block("FootFront", (-1.0, 0.05, 0), (0.3, 0.1, 3.4), DARK),
               apparatus.block("FootBack", (1.0, 0.05, 0), (0.3, 0.1, 3.4), DARK)]
@@ -82,13 +73,7 @@ def slot(name, z, number):
 
 
 def bar():
-    names, zs = slot_names(), slot_z()
-    slots, triggers, marks = [], [], []
-    for i, (n, z) in enumerate(zip(names, zs)):
-        s, t, m = slot(n, z, i + 1)
-        slots.append(s)
-        triggers.append(t)
-        marks.append(m)
+    slots, triggers, marks = (list(x) for x in zip(*(slot(n, z, i + 1) for i, (n, z) in enumerate(SLOTS))))
     holder = O("SlotsHolder", [], [O("Slots", [{"type": NS + "Object", "boxColAbove": ABOVE, "boxColBelow": BELOW}],
                                      slots)])
     plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21), WOOD)
@@ -114,15 +99,13 @@ def weight(name, caption, mass, color):
     """A weight template: a box with its mass on its front, a rigid body; its first child the selection
     marker, a ring round its foot with the three buttons that move it a slot left or right or
     remove it."""
-    buttons = []
-    for k, (bname, said, z) in enumerate((("MoveLeftButton", "\u25c4", 0.75), ("MoveRightButton", "\u25ba", -0.75),
-                                          ("RemoveButton", "X", 0))):
-        b = O(bname, [{"type": NS + "WeightButton", "action": ["MoveLeft", "MoveRight", "DestroyMe"][k]},
-                      {"type": "BoxCollider", "size": [0.1, 0.5, 0.5], "isTrigger": True}],
-              [apparatus.prop(bname + "Face", "cube", (0, 0, 0), (0.08, 0.5, 0.5), [0.15, 0.2, 0.3, 1]),
-               labels.ink(bname + "Text", said, (-0.05, 0, 0), 0.085, color=ui.WHITE, rot=(0, 90, 0))],
-              pos=(-0.65, 1.0 if k == 2 else 0.2, z))
-        buttons.append(b)
+    buttons = [O(bname, [{"type": NS + "WeightButton", "action": action},
+                         {"type": "BoxCollider", "size": [0.1, 0.5, 0.5], "isTrigger": True}],
+                 [apparatus.prop(bname + "Face", "cube", (0, 0, 0), (0.08, 0.5, 0.5), [0.15, 0.2, 0.3, 1]),
+                  labels.ink(bname + "Text", said, (-0.05, 0, 0), 0.085, color=ui.WHITE, rot=(0, 90, 0))], pos=at)
+               for bname, said, action, at in (("MoveLeftButton", "\u25c4", "MoveLeft", (-0.65, 0.2, 0.75)),
+                                               ("MoveRightButton", "\u25ba", "MoveRight", (-0.65, 0.2, -0.75)),
+                                               ("RemoveButton", "X", "DestroyMe", (-0.65, 1.0, 0)))]
     marker = O("Marker", [], [apparatus.prop("Ring", "cube", (0, -0.45, 0), (1.3, 0.06, 1.3), [0.25, 0.85, 0.35, 1])] +
                buttons, active=False)
     o = O(name, [{"type": NS + "Weight", "leftMoveOffset": SLOT_Z / 2 * 1.0, "maxLeft": 7.5, "maxRight": -9.5},
@@ -134,10 +117,9 @@ def weight(name, caption, mass, color):
 
 # ---------------------------------------------------------------- the screen
 def screen(templates):
-    mode_edit = ui.button_at("ModificationButton", "Modification mode", ((-150, -20), (280, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE, locked=ui.GREY)
-    mode_play = ui.button_at("ObserveButton", "Observe mode", ((150, -20), (280, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE, locked=ui.GREY)
+    mode_edit, mode_play = (ui.button_at(name, caption, ((x, -20), (280, 56), ui.T, ui.T), size=22, color=ui.WHITE,
+                                         locked=ui.GREY) for name, caption, x in (
+        ("ModificationButton", "Modification mode", -150), ("ObserveButton", "Observe mode", 150)))
     for b in (mode_edit, mode_play):
         find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
     check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
@@ -204,8 +186,7 @@ STEPS = [("OpenPanel", "Press a slot's number to choose a weight for it."),
          ("Values", "Press Show the moments to read the sums of both sides."),
          ("Modify", "Press Modification mode to change the weights."),
          ("PressWeight", "Press a weight to select it, then move it a slot or remove it.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -250), (760, 80), ui.T, ui.T),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -250), (760, 80), ui.T, ui.T), tabs=[guidance.tab(TITLE, STEPS)])
 
 frame = O("SeeSawFrame", [])
 UIM = NS + "UIManager"

@@ -61,18 +61,15 @@ def orbit(name, radius):
 
 def backdrop():
     """The whole solar system, shown before an experiment is chosen and in the tour's camera lesson."""
-    bodies = [sun("BackdropSun")]
-    for name, r, d, c, a in PLANETS:
-        bodies.append(orbit("Backdrop%sOrbit" % name, r))
-        bodies.append(planet("Backdrop" + name, d, c, at_angle(r, a)))
-    return O("SolarSystemBackdrop", [], bodies)
+    return O("SolarSystemBackdrop", [], [sun("BackdropSun")] + [
+        body for name, r, d, c, a in PLANETS
+        for body in (orbit("Backdrop%sOrbit" % name, r), planet("Backdrop" + name, d, c, at_angle(r, a)))])
 
 
 # ---- the screen pieces ------------------------------------------------------------------------------------------
 def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
     """A control's tour hint: a prompt card beside it (its child 1), hidden until the tour points at it."""
-    p = kit.prompt(name + "Hint", said)
-    ui.paint(p, ui.YELLOW)
+    p = ui.paint(kit.prompt(name + "Hint", said), ui.YELLOW)
     find(p, name + "HintActions")["active"] = False  # the control itself is what the student presses
     return p, kit.prompt_rects(name + "Hint", size, where)
 
@@ -102,24 +99,7 @@ def card(name, width=460, height=300):
 
 
 def screen(name, kids, rects):
-    s = screens.canvas(name, kids, sorting=0)
-    ui.lay(s, rects)
-    return s
-
-
-def visible_parts(root, ns=NS):
-    """The step parts of a template in the order the sequencer finds them (active ones, depth first)."""
-    found = []
-
-    def visit(o):
-        if o is not root and not o.get("active", True):
-            return
-        if any(c["type"] == ns + "InteractiveObjectTrigger" for c in o["components"]):
-            found.append(o["name"])
-        for k in o["children"]:
-            visit(k)
-    visit(root)
-    return found
+    return ui.lay(screens.canvas(name, kids, sorting=0), rects)
 
 
 def marker(name, trigger, pos):
@@ -193,15 +173,10 @@ def planets_template():
         "InformationPanel": R(pcard), "Heading": R(head, "Text"), "Content": R(body, "Text")})
     t = O("PlanetsTemplate", [], [ctl, the_sun, O("Orbits", [], orbits), O("PlanetBodies", [], bodies),
                                   O("Markers", [], markers), scr], active=False)
-    order = []
-    for name, *_ in PLANETS:
-        order += [name, name + "Step"]
-    order.append("SaturnInfoStep")
-    texts = []
-    for name, *_ in PLANETS:
-        texts += ["", "Now click the orbit of " + name]
-    texts.append("Click on Saturn to see what it is like")
-    return t, order, texts
+    # Each planet's button, then its orbit; last, Saturn itself.
+    order = [step for name, *_ in PLANETS for step in (name, name + "Step")] + ["SaturnInfoStep"]
+    texts = [t for name, *_ in PLANETS for t in ("", "Now click the orbit of " + name)]
+    return t, order, texts + ["Click on Saturn to see what it is like"]
 
 
 # ---- Earth & Moon ------------------------------------------------------------------------------------------
@@ -223,10 +198,10 @@ def earth_moon_template():
     # They circle the observer about the east-west line, rising in front of the camera (the east).
     target = O("SkyCentre", pos=(-10, 33, -107))
     rising = {"type": NS + "DayCycle", "Target": R(target, "Transform"), "degreesPerSecond": -6}
-    sky_sun = ball("SkySun", (-10, 33 + 60 * math.sin(math.radians(-5)), -107 + 60 * math.cos(math.radians(-5))), 8,
-                   [1, 0.85, 0.3, 1], [dict(rising)])
-    sky_moon = ball("SkyMoon", (-10, 33 + 60 * math.sin(math.radians(-40)), -107 + 60 * math.cos(math.radians(-40))),
-                    5, [0.9, 0.9, 0.85, 1], [dict(rising)])
+    sky_sun, sky_moon = (ball(name, (-10, 33 + 60 * math.sin(math.radians(a)), -107 + 60 * math.cos(math.radians(a))),
+                              size, colour, [dict(rising)])
+                         for name, a, size, colour in (("SkySun", -5, 8, [1, 0.85, 0.3, 1]),
+                                                       ("SkyMoon", -40, 5, [0.9, 0.9, 0.85, 1])))
     ground = apparatus.prop("Ground", "cube", (-10, 33, -60), (400, 1, 400), [0.3, 0.55, 0.25, 1])
     hills = [ball("Hill%d" % i, (-10 + x, 33, -60 + z), 30, [0.28, 0.5, 0.22, 1]) for i, (x, z) in
              enumerate(((-60, 80), (50, 100), (120, -20), (-130, -40)))]
@@ -237,20 +212,18 @@ def earth_moon_template():
     for lk in looks:
         lk["transform"] = {"position": [0, 0, 0]}
     spot = O("SpotLight", pos=(0, 0, -4))  # its local x tells the day
-    phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100))
+    phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100), active=False)
     # The screen: the three view buttons, the phases panel (in the left half), the compass.
-    earth_btn, r1 = step_button("EarthViewBtn", "View from Earth", "Click here to see the sky from the Earth",
-                                "EarthMoonController")
-    space_btn, r2 = step_button("SpaceViewBtn", "View from Space", "Click here to see the Earth from space",
-                                "EarthMoonController")
-    phases_btn, r3 = step_button("PhasesOfMoonBtn", "Phases of Moon", "Click here to see the phases of the Moon",
-                                 "EarthMoonController")
+    (earth_btn, r1), (space_btn, r2), (phases_btn, r3) = (
+        step_button(name, caption, said, "EarthMoonController") for name, caption, said in (
+            ("EarthViewBtn", "View from Earth", "Click here to see the sky from the Earth"),
+            ("SpaceViewBtn", "View from Space", "Click here to see the Earth from space"),
+            ("PhasesOfMoonBtn", "Phases of Moon", "Click here to see the phases of the Moon")))
     day_text = ui.text("DayText", "Day 15", size=34, color=INK_ON_DARK)
     moon_name = ui.text("MoonName", "Full Moon", size=30, color=ui.YELLOW)
-    plus, r4 = step_button("PlusDayBtn", "+", "Click + to go to the next day", "PhasesOfMoon", size=30,
-                           where=((0, 12), ui.T, ui.B))
-    minus, r5 = step_button("MinDayBtn", "-", "Click - to go back a day", "PhasesOfMoon", size=30,
-                            where=((0, 12), ui.T, ui.B))
+    (plus, r4), (minus, r5) = (step_button(name, caption, said, "PhasesOfMoon", size=30, where=((0, 12), ui.T, ui.B))
+                               for name, caption, said in (("PlusDayBtn", "+", "Click + to go to the next day"),
+                                                           ("MinDayBtn", "-", "Click - to go back a day")))
     observe, r6 = step_button("ImageObserve", "I have observed", "Observe the Moon, then click here",
                               "PhasesOfMoon", where=((0, 12), ui.T, ui.B))
     caption = ui.text("PhasesCaption", "Lunar day", size=26, color=INK_ON_DARK)
@@ -262,7 +235,7 @@ def earth_moon_template():
                    "MoonPanel/MinDayBtn": ((-110, -250), (120, 70), ui.T, ui.T),
                    "MoonPanel/PlusDayBtn": ((110, -250), (120, 70), ui.T, ui.T),
                    "MoonPanel/ImageObserve": ((0, 30), (300, 56), ui.B, ui.B)}
-    panel_rects.update({"MoonPanel/" + k: v for k, v in dict(r4, **r5, **r6).items()})
+    panel_rects.update({"MoonPanel/" + k: v for r in (r4, r5, r6) for k, v in r.items()})
     half = O("LeftHalf", [], [panel], ui=True)
     half_rect = {"LeftHalf": ((0, 0), (0, 0), (0, 0), (0, 0), (0.5, 1))}
     needle = ui.at(ui.paint(O("Needle", ui=True), ui.RED), (0, 0), (8, 110))
@@ -271,7 +244,7 @@ def earth_moon_template():
     compass = ui.at(ui.paint(O("Compass", [], [needle] + letters, ui=True), [0.08, 0.1, 0.2, 0.85]), (-300, 30),
                     (240, 240), ui.BR, ui.BR)
     buttons = [earth_btn, space_btn, phases_btn]
-    rects = dict(column(buttons), **{k: v for k, v in dict(r1, **r2, **r3).items()}, **half_rect,
+    rects = dict(column(buttons), **r1, **r2, **r3, **half_rect,
                  **{"LeftHalf/" + k: v for k, v in panel_rects.items()})
     scr = screen("EarthMoonScreen", buttons + [half, compass], rects)
     ctl["components"].append({
@@ -284,7 +257,6 @@ def earth_moon_template():
         "PlusDayBtn": R(plus, "Button"), "MinDayBtn": R(minus, "Button"), "DayText": R(day_text, "Text"),
         "MoonName": R(moon_name, "Text"), "MoonPhases": [R(lk) for lk in looks]})
     bind(observe, call(phases, NS + "PhasesOfMoon", "ImageObserveFun"))
-    phases_moon["active"] = False
     t = O("EarthMoonTemplate", [], [ctl, phases, space, earth_view, phases_moon, scr], active=False)
     return t, ["EarthViewBtn", "PhasesOfMoonBtn", "PlusDayBtn", "MinDayBtn", "ImageObserve"], [""] * 5
 
@@ -348,12 +320,10 @@ def picture(name, stars, lines):
 def constellations_template():
     ctl = O("ConstellationsManager")
     hint_btn, hr = step_button("HintButton", "Hint", "Click for a hint: the stars of the figure glow", "GreatBear")
-    figures, pictures, markers = [], [], []
+    figures, pictures = [], []
     for k, (name, stars, lines) in enumerate(CONSTELLATIONS):
-        extra = []
-        if k == 0:
-            # The tour's bubbles, one per line of its first figure, at the line's first star.
-            extra = [marker("%sLine%d" % (name, i + 1), name, stars[a]) for i, (a, b) in enumerate(lines)]
+        # The tour's bubbles, one per line of its first figure, at the line's first star.
+        extra = [marker("%sLine%d" % (name, i + 1), name, stars[a]) for i, (a, b) in enumerate(lines)] if k == 0 else []
         f, _ = figure(name, stars, lines, {"mainParent": R(ctl), "HintButton": R(hint_btn, "Button"),
                                            "ExperimentName": "Constellations", "LineRendererObj": None},
                       active=k == 0, extra=extra)
@@ -403,14 +373,8 @@ def dipper(tag, angle, pointer_names):
         return (pole[0] + x * math.cos(a) - y * math.sin(a), pole[1] + x * math.sin(a) + y * math.cos(a), SKY_Z)
     pts = [place(*p) for p in shape]
     front, back = pointer_names  # Dubhe (nearest the pole) and Merak
-    kids = []
-    for i, p in enumerate(pts):
-        if i == 0:
-            kids.append(star(front, p, [back + front, front + "r"]))
-        elif i == 1:
-            kids.append(star(back, p, [back + front]))
-        else:
-            kids.append(ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1]))
+    kids = [star(front, pts[0], [back + front, front + "r"]), star(back, pts[1], [back + front])] + [
+        ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1]) for i, p in enumerate(pts) if i > 1]
     drawn = [apparatus.rod("%sBody%d" % (tag, i), pts[i], pts[i + 1], 0.12, [0.5, 0.6, 0.9, 0.6])
              for i in range(1, len(pts) - 1)] + [apparatus.rod("%sBody0" % tag, pts[0], pts[3], 0.12,
                                                                [0.5, 0.6, 0.9, 0.6])]
@@ -535,7 +499,7 @@ def asteroids_template():
     the_sun = sun("AsteroidSun", CENTRE, 12)
     bodies, orbits = [], []
     for name, r, d, c, a in PLANETS[:6]:
-        p = planet("Asteroid" + name if False else name, d, c, at_angle(r, a))
+        p = planet(name, d, c, at_angle(r, a))
         p["tag"] = "Planet"
         bodies.append(p)
         orbits.append(orbit(name + "Orbit", r))
@@ -588,12 +552,9 @@ EXPERIMENTS = [("Planets", planets_template), ("Earth & Moon", earth_moon_templa
 holders = []
 for name, make in EXPERIMENTS:
     template, order, texts = make()
-    found = visible_parts(template)
-    missing = [n for n in order if n not in found]
-    if missing:
-        raise SystemExit("%s: the steps %s are not parts of its template" % (name, missing))
-    holders.append(labframe.experiment(NS, name, template, [found.index(n) for n in order], shell.reset, shell.bubble,
-                                       shell.instructions, texts))
+    # The sequencer finds only the parts shown as the template is built.
+    holders.append(labframe.experiment(NS, name, template, labframe.step_order(NS, template, order, shown_only=True),
+                                       shell.reset, shell.bubble, shell.instructions, texts))
 the_backdrop = backdrop()
 controller = labframe.controller(NS, manager, holders, name="Main", SolarSystem_=R(the_backdrop),
                                  ZoomSlider=R(shell.zoom_box), SwitchCameraButtons=R(shell.views))

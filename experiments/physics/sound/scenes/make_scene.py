@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes import screens  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
 from scenes.presses import on, press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -71,8 +71,7 @@ concept_stage = O("ConceptStage", [concept_group, ns.comp("SoundConceptAnimation
     apparatus.prop("StageFloor", "plane", (0, 0, 4), (2, 1, 2), [0.45, 0.47, 0.52, 1]),
     apparatus.prop("StageWall", "cube", (0, 2.5, 6), (14, 5, 0.1), [0.2, 0.24, 0.3, 1])])
 
-video_notice = ui.text_at("VideoNotice", "", ((0, 0), (900, 80), ui.C, ui.C), size=30, color=ui.WHITE)
-video_notice["active"] = False
+video_notice = ui.text_at("VideoNotice", "", ((0, 0), (900, 80), ui.C, ui.C), size=30, color=ui.WHITE, active=False)
 screen = ui.rect(O("VideoScreen", [{"type": "RawImage", "color": [1, 1, 1, 1]},
                                    {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}],
                    [video_notice], ui=True), (-80, -10), (1040, 585), ui.C, ui.C)
@@ -86,8 +85,7 @@ screen["components"].append(ns.comp("VideoPlane", videoFile="SoundConcept.mp4",
                                     PauseButton=R(pause, "Button"), RestartButton=R(restart, "Button"),
                                     SceneOwner=R(concept_stage, NS + "CustomSceneManager"),
                                     missingText=R(video_notice, "Text")))
-for b, m in ((play, "PlayVideo"), (pause, "PauseVideo"), (restart, "RestartVideo")):
-    bind(b, call(screen, NS + "VideoPlane", m))
+press(on(screen, NS + "VideoPlane"), (play, "PlayVideo"), (pause, "PauseVideo"), (restart, "RestartVideo"))
 
 # ---- activity 1: the tuning forks -------------------------------------------------------------------
 
@@ -101,12 +99,9 @@ FORK_CYCLES = [9, 6.5, 4.5]
 STRIKES = [("soft", "struck softly", 0.07), ("hard", "struck hard", 0.2)]
 PITCH_WORDS = ["high pitch", "middle pitch", "low pitch"]
 
-forks = []
-for size, (prong, gap) in enumerate(FORKS):
-    fork = A.tuning_fork("Fork%sSize" % FORK_NAMES[size], prong, gap, active=size == 0,
-                         comps=[ns.comp("ForkRing", forkSize=size)])
-    apparatus.place(fork, FORK_AT)
-    forks.append(fork)
+forks = [apparatus.place(A.tuning_fork("Fork%sSize" % FORK_NAMES[size], prong, gap, active=size == 0,
+                                       comps=[ns.comp("ForkRing", forkSize=size)]), FORK_AT)
+         for size, (prong, gap) in enumerate(FORKS)]
 
 STRIKE_HEIGHT = 0.30
 HAMMER_LENGTH = 0.35
@@ -115,11 +110,8 @@ stand = A.hammer_stand("HammerStand", pivot[1] - TABLE_TOP, 0.25)
 apparatus.place(stand, (pivot[0] - 0.25, TABLE_TOP, FORK_AT[2]))
 
 
-hammers = []
-for name, back, active in (("HammerSoft", 25, True), ("HammerHard", 70, False)):
-    h = A.hammer(name, HAMMER_LENGTH, active=active, comps=[A.hammer_anim(name, back)])
-    apparatus.place(h, pivot)
-    hammers.append(h)
+hammers = [apparatus.place(A.hammer(name, HAMMER_LENGTH, active=active, comps=[A.hammer_anim(name, back)]), pivot)
+           for name, back, active in (("HammerSoft", 25, True), ("HammerHard", 70, False))]
 
 fork_waves = []
 for size in range(3):
@@ -157,10 +149,10 @@ def fork_call(command):
 
 fork_buttons = [sprite_button("Fork%d" % (k + 1), "%s fork" % FORK_NAMES[k], ((330 + k * 250, 190), (230, 60), ui.BL, ui.BL),
                               [fork_call("SHOW_LAB_FORK_%s" % FORK_NAMES[k].upper())]) for k in range(3)]
-strike_buttons = [ui.button_at("HitSoftly", "Strike softly", ((330, 110), (230, 60), ui.BL, ui.BL), [fork_call("HITSOFTLY")]),
-                  ui.button_at("HitHard", "Strike hard", ((580, 110), (230, 60), ui.BL, ui.BL), [fork_call("HITHARDLY")]),
-                  ui.button_at("CompareGraph", "Compare graph", ((830, 110), (230, 60), ui.BL, ui.BL),
-                               [fork_call("COMPAREGRAPH")])]
+strike_buttons = [ui.button_at(name, caption, ((330 + 250 * k, 110), (230, 60), ui.BL, ui.BL), [fork_call(command)])
+                  for k, (name, caption, command) in enumerate((("HitSoftly", "Strike softly", "HITSOFTLY"),
+                                                                ("HitHard", "Strike hard", "HITHARDLY"),
+                                                                ("CompareGraph", "Compare graph", "COMPAREGRAPH")))]
 play_pause = ui.group("PlayPause", [
     ui.button_at("PlayButton", "Play wave", ((0, 0), (230, 60), ui.BL, ui.BL), [fork_call("PLAY")]),
     ui.button_at("PauseButton", "Pause wave", ((0, 0), (230, 60), ui.BL, ui.BL), [fork_call("PAUSE")])],
@@ -231,11 +223,8 @@ chart_toggle["children"][0]["components"][0]["color"] = [0.42, 0.42, 0.48, 1]
 
 CHART_ROWS = [("Voice", "Pitch", "Frequency"), ("Man, low", "low", "about 100 Hz"), ("Man, high", "higher", "about 200 Hz"),
               ("Woman, low", "low", "about 190 Hz"), ("Woman, high", "high", "about 380 Hz")]
-chart_cells = []
-for r, row in enumerate(CHART_ROWS):
-    for c, cell in enumerate(row):
-        chart_cells.append(ui.text_at("Cell%d%d" % (r, c), cell, ((-300 + c * 300, 170 - r * 64), (290, 56), ui.C, ui.C),
-                                      size=28 if r == 0 else 26))
+chart_cells = [ui.text_at("Cell%d%d" % (r, c), cell, ((-300 + c * 300, 170 - r * 64), (290, 56), ui.C, ui.C),
+                         size=28 if r == 0 else 26) for r, row in enumerate(CHART_ROWS) for c, cell in enumerate(row)]
 chart = ui.panel("Chart", [ui.text_at("ChartTitle", "Pitch of the voices", ((0, -16), (900, 50), ui.T, ui.T), size=32)]
                  + chart_cells +
                  [ui.text_at("ChartNote", "A higher frequency (more vibrations a second) is a higher pitch.",
@@ -282,9 +271,8 @@ def walker(body, speed, target):
                    objBack=R(body["children"][2]), Target=R(target), speed=speed, rotationSpeed=1.5, arriveDistance=1.5)
 
 
-target_fire = O("TargetFire", pos=on_ground(0, 20.5))
-target_safe = O("TargetSafe", pos=on_ground(-16, 15))
-target_calf = O("TargetCalf", pos=on_ground(-3.5, 19.5))
+target_fire, target_safe, target_calf = (O("Target" + n, pos=on_ground(x, z))
+                                         for n, x, z in (("Fire", 0, 20.5), ("Safe", -16, 15), ("Calf", -3.5, 19.5)))
 fire = A.camp_fire("Fire", on_ground(0, 24), active=False)
 fire["transform"]["scale"] = [2, 2, 2]
 lead = A.elephant("Elephant", on_ground(-1.2, 8.5))
@@ -329,10 +317,10 @@ start_button = ui.button_at("StartButton", "Start the walk", ((330, 150), (260, 
 reset_walk = ui.button_at("ResetWalk", "Reset the walk", ((330, 150), (260, 64), ui.BL, ui.BL), [handler_call("RESET")],
                           color=ui.RESET_RED, active=False)
 reset_panel = ui.group("Reset_Panel", [start_button, reset_walk], ((0, 0), (640, 260), ui.BL, ui.BL))
-low_button = ui.button_at("LowFreqButton", "Low-frequency call", ((0, 0), (290, 64), ui.BL, ui.BL), [handler_call("LOW")],
-                          locked=ui.DISABLED)
-high_button = ui.button_at("HighFreqButton", "High-frequency call", ((310, 0), (290, 64), ui.BL, ui.BL),
-                           [handler_call("HIGH")], locked=ui.DISABLED)
+low_button, high_button = (ui.button_at(pitch + "FreqButton", "%s-frequency call" % pitch,
+                                        ((x, 0), (290, 64), ui.BL, ui.BL), [handler_call(pitch.upper())],
+                                        locked=ui.DISABLED)
+                           for pitch, x in (("Low", 0), ("High", 310)))
 frequency_panel = ui.group("FrequencyPanel", [low_button, high_button], ((620, 150), (600, 64), ui.BL, ui.BL), active=False)
 distance = ui.notice("DistanceSprite", "The fire lies far ahead: the elephants must hear of it in time.",
                      ((330, -180), (1050, 56), ui.TL, ui.TL), size=24, align="MiddleLeft")
@@ -358,30 +346,27 @@ elephant_activity = ns.comp(
     ElephantCanvas=R(elephant_ui), CameraObject=R(rig, NS + "CamController"), CameraDefaultPosition=R(rig_home),
     AnimationSpeed=2.0, SceneOwner=R(elephant_root, NS + "CustomSceneManager"), PlayCameraTransform=False)
 elephant_root["components"].append(elephant_activity)
-bind(conclusion_button, call(elephant_root, NS + "ElephantActivity", "ShowConclusion"))
-bind(conclusion["children"][2], call(elephant_root, NS + "ElephantActivity", "HideConclusion"))
+press(on(elephant_root, NS + "ElephantActivity"), (conclusion_button, "ShowConclusion"),
+      (conclusion["children"][2], "HideConclusion"))
 
 
 # ---- the frame's screen -----------------------------------------------------------------------------
 
-activity_buttons = [
-    sprite_button("ConceptButton", "Concept video", ((330, -20), (250, 64), ui.TL, ui.TL),
-                  [call(app, NS + "AppManager", "EnableConceptAnimation")]),
-    sprite_button("PlaygroundButton", "Tuning forks", ((592, -20), (250, 64), ui.TL, ui.TL),
-                  [call(app, NS + "AppManager", "EnablePlayground")]),
-    sprite_button("ScenarioButton", "Park and elephants", ((854, -20), (290, 64), ui.TL, ui.TL),
-                  [call(app, NS + "AppManager", "EnableParkScenario")])]
+activity_buttons = [sprite_button(name, caption, ((330 + 262 * k, -20), (width, 64), ui.TL, ui.TL),
+                                  [call(app, NS + "AppManager", method)])
+                    for k, (name, caption, width, method) in enumerate((
+    ("ConceptButton", "Concept video", 250, "EnableConceptAnimation"),
+    ("PlaygroundButton", "Tuning forks", 250, "EnablePlayground"),
+    ("ScenarioButton", "Park and elephants", 290, "EnableParkScenario")))]
 top_bar = ui.group("ActivityBar", activity_buttons)
 instructions_button = ui.button_at("InstructionsButton", "Instructions", ((-200, -20), (220, 64), ui.TR, ui.TR),
                                    color=ui.NAVY)
 reset_button = ui.button_at("ResetButton", "Reset", ((-20, -20), (160, 64), ui.TR, ui.TR), color=ui.RESET_RED,
                             active=False)
 view_buttons = ui.group("CameraControls", [
-    ui.button_at("FrontView", "Front", ((0, 0), (150, 52), ui.TL, ui.TL), [call(handler, NS + "UIEventHandler", "SetCameraViewFront")]),
-    ui.button_at("TopView", "Top", ((0, -60), (150, 52), ui.TL, ui.TL), [call(handler, NS + "UIEventHandler", "SetCameraViewTop")]),
-    ui.button_at("LeftView", "Left", ((0, -120), (150, 52), ui.TL, ui.TL), [call(handler, NS + "UIEventHandler", "SetCameraViewLeft")]),
-    ui.button_at("RightView", "Right", ((0, -180), (150, 52), ui.TL, ui.TL), [call(handler, NS + "UIEventHandler", "SetCameraViewRight")])],
-    ((-20, -320), (150, 232), ui.TR, ui.TR), active=False)
+    ui.button_at(view + "View", view, ((0, -60 * k), (150, 52), ui.TL, ui.TL),
+                 [call(handler, NS + "UIEventHandler", "SetCameraView" + view)])
+    for k, view in enumerate(("Front", "Top", "Left", "Right"))], ((-20, -320), (150, 232), ui.TR, ui.TR), active=False)
 zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 120, value=ZOOM), (-110, 60), (260, 24), ui.BR, ui.BR)
 zoom_controls = ui.group("ZoomControls", [
     ui.notice("ZoomLabel", "Zoom", ((-390, 48), (100, 48), ui.BR, ui.BR), inset=(8, 4), size=24),
@@ -405,9 +390,8 @@ next(c for c in zoom_slider["components"] if c["type"] == "Slider")["onValueChan
 CARDS = ["Turn the view: hold the left mouse button and drag. Zoom with the wheel or the slider.",
          "Choose an activity with the buttons at the top: the video, the tuning forks, or the park and the elephants.",
          "Reset starts the whole lab again from the video."]
-cards = [ui.text_at("Card%d" % k, words, ((0, 20), (860, 200), ui.C, ui.C), size=28) for k, words in enumerate(CARDS)]
-for c in cards:
-    c["active"] = False
+cards = [ui.text_at("Card%d" % k, words, ((0, 20), (860, 200), ui.C, ui.C), size=28, active=False)
+         for k, words in enumerate(CARDS)]
 objectives = ui.group("Objectives", [
     ui.text_at("ObjectivesText", "In this lab you will find out what makes a sound loud or soft, and high or low.",
                ((0, 40), (860, 160), ui.C, ui.C), size=30),
@@ -447,7 +431,7 @@ rig["components"].append(ns.comp("CamController", cam=R(cam, "Camera"), cameraDe
                                   DefaultZoom=ZOOM, minZoomV=20, maxZoomV=120, xMinLimit=-60, xMaxLimit=60,
                                   yMinLimit=0, yMaxLimit=60))
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Sound", [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Sound", STEPS)])
 
 scene = {"objects": [rig, camera_home, rig_home, camera.sun(), handler, main_controller, app, markers, look] + roots
          + [canvas, graph_canvas, instruction_canvas, scene_cards, help_canvas,

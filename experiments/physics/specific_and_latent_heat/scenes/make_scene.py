@@ -35,15 +35,15 @@ c = Namespace(NS).comp  # a component of this module
 # ---- the bench -----------------------------------------------------------------------------------
 def contents(prefix, levels_name, steam_name, with_cubes):
     """A beaker's cubes, water levels (by cubes melted or by 100 ml) and steam."""
-    kids, cubes, levels, steams = [], [], [], []
+    cubes, levels, steams = [], [], []
     if with_cubes:
         for k in range(CUBES):
             cube = apparatus.prop("IceCube%d" % k, "cube", (-0.05 + 0.05 * (k % 2), 0.05 + 0.05 * (k // 2), 0),
                                   (0.045, 0.045, 0.045), ICE, active=False)
-            cube["components"].append(kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k, 1)], idle=False))
             # Each cube clinks as it drops into the beaker (started by the bench, off until then).
-            cube["components"].append({"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"},
-                                       "playOnAwake": False, "enabled": False})
+            cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k, 1)], idle=False),
+                                   {"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"}, "playOnAwake": False,
+                                    "enabled": False}]
             cubes.append(cube)
     for k in range(CUBES):
         levels.append(apparatus.prop("%s%d" % (levels_name, k), "cylinder", (0, 0.02 + 0.02 * k, 0),
@@ -71,24 +71,24 @@ bubble_sets = [O("Bubbles%d" % k, [], [apparatus.prop("First%d" % k, "sphere", (
 ice_markers = [O("IceFloor%d" % k, pos=(0, STAND[1] + 0.04 - 0.005 * k, 0)) for k in range(CUBES)]
 
 # The screen panels the beakers open.
+def amount_panel(name, caption, slider, slider_box, value, value_box, button):
+    """A beaker's panel: its caption over the amount's slider and value, its button at the foot."""
+    return ui.at(ui.paint(O(name, [], [ui.rect(ui.text(name + "Caption", caption, size=24), *ui.top_strip(40, 8)),
+                                       ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
+                                       ui.at(button, (0, 12), (160, 50), ui.B)], active=False, ui=True),
+                          ui.PANEL), (24, 120), (340, 170), ui.L)
+
+
 ice_slider = ui.slider("IceCountSlider", 1, CUBES, 1, whole=True)
 ice_value = ui.text("IceCountValue", "1", size=26)
 add_ice = ui.button("AddIce", "Add ice", size=22)
-ice_panel = ui.at(ui.paint(O("IcePanel", [], [ui.rect(ui.text("IcePanelCaption", "How many ice cubes?", size=24),
-                                                      *ui.top_strip(40, 8)),
-                                              ui.at(ice_slider, (-40, -4), (220, 28), ui.C), ui.at(ice_value, (120, -4),
-                                                                                                   (60, 40), ui.C),
-                                              ui.at(add_ice, (0, 12), (160, 50), ui.B)], active=False, ui=True),
-                           ui.PANEL), (24, 120), (340, 170), ui.L)
+ice_panel = amount_panel("IcePanel", "How many ice cubes?", ice_slider, ((-40, -4), (220, 28)), ice_value,
+                         ((120, -4), (60, 40)), add_ice)
 water_slider = ui.slider("WaterAmountSlider", 1, CUBES, 1, whole=True)
 water_value = ui.text("WaterAmountValue", "100 ml", size=26)
 add_water = ui.button("AddWater", "Add water", size=22)
-water_panel = ui.at(ui.paint(O("WaterPanel", [], [ui.rect(ui.text("WaterPanelCaption", "How much water?", size=24),
-                                                          *ui.top_strip(40, 8)),
-                                                  ui.at(water_slider, (-50, -4), (200, 28), ui.C),
-                                                  ui.at(water_value, (110, -4), (100, 40), ui.C),
-                                                  ui.at(add_water, (0, 12), (160, 50), ui.B)], active=False, ui=True),
-                             ui.PANEL), (24, 120), (340, 170), ui.L)
+water_panel = amount_panel("WaterPanel", "How much water?", water_slider, ((-50, -4), (200, 28)), water_value,
+                           ((110, -4), (100, 40)), add_water)
 water_b, _, water_levels, water_steam = beaker("WaterBeaker", WATER_AT, water_panel, stand_marker, False, "WaterLevelW",
                                                "SteamW")
 ice_b, cubes, ice_levels, ice_steam = beaker("IceBeaker", ICE_AT, ice_panel, stand_marker, True, "WaterLevel", "Steam")
@@ -188,12 +188,11 @@ tablet_stand = apparatus.group("GraphTabletStand", (1.05, 0, 0.72), [
 GRAPH_AT = (-220, 20)  # left of the view buttons' column; the energy graph below
 
 
-def graph(kind, comp, title, x_caption, button_field, button, at=GRAPH_AT):
-    """A graph panel: its drawing area with the label, tick and mark templates, title and axis."""
-    label_y = ui.at(ui.text(kind + "LabelY", "0", size=18, color=ui.WHITE), (0, 0), (48, 22), ui.BL)
-    label_y["active"] = False
-    dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True), ui.INK), (0, 0), (8, 2), ui.BL)
-    dash_y["active"] = False
+def graph(kind, comp, title, x_caption, button_field, button, method, at=GRAPH_AT):
+    """A graph panel: its drawing area with the label, tick and mark templates, title and axis; its
+    button (`method` of the graph's component) shows it."""
+    label_y = ui.at(ui.text(kind + "LabelY", "0", size=18, color=ui.WHITE, active=False), (0, 0), (48, 22), ui.BL)
+    dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True, active=False), ui.INK), (0, 0), (8, 2), ui.BL)
     marks = ui.at(O(kind + "Marks", [], [O(kind + "Mark0", ui=True)] + [
         ui.at(ui.text("%sMark%d" % (kind, k), "", size=18, color=ui.WHITE, active=False), (0, -14), (80, 24), ui.BL)
         for k in range(1, 5)], ui=True), (0, 0), (0, 0), ui.BL)
@@ -208,24 +207,19 @@ def graph(kind, comp, title, x_caption, button_field, button, at=GRAPH_AT):
                                  labelTemplateX=R(marks, "RectTransform"), labelTemplateY=R(label_y, "RectTransform"),
                                  dashTemplateY=R(dash_y, "RectTransform"),
                                  **{button_field: R(button, "Button")}))
+    bind(button, call(panel, NS + comp, method))
     return panel
 
 
-time_button = ui.button("TimeGraphButton", "Time", size=20)
-heat_button = ui.button("HeatGraphButton", "Heat", size=20)
-energy_button = ui.button("EnergyGraphButton", "Energy", size=20)
-graph_buttons = ui.at(O("GraphButtons", [], [ui.at(time_button, (-150, 0), (140, 44), ui.C),
-                                             ui.at(heat_button, (0, 0), (140, 44), ui.C),
-                                             ui.at(energy_button, (150, 0), (140, 44), ui.C)], active=False, ui=True),
-                      (-220, 190), (460, 48), ui.RIGHT)
-g_time = graph("Time", "TempVsTimeGraph", "Temperature against time", "time", "temmVsTimeButton", time_button)
+time_button, heat_button, energy_button = (ui.button(n + "GraphButton", n, size=20) for n in ("Time", "Heat", "Energy"))
+graph_buttons = ui.at(O("GraphButtons", [], [ui.at(b, (-150 + 150 * k, 0), (140, 44), ui.C) for k, b in enumerate(
+    (time_button, heat_button, energy_button))], active=False, ui=True), (-220, 190), (460, 48), ui.RIGHT)
+g_time = graph("Time", "TempVsTimeGraph", "Temperature against time", "time", "temmVsTimeButton", time_button,
+               "OnClickTempVsTimeButton")
 g_heat = graph("Heat", "TempVsHeatGraph", "Temperature against heat supplied", "heat (kJ)", "tempVsHeatButton",
-               heat_button)
+               heat_button, "OnClickTempVsHeatButton")
 g_energy = graph("Energy", "TempVsEPUMGraph", "Temperature against energy per gram", "energy per unit mass (J/g)",
-                 "tempVsEPUMButton", energy_button, at=(GRAPH_AT[0], GRAPH_AT[1] - 270))
-bind(time_button, call(g_time, NS + "TempVsTimeGraph", "OnClickTempVsTimeButton"))
-bind(heat_button, call(g_heat, NS + "TempVsHeatGraph", "OnClickTempVsHeatButton"))
-bind(energy_button, call(g_energy, NS + "TempVsEPUMGraph", "OnClickTempVsEnergyButton"))
+                 "tempVsEPUMButton", energy_button, "OnClickTempVsEnergyButton", at=(GRAPH_AT[0], GRAPH_AT[1] - 270))
 enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=False), (-220, -420), (240, 48),
                 ui.RIGHT)
 mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", size=20, active=False), ui.YELLOW),

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 
 NS = "Static_Kinetic_Friction."
@@ -56,9 +56,7 @@ def card_holder(name, said):
     cards = [ui.paint(screen_card("%s%d" % (name.replace("Cards", "Card"), i), t), ui.YELLOW)
              for i, t in enumerate(said)]
     holder = ui.fill(O(name, [], cards, ui=True))
-    rects = {}
-    for c in cards:
-        rects.update(card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)))
+    rects = {k: v for c in cards for k, v in card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)).items()}
     return ui.lay(holder, rects), cards
 
 
@@ -126,9 +124,9 @@ water = apparatus.prop("WaterFilm", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.
                        active=False)
 grease = apparatus.prop("GreaseLayer", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.95, 0.85, 0.35, 0.8],
                         active=False)
-labels = [text3d("LoadLabel", "The load pulls the block: F = m2 g", (0.45, 0.5, 0)),
-          text3d("NotMovingLabel", "Not moving: static friction balances the pull", (0.45, 0.5, 0)),
-          text3d("MovingLabel", "Sliding: kinetic friction acts", (0.45, 0.5, 0))]
+labels = [text3d(name, said, (0.45, 0.5, 0)) for name, said in (
+    ("LoadLabel", "The load pulls the block: F = m2 g"),
+    ("NotMovingLabel", "Not moving: static friction balances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
 
 
 def concept_screen():
@@ -258,9 +256,14 @@ block = O("Block", [{"type": "Rigidbody", "mass": 50, "constraints": 112},
 
 def follower(name, kids, rot=(0, 0, 0), active=True):
     """A pivot at the block's centre whose x follows the block's."""
-    o = apparatus.group(name, ANCHOR, kids, rot=rot, active=active,
-                        comps=[{"type": NS + "Movetotransform", "transform1": R(block, "Transform"), "ff": True}])
-    return o
+    return apparatus.group(name, ANCHOR, kids, rot=rot, active=active,
+                           comps=[{"type": NS + "Movetotransform", "transform1": R(block, "Transform"), "ff": True}])
+
+
+def free_body(rows):
+    """The free-body arrows that follow the block, hidden until shown: (name, colour, turn, place) each."""
+    return [follower(name, [arrow(name + "Arrow", 0.25, colour, rot, pos, True)], active=False)
+            for name, colour, rot, pos in rows]
 
 
 hand_colour = [0.93, 0.75, 0.6, 1]
@@ -275,22 +278,18 @@ push_hand = follower("PushHand", [
     active=False)
 pull_arrow3d = follower("PullForceArrow", [arrow("PullForceShaft", 0.3, [0.95, 0.55, 0.1, 1], pos=(0.1, 0.06, 0),
                                                  active=True)])
-pull_free = [follower("PullNormal", [arrow("PullNormalArrow", 0.25, GREEN, (0, 0, 90), (0, 0.1, 0), True)], active=False),
-             follower("PullWeight", [arrow("PullWeightArrow", 0.25, BLUE, (0, 0, -90), (0, -0.1, 0), True)], active=False),
-             follower("PullFriction", [arrow("PullFrictionArrow", 0.25, RED, (0, 0, 180), (-0.1, 0, 0), True)],
-                      active=False)]
+pull_free = free_body((("PullNormal", GREEN, (0, 0, 90), (0, 0.1, 0)), ("PullWeight", BLUE, (0, 0, -90), (0, -0.1, 0)),
+                       ("PullFriction", RED, (0, 0, 180), (-0.1, 0, 0))))
 push_free = [follower("PushForceArrow", [arrow("PushForceShaft", 0.3, [0.95, 0.55, 0.1, 1], (0, 0, 180), (0.4, 0.06, 0),
-                                               True)], active=False),
-             follower("PushNormal", [arrow("PushNormalArrow", 0.25, GREEN, (0, 0, 90), (0, 0.1, 0), True)], active=False),
-             follower("PushFriction", [arrow("PushFrictionArrow", 0.25, RED, (0, 0, 0), (0.1, 0, 0), True)], active=False)]
+                                               True)], active=False)] + free_body((
+    ("PushNormal", GREEN, (0, 0, 90), (0, 0.1, 0)), ("PushFriction", RED, (0, 0, 0), (0.1, 0, 0))))
 floor_holder = apparatus.group("FloorHolder", HOLDER, [block, rope, push_hand, pull_arrow3d, *pull_free, *push_free])
 floor_slab = apparatus.prop("Floor", "cube", (0, 0.025, 0), (2.2, 0.05, 0.7), CEMENT)
 floor_slab["components"].append({"type": "BoxCollider"})
-overlays = [apparatus.prop("CementOverlay", "cube", (0, 0.051, 0), (2.2, 0.002, 0.7), CEMENT),
-            apparatus.prop("GraniteOverlay", "cube", (0, 0.051, 0), (2.2, 0.002, 0.7), GRANITE, active=False),
-            apparatus.prop("WaterOverlay", "cube", (0, 0.053, 0), (2.2, 0.002, 0.7), [0.4, 0.65, 1, 0.55], active=False),
-            apparatus.prop("GreaseOverlay", "cube", (0, 0.053, 0), (2.2, 0.002, 0.7), [0.95, 0.85, 0.35, 0.8],
-                           active=False)]
+# The floor's four surfaces over it, cement shown first.
+overlays = [apparatus.prop(name + "Overlay", "cube", (0, y, 0), (2.2, 0.002, 0.7), colour, active=name == "Cement")
+            for name, y, colour in (("Cement", 0.051, CEMENT), ("Granite", 0.051, GRANITE),
+                                    ("Water", 0.053, [0.4, 0.65, 1, 0.55]), ("Grease", 0.053, [0.95, 0.85, 0.35, 0.8]))]
 stop = apparatus.prop("EndWall", "cube", (0.95, 0.2, 0), (0.1, 0.3, 0.7), [0.8, 0.8, 0.82, 1])
 stop["components"].append({"type": "BoxCollider"})
 
@@ -362,8 +361,7 @@ watcher = {"type": NS + "ForceController", "rb": R(block, "Rigidbody")}
 playground = O("PlaygroundBench", [play_comp, watcher, play_tour], [
     *apparatus.table_on_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop,
     floor_holder, play_canvas], active=False)
-bind(pw["lock_a"], call(playground, NS + "InstructionControllerPlayground", "tapA"))
-bind(pw["lock_b"], call(playground, NS + "InstructionControllerPlayground", "tapB"))
+bind_each([pw["lock_a"], pw["lock_b"]], playground, NS + "InstructionControllerPlayground", ["tapA", "tapB"])
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
 shell = labframe.Shell(NS, "See static friction hold a block until the pull beats it, then kinetic friction as it "

@@ -18,6 +18,7 @@ from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path,
 from scenes import labels, skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, component, find, set_active  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 from scenes.sidepanel import answer_field, choice, hint as card, label, marks_fields  # noqa: E402
 
@@ -65,8 +66,7 @@ def film_balance():
                   apparatus.prop("FrameRight", "cube", (H / 2, W, 0), (H, 0.00015, 0.0025), METAL),
                   apparatus.prop("FrameTop", "cube", (0, 0, 0), (0.0025, 2 * W + 0.00015, 0.0025), METAL),
                   apparatus.prop("FrameBottom", "cube", (H, 0, 0), (0.0025, 2 * W + 0.00015, 0.0025), METAL)]
-    frame = apparatus.group("WireFrame", (0, 0, 0), frame_kids, rot=(0, 0, -90))
-    frame["transform"]["scale"] = [1, 10, 1]
+    frame = apparatus.group("WireFrame", (0, 0, 0), frame_kids, rot=(0, 0, -90), scale=(1, 10, 1))
     holder = apparatus.group("FrameHolder", (0, -0.28, 0), [frame])
     # What hangs from each end of the beam hangs from that end's arm, which the tilt turns back so that
     # it hangs straight down.
@@ -93,8 +93,8 @@ def film_balance():
     beaker = apparatus.beaker("FilmBeaker", (-ARM, TABLE_TOP, 0), height=0.26, radius=0.09, liquid=0.6,
                               liquid_color=LIQUID_COLOURS[0])
     film = O("Film", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [45],
-                       "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(-ARM, TABLE_TOP + 0.2, 0))
-    film["transform"]["scale"] = [0.06, 0.084, 0.002]
+                       "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(-ARM, TABLE_TOP + 0.2, 0),
+             scale=(0.06, 0.084, 0.002))
     # The weight the student places first, on the bench in front of the balance; its clip carries
     # it to the pan.
     rest, over = (-0.02, TABLE_TOP + 0.018, -0.22), (ARM, BEAM_Y - 0.1, 0)
@@ -124,8 +124,7 @@ def film_inset():
     frame = ui.at(ui.paint(O("FilmInsetFrame", [], images, ui=True), [0.25, 0.27, 0.3, 1]), (0, 14), (236, 150), ui.B)
     box = ui.paint(O("FilmInset", [], [label("FilmInsetTitle", "The film in the frame", 20, "MiddleCenter"), frame],
                      ui=True), ui.PANEL)
-    ui.lay(box, {"FilmInsetTitle": ((0, -6), (260, 30), ui.T, ui.T)})
-    return box, images
+    return ui.lay(box, {"FilmInsetTitle": ((0, -6), (260, 30), ui.T, ui.T)}), images
 
 
 inset, liquid_images = film_inset()
@@ -167,8 +166,7 @@ def film_screen():
     q["components"].insert(-1, {"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
                                 "Submit": R(submit, "Button"),
                                 **marks_fields(marks, ("green", "tick"), ("red", "untick"))})
-    bind(submit, call(q, NS + "QuestionSurfacetension", "Submitpress"))
-    bind(hint, call(q, NS + "QuestionSurfacetension", "Hint"))
+    bind_each([submit, hint], q, NS + "QuestionSurfacetension", ["Submitpress", "Hint"])
     hints = sidepanel.hints("Instruction", (
         (2, "The weight is on the pan. Press + beside the weight to raise it a step."),
         (3, "Now press + beside the frame size to make the frame wider."),
@@ -201,9 +199,8 @@ fs["slider"]["components"][0]["onValueChanged"] = [call(fs["side"], PANEL_CLASS,
 for b in fs["liquid_buttons"]:
     b["components"][1]["onClick"].append(call(fs["side"], PANEL_CLASS, "LiquidDropdown"))
 
-for key, method, *arg in (("w_up", "Weightsliderup"), ("w_down", "Weightsliderdown"),
-                          ("l_up", "Lenghtup", "Up"), ("l_down", "Lenghtup", "Down")):
-    bind(fs[key], call(fs["side"], PANEL_CLASS, method, *arg))
+press(on(fs["side"], PANEL_CLASS), (fs["w_up"], "Weightsliderup"), (fs["w_down"], "Weightsliderdown"),
+      (fs["l_up"], "Lenghtup", "Up"), (fs["l_down"], "Lenghtup", "Down"))
 
 film_bench = O("FilmBalance", [{"type": NS + "one_oneController", "Sequence": [R(weight_obj)],
                                 "W_Up": R(fs["w_up"], "Button"), "W_Down": R(fs["w_down"], "Button"),
@@ -285,10 +282,9 @@ def floating_screen():
     for w, width in zip(water, (44, 136)):
         w["active"] = False
         w["children"].append(ui.at(ui.paint(O(w["name"] + "Dip", ui=True), ui.PANEL), (0, 0), (width, 12), ui.T))
-    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
-    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8), ui.B)
-    for o in (pin_section, leg_section):
-        o["active"] = False
+    pin_section = ui.at(ui.paint(O("PinSection", ui=True, active=False), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
+    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True, active=False), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8),
+                        ui.B)
     captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360, 26), ui.T) for n, t in (
         ("PinZoomCaption", "The pin rests in a dip of the surface"),
         ("StriderZoomCaption", "The strider's foot rests in a dip"))]
@@ -325,8 +321,7 @@ fl["side"]["components"].append({
     "bubbleHeight": 0.12})
 for b in fl["object_buttons"]:
     b["components"][1]["onClick"].append(call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
-bind(fl["choose"], call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
-bind(fl["angle"], call(fl["side"], FLOAT_PANEL, "Angleofcontact"))
+bind_each([fl["choose"], fl["angle"]], fl["side"], FLOAT_PANEL, ["ObjectDropdown", "Angleofcontact"])
 floating = O("FloatingBench", [{
     "type": NS + "one_twoController", "Sequence": [R(pin), R(glass), R(protractor), R(splinter)],
     "Sequence_two": [R(glass), R(protractor), R(splinter)], "PinonWater": R(pin_dip),
@@ -336,7 +331,6 @@ floating = O("FloatingBench", [{
     "potoractor": R(fl["overlays"][0]), "potoractorstrider": R(fl["overlays"][1]),
     "extradiagram": [R(c) for c in fl["captions"]], "bubbleHeight": 0.12, "stirrerBubbleHeight": 0.2}],
     [trough, strider, pin, pin_dip, glass, protractor, splinter, float_canvas], pos=(-0.02, 0, -0.15), active=False)
-
 
 
 def room(prefix):
@@ -429,8 +423,7 @@ def highway_screen():
     distance and time sliders, and the sample; the tour's hints."""
     pour = ui.button("PourOil", "Pour fresh oil", size=22)
     view = ui.button("ViewButton", "Car View", size=22)
-    temp = ui.button("TemperatureButton", "High Temp", size=22)
-    temp["active"] = False
+    temp = ui.button("TemperatureButton", "High Temp", size=22, active=False)
     cases = []
     for name, caption in CASES:
         b = ui.button(name, caption, size=18)
@@ -488,12 +481,9 @@ hw["stage"]["components"].append({
     "brakerliquid": R(find(hw["sample"], "SampleOil"), "MeshRenderer"), "carStart": list(CAR_START),
     "cameraStart": list(CAR_CAMERA[0]), "cameraStartRotation": list(CAR_CAMERA[1])})
 hw["stage"]["children"].append(highway_canvas)
-bind(hs["pour"], call(hw["stage"], ROAD, "Bottledown"))
-bind(hs["view"], call(hw["stage"], ROAD, "ZoomM", "view"))
-bind(hs["temp"], call(hw["stage"], ROAD, "temponoff", "temperature"))
-for b in hs["cases"]:
-    bind(b, call(hw["stage"], ROAD, "Buttonpress", b["name"]))
-bind(hs["extract"], call(hw["stage"], ROAD, "extractpress"))
+press(on(hw["stage"], ROAD), (hs["pour"], "Bottledown"), (hs["view"], "ZoomM", "view"),
+      (hs["temp"], "temponoff", "temperature"), *[(b, "Buttonpress", b["name"]) for b in hs["cases"]],
+      (hs["extract"], "extractpress"))
 
 # The laboratory: the sample's beaker, the measuring cylinder with its scale marks (named by the
 # ball's speed in cm/s, the bottom one the twentieth), the ball, the speed gauge and the stopwatch.
@@ -507,8 +497,7 @@ def laboratory_stage():
     cylinder_glass = apparatus.shaped("CylinderGlass", apparatus.M.measuring_cylinder(CYL_R, CYL_H), "measuring-cylinder",
                                       (0, CYL_H / 2, 0), (2 * CYL_R, CYL_H / 2, 2 * CYL_R), apparatus.GLASS_WALL)
     oil_column = apparatus.prop("CylinderOil", "cylinder", (0, 0.19, 0), (2 * CYL_R - 0.01, 0.18, 2 * CYL_R - 0.01),
-                                OIL_COLOURS["A"])
-    oil_column["active"] = False
+                                OIL_COLOURS["A"], active=False)
     top, bottom = 0.36, 0.03
     marks = [apparatus.prop(m, "cube", (CYL_R + 0.004, top - (top - bottom) * i / 19, 0), (0.012, 0.002, 0.004), DARK)
              for i, m in enumerate(MARKS)]
@@ -592,9 +581,8 @@ def laboratory_screen():
                                 ("RepeatHighway", "LabReset", -370)]),
              "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL),
              "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T),
-             "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR), **row_rects}
-    for i, m in enumerate(markers):
-        rects[m["name"]] = ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL)
+             "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR), **row_rects,
+             **{m["name"]: ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL) for i, m in enumerate(markers)}}
     side = sidepanel.side("LabPanel", "Falling ball", kids, rects, 620)
     ui.at(eq, (140, -110), (620, 70), ui.T)
     # Below Stokes' law's card and above the cylinder.
@@ -651,7 +639,6 @@ viscosity_bench = O("ViscosityExperiment", [], [*room("Visc"), viscosity_stage],
 
 # ---- designing an airplane -------------------------------------------------------------------------------
 # Three stages far from the lab, each seen by its own camera: the hangar, the runway and the sky.
-
 
 
 def dial(name, pos, caption_rot=(0, 0, 0), post=True):
@@ -820,8 +807,7 @@ def runway_screen():
         b = ui.button(button, caption, size=20)
         box = ui.paint(O("RunResult%d" % i, [], [ui.text("RunResult%dText" % i, text, 22), b], active=False, ui=True),
                        ui.YELLOW)
-        ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)})
-        boxes.append(box)
+        boxes.append(ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)}))
     wing_slider = ui.slider("WingSlider", 800, 1600, 1200, whole=True)
     tune, _ = sidepanel.slider_panel("WingTuning", "Wing area for the final try", wing_slider,
                                      label_w=340, name="WingTuning")
@@ -935,16 +921,13 @@ def capillary_bench():
     # and raises to the rise.
     column = O("RiseColumn", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [100, 0],
                                "enabled": False, "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}],
-               pos=(0, 0.0195, 0))
-    column["transform"]["scale"] = [0.018, 0.66, 0.018]
+               pos=(0, 0.0195, 0), scale=(0.018, 0.66, 0.018))
     rise_body = apparatus.prop("RiseColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0], active=False)
-    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column, rise_body], active=False)
-    holder["transform"]["scale"] = [1, 0.1, 1]
+    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column, rise_body], active=False,
+                             scale=(1, 0.1, 1))
     lower_body = apparatus.prop("LowerColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0])
-    lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body])
-    lower["transform"]["scale"] = [1, 3.99, 1]
-    lower_holder = apparatus.group("LowerColumnHolder", (0, 0, 0), [lower])
-    lower_holder["transform"]["scale"] = [1, 8 * CM / 3.99, 1]
+    lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body], scale=(1, 3.99, 1))
+    lower_holder = apparatus.group("LowerColumnHolder", (0, 0, 0), [lower], scale=(1, 8 * CM / 3.99, 1))
     glass = apparatus.shaped("TubeGlass", apparatus.M.test_tube(0.012, 0.62), "capillary-tube", (0, 0.3, 0),
                              (0.024, 0.3, 0.024), apparatus.GLASS_WALL, rot=(180, 0, 0))
     bulb = O("TubeBulb", apparatus.offered(NS + "InteractioninBuble", "Bubble"))
@@ -975,11 +958,8 @@ def capillary_bench():
         idle=False, default="Default")], pos=(CX, TUBE_DIPPED[1] - 0.02, CZ))
     apparatus.look(bubble, "sphere", (CX, TUBE_DIPPED[1] - 0.02, CZ), (0, 0, 0), [0.9, 0.95, 1, 0.6])
     # The rise scale beside the tube: a mark every millimetre of rise, named by its rise in cm.
-    marks = []
-    for k in range(-10, 31):
-        key = k / 10
-        name = ("%g" % key) if k else "0"
-        marks.append(apparatus.prop(name, "cube", (0, key * CM, 0), (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK))
+    marks = [apparatus.prop(("%g" % (k / 10)) if k else "0", "cube", (0, k / 10 * CM, 0),
+                            (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK) for k in range(-10, 31)]
     marker = O("RiseMarker", [{"type": NS + "waterlevel", "allpoints": [R(m) for m in marks]}], [
         apparatus.prop("RiseMarkerArrow", "cube", (0.03, 0, 0), (0.03, 0.008, 0.008), [0.85, 0.2, 0.1, 1])])
     # Both scales stand on the beaker's floor.
@@ -993,8 +973,7 @@ def capillary_bench():
                         orthographicSize=0.08, nearClipPlane=0.05, fieldOfView=30)
     zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
     rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, bubble,
-                                                                   rise_scale, depth_scale, zoom])
-    rig["transform"]["scale"] = [RIG_SCALE] * 3
+                                                                   rise_scale, depth_scale, zoom], scale=[RIG_SCALE] * 3)
     return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
                 rise_body=rise_body, lower_body=lower_body, lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
                 cam=cam, zoom=zoom)
@@ -1046,8 +1025,8 @@ def capillary_screen():
     bind(close, set_active(q, False))
     # The caption over the zoomed view (the view itself is the zoom camera's, at 0.6 to 0.88 of the
     # width and 0.45 to 0.85 of the height from the bottom).
-    zoom_frame = ui.paint(label("ZoomFrame", "Zoomed in on the tube", 20, "MiddleCenter", active=False), ui.YELLOW)
-    ui.at(zoom_frame, (-230, -126), (538, 34), ui.TR, (1, 1))
+    zoom_frame = ui.at(ui.paint(label("ZoomFrame", "Zoomed in on the tube", 20, "MiddleCenter", active=False),
+                                ui.YELLOW), (-230, -126), (538, 34), ui.TR, (1, 1))
     hints = sidepanel.hints("CapInstruction", (
         (1, "Press Liquid to see the liquid's surface tension, density and angle of contact."),
         (2, "Press Radius to set the tube's radius."),

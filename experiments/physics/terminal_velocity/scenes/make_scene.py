@@ -51,6 +51,7 @@ def pose(path, to, length):
     return [turn(path, (0, to), (length, to))]
 
 
+TURNS = (("TurnLeft", -1), ("TurnRight", 1))  # the diver tilts to the side it turns to
 # The diver's poses, turned as one: upright aboard, spread belly-down in the fall (head forward), head
 # down when W dives, tilted for a turn, upright under the canopy and on landing.
 anim = {"type": "Animator", "runtimeAnimatorController": {
@@ -61,20 +62,16 @@ anim = {"type": "Animator", "runtimeAnimatorController": {
         {"name": "InPlane", "length": 1, "loop": True, "curves": pose("Figure", (0, 0, 0), 1)},
         {"name": "Falling", "length": 1.5, "curves": [turn("Figure", (0, (0, 0, 0)), (1.5, (90, 0, 0)))]},
         {"name": "Dive", "length": 1, "curves": [turn("Figure", (0, (90, 0, 0)), (1, (140, 0, 0)))]},
-        {"name": "TurnLeft", "length": 1, "curves": [turn("Figure", (0, (90, 0, 0)), (0.5, (90, -20, 25)),
-                                                          (1, (90, 0, 0)))]},
-        {"name": "TurnRight", "length": 1, "curves": [turn("Figure", (0, (90, 0, 0)), (0.5, (90, 20, -25)),
-                                                           (1, (90, 0, 0)))]},
+        *[{"name": way, "length": 1, "curves": [turn("Figure", (0, (90, 0, 0)), (0.5, (90, 20 * k, -25 * k)),
+                                                     (1, (90, 0, 0)))]} for way, k in TURNS],
         {"name": "Canopy", "length": 1.2, "curves": [turn("Figure", (0, (90, 0, 0)), (1.2, (0, 0, 0)))]},
         {"name": "Landed", "length": 0.6, "curves": pose("Figure", (0, 0, 0), 0.6)}],
         "transitions": [
             {"from": "InPlane", "to": "Falling", "conditions": [{"mode": "If", "parameter": "JumpFromPlane"}]},
             {"from": "Falling", "to": "Dive", "conditions": [{"mode": "If", "parameter": "SpeedIt"}]},
             {"from": "Dive", "to": "Falling", "conditions": [{"mode": "IfNot", "parameter": "SpeedIt"}]},
-            {"from": "Falling", "to": "TurnLeft", "conditions": [{"mode": "If", "parameter": "TurnLeft"}]},
-            {"from": "Falling", "to": "TurnRight", "conditions": [{"mode": "If", "parameter": "TurnRight"}]},
-            {"from": "TurnLeft", "to": "Falling", "hasExitTime": True, "exitTime": 1},
-            {"from": "TurnRight", "to": "Falling", "hasExitTime": True, "exitTime": 1}] +
+            *[{"from": "Falling", "to": way, "conditions": [{"mode": "If", "parameter": way}]} for way, _ in TURNS],
+            *[{"from": way, "to": "Falling", "hasExitTime": True, "exitTime": 1} for way, _ in TURNS]] +
         [{"from": f, "to": "Canopy", "conditions": [{"mode": "If", "parameter": "OpenParachute"}]}
          for f in ("Falling", "Dive", "TurnLeft", "TurnRight")] +
         [{"from": "Canopy", "to": "Landed", "conditions": [{"mode": "If", "parameter": "isLanding"}]}]}]}}
@@ -144,11 +141,12 @@ def readout(name, caption, lo, hi, where, value_name):
     return box, bar
 
 
-def side(name, caption, kids, where, pivot):
-    """A side panel: a white box sliding open from its edge (scale 0 along its axis while shut)."""
+def side(name, caption, kids, where, pivot, shut):
+    """A side panel: a white box sliding open from its edge (scale `shut`, 0 along its axis, while shut)."""
     p = ui.paint(ui.group(name, [ui.text_at(name + "Title", caption, ui.top_strip(36, 8), 26)] + kids,
                           where), ui.PANEL)
     p["rect"]["pivot"] = list(pivot)
+    p["transform"] = {"scale": list(shut)}
     return p
 
 
@@ -160,22 +158,19 @@ force_panel = side("ForcePanel", "Forces on the sky-diver", [
     ui.text_at("AirDragCaption", "Air drag", ((20, 60), (150, 32), BL, BL), 22, BLUE_INK),
     ui.text_at("WeightCaption", "Weight", ((-20, 60), (150, 32), BR, BR), 22, RED_INK),
     ui.text_at("ForceNote", "They balance at the terminal velocity", ui.bottom_strip(40, 14), 20)],
-    ((30, -220), (400, 460), TL, TL), (0, 1))
-force_panel["transform"] = {"scale": [0, 1, 1]}
+    ((30, -220), (400, 460), TL, TL), (0, 1), (0, 1, 1))
 height_box, distance_bar = readout("HeightReadout", "Height", 0, ALTITUDE, ui.top_strip(90, 52),
                                    "HeightValue")
-altitude_panel = side("AltitudePanel", "Altitude", [height_box], ((-300, -160), (460, 160), T, T), (0.5, 1))
-altitude_panel["transform"] = {"scale": [1, 0, 1]}
+altitude_panel = side("AltitudePanel", "Altitude", [height_box], ((-300, -160), (460, 160), T, T), (0.5, 1),
+                      (1, 0, 1))
 speed_box, speed_bar = readout("SpeedReadout", "Speed", 0, 60, ui.top_strip(90, 52), "SpeedValue")
 tv_box, tv_bar = readout("TerminalReadout", "Terminal velocity", 0, 60, ui.top_strip(90, 150),
                          "TvValue")
-speed_panel = side("SpeedPanel", "Speed", [speed_box, tv_box], ((-30, -250), (460, 260), TR, TR), (1, 1))
-speed_panel["transform"] = {"scale": [0, 1, 1]}
+speed_panel = side("SpeedPanel", "Speed", [speed_box, tv_box], ((-30, -250), (460, 260), TR, TR), (1, 1), (0, 1, 1))
 mass_panel = side("MassPanel", "Mass and weight", [
     ui.text_at("MassNote", "Weight W = m g. A heavier diver needs more air drag to balance the weight, so "
                "it falls faster before the speed levels off.", ui.top_strip(130, 50, 15), 22)],
-    ((110, 120), (560, 200), B, B), (0.5, 0))
-mass_panel["transform"] = {"scale": [1, 0, 1]}
+    ((110, 120), (560, 200), B, B), (0.5, 0), (1, 0, 1))
 force_button = ui.button_at("ForceButton", "Forces", ((30, -150), (200, 60), TL, TL), [u("ForceSlider")])
 altitude_button = ui.button_at("AltitudeButton", "Altitude", ((-300, -90), (220, 60), T, T), [u("AltitudeMeter")])
 speed_button = ui.button_at("SpeedButton", "Speed", ((-30, -180), (200, 60), TR, TR), [u("SpeedAndTerminalVelocity")])
@@ -218,12 +213,11 @@ viewport = ui.paint(ui.group("GraphViewport", [axis_y, container], ((40, -180), 
 viewport["children"].insert(0, axis_x)
 viewport["components"].append({"type": "ScrollRect", "content": R(container, "RectTransform"), "horizontal": True,
                                "vertical": False, "movementType": "Clamped", "inertia": False})
-graph_title = ui.text_at("GraphTitle", "Speed against time", ((320, -104), (470, 50), TL, TL), 30)
-y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -150), (240, 30), TL, TL), 22, align="MiddleLeft")
+graph_title = ui.text_at("GraphTitle", "Speed against time", ((320, -104), (470, 50), TL, TL), 30, active=False)
+y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -150), (240, 30), TL, TL), 22, align="MiddleLeft",
+                       active=False)
 x_caption = ui.text_at("GraphXLabel", "Time runs to the right \u2192", ((40, -700), (400, 30), TL, TL), 22,
-                       align="MiddleLeft")
-for o in (graph_title, y_caption, x_caption):
-    o["active"] = False
+                       align="MiddleLeft", active=False)
 scroll_hint = ui.notice("ScrollHint", "Drag the graph to the left to see the rest", ((-60, -200), (560, 56), TR, TR),
                         (16, 8), 24, ui.YELLOW, active=False)
 shrink = ui.button_at("GraphShrinkButton", "Back to the fall", ((-380, -104), (260, 60), TR, TR), [u("SwapGraphViews")])
@@ -335,8 +329,7 @@ plane["components"].append(own.comp(
     **{k: R(parts[k]) for k in ("leftFan_front", "leftFan_back", "rightFan_front", "rightFan_back", "fan_left",
                                 "fan_right", "up_door", "down_door")}))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
 # The sun towards the camera's side after the opening (it looks back at the diver), and a weaker light
 # from the other side, so that no side of the canopy or of a cloud is left grey.

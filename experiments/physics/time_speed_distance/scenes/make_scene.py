@@ -80,10 +80,9 @@ school_bus["components"][0].update({"isKinematic": True})
 orange = small_car("OrangeCar", (-LANE, 0, 70), ORANGE, "OrangeCar", comps=[own.comp("CarMovered", busSpeed=90)])
 # The oncoming lane (layer 7): round and round its stretch, back to its start at the re-entry zone.
 oncoming_start = O("OncomingStart", pos=(-5.25, 0, 300), rot=(0, 180, 0))
-black = small_car("BlackCar", (-5.25, 0, 220), BLACK, "BlackCar", rot=(0, 180, 0), layer=7,
-                  comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
-ambulance = small_car("Ambulance", (-5.25, 0, 120), WHITE, "Ambulance", rot=(0, 180, 0), layer=7,
-                      comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
+black, ambulance = (small_car(n, (-5.25, 0, z), colour, n, rot=(0, 180, 0), layer=7,
+                              comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
+                    for n, z, colour in (("BlackCar", 220, BLACK), ("Ambulance", 120, WHITE)))
 reentry = O("OncomingReentry", [apparatus.box_collider((4, 4, 2), (0, 2, 0), trigger=True)], pos=(-5.25, 0, -6),
             tag="OtherCarTrigger1")
 reentry["layer"] = 7
@@ -196,12 +195,11 @@ choice = ui.paint(O("ChoicePanel", [], [
     self_drive, auto_drive, game_panel], ui=True), ui.PANEL)
 
 # The readouts.
-eta_message = ui.notice("EtaMessage", "ETA: the time still needed to reach the finish at the assumed speed.",
-                        ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False)
-accel_message = ui.notice("AccelerationMessage", "Acceleration: how much the speed changed each second over the "
-                          "last 2 s.", ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False)
-average_message = ui.notice("AverageSpeedMessage", "The average speed a car takes on this road, for the ETA.",
-                            ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False)
+eta_message, accel_message, average_message = (
+    ui.notice(n, said, ((0, 0), (520, 110), T, T), (20, 10), 24, ui.YELLOW, active=False) for n, said in (
+        ("EtaMessage", "ETA: the time still needed to reach the finish at the assumed speed."),
+        ("AccelerationMessage", "Acceleration: how much the speed changed each second over the last 2 s."),
+        ("AverageSpeedMessage", "The average speed a car takes on this road, for the ETA.")))
 accel_value = ui.text("AccelerationValue", "0.00 m/s²", 28, align="MiddleRight")
 accel_panel = O("AccelerationPanel", [{"type": "Image", "color": [1, 1, 1, 0.01]},
                                       own.comp("AccelarationMouseOver", accelerationMessage=R(accel_message))],
@@ -258,16 +256,10 @@ reset = ui.button("ResetButton", "Reset", calls=[u("ResetScene")], color=ui.RESE
 back = ui.button("BackButton", "Back", active=False)  # the lab's own way out; in the app, the app's Back
 
 # The pedals: held down while the finger (or the mouse button) stays on them.
-pedals = [(n, cap, comp) for n, cap, comp in (("LeftButton", "Left", "LeftController"),
-                                              ("RightButton", "Right", "RightController"),
-                                              ("BrakeButton", "Brake", "BrakeController"),
-                                              ("ReverseButton", "Reverse", "ReverseController"),
-                                              ("AccelerateButton", "Accelerate", "AccelerateController"))]
-pedal_buttons = []
-for n, cap, comp in pedals:
-    b = ui.button(n, cap, size=28, color=ui.NAVY)
-    b["components"].append(own.comp(comp))
-    pedal_buttons.append(b)
+PEDALS = ("Left", "Right", "Brake", "Reverse", "Accelerate")  # each "<pedal>Button" on "<pedal>Controller"
+pedal_buttons = [ui.button(cap + "Button", cap, size=28, color=ui.NAVY) for cap in PEDALS]
+for b, cap in zip(pedal_buttons, PEDALS):
+    b["components"].append(own.comp(cap + "Controller"))
 mobile = O("MobileControllerPanel", [], pedal_buttons, ui=True)
 
 
@@ -293,14 +285,13 @@ def graph_panel(name, title, y_title, graph_comp, suffix):
     return p, holder, fields, graph_comp
 
 
-speed_graph, speed_holder, speed_fields, _ = graph_panel("SpeedGraph", "Speed against time", "speed (m/s)",
-                                                         "Window_Graph", "")
-distance_graph, distance_holder, distance_fields, _ = graph_panel("DistanceGraph", "Distance against time",
-                                                                  "distance (m)", "WindowGraphDistanceVsTime", "_d")
-for p, holder, fields, comp in ((speed_graph, speed_holder, speed_fields, "Window_Graph"),
-                                (distance_graph, distance_holder, distance_fields, "WindowGraphDistanceVsTime")):
-    extra = {"circleSpriteColor": [0.85, 0.2, 0.15, 1]} if comp != "Window_Graph" else {}
-    p["components"].append(own.comp(comp, **fields, **extra))
+(speed_graph, speed_holder, speed_fields, _), (distance_graph, distance_holder, distance_fields, _) = (
+    graph_panel(*row) for row in (("SpeedGraph", "Speed against time", "speed (m/s)", "Window_Graph", ""),
+                                  ("DistanceGraph", "Distance against time", "distance (m)",
+                                   "WindowGraphDistanceVsTime", "_d")))
+speed_graph["components"].append(own.comp("Window_Graph", **speed_fields))
+distance_graph["components"].append(own.comp("WindowGraphDistanceVsTime", **distance_fields,
+                                             circleSpriteColor=[0.85, 0.2, 0.15, 1]))
 bind(speed_holder["children"][0], u("EnlargeSpeedGraph"))
 bind(distance_holder["children"][0], u("EnlargeDistanceGraph"))
 # Enlarged, a graph stands on the backdrop over the bench; the small place it left on the right holds
@@ -338,9 +329,7 @@ pieces, hint_of, hint_rects = tour.first_visit(
     "ObjectiveNextInsstruction", HINTS, ((0, 0), (520, 64), C, C),
     buttons=[("trackSelectionI", "TrackSelectionNext", "Next", "TrackSelectionInstruction"),
              ("instructionDoneMI", "GuideDoneLeave", "Leave", "ExitInstructionMode")],
-    leave="Leave guided mode")
-pieces["button"]["children"][0]["components"][0]["text"] = "Guided mode"
-pieces["banner"]["children"][0]["components"][0]["text"] = "Guided mode"
+    leave="Leave guided mode", title="Guided mode")
 bind(pieces["exit"], g("ExitInstructionMode"))
 bind(pieces["button"], g("InstructionClick"))
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
@@ -355,10 +344,8 @@ SCREEN = {
     "ChoicePanel": ((0, 20), (760, 560), C, C),
     "ChoicePanel/ChooseTrackText": ((0, -16), (700, 40), T, T),
     "ChoicePanel/TrackButtons": ((0, -66), (700, 150), T, T),
-    "ChoicePanel/TrackButtons/StraightTrackButton": ((0, 0), (340, 66), TL, TL),
-    "ChoicePanel/TrackButtons/TrafficTrackButton": ((0, 0), (340, 66), TR, TR),
-    "ChoicePanel/TrackButtons/CurvyTrackButton": ((0, 0), (340, 66), BL, BL),
-    "ChoicePanel/TrackButtons/HillTrackButton": ((0, 0), (340, 66), BR, BR),
+    # The four roads two by two, each in its corner.
+    **{"ChoicePanel/TrackButtons/" + b["name"]: ((0, 0), (340, 66), a, a) for b, a in zip(track_buttons, (TL, TR, BL, BR))},
     "ChoicePanel/ChooseModeText": ((0, -236), (700, 40), T, T),
     "ChoicePanel/SelfDriveButton": ((30, -286), (340, 66), TL, TL),
     "ChoicePanel/AutoDriveButton": ((-30, -286), (340, 66), TR, TR),
@@ -366,9 +353,8 @@ SCREEN = {
     "ChoicePanel/GameControllerPanel/ConstantSpeedToggle": ((0, 0), (320, 60), TL, TL),
     "ChoicePanel/GameControllerPanel/AutoStartButton": ((0, 0), (320, 66), TR, TR),
     "ChoicePanel/GameControllerPanel/ConstantSpeedButtons": ((0, 0), (700, 66), B, B),
-    "ChoicePanel/GameControllerPanel/ConstantSpeedButtons/ConstantSpeed0": ((0, 0), (210, 66), L, L),
-    "ChoicePanel/GameControllerPanel/ConstantSpeedButtons/ConstantSpeed1": ((0, 0), (210, 66), C, C),
-    "ChoicePanel/GameControllerPanel/ConstantSpeedButtons/ConstantSpeed2": ((0, 0), (210, 66), RIGHT, RIGHT),
+    **{"ChoicePanel/GameControllerPanel/ConstantSpeedButtons/ConstantSpeed%d" % k: ((0, 0), (210, 66), a, a)
+       for k, a in enumerate((L, C, RIGHT))},
     "TimeAccelerationPanel": ((20, -140), (480, 160), TL, TL),
     "TimeAccelerationPanel/ElapsedTime": ((16, -10), (448, 40), TL, TL),
     "TimeAccelerationPanel/AccelerationPanel": ((16, -58), (448, 40), TL, TL),
@@ -413,10 +399,8 @@ SCREEN = {
     "ExitTourButton": ((-30, -30), (300, 64), TR, TR),
     "TourBanner": ((-350, -30), (240, 44), TR, TR),
 }
-for name in ("SpeedGraph", "DistanceGraph"):
-    suffix = "" if name == "SpeedGraph" else "_d"
-    name = "GraphsPanel/" + name
-    base = name.rsplit("/", 1)[1]
+for base, suffix in (("SpeedGraph", ""), ("DistanceGraph", "_d")):
+    name = "GraphsPanel/" + base
     SCREEN.update({
         name: ((0, 0), (1100, 580), C, C),
         name + "/" + base + "Title": ((0, -8), (700, 52), T, T),
@@ -439,8 +423,7 @@ HINT_AT = {"TrackSelectionHint": ((-650, 200), (480, 110), C, C),
            "ConstantHint": ((-650, -100), (480, 64), C, C),
            "FirstSpeedHint": ((-650, -207), (480, 64), C, C),
            "FasterHint": ((0, 190), (520, 64), B, B),
-           "PauseHint": ((-180, 190), (300, 64), B, B),
-           "ResumeHint": ((-180, 190), (300, 64), B, B),
+           **dict.fromkeys(("PauseHint", "ResumeHint"), ((-180, 190), (300, 64), B, B)),
            "SpeedGraphHint": ((-30, -110), (520, 64), TR, TR),
            "SpeedGraphBackHint": ((-280, -340), (900, 64), C, C),
            "DistanceGraphHint": ((-30, 160), (520, 64), BR, BR),
@@ -491,9 +474,7 @@ guide["components"] = [own.comp(
     trackSelectionButton=[R(b) for b in track_buttons], selfDriveInstructionTrigger=R(self_zone),
     **{field: R(hint_of[field]) for field, _, _ in HINTS})]
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -80), (720, 100), T, T),
-                               tabs=[guidance.tab(TITLE, [s if isinstance(s, dict) else guidance.step(*s)
-                                                          for s in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -80), (720, 100), T, T), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cameras.sun(pos=(0, 40, 0), rot=(50, -30, 0)), ground, straight, traffic, curvy, hill, car,
                      car_paths, bus_path, start_ground, start_hill, uim, guide, post, canvas, help_canvas,

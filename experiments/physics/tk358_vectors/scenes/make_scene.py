@@ -104,8 +104,8 @@ def board():
     parts = [apparatus.block("Board", (cx, (y0 + y1) / 2, BOARD_Z), (x1 - x0, h, 0.04), WOOD),
              apparatus.prop("Paper", "cube", (cx, (y0 + y1) / 2 - 0.05, BOARD_Z - 0.021), (x1 - x0 - 0.3, h - 0.4, 0.002),
                             PAPER)]
-    for k, x in enumerate((x0 + 0.15, x1 - 0.15)):
-        parts.append(apparatus.block("Foot%d" % k, (x, TABLE_TOP + 0.03, BOARD_Z), (0.12, 0.06, 0.3), WOOD))
+    parts += [apparatus.block("Foot%d" % k, (x, TABLE_TOP + 0.03, BOARD_Z), (0.12, 0.06, 0.3), WOOD)
+              for k, x in enumerate((x0 + 0.15, x1 - 0.15))]
     # The pulleys clamped to the board's top corners, in the apparatus' units.
     for side, sx in (("Left", -1), ("Right", 1)):
         wx = APP_AT[0] + APP_SCALE * sx * PULLEY_X
@@ -143,9 +143,11 @@ def rope(name, points, width=0.006, color=STRING):
     return o
 
 
-def unknown_mass(name, metal, color, bench_at, knot_to_bench, hang_at, events, label):
-    """The unknown mass on the bench (clicked, it hides) and its hanging copy under a holder, whose
-    animation carries it from where the mass lay up to its hook, raising `events` (start, end)."""
+def unknown_mass(name, metal, color, bench_at, holder_at, hang_at, events, label):
+    """The unknown mass on the bench (clicked, it hides) and its hanging copy under a holder (at
+    `holder_at` (x, y) of the apparatus), whose animation carries it from where the mass lay up to its
+    hook, raising `events` (start, end)."""
+    knot_to_bench = tuple((b - (a + APP_SCALE * h)) / APP_SCALE for b, a, h in zip(bench_at, APP_AT, (*holder_at, 0)))
     body = lambda n, active=True: apparatus.block(n, (0, 0, 0), (0.08, 0.1, 0.08), color, active=active)  # noqa: E731
     mark = labels.ink(name + "Mark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)
     lying = O(name, [{"type": NS + metal}, apparatus.box_collider((0.08, 0.1, 0.08))],
@@ -154,8 +156,7 @@ def unknown_mass(name, metal, color, bench_at, knot_to_bench, hang_at, events, l
     s = 1 / APP_SCALE
     lift = [move("", (0, knot_to_bench), (0.5, (knot_to_bench[0], hang_at[1] - 0.5, knot_to_bench[2])),
                  (1.5, hang_at))]
-    strand = apparatus.rod(name + "String", (0, 0.05 * s, 0), (0, -hang_at[1], 0), 0.02, STRING)
-    strand["active"] = False
+    strand = apparatus.rod(name + "String", (0, 0.05 * s, 0), (0, -hang_at[1], 0), 0.02, STRING, active=False)
     copy_ctrl = {"name": name + "Hang", "layers": [{"name": "Base Layer", "defaultState": "Hang", "states": [
         state("Hang", 1.5, [(0.05, events[0]), (1.5, events[1])], lift + [show(name + "String", (0, False), (1.5, True))])]}]}
     copy = O(name + "Hanging", [{"type": "Animator", "runtimeAnimatorController": copy_ctrl, "enabled": False},
@@ -175,11 +176,8 @@ def middle_apparatus():
              pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
     left, left_pieces = hanger("MLeftHolder", (-HANG_X, 2.0, 0))
     right, right_pieces = hanger("MRightHolder", (HANG_X, 2.0, 0))
-    bench_world = (-0.35, TABLE_TOP + 0.05, -0.12)
-    knot_world = (APP_AT[0] + APP_SCALE * KNOT_MIDDLE[0], APP_AT[1] + APP_SCALE * KNOT_MIDDLE[1], APP_AT[2])
-    rel = tuple((b - k) / APP_SCALE for b, k in zip(bench_world, knot_world))
-    lying, copy, ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, bench_world, rel, (0, -1.1, 0),
-                                     ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
+    lying, copy, ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, (-0.35, TABLE_TOP + 0.05, -0.12), KNOT_MIDDLE,
+                                     (0, -1.1, 0), ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
     knot["children"].append(copy)
     ropes = [rope("MLeftString", [find(left, "MLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
              rope("MRightString", [find(right, "MRightHolderHook"), edges["Right"][0], edges["Right"][1], knot])]
@@ -207,10 +205,8 @@ def right_apparatus():
     left, left_pieces = hanger("RLeftHolder", (-HANG_X, 2.0, 0))
     right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
               pos=(HANG_X, 2.4, 0))
-    bench_world = (0.1, TABLE_TOP + 0.05, -0.12)
-    hook_world = (APP_AT[0] + APP_SCALE * HANG_X, APP_AT[1] + APP_SCALE * 2.4, APP_AT[2])
-    rel = tuple((b - k) / APP_SCALE for b, k in zip(bench_world, hook_world))
-    lying, copy, ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, bench_world, rel, (0, -0.9, 0),
+    lying, copy, ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, (0.1, TABLE_TOP + 0.05, -0.12),
+                                     (HANG_X, 2.4), (0, -0.9, 0),
                                      ("MakeSecondObjectNonClickable", "RightSpaceNotAvailable"), "?")
     right["children"].append(copy)
     ropes = [rope("RLeftString", [find(left, "RLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
@@ -244,9 +240,7 @@ def drawing_board():
     for t in tips.values():
         # The drawing is mirrored (left pulls to the left); its letters are turned back to read.
         t["children"][0]["transform"]["scale"] = [-1 / DRAW_SCALE, 1 / DRAW_SCALE, 1 / DRAW_SCALE]
-    line_p = O("LineP", [], [tips["P"]])
-    line_q = O("LineQ", [], [tips["Q"]])
-    line_r = O("LineR", [], [tips["R"]])
+    line_p, line_q, line_r = (O("Line" + k, [], [tips[k]]) for k in "PQR")
     origin = O("CommonPoint", [], [apparatus.prop("CommonPointDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.004), DARK)])
     lines = [rope(name, (a, b), color=color) for name, a, b, color in (
         ("DrawP", origin, tips["P"], [0.75, 0.15, 0.1, 1]),
@@ -272,10 +266,9 @@ def ruler():
         if k % 4 == 0:
             kids.append(labels.ink("Cm%d" % cm, "%d" % cm, (cm * CM, width / 2 - 0.045, face), 0.0095, rot=(0, 180, 0)))
     kids.append(labels.ink("CmUnit", "cm", (10.9 * CM, -width / 2 + 0.02, face), 0.0075, rot=(0, 180, 0)))
-    o = O("Ruler", [{"type": NS + "Scale"}, apparatus.box_collider((length, width, 0.01), (length / 2 - 0.5 * CM, 0, 0)),
-                    apparatus.kinematic()], kids, pos=(DRAW_AT[0] - 0.28, DRAW_AT[1] + 0.6, BOARD_Z - 0.07),
-          rot=(0, 180, -90), active=False)
-    return o
+    return O("Ruler", [{"type": NS + "Scale"},
+                       apparatus.box_collider((length, width, 0.01), (length / 2 - 0.5 * CM, 0, 0)), apparatus.kinematic()],
+             kids, pos=(DRAW_AT[0] - 0.28, DRAW_AT[1] + 0.6, BOARD_Z - 0.07), rot=(0, 180, -90), active=False)
 
 
 # ---------------------------------------------------------------- the screen
@@ -293,12 +286,9 @@ def slider_row(prefix, caption, y):
 
 
 def load_panel(name, rows, button_name):
-    kids, sliders, labels_ = [], [], []
-    for i, (prefix, caption) in enumerate(rows):
-        parts, s, lab = slider_row(prefix, caption, -56 - 56 * i)
-        kids += parts
-        sliders.append(s)
-        labels_.append(lab)
+    made = [slider_row(prefix, caption, -56 - 56 * i) for i, (prefix, caption) in enumerate(rows)]
+    kids = [part for parts, _, _ in made for part in parts]
+    sliders, labels_ = [s for _, s, _ in made], [lab for _, _, lab in made]
     heading = ui.text_at(name + "Heading", "Set the loads", ui.top_strip(40, 8), 24)
     show_button = ui.button_at(button_name, "Show parallelogram", ((0, 14), (300, 50), ui.B, ui.B), size=22,
                                locked=ui.LOCKED_GREY)
@@ -310,15 +300,14 @@ def load_panel(name, rows, button_name):
 def screen():
     tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (360, 56), ui.TL, ui.TL), size=22),
             ui.button_at("RightTabButton", "Unknown mass on the right string", ((372, 0), (420, 56), ui.TL, ui.TL), size=22)]
-    tabs_in = ui.paint(ui.text_at("TabsInArrow", "\u25b2", ((804, 0), (40, 56), ui.TL, ui.TL), 24), ui.PANEL)
-    tabs_out = ui.paint(ui.text_at("TabsOutArrow", "\u25bc", ((804, 0), (40, 56), ui.TL, ui.TL), 24), ui.PANEL)
-    tabs_out["active"] = False
-    tabs_in_ctrl = {"name": "TabsIn", "layers": [{"name": "Base Layer", "defaultState": "In", "states": [
-        {"name": "In", "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
-                                                   "keys": [[0, [300, 80]], [0.4, [300, -20]]]}]}]}]}
-    tabs_out_ctrl = {"name": "TabsOut", "layers": [{"name": "Base Layer", "defaultState": "Out", "states": [
-        {"name": "Out", "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
-                                                    "keys": [[0, [300, -20]], [0.4, [300, 80]]]}]}]}]}
+    tabs_in, tabs_out = (ui.paint(ui.text_at("Tabs%sArrow" % way, arrow, ((804, 0), (40, 56), ui.TL, ui.TL), 24,
+                                             active=way == "In"), ui.PANEL)
+                         for way, arrow in (("In", "\u25b2"), ("Out", "\u25bc")))
+    # The tab bar slides down into the screen, and back up out of it.
+    tabs_in_ctrl, tabs_out_ctrl = ({"name": "Tabs" + way, "layers": [{"name": "Base Layer", "defaultState": way, "states": [
+        {"name": way, "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
+                                                 "keys": [[0, [300, start]], [0.4, [300, end]]]}]}]}]}
+        for way, start, end in (("In", 80, -20), ("Out", -20, 80)))
     tab_bar = ui.group("TabBar", tabs + [tabs_in, tabs_out], ((300, -20), (850, 56), ui.TL, ui.TL),
                        comps=[{"type": "Animator", "enabled": True}])
 
@@ -337,19 +326,17 @@ def screen():
     measure_holder = ui.group("MeasureButtonObject", [measure_button], ((0, -12), (180, 50), ui.TL, ui.TL), active=False)
     field = ui.field_at("AnswerField", ((190, 72), (160, 46), ui.BL, ui.BL), color=ui.LIGHT_FACE)
     submit = ui.button_at("SubmitButton", "Submit", ((390, 72), (150, 46), ui.BL, ui.BL), size=22, locked=ui.LOCKED_GREY)
-    results = [ui.text_at("Correct", "Correct: that is the unknown mass.", ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR), 22,
-                          [0.05, 0.45, 0.1, 1], "MiddleLeft"),
+    # The verdicts, one at a time along the quiz panel's foot, green when right and red when not.
+    right_ink, wrong_ink, foot = [0.05, 0.45, 0.1, 1], [0.7, 0.15, 0.1, 1], ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR)
+    results = [ui.text_at("Correct", "Correct: that is the unknown mass.", foot, 22, right_ink, "MiddleLeft", False),
                ui.group("CorrectMass", [ui.text_at("CorrectMassLead", "Close enough. The mass is", ((0, 0), (290, 40), ui.L, ui.L),
-                                                   22, [0.05, 0.45, 0.1, 1], "MiddleLeft"),
+                                                   22, right_ink, "MiddleLeft"),
                                         ui.text_at("CorrectMassText", " ", ((294, 0), (120, 40), ui.L, ui.L), 22,
-                                                   [0.05, 0.45, 0.1, 1], "MiddleLeft")],
-                        ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR)),
-               ui.text_at("Incorrect", "Not yet: measure again and try once more.", ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR),
-                          22, [0.7, 0.15, 0.1, 1], "MiddleLeft"),
-               ui.text_at("NotANumber", "Type the mass as a number of grams, for example 45.",
-                          ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR), 22, [0.7, 0.15, 0.1, 1], "MiddleLeft")]
-    for r in results:
-        r["active"] = False
+                                                   right_ink, "MiddleLeft")], foot, active=False),
+               ui.text_at("Incorrect", "Not yet: measure again and try once more.", foot, 22, wrong_ink, "MiddleLeft",
+                          False),
+               ui.text_at("NotANumber", "Type the mass as a number of grams, for example 45.", foot, 22, wrong_ink,
+                          "MiddleLeft", False)]
     quiz = ui.panel("QuizPanel", [ui.text_at("QuizCaption", "Unknown mass:", ((16, 72), (170, 46), ui.BL, ui.BL), 22,
                                              align="MiddleLeft"),
                                   ui.text_at("QuizUnit", "g", ((356, 72), (24, 46), ui.BL, ui.BL), 22),
@@ -361,12 +348,10 @@ def screen():
 
     tools = [ui.button_at("ShowScaleButton", "", ((16, 60), (190, 46), ui.BL, ui.BL), size=20),
              ui.button_at("ShowProtractorButton", "", ((16, 8), (190, 46), ui.BL, ui.BL), size=20)]
-    scale_show = ui.text_at("ScaleShowLabel", "Show ruler", ui.FULL, 20, ui.WHITE)
-    scale_hide = ui.text_at("ScaleHideLabel", "Hide ruler", ui.FULL, 20, ui.WHITE)
-    scale_hide["active"] = False
-    prot_show = ui.text_at("ProtractorShowLabel", "Show protractor", ui.FULL, 20, ui.WHITE)
-    prot_hide = ui.text_at("ProtractorHideLabel", "Hide protractor", ui.FULL, 20, ui.WHITE)
-    prot_hide["active"] = False
+    # Each tool's button says Show until the tool is out, then Hide.
+    scale_show, scale_hide, prot_show, prot_hide = (
+        ui.text_at("%s%sLabel" % (tool, way), "%s %s" % (way, said), ui.FULL, 20, ui.WHITE, active=way == "Show")
+        for tool, said in (("Scale", "ruler"), ("Protractor", "protractor")) for way in ("Show", "Hide"))
     tools[0]["children"] = [scale_show, scale_hide]
     tools[1]["children"] = [prot_show, prot_hide]
     # Each turn is 2 degrees; a turn to the left is anticlockwise as the student sees it.
@@ -452,7 +437,7 @@ STEP_TEXTS = [
     ("RightMeasure", "Press Measure and measure the line Q on the drawing."),
     ("Answer", "Type the unknown mass in grams and press Submit.")]
 help_canvas = guidance.windows(PLAN, hint_rect=((0, -90), (760, 90), ui.T, ui.T),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEP_TEXTS])])
+                               tabs=[guidance.tab(TITLE, STEP_TEXTS)])
 
 lab = O("VectorLab", [])
 VUI, UIM = NS + "VectorUIManager", NS + "UIManager"

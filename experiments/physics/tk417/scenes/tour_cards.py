@@ -79,7 +79,6 @@ def manager(ns, f):
             c.obj = O("Card%d" % k, [dict(gates[c.gate], instructionsManager=im)], active=False)
             mgr["children"].append(c.obj)
             c.nexts = [call(c.obj, gates[c.gate]["type"], n) for n in c.nexts]
-        for c2 in c.text,:
-            assert len(c2) <= 90, c2
+        assert len(c.text) <= 90, c.text
     return tour.reverting(ns, mgr, f["displayer"], camera + [
         (tour.instruction(c.text, PLACE, c.wait, c.name, c.button, c.nexts), c.button, c.obj) for c in cards])

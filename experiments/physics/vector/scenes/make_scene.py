@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.core import O, R, call, find  # noqa: E402
 from scenes.presses import on, press  # noqa: E402
 
 NS = "Vector."
@@ -102,10 +102,9 @@ def hint(name, said, where, button=None):
 warning = ui.notice("WarningMessage", "River is flowing.\nForce of River Current is 1000 N.",
                     ((0, -20), (640, 96), ui.T, ui.T), size=26, color=ui.PANEL)
 # White buttons: the chosen one is marked dark with a bold white caption, the other has a black one.
-flowing_btn = ui.button_at("FlowingRiverButton", "Boat on a flowing river", ((24, -150), (340, 60), ui.TL, ui.TL), size=22,
-                           color=ui.WHITE)
-still_btn = ui.button_at("StillRiverButton", "Two boats and a raft", ((24, -220), (340, 60), ui.TL, ui.TL), size=22,
-                         color=ui.WHITE)
+flowing_btn, still_btn = (ui.button_at(name, caption, ((24, y), (340, 60), ui.TL, ui.TL), size=22, color=ui.WHITE)
+                          for name, caption, y in (("FlowingRiverButton", "Boat on a flowing river", -150),
+                                                   ("StillRiverButton", "Two boats and a raft", -220)))
 for b in (flowing_btn, still_btn):
     find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK_BLACK)
 
@@ -113,10 +112,10 @@ for b in (flowing_btn, still_btn):
 SLOT = lambda k: ((0, -60 - 46 * k), (-20, 44), (0, 1), ui.T, (1, 1))  # noqa: E731
 
 
-def labelled(name, label, said, k):
+def labelled(name, label, said, k, active=True):
     return ui.group(name, [ui.text_at(name + "Label", label, ((10, 0), (130, 40), ui.L, ui.L), 22, align="MiddleLeft"),
                            ui.text_at(name + "Value", said, ((-10, 0), (290, 40), ui.RIGHT, ui.RIGHT), 24,
-                                      align="MiddleRight")], SLOT(k))
+                                      align="MiddleRight")], SLOT(k), active)
 
 
 def reading(name, said, k, active=True):
@@ -127,14 +126,12 @@ def reading(name, said, k, active=True):
 
 
 rows = {"RedBoatRow": labelled("RedBoatRow", "Red boat", "Boat Force = 1000.00N", 0),
-        "BlueBoatRow": labelled("BlueBoatRow", "Blue boat", "Boat Force = 1000.00N", 1),
+        "BlueBoatRow": labelled("BlueBoatRow", "Blue boat", "Boat Force = 1000.00N", 1, active=False),
         "RiverRow": reading("RiverRow", "River Current = 1000.00N", 1),
         "ResultantRow": reading("ResultantRow", "Resultant Force =1414.21N", 2, active=False),
-        "RaftRow": reading("RaftRow", "Resultant Force = 1414.21N", 2),
+        "RaftRow": reading("RaftRow", "Resultant Force = 1414.21N", 2, active=False),
         "ThetaRow": reading("ThetaRow", "\u03b8 : 90.00\u00b0", 3),
         "AlphaRow": reading("AlphaRow", "\u03b1 : 45.00\u00b0", 4)}
-rows["BlueBoatRow"]["active"] = False
-rows["RaftRow"]["active"] = False
 readouts = ui.panel("Readouts", [ui.text_at("ReadoutsTitle", "Forces and angles", ui.top_strip(44, 8), 24)] +
                     list(rows.values()), where=((24, -300), (450, 300), ui.TL, ui.TL))
 
@@ -201,10 +198,9 @@ poses = camera.poses(PLACES)
 target = O("Target", pos=(0, -1.35, 0))
 rig = O("ViewRig", [{"type": NS + "Follow", "followObject": R(boat_two), "camOffset": [3, 0, -2]}],
         [target] + list(poses.values()), pos=(3, 1.35, -2))
-switch = {"type": NS + "CameraSwitchVector", "Front": R(poses["Front"]), "Top": R(poses["Top"]),
-          "Left": R(poses["Left"]), "Right": R(poses["Right"]), "camViewText": R(caption, "Text"),
-          "frontButton": R(views["Front"], "Button"), "leftButton": R(views["Left"], "Button"),
-          "topButton": R(views["Top"], "Button"), "rightButton": R(views["Right"], "Button")}
+switch = {"type": NS + "CameraSwitchVector", **{v: R(poses[v]) for v in ("Front", "Top", "Left", "Right")},
+          "camViewText": R(caption, "Text"),
+          **{v.lower() + "Button": R(views[v], "Button") for v in ("Front", "Left", "Top", "Right")}}
 cam = camera.main((3, 14.95, -6.4), (72, 0, 0), fov=60, background=[0.62, 0.8, 0.95, 1], comps=[
     {"type": NS + "MouseMovement", "target": R(target), "distance": 14.3, "yMinLimit": 5, "yMaxLimit": 88,
      "cameraZoomInOutSlider": R(zoom, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
@@ -212,8 +208,8 @@ cam = camera.main((3, 14.95, -6.4), (72, 0, 0), fov=60, background=[0.62, 0.8, 0
     {"type": NS + "MouseCursor"}, switch])
 zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 press(on(cam, NS + "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
-for v, method in (("Front", "FrontCamera"), ("Left", "LeftView"), ("Right", "RightView"), ("Top", "TopView")):
-    bind(views[v], call(cam, NS + "CameraSwitchVector", method))
+press(on(cam, NS + "CameraSwitchVector"), *[(views[v], method) for v, method in (
+    ("Front", "FrontCamera"), ("Left", "LeftView"), ("Right", "RightView"), ("Top", "TopView"))])
 
 # ---------------------------------------------------------------- the behaviours
 physics = O("PhysicsHandler", [{
@@ -273,8 +269,7 @@ STEPS = [("Play", "Press Play: the boat pulls straight across while the current 
          ("TwoBoats", "Choose Two boats and a raft: the river stands still."),
          ("Raft", "Click the raft to change the angle between the ropes."),
          ("PlayBoats", "Press Play: the raft moves along the resultant of the two boats' forces.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((24, 120), (500, 110), ui.BL, ui.BL),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((24, 120), (500, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(rot=(50, -30, 0)), rig, water, current, woods, boat_two, boat_one, the_raft,
                      diagram, physics, handler, sound, volume, tour_obj, screen, help_canvas,
