@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, component, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show  # noqa: E402
 from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -178,14 +178,13 @@ def tab_column(tabs, x):
 
 
 asexual_buttons, sexual_buttons = tab_column(ASEXUAL, 300), tab_column(SEXUAL, 632)
-asexual_tab = Btn("AsexualTab", "Asexual reproduction", ((300, -20), (320, 56), ui.TL, ui.TL), color=ui.NAVY)
-sexual_tab = Btn("SexualTab", "Sexual reproduction", ((632, -20), (320, 56), ui.TL, ui.TL), color=ui.NAVY)
-asexual_tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in asexual_buttons]))
-sexual_tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in sexual_buttons]))
-bind(asexual_tab, ns.call(asexual_tab, "ChildScript", "ToggleChildren", True),
-     ns.call(sexual_tab, "ChildScript", "ToggleChildren", False))
-bind(sexual_tab, ns.call(sexual_tab, "ChildScript", "ToggleChildren", True),
-     ns.call(asexual_tab, "ChildScript", "ToggleChildren", False))
+asexual_tab, sexual_tab = tabs = [Btn(n, c, ((x, -20), (320, 56), ui.TL, ui.TL), color=ui.NAVY)
+                                  for n, c, x in (("AsexualTab", "Asexual reproduction", 300),
+                                                  ("SexualTab", "Sexual reproduction", 632))]
+# A main tab opens its own row of ways and closes the other's.
+for tab, other, kids in zip(tabs, tabs[::-1], (asexual_buttons, sexual_buttons)):
+    tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in kids]))
+    bind(tab, ns.call(tab, "ChildScript", "ToggleChildren", True), ns.call(other, "ChildScript", "ToggleChildren", False))
 child_tabs = asexual_buttons + sexual_buttons
 tab_bar = ui.group("TabBar", [asexual_tab, sexual_tab] + child_tabs)
 welcome = ui.notice("Welcome", "Living things make more of their kind in many ways. Choose asexual or sexual "
@@ -626,15 +625,14 @@ spore_hint = ui.notice("SporeHint", "Click the bread, or the spray bottle, to se
 spore_screen = ui.group("SporeActivity", [spore_hint] + back_and_reset("Spore", [], []), active=False)
 spore_manager = O("SporeFormation")
 spore_do = ns.on(spore_manager, "SporeFormation")
-spore_cards = [card("SporeInfo1", "Moist bread", "A slice of bread is moistened and kept in a warm, dark place "
-                    "for two or three days.", [Btn("SporeNext1", "Next", ((0, 20), (200, 56), ui.B, ui.B),
-                                                   [spore_do("OnNext")])]),
-               card("SporeInfo2", "Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The "
-                    "small black dots are its spore cases.", [Btn("SporeNext2", "Next", ((0, 20), (200, 56), ui.B, ui.B),
-                                                                  [spore_do("OnNext2")])]),
-               card("SporeInfo3", "Spores spread", "Spores are light and are carried by air and water. On moist food "
-                    "each grows into new mould.", [Btn("SporeZoom", "Zoom in", ((0, 20), (200, 56), ui.B, ui.B),
-                                                       [spore_do("OnClickZoomIn")])])]
+SPORE_CARDS = [("Moist bread", "A slice of bread is moistened and kept in a warm, dark place for two or three days.",
+                "SporeNext1", "Next", "OnNext"),
+               ("Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The small black dots are its "
+                "spore cases.", "SporeNext2", "Next", "OnNext2"),
+               ("Spores spread", "Spores are light and are carried by air and water. On moist food each grows into "
+                "new mould.", "SporeZoom", "Zoom in", "OnClickZoomIn")]
+spore_cards = [card("SporeInfo%d" % (k + 1), heading, said, [Btn(b, c, ((0, 20), (200, 56), ui.B, ui.B), [spore_do(m)])])
+               for k, (heading, said, b, c, m) in enumerate(SPORE_CARDS)]
 bread_scene3["components"][-1]["spores"] = R(spore_manager, NS + "SporeFormation")
 spore_manager["components"].append(ns.comp(
     "SporeFormation", active=R(spore_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
@@ -991,9 +989,8 @@ df_pages = [hidden(ui.text_at("FertilisationQuestion%d" % (k + 1), "%d. %s" % (k
 df_answer_a = Btn("FertilisationAnswer", "Fertilisation", ((-200, 60), (340, 64), ui.C, ui.C), color=[0.15, 0.5, 0.25, 1])
 df_answer_b = Btn("DoubleFertilisationAnswer", "Double fertilisation", ((200, 60), (340, 64), ui.C, ui.C),
                   color=[0.15, 0.5, 0.25, 1])
-df_prev = Btn("FertilisationPrevious", "Previous", ((-240, 30), (200, 56), ui.B, ui.B))
-df_next = Btn("FertilisationNext", "Next", ((0, 30), (200, 56), ui.B, ui.B))
-df_submit = Btn("FertilisationSubmit", "Submit", ((240, 30), (200, 56), ui.B, ui.B), active=False)
+df_prev, df_next, df_submit = [Btn("Fertilisation" + w, w, ((x, 30), (200, 56), ui.B, ui.B), active=w != "Submit")
+                               for w, x in (("Previous", -240), ("Next", 0), ("Submit", 240))]
 df_results = [ui.rect(O("FertilisationResult%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}],
                         [ui.text_at("FertilisationResult%dText" % (k + 1), str(k + 1), ((0, 0), (60, 60), ui.C, ui.C),
                                     26)], ui=True), (-200 + 100 * k, -30), (70, 70), ui.C, ui.C)
@@ -1020,9 +1017,8 @@ df_quiz["components"] += [
             text1=R(df_text1), text2=R(df_text2), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB])]
 df_ui = ns.on(df_quiz, "DoubleFertilizationQuizUI")
 df_q = ns.on(df_quiz, "DoubleFerilisation")
-bind(df_prev, ns.call(df_quiz, "DoubleFertilizationQuizUI", "PrevClicked"))
-bind(df_next, ns.call(df_quiz, "DoubleFertilizationQuizUI", "NextClicked"))
-bind(df_submit, ns.call(df_quiz, "DoubleFertilizationQuizUI", "SubmitButtonClicked"))
+bind_each((df_prev, df_next, df_submit), df_quiz, NS + "DoubleFertilizationQuizUI",
+          ("PrevClicked", "NextClicked", "SubmitButtonClicked"))
 df_video = video("FertilisationVideo", "videoScript3", "DoubleFertilisation", kids=[df_text1, df_text2],
                  doubleFertilization=R(df_quiz, NS + "DoubleFertilizationQuizUI"), pauseBtn=R(df_pause),
                  playBtn=R(df_play))
