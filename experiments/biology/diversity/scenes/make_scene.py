@@ -234,7 +234,6 @@ def main():
     facing = []
 
     # ---- the animal half ----
-    bottom = []  # the bottom bar of the animal half
     reset_btn = Btn("ResetButton", "Reset", ((-690, 30), (200, 64), ui.B, ui.B), color=ui.RESET_RED, size=26)
     back_btn = Btn("BackButton", "Back", ((-460, 30), (200, 64), ui.B, ui.B), size=26)
     exit_btn = Btn("ExitButton", "Exit", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
@@ -663,7 +662,6 @@ def main():
         calls(spec_open[member], ns.call(guides, "guidanceText", "textFalse"))
 
     # The tab controllers: the kingdoms, the phyla and the plant groups.
-    kingdom_ctl = {"Plantae": plants_btn, "Animalia": animals_btn}
     ctl = lambda b, kids, close: b["components"].append(ns.comp(  # noqa: E731
         "SubChildTabController", childButtons=[R(k, "Button") for k in kids],
         TabsToClose=[R(c, NS + "SubChildTabController") for c in close]))

@@ -93,7 +93,6 @@ def fertilisation():
 
     # In vitro fertilisation: the mother on her podium (a press starts the story), the video part, the
     # second set-up with the test tube (a press plays it), and the board with the mother week by week.
-    lab_pos = (0, 0.8, 0.3)
     podium = apparatus.barrel("Podium", (-0.35, 0.82, 0.3), (0.5, 0.04, 0.5), [0.35, 0.37, 0.42, 1])
     woman = anatomy.body("WomanModel", comps=[{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.3]},
                                              Anim("EggOut", ["PlayAnim1"], [St("Idle"), St("EggOut", 3)],
@@ -112,7 +111,6 @@ def fertilisation():
                            Anim("TubeTilts", ["PlayAnim2"], [St("Idle"), St("Tilt", 3, curves=[
                                turn("", (0, (0, 0, 0)), (3, (0, 0, -40)))])], [When("Idle", "Tilt", "PlayAnim2")])]
     in_vitro_lab = O("InVitroLab", [], [podium, woman, embryo, woman2, podium1, tube], active=False)
-    del lab_pos
     ivf_picture = ui.rect(O("InVitroPicture", [{"type": "RawImage", "color": ui.WHITE},
                                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], ui=True),
                           (0, 0), (640, 360), ui.C, ui.C)

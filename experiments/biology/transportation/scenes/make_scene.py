@@ -105,10 +105,9 @@ PATH = [(0.0, (0.26, 0.07, -0.09)), (2.0, (0.08, 0.05, -0.2)), (4.0, (0.05, -0.1
         (16.0, (0.22, 0.24, -0.1))]
 drop = prop("BloodDrop", "sphere", (c[0] + 0.26, c[1] + 0.07, c[2] - 0.09), (0.05, 0.05, 0.05), ARTERY)
 beat = [(t / 4, (1, 1, 1) if k % 2 == 0 else (1.06, 1.06, 1.06)) for k, t in enumerate(range(0, 65))]
-flow = St("AllStepsInOne", 16.5, events=[(0.2, "Trigger_ShowStep_1"), (2.0, "Trigger_ShowStep_2"),
-                                         (4.5, "Trigger_ShowStep_3"), (7.0, "Trigger_ShowStep_4"),
-                                         (10.0, "Trigger_ShowStep_5"), (12.5, "Trigger_ShowStep_6"),
-                                         (14.5, "Trigger_ShowStep_7"), (16.4, "Trigger_HideText")],
+# The seven texts come up in turn as the drop goes round.
+flow = St("AllStepsInOne", 16.5, events=[(t, "Trigger_ShowStep_%d" % (k + 1)) for k, t in enumerate(
+    (0.2, 2.0, 4.5, 7.0, 10.0, 12.5, 14.5))] + [(16.4, "Trigger_HideText")],
           curves=[scale("AnimatedHeartMuscle", *beat),
                   move("BloodDrop", *[(t, (c[0] + x, c[1] + y, c[2] + z)) for t, (x, y, z) in PATH]),
                   colour("BloodDrop", (0, ARTERY), (7.5, ARTERY), (8.0, VEIN), (15.5, VEIN), (16.0, ARTERY))])
@@ -159,9 +158,8 @@ uflow = [(5.8, kat(-0.02, 0.0)), (6.6, kat(0.07, -0.07)), (7.4, kat(0.16, -0.2))
          (8.8, kat(0.12, -0.5)), (9.6, kat(0.12, -0.5)), (10.2, kat(0.12, -0.68))]
 kidney_drop = prop("KidneyDrop", "sphere", kat(0.4, 0.28), (0.045, 0.045, 0.045), ARTERY)
 urine_drop = prop("UrineDrop", "sphere", kat(-0.02, 0.0), (0.04, 0.04, 0.04), URINE)
-kidney_flow = St("AllStepsInOne", 10.5, events=[(0.2, "Show_KidneyText_1"), (3.0, "Show_KidneyText_2"),
-                                                (5.8, "Show_KidneyText_3"), (8.6, "Show_KidneyText_4"),
-                                                (10.4, "Trigger_HideText")],
+kidney_flow = St("AllStepsInOne", 10.5, events=[(t, "Show_KidneyText_%d" % (k + 1)) for k, t in enumerate(
+    (0.2, 3.0, 5.8, 8.6))] + [(10.4, "Trigger_HideText")],
                  curves=[move("KidneyDrop", *kflow), colour("KidneyDrop", (0, ARTERY), (3.0, ARTERY), (4.0, VEIN)),
                          curve("KidneyDrop", "active", (0, True), (5.8, False)),
                          move("UrineDrop", (0, kat(-0.02, 0.0)), *uflow),
@@ -785,12 +783,9 @@ ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, k
     ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),
             animationRelated=R(kidney_branch), animPlayPauseRel=R(player, NS + "AnimPlayPauseTextRelated")),
     ns.comp("ObjectRotator")])
-ex_main = O("ExcretorySystemMain")
-ex_concept_main = O("ConceptExcretoryMain")
-plants_main = O("PlantsTopicMain")
-potato_main = O("PotatoMain")
-circ_main = O("CirculatorySystemMain")
-concept_main = O("ConceptCirculatoryMain")
+ex_main, ex_concept_main, plants_main, potato_main, circ_main, concept_main = [O(n) for n in (
+    "ExcretorySystemMain", "ConceptExcretoryMain", "PlantsTopicMain", "PotatoMain", "CirculatorySystemMain",
+    "ConceptCirculatoryMain")]
 lab = O("Lab", [], [room])
 
 frame = O("TransportFrame")
@@ -835,9 +830,11 @@ reset_call = ns.call(reset, "ResetCurrentExperiment", "Button_ResetButton", Fals
 restart = [set_active(click_heart, True), set_active(play_anim, False), set_active(still_heart, True),
            set_active(animated_heart, False), set_active(still_kidney, True), set_active(animated_kidney, False),
            set_active(player, False)]
-bind(tab_subs[0][0], tab_call("Button_ConceptAndSystem_Circulatory"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(circ_ui, False), *restart,
-     reset_call)
+# A system's concept opens with its model still.
+for sub, op, prompt in ((tab_subs[0][0], "Button_ConceptAndSystem_Circulatory", circ_ui),
+                        (tab_subs[1][0], "Button_ConceptAndSystem_Excretory", ex_topic_ui)):
+    bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
+         set_active(prompt, False), *restart, reset_call)
 bind(reset, *restart)
 bind(tabs_back, *restart, set_active(choose, True))
 # A quiz's Done takes the way back too: the prompt to choose comes back with the tabs.
@@ -848,9 +845,6 @@ for k, op in enumerate(("Button_CirculatorySystem", "Button_ExcretorySystem", "B
     bind(tab_buttons[k], tab_call(op), *[set_active(row, j == k) for j, row in enumerate(tab_rows)],
          set_active(choose, False), set_active(plant_parts, True), set_active(plant_note, False),
          set_active(plants_ui_notice, True), set_active(plant, True))
-bind(tab_subs[1][0], tab_call("Button_ConceptAndSystem_Excretory"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(ex_topic_ui, False), *restart,
-     reset_call)
 # A quiz opens fresh over the laboratory; it has no labels to hide.
 for sub, op in ((tab_subs[0][1], "Button_BloodActivity"), (tab_subs[0][2], "Button_HeartbeatQuiz"),
                 (tab_subs[1][1], "Button_KidneyQuiz"), (tab_subs[2][0], "Button_TransportationQuiz")):

@@ -204,7 +204,6 @@ def question(prefix, said, options, marks_by_option, y, toggles_out, marks_out, 
 
 def case_scene(c):
     n, child = c["n"], c["child"]
-    cls = lambda kind: NS + kind  # noqa: E731
 
     # --- the place in 3D ---------------------------------------------------------------------
     if n == 1:
@@ -435,7 +434,6 @@ def case_scene(c):
                    set_active(tabs, True)] + [set_active(m, False) for m in red.values()]
     bind(reset, *reset_calls)
 
-    ins = NS + "Instruction_Manager"
     cards_ = [
         ("Welcome", "%s's case: meet the doctor, read the report, look at the place %s spent time in and judge "
                     "it. Press Next." % (child, "she" if c["girl"] else "he"), None,
