@@ -135,9 +135,8 @@ PHYLA = [
 # Each phylum's button opens it by its own method.
 OPEN = {"Porifera": "OnClickPolifera", "Coelenterata": "OnClickCoelentarata"}
 # The scene names of the phylum's panel, stage and characteristics in the shared components.
-PREFIX = {"Porifera": "polifera", "Coelenterata": "coelenterata", "Platyhelminthes": "platyhelminthes",
-          "Nematoda": "nematoda", "Annelida": "annelida", "Protochordata": "protochordata",
-          "Arthropoda": "arthropoda", "Mollusca": "mollusca", "Echinodermata": "echinodermata"}
+PREFIX = {"Porifera": "polifera", **{p: p.lower() for p in ("Coelenterata", "Platyhelminthes", "Nematoda", "Annelida",
+                                                             "Protochordata", "Arthropoda", "Mollusca", "Echinodermata")}}
 # The vertebrate classes, in the order of their buttons' row; the tour visits them through the
 # index order 0, 3, 1, 4, 2, 5 of `vertibretaChilds`, which the row is listed in below.
 CLASSES = [("cyclostomata", "Cyclostomata", "Jawless fish-like animals with a sucking round mouth: lamprey, hagfish.",
@@ -155,6 +154,9 @@ CLASSES = [("cyclostomata", "Cyclostomata", "Jawless fish-like animals with a su
             ["Hair on the skin", "Mammary glands feed the young on milk", "Most give birth to live young",
              "Warm-blooded"])]
 VERTEBRATE_ROW_ORDER = ["cyclostomata", "amphibia", "aves", "pisces", "reptilia", "mammalia"]
+# The groups the topic frame browses, by their subtopics' component.
+SUBTOPICS = {"Porifera": "PoriferaSubTopic", "Coelenterata": "CoelenterataSubTopic",
+             "Platyhelminthes": "PlatyHelminthesSubTopic", "Gymnosperms": "GymnospermSubTopic"}
 
 # --- the plant kingdom ---------------------------------------------------------------------------
 # group: (button, caption, guidance text, its specimens)
@@ -407,8 +409,7 @@ def main():
     # The topic frame: the kingdoms unfold their rows, the four browsable groups report to the topics.
     topics = O("Topics")
     sub = {}
-    for t, cls in (("Porifera", "PoriferaSubTopic"), ("Coelenterata", "CoelenterataSubTopic"),
-                   ("Platyhelminthes", "PlatyHelminthesSubTopic"), ("Gymnosperms", "GymnospermSubTopic")):
+    for t in SUBTOPICS:
         sub[t] = O(t + "SubTopics")
         topics["children"].append(sub[t])
 
@@ -537,12 +538,6 @@ def main():
     back_field = {"spirogyra": "backButton", "chara": "bckbuttn", "riccia": "bckBttn", "marchantia": "bckBttn",
                   "marsilea": "bckBttn", "fern": "bckbttn"}
     env_field = {"marsilea": "environmant"}
-    open_method = {"spirogyra": ("syprogyatrue", "syprogyafalse", "modeltrue", "modelfalse"),
-                   "chara": ("charaTrue", "charaFalse", "modelTrue", "modelFalse"),
-                   "riccia": ("ricciaTrue", "ricciaFalse", "modelTrue", "modelFalse"),
-                   "marchantia": ("marchantiaharaTrue", "marchantiaharaFalse", "modelTrue", "modelFalse"),
-                   "marsilea": ("marsileaTrue", "marsileaFalse", "modelTrue", "modelFalse"),
-                   "fern": ("fernTrue", "fernFalse", "modelTrue", "modelFalse")}
     show_tabs = {"spirogyra": "activeChildtabManager", "chara": "activeChildTabManager", "riccia": "activeChildManager",
                  "marchantia": "childTabActive", "marsilea": "childTabActive", "fern": "childTabManagerTrue"}
     for member, comp in component_of.items():
@@ -560,8 +555,11 @@ def main():
         else:
             fields["model"] = R(model_objs[member])
         holder["components"].append(ns.comp(comp, **fields))
-        op_env, cl_env, op_model, cl_model = open_method[member]
-        calls(spec_open[member], ns.call(holder, comp, op_env))
+        # The component's own True and False open and close the tray, the model's the model (spirogyra's
+        # in lower case).
+        on, off = ("true", "false") if member == "spirogyra" else ("True", "False")
+        cl_env, cl_model = comp + off, "model" + off
+        calls(spec_open[member], ns.call(holder, comp, comp + on))
         calls(spec_close[member], ns.call(holder, comp, cl_env))
         calls(backs[member], ns.call(holder, comp, cl_env), ns.call(holder, comp, show_tabs[member]))
         calls(quits[member], ns.call(holder, comp, cl_model))
@@ -617,7 +615,7 @@ def main():
         card = key_panel(cap + "KeyPanel", cap + " plants: key characteristics", traits, [],
                          where=((0, -40), (880, 440), ui.C, ui.C))
         plant_bar["children"] += [group_title, key, back_, card] + names
-        comp = {"perennial": "perennial", "biennial": "biennial", "annual": "annual"}[member]
+        comp = member
         title_field = {"annual": "annualTitle"}.get(member, "title")
         plant_names = {"perennial": ("mangoTitle", "banyanTitle"), "biennial": ("radishTitle",),
                        "annual": ("sunfTitle", "marigTitle")}[member]
@@ -630,9 +628,8 @@ def main():
         holder = plant[member]
         holder["components"].append(ns.comp(comp, **fields))
         life[member] = holder
-        opens = {"perennial": ("perennialTrue", "perennialFalse", "keyTrue", "keyFalse"),
-                 "biennial": ("biennialTrue", "biennialFalse", "keyTrue", "keyFalse"),
-                 "annual": ("annualTure", "annualFalse", "keyActive", "keyDeactivate")}[member]
+        opens = (("annualTure", "annualFalse", "keyActive", "keyDeactivate") if member == "annual" else
+                 (member + "True", member + "False", "keyTrue", "keyFalse"))
         first = [ns.call(holder, comp, "awake")] if member == "biennial" else []
         calls(spec_open[member], ns.call(holder, comp, opens[0]), set_active(key, True), set_active(back_, True))
         calls(spec_close[member], ns.call(holder, comp, opens[1]), set_active(key, False), set_active(back_, False))
@@ -686,14 +683,12 @@ def main():
           set_active(animal_groups, True), ns.call(guides, "guidanceText", "textFalse"))
 
     topic_list = []
-    for t, kind, type_ in (("Porifera", "PoriferaManager", 0), ("Coelenterata", "CoelenterataManager", 1),
-                           ("Platyhelminthes", "PlatyhelminthesManager", 2), ("Gymnosperms", "GymnospermsManager", 3)):
+    for type_, (t, sub_kind) in enumerate(SUBTOPICS.items()):
+        kind = t + "Manager"
         if t == "Gymnosperms":
             infos_ = [{"subtopicAssociateButton": R(spec_open[m], "Button")} for m in GROUPS[3][3]]
         else:
             infos_ = [{"subtopicAssociateButton": R(b, "Button")} for b in specimen_btns[t]]
-        sub_kind = {"Porifera": "PoriferaSubTopic", "Coelenterata": "CoelenterataSubTopic",
-                    "Platyhelminthes": "PlatyHelminthesSubTopic", "Gymnosperms": "GymnospermSubTopic"}[t]
         sub[t]["components"].append(ns.comp(sub_kind, subTopics=infos_))
         sub[t]["components"].append(ns.comp(kind, chapterSubtopic=R(sub[t], NS + sub_kind), topicType=type_))
         topic_list.append(R(sub[t], NS + kind))

@@ -256,14 +256,12 @@ calendar = O("Calendar", [], [calendar_board, bench_label("CalendarTitle", "Cale
                                    (CAL_X, TOP + 0.005, 0.52), apparatus.WOOD)], active=False)
 seed_kids += [sprayer, calendar]
 # The mist of each pot's spraying.
-sprays = []
-for p in range(4):
-    sprays.append(particles("Spray%d" % (p + 1), (XS[p], TOP + 0.2, POT_Z), [0.75, 0.88, 1, 0.8], 0.01, 0.15, 0.5,
-                            60, active=False))
+sprays = [particles("Spray%d" % (p + 1), (XS[p], TOP + 0.2, POT_Z), [0.75, 0.88, 1, 0.8], 0.01, 0.15, 0.5, 60,
+                    active=False) for p in range(4)]
 seed_kids += sprays
 # Three days of growth: the maize's shoot and roots in pot 1, the wheat's roots in pot 3 (the pots
 # turn see-through at the pot stage). The calendar's page shows the day with the maize's stage.
-maize_plant, maize_root, wheat_root = [], [], []
+maize_plant, maize_root = [], []
 for d in range(3):
     shoot = stalk("MaizeDay%d" % (d + 1), (XS[0], TOP + 0.088, POT_Z), 0.04 + 0.06 * d, leaves=1 + (d > 0),
                   leaf=0.015 + 0.01 * d)
@@ -271,8 +269,8 @@ for d in range(3):
                                         0.008))
     maize_plant.append(hidden(shoot))
     maize_root.append(roots("MaizeRootDay%d" % (d + 1), (XS[0], TOP + 0.085, POT_Z), 0.02 + 0.02 * d, False))
-for d in range(2):
-    wheat_root.append(roots("WheatRootDay%d" % (d + 2), (XS[2], TOP + 0.085, POT_Z), 0.02 + 0.025 * d, False, 6))
+wheat_root = [roots("WheatRootDay%d" % (d + 2), (XS[2], TOP + 0.085, POT_Z), 0.02 + 0.025 * d, False, 6)
+              for d in range(2)]
 seed_kids += maize_plant + maize_root + wheat_root + seed_labels + seed_labels2
 
 # The bench's controller: each seed heap to its bowl, then into its pot, the sprayer over the pots.
@@ -307,15 +305,12 @@ def spraying(name):
     return St(name, 12, events, [move("Sprayer", *keys)])
 
 
-seed_states = [St("Idle")]
-flags = []
-for i, kind in enumerate(SEEDS):
-    flag = {"Beans": "BeansToBowl", "Maize": "MaizeToBowl", "Wheat": "WheatToBowl", "Gram": "GramsToBowl"}[kind]
-    seed_states.append(St(flag, 1.5, curves=[to_bowl(kind, i)]))
-    flags.append(flag)
-for kind, flag in (("Maize", "MaizeToPot"), ("Beans", "BeansToPot"), ("Wheat", "WheatToPot"), ("Gram", "GramToPot")):
-    seed_states.append(St(flag, 1.5, curves=[to_pot(kind, SEEDS.index(kind))]))
-    flags.append(flag)
+# Each heap to its bowl in the bench's order, then into its pot in the pots' order.
+BOWL_FLAGS = ["BeansToBowl", "MaizeToBowl", "WheatToBowl", "GramsToBowl"]
+POTTED = ["Maize", "Beans", "Wheat", "Gram"]
+seed_states = ([St("Idle")] + [St(f, 1.5, curves=[to_bowl(k, i)]) for i, (k, f) in enumerate(zip(SEEDS, BOWL_FLAGS))] +
+               [St(k + "ToPot", 1.5, curves=[to_pot(k, SEEDS.index(k))]) for k in POTTED])
+flags = BOWL_FLAGS + [k + "ToPot" for k in POTTED]
 # The tour's preview: a shower over the bowls as the sprayer and calendar come out.
 seed_states += [spraying("Sprayer"), spraying("Sprayer2"),
                 St("ForInstructions", 2, [(0.1, "PlayWaterShower"), (1.5, "OffWaterShower")])]
