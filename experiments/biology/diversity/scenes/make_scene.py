@@ -136,7 +136,8 @@ PHYLA = [
 OPEN = {"Porifera": "OnClickPolifera", "Coelenterata": "OnClickCoelentarata"}
 # The scene names of the phylum's panel, stage and characteristics in the shared components.
 PREFIX = {"Porifera": "polifera", **{p: p.lower() for p in ("Coelenterata", "Platyhelminthes", "Nematoda", "Annelida",
-                                                             "Protochordata", "Arthropoda", "Mollusca", "Echinodermata")}}
+                                                             "Protochordata", "Arthropoda", "Mollusca",
+                                                             "Echinodermata")}}
 # The vertebrate classes, in the order of their buttons' row; the tour visits them through the
 # index order 0, 3, 1, 4, 2, 5 of `vertibretaChilds`, which the row is listed in below.
 CLASSES = [("cyclostomata", "Cyclostomata", "Jawless fish-like animals with a sucking round mouth: lamprey, hagfish.",

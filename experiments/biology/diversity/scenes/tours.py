@@ -145,7 +145,8 @@ def build(c):
                 active=False)
         shows = {"chara": "activeChildTabManager", "riccia": "activeChildManager", "marchantia": "childTabActive",
                  "marsilea": "childTabActive", "fern": "childTabManagerTrue"}[member]
-        calls(q, ns.call(holder, comp, "modelFalse"), ns.call(holder, comp, comp + "False"), ns.call(holder, comp, shows),
+        calls(q, ns.call(holder, comp, "modelFalse"), ns.call(holder, comp, comp + "False"),
+              ns.call(holder, comp, shows),
               set_active(q, False))
         tour_quits[member] = q
         c["plant_bar"]["children"].append(q)

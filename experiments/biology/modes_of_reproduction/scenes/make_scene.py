@@ -184,7 +184,8 @@ asexual_tab, sexual_tab = tabs = [Btn(n, c, ((x, -20), (320, 56), ui.TL, ui.TL),
 # A main tab opens its own row of ways and closes the other's.
 for tab, other, kids in zip(tabs, tabs[::-1], (asexual_buttons, sexual_buttons)):
     tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in kids]))
-    bind(tab, ns.call(tab, "ChildScript", "ToggleChildren", True), ns.call(other, "ChildScript", "ToggleChildren", False))
+    bind(tab, ns.call(tab, "ChildScript", "ToggleChildren", True),
+         ns.call(other, "ChildScript", "ToggleChildren", False))
 child_tabs = asexual_buttons + sexual_buttons
 tab_bar = ui.group("TabBar", [asexual_tab, sexual_tab] + child_tabs)
 welcome = ui.notice("Welcome", "Living things make more of their kind in many ways. Choose asexual or sexual "
@@ -622,11 +623,12 @@ spore_manager = O("SporeFormation")
 spore_do = ns.on(spore_manager, "SporeFormation")
 SPORE_CARDS = [("Moist bread", "A slice of bread is moistened and kept in a warm, dark place for two or three days.",
                 "SporeNext1", "Next", "OnNext"),
-               ("Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The small black dots are its "
-                "spore cases.", "SporeNext2", "Next", "OnNext2"),
+               ("Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The small black dots are "
+                "its spore cases.", "SporeNext2", "Next", "OnNext2"),
                ("Spores spread", "Spores are light and are carried by air and water. On moist food each grows into "
                 "new mould.", "SporeZoom", "Zoom in", "OnClickZoomIn")]
-spore_cards = [card("SporeInfo%d" % (k + 1), heading, said, [Btn(b, c, ((0, 20), (200, 56), ui.B, ui.B), [spore_do(m)])])
+spore_cards = [card("SporeInfo%d" % (k + 1), heading, said,
+                    [Btn(b, c, ((0, 20), (200, 56), ui.B, ui.B), [spore_do(m)])])
                for k, (heading, said, b, c, m) in enumerate(SPORE_CARDS)]
 bread_scene3["components"][-1]["spores"] = R(spore_manager, NS + "SporeFormation")
 spore_manager["components"].append(ns.comp(

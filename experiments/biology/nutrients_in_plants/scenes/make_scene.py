@@ -268,7 +268,8 @@ CL_CLIPS = {
                    (1.1, (cl_on_beaker[0], 0.45, cl_on_beaker[2])), (1.5, cl_on_beaker))], [(1.5, "IncrementNumber")]),
     # The leaf into the alcohol, the burner lit under the water.
     2: (1.5, [move("ClLeaf", (0, CL_START["ClLeaf"][0]), (0.5, (-0.5, 0.5, -0.05)),
-                   (1.1, (cl_in_dish[0], 0.5, cl_in_dish[2])), (1.5, cl_in_dish)), turn("ClLeaf", (0, (0, 0, 0)), (1.5, (0, 40, 0))),
+                   (1.1, (cl_in_dish[0], 0.5, cl_in_dish[2])), (1.5, cl_in_dish)),
+              turn("ClLeaf", (0, (0, 0, 0)), (1.5, (0, 40, 0))),
               scale("ClFlame", (0, (0.001, 0.001, 0.001)), (0.5, FLAME_SIZE))],
         [(1.5, "IncrementNumber")]),
     # The leaf back onto the white tile.
