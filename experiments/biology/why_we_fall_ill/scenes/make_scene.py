@@ -488,17 +488,14 @@ def common_scene():
             S.prop("Road", "cube", (0, 0.005, -1), (40, 0.01, 3), [0.35, 0.35, 0.37, 1]),
             S.home("Home", (-8, 0, 4)), S.school("School", (0, 0, 5)), S.clinic("Clinic", (8, 0, 4)),
             S.tree("Tree1", (-12, 0, 6)), S.tree("Tree2", (12.5, 0, 6), 0.9), S.tree("Tree3", (-4, 0, 8), 0.8)]
-    people = []
-    for k, c in enumerate(CASES):
-        people.append(S.person(c["child"], (-3 + 3 * k, 0, 1.2), c["shirt"] + (1,), c["legs"] + (1,), 0.72,
-                               long_hair=c["girl"]))
+    people = [S.person(c["child"], (-3 + 3 * k, 0, 1.2), c["shirt"] + (1,), c["legs"] + (1,), 0.72, long_hair=c["girl"])
+              for k, c in enumerate(CASES)]
     people.append(S.person("Doctor", (6.5, 0, 1.6), (0.4, 0.6, 0.8, 1), (0.2, 0.22, 0.3, 1), 1.0, long_hair=True,
                            coat=(0.98, 0.98, 0.98, 1)))
     front = ((0, 3.6, -11), (12, 0, 0))
     places = {"Front": front, "Left": ((-10, 3.6, -5), (14, 50, 0)), "Right": ((10, 3.6, -5), (14, -50, 0)),
               "Top": ((0, 16, -2), (75, 0, 0))}
-    cam, target_o, poses, switch, controls, zoom = camera_rig(places, (0, 1.5, 2),
-                                                              [0.72, 0.84, 0.95, 1])
+    cam, target_o, poses, switch, controls, zoom = camera_rig(places, (0, 1.5, 2), [0.72, 0.84, 0.95, 1])
     world = O("Town", [], town + people)
 
     title = Label("Title", "Why Do We Fall Ill", ((0, -24), (800, 70), ui.T, ui.T), size=46)
