@@ -82,6 +82,13 @@ def still_card(name, setting, pos=(0, 0, 0)):
                                              apparatus.group(name + "Rig", pos, [anchor(name)])], active=False)
 
 
+def moving_card(name, setting, rider, comp):
+    """A card whose scene moves: its setting, and the machine or worker the camera rides on, driven by
+    the card's component `comp`."""
+    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), setting), rider],
+                           active=False, comps=[comp])
+
+
 def strip(name, rows=4, width=4.0, x=0.0, soil=farm.SOIL, crop=None, crop_kw=None):
     """The worked soil left behind a machine: a furrowed strip one metre long that the machine
     stretches from its start to where it is."""
@@ -118,9 +125,7 @@ def tractor_card(name, implement, x=2.0, work="TractorWork"):
             "TractorModel": R(machine), "TractorTire": ids(parts["wheels"]), "WorkedLand": R(bed)}
     if implement == "seed_drill":
         comp["Particles"] = R(parts["seeds"])
-    card = apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [bed]), machine],
-                           active=False, comps=[comp])
-    return card
+    return moving_card(name, [bed], machine, comp)
 
 
 def hoe_card(name):
@@ -128,9 +133,8 @@ def hoe_card(name):
                          tool=farm.hoe(name + "Hoe", (0.3, 0, -0.35), rot=(-25, 0, 0)))
     worker["children"].insert(0, mount(name, (0, 1.6, 0)))
     bed = strip(name + "Worked", rows=2, width=1.2, x=1.0)
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [bed]), worker],
-                           active=False, comps=[{"type": NS + "ManualPloughHoe", "ManualModel": R(worker),
-                                                 "ForwardSpeed": 0.3, "WorkedLand": R(bed)}])
+    return moving_card(name, [bed], worker, {"type": NS + "ManualPloughHoe", "ManualModel": R(worker),
+                                             "ForwardSpeed": 0.3, "WorkedLand": R(bed)})
 
 
 def sowing_card(name):
@@ -142,9 +146,8 @@ def sowing_card(name):
     worker["children"].insert(0, mount(name, (0, 1.6, 0)))
     worker["children"] += [even, broadcast, farm.sack(name + "SeedBag", (0.35, 0.6, 0.05), (0.85, 0.8, 0.6, 1))]
     bed = farm.field(name + "Rows", (1.0, 0.005, NEAR + 4), (1.2, 7), rows=2)[0]
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [bed]), worker],
-                           active=False, comps=[{"type": NS + "SowSeedsHandManually", "HandModel": R(worker),
-                                                 "Particles1": R(even), "Particles2": R(broadcast)}])
+    return moving_card(name, [bed], worker, {"type": NS + "SowSeedsHandManually", "HandModel": R(worker),
+                                             "Particles1": R(even), "Particles2": R(broadcast)})
 
 
 def manure_card(name):
@@ -233,16 +236,13 @@ def hand_card(name, weeding):
                             {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                             {"type": NS + "RemoveWeedsCutter"}]
     worker = farm.farmer(name + "Farmer", (x + 0.6, 0, NEAR + 0.6), turn=-90, tool=tool)
-    worker["rotation_note"] = None
-    del worker["rotation_note"]
     # The worker moves along his left: turned a quarter, his left is the row (+z).
     worker["transform"]["rotation"] = [0, 90, 0]
     worker["children"][0]["transform"]["rotation"] = [0, 0, 0]
     worker["children"].insert(0, mount(name, (0, 1.6, 0)))
     comp = {"type": NS + ("HandWeeding" if weeding else "HandCutting"), "HandModel": R(worker),
             "GrassAnimator": [R(p, "Animator") for p in falls]}
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), plants), worker],
-                           active=False, comps=[comp])
+    return moving_card(name, plants, worker, comp)
 
 
 def weedicide_card(name):
@@ -269,8 +269,7 @@ def harvester_card(name):
     stubble = [apparatus.prop("%sStubble%d" % (name, r + 1), "cube", (1.5 + r, 0.05, NEAR + 12), (0.15, 0.02, 23.5),
                               farm.STRAW) for r in range(3)]
     comp = {"type": NS + "Tractor", "TractorModel": R(machine), "TractorTire": ids(parts["wheels"])}
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), stubble), machine],
-                           active=False, comps=[comp])
+    return moving_card(name, stubble, machine, comp)
 
 
 cards = [
@@ -338,9 +337,7 @@ def card_button(name, caption, y):
 
 proceeds = []
 stage_panels = []
-slider_frame = None
-random_button = None
-equidistant = None
+equidistant = None  # the sowing stage's spacing slider
 index = 0
 for k, (bar, question, stage_cards) in enumerate(STAGES):
     kids = [ui.text_at("Question", question, ((30, -20), (460, 80), ui.TL, ui.TL), size=28, color=WHITE)]
@@ -351,8 +348,6 @@ for k, (bar, question, stage_cards) in enumerate(STAGES):
         index += 1
         kids.append(b)
         y -= 80
-        if k == 2 and name == "ManuallyCard":
-            pass
     if k == 2:
         random_button = card_button("RandomButton", "Random", y)
         random_button["components"][1]["colors"] = {"disabledColor": [0.45, 0.45, 0.5, 1]}
@@ -500,8 +495,7 @@ manager = O("GameManager", [{
     "mobileControlMessage": R(touch_hint),
 }, {"type": NS + "PlayPause", "BtnPlayPaues": R(pause, "Button")}])
 
-bind(start_button, call(manager, GM, "ProceedButton"))
-for p in proceeds:
+for p in [start_button] + proceeds:
     bind(p, call(manager, GM, "ProceedButton"))
 bind(info_button, call(manager, GM, "InformationButton", R(info_image, "Image")))
 bind(board_button, call(manager, GM, "OpenClickHearButton"))
