@@ -324,6 +324,17 @@ def virus_tour(slide, group):
     return [("Click %s to put it under the microscope." % slide, slide)] + tour_steps("", group, cells="the viruses")[2:]
 
 
+def virus_topic(name, slides, info, **more):
+    """A virus bench: its slides (slide name -> group field, single field, shape, colour) go under the
+    microscope one by one, each opening its group "G..."."""
+    groups = ["G" + g[5:] for g, _, _, _ in slides.values()]
+    return dict(name=name, cls=name + "Topic", click="ClickableObject" + name[:2], caption=name[1:], branch="Virus",
+                slides=list(slides), virus_views=[(g, s, shape, color, "G" + g[5:])
+                                                  for g, s, shape, color in slides.values()],
+                steps=[(list(slides), False), (["Microscope"], True), (groups, False)],
+                tour=virus_tour(next(iter(slides)), groups[0]), end="On%sEnd" % name, info=info, **more)
+
+
 TOPICS = [
     dict(name="BConcept", cls="BConceptTopic", click="ClickableObjectBC", caption="Concept", branch="Bacteria",
          samples=["Mud", "Apple", "DirtyWater"], views={k: BACTERIA_SHAPES[k] for k in ("Mud", "Apple", "DirtyWater")},
@@ -347,25 +358,10 @@ TOPICS = [
                 (["GCholera", "GTB", "GFood", "GLemon"], False)],
          tour=tour_steps("Water", "GCholera"), end="OnBHarmfulEnd",
          info="Some bacteria cause diseases: cholera from dirty water, TB, food spoilage, citrus canker."),
-    dict(name="VConcept", cls="VConceptTopic", click="ClickableObjectVC", caption="Concept", branch="Virus",
-         slides=["Slide%d" % i for i in range(1, 7)],
-         virus_views=[(g, s, shape, color, "G" + g[5:]) for g, s, shape, color in VIRUS_SLIDES.values()],
-         steps=[(["Slide%d" % i for i in range(1, 7)], False), (["Microscope"], True),
-                (["G" + g[5:] for g, _, _, _ in VIRUS_SLIDES.values()], False)],
-         tour=virus_tour("Slide1", "GInfluenza"), end="OnVConceptEnd",
-         info="Viruses are far smaller than bacteria and live only inside cells."),
-    dict(name="VUseful", cls="VUsefulTopic", click="ClickableObjectVU", caption="Useful", branch="Virus",
-         slides=["Slide"], virus_views=[("groupCowpox", "singleCowpox", "virus", [0.75, 0.65, 0.5, 1], "GCowpox")],
-         steps=[(["Slide"], False), (["Microscope"], True), (["GCowpox"], False)], tag_fields=["tags"],
-         tour=virus_tour("Slide", "GCowpox"), end="OnVUsefulEnd",
-         info="The cowpox virus gave us the first vaccine, against smallpox."),
-    dict(name="VHarmful", cls="VHarmfulTopic", click="ClickableObjectVH", caption="Harmful", branch="Virus",
-         slides=["Slide%d" % i for i in range(3, 7)],
-         virus_views=[(g, s, shape, color, "G" + g[5:]) for g, s, shape, color in HARMFUL_VIRUS_SLIDES.values()],
-         steps=[(["Slide%d" % i for i in range(3, 7)], False), (["Microscope"], True),
-                (["G" + g[5:] for g, _, _, _ in HARMFUL_VIRUS_SLIDES.values()], False)],
-         tour=virus_tour("Slide3", "GCorona"), end="OnVHarmfulEnd",
-         info="Harmful viruses: corona, tobacco mosaic, hepatitis B, polio."),
+    virus_topic("VConcept", VIRUS_SLIDES, "Viruses are far smaller than bacteria and live only inside cells."),
+    virus_topic("VUseful", {"Slide": ("groupCowpox", "singleCowpox", "virus", [0.75, 0.65, 0.5, 1])},
+                "The cowpox virus gave us the first vaccine, against smallpox.", tag_fields=["tags"]),
+    virus_topic("VHarmful", HARMFUL_VIRUS_SLIDES, "Harmful viruses: corona, tobacco mosaic, hepatitis B, polio."),
 ]
 
 
