@@ -407,8 +407,8 @@ def main():
 
     # The waste-sorting scenario before the harmful bacteria's bench.
     harmful = topics[2]
-    garbage, anims = [], []
-    for i, (n, colour) in enumerate((("Pizza", PIZZA), ("Paper", PAPER), ("Water", apparatus.WATER), ("Lemon", LEMON))):
+    garbage, waste = [], (("Pizza", PIZZA), ("Paper", PAPER), ("Water", apparatus.WATER), ("Lemon", LEMON))
+    for i, (n, colour) in enumerate(waste):
         g = ui.rect(O("Garbage" + n, [{"type": "Image", "color": colour}, {"type": "Button"},
                                       {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
                                           "name": "Hint" + n, "layers": [{"name": "Base Layer", "states": [
@@ -426,10 +426,10 @@ def main():
         ui.PANEL), (0, -40), (1000, 520))
     scenario["components"].append(comp(
         "UIScenario", harmfulTopic=R(harmful, NS + "BHarmfulTopic"),
-        spritePizza=R(garbage[0], "Image"), spritePaper=R(garbage[1], "Image"), spriteWater=R(garbage[2], "Image"),
-        spriteLemon=R(garbage[3], "Image"), collectedImgs=[R(s, "Image") for s in slots],
-        pizzaAnim=R(garbage[0], "Animator"), paperAnim=R(garbage[1], "Animator"), waterAnim=R(garbage[2], "Animator"),
-        lemonAnim=R(garbage[3], "Animator"), bottomPnl=R(bottom_pnl), nextBtn=R(scenario_next), timeToComplete=0.5))
+        **{"sprite" + n: R(g, "Image") for (n, _), g in zip(waste, garbage)},
+        collectedImgs=[R(s, "Image") for s in slots], **{n.lower() + "Anim": R(g, "Animator") for (n, _), g in
+                                                         zip(waste, garbage)},
+        bottomPnl=R(bottom_pnl), nextBtn=R(scenario_next), timeToComplete=0.5))
     for i, g in enumerate(garbage):
         bind(g, call(scenario, NS + "UIScenario", "OnSelectGarbage", i))
     bind(scenario_next, call(scenario, NS + "UIScenario", "OnNextBtn"))
@@ -462,8 +462,7 @@ def main():
     branches["Bacteria"]["components"][0]["examples"] = [R(e, NS + "Example") for e in examples]
     for t, topic in zip(TOPICS, topics):
         cls = t["cls"]
-        topic["components"][0]["prevTopic"] = R(branches[t["branch"]], NS + ("BacteriaTopic" if t["branch"] == "Bacteria"
-                                                                             else "VirusTopic"))
+        topic["components"][0]["prevTopic"] = R(branches[t["branch"]], NS + t["branch"] + "Topic")
         branches[t["branch"]]["components"][0].setdefault("subTopics", []).append(R(topic, NS + cls))
     chapter["components"][0].update(subTopics=[R(branches["Bacteria"], NS + "BacteriaTopic"),
                                                R(branches["Virus"], NS + "VirusTopic")],
