@@ -427,8 +427,8 @@ def main():
     scenario["components"].append(comp(
         "UIScenario", harmfulTopic=R(harmful, NS + "BHarmfulTopic"),
         **{"sprite" + n: R(g, "Image") for (n, _), g in zip(waste, garbage)},
-        collectedImgs=[R(s, "Image") for s in slots], **{n.lower() + "Anim": R(g, "Animator") for (n, _), g in
-                                                         zip(waste, garbage)},
+        collectedImgs=[R(s, "Image") for s in slots],
+        **{n.lower() + "Anim": R(g, "Animator") for (n, _), g in zip(waste, garbage)},
         bottomPnl=R(bottom_pnl), nextBtn=R(scenario_next), timeToComplete=0.5))
     for i, g in enumerate(garbage):
         bind(g, call(scenario, NS + "UIScenario", "OnSelectGarbage", i))
