@@ -71,7 +71,6 @@ def info_panel(name, title, words):
                   ((0, 20), (460, 210), ui.B, ui.B), 32, head="Title")
 
 
-
 # --- the respiratory system -------------------------------------------------------------------
 
 ORGANS = [("Nose", (0, 1.68, -0.14), 1, "The nose",
@@ -187,9 +186,8 @@ def pattern(key, period, swell, colour_):
                                     camFocusPosition=R(zoomed, "Transform"), xOffset=0.25, zOffset=0.8,
                                     leftViewUI=R(lung_left, "RectTransform"),
                                     rightViewUI=R(lung_right, "RectTransform"))]
-    p = O(key + "Pattern", [Anim(key + "Breathing", [], [St("Breathe", period, curves=curves, loop=True)], [],
-                                 default="Breathe")], kids + [holder, names], active=False)
-    return p
+    return O(key + "Pattern", [Anim(key + "Breathing", [], [St("Breathe", period, curves=curves, loop=True)], [],
+                                    default="Breathe")], kids + [holder, names], active=False)
 
 
 patterns = [pattern(k, per, sw, c) for k, per, sw, c, _, _, _ in PATTERNS]
@@ -211,9 +209,9 @@ descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, (
                                                 size=24, align="UpperLeft")],
                       active=False, where=((-40, -110), (520, 460), ui.RIGHT, ui.RIGHT))
                 for k, _, _, _, clip, title, words in PATTERNS]
-menu_buttons = [Btn(k + "Button", caption, ((-330 + 220 * i, 20), (200, 64), ui.B, ui.B), size=26)
-                for i, (k, caption) in enumerate((("Slow", "Slow"), ("Medium", "Medium"), ("Fast", "Fast"),
-                                                  ("Smoke", "Smoker")))]
+KEYS = [k for k, *_ in PATTERNS]
+menu_buttons = [Btn(k + "Button", "Smoker" if k == "Smoke" else k, ((-330 + 220 * i, 20), (200, 64), ui.B, ui.B),
+                    size=26) for i, k in enumerate(KEYS)]
 bottom = Panel("BottomPanel", [Label("BottomPanelText", "Choose how the person breathes:",
                                      ((0, -12), (880, 40), ui.T, ui.T), size=26)] + menu_buttons,
                where=((0, 30), (920, 150), ui.B, ui.B))
@@ -222,8 +220,7 @@ la_root["components"] = [ns.comp("LungInAction", MainCamera=R(cam), Body=R(la_bo
                                  CameraZoomedPosition=R(zoomed, "Transform"), BottomPanel=R(bottom),
                                  BreathePatterns=[R(p) for p in patterns],
                                  BreathePatternDescription=[R(d) for d in descriptions], LFTR=R(lftr))]
-for b, k in zip(menu_buttons, ("Slow", "Medium", "Fast", "Smoke")):
-    bind(b, ns.call(la_root, "LungInAction", k))
+bind_each(menu_buttons, la_root, NS + "LungInAction", KEYS)
 
 # --- the breathing quiz -----------------------------------------------------------------------
 
