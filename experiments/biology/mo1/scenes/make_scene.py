@@ -156,8 +156,7 @@ def group_object(kind, obj_name, shape, color, single):
     g["transform"] = {"position": [0, 0, 0]}
     o = part_of(ns, kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
                   isActivation=True)
-    o["components"][0]["activateObject"] = [R(single)]
-    o["components"][0]["deactivateObjects"] = [R(o)]
+    o["components"][0].update(activateObject=[R(single)], deactivateObjects=[R(o)])
     return o
 
 

@@ -386,8 +386,7 @@ def build_page(p, i, topics):
         del ex["tourNext"]
     root["components"].append(ex)
     for c in clicks:
-        c["components"][0]["example"] = R(root, NS + "Example")
-        c["components"][0]["cellTopic"] = R(topic, topic_t)
+        c["components"][0].update(example=R(root, NS + "Example"), cellTopic=R(topic, topic_t))
     for s in setters:
         sc = s["components"][0]
         sc["example"] = R(root, NS + "Example")

@@ -122,8 +122,7 @@ def fridge():
     anim = Anim("Kitchen", ["isOpen", "isBopen"], states, trans)
     o = O("Fridge", [anim, comp("AnimationHandler")], [body, inside, shelf, top, bottom], pos=FRIDGE)
     for d in (top, bottom):
-        d["components"][0]["objAnimator"] = R(o, "Animator")
-        d["components"][0]["outlineObj"] = R(d, "MeshOutline")
+        d["components"][0].update(objAnimator=R(o, "Animator"), outlineObj=R(d, "MeshOutline"))
     return o, top, bottom
 
 

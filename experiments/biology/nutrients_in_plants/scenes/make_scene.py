@@ -457,8 +457,7 @@ cam["components"].append(ns.comp("FlashOutline", outlineEffectScript=R(cam, "Out
 switch = views.switch(O("CameraSwitch"), NS, poses_, view_of, cam)
 switch["components"].append(ns.comp("MouseCursor"))
 # The zoom slider's value is the field of view.
-zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged")]
-zoom["components"][0]["value"] = 50
+zoom["components"][0].update(onValueChanged=[call(cam, NS + "MouseMovement", "SliderValueCameraChanged")], value=50)
 managers = O("Managers", [
     ns.comp("BackScript"),
     ns.comp("ButtonsScript", autotroph_objs=[R(o) for o in autotroph_objs],

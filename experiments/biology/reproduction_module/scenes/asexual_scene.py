@@ -141,8 +141,7 @@ def asexual():
     mother = goat("SurrogateMother", (-0.55, 0.8, 0), [0.72, 0.55, 0.38, 1])
     mother["active"] = False
     lamb = goat("Lamb", (0.05, 0.8, -0.1), [0.95, 0.94, 0.9, 1])
-    lamb["transform"]["scale"] = [0.6, 0.6, 0.6]
-    lamb["transform"]["position"] = [0.0, 0.32, 0.0]
+    lamb["transform"].update(scale=[0.6, 0.6, 0.6], position=[0.0, 0.32, 0.0])
     lamb["active"] = False
     white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white goat", ((-300, 130), (420, 64), ui.B, ui.B),
                              size=24)
@@ -249,20 +248,16 @@ def asexual():
                                  "panels1": [R(p) for p in b_pics], "discriptions1": [R(t) for t in b_texts],
                                  "mainSlider2": R(y_slider, "Slider"), "panels2": [R(p) for p in y_pics],
                                  "discriptions2": [R(t) for t in y_texts]}])
-    bind(b_next, call(slides, NS + "SliderScript", "valueIncreace1"), call(guide, chain, "I_NextButton"))
-    bind(b_prev, call(slides, NS + "SliderScript", "valueDecreace1"), call(guide, chain, "I_Previous"))
-    bind(y_next, call(slides, NS + "SliderScript", "valueIncreace2"), call(guide, chain, "I_NextButton2"))
-    bind(y_prev, call(slides, NS + "SliderScript", "valueDecreace2"), call(guide, chain, "I_Previous2"))
+    for nxt, prev, k, more in ((b_next, b_prev, 1, ""), (y_next, y_prev, 2, "2")):
+        bind(nxt, call(slides, NS + "SliderScript", "valueIncreace%d" % k), call(guide, chain, "I_NextButton" + more))
+        bind(prev, call(slides, NS + "SliderScript", "valueDecreace%d" % k), call(guide, chain, "I_Previous" + more))
 
     eggs = [O("WhiteGoatEgg"), O("BlackGoatEgg")]
-    for egg in eggs:
-        egg["components"].append({"type": NS + "EggReleaseControl", "AnimBeginControl": R(story, NS + "wait_for_second")})
-    eggs[0]["components"][0]["otherGoatEggControl"] = R(eggs[1], NS + "EggReleaseControl")
-    eggs[1]["components"][0]["otherGoatEggControl"] = R(eggs[0], NS + "EggReleaseControl")
-    bind(white_btn, call(eggs[0], NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, "I_Wgoat"),
-         set_active(white_btn, False))
-    bind(black_btn, call(eggs[1], NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, "I_Bgoat"),
-         set_active(black_btn, False))
+    # Each goat's egg, released by its button, tells the other's.
+    for egg, other, btn, step in ((eggs[0], eggs[1], white_btn, "I_Wgoat"), (eggs[1], eggs[0], black_btn, "I_Bgoat")):
+        egg["components"].append({"type": NS + "EggReleaseControl", "AnimBeginControl": R(story, NS + "wait_for_second"),
+                                  "otherGoatEggControl": R(other, NS + "EggReleaseControl")})
+        bind(btn, call(egg, NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, step), set_active(btn, False))
     story["components"].append({"type": NS + "wait_for_second", "anim1Panel": R(anim1), "newAnimPanel": R(new_panel),
                                 "heading": R(heading), "animPanel": R(anim_panel), "animPanel4": R(panel4),
                                 "playPause": [R(play), R(pause)], "Messages": [R(m) for m in messages],
