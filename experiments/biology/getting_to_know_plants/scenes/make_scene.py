@@ -179,10 +179,9 @@ def twig():
     pot = apparatus.beaker("TwigPot", (0, 0, 0), height=0.12, radius=0.07, liquid=0.6)
     stem_pts = [(0, 0.01, 0), (0, 0.3, 0), (0.03, 0.6, 0)]
     branch = apparatus.tube("TwigStem", stem_pts, 0.01, MATERIALS["Twig"])
-    leaves = []
-    for i, (side, y) in enumerate(((-1, 0.3), (1, 0.4), (-1, 0.5), (1, 0.58))):
-        leaves.append(apparatus.prop("TwigLeaf%d" % i, "sphere", (side * 0.1 + (0.01 if y > 0.45 else 0), y, 0),
-                                     (0.2, 0.08, 0.012), MATERIALS["Leaf"], (0, 0, side * 20)))
+    leaves = [apparatus.prop("TwigLeaf%d" % i, "sphere", (side * 0.1 + (0.01 if y > 0.45 else 0), y, 0),
+                             (0.2, 0.08, 0.012), MATERIALS["Leaf"], (0, 0, side * 20))
+              for i, (side, y) in enumerate(((-1, 0.3), (1, 0.4), (-1, 0.5), (1, 0.58)))]
     return apparatus.group("Twig", (0, 0, 0), [pot, branch] + leaves), leaves
 
 

@@ -270,11 +270,9 @@ def bench_topic(t):
         fields.setdefault("_tags", []).append(tags)
     bench = O(name + "Bench", [], bench_kids, active=False)
     by_name = {c["components"][0]["objectName"]: c for c in clicks}
-    steps = []
-    for names, offers in t["steps"]:
-        steps.append({"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
-                      "objNames": list(names), "outlinesObjs": [R(by_name[n], "MeshOutline") for n in names],
-                      "uiAnimators": []})
+    steps = [{"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
+              "objNames": list(names), "outlinesObjs": [R(by_name[n], "MeshOutline") for n in names],
+              "uiAnimators": []} for names, offers in t["steps"]]
     instructions = []
     for k, (words, obj) in enumerate(t["tour"]):
         p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (900, 64), ui.T, ui.T))

@@ -134,11 +134,8 @@ def testis():
     tags = level("MaleOrganLabels", active=False)
     y = MODEL_Y
     parts = [organ("TestisBody", blob((0, y, 0.02), (0.2, 0.28, 0.16)), "testis", PINK, lv, "Testis", (-0.42, y + 0.2, -0.1))]
-    coils = []
-    for k in range(5):
-        yy = y + 0.18 - k * 0.09
-        coils.append(tube([(-0.14, yy, -0.12), (-0.07, yy + 0.03, -0.15), (0, yy - 0.02, -0.155),
-                           (0.07, yy + 0.03, -0.15), (0.13, yy, -0.12)], 0.012))
+    coils = [tube([(-0.14, yy, -0.12), (-0.07, yy + 0.03, -0.15), (0, yy - 0.02, -0.155), (0.07, yy + 0.03, -0.15),
+                   (0.13, yy, -0.12)], 0.012) for yy in (y + 0.18 - k * 0.09 for k in range(5))]
     for k, coil in enumerate(coils):
         parts.append(organ("Tubule%d" % (k + 1), coil, "tubules", [0.9, 0.85, 0.7, 1], lv,
                            "Seminiferous tubules (sperm made here)" if k == 0 else None, (-0.52, y - 0.32, -0.1)))

@@ -146,11 +146,9 @@ def reading_screen(name, caption, said, model_kids):
 
 
 def meristem_screens():
-    screens = []
-    for name, caption, said, grid, keep in MERISTEMS:
-        sheet = tissue.cells(name + "Cells", (0, 0, 0), grid, (0.1, 0.1), tissue.MERISTEM, keep=keep)
-        screens.append(reading_screen(name, caption, said, [sheet]))
-    return screens
+    return [reading_screen(name, caption, said, [tissue.cells(name + "Cells", (0, 0, 0), grid, (0.1, 0.1),
+                                                              tissue.MERISTEM, keep=keep)])
+            for name, caption, said, grid, keep in MERISTEMS]
 
 
 def simple_cells(kind, color):

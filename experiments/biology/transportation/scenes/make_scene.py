@@ -201,10 +201,7 @@ MARK_Y = POTATO_IN_DISH[1] + HOLLOW_FOOT + FIRST_LEVEL * LIQUID_SPAN
 def flattened(mesh, keep_back):
     """The mesh with its front half (z < 0) pressed onto z = 0, or its back half: a half with its cut
     face flat."""
-    out = []
-    for x, y, z in mesh.positions:
-        out.append((x, y, max(z, 0.0) if keep_back else min(z, 0.0)))
-    mesh.positions = out
+    mesh.positions = [(x, y, max(z, 0.0) if keep_back else min(z, 0.0)) for x, y, z in mesh.positions]
     return mesh
 
 
