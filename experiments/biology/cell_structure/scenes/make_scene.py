@@ -501,7 +501,8 @@ def main():
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
         prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],
         titlePnl=R(s.title_panel), screenTitle=R(s.screen_title, "Text"), otherObjs=[R(s.title_panel)],
-        examples=[R(e, NS + "Example") for e, _ in models], topicInfo="Cells: their parts, in a plant and in an animal.",
+        examples=[R(e, NS + "Example") for e, _ in models],
+        topicInfo="Cells: their parts, in a plant and in an animal.",
         **s.parking.topic("CellStructure"))])
     for topic in (plant, animal):
         topic["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")

@@ -409,10 +409,8 @@ def main():
 
     # The topic frame: the kingdoms unfold their rows, the four browsable groups report to the topics.
     topics = O("Topics")
-    sub = {}
-    for t in SUBTOPICS:
-        sub[t] = O(t + "SubTopics")
-        topics["children"].append(sub[t])
+    sub = {t: O(t + "SubTopics") for t in SUBTOPICS}
+    topics["children"] += list(sub.values())
 
     # ---- the plant half ----
     plant_groups = ui.group("PlantGroups", [], active=False)
@@ -446,9 +444,7 @@ def main():
 
     # Each specimen: its tray on the table (its surroundings and name board), its model on a stand,
     # its model's buttons and key panel.
-    plant = {}
-    for member, (cap, traits) in SPECIMENS.items():
-        plant[member] = O(cap + "Views")
+    plant = {member: O(cap + "Views") for member, (cap, _) in SPECIMENS.items()}
     tray_look = {"spirogyra": WATER, "chara": WATER, "marsilea": WATER, "riccia": SOIL, "marchantia": SOIL,
                  "fern": [0.33, 0.26, 0.16, 1]}
     plant_models = {}
@@ -477,11 +473,9 @@ def main():
         cap, traits = SPECIMENS[member]
         tray = apparatus.prop(cap + "Tray", "cube", (0, TOP + 0.015, 0.05), (0.7, 0.03, 0.45), [0.82, 0.82, 0.85, 1])
         fill_ = apparatus.prop(cap + "TrayFill", "cube", (0, TOP + 0.032, 0.05), (0.66, 0.006, 0.41), tray_look[member])
-        parts = []
-        for j, (mesh, colour) in enumerate(plant_mesh(member)):
-            for n, x in enumerate((-0.16, 0.12)):
-                parts.append(made("%sInTray%d_%d" % (cap, n, j), mesh, "%s-%d" % (member, j), (x, TOP + 0.035, 0.08),
-                                  colour, (0, 40 * n, 0)))
+        parts = [made("%sInTray%d_%d" % (cap, n, j), mesh, "%s-%d" % (member, j), (x, TOP + 0.035, 0.08), colour,
+                      (0, 40 * n, 0))
+                 for j, (mesh, colour) in enumerate(plant_mesh(member)) for n, x in enumerate((-0.16, 0.12))]
         sign = board(cap + "Board", cap, (0.22, TOP + 0.035, -0.08))
         facing.append(sign[1])
         env_labels[member] = sign[1]

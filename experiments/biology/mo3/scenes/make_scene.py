@@ -510,12 +510,11 @@ def main():
         b["active"] = False
     cycle_buttons = [browser.light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
                      for i, c in enumerate(CYCLES)]
-    blinks = []
     for b in cycle_buttons:
         b["components"].append({"type": "Animator", "enabled": False, "runtimeAnimatorController": {
             "name": b["name"] + "Blink", "layers": [{"name": "Base Layer", "states": [
                 St("Blink", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.06, 1.06, 1)), (1, (1, 1, 1)))], loop=True)]}]}})
-        blinks.append(R(b, "Animator"))
+    blinks = [R(b, "Animator") for b in cycle_buttons]
     cycle_panel = ui.rect(O("NitrogenCycleButtons", [], cycle_buttons, active=False, ui=True), (0, 40), (1500, 56),
                           ui.B, ui.B)
     chrome = browser.Chrome(NS, "MO3UIStateBridge", "In this tour you will learn to move the camera, then keep food "

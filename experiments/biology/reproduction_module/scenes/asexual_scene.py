@@ -101,12 +101,10 @@ def asexual():
     room = apparatus.lab_room("Lab", 0.3, (2.6, 1.0), (2.4, 0.9), 2.0)
 
     # Binary fission: the amoeba's two halves, together until it is played.
-    halves = []
-    for side, word in ((-1, "Left"), (1, "Right")):
-        half = apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
-            apparatus.prop("Cytoplasm" + word, "sphere", (0, 0, 0), (0.16, 0.08, 0.14), CELL),
-            apparatus.prop("Nucleus" + word, "sphere", (0, 0.02, 0), (0.05, 0.04, 0.05), NUCLEUS)])
-        halves.append(half)
+    halves = [apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
+        apparatus.prop("Cytoplasm" + word, "sphere", (0, 0, 0), (0.16, 0.08, 0.14), CELL),
+        apparatus.prop("Nucleus" + word, "sphere", (0, 0.02, 0), (0.05, 0.04, 0.05), NUCLEUS)])
+        for word in ("Left", "Right")]
     split = St("Divide", 3, curves=[move("AmoebaHalfLeft", (0, (0, 0, 0)), (3, (-0.12, 0, 0))),
                                    move("AmoebaHalfRight", (0, (0, 0, 0)), (3, (0.12, 0, 0))),
                                    scale("AmoebaHalfLeft", (0, (1.3, 1, 1)), (3, (1, 1, 1))),
@@ -255,7 +253,8 @@ def asexual():
     eggs = [O("WhiteGoatEgg"), O("BlackGoatEgg")]
     # Each goat's egg, released by its button, tells the other's.
     for egg, other, btn, step in ((eggs[0], eggs[1], white_btn, "I_Wgoat"), (eggs[1], eggs[0], black_btn, "I_Bgoat")):
-        egg["components"].append({"type": NS + "EggReleaseControl", "AnimBeginControl": R(story, NS + "wait_for_second"),
+        egg["components"].append({"type": NS + "EggReleaseControl",
+                                  "AnimBeginControl": R(story, NS + "wait_for_second"),
                                   "otherGoatEggControl": R(other, NS + "EggReleaseControl")})
         bind(btn, call(egg, NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, step), set_active(btn, False))
     story["components"].append({"type": NS + "wait_for_second", "anim1Panel": R(anim1), "newAnimPanel": R(new_panel),
