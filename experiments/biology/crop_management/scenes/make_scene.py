@@ -463,14 +463,12 @@ INFO = [
     "The board closes; the totals stay on the bar.",
     "Now play the game yourself: Close starts it afresh.",
 ]
-info_cards = []
-for k, said in enumerate(INFO):
-    info_cards.append(ui.panel("Info%d" % (k + 1), [
-        ui.text_at("InfoText", said, ((0, -20), (520, 150), ui.T, ui.T), size=26, color=ui.INK),
-        ui.button_at("InfoNext", "Next", ((-20, 20), (160, 60), ui.BR, ui.BR), color=ui.BLUE, size=26,
-                     active=k + 1 < len(INFO)),
-        ui.button_at("InfoClose", "Close", ((20, 20), (160, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=26)],
-        ui.YELLOW, active=False, where=((-20, 200), (580, 270), ui.BR, ui.BR)))
+info_cards = [ui.panel("Info%d" % (k + 1), [
+    ui.text_at("InfoText", said, ((0, -20), (520, 150), ui.T, ui.T), size=26, color=ui.INK),
+    ui.button_at("InfoNext", "Next", ((-20, 20), (160, 60), ui.BR, ui.BR), color=ui.BLUE, size=26,
+                 active=k + 1 < len(INFO)),
+    ui.button_at("InfoClose", "Close", ((20, 20), (160, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=26)],
+    ui.YELLOW, active=False, where=((-20, 200), (580, 270), ui.BR, ui.BR)) for k, said in enumerate(INFO)]
 information = ui.group("InformationPanel", info_cards, active=False)
 
 pause = ui.button_at("PauseButton", "Pause", ((-20, 120), (160, 60), ui.BR, ui.BR), color=ui.BLUE, size=26)
