@@ -274,11 +274,10 @@ def asexual():
          set_active(back, True), set_active(reset, True))
     bind(reset, call(story, NS + "wait_for_second", "ReloadScene"))
     # Back: from a story to the menu (the story and its views closed).
-    bind(back, set_active(menu, True), set_active(binary_view, False), set_active(budding_view, False),
-         set_active(binary_eye, False), set_active(budding_eye, False), set_active(goat_buttons, False),
-         set_active(binary, False), set_active(budding, False), set_active(cloning, False),
+    bind(back, set_active(menu, True), *[set_active(o, False) for o in (binary_view, budding_view, binary_eye, budding_eye,
+                                                                       goat_buttons, binary, budding, cloning)],
          call(guide, chain, "I_Back"), call(guide, chain, "I_Back2"))
-    for tab, extra in zip(tabs, ([call(guide, chain, "I_Budding")] if False else [], [call(guide, chain, "I_Budding")],
+    for tab, extra in zip(tabs, ([], [call(guide, chain, "I_Budding")],
                                  [call(guide, chain, "I_Cloning"), set_active(goat_buttons, True)])):
         bind(tab, set_active(menu, False), *extra)
     guide["components"] = [
@@ -292,8 +291,7 @@ def asexual():
          "resetButton": R(reset, "Button"), "WGoat": R(white_btn, "Button"), "BGoat": R(black_btn, "Button"),
          "tubeButton": R(tube_btn, "Button"), "doneButton": R(done_btn, "Button"),
          "refInstraction": R(guide, NS + "Instruction_"), "_Instruction": R(manager, "InstructionsManager")},
-        {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs], "backButton": None}]
-    del guide["components"][2]["backButton"]
+        {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}]
 
     goat_buttons["active"] = False
     bind(about, call(guide, chain, "Display_asexual"))
