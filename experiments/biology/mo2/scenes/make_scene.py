@@ -381,9 +381,7 @@ def build_page(p, i, topics):
               singleCellObjects=[R(single)] if second else [], inSphereCameraPos=R(close_pos),
               uiConnect=R(BRIDGE, BRIDGE_T), cellSequences=steps, currentIsFUS=bool(p.get("fus")),
               objectsToEnable=[R(scene)], objectsToDisable=[R(d) for d in dioramas], tourStep=step,
-              tourNext=R(NEXTS[nxt], "Button") if nxt in NEXTS else None)
-    if ex["tourNext"] is None:
-        del ex["tourNext"]
+              **({"tourNext": R(NEXTS[nxt], "Button")} if nxt in NEXTS else {}))
     root["components"].append(ex)
     for c in clicks:
         c["components"][0].update(example=R(root, NS + "Example"), cellTopic=R(topic, topic_t))
