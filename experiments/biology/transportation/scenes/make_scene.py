@@ -466,8 +466,7 @@ RATES = ["About 200 beats a minute", "About 150 beats a minute", "About 100 beat
 person_cards = []
 for k, (name, _, caption, _) in enumerate(PEOPLE):
     card = outlined(Btn(name + "Card", caption, ((24 + k * 222, -62), (210, 84), ui.TL, ui.TL), size=19))
-    card["children"].append(Label("ItAnsweredSign", "Answered", ((0, -4), (210, 28), ui.B, ui.T), size=18))
-    card["children"][-1]["active"] = False
+    card["children"].append(Label("ItAnsweredSign", "Answered", ((0, -4), (210, 28), ui.B, ui.T), size=18, active=False))
     person_cards.append(card)
 person_pictures = [picture(name + "Picture", file + "Card.png", ((40, -196), (300, 240), ui.TL, ui.TL), active=False)
                    for name, file, _, _ in PEOPLE]
