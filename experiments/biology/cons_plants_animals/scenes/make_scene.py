@@ -53,7 +53,6 @@ def label(name, text, pos, size=0.05, active=True):
     return labels.on_card(name, text, pos, size, active=active, depth=0.005)
 
 
-
 def tree(name, pos, height=1.0, color=LEAF):
     x, y, z = pos
     return O(name, [], [apparatus.prop(name + "Trunk", "cylinder", (0, height * 0.3, 0), (0.12, height * 0.3, 0.12), TRUNK),

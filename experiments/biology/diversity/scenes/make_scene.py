@@ -349,7 +349,6 @@ def main():
             ui.text_at(name + "Text", text, ((0, -80), (520, 200), ui.T, ui.T), 23, align="UpperLeft"), exit_class],
             ui.PANEL, False, ((30, -20), (560, 420), ui.L, ui.L))
 
-
         # right of the class's panel, which stays open under it (centred, it lay over the panel's edge)
         class_cards[name] = key_panel(name + "Characteristics", caption + ": key characteristics", traits,
                                       [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")],

@@ -49,7 +49,6 @@ def label(name, text, pos, size=0.012, active=True, card=False):
     return labels.ink(name, text, pos, size, active=active)
 
 
-
 # ----- what the student clicks ----------------------------------------------------------------------
 
 def clickable(kind, name, obj_name, kids, state, size, center=(0, 0, 0), pos=(0, 0, 0), condition="isClick",

@@ -128,7 +128,6 @@ def card(name, heading, body, buttons=(), where=CARD_AT, active=False):
                   kids=buttons, color=CARD, active=active)
 
 
-
 def title(name, said, active=False):
     return ui.notice(name, said, ((250, -20), (640, 60), ui.T, ui.T), size=32, color=ui.NAVY, ink=ui.WHITE,
                      active=active)

@@ -28,7 +28,6 @@ PICTURES = "textures/TissuesAnimals/"
 EYE_SLOTS = [(-560 + 280 * k, 150) for k in range(5)]
 
 
-
 def picture(name, shapes):
     asset = PICTURES + name + ".png"
     drawn_picture(asset, 256, 256, shapes)
