@@ -54,11 +54,10 @@ WOOD, WOOD_DARK = [0.62, 0.46, 0.3, 1], [0.45, 0.33, 0.22, 1]
 
 def shelf_bottles(name, x, z, top):
     """Bottles of reagents on a shelf: round flasks and beakers of coloured liquids."""
-    kids = [apparatus.flask(name + "Flask1", (x - 0.5, top, z), 0.09, liquid_color=[0.2, 0.5, 0.9, 0.8]),
+    return [apparatus.flask(name + "Flask1", (x - 0.5, top, z), 0.09, liquid_color=[0.2, 0.5, 0.9, 0.8]),
             apparatus.beaker(name + "Beaker1", (x - 0.15, top, z), 0.22, 0.08, liquid_color=[0.9, 0.5, 0.1, 0.8]),
             apparatus.flask(name + "Flask2", (x + 0.2, top, z), 0.08, liquid_color=[0.3, 0.8, 0.3, 0.8]),
             apparatus.beaker(name + "Beaker2", (x + 0.55, top, z), 0.2, 0.07, liquid_color=[0.8, 0.2, 0.5, 0.8])]
-    return kids
 
 
 chem_lab = group("ChemLab", (0, 0, 0), [

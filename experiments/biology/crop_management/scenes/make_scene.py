@@ -183,19 +183,17 @@ def wheel_card(name):
         apparatus.block(name + "OxHead", (0, 1.25, 0.95), (0.35, 0.35, 0.45), (0.82, 0.78, 0.7, 1))] + [
         apparatus.rod("%sOxLeg%d" % (name, i + 1), (sx * 0.22, 0.0, sz * 0.6), (sx * 0.22, 0.7, sz * 0.6), 0.06,
                       (0.7, 0.66, 0.6, 1)) for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))])
-    card = apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [flow, bullock] + rows),
+    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [flow, bullock] + rows),
                                              apparatus.group(name + "Rig", (-8, 2, NEAR + 2), [anchor(name)]),
                                              wheel], active=False, comps=[comp])
-    return card
 
 
 def sprinkler_card(name):
     spr, heads = farm.sprinklers(name + "Sprinklers", (0, 0, 0),
                                  heads=[(x, NEAR + z) for x in (-3, 3) for z in (4, 12, 20)])
-    card = apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [spr]),
+    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [spr]),
                                              apparatus.group(name + "Rig", (0, 3, NEAR), [anchor(name)])],
                            active=False, comps=[{"type": NS + "NozelRotation", "Nozel": ids(heads)}])
-    return card
 
 
 def drip_card(name):

@@ -111,8 +111,7 @@ def stopwatch(kind, name, pos):
             O(name + "Hand", [], [apparatus.prop(name + "HandBar", "cube", (0, 0.018, 0), (0.004, 0.036, 0.002),
                                                  [0.8, 0.1, 0.1, 1])], pos=(0, 0.05, -0.014)),
             apparatus.prop(name + "Milk", "cylinder", (0.09, 0.03, 0), (0.06, 0.03, 0.06), CURD)]
-    o = part_of(ns, kind, name, "StopWatch", run, size=(0.2, 0.1, 0.06), center=(0.04, 0.05, 0), kids=kids, pos=pos)
-    return o
+    return part_of(ns, kind, name, "StopWatch", run, size=(0.2, 0.1, 0.06), center=(0.04, 0.05, 0), kids=kids, pos=pos)
 
 
 # ----- the microscope view --------------------------------------------------------------------------
