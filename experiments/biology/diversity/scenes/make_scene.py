@@ -676,17 +676,14 @@ def main():
     calls(animals_btn, set_active(animal_bar, True), set_active(plant_bar, False), set_active(plant_groups, False),
           set_active(animal_groups, True), ns.call(guides, "guidanceText", "textFalse"))
 
-    topic_list = []
+    # Each subtopic's buttons: the gymnosperms' specimens, or a phylum's.
     for type_, (t, sub_kind) in enumerate(SUBTOPICS.items()):
-        kind = t + "Manager"
-        if t == "Gymnosperms":
-            infos_ = [{"subtopicAssociateButton": R(spec_open[m], "Button")} for m in GROUPS[3][3]]
-        else:
-            infos_ = [{"subtopicAssociateButton": R(b, "Button")} for b in specimen_btns[t]]
-        sub[t]["components"].append(ns.comp(sub_kind, subTopics=infos_))
-        sub[t]["components"].append(ns.comp(kind, chapterSubtopic=R(sub[t], NS + sub_kind), topicType=type_))
-        topic_list.append(R(sub[t], NS + kind))
-    topics["components"].append(ns.comp("PlantTopicsManager", allTopics=topic_list))
+        buttons = [spec_open[m] for m in GROUPS[3][3]] if t == "Gymnosperms" else specimen_btns[t]
+        sub[t]["components"] += [
+            ns.comp(sub_kind, subTopics=[{"subtopicAssociateButton": R(b, "Button")} for b in buttons]),
+            ns.comp(t + "Manager", chapterSubtopic=R(sub[t], NS + sub_kind), topicType=type_)]
+    topics["components"].append(ns.comp("PlantTopicsManager",
+                                        allTopics=[R(sub[t], NS + t + "Manager") for t in SUBTOPICS]))
 
     # The cards of the tours are written by tours.py, which wires the two tour scripts.
     import tours
