@@ -790,10 +790,9 @@ tabs = ns.comp("TabsObjectsController", circulatorySystem_Main=R(circ_main), cir
                conceptAndSystem_Circulatory_World=R(concept_world), excretorySystem_Main=R(ex_main),
                excretorySystem_UI=R(ex_topic_ui), conceptAndSystem_Excretory_Main=R(ex_concept_main),
                conceptAndSystem_Excretory_UI=R(ex_ui), conceptAndSystem_Excretory_World=R(ex_world),
-               transportationSystem_Main=R(plants_main),
-               transportationSystem_UI=R(plants_ui), transportationSystem_World=R(plants_world),
-               bloodActivity_UI=R(blood_quiz_ui), heartBeatQuiz_UI=R(heart_quiz_ui), kidneyQuiz_UI=R(kidney_quiz_ui),
-               transportationQuiz_UI=R(card_quiz_ui),
+               transportationSystem_Main=R(plants_main), transportationSystem_UI=R(plants_ui),
+               transportationSystem_World=R(plants_world), bloodActivity_UI=R(blood_quiz_ui),
+               heartBeatQuiz_UI=R(heart_quiz_ui), kidneyQuiz_UI=R(kidney_quiz_ui), transportationQuiz_UI=R(card_quiz_ui),
                transportationActivity_Main=R(potato_main), transportationActivity_UI=R(potato_ui),
                transportationActivity_World=R(potato_world))
 labels_manager = {"type": "LabelsManager", "showHideText": R(labels_btn["children"][0], "Text")}
