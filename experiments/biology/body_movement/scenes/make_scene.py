@@ -507,8 +507,7 @@ CARDS = [
 ]
 cards = []
 for k, (name, words, step, button) in enumerate(CARDS):
-    cards.append(tour.instruction(words, PLACE, name=name, button=button,
-                                  nexts=[TOUR(step)] if step else ()))
+    cards.append(tour.instruction(words, PLACE, name=name, button=button, nexts=[TOUR(step)] if step else ()))
     if step or button is None and name == "End":
         card_next["components"].append({"type": "InstructionUI", "instructionIndex": k})
 manager = tour.started("InstructionsManager", card, tour_button, tour_exit, cards,

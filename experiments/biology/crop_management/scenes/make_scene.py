@@ -380,8 +380,7 @@ opening = ui.panel("OpeningPanel", [
 
 board_button = ui.button_at("ScoreBoardButton", "Show score board", ((-140, 40), (300, 70), ui.B, ui.B),
                             color=ui.BLUE, size=26)
-play_again = ui.button_at("PlayAgainButton", "Play again", ((170, 40), (240, 70), ui.B, ui.B), color=GO,
-                          size=26)
+play_again = ui.button_at("PlayAgainButton", "Play again", ((170, 40), (240, 70), ui.B, ui.B), color=GO, size=26)
 closing = ui.panel("ClosingPanel", [
     ui.text_at("ClosingTitle", "Your crop is harvested!", ((0, -30), (800, 70), ui.T, ui.T), size=40, color=WHITE),
     ui.text_at("ClosingText", "See how healthy your crop grew and how productive your farm was.",

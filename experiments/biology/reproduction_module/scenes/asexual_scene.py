@@ -219,8 +219,7 @@ def asexual():
     cards = [
         card("Guided mode walks you through binary fission. Press Next.", name="Welcome",
              nexts=[call(guide, chain, "I_asexual")]),
-        card("Press Binary fission.", name="Binary", button=tabs[0],
-             nexts=[set_active(guided.next, False)]),
+        card("Press Binary fission.", name="Binary", button=tabs[0], nexts=[set_active(guided.next, False)]),
         card("Click the amoeba in the dish to see it divide.", name="Amoeba"),
         card("Press Look at the stages.", name="Eye", button=binary_eye),
         card("Press Next stage to go through the stages.", name="Stages", button=b_next),

@@ -364,8 +364,7 @@ def main():
 
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
                                   zoom, zoom_in, zoom_out, guidance] + guided.screen)
-    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, guided.button,
-              guided.next):
+    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, guided.button, guided.next):
         ui.legible_tints(o)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 

@@ -160,8 +160,7 @@ ORGAN_LABELS = [("Trachea", "Windpipe", (-0.42, 1.52, -0.05), (0, 1.5, -0.02)),
 def organ_label(name, words, at, to):
     left = at[0] > 0
     tip = (to[0] - at[0], to[1] - at[1], to[2] - at[2])
-    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002,
-                         pointers.NAME_PLATE)
+    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002, pointers.NAME_PLATE)
     return group(name, at, [pointers.plate_label(name + "Words", words, (0, 0, 0), 0.008, left, scale=1.0), line])
 
 

@@ -313,8 +313,7 @@ def main():
 
     # Guided mode: the cards on their displayer (its Next is the explorer's instructionNext), the
     # button that starts them and the one that leaves them (a reload), and the banner while they run.
-    guided = tour.GuidedMode(((40, 0), (440, 260), ui.L, ui.L), ((0, -16), (400, 160), ui.T, ui.T),
-                             26)
+    guided = tour.GuidedMode(((40, 0), (440, 260), ui.L, ui.L), ((0, -16), (400, 160), ui.T, ui.T), 26)
     controls = {"left": view_buttons["Left"], "front": view_buttons["Front"], "parent": ctl["parent"],
                 "first": ctl["first"], "second": ctl["second"], "cross": ctl["cross"], "back": ctl["back"]}
     moves = {"hide": set_active(guided.next, False), "show": set_active(guided.next, True)}

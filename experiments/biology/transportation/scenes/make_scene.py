@@ -76,8 +76,7 @@ def pointer(name, words, at, target_at, target, target_pos, right=True, size=0.0
     """A 3D label the labels button shows and hides: its words at `at` and a line to `target_at`; it
     keeps its place from its target (whose position is `target_pos`) as the target moves."""
     offset = [target_pos[i] - at[i] for i in range(3)]
-    return pointers.pointer(name, words, at, target_at, size, 0.003, right, font=48, target=target,
-                            offset=offset)
+    return pointers.pointer(name, words, at, target_at, size, 0.003, right, font=48, target=target, offset=offset)
 
 
 human_labels = O("HumanLabels", [], [
