@@ -126,9 +126,9 @@ scenes = [
         apparatus.prop("CageNet", "cylinder", (6, 0.2, 15.5), (3.0, 0.02, 3.0), [0.25, 0.3, 0.3, 1])]),
     apparatus.group("InlandRiver", (0, 0, 0), [
         apparatus.prop("River", "cube", (-17, 0.03, 4), (4, 0.06, 30), [0.3, 0.55, 0.7, 1]),
-        apparatus.group("Reeds", (-14.6, 0, 0), [apparatus.prop("Reed%d" % k, "cylinder", (0, 0.5, -6 + 1.4 * k),
-                                                                (0.08, 0.5, 0.08), [0.45, 0.6, 0.2, 1])
-                                                 for k in range(6)])]),
+        apparatus.group("Reeds", (-14.6, 0, 0), [
+            apparatus.prop("Reed%d" % k, "cylinder", (0, 0.5, -6 + 1.4 * k), (0.08, 0.5, 0.08), [0.45, 0.6, 0.2, 1])
+            for k in range(6)])]),
     apparatus.group("Estuary", (0, 0, 0), [
         apparatus.prop("Brackish", "cube", (-14, 0.04, 11.5), (8, 0.08, 4), [0.35, 0.5, 0.5, 1]),
         tree("Mangrove1", (-16, 0, 11), 1.6, 1.3), tree("Mangrove2", (-12.5, 0, 12), 1.8, 1.2)]),
@@ -144,9 +144,9 @@ scenes = [
             for k in range(4)], comps=[Anim("Paddles", [], [St("Turn", 1.5, curves=[turn(
                 "", (0, (0, 0, 0)), (0.75, (180, 0, 0)), (1.5, (360, 0, 0)), smooth=False)], loop=True)], [],
                 default="Turn")]),
-        apparatus.group("Bubbles", (0, 0.47, 1.0), [apparatus.prop("Bubble%d" % k, "sphere",
-                                                                   (0.4 * math.cos(k), 0, 0.3 * math.sin(k * 2)),
-                                                                   (0.12, 0.06, 0.12), WHITE) for k in range(6)])]),
+        apparatus.group("Bubbles", (0, 0.47, 1.0), [
+            apparatus.prop("Bubble%d" % k, "sphere", (0.4 * math.cos(k), 0, 0.3 * math.sin(k * 2)), (0.12, 0.06, 0.12),
+                           WHITE) for k in range(6)])]),
     apparatus.group("ClearWater", (0, 0, 0), [
         apparatus.rod("SecchiRope", (-2.2, 0.95, 1.2), (-2.2, 0.15, 1.2), 0.015, WHITE),
         apparatus.prop("SecchiDisc", "cylinder", (-2.2, 0.14, 1.2), (0.45, 0.01, 0.45), WHITE),
