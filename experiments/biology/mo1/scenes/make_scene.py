@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.animators import St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.topicparts import clickable as part_of, done  # noqa: E402
