@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, farm, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, farm, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes.animators import Toggle  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import turn  # noqa: E402
@@ -523,6 +523,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-20, -230), (460, 110), ui.TR, 
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, farm.sun(), surroundings, O("Land", [], lands), O("Cards", [], cards), pose_holder, view,
-                     manager, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     manager, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "CropManagement.json"), scene)

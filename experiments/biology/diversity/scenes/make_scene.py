@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, labels, out_path, pointers, ui  # noqa: E402
+from scenes import apparatus, camera as views, labels, out_path, pointers, screens, ui  # noqa: E402
 from scenes import specimens as S, write_json  # noqa: E402
 from scenes.core import O, R, call, component, set_active  # noqa: E402
 from scenes.infopanels import titled  # noqa: E402
@@ -713,8 +713,7 @@ def main():
                          O("Plants", [], list(plant.values()) + [syp1, guides, infos]),
                          O("PlantWorld", [], list(env_objs.values()) + [s for s in env_labels.values()] +
                            list(model_objs.values()) + syp_models[1:]),
-                         topics, labels_mgr, managers, screen] + list(poses.values()) +
-             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         topics, labels_mgr, managers, screen] + list(poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "Diversity.json"), scene)
 
 

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, out_path, sorting, tour, ui, write_bytes, write_json  # noqa: E402
+from scenes import apparatus, camera, out_path, screens, sorting, tour, ui, write_bytes, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, component, set_active  # noqa: E402
 
 NS = "GettingTOKnowPlants."
@@ -274,8 +274,7 @@ switcher = O("Activities", [{"type": "Controller"}], [
                  sorting.VENATION_PLANTS, sorting.VENATION_NOTE, side=220)])
 
 scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), cam, rig, camera.sun(), post, tour_holder, manager,
-                     frame_canvas, switcher,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     frame_canvas, switcher, screens.event_system()]}
 path = out_path(__file__, "GettingTOKnowPlants.json")
 write_json(path, scene)
 sorting.pictures_beside(path, scene)

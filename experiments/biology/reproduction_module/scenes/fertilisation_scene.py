@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import anatomy, apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import growth, meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.curves import turn  # noqa: E402
@@ -261,6 +261,5 @@ def fertilisation():
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,
-                         external, cycles, cycle3, freeze, in_vitro_lab, manager, screen,
-                         O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         external, cycles, cycle3, freeze, in_vitro_lab, manager, screen, screens.event_system()]}
     write_json(out_path(__file__, "Fertilisation.json"), scene)

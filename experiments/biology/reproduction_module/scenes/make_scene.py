@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
@@ -369,8 +369,7 @@ def main():
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), explorer, cam, camera.sun(), target, chemistry,
-                         biology, male, female, manager, screen] + list(poses.values()) +
-             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         biology, male, female, manager, screen] + list(poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "Reproduction_Module.json"), scene)
 
 

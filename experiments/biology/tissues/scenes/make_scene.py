@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, tissue, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, out_path, screens, tissue, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 
@@ -371,8 +371,7 @@ def main():
     ui.lay(screen, camera.VIEW_RECTS)
 
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), cam, camera.sun(), target, room, branches,
-                         explorer, labels_manager, manager, screen] + list(poses.values()) +
-             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         explorer, labels_manager, manager, screen] + list(poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "Tissues.json"), scene)
 
 
