@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import camera_card, geometry as g, meshes as M, skeleton as S  # noqa: E402
+from scenes import camera_card, geometry as g, meshes as M, screens, skeleton as S  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import hidden  # noqa: E402
@@ -560,7 +560,6 @@ for k, p in enumerate(quiz_parts):
     bind(nxt, BUTTONS("EnableQuiz%d" % (k + 2)) if k < 2 else BUTTONS("QScreens_To_QMain"))
 
 scene = {"objects": [cam, views.sun(), target, chem_lab, bio_lab, human_skeleton, joints_set, frame, skel_anim,
-                     tour_obj, labels_manager, manager, canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]
+                     tour_obj, labels_manager, manager, canvas, screens.event_system()]
                     + list(poses.values())}
 write_json(out_path(__file__, "Body_Movement.json"), scene)

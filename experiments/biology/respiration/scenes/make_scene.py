@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
 from scenes.anatomy import body  # noqa: E402
 from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
-from scenes import film, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import film, mcq, out_path, pointers, screens, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, bind_each  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -284,5 +284,5 @@ bind_each(home_buttons, frame, NS + "GameManager",
 bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))
 
 scene = {"objects": [cam, views.sun(), room, target, poses_holder, rs_root, la_root, quiz_root, frame, cam_switch,
-                     canvas, tour_obj, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     canvas, tour_obj, screens.event_system()]}
 write_json(out_path(__file__, "Respiration.json"), scene)

@@ -19,7 +19,7 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
-from scenes import micrographs as mg  # noqa: E402
+from scenes import micrographs as mg, screens  # noqa: E402
 
 NS = "Tissues_Animals."
 comp = Namespace(NS).comp
@@ -586,6 +586,5 @@ for o in proper_display["children"][1:2] + bone_display["children"] + muscle_dis
     o["components"][0]["animalTissueInstructionControl"] = HOOK
 
 scene = {"objects": [cam, target, *poses.values(), switch, views.sun(), sim_lab, bio_lab, tissues, locks, hook,
-                     manager, screen,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     manager, screen, screens.event_system()]}
 write_json(out_path(__file__, "AnimalTissuesScene.json"), scene)

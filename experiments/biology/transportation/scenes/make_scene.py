@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, geometry as g, guidance, meshes as M  # noqa: E402
-from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import out_path, pointers, screens, tour, ui, write_json  # noqa: E402
 from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN  # noqa: E402
 from scenes.anatomy import body, heart_model, kidney_model  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -942,5 +942,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-120, -100), (460, 110), ui.TR,
 scene = {"objects": [use_cam, anim_cam, views.sun(), lab, circ_main, concept_main, concept_world, ex_main,
                      ex_concept_main, ex_world, plants_main,
                      potato_main, plants_world, potato_world, view_poses, frame, canvas, instructions,
-                     help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "TransportationInAnimalsAndPlants.json"), scene)

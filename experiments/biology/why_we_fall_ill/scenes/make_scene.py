@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui  # noqa: E402
-from scenes import neighbourhood as S, write_json  # noqa: E402
+from scenes import neighbourhood as S, screens, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.tickbox import tick_box  # noqa: E402
@@ -50,8 +50,7 @@ def camera_rig(places, target_at, background):
 
 def event_system():
     """The pointer's event system, and the framework's event bus the view controls speak on."""
-    return [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]),
-            O("EventManager", [{"type": "EventManager"}])]
+    return [screens.event_system(), O("EventManager", [{"type": "EventManager"}])]
 
 
 # --- the three cases ---------------------------------------------------------------------------
