@@ -7,12 +7,13 @@ with the on-screen joystick, the fixed joints of the skull with their labels); a
 with three quizzes. A guided tour of cards walks through all of it. For the window: the two labs,
 the skeletons made as smooth meshes on their stands, a screen laid out against 1920 x 1080.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import camera_card, geometry as g, meshes as M, skeleton as S  # noqa: E402
+from scenes import camera_card, geometry as g, meshes as M, screens, skeleton as S  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import hidden  # noqa: E402
@@ -20,7 +21,9 @@ from scenes.props import hidden  # noqa: E402
 NS = "Body_Movement."
 ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
-Btn, Label, Panel, Notice = ui.button_at, ui.text_at, ui.panel, ui.notice
+Label, Panel, Notice = ui.text_at, ui.panel, ui.notice
+# A control locked by the tour only darkens, so that its caption still reads.
+Btn = functools.partial(ui.button_at, locked=ui.LOCKED_GREY)
 NAVY, WHITE = [0.13, 0.19, 0.3, 1], [1, 1, 1, 1]
 TEAL = [0.05, 0.42, 0.45, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
@@ -39,9 +42,7 @@ def comp(o, kind, **fields):
 FRONT = ((0, 1.0, -3.0), (0, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((-3.3, 1.1, -0.4), (2, 83, 0)), "Right": ((3.3, 1.1, -0.4), (2, -83, 0)),
           "Top": ((0, 4.0, -1.4), (64, 0, 0))}
-rig = camera_card.CameraCard(NS, PLACES, (0, 1.0, 0),
-                             lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k),
-                             [0.8, 0.86, 0.92, 1], zoom_on_card=False,
+rig = camera_card.CameraCard(NS, PLACES, (0, 1.0, 0), Btn, [0.8, 0.86, 0.92, 1], zoom_on_card=False,
                              zoom_fields={"interactable": True})
 cam, target, poses, view_btns = rig.camera, rig.target, rig.poses, rig.view_buttons
 camera_controls, zoom, zoom_panel = rig.controls, rig.zoom, rig.zoom_panel
@@ -53,11 +54,10 @@ WOOD, WOOD_DARK = [0.62, 0.46, 0.3, 1], [0.45, 0.33, 0.22, 1]
 
 def shelf_bottles(name, x, z, top):
     """Bottles of reagents on a shelf: round flasks and beakers of coloured liquids."""
-    kids = [apparatus.flask(name + "Flask1", (x - 0.5, top, z), 0.09, liquid_color=[0.2, 0.5, 0.9, 0.8]),
+    return [apparatus.flask(name + "Flask1", (x - 0.5, top, z), 0.09, liquid_color=[0.2, 0.5, 0.9, 0.8]),
             apparatus.beaker(name + "Beaker1", (x - 0.15, top, z), 0.22, 0.08, liquid_color=[0.9, 0.5, 0.1, 0.8]),
             apparatus.flask(name + "Flask2", (x + 0.2, top, z), 0.08, liquid_color=[0.3, 0.8, 0.3, 0.8]),
             apparatus.beaker(name + "Beaker2", (x + 0.55, top, z), 0.2, 0.07, liquid_color=[0.8, 0.2, 0.5, 0.8])]
-    return kids
 
 
 chem_lab = group("ChemLab", (0, 0, 0), [
@@ -270,21 +270,17 @@ joints_set = hidden(group("JointsSet", (0, 0, 0), [labelled] + joint_screens))
 # --- the screen -----------------------------------------------------------------------------------
 
 title = Label("Title", "Body Movements", ((0, -24), (700, 70), ui.T, ui.T), size=44)
-hs_parent = Btn("HumanSkeletonButton", "Human Skeleton", ((24, -150), (300, 70), ui.TL, ui.TL), color=NAVY, size=28,
-                locked=ui.LOCKED_GREY)
-jc_parent = Btn("JointsButton", "Joints", ((24, -236), (300, 70), ui.TL, ui.TL), color=NAVY, size=28,
-                locked=ui.LOCKED_GREY)
-jc_types = Btn("TypesOfJointsButton", "Types of Joints", ((0, 0), (280, 70), ui.TL, ui.TL), color=TEAL, size=26,
-               locked=ui.LOCKED_GREY)
-jc_play = Btn("PlaygroundButton", "Playground", ((296, 0), (280, 70), ui.TL, ui.TL), color=TEAL, size=26,
-              locked=ui.LOCKED_GREY)
+hs_parent = Btn("HumanSkeletonButton", "Human Skeleton", ((24, -150), (300, 70), ui.TL, ui.TL), color=NAVY, size=28)
+jc_parent = Btn("JointsButton", "Joints", ((24, -236), (300, 70), ui.TL, ui.TL), color=NAVY, size=28)
+jc_types = Btn("TypesOfJointsButton", "Types of Joints", ((0, 0), (280, 70), ui.TL, ui.TL), color=TEAL, size=26)
+jc_play = Btn("PlaygroundButton", "Playground", ((296, 0), (280, 70), ui.TL, ui.TL), color=TEAL, size=26)
 jc_row = ui.group("JointsChildRow", [jc_types, jc_play], ((340, -236), (580, 70), ui.TL, ui.TL), active=False)
 
 MOVES = [("Neck", "NeckAnim"), ("Shoulder", "ShoulderAnim"), ("Elbow", "ElbowAnim"), ("Wrist", "WristAnim"),
          ("Knee", "KneeAnim"), ("Ankle", "AnklesAnim"), ("Backbone", "LumbarAnim"), ("Pelvis", "PelvicAnim")]
 move_btns = [Btn(n + "Button", n, ((20 + 240 * (k % 2), -76 - 84 * (k // 2)), (220, 70), ui.TL, ui.TL), color=TEAL,
-                 size=26, locked=ui.LOCKED_GREY) for k, (n, _) in enumerate(MOVES)]
-arrow = Btn("DropDownArrow", "", ((-14, -4), (60, 52), ui.TR, ui.TR), color=ORANGE, size=32, locked=ui.LOCKED_GREY)
+                 size=26) for k, (n, _) in enumerate(MOVES)]
+arrow = Btn("DropDownArrow", "", ((-14, -4), (60, 52), ui.TR, ui.TR), color=ORANGE, size=32)
 # A chevron pointing left as drawn: the button's turn (a quarter either way) points it up or down.
 for k, (y, a) in enumerate(((5.5, 31.4), (-5.5, -31.4))):
     bar = ui.rect(O("Chevron%d" % (k + 1), [{"type": "Image", "color": list(WHITE)}], ui=True), (0, y), (22, 6))
@@ -300,12 +296,10 @@ drop_down["rect"]["pivot"] = [0, 1]
 hs_row = ui.group("HumanSkeletonChildRow", [drop_down], active=False)
 
 HELP = ((0, -110), (1100, 64), ui.T, ui.T)
-hs_help = Notice("HumanSkeletonHelp", "Open the joint movements with the arrow, then press a joint to see it move.",
-                 HELP, size=26, color=ui.YELLOW, active=False)
-jc_help = Notice("JointsHelp", "Click a joint's label to see how that kind of joint moves.", HELP, size=26,
-                 color=ui.YELLOW, active=False)
-pg_help = Notice("PlaygroundHelp", "Choose a quiz. Tick one answer to each question, then press Submit.", HELP,
-                 size=26, color=ui.YELLOW, active=False)
+hs_help, jc_help, pg_help = [Notice(n, w, HELP, size=26, color=ui.YELLOW, active=False) for n, w in (
+    ("HumanSkeletonHelp", "Open the joint movements with the arrow, then press a joint to see it move."),
+    ("JointsHelp", "Click a joint's label to see how that kind of joint moves."),
+    ("PlaygroundHelp", "Choose a quiz. Tick one answer to each question, then press Submit."))]
 # Right of the Joints row's Types of Joints and Playground, which open over a joint's screen too.
 screen_name = Panel("ScreenName", [Label("ScreenNameText", "", ((0, 0), (540, 60), ui.C, ui.C), size=36,
                                          color=WHITE)], NAVY, active=False, where=((280, -190), (560, 70), ui.T, ui.T))
@@ -324,12 +318,12 @@ notes = {k: Notice(k + "Note", w, ((24, -330), (460, 230), ui.TL, ui.TL), size=2
 for k, scr in (("BallSocket", ball_socket), ("Hinge", hinge), ("Pivot", pivot)):
     comp(scr, "JointNote", note=R(notes[k]))
 
-back = hidden(Btn("BackButton", "Back", ((24, 24), (220, 64), ui.BL, ui.BL), color=NAVY, size=26, locked=ui.LOCKED_GREY))
-reset = Btn("ResetButton", "Reset", ((-280, 24), (220, 64), ui.BR, ui.BR), color=ui.RESET_RED, size=26,
-            locked=ui.LOCKED_GREY)
-label_btn = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26, locked=ui.LOCKED_GREY)
+back = hidden(Btn("BackButton", "Back", ((24, 24), (220, 64), ui.BL, ui.BL), color=NAVY, size=26))
+reset = Btn("ResetButton", "Reset", ((-280, 24), (220, 64), ui.BR, ui.BR), color=ui.RESET_RED, size=26)
+label_btn = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26)
 # The lab's way out is the app's own Back; this holder (hidden) stands for a second one.
-leave_holder = ui.group("LeaveExperiment", [Btn("LeaveExperimentButton", "Leave", ((0, 0), (200, 60), ui.C, ui.C))],
+leave_holder = ui.group("LeaveExperiment", [ui.button_at("LeaveExperimentButton", "Leave",
+                                                         ((0, 0), (200, 60), ui.C, ui.C))],
                         ((0, 0), (200, 60), ui.C, ui.C), active=False)
 
 # The joystick: a round base with its knob, at the bottom right above Reset.
@@ -401,14 +395,11 @@ def quiz_panel(n, heading, questions):
                                     "colors": {"disabledColor": [0.7, 0.7, 0.7, 1]}})
         blocks.append(grp)
         groups_.append(grp)
-    submit = Btn(key + "Submit", "Submit", ((-430, 30), (240, 64), ui.B, ui.B), color=GREEN, size=26,
-                 locked=ui.LOCKED_GREY)
-    autofill = Btn(key + "AutoFill", "Fill answers", ((-150, 30), (260, 64), ui.B, ui.B), color=TEAL, size=26,
-                   locked=ui.LOCKED_GREY)
-    retry = Btn(key + "Retry", "Retry", ((130, 30), (240, 64), ui.B, ui.B), color=ORANGE, size=26,
-                locked=ui.LOCKED_GREY)
+    submit = Btn(key + "Submit", "Submit", ((-430, 30), (240, 64), ui.B, ui.B), color=GREEN, size=26)
+    autofill = Btn(key + "AutoFill", "Fill answers", ((-150, 30), (260, 64), ui.B, ui.B), color=TEAL, size=26)
+    retry = Btn(key + "Retry", "Retry", ((130, 30), (240, 64), ui.B, ui.B), color=ORANGE, size=26)
     nxt = Btn(key + "Next", "Next quiz" if n < 3 else "Quiz menu", ((410, 30), (260, 64), ui.B, ui.B), color=NAVY,
-              size=26, locked=ui.LOCKED_GREY)
+              size=26)
     right = Notice(key + "Correct", "Well done! All three answers are right.", ((0, 110), (900, 64), ui.B, ui.B),
                    size=28, color=[0.8, 0.95, 0.8, 1], active=False)
     wrong = Notice(key + "Incorrect", "Not quite: a red box is a wrong answer. Press Retry to try again.",
@@ -436,8 +427,8 @@ def quiz_panel(n, heading, questions):
 
 
 quiz_parts = [quiz_panel(k + 1, h, qs) for k, (h, qs) in enumerate(QUIZZES)]
-quiz_btns = [Btn("Quiz%dButton" % (k + 1), h, ((-330 + 330 * k, -40), (280, 90), ui.C, ui.C), color=TEAL, size=30,
-                 locked=ui.LOCKED_GREY) for k, (h, _) in enumerate(QUIZZES)]
+quiz_btns = [Btn("Quiz%dButton" % (k + 1), h, ((-330 + 330 * k, -40), (280, 90), ui.C, ui.C), color=TEAL, size=30)
+             for k, (h, _) in enumerate(QUIZZES)]
 quiz_menu = ui.group("QuizMenu", [Label("QuizMenuTitle", "Playground: three quizzes on joints",
                                         ((0, 120), (1000, 70), ui.C, ui.C), size=40)] + quiz_btns)
 questions_holder = ui.group("QuestionsHolder", [p[0] for p in quiz_parts], active=False)
@@ -448,9 +439,9 @@ playground["children"][0]["rect"]["anchorMax"] = [1, 1]
 
 # --- the guided tour: its buttons and cards -----------------------------------------------------------
 
-tour_button = Btn("TourButton", "Guided tour", ((-24, -20), (220, 60), ui.TR, ui.TR), color=ORANGE, size=26)
-tour_exit = Btn("ExitTour", "Leave tour", ((-24, -20), (220, 60), ui.TR, ui.TR), color=ui.RESET_RED, size=26,
-                active=False)
+tour_button = ui.button_at("TourButton", "Guided tour", ((-24, -20), (220, 60), ui.TR, ui.TR), color=ORANGE, size=26)
+tour_exit = ui.button_at("ExitTour", "Leave tour", ((-24, -20), (220, 60), ui.TR, ui.TR), color=ui.RESET_RED,
+                         size=26, active=False)
 card = tour.displayer("TourCard", ((-24, -10), (400, 230), ui.RIGHT, ui.RIGHT), ((0, -10), (370, 150), ui.T, ui.T),
                       ((0, 12), (150, 50), ui.B, ui.B), size=22)
 card_next = card["children"][1]
@@ -516,8 +507,7 @@ CARDS = [
 ]
 cards = []
 for k, (name, words, step, button) in enumerate(CARDS):
-    cards.append(tour.instruction(words, PLACE, name=name, button=button,
-                                  nexts=[TOUR(step)] if step else ()))
+    cards.append(tour.instruction(words, PLACE, name=name, button=button, nexts=[TOUR(step)] if step else ()))
     if step or button is None and name == "End":
         card_next["components"].append({"type": "InstructionUI", "instructionIndex": k})
 manager = tour.started("InstructionsManager", card, tour_button, tour_exit, cards,
@@ -570,7 +560,6 @@ for k, p in enumerate(quiz_parts):
     bind(nxt, BUTTONS("EnableQuiz%d" % (k + 2)) if k < 2 else BUTTONS("QScreens_To_QMain"))
 
 scene = {"objects": [cam, views.sun(), target, chem_lab, bio_lab, human_skeleton, joints_set, frame, skel_anim,
-                     tour_obj, labels_manager, manager, canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]
+                     tour_obj, labels_manager, manager, canvas, screens.event_system()]
                     + list(poses.values())}
 write_json(out_path(__file__, "Body_Movement.json"), scene)

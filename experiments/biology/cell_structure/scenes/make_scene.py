@@ -500,13 +500,12 @@ def main():
     structure = O("CellStructureTopic", [comp(
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
         prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],
-        titlePnl=R(s.title_panel),
-        screenTitle=R(s.screen_title, "Text"), otherObjs=[R(s.title_panel)],
+        titlePnl=R(s.title_panel), screenTitle=R(s.screen_title, "Text"), otherObjs=[R(s.title_panel)],
         examples=[R(e, NS + "Example") for e, _ in models],
         topicInfo="Cells: their parts, in a plant and in an animal.",
         **s.parking.topic("CellStructure"))])
-    plant["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
-    animal["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
+    for topic in (plant, animal):
+        topic["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
 
     # The variety-in-cells topic's part of the tree, between the cell structure and the activities.
     variety_topics, variety_objects = variety.build(s)
@@ -537,9 +536,8 @@ def main():
                            stateBridge=s.bridge_ref, chapterTopic=chapter_ref,
                            **{k: R(v) for k, v in s.hints.items()}, **{k: R(v, "Button") for k, v in s.nexts.items()})
     variety.wire_tour(s, script)
-    bind(plant_next, call(script, NS + "InstructionDataScript", "OnPlantCellEnd"), call(plant_last, None, "SetActive", False))
-    bind(animal_next, call(script, NS + "InstructionDataScript", "OnAnimalCellEnd"),
-         call(animal_last, None, "SetActive", False))
+    for nxt, end, last in ((plant_next, "OnPlantCellEnd", plant_last), (animal_next, "OnAnimalCellEnd", animal_last)):
+        bind(nxt, call(script, NS + "InstructionDataScript", end), call(last, None, "SetActive", False))
 
     canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel, info],
                            [s.microscope_button, s.tag_button, s.one_back, s.full_back] + s.panels,

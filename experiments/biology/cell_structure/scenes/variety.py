@@ -673,10 +673,3 @@ class Variety:
             topic["components"][-1]["examples"] = refs
         self.objects += out
         return out
-
-    def onion_clickable(self, plant_topic, plant_type, activate=(), deactivate=()):
-        """The size bench's clickable on the plant topic's onion peel cell: it opens that topic's labels
-        and one-back controls."""
-        return self.comp("ClickableObjectVICSize", cellTopic=R(plant_topic, self.ns + plant_type),
-                         objectName="OnionPeelCell", isActivation=bool(activate or deactivate),
-                         activateObject=[R(o) for o in activate], deactivateObjects=[R(o) for o in deactivate])

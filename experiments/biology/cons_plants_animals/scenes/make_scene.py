@@ -53,7 +53,6 @@ def label(name, text, pos, size=0.05, active=True):
     return labels.on_card(name, text, pos, size, active=active, depth=0.005)
 
 
-
 def tree(name, pos, height=1.0, color=LEAF):
     x, y, z = pos
     return O(name, [], [apparatus.prop(name + "Trunk", "cylinder", (0, height * 0.3, 0), (0.12, height * 0.3, 0.12), TRUNK),
@@ -206,15 +205,11 @@ def definition_scene():
         reforeHotspots=[R(p) for p in refore_pins], _camTarget=R(target), forestrationObj=R(forest),
         deforeTressList=[R(cut)], reforeObjList=[R(young)], defaultLocation=R(default),
         **{"defore%sController" % n: R(places[n], "Animator") for n, _, _ in CAUSES},
-        **{k + "Location": R(poses[n]) for k, n in (("road", "Road"), ("city", "City"), ("energyProd", "EnergyProd"),
-                                                    ("farm", "Farm"), ("industrial", "Industrial"),
-                                                    ("nuclear", "Nuclear"), ("waterTreatment", "WaterTreat"),
-                                                    ("forestFire", "ForestFire"))},
+        **{("waterTreatment" if n == "WaterTreat" else n[0].lower() + n[1:]) + "Location": R(poses[n])
+           for n, _, _ in CAUSES},
         **{"refore%sController" % n: R(refore_places[n], "Animator") for n, _ in REMEDIES},
         reforeCityController=R(extra["City"], "Animator"), reforeNuclearController=R(extra["Nuclear"], "Animator"),
-        **{"re%sLocation" % k: R(refore_poses[n]) for k, n in (("Industrial", "Industrial"), ("Farm", "Farm"),
-                                                               ("WaterTreat", "WaterTreat"),
-                                                               ("ForestFire", "ForestFire"))}))
+        **{"re%sLocation" % n: R(refore_poses[n]) for n, _ in REMEDIES}))
     others = assemble(bridge, cam, target, [definition_btn] + subs + [title_panel, switch], hints, fields,
                       {"Front": ((0, 7, -9), (35, 0, 0)), "Left": ((-9, 6, 0), (35, 90, 0)),
                        "Right": ((9, 6, 0), (35, -90, 0)), "Top": ((0, 12, -0.5), (85, 0, 0))}, group=1)

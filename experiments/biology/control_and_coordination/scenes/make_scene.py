@@ -73,17 +73,16 @@ def world(p):
 # A bust facing the student: shoulders and arms, the head see-through with its face, so that the
 # brain is seen inside it from the front.
 SHIRT = [0.3, 0.45, 0.7, 1]
+SIDES = ((-1, "Left"), (1, "Right"))
 body = group("Body", (0, 0, 0.6), [
     prop("BodyTorso", "capsule", (0, 1.15, 0), (0.42, 0.35, 0.25), SHIRT),
     prop("BodyShoulders", "capsule", (0, 1.36, 0), (0.16, 0.34, 0.16), SHIRT, (0, 0, 90)),
-    prop("BodyArmLeft", "capsule", (-0.33, 1.12, 0), (0.12, 0.24, 0.12), SHIRT, (0, 0, -6)),
-    prop("BodyArmRight", "capsule", (0.33, 1.12, 0), (0.12, 0.24, 0.12), SHIRT, (0, 0, 6)),
+    *[prop("BodyArm" + w, "capsule", (s * 0.33, 1.12, 0), (0.12, 0.24, 0.12), SHIRT, (0, 0, s * 6)) for s, w in SIDES],
     prop("BodyHead", "sphere", (0, 1.68, 0), (0.32, 0.36, 0.32), [0.95, 0.82, 0.72, 0.45]),
-    prop("BodyEyeLeft", "sphere", (-0.06, 1.66, -0.15), (0.035, 0.025, 0.02), [0.15, 0.12, 0.1, 1]),
-    prop("BodyEyeRight", "sphere", (0.06, 1.66, -0.15), (0.035, 0.025, 0.02), [0.15, 0.12, 0.1, 1]),
+    *[prop("BodyEye" + w, "sphere", (s * 0.06, 1.66, -0.15), (0.035, 0.025, 0.02), [0.15, 0.12, 0.1, 1])
+      for s, w in SIDES],
     prop("BodyNose", "sphere", (0, 1.62, -0.16), (0.03, 0.05, 0.03), [0.9, 0.7, 0.6, 1]),
-    prop("BodyEarLeft", "sphere", (-0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
-    prop("BodyEarRight", "sphere", (0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
+    *[prop("BodyEar" + w, "sphere", (s * 0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN) for s, w in SIDES],
     prop("BodyNeck", "cylinder", (0, 1.47, 0), (0.1, 0.06, 0.1), SKIN)])
 # Its spinal cord reaches down into the body.
 brain_in_body = in_brain("BrainInBody", [hemisphere("BrainInBodyLeft", -1, folds=False),
@@ -324,8 +323,7 @@ detailed_folder = O("DetailedNeuronObject", [], [detailed1, neuron1_moved, neuro
                     active=False)
 neuron_retain = O("DetailedNeuronRest", pos=(-0.9, 1.1, 0.3))
 neuron_parent = O("StructureOfNeuronParent", [], [hand, neuron_double, detailed_folder, neuron_retain], active=False)
-cross1 = Btn("CrossNeuron1", "Close", ((-30, 40), (160, 56), ui.BR, ui.BR), active=False)
-cross2 = Btn("CrossNeuron2", "Close", ((-30, 40), (160, 56), ui.BR, ui.BR), active=False)
+cross1, cross2 = [Btn("CrossNeuron%d" % k, "Close", ((-30, 40), (160, 56), ui.BR, ui.BR), active=False) for k in (1, 2)]
 neuron_back = Btn("NeuronBack", "Back to neurons", ((-210, 40), (260, 56), ui.BR, ui.BR), active=False)
 neuron_ui = Whole("NeuronUI", [cross1, cross2, neuron_back])
 

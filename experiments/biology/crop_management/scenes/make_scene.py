@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, farm, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, farm, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes.animators import Toggle  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import turn  # noqa: E402
@@ -82,6 +82,13 @@ def still_card(name, setting, pos=(0, 0, 0)):
                                              apparatus.group(name + "Rig", pos, [anchor(name)])], active=False)
 
 
+def moving_card(name, setting, rider, comp):
+    """A card whose scene moves: its setting, and the machine or worker the camera rides on, driven by
+    the card's component `comp`."""
+    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), setting), rider],
+                           active=False, comps=[comp])
+
+
 def strip(name, rows=4, width=4.0, x=0.0, soil=farm.SOIL, crop=None, crop_kw=None):
     """The worked soil left behind a machine: a furrowed strip one metre long that the machine
     stretches from its start to where it is."""
@@ -118,9 +125,7 @@ def tractor_card(name, implement, x=2.0, work="TractorWork"):
             "TractorModel": R(machine), "TractorTire": ids(parts["wheels"]), "WorkedLand": R(bed)}
     if implement == "seed_drill":
         comp["Particles"] = R(parts["seeds"])
-    card = apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [bed]), machine],
-                           active=False, comps=[comp])
-    return card
+    return moving_card(name, [bed], machine, comp)
 
 
 def hoe_card(name):
@@ -128,9 +133,8 @@ def hoe_card(name):
                          tool=farm.hoe(name + "Hoe", (0.3, 0, -0.35), rot=(-25, 0, 0)))
     worker["children"].insert(0, mount(name, (0, 1.6, 0)))
     bed = strip(name + "Worked", rows=2, width=1.2, x=1.0)
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [bed]), worker],
-                           active=False, comps=[{"type": NS + "ManualPloughHoe", "ManualModel": R(worker),
-                                                 "ForwardSpeed": 0.3, "WorkedLand": R(bed)}])
+    return moving_card(name, [bed], worker, {"type": NS + "ManualPloughHoe", "ManualModel": R(worker),
+                                             "ForwardSpeed": 0.3, "WorkedLand": R(bed)})
 
 
 def sowing_card(name):
@@ -142,9 +146,8 @@ def sowing_card(name):
     worker["children"].insert(0, mount(name, (0, 1.6, 0)))
     worker["children"] += [even, broadcast, farm.sack(name + "SeedBag", (0.35, 0.6, 0.05), (0.85, 0.8, 0.6, 1))]
     bed = farm.field(name + "Rows", (1.0, 0.005, NEAR + 4), (1.2, 7), rows=2)[0]
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [bed]), worker],
-                           active=False, comps=[{"type": NS + "SowSeedsHandManually", "HandModel": R(worker),
-                                                 "Particles1": R(even), "Particles2": R(broadcast)}])
+    return moving_card(name, [bed], worker, {"type": NS + "SowSeedsHandManually", "HandModel": R(worker),
+                                             "Particles1": R(even), "Particles2": R(broadcast)})
 
 
 def manure_card(name):
@@ -180,19 +183,17 @@ def wheel_card(name):
         apparatus.block(name + "OxHead", (0, 1.25, 0.95), (0.35, 0.35, 0.45), (0.82, 0.78, 0.7, 1))] + [
         apparatus.rod("%sOxLeg%d" % (name, i + 1), (sx * 0.22, 0.0, sz * 0.6), (sx * 0.22, 0.7, sz * 0.6), 0.06,
                       (0.7, 0.66, 0.6, 1)) for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))])
-    card = apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [flow, bullock] + rows),
+    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [flow, bullock] + rows),
                                              apparatus.group(name + "Rig", (-8, 2, NEAR + 2), [anchor(name)]),
                                              wheel], active=False, comps=[comp])
-    return card
 
 
 def sprinkler_card(name):
     spr, heads = farm.sprinklers(name + "Sprinklers", (0, 0, 0),
                                  heads=[(x, NEAR + z) for x in (-3, 3) for z in (4, 12, 20)])
-    card = apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [spr]),
+    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [spr]),
                                              apparatus.group(name + "Rig", (0, 3, NEAR), [anchor(name)])],
                            active=False, comps=[{"type": NS + "NozelRotation", "Nozel": ids(heads)}])
-    return card
 
 
 def drip_card(name):
@@ -233,16 +234,13 @@ def hand_card(name, weeding):
                             {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                             {"type": NS + "RemoveWeedsCutter"}]
     worker = farm.farmer(name + "Farmer", (x + 0.6, 0, NEAR + 0.6), turn=-90, tool=tool)
-    worker["rotation_note"] = None
-    del worker["rotation_note"]
     # The worker moves along his left: turned a quarter, his left is the row (+z).
     worker["transform"]["rotation"] = [0, 90, 0]
     worker["children"][0]["transform"]["rotation"] = [0, 0, 0]
     worker["children"].insert(0, mount(name, (0, 1.6, 0)))
     comp = {"type": NS + ("HandWeeding" if weeding else "HandCutting"), "HandModel": R(worker),
             "GrassAnimator": [R(p, "Animator") for p in falls]}
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), plants), worker],
-                           active=False, comps=[comp])
+    return moving_card(name, plants, worker, comp)
 
 
 def weedicide_card(name):
@@ -269,8 +267,7 @@ def harvester_card(name):
     stubble = [apparatus.prop("%sStubble%d" % (name, r + 1), "cube", (1.5 + r, 0.05, NEAR + 12), (0.15, 0.02, 23.5),
                               farm.STRAW) for r in range(3)]
     comp = {"type": NS + "Tractor", "TractorModel": R(machine), "TractorTire": ids(parts["wheels"])}
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), stubble), machine],
-                           active=False, comps=[comp])
+    return moving_card(name, stubble, machine, comp)
 
 
 cards = [
@@ -338,9 +335,7 @@ def card_button(name, caption, y):
 
 proceeds = []
 stage_panels = []
-slider_frame = None
-random_button = None
-equidistant = None
+equidistant = None  # the sowing stage's spacing slider
 index = 0
 for k, (bar, question, stage_cards) in enumerate(STAGES):
     kids = [ui.text_at("Question", question, ((30, -20), (460, 80), ui.TL, ui.TL), size=28, color=WHITE)]
@@ -351,8 +346,6 @@ for k, (bar, question, stage_cards) in enumerate(STAGES):
         index += 1
         kids.append(b)
         y -= 80
-        if k == 2 and name == "ManuallyCard":
-            pass
     if k == 2:
         random_button = card_button("RandomButton", "Random", y)
         random_button["components"][1]["colors"] = {"disabledColor": [0.45, 0.45, 0.5, 1]}
@@ -387,8 +380,7 @@ opening = ui.panel("OpeningPanel", [
 
 board_button = ui.button_at("ScoreBoardButton", "Show score board", ((-140, 40), (300, 70), ui.B, ui.B),
                             color=ui.BLUE, size=26)
-play_again = ui.button_at("PlayAgainButton", "Play again", ((170, 40), (240, 70), ui.B, ui.B), color=GO,
-                          size=26)
+play_again = ui.button_at("PlayAgainButton", "Play again", ((170, 40), (240, 70), ui.B, ui.B), color=GO, size=26)
 closing = ui.panel("ClosingPanel", [
     ui.text_at("ClosingTitle", "Your crop is harvested!", ((0, -30), (800, 70), ui.T, ui.T), size=40, color=WHITE),
     ui.text_at("ClosingText", "See how healthy your crop grew and how productive your farm was.",
@@ -468,14 +460,12 @@ INFO = [
     "The board closes; the totals stay on the bar.",
     "Now play the game yourself: Close starts it afresh.",
 ]
-info_cards = []
-for k, said in enumerate(INFO):
-    info_cards.append(ui.panel("Info%d" % (k + 1), [
-        ui.text_at("InfoText", said, ((0, -20), (520, 150), ui.T, ui.T), size=26, color=ui.INK),
-        ui.button_at("InfoNext", "Next", ((-20, 20), (160, 60), ui.BR, ui.BR), color=ui.BLUE, size=26,
-                     active=k + 1 < len(INFO)),
-        ui.button_at("InfoClose", "Close", ((20, 20), (160, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=26)],
-        ui.YELLOW, active=False, where=((-20, 200), (580, 270), ui.BR, ui.BR)))
+info_cards = [ui.panel("Info%d" % (k + 1), [
+    ui.text_at("InfoText", said, ((0, -20), (520, 150), ui.T, ui.T), size=26, color=ui.INK),
+    ui.button_at("InfoNext", "Next", ((-20, 20), (160, 60), ui.BR, ui.BR), color=ui.BLUE, size=26,
+                 active=k + 1 < len(INFO)),
+    ui.button_at("InfoClose", "Close", ((20, 20), (160, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=26)],
+    ui.YELLOW, active=False, where=((-20, 200), (580, 270), ui.BR, ui.BR)) for k, said in enumerate(INFO)]
 information = ui.group("InformationPanel", info_cards, active=False)
 
 pause = ui.button_at("PauseButton", "Pause", ((-20, 120), (160, 60), ui.BR, ui.BR), color=ui.BLUE, size=26)
@@ -500,8 +490,7 @@ manager = O("GameManager", [{
     "mobileControlMessage": R(touch_hint),
 }, {"type": NS + "PlayPause", "BtnPlayPaues": R(pause, "Button")}])
 
-bind(start_button, call(manager, GM, "ProceedButton"))
-for p in proceeds:
+for p in [start_button] + proceeds:
     bind(p, call(manager, GM, "ProceedButton"))
 bind(info_button, call(manager, GM, "InformationButton", R(info_image, "Image")))
 bind(board_button, call(manager, GM, "OpenClickHearButton"))
@@ -534,6 +523,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-20, -230), (460, 110), ui.TR, 
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, farm.sun(), surroundings, O("Land", [], lands), O("Cards", [], cards), pose_holder, view,
-                     manager, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     manager, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "CropManagement.json"), scene)

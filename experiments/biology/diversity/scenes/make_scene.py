@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, labels, out_path, pointers, ui  # noqa: E402
+from scenes import apparatus, camera as views, labels, out_path, pointers, screens, ui  # noqa: E402
 from scenes import specimens as S, write_json  # noqa: E402
 from scenes.core import O, R, call, component, set_active  # noqa: E402
 from scenes.infopanels import titled  # noqa: E402
@@ -135,9 +135,9 @@ PHYLA = [
 # Each phylum's button opens it by its own method.
 OPEN = {"Porifera": "OnClickPolifera", "Coelenterata": "OnClickCoelentarata"}
 # The scene names of the phylum's panel, stage and characteristics in the shared components.
-PREFIX = {"Porifera": "polifera", "Coelenterata": "coelenterata", "Platyhelminthes": "platyhelminthes",
-          "Nematoda": "nematoda", "Annelida": "annelida", "Protochordata": "protochordata",
-          "Arthropoda": "arthropoda", "Mollusca": "mollusca", "Echinodermata": "echinodermata"}
+PREFIX = {"Porifera": "polifera", **{p: p.lower() for p in ("Coelenterata", "Platyhelminthes", "Nematoda", "Annelida",
+                                                             "Protochordata", "Arthropoda", "Mollusca",
+                                                             "Echinodermata")}}
 # The vertebrate classes, in the order of their buttons' row; the tour visits them through the
 # index order 0, 3, 1, 4, 2, 5 of `vertibretaChilds`, which the row is listed in below.
 CLASSES = [("cyclostomata", "Cyclostomata", "Jawless fish-like animals with a sucking round mouth: lamprey, hagfish.",
@@ -155,6 +155,9 @@ CLASSES = [("cyclostomata", "Cyclostomata", "Jawless fish-like animals with a su
             ["Hair on the skin", "Mammary glands feed the young on milk", "Most give birth to live young",
              "Warm-blooded"])]
 VERTEBRATE_ROW_ORDER = ["cyclostomata", "amphibia", "aves", "pisces", "reptilia", "mammalia"]
+# The groups the topic frame browses, by their subtopics' component.
+SUBTOPICS = {"Porifera": "PoriferaSubTopic", "Coelenterata": "CoelenterataSubTopic",
+             "Platyhelminthes": "PlatyHelminthesSubTopic", "Gymnosperms": "GymnospermSubTopic"}
 
 # --- the plant kingdom ---------------------------------------------------------------------------
 # group: (button, caption, guidance text, its specimens)
@@ -234,7 +237,6 @@ def main():
     facing = []
 
     # ---- the animal half ----
-    bottom = []  # the bottom bar of the animal half
     reset_btn = Btn("ResetButton", "Reset", ((-690, 30), (200, 64), ui.B, ui.B), color=ui.RESET_RED, size=26)
     back_btn = Btn("BackButton", "Back", ((-460, 30), (200, 64), ui.B, ui.B), size=26)
     exit_btn = Btn("ExitButton", "Exit", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
@@ -347,7 +349,6 @@ def main():
             ui.text_at(name + "Text", text, ((0, -80), (520, 200), ui.T, ui.T), 23, align="UpperLeft"), exit_class],
             ui.PANEL, False, ((30, -20), (560, 420), ui.L, ui.L))
 
-
         # right of the class's panel, which stays open under it (centred, it lay over the panel's edge)
         class_cards[name] = key_panel(name + "Characteristics", caption + ": key characteristics", traits,
                                       [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")],
@@ -407,11 +408,8 @@ def main():
 
     # The topic frame: the kingdoms unfold their rows, the four browsable groups report to the topics.
     topics = O("Topics")
-    sub = {}
-    for t, cls in (("Porifera", "PoriferaSubTopic"), ("Coelenterata", "CoelenterataSubTopic"),
-                   ("Platyhelminthes", "PlatyHelminthesSubTopic"), ("Gymnosperms", "GymnospermSubTopic")):
-        sub[t] = O(t + "SubTopics")
-        topics["children"].append(sub[t])
+    sub = {t: O(t + "SubTopics") for t in SUBTOPICS}
+    topics["children"] += list(sub.values())
 
     # ---- the plant half ----
     plant_groups = ui.group("PlantGroups", [], active=False)
@@ -445,9 +443,7 @@ def main():
 
     # Each specimen: its tray on the table (its surroundings and name board), its model on a stand,
     # its model's buttons and key panel.
-    plant = {}
-    for member, (cap, traits) in SPECIMENS.items():
-        plant[member] = O(cap + "Views")
+    plant = {member: O(cap + "Views") for member, (cap, _) in SPECIMENS.items()}
     tray_look = {"spirogyra": WATER, "chara": WATER, "marsilea": WATER, "riccia": SOIL, "marchantia": SOIL,
                  "fern": [0.33, 0.26, 0.16, 1]}
     plant_models = {}
@@ -476,11 +472,9 @@ def main():
         cap, traits = SPECIMENS[member]
         tray = apparatus.prop(cap + "Tray", "cube", (0, TOP + 0.015, 0.05), (0.7, 0.03, 0.45), [0.82, 0.82, 0.85, 1])
         fill_ = apparatus.prop(cap + "TrayFill", "cube", (0, TOP + 0.032, 0.05), (0.66, 0.006, 0.41), tray_look[member])
-        parts = []
-        for j, (mesh, colour) in enumerate(plant_mesh(member)):
-            for n, x in enumerate((-0.16, 0.12)):
-                parts.append(made("%sInTray%d_%d" % (cap, n, j), mesh, "%s-%d" % (member, j), (x, TOP + 0.035, 0.08),
-                                  colour, (0, 40 * n, 0)))
+        parts = [made("%sInTray%d_%d" % (cap, n, j), mesh, "%s-%d" % (member, j), (x, TOP + 0.035, 0.08), colour,
+                      (0, 40 * n, 0))
+                 for j, (mesh, colour) in enumerate(plant_mesh(member)) for n, x in enumerate((-0.16, 0.12))]
         sign = board(cap + "Board", cap, (0.22, TOP + 0.035, -0.08))
         facing.append(sign[1])
         env_labels[member] = sign[1]
@@ -538,12 +532,6 @@ def main():
     back_field = {"spirogyra": "backButton", "chara": "bckbuttn", "riccia": "bckBttn", "marchantia": "bckBttn",
                   "marsilea": "bckBttn", "fern": "bckbttn"}
     env_field = {"marsilea": "environmant"}
-    open_method = {"spirogyra": ("syprogyatrue", "syprogyafalse", "modeltrue", "modelfalse"),
-                   "chara": ("charaTrue", "charaFalse", "modelTrue", "modelFalse"),
-                   "riccia": ("ricciaTrue", "ricciaFalse", "modelTrue", "modelFalse"),
-                   "marchantia": ("marchantiaharaTrue", "marchantiaharaFalse", "modelTrue", "modelFalse"),
-                   "marsilea": ("marsileaTrue", "marsileaFalse", "modelTrue", "modelFalse"),
-                   "fern": ("fernTrue", "fernFalse", "modelTrue", "modelFalse")}
     show_tabs = {"spirogyra": "activeChildtabManager", "chara": "activeChildTabManager", "riccia": "activeChildManager",
                  "marchantia": "childTabActive", "marsilea": "childTabActive", "fern": "childTabManagerTrue"}
     for member, comp in component_of.items():
@@ -561,8 +549,11 @@ def main():
         else:
             fields["model"] = R(model_objs[member])
         holder["components"].append(ns.comp(comp, **fields))
-        op_env, cl_env, op_model, cl_model = open_method[member]
-        calls(spec_open[member], ns.call(holder, comp, op_env))
+        # The component's own True and False open and close the tray, the model's the model (spirogyra's
+        # in lower case).
+        on, off = ("true", "false") if member == "spirogyra" else ("True", "False")
+        cl_env, cl_model = comp + off, "model" + off
+        calls(spec_open[member], ns.call(holder, comp, comp + on))
         calls(spec_close[member], ns.call(holder, comp, cl_env))
         calls(backs[member], ns.call(holder, comp, cl_env), ns.call(holder, comp, show_tabs[member]))
         calls(quits[member], ns.call(holder, comp, cl_model))
@@ -618,7 +609,7 @@ def main():
         card = key_panel(cap + "KeyPanel", cap + " plants: key characteristics", traits, [],
                          where=((0, -40), (880, 440), ui.C, ui.C))
         plant_bar["children"] += [group_title, key, back_, card] + names
-        comp = {"perennial": "perennial", "biennial": "biennial", "annual": "annual"}[member]
+        comp = member
         title_field = {"annual": "annualTitle"}.get(member, "title")
         plant_names = {"perennial": ("mangoTitle", "banyanTitle"), "biennial": ("radishTitle",),
                        "annual": ("sunfTitle", "marigTitle")}[member]
@@ -631,9 +622,8 @@ def main():
         holder = plant[member]
         holder["components"].append(ns.comp(comp, **fields))
         life[member] = holder
-        opens = {"perennial": ("perennialTrue", "perennialFalse", "keyTrue", "keyFalse"),
-                 "biennial": ("biennialTrue", "biennialFalse", "keyTrue", "keyFalse"),
-                 "annual": ("annualTure", "annualFalse", "keyActive", "keyDeactivate")}[member]
+        opens = (("annualTure", "annualFalse", "keyActive", "keyDeactivate") if member == "annual" else
+                 (member + "True", member + "False", "keyTrue", "keyFalse"))
         first = [ns.call(holder, comp, "awake")] if member == "biennial" else []
         calls(spec_open[member], ns.call(holder, comp, opens[0]), set_active(key, True), set_active(back_, True))
         calls(spec_close[member], ns.call(holder, comp, opens[1]), set_active(key, False), set_active(back_, False))
@@ -663,7 +653,6 @@ def main():
         calls(spec_open[member], ns.call(guides, "guidanceText", "textFalse"))
 
     # The tab controllers: the kingdoms, the phyla and the plant groups.
-    kingdom_ctl = {"Plantae": plants_btn, "Animalia": animals_btn}
     ctl = lambda b, kids, close: b["components"].append(ns.comp(  # noqa: E731
         "SubChildTabController", childButtons=[R(k, "Button") for k in kids],
         TabsToClose=[R(c, NS + "SubChildTabController") for c in close]))
@@ -687,19 +676,14 @@ def main():
     calls(animals_btn, set_active(animal_bar, True), set_active(plant_bar, False), set_active(plant_groups, False),
           set_active(animal_groups, True), ns.call(guides, "guidanceText", "textFalse"))
 
-    topic_list = []
-    for t, kind, type_ in (("Porifera", "PoriferaManager", 0), ("Coelenterata", "CoelenterataManager", 1),
-                           ("Platyhelminthes", "PlatyhelminthesManager", 2), ("Gymnosperms", "GymnospermsManager", 3)):
-        if t == "Gymnosperms":
-            infos_ = [{"subtopicAssociateButton": R(spec_open[m], "Button")} for m in GROUPS[3][3]]
-        else:
-            infos_ = [{"subtopicAssociateButton": R(b, "Button")} for b in specimen_btns[t]]
-        sub_kind = {"Porifera": "PoriferaSubTopic", "Coelenterata": "CoelenterataSubTopic",
-                    "Platyhelminthes": "PlatyHelminthesSubTopic", "Gymnosperms": "GymnospermSubTopic"}[t]
-        sub[t]["components"].append(ns.comp(sub_kind, subTopics=infos_))
-        sub[t]["components"].append(ns.comp(kind, chapterSubtopic=R(sub[t], NS + sub_kind), topicType=type_))
-        topic_list.append(R(sub[t], NS + kind))
-    topics["components"].append(ns.comp("PlantTopicsManager", allTopics=topic_list))
+    # Each subtopic's buttons: the gymnosperms' specimens, or a phylum's.
+    for type_, (t, sub_kind) in enumerate(SUBTOPICS.items()):
+        buttons = [spec_open[m] for m in GROUPS[3][3]] if t == "Gymnosperms" else specimen_btns[t]
+        sub[t]["components"] += [
+            ns.comp(sub_kind, subTopics=[{"subtopicAssociateButton": R(b, "Button")} for b in buttons]),
+            ns.comp(t + "Manager", chapterSubtopic=R(sub[t], NS + sub_kind), topicType=type_)]
+    topics["components"].append(ns.comp("PlantTopicsManager",
+                                        allTopics=[R(sub[t], NS + t + "Manager") for t in SUBTOPICS]))
 
     # The cards of the tours are written by tours.py, which wires the two tour scripts.
     import tours
@@ -729,8 +713,7 @@ def main():
                          O("Plants", [], list(plant.values()) + [syp1, guides, infos]),
                          O("PlantWorld", [], list(env_objs.values()) + [s for s in env_labels.values()] +
                            list(model_objs.values()) + syp_models[1:]),
-                         topics, labels_mgr, managers, screen] + list(poses.values()) +
-             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         topics, labels_mgr, managers, screen] + list(poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "Diversity.json"), scene)
 
 

@@ -145,9 +145,8 @@ def build(c):
                 active=False)
         shows = {"chara": "activeChildTabManager", "riccia": "activeChildManager", "marchantia": "childTabActive",
                  "marsilea": "childTabActive", "fern": "childTabManagerTrue"}[member]
-        closes = {"chara": "charaFalse", "riccia": "ricciaFalse", "marchantia": "marchantiaharaFalse",
-                  "marsilea": "marsileaFalse", "fern": "fernFalse"}[member]
-        calls(q, ns.call(holder, comp, "modelFalse"), ns.call(holder, comp, closes), ns.call(holder, comp, shows),
+        calls(q, ns.call(holder, comp, "modelFalse"), ns.call(holder, comp, comp + "False"),
+              ns.call(holder, comp, shows),
               set_active(q, False))
         tour_quits[member] = q
         c["plant_bar"]["children"].append(q)
@@ -175,10 +174,9 @@ def build(c):
                   key=B(rows_["fern"]["children"][0]), quit=R(quits["fern"]), fernQuit=R(tour_quits["fern"]),
                   InstructionBg=bg)
     life = c["life"]
-    span_back = {m: next(ch for ch in c["plant_bar"]["children"] if ch["name"] == m.capitalize() + "SpanBack")
-                 for m in ("perennial", "biennial", "annual")}
-    span_key = {m: next(ch for ch in c["plant_bar"]["children"] if ch["name"] == m.capitalize() + "KeyButton")
-                for m in ("perennial", "biennial", "annual")}
+    bar = {ch["name"]: ch for ch in c["plant_bar"]["children"]}
+    span_back, span_key = [{m: bar[m.capitalize() + what] for m in ("perennial", "biennial", "annual")}
+                           for what in ("SpanBack", "KeyButton")]
     per_g = gate("PerennialGate", "perennialIns", biennial=B(so["biennial"]), annual=B(so["annual"]),
                  perennial=B(so["perennial"]), gymno=B(gb["Gymnosperms"]), bck=B(span_back["perennial"]),
                  key=B(span_key["perennial"]), InstructionBg=bg, bckBtn=R(span_back["perennial"]))

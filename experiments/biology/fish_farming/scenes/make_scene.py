@@ -79,11 +79,10 @@ farm = apparatus.group("Farm", (0, 0, 0), [ground, main_pond, fish_school, ph_me
 
 # ---- the land visuals: the farm as the game goes on ----
 lands = [
-    apparatus.group("Land0Pond", (0, 0, 0), [apparatus.prop("PondSign", "cube", (-3.9, 0.6, -2.9), (0.08, 1.2, 0.08),
-                                                            BARK),
-                                             apparatus.block("PondSignBoard", (-3.9, 1.25, -2.95),
-                                                             (1.3, 0.55, 0.06), WHITE),
-                                             labels.ink("PondSignText", "Fish pond", (-3.9, 1.25, -2.99), size=0.08)]),
+    apparatus.group("Land0Pond", (0, 0, 0), [
+        apparatus.prop("PondSign", "cube", (-3.9, 0.6, -2.9), (0.08, 1.2, 0.08), BARK),
+        apparatus.block("PondSignBoard", (-3.9, 1.25, -2.95), (1.3, 0.55, 0.06), WHITE),
+        labels.ink("PondSignText", "Fish pond", (-3.9, 1.25, -2.99), size=0.08)]),
     apparatus.group("Land1Fingerlings", (0, 0, 0), [
         school("Fingerlings", (-1.8, 0, 0.8), 0.8, 6, 0.2, 0.45, 8, SILVER),
         apparatus.barrel("SeedBucket", (-3.2, 0.3, -2.8), (0.5, 0.3, 0.5), [0.2, 0.45, 0.85, 1])]),
@@ -113,26 +112,23 @@ sea = apparatus.group("Sea", (0, 0, 0), [
     apparatus.prop("SeaWater", "cube", (0, 0.1, 15.5), (44, 0.2, 5), SEA),
     apparatus.prop("Beach", "cube", (0, 0.05, 12.5), (44, 0.1, 1.2), [0.9, 0.82, 0.6, 1])])
 scenes = [
-    apparatus.group("ExtensivePond", (-12, 0, 1.5), [pond("BigPond", (0, 0, 0), (5.5, 5), 0.4,
-                                                          water_material("TankWater"),
-                                                          bank=[0.5, 0.45, 0.3, 1]),
-                                                     school("FewFish", (0, 0, 0), 1.6, 3, 0.2)]),
+    apparatus.group("ExtensivePond", (-12, 0, 1.5), [
+        pond("BigPond", (0, 0, 0), (5.5, 5), 0.4, water_material("TankWater"), bank=[0.5, 0.45, 0.3, 1]),
+        school("FewFish", (0, 0, 0), 1.6, 3, 0.2)]),
     apparatus.group("IntensiveTanks", (11, 0, 1.5), [
         apparatus.group("Tank%d" % k, (0, 0, z), [
             apparatus.shaped("TankWall", geometry.vessel(TANK, 0.12, lip=False), "tank", (0, 0.45, 0),
                              (2.6, 0.45, 2.6), CONCRETE),
             tank_water(),
             school("TankFish", (0, 0, 0), 0.7, 7, 0.5, 0.7, 6)]) for k, z in enumerate((-1.6, 1.6))]),
-    apparatus.group("MarineCage", (0, 0, 0), [sea,
-                                               apparatus.barrel("CageRing", (6, 0.28, 15.5), (3.2, 0.08, 3.2),
-                                                                [0.9, 0.9, 0.9, 1]),
-                                               apparatus.prop("CageNet", "cylinder", (6, 0.2, 15.5), (3.0, 0.02, 3.0),
-                                                              [0.25, 0.3, 0.3, 1])]),
+    apparatus.group("MarineCage", (0, 0, 0), [
+        sea, apparatus.barrel("CageRing", (6, 0.28, 15.5), (3.2, 0.08, 3.2), [0.9, 0.9, 0.9, 1]),
+        apparatus.prop("CageNet", "cylinder", (6, 0.2, 15.5), (3.0, 0.02, 3.0), [0.25, 0.3, 0.3, 1])]),
     apparatus.group("InlandRiver", (0, 0, 0), [
         apparatus.prop("River", "cube", (-17, 0.03, 4), (4, 0.06, 30), [0.3, 0.55, 0.7, 1]),
-        apparatus.group("Reeds", (-14.6, 0, 0), [apparatus.prop("Reed%d" % k, "cylinder", (0, 0.5, -6 + 1.4 * k),
-                                                                (0.08, 0.5, 0.08), [0.45, 0.6, 0.2, 1])
-                                                 for k in range(6)])]),
+        apparatus.group("Reeds", (-14.6, 0, 0), [
+            apparatus.prop("Reed%d" % k, "cylinder", (0, 0.5, -6 + 1.4 * k), (0.08, 0.5, 0.08), [0.45, 0.6, 0.2, 1])
+            for k in range(6)])]),
     apparatus.group("Estuary", (0, 0, 0), [
         apparatus.prop("Brackish", "cube", (-14, 0.04, 11.5), (8, 0.08, 4), [0.35, 0.5, 0.5, 1]),
         tree("Mangrove1", (-16, 0, 11), 1.6, 1.3), tree("Mangrove2", (-12.5, 0, 12), 1.8, 1.2)]),
@@ -148,17 +144,16 @@ scenes = [
             for k in range(4)], comps=[Anim("Paddles", [], [St("Turn", 1.5, curves=[turn(
                 "", (0, (0, 0, 0)), (0.75, (180, 0, 0)), (1.5, (360, 0, 0)), smooth=False)], loop=True)], [],
                 default="Turn")]),
-        apparatus.group("Bubbles", (0, 0.47, 1.0), [apparatus.prop("Bubble%d" % k, "sphere",
-                                                                   (0.4 * math.cos(k), 0, 0.3 * math.sin(k * 2)),
-                                                                   (0.12, 0.06, 0.12), WHITE) for k in range(6)])]),
+        apparatus.group("Bubbles", (0, 0.47, 1.0), [
+            apparatus.prop("Bubble%d" % k, "sphere", (0.4 * math.cos(k), 0, 0.3 * math.sin(k * 2)), (0.12, 0.06, 0.12),
+                           WHITE) for k in range(6)])]),
     apparatus.group("ClearWater", (0, 0, 0), [
         apparatus.rod("SecchiRope", (-2.2, 0.95, 1.2), (-2.2, 0.15, 1.2), 0.015, WHITE),
         apparatus.prop("SecchiDisc", "cylinder", (-2.2, 0.14, 1.2), (0.45, 0.01, 0.45), WHITE),
         apparatus.rod("SecchiPole", (-3.9, 0.1, 1.2), (-2.2, 0.95, 1.2), 0.03, BARK)]),
-    apparatus.group("CloudyWater", (0, 0, 0), [apparatus.prop("Algae%d" % k, "cylinder",
-                                                              (-2.5 + 1.2 * k, 0.5, 1.2 - 0.8 * (k % 2)),
-                                                              (0.8, 0.01, 0.6), [0.3, 0.55, 0.15, 1])
-                                               for k in range(5)]),
+    apparatus.group("CloudyWater", (0, 0, 0), [
+        apparatus.prop("Algae%d" % k, "cylinder", (-2.5 + 1.2 * k, 0.5, 1.2 - 0.8 * (k % 2)), (0.8, 0.01, 0.6),
+                       [0.3, 0.55, 0.15, 1]) for k in range(5)]),
     apparatus.group("LimeSacks", (0, 0, 0), [
         apparatus.block("Sack1", (5.2, 0.25, 2.6), (0.8, 0.5, 0.55), WHITE),
         apparatus.block("Sack2", (5.2, 0.75, 2.6), (0.8, 0.5, 0.55), WHITE),

@@ -12,8 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, out_path, sorting, tour, ui, write_bytes, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
+from scenes import apparatus, camera, out_path, screens, sorting, tour, ui, write_bytes, write_json  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, component, set_active  # noqa: E402
 
 NS = "GettingTOKnowPlants."
 
@@ -117,11 +117,9 @@ def plant_in_jar(cards):
                               (0, 0, side * 18))
         kids.append(leaf)
         parts.append(clickable(leaf, "Leaf", cards))
-    petals = []
-    for k in range(6):
-        a = 2 * math.pi * k / 6
-        petals.append(apparatus.prop("Petal%d" % k, "sphere", (0.045 * math.cos(a), 0.95 + 0.045 * math.sin(a), -0.01),
-                                     (0.07, 0.045, 0.012), MATERIALS["Flower"], (0, 0, math.degrees(a))))
+    petals = [apparatus.prop("Petal%d" % k, "sphere", (0.045 * math.cos(a), 0.95 + 0.045 * math.sin(a), -0.01),
+                             (0.07, 0.045, 0.012), MATERIALS["Flower"], (0, 0, math.degrees(a)))
+              for k, a in enumerate(2 * math.pi * i / 6 for i in range(6))]
     flower = apparatus.group("Flower", (0, 0, 0), petals + [apparatus.prop("FlowerCentre", "sphere", (0, 0.95, -0.012),
                                                                             (0.04, 0.04, 0.03), (0.98, 0.82, 0.25, 1))])
     kids.append(flower)
@@ -181,10 +179,9 @@ def twig():
     pot = apparatus.beaker("TwigPot", (0, 0, 0), height=0.12, radius=0.07, liquid=0.6)
     stem_pts = [(0, 0.01, 0), (0, 0.3, 0), (0.03, 0.6, 0)]
     branch = apparatus.tube("TwigStem", stem_pts, 0.01, MATERIALS["Twig"])
-    leaves = []
-    for i, (side, y) in enumerate(((-1, 0.3), (1, 0.4), (-1, 0.5), (1, 0.58))):
-        leaves.append(apparatus.prop("TwigLeaf%d" % i, "sphere", (side * 0.1 + (0.01 if y > 0.45 else 0), y, 0),
-                                     (0.2, 0.08, 0.012), MATERIALS["Leaf"], (0, 0, side * 20)))
+    leaves = [apparatus.prop("TwigLeaf%d" % i, "sphere", (side * 0.1 + (0.01 if y > 0.45 else 0), y, 0),
+                             (0.2, 0.08, 0.012), MATERIALS["Leaf"], (0, 0, side * 20))
+              for i, (side, y) in enumerate(((-1, 0.3), (1, 0.4), (-1, 0.5), (1, 0.58)))]
     return apparatus.group("Twig", (0, 0, 0), [pot, branch] + leaves), leaves
 
 
@@ -210,20 +207,12 @@ def activity(name, kids, active=False):
     return O(name, [{"type": NS + "TopicActivity"}], kids, active=active)
 
 
-def roots_game():
-    game = O("RootsGM")
-    screen, comp = sorting.two_types("RootsScreen", game, NS + "RootsGM", sorting.ROOT_HEADING, sorting.ROOT_TYPES,
-                                     sorting.ROOT_PLANTS, sorting.ROOT_NOTE)
+def sorting_game(name, manager, heading, types, plants, note, **layout):
+    """A colour-sorting game (the scene library's) on a canvas of its own, run by its `manager`."""
+    game = O(manager)
+    screen, comp = sorting.two_types(name[:-4] + "Screen", game, NS + manager, heading, types, plants, note, **layout)
     game["components"].append(comp)
-    return activity("RootsGame", [game, ui.canvas("RootsCanvas", [screen])])
-
-
-def venation_game():
-    game = O("PartsLeafsGM")
-    screen, comp = sorting.two_types("VenationScreen", game, NS + "PartsLeafsGM", sorting.VENATION_HEADING,
-                                     sorting.VENATION_TYPES, sorting.VENATION_PLANTS, sorting.VENATION_NOTE, side=220)
-    game["components"].append(comp)
-    return activity("VenationGame", [game, ui.canvas("VenationCanvas", [screen])])
+    return activity(name, [game, ui.canvas(name[:-4] + "Canvas", [screen])])
 
 
 tabs = [ui.button_at(n, c, ((320 + i * 300, -20), (280, 60), ui.TL, ui.TL), color=ui.NAVY, size=26)
@@ -241,8 +230,7 @@ zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -120), (22
 zoom["components"].append({"type": NS + "ZoomButton"})
 zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -170), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
 zoom_out = ui.button_at("ZoomOutButton", "Zoom out", ((-138, -170), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
-bind(zoom_in, call(zoom, NS + "ZoomButton", "zoomIn"))
-bind(zoom_out, call(zoom, NS + "ZoomButton", "zoomout"))
+bind_each((zoom_in, zoom_out), zoom, NS + "ZoomButton", ("zoomIn", "zoomout"))
 target = O("Target", pos=(0, 0.5, 0))
 poses = camera.poses(PLACES)
 cam = camera.main(*PLACES["Front"], fov=45, background=(0.9, 0.94, 0.98, 1),
@@ -278,11 +266,15 @@ for t in tabs + [to_leaf, to_roots]:
     if bench:
         t["components"][1]["onClick"].append(call(manager, NS + "UIManager", "CamFrontReset"))
         t["components"][1]["onClick"].append(call(manager, NS + "UIManager", "BackFromAllTabs"))
-switcher = O("Activities", [{"type": "Controller"}], [plant_activity, leaf_activity, roots_game(), venation_game()])
+switcher = O("Activities", [{"type": "Controller"}], [
+    plant_activity, leaf_activity,
+    sorting_game("RootsGame", "RootsGM", sorting.ROOT_HEADING, sorting.ROOT_TYPES, sorting.ROOT_PLANTS,
+                 sorting.ROOT_NOTE),
+    sorting_game("VenationGame", "PartsLeafsGM", sorting.VENATION_HEADING, sorting.VENATION_TYPES,
+                 sorting.VENATION_PLANTS, sorting.VENATION_NOTE, side=220)])
 
 scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), cam, rig, camera.sun(), post, tour_holder, manager,
-                     frame_canvas, switcher,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     frame_canvas, switcher, screens.event_system()]}
 path = out_path(__file__, "GettingTOKnowPlants.json")
 write_json(path, scene)
 sorting.pictures_beside(path, scene)

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.animators import St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.topicparts import clickable as part_of, done  # noqa: E402
@@ -111,8 +111,7 @@ def stopwatch(kind, name, pos):
             O(name + "Hand", [], [apparatus.prop(name + "HandBar", "cube", (0, 0.018, 0), (0.004, 0.036, 0.002),
                                                  [0.8, 0.1, 0.1, 1])], pos=(0, 0.05, -0.014)),
             apparatus.prop(name + "Milk", "cylinder", (0.09, 0.03, 0), (0.06, 0.03, 0.06), CURD)]
-    o = part_of(ns, kind, name, "StopWatch", run, size=(0.2, 0.1, 0.06), center=(0.04, 0.05, 0), kids=kids, pos=pos)
-    return o
+    return part_of(ns, kind, name, "StopWatch", run, size=(0.2, 0.1, 0.06), center=(0.04, 0.05, 0), kids=kids, pos=pos)
 
 
 # ----- the microscope view --------------------------------------------------------------------------
@@ -156,8 +155,7 @@ def group_object(kind, obj_name, shape, color, single):
     g["transform"] = {"position": [0, 0, 0]}
     o = part_of(ns, kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
                   isActivation=True)
-    o["components"][0]["activateObject"] = [R(single)]
-    o["components"][0]["deactivateObjects"] = [R(o)]
+    o["components"][0].update(activateObject=[R(single)], deactivateObjects=[R(o)])
     return o
 
 
@@ -271,11 +269,9 @@ def bench_topic(t):
         fields.setdefault("_tags", []).append(tags)
     bench = O(name + "Bench", [], bench_kids, active=False)
     by_name = {c["components"][0]["objectName"]: c for c in clicks}
-    steps = []
-    for names, offers in t["steps"]:
-        steps.append({"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
-                      "objNames": list(names), "outlinesObjs": [R(by_name[n], "MeshOutline") for n in names],
-                      "uiAnimators": []})
+    steps = [{"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
+              "objNames": list(names), "outlinesObjs": [R(by_name[n], "MeshOutline") for n in names],
+              "uiAnimators": []} for names, offers in t["steps"]]
     instructions = []
     for k, (words, obj) in enumerate(t["tour"]):
         p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (900, 64), ui.T, ui.T))
@@ -324,6 +320,17 @@ def virus_tour(slide, group):
     return [("Click %s to put it under the microscope." % slide, slide)] + tour_steps("", group, cells="the viruses")[2:]
 
 
+def virus_topic(name, slides, info, **more):
+    """A virus bench: its slides (slide name -> group field, single field, shape, colour) go under the
+    microscope one by one, each opening its group "G..."."""
+    groups = ["G" + g[5:] for g, _, _, _ in slides.values()]
+    return dict(name=name, cls=name + "Topic", click="ClickableObject" + name[:2], caption=name[1:], branch="Virus",
+                slides=list(slides), virus_views=[(g, s, shape, color, "G" + g[5:])
+                                                  for g, s, shape, color in slides.values()],
+                steps=[(list(slides), False), (["Microscope"], True), (groups, False)],
+                tour=virus_tour(next(iter(slides)), groups[0]), end="On%sEnd" % name, info=info, **more)
+
+
 TOPICS = [
     dict(name="BConcept", cls="BConceptTopic", click="ClickableObjectBC", caption="Concept", branch="Bacteria",
          samples=["Mud", "Apple", "DirtyWater"], views={k: BACTERIA_SHAPES[k] for k in ("Mud", "Apple", "DirtyWater")},
@@ -347,25 +354,10 @@ TOPICS = [
                 (["GCholera", "GTB", "GFood", "GLemon"], False)],
          tour=tour_steps("Water", "GCholera"), end="OnBHarmfulEnd",
          info="Some bacteria cause diseases: cholera from dirty water, TB, food spoilage, citrus canker."),
-    dict(name="VConcept", cls="VConceptTopic", click="ClickableObjectVC", caption="Concept", branch="Virus",
-         slides=["Slide%d" % i for i in range(1, 7)],
-         virus_views=[(g, s, shape, color, "G" + g[5:]) for g, s, shape, color in VIRUS_SLIDES.values()],
-         steps=[(["Slide%d" % i for i in range(1, 7)], False), (["Microscope"], True),
-                (["G" + g[5:] for g, _, _, _ in VIRUS_SLIDES.values()], False)],
-         tour=virus_tour("Slide1", "GInfluenza"), end="OnVConceptEnd",
-         info="Viruses are far smaller than bacteria and live only inside cells."),
-    dict(name="VUseful", cls="VUsefulTopic", click="ClickableObjectVU", caption="Useful", branch="Virus",
-         slides=["Slide"], virus_views=[("groupCowpox", "singleCowpox", "virus", [0.75, 0.65, 0.5, 1], "GCowpox")],
-         steps=[(["Slide"], False), (["Microscope"], True), (["GCowpox"], False)], tag_fields=["tags"],
-         tour=virus_tour("Slide", "GCowpox"), end="OnVUsefulEnd",
-         info="The cowpox virus gave us the first vaccine, against smallpox."),
-    dict(name="VHarmful", cls="VHarmfulTopic", click="ClickableObjectVH", caption="Harmful", branch="Virus",
-         slides=["Slide%d" % i for i in range(3, 7)],
-         virus_views=[(g, s, shape, color, "G" + g[5:]) for g, s, shape, color in HARMFUL_VIRUS_SLIDES.values()],
-         steps=[(["Slide%d" % i for i in range(3, 7)], False), (["Microscope"], True),
-                (["G" + g[5:] for g, _, _, _ in HARMFUL_VIRUS_SLIDES.values()], False)],
-         tour=virus_tour("Slide3", "GCorona"), end="OnVHarmfulEnd",
-         info="Harmful viruses: corona, tobacco mosaic, hepatitis B, polio."),
+    virus_topic("VConcept", VIRUS_SLIDES, "Viruses are far smaller than bacteria and live only inside cells."),
+    virus_topic("VUseful", {"Slide": ("groupCowpox", "singleCowpox", "virus", [0.75, 0.65, 0.5, 1])},
+                "The cowpox virus gave us the first vaccine, against smallpox.", tag_fields=["tags"]),
+    virus_topic("VHarmful", HARMFUL_VIRUS_SLIDES, "Harmful viruses: corona, tobacco mosaic, hepatitis B, polio."),
 ]
 
 
@@ -411,8 +403,8 @@ def main():
 
     # The waste-sorting scenario before the harmful bacteria's bench.
     harmful = topics[2]
-    garbage, anims = [], []
-    for i, (n, colour) in enumerate((("Pizza", PIZZA), ("Paper", PAPER), ("Water", apparatus.WATER), ("Lemon", LEMON))):
+    garbage, waste = [], (("Pizza", PIZZA), ("Paper", PAPER), ("Water", apparatus.WATER), ("Lemon", LEMON))
+    for i, (n, colour) in enumerate(waste):
         g = ui.rect(O("Garbage" + n, [{"type": "Image", "color": colour}, {"type": "Button"},
                                       {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
                                           "name": "Hint" + n, "layers": [{"name": "Base Layer", "states": [
@@ -430,10 +422,10 @@ def main():
         ui.PANEL), (0, -40), (1000, 520))
     scenario["components"].append(comp(
         "UIScenario", harmfulTopic=R(harmful, NS + "BHarmfulTopic"),
-        spritePizza=R(garbage[0], "Image"), spritePaper=R(garbage[1], "Image"), spriteWater=R(garbage[2], "Image"),
-        spriteLemon=R(garbage[3], "Image"), collectedImgs=[R(s, "Image") for s in slots],
-        pizzaAnim=R(garbage[0], "Animator"), paperAnim=R(garbage[1], "Animator"), waterAnim=R(garbage[2], "Animator"),
-        lemonAnim=R(garbage[3], "Animator"), bottomPnl=R(bottom_pnl), nextBtn=R(scenario_next), timeToComplete=0.5))
+        **{"sprite" + n: R(g, "Image") for (n, _), g in zip(waste, garbage)},
+        collectedImgs=[R(s, "Image") for s in slots],
+        **{n.lower() + "Anim": R(g, "Animator") for (n, _), g in zip(waste, garbage)},
+        bottomPnl=R(bottom_pnl), nextBtn=R(scenario_next), timeToComplete=0.5))
     for i, g in enumerate(garbage):
         bind(g, call(scenario, NS + "UIScenario", "OnSelectGarbage", i))
     bind(scenario_next, call(scenario, NS + "UIScenario", "OnNextBtn"))
@@ -466,8 +458,7 @@ def main():
     branches["Bacteria"]["components"][0]["examples"] = [R(e, NS + "Example") for e in examples]
     for t, topic in zip(TOPICS, topics):
         cls = t["cls"]
-        topic["components"][0]["prevTopic"] = R(branches[t["branch"]], NS + ("BacteriaTopic" if t["branch"] == "Bacteria"
-                                                                             else "VirusTopic"))
+        topic["components"][0]["prevTopic"] = R(branches[t["branch"]], NS + t["branch"] + "Topic")
         branches[t["branch"]]["components"][0].setdefault("subTopics", []).append(R(topic, NS + cls))
     chapter["components"][0].update(subTopics=[R(branches["Bacteria"], NS + "BacteriaTopic"),
                                                R(branches["Virus"], NS + "VirusTopic")],

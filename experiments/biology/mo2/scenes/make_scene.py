@@ -294,9 +294,8 @@ def build_page(p, i, topics):
     if p.get("second"):
         second = clickable(p["click"], code + "Group", p["second"], group_kids, (4, 4, 1), pos=(0, up[1], 0),
                            isActivation=True)
-        second["components"][0]["activateObject"] = [R(single)]
-        second["components"][0]["deactivateObjects"] = [R(second)]
-        second["components"][0]["postTarget"] = R(close_target)
+        second["components"][0].update(activateObject=[R(single)], deactivateObjects=[R(second)],
+                                       postTarget=R(close_target))
         clicks.append(second)
         closeup = [disc, second, single, tags]
     else:
@@ -307,8 +306,7 @@ def build_page(p, i, topics):
         parts = thing(code + "Thing", look)
         size, center = bound(parts)
         first = clickable(p["click"], code + "Thing", p["first"], parts, size, center, pos=(0, 0.06, 0))
-        first["components"][0]["postTarget"] = R(close_target)
-        first["components"][0]["currentTarget"] = R(target)
+        first["components"][0].update(postTarget=R(close_target), currentTarget=R(target))
         clicks.append(first)
         scene_kids.append(first)
     setters = []
@@ -383,13 +381,10 @@ def build_page(p, i, topics):
               singleCellObjects=[R(single)] if second else [], inSphereCameraPos=R(close_pos),
               uiConnect=R(BRIDGE, BRIDGE_T), cellSequences=steps, currentIsFUS=bool(p.get("fus")),
               objectsToEnable=[R(scene)], objectsToDisable=[R(d) for d in dioramas], tourStep=step,
-              tourNext=R(NEXTS[nxt], "Button") if nxt in NEXTS else None)
-    if ex["tourNext"] is None:
-        del ex["tourNext"]
+              **({"tourNext": R(NEXTS[nxt], "Button")} if nxt in NEXTS else {}))
     root["components"].append(ex)
     for c in clicks:
-        c["components"][0]["example"] = R(root, NS + "Example")
-        c["components"][0]["cellTopic"] = R(topic, topic_t)
+        c["components"][0].update(example=R(root, NS + "Example"), cellTopic=R(topic, topic_t))
     for s in setters:
         sc = s["components"][0]
         sc["example"] = R(root, NS + "Example")
@@ -463,11 +458,8 @@ def algae_useful(topic):
     bench = O("aUBench", [bench_anim], [board, bottle, pill] + beds + marks, pos=base, active=False)
     pill["components"][0]["parent"] = R(bench, "Animator")
     c = topic["components"][0]
-    steps = [{"objNames": ["FirstAU"], "outlinesObjs": [R(pill, NS + "Outline")], "isUIActivated": False,
-              "uiObjects": []},
-             {"objNames": ["SecondAU"], "outlinesObjs": [R(b, NS + "Outline") for b in beds], "isUIActivated": False,
-              "uiObjects": []},
-             {"objNames": [], "outlinesObjs": [], "isUIActivated": False, "uiObjects": []}]
+    steps = [{"objNames": names, "outlinesObjs": [R(o, NS + "Outline") for o in awaited], "isUIActivated": False,
+              "uiObjects": []} for names, awaited in ((["FirstAU"], [pill]), (["SecondAU"], beds), ([], []))]
     c.update(stateObjects=R(bench), teleportPost=R(bench_pos), postTarget=R(target), Bottle=R(bottle),
              bottleOutline=R(bottle, NS + "Outline"), greenPillAnimator=R(pill, "Animator"),
              pills=[R(pill)], pillResetPos=R(pill), beds=[R(m) for m in marks], cellSequences=steps,
@@ -580,8 +572,6 @@ def main():
             groups[g]["components"][0].setdefault("subTopics", []).append(R(topics[key], NS + key + "Topic"))
     chapter["components"][0].update(subTopics=[R(groups[g], NS + g + "Topic") for g in ("Algae", "Protozoa", "Fungi")],
                                     prevTopic=R(chapter, NS + "MO2Chapter"))
-    topics["AConcept"]["components"][0]["tags"] = None
-    del topics["AConcept"]["components"][0]["tags"]
 
     pages = [build_page(p, i, topics) for i, p in enumerate(PAGES)]
     for p, root in zip(PAGES, pages):

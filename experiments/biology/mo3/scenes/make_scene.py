@@ -49,7 +49,6 @@ def label(name, text, pos, size=0.012, active=True, card=False):
     return labels.ink(name, text, pos, size, active=active)
 
 
-
 # ----- what the student clicks ----------------------------------------------------------------------
 
 def clickable(kind, name, obj_name, kids, state, size, center=(0, 0, 0), pos=(0, 0, 0), condition="isClick",
@@ -102,21 +101,17 @@ def fridge():
     inside = apparatus.prop("FridgeInside", "cube", (0, 0.9, -0.05), (0.62, 1.7, 0.5), [0.85, 0.9, 0.95, 1])
     shelf = apparatus.prop("FridgeShelf", "cube", (0, 0.75, -0.05), (0.6, 0.02, 0.48), GLASS)
 
-    def door(name, y, h):
+    def door(name, y, h, kind, condition):
+        """A door the example of `kind` opens by its animator's `condition`."""
         panel = apparatus.prop(name + "Panel", "cube", (0.35, 0, 0), (0.7, h, 0.04), WHITE_GOODS)
         handle = apparatus.prop(name + "Handle", "cube", (0.62, 0, -0.04), (0.03, h * 0.5, 0.03), STEEL)
-        return O(name, [], [panel, handle], pos=(-0.35, y, -0.32))
+        return O(name, [comp(kind, objectName=name, isAnimating=True, condition=condition,
+                             currTopic=R(PM, NS + "PMTopic")),
+                        {"type": "BoxCollider", "size": [0.7, h, 0.06], "center": [0.35, 0, 0]},
+                        {"type": "MeshOutline", "enabled": False}], [panel, handle], pos=(-0.35, y, -0.32))
 
-    top = door("TopDoor", 1.55, 0.55)
-    top["components"] = [comp("ClickableCommonSalt", objectName="TopDoor", isAnimating=True, condition="isOpen",
-                              currTopic=R(PM, NS + "PMTopic")),
-                         {"type": "BoxCollider", "size": [0.7, 0.55, 0.06], "center": [0.35, 0, 0]},
-                         {"type": "MeshOutline", "enabled": False}]
-    bottom = door("Bdoor", 0.62, 1.15)
-    bottom["components"] = [comp("ClickablePasteurization", objectName="Bdoor", isAnimating=True, condition="isBopen",
-                                 currTopic=R(PM, NS + "PMTopic")),
-                            {"type": "BoxCollider", "size": [0.7, 1.15, 0.06], "center": [0.35, 0, 0]},
-                            {"type": "MeshOutline", "enabled": False}]
+    top = door("TopDoor", 1.55, 0.55, "ClickableCommonSalt", "isOpen")
+    bottom = door("Bdoor", 0.62, 1.15, "ClickablePasteurization", "isBopen")
     closed = [turn("TopDoor", (0, (0, 0, 0))), turn("Bdoor", (0, (0, 0, 0)))]
     states = [St("Idle", 0.5, curves=closed),
               St("TopOpen", 1.0, done(1.0), [turn("TopDoor", (0, (0, 0, 0)), (1.0, (0, -100, 0)))]),
@@ -126,8 +121,7 @@ def fridge():
     anim = Anim("Kitchen", ["isOpen", "isBopen"], states, trans)
     o = O("Fridge", [anim, comp("AnimationHandler")], [body, inside, shelf, top, bottom], pos=FRIDGE)
     for d in (top, bottom):
-        d["components"][0]["objAnimator"] = R(o, "Animator")
-        d["components"][0]["outlineObj"] = R(d, "MeshOutline")
+        d["components"][0].update(objAnimator=R(o, "Animator"), outlineObj=R(d, "MeshOutline"))
     return o, top, bottom
 
 
@@ -515,12 +509,11 @@ def main():
         b["active"] = False
     cycle_buttons = [browser.light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
                      for i, c in enumerate(CYCLES)]
-    blinks = []
     for b in cycle_buttons:
         b["components"].append({"type": "Animator", "enabled": False, "runtimeAnimatorController": {
             "name": b["name"] + "Blink", "layers": [{"name": "Base Layer", "states": [
                 St("Blink", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.06, 1.06, 1)), (1, (1, 1, 1)))], loop=True)]}]}})
-        blinks.append(R(b, "Animator"))
+    blinks = [R(b, "Animator") for b in cycle_buttons]
     cycle_panel = ui.rect(O("NitrogenCycleButtons", [], cycle_buttons, active=False, ui=True), (0, 40), (1500, 56),
                           ui.B, ui.B)
     chrome = browser.Chrome(NS, "MO3UIStateBridge", "In this tour you will learn to move the camera, then keep food "

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, component, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show  # noqa: E402
 from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -128,7 +128,6 @@ def card(name, heading, body, buttons=(), where=CARD_AT, active=False):
                   kids=buttons, color=CARD, active=active)
 
 
-
 def title(name, said, active=False):
     return ui.notice(name, said, ((250, -20), (640, 60), ui.T, ui.T), size=32, color=ui.NAVY, ink=ui.WHITE,
                      active=active)
@@ -178,14 +177,14 @@ def tab_column(tabs, x):
 
 
 asexual_buttons, sexual_buttons = tab_column(ASEXUAL, 300), tab_column(SEXUAL, 632)
-asexual_tab = Btn("AsexualTab", "Asexual reproduction", ((300, -20), (320, 56), ui.TL, ui.TL), color=ui.NAVY)
-sexual_tab = Btn("SexualTab", "Sexual reproduction", ((632, -20), (320, 56), ui.TL, ui.TL), color=ui.NAVY)
-asexual_tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in asexual_buttons]))
-sexual_tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in sexual_buttons]))
-bind(asexual_tab, ns.call(asexual_tab, "ChildScript", "ToggleChildren", True),
-     ns.call(sexual_tab, "ChildScript", "ToggleChildren", False))
-bind(sexual_tab, ns.call(sexual_tab, "ChildScript", "ToggleChildren", True),
-     ns.call(asexual_tab, "ChildScript", "ToggleChildren", False))
+asexual_tab, sexual_tab = tabs = [Btn(n, c, ((x, -20), (320, 56), ui.TL, ui.TL), color=ui.NAVY)
+                                  for n, c, x in (("AsexualTab", "Asexual reproduction", 300),
+                                                  ("SexualTab", "Sexual reproduction", 632))]
+# A main tab opens its own row of ways and closes the other's.
+for tab, other, kids in zip(tabs, tabs[::-1], (asexual_buttons, sexual_buttons)):
+    tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in kids]))
+    bind(tab, ns.call(tab, "ChildScript", "ToggleChildren", True),
+         ns.call(other, "ChildScript", "ToggleChildren", False))
 child_tabs = asexual_buttons + sexual_buttons
 tab_bar = ui.group("TabBar", [asexual_tab, sexual_tab] + child_tabs)
 welcome = ui.notice("Welcome", "Living things make more of their kind in many ways. Choose asexual or sexual "
@@ -257,14 +256,12 @@ calendar = O("Calendar", [], [calendar_board, bench_label("CalendarTitle", "Cale
                                    (CAL_X, TOP + 0.005, 0.52), apparatus.WOOD)], active=False)
 seed_kids += [sprayer, calendar]
 # The mist of each pot's spraying.
-sprays = []
-for p in range(4):
-    sprays.append(particles("Spray%d" % (p + 1), (XS[p], TOP + 0.2, POT_Z), [0.75, 0.88, 1, 0.8], 0.01, 0.15, 0.5,
-                            60, active=False))
+sprays = [particles("Spray%d" % (p + 1), (XS[p], TOP + 0.2, POT_Z), [0.75, 0.88, 1, 0.8], 0.01, 0.15, 0.5, 60,
+                    active=False) for p in range(4)]
 seed_kids += sprays
 # Three days of growth: the maize's shoot and roots in pot 1, the wheat's roots in pot 3 (the pots
 # turn see-through at the pot stage). The calendar's page shows the day with the maize's stage.
-maize_plant, maize_root, wheat_root = [], [], []
+maize_plant, maize_root = [], []
 for d in range(3):
     shoot = stalk("MaizeDay%d" % (d + 1), (XS[0], TOP + 0.088, POT_Z), 0.04 + 0.06 * d, leaves=1 + (d > 0),
                   leaf=0.015 + 0.01 * d)
@@ -272,8 +269,8 @@ for d in range(3):
                                         0.008))
     maize_plant.append(hidden(shoot))
     maize_root.append(roots("MaizeRootDay%d" % (d + 1), (XS[0], TOP + 0.085, POT_Z), 0.02 + 0.02 * d, False))
-for d in range(2):
-    wheat_root.append(roots("WheatRootDay%d" % (d + 2), (XS[2], TOP + 0.085, POT_Z), 0.02 + 0.025 * d, False, 6))
+wheat_root = [roots("WheatRootDay%d" % (d + 2), (XS[2], TOP + 0.085, POT_Z), 0.02 + 0.025 * d, False, 6)
+              for d in range(2)]
 seed_kids += maize_plant + maize_root + wheat_root + seed_labels + seed_labels2
 
 # The bench's controller: each seed heap to its bowl, then into its pot, the sprayer over the pots.
@@ -308,15 +305,12 @@ def spraying(name):
     return St(name, 12, events, [move("Sprayer", *keys)])
 
 
-seed_states = [St("Idle")]
-flags = []
-for i, kind in enumerate(SEEDS):
-    flag = {"Beans": "BeansToBowl", "Maize": "MaizeToBowl", "Wheat": "WheatToBowl", "Gram": "GramsToBowl"}[kind]
-    seed_states.append(St(flag, 1.5, curves=[to_bowl(kind, i)]))
-    flags.append(flag)
-for kind, flag in (("Maize", "MaizeToPot"), ("Beans", "BeansToPot"), ("Wheat", "WheatToPot"), ("Gram", "GramToPot")):
-    seed_states.append(St(flag, 1.5, curves=[to_pot(kind, SEEDS.index(kind))]))
-    flags.append(flag)
+# Each heap to its bowl in the bench's order, then into its pot in the pots' order.
+BOWL_FLAGS = ["BeansToBowl", "MaizeToBowl", "WheatToBowl", "GramsToBowl"]
+POTTED = ["Maize", "Beans", "Wheat", "Gram"]
+seed_states = ([St("Idle")] + [St(f, 1.5, curves=[to_bowl(k, i)]) for i, (k, f) in enumerate(zip(SEEDS, BOWL_FLAGS))] +
+               [St(k + "ToPot", 1.5, curves=[to_pot(k, SEEDS.index(k))]) for k in POTTED])
+flags = BOWL_FLAGS + [k + "ToPot" for k in POTTED]
 # The tour's preview: a shower over the bowls as the sprayer and calendar come out.
 seed_states += [spraying("Sprayer"), spraying("Sprayer2"),
                 St("ForInstructions", 2, [(0.1, "PlayWaterShower"), (1.5, "OffWaterShower")])]
@@ -626,15 +620,15 @@ spore_hint = ui.notice("SporeHint", "Click the bread, or the spray bottle, to se
 spore_screen = ui.group("SporeActivity", [spore_hint] + back_and_reset("Spore", [], []), active=False)
 spore_manager = O("SporeFormation")
 spore_do = ns.on(spore_manager, "SporeFormation")
-spore_cards = [card("SporeInfo1", "Moist bread", "A slice of bread is moistened and kept in a warm, dark place "
-                    "for two or three days.", [Btn("SporeNext1", "Next", ((0, 20), (200, 56), ui.B, ui.B),
-                                                   [spore_do("OnNext")])]),
-               card("SporeInfo2", "Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The "
-                    "small black dots are its spore cases.", [Btn("SporeNext2", "Next", ((0, 20), (200, 56), ui.B, ui.B),
-                                                                  [spore_do("OnNext2")])]),
-               card("SporeInfo3", "Spores spread", "Spores are light and are carried by air and water. On moist food "
-                    "each grows into new mould.", [Btn("SporeZoom", "Zoom in", ((0, 20), (200, 56), ui.B, ui.B),
-                                                       [spore_do("OnClickZoomIn")])])]
+SPORE_CARDS = [("Moist bread", "A slice of bread is moistened and kept in a warm, dark place for two or three days.",
+                "SporeNext1", "Next", "OnNext"),
+               ("Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The small black dots are "
+                "its spore cases.", "SporeNext2", "Next", "OnNext2"),
+               ("Spores spread", "Spores are light and are carried by air and water. On moist food each grows into "
+                "new mould.", "SporeZoom", "Zoom in", "OnClickZoomIn")]
+spore_cards = [card("SporeInfo%d" % (k + 1), heading, said,
+                    [Btn(b, c, ((0, 20), (200, 56), ui.B, ui.B), [spore_do(m)])])
+               for k, (heading, said, b, c, m) in enumerate(SPORE_CARDS)]
 bread_scene3["components"][-1]["spores"] = R(spore_manager, NS + "SporeFormation")
 spore_manager["components"].append(ns.comp(
     "SporeFormation", active=R(spore_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
@@ -991,9 +985,8 @@ df_pages = [hidden(ui.text_at("FertilisationQuestion%d" % (k + 1), "%d. %s" % (k
 df_answer_a = Btn("FertilisationAnswer", "Fertilisation", ((-200, 60), (340, 64), ui.C, ui.C), color=[0.15, 0.5, 0.25, 1])
 df_answer_b = Btn("DoubleFertilisationAnswer", "Double fertilisation", ((200, 60), (340, 64), ui.C, ui.C),
                   color=[0.15, 0.5, 0.25, 1])
-df_prev = Btn("FertilisationPrevious", "Previous", ((-240, 30), (200, 56), ui.B, ui.B))
-df_next = Btn("FertilisationNext", "Next", ((0, 30), (200, 56), ui.B, ui.B))
-df_submit = Btn("FertilisationSubmit", "Submit", ((240, 30), (200, 56), ui.B, ui.B), active=False)
+df_prev, df_next, df_submit = [Btn("Fertilisation" + w, w, ((x, 30), (200, 56), ui.B, ui.B), active=w != "Submit")
+                               for w, x in (("Previous", -240), ("Next", 0), ("Submit", 240))]
 df_results = [ui.rect(O("FertilisationResult%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}],
                         [ui.text_at("FertilisationResult%dText" % (k + 1), str(k + 1), ((0, 0), (60, 60), ui.C, ui.C),
                                     26)], ui=True), (-200 + 100 * k, -30), (70, 70), ui.C, ui.C)
@@ -1020,9 +1013,8 @@ df_quiz["components"] += [
             text1=R(df_text1), text2=R(df_text2), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB])]
 df_ui = ns.on(df_quiz, "DoubleFertilizationQuizUI")
 df_q = ns.on(df_quiz, "DoubleFerilisation")
-bind(df_prev, ns.call(df_quiz, "DoubleFertilizationQuizUI", "PrevClicked"))
-bind(df_next, ns.call(df_quiz, "DoubleFertilizationQuizUI", "NextClicked"))
-bind(df_submit, ns.call(df_quiz, "DoubleFertilizationQuizUI", "SubmitButtonClicked"))
+bind_each((df_prev, df_next, df_submit), df_quiz, NS + "DoubleFertilizationQuizUI",
+          ("PrevClicked", "NextClicked", "SubmitButtonClicked"))
 df_video = video("FertilisationVideo", "videoScript3", "DoubleFertilisation", kids=[df_text1, df_text2],
                  doubleFertilization=R(df_quiz, NS + "DoubleFertilizationQuizUI"), pauseBtn=R(df_pause),
                  playBtn=R(df_play))

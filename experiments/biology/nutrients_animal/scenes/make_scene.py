@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
 
 NS = "NutrientsAnimal."
@@ -26,17 +26,15 @@ BACKGROUND = (0.8, 0.87, 0.95, 1)
 TABS = [("IodineTest", "Iodine test"), ("HumanDigestion", "Human digestion"), ("NaturalIndicator", "Flower indicators")]
 
 
-def con_animator(name, states, enabled=True):
-    """An animator driven by the integer "con": `states` maps a value to (state name, length, curves);
-    each value plays its state from any other."""
-    st = [{"name": "Idle", "length": 1}]
-    tr = []
-    for value, (state, length, curves) in states.items():
-        st.append({"name": state, "length": length, "curves": list(curves)})
-        tr.append({"from": "AnyState", "to": state, "conditions": [{"mode": "Equals", "parameter": "con",
-                                                                     "threshold": value}]})
+def con_animator(name, states, enabled=True, param="con", start=-1):
+    """An animator driven by the integer `param` (at `start` first): `states` maps a value to (state
+    name, length, curves); each value plays its state from any other."""
+    st = [{"name": "Idle", "length": 1}] + [{"name": state, "length": length, "curves": list(curves)}
+                                            for state, length, curves in states.values()]
+    tr = [{"from": "AnyState", "to": state, "conditions": [{"mode": "Equals", "parameter": param, "threshold": value}]}
+          for value, (state, _, _) in states.items()]
     a = {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": "con", "type": "Int", "defaultInt": -1}],
+        "name": name, "parameters": [{"name": param, "type": "Int", "defaultInt": start}],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
     if not enabled:
         a["enabled"] = False
@@ -359,15 +357,7 @@ def digestion_states():
                                               (1.6, lift((0.1, 0.25, -0.01))), (2.5, P["large"]))]),
         10: ("Rest", 0.1, [show("Food", (0, False))]),
     }
-    st = [{"name": "Idle", "length": 1}]
-    tr = []
-    for value, (name, length, curves) in states.items():
-        st.append({"name": name, "length": length, "curves": curves})
-        tr.append({"from": "AnyState", "to": name, "conditions": [{"mode": "Equals", "parameter": "condition",
-                                                                    "threshold": value}]})
-    return {"type": "Animator", "runtimeAnimatorController": {
-        "name": "HumanDigestion", "parameters": [{"name": "condition", "type": "Int", "defaultInt": 10}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
+    return con_animator("HumanDigestion", states, param="condition", start=10)
 
 
 def human_digestion():
@@ -390,10 +380,8 @@ def human_digestion():
                                      ui.text_at("Carbs%dText" % i, "Carbohydrates: " + carb,
                                                 ((0, -70), (560, 90), ui.T, ui.T), size=24, align="UpperLeft")],
                      active=False)
-        f = ui.text_at("Fat%d" % i, "Fats: " + fat, ((0, -170), (560, 90), ui.T, ui.T), size=24, align="UpperLeft")
-        p = ui.text_at("Protein%d" % i, "Proteins: " + protein, ((0, -270), (560, 90), ui.T, ui.T), size=24,
-                       align="UpperLeft")
-        f["active"] = p["active"] = False
+        f, p = [ui.text_at(n % i, words, ((0, y), (560, 90), ui.T, ui.T), size=24, align="UpperLeft", active=False)
+                for n, words, y in (("Fat%d", "Fats: " + fat, -170), ("Protein%d", "Proteins: " + protein, -270))]
         carbs.append(c), fats.append(f), proteins.append(p)
         cards += [c, f, p]
     stage_panel = ui.panel("StagePanel", cards, where=((-30, -110), (600, 380), ui.TR, ui.TR))
@@ -419,9 +407,7 @@ def human_digestion():
                                   "HumanHighlighter": R(liver, NS + "HumanHighlighter"),
                                   "NextCollider": R(liver, "BoxCollider")})
     dig = NS + "HumanDigestion"
-    bind(start, call(controller, dig, "ResetWholeHumanDigestion"))
-    bind(prev, call(controller, dig, "PrevFunc"))
-    bind(nxt, call(controller, dig, "Nextfunc"))
+    bind_each((start, prev, nxt), controller, dig, ("ResetWholeHumanDigestion", "PrevFunc", "Nextfunc"))
     bind(reset, call(controller, dig, "ResetMainButton"), call(stomach, NS + "HighlightnAnimation", "ResetHighlighter"),
          call(liver, NS + "HumanHighlighter", "ResetHighlighter"), set_active(liver_info, False))
     bench = O("DigestionBench", [], room() + [model])

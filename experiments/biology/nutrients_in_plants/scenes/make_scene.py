@@ -174,18 +174,15 @@ CLIPS = {
     2: (2.0, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.5, (-1.2, 0.5, 0.62)), (2.0, (-1.2, 0, 0.62))),
               move("KOH", (0, IN_JAR), (0.5, (IN_JAR[0], 0.3, IN_JAR[2])), (1.5, (-0.95, 0.3, 0.6)),
                    (2.0, (-0.95, 0, 0.6)))], [(2.0, "IncrementNumber")]),
-    # A leaf picked from each plant into the petri dish.
-    3: (1.5, [move("Leaves1", (0, at("Leaves1")), (0.6, (at("Leaves1")[0], 0.5, 0)), (1.5, in_dish[0])),
-              turn("Leaves1", (0, START["Leaves1"][1]), (1.5, (0, 90, 0)))], [(1.5, "IncrementNumber")]),
-    4: (1.5, [move("Leaves2", (0, at("Leaves2")), (0.6, (at("Leaves2")[0], 0.5, 0)), (1.5, in_dish[1])),
-              turn("Leaves2", (0, START["Leaves2"][1]), (1.5, (0, 90, 0)))], [(1.5, "IncrementNumber")]),
+    # A leaf picked from each plant into the petri dish (clips 3 and 4).
+    **{3 + k: (1.5, [move(n, (0, at(n)), (0.6, (at(n)[0], 0.5, 0)), (1.5, in_dish[k])),
+                     turn(n, (0, START[n][1]), (1.5, (0, 90, 0)))], [(1.5, "IncrementNumber")])
+       for k, n in enumerate(("Leaves1", "Leaves2"))},
     # The dish with the leaves onto the tripod's gauze.
     5: (1.5, [move("PetriDish", (0, at("PetriDish")), (0.5, (at("PetriDish")[0], 0.3, at("PetriDish")[2])),
-                   (1.1, (dish_up[0], 0.3, dish_up[2])), (1.5, dish_up)),
-              move("Leaves1", (0, in_dish[0]), (0.5, (in_dish[0][0], 0.312, in_dish[0][2])),
-                   (1.1, (on_tripod[0][0], 0.312, on_tripod[0][2])), (1.5, on_tripod[0])),
-              move("Leaves2", (0, in_dish[1]), (0.5, (in_dish[1][0], 0.312, in_dish[1][2])),
-                   (1.1, (on_tripod[1][0], 0.312, on_tripod[1][2])), (1.5, on_tripod[1]))],
+                   (1.1, (dish_up[0], 0.3, dish_up[2])), (1.5, dish_up))] +
+        [move("Leaves%d" % (k + 1), (0, d), (0.5, (d[0], 0.312, d[2])), (1.1, (t[0], 0.312, t[2])), (1.5, t))
+         for k, (d, t) in enumerate(zip(in_dish, on_tripod))],
         [(1.5, "IncrementNumber")]),
     # The burner slides under the tripod.
     6: (1.2, [move("Burner", (0, at("Burner")), (1.2, TRIPOD))], [(1.2, "IncrementNumber")]),
@@ -202,11 +199,18 @@ for k in (7, 8, 9):
     length, curves, events = CLIPS[k]
     CLIPS[k] = (length, curves, events + [(length, "IncrementNumber")])
 
-states = [{"name": "S%d" % k, "length": length, "curves": curves,
-           "events": [{"time": t, "functionName": f} for t, f in events]} for k, (length, curves, events) in CLIPS.items()]
-setup_anim = anim("CO2Setup", states, params=[{"name": SEQ, "type": "Int"}], idle=False, default="S0", enabled=False,
-                  transitions=[{"from": "AnyState", "to": "S%d" % k, "conditions": [
-                      {"mode": "Equals", "parameter": SEQ, "threshold": k}]} for k in CLIPS])
+
+def numbered(name, clips):
+    """A set-up's animator: clip k, (length, curves, events), plays when "SeqNum" is k."""
+    states = [{"name": "S%d" % k, "length": length, "curves": curves,
+               "events": [{"time": t, "functionName": f} for t, f in events]} for k, (length, curves, events) in
+              clips.items()]
+    return anim(name, states, params=[{"name": SEQ, "type": "Int"}], idle=False, default="S0", enabled=False,
+                transitions=[{"from": "AnyState", "to": "S%d" % k, "conditions": [
+                    {"mode": "Equals", "parameter": SEQ, "threshold": k}]} for k in clips])
+
+
+setup_anim = numbered("CO2Setup", CLIPS)
 plant1, plant2 = Plant("Pot1", POT1), Plant("Pot2", POT2)
 items = [koh, plant1, plant2, petri, burner, alcohol, water, dropper, *leaves]
 
@@ -258,26 +262,21 @@ cl_on_beaker = (CL_TRIPOD[0], GAUZE + 0.15, CL_TRIPOD[2])
 cl_in_dish = (CL_TRIPOD[0], GAUZE + 0.164, CL_TRIPOD[2])
 CL_CLIPS = {
     0: (0.1, [move("ClPetriDish", (0, CL_START["ClPetriDish"][0])), move("ClLeaf", (0, CL_START["ClLeaf"][0])),
-              turn("ClLeaf", (0, (0, 0, 0)))], []),
+              turn("ClLeaf", (0, (0, 0, 0))), scale("ClFlame", (0, (0.001, 0.001, 0.001)))], []),
     # The dish of alcohol onto the beaker of hot water.
     1: (1.5, [move("ClPetriDish", (0, CL_START["ClPetriDish"][0]), (0.5, (-0.2, 0.45, -0.1)),
                    (1.1, (cl_on_beaker[0], 0.45, cl_on_beaker[2])), (1.5, cl_on_beaker))], [(1.5, "IncrementNumber")]),
     # The leaf into the alcohol, the burner lit under the water.
     2: (1.5, [move("ClLeaf", (0, CL_START["ClLeaf"][0]), (0.5, (-0.5, 0.5, -0.05)),
-                   (1.1, (cl_in_dish[0], 0.5, cl_in_dish[2])), (1.5, cl_in_dish)), turn("ClLeaf", (0, (0, 0, 0)), (1.5, (0, 40, 0)))],
+                   (1.1, (cl_in_dish[0], 0.5, cl_in_dish[2])), (1.5, cl_in_dish)),
+              turn("ClLeaf", (0, (0, 0, 0)), (1.5, (0, 40, 0))),
+              scale("ClFlame", (0, (0.001, 0.001, 0.001)), (0.5, FLAME_SIZE))],
         [(1.5, "IncrementNumber")]),
     # The leaf back onto the white tile.
     3: (1.5, [move("ClLeaf", (0, cl_in_dish), (0.5, (cl_in_dish[0], 0.5, cl_in_dish[2])), (1.1, (-0.5, 0.5, -0.05)),
                    (1.5, CL_START["ClLeaf"][0])), turn("ClLeaf", (0, (0, 40, 0)), (1.5, (0, 0, 0)))], []),
 }
-cl_states = [{"name": "S%d" % k, "length": length, "curves": curves,
-              "events": [{"time": t, "functionName": f} for t, f in events]} for k, (length, curves, events) in
-             CL_CLIPS.items()]
-cl_states[0]["curves"].append(scale("ClFlame", (0, (0.001, 0.001, 0.001))))
-cl_states[2]["curves"].append(scale("ClFlame", (0, (0.001, 0.001, 0.001)), (0.5, FLAME_SIZE)))
-cl_anim = anim("ChlorophyllSetup", cl_states, params=[{"name": SEQ, "type": "Int"}], idle=False, default="S0",
-               enabled=False, transitions=[{"from": "AnyState", "to": "S%d" % k, "conditions": [
-                   {"mode": "Equals", "parameter": SEQ, "threshold": k}]} for k in CL_CLIPS])
+cl_anim = numbered("ChlorophyllSetup", CL_CLIPS)
 chlorophyll_setup = group("ChlorophyllSetup", (0.25, TOP, 0.25), [
     apparatus.tripod("ClTripod", CL_TRIPOD, height=0.2, radius=0.09),
     apparatus.burner("ClBurner", CL_TRIPOD, height=0.16), cl_flame, cl_beaker, cl_petri, cl_tile, cl_leaf],
@@ -335,9 +334,8 @@ CO2_TEXTS = ["The potassium hydroxide (KOH) in the jar takes up its carbon dioxi
              "for eight hours.",
              "The leaves are boiled in alcohol: their green chlorophyll comes out into the alcohol.",
              "Iodine turns blue-black where there is starch. Click a leaf to look at them closely."]
-co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (860, 100), ui.C, ui.C), size=24) for k, t in enumerate(CO2_TEXTS)]
-for t in co2_texts:
-    t["active"] = False
+co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (860, 100), ui.C, ui.C), size=24, active=False)
+             for k, t in enumerate(CO2_TEXTS)]
 co2_label_panel = ui.panel("CO2LabelPanel", co2_texts, where=((0, -100), (900, 110), ui.T, ui.T), active=False)
 pop_up = ui.notice("AlcoholPopUp", "Take care: alcohol catches fire easily. Heat it gently and keep the flame small.",
                    ((0, 150), (760, 90), ui.C, ui.C), size=24, color=ui.YELLOW, active=False)
@@ -406,12 +404,11 @@ def VideoScreen(name, video, captions=(), waits=()):
     return screen, surface, start_image, box_img, play, pause, panel, texts
 
 
-video_screens = {}
-for key, video, captions in (("Water", "PlantWater", ()), ("Light", "PlantLight", LIGHT_CAPTIONS),
-                             ("Hetero", "PitcherPlant", PITCHER_CAPTIONS)):
-    video_screens[key] = VideoScreen(key, video, captions)
+VIDEOS = (("Water", "PlantWater", ()), ("Light", "PlantLight", LIGHT_CAPTIONS),
+          ("Hetero", "PitcherPlant", PITCHER_CAPTIONS))
+video_screens = {key: VideoScreen(key, video, captions) for key, video, captions in VIDEOS}
 start_images = {k: v[2] for k, v in video_screens.items()}
-for key, video in (("Water", "PlantWater"), ("Light", "PlantLight"), ("Hetero", "PitcherPlant")):
+for key, video, _ in VIDEOS:
     screen, surface, start_image, box_img, play, pause, panel, texts = video_screens[key]
     surface["components"].append(ns.comp("videoScript", videoName=video, playOnAwake=False,
                                          startImageWater=R(start_images["Water"]),
@@ -460,8 +457,7 @@ cam["components"].append(ns.comp("FlashOutline", outlineEffectScript=R(cam, "Out
 switch = views.switch(O("CameraSwitch"), NS, poses_, view_of, cam)
 switch["components"].append(ns.comp("MouseCursor"))
 # The zoom slider's value is the field of view.
-zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged")]
-zoom["components"][0]["value"] = 50
+zoom["components"][0].update(onValueChanged=[call(cam, NS + "MouseMovement", "SliderValueCameraChanged")], value=50)
 managers = O("Managers", [
     ns.comp("BackScript"),
     ns.comp("ButtonsScript", autotroph_objs=[R(o) for o in autotroph_objs],
@@ -520,17 +516,15 @@ demo_cards = [tour.instruction(words, DEMO_CARD, name=name, nexts=[
     call(managers if kind == "ButtonsScript" else demo_holder,
          NS + ("ButtonsScript" if kind == "ButtonsScript" else "Instruction_Functionality_Script"), *rest)
     for kind, *rest in steps]) for name, words, steps in DEMO]
-demo_manager = tour.started("InstructionsManager", demo_displayer, demo_start, demo_leave,
-                            demo_cards,
-                            before=[call(demo_holder, NS + "Instruction_Functionality_Script",
-                                         "InstructionStarted")])
+demo_manager = tour.started("InstructionsManager", demo_displayer, demo_start, demo_leave, demo_cards,
+                            before=[call(demo_holder, NS + "Instruction_Functionality_Script", "InstructionStarted")])
 
 # The buttons: the menu, each screen button also bringing the previous-screen button back.
 bind(parent_btn, *[set_active(b, True) for b in child_btns])
-for b, screen_call in zip(child_btns, ("Water_Screen", "Light_Screen", "CO2_Screen", "Chlorophyll_Screen")):
+for b, screen_call in zip(child_btns + [hetero_btn, sapro_btn], ("Water_Screen", "Light_Screen", "CO2_Screen",
+                                                                  "Chlorophyll_Screen", "Heterotroph_Screen",
+                                                                  "Saprotroph_Screen")):
     bind(b, call(managers, NS + "ButtonsScript", screen_call), set_active(back_btn, True))
-bind(hetero_btn, call(managers, NS + "ButtonsScript", "Heterotroph_Screen"), set_active(back_btn, True))
-bind(sapro_btn, call(managers, NS + "ButtonsScript", "Saprotroph_Screen"), set_active(back_btn, True))
 bind(back_btn, call(managers, NS + "BackScript", "BackFunc"))
 bind(reset_btn, call(managers, NS + "BackScript", "ResetFunc"))
 for p in guidance_panels:

@@ -101,12 +101,10 @@ def asexual():
     room = apparatus.lab_room("Lab", 0.3, (2.6, 1.0), (2.4, 0.9), 2.0)
 
     # Binary fission: the amoeba's two halves, together until it is played.
-    halves = []
-    for side, word in ((-1, "Left"), (1, "Right")):
-        half = apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
-            apparatus.prop("Cytoplasm" + word, "sphere", (0, 0, 0), (0.16, 0.08, 0.14), CELL),
-            apparatus.prop("Nucleus" + word, "sphere", (0, 0.02, 0), (0.05, 0.04, 0.05), NUCLEUS)])
-        halves.append(half)
+    halves = [apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
+        apparatus.prop("Cytoplasm" + word, "sphere", (0, 0, 0), (0.16, 0.08, 0.14), CELL),
+        apparatus.prop("Nucleus" + word, "sphere", (0, 0.02, 0), (0.05, 0.04, 0.05), NUCLEUS)])
+        for word in ("Left", "Right")]
     split = St("Divide", 3, curves=[move("AmoebaHalfLeft", (0, (0, 0, 0)), (3, (-0.12, 0, 0))),
                                    move("AmoebaHalfRight", (0, (0, 0, 0)), (3, (0.12, 0, 0))),
                                    scale("AmoebaHalfLeft", (0, (1.3, 1, 1)), (3, (1, 1, 1))),
@@ -141,8 +139,7 @@ def asexual():
     mother = goat("SurrogateMother", (-0.55, 0.8, 0), [0.72, 0.55, 0.38, 1])
     mother["active"] = False
     lamb = goat("Lamb", (0.05, 0.8, -0.1), [0.95, 0.94, 0.9, 1])
-    lamb["transform"]["scale"] = [0.6, 0.6, 0.6]
-    lamb["transform"]["position"] = [0.0, 0.32, 0.0]
+    lamb["transform"].update(scale=[0.6, 0.6, 0.6], position=[0.0, 0.32, 0.0])
     lamb["active"] = False
     white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white goat", ((-300, 130), (420, 64), ui.B, ui.B),
                              size=24)
@@ -222,8 +219,7 @@ def asexual():
     cards = [
         card("Guided mode walks you through binary fission. Press Next.", name="Welcome",
              nexts=[call(guide, chain, "I_asexual")]),
-        card("Press Binary fission.", name="Binary", button=tabs[0],
-             nexts=[set_active(guided.next, False)]),
+        card("Press Binary fission.", name="Binary", button=tabs[0], nexts=[set_active(guided.next, False)]),
         card("Click the amoeba in the dish to see it divide.", name="Amoeba"),
         card("Press Look at the stages.", name="Eye", button=binary_eye),
         card("Press Next stage to go through the stages.", name="Stages", button=b_next),
@@ -249,20 +245,17 @@ def asexual():
                                  "panels1": [R(p) for p in b_pics], "discriptions1": [R(t) for t in b_texts],
                                  "mainSlider2": R(y_slider, "Slider"), "panels2": [R(p) for p in y_pics],
                                  "discriptions2": [R(t) for t in y_texts]}])
-    bind(b_next, call(slides, NS + "SliderScript", "valueIncreace1"), call(guide, chain, "I_NextButton"))
-    bind(b_prev, call(slides, NS + "SliderScript", "valueDecreace1"), call(guide, chain, "I_Previous"))
-    bind(y_next, call(slides, NS + "SliderScript", "valueIncreace2"), call(guide, chain, "I_NextButton2"))
-    bind(y_prev, call(slides, NS + "SliderScript", "valueDecreace2"), call(guide, chain, "I_Previous2"))
+    for nxt, prev, k, more in ((b_next, b_prev, 1, ""), (y_next, y_prev, 2, "2")):
+        bind(nxt, call(slides, NS + "SliderScript", "valueIncreace%d" % k), call(guide, chain, "I_NextButton" + more))
+        bind(prev, call(slides, NS + "SliderScript", "valueDecreace%d" % k), call(guide, chain, "I_Previous" + more))
 
     eggs = [O("WhiteGoatEgg"), O("BlackGoatEgg")]
-    for egg in eggs:
-        egg["components"].append({"type": NS + "EggReleaseControl", "AnimBeginControl": R(story, NS + "wait_for_second")})
-    eggs[0]["components"][0]["otherGoatEggControl"] = R(eggs[1], NS + "EggReleaseControl")
-    eggs[1]["components"][0]["otherGoatEggControl"] = R(eggs[0], NS + "EggReleaseControl")
-    bind(white_btn, call(eggs[0], NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, "I_Wgoat"),
-         set_active(white_btn, False))
-    bind(black_btn, call(eggs[1], NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, "I_Bgoat"),
-         set_active(black_btn, False))
+    # Each goat's egg, released by its button, tells the other's.
+    for egg, other, btn, step in ((eggs[0], eggs[1], white_btn, "I_Wgoat"), (eggs[1], eggs[0], black_btn, "I_Bgoat")):
+        egg["components"].append({"type": NS + "EggReleaseControl",
+                                  "AnimBeginControl": R(story, NS + "wait_for_second"),
+                                  "otherGoatEggControl": R(other, NS + "EggReleaseControl")})
+        bind(btn, call(egg, NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, step), set_active(btn, False))
     story["components"].append({"type": NS + "wait_for_second", "anim1Panel": R(anim1), "newAnimPanel": R(new_panel),
                                 "heading": R(heading), "animPanel": R(anim_panel), "animPanel4": R(panel4),
                                 "playPause": [R(play), R(pause)], "Messages": [R(m) for m in messages],
@@ -280,11 +273,10 @@ def asexual():
          set_active(back, True), set_active(reset, True))
     bind(reset, call(story, NS + "wait_for_second", "ReloadScene"))
     # Back: from a story to the menu (the story and its views closed).
-    bind(back, set_active(menu, True), set_active(binary_view, False), set_active(budding_view, False),
-         set_active(binary_eye, False), set_active(budding_eye, False), set_active(goat_buttons, False),
-         set_active(binary, False), set_active(budding, False), set_active(cloning, False),
+    bind(back, set_active(menu, True), *[set_active(o, False) for o in (binary_view, budding_view, binary_eye, budding_eye,
+                                                                       goat_buttons, binary, budding, cloning)],
          call(guide, chain, "I_Back"), call(guide, chain, "I_Back2"))
-    for tab, extra in zip(tabs, ([call(guide, chain, "I_Budding")] if False else [], [call(guide, chain, "I_Budding")],
+    for tab, extra in zip(tabs, ([], [call(guide, chain, "I_Budding")],
                                  [call(guide, chain, "I_Cloning"), set_active(goat_buttons, True)])):
         bind(tab, set_active(menu, False), *extra)
     guide["components"] = [
@@ -298,8 +290,7 @@ def asexual():
          "resetButton": R(reset, "Button"), "WGoat": R(white_btn, "Button"), "BGoat": R(black_btn, "Button"),
          "tubeButton": R(tube_btn, "Button"), "doneButton": R(done_btn, "Button"),
          "refInstraction": R(guide, NS + "Instruction_"), "_Instruction": R(manager, "InstructionsManager")},
-        {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs], "backButton": None}]
-    del guide["components"][2]["backButton"]
+        {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}]
 
     goat_buttons["active"] = False
     bind(about, call(guide, chain, "Display_asexual"))

@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import anatomy, apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import growth, meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.curves import turn  # noqa: E402
@@ -26,11 +26,18 @@ def sprite(name, shapes, background=(1, 1, 1)):
     return {"asset": asset}
 
 
-def picture(name, where, clickable=False):
+def picture(name, where, sprite=None, clickable=False):
     comps = [{"type": "Image", "color": ui.WHITE, "preserveAspect": True}]
+    if sprite is not None:
+        comps[0]["sprite"] = sprite
     if clickable:
         comps.append({"type": "Button"})
     return ui.rect(O(name, comps, ui=True), *where)
+
+
+def numbered(field, objects):
+    """The fields `field` % 1, 2, ... referring to `objects` in turn."""
+    return {field % (k + 1): R(o) for k, o in enumerate(objects)}
 
 
 def fertilisation():
@@ -51,20 +58,15 @@ def fertilisation():
     for k in range(5):
         x = -640 + 260 * k
         weeks.append(ui.text_at("WeeksText%d" % (k + 1), WEEKS[k], ((x, 270), (220, 40), ui.C, ui.C), 24))
-        m = picture("LadyImage%d" % (k + 1), ((x, 130), (200, 220)), clickable=True)
-        m["components"][0]["sprite"] = ladies[k] if k == 0 else black
-        mothers.append(m)
+        mothers.append(picture("LadyImage%d" % (k + 1), ((x, 130), (200, 220)), ladies[k] if k == 0 else black,
+                               clickable=True))
         if k < 4:
             for j in range(2):
-                bg = picture("ChildImage%dbg" % (2 * k + j + 1), ((x - 55 + 110 * j, -90), (104, 104)))
-                bg["components"][0]["sprite"] = womb
-                kid = picture("ChildImage%d" % (2 * k + j + 1), ((x - 55 + 110 * j, -90), (90, 90)))
-                kid["components"][0]["sprite"] = children[2 * k + j]
-                kid_bgs.append(bg)
-                kids.append(kid)
-    baby_bg_o = picture("BabyBg", ((640, 40), (200, 200)))
-    baby_o = picture("Baby", ((640, 40), (150, 150)))
-    baby_bg_o["components"][0]["sprite"], baby_o["components"][0]["sprite"] = baby_bg, baby
+                n = 2 * k + j + 1
+                kid_bgs.append(picture("ChildImage%dbg" % n, ((x - 55 + 110 * j, -90), (104, 104)), womb))
+                kids.append(picture("ChildImage%d" % n, ((x - 55 + 110 * j, -90), (90, 90)), children[n - 1]))
+    baby_bg_o = picture("BabyBg", ((640, 40), (200, 200)), baby_bg)
+    baby_o = picture("Baby", ((640, 40), (150, 150)), baby)
     auto1 = ui.button_at("AutoPlayButton1", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
     again1 = ui.button_at("PlayAgain1", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
     internal_text = ui.notice("InterFertilizationText", "Internal fertilisation: the sperm meets the egg inside the "
@@ -77,15 +79,10 @@ def fertilisation():
     birds_o, bird_bgs = [], []
     for k in range(5):
         x = -640 + 260 * k
-        bg = picture("Bird%dbg" % (k + 1), ((x, 60), (220, 220)))
-        bg["components"][0]["sprite"] = nest
-        b = picture("Bird%d" % (k + 1), ((x, 60), (200, 200)), clickable=True)
-        b["components"][0]["sprite"] = birds[k]
-        bird_bgs.append(bg)
-        birds_o.append(b)
-    hen_bg = picture("ChickenBg", ((0, -150), (200, 160)))
-    hen = picture("Chicken", ((0, -150), (180, 140)))
-    hen_bg["components"][0]["sprite"], hen["components"][0]["sprite"] = yard, chicken
+        bird_bgs.append(picture("Bird%dbg" % (k + 1), ((x, 60), (220, 220)), nest))
+        birds_o.append(picture("Bird%d" % (k + 1), ((x, 60), (200, 200)), birds[k], clickable=True))
+    hen_bg = picture("ChickenBg", ((0, -150), (200, 160)), yard)
+    hen = picture("Chicken", ((0, -150), (180, 140)), chicken)
     auto2 = ui.button_at("AutoPlayButton2", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
     again2 = ui.button_at("PlayAgain2", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
     external_text = ui.notice("ExternalFertilizationText", "External fertilisation in frogs and fish; in the hen the "
@@ -96,7 +93,6 @@ def fertilisation():
 
     # In vitro fertilisation: the mother on her podium (a press starts the story), the video part, the
     # second set-up with the test tube (a press plays it), and the board with the mother week by week.
-    lab_pos = (0, 0.8, 0.3)
     podium = apparatus.barrel("Podium", (-0.35, 0.82, 0.3), (0.5, 0.04, 0.5), [0.35, 0.37, 0.42, 1])
     woman = anatomy.body("WomanModel", comps=[{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.3]},
                                              Anim("EggOut", ["PlayAnim1"], [St("Idle"), St("EggOut", 3)],
@@ -115,7 +111,6 @@ def fertilisation():
                            Anim("TubeTilts", ["PlayAnim2"], [St("Idle"), St("Tilt", 3, curves=[
                                turn("", (0, (0, 0, 0)), (3, (0, 0, -40)))])], [When("Idle", "Tilt", "PlayAnim2")])]
     in_vitro_lab = O("InVitroLab", [], [podium, woman, embryo, woman2, podium1, tube], active=False)
-    del lab_pos
     ivf_picture = ui.rect(O("InVitroPicture", [{"type": "RawImage", "color": ui.WHITE},
                                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], ui=True),
                           (0, 0), (640, 360), ui.C, ui.C)
@@ -145,17 +140,13 @@ def fertilisation():
     for k in range(5):
         x = -640 + 260 * k
         ivf_weeks.append(ui.text_at("InVitroWeeks%d" % (k + 1), WEEKS[k], ((x, 200), (220, 40), ui.C, ui.C), 24))
-        m = picture("InVitroLady%d" % (k + 1), ((x, 40), (200, 220)))
-        m["components"][0]["sprite"] = ladies[k]
-        ivf_mothers.append(m)
-    ivf_baby = picture("InVitroBaby", ((0, -170), (150, 150)))
-    ivf_baby["components"][0]["sprite"] = baby
+        ivf_mothers.append(picture("InVitroLady%d" % (k + 1), ((x, 40), (200, 220)), ladies[k]))
+    ivf_baby = picture("InVitroBaby", ((0, -170), (150, 150)), baby)
     auto3 = ui.button_at("AutoPlayButton3", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
     ivf_board = ui.panel("InVitroBoard", [*ivf_weeks, *ivf_mothers, ivf_baby, auto3], ui.PANEL, False,
                          ((0, -20), (1600, 720), ui.C, ui.C))
     cycle3 = O("Cycle3", [dict({"type": NS + "AutoplayCycle3", "baby": R(ivf_baby)},
-                               **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(ivf_mothers)},
-                               **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(ivf_weeks)})])
+                               **numbered("ladyImage%d", ivf_mothers), **numbered("weeksText%d", ivf_weeks))])
     bind(auto3, call(cycle3, NS + "AutoplayCycle3", "PlayCycle3"))
 
     # The menu, the back and reset buttons, the way to the organs.
@@ -182,11 +173,8 @@ def fertilisation():
          "baby": R(baby_o), "babyBg": R(baby_bg_o), "autoPlayButton1": R(auto1), "board": R(internal_board),
          "interFertilizationText": R(internal_text), "interFertilizationBg": R(internal_text),
          "blackImage": black, "childBgSprite": womb, "babySprite": baby, "babyBgSprite": baby_bg},
-        **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(mothers)},
-        **{"childImage%d" % (k + 1): R(o) for k, o in enumerate(kids)},
-        **{"childImage%dbg" % (k + 1): R(o) for k, o in enumerate(kid_bgs)},
-        **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(weeks)},
-        **{"lady%d" % (k + 1): s for k, s in enumerate(ladies)},
+        **numbered("ladyImage%d", mothers), **numbered("childImage%d", kids), **numbered("childImage%dbg", kid_bgs),
+        **numbered("weeksText%d", weeks), **{"lady%d" % (k + 1): s for k, s in enumerate(ladies)},
         **{"child%d" % (k + 1): s for k, s in enumerate(children)}))
     ep = NS + "Instructions2"
     external["components"].append(dict(
@@ -195,19 +183,15 @@ def fertilisation():
          "baby": R(hen), "babyBg": R(hen_bg), "autoPlayButton2": R(auto2), "board": R(external_board),
          "externalFertilizationText": R(external_text), "externalFertilizationBg": R(external_text),
          "chickBlackBg": black, "chickBg": nest, "chicken": chicken, "chickenBg": yard},
-        **{"bird%d" % (k + 1): R(o) for k, o in enumerate(birds_o)},
-        **{"bird%dbg" % (k + 1): R(o) for k, o in enumerate(bird_bgs)},
+        **numbered("bird%d", birds_o), **numbered("bird%dbg", bird_bgs),
         **{"chick%d" % (k + 1): s for k, s in enumerate(birds)}))
     # The boards' cycles: the whole strip again at the show's own pace (guided mode frees their button).
     cycles = O("Cycles", [
         dict({"type": NS + "AutoplayCycle1", "baby": R(baby_o), "babyBg": R(baby_bg_o)},
-             **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(mothers)},
-             **{"childImage%d" % (k + 1): R(o) for k, o in enumerate(kids)},
-             **{"childImage%dbg" % (k + 1): R(o) for k, o in enumerate(kid_bgs)},
-             **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(weeks)}),
-        dict({"type": NS + "AutoplayCycle2", "baby": R(hen), "babyBg": R(hen_bg)},
-             **{"bird%d" % (k + 1): R(o) for k, o in enumerate(birds_o)},
-             **{"bird%dbg" % (k + 1): R(o) for k, o in enumerate(bird_bgs)})])
+             **numbered("ladyImage%d", mothers), **numbered("childImage%d", kids),
+             **numbered("childImage%dbg", kid_bgs), **numbered("weeksText%d", weeks)),
+        dict({"type": NS + "AutoplayCycle2", "baby": R(hen), "babyBg": R(hen_bg)}, **numbered("bird%d", birds_o),
+             **numbered("bird%dbg", bird_bgs))])
     bind(again1, call(cycles, NS + "AutoplayCycle1", "PlayCycle1"))
     bind(again2, call(cycles, NS + "AutoplayCycle2", "PlayCycle2"))
     for k, m in enumerate(mothers):
@@ -277,6 +261,5 @@ def fertilisation():
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,
-                         external, cycles, cycle3, freeze, in_vitro_lab, manager, screen,
-                         O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         external, cycles, cycle3, freeze, in_vitro_lab, manager, screen, screens.event_system()]}
     write_json(out_path(__file__, "Fertilisation.json"), scene)

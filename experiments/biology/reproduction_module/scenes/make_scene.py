@@ -13,10 +13,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 
 NS = "Reproduction_Module."
 EXPLORER = NS + "ButtonsScript"
@@ -94,8 +94,8 @@ def male_system():
     for side, word in ((-1, "Right"), (1, "Left")):
         parts.append(organ("Testis" + word, blob((side * 0.09, y - 0.3, 0.0), (0.05, 0.07, 0.05)), "testis", PINK, lv,
                            "Testis (in the scrotum)" if side > 0 else None, (0.36, y - 0.34, -0.1)))
-    for side in (-1, 1):
-        parts.append(organ("SpermDuct%s" % ("Right" if side < 0 else "Left"),
+    for side, word in ((-1, "Right"), (1, "Left")):
+        parts.append(organ("SpermDuct" + word,
                            tube([(side * 0.09, y - 0.24, 0.01), (side * 0.2, y + 0.05, 0.0), (side * 0.2, y + 0.36, 0.08),
                                  (side * 0.06, y + 0.28, 0.14), (side * 0.03, y + 0.1, 0.07)], 0.012),
                            "duct", TUBE, lv, "Sperm duct" if side > 0 else None, (0.3, y + 0.02, -0.1)))
@@ -134,11 +134,8 @@ def testis():
     tags = level("MaleOrganLabels", active=False)
     y = MODEL_Y
     parts = [organ("TestisBody", blob((0, y, 0.02), (0.2, 0.28, 0.16)), "testis", PINK, lv, "Testis", (-0.42, y + 0.2, -0.1))]
-    coils = []
-    for k in range(5):
-        yy = y + 0.18 - k * 0.09
-        coils.append(tube([(-0.14, yy, -0.12), (-0.07, yy + 0.03, -0.15), (0, yy - 0.02, -0.155),
-                           (0.07, yy + 0.03, -0.15), (0.13, yy, -0.12)], 0.012))
+    coils = [tube([(-0.14, yy, -0.12), (-0.07, yy + 0.03, -0.15), (0, yy - 0.02, -0.155), (0.07, yy + 0.03, -0.15),
+                   (0.13, yy, -0.12)], 0.012) for yy in (y + 0.18 - k * 0.09 for k in range(5))]
     for k, coil in enumerate(coils):
         parts.append(organ("Tubule%d" % (k + 1), coil, "tubules", [0.9, 0.85, 0.7, 1], lv,
                            "Seminiferous tubules (sperm made here)" if k == 0 else None, (-0.52, y - 0.32, -0.1)))
@@ -300,8 +297,7 @@ def main():
     zoom_in = ui.button_at("ZoomInButton", "+", ((-24, -190), (100, 56), ui.RIGHT, ui.RIGHT), size=30)
     zoom_out = ui.button_at("ZoomOutButton", "-", ((-144, -190), (100, 56), ui.RIGHT, ui.RIGHT), size=30)
     zoom["components"].append({"type": NS + "ZoomInOut"})
-    bind(zoom_in, call(zoom, NS + "ZoomInOut", "zoomIn"))
-    bind(zoom_out, call(zoom, NS + "ZoomInOut", "zoomOut"))
+    bind_each((zoom_in, zoom_out), zoom, NS + "ZoomInOut", ("zoomIn", "zoomOut"))
 
     help_ok = ui.button_at("GuidanceOk", "OK", ((0, 24), (160, 56), ui.B, ui.B), size=26)
     guidance = ui.panel("GuidancePanel", [
@@ -335,9 +331,7 @@ def main():
                                      call(explorer, GUIDE, "DeactivateAllBtns")])
 
     bind(parent_btn, call(explorer, EXPLORER, "ParentBtn"), set_active(children, True))
-    bind(male_btn, call(explorer, EXPLORER, "MaleRepro_Btn"))
-    bind(female_btn, call(explorer, EXPLORER, "FemaleRepro_Btn"))
-    bind(reset, call(explorer, EXPLORER, "Reset"))
+    bind_each((male_btn, female_btn, reset), explorer, EXPLORER, ("MaleRepro_Btn", "FemaleRepro_Btn", "Reset"))
     bind(show_labels, *[set_active(t, True) for t in (male2_tags, male3_tags, female2_tags, female3_tags)])
 
     explorer["components"] = [
@@ -370,14 +364,12 @@ def main():
 
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
                                   zoom, zoom_in, zoom_out, guidance] + guided.screen)
-    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, guided.button,
-              guided.next):
+    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, guided.button, guided.next):
         ui.legible_tints(o)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), explorer, cam, camera.sun(), target, chemistry,
-                         biology, male, female, manager, screen] + list(poses.values()) +
-             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         biology, male, female, manager, screen] + list(poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "Reproduction_Module.json"), scene)
 
 

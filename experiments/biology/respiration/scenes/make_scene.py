@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
 from scenes.anatomy import body  # noqa: E402
 from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
-from scenes import film, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import film, mcq, out_path, pointers, screens, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, bind_each  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -69,7 +69,6 @@ def marker(name, at, manager, id_, side, label=None):
 def info_panel(name, title, words):
     return titled(name, title, words, ((40, -60), (500, 300), ui.L, ui.L), ((0, -20), (460, 50), ui.T, ui.T),
                   ((0, 20), (460, 210), ui.B, ui.B), 32, head="Title")
-
 
 
 # --- the respiratory system -------------------------------------------------------------------
@@ -161,8 +160,7 @@ ORGAN_LABELS = [("Trachea", "Windpipe", (-0.42, 1.52, -0.05), (0, 1.5, -0.02)),
 def organ_label(name, words, at, to):
     left = at[0] > 0
     tip = (to[0] - at[0], to[1] - at[1], to[2] - at[2])
-    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002,
-                         pointers.NAME_PLATE)
+    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002, pointers.NAME_PLATE)
     return group(name, at, [pointers.plate_label(name + "Words", words, (0, 0, 0), 0.008, left, scale=1.0), line])
 
 
@@ -187,9 +185,8 @@ def pattern(key, period, swell, colour_):
                                     camFocusPosition=R(zoomed, "Transform"), xOffset=0.25, zOffset=0.8,
                                     leftViewUI=R(lung_left, "RectTransform"),
                                     rightViewUI=R(lung_right, "RectTransform"))]
-    p = O(key + "Pattern", [Anim(key + "Breathing", [], [St("Breathe", period, curves=curves, loop=True)], [],
-                                 default="Breathe")], kids + [holder, names], active=False)
-    return p
+    return O(key + "Pattern", [Anim(key + "Breathing", [], [St("Breathe", period, curves=curves, loop=True)], [],
+                                    default="Breathe")], kids + [holder, names], active=False)
 
 
 patterns = [pattern(k, per, sw, c) for k, per, sw, c, _, _, _ in PATTERNS]
@@ -211,9 +208,9 @@ descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, (
                                                 size=24, align="UpperLeft")],
                       active=False, where=((-40, -110), (520, 460), ui.RIGHT, ui.RIGHT))
                 for k, _, _, _, clip, title, words in PATTERNS]
-menu_buttons = [Btn(k + "Button", caption, ((-330 + 220 * i, 20), (200, 64), ui.B, ui.B), size=26)
-                for i, (k, caption) in enumerate((("Slow", "Slow"), ("Medium", "Medium"), ("Fast", "Fast"),
-                                                  ("Smoke", "Smoker")))]
+KEYS = [k for k, *_ in PATTERNS]
+menu_buttons = [Btn(k + "Button", "Smoker" if k == "Smoke" else k, ((-330 + 220 * i, 20), (200, 64), ui.B, ui.B),
+                    size=26) for i, k in enumerate(KEYS)]
 bottom = Panel("BottomPanel", [Label("BottomPanelText", "Choose how the person breathes:",
                                      ((0, -12), (880, 40), ui.T, ui.T), size=26)] + menu_buttons,
                where=((0, 30), (920, 150), ui.B, ui.B))
@@ -222,8 +219,7 @@ la_root["components"] = [ns.comp("LungInAction", MainCamera=R(cam), Body=R(la_bo
                                  CameraZoomedPosition=R(zoomed, "Transform"), BottomPanel=R(bottom),
                                  BreathePatterns=[R(p) for p in patterns],
                                  BreathePatternDescription=[R(d) for d in descriptions], LFTR=R(lftr))]
-for b, k in zip(menu_buttons, ("Slow", "Medium", "Fast", "Smoke")):
-    bind(b, ns.call(la_root, "LungInAction", k))
+bind_each(menu_buttons, la_root, NS + "LungInAction", KEYS)
 
 # --- the breathing quiz -----------------------------------------------------------------------
 
@@ -288,5 +284,5 @@ bind_each(home_buttons, frame, NS + "GameManager",
 bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))
 
 scene = {"objects": [cam, views.sun(), room, target, poses_holder, rs_root, la_root, quiz_root, frame, cam_switch,
-                     canvas, tour_obj, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     canvas, tour_obj, screens.event_system()]}
 write_json(out_path(__file__, "Respiration.json"), scene)

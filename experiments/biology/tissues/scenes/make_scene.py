@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, tissue, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, out_path, screens, tissue, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 
@@ -146,11 +146,9 @@ def reading_screen(name, caption, said, model_kids):
 
 
 def meristem_screens():
-    screens = []
-    for name, caption, said, grid, keep in MERISTEMS:
-        sheet = tissue.cells(name + "Cells", (0, 0, 0), grid, (0.1, 0.1), tissue.MERISTEM, keep=keep)
-        screens.append(reading_screen(name, caption, said, [sheet]))
-    return screens
+    return [reading_screen(name, caption, said, [tissue.cells(name + "Cells", (0, 0, 0), grid, (0.1, 0.1),
+                                                              tissue.MERISTEM, keep=keep)])
+            for name, caption, said, grid, keep in MERISTEMS]
 
 
 def simple_cells(kind, color):
@@ -315,8 +313,7 @@ def main():
 
     # Guided mode: the cards on their displayer (its Next is the explorer's instructionNext), the
     # button that starts them and the one that leaves them (a reload), and the banner while they run.
-    guided = tour.GuidedMode(((40, 0), (440, 260), ui.L, ui.L), ((0, -16), (400, 160), ui.T, ui.T),
-                             26)
+    guided = tour.GuidedMode(((40, 0), (440, 260), ui.L, ui.L), ((0, -16), (400, 160), ui.T, ui.T), 26)
     controls = {"left": view_buttons["Left"], "front": view_buttons["Front"], "parent": ctl["parent"],
                 "first": ctl["first"], "second": ctl["second"], "cross": ctl["cross"], "back": ctl["back"]}
     moves = {"hide": set_active(guided.next, False), "show": set_active(guided.next, True)}
@@ -374,8 +371,7 @@ def main():
     ui.lay(screen, camera.VIEW_RECTS)
 
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), cam, camera.sun(), target, room, branches,
-                         explorer, labels_manager, manager, screen] + list(poses.values()) +
-             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                         explorer, labels_manager, manager, screen] + list(poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "Tissues.json"), scene)
 
 

@@ -19,14 +19,13 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
-from scenes import micrographs as mg  # noqa: E402
+from scenes import micrographs as mg, screens  # noqa: E402
 
 NS = "Tissues_Animals."
 comp = Namespace(NS).comp
 TOP = 0.8             # the table's top
 PICTURES = "textures/TissuesAnimals/"
 EYE_SLOTS = [(-560 + 280 * k, 150) for k in range(5)]
-
 
 
 def picture(name, shapes):
@@ -339,10 +338,8 @@ neuron["children"] += [labels.ink("NeuronMark%d" % k, w, p, 0.008) for k, (w, p)
                                   ("Axon", (0.1, TOP + 0.36, -0.05)), ("Nerve endings", (0.5, TOP + 0.42, -0.05))])]
 neuron["children"].append(apparatus.prop("NeuronStand", "cube", (0, TOP + 0.04, 0.05), (1.1, 0.08, 0.2),
                                          (0.85, 0.86, 0.9, 1)))
-neuron["children"].append(apparatus.rod("NeuronPost", (-0.3, TOP + 0.08, 0.05), (-0.3, TOP + 0.22, 0.05), 0.01,
-                                        (0.4, 0.4, 0.45, 1)))
-neuron["children"].append(apparatus.rod("NeuronPost2", (0.3, TOP + 0.08, 0.05), (0.3, TOP + 0.28, 0.05), 0.01,
-                                        (0.4, 0.4, 0.45, 1)))
+neuron["children"] += [apparatus.rod("NeuronPost" + n, (x, TOP + 0.08, 0.05), (x, TOP + h, 0.05), 0.01,
+                                     (0.4, 0.4, 0.45, 1)) for n, x, h in (("", -0.3, 0.22), ("2", 0.3, 0.28))]
 for m in muscle_models.values():  # the long models rest on posts on their stand
     m["children"] += [apparatus.rod(m["name"] + "Post%d" % k, (x, TOP + 0.08, 0.05), (x, TOP + 0.1, 0.05), 0.01,
                                     (0.4, 0.4, 0.45, 1)) for k, x in enumerate((-0.3, 0.3))]
@@ -352,18 +349,18 @@ epi_types, (simple_btn, complex_btn) = type_list("EpithelialTypes", [("SimpleBut
                                                                      ("ComplexButton", "Complex epithelium")])
 conn_types, (proper_btn, skeletal_btn, fluid_btn) = type_list("ConnectiveTypes", [
     ("ProperButton", "Proper connective"), ("SkeletalButton", "Skeletal connective"), ("FluidButton", "Fluid connective")])
-epi_hint = hint("EpithelialHint", "Choose simple or complex epithelium on the left.")
-conn_hint = hint("ConnectiveHint", "Choose proper, skeletal or fluid connective tissue on the left.")
-muscle_hint = hint("MuscleHint", "Click a muscle on the counter: the heart, the arm or the intestine.")
-nerve_hint = hint("NervousHint", "Press \"See a neuron\" to look at the cell of nervous tissue.")
+epi_hint, conn_hint, muscle_hint, nerve_hint = [hint(n + "Hint", w) for n, w in (
+    ("Epithelial", "Choose simple or complex epithelium on the left."),
+    ("Connective", "Choose proper, skeletal or fluid connective tissue on the left."),
+    ("Muscle", "Click a muscle on the counter: the heart, the arm or the intestine."),
+    ("Nervous", "Press \"See a neuron\" to look at the cell of nervous tissue."))]
 neuron_btn = btn("NeuronButton", "See a neuron", ((30, -200), (300, 60), ui.TL, ui.TL), size=22)
 close_simple, close_complex = helper("CloseSimple"), helper("CloseComplex")
 close_connective, close_muscular, close_nervous = helper("CloseConnective"), helper("CloseMuscular"), helper("CloseNervous")
 cross_where = ((-30, 30), (200, 62), ui.BR, ui.BR)
-proper_cross = btn("ProperCross", "Close", cross_where, color=ui.NAVY, active=False)
-bone_cross = btn("SkeletalCross", "Close", cross_where, color=ui.NAVY, active=False)
-muscle_cross = btn("MuscleCross", "Close", cross_where, color=ui.NAVY, active=False)
-nerve_cross = btn("NervousCross", "Close", cross_where, color=ui.NAVY, active=False)
+proper_cross, bone_cross, muscle_cross, nerve_cross = [btn(n + "Cross", "Close", cross_where, color=ui.NAVY,
+                                                            active=False)
+                                                        for n in ("Proper", "Skeletal", "Muscle", "Nervous")]
 epi_group = ui.group("EpithelialGroup", [epi_types, epi_hint, close_simple, close_complex], active=False)
 conn_group = ui.group("ConnectiveGroup", [conn_types, conn_hint, close_connective], active=False)
 muscle_group = ui.group("MuscularGroup", [muscle_hint, close_muscular], active=False)
@@ -517,10 +514,9 @@ back_fn.update(SimulationLab=R(sim_lab), BioLab=R(bio_lab), CameraSwitch=R(switc
                                                          close_connective, close_connective]],
                back_nervous=[R(b, "Button") for b in [nerve_cross, close_nervous, close_nervous, close_nervous]],
                **{"Epithilial0" if k == 0 else "Epithelial%d" % k: R(s, slide_comp(s)) for k, s in enumerate(simple_slides)},
-               EpithelialForComplex1=R(complex_slides[0], slide_comp(complex_slides[0])),
-               EpithelialForComplex2=R(complex_slides[1], slide_comp(complex_slides[1])),
-               EpithelialForFluid1=R(fluid_slides[0], slide_comp(fluid_slides[0])),
-               EpithelialForFluid2=R(fluid_slides[1], slide_comp(fluid_slides[1])),
+               **{"EpithelialFor%s%d" % (kind, k + 1): R(s, slide_comp(s))
+                  for kind, slides in (("Complex", complex_slides), ("Fluid", fluid_slides))
+                  for k, s in enumerate(slides)},
                **{"Eye%dEpithelial" % (k + 1): R(e) for k, e in enumerate(simple_eyes)},
                Eye1ForComplex=R(complex_eyes[0]), Eye2ForComplex=R(complex_eyes[1]),
                EyeForFluid1=R(fluid_eyes[0]), EyeForFluid2=R(fluid_eyes[1]))
@@ -573,12 +569,10 @@ CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: pre
 # mode the Next lies hidden with its card).
 for control, move in [(simple_btn, "hide"), (simple_eyes[0], "show"), (tabs[2], "hide"), (muscle_cross, "show")]:
     control["components"][1]["onClick"].append(moves[move])
-cards = []
-for name, words, moved_by, steps in CARDS:
-    nexts = [moves[x] if x in moves else call(locks, LOCKS, x) for x in steps]
-    button = None if isinstance(moved_by, str) else moved_by
-    cards.append(tour.instruction(words, tour.card_place((1, 0.5), (-480, -130), (-40, 130), hand=False), name=name,
-                                  button=button, nexts=nexts))
+CARD_PLACE = tour.card_place((1, 0.5), (-480, -130), (-40, 130), hand=False)
+cards = [tour.instruction(words, CARD_PLACE, name=name, button=None if isinstance(moved_by, str) else moved_by,
+                          nexts=[moves[x] if x in moves else call(locks, LOCKS, x) for x in steps])
+         for name, words, moved_by, steps in CARDS]
 manager = tour.started("InstructionsManager", displayer, start, leave, cards, banner,
                        after=hides(start) + shows(leave, banner))
 hook["components"][0]["instructionManagerRef"] = R(manager, "InstructionsManager")
@@ -592,6 +586,5 @@ for o in proper_display["children"][1:2] + bone_display["children"] + muscle_dis
     o["components"][0]["animalTissueInstructionControl"] = HOOK
 
 scene = {"objects": [cam, target, *poses.values(), switch, views.sun(), sim_lab, bio_lab, tissues, locks, hook,
-                     manager, screen,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     manager, screen, screens.event_system()]}
 write_json(out_path(__file__, "AnimalTissuesScene.json"), scene)

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, geometry as g, guidance, meshes as M  # noqa: E402
-from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import out_path, pointers, screens, tour, ui, write_json  # noqa: E402
 from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN  # noqa: E402
 from scenes.anatomy import body, heart_model, kidney_model  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -76,8 +76,7 @@ def pointer(name, words, at, target_at, target, target_pos, right=True, size=0.0
     """A 3D label the labels button shows and hides: its words at `at` and a line to `target_at`; it
     keeps its place from its target (whose position is `target_pos`) as the target moves."""
     offset = [target_pos[i] - at[i] for i in range(3)]
-    return pointers.pointer(name, words, at, target_at, size, 0.003, right, font=48, target=target,
-                            offset=offset)
+    return pointers.pointer(name, words, at, target_at, size, 0.003, right, font=48, target=target, offset=offset)
 
 
 human_labels = O("HumanLabels", [], [
@@ -105,10 +104,9 @@ PATH = [(0.0, (0.26, 0.07, -0.09)), (2.0, (0.08, 0.05, -0.2)), (4.0, (0.05, -0.1
         (16.0, (0.22, 0.24, -0.1))]
 drop = prop("BloodDrop", "sphere", (c[0] + 0.26, c[1] + 0.07, c[2] - 0.09), (0.05, 0.05, 0.05), ARTERY)
 beat = [(t / 4, (1, 1, 1) if k % 2 == 0 else (1.06, 1.06, 1.06)) for k, t in enumerate(range(0, 65))]
-flow = St("AllStepsInOne", 16.5, events=[(0.2, "Trigger_ShowStep_1"), (2.0, "Trigger_ShowStep_2"),
-                                         (4.5, "Trigger_ShowStep_3"), (7.0, "Trigger_ShowStep_4"),
-                                         (10.0, "Trigger_ShowStep_5"), (12.5, "Trigger_ShowStep_6"),
-                                         (14.5, "Trigger_ShowStep_7"), (16.4, "Trigger_HideText")],
+# The seven texts come up in turn as the drop goes round.
+flow = St("AllStepsInOne", 16.5, events=[(t, "Trigger_ShowStep_%d" % (k + 1)) for k, t in enumerate(
+    (0.2, 2.0, 4.5, 7.0, 10.0, 12.5, 14.5))] + [(16.4, "Trigger_HideText")],
           curves=[scale("AnimatedHeartMuscle", *beat),
                   move("BloodDrop", *[(t, (c[0] + x, c[1] + y, c[2] + z)) for t, (x, y, z) in PATH]),
                   colour("BloodDrop", (0, ARTERY), (7.5, ARTERY), (8.0, VEIN), (15.5, VEIN), (16.0, ARTERY))])
@@ -159,9 +157,8 @@ uflow = [(5.8, kat(-0.02, 0.0)), (6.6, kat(0.07, -0.07)), (7.4, kat(0.16, -0.2))
          (8.8, kat(0.12, -0.5)), (9.6, kat(0.12, -0.5)), (10.2, kat(0.12, -0.68))]
 kidney_drop = prop("KidneyDrop", "sphere", kat(0.4, 0.28), (0.045, 0.045, 0.045), ARTERY)
 urine_drop = prop("UrineDrop", "sphere", kat(-0.02, 0.0), (0.04, 0.04, 0.04), URINE)
-kidney_flow = St("AllStepsInOne", 10.5, events=[(0.2, "Show_KidneyText_1"), (3.0, "Show_KidneyText_2"),
-                                                (5.8, "Show_KidneyText_3"), (8.6, "Show_KidneyText_4"),
-                                                (10.4, "Trigger_HideText")],
+kidney_flow = St("AllStepsInOne", 10.5, events=[(t, "Show_KidneyText_%d" % (k + 1)) for k, t in enumerate(
+    (0.2, 3.0, 5.8, 8.6))] + [(10.4, "Trigger_HideText")],
                  curves=[move("KidneyDrop", *kflow), colour("KidneyDrop", (0, ARTERY), (3.0, ARTERY), (4.0, VEIN)),
                          curve("KidneyDrop", "active", (0, True), (5.8, False)),
                          move("UrineDrop", (0, kat(-0.02, 0.0)), *uflow),
@@ -203,10 +200,7 @@ MARK_Y = POTATO_IN_DISH[1] + HOLLOW_FOOT + FIRST_LEVEL * LIQUID_SPAN
 def flattened(mesh, keep_back):
     """The mesh with its front half (z < 0) pressed onto z = 0, or its back half: a half with its cut
     face flat."""
-    out = []
-    for x, y, z in mesh.positions:
-        out.append((x, y, max(z, 0.0) if keep_back else min(z, 0.0)))
-    mesh.positions = out
+    mesh.positions = [(x, y, max(z, 0.0) if keep_back else min(z, 0.0)) for x, y, z in mesh.positions]
     return mesh
 
 
@@ -471,8 +465,7 @@ RATES = ["About 200 beats a minute", "About 150 beats a minute", "About 100 beat
 person_cards = []
 for k, (name, _, caption, _) in enumerate(PEOPLE):
     card = outlined(Btn(name + "Card", caption, ((24 + k * 222, -62), (210, 84), ui.TL, ui.TL), size=19))
-    card["children"].append(Label("ItAnsweredSign", "Answered", ((0, -4), (210, 28), ui.B, ui.T), size=18))
-    card["children"][-1]["active"] = False
+    card["children"].append(Label("ItAnsweredSign", "Answered", ((0, -4), (210, 28), ui.B, ui.T), size=18, active=False))
     person_cards.append(card)
 person_pictures = [picture(name + "Picture", file + "Card.png", ((40, -196), (300, 240), ui.TL, ui.TL), active=False)
                    for name, file, _, _ in PEOPLE]
@@ -785,12 +778,9 @@ ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, k
     ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),
             animationRelated=R(kidney_branch), animPlayPauseRel=R(player, NS + "AnimPlayPauseTextRelated")),
     ns.comp("ObjectRotator")])
-ex_main = O("ExcretorySystemMain")
-ex_concept_main = O("ConceptExcretoryMain")
-plants_main = O("PlantsTopicMain")
-potato_main = O("PotatoMain")
-circ_main = O("CirculatorySystemMain")
-concept_main = O("ConceptCirculatoryMain")
+ex_main, ex_concept_main, plants_main, potato_main, circ_main, concept_main = [O(n) for n in (
+    "ExcretorySystemMain", "ConceptExcretoryMain", "PlantsTopicMain", "PotatoMain", "CirculatorySystemMain",
+    "ConceptCirculatoryMain")]
 lab = O("Lab", [], [room])
 
 frame = O("TransportFrame")
@@ -799,10 +789,9 @@ tabs = ns.comp("TabsObjectsController", circulatorySystem_Main=R(circ_main), cir
                conceptAndSystem_Circulatory_World=R(concept_world), excretorySystem_Main=R(ex_main),
                excretorySystem_UI=R(ex_topic_ui), conceptAndSystem_Excretory_Main=R(ex_concept_main),
                conceptAndSystem_Excretory_UI=R(ex_ui), conceptAndSystem_Excretory_World=R(ex_world),
-               transportationSystem_Main=R(plants_main),
-               transportationSystem_UI=R(plants_ui), transportationSystem_World=R(plants_world),
-               bloodActivity_UI=R(blood_quiz_ui), heartBeatQuiz_UI=R(heart_quiz_ui), kidneyQuiz_UI=R(kidney_quiz_ui),
-               transportationQuiz_UI=R(card_quiz_ui),
+               transportationSystem_Main=R(plants_main), transportationSystem_UI=R(plants_ui),
+               transportationSystem_World=R(plants_world), bloodActivity_UI=R(blood_quiz_ui),
+               heartBeatQuiz_UI=R(heart_quiz_ui), kidneyQuiz_UI=R(kidney_quiz_ui), transportationQuiz_UI=R(card_quiz_ui),
                transportationActivity_Main=R(potato_main), transportationActivity_UI=R(potato_ui),
                transportationActivity_World=R(potato_world))
 labels_manager = {"type": "LabelsManager", "showHideText": R(labels_btn["children"][0], "Text")}
@@ -835,9 +824,11 @@ reset_call = ns.call(reset, "ResetCurrentExperiment", "Button_ResetButton", Fals
 restart = [set_active(click_heart, True), set_active(play_anim, False), set_active(still_heart, True),
            set_active(animated_heart, False), set_active(still_kidney, True), set_active(animated_kidney, False),
            set_active(player, False)]
-bind(tab_subs[0][0], tab_call("Button_ConceptAndSystem_Circulatory"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(circ_ui, False), *restart,
-     reset_call)
+# A system's concept opens with its model still.
+for sub, op, prompt in ((tab_subs[0][0], "Button_ConceptAndSystem_Circulatory", circ_ui),
+                        (tab_subs[1][0], "Button_ConceptAndSystem_Excretory", ex_topic_ui)):
+    bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
+         set_active(prompt, False), *restart, reset_call)
 bind(reset, *restart)
 bind(tabs_back, *restart, set_active(choose, True))
 # A quiz's Done takes the way back too: the prompt to choose comes back with the tabs.
@@ -848,9 +839,6 @@ for k, op in enumerate(("Button_CirculatorySystem", "Button_ExcretorySystem", "B
     bind(tab_buttons[k], tab_call(op), *[set_active(row, j == k) for j, row in enumerate(tab_rows)],
          set_active(choose, False), set_active(plant_parts, True), set_active(plant_note, False),
          set_active(plants_ui_notice, True), set_active(plant, True))
-bind(tab_subs[1][0], tab_call("Button_ConceptAndSystem_Excretory"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(ex_topic_ui, False), *restart,
-     reset_call)
 # A quiz opens fresh over the laboratory; it has no labels to hide.
 for sub, op in ((tab_subs[0][1], "Button_BloodActivity"), (tab_subs[0][2], "Button_HeartbeatQuiz"),
                 (tab_subs[1][1], "Button_KidneyQuiz"), (tab_subs[2][0], "Button_TransportationQuiz")):
@@ -954,5 +942,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-120, -100), (460, 110), ui.TR,
 scene = {"objects": [use_cam, anim_cam, views.sun(), lab, circ_main, concept_main, concept_world, ex_main,
                      ex_concept_main, ex_world, plants_main,
                      potato_main, plants_world, potato_world, view_poses, frame, canvas, instructions,
-                     help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "TransportationInAnimalsAndPlants.json"), scene)

@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui  # noqa: E402
-from scenes import neighbourhood as S, write_json  # noqa: E402
+from scenes import neighbourhood as S, screens, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.tickbox import tick_box  # noqa: E402
@@ -50,8 +50,7 @@ def camera_rig(places, target_at, background):
 
 def event_system():
     """The pointer's event system, and the framework's event bus the view controls speak on."""
-    return [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]),
-            O("EventManager", [{"type": "EventManager"}])]
+    return [screens.event_system(), O("EventManager", [{"type": "EventManager"}])]
 
 
 # --- the three cases ---------------------------------------------------------------------------
@@ -204,7 +203,6 @@ def question(prefix, said, options, marks_by_option, y, toggles_out, marks_out, 
 
 def case_scene(c):
     n, child = c["n"], c["child"]
-    cls = lambda kind: NS + kind  # noqa: E731
 
     # --- the place in 3D ---------------------------------------------------------------------
     if n == 1:
@@ -435,7 +433,6 @@ def case_scene(c):
                    set_active(tabs, True)] + [set_active(m, False) for m in red.values()]
     bind(reset, *reset_calls)
 
-    ins = NS + "Instruction_Manager"
     cards_ = [
         ("Welcome", "%s's case: meet the doctor, read the report, look at the place %s spent time in and judge "
                     "it. Press Next." % (child, "she" if c["girl"] else "he"), None,
@@ -490,17 +487,14 @@ def common_scene():
             S.prop("Road", "cube", (0, 0.005, -1), (40, 0.01, 3), [0.35, 0.35, 0.37, 1]),
             S.home("Home", (-8, 0, 4)), S.school("School", (0, 0, 5)), S.clinic("Clinic", (8, 0, 4)),
             S.tree("Tree1", (-12, 0, 6)), S.tree("Tree2", (12.5, 0, 6), 0.9), S.tree("Tree3", (-4, 0, 8), 0.8)]
-    people = []
-    for k, c in enumerate(CASES):
-        people.append(S.person(c["child"], (-3 + 3 * k, 0, 1.2), c["shirt"] + (1,), c["legs"] + (1,), 0.72,
-                               long_hair=c["girl"]))
+    people = [S.person(c["child"], (-3 + 3 * k, 0, 1.2), c["shirt"] + (1,), c["legs"] + (1,), 0.72, long_hair=c["girl"])
+              for k, c in enumerate(CASES)]
     people.append(S.person("Doctor", (6.5, 0, 1.6), (0.4, 0.6, 0.8, 1), (0.2, 0.22, 0.3, 1), 1.0, long_hair=True,
                            coat=(0.98, 0.98, 0.98, 1)))
     front = ((0, 3.6, -11), (12, 0, 0))
     places = {"Front": front, "Left": ((-10, 3.6, -5), (14, 50, 0)), "Right": ((10, 3.6, -5), (14, -50, 0)),
               "Top": ((0, 16, -2), (75, 0, 0))}
-    cam, target_o, poses, switch, controls, zoom = camera_rig(places, (0, 1.5, 2),
-                                                              [0.72, 0.84, 0.95, 1])
+    cam, target_o, poses, switch, controls, zoom = camera_rig(places, (0, 1.5, 2), [0.72, 0.84, 0.95, 1])
     world = O("Town", [], town + people)
 
     title = Label("Title", "Why Do We Fall Ill", ((0, -24), (800, 70), ui.T, ui.T), size=46)
