@@ -81,6 +81,7 @@ void InsetKeyCheckCircut::ValidateCircut() {
     kit::Show(VoltmeterCanvas, false);
     kit::Show(BatteryCanvas, false);
     kit::Show(WireCanvas, false);
+    kit::Show(SetUpPanel, false);
 }
 
 void InsetKeyCheckCircut::ValidateCircutInstruction_Mode() {

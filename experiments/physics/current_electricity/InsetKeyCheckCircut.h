@@ -24,6 +24,8 @@ class InsetKeyCheckCircut : public Lab::Thin<InsetKeyCheckCircut, engine::Behavi
     // The resistance wire's row: its wires are chosen at Connect wires, so once the key is in it goes
     // with the others (a turn then would leave the wires on the ends they were).
     engine::Ref<engine::GameObject> WireCanvas;
+    // The set-up panel round those rows: it goes with them once the key has checked the circuit.
+    engine::Ref<engine::GameObject> SetUpPanel;
     engine::Ref<engine::GameObject> CorrectPanel, InCorrectPanel;
     engine::Ref<engine::GameObject> ObjOnC, ObjOnCCanvas, Object1, Object2, Object1Canvas, Object2Canvas;
     engine::Ref<engine::Image> DiagramImage;

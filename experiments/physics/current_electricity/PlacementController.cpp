@@ -131,6 +131,7 @@ void PlacementController::PlaceAllInOrder() {
 void PlacementController::FixPlacement_InstructionMode() {
     ShowButton(checkBtn, false);
     kit::ShowAll(Terminals, true);
+    if (SetUpHeading) kit::SetText(SetUpHeading.get(), kTerminalsHeading);
     for (std::size_t i = 0; i < CorrectObjectOrder.size(); ++i) {
         if (GameObject* p = CorrectObjectOrder[i].get())
             if (auto* c = p->GetComponent<engine::Collider>()) c->set_enabled(false);
@@ -160,6 +161,7 @@ void PlacementController::ConnectWires_InstructionMode() {
         kit::Show(ResistorWireL2, false);
     }
     ShowButton(ConnectWireBtn, false);
+    if (SetUpHeading) kit::SetText(SetUpHeading.get(), kWiredHeading);
     if (GameObject* grip = Key ? kit::Child(Key.get(), 0, this) : nullptr)
         if (auto* c = grip->GetComponent<engine::Collider>()) c->set_enabled(true);
 }
@@ -176,6 +178,8 @@ void PlacementController::CorrectPlacement() {
     if (Key)
         if (auto* a = Key->GetComponent<engine::Animator>()) a->Play("plug kye_2");
     kit::Show(IncorrectPanel, false);
+    kit::Show(SetUpPanel, true);
+    if (SetUpHeading) kit::SetText(SetUpHeading.get(), kTerminalsHeading);
     kit::ShowAll(Terminals, true);
     ShowButton(ConnectWireBtn, true);
     kit::ShowAll(wires, false);

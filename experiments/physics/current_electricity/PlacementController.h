@@ -27,6 +27,13 @@ class PlacementController : public Lab::Thin<PlacementController, engine::Behavi
     engine::Ref<engine::GameObject> ResistorWireL1, ResistorWireL2, ResistorWireR1, ResistorWireR2;
     engine::Ref<engine::GameObject> ResistorTerminalCanvas;
     engine::Ref<engine::GameObject> Key;
+    // The set-up panel and its heading: what to do while the pieces are set out, while their
+    // terminals are turned round, and once wired; shown again when a wrong circuit sends the
+    // student back to it.
+    engine::Ref<engine::GameObject> SetUpPanel;
+    engine::Ref<engine::Component> SetUpHeading;
+    static constexpr const char* kTerminalsHeading = "Turn a piece round if its + and - are the wrong way.";
+    static constexpr const char* kWiredHeading = "Wired: click the plug key to check the circuit.";
     int counter = 0;
 
     void OnEnable() override;

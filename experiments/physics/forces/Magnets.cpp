@@ -17,6 +17,7 @@
 #include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/SceneHandler.h"
+#include "experiments/physics/forces/UIManager.h"
 
 namespace forces {
 
@@ -69,10 +70,12 @@ void Magnet_1Handler::OnClick(engine::Button* button) {
     if (SameButton(button, PowerOfMagnet.get())) {
         SetSelectedButton(button, kChosen);
         ShowPower(true);
+        if (UIManager* ui = UIManager::instance.get()) ui->FollowMagneticActivity();
         InstructionsController::Gate(51, "_52", {TourControl::Sizes}, 52);
     } else if (SameButton(button, RepulsionAndAttraction.get())) {
         SetSelectedButton(button, kChosen);
         ShowPower(false);
+        if (UIManager* ui = UIManager::instance.get()) ui->FollowMagneticActivity();
         if (InstructionsController::Gate(56, "_57", {}, 57) && magnetWithIronField)
             magnetWithIronField->isInstructionMagnet_2_1_1 = true;
     }
@@ -104,6 +107,8 @@ void ElectroMagnet::Update() {
     if (p.x <= -0.75f && !isShownMagnetContextualHelp) {
         isShownMagnetContextualHelp = true;
         kit::ReportStep(kHorseshoeStep);
+        // The next step watches what the magnet pulls: the front view closes in on the pins.
+        if (UIManager* ui = UIManager::instance.get()) ui->CloseInOnPins();
     }
     p.x = std::clamp(p.x, -4.5f, 2.f);
     t->SetPosition(p);

@@ -33,7 +33,8 @@ QUILLET_REGISTER(forcesModule) {
         .Field("_front", &CameraController::_front)
         .Field("_left", &CameraController::_left)
         .Field("_right", &CameraController::_right)
-        .Field("_top", &CameraController::_top);
+        .Field("_top", &CameraController::_top)
+        .Field("_closeup", &CameraController::_closeup);
 
     using S = SceneHandler;
     kit::ClassOf<Lab, S>()
@@ -64,6 +65,7 @@ QUILLET_REGISTER(forcesModule) {
         .Field("_obj_6_Test", &S::_obj_6_Test)
         .Field("target_1_Push_And_Pull", &S::target_1_Push_And_Pull)
         .Field("target_4_Magnetic", &S::target_4_Magnetic)
+        .Field("target_4_MagneticPower", &S::target_4_MagneticPower)
         .Field("target_5_Electrostatic", &S::target_5_Electrostatic)
         .Field("target_6_Gravitation", &S::target_6_Gravitation)
         .Field("target_6_Test", &S::target_6_Test)

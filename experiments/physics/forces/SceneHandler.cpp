@@ -94,7 +94,10 @@ void SceneHandler::FlyToSideView() {
 void SceneHandler::onButtonClick(engine::Button* button) {
     if (!button) return;
     AppConfig::isMouseDrag = false;
-    if (uIManager) uIManager->Run();
+    if (uIManager) {
+        uIManager->Run();
+        uIManager->TabOpened();
+    }
     ClearBench();
     const Lab::Step* step = nullptr;
     if (SameButton(button, _obj_PushAndPull.get())) {

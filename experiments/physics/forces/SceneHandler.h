@@ -35,6 +35,9 @@ class SceneHandler : public Lab::Thin<SceneHandler, engine::Behaviour, "SceneHan
     engine::Ref<CameraController> target_1_Push_And_Pull, target_4_Magnetic, target_5_Electrostatic,
         target_6_Gravitation, target_6_Test;
     engine::Ref<CameraController> target_3_ImactOfAForce;
+    // The power of a magnet's own set, nearer than the magnetic tab's (which takes in the bar
+    // magnets too): the pins and nails a size to see, with the horseshoe at its home.
+    engine::Ref<CameraController> target_4_MagneticPower;
     engine::Ref<engine::GameObject> _obj_6_Quiz_objects_Empty, _obj_6_Quiz_objects;
 
     static inline const engine::Color kOpen{0, 0, 0, 1};

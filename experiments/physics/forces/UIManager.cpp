@@ -30,7 +30,7 @@ CameraController* SetOf(SceneHandler* s, int active) {
         case kImpact:
             return s->target_3_ImactOfAForce.get();
         case kMagnetic:
-            return s->target_4_Magnetic.get();
+            return UIManager::instance ? UIManager::instance->MagneticSet() : s->target_4_Magnetic.get();
         case kElectrostatic:
             return s->target_5_Electrostatic.get();
         case kGravitation:
@@ -54,6 +54,30 @@ void UIManager::MoveCameraTo(engine::Transform* marker) {
     engine::DORotate(cam->transform(), marker->localEulerAngles(), camMoveSpeed);
 }
 
+CameraController* UIManager::MagneticSet() const {
+    SceneHandler* s = sceneHandler.get();
+    if (!s) return nullptr;
+    Magnet_1Handler* m = Magnet_1Handler::instance.get();
+    const bool power = !m || !m->_obj_PowerOfMagnet || m->_obj_PowerOfMagnet->activeSelf();
+    return power && s->target_4_MagneticPower ? s->target_4_MagneticPower.get() : s->target_4_Magnetic.get();
+}
+
+void UIManager::FollowMagneticActivity() {
+    CameraController* set = _activeScene == kMagnetic ? MagneticSet() : nullptr;
+    if (!set) return;
+    if (sceneHandler && sceneHandler->mouseMovement) sceneHandler->mouseMovement->target = set->_target;
+    if (!atFront_) return;
+    MoveCameraTo(set->_front.get());
+    ShowCaption("Front View");
+}
+
+void UIManager::CloseInOnPins() {
+    CameraController* set = _activeScene == kMagnetic ? MagneticSet() : nullptr;
+    if (!set || !set->_closeup || !atFront_) return;
+    MoveCameraTo(set->_closeup.get());
+    ShowCaption("Close-up");
+}
+
 void UIManager::ShowCaption(const char* caption) {
     if (_CameraViewText) _CameraViewText->text = caption;
 }
@@ -62,8 +86,10 @@ void UIManager::OnClick(engine::Button* button) {
     if (!button) return;
     CameraController* set = SetOf(sceneHandler.get(), _activeScene);
     if (_activeScene == kTest || !set) return;  // the quiz board has one view
+    atFront_ = SameButton(button, _Front.get());
     if (SameButton(button, _Front.get())) {
         if (_activeScene == kPushAndPull) return FrontCameraView();
+        if (_activeScene == kMagnetic && mouseMovement) mouseMovement->target = set->_target;
         MoveCameraTo(set->_front.get());
         ShowCaption("Front View");
     } else if (SameButton(button, _Left.get())) {
@@ -81,6 +107,7 @@ void UIManager::OnClick(engine::Button* button) {
 }
 
 void UIManager::FrontCameraView() {
+    atFront_ = true;
     if (sceneHandler && sceneHandler->target_1_Push_And_Pull)
         MoveCameraTo(sceneHandler->target_1_Push_And_Pull->_front.get());
     ShowCaption("Front View");
@@ -169,6 +196,7 @@ void UIManager::Reset() {
         if (s && s->mouseMovement) s->mouseMovement->target = set->_target;
         MoveCameraTo(set->_front.get());
     }
+    atFront_ = true;
     ShowCaption("Front View");
     AppConfig::isMouseDragForGravitation = false;
 }

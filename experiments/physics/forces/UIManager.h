@@ -24,6 +24,7 @@ class MagnetWithIronField;
 class ElectrostaticHandler;
 class WoolenClothHandler;
 class ImpactOfForceHandler;
+class CameraController;
 
 // The open activity, as `_activeScene` holds it (2 is never set; 3 is the impact of a force).
 enum ActiveScene { kPushAndPull = 1, kImpact = 3, kMagnetic = 4, kElectrostatic = 5, kGravitation = 6, kTest = 7 };
@@ -65,9 +66,18 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void Run();
     // The camera glides to a view marker's pose over camMoveSpeed seconds.
     void MoveCameraTo(engine::Transform* marker);
+    // The magnetic tab's set for the activity shown: the power of a magnet's, or the tab's own.
+    CameraController* MagneticSet() const;
+    // The magnetic activity changed: a front view goes to the new activity's front.
+    void FollowMagneticActivity();
+    // The horseshoe has reached the pins: a front view closes in on them.
+    void CloseInOnPins();
+    // A tab opens where the camera stands: not a front view until Front is pressed.
+    void TabOpened() { atFront_ = false; }
 
   private:
     void ShowCaption(const char* caption);
+    bool atFront_ = false;  // the camera was sent to the active set's front
 };
 
 }  // namespace forces

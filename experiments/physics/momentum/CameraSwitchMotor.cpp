@@ -1,6 +1,7 @@
 #include "experiments/physics/momentum/CameraSwitchMotor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,7 @@ engine::Transform* Pick(const std::vector<engine::Ref<engine::Transform>>& list,
 }  // namespace
 
 void CameraSwitchMotor::Start() {
+    if (auto* camera = mainCam ? mainCam->GetComponent<engine::Camera>() : nullptr) lensFov_ = camera->fieldOfView;
     isCarView = false;
     m_bFollowLeftCar = true;
     view_ = kit::CameraView::Front;
@@ -59,6 +61,52 @@ engine::Vector3 CameraSwitchMotor::Travel() const {
     return car ? car->transform()->position() - car->InitPos : engine::Vector3{0, 0, 0};
 }
 
+engine::Vector3 CameraSwitchMotor::BothCarsInSight(engine::Vector3 from, engine::Quaternion rot) const {
+    Physics_Handler* physics = Physics_Handler::instance.get();
+    auto* camera = mainCam ? mainCam->GetComponent<engine::Camera>() : nullptr;
+    if (!physics || !camera || lensFov_ <= 0) return {0, 0, 0};
+    std::vector<engine::Vector3> ends;
+    engine::Vector3 middle{0, 0, 0};
+    for (int i = 0; i < 2; ++i)
+        if (CarControl* car = physics->Car(i)) {
+            const engine::Vector3 at = car->transform()->position(), along = car->transform()->forward();
+            ends.push_back(at + along * carHalfLength);
+            ends.push_back(at - along * carHalfLength);
+            middle = middle + at * 0.5f;
+        }
+    if (ends.size() < 4) return {0, 0, 0};
+    const engine::Vector3 right = rot * engine::Vector3::right(), ahead = rot * engine::Vector3::forward();
+    // Drawn back along the line from the cars' middle, less its sideways part: the cars keep their
+    // height on the screen and only grow smaller.
+    engine::Vector3 back = from - middle;
+    back = back - right * engine::Vector3::Dot(back, right);
+    if (back.magnitude() < 1e-3f) return {0, 0, 0};
+    back = back.normalized();
+    const float recede = -engine::Vector3::Dot(back, ahead);  // depth gained per metre drawn back
+    if (recede < 0.05f) return {0, 0, 0};
+    const float half = std::tan(lensFov_ * 0.5f * engine::Mathf::Deg2Rad) * camera->aspect();
+    const float left = half * sightLeft, rightSide = half * sightRight;
+    std::vector<float> x, z;
+    for (const engine::Vector3& p : ends) {
+        x.push_back(engine::Vector3::Dot(p - from, right));
+        z.push_back(engine::Vector3::Dot(p - from, ahead));
+    }
+    // Each pair of ends fits (one against the right edge, one against the left) once drawn back so far.
+    float drawBack = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        for (size_t j = 0; j < x.size(); ++j)
+            drawBack = std::max(drawBack, (x[i] - x[j] - rightSide * z[i] - left * z[j]) / (recede * (rightSide + left)));
+    drawBack = std::min(drawBack, maxDrawBack);
+    float lo = -1e9f, hi = 1e9f;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const float depth = z[i] + drawBack * recede;
+        lo = std::max(lo, x[i] - rightSide * depth);
+        hi = std::min(hi, x[i] + left * depth);
+    }
+    const float slide = lo <= hi ? std::clamp(0.f, lo, hi) : (lo + hi) / 2;
+    return right * slide + back * drawBack;
+}
+
 void CameraSwitchMotor::SetViewPosition(engine::Vector3 pos, engine::Quaternion rot) {
     const auto& list = view_ == kit::CameraView::Front ? Front : Top;
     if (view_ != kit::CameraView::Front && view_ != kit::CameraView::Top) return;
@@ -94,7 +142,8 @@ void CameraSwitchMotor::LateUpdate() {
     engine::Transform* cam = mainCam->transform();
     const float dt = engine::Time::deltaTime;
     const engine::Vector3 p = cam->position();
-    const engine::Vector3 to = viewPoint->position() + Travel();
+    engine::Vector3 to = viewPoint->position() + Travel();
+    to = to + BothCarsInSight(to, viewPoint->rotation());
     cam->SetPosition(p + (to - p) * std::clamp(dt * damping, 0.f, 1.f));
     cam->SetRotation(engine::Quaternion::Slerp(cam->rotation(), viewPoint->rotation(),
                                                std::clamp(dt * rotationDamping, 0.f, 1.f)));

@@ -248,14 +248,17 @@ tablet_ui["transform"] = {"position": [0, 0.15, -0.012], "scale": [0.46 / PX] * 
 tablet_face = apparatus.block("TabletGlass", (0, 0.15, -0.006), (0.48, 0.34, 0.004), [0.05, 0.07, 0.1, 1])
 tablet_body = apparatus.block("TabletBody", (0, 0.15, 0), (0.5, 0.36, 0.012), [0.18, 0.18, 0.2, 1], bevel=0.006)
 tablet_screens = [O("TabletScreenAir"), O("TabletScreenWater", active=False), O("TabletScreenSolid", active=False)]
-tablet = O("Tablet", [], [tablet_body, tablet_face, tablet_ui, *tablet_screens], pos=(0.6, TOP + 0.02, -0.05),
-           rot=(-8, 20, 0))
-tablet_stand = apparatus.block("TabletStand", (0.62, TOP + 0.01, 0.13), (0.2, 0.02, 0.1), DARK)
-tablet_stand_water = apparatus.block("TabletStandWater", (0.62, TOP + 0.01, 0.13), (0.2, 0.02, 0.1), DARK)
+# Set back on the table, so that its right end (the "Solid" bar) stands clear of the view buttons and
+# the zoom down the screen's right side, behind the ball's post rather than over it.
+TABLET_AT = (0.56, TOP + 0.02, 0.2)
+STAND_AT = (TABLET_AT[0] + 0.02, TOP + 0.01, TABLET_AT[2] + 0.18)
+tablet = O("Tablet", [], [tablet_body, tablet_face, tablet_ui, *tablet_screens], pos=TABLET_AT, rot=(-8, 20, 0))
+tablet_stand = apparatus.block("TabletStand", STAND_AT, (0.2, 0.02, 0.1), DARK)
+tablet_stand_water = apparatus.block("TabletStandWater", STAND_AT, (0.2, 0.02, 0.1), DARK)
 tablet_stand_water["active"] = False
-tablet_points = [O("TabletPosInAir", pos=(0.6, TOP + 0.02, -0.05)), O("TabletPosInWater", pos=(0.6, TOP + 0.02, -0.05)),
-                 O("TabletPosInSolid", pos=(0.6, TOP + 0.02, -0.05))]
-tablet_label = O("TabletLables", [], [ink("TabletLabel", "Tablet", (0.45, TOP + 0.43, -0.1), size=0.007)], active=False)
+tablet_points = [O("TabletPosIn" + m, pos=TABLET_AT) for m in ("Air", "Water", "Solid")]
+tablet_label = O("TabletLables", [], [ink("TabletLabel", "Tablet", (TABLET_AT[0] - 0.15, TOP + 0.43, TABLET_AT[2] - 0.05),
+                                          size=0.007)], active=False)
 bell_label = O("MusicSystemLables", [], [ink("BellLabel", "Electric bell", (0, PLATE_TOP + 0.18, -0.12),
                                              size=0.007)], active=False)
 

@@ -404,7 +404,7 @@ key_grip["components"].append({
     "type": NS + "InsetKeyCheckCircut", "Key": R(key), "Ammeter": R(ammeter), "Voltmeter": R(voltmeter),
     "Battery": R(battery), "AmmeterCanvas": R(terminal_switches["Ammeter"]),
     "VoltmeterCanvas": R(terminal_switches["Voltmeter"]), "BatteryCanvas": R(terminal_switches["Battery"]),
-    "WireCanvas": R(terminal_switches["Wire"]), "CorrectPanel": R(correct_panel), "InCorrectPanel": R(incorrect_panel), "DiagramImage": R(diagram_image, "Image"),
+    "WireCanvas": R(terminal_switches["Wire"]), "SetUpPanel": R(terminal_panel), "CorrectPanel": R(correct_panel), "InCorrectPanel": R(incorrect_panel), "DiagramImage": R(diagram_image, "Image"),
     "Needle": [R(ammeter_needle), R(voltmeter_needle)]})
 for needle, device in ((ammeter_needle, "Current"), (voltmeter_needle, "Voltage")):
     needle["components"].append({"type": NS + "NeedleDeflection", "enabled": False, "Needle": R(needle, "Transform"),
@@ -419,7 +419,7 @@ vi_bench["components"].append({
     "checkBtn": R(check_btn, "Button"), "ConnectWireBtn": R(connect_btn, "Button"),
     "Terminals": [R(t) for t in terminals_shown], "wires": [R(w) for w in wires + list(end_wires.values())],
     **{n: R(w) for n, w in end_wires.items()}, "ResistorTerminalCanvas": R(terminal_switches["Wire"]),
-    "Key": R(key)})
+    "Key": R(key), "SetUpPanel": R(terminal_panel), "SetUpHeading": R(place_hint, "Text")})
 
 # ---- the metre bridge ---------------------------------------------------------------------------
 

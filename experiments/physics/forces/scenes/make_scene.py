@@ -25,7 +25,7 @@ PLAN = ("A force is a push or a pull. Push a drawer closed and pull it open with
         "the load in it changes how fast it moves. Forces can also act without touching: try magnets, charged "
         "balloons and gravity.")
 STEPS = {
-    "PushAndPull": [("Weight", "Click a weight to put it into the open drawer."),
+    "PushAndPull": [("Weight", "Click a weight to put it into the open drawer; click it again to take it out."),
                     ("Force", "Set the force above 20 N with the slider or its + button."),
                     ("CloseDrawer", "Press Push to close the drawer with that force.")],
     # A tab's first hint comes up on the tab before it, so it names its tab.
@@ -323,6 +323,13 @@ magnetic = O("Magnetic", [], [power, repulsion, pins_template], active=False)
 set_magnetic = camera_set("CamMagnetic", (0.3, -1.05, -1.0), {
     "Front": ((0.3, 0.9, -4.4), (30, 0, 0)), "Left": ((-3.8, 0.5, -2.6), (23, 64, 0)),
     "Right": ((2.8, 0.5, -2.6), (23, -64, 0)), "Top": ((-0.5, 2.6, -1.0), (90, 0, 0))})
+# The power of a magnet: its front takes in the pins and nails (x -1.75 to -1) and the horseshoe at
+# its home (to 1.15) between the panel on the left and the view buttons, no wider; its close-up,
+# once the horseshoe reaches them, the pins alone.
+set_power = camera_set("CamMagneticPower", (-0.62, -1.1, -1.0), {
+    "Front": ((-0.62, 0.3, -3.0), (35, 0, 0)), "Left": ((-3.8, 0.5, -2.6), (23, 64, 0)),
+    "Right": ((2.8, 0.5, -2.6), (23, -64, 0)), "Top": ((-0.5, 2.6, -1.0), (90, 0, 0)),
+    "CloseUp": ((-1.45, -0.25, -1.55), (55, 0, 0))})
 magnet_world = O("MagnetWorld", [own.comp("MagnetWorld")])
 
 # ---- electrostatic force: two balloons and a woollen cloth --------------------------------------
@@ -460,7 +467,10 @@ for i, (field, name, letter) in enumerate([("_Front", "BtnFront", "F"), ("_Left"
                                            ("_Right", "BtnRight", "R"), ("_Top", "BtnTop", "T")]):
     b = ui.button_at(name, letter, ((-30, -360 - i * 84), (74, 74), TR, TR), size=30, color=ui.NAVY)
     views[field] = bind(b, u("OnClick", R(b, "Button")))
-view_caption = ui.text_at("CameraViewText", "Front View", ((-30, -300), (260, 44), TR, TR), size=26)
+VIEW_CAPTION_AT = ((-30, -300), (260, 44), TR, TR)
+view_caption = ui.text_at("CameraViewText", "Front View", VIEW_CAPTION_AT, size=26)
+# A card under the caption: it reads over the wall, the table or the floor, whichever a view shows there.
+view_plate = ui.panel("CameraViewPlate", [], ui.PANEL, True, VIEW_CAPTION_AT)
 zoom = ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")])
 zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 172), (360, 44), BR, BR), (8, 4), 24)
 zoom_minus = ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
@@ -495,10 +505,9 @@ pp_box = ui.panel("PushAndPullBox", [
     ui.text_at("ForceLabel", "Force", ((20, -70), (200, 40), TL, TL), 26, align="MiddleLeft"),
     force_minus, force_slider, force_plus, txt_mass, txt_force, open_button, close_button,
     formula_button, formula], where=((30, -150), (520, 420), TL, TL))
-hint = ui.notice("ShowMessage", "Click a weight to put it into the drawer, or click it again to take it out.",
-                 ((0, 130), (900, 64), B, B), (16, 8), 26, ui.YELLOW)
+# The bench's instruction is the guidance's first step (on the side): no second notice says it again.
 error = ui.notice("MessageOfError", "", ((0, -100), (900, 110), T, T), (24, 12), 28, ui.YELLOW, active=False)
-pp_panel = ui.group("PanelForPushAndPull", [pp_box, hint, error])  # what the push-and-pull tab shows
+pp_panel = ui.group("PanelForPushAndPull", [pp_box, error])  # what the push-and-pull tab shows
 
 # The magnetic panel: its two tabs; the horseshoe's sizes under the first; the bar magnet's turn on
 # a canvas of its own that shows with the bar magnets.
@@ -617,7 +626,7 @@ for card in card_objs:
 test_group = O("Test", [], [quiz_canvas], active=False)
 set_test = camera_set("CamTest", (3, 0.0, -0.69), {"Front": SIDE, "Left": SIDE, "Right": SIDE, "Top": SIDE})
 
-canvas = screens.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
+canvas = screens.canvas("Canvas", list(tabs.values()) + [view_plate, view_caption] + list(views.values()) + [
          zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
 SCREEN = {
     "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
@@ -635,7 +644,7 @@ push_pull["components"].append(own.comp(
     BtnOpenTheDrawer=R(open_button, "Button"), BtnCloseTheDrawer=R(close_button, "Button"),
     BtnToggleFormula=R(formula_button, "Button"), ToggleFormula=R(formula), TxtMass=R(txt_mass, "Text"),
     TxtForce=R(txt_force, "Text"), TxtAcceleration=R(formula["children"][1], "Text"),
-    _gameObjectShowMessage_1=R(hint), _obj_MessageOfError=R(error), _obj_MessageOfErrorTitle=R(error_title, "Text"),
+    _obj_MessageOfError=R(error), _obj_MessageOfErrorTitle=R(error_title, "Text"),
     _localCamera=R(close_up, "Transform")))
 
 HORSESHOE["components"].append(own.comp(
@@ -667,6 +676,7 @@ handler["components"] = [own.comp(
     _obj_CenterTable=R(center_table), _obj_1_Push_And_Pull=R(push_pull), _obj_PanelForPushAndPull=R(pp_panel),
     target_1_Push_And_Pull=R(set_push_pull, NS + "CameraController"), _obj_4_Magnetic=R(magnetic),
     _obj_PanelFor_4_Magnetic=R(mag_panel), target_4_Magnetic=R(set_magnetic, NS + "CameraController"),
+    target_4_MagneticPower=R(set_power, NS + "CameraController"),
     _obj_5_Electrostatic=R(electrostatic), target_5_Electrostatic=R(set_electrostatic, NS + "CameraController"),
     _obj_6_Gravitation=R(gravitation), _obj_PanelForGravitation=R(grav_panel),
     target_6_Gravitation=R(set_gravitation, NS + "CameraController"), _obj_6_Test=R(test_group),
@@ -791,7 +801,7 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h
                                            for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
-                     set_push_pull, close_up, impact, set_impact, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
+                     set_push_pull, close_up, impact, set_impact, magnetic, set_magnetic, set_power, electrostatic, set_electrostatic, gravitation,
                      set_gravitation, test_group, set_test, magnet_world,
                      m1, handler, uim, canvas, tour_holder, tour_canvas, post_fx,
                      help_canvas,

@@ -316,9 +316,10 @@ rows = [graph_slider("InitialVelocity", "Initial velocity", 0, 20, 4), graph_sli
 plot = ui.button("PlotButton", "Plot", size=26)
 plot["children"].append(ui.note("PlotButtonHint", "Click here",
                                 ((12, 0), (160, 46), ui.RIGHT, ui.L)))
+GRAPH_FOOT = 220  # the graph's panels stand clear above the inference tray (its top 212 over the foot)
 inputs = ui.at(ui.paint(O("GraphInputs", [], [ui.at(r, (0, -10 - 96 * i), (380, 90), ui.T)
                                               for i, (r, _, _) in enumerate(rows)] +
-                          [ui.at(plot, (0, 14), (200, 54), ui.B)], ui=True), ui.PANEL), (30, 190), (400, 380), ui.BL)
+                          [ui.at(plot, (0, 14), (200, 54), ui.B)], ui=True), ui.PANEL), (30, GRAPH_FOOT), (400, 380), ui.BL)
 # The graph places its labels and dashes from its container's lower left corner.
 labels_ = [ui.rect(O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
                      active=False, ui=True), (0, 0), (70, 24), (0, 0)) for n in ("labelTemplateX", "labelTemplateY")] + \
@@ -332,7 +333,7 @@ graph_words = [ui.at(ui.text("Graph" + n, said, 22), at, (440, 32), anchor)
 graph_panel = ui.at(ui.paint(O("GraphPanel", [], [ui.fill(O("LineGraph", [{"type": NS + "LineGraphManager",
                                                                              "color": [0.85, 0.3, 0.15, 1]}],
                                                              [container] + graph_words, ui=True))], active=False,
-                               ui=True), ui.PANEL), (-30, 190), (560, 380), ui.BR)
+                               ui=True), ui.PANEL), (-30, GRAPH_FOOT), (560, 380), ui.BR)
 graph_main = ui.fill(O("GraphPanels", [], [inputs, graph_panel], ui=True))
 graph_bench = O("VelocityTimeGraph", [], [graph_car, background, bg_start, graph_camera,
                                           ui.canvas("GraphCanvas", [graph_main], sorting=2)], active=False)
@@ -487,6 +488,12 @@ def inference_tray():
     return kit.inference_tray(NS, lay=False, clicks_through=False)
 
 
+# The tray's notch at the screen's foot, under the tray, in each of the six views: on its own it
+# brings the last inference back from the foot of the screen, not from over the bench (the water,
+# the road); the tray and its heading stand above it.
+INFERENCE_RECTS = {"InferencePanel/HeadingPlate": ((0, 202), (460, 44), ui.B, ui.B),
+                   "InferencePanel/Notch": ((0, 0), (80, 30), ui.B, ui.B),
+                   "InferencePanel/Tray": ((0, 36), (-40, 160), ui.BL, ui.B, ui.BR)}
 message_box = ui.at(ui.paint(O("CustomMessageBox", [], [ui.fill(ui.text("CustomMessageText", "", size=24), 12)],
                                ui=True), ui.YELLOW), (496, -495.1), (460, 100), ui.TR)
 # The title on a plate of its own: the road's trees and grass pass behind it.
@@ -501,9 +508,7 @@ audio_manager = O("AudioManager", [{"type": NS + "AudioMAnager", "AudioButton": 
 shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of its experiments, and watch how bodies "
                            "keep their state of rest or motion.", ((120, -110), (560, 180), ui.T), tab_width=760,
                        head=[title_plate, sound_button], extra=[message_box], after_objective=[inference_tray()],
-                       rects={"InferencePanel/HeadingPlate": ((0, 176), (460, 44), ui.B, ui.B),
-                              "InferencePanel/Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"],
-                              "InferencePanel/Tray": ((0, 10), (-40, 160), ui.BL, ui.B, ui.BR)})
+                       rects=INFERENCE_RECTS)
 shell.templates([coin_bench, driving_bench, seat["bench"], graph_bench, recoil_bench, boat_bench])
 manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],

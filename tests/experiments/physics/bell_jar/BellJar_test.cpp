@@ -16,7 +16,10 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/testing/Probes.h"
@@ -290,6 +293,37 @@ TEST_F(BellJarBench, TheSpectrumRisesWithTheBellFallsWithoutItAndComesBackWithTh
     Click("Canvas/MediumButtons/AirButton");  // the bell stopped by the change
     world.RunFor(4.2f);
     EXPECT_LT(band->sizeDelta.y, 6.f) << "back in air the bars move again, down to silence";
+}
+
+}  // namespace
+
+namespace {
+
+// The tablet stands at the bench's right in each medium: the whole of it (its "Solid" bar at its
+// right end included) on the screen and clear of the view buttons and the zoom down the right side.
+TEST_F(BellJarBench, TheTabletStandsClearOfTheViewButtonsInEachMedium) {
+    for (const char* medium : {"WaterButton", "SolidButton", "AirButton"}) {
+        Click(std::string("Canvas/MediumButtons/") + medium);
+        world.RunFor(1.6f);
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const engine::Bounds b = Any("Tablet/TabletBody")->GetComponent<engine::Renderer>()->bounds();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 p = cam->WorldToScreenPoint(
+                {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        EXPECT_TRUE(x0 >= 0 && x1 <= cam->pixelWidth() && y0 >= 0 && y1 <= cam->pixelHeight())
+            << "the tablet off the screen in " << medium;
+        for (const char* control : {"Canvas/CamViewButtons", "Canvas/ZoomIn", "Canvas/ZoomOut",
+                                    "Canvas/CamSliderContainer"}) {
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(control)->transform());
+            EXPECT_FALSE(x0 < r.x + r.width && r.x < x1 && y0 < r.y + r.height && r.y < y1)
+                << "the tablet (x " << x0 << " to " << x1 << ") touches " << control << " (from x " << r.x << ") in "
+                << medium;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // table with its check and hints, the wire models, the answer panels and the reset.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
@@ -192,6 +194,86 @@ TEST_F(ElecLab, ResetBuildsTheBenchAfreshEveryTime) {
     }
     PlaceAll();
     EXPECT_TRUE(Shown(kUI + "FixPlacementButton")) << "the fresh bench places again";
+}
+
+}  // namespace
+}  // namespace elec_test
+
+namespace elec_test {
+namespace {
+
+// The V-I bench is looked at from where the lab pins the camera: clicks on the table (a student
+// clicking about for the pieces) leave the view as it was, set up or wired.
+TEST_F(ElecLab, ClicksOnTheBenchLeaveTheViewWhereTheLabPinsIt) {
+    OpenBench();
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Vector3 at = cam->position();
+    const engine::Quaternion facing = cam->rotation();
+    for (bool wired : {false, true}) {
+        if (wired) {
+            CloseCircuit();
+            Click(kUI + "CorrectPanel/LetsGo");
+            Run(0.5f);
+        }
+        // Clicks about the table, the pointer moved between them with no button held.
+        const engine::Vector2 spots[] = {{700, 300}, {1300, 420}, {400, 380}, {1100, 250}, {960, 330}};
+        for (engine::Vector2 p : spots) {
+            // A hand's click: pressed, the pointer slipping a pixel or two before the release.
+            engine::HeadlessInput::MoveMouse(p);
+            Run(0.1f);
+            engine::HeadlessInput::PressMouse();
+            world.Step();
+            engine::HeadlessInput::MoveMouse({p.x + 2, p.y + 1});
+            world.Step();
+            engine::HeadlessInput::ReleaseMouse();
+            Run(0.3f);
+            engine::HeadlessInput::Click({p.x + 40, p.y + 25});
+            Run(0.3f);
+        }
+        EXPECT_LT((cam->position() - at).magnitude(), 0.02f) << (wired ? "wired" : "setting out");
+        EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), facing), 1.f)
+            << (wired ? "wired" : "setting out") << ": turned from " << facing.eulerAngles().y << " to "
+            << cam->rotation().eulerAngles().y;
+    }
+}
+
+}  // namespace
+}  // namespace elec_test
+
+namespace elec_test {
+namespace {
+
+// The set-up panel says what to do at each stage and goes when there is nothing left to set up:
+// placing, then turning the terminals round, then (the key in, the circuit right) gone; a wrong
+// circuit brings it back with its rows.
+TEST_F(ElecLab, TheSetUpPanelSaysWhatToDoAndGoesOnceTheCircuitIsRight) {
+    const std::string panel = kUI + "TerminalPanel";
+    OpenBench();
+    EXPECT_NE(TextOf(panel + "/PlaceHint").find("Click a piece"), std::string::npos);
+    PlaceAll();
+    Click(kUI + "FixPlacementButton");
+    EXPECT_EQ(engine::testkit::ShownTextOf(panel + "/PlaceHint").find("Click a piece"), std::string::npos)
+        << "the pieces are placed: " << TextOf(panel + "/PlaceHint");
+    EXPECT_NE(TextOf(panel + "/PlaceHint").find("Turn a piece round"), std::string::npos);
+    // Wired with the ammeter the wrong way round: the check sends the student back to the panel.
+    Click(kUI + "ConnectWiresButton");
+    EXPECT_NE(TextOf(panel + "/PlaceHint").find("plug key"), std::string::npos) << "wired";
+    Press(kBench + "Key/KeyGrip");
+    Run(0.5f);
+    ASSERT_TRUE(engine::testkit::Shown(kUI + "InCorrectPanel"));
+    EXPECT_FALSE(engine::testkit::Shown(panel)) << "the rows are gone while the check speaks";
+    Click(kUI + "InCorrectPanel/ShowPlacement");
+    Run(0.3f);
+    EXPECT_TRUE(engine::testkit::Shown(panel + "/AmmeterTerminals")) << "back to turn the ammeter round";
+    EXPECT_NE(TextOf(panel + "/PlaceHint").find("Turn a piece round"), std::string::npos);
+    Click(kUI + "TerminalPanel/AmmeterTerminals/AmmeterSwap");
+    Click(kUI + "ConnectWiresButton");
+    Press(kBench + "Key/KeyGrip");
+    Run(2.5f);
+    ASSERT_TRUE(engine::testkit::Shown(kUI + "CorrectPanel"));
+    Click(kUI + "CorrectPanel/LetsGo");
+    Run(0.3f);
+    EXPECT_FALSE(engine::testkit::Shown(panel)) << "wired and right: no set-up panel over the readings";
 }
 
 }  // namespace

@@ -155,6 +155,36 @@ TEST_F(MotorBench, OpensOnTheComponentPanelAndStoresTheFirstVisit) {
     EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 1);
 }
 
+// Inside the app the scene carries the app's Back (top left), which leaves the lab. The start
+// panel's video and assessment views have their own Back, to the panel: while one is open it is the
+// only Back on screen, and the app's is there again on the panel and on the bench.
+TEST_F(MotorBench, AViewWithItsOwnBackIsTheOnlyBackOnScreen) {
+    GameObject* appBack = GameObject::Create("BackButton");
+    ASSERT_NE(appBack->AddComponent("ExperimentBackButton"), nullptr);
+    struct Case {
+        const char* press;
+        bool appBackShown;
+        const char* what;
+    } cases[] = {{"LessonCanvas/ComponentPanel/VideoButton", false, "the video playing"},
+                 {"LessonCanvas/VideoPanel/VideoBackButton", true, "back on the start panel"},
+                 {"LessonCanvas/ComponentPanel/AssessmentButton", false, "the assessment view"},
+                 {"LessonCanvas/AssessmentPanel/AssessmentBackButton", true, "back from the assessment"},
+                 {"LessonCanvas/ComponentPanel/VideoButton", false, "the video again"},
+                 {"LessonCanvas/VideoPanel/VideoBackButton", true, "back again"},
+                 {"LessonCanvas/ComponentPanel/SimulationButton", true, "on the bench"},
+                 {"Canvas/TimeBar/LessonButton", true, "the start panel from the bench"}};
+    for (const Case& c : cases) {
+        Click(c.press);
+        Run(0.3f);
+        EXPECT_EQ(appBack->activeSelf(), c.appBackShown) << c.what;
+        int backs = 0;
+        for (const char* own : {"LessonCanvas/VideoPanel/VideoBackButton",
+                                "LessonCanvas/AssessmentPanel/AssessmentBackButton"})
+            backs += Shown(own) ? 1 : 0;
+        EXPECT_EQ(backs + (appBack->activeInHierarchy() ? 1 : 0), 1) << "one Back on screen, " << c.what;
+    }
+}
+
 TEST_F(MotorBench, TheCoilTurnsOnlyWithTheBatterySeatedAndBothMagnetsInTheField) {
     Click("LessonCanvas/ComponentPanel/SimulationButton");
     Run(1.2f);

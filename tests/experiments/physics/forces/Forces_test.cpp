@@ -2,12 +2,15 @@
 // worked by its clicks, on the module's own scene, headless, with a fixed time step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -1207,4 +1210,85 @@ TEST_F(ForcesTour, ARefusedPushBringsItsCardBackAndTheStartBeginsAgainFromAnyTab
     EXPECT_EQ(drawer->GetOfDrawerWeight(), 0);
     EXPECT_EQ(drawer->Force(), 0);
 }
+}  // namespace
+
+namespace {
+
+// The longest stretch, in pixels, a part's renderers cover on the screen.
+float ScreenLength(GameObject* part) {
+    engine::Camera* cam = engine::Camera::main();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (engine::Renderer* r : part->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->bounds();
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 p = cam->WorldToScreenPoint(
+                {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
+    return std::max(x1 - x0, y1 - y0);
+}
+
+// The power of a magnet in the front view: the pins and nails a size the student sees, with the
+// horseshoe at its home in the picture; dragged onto them, the view closes in until the small
+// U-pins stand a thumbnail long, clear of the magnetic panel.
+TEST_F(ForcesBench, ThePinsAndNailsShowAtASizeToSeeWhenTheStepAsksForThem) {
+    OpenTab("MagneticTab");
+    Click(world, "Canvas/BtnFront");
+    world.RunFor(5.5f);
+    const std::string set = "Magnetic/PowerOfMagnet/PowerOfMagnetObjectsHolder/PowerOfMagnetObjects(Clone)/";
+    GameObject* magnet = forces::ElectroMagnet::instance->HorseshoeMagnet.get();
+    ASSERT_NE(magnet, nullptr);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 home = cam->WorldToScreenPoint(magnet->transform()->position());
+    EXPECT_TRUE(home.x > 0 && home.x < cam->pixelWidth() && home.y > 0 && home.y < cam->pixelHeight())
+        << "the horseshoe at its home is in the picture";
+    struct Part {
+        const char* name;
+        float front, closeUp;  // pixels long at least, on a 1920-wide screen
+    } parts[] = {{"Nail0", 45, 140}, {"SmallNail0", 20, 50}, {"UPin0", 15, 40}, {"UPin1", 15, 40}};
+    for (const Part& p : parts) EXPECT_GE(ScreenLength(Any(set + p.name)), p.front) << p.name << " in the front view";
+
+    // The student drags the horseshoe onto the middle nail.
+    const engine::Vector3 nail = cam->WorldToScreenPoint(Any(set + "Nail1")->transform()->position());
+    engine::HeadlessInput::Drag({home.x, home.y}, {nail.x, home.y}, 20);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    ASSERT_TRUE(forces::ElectroMagnet::instance->isShownMagnetContextualHelp) << "the horseshoe reached the pins";
+    world.RunFor(5.5f);
+    EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Close-up");
+    const engine::Rect panel = engine::RectTransformUtility::ScreenRect(Any("Canvas/PanelFor_4_Magnetic")->transform());
+    for (const Part& p : parts) {
+        GameObject* part = Any(set + p.name);
+        EXPECT_GE(ScreenLength(part), p.closeUp) << p.name << " in the close-up";
+        const engine::Vector3 at = cam->WorldToScreenPoint(part->transform()->position());
+        EXPECT_TRUE(at.x > 0 && at.x < cam->pixelWidth() && at.y > 0 && at.y < cam->pixelHeight()) << p.name;
+        EXPECT_FALSE(panel.Contains({at.x, at.y})) << p.name << " under the magnetic panel";
+    }
+    // Front again: the wide view back, with the horseshoe's home.
+    Click(world, "Canvas/BtnFront");
+    world.RunFor(5.5f);
+    EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
+}
+
+// The push-and-pull bench gives its instruction once: the guidance's step, no second notice
+// saying the same beside it.
+TEST_F(ForcesBench, ThePushAndPullBenchSaysItsInstructionOnce) {
+    int saying = 0;
+    std::string said;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (!go->activeInHierarchy()) return;
+            for (auto& c : go->components()) {
+                const std::string text = engine::testkit::TextOfComponent(c.get());
+                if (text.find("Click a weight") != std::string::npos) {
+                    ++saying;
+                    said += " [" + go->name + ": " + text + "]";
+                }
+            }
+        },
+        false);
+    EXPECT_EQ(saying, 1) << said;
+    EXPECT_NE(said.find("click it again to take it out"), std::string::npos) << said;
+}
+
 }  // namespace

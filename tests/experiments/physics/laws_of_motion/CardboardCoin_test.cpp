@@ -14,6 +14,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/FlickModel.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
@@ -212,4 +213,38 @@ TEST_F(CardboardCoin, TheTourWalksTheCardTheCoinAndTheFlickInOrder) {
     EXPECT_EQ(UIManager::instance->experimentSequence.front(), TourSequence().at(1));
     EXPECT_TRUE(tk::Shown("Canvas/TabBar/First Law/TabHint"));
 }
+}  // namespace
+
+namespace {
+
+// The inference tray's notch ("^") in each of the six views: at the foot of the screen, under the
+// tray, not standing alone over the bench (the water of the boat, the road of the cars); with the
+// tray up after the coin's flick, the tray and its heading stand above it.
+TEST(InferenceTray, TheNotchSitsAtTheScreensFootUnderTheTrayInEachView) {
+    struct View {
+        const char* law;
+        const char* experiment;
+    } views[] = {{"First Law", kCardboardCoin},      {"First Law", kDrivingCar},    {"Second Law", kCarSeatBelt},
+                 {"Second Law", kVelocityTimeGraph}, {"Third Law", kRecoilOfGun}, {"Third Law", kBoatJump}};
+    const std::string notch = "Canvas/InferencePanel/Notch", tray = "Canvas/InferencePanel/Tray",
+                      plate = "Canvas/InferencePanel/HeadingPlate";
+    for (const View& v : views) {
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, v.law, v.experiment);
+        ASSERT_TRUE(tk::Shown(notch)) << v.experiment;
+        const engine::Rect n = engine::RectTransformUtility::ScreenRect(tk::Any(notch)->transform());
+        const engine::Rect t = engine::RectTransformUtility::ScreenRect(tk::Any(tray)->transform());
+        const engine::Rect h = engine::RectTransformUtility::ScreenRect(tk::Any(plate)->transform());
+        EXPECT_LE(n.y + n.height, 60) << "the notch's top, from the screen's foot, in " << v.experiment;
+        EXPECT_GE(t.y, n.y + n.height) << "the tray above the notch in " << v.experiment;
+        EXPECT_GE(h.y, t.y + t.height) << "the heading above the tray in " << v.experiment;
+        // The graph's panels at either side stand clear above the tray's top.
+        if (std::string(v.experiment) == kVelocityTimeGraph)
+            for (const char* side : {"GraphInputs", "GraphPanel"}) {
+                const engine::Rect g = engine::RectTransformUtility::ScreenRect(tk::AnyNamed(side)->transform());
+                EXPECT_GE(g.y, t.y + t.height) << side << " over the tray";
+            }
+    }
+}
+
 }  // namespace

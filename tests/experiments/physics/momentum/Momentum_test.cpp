@@ -559,3 +559,66 @@ TEST_F(MomentumBench, TheHintLeavesBothCarsInSight) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the collision car 2 drives on to the far wall: in the overview, from the side or the top,
+// both cars stay on the screen and clear of the controls round the road (the view buttons and the
+// zoom down the right side, the follow buttons down the left), whichever car the view follows.
+TEST_F(MomentumBench, BothCarsStayInSightClearOfTheControlsToTheEndOfTheRun) {
+    const char* controls[] = {"Canvas/FrontViewButton", "Canvas/TopViewButton", "Canvas/LeftViewButton",
+                              "Canvas/RightViewButton", "Canvas/ViewCaption",    "Canvas/ZoomSlider",
+                              "Canvas/ZoomIn",          "Canvas/ZoomOut",        "Canvas/ZoomLabel",
+                              "Canvas/FollowCar0",      "Canvas/FollowCar1",     "Canvas/Car0Panel",
+                              "Canvas/Car1Panel"};
+    struct Case {
+        const char* view;
+        const char* follow;
+    } cases[] = {{"Canvas/FrontViewButton", "Canvas/FollowCar0"},
+                 {"Canvas/FrontViewButton", "Canvas/FollowCar1"},
+                 {"Canvas/TopViewButton", "Canvas/FollowCar0"}};
+    for (const Case& c : cases) {
+        Click(world, "Canvas/ResetButton");
+        world.Step();
+        world.Step();
+        physics = Momentum::Physics_Handler::instance.get();
+        Click(world, c.view);
+        Click(world, c.follow);
+        PlayToCollision();
+        const std::string what = std::string(c.view) + ", " + c.follow;
+        // From the collision to car 2 at the wall, a look every quarter of a second.
+        for (int look = 0; look < 32; ++look) {
+            world.RunFor(0.25f);
+            engine::Camera* cam = engine::Camera::main();
+            ASSERT_NE(cam, nullptr);
+            for (int i = 0; i < 2; ++i) {
+                engine::Rect car{1e9f, 1e9f, 0, 0};
+                float x1 = -1e9f, y1 = -1e9f;
+                for (engine::Renderer* r : Car(i)->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+                    const engine::Bounds b = r->bounds();
+                    for (int k = 0; k < 8; ++k) {
+                        const engine::Vector3 p = cam->WorldToScreenPoint(
+                            {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+                        car.x = std::fmin(car.x, p.x);
+                        car.y = std::fmin(car.y, p.y);
+                        x1 = std::fmax(x1, p.x);
+                        y1 = std::fmax(y1, p.y);
+                    }
+                }
+                const std::string at = what + ", car " + std::to_string(i + 1) + " at " +
+                                       std::to_string(look * 0.25f + 0.25f) + " s after the collision";
+                EXPECT_TRUE(car.x >= 0 && x1 <= cam->pixelWidth() && car.y >= 0 && y1 <= cam->pixelHeight())
+                    << "off the screen: " << at;
+                for (const char* control : controls) {
+                    const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(control)->transform());
+                    const bool overlaps = car.x < r.x + r.width && r.x < x1 && car.y < r.y + r.height && r.y < y1;
+                    EXPECT_FALSE(overlaps) << "under " << control << ": " << at << " (the car from x " << car.x << " to "
+                                            << x1 << ")";
+                }
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+}  // namespace
