@@ -26,6 +26,11 @@ void LessonPanel::Start() {
     Show(componentPanel, false);
 }
 
+void LessonPanel::Update() {
+    appBack_.Follow((videoPanel && videoPanel->activeSelf()) ||
+                    (assesmentPanel && assesmentPanel->activeSelf()));
+}
+
 void LessonPanel::VideoButtonClick() {
     Show(componentPanel, false);
     if (videoPlay) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
+#include "experiments/kit/lesson/AppBackAside.h"
 
 namespace engine {
 class Image;
@@ -41,12 +42,16 @@ class LessonPanel : public engine::Behaviour {
     // panel and Simulation's reset does not bring it back.
     static void OpenNextOnBench() { nextOnBench_ = true; }
     void Start() override;
+    // While the video or assessment view is open, the view's Back is the only one on screen.
+    void Update() override;
+    void OnDestroy() override { appBack_.Release(); }
 
   protected:
     virtual void ResetBench() {}
 
   private:
     static inline bool nextOnBench_ = false;
+    AppBackAside appBack_;
 };
 
 // The progress bar under the video view: its fill follows the frame, the labels the clock, and a

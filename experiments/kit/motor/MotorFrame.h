@@ -9,7 +9,6 @@
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/lesson/LessonPanel.h"
-#include "experiments/kit/motor/AppBackAside.h"
 #include "experiments/kit/motor/MotorBench.h"
 
 namespace kit {
@@ -33,24 +32,13 @@ struct MotorFrame {
     class CameraSwitchDCMotor : public Thin<Lab, CameraSwitchDCMotor, PanViewCamera, "CameraSwitchDCMotor"> {
     };
     class VideoProgressBar : public Thin<Lab, VideoProgressBar, VideoBar, "VideoProgressBar"> {};
-    // The motor's start panel: Simulation and Back reset the motor bench. While its video or
-    // assessment view is open, the view's Back is the only one on screen.
+    // The motor's start panel: Simulation and Back reset the motor bench.
     class ComponentButtonClickDCMotor
         : public Thin<Lab, ComponentButtonClickDCMotor, LessonPanel, "ComponentButtonClickDCMotor"> {
-      public:
-        void Update() override {
-            appBack_.Follow((this->videoPanel && this->videoPanel->activeSelf()) ||
-                            (this->assesmentPanel && this->assesmentPanel->activeSelf()));
-        }
-        void OnDestroy() override { appBack_.Release(); }
-
       protected:
         void ResetBench() override {
             if (UIManagerMotor::instance) UIManagerMotor::instance->ResetScene();
         }
-
-      private:
-        AppBackAside appBack_;
     };
 
     static void Register() {

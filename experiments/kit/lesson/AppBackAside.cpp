@@ -1,4 +1,4 @@
-#include "experiments/kit/motor/AppBackAside.h"
+#include "experiments/kit/lesson/AppBackAside.h"
 
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"

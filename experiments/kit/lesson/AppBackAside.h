@@ -1,5 +1,5 @@
 #pragma once
-// The app's Back (top left) leaves the lab; the motor's video and assessment views have a Back of
+// The app's Back (top left) leaves the lab; a lesson panel's video and assessment views have a Back of
 // their own, back to the start panel. Two Backs on one screen, one leaving and one not: while such
 // a view is open the app's stands aside, and it is back as soon as the view closes.
 #include "engine/core/GameObject.h"
