@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/friction/Camera.h"
@@ -94,6 +95,24 @@ TEST_F(FrictionGuidance, TheTourTakesTheLeadAndLeavingItGivesTheFreeGuidanceBack
     Click("Canvas/AirButton");
     Run(1.5f);
     EXPECT_EQ(FreeCard(), "Let air into the chamber with +.");
+}
+
+// On a touch screen the lab's note on pinching is up as the lab opens; the tour's objective card
+// takes its place rather than standing beside it.
+TEST_F(FrictionGuidance, OnATouchScreenTheTourTakesThePlaceOfThePinchNote) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::Prefs::DeleteKey("seenMobileInputInfo");
+    engine::SceneManager::LoadScene("Friction");
+    Run(1.5f);
+    ASSERT_TRUE(Shown("Canvas/TouchHint")) << "a first visit on a touch screen is told how to pinch";
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    EXPECT_TRUE(Shown("Canvas/ObjectivePanel"));
+    EXPECT_FALSE(Shown("Canvas/TouchHint")) << "one card at a time";
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(0.2f);
+    EXPECT_TRUE(TourHint(&InstructionDataScriptFriction::camZoomI));
+    EXPECT_FALSE(Shown("Canvas/TouchHint"));
 }
 
 // The zoom step moves on after three wheel notches or two presses of "+", on a desktop and on
