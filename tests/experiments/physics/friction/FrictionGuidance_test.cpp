@@ -97,6 +97,31 @@ TEST_F(FrictionGuidance, TheTourTakesTheLeadAndLeavingItGivesTheFreeGuidanceBack
     EXPECT_EQ(FreeCard(), "Let air into the chamber with +.");
 }
 
+// The solid medium's steps done by the student's own clicks and presses, the free card asks for the
+// air medium by its button before it speaks of the chamber's air, and choosing it moves on.
+TEST_F(FrictionGuidance, AfterTheCratesTheFreeCardAsksForTheAirMediumFirst) {
+    Click("Canvas/SolidButton");
+    Run(1.5f);
+    Press("SolidObject/HundredKgBox");
+    Run(1.5f);
+    for (int i = 0; i < 6; ++i) Click("Canvas/SolidPanel/ForcePlus");
+    ASSERT_EQ(FreeCard(), "Push the crate with the hand or Push.");
+    Click("Canvas/SolidPanel/PushButton");
+    Run(1.5f);
+    Click("Canvas/SolidPanel/PutBackButton");
+    Run(1.5f);
+    Click("Canvas/SolidPanel/SurfaceOpener");
+    ASSERT_EQ(FreeCard(), "Try the 10 kg crate on the same surface.");
+    Click("Canvas/SurfaceList/SurfaceGreasy");
+    Press("SolidObject/TenKgBox");
+    Run(1.5f);
+    EXPECT_EQ(FreeCard(), "Now choose Air medium above to drop a ball and a feather.")
+        << "the solid bench has no chamber to let air into";
+    Click("Canvas/AirButton");
+    Run(1.5f);
+    EXPECT_EQ(FreeCard(), "Let air into the chamber with +.");
+}
+
 // On a touch screen the lab's note on pinching is up as the lab opens; the tour's objective card
 // takes its place rather than standing beside it.
 TEST_F(FrictionGuidance, OnATouchScreenTheTourTakesThePlaceOfThePinchNote) {
