@@ -209,9 +209,13 @@ void LaserRotation::CheckValues() {
         kit::Show(views->angleWorldUI, true);
         kit::Show(views->normalLine, true);
     }
-    Invoke("EnableCloseB", 1);
-    Invoke("DisableCloseB", 5);
-    Invoke("DisableTolarenceM", 4);
+    // One note at a time: the lock's goes at once (its own hide, still to come, would take the
+    // tolerance note away as it arrives), the tolerance note stays four seconds, then the note on
+    // Close comes down for four.
+    CancelInvoke("DisableTolarenceM");
+    Slide(laserLockCloseBWMssg.get(), messageHiddenAt, 0);
+    Invoke("EnableCloseB", 4.6f);
+    Invoke("DisableCloseB", 8.6f);
     const float i = std::fabs(incidentAngle);
     auto* angles = AngleCalculations::instance.get();
     if (Rarer()) {

@@ -17,16 +17,26 @@ constexpr int kTicks = 5;
 engine::RectTransform* Box(engine::GameObject* go) {
     return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
 }
-// A range with a little room round the values, starting and ending on whole steps.
-void Fit(const std::vector<float>& v, float& lo, float& hi) {
-    if (v.empty()) return;
+// A range with a little room round the values, kTicks steps long, starting on a whole step: a step
+// of 1, 2 or 5 times a power of ten, so that each tick's label is the value at the tick.
+float Fit(const std::vector<float>& v, float& lo, float& hi) {
+    if (v.empty()) return (hi - lo) / kTicks;
     auto [mn, mx] = std::minmax_element(v.begin(), v.end());
-    float span = std::max(*mx - *mn, 1e-3f);
-    float step = std::pow(10.f, std::floor(std::log10(span / kTicks)));
-    lo = std::floor((*mn - span * 0.1f) / step) * step;
-    hi = std::ceil((*mx + span * 0.1f) / step) * step;
+    const float span = std::max(*mx - *mn, 1e-3f);
+    const float low = *mn - span * 0.1f, high = *mx + span * 0.1f;
+    // The first step of each power too short by at most ten times, so the loop ends at the next power.
+    for (float power = std::pow(10.f, std::floor(std::log10((high - low) / kTicks)));; power *= 10)
+        for (float m : {1.f, 2.f, 5.f}) {
+            const float step = m * power;
+            lo = std::floor(low / step) * step;
+            hi = lo + kTicks * step;
+            if (hi >= high) return step;
+        }
 }
-std::string Label(float v) { return engine::FormatFixed(v, std::fabs(v) < 10 ? 1 : 0); }
+// A tick's value with the decimals its step needs (none for whole steps).
+std::string Label(float v, float step) {
+    return engine::FormatFixed(v, std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-3f))));
+}
 }  // namespace
 
 engine::GameObject* LensGraph::Copy(engine::GameObject* of, engine::GameObject* into,
@@ -45,19 +55,18 @@ engine::Vector2 LensGraph::Place(float x, float y) const {
 }
 
 void LensGraph::SetAxes(const std::vector<float>& xs, const std::vector<float>& ys) {
-    Fit(xs, xMin_, xMax_);
-    Fit(ys, yMin_, yMax_);
+    const float xStep = Fit(xs, xMin_, xMax_), yStep = Fit(ys, yMin_, yMax_);
     if (!labelContainer) return;
     for (engine::Transform* t : std::vector<engine::Transform*>(labelContainer->transform()->children()))
         engine::Destroy(t->gameObject());
     for (int i = 0; i <= kTicks; ++i) {
         float x = xMin_ + (xMax_ - xMin_) * i / kTicks, y = yMin_ + (yMax_ - yMin_) * i / kTicks;
         if (auto* lx = Copy(labelTemplateX.get(), labelContainer.get(), "labelX")) {
-            kit::SetText(kit::FindTextComponent(lx), Label(x));
+            kit::SetText(kit::FindTextComponent(lx), Label(x, xStep));
             if (auto* r = Box(lx)) r->anchoredPosition = {Place(x, yMin_).x, -24};
         }
         if (auto* ly = Copy(labelTemplateY.get(), labelContainer.get(), "labelY")) {
-            kit::SetText(kit::FindTextComponent(ly), Label(y));
+            kit::SetText(kit::FindTextComponent(ly), Label(y, yStep));
             if (auto* r = Box(ly)) r->anchoredPosition = {-36, Place(xMin_, y).y};
         }
     }

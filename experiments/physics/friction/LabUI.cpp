@@ -195,6 +195,8 @@ void InstructionDataScriptFriction::InstructionClick() {
     CameraSwitchFriction* views = CameraSwitchFriction::instance.get();
     MouseMovement* cam = views ? views->Orbit() : nullptr;
     if (cam) cam->set_enabled(false);
+    // The touch screen's note goes as the tour's objective comes: one card at a time.
+    if (cam) kit::Show(cam->mobileControlMessage, false);
     if (ui) {
         Usable(ui->resetButton.get(), false);
         Usable(ButtonOn(ui->backButton), false);

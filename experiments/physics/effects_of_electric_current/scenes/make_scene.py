@@ -457,8 +457,10 @@ def bell_bench():
 inference = chembench.inference(NS, (1000, 170))
 
 
+# The experiments' panels stand above the reset hint's card (over the reset button, up to 234), so
+# that the card an experiment ends with is read whole beside them.
 def panel_of(name, kids, height):
-    return ui.panel(name, kids, active=False, where=((24, 110), (400, height), ui.BL, ui.BL))
+    return ui.panel(name, kids, active=False, where=((24, 250), (400, height), ui.BL, ui.BL))
 
 
 def slider_row(name, caption, lo, hi, at):
@@ -507,14 +509,14 @@ real_buttons = [ui.button_at(n, cap, ((0, -14 - 56 * i), (300, 46), ui.T, ui.T),
                                               ("BreakerExample", "Circuit breaker")])]
 real_panel = panel_of("RealLifePanel", real_buttons, 190)
 
-design_button = ui.button_at("DesignButton", "Design a circuit", ((24, 110), (300, 50), ui.BL, ui.BL), size=22,
+design_button = ui.button_at("DesignButton", "Design a circuit", ((214, 35), (300, 50), ui.BL, ui.BL), size=22,
                              active=False)
 layout_submit = ui.button_at("Submit", "Submit", ((-80, 14), (150, 46), ui.B, ui.B), size=22)
 layout_next = ui.button_at("Next", "Next", ((80, 14), (150, 46), ui.B, ui.B), size=22, active=False)
 layout_hint = ui.text_at("LayoutHint", "Tap a symbol, then a place on the loop. Use each symbol once.",
                          ((0, -12), (380, 60), ui.T, ui.T), size=20)
 layout_panel = ui.panel("LayoutPanel", [layout_hint, layout_submit, layout_next], active=False,
-                        where=((24, 180), (400, 140), ui.BL, ui.BL))
+                        where=((24, 250), (400, 140), ui.BL, ui.BL))
 
 # The tour's guide (what to do next) and the panel that leads on once an observation is read.
 guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], active=False,

@@ -265,6 +265,11 @@ SCREEN = dict({
 }, **ui.in_line(["Controls/Resistor%dButton" % r for r in (10, 15, 20)], (-108, -170), (108, 0), (100, 56)),
     **ui.in_line(["Views/%sViewButton" % n for n in VIEWS], (0, 0), (140, 0), (130, 56), L),
     **motor.tour_screen(tour, -590, -1200))
+# The tour's cards sit 110 lower than the motor bench's (180 over the bottom edge), under the cell on
+# its cradle in front of the bench, which they covered, and 60 to the right, clear of the row of Reset,
+# Lesson and Motor bench; the battery's card stays where it was.
+SCREEN.update({"TourPanel": ((60, 70), (900, 150), B, B),
+               "TourPanel/batteryDragI": ((-60, motor.CARD_LIFT["batteryDragI"] + 110), (900, 150), C, C)})
 ui.lay(canvas, SCREEN)
 
 ns.add(manager, "AppManager", conductors=[COPPER, ALUMINIUM], beforeResistorContainer=R(before),

@@ -125,9 +125,10 @@ def eye_bench():
     icon = ui.button("LabelIcon", "Part", size=20, color=ui.NAVY)
     ui.rect(icon, (0, 0), (210, 40))
     icons = ui.group("LabelIcons", [], ui.FULL)
-    info_text = ui.text_at("InfoText", "", ((0, 20), (440, 150), ui.C, ui.C), size=22)
+    # Narrow enough to leave the left column of labels whole beside it.
+    info_text = ui.text_at("InfoText", "", ((0, 20), (360, 150), ui.C, ui.C), size=22)
     close = ui.button_at("CloseInfo", "Close", ((0, 12), (140, 46), ui.B, ui.B), size=22)
-    info = ui.panel("InfoPopup", [info_text, close], active=False, where=((24, 60), (480, 260), ui.L, ui.L))
+    info = ui.panel("InfoPopup", [info_text, close], active=False, where=((24, 60), (400, 260), ui.L, ui.L))
     bind(close, call(info, None, "SetActive", False))
     screen = bench_screen("Eye", [icons, slider_panel, tour_hint, info, ui.group("Templates", [icon], active=False)])
     infos = {

@@ -463,7 +463,10 @@ SOLID_STEPS = [guidance.step("MediumChosen", "", dontShowContextualHelp=True),
                ("PushStrengthRead", "Raise the push strength with the slider or +."),
                ("HundredKgPushed", "Push the crate with the hand or Push."),
                ("SurfaceListOpened", "Open the surface list and choose another surface."),
-               ("TenKgMoved", "Try the 10 kg crate on the same surface.")]
+               ("TenKgMoved", "Try the 10 kg crate on the same surface."),
+               # Left by choosing the air medium (its first step is jumped to): the air's steps name a
+               # chamber the solid bench does not show.
+               ("AirMediumNext", "Now choose Air medium above to drop a ball and a feather.")]
 AIR_STEPS = [("AirAmountSet", "Let air into the chamber with +."),
              ("Dropped", "Drop the ball and the feather and watch which lands first.")]
 help_canvas = guidance.windows(PLAN, hint_rect=((24, -132), (520, 100), ui.TL, ui.TL),

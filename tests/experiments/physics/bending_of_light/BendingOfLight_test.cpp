@@ -4,11 +4,13 @@
 // measuring and its check, the views and the guided mode's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/bending_of_light/Beam.h"
@@ -280,6 +283,39 @@ TEST_F(RefractionBench, OutOfTheTankTheBeamBendsAwayOrIsTotallyReflectedPastTheC
         EXPECT_TRUE(beam->totalReflection) << c.name;
         EXPECT_NEAR(AngleFromNormal(Points()[3] - O(), -1), -i, 0.05f) << c.name;
     }
+}
+
+// The notes that slide down from the top edge while measuring come one at a time, each long enough
+// to read: a check a few seconds after the laser locked once had the lock's note, going up, take the
+// tolerance note with it as it came down (both crossing the title), then the note on Close beside it.
+TEST_F(RefractionBench, TheMeasuringNotesComeOneAtATimeEachLongEnoughToRead) {
+    Click("Canvas/Controls/MeasureButton");
+    DragLaser(120);
+    world.RunFor(0.7f);
+    ASSERT_TRUE(Shown("Canvas/AngleMeasure"));
+    world.RunFor(3.8f);  // reading the protractor and the scale
+    engine::testkit::Type(world, kRare + "IncidenceField", "25");
+    engine::testkit::Type(world, kRare + "RefractionField", "18");
+    engine::testkit::Type(world, kRare + "EmergenceField", "24");
+    engine::testkit::Type(world, kRare + "ShiftField", "0.7");
+    world.Step();
+    Click(kRare + "CheckRareButton");
+    const char* notes[] = {"Canvas/LaserLockMessage", "Canvas/ToleranceMessage", "Canvas/CloseMessage"};
+    float seen[3] = {0, 0, 0};
+    for (float t = 0; t < 10; t += 1.f / 60.f) {
+        world.Step();
+        int down = 0;
+        for (int n = 0; n < 3; ++n) {
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(engine::testkit::Any(notes[n])->transform());
+            // In sight when more than a sliver of it is inside the screen's top edge.
+            const float inside = std::min(r.y + r.height, static_cast<float>(engine::Screen::height())) -
+                                 std::max(r.y, 0.f);
+            if (inside > 4) ++down, seen[n] += 1.f / 60.f;
+        }
+        ASSERT_LE(down, 1) << "two notes at once " << t << " s after the check";
+    }
+    EXPECT_GE(seen[1], 3.5f) << "the tolerance note stays to be read";
+    EXPECT_GE(seen[2], 3.5f) << "then the note on Close";
 }
 
 TEST_F(RefractionBench, TheCriticalAngleViewShowsTheGrazingRayAndGivesTheLaserBack) {

@@ -24,6 +24,7 @@
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Image.h"
 #include "tests/experiments/LabScene.h"
 
@@ -265,6 +266,39 @@ TEST_F(ElectricCurrentLab, TheCellAndBulbAreCarriedOntoTheirPlacesAndTheClosedCi
     EXPECT_EQ(layout->Drawn(), (std::vector<std::string>(3, "")));
     draw({"battry", "", "bulb"});
     EXPECT_EQ(layout->Drawn(), (std::vector<std::string>{"battry", "", "bulb"}));
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::Rect SeenRect(const std::string& path) {
+    return engine::RectTransformUtility::ScreenRect(engine::testkit::Any(path)->transform());
+}
+
+// The card the circuit ends with ("Click here to reset the experiment") is read whole: neither the
+// button that goes on to the layout board nor the board's panel covers it (both once did).
+TEST_F(ElectricCurrentLab, TheResetCardAtTheCircuitsEndStandsClearOfTheDesignControls) {
+    Open("Designing an Electric Circuit");
+    Carry("Cell", "CellPlace");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5));
+    Carry("Bulb", "BulbPlace");
+    Use("Wires_Coil");
+    ASSERT_TRUE(world.RunUntil([&] { return Obj("Wires") != nullptr; }, 5));
+    Use("Pin");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == bench->StepCount(); }, 10));
+    Run(2);
+    Click("Canvas/InferencePanel/Message");
+    ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown("Canvas/ResetButton/ResetHint"); }, 5));
+    const engine::Rect card = SeenRect("Canvas/ResetButton/ResetHint");
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/DesignButton"));
+    EXPECT_FALSE(Overlap(card, SeenRect("Canvas/DesignButton")));
+    Click("Canvas/DesignButton");
+    Run(0.2f);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/LayoutPanel"));
+    EXPECT_FALSE(Overlap(card, SeenRect("Canvas/LayoutPanel")));
+    for (const char* panel : {"Canvas/SymbolsPanel", "Canvas/HeatPanel", "Canvas/RealLifePanel"})
+        EXPECT_FALSE(Overlap(card, SeenRect(panel))) << panel << " where it opens";
 }
 
 TEST_F(ElectricCurrentLab, TheElectromagnetHoldsThePinsOnceTheCurrentIsStrongEnough) {

@@ -2,9 +2,11 @@
 // table, then its electron-flow bench and its older motor bench headless, as a student uses them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +17,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
@@ -322,6 +325,71 @@ TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     Click("Canvas/Controls/HorseshoeButton");
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isMFluxEnabled);
     EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
+}
+// Where the student sees `path` and what it holds: the screen box of its drawn parts.
+engine::Rect SeenBox(const std::string& path) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (engine::Renderer* r : Any(path)->GetComponentsInChildren<engine::Renderer>(false)) {
+        const engine::Bounds b = r->bounds();
+        for (float dx : {-1.f, 1.f})
+            for (float dy : {-1.f, 1.f})
+                for (float dz : {-1.f, 1.f}) {
+                    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+                        b.center + engine::Vector3{dx * b.extents.x, dy * b.extents.y, dz * b.extents.z});
+                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The tour walked by its own buttons at 1366 x 768: each card at the front view, the closing one
+// included, leaves the cell on its cradle in front of the bench in sight (the cards once covered it),
+// and the row of Reset, Lesson and Motor bench free.
+TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } small;
+    Run(0.1f);
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    for (const char* view : {"Canvas/Views/LeftViewButton", "Canvas/Views/FrontViewButton"}) {
+        Click(view);
+        Run(1);
+    }
+    for (const char* hint : {"cameraZoomInOutI", "cameraOrbitI", "wireClickFirstI", "batteryDragI"}) {
+        Click("Canvas/TourPanel/" + std::string(hint) + "/" + hint + "ShowMe");
+        Run(1);
+    }
+    ASSERT_TRUE(BatteryMove::instance->batteryAttached);
+    const std::string cards[] = {"resistorFirstClickI", "resistorSecoundClickI", "conventionalFlowI",
+                                 "changeConductorClickI", "TourDone"};
+    const char* presses[] = {"Canvas/Controls/Resistor10Button", "Canvas/Controls/Resistor15Button",
+                             "Canvas/Controls/ShowFlowButton", "Canvas/Controls/ChangeConductorButton", nullptr};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cards[i]);
+        const std::string card = "Canvas/TourPanel/" + cards[i];
+        ASSERT_TRUE(Shown(card));
+        const engine::Rect seen = engine::RectTransformUtility::ScreenRect(Any(card)->transform());
+        EXPECT_GT(seen.height, 60) << "a card the student reads";
+        for (const char* part : {"CellUpClose", "CellCradle"}) {
+            const engine::Rect box = SeenBox(part);
+            EXPECT_GT(box.y, 0) << part << " on the screen";
+            EXPECT_FALSE(Overlap(seen, box)) << part << " under the card";
+        }
+        for (const char* button : {"Canvas/TimeBar/ResetButton", "Canvas/TimeBar/LessonButton",
+                                   "Canvas/TimeBar/MotorBenchButton"})
+            EXPECT_FALSE(Overlap(seen, engine::RectTransformUtility::ScreenRect(Any(button)->transform()))) << button;
+        if (presses[i]) {
+            Click(presses[i]);
+            Run(1);
+        }
+    }
 }
 
 // In the tour its cards guide alone: the side hint of the free bench does not speak beside them.

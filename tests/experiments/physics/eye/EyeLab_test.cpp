@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -202,6 +203,33 @@ TEST_F(EyeLab, TheSliderOpensTheEyeAndALabelOpensItsExplanation) {
     // A name-only label is dark and takes no press.
     auto* choroid = Obj("LabelIcons/Label Choroid")->GetComponent<engine::Button>();
     EXPECT_FALSE(choroid->interactable);
+}
+
+// Each part's explanation opens beside the labels, covering none of them (it once hid the start of
+// "Suspensory Ligament" and "Ciliary Muscles").
+TEST_F(EyeLab, APartsExplanationLeavesEveryLabelInSight) {
+    Open(kWorking, "Eye");
+    GameObject* handle = Obj("EyeScreen/OpenPanel/OpenSlider/Handle Slide Area/Handle");
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {700, 0}, 8, [this] { world.Step(); }));
+    Run(0.6f);
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* part : {"Cornea", "Iris", "Pupil", "Lens", "Ciliary Muscles", "Retina"}) {
+        SCOPED_TRACE(part);
+        ClickUI(std::string("LabelIcons/Label ") + part);
+        Run(0.1f);
+        ASSERT_TRUE(Active("EyeScreen/InfoPopup"));
+        const engine::Rect card = engine::RectTransformUtility::ScreenRect(Obj("EyeScreen/InfoPopup")->transform());
+        int labels = 0;
+        for (engine::Transform* t : Obj("LabelIcons")->transform()->children()) {
+            if (!t->gameObject()->activeInHierarchy()) continue;
+            ++labels;
+            EXPECT_FALSE(overlap(card, engine::RectTransformUtility::ScreenRect(t))) << t->gameObject()->name;
+        }
+        EXPECT_EQ(labels, 12);
+    }
 }
 
 TEST_F(EyeLab, AModelShownAgainKeepsOneLabelPerPart) {

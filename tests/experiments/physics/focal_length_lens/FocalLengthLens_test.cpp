@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -449,6 +451,63 @@ TEST_F(LensBench, ClosingAGraphKeepsTheReadingsAndTheMean) {
     EXPECT_EQ(lin->PointCount(false), 6);
     Click("Canvas/GraphLinear/GraphLinearClose");
     EXPECT_EQ(table->RecordedOneByV().size(), 6u);
+}
+
+// An axis's labels as the student reads them: (place along the axis, value), in order along it.
+std::vector<std::pair<float, float>> AxisLabels(const LensGraph& graph, const std::string& name) {
+    std::vector<std::pair<float, float>> out;
+    for (engine::Transform* t : graph.labelContainer->transform()->children()) {
+        if (t->gameObject()->name != name || t->gameObject()->IsDestroyRequested()) continue;
+        auto* box = dynamic_cast<engine::RectTransform*>(t);
+        const float at = name == "labelX" ? box->anchoredPosition.x : box->anchoredPosition.y;
+        out.emplace_back(at, std::stof(kit::GetText(kit::FindTextComponent(t->gameObject()))));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Both graphs' axes read as scales: the labels climb by one step from tick to tick, so a point read
+// off the axes gives the reading it stands for (the ticks were labelled 16, 17, 19, 20, 22, 23).
+TEST_F(LensBench, TheGraphsAxesClimbByOneStepFromTickToTick) {
+    RoughFocalLength();
+    SetStands();
+    for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i] + 0.3f * i, 2));
+    Click("Canvas/ReadingTablePanel/CalculateButton");
+    // Each graph while it is open, with the student's own points on it.
+    auto check = [&](const LensGraph& graph, const std::vector<float>& us) {
+        for (const std::string axis : {"labelX", "labelY"}) {
+            SCOPED_TRACE(axis);
+            const auto labels = AxisLabels(graph, axis);
+            ASSERT_EQ(labels.size(), 6u);
+            const float step = labels[1].second - labels[0].second;
+            EXPECT_GT(step, 0);
+            for (size_t i = 1; i < labels.size(); ++i)
+                EXPECT_NEAR(labels[i].second - labels[i - 1].second, step, step * 1e-3f) << "tick " << i;
+        }
+        // Each point stands where the labels put its reading.
+        const auto x = AxisLabels(graph, "labelX");
+        std::vector<float> read;
+        for (engine::Transform* t : graph.userGraphC->transform()->children()) {
+            if (t->gameObject()->IsDestroyRequested()) continue;
+            const float at = dynamic_cast<engine::RectTransform*>(t)->anchoredPosition.x;
+            read.push_back(x[0].second + (at - x[0].first) * (x[5].second - x[0].second) / (x[5].first - x[0].first));
+        }
+        ASSERT_EQ(read.size(), us.size());
+        for (size_t i = 0; i < us.size(); ++i) EXPECT_NEAR(read[i], us[i], 0.01f * std::fabs(us[i])) << i;
+    };
+    Click("Canvas/ReadingTablePanel/GraphUVButton");
+    world.Step();
+    {
+        SCOPED_TRACE("v against u");
+        check(*Window_Graph::instance, table->RecordedObjectDistances());
+    }
+    Click("Canvas/GraphUV/GraphUVClose");
+    Click("Canvas/ReadingTablePanel/GraphLinearButton");
+    world.Step();
+    Click("Canvas/GraphLinear/GraphLinearMine");
+    world.Step();
+    SCOPED_TRACE("1/v against 1/u");
+    check(*Window_GraphLinear::instance, table->OneByObjectDistances());
 }
 
 TEST_F(LensBench, TheImageNeedleShowsNoParallaxOnlyAtTheImage) {

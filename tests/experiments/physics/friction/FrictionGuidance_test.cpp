@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/friction/Camera.h"
@@ -94,6 +95,49 @@ TEST_F(FrictionGuidance, TheTourTakesTheLeadAndLeavingItGivesTheFreeGuidanceBack
     Click("Canvas/AirButton");
     Run(1.5f);
     EXPECT_EQ(FreeCard(), "Let air into the chamber with +.");
+}
+
+// The solid medium's steps done by the student's own clicks and presses, the free card asks for the
+// air medium by its button before it speaks of the chamber's air, and choosing it moves on.
+TEST_F(FrictionGuidance, AfterTheCratesTheFreeCardAsksForTheAirMediumFirst) {
+    Click("Canvas/SolidButton");
+    Run(1.5f);
+    Press("SolidObject/HundredKgBox");
+    Run(1.5f);
+    for (int i = 0; i < 6; ++i) Click("Canvas/SolidPanel/ForcePlus");
+    ASSERT_EQ(FreeCard(), "Push the crate with the hand or Push.");
+    Click("Canvas/SolidPanel/PushButton");
+    Run(1.5f);
+    Click("Canvas/SolidPanel/PutBackButton");
+    Run(1.5f);
+    Click("Canvas/SolidPanel/SurfaceOpener");
+    ASSERT_EQ(FreeCard(), "Try the 10 kg crate on the same surface.");
+    Click("Canvas/SurfaceList/SurfaceGreasy");
+    Press("SolidObject/TenKgBox");
+    Run(1.5f);
+    EXPECT_EQ(FreeCard(), "Now choose Air medium above to drop a ball and a feather.")
+        << "the solid bench has no chamber to let air into";
+    Click("Canvas/AirButton");
+    Run(1.5f);
+    EXPECT_EQ(FreeCard(), "Let air into the chamber with +.");
+}
+
+// On a touch screen the lab's note on pinching is up as the lab opens; the tour's objective card
+// takes its place rather than standing beside it.
+TEST_F(FrictionGuidance, OnATouchScreenTheTourTakesThePlaceOfThePinchNote) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::Prefs::DeleteKey("seenMobileInputInfo");
+    engine::SceneManager::LoadScene("Friction");
+    Run(1.5f);
+    ASSERT_TRUE(Shown("Canvas/TouchHint")) << "a first visit on a touch screen is told how to pinch";
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    EXPECT_TRUE(Shown("Canvas/ObjectivePanel"));
+    EXPECT_FALSE(Shown("Canvas/TouchHint")) << "one card at a time";
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(0.2f);
+    EXPECT_TRUE(TourHint(&InstructionDataScriptFriction::camZoomI));
+    EXPECT_FALSE(Shown("Canvas/TouchHint"));
 }
 
 // The zoom step moves on after three wheel notches or two presses of "+", on a desktop and on
