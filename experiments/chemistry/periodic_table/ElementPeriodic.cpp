@@ -98,7 +98,9 @@ void ElementPeriodic::SetFromElementData(const ElementData& d, CategoryTable& ta
         const int protons = WholeNumber(d.number);
         Atom->NumProtons = protons;
         Atom->NumNeutrons = std::max(0, static_cast<int>(std::lround(d.atomic_mass)) - protons);
-        Atom->Radius = d.atomic_mass / 157.f * 0.02f;
+        // A nucleus's radius grows as the cube root of its mass, as real nuclei do: grown with the
+        // mass itself, uranium's covered the open face, the buttons and the table beside it.
+        Atom->Radius = NucleusRadius(d.atomic_mass);
     }
     if (BoxRenderer) BoxRenderer->set_enabled(false);
     if (auto* parent = transform()->parent()) parent->gameObject()->name = d.name;

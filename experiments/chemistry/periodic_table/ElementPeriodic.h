@@ -2,6 +2,8 @@
 // One element card of the table: its symbol and number on the front, faces coloured by its
 // category, its nucleus, and its details. A press flies it out in front of the camera and opens it
 // until another card is opened or it is closed; then it closes and flies back.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,10 @@ class Atom;
 class PresentToPlayerPeriodic;
 
 using CategoryTable = std::map<std::string, std::shared_ptr<engine::Material>>;
+
+// The radius of the nucleus drawn for an element of this atomic mass, in the nucleus's own units:
+// the cube root of the mass, so that the heaviest nucleus still fits the open face.
+inline float NucleusRadius(float atomicMass) { return 0.002f * std::cbrt(std::max(atomicMass, 0.f)); }
 
 class ElementPeriodic : public Lab::Thin<ElementPeriodic, engine::Behaviour, "ElementPeriodic"> {
   public:

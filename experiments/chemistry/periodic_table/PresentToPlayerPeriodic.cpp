@@ -52,6 +52,10 @@ engine::Routine PresentToPlayerPeriodic::PresentOverTime() {
         inPosition = engine::Vector3::Distance(moved->position(), target) < 0.05f;
         co_await engine::NextFrame();
     }
+    // Arrived: the card rests on its place, not up to 5 cm short of it on the side it came from, so
+    // its open face stands where the screen leaves room for it whichever element it is.
+    moved->SetPosition(target);
+    if (OrientToCamera) moved->SetRotation(targetRotation);
     while (!returning) co_await engine::NextFrame();
 
     inPosition = false;

@@ -130,7 +130,8 @@ pivot = O("AtomsPivot", pos=(0, 0.2, 0))
 # --- the ionic scene's 3D labels and the lattice ---
 ionic_labels = O("IonicLabels", [], [label("NaLabel", "Sodium atom (2, 8, 1)", (-1.3, 1.35, 0)),
                                      label("ClLabel", "Chlorine atom (2, 8, 7)", (1.3, 1.35, 0)),
-                                     label("IonsLabel", "The ions they become", (0, -0.85, 0), 0.032)],
+                                     # short: a view turned by a drag brings an ion sphere in under a longer one
+                                     label("IonsLabel", "Their ions", (0, -0.85, 0), 0.032)],
                  active=False)
 ion_labels = O("IonLabels", [], [label("NaIonLabel", "Sodium ion (2, 8)", (-1.3, 1.35, 0)),
                                  label("ClIonLabel", "Chloride ion (2, 8, 8)", (1.3, 1.35, 0)),
@@ -156,8 +157,8 @@ DATA_OR = [orbit("Na", (-1.3, 0.2, 0), [2, 8, 1], SODIUM), orbit("Cl", (1.3, 0.2
 DATA_IONS = [orbit("Na+", (-1.3, 0.2, 0), [2, 8], SODIUM), orbit("Cl-", (1.3, 0.2, 0), [2, 8, 8], CHLORINE)]
 DATA_WATER = [orbit("H", (-1.9, 0.2, 0), [1], HYDROGEN), orbit("O", (0, 0.2, 0), [2, 6], OXYGEN),
               orbit("H", (1.9, 0.2, 0), [1], HYDROGEN)]
-# The ion spheres meet below the captions ("The ions they become", "Opposite charges attract"),
-# clear of them, each name beside its sphere on the far side from the other.
+# The ion spheres meet below the captions ("Their ions", "Opposite charges attract"), clear of
+# them, each name beside its sphere on the far side from the other.
 DATA_IONSPHERES = [{"posAtom": [-1.0, -1.25, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
                     "nameAtom": "Na", "aColor": SODIUM, "nameAtomAfter": "Na+", "labelAt": [-1.5, 0, 0]},
                    {"posAtom": [1.0, -1.25, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],

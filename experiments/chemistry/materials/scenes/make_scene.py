@@ -803,7 +803,8 @@ d_delay = ui.panel("SubstanceDelay", [ui.rect(ui.text("SubstanceDelayText", "Zin
 disp_screen = ui.whole("DisplacementControls", [d_step_panel, d_next, d_series_b, d_inference_b, d_series, d_inference,
                                                 d_info, d_delay], active=False)
 
-# The first screen: the two groups and the tour's button.
+# The first screen: the two groups and the tour's button, on an opaque box (through a see-through one
+# the sample blocks behind it showed).
 tour_obj = O("InstructionDataScriptMaterials")
 TOUR = NS + "InstructionDataScriptMaterials"
 physical_b = ui.button_at("PhysicalButton", "Physical properties", ((-260, -40), (440, 90), ui.C, ui.C), size=30)
@@ -815,7 +816,7 @@ bind(tour_b, call(tour_obj, TOUR, "InstructionClick"))
 first_screen = ui.panel("MaterialFScreen", [
     ui.text_at("FirstTitle", TITLE, ((0, 120), (900, 70), ui.C, ui.C), size=48),
     ui.text_at("FirstSub", "Choose the properties to test", ((0, 50), (900, 44), ui.C, ui.C), size=28),
-    physical_b, chemical_b, tour_b], [1, 1, 1, 0.97], True, ((0, -20), (1100, 560), ui.C, ui.C))
+    physical_b, chemical_b, tour_b], [1, 1, 1, 1], True, ((0, -20), (1100, 560), ui.C, ui.C))
 
 # The tour: its banner, its exit, the objective and one hint at a time.
 # The exit waits in the bottom right corner over the zoom, clear of every bench's panels (at the bottom

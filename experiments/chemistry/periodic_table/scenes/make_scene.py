@@ -82,8 +82,11 @@ def card_template():
     neutrons = O("Neutrons", [{"type": "MeshFilter"},
                               {"type": "MeshRenderer", "material": material((0.35, 0.55, 0.95))}])
     scale = O("NucleusScale", pos=(0, 0, 0), scale=(9, 9, 9))
-    nucleus = O("Nucleus", [], [protons, neutrons], pos=(-0.42, 0, -0.05))
-    plate = apparatus.prop("NucleusPlate", "cube", (-0.42, 0, 0), (0.5, 0.5, 0.01), (0.08, 0.1, 0.16, 1), active=False)
+    # The plate and its nucleus stand left of the open card and a little above its middle, between
+    # the guidance's hint over the table and the Jigsaw and Crossword buttons under it.
+    nucleus = O("Nucleus", [], [protons, neutrons], pos=(-0.42, 0.056, -0.05))
+    plate = apparatus.prop("NucleusPlate", "cube", (-0.42, 0.056, 0), (0.3, 0.3, 0.01), (0.08, 0.1, 0.16, 1),
+                           active=False)
     nucleus["components"].append({"type": NS + "Atom", "ScaleTransform": R(scale), "protonsDrawn": R(protons),
                                   "neutronsDrawn": R(neutrons), "ProtonMat": material((0.9, 0.2, 0.15)),
                                   "NeutronMat": material((0.35, 0.55, 0.95))})
@@ -141,8 +144,9 @@ nucleus_text = ui.at(ui.text("NucleusText", "", size=26, align="MiddleLeft", col
                      (30, -310), (660, 40), ui.TL)
 description = ui.at(ui.text("ElementDescription", "", size=26, align="UpperLeft"), (30, -370), (660, 240), ui.TL)
 close = ui.at(ui.button("CloseCard", "Close"), (0, 24), (220, 60), ui.B)
-detail_panel = ui.at(ui.panel("ElementCard", detail_kids + [nucleus_text, description, close], active=False),
-                     (-24, 40), (720, 720), ui.RIGHT)
+# Opaque: it stands over the table's right-hand columns, whose symbols showed through its words.
+detail_panel = ui.at(ui.panel("ElementCard", detail_kids + [nucleus_text, description, close], color=ui.WHITE,
+                              active=False), (-24, 40), (720, 720), ui.RIGHT)
 details = O("ElementDetails", [{"type": NS + "ElementDetails", "panel": R(detail_panel),
                                 "ElementNameDetail": R(detail_kids[0], "Text"),
                                 "ElementDescription": R(description, "Text"),
@@ -339,7 +343,9 @@ tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 bind_each([jigsaw_button, back_to_table, start_again], manager, NS + "UIManager",
           ["OpenJigsaw", "BackButton", "RestartButton"])
 
-help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (GAP_W, 100), ui.TL, ui.TL),
+# The hint ends short of an open card's details (720 wide, 24 in from the right), which it covered.
+HINT_W = 1920 - 24 - 720 - 24 - GAP_X
+help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (HINT_W, 100), ui.TL, ui.TL),
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),

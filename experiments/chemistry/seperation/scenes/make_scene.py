@@ -542,7 +542,6 @@ pause = ui.button_at("PauseButton", "Pause", ((-175, 30), (130, 56), ui.BR, ui.B
 reset = ui.button_at("ResetButton", "Reset", ((-30, 30), (130, 56), ui.BR, ui.BR), color=ui.RESET_RED,
                      locked=ui.LOCKED_GREY)
 tour_button = ui.button_at("TourButton", "Guided Tour", ((24, 30), (200, 56), ui.BL, ui.BL), size=22)
-leave = ui.button_at("LeaveButton", "Leave Lab", ((240, 30), (170, 56), ui.BL, ui.BL), size=22, color=ui.NAVY)
 
 # ---- the guided tour: its objective panel, banner, exit and one hint at a time ----
 objective = ui.panel("ObjectivePanel", [
@@ -609,7 +608,7 @@ hints = ui.group("TourHints", list(hint_objs.values()))
 screen = ui.canvas("Canvas", select_buttons + type_labels + [
     board_simple, board_chrom, board_centrifuge, fractional_screen, calculation, finish_holder, done_holder, furnace_msg,
     oil_msg, view_holder, zoom_panel, labels_buttons, hover, turn_hint, speed_buttons, pause, reset, tour_button,
-    leave, tour_mode, exit_tour, objective, hints])
+    tour_mode, exit_tour, objective, hints])
 for b in (zoom_in, zoom_out):
     b["components"][0]["color"] = list(ui.BLUE)
 # Locked controls stay readable: the white selection buttons only dim, the others darken.
@@ -655,7 +654,7 @@ ui_mgr = ns.comp("UIManangerSeperation",
                  seperationButtons=[R(b) for b in select_buttons], clickColor=[1, 0.8, 0.35, 1],
                  unClickColor=[1, 1, 1, 1], hideLabelsMouseOver=R(hover), showHideLabelsContainer=R(labels_buttons),
                  showHideButtonsContainer=R(labels_buttons), showLabelButton=R(show_labels),
-                 hideLabelsButton=R(hide_labels), backButton=R(leave), resetButton=R(reset, "Button"),
+                 hideLabelsButton=R(hide_labels), resetButton=R(reset, "Button"),
                  fastForward=R(faster, "Button"), backWordButton=R(slower, "Button"), pausePlayButton=R(pause),
                  labelGroups=[R(simple_labels), R(chrom_labels), R(centrifuge_labels), R(tower_labels)])
 # The labels themselves are each experiment's group (labelGroups); the container only marks them shown.
@@ -673,15 +672,16 @@ tour = ns.comp("InstructionDataScriptSeparation", instructionButton=R(tour_butto
                zoomSlider=R(zoom_slider, "Slider"),
                lockedAtStart=[R(view_buttons[v], "Button") for v in ("Front", "Top", "Left", "Right")]
                + [R(zoom_in, "Button"), R(zoom_out, "Button"), R(pause, "Button"), R(show_labels, "Button"),
-                  R(hide_labels, "Button"), R(leave, "Button")],
+                  R(hide_labels, "Button")],
                **{f: R(o) for f, o in hint_objs.items()})
 bench["components"] += [ui_mgr, selector, tour]
 for (m, _), b in zip(METHODS, select_buttons):
     bind(b, ns.call(bench, "SelectSeperationTypes", m))
 UIM, TOUR = ns.ns + "UIManangerSeperation", ns.ns + "InstructionDataScriptSeparation"
-bind_each([reset, pause, slower, faster, show_labels, hide_labels, leave], bench, UIM,
-          ["Reset", "PausePlayGame", "Slowspeed", "FastSpeed", "ShowLabels", "HideLabels",
-           "ApplicationQuit"])
+# No way back of the lab's own: the app's Back (top left) is the one way out ("Leave Lab" beside the
+# tour's button did the same).
+bind_each([reset, pause, slower, faster, show_labels, hide_labels], bench, UIM,
+          ["Reset", "PausePlayGame", "Slowspeed", "FastSpeed", "ShowLabels", "HideLabels"])
 bind_each([tour_button, exit_tour, objective["children"][1]], bench, TOUR,
           ["InstructionClick", "ResetScene", "ObejctiveNextClick"])
 

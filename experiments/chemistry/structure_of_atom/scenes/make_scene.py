@@ -113,7 +113,10 @@ apparatus_group = O("RutherfordCase", [], [source, alpha_origin, foil, foil_stan
                                            templates] + panels + label_objs)
 
 # --- the zoomed view: gold atoms in space, and the fan of rays the slider moves ------------------------
-ZC = (0, 1.05, 0.4)
+# Where the zoomed view stands and its scale: at 1.05 m up and full size its top row stood under the
+# title and the hint, its top ray under the Back button, and a fourth row above the screen.
+ZC = (0, 0.82, 0.4)
+GRID_SCALE = 0.65
 NUCLEUS = 0.022
 
 
@@ -128,10 +131,10 @@ grid = [gold_atom("GoldAtom%d%d" % (c, r), (-0.3 + 0.3 * c, -0.45 + 0.3 * r, 0))
 ray = O("ZoomedRay", [{"type": "LineRenderer", "startWidth": 0.003, "endWidth": 0.003,
                        "startColor": [1, 0.45, 0.35, 1], "endColor": [1, 0.45, 0.35, 1], "useWorldSpace": True,
                        "positions": []},
-                      own.comp("ReflectionOfRay", reflections=3, maxLength=1.9)], pos=(-0.95, 0, 0), active=False)
+                      own.comp("ReflectionOfRay", reflections=3, maxLength=1.9 * GRID_SCALE)], pos=(-0.95, 0, 0), active=False)
 rays_parent = O("RaysHolder", pos=(-0.17, 0, -0.24))
 grid_group = O("GridofAtoms", [], [O("Atoms", [], grid, pos=(0.05, 0.2, -0.24)), rays_parent, ray], pos=ZC,
-               active=False)
+               scale=(GRID_SCALE,) * 3, active=False)
 
 # --- the quiz's atom model (the kit's templates) ---------------------------------------------------------
 nucleon_t = atoms.nucleons()

@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/atomic_structure/GameManager.h"
 #include "experiments/chemistry/atomic_structure/Menu.h"
 #include "experiments/chemistry/atomic_structure/Models.h"
@@ -196,6 +198,59 @@ TEST_F(BondingLab, TheIonsNamesAndCaptionsStayClearOfEachOtherWhenTheyMeet) {
                       words->transform()->position().y - 0.1f)
                 << ion->name << " under " << caption;
     }
+}
+
+// The caption "Their ions" stands between the two ion spheres under the atoms: on the
+// screen neither sphere may touch its words, as the atoms fly in nor once the student has turned the
+// view as the lab invites (chlorine's sphere, turned, once stood over a longer caption's end).
+TEST_F(BondingLab, TheIonsCaptionStandsClearOfBothIonSpheres) {
+    FlyInto("IonicSphere", "Bench/Salt/SaltClick");
+    ASSERT_EQ(Lab()->ionicAtoms.size(), 2u);
+    GameObject* caption = Obj("IonicLabels/IonsLabel");
+    ASSERT_NE(caption, nullptr);
+    auto* words = caption->GetComponent<engine::TextMesh>();
+    ASSERT_NE(words, nullptr);
+    ASSERT_FALSE(words->text.empty());
+    GameObject* reset = Obj("Canvas/BottomPanel/Reset");
+    ASSERT_NE(reset, nullptr);
+    const engine::Rect row = engine::RectTransformUtility::ScreenRect(reset->transform());
+    const float buttonsTop = row.y + row.height;
+    auto clear = [&](const char* view) {
+        SCOPED_TRACE(view);
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 right = cam->transform()->right();
+        const engine::Vector3 at = cam->WorldToScreenPoint(caption->transform()->position());
+        // The words' height on the screen as the window draws them, and their width at about half
+        // an em a letter (a little more, to be safe).
+        const engine::Vector3 up = cam->WorldToScreenPoint(
+            caption->transform()->TransformPoint({0, words->characterSize * words->fontSize / 10.f, 0}));
+        const float high = std::abs(up.y - at.y);
+        const float halfWide = 0.27f * high * static_cast<float>(words->text.size());
+        for (const auto& ion : Lab()->ionicAtoms) {
+            const engine::Vector3 c = cam->WorldToScreenPoint(ion->transform()->position());
+            const engine::Vector3 edge =
+                cam->WorldToScreenPoint(ion->transform()->position() + right * (ion->transform()->lossyScale().x / 2));
+            const float r = std::abs(edge.x - c.x);
+            const float sideways = std::abs(c.x - at.x) - (halfWide + r);
+            const float upDown = std::abs(c.y - at.y) - (high / 2 + r);
+            EXPECT_GT(std::max(sideways, upDown), 0.f)
+                << ion->name << " sphere at (" << c.x << ", " << c.y << ") r " << r << " over the caption at (" << at.x
+                << ", " << at.y << "), " << 2 * halfWide << " x " << high;
+            // Nor does a sphere or its name come down onto the buttons under them.
+            GameObject* name = kit::ChildIfAny(ion.get(), 1);
+            ASSERT_NE(name, nullptr);
+            const float nameLow = cam->WorldToScreenPoint(name->transform()->position()).y - high;
+            EXPECT_GT(std::min(c.y - r, nameLow), buttonsTop) << ion->name << " above the buttons";
+        }
+    };
+    clear("as the atoms fly in");
+    // The walk's turn of the view: a drag from chlorine's nucleus, to the right and a little up.
+    const float px = static_cast<float>(engine::Screen::height()) / 1080.f;
+    const engine::Vector3 from = engine::Camera::main()->WorldToScreenPoint(Obj("Cl1/Nucleus")->transform()->position());
+    engine::HeadlessInput::Drag({from.x, from.y}, {from.x + 220 * px, from.y - 60 * px}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    clear("turned by the student");
 }
 
 // A long drag round the atoms turns the view only so far: seen end-on, sodium and chlorine (their

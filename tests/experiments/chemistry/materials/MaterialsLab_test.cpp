@@ -30,6 +30,8 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/materials/CameraSwitchMaterials.h"
 #include "experiments/chemistry/materials/Conduction.h"
 #include "experiments/chemistry/materials/Displacement.h"
@@ -397,6 +399,24 @@ TEST_F(MaterialsLab, TheFirstScreenHoldsTheCameraAndTheBenchesUntilAGroupIsChose
     tk::Click(world, "Canvas/ActivityScreen/PropertiesButton");
     EXPECT_TRUE(tk::Shown("Canvas/MaterialFScreen"));
     EXPECT_TRUE(MetalPropertiesTypes::instance->isMalleability) << "the activity stays until the next choice";
+}
+
+// The first screen stands over the benches: a sample block behind it must not show through.
+TEST_F(MaterialsLab, TheFirstScreenHidesTheBenchBehindIt) {
+    GameObject* first = tk::Obj("Canvas/MaterialFScreen");
+    ASSERT_NE(first, nullptr);
+    const engine::Rect box = engine::RectTransformUtility::ScreenRect(first->transform());
+    int behind = 0;
+    for (const char* block : {"GoldBlock", "CoalBlock"}) {
+        GameObject* part = tk::Any(kHammer + block);
+        ASSERT_NE(part, nullptr) << block;
+        const Vector3 at = engine::Camera::main()->WorldToScreenPoint(part->transform()->position());
+        if (at.z > 0 && box.Contains({at.x, at.y})) ++behind;
+    }
+    ASSERT_GT(behind, 0) << "the hammer's samples stand behind the first screen";
+    auto* image = first->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_FLOAT_EQ(image->VisibleColor().a, 1.f) << "the first screen is opaque over the bench";
 }
 
 // The camera's step of the heat bench: a release seen from above while the guidance waits at it.

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
@@ -123,17 +125,18 @@ TEST_F(PeriodicTableScene, ACardShowsItsRecordsNumbersAndNucleus) {
         bool coloured;
     } cases[] = {
         // Hydrogen's one proton and no neutron; the nearest whole mass less the protons are neutrons.
-        {1.008f, 0, 0, "diatomic nonmetal", "1.008", "Unknown", "Unknown", "1", 1, 0, 1.008f / 157 * 0.02f,
+        // The nucleus's radius: 0.002 times the cube root of the mass.
+        {1.008f, 0, 0, "diatomic nonmetal", "1.008", "Unknown", "Unknown", "1", 1, 0, 0.0020053f,
          true},
-        {4.0026f, 0.5f, 4, " noble gas ", "4.0026", "0.5", "4", "2", 2, 2, 4.0026f / 157 * 0.02f, true},
-        {55.845f, 1811, 3134, "transition metal", "55.845", "1811", "3134", "26", 26, 30,
-         55.845f / 157 * 0.02f, true},
-        {157, 1585, 3546, "lanthanide", "157", "1585", "3546", "64", 64, 93, 0.02f, true},
-        {294, 0, 0, "unknown, probably a metal", "294", "Unknown", "Unknown", "118", 118, 176,
-         294.f / 157 * 0.02f, false},
+        {4.0026f, 0.5f, 4, " noble gas ", "4.0026", "0.5", "4", "2", 2, 2, 0.0031755f, true},
+        {55.845f, 1811, 3134, "transition metal", "55.845", "1811", "3134", "26", 26, 30, 0.0076447f,
+         true},
+        {157, 1585, 3546, "lanthanide", "157", "1585", "3546", "64", 64, 93, 0.0107894f, true},
+        {294, 0, 0, "unknown, probably a metal", "294", "Unknown", "Unknown", "118", 118, 176, 0.0132988f,
+         false},
         // A record whose number is not a whole number has no protons; its mass is all neutrons.
-        {12.011f, 0, 0, "polyatomic nonmetal", "12.011", "Unknown", "Unknown", "six", 0, 12,
-         12.011f / 157 * 0.02f, true},
+        {12.011f, 0, 0, "polyatomic nonmetal", "12.011", "Unknown", "Unknown", "six", 0, 12, 0.0045803f,
+         true},
     };
     for (const Case& c : cases) {
         world.log().Clear();
@@ -208,6 +211,61 @@ TEST_F(PeriodicTableScene, APressedCardFliesOutOpensAndGoesBackWhenClosed) {
     EXPECT_NEAR(back.y, rest.y, 1e-4);
     EXPECT_NEAR(back.z, rest.z, 1e-4);
     EXPECT_TRUE(hydrogen->Atom->Collapse);
+}
+
+// An open card shows its nucleus on a dark plate beside it. The plate stands between the guidance's
+// hint over the table and the Jigsaw and Crossword buttons under it, whichever element is open and
+// wherever on the table it came from, and every nucleus, the heaviest too, keeps to its plate; the
+// details beside them are opaque over the table, and the hint ends short of them.
+TEST_F(PeriodicTableScene, TheOpenFaceStandsClearOfTheHintAndTheButtonsAndHoldsItsNucleus) {
+    using engine::RectTransformUtility;
+    auto below = [](const std::string& path) {  // the lowest screen row of a control
+        const engine::Rect r = RectTransformUtility::ScreenRect(Any(path)->transform());
+        return r.y;
+    };
+    auto above = [](const std::string& path) {  // and its highest
+        const engine::Rect r = RectTransformUtility::ScreenRect(Any(path)->transform());
+        return r.y + r.height;
+    };
+    for (const char* element : {"Hydrogen", "Sodium", "Iron", "Uranium", "Oganesson"}) {
+        SCOPED_TRACE(element);
+        Open(element);
+        world.RunFor(2.0f);  // the nucleus grows to its size
+        ASSERT_TRUE(Shown("ContextualHelp/SideHint/SideHintBox")) << "the step's hint is up";
+        engine::Camera* cam = engine::Camera::main();
+        ElementPeriodic* card = Card(element);
+        GameObject* plate = Any(std::string("PeriodicTable/Cards/") + element + "/Card/NucleusPlate");
+        ASSERT_TRUE(plate && plate->activeInHierarchy());
+        const engine::Bounds b = plate->GetComponent<engine::MeshRenderer>()->bounds();
+        const Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+        const float top = std::max(lo.y, hi.y), bottom = std::min(lo.y, hi.y);
+        const float left = std::min(lo.x, hi.x), right = std::max(lo.x, hi.x);
+        EXPECT_LT(top, below("ContextualHelp/SideHint/SideHintBox")) << "the plate is under the hint";
+        for (const char* button : {"Canvas/MenuControls/JigsawButton", "Canvas/MenuControls/CrosswordButton"})
+            EXPECT_GT(bottom, above(button)) << "the plate is over " << button;
+        // Each nucleon drawn, with its own size, inside the plate.
+        int drawn = 0;
+        for (const auto* nucleons : {&card->Atom->protonMatrixes, &card->Atom->neutronMatrixes})
+            for (const auto& m : *nucleons) {
+                const Vector3 c = cam->WorldToScreenPoint(m.position);
+                const Vector3 e = cam->WorldToScreenPoint(m.position + cam->transform()->right() * (m.scale.x / 2));
+                const float r = std::abs(e.x - c.x);
+                EXPECT_TRUE(c.x - r > left && c.x + r < right && c.y - r > bottom && c.y + r < top)
+                    << "a nucleon at (" << c.x << ", " << c.y << ") off the plate " << left << ".." << right << " x "
+                    << bottom << ".." << top;
+                ++drawn;
+            }
+        EXPECT_EQ(drawn, card->Atom->NumProtons + card->Atom->NumNeutrons);
+        // The details stand over the table's right-hand columns: none of their symbols shows through.
+        GameObject* details = engine::testkit::Obj("CardCanvas/ElementCard");
+        ASSERT_NE(details, nullptr);
+        EXPECT_FLOAT_EQ(details->GetComponent<engine::Image>()->VisibleColor().a, 1.f);
+        const engine::Rect hint = RectTransformUtility::ScreenRect(Any("ContextualHelp/SideHint/SideHintBox")->transform());
+        EXPECT_LT(hint.x + hint.width, RectTransformUtility::ScreenRect(details->transform()).x)
+            << "the hint ends left of the details";
+        engine::testkit::Click(world, "CardCanvas/ElementCard/CloseCard");
+        ASSERT_TRUE(world.RunUntil([&] { return !card->present->Presenting(); }, 3));
+    }
 }
 
 TEST_F(PeriodicTableScene, PressingAnotherCardClosesTheOpenOneAndASecondPressKeepsItOpen) {

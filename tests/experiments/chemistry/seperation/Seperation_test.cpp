@@ -670,4 +670,13 @@ TEST_F(SeperationTour, TheSkipsEndTheLongWaits) {
     EXPECT_TRUE(Hint("milkTUbeAfterCentrifugeClickI"));
 }
 
+// The app's Back is the one way out: no button of the bench's own takes the way back beside it.
+TEST_F(SeperationBench, TheBenchHasNoSecondWayBack) {
+    ASSERT_NE(Ui(), nullptr);
+    EXPECT_EQ(Ui()->backButton.get(), nullptr);
+    EXPECT_EQ(engine::testkit::AnyNamed("LeaveButton"), nullptr);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TourButton"))
+        << "the bench's own controls are there";
+}
+
 }  // namespace

@@ -13,7 +13,9 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/core/Screen.h"
 #include "experiments/chemistry/structure_of_atom/Frame.h"
 #include "experiments/chemistry/structure_of_atom/Quiz.h"
 #include "experiments/chemistry/structure_of_atom/Scattering.h"
@@ -122,6 +124,49 @@ TEST_F(StructureOfAtomLab, PlayStartsOneStreamThatFlashesOnTheScreenAndAPauseSto
     Click("Canvas/PlayButton");
     Run(0.95f);
     EXPECT_EQ(left - r->particleTransmitCount.size(), 3u) << "one stream again";
+}
+
+// The zoomed view shows every gold atom whole, between the title and the hint over it and the rays'
+// slider under it, whether the foil is pressed from the view the lab opens with or after the student
+// has turned the view and gone back to the front one.
+TEST_F(StructureOfAtomLab, TheGoldAtomsStandWholeBetweenTheTitleAndTheSlider) {
+    auto check = [&](const char* how) {
+        SCOPED_TRACE(how);
+        PressPart("RutherfordCase/GoldFoil");
+        Run(0.5f);
+        ASSERT_TRUE(Shown("GridofAtoms"));
+        engine::Camera* cam = engine::Camera::main();
+        auto rect = [](const std::string& path) {
+            return engine::RectTransformUtility::ScreenRect(engine::testkit::Any(path)->transform());
+        };
+        const engine::Rect hint = rect("ContextualHelp/SideHint/SideHintBox");
+        const engine::Rect title = rect("Canvas/ZoomTitle");
+        const engine::Rect slider = rect("Canvas/RaysPanel");
+        const float top = std::min(hint.y, title.y), bottom = slider.y + slider.height;
+        const float w = static_cast<float>(engine::Screen::width());
+        int atoms = 0;
+        for (auto* child : Obj("GridofAtoms/Atoms")->transform()->children()) {
+            engine::GameObject* cloud = engine::testkit::Any("GridofAtoms/Atoms/" + child->gameObject()->name + "/" +
+                                                             child->gameObject()->name + "Cloud");
+            ASSERT_NE(cloud, nullptr);
+            const engine::Vector3 c = cam->WorldToScreenPoint(cloud->transform()->position());
+            const engine::Vector3 e = cam->WorldToScreenPoint(cloud->transform()->position() +
+                                                              cam->transform()->right() * (cloud->transform()->lossyScale().x / 2));
+            const float r = std::abs(e.x - c.x);
+            EXPECT_TRUE(c.y + r < top && c.y - r > bottom && c.x - r > 0 && c.x + r < w)
+                << child->gameObject()->name << " at (" << c.x << ", " << c.y << ") r " << r << ", room " << bottom
+                << ".." << top;
+            ++atoms;
+        }
+        EXPECT_EQ(atoms, 12);
+        Click("Canvas/RaysPanel/BackToApparatus");
+    };
+    check("from the first view");
+    engine::HeadlessInput::Drag({700, 500}, {900, 500}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(2.5f);
+    check("after a turn and the front view");
 }
 
 TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLeadsToTheApparatus) {
