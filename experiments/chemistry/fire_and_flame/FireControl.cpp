@@ -14,8 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
-#include "experiments/kit/common/Children.h"
 #include "experiments/kit/camera/PartGrab.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
 
 namespace FireAndFlame {
 
@@ -98,9 +99,16 @@ void FireScene::Update() {
         if (i == static_cast<int>(fireParticles.size())) {
             MouseDetect::fireoff = true;
             // Every flame is out: the scene says what put it out.
+            if (agent_ == "co2" && !co2ResultText.empty())
+                kit::SetText(kit::FindTextComponent(uiPanel.get()), co2ResultText);
             kit::Show(uiPanel, true);
         }
     }
+}
+
+void FireScene::PutOutEveryFlame() {
+    for (auto& flame : fireParticles)
+        if (flame) flame->emission.enabled = false;
 }
 
 void FireScene::FixedUpdate() {
@@ -232,8 +240,10 @@ engine::Routine MouseDetect::BuildingExtinguisher() {
     co_await engine::WaitForSeconds(5);
     if (building) kit::Show(building->co2Particles, false);
     co_await engine::WaitForSeconds(2);
+    // The extinguisher has ended the fire: its flames go out with it, and the scene's count of
+    // them shows the result in the agent's words, so the card never says "out" over a fire.
     if (building) {
-        kit::Show(building->uiPanel, true);
+        building->PutOutEveryFlame();
         kit::Show(building->co2Cylinder, false);
     }
     SetSprays(false);

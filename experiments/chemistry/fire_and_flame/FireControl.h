@@ -41,6 +41,9 @@ class FireScene : public BenchPanel {
     engine::Ref<engine::Button> btnCO2, btnWater;
     engine::Ref<engine::GameObject> uiPanel;
     std::vector<engine::Ref<engine::ParticleSystem>> fireParticles;
+    // The result's words when carbon dioxide put the fire out (the scene's own words are water's);
+    // empty keeps them whatever the agent.
+    std::string co2ResultText;
     int i = 0;
     float sec = 0;
 
@@ -55,6 +58,8 @@ class FireScene : public BenchPanel {
     bool AllOut() const { return i >= static_cast<int>(fireParticles.size()) && !fireParticles.empty(); }
     // The agent the student chose ("" before a choice).
     const std::string& agent() const { return agent_; }
+    // Every flame still burning goes out: the agent has ended the fire.
+    void PutOutEveryFlame();
 
   protected:
     virtual Spray& spray() const = 0;

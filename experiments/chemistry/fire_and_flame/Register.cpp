@@ -107,6 +107,7 @@ QUILLET_REGISTER(FireAndFlameModule) {
             .Field("btnWater", &FireScene::btnWater)
             .Field("uiPanel", &FireScene::uiPanel)
             .Field("fireParticles", &FireScene::fireParticles)
+            .Field("co2ResultText", &FireScene::co2ResultText)
             .Method("buttonWater", &FireScene::buttonWater)
             .Method("buttonCO2", &FireScene::buttonCO2)
             .Method("Reset", &FireScene::Reset);

@@ -495,7 +495,8 @@ def building_bench(cam):
     ctrl = {"type": NS + "BuildingInteractivity", "panel": R(building_card), "waterNozel": R(hose),
             "watterParticles": R(hose_spray), "co2Cylinder": R(ext), "co2Particles": R(ext_spray),
             "cameraObject": R(cam, "Camera"), "btnCO2": R(b_co2, "Button"), "btnWater": R(b_water, "Button"),
-            "uiPanel": R(building_result), "fireParticles": [R(f, "ParticleSystem") for f in fires]}
+            "uiPanel": R(building_result), "fireParticles": [R(f, "ParticleSystem") for f in fires],
+            "co2ResultText": "The fire is out: the carbon dioxide shut out its oxygen."}
     bench = O("1.2.1", [ctrl], house("House") + fires + [reel, hose, ext], active=False)
     for n in (hose, ext):
         next(c for c in n["components"] if c["type"] == NS + "MouseDetect")["building"] = R(bench, NS + "BuildingInteractivity")

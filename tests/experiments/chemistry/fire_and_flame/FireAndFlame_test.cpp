@@ -335,6 +335,8 @@ TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
     EXPECT_EQ(SideAt("Canvas/BuildingCard/BuildingHeat"), "red");
     EXPECT_EQ(SideAt("Canvas/BuildingCard/BuildingOxygen"), "red");
     EXPECT_TRUE(Shown("Canvas/BuildingCard/BuildingResult"));
+    EXPECT_EQ(TextOf("Canvas/BuildingCard/BuildingResult"), "The fire is out: its heat was taken away.")
+        << "water cools";
     EXPECT_FALSE(BuildingInteractivity::sprays.onController) << "let go, nothing sprays";
     EXPECT_EQ(engine::Camera::main()->transform()->position(), view) << "dragging the nozzle does not turn the view";
 }
@@ -388,7 +390,15 @@ TEST_F(FireLab, TheExtinguisherOnTheBuildingGreysTheTriangleAndEndsTheFire) {
     EXPECT_EQ(SideAt("Canvas/BuildingCard/BuildingFuel"), "gr2") << "2 s into the drag";
     Run(7);
     EXPECT_TRUE(Shown("Canvas/BuildingCard/BuildingResult")) << "9 s after the drag began";
+    EXPECT_EQ(TextOf("Canvas/BuildingCard/BuildingResult"),
+              "The fire is out: the carbon dioxide shut out its oxygen.");
     EXPECT_FALSE(Shown(bench + "Fire Extinguisher"));
+    // The card's "out" is what the student sees: no flame of the building still burns under it.
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(Obj(bench + "BuildingFire" + std::to_string(k))
+                         ->GetComponent<engine::ParticleSystem>()
+                         ->emission.enabled)
+            << "flame " << k;
 }
 
 TEST_F(FireLab, WaterOnTheElectricFireCarriesTheCurrentAndIsWrong) {
