@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -295,63 +294,18 @@ TEST_F(TransportationPotatoBench, TheDemonstrationsGateLeavesOnlyTheButtonsItNam
 // The demonstration walked as a student to the bench: each bench card leaves every object on the bench
 // in sight, and the last one the conclusion beside it.
 TEST_F(TransportationPotatoBench, TheDemonstrationsBenchCardsLeaveTheBenchAndTheConclusionInSight) {
-    struct Gesture {
-        bool press;  // a lab object pressed, else a button clicked
-        const char* path;
-        float wait;
-    };
-    const Gesture toBench[] = {
-        {false, "UICanvas/DemonstrationButton", 3},
-        {false, "UICanvas/TabBar/CirculatoryTab", 0},
-        {false, "UICanvas/TabBar/CirculatoryRow/ConceptCirculatoryTab", 0.3f},
-        {false, "UICanvas/ConceptCirculatoryUI/PersonViews/PersonLeftView", 3},
-        {false, "UICanvas/ConceptCirculatoryUI/PersonViews/PersonFrontView", 3},
-        {true, "ConceptCirculatoryWorld/NonAnimation/HumanModel/ChestHeart", 0.3f},
-        {false, "UICanvas/ConceptCirculatoryUI/PlayAnimationButton", 5},
-        {false, "UICanvas/TabsBackButton", 0.3f},
-        {false, "UICanvas/TabBar/ExcretoryTab", 0},
-        {false, "UICanvas/TabBar/ExcretoryRow/ConceptExcretoryTab", 0.3f},
-        {true, "ConceptExcretoryWorld/ExcretoryModel", 0.3f},
-        {false, "UICanvas/ConceptExcretoryUI/PlayKidneyButton", 5},
-        {false, "UICanvas/TabsBackButton", 0.3f},
-        {false, "UICanvas/TabBar/PlantsTab", 0},
-        {false, "UICanvas/TabBar/PlantsRow/PotatoTab", 0.3f},
-    };
-    for (const Gesture& g : toBench) {
-        if (g.press)
-            engine::testkit::PressPart(world, g.path);
-        else
-            Click(g.path);
-        world.RunFor(g.wait);
-    }
+    WalkDemonstration(std::size(transport_test::kDemonstrationToBench));
     const std::string card = "UICanvas/DemonstrationCard";
     const char* objects[] = {"Knife", "WaterBeaker", "PetriDish", "Potato", "SugarSolution", "Pin"};
     auto expectInSight = [&](const std::string& at) {
         SCOPED_TRACE(at);
         ASSERT_TRUE(Shown(card));
         const engine::Rect box = engine::RectTransformUtility::ScreenRect(Obj(card)->transform());
-        auto overlap = [&](const engine::Rect& r) {
-            return box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height &&
-                   r.y < box.y + box.height;
-        };
         for (const char* o : objects)
-            for (auto* shape : Obj(kBench + o)->GetComponentsInChildren<engine::Renderer>()) {
-                // The shape's box as the camera draws it.
-                const engine::Bounds b = shape->bounds();
-                float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
-                for (int corner = 0; corner < 8; ++corner) {
-                    const engine::Vector3 w{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
-                                            corner & 4 ? b.max().z : b.min().z};
-                    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(w);
-                    lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y);
-                    hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y);
-                }
-                EXPECT_FALSE(overlap({lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]}))
-                    << "the card covers the " << o << "'s " << shape->gameObject()->name;
-            }
+            EXPECT_FALSE(transport_test::Covers(box, kBench + o)) << "the card covers the " << o;
         for (const char* panel : {"Conclusion", "BenchPrompt"}) {
             if (!Shown(kUi + panel)) continue;
-            EXPECT_FALSE(overlap(engine::RectTransformUtility::ScreenRect(Obj(kUi + panel)->transform())))
+            EXPECT_FALSE(transport_test::Overlap(box, engine::RectTransformUtility::ScreenRect(Obj(kUi + panel)->transform())))
                 << "the card covers the " << panel;
         }
     };
