@@ -57,7 +57,12 @@ engine::Text* ButtonsScript::ScreenTitle() const {
 void ButtonsScript::SetBack(void (ButtonsScript::*step)()) {
     if (!backBtn) return;
     // A screen with a way back shows the button; the main screen hides it (the app's Back leaves).
+    // It says where it goes, so a student does not take it for the app's Back beside it.
     kit::Show(backBtn->gameObject(), true);
+    if (auto* text = backBtn->gameObject()->GetComponentInChildren<engine::Text>(true))
+        text->SetText(step == &ButtonsScript::Screens_to_JC_backBtn  ? "Back to joints"
+                       : step == &ButtonsScript::QScreens_To_QMain ? "Back to quizzes"
+                                                                   : "Back to menu");
     backBtn->onClick.RemoveAllListeners();
     engine::Ref<ButtonsScript> self(this);
     backBtn->onClick.AddListener([self, step] {

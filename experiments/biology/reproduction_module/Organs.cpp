@@ -74,7 +74,12 @@ void ButtonsScript::BindBack(Back to) {
     if (!backBtn) return;
     if (backListener_ >= 0) backBtn->onClick.RemoveListener(backListener_);
     backListener_ = -1;
+    // On the menu there is no level to go up to: the app's Back is the way out, and a second Back
+    // there did nothing. Elsewhere it says which level it leads to.
+    Show(backBtn->gameObject(), to != Back::None);
     if (to == Back::None) return;
+    if (auto* words = backBtn->gameObject()->GetComponentInChildren<engine::Text>(true))
+        words->SetText(to == Back::ToMain ? "Back to menu" : to == Back::ToSystem ? "Back to system" : "Back to organ");
     engine::Ref<ButtonsScript> self(this);
     backListener_ = backBtn->onClick.AddListener([self, to] {
         if (!self) return;

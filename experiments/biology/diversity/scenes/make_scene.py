@@ -238,7 +238,7 @@ def main():
 
     # ---- the animal half ----
     reset_btn = Btn("ResetButton", "Reset", ((-690, 30), (200, 64), ui.B, ui.B), color=ui.RESET_RED, size=26)
-    back_btn = Btn("BackButton", "Back", ((-460, 30), (200, 64), ui.B, ui.B), size=26)
+    back_btn = Btn("BackButton", "Back to phyla", ((-460, 30), (220, 64), ui.B, ui.B), size=24)
     exit_btn = Btn("ExitButton", "Exit", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
     labels_btn = Btn("LabelsButton", "Hide Labels", ((0, 30), (220, 64), ui.B, ui.B), size=26)
     labels_tab = ui.group("LabelsTab", [labels_btn], active=False)
@@ -269,7 +269,9 @@ def main():
         spec_buttons = [Btn(s[0] + "Button", s[1], ((30 + (i % 2) * 260, -330 - (i // 2) * 74), (240, 60), ui.TL,
                                                      ui.TL), size=24) for i, s in enumerate(specimens)]
         specimen_btns[comp] = spec_buttons
-        back_in = Btn(comp + "PanelBack", "Back", ((0, 24), (200, 60), ui.B, ui.B), size=24)
+        # Hidden: the bar's Back to phyla below does the same, and two Backs beside the app's own were one
+        # too many.
+        back_in = Btn(comp + "PanelBack", "Back", ((0, 24), (200, 60), ui.B, ui.B), size=24, active=False)
         panel_kids = [ui.text_at(comp + "PanelTitle", caption, ((0, -20), (520, 50), ui.T, ui.T), 32),
                       ui.text_at(comp + "PanelText", text, ((0, -80), (520, 200), ui.T, ui.T), 23, align="UpperLeft"),
                       back_in] + spec_buttons

@@ -69,7 +69,7 @@ def build(c):
         ("Press Porifera, the sponges.", pb[0], []),
         ("Sponges live fixed to rocks under water. Press Spongilla.", None, ["NextToSpongilla"]),
         ("Spongilla is a sponge of fresh water. Press Next to leave it.", None, ["ClickExit"]),
-        ("Press Back to go back to the phyla.", c["back_btn"], []),
+        ("Press Back to phyla.", c["back_btn"], []),
         ("Press Platyhelminthes, the flatworms.", pb[2], []),
         ("Press Liver fluke.", fluke, []),
         ("The liver fluke lives in the liver of cattle and sheep. Press Next.", None, ["Exit2"]),

@@ -169,7 +169,7 @@ STAGES = [("Method", "How will you raise the fish?", [(0, "Extensive"), (1, "Int
           ("Oxygen", "Oxygen in the water", [(5, "Low"), (6, "High")]),
           ("Clarity", "How clear is the water?", [(7, "Transparent"), (8, "Translucent")]),
           ("Hardness", "How hard is the water?", [(9, "Hard"), (10, "Soft")])]
-PANEL_W, PANEL_H, GAP = 352, 330, 14
+PANEL_W, PANEL_H, GAP = 352, 344, 14  # tall enough that a third card stands clear of the chosen one's caption
 CARD_FACE = [0.16, 0.36, 0.6, 1]
 GO_GREEN = [0.1, 0.45, 0.22, 1]
 

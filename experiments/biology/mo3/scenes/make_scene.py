@@ -34,6 +34,9 @@ SALT = [1, 1, 1, 1]
 FISH = [0.55, 0.62, 0.7, 1]
 CYCLE = (0, 0, 12)  # the nitrogen-cycle model's centre, behind the kitchen wall
 FRAMES = 60         # the stopwatch's frames
+# The first view: close enough to the counter that its jars and their labels read, the fridge's doors
+# (which two examples open) still in sight at the right.
+FRONT = ((0.5, 0.62, -1.9), (16, 0, 0))
 GLOW = (0.35, 0.35, 0.1)  # a process's light on the cycle model
 
 
@@ -457,7 +460,7 @@ def main():
     bridge = O("UIStateBridge", [])
     views_holder = O("CameraSwitch", [])
     lab_center = O("LabCenter", pos=(0, 0.1, 0))
-    camera = camera_views.main(pos=(0, 0.8, -2.4), rot=(18, 0, 0), fov=60, outline=True)
+    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], fov=60, outline=True)
 
     # The kitchen.
     counter = apparatus.table("Counter", 0, (2.4, 0.9, 0.8), [0.85, 0.85, 0.82, 1])
@@ -493,9 +496,10 @@ def main():
                 seen.append(o)
         return [R(o, o["components"][0]["type"]) for o in seen]
 
-    pm_sign = O("PreservationSign", [], [label("PreservationTitle", "Preservation methods", (0.45, 0.88, 0.44), 0.022)],
+    # Low enough on the wall to stand below the tour's hints under the title bar.
+    pm_sign = O("PreservationSign", [], [label("PreservationTitle", "Preservation methods", (0.45, 0.74, 0.44), 0.022)],
                 active=False)
-    sp_sign = O("StorageSign", [], [label("StorageTitle", "Storage & packaging", (0.45, 0.88, 0.44), 0.022)], active=False)
+    sp_sign = O("StorageSign", [], [label("StorageTitle", "Storage & packaging", (0.45, 0.74, 0.44), 0.022)], active=False)
 
     # The screen.
     # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
@@ -572,7 +576,7 @@ def main():
         bind(b, call(bridge, BRIDGE_T, "TriggerBottomBtnEvent", c))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
 
-    poses = camera_views.poses({"Front": ((0, 0.8, -2.4), (18, 0, 0)), "Left": ((-2.2, 0.6, -0.6), (18, 60, 0)),
+    poses = camera_views.poses({"Front": FRONT, "Left": ((-2.2, 0.6, -0.6), (18, 60, 0)),
                                 "Right": ((2.2, 0.6, -0.6), (18, -60, 0)), "Top": ((0, 2.4, -0.2), (80, 0, 0))})
     chrome.wire(bridge, views_holder, poses, camera, lab_center)
     script = chrome.script(O("InstructionDataScript"), hints, uiBridge=bridge_ref)

@@ -288,7 +288,7 @@ def main():
     bind(asexual, call(asexual, NS + "SceneSwitch", "OpenScene"))
     bind(fertilisation, call(fertilisation, NS + "SceneSwitch", "OpenScene"))
 
-    back = ui.button_at("BackButton", "Back", ((-240, 30), (200, 64), ui.B, ui.B), size=26)
+    back = ui.button_at("BackButton", "Back to menu", ((-250, 30), (240, 64), ui.B, ui.B), size=24)
     reset = ui.button_at("ResetButton", "Reset", ((0, 30), (200, 64), ui.B, ui.B), size=26, color=ui.RESET_RED)
     show_labels = ui.button_at("LabelButton", "Show labels", ((240, 30), (220, 64), ui.B, ui.B), size=26, active=False)
     views, view_buttons = camera.view_buttons(caption=None)

@@ -860,6 +860,11 @@ bind(next_clip, player_call("Button_OnNextClicked"))
 # pressed, or when the model or lab object the card names reports its click. "Exit demonstration"
 # leaves it at any card by reloading the lab.
 CARD_PLACE = tour.card_place((0.5, 0), (-450, 450), (450, 540), hand=False)
+# On the potato bench that place is over the potato and the pin, where the sugar solution rises: the
+# bench's cards stand at the top, between the view buttons and the hint. Over an organ's animation it
+# is over the organ and its words' panel: those cards stand low at the left, clear of both.
+BENCH_PLACE = tour.card_place((0.5, 1), (-560, -210), (340, -120), hand=False)
+ANIMATION_PLACE = tour.card_place((0, 0), (28, 205), (720, 295), hand=False)
 view = lambda views, word: next(b for b in views["children"] if b["name"].endswith(word + "View"))  # noqa: E731
 CARDS = [("Press Circulatory System.", tab_buttons[0], True),
          ("Press Concept and System.", tab_subs[0][0], True),
@@ -882,14 +887,23 @@ CARDS = [("Press Circulatory System.", tab_buttons[0], True),
          ("Click the pin to mark the level of the sugar solution.", None, False),
          ("Watch the sugar solution rise above the pin. That was the demonstration: press Exit demonstration.",
           None, False)]
+FIRST_BENCH_CARD = next(k for k, (text, _, _) in enumerate(CARDS) if text.startswith("Click the knife"))
+
+
+def card_place(k, text):
+    if k >= FIRST_BENCH_CARD:
+        return BENCH_PLACE
+    return ANIMATION_PLACE if text.startswith(("Press Play", "When you have watched it")) else CARD_PLACE
+
+
 for k, (_, control, _) in enumerate(CARDS):
     if control is not None:
         control["components"].append({"type": "InstructionUI", "instructionIndex": k})
 instructions = O("InstructionsManager", [{
     "type": "InstructionsManager", "uIInstructionDisplayer": R(demo_card, "InstructionDisplayer"),
     "startInstruction_Btn": R(demo_btn, "Button"), "endInstruction_Btn": R(demo_exit),
-    "allInstructions": [tour.instruction(text, CARD_PLACE, button=control if moves else None)
-                        for text, control, moves in CARDS]}])
+    "allInstructions": [tour.instruction(text, card_place(k, text), button=control if moves else None)
+                        for k, (text, control, moves) in enumerate(CARDS)]}])
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
 bind(demo_btn, IM("OnClick_StartToShowInstruction"), IM("OnClick_ShowNextInst_FromObjectivePanel"))
 bind(demo_exit, IM("OnClick_EndToShowInstruction"))

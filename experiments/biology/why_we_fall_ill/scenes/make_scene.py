@@ -327,10 +327,11 @@ def case_scene(c):
     dirty_msg = Notice("DirtyMessage", "", ((0, 20), (1100, 56), ui.B, ui.B), size=24, color=[0.7, 0.15, 0.1, 1],
                        ink=WHITE, active=False)
     hint_done = button("HintDoneButton", "Done", ((0, 24), (180, 60), ui.B, ui.B))
+    # Beside the panel, not over the pictures it asks the student to look at.
     hint_panel = Panel("HintPanel", [Label("HintWords", "The blinking pictures are the things to look at closely. "
                                                         "Press Done when you have seen them.",
-                                           ((0, -20), (640, 110), ui.T, ui.T), size=26), hint_done],
-                       [1, 0.96, 0.78, 1], False, ((0, 0), (700, 230), ui.C, ui.C))
+                                           ((0, -20), (420, 200), ui.T, ui.T), size=26), hint_done],
+                       [1, 0.96, 0.78, 1], False, ((20, 0), (460, 320), ui.RIGHT, ui.L))
     p4 = chain_panel("AssessPanel", [heading("AssessHeading", "Clean or dirty?")] + [found_label] + todo + done +
                      [hint_btn, next_btn] + cards + [clean_msg, dirty_msg, hint_panel])
     p4["children"][0]["rect"]["sizeDelta"] = [430, 60]

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "experiments/biology/body_movement/JointModels.h"
 #include "experiments/biology/body_movement/Quiz.h"
 #include "experiments/biology/body_movement/Screens.h"
@@ -178,6 +179,38 @@ TEST_F(BodyMovementLab, TheDropDownIsClosedAgainAfterGoingBack) {
     Click(kDrop + "DropDownArrow");
     Wait(1.2f);
     EXPECT_FLOAT_EQ(panel->anchoredPosition.y, 430);
+}
+
+// The lab's own Back sits a screen's height below the app's Back: each says where it leads, and goes there.
+TEST_F(BodyMovementLab, TheLabsBackSaysWhichScreenItLeadsToAndGoesThere) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> clicks, presses;
+        const char* says;
+        const char* reached;  // shown after the press
+    };
+    const std::vector<Case> cases = {
+        {"the skeleton", {"Canvas/HumanSkeletonButton"}, {}, "Back to menu", "Canvas/JointsButton"},
+        {"the joint types", {"Canvas/JointsButton", "Canvas/JointsChildRow/TypesOfJointsButton"}, {},
+         "Back to menu", "Canvas/HumanSkeletonButton"},
+        {"a joint's screen", {"Canvas/JointsButton", "Canvas/JointsChildRow/TypesOfJointsButton"},
+         {kLabels + "PivotLabel/PivotLabelClickArea"}, "Back to joints", "JointsSet/LabelledSkeletonSet"},
+        {"a quiz", {"Canvas/JointsButton", "Canvas/JointsChildRow/PlaygroundButton",
+                    "Canvas/Playground/QuizMenu/Quiz1Button"}, {}, "Back to quizzes",
+         "Canvas/Playground/QuizMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& path : c.clicks) Click(path);
+        for (const auto& part : c.presses) Press(part);
+        ASSERT_TRUE(Shown("Canvas/BackButton"));
+        auto* text = Any("Canvas/BackButton")->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, c.says);
+        Click("Canvas/BackButton");
+        EXPECT_TRUE(Shown(c.reached));
+    }
 }
 
 // --- the joint-type screens --------------------------------------------------------------------------

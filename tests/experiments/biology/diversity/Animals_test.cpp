@@ -9,6 +9,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/diversity/Animals.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
@@ -98,6 +99,30 @@ TEST_F(DiversityAnimals, AHabitatsNameBoardOpensItsSpecimenAndOnlyItsOwn) {
     EXPECT_TRUE(Camera()->canCamMove);
 }
 
+// A phylum's panel and a specimen's view each offer one way back of the lab's own (the app's Back
+// aside), and it says where it leads.
+TEST_F(DiversityAnimals, APhylumOffersOneBackAndItNamesThePhyla) {
+    auto shownBacks = [] {
+        std::vector<std::string> out;
+        for (auto* b : engine::testkit::Obj("Canvas")->GetComponentsInChildren<engine::Button>())
+            if (b->gameObject()->activeInHierarchy()) {
+                const std::string words = engine::testkit::TextOf(b->gameObject());
+                if (words.rfind("Back", 0) == 0) out.push_back(words);
+            }
+        return out;
+    };
+    for (const char* phylum : {"Porifera", "Mollusca"}) {
+        SCOPED_TRACE(phylum);
+        OpenPhylum(phylum);
+        EXPECT_EQ(shownBacks(), std::vector<std::string>{"Back to phyla"});
+        Ui("AnimalBar/BackButton");
+        EXPECT_TRUE(Shown(kUi + "AnimalGroups/" + phylum)) << "it leads to the phyla";
+    }
+    OpenPhylum("Porifera");
+    Ui("poliferaUI/spongillaButton");
+    EXPECT_EQ(shownBacks(), std::vector<std::string>{"Back to phyla"});
+}
+
 TEST_F(DiversityAnimals, KeyCharacteristicsShowThoseOfTheOneViewOpenAndNothingOtherwise) {
     Ui("KingdomTabs/Animalia");
     Any(kUi + "AnimalBar/KeyButton")->SetActive(true);  // the key control with nothing open
@@ -113,7 +138,7 @@ TEST_F(DiversityAnimals, KeyCharacteristicsShowThoseOfTheOneViewOpenAndNothingOt
     EXPECT_FALSE(Shown(kUi + "molluscaCharacteristics"));
     EXPECT_FALSE(Shown(kUi + "CharacteristicsBackdrop"));
     // Opening a phylum hides that phylum's own card, not another's.
-    Ui("molluscaUI/MolluscaPanelBack");
+    Ui("AnimalBar/BackButton");
     Ui("AnimalGroups/Arthropoda");
     Ui("AnimalBar/KeyButton");
     EXPECT_TRUE(Shown(kUi + "arthropodaCharacteristics"));

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
@@ -149,6 +150,27 @@ TEST_F(Fish, TheBestGameReachesTheTopOfTheBoard) {
     EXPECT_EQ(Text("Canvas/ScorePanel/Board/TotalsPair/ProductivityTotal"), "35/35");
     EXPECT_EQ(Text("Canvas/ScorePanel/Board/TotalsPair/HealthTotal"), "30/35");
     EXPECT_EQ(game->ScoreRows().size(), 5u);
+}
+
+// Once scored, a stage's caption of the card chosen stands at the panel's foot clear of every card,
+// the third one of the fishery's too.
+TEST_F(Fish, AStagesChosenCaptionLeavesItsCardsInSight) {
+    Open();
+    Play("Stage1Method", "IntensiveCard");
+    Play("Stage2Fishery", "EstuarineCard");
+    for (const char* stage : {"Stage1Method", "Stage2Fishery"}) {
+        SCOPED_TRACE(stage);
+        const std::string at = std::string("Canvas/") + stage + "/";
+        ASSERT_TRUE(engine::testkit::Shown(at + "Chosen"));
+        const engine::Rect chosen = engine::RectTransformUtility::ScreenRect(Any(at + "Chosen")->transform());
+        for (auto* b : Any(at.substr(0, at.size() - 1))->GetComponentsInChildren<engine::Button>()) {
+            if (b->gameObject()->name.find("Card") == std::string::npos) continue;
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(b->transform());
+            EXPECT_FALSE(chosen.x < r.x + r.width && r.x < chosen.x + chosen.width && chosen.y < r.y + r.height &&
+                         r.y < chosen.y + chosen.height)
+                << "the caption covers " << b->gameObject()->name;
+        }
+    }
 }
 
 TEST_F(Fish, AStageIsScoredOnceHoweverItsButtonsArePressed) {

@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/render/Camera.h"
 #include "experiments/biology/mo3/InstructionDataScript.h"
 #include "experiments/biology/mo3/MO3UIStateBridge.h"
 #include "experiments/biology/mo3/NCTopic.h"
@@ -185,6 +189,40 @@ TEST_F(FoodPreservation, CategoriesShowTheirExamplesAndMarkTheChosenButton) {
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Show Labels");
     MO3::MO3UIStateBridge::instance->ShowLabels();
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
+}
+
+// The kitchen as each preservation example opens: every label on the counter has letters a student
+// reads at 1366 x 768 (as the window draws a label: its character size times its font size, a tenth;
+// measured in this 1920 x 1080 screen and scaled by the heights), and each lies inside the window,
+// clear of the view buttons at the right edge.
+TEST_F(FoodPreservation, EachExamplesLabelsReadAtTheFirstView) {
+    const float toLaptop = 768.f / engine::Screen::height();
+    const char* examples[][2] = {{"ChemicalMethodButton", "ChemicalMethod"}, {"CommonSaltButton", "CommonSalt"},
+                                 {"SugarButton", "Sugar"}, {"OilVinegarButton", "OilAndVinegar"},
+                                 {"PasteurizationButton", "Pasteurization"}};
+    Click("Canvas/PreservationMethodButton");
+    const engine::Rect views = engine::RectTransformUtility::ScreenRect(Obj("Canvas/CamViewButtons")->transform());
+    for (const auto& [button, example] : examples) {
+        SCOPED_TRACE(example);
+        Click(std::string("Canvas/") + button, 1);
+        int seen = 0;
+        for (auto* label : Obj(example)->GetComponentsInChildren<engine::TextMesh>()) {
+            if (!label->gameObject()->activeInHierarchy()) continue;
+            ++seen;
+            engine::Camera* cam = engine::Camera::main();
+            const engine::Vector3 at = label->transform()->position();
+            const float world = label->characterSize * label->fontSize / 10.f * label->transform()->lossyScale().y;
+            const engine::Vector3 low = cam->WorldToScreenPoint(at);
+            const engine::Vector3 high = cam->WorldToScreenPoint(at + cam->transform()->up() * world);
+            const float letters = (high - low).magnitude() * toLaptop;
+            // Above the window's least (12 px): a label names what the student is to click next.
+            EXPECT_GE(letters, 15.f) << label->text << " is " << letters << " px high";
+            EXPECT_TRUE(low.x > 0 && low.x < engine::Screen::width() && low.y > 0 && low.y < engine::Screen::height())
+                << label->text;
+            EXPECT_FALSE(views.Contains({low.x, low.y})) << label->text << " lies under the view buttons";
+        }
+        EXPECT_GT(seen, 0);
+    }
 }
 
 TEST_F(FoodPreservation, StorageExamplesOpenTheirDoorsAndCloseThePreviousOnes) {

@@ -84,8 +84,12 @@ TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
         {"back to the system", "Canvas/BackButton", "", "Male", "MaleSystemModel", true, false, false, true, 20, 80, 50,
          Back::ToMain},
         {"back to the menu", "Canvas/BackButton", "", "", "", false, true, false, true, 20, 80, 50, Back::None},
-        {"a further back leads nowhere", "Canvas/BackButton", "", "", "", false, true, false, true, 20, 80, 50,
-         Back::None},
+    };
+    // What the lab's Back says at each level ("": not shown, the app's Back is the way out).
+    auto says = [](Back b) {
+        return b == Back::ToMain ? "Back to menu" : b == Back::ToSystem ? "Back to system"
+                                             : b == Back::ToOrgan  ? "Back to organ"
+                                                                   : "";
     };
     Click("Canvas/ParentButtons/HumanReproductiveSystem");
     Click("Canvas/GuidancePanel/GuidanceOk");
@@ -105,6 +109,7 @@ TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
         EXPECT_FLOAT_EQ(Zoom()->maxValue, s.high);
         EXPECT_FLOAT_EQ(Zoom()->value(), s.zoom);
         EXPECT_EQ(E()->boundBack(), s.back);
+        EXPECT_EQ(Shown("Canvas/BackButton") ? engine::testkit::TextOf(Obj("Canvas/BackButton")) : "", says(s.back));
     }
     EXPECT_TRUE(Shown("Canvas/ParentButtons/OtherScenes/AsexualButton"));
 }

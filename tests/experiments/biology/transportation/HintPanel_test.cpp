@@ -51,4 +51,29 @@ TEST_F(TransportationHintPanel, TheKidneysWordsLeaveTheKidneyInSight) {
     ExpectOrganInSight("ConceptExcretoryWorld/KidneyBranch/AnimatedKidney/AnimatedKidneyBody");
 }
 
+// In the demonstration, the card after each organ's animation leaves the organ, its words' panel and
+// the way on (Back to topics) in sight.
+TEST_F(TransportationHintPanel, TheDemonstrationsCardAfterAnAnimationLeavesTheOrganAndItsWordsInSight) {
+    const struct {
+        std::size_t gestures;  // of the demonstration, up to the animation's end
+        const char* organ;
+    } kCases[] = {{7, "ConceptCirculatoryWorld/HeartBranch/AnimatedHeart"},
+                  {12, "ConceptExcretoryWorld/KidneyBranch/AnimatedKidney"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.organ);
+        SetUp();
+        WalkDemonstration(c.gestures);
+        engine::GameObject* card = Obj("UICanvas/DemonstrationCard");
+        ASSERT_TRUE(card && card->activeInHierarchy());
+        ASSERT_NE(engine::testkit::TextOf(card).find("When you have watched it"), std::string::npos)
+            << engine::testkit::TextOf(card);
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(card->transform());
+        EXPECT_FALSE(transport_test::Covers(box, c.organ, GameController::instance->animationCamera.get()))
+            << "the card covers the organ";
+        for (const char* panel : {"UICanvas/AnimPlayer/HintPanel", "UICanvas/TabsBackButton"})
+            EXPECT_FALSE(transport_test::Overlap(box, engine::RectTransformUtility::ScreenRect(Obj(panel)->transform())))
+                << "the card covers " << panel;
+    }
+}
+
 }  // namespace

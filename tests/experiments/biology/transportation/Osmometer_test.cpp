@@ -12,9 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "experiments/biology/transportation/Frame.h"
 #include "experiments/biology/transportation/Osmometer.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -286,6 +289,36 @@ TEST_F(TransportationPotatoBench, TheDemonstrationsGateLeavesOnlyTheButtonsItNam
             EXPECT_EQ(b->interactable, free) << name;
         }
     }
+}
+
+// The demonstration walked as a student to the bench: each bench card leaves every object on the bench
+// in sight, and the last one the conclusion beside it.
+TEST_F(TransportationPotatoBench, TheDemonstrationsBenchCardsLeaveTheBenchAndTheConclusionInSight) {
+    WalkDemonstration(std::size(transport_test::kDemonstrationToBench));
+    const std::string card = "UICanvas/DemonstrationCard";
+    const char* objects[] = {"Knife", "WaterBeaker", "PetriDish", "Potato", "SugarSolution", "Pin"};
+    auto expectInSight = [&](const std::string& at) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(Shown(card));
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(Obj(card)->transform());
+        for (const char* o : objects)
+            EXPECT_FALSE(transport_test::Covers(box, kBench + o)) << "the card covers the " << o;
+        for (const char* panel : {"Conclusion", "BenchPrompt"}) {
+            if (!Shown(kUi + panel)) continue;
+            EXPECT_FALSE(transport_test::Overlap(box, engine::RectTransformUtility::ScreenRect(Obj(kUi + panel)->transform())))
+                << "the card covers the " << panel;
+        }
+    };
+    expectInSight("the knife's card");
+    for (const char* o : {"Knife", "WaterBeaker", "Potato", "SugarSolution", "Pin"}) {
+        Press(o);
+        world.RunFor(std::string(o) == "Pin" ? 18.f : 3.5f);
+        expectInSight(std::string("after the ") + o);
+    }
+    ASSERT_TRUE(Shown(kUi + "Conclusion")) << "the last card stands beside the conclusion";
+    auto* words = Obj(card)->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(words, nullptr);
+    EXPECT_NE(words->text.find("That was the demonstration"), std::string::npos);
 }
 
 TEST(TransportationClock, ReadsMinutesAndSecondsAndStopsAtThreeMinutes) {

@@ -3,9 +3,13 @@
 // first visit's game plan closed), with the click its tests make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 
@@ -13,6 +17,52 @@ namespace transport_test {
 
 inline const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                                   "/experiments/biology/transportation/scenes/TransportationInAnimalsAndPlants.json";
+
+// The guided demonstration from its start to the potato bench, as the student does it: a lab object
+// pressed (else a button clicked), then the time its clip takes.
+struct Gesture {
+    bool press;
+    const char* path;
+    float wait;
+};
+inline const Gesture kDemonstrationToBench[] = {
+    {false, "UICanvas/DemonstrationButton", 3},
+    {false, "UICanvas/TabBar/CirculatoryTab", 0},
+    {false, "UICanvas/TabBar/CirculatoryRow/ConceptCirculatoryTab", 0.3f},
+    {false, "UICanvas/ConceptCirculatoryUI/PersonViews/PersonLeftView", 3},
+    {false, "UICanvas/ConceptCirculatoryUI/PersonViews/PersonFrontView", 3},
+    {true, "ConceptCirculatoryWorld/NonAnimation/HumanModel/ChestHeart", 0.3f},
+    {false, "UICanvas/ConceptCirculatoryUI/PlayAnimationButton", 5},
+    {false, "UICanvas/TabsBackButton", 0.3f},
+    {false, "UICanvas/TabBar/ExcretoryTab", 0},
+    {false, "UICanvas/TabBar/ExcretoryRow/ConceptExcretoryTab", 0.3f},
+    {true, "ConceptExcretoryWorld/ExcretoryModel", 0.3f},
+    {false, "UICanvas/ConceptExcretoryUI/PlayKidneyButton", 5},
+    {false, "UICanvas/TabsBackButton", 0.3f},
+    {false, "UICanvas/TabBar/PlantsTab", 0},
+    {false, "UICanvas/TabBar/PlantsRow/PotatoTab", 0.3f},
+};
+
+inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whether any of an object's shapes, as the camera draws it (its box's corners), reaches into `box`.
+inline bool Covers(const engine::Rect& box, const std::string& path, engine::Camera* cam = engine::Camera::main()) {
+    for (auto* shape : engine::testkit::Obj(path)->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = shape->bounds();
+        float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 w{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
+                                    corner & 4 ? b.max().z : b.min().z};
+            const engine::Vector3 p = cam->WorldToScreenPoint(w);
+            lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y);
+            hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y);
+        }
+        if (Overlap(box, {lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]})) return true;
+    }
+    return false;
+}
 
 class TransportLab : public ::testing::Test {
   protected:
@@ -31,6 +81,17 @@ class TransportLab : public ::testing::Test {
     void Click(const std::string& path) {
         engine::testkit::Click(world, path);
         world.Step();
+    }
+    // The demonstration's first `count` gestures.
+    void WalkDemonstration(std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const Gesture& g = kDemonstrationToBench[k];
+            if (g.press)
+                engine::testkit::PressPart(world, g.path);
+            else
+                Click(g.path);
+            world.RunFor(g.wait);
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -17,6 +18,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/biology/why_we_fall_ill/Assessment.h"
@@ -201,6 +203,27 @@ TEST_F(WhyWeFallIllCase, TheWayOnShowsOnlyOnceTheThreeDirtyThingsAreFound) {
     EXPECT_FALSE(Shown(kAssess + "HintButton"));
     Click(kAssess + "AssessNextButton");
     EXPECT_FALSE(Usable(kAssess + "OpenBinCard/OpenBinClean")) << "the judgement is over";
+}
+
+// The hint's words stand where the pictures they point at stay in sight, inside the window.
+TEST_F(WhyWeFallIllCase, TheHintLeavesThePicturesItNamesInSight) {
+    ToAssessment();
+    Click(kAssess + "HintButton");
+    ASSERT_TRUE(Shown(kAssess + "HintPanel"));
+    const engine::Rect hint = engine::RectTransformUtility::ScreenRect(Any(kAssess + "HintPanel")->transform());
+    EXPECT_GE(hint.x, 0);
+    EXPECT_LE(hint.x + hint.width, engine::Screen::width());
+    int cards = 0;
+    for (auto* t : Any(kAssess.substr(0, kAssess.size() - 1))->transform()->children()) {
+        const std::string& name = t->gameObject()->name;
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, "Card") != 0) continue;
+        ++cards;
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(t);
+        const bool overlap = hint.x < r.x + r.width && r.x < hint.x + hint.width && hint.y < r.y + r.height &&
+                             r.y < hint.y + hint.height;
+        EXPECT_FALSE(overlap) << "the hint covers " << name;
+    }
+    EXPECT_EQ(cards, 6);
 }
 
 TEST_F(WhyWeFallIllCase, TheHintBlinksTheDirtyThingsUntilDoneWhitensThem) {
