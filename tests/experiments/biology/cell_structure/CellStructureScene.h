@@ -6,8 +6,11 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
 
 namespace cellscene {
 
@@ -32,6 +35,26 @@ class Scene : public ::testing::Test {
     void Press(const std::string& path, float wait = 2.0f) {
         engine::testkit::PressPart(world, path);
         world.RunFor(wait);
+    }
+    // What the student sees of the next `seconds`: how long the splash blacks the screen out, and
+    // how long the main camera is seen moving through a cover light enough to look through.
+    struct Seen {
+        float black = 0, moving = 0;
+    };
+    Seen Watch(float seconds) {
+        engine::Image* cover = CellStructure::CellStructureUIStateBridge::instance->splashImg.get();
+        engine::Transform* camera = engine::testkit::Obj("Main Camera")->transform();
+        Seen seen;
+        const float dt = 1.f / 50;
+        engine::Vector3 last = camera->position();
+        for (float t = 0; t < seconds; t += dt) {
+            world.RunFor(dt, dt);
+            float alpha = cover && cover->gameObject()->activeInHierarchy() ? cover->color.a : 0;
+            if (alpha >= 0.9f) seen.black += dt;
+            if (alpha < 0.5f && (camera->position() - last).magnitude() > 1e-4f) seen.moving += dt;
+            last = camera->position();
+        }
+        return seen;
     }
     std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
     // The tour started and its camera lesson done by its buttons.
