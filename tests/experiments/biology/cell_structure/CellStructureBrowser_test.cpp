@@ -145,7 +145,7 @@ TEST_F(CellStructureBrowser, TheStudentWatchesTheFlightIntoTheMicroscopeView) {
     PrepareSlide();
     ASSERT_TRUE(Obj("Canvas/MicroscopeViewButton"));
     engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
-    Seen seen = Watch(3);
+    browser_test::FlightSeen seen = Watch(3);
     EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
     EXPECT_GE(seen.moving, 1.0f) << "seconds the flight is seen";
     EXPECT_TRUE(Obj("Canvas/FullBackButton")) << "the view is open";

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Image.h"
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
+#include "tests/experiments/kit/BrowserFlightWatch.h"
 
 namespace cellscene {
 
@@ -36,25 +35,10 @@ class Scene : public ::testing::Test {
         engine::testkit::PressPart(world, path);
         world.RunFor(wait);
     }
-    // What the student sees of the next `seconds`: how long the splash blacks the screen out, and
-    // how long the main camera is seen moving through a cover light enough to look through.
-    struct Seen {
-        float black = 0, moving = 0;
-    };
-    Seen Watch(float seconds) {
-        engine::Image* cover = CellStructure::CellStructureUIStateBridge::instance->splashImg.get();
-        engine::Transform* camera = engine::testkit::Obj("Main Camera")->transform();
-        Seen seen;
-        const float dt = 1.f / 50;
-        engine::Vector3 last = camera->position();
-        for (float t = 0; t < seconds; t += dt) {
-            world.RunFor(dt, dt);
-            float alpha = cover && cover->gameObject()->activeInHierarchy() ? cover->color.a : 0;
-            if (alpha >= 0.9f) seen.black += dt;
-            if (alpha < 0.5f && (camera->position() - last).magnitude() > 1e-4f) seen.moving += dt;
-            last = camera->position();
-        }
-        return seen;
+    // What the student sees of the next `seconds` of the browser camera's flight.
+    browser_test::FlightSeen Watch(float seconds) {
+        return browser_test::WatchFlight(world, CellStructure::CellStructureUIStateBridge::instance->splashImg.get(),
+                                         engine::testkit::Obj("Main Camera")->transform(), seconds);
     }
     std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
     // The tour started and its camera lesson done by its buttons.

@@ -300,7 +300,7 @@ TEST_P(Flights, TheStudentWatchesTheCameraFlyAndTheScreenOnlyDipsAsItArrives) {
         ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
         engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
     }
-    Seen seen = Watch(3);
+    browser_test::FlightSeen seen = Watch(3);
     EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
     EXPECT_GE(seen.moving, 1.0f) << "seconds the flight is seen";
     EXPECT_EQ(Title(), f.arrivedTitle);
