@@ -148,7 +148,7 @@ void NumberTopic::OpenOrganism(const std::string& objName) {
 
 void NumberTopic::magnify() {
     if (Flying()) return;  // the flight on its way answers a second press too
-    if (uiConnect) uiConnect->ShowSplashScreen(1, 0.25f, 1, 1);
+    DipAtArrival(1.5f);
     FlyTo(microscopeZoomView.get(), 1, 1.5f, 0, [this] { Arrived(); });
 }
 

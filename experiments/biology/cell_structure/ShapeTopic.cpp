@@ -145,7 +145,7 @@ void ShapeTopic::magnify() {
         Log::Warning("ShapeTopic " + gameObject()->name + ": the microscope view needs an example");
         return;
     }
-    if (uiConnect) uiConnect->ShowSplashScreen(1, 0.25f, 1, 1);
+    DipAtArrival(1.5f);
     FlyTo(microscopeZoomView.get(), 1, 1.5f, 0, [this] { Arrived(); });
 }
 

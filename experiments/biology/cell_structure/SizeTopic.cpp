@@ -61,7 +61,6 @@ void SizeTopic::enableExample(kit::BrowserExample* example) {
         return;
     }
     if (Flying()) return;  // the camera is already on its way to the first model
-    if (uiConnect) uiConnect->ShowSplashScreen(1, 0.25f, 1, 1);
     ShowFirstControl(false);
     const std::string& name = example->exampleName;
     GameObject* pose = name == "Bacterial Cell" ? microscopeZoomView.get()
@@ -71,6 +70,7 @@ void SizeTopic::enableExample(kit::BrowserExample* example) {
     if (!pose) return;
     Log::Info("enableExample " + name);
     engine::Ref<kit::BrowserExample> chosen(example);
+    DipAtArrival(1.5f);
     FlyTo(pose, 1, 1.5f, 0, [this, chosen] {
         if (!chosen) return;
         chosen->OnEnter();

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 
 namespace Why_We_Fall_Ill {
@@ -20,6 +21,10 @@ constexpr PanelField kPanels[] = {&BackButton::doctorSetupPanel, &BackButton::re
 constexpr FlagField kFlags[] = {&BackButton::doctorSetupPanel_Check, &BackButton::reportViewPanel_Check,
                                 &BackButton::MallViewPanel_Check, &BackButton::assesmentPane_Check,
                                 &BackButton::assesmentResultPanel_Check, &BackButton::finalReportPanel_Check};
+// Where one press of Back leads from each panel: the panel before it, from the first the case's tab bar
+// (not the town: that is "All cases").
+constexpr const char* kBackLeadsTo[] = {"Back to the start", "Back to the doctor", "Back to the report",
+                                        "Back to the place", "Back to judging", "Back to the results"};
 }  // namespace
 
 // Panel k opens over the one before it (nothing is hidden) and becomes the current one.
@@ -29,6 +34,16 @@ void BackButton::Open(int k) {
     if (k == 0) kit::Show(AllPanel, true);
     kit::Show(this->*kPanels[k], true);
     kit::Show(backScreenB, true);
+    SayWhereBackLeads();
+}
+
+// The case's Back sits below the app's Back: it names the panel it leads to, so neither is taken
+// for the other.
+void BackButton::SayWhereBackLeads() {
+    engine::Text* text = backScreenB ? backScreenB->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!text) return;
+    for (int k = 0; k < 6; ++k)
+        if (this->*kFlags[k]) text->SetText(kBackLeadsTo[k]);
 }
 
 void BackButton::doctorsetup() { Open(0); }
@@ -55,6 +70,7 @@ void BackButton::Back_Button() {
             this->*kFlags[k - 1] = true;
         }
     }
+    SayWhereBackLeads();
 }
 
 void BackButton::deactivateAllPanel() {

@@ -34,6 +34,7 @@ class BackButton : public Lab::Thin<BackButton, engine::Behaviour, "BackButton">
 
   private:
     void Open(int k);
+    void SayWhereBackLeads();
 };
 
 // The tour's gates: each card frees the one button or camera control it asks for and locks the

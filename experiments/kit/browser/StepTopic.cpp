@@ -27,6 +27,8 @@ namespace {
 
 std::string Padded(const std::string& s) { return " " + s + " "; }
 
+constexpr float kFlyInSeconds = 1.5f;  // the camera's move into the microscope view
+
 }  // namespace
 
 OrbitZoomCamera* StepTopic::OrbitCam() const { return dynamic_cast<OrbitZoomCamera*>(OrbitCamera::Of(bus)); }
@@ -305,11 +307,11 @@ void StepTopic::magnify() {
     }
     flying_ = true;
     int flight = ++flight_;
-    if (uiConnect) uiConnect->ShowSplashScreen(1, 0.25f, 1, 1);
+    DipAtArrival(kFlyInSeconds);
     engine::Transform* cam = mainCameraTrans->transform();
     engine::DOKill(cam);
     engine::DOLocalRotate(cam, microscopeZoomView->transform()->localEulerAngles(), 1);
-    engine::DOLocalMove(cam, microscopeZoomView->transform()->localPosition, 1.5f).OnComplete([this, flight] {
+    engine::DOLocalMove(cam, microscopeZoomView->transform()->localPosition, kFlyInSeconds).OnComplete([this, flight] {
         ArrivedInMicroscope(flight);
     });
     if (profile.flyInLocksAtOnce) {
@@ -319,6 +321,12 @@ void StepTopic::magnify() {
             if (uiConnect && uiConnect->fullBackButton) uiConnect->fullBackButton->interactable = false;
         }
     }
+}
+
+void StepTopic::DipAtArrival(float flightSeconds) {
+    if (!uiConnect) return;
+    float dip = std::clamp(profile.flyInDip, 0.0f, flightSeconds);
+    uiConnect->ShowSplashScreen(dip, flightSeconds - dip, 1.5f * dip, 0);
 }
 
 void StepTopic::ArrivedInMicroscope(int flight) {

@@ -116,6 +116,9 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     void HideViews(bool groupsToo);
     void SetOrbitTarget(engine::GameObject* target);
     void AllowOrbit(bool on);
+    // The cover that hides the cut of a fly-in lasting `flightSeconds`: it darkens over the flight's
+    // last `profile.flyInDip` seconds and clears at once after, so the student watches the camera fly.
+    void DipAtArrival(float flightSeconds);
     void ArrivedInMicroscope(int flight);
     int SampleStep() const;
     void ShowBenchExtras(bool on);

@@ -29,6 +29,7 @@ struct StepTopicProfile {
     int slideCloseStep = 0;             // the step whose completion closes the slide (-1: no slide)
     bool flyInLocksAtOnce = false;      // orbit forbidden and the tour moved on when the fly-in starts
     SplashTimes fullBackSplash;
+    float flyInDip = 0.2f;  // seconds the cover darkens before a fly-in arrives (it clears in 1.5 times that)
     float fullBackFrontDelay = 0;
     bool fullBackHidesGroups = true;  // false: the group stays shown, only the single cell goes
     int fullBackResetFrom = 0;        // the clickables reset by full back: from this index ...

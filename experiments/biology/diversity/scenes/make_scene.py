@@ -499,7 +499,9 @@ def main():
         labels_row["children"] += [key, lab_toggle]
         model_rows[member] = labels_row
         quits[member] = Btn(cap + "Quit", "Quit model", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
-        backs[member] = Btn(cap + "Back", "Back", ((-860, 30), (180, 64), ui.B, ui.B), size=26, active=False)
+        # It names where it leads (the app's Back is the other one); a row up, the bottom row's left is Restart's.
+        backs[member] = Btn(cap + "Back", "Back to plant groups", ((-800, 110), (300, 64), ui.B, ui.B), size=26,
+                            active=False)
         key_panels[member] = key_panel(cap + "KeyPanel", cap + ": key characteristics", traits, [],
                                        where=((0, -40), (880, 520), ui.C, ui.C))
         plant_bar["children"] += [labels_row, quits[member], backs[member], key_panels[member]]
@@ -557,7 +559,9 @@ def main():
         cl_env, cl_model = comp + off, "model" + off
         calls(spec_open[member], ns.call(holder, comp, comp + on))
         calls(spec_close[member], ns.call(holder, comp, cl_env))
-        calls(backs[member], ns.call(holder, comp, cl_env), ns.call(holder, comp, show_tabs[member]))
+        # Back goes with the tray it leaves: left on the groups it would be a second, dead Back.
+        calls(backs[member], ns.call(holder, comp, cl_env), ns.call(holder, comp, show_tabs[member]),
+              set_active(backs[member], False))
         calls(quits[member], ns.call(holder, comp, cl_model))
         if member in ("spirogyra", "chara"):
             # Their model's quit leaves their own back button hidden: the group row, with the specimen's
@@ -607,7 +611,8 @@ def main():
         names = [ui.notice("%sPlant%d" % (cap, i), n, ((-150 + 300 * i, -100), (280, 56), ui.T, ui.T), size=26,
                            active=False) for i, n in enumerate(span_titles[member])]
         key = Btn(cap + "KeyButton", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26, active=False)
-        back_ = Btn(cap + "SpanBack", "Back", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
+        back_ = Btn(cap + "SpanBack", "Back to plant groups", ((-170, 30), (300, 64), ui.B, ui.B), size=26,
+                    active=False)
         card = key_panel(cap + "KeyPanel", cap + " plants: key characteristics", traits, [],
                          where=((0, -40), (880, 440), ui.C, ui.C))
         plant_bar["children"] += [group_title, key, back_, card] + names

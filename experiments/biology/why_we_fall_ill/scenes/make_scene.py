@@ -360,8 +360,10 @@ def case_scene(c):
                                     Label("FinalWords", c["final"], ((30, -100), (740, 600), ui.TL, ui.TL), size=26,
                                           align="UpperLeft"), final_pic, cases_btn])
     all_panel = ui.group("CasePanels", [p1, p2, p3, p4, p5, p6], active=False)
-    back = button("BackButton", "Back", ((40, 30), (220, 70), ui.BL, ui.BL), color=NAVY, active=False)
-    reset = button("ResetButton", "Reset", ((280, 30), (200, 70), ui.BL, ui.BL), color=ui.RESET_RED)
+    # Back names the panel it leads to (the case's code writes it), so it is wide enough for "Back to the
+    # results"; Reset stays clear of the tab bar's hint at the bottom's middle.
+    back = button("BackButton", "Back", ((40, 30), (270, 70), ui.BL, ui.BL), color=NAVY, active=False)
+    reset = button("ResetButton", "Reset", ((326, 30), (180, 70), ui.BL, ui.BL), color=ui.RESET_RED)
 
     # --- the tour ----------------------------------------------------------------------------
     tour_btn = button("TourButton", "Guided tour", ((-24, -20), (220, 56), ui.TR, ui.TR), color=ORANGE)
@@ -450,7 +452,7 @@ def case_scene(c):
         ("Dirty", "The first blinking thing is dirty: press its Dirty button.", first_dirty, []),
         ("Judge", "Judge the others yourself: find the two more dirty things. Then press Next here.", None,
          [imc("I_BackBtn")]),
-        ("Back", "Press Back to go back one panel.", back, []),
+        ("Back", "Press Back to the place to go back one panel.", back, []),
         ("Reset", "Press Reset to start the case again.", reset, []),
         ("Done", "That is the tour. Press Finish, then solve the case yourself.", None, []),
     ]

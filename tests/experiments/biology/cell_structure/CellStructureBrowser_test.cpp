@@ -139,6 +139,18 @@ TEST_F(CellStructureBrowser, EachViewButtonCarriesOneActionAndAHiddenOneNone) {
     EXPECT_EQ(bridge->tagButton->onClick.ListenerCount(), 0) << "it does nothing until a topic binds it";
 }
 
+// The kit's fly-in: the student watches the camera go to the microscope; the cover only dips as it arrives.
+TEST_F(CellStructureBrowser, TheStudentWatchesTheFlightIntoTheMicroscopeView) {
+    OpenPlant();
+    PrepareSlide();
+    ASSERT_TRUE(Obj("Canvas/MicroscopeViewButton"));
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    browser_test::FlightSeen seen = Watch(3);
+    EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
+    EXPECT_GE(seen.moving, 1.0f) << "seconds the flight is seen";
+    EXPECT_TRUE(Obj("Canvas/FullBackButton")) << "the view is open";
+}
+
 TEST_F(CellStructureBrowser, TheSplashCoversTheCutAndClearsAway) {
     auto* bridge = CellStructure::CellStructureUIStateBridge::instance.get();
     auto* splash = bridge->splashImg.get();

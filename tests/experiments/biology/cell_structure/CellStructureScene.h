@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
+#include "tests/experiments/kit/BrowserFlightWatch.h"
 
 namespace cellscene {
 
@@ -32,6 +34,11 @@ class Scene : public ::testing::Test {
     void Press(const std::string& path, float wait = 2.0f) {
         engine::testkit::PressPart(world, path);
         world.RunFor(wait);
+    }
+    // What the student sees of the next `seconds` of the browser camera's flight.
+    browser_test::FlightSeen Watch(float seconds) {
+        return browser_test::WatchFlight(world, CellStructure::CellStructureUIStateBridge::instance->splashImg.get(),
+                                         engine::testkit::Obj("Main Camera")->transform(), seconds);
     }
     std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
     // The tour started and its camera lesson done by its buttons.

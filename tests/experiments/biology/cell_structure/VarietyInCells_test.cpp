@@ -277,6 +277,46 @@ TEST_F(Variety, TheMicroscopeOpensTheBacteriasView) {
     EXPECT_EQ(Title(), "Bacterial Cell");
 }
 
+// --- the flights --------------------------------------------------------------------------------
+
+struct Flight {
+    const char* topic;
+    const char* example;
+    std::vector<std::string> parts;  // pressed up to the microscope view's offer (none: the example flies)
+    const char* arrivedTitle;
+};
+
+class Flights : public Variety, public ::testing::WithParamInterface<Flight> {};
+
+// The student watches the camera fly to the view; the cover only dips as it arrives, hiding the cut.
+TEST_P(Flights, TheStudentWatchesTheCameraFlyAndTheScreenOnlyDipsAsItArrives) {
+    const Flight& f = GetParam();
+    Open(f.topic);
+    if (f.parts.empty()) {
+        engine::testkit::Click(world, std::string("Canvas/ExampleBar/") + f.example);
+    } else {
+        Choose(f.example);
+        for (const auto& part : f.parts) Press(part);
+        ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
+        engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    }
+    browser_test::FlightSeen seen = Watch(3);
+    EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
+    EXPECT_GE(seen.moving, 1.0f) << "seconds the flight is seen";
+    EXPECT_EQ(Title(), f.arrivedTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Benches, Flights,
+    ::testing::Values(Flight{"Number",
+                             "Unicellular Organisms",
+                             {"NumberBench/NumberUnicellularSet/NumberBeaker1",
+                              "NumberBench/NumberUnicellularSet/NumberDropSlide"},
+                             "Structure of Amoeba"},
+                      Flight{"Shape", "Long Branched Nerve Cell", {"ShapeBench/ShapeNerveSet/ShapeNerveSlide"},
+                             "Nerve cells"},
+                      Flight{"Size", "Hen Egg", {}, "Hen Egg"}));
+
 // --- the guided tour ---------------------------------------------------------------------------
 
 // The tour on a scene that holds one part of the chapter (its first hint names that part's topic),

@@ -102,25 +102,16 @@ TEST_F(DiversityAnimals, AHabitatsNameBoardOpensItsSpecimenAndOnlyItsOwn) {
 // A phylum's panel and a specimen's view each offer one way back of the lab's own (the app's Back
 // aside), and it says where it leads.
 TEST_F(DiversityAnimals, APhylumOffersOneBackAndItNamesThePhyla) {
-    auto shownBacks = [] {
-        std::vector<std::string> out;
-        for (auto* b : engine::testkit::Obj("Canvas")->GetComponentsInChildren<engine::Button>())
-            if (b->gameObject()->activeInHierarchy()) {
-                const std::string words = engine::testkit::TextOf(b->gameObject());
-                if (words.rfind("Back", 0) == 0) out.push_back(words);
-            }
-        return out;
-    };
     for (const char* phylum : {"Porifera", "Mollusca"}) {
         SCOPED_TRACE(phylum);
         OpenPhylum(phylum);
-        EXPECT_EQ(shownBacks(), std::vector<std::string>{"Back to phyla"});
+        EXPECT_EQ(ShownBacks(), std::vector<std::string>{"Back to phyla"});
         Ui("AnimalBar/BackButton");
         EXPECT_TRUE(Shown(kUi + "AnimalGroups/" + phylum)) << "it leads to the phyla";
     }
     OpenPhylum("Porifera");
     Ui("poliferaUI/spongillaButton");
-    EXPECT_EQ(shownBacks(), std::vector<std::string>{"Back to phyla"});
+    EXPECT_EQ(ShownBacks(), std::vector<std::string>{"Back to phyla"});
 }
 
 TEST_F(DiversityAnimals, KeyCharacteristicsShowThoseOfTheOneViewOpenAndNothingOtherwise) {

@@ -133,4 +133,37 @@ TEST_F(DiversityPlants, ALifeSpanOpensItsPlantsTitlesAndItsKeyPanel) {
     EXPECT_TRUE(Shown(kUi + "PlantGroups/PerennialButton"));
 }
 
+// Each plant view that offers the lab's own Back (the app's Back aside) offers one, says where it
+// leads, and leads there.
+TEST_F(DiversityPlants, APlantViewsBackNamesThePlantGroupsAndLeadsThere) {
+    struct View {
+        const char* what;
+        const char* group;
+        std::vector<std::string> clicks, presses, then;  // bar clicks after the presses
+        const char* back;                                // on the plant bar
+        const char* button;                              // the specimen's or span's button, shown again
+    };
+    const std::vector<View> views = {
+        {"a specimen's tray, its model quit", "Bryophyta", {"PlantGroups/RicciaButton"}, {"PlantWorld/RicciaBoard"},
+         {"RicciaQuit"}, "RicciaBack", "RicciaButton"},
+        {"the fern's tray, its model quit", "Pteridophyta", {"PlantGroups/FernButton"}, {"PlantWorld/FernBoard"},
+         {"FernQuit"}, "FernBack", "FernButton"},
+        {"the perennials", "Gymnosperms", {"PlantGroups/PerennialButton"}, {}, {}, "PerennialSpanBack", "PerennialButton"},
+        {"the biennials", "Gymnosperms", {"PlantGroups/BiennialButton"}, {}, {}, "BiennialSpanBack", "BiennialButton"},
+        {"the annuals", "Gymnosperms", {"PlantGroups/AnnualButton"}, {}, {}, "AnnualSpanBack", "AnnualButton"},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.what);
+        SetUp();
+        OpenPlantGroup(v.group);
+        for (const auto& c : v.clicks) Ui(c);
+        for (const auto& p : v.presses) Press(p);
+        for (const auto& c : v.then) Click(Bar(c));
+        ASSERT_EQ(ShownBacks(), std::vector<std::string>{"Back to plant groups"});
+        Click(Bar(v.back));
+        EXPECT_TRUE(Shown(kUi + "PlantGroups/" + v.button)) << "it leads to the plant groups";
+        EXPECT_EQ(ShownBacks(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace

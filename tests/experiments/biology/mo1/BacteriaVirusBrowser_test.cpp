@@ -29,6 +29,7 @@
 #include "experiments/biology/mo1/VUsefulTopic.h"
 #include "experiments/kit/browser/AnimationRelay.h"
 #include "experiments/kit/browser/Wanderer.h"
+#include "tests/experiments/kit/BrowserFlightWatch.h"
 
 namespace {
 
@@ -415,6 +416,20 @@ TEST_F(Browser, TheBenchLabelsShowOnlyWithWhatTheyName) {
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
     OpenTopic("Virus", "Concept");
     EXPECT_EQ(shown(), (Names{"VConceptMicroscopeLabel", "VConceptSlidesLabel"}));
+}
+
+// The student watches the camera fly to the microscope; the cover only dips as it arrives, hiding the cut.
+TEST_F(Browser, TheStudentWatchesTheFlightIntoTheMicroscopeView) {
+    OpenTopic("Bacteria", "Concept");
+    for (const char* part : {"BConceptApple", "BConceptSlide", "BConceptMicroscope"})
+        Press(std::string("BConceptBench/") + part);
+    ASSERT_TRUE(Obj("Canvas/MicroscopeViewButton"));
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    browser_test::FlightSeen seen =
+        browser_test::WatchFlight(world, Bridge()->splashImg.get(), Obj("Main Camera")->transform(), 3);
+    EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
+    EXPECT_GE(seen.moving, 1.0f) << "seconds the flight is seen";
+    EXPECT_EQ(Title(), " Rod like ");
 }
 
 // --- the splash -----------------------------------------------------------------------------------

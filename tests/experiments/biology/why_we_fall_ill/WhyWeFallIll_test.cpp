@@ -87,17 +87,21 @@ class WhyWeFallIllScene : public ::testing::Test {
 class WhyWeFallIllCase : public WhyWeFallIllScene {
   protected:
     void SetUp() override { Load("Case_1 Update"); }
+    // The whole chain opened, by the presses a student makes, up to the final report.
+    void ToFinalReport() {
+        ToAssessment();
+        Judge("OpenBin", true);
+        Judge("OpenFruit", true);
+        Judge("OpenDrum", true);
+        Click(kAssess + "AssessNextButton");
+        Click(kResult + "FinalReportButton");
+    }
 };
 
 TEST_F(WhyWeFallIllCase, EachBackPressClosesTheTopPanelDownToTheTabBar) {
     EXPECT_FALSE(Shown("Canvas/CasePanels"));
     EXPECT_FALSE(Shown("Canvas/BackButton"));
-    ToAssessment();
-    Judge("OpenBin", true);
-    Judge("OpenFruit", true);
-    Judge("OpenDrum", true);
-    Click(kAssess + "AssessNextButton");
-    Click(kResult + "FinalReportButton");
+    ToFinalReport();
     EXPECT_FALSE(Shown("Canvas/CaseTabs")) << "the chain covers the tab bar";
     // Each press: the panel that goes, the one that shows again.
     struct Step {
@@ -118,6 +122,27 @@ TEST_F(WhyWeFallIllCase, EachBackPressClosesTheTopPanelDownToTheTabBar) {
     const BackButton& b = *BackButton::instance;
     EXPECT_FALSE(b.doctorSetupPanel_Check || b.reportViewPanel_Check || b.MallViewPanel_Check ||
                  b.assesmentPane_Check || b.assesmentResultPanel_Check || b.finalReportPanel_Check);
+}
+
+// The case's Back sits below the app's Back: on each panel it names where it leads, and leads there.
+TEST_F(WhyWeFallIllCase, TheCasesBackNamesThePanelItLeadsTo) {
+    ToFinalReport();
+    struct Step {
+        const char* says;
+        const char* reached;
+    };
+    for (const Step& s : {Step{"Back to the results", "ResultPanel"}, Step{"Back to judging", "AssessPanel"},
+                          Step{"Back to the place", "PlacePanel"}, Step{"Back to the report", "ReportPanel"},
+                          Step{"Back to the doctor", "DoctorPanel"}}) {
+        EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BackButton"), s.says);
+        Click("Canvas/BackButton");
+        EXPECT_TRUE(Shown(kPanels + s.reached)) << s.says;
+    }
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BackButton"), "Back to the start");
+    Click("Canvas/BackButton");
+    EXPECT_TRUE(Shown("Canvas/CaseTabs"));
+    Click(std::string("Canvas/CaseTabs/CaseStudyButton"));
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BackButton"), "Back to the start") << "the case opened again";
 }
 
 TEST_F(WhyWeFallIllCase, ClosingAllPanelsClearsOnlyTheFinalFlagAndABackPressWithNoFlagDoesNothing) {

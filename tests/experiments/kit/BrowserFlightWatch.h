@@ -1,0 +1,31 @@
+#pragma once
+// What a student sees of a browser's camera flight: how long the splash blacks the screen out, and
+// how long the camera is seen moving through a cover light enough to look through.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+
+namespace browser_test {
+
+struct FlightSeen {
+    float black = 0, moving = 0;  // seconds
+};
+
+// Steps `seconds` of virtual time in fiftieths, looking at `cover` and `camera` after each.
+inline FlightSeen WatchFlight(engine::testkit::TestWorld& world, engine::Image* cover, engine::Transform* camera,
+                              float seconds) {
+    FlightSeen seen;
+    const float dt = 1.f / 50;
+    engine::Vector3 last = camera->position();
+    for (float t = 0; t < seconds; t += dt) {
+        world.RunFor(dt, dt);
+        float alpha = cover && cover->gameObject()->activeInHierarchy() ? cover->color.a : 0;
+        if (alpha >= 0.9f) seen.black += dt;
+        if (alpha < 0.5f && (camera->position() - last).magnitude() > 1e-4f) seen.moving += dt;
+        last = camera->position();
+    }
+    return seen;
+}
+
+}  // namespace browser_test
