@@ -19,7 +19,11 @@ engine::RectTransform* Box(engine::GameObject* go) {
 }
 // A range with a little room round the values, kTicks steps long, starting on a whole step: a step
 // of 1, 2 or 5 times a power of ten, so that each tick's label is the value at the tick.
-float Fit(const std::vector<float>& v, float& lo, float& hi) {
+float Fit(const std::vector<float>& values, float& lo, float& hi) {
+    // A reading at the focus has no finite image distance: it has no place on the axes.
+    std::vector<float> v;
+    for (float x : values)
+        if (std::isfinite(x)) v.push_back(x);
     if (v.empty()) return (hi - lo) / kTicks;
     auto [mn, mx] = std::minmax_element(v.begin(), v.end());
     const float span = std::max(*mx - *mn, 1e-3f);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -508,6 +509,26 @@ TEST_F(LensBench, TheGraphsAxesClimbByOneStepFromTickToTick) {
     world.Step();
     SCOPED_TRACE("1/v against 1/u");
     check(*Window_GraphLinear::instance, table->OneByObjectDistances());
+}
+
+TEST_F(LensBench, AReadingWithNoFiniteValueKeepsOffTheAxes) {
+    RoughFocalLength();
+    SetStands();
+    for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i], 2));
+    Click("Canvas/ReadingTablePanel/CalculateButton");
+    Click("Canvas/ReadingTablePanel/GraphUVButton");
+    world.Step();
+    // An image distance at the focus is infinite: the axes fit the other readings and stay whole.
+    LensGraph& graph = *Window_Graph::instance;
+    graph.SetAxes({20, 30, std::numeric_limits<float>::infinity()}, {60, 30, std::nanf("")});
+    for (const std::string axis : {"labelX", "labelY"}) {
+        SCOPED_TRACE(axis);
+        const auto labels = AxisLabels(graph, axis);
+        ASSERT_EQ(labels.size(), 6u);
+        for (const auto& [at, value] : labels) EXPECT_TRUE(std::isfinite(value)) << at;
+        EXPECT_LE(labels.front().second, axis == "labelX" ? 20 : 30);
+        EXPECT_GE(labels.back().second, axis == "labelX" ? 30 : 60);
+    }
 }
 
 TEST_F(LensBench, TheImageNeedleShowsNoParallaxOnlyAtTheImage) {
