@@ -196,6 +196,15 @@ struct LensBench : ::testing::Test {
         });
         return shown.size() == 2 ? std::pair{shown[0], shown[1]} : std::pair{false, true};
     }
+    // The six readings taken as the table expects them, worked out, and the v-u graph open.
+    void OpenTheGraphOfTheReadings() {
+        RoughFocalLength();
+        SetStands();
+        for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i], 2));
+        Click("Canvas/ReadingTablePanel/CalculateButton");
+        Click("Canvas/ReadingTablePanel/GraphUVButton");
+        world.Step();
+    }
     void Reading(int row, const std::string& v) {
         Click(Row(row) + "Row" + std::to_string(row));
         Type(Row(row) + "V" + std::to_string(row), v);
@@ -407,12 +416,7 @@ TEST_F(LensBench, OnlyAFinishedImageDistanceIsRecorded) {
 }
 
 TEST_F(LensBench, ClosingAGraphKeepsTheReadingsAndTheMean) {
-    RoughFocalLength();
-    SetStands();
-    for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i], 2));
-    Click("Canvas/ReadingTablePanel/CalculateButton");
-    Click("Canvas/ReadingTablePanel/GraphUVButton");
-    world.Step();
+    OpenTheGraphOfTheReadings();
     // The graph lies over the whole table: a press on the table's header lands on the graph.
     const engine::Rect head =
         engine::RectTransformUtility::ScreenRect(Any("Canvas/ReadingTablePanel/Header")->transform());
@@ -512,12 +516,7 @@ TEST_F(LensBench, TheGraphsAxesClimbByOneStepFromTickToTick) {
 }
 
 TEST_F(LensBench, AReadingWithNoFiniteValueKeepsOffTheAxes) {
-    RoughFocalLength();
-    SetStands();
-    for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i], 2));
-    Click("Canvas/ReadingTablePanel/CalculateButton");
-    Click("Canvas/ReadingTablePanel/GraphUVButton");
-    world.Step();
+    OpenTheGraphOfTheReadings();
     // An image distance at the focus is infinite: the axes fit the other readings and stay whole.
     LensGraph& graph = *Window_Graph::instance;
     graph.SetAxes({20, 30, std::numeric_limits<float>::infinity()}, {60, 30, std::nanf("")});
