@@ -9,7 +9,7 @@
 
 namespace kit {
 
-bool TakeTheWayBack(const char* module) {
+engine::Component* FindAppBack(bool includeInactive) {
     engine::Component* back = nullptr;
     if (engine::World* world = engine::World::CurrentOrNull())
         world->ForEachObject(
@@ -23,7 +23,12 @@ bool TakeTheWayBack(const char* module) {
                     }
                 }
             },
-            false);
+            includeInactive);
+    return back;
+}
+
+bool TakeTheWayBack(const char* module) {
+    engine::Component* back = FindAppBack();
     if (!back) {
         engine::Log::Warning(std::string(module) + ": this scene has no way back to the app; the lab stays open");
         return false;

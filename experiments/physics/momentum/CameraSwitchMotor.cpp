@@ -1,6 +1,7 @@
 #include "experiments/physics/momentum/CameraSwitchMotor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -65,16 +66,17 @@ engine::Vector3 CameraSwitchMotor::BothCarsInSight(engine::Vector3 from, engine:
     Physics_Handler* physics = Physics_Handler::instance.get();
     auto* camera = mainCam ? mainCam->GetComponent<engine::Camera>() : nullptr;
     if (!physics || !camera || lensFov_ <= 0) return {0, 0, 0};
-    std::vector<engine::Vector3> ends;
+    // Each car's front and back, every frame: a fixed set, nothing allocated.
+    std::array<engine::Vector3, 4> ends;
     engine::Vector3 middle{0, 0, 0};
-    for (int i = 0; i < 2; ++i)
-        if (CarControl* car = physics->Car(i)) {
-            const engine::Vector3 at = car->transform()->position(), along = car->transform()->forward();
-            ends.push_back(at + along * carHalfLength);
-            ends.push_back(at - along * carHalfLength);
-            middle = middle + at * 0.5f;
-        }
-    if (ends.size() < 4) return {0, 0, 0};
+    for (int i = 0; i < 2; ++i) {
+        CarControl* car = physics->Car(i);
+        if (!car) return {0, 0, 0};
+        const engine::Vector3 at = car->transform()->position(), along = car->transform()->forward();
+        ends[2 * i] = at + along * carHalfLength;
+        ends[2 * i + 1] = at - along * carHalfLength;
+        middle = middle + at * 0.5f;
+    }
     const engine::Vector3 right = rot * engine::Vector3::right(), ahead = rot * engine::Vector3::forward();
     // Drawn back along the line from the cars' middle, less its sideways part: the cars keep their
     // height on the screen and only grow smaller.
@@ -86,10 +88,10 @@ engine::Vector3 CameraSwitchMotor::BothCarsInSight(engine::Vector3 from, engine:
     if (recede < 0.05f) return {0, 0, 0};
     const float half = std::tan(lensFov_ * 0.5f * engine::Mathf::Deg2Rad) * camera->aspect();
     const float left = half * sightLeft, rightSide = half * sightRight;
-    std::vector<float> x, z;
-    for (const engine::Vector3& p : ends) {
-        x.push_back(engine::Vector3::Dot(p - from, right));
-        z.push_back(engine::Vector3::Dot(p - from, ahead));
+    std::array<float, 4> x, z;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        x[i] = engine::Vector3::Dot(ends[i] - from, right);
+        z[i] = engine::Vector3::Dot(ends[i] - from, ahead);
     }
     // Each pair of ends fits (one against the right edge, one against the left) once drawn back so far.
     float drawBack = 0;
