@@ -159,15 +159,81 @@ def group_object(kind, obj_name, shape, color, single):
     return o
 
 
+# The one cell on show: drawn larger than in its group (a rod or a spiral long, a round cell wide).
+ONE_SIZE = {"rod": 1.2, "spiral": 1.2}
+SPIN = 25
+AXIS = (-math.sin(math.radians(SPIN)), math.cos(math.radians(SPIN)))  # a rod's long axis, its top end up
+
+
+def spiral_point(t, size):
+    return (size * 0.35 * math.cos(t * 1.3), size * (t / 6 - 0.8), size * 0.35 * math.sin(t * 1.3))
+
+
+def whip(start, along, n):
+    """A flagellum: a thin wavy line out of the cell from `start`, along the direction `along`."""
+    across = (along[1], -along[0])
+    return [(start[0] + along[0] * 0.15 * k + across[0] * 0.07 * math.sin(k * 1.6),
+             start[1] + along[1] * 0.15 * k + across[1] * 0.07 * math.sin(k * 1.6), start[2]) for k in range(n)]
+
+
+def cell_parts(name, shape, size, parts):
+    """What the one cell is made of beyond its body (the nucleoid or genetic material, a flagellum, a
+    phage's tail), and the point each label's line ends at, on the part it names and on the side
+    the student sees."""
+    r = size / 2
+    dark = [0.35, 0.2, 0.45, 1]
+    if shape == "rod":
+        end = (-AXIS[0] * size, -AXIS[1] * size, 0)
+        lash = whip(end, (-AXIS[0], -AXIS[1]), 7)
+        side = (AXIS[1] * r / 2 + AXIS[0] * 0.3, -AXIS[0] * r / 2 + AXIS[1] * 0.3, 0)
+        kids = [apparatus.prop(name + "Nucleoid", "sphere", (0, 0, -0.22), (0.5, 0.32, 0.26), dark, (0, 0, SPIN + 90))]
+        low = (AXIS[1] * r / 2 - AXIS[0] * 0.6, -AXIS[0] * r / 2 - AXIS[1] * 0.6, 0)
+        tips = {"Nucleoid": (0, 0, -0.36), "Genetic material": (0, 0, -0.36), "Cell wall": side, "Capsid": side,
+                "Envelope": low, "Cytoplasm": (-AXIS[0] * 0.5, -AXIS[1] * 0.5, -r / 2 - 0.02)}
+    elif shape == "spiral":
+        top = spiral_point(9, size)
+        lash = whip(top, (0, 1), 8)
+        kids = []
+        near = spiral_point(4, size)
+        tips = {"Cell wall": (near[0], near[1], near[2] - 0.15), "Cytoplasm": spiral_point(5, size)}
+    else:  # a round cell or particle (a phage's head is smaller, over its tail)
+        r = r * (0.8 if shape == "phage" else 1)
+        lash = None
+        at = (0.24 * r, 0.16 * r, -0.86 * r)
+        kids = [apparatus.prop(name + "Nucleoid", "sphere", at, (0.55 * r, 0.4 * r, 0.33 * r), dark)]
+        front = math.sqrt(r * r - 0.16 * r * r - 0.2 * r * r)
+        tips = {"Nucleoid": (at[0], at[1], -r - 0.04), "Genetic material": (at[0], at[1], -r - 0.04),
+                "Cell wall": (r * 0.82, r * 0.57, 0), "Capsid": (r * 0.82, r * 0.57, 0),
+                "Cytoplasm": (0.4 * r, -0.45 * r, -front - 0.03), "Envelope": (0.55 * size + 0.1, 0, -0.15),
+                "Tail": (0, -0.85 * size, -0.1)}
+    if lash and any(p.startswith("Flagell") for p in parts):
+        kids.append(apparatus.tube(name + "Flagellum", lash, 0.03, [0.85, 0.8, 0.55, 1], thin=True))
+        tips["Flagellum"] = tips["Flagella"] = lash[4]
+    return kids, tips
+
+
 def single_cell(name, shape, color, parts):
-    """One cell, large, with its labels (hidden until the tag button shows them)."""
-    body = particle(name + "Body", shape, color, (0, 0, 0), 1.2, 25) + [
-        apparatus.prop(name + "Nucleoid", "sphere", (0.15, 0.1, -0.5), (0.35, 0.25, 0.2), [0.35, 0.2, 0.45, 1])]
+    """One cell, large, with its labels (hidden until the tag button shows them): each label stands in
+    the right-hand column, level with the part it names in the cell's order from top to bottom, with
+    a line to it."""
+    size = ONE_SIZE.get(shape, 1.8)
+    body = particle(name + "Body", shape, color, (0, 0, 0), size, SPIN)
+    kids, tips = cell_parts(name, shape, size, parts)
     # The labels belong to their cell: the tag button shows every label group of the topic, and only
     # the cell on show shows its own.
-    tags = O(name + "Tags", [], [label("%sTag%d" % (name, i), t, (1.6, 0.9 - 0.6 * i, -0.3), 0.03)
-                                 for i, t in enumerate(parts)], active=False)
-    return O(name, [], body + [tags], pos=VIEW, active=False), tags
+    rows = sorted(range(len(parts)), key=lambda i: -tips[parts[i]][1])
+    words = []
+    for row, i in enumerate(rows):
+        t, y = parts[i], 0.9 - 0.6 * row
+        words.append(label("%sTag%d" % (name, i), t, (LABEL_X, y, -0.3), 0.03))
+        words.append(apparatus.rod("%sTagLine%d" % (name, i), (LABEL_X - 0.04 * len(t) - 0.06, y, -0.3), tips[t], 0.008,
+                                   LINE_INK))
+    tags = O(name + "Tags", [], words, active=False)
+    return O(name, [], body + kids + [tags], pos=VIEW, active=False), tags
+
+
+LABEL_X = 2.0
+LINE_INK = [0.15, 0.15, 0.2, 1]
 
 
 # ----- the topics -----------------------------------------------------------------------------------
@@ -198,6 +264,7 @@ HARMFUL_VIRUS_SLIDES = {"Slide3": ("groupCorona", "singleCorona", "virus", [0.8,
                         "Slide5": ("groupHepatits", "singleHepatits", "virus", [0.9, 0.5, 0.3, 1]),
                         "Slide6": ("groupPolio", "singlePolio", "virus", [0.7, 0.5, 0.9, 1])}
 VIRUS_PARTS = ["Capsid", "Genetic material", "Envelope"]
+PHAGE_PARTS = ["Capsid", "Genetic material", "Tail"]  # a bacteriophage has no envelope
 
 SAMPLE_LOOKS = {"Mud": ("bowl", MUD), "Apple": ("round", APPLE), "DirtyWater": ("beaker", [0.45, 0.4, 0.25, 0.75]),
                 "Curd": ("bowl", CURD), "Bread": ("slab", BREAD), "Cheese": ("slab", CHEESE),
@@ -261,7 +328,7 @@ def bench_topic(t):
             bench_kids.append(extra)
             fields[extra_field] = R(extra)
     for g_field, s_field, shape, color, g_name in t.get("virus_views", []):
-        single, tags = single_cell(name + s_field, shape, color, VIRUS_PARTS)
+        single, tags = single_cell(name + s_field, shape, color, PHAGE_PARTS if shape == "phage" else VIRUS_PARTS)
         group = group_object(kind, g_name, shape, color, single)
         view_objs += [group, single]
         clicks.append(group)

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -135,7 +137,53 @@ struct Bench {
     const char* label;  // one of the cell's labels
 };
 
-class Benches : public Browser, public ::testing::WithParamInterface<Bench> {};
+class Benches : public Browser, public ::testing::WithParamInterface<Bench> {
+  protected:
+    // A label of the one cell on show names a part only if its line runs from the words to the cell:
+    // the line's far end lies on one of the cell's drawn parts (its body, nucleoid, flagellum, tail).
+    void ExpectEachLabelPointsAtItsCell() {
+        GameObject* tags = nullptr;
+        engine::World::Current().ForEachObject(
+            [&](GameObject* go) {
+                const std::string& n = go->name;
+                if (go->activeInHierarchy() && n.size() > 4 && n.ends_with("Tags")) tags = go;
+            },
+            false);
+        ASSERT_NE(tags, nullptr) << "no label group on show";
+        engine::Transform* cell = tags->transform()->parent();
+        std::vector<engine::Bounds> parts;
+        std::vector<engine::Transform*> todo{cell};
+        while (!todo.empty()) {
+            engine::Transform* t = todo.back();
+            todo.pop_back();
+            if (t == tags->transform()) continue;
+            if (auto* r = t->gameObject()->GetComponent<engine::Renderer>()) parts.push_back(r->bounds());
+            for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i));
+        }
+        int labels = 0;
+        for (int i = 0; i < tags->transform()->childCount(); ++i) {
+            engine::Transform* words = tags->transform()->GetChild(i);
+            const std::string& n = words->gameObject()->name;
+            const auto at = n.rfind("Tag");
+            if (at == std::string::npos || n.compare(at, 7, "TagLine") == 0) continue;
+            ++labels;
+            GameObject* line = Obj(n.substr(0, at) + "TagLine" + n.substr(at + 3));
+            ASSERT_NE(line, nullptr) << n << " has no line to its part";
+            const engine::Vector3 a = line->transform()->TransformPoint({0, 1, 0});
+            const engine::Vector3 c = line->transform()->TransformPoint({0, -1, 0});
+            const engine::Vector3 w = words->position();
+            const engine::Vector3 tip = (a - w).sqrMagnitude() > (c - w).sqrMagnitude() ? a : c;
+            bool onCell = false;
+            for (engine::Bounds p : parts) {
+                p.extents = p.extents + engine::Vector3{0.05f, 0.05f, 0.05f};
+                onCell = onCell || p.Contains(tip);
+            }
+            EXPECT_TRUE(onCell) << engine::testkit::TextOf(words->gameObject())
+                                << "'s line ends off its cell";
+        }
+        EXPECT_GT(labels, 0);
+    }
+};
 
 TEST_P(Benches, TheSampleChosenDecidesWhatTheMicroscopeShows) {
     const Bench& b = GetParam();
@@ -158,6 +206,7 @@ TEST_P(Benches, TheSampleChosenDecidesWhatTheMicroscopeShows) {
         },
         false);
     EXPECT_TRUE(labelShown) << b.label;
+    ExpectEachLabelPointsAtItsCell();
     engine::testkit::Click(world, "Canvas/FullBackButton");
     world.RunFor(3);
     EXPECT_EQ(Title(), std::string(" ") + b.topic + " ");
