@@ -197,7 +197,7 @@ def asexual():
     bind(info_ok, set_active(info, False))
     title = ui.notice("Title", "Asexual reproduction: one parent, no germ cells", ((0, -24), (760, 60), ui.T, ui.T),
                       size=28, color=ui.NAVY, ink=ui.WHITE)
-    back = ui.button_at("BackButton", "Back", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
+    back = ui.button_at("BackButton", "Back to menu", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
     reset = ui.button_at("ResetButton", "Reset", ((-340, 30), (200, 64), ui.BR, ui.BR), size=26, color=ui.RESET_RED)
     views, view_buttons = camera.view_buttons(caption=None)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 50, whole=True), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)

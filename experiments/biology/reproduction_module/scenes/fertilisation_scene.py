@@ -161,7 +161,7 @@ def fertilisation():
     menu = ui.group("StoryMenu", [open_internal, open_external, open_in_vitro, organs])
     title = ui.notice("Title", "Fertilisation: how the young develop", ((0, -24), (760, 60), ui.T, ui.T), size=28,
                       color=ui.NAVY, ink=ui.WHITE)
-    back = ui.button_at("BackButton", "Back", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
+    back = ui.button_at("BackButton", "Back to menu", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
     reset = ui.button_at("ResetButton", "Reset", ((-340, 30), (200, 64), ui.BR, ui.BR), size=26, color=ui.RESET_RED)
     tabs = ui.group("ParentTab", [])
 

@@ -79,6 +79,8 @@ TEST_F(Fertilisation, TheMothersShowRevealsAStepASecondToTheBabyAtTenSeconds) {
         }
     }
     EXPECT_TRUE(ButtonAt("Canvas/BackButton")->interactable);
+    // Beside the app's Back (which leaves the lab) this one says where it goes.
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/BackButton/BackButtonText"), "Back to menu");
     EXPECT_FALSE(ButtonAt("Canvas/ResetButton")->interactable);
     EXPECT_FALSE(ButtonAt(kMother + "AutoPlayButton1")->interactable);
 }
