@@ -11,6 +11,7 @@
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace kit {
@@ -123,6 +124,12 @@ void ActivityController::ShowExperiment(const std::any& arg) {
             for (auto& t : uiManager->tabularButtons)
                 if (t) t->interactable = false;
     }
+    // The last experiment's inference, or one still to come up, is about what the student has left.
+    engine::World::Current().ForEachObject(
+        [](GameObject* go) {
+            for (auto* panel : go->GetComponents<InferencePanel>()) panel->Withdraw();
+        },
+        false);
     if (auto it = dictionary.find(name); it != dictionary.end())
         if (auto* a = ActivityOf(it->second.get())) a->Enable();
 }

@@ -20,6 +20,12 @@ void InferencePanel::Start() {
     if (NotchButton) NotchButton->onClick.AddListener([this] { SetActiveInference(); });
 }
 
+void InferencePanel::Withdraw() {
+    ++raises_;
+    UP = false;
+    if (auto* a = animator()) a->SetBool("Up", false);
+}
+
 bool InferencePanel::IsUp() const {
     engine::Animator* a = animator();
     if (!a) return false;
@@ -50,9 +56,10 @@ void InferencePanel::ShowInference(const std::string& heading, const std::string
 }
 
 engine::Routine InferencePanel::DisplayTextAnimate(float time) {
+    const int run = raises_;
     if (time > 0) co_await engine::WaitForSeconds(time);
     co_await engine::NextFrame();
-    if (IsUp()) co_return;
+    if (run != raises_ || IsUp()) co_return;
     if (auto* a = animator()) a->SetBool("Up", UP);
 }
 

@@ -3,7 +3,9 @@
 // (child 2); its animator's bool "Up" raises it, and its up clip (or state) is
 // "inferencePanelUp". Any press of the primary button while it is up puts it down. A module binds
 // it under its own name (InferencePanelSetText) and chooses its profile: whether the notch also
-// lowers the panel and whether a timed raise allows the notch from then on.
+// lowers the panel and whether a timed raise allows the notch from then on. The activity controller
+// withdraws it when another experiment opens: its inference, or one still to come up, is about what
+// the student has left.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -36,6 +38,8 @@ class InferencePanel : public engine::Behaviour {
     void SetTexts(const std::string& heading, const std::string& message);
     engine::Routine DisplayTextAnimate(float time);
     void SetActiveInference();
+    // Down, and no timed raise started before comes up.
+    void Withdraw();
     // The panel's up clip is playing (the first clip of layer 0, else the state's name).
     bool IsUp() const;
 
@@ -45,6 +49,7 @@ class InferencePanel : public engine::Behaviour {
 
   private:
     engine::Animator* animator() const;
+    int raises_ = 0;  // counts withdrawals: a timed raise started before one stays down
 };
 
 }  // namespace kit

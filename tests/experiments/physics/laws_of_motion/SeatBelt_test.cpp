@@ -95,4 +95,23 @@ TEST_F(SeatBelt, TheCrashAndTheSuddenStopBringTheAirbagOutAndResetStartsAgain) {
     EXPECT_NE(Message().find("accelerating car"), std::string::npos);
 }
 
+// A student who moves on to the next experiment the moment the car has stopped: the seat belt's
+// inference, still to come up, stays down over the velocity-time graph.
+TEST_F(SeatBelt, TheNextExperimentOpenedAtOnceKeepsTheStopsInferenceDown) {
+    tk::PressInteractable(kPanels + "StartPanel/TowardsWallButton");
+    world.RunFor(0.5f);
+    tk::PressInteractable(kPanels + "WallPanel/AccelerateButton");
+    world.RunFor(3);
+    tk::PressInteractable(kPanels + "WallPanel/SuddenStopButton");
+    world.RunFor(0.3f);
+    tk::Press("Canvas/TabBar/Second Law");
+    world.RunFor(0.2f);
+    tk::Press(std::string("Canvas/TabBar/Second Law/subTab_Second Law/") + kVelocityTimeGraph);
+    world.RunFor(4);
+    auto* panel = InferencePanelSetText::instance.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsUp());
+    EXPECT_FALSE(tk::Shown("Canvas/InferencePanel/HeadingPlate/Heading"));
+}
+
 }  // namespace
