@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/graphs/Axis.h"
 
 namespace kit {
 
@@ -24,11 +24,6 @@ RectTransform* Rect(GameObject* go) { return go ? dynamic_cast<RectTransform*>(g
 RectTransform* Child(engine::Transform* t, const char* name) {
     engine::Transform* c = t ? t->Find(name) : nullptr;
     return c ? dynamic_cast<RectTransform*>(c) : nullptr;
-}
-std::string Fixed(float v, int decimals) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
 }
 }  // namespace
 
@@ -117,25 +112,24 @@ GameObject* LineGraph::Copy(RectTransform* tpl, Vector2 at) {
 }
 
 void LineGraph::Ticks(bool temperature) {
-    Vector2 size = Size();
-    for (int k = 0; k <= 5; ++k) {
-        float t = k / 5.f;
-        Copy(dashTemplateX.get(), {size.x * t, -3});
-        Copy(dashTemplateY.get(), {-4, size.y * t});
-        float xv = xMinimum + t * (xMaximum - xMinimum), yv = yMinimum + t * (yMaximum - yMinimum);
-        std::string xs = k == 0        ? std::to_string(static_cast<int>(xMinimum))
-                         : temperature ? std::to_string(static_cast<int>(xv)) + "<sup>o</sup>C"
-                                       : Fixed(xv, 2);
-        std::string ys = k == 0 ? std::to_string(static_cast<int>(yMinimum)) : Fixed(yv, temperature ? 3 : yDecimals);
-        GameObject* lx = Copy(labelTemplateX.get(), {size.x * t, -24});
-        GameObject* ly = Copy(labelTemplateY.get(), {-57, size.y * t});
-        for (auto [label, text] : {std::pair{lx, xs}, std::pair{ly, ys}}) {
+    const Vector2 size = Size();
+    auto draw = [&](const Axis& a, bool isX) {
+        for (int k = 0; k <= a.ticks; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(a.ticks);
+            Copy(isX ? dashTemplateX.get() : dashTemplateY.get(),
+                 isX ? Vector2{size.x * t, -3} : Vector2{-4, size.y * t});
+            GameObject* label = Copy(isX ? labelTemplateX.get() : labelTemplateY.get(),
+                                     isX ? Vector2{size.x * t, -24} : Vector2{-57, size.y * t});
             if (!label) continue;
+            std::string text = TickLabel(a.lo + static_cast<float>(k) * a.step, a.step);
+            if (isX && temperature) text += "<sup>o</sup>C";
             SetText(FindTextComponent(label), text);
             // The origin shows no numbers.
             if (k == 0) label->SetActive(false);
         }
-    }
+    };
+    draw(xAxis_, true);
+    draw(yAxis_, false);
 }
 
 void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>& xs,
@@ -172,15 +166,19 @@ void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>&
     if (dotXs)
         for (float x : *dotXs) takeX(x);
     if (!any) xMaximum = xMinimum = 0;
-    auto pad = [](float& hi, float& lo, bool bothSides) {
-        float d = hi - lo;
-        float m = d <= 0 ? 1.f : 0.2f * d;
-        hi += m;
-        lo = bothSides ? lo - m : 0.f;
+    // Each axis in steps a student reads, with a little room beyond the values: from zero (below it
+    // only for values under zero), or round the values on both sides for the temperature graph.
+    const bool both = temperature && !readings;
+    auto fit = [both](float& lo, float& hi) {
+        const float from = both ? lo : std::min(0.f, lo);
+        const float room = hi - from > 0 ? 0.05f * (hi - from) : 1.f;
+        Axis a = FitAxis(both || lo < 0 ? from - room : 0.f, hi + room, kMaxTicks);
+        lo = a.lo;
+        hi = a.hi;
+        return a;
     };
-    bool both = temperature && !readings;
-    pad(yMaximum, yMinimum, both);
-    pad(xMaximum, xMinimum, both);
+    yAxis_ = fit(yMinimum, yMaximum);
+    xAxis_ = fit(xMinimum, xMaximum);
     circlelist.clear();
     GameObject* previous = nullptr;
     int letter = 0;

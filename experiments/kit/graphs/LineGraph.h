@@ -1,7 +1,8 @@
 #pragma once
 // A small line graph drawn on an overlay panel: y values against x values as dots placed in
-// proportion inside the panel's "graphContainer", joined by segments, both axes from zero. Two
-// profiles: a reference graph (ticks and numbered axis labels, no letters) and a readings graph
+// proportion inside the panel's "graphContainer", joined by segments, both axes from zero, each in
+// steps of 1, 2 or 5 times a power of ten (kit/graphs/Axis.h). Two profiles: a reference graph
+// (ticks and numbered axis labels, no letters) and a readings graph
 // (the student's own values, each dot lettered "A", "B", ... in list order; the y range takes in
 // both the reference values and the readings, so no reading falls outside). Each drawing replaces
 // the last. A value that is not a finite number (a reading of
@@ -13,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/graphs/Axis.h"
 
 namespace engine {
 class Font;
@@ -36,9 +38,8 @@ class LineGraph : public engine::Behaviour {
     std::shared_ptr<engine::Font> font;
     // Profile: the readings graph letters its dots and draws no axes.
     bool readings = false;
-    // Decimals of the y axis's numbers (the temperature graph's are its own): small concentrations
-    // and rates need four, a pH is read to one.
-    int yDecimals = 4;
+    // At most this many steps along an axis (each a step of 1, 2 or 5 times a power of ten).
+    static constexpr int kMaxTicks = 7;
 
     void Awake() override;
     void graphClear();
@@ -69,6 +70,7 @@ class LineGraph : public engine::Behaviour {
     void Draw(const std::vector<float>& values, const std::vector<float>& xs, const std::vector<float>& dots,
               bool istrue, bool temperature, const std::vector<float>* dotXs = nullptr);
     void Ticks(bool temperature);
+    Axis xAxis_, yAxis_;
 };
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/graphs/Axis.h"
 
 namespace kit {
 
@@ -15,42 +16,38 @@ using engine::Vector2;
 
 namespace {
 
-std::string Fixed(float v, int decimals) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
-}
-
 struct Rules {
     bool fromZero;     // dots and labels from 0 on both axes
-    int rows;          // tick rows 0..rows
-    int yDecimals;     // y labels
+    int maxTicks;      // steps along an axis at most
     float xLabelDrop;  // x labels below the axis
 };
 
 Rules RulesOf(PointGraph::Variant v) {
     switch (v) {
-        case PointGraph::Variant::Amount:
-            return {false, 5, 2, -20};
         case PointGraph::Variant::FromZero:
-            return {true, 6, 2, -20};
+            return {true, 6, -20};
+        case PointGraph::Variant::Amount:
+            return {false, 5, -20};
         case PointGraph::Variant::Padded:
-            return {false, 5, 2, -24};
         case PointGraph::Variant::PaddedInverse:
-            return {false, 5, 3, -24};
+            return {false, 5, -24};
     }
-    return {false, 5, 2, -24};
+    return {false, 5, -24};
 }
 
-void Extremes(const std::vector<float>& v, std::size_t from, std::size_t to, float& lo, float& hi) {
-    lo = hi = v[from];
+// The axis over v[from, to): in steps a student reads, with a little room round the values (from
+// zero for the FromZero graphs, below it only for values under zero).
+Axis Fitted(const std::vector<float>& v, std::size_t from, std::size_t to, const Rules& rules) {
+    float lo = v[from], hi = v[from];
     for (std::size_t k = from; k < to; ++k) {
+        if (!std::isfinite(v[k])) continue;
+        if (!std::isfinite(lo)) lo = hi = v[k];
         lo = std::min(lo, v[k]);
         hi = std::max(hi, v[k]);
     }
-    float margin = hi - lo > 0 ? 0.2f * (hi - lo) : 1.f;
-    hi += margin;
-    lo -= margin;
+    if (rules.fromZero) lo = std::min(0.f, lo);
+    const float room = hi - lo > 0 ? 0.1f * (hi - lo) : 1.f;
+    return FitAxis(rules.fromZero && lo >= 0 ? 0.f : lo - room, hi + room, rules.maxTicks);
 }
 
 }  // namespace
@@ -63,10 +60,11 @@ void PointGraph::Plot(Variant variant, const std::vector<float>& ys, const std::
     if (window < 1) window = static_cast<int>(n);
     std::size_t from = n > static_cast<std::size_t>(window) ? n - window : 0;
     Rules rules = RulesOf(variant);
-    Extremes(ys, from, n, yMinimum, yMaximum);
-    Extremes(xs, from, n, xMinimum, xMaximum);
-    // Both axes start at 0: the values run from 0 to the padded maximum.
-    if (rules.fromZero) xMinimum = yMinimum = 0;
+    const Axis ya = Fitted(ys, from, n, rules), xa = Fitted(xs, from, n, rules);
+    yMinimum = ya.lo;
+    yMaximum = ya.hi;
+    xMinimum = xa.lo;
+    xMaximum = xa.hi;
     Vector2 size = Size();
     auto place = [&](float x, float y) {
         float dx = xMaximum - xMinimum, dy = yMaximum - yMinimum;
@@ -90,24 +88,22 @@ void PointGraph::Plot(Variant variant, const std::vector<float>& ys, const std::
         if (k > 0) gameObjectList.emplace_back(CreateDotConnection(dots[k - 1].first, dots[k].first));
     }
 
-    for (int i = 0; i <= rules.rows; ++i) {
-        float f = static_cast<float>(i) / rules.rows;
-        Copy(dashTemplateX.get(), {size.x * f, -3});
-        Copy(dashTemplateY.get(), {-4, size.y * f});
-        float xv = xMinimum + f * (xMaximum - xMinimum), yv = yMinimum + f * (yMaximum - yMinimum);
-        std::string xt = i == 0   ? std::to_string(static_cast<int>(xMinimum))
-                         : xLabel ? xLabel(xv)
-                                  : Fixed(xv, 2);
-        std::string yt = i == 0 ? std::to_string(static_cast<int>(yMinimum)) : Fixed(yv, rules.yDecimals);
-        GameObject* lx = Copy(labelTemplateX.get(), {size.x * f, rules.xLabelDrop});
-        GameObject* ly = Copy(labelTemplateY.get(), {-57, i == 0 ? 15.f : size.y * f});
-        for (auto [label, t] : {std::pair{lx, xt}, std::pair{ly, yt}}) {
+    auto ticks = [&](const Axis& a, bool isX) {
+        for (int i = 0; i <= a.ticks; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(a.ticks);
+            const float v = a.lo + static_cast<float>(i) * a.step;
+            Copy(isX ? dashTemplateX.get() : dashTemplateY.get(),
+                 isX ? Vector2{size.x * f, -3} : Vector2{-4, size.y * f});
+            GameObject* label = Copy(isX ? labelTemplateX.get() : labelTemplateY.get(),
+                                     isX ? Vector2{size.x * f, rules.xLabelDrop} : Vector2{-57, size.y * f});
             if (!label) continue;
-            SetText(FindTextComponent(label), t);
+            SetText(FindTextComponent(label), isX && xLabel ? xLabel(v) : TickLabel(v, a.step));
             // The origin's numbers would sit on each other.
             if (i == 0) label->SetActive(false);
         }
-    }
+    };
+    ticks(xa, true);
+    ticks(ya, false);
 }
 
 }  // namespace kit

@@ -12,7 +12,6 @@ QUILLET_REGISTER(KitGraphs) {
         .Field("circleSprite", &LineGraph::circleSprite)
         .Field("color", &LineGraph::color)
         .Field("font", &LineGraph::font)
-        .Field("yDecimals", &LineGraph::yDecimals)
         .Method("graphClear", &LineGraph::graphClear);
     engine::Class<PointGraph, LineGraph>("kit.PointGraph");
 }

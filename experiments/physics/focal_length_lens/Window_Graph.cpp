@@ -3,43 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/graphs/Axis.h"
 
 namespace focalLengthLens {
 
 namespace {
-constexpr int kTicks = 5;
+constexpr int kMaxTicks = 5;
 engine::RectTransform* Box(engine::GameObject* go) {
     return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
 }
-// A range with a little room round the values, kTicks steps long, starting on a whole step: a step
-// of 1, 2 or 5 times a power of ten, so that each tick's label is the value at the tick.
-float Fit(const std::vector<float>& values, float& lo, float& hi) {
-    // A reading at the focus has no finite image distance: it has no place on the axes.
+// The axis over the finite values with a little room round them (a reading at the focus has no
+// finite image distance: it has no place on the axes); none keeps the axis it had.
+kit::Axis Fit(const std::vector<float>& values, float& lo, float& hi) {
     std::vector<float> v;
     for (float x : values)
         if (std::isfinite(x)) v.push_back(x);
-    if (v.empty()) return (hi - lo) / kTicks;
-    auto [mn, mx] = std::minmax_element(v.begin(), v.end());
-    const float span = std::max(*mx - *mn, 1e-3f);
-    const float low = *mn - span * 0.1f, high = *mx + span * 0.1f;
-    // The first step of each power too short by at most ten times, so the loop ends at the next power.
-    for (float power = std::pow(10.f, std::floor(std::log10((high - low) / kTicks)));; power *= 10)
-        for (float m : {1.f, 2.f, 5.f}) {
-            const float step = m * power;
-            lo = std::floor(low / step) * step;
-            hi = lo + kTicks * step;
-            if (hi >= high) return step;
-        }
-}
-// A tick's value with the decimals its step needs (none for whole steps).
-std::string Label(float v, float step) {
-    return engine::FormatFixed(v, std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-3f))));
+    kit::Axis a{lo, hi, (hi - lo) / kMaxTicks, kMaxTicks};
+    if (!v.empty()) {
+        auto [mn, mx] = std::minmax_element(v.begin(), v.end());
+        const float span = std::max(*mx - *mn, 1e-3f);
+        a = kit::FitAxis(*mn - span * 0.1f, *mx + span * 0.1f, kMaxTicks);
+    }
+    lo = a.lo;
+    hi = a.hi;
+    return a;
 }
 }  // namespace
 
@@ -59,21 +51,22 @@ engine::Vector2 LensGraph::Place(float x, float y) const {
 }
 
 void LensGraph::SetAxes(const std::vector<float>& xs, const std::vector<float>& ys) {
-    const float xStep = Fit(xs, xMin_, xMax_), yStep = Fit(ys, yMin_, yMax_);
+    const kit::Axis xa = Fit(xs, xMin_, xMax_), ya = Fit(ys, yMin_, yMax_);
     if (!labelContainer) return;
     for (engine::Transform* t : std::vector<engine::Transform*>(labelContainer->transform()->children()))
         engine::Destroy(t->gameObject());
-    for (int i = 0; i <= kTicks; ++i) {
-        float x = xMin_ + (xMax_ - xMin_) * i / kTicks, y = yMin_ + (yMax_ - yMin_) * i / kTicks;
+    for (int i = 0; i <= xa.ticks; ++i)
         if (auto* lx = Copy(labelTemplateX.get(), labelContainer.get(), "labelX")) {
-            kit::SetText(kit::FindTextComponent(lx), Label(x, xStep));
+            const float x = xa.lo + static_cast<float>(i) * xa.step;
+            kit::SetText(kit::FindTextComponent(lx), kit::TickLabel(x, xa.step));
             if (auto* r = Box(lx)) r->anchoredPosition = {Place(x, yMin_).x, -24};
         }
+    for (int i = 0; i <= ya.ticks; ++i)
         if (auto* ly = Copy(labelTemplateY.get(), labelContainer.get(), "labelY")) {
-            kit::SetText(kit::FindTextComponent(ly), Label(y, yStep));
+            const float y = ya.lo + static_cast<float>(i) * ya.step;
+            kit::SetText(kit::FindTextComponent(ly), kit::TickLabel(y, ya.step));
             if (auto* r = Box(ly)) r->anchoredPosition = {-36, Place(xMin_, y).y};
         }
-    }
 }
 
 void LensGraph::ShowGraph(const std::vector<float>& xs, const std::vector<float>& ys, bool reference) {

@@ -36,11 +36,8 @@ class WheelRotate : public Lab::Thin<WheelRotate, engine::Behaviour, "WheelRotat
     void Update() override;
 };
 
-// The graph of velocity against time: its velocities read to one decimal.
-class LineGraphManager : public Lab::Thin<LineGraphManager, kit::LineGraph, "LineGraphManager"> {
-  public:
-    LineGraphManager() { yDecimals = 1; }
-};
+// The graph of velocity against time.
+class LineGraphManager : public Lab::Thin<LineGraphManager, kit::LineGraph, "LineGraphManager"> {};
 
 class GraphController : public Lab::Thin<GraphController, engine::Behaviour, "GraphController"> {
   public:

@@ -212,8 +212,7 @@ words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (
          for n, said, at, anchor in (("Title", "pH against the base run in", (0, -6), ui.T),
                                      ("XCaption", "base (mL)", (0, 6), ui.B), ("YCaption", "pH", (0, -36), ui.T))]
 graph = ui.at(O("GraphPanel", [{"type": "Image", "color": ui.PANEL, "enabled": False}, {"type": NS + "GraphViewer"}], [
-    ui.fill(O("Graph", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": NS + "Graph", "color": [0.85, 0.2, 0.5, 1],
-                                                                  "yDecimals": 1}],
+    ui.fill(O("Graph", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": NS + "Graph", "color": [0.85, 0.2, 0.5, 1]}],
               [container] + words, ui=True))], ui=True), (24, 110), (460, 320), ui.BL)
 
 # The curve takes no clicks: hidden, it lets presses through to what lies under it.

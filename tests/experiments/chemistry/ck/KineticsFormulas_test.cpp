@@ -1,6 +1,8 @@
 // The thiosulphate bench's formulas and tables: stopwatch texts, the minutes.seconds time tables,
 // the burette levels by volume, and the line graphs' placing, joining, ticks and letters.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -73,37 +75,41 @@ struct Graphs : KineticsLab {
     }
 };
 
-TEST_F(Graphs, OneValueSitsAtItsShareOfThePaddedRange) {
+TEST_F(Graphs, OneValueSitsAtItsPlaceOnAxesFromZero) {
     ref->ShowGraphfloat({2}, {3}, {}, true);
     ASSERT_EQ(ref->circlelist.size(), 1u);
     engine::Vector2 s = Size(ref);
-    EXPECT_NEAR(At(ref->circlelist[0]).x, s.x * 3 / 4, 1e-3);
-    EXPECT_NEAR(At(ref->circlelist[0]).y, s.y * 2 / 3, 1e-3);
+    EXPECT_FLOAT_EQ(ref->xMinimum, 0);
+    EXPECT_FLOAT_EQ(ref->yMinimum, 0);
+    EXPECT_GT(ref->xMaximum, 3);
+    EXPECT_GT(ref->yMaximum, 2);
+    EXPECT_NEAR(At(ref->circlelist[0]).x, s.x * 3 / ref->xMaximum, 1e-3);
+    EXPECT_NEAR(At(ref->circlelist[0]).y, s.y * 2 / ref->yMaximum, 1e-3);
     EXPECT_EQ(Named(ref, "dotConnection", false), 0);
 }
 
-TEST_F(Graphs, TheReferenceGraphHasSixTicksAndFiveNumberedLabelsOnEachAxis) {
+// Each tick of the reference graph is numbered with the value at it (the origin bare), in equal
+// steps a student reads: 0.02, 0.04, ... for rates round 0.1, whole degrees on the temperature graph.
+TEST_F(Graphs, TheReferenceGraphNumbersEachTickWithItsValue) {
     ref->ShowGraphfloat({0.1f, 0.1f, 0.1f}, {1, 2, 3}, {}, true);
-    EXPECT_EQ(Named(ref, "dashTemplateX", false), 6);
-    EXPECT_EQ(Named(ref, "dashTemplateY", false), 6);
-    EXPECT_EQ(Named(ref, "labelTemplateX", true), 5) << "none at the origin";
-    EXPECT_EQ(Named(ref, "labelTemplateY", true), 5);
-    EXPECT_FLOAT_EQ(ref->yMinimum, 0);
-    EXPECT_FLOAT_EQ(ref->yMaximum, 1.1f) << "equal values get a margin of 1";
-    // y labels four decimals, x labels two; the temperature graph writes degrees.
-    bool four = false;
+    std::vector<std::string> ys;
     for (auto& o : ref->gameObjectList)
-        if (o && o->activeSelf() && o->name.rfind("labelTemplateY", 0) == 0 && TextOf(o->name).size() > 0)
-            four = true;
-    EXPECT_TRUE(four);
+        if (o && o->activeSelf() && o->name.rfind("labelTemplateY", 0) == 0)
+            ys.push_back(kit::GetText(kit::FindTextComponent(o.get())));
+    EXPECT_EQ(ys, (std::vector<std::string>{"0.02", "0.04", "0.06", "0.08", "0.10", "0.12"}));
+    EXPECT_EQ(Named(ref, "dashTemplateY", false), static_cast<int>(ys.size()) + 1)
+        << "a bare tick at the origin";
+    EXPECT_EQ(Named(ref, "labelTemplateX", true) + 1, Named(ref, "dashTemplateX", false));
     ref->ShowGraphfloatTemp({0.01f, 0.02f}, {20, 60}, {}, true);
-    bool degrees = false;
+    std::vector<std::string> xs;
     for (auto& o : ref->gameObjectList)
-        if (o && o->activeSelf() && o->name.rfind("labelTemplateX", 0) == 0) {
-            std::string t = kit::GetText(kit::FindTextComponent(o.get()));
-            degrees = degrees || t.find("<sup>o</sup>C") != std::string::npos;
-        }
-    EXPECT_TRUE(degrees);
+        if (o && o->activeSelf() && o->name.rfind("labelTemplateX", 0) == 0)
+            xs.push_back(kit::GetText(kit::FindTextComponent(o.get())));
+    ASSERT_FALSE(xs.empty());
+    for (const std::string& t : xs) {
+        EXPECT_NE(t.find("<sup>o</sup>C"), std::string::npos) << t;
+        EXPECT_EQ(std::stoi(t) % 10, 0) << t;
+    }
 }
 
 TEST_F(Graphs, DotsAreJoinedLeftToRightWhileTheLettersFollowTheList) {

@@ -1,16 +1,16 @@
 #include "experiments/kit/panels/GraphViewer.h"
 
-#include "experiments/kit/graphs/LineGraph.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/graphs/LineGraph.h"
 
 namespace {
 
@@ -162,38 +162,24 @@ TEST(GraphViewer, APanelWithMissingPartsChangesWhatItHas) {
     ExpectColor(Get<engine::Image>("Short/Graph")->color, 1, 1, 1, 1, "graph");
 }
 
-// The y axis's numbers carry the graph's decimals: four by default (small concentrations), one
-// where the scene asks (a pH curve reads "2.8", not "2.8000").
-TEST(GraphViewer, TheYAxisNumbersCarryTheGraphsDecimals) {
-    struct Case {
-        const char* what;
-        const char* field;
-        std::size_t decimals;
-    } cases[] = {{"by default", "", 4}, {"a pH curve", ", 'yDecimals': 1", 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string scene = kScene;
-        const std::string graph = "{'type': 'kit.LineGraph', 'color': [1, 0, 1, 1]";
-        scene.replace(scene.find(graph), graph.size(), graph + c.field);
-        engine::testkit::TestWorld world;
-        ASSERT_TRUE(world.LoadSceneText(scene).ok);
-        world.Step();
-        auto* line = Get<kit::LineGraph>("Canvas/Panel/Graph");
-        engine::GameObject* area = engine::GameObject::Find("Canvas/Panel/Graph/graphContainer");
-        ASSERT_TRUE(line && area);
-        // A titration's pH against the base run in.
-        line->ShowGraphfloat({1.2f, 2.5f, 7.f, 11.8f, 12.6f}, {0, 10, 20, 30, 40}, {}, true);
-        world.Step();
-        int numbers = 0;
-        for (engine::Transform* t : area->transform()->children()) {
-            engine::GameObject* go = t->gameObject();
-            auto* text = go->GetComponent<engine::Text>();
-            if (!go->activeInHierarchy() || !text || go->name.rfind("labelTemplateY", 0) != 0) continue;
-            ++numbers;
-            std::size_t point = text->text.find('.');
-            ASSERT_NE(point, std::string::npos) << text->text;
-            EXPECT_EQ(text->text.size() - point - 1, c.decimals) << text->text;
-        }
-        EXPECT_EQ(numbers, 5) << "a number at each tick but the origin";
+// The y axis's numbers read the values at their ticks in steps a student reads: a pH curve is
+// numbered 2, 4, ... 14, not "2.8000" or 2.8, 5.5, 8.3.
+TEST(GraphViewer, TheYAxisNumbersAreTheValuesAtTheirTicks) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText(kScene).ok);
+    world.Step();
+    auto* line = Get<kit::LineGraph>("Canvas/Panel/Graph");
+    engine::GameObject* area = engine::GameObject::Find("Canvas/Panel/Graph/graphContainer");
+    ASSERT_TRUE(line && area);
+    // A titration's pH against the base run in.
+    line->ShowGraphfloat({1.2f, 2.5f, 7.f, 11.8f, 12.6f}, {0, 10, 20, 30, 40}, {}, true);
+    world.Step();
+    std::vector<std::string> numbers;
+    for (engine::Transform* t : area->transform()->children()) {
+        engine::GameObject* go = t->gameObject();
+        auto* text = go->GetComponent<engine::Text>();
+        if (go->activeInHierarchy() && text && go->name.rfind("labelTemplateY", 0) == 0)
+            numbers.push_back(text->text);
     }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"2", "4", "6", "8", "10", "12", "14"}));
 }

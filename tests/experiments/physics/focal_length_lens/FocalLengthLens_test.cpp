@@ -483,7 +483,7 @@ TEST_F(LensBench, TheGraphsAxesClimbByOneStepFromTickToTick) {
         for (const std::string axis : {"labelX", "labelY"}) {
             SCOPED_TRACE(axis);
             const auto labels = AxisLabels(graph, axis);
-            ASSERT_EQ(labels.size(), 6u);
+            ASSERT_GE(labels.size(), 4u) << "three steps or more";
             const float step = labels[1].second - labels[0].second;
             EXPECT_GT(step, 0);
             for (size_t i = 1; i < labels.size(); ++i)
@@ -495,7 +495,8 @@ TEST_F(LensBench, TheGraphsAxesClimbByOneStepFromTickToTick) {
         for (engine::Transform* t : graph.userGraphC->transform()->children()) {
             if (t->gameObject()->IsDestroyRequested()) continue;
             const float at = dynamic_cast<engine::RectTransform*>(t)->anchoredPosition.x;
-            read.push_back(x[0].second + (at - x[0].first) * (x[5].second - x[0].second) / (x[5].first - x[0].first));
+            read.push_back(x[0].second + (at - x[0].first) * (x.back().second - x[0].second) /
+                                             (x.back().first - x[0].first));
         }
         ASSERT_EQ(read.size(), us.size());
         for (size_t i = 0; i < us.size(); ++i) EXPECT_NEAR(read[i], us[i], 0.01f * std::fabs(us[i])) << i;
@@ -523,7 +524,7 @@ TEST_F(LensBench, AReadingWithNoFiniteValueKeepsOffTheAxes) {
     for (const std::string axis : {"labelX", "labelY"}) {
         SCOPED_TRACE(axis);
         const auto labels = AxisLabels(graph, axis);
-        ASSERT_EQ(labels.size(), 6u);
+        ASSERT_GE(labels.size(), 4u);
         for (const auto& [at, value] : labels) EXPECT_TRUE(std::isfinite(value)) << at;
         EXPECT_LE(labels.front().second, axis == "labelX" ? 20 : 30);
         EXPECT_GE(labels.back().second, axis == "labelX" ? 30 : 60);
