@@ -137,6 +137,7 @@ void CellularRespirationC::EatingOne() {
     isFoodDisplayOne = false;
     kit::Show(foodTable, false);
     SlideTo(replinishEnergy, {0, 0}, 1);
+    kit::ReportStep(kRunningStep);  // he has eaten: the hint asks for his glowing shirt
 }
 
 void CellularRespirationC::ObserveEnergylevelI() {
@@ -218,7 +219,7 @@ void CellularRespirationC::OpenCellView() {
         NextCard();
         Interactable(backBRespiration, false);
     }
-    kit::ReportStep(kRunningStep);  // the run is over: on to the cell
+    kit::ReportStep(kRunnerStep);  // his body clicked: on to the cell
 }
 
 void CellularRespirationC::OpenMitochondrion() {

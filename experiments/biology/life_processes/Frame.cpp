@@ -252,7 +252,8 @@ void SelectSubTabManeger::CellularRespirationTab() {
     kit::Show(camZoomSlider, false);
     if (InInstructionMode())
         if (auto* ui = UIManegerLifeProcess::instance.get()) Interactable(ui->fastForwardB, false);
-    Point(secoundChildB, 2, kCellularRespirationStep, kRunningStep, "DelayCellularRespirationCHelp",
+    // A reset puts him back at the start: the guidance starts again at his Start Running.
+    Point(secoundChildB, 2, kCellularRespirationStep, kStartRunStep, "DelayCellularRespirationCHelp",
           HelpDelay());
 }
 

@@ -54,6 +54,7 @@ inline const Lab::Step kBlowAirStep{"BlowAir"};
 inline const Lab::Step kCellularRespirationStep{"CellularRespiration"};
 inline const Lab::Step kStartRunStep{"StartRun"};
 inline const Lab::Step kRunningStep{"Running"};
+inline const Lab::Step kRunnerStep{"Runner"};
 inline const Lab::Step kCellStep{"Cell"};
 inline const Lab::Step kTransportationStep{"Transportation"};
 inline const Lab::Step kBloodPressureStep{"BloodPressure"};

@@ -257,9 +257,15 @@ void LaserRotation::CheckValues() {
 }
 
 void LaserRotation::EnableCloseB() {
+    // The note names the one next step the guidance names: Close in the guided mode (its hands point
+    // at it), Stop measuring outside it (it closes the panel too and leads on to the tank).
+    const bool guided = Guided();
+    if (closeBWarningMssg)
+        if (engine::Component* words = kit::FindTextComponent(closeBWarningMssg->gameObject()))
+            kit::SetText(words, guided ? kCloseNote : kStopMeasuringNote);
     Slide(closeBWarningMssg.get(), closeShownAt, 1);
-    kit::Show(handrarer, true);
-    kit::Show(handDenser, true);
+    kit::Show(handrarer, guided);
+    kit::Show(handDenser, guided);
 }
 
 void LaserRotation::DisableCloseB() {

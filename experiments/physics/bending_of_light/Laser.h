@@ -47,6 +47,9 @@ class LaserRotation : public Lab::Thin<LaserRotation, engine::Behaviour, "LaserR
     // row, since a check can come while the lock's message is still down.
     engine::Vector2 messageShownAt{0, -800}, toleranceShownAt{0, -800}, closeShownAt{0, -800}, messageHiddenAt{0, 0};
     engine::Ref<engine::GameObject> handrarer, handDenser;
+    // The close note's words after a check: in the guided mode and outside it.
+    static constexpr char kCloseNote[] = "Press Close on the entry panel";
+    static constexpr char kStopMeasuringNote[] = "Press Stop measuring to go on";
     bool isAngleMeasuring = false;
     float preIncidentAngle = 0;
     engine::Ref<engine::Button> checkValueButton_Rarer, checkValueButton_Denser;

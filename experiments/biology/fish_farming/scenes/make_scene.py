@@ -297,13 +297,17 @@ for k, (name, words) in enumerate(INFO):
                                                                                (1, 1)), 26), button],
                                ui.YELLOW, active=False, where=((-20, -230), (540, 250), ui.TR, ui.TR)))
 information = ui.group("InformationPanel", info_cards)
-info_badge = ui.at(O("InfoBadge", [{"type": "Image", "color": ui.ORANGE}], ui=True), (-356, -46), (16, 16), ui.TR)
+# The guide not yet opened: a "New" tag on the corner of How to play (a bare orange square beside
+# it read as a stray); the button's first press takes the tag away. Presses go through it to the button.
+info_badge = ui.at(O("InfoBadge", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}],
+                     [ui.fill(ui.text("InfoBadgeText", "New", 18, color=ui.INK))], ui=True), (4, 12), (56, 28), ui.TL)
 info_button = ui.button_at("HowToPlayButton", "How to play", ((-20, -20), (300, 56), ui.TR, ui.TR), size=26)
+info_button["children"].append(info_badge)
 top_bar = ui.group("CommonTopBottomDetails", [], active=False)
 rest_view = ui.button_at("ResetViewButton", "Reset view", ((760, -82), (220, 50), ui.TL, ui.TL), size=24)
 
 title = ui.text_at("Title", TITLE, ((330, -80), (400, 44), ui.TL, ui.TL), 32, align="MiddleLeft")
-screen = ui.canvas("Canvas", [title, rest_view] + stage_cards + [totals, info_button, info_badge, top_bar] +
+screen = ui.canvas("Canvas", [title, rest_view] + stage_cards + [totals, info_button, top_bar] +
                    stage_panels +
                    [opening, closing, score_panel, information])
 
@@ -368,7 +372,8 @@ bind(board_button, call(game, GM, "OpenClickHearButton"))
 bind(close_board, call(game, GM, "CloseClickHearButton"))
 bind(again, call(game, GM, "PlayAgain", R(again, "Button")))
 unlock["components"][0]["ButtonElementOn"] = [R(b, "Button") for b in card_list]
-bind(info_button, call(game, GM, "InformationButton", R(info_badge, "Image")), call(unlock, NS + "ButtonOff", "ButtonPress"))
+bind(info_button, call(game, GM, "InformationButton", R(info_badge, "Image")), call(unlock, NS + "ButtonOff", "ButtonPress"),
+     set_active(info_badge, False))
 for c in info_cards:
     b = c["children"][1]
     bind(b, call(game, GM, "closeInformationButton" if b["name"] == "CloseGuideButton" else "InstructionNextButton"))

@@ -2,7 +2,7 @@
 """Writes LifeProcesses.json: the life-processes bench with its six activities behind four tabs
 (amoeba under the microscope, lime water and exhaled air, lung capacity, the runner's cellular
 respiration, blood pressure, the nephron), the shared controls, the two quizzes and the guidance
-steps 0 to 28. For the window: the lab room with its table, each activity's apparatus made of
+steps 0 to 31. For the window: the lab room with its table, each activity's apparatus made of
 primitive meshes (clickable parts with colliders fitted round them), and a screen laid out against
 1920 x 1080 with the tab bar along the top. The screen is made first, so that each activity's
 parts are made with the controls they drive.
@@ -858,7 +858,7 @@ for row, (_, subs) in zip(sub_buttons, SUB_TABS):
 bind(reset_btn, frame_call("ResetScene"))
 bind(speed_btn, frame_call("FastForward"))
 
-# --- guidance: steps 0 to 29 ------------------------------------------------------------------
+# --- guidance: steps 0 to 31 ------------------------------------------------------------------
 
 S = guidance.step
 STEPS = [
@@ -886,6 +886,7 @@ STEPS = [
     S("CellularRespiration", "Food gives the runner energy."),
     S("StartRun", "Press Start Running.", ui_target=start_run),
     S("Running", "Watch the energy fall while he runs; choose a food when it is offered."),
+    S("Runner", "Click the runner when his shirt glows, to look at one of his cells."),
     S("Cell", "Click the cell to look inside its mitochondrion.", target=cell),
     S("Mitochondrion", "Respiration in the mitochondrion releases energy from food."),
     S("Transportation", "Press Transportation along the top, then Blood Pressure below it."),

@@ -304,7 +304,7 @@ title = ui.at(ui.text("ScreenTitle", "Extraction Of Metals", size=26), (24, -132
 # The message panel: its box (child 0) slides in when "IN" is set; the notch (child 1) brings it back.
 message_text = ui.text("MessageText", "", size=22)
 message_box = ui.paint(O("MessageBox", [], [ui.fill(message_text, 10)], active=False, ui=True), ui.YELLOW)
-notch = ui.button("MessageNotch", "Message", size=20)
+notch = ui.button("MessageNotch", "Show message", size=20)
 states = [kit.state("Hidden", 0.3), kit.state("StartInstructionOut", 0.3)]
 for s in states:
     s["curves"] = [{"path": "MessageBox", "property": "active", "keys": [[0, s["name"] != "Hidden"]]}]
@@ -357,6 +357,8 @@ for panel in (low_panel, moderate_panel, high_panel):
 # The tray wide and tall enough for an inference's four lines (in 86 px the third ran over the
 # card's edge).
 inference = chembench.inference(NS, (960, 190))
+# Its notch brings the run's inference back: a student reads what it brings, not a bare "^".
+find(inference, "Notch/NotchText")["components"][0]["text"] = "Show inference"
 shell = labframe.Shell(NS, "See how metals are got from their ores by their reactivity: refined by electrolysis, "
                            "roasted and reduced with carbon, displaced by aluminium, or won from their molten salt.",
                        # Under the title, down to the run buttons: tall enough for its six lines
@@ -365,6 +367,7 @@ shell = labframe.Shell(NS, "See how metals are got from their ores by their reac
                        extra=[heat_panel, low_panel, moderate_panel, high_panel, inference, message, observe],
                        rects=dict(kit.INFERENCE_RECTS, **RUN_RECTS, **{
     "InferencePanel/Message": ((0, 10), (-40, 120), ui.BL, ui.B, ui.BR),
+    "InferencePanel/Notch": ((0, 0), (160, 38), ui.T, ui.B),
     "MessagePanel": ((0, -86), (960, 160), ui.T, ui.T),
     "MessagePanel/MessageBox": ((0, -44), (900, 110), ui.T, ui.T),
     "MessagePanel/MessageNotch": ((0, 0), (160, 38), ui.T, ui.T),

@@ -422,7 +422,7 @@ corrected_dense = ui.panel("CorrectedDenser", corr_dense, ui.PANEL, active=False
 # The slide-in messages wait above the screen's top edge and come down into view.
 tolerance_msg = ui.notice("ToleranceMessage", "Green: within one degree (or a tenth of a centimetre). Red: read it again.",
                           ((0, 0), (900, 64), T, B), size=24, color=ui.YELLOW)
-close_msg = ui.notice("CloseMessage", "Press Close on the entry panel to measure again", ((0, 0), (900, 64), T, B),
+close_msg = ui.notice("CloseMessage", "Press Close on the entry panel", ((0, 0), (900, 64), T, B),
                       size=24, color=ui.YELLOW)
 lock_msg = ui.notice("LaserLockMessage", "The laser is locked while you measure: close the entry panel to turn it again",
                      ((0, 0), (1000, 64), T, B), size=24, color=ui.YELLOW)

@@ -325,11 +325,11 @@ set_magnetic = camera_set("CamMagnetic", (0.3, -1.05, -1.0), {
     "Right": ((2.8, 0.5, -2.6), (23, -64, 0)), "Top": ((-0.5, 2.6, -1.0), (90, 0, 0))})
 # The power of a magnet: its front takes in the pins and nails (x -1.75 to -1) and the horseshoe at
 # its home (to 1.15) between the panel on the left and the view buttons, no wider; its close-up,
-# once the horseshoe reaches them, the pins alone.
+# once the horseshoe reaches them, the pins with the whole horseshoe round them, the large one too.
 set_power = camera_set("CamMagneticPower", (-0.62, -1.1, -1.0), {
     "Front": ((-0.62, 0.3, -3.0), (35, 0, 0)), "Left": ((-3.8, 0.5, -2.6), (23, 64, 0)),
     "Right": ((2.8, 0.5, -2.6), (23, -64, 0)), "Top": ((-0.5, 2.6, -1.0), (90, 0, 0)),
-    "CloseUp": ((-1.45, -0.25, -1.55), (55, 0, 0))})
+    "CloseUp": ((-1.59, -0.06, -1.52), (62, 0, 0))})
 magnet_world = O("MagnetWorld", [own.comp("MagnetWorld")])
 
 # ---- electrostatic force: two balloons and a woollen cloth --------------------------------------

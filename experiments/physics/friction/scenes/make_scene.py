@@ -191,8 +191,8 @@ landing = O("LandingCrate", [{"type": "BoxCollider", "isTrigger": True, "size": 
              O("CrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5], "center": [0, 1.45, 0]}])], pos=(0, 0, 0))
 breakpoint_mark = O("Breakpoint", active=False, pos=(0, 3, 0))
 # The two set-ups: a caption for each (they fall together without air; the ball lands first with it).
-together = text3d("TogetherSetUp", "In a vacuum\nthey fall together", (-19, 46, 0), 0.7, DARK)
-apart = text3d("ApartSetUp", "Air holds\nthe feather back", (-19, 46, 0), 0.7, DARK, active=False)
+together = text3d("TogetherSetUp", "In a vacuum\nthey fall together", (-19, 54, 0), 0.7, DARK)
+apart = text3d("ApartSetUp", "Air holds\nthe feather back", (-19, 54, 0), 0.7, DARK, active=False)
 air_floor = apparatus.prop("AirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
 air_object = O("AirObject", [], [air_floor, chamber_base, chamber, chamber_lid, pump, hose, landing, ball, feather,
                                  breakpoint_mark, together, apart], pos=(AIR_X, 0, 0), active=False)
@@ -205,7 +205,7 @@ POSES = {
     "LeftPosAir": ((AIR_X - 100, 42, 0), (8, 90, 0)),
     "RightPosAir": ((AIR_X + 100, 42, 0), (8, -90, 0)),
     "TopPosAir": ((AIR_X, 130, -10), (84, 0, 0)),
-    "AirStartPos": ((AIR_X, 52, -72), (10, 0, 0)),
+    "AirStartPos": ((AIR_X, 50, -96), (0, 0, 0)),
     "AirLastPos": ((AIR_X, 22, -50), (12, 0, 0)),
     "AirCloseViewPos": ((AIR_X, 12, -28), (18, 0, 0)),
 }

@@ -212,6 +212,22 @@ TEST_F(Fish, TheWaterCardsTintThePondAndTheirButtons) {
 
 // The guide opened after the oxygen stage plays its own game from 0: the bonus of the student's
 // oxygen card does not ride on the guide's first cards.
+// Until the guide is opened a "New" tag sits on the corner of How to play (once a bare orange
+// square beside it, read as a stray); the button's press takes it away with the guide's opening.
+TEST_F(Fish, HowToPlayCarriesANewTagUntilTheGuideIsOpened) {
+    engine::GameObject* tag = Any("Canvas/HowToPlayButton/InfoBadge");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(tag->activeInHierarchy());
+    EXPECT_EQ(Text("Canvas/HowToPlayButton/InfoBadge/InfoBadgeText"), "New");
+    const engine::Rect on = engine::RectTransformUtility::ScreenRect(tag->transform());
+    const engine::Rect button = engine::RectTransformUtility::ScreenRect(Any("Canvas/HowToPlayButton")->transform());
+    EXPECT_TRUE(button.Contains({on.x + on.width, on.y})) << "on the button's corner, not beside it";
+    Click("Canvas/HowToPlayButton");
+    Run(0.1f);
+    EXPECT_FALSE(tag->activeInHierarchy());
+    EXPECT_TRUE(Any("Canvas/InformationPanel/InfoWelcome")->activeInHierarchy());
+}
+
 TEST_F(Fish, TheGuideOpenedMidGamePlaysItsOwnGameFromZero) {
     Water(7.0f, 0.4f);
     Open();

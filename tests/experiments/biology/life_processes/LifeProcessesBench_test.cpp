@@ -523,6 +523,34 @@ TEST_F(LifeProcessesLab, TheRunnersHintsFollowHisRunNotTheClock) {
     EXPECT_EQ(Counter(), kit::StepIndex(kCellStep)) << "the cell view asks for the cell";
 }
 
+// Each state of the run names its own next step: after a meal his glowing shirt (the running hint
+// stayed over it), and after a Reset, mid-run, his Start Running again (the running hint came back
+// over the start screen).
+TEST_F(LifeProcessesLab, AfterAMealOrAResetTheHintNamesTheRunnersNextStep) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    world.RunFor(2.1f);
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    ASSERT_EQ(Counter(), kit::StepIndex(kRunningStep));
+    auto* run = CellularRespirationC::instance.get();
+    ASSERT_TRUE(
+        world.RunUntil([&] { return Obj("Bench/CellularRespiration/CellularObject/FoodTable"); }, 200));
+    world.RunFor(1.1f);  // the food slides in
+    Click("UICanvas/CellularRespirationUI/ReplenishEnergy/BananaButton");
+    EXPECT_FALSE(run->isStartRunning);
+    EXPECT_EQ(Counter(), kit::StepIndex(kRunnerStep)) << "he has eaten: click his glowing shirt";
+    Click("UICanvas/ResetButton");
+    world.RunFor(1);
+    EXPECT_TRUE(Obj("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kStartRunStep)) << "back at the start: Press Start Running.";
+    // Run again and reset mid-run: the same.
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    world.RunFor(2);
+    Click("UICanvas/ResetButton");
+    world.RunFor(1);
+    EXPECT_EQ(Counter(), kit::StepIndex(kStartRunStep));
+}
+
 TEST_F(LifeProcessesLab, EatingRaisesTheBarButNotTheStoredEnergy) {
     CloseGamePlan();
     Tab("Respiration", "CellularRespiration");

@@ -196,6 +196,28 @@ TEST_F(ExtractionBench, TheNotchBringsTheLastMessageBackOnlyAfterOneWasGiven) {
     EXPECT_FALSE(m->IsShown());
 }
 
+// The two notches under the board and over the tray say what they bring back (they once read
+// "Message" and a bare "^"); the inference's notch brings the run's inference back.
+TEST_F(ExtractionBench, TheNotchesSayWhatTheyBringBackAndTheInferencesNotchRaisesIt) {
+    using engine::testkit::TextOf;
+    EXPECT_EQ(TextOf("Canvas/MessagePanel/MessageNotch/MessageNotchText"), "Show message");
+    EXPECT_EQ(TextOf("Canvas/InferencePanel/Notch/NotchText"), "Show inference");
+    Open("Low Reactivity");
+    auto* inference = InferencePanelSetText::instance.get();
+    ASSERT_TRUE(inference && inference->NotchButton);
+    world.RunFor(2);
+    PressAnywhere();
+    for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) Use(p);
+    ASSERT_TRUE(world.RunUntil([&] { return inference->IsUp(); }, 30)) << "the gold run's inference";
+    // A press anywhere puts it down; the notch brings it back.
+    PressAnywhere();
+    world.RunFor(1);
+    EXPECT_FALSE(inference->IsUp());
+    engine::testkit::Click(world, "Canvas/InferencePanel/Notch");
+    world.RunFor(1);
+    EXPECT_TRUE(inference->IsUp());
+}
+
 TEST_F(ExtractionBench, AnOlderMessagesWaitDoesNotBringTheDismissedPanelBack) {
     Open("Low Reactivity");
     StartInstructions* m = StartInstructions::instance.get();

@@ -318,6 +318,32 @@ TEST_F(RefractionBench, TheMeasuringNotesComeOneAtATimeEachLongEnoughToRead) {
     EXPECT_GE(seen[2], 3.5f) << "then the note on Close";
 }
 
+// After a check the note that slides down and the guidance name the same next step: outside the
+// guided mode Stop measuring, with no hand at Close (the note once said "Press Close on the entry
+// panel to measure again" while the guidance said "Press Stop measuring.").
+TEST_F(RefractionBench, AfterACheckTheNoteAndTheGuidanceNameOneNextStep) {
+    Click("Canvas/Controls/MeasureButton");
+    DragLaser(120);
+    world.RunFor(0.7f);
+    ASSERT_TRUE(Shown("Canvas/AngleMeasure"));
+    for (const char* f : {"IncidenceField", "RefractionField", "EmergenceField"})
+        engine::testkit::Type(world, kRare + f, "20");
+    engine::testkit::Type(world, kRare + "ShiftField", "0.5");
+    world.Step();
+    Click(kRare + "CheckRareButton");
+    world.RunFor(6);
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kLeaveMeasure)) << "the guidance: Press Stop measuring.";
+    EXPECT_EQ(TextOf("Canvas/CloseMessage"), "Press Stop measuring to go on");
+    EXPECT_NE(laser->closeBWarningMssg->anchoredPosition, laser->messageHiddenAt) << "the note is down";
+    EXPECT_FALSE(Shown("Canvas/AngleMeasure/RarerEntries/HandRare"));
+    // That step taken, the note goes and the guidance moves on.
+    Click("Canvas/Controls/MeasureExitButton");
+    EXPECT_GT(kit::GuidanceCounter(), kit::StepIndex(kLeaveMeasure));
+    EXPECT_FALSE(Shown("Canvas/AngleMeasure"));
+    world.RunFor(1);
+    EXPECT_EQ(laser->closeBWarningMssg->anchoredPosition, laser->messageHiddenAt);
+}
+
 TEST_F(RefractionBench, TheCriticalAngleViewShowsTheGrazingRayAndGivesTheLaserBack) {
     Click("Canvas/DenserToRarerButton");
     Click(kMedia + "WaterButton");

@@ -1214,8 +1214,8 @@ TEST_F(ForcesTour, ARefusedPushBringsItsCardBackAndTheStartBeginsAgainFromAnyTab
 
 namespace {
 
-// The longest stretch, in pixels, a part's renderers cover on the screen.
-float ScreenLength(GameObject* part) {
+// The box, in pixels, a part's renderers cover on the screen.
+engine::Rect ScreenBox(GameObject* part) {
     engine::Camera* cam = engine::Camera::main();
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (engine::Renderer* r : part->GetComponentsInChildren<engine::Renderer>()) {
@@ -1226,7 +1226,13 @@ float ScreenLength(GameObject* part) {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
     }
-    return std::max(x1 - x0, y1 - y0);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The longest stretch, in pixels, a part's renderers cover on the screen.
+float ScreenLength(GameObject* part) {
+    const engine::Rect box = ScreenBox(part);
+    return std::max(box.width, box.height);
 }
 
 // The power of a magnet in the front view: the pins and nails a size the student sees, with the
@@ -1263,6 +1269,21 @@ TEST_F(ForcesBench, ThePinsAndNailsShowAtASizeToSeeWhenTheStepAsksForThem) {
         const engine::Vector3 at = cam->WorldToScreenPoint(part->transform()->position());
         EXPECT_TRUE(at.x > 0 && at.x < cam->pixelWidth() && at.y > 0 && at.y < cam->pixelHeight()) << p.name;
         EXPECT_FALSE(panel.Contains({at.x, at.y})) << p.name << " under the magnetic panel";
+    }
+    // The close-up holds the whole horseshoe too, of each size, beside the pins it pulls: clear of
+    // the picture's edges, the magnetic panel and the view buttons (it once filled the view, its
+    // bend under the buttons).
+    const engine::Rect views = engine::RectTransformUtility::ScreenRect(Any("Canvas/BtnFront")->transform());
+    for (const char* size : {"small", "medium", "large"}) {
+        SCOPED_TRACE(size);
+        Click(world, std::string("Canvas/PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/") + size);
+        world.RunFor(1);
+        const engine::Rect box = ScreenBox(magnet);
+        EXPECT_GT(box.x, panel.x + panel.width) << "the horseshoe's tips clear of the magnetic panel";
+        EXPECT_LT(box.x + box.width, views.x) << "its bend clear of the view buttons";
+        EXPECT_GT(box.y, 0);
+        EXPECT_LT(box.y + box.height, cam->pixelHeight());
+        EXPECT_LT(box.width, 0.66f * cam->pixelWidth()) << "the magnet leaves room for the pins round it";
     }
     // Front again: the wide view back, with the horseshoe's home.
     Click(world, "Canvas/BtnFront");

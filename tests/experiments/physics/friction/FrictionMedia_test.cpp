@@ -19,11 +19,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/friction/AirMedium.h"
@@ -300,6 +302,33 @@ TEST_F(FrictionDropChamber, TheCaptionMatchesTheAirThroughTheWholeDrop) {
         EXPECT_EQ(Shown("AirObject/ApartSetUp"), air != 0);
         Press("Canvas/ResetButton");
         world.RunFor(1.2f);
+    }
+}
+
+// The drop's ride starts where the ball and the feather hang: the chamber's lid whole in the
+// picture, under the medium buttons (it once began so close that the screen's top cut the lid).
+TEST_F(FrictionDropChamber, TheRideStartsWithTheChambersTopInThePicture) {
+    Air();
+    Press("Canvas/AirPanel/DropButton");
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Rect tabs =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Obj("Canvas/AirButton")->transform());
+    engine::GameObject* lid = engine::testkit::Obj("AirObject/ChamberLid");
+    ASSERT_NE(lid, nullptr);
+    // Its first frames, half a second in and a second in.
+    for (const float wait : {0.02f, 0.5f, 0.5f}) {
+        world.RunFor(wait);
+        for (engine::Renderer* r : lid->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 p = cam->WorldToScreenPoint(
+                    {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+                EXPECT_LT(p.y, tabs.y) << "the lid under the medium buttons";
+                EXPECT_GT(p.x, 0);
+                EXPECT_LT(p.x, cam->pixelWidth());
+            }
+        }
     }
 }
 
