@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,20 @@ using engine::GameObject;
 
 // ---- the scenes ----
 
+namespace {
+// The cards' "The fire burns" tiles, which the drag handlers hold.
+void ShowFireIcons(bool on) {
+    engine::World::Current().ForEachObject(
+        [on](GameObject* go) {
+            if (auto* drag = go->GetComponent<MouseDetect>(); drag && drag->fireicon)
+                kit::Show(drag->fireicon->gameObject(), on);
+        },
+        true);
+}
+}  // namespace
+
 void FireScene::Start() {
+    ShowFireIcons(true);  // a new visit's fire burns
     kit::Show(co2Cylinder, false);
     kit::Show(uiPanel, false);
     spray() = Spray{};
@@ -98,6 +112,9 @@ void FireScene::Update() {
         ++i;
         if (i == static_cast<int>(fireParticles.size())) {
             MouseDetect::fireoff = true;
+            // "The fire burns" goes, words and all, whatever put the fire out (the extinguisher has
+            // been put away by then, its handler with it).
+            ShowFireIcons(false);
             // Every flame is out: the scene says what put it out.
             if (agent_ == "co2" && !co2ResultText.empty())
                 kit::SetText(kit::FindTextComponent(uiPanel.get()), co2ResultText);
@@ -107,8 +124,13 @@ void FireScene::Update() {
 }
 
 void FireScene::PutOutEveryFlame() {
-    for (auto& flame : fireParticles)
-        if (flame) flame->emission.enabled = false;
+    for (auto& flame : fireParticles) {
+        if (!flame) continue;
+        if (auto* off = flame->GetComponent<FireOFF>())
+            off->PutOut();
+        else
+            flame->emission.enabled = false;
+    }
 }
 
 void FireScene::FixedUpdate() {
@@ -149,10 +171,15 @@ void FireOFF::OnTriggerEnter(engine::Collider* other) {
     const bool takes = ((b.statusCo2 || b.statusWater) && tag == "Bullet") ||
                        ((e.statusCo2 || e.statusWater) && tag == "CurrentBullet");
     if (!takes) return;
+    PutOut();
+}
+
+void FireOFF::PutOut() {
     if (!particles) particles = gameObject()->GetComponent<engine::ParticleSystem>();
     if (!particles) return;
     particles->emission.enabled = false;
     // The flame's own picture goes with its particles.
+    if (auto* shape = GetComponent<engine::MeshRenderer>()) shape->set_enabled(false);
     for (int k = 0; k < static_cast<int>(transform()->childCount()); ++k)
         transform()->GetChild(k)->gameObject()->SetActive(false);
 }
@@ -219,7 +246,6 @@ void MouseDetect::FixedUpdate() {
     if (fireoff) {
         Paint(heat.get(), Side::Red);
         Paint(oxygen.get(), Side::Red);
-        if (fireicon) fireicon->set_enabled(false);
         if (building) Ended("Building On Fire");
         if (electric) Ended("Electric Fire");
     }

@@ -108,6 +108,8 @@ class FireOFF : public Lab::Thin<FireOFF, engine::Behaviour, "FireOFF"> {
   public:
     engine::Ref<engine::ParticleSystem> particles;
     void OnTriggerEnter(engine::Collider* other) override;
+    // Out: no more particles, and the flame's own shape and heart gone with them.
+    void PutOut();
 };
 
 // On what the student drags: the hose's nozzle ("moving_part"), the extinguisher ("Fire

@@ -15,11 +15,12 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -315,6 +316,21 @@ TEST_F(FireLab, TheEmptyCupAloneBurnsAtOnce) {
 
 // ---- controlling fire ----
 
+// Out is out: neither a flame's particles nor its shape or heart is left, and the card no longer
+// says "The fire burns" (its tile went, words and all).
+void ExpectEveryFlameGone(const std::string& bench) {
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("flame " + std::to_string(k));
+        GameObject* flame = Obj(bench + "BuildingFire" + std::to_string(k));
+        ASSERT_NE(flame, nullptr);
+        EXPECT_FALSE(flame->GetComponent<engine::ParticleSystem>()->emission.enabled);
+        EXPECT_FALSE(flame->GetComponent<engine::MeshRenderer>()->enabled());
+        EXPECT_FALSE(Shown(bench + "BuildingFire" + std::to_string(k) + "/BuildingFire" + std::to_string(k) +
+                           "Heart"));
+    }
+    EXPECT_FALSE(Shown("Canvas/BuildingCard/BuildingFireIcon"));
+}
+
 TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
     Open("Building On Fire");
     const std::string bench = Bench("Building On Fire", "1.2.1");
@@ -337,6 +353,7 @@ TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
     EXPECT_TRUE(Shown("Canvas/BuildingCard/BuildingResult"));
     EXPECT_EQ(TextOf("Canvas/BuildingCard/BuildingResult"), "The fire is out: its heat was taken away.")
         << "water cools";
+    ExpectEveryFlameGone(bench);
     EXPECT_FALSE(BuildingInteractivity::sprays.onController) << "let go, nothing sprays";
     EXPECT_EQ(engine::Camera::main()->transform()->position(), view) << "dragging the nozzle does not turn the view";
 }
@@ -394,11 +411,12 @@ TEST_F(FireLab, TheExtinguisherOnTheBuildingGreysTheTriangleAndEndsTheFire) {
               "The fire is out: the carbon dioxide shut out its oxygen.");
     EXPECT_FALSE(Shown(bench + "Fire Extinguisher"));
     // The card's "out" is what the student sees: no flame of the building still burns under it.
-    for (int k = 0; k < 3; ++k)
-        EXPECT_FALSE(Obj(bench + "BuildingFire" + std::to_string(k))
-                         ->GetComponent<engine::ParticleSystem>()
-                         ->emission.enabled)
-            << "flame " << k;
+    ExpectEveryFlameGone(bench);
+    // Reset lights the building again, and the card says so.
+    Click("Canvas/ResetButton");
+    Run(1);
+    EXPECT_TRUE(Shown("Canvas/BuildingCard/BuildingFireIcon"));
+    EXPECT_TRUE(Obj(bench + "BuildingFire0")->GetComponent<engine::MeshRenderer>()->enabled());
 }
 
 TEST_F(FireLab, WaterOnTheElectricFireCarriesTheCurrentAndIsWrong) {
