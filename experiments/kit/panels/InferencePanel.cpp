@@ -36,6 +36,9 @@ bool InferencePanel::IsUp() const {
 }
 
 void InferencePanel::Update() {
+    // Until there is an inference to bring back, the notch has nothing to do: it waits out of sight.
+    if (NotchButton && NotchButton->gameObject()->activeSelf() != FirstClick)
+        NotchButton->gameObject()->SetActive(FirstClick);
     if (engine::Input::GetMouseButtonDown(0) && IsUp()) {
         UP = false;
         if (auto* a = animator()) a->SetBool("Up", false);

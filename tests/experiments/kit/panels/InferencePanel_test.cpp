@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextMesh.h"
@@ -54,7 +55,7 @@ Panel Load(engine::testkit::TestWorld& world, bool firstClick) {
     p.heading =
         engine::GameObject::Find("Canvas/InferencePanel/Heading/Label")->GetComponent<engine::TextMesh>();
     p.formula = engine::GameObject::Find("Canvas/InferencePanel/Formula")->GetComponent<engine::TextMesh>();
-    p.notch = engine::GameObject::Find("Canvas/InferencePanel/Notch")->GetComponent<engine::Button>();
+    p.notch = engine::testkit::Any("Canvas/InferencePanel/Notch")->GetComponent<engine::Button>();
     return p;
 }
 
@@ -143,7 +144,9 @@ TEST(InferencePanel, TheNotchRaisesItOnlyWhenFirstClickAllows) {
         engine::testkit::TestWorld world;
         Panel p = Load(world, c.firstClick);
         ASSERT_TRUE(p.panel);
-        p.notch->Press();
+        // A notch with nothing to bring back waits out of sight.
+        EXPECT_EQ(p.notch->gameObject()->activeSelf(), c.firstClick);
+        p.notch->onClick.Invoke();
         EXPECT_TRUE(world.log().Contains("inside Notch"));
         world.Step();
         EXPECT_EQ(Shown(p), c.raised) << c.firstClick;
