@@ -168,4 +168,33 @@ TEST(SpecificAndLatentHeatGraph, TheNumbersUpTheSideStandApartAndBelowTheTitle) 
     }
 }
 
+// The temperature's box over the bench shows only with a reading: none as the bench opens (an empty
+// white box stood there), the ice's -20 once the thermometer is in the beaker, none again after Reset.
+TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
+                                 "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(1.5f);
+    tk::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "an empty box before any reading";
+    tk::PressPart(world, "IceBeaker");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/IcePanel"); }, 3));
+    tk::SetSlider("Canvas/IcePanel/IceCountSlider", 4);
+    world.Step();
+    tk::Click(world, "Canvas/IcePanel/AddIce");
+    world.RunFor(1.5f);
+    tk::PressPart(world, "IceBeaker");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading"));
+    tk::PressPart(world, "Thermometer");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/TemperatureReading"); }, 3));
+    EXPECT_EQ(tk::ShownTextOf("Canvas/TemperatureReading"), "-20<sup>o</sup> C");
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1);
+    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "the reset bench reads nothing";
+}
+
 }  // namespace
