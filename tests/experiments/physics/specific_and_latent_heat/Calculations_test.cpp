@@ -15,6 +15,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/physics/specific_and_latent_heat/BunsenBurner.h"
+#include "experiments/physics/specific_and_latent_heat/InstructionDataScript.h"
 #include "experiments/physics/specific_and_latent_heat/Outline.h"
 #include "experiments/physics/specific_and_latent_heat/PhaseChange.h"
 #include "experiments/physics/specific_and_latent_heat/SliderHandler.h"
@@ -195,6 +196,35 @@ TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
     tk::Click(world, "Canvas/ResetButton");
     world.RunFor(1);
     EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "the reset bench reads nothing";
+}
+
+// One card at a time in the tour: once the camera lesson is done the bench's first card (the ice
+// beaker) leads alone; the lesson's last hint ("Now follow the experiments") stood beside every card
+// of the ice run.
+TEST(SpecificAndLatentHeatBench, AfterTheCameraLessonTheBenchsCardsLeadAlone) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
+                                 "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(1.5f);
+    tk::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    world.RunFor(0.5f);
+    tk::Click(world, "Canvas/TourButton");
+    world.RunFor(1);
+    for (const char* press : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                              "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                              "Canvas/camOrbitClickI/OrbitHintButton"}) {
+        ASSERT_TRUE(world.RunUntil([press] { return tk::Shown(press); }, 5)) << press;
+        tk::Click(world, press);
+    }
+    auto* tour = InstructionDataScript::instance.get();
+    ASSERT_NE(tour, nullptr);
+    ASSERT_TRUE(world.RunUntil([tour] { return tour->clickIceBeakerInstruction->activeInHierarchy(); }, 5));
+    EXPECT_FALSE(tk::Shown("Canvas/cubeClickI")) << "two cards at once";
+    tk::PressPart(world, "IceBeaker");
+    ASSERT_TRUE(world.RunUntil([tour] { return tour->clickAddIceInstruction->activeInHierarchy(); }, 5));
+    EXPECT_FALSE(tk::Shown("Canvas/cubeClickI"));
 }
 
 }  // namespace
