@@ -169,17 +169,22 @@ TEST(SpecificAndLatentHeatGraph, TheNumbersUpTheSideStandApartAndBelowTheTitle) 
     }
 }
 
+// The bench as the student first meets it: the scene loaded and the guidance's plan read and closed.
+void OpenBench(engine::testkit::TestWorld& world) {
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
+                                 "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(1.5f);
+    engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    world.RunFor(0.5f);
+}
+
 // The temperature's box over the bench shows only with a reading: none as the bench opens (an empty
 // white box stood there), the ice's -20 once the thermometer is in the beaker, none again after Reset.
 TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
     namespace tk = engine::testkit;
     tk::TestWorld world;
-    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
-                                 "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
-    ASSERT_TRUE(r.ok) << r.error;
-    world.RunFor(1.5f);
-    tk::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-    world.RunFor(0.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
     EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "an empty box before any reading";
     tk::PressPart(world, "IceBeaker");
     ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/IcePanel"); }, 3));
@@ -204,12 +209,7 @@ TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
 TEST(SpecificAndLatentHeatBench, AfterTheCameraLessonTheBenchsCardsLeadAlone) {
     namespace tk = engine::testkit;
     tk::TestWorld world;
-    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
-                                 "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
-    ASSERT_TRUE(r.ok) << r.error;
-    world.RunFor(1.5f);
-    tk::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-    world.RunFor(0.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
     tk::Click(world, "Canvas/TourButton");
     world.RunFor(1);
     for (const char* press : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
