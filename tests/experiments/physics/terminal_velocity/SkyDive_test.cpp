@@ -519,6 +519,8 @@ TEST_F(SkyDiveGuided, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     Hinted(g->graphI.get());
     Click(world, "Canvas/SidePanels/GraphButton");
     ASSERT_TRUE(world.RunUntil([&] { return g->scrollGraphI->activeSelf(); }, 60));
+    EXPECT_FALSE(Shown("Canvas/GraphView/GraphUI/GraphContent/ScrollHint"))
+        << "the graph's own scroll hint beside the guide's card, saying the same";
     graph->SwipeRight();
     EXPECT_FALSE(g->scrollGraphI->activeSelf());
     ASSERT_TRUE(world.RunUntil([&] { return g->instructionDoneMI->activeSelf(); }, 5));
