@@ -26,8 +26,6 @@ void Write(const std::vector<engine::Ref<engine::Text>>& texts, size_t i, const 
     if (i < texts.size() && texts[i]) texts[i]->SetText(s);
 }
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
-// The weight readout in whole milligrams: the slider's eighths of its range read 595.875 or 880.3888.
-std::string MilligramsOf(float value) { return engine::FormatFixed(value, 0); }
 }  // namespace
 
 void LockChoice(engine::Dropdown* dropdown, bool on) {
@@ -113,7 +111,7 @@ void One_OneCanvasController::ResetSettings() {
         slider->minValue = static_cast<float>(weightmin);
         slider->maxValue = static_cast<float>(weightmax);
         slider->set_value(static_cast<float>(weightmin));
-        Write(text, 0, MilligramsOf(slider->value()));
+        Write(text, 0, engine::ToString(slider->value()));
     }
 }
 
@@ -144,7 +142,7 @@ void One_OneCanvasController::StretchFilm() {
 
 void One_OneCanvasController::Update() {
     StretchFilm();
-    if (slider) Write(text, 0, MilligramsOf(slider->value()));
+    if (slider) Write(text, 0, engine::ToString(slider->value()));
     one_oneController* bench = one_oneController::instance.get();
     if (bench && Shown(bench->Weight)) {
         if (bench->weightStand)

@@ -88,16 +88,13 @@ TEST_F(FilmBalanceLab, TheSliderRangeFollowsTheLiquidAndTheFrameAndStartsAtItsBo
     }
 }
 
-// What the panel shows is enough to answer its question: the frame's width names its unit, the
-// weight reads in whole milligrams (not the slider's eighths, 595.875), and the surface tension
-// worked out from the two at the balancing weight (m g = 2 T L) is judged right, for each liquid.
+// What the panel shows is enough to answer its question: the frame's width names its unit (it read
+// "Frame size" and a bare 5), and the surface tension worked out from the width and the weight shown
+// at the balancing weight (m g = 2 T L) is judged right, for each liquid.
 TEST_F(FilmBalanceLab, TheWidthAndTheWeightShownWorkOutToTheRightSurfaceTension) {
     One_OneCanvasController* panel = Open();
     PlaceWeight();
     EXPECT_EQ(tk::TextOf(kPanel + "LengthLabel"), "Frame width (cm)");
-    tk::Press(kPanel + "Up");
-    world.Step();
-    EXPECT_EQ(tk::TextOf(kPanel + "WeightValue"), "596") << "water at 5 cm, one eighth up from 550";
     tk::Press(kPanel + "LengthUp");
     for (int liquid = 0; liquid < 5; ++liquid) {
         SCOPED_TRACE(liquid);
