@@ -430,7 +430,6 @@ engine::Routine PoleStarController::NextPosition() {
         kit::Show(ArrowPositions[index], true);
     } else {
         drawn(true);
-        kit::Show(ClockPm, false);  // every position at once: no one later hour to name
         kit::ShowAll(ObjectPositions, true);
         if (arrows > 3) kit::Show(ArrowPositions[3], true);
         ShowInference(kPoleStar, kPoleStarLast);
