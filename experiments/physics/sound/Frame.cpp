@@ -75,6 +75,7 @@ void AppManager::Enter(int index, int button) {
             break;
     }
     if (auto* main = MainController::instance.get()) main->sceneIndex = index;
+    if (index == kPlayground) kit::JumpToStep(kForksStep);
     if (index == kPark) kit::JumpToStep(kParkStep);
 }
 

@@ -10,7 +10,8 @@ namespace Sound {
 inline constexpr char kModule[] = "Sound";
 using Lab = kit::Module<kModule>;
 
-// Entering the park moves the guidance to its step.
+// Entering the tuning forks or the park moves the guidance to its step.
+inline const Lab::Step kForksStep{"TuningForks"};
 inline const Lab::Step kParkStep{"ParkVoices"};
 
 // Markers: scene objects other code finds by their kind; no behaviour.

@@ -63,6 +63,9 @@ void InstructionDataScript::AfterTourStarts() {
 void InstructionDataScript::AfterOrbitLesson() { BeginIceRun(); }
 
 void InstructionDataScript::BeginIceRun() {
+    // The bench's own cards lead from here: the lesson's last hint ("follow the experiments") would
+    // stand over the bench beside each of them through the whole ice run.
+    kit::Show(cubeClickI, false);
     kit::SetColliders(BeakerAt(0), true);
     ShowCard(clickIceBeakerInstruction, true);
 }

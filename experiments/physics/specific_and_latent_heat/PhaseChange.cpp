@@ -118,9 +118,7 @@ void PhaseChange::IncreaseTemperatureWaterToVapour(int limit) {
 }
 
 void PhaseChange::ShowReading() {
-    if (ThermometerHandler* th = ThermometerHandler::instance.get())
-        if (th->temperatureText)
-            kit::SetText(th->temperatureText.get(), std::to_string(th->temperature) + "<sup>o</sup>  C ");
+    if (ThermometerHandler* th = ThermometerHandler::instance.get()) th->Read(true);
 }
 
 void PhaseChange::ChangeScaleAndPosition() {
@@ -144,7 +142,7 @@ engine::Routine PhaseChange::Run(bool iceRun, int n) {
     ThermometerHandler* th = ThermometerHandler::instance.get();
     auto stopped = [&] {
         if (TimerRuns()) return false;
-        if (th && th->temperatureText) kit::SetText(th->temperatureText.get(), "");
+        if (th) th->Read(false);
         running_ = false;
         return true;
     };

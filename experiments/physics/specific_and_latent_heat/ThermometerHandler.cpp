@@ -49,8 +49,13 @@ void ThermometerHandler::SetTemperature() {
             pc->mercuryLevel->transform()->localScale = {-4.223f, -4.223f, -22.75f};
         }
     }
-    if (temperatureText)
-        kit::SetText(temperatureText.get(), std::to_string(temperature) + "<sup> o </sup> C ");
+    Read(true);
+}
+
+void ThermometerHandler::Read(bool on) {
+    if (!temperatureText) return;
+    kit::SetText(temperatureText.get(), on ? std::to_string(temperature) + "<sup>o</sup> C" : "");
+    kit::Show(temperatureText->gameObject(), on);
 }
 
 void ThermometerHandler::ContextualHelp() { ReportRunStep(kIceThermometer, kWaterThermometer); }
@@ -70,7 +75,7 @@ void ThermometerHandler::ResetThermometer() {
     }
     SetClickable(false);
     temperature = 0;
-    if (temperatureText) kit::SetText(temperatureText.get(), "");
+    Read(false);
     if (PhaseChange::instance && PhaseChange::instance->mercuryLevel)
         PhaseChange::instance->mercuryLevel->transform()->localScale = mercuryScale;
 }

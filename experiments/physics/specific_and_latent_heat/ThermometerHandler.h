@@ -20,6 +20,9 @@ class ThermometerHandler : public Lab::Thin<ThermometerHandler, engine::Behaviou
     // The student's click, or the tour's for the student.
     void Click();
     void SetTemperature();
+    // The reading over the bench: the thermometer's temperature, or no box at all while it reads
+    // nothing (an empty white box stood there until the thermometer was in a beaker).
+    void Read(bool on);
     void ContextualHelp();
     void BlinkBunsenBurner();
     void SetClickable(bool on);

@@ -1,5 +1,6 @@
 #include "experiments/physics/terminal_velocity/SkyDiveMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TerminalVelocity {
@@ -21,6 +22,10 @@ float DragForceOf(float airDensity, float area, float dragCoefficient, float spe
 
 float WeightArrowScaleOf(float weight) { return (weight - 1) / 79; }
 
-float AirDragArrowScaleOf(float drag, float maxDrag) { return maxDrag > 0 ? drag / maxDrag * 2 : 0; }
+float AirDragArrowScaleOf(float speed, float terminalVelocity, float weightScale) {
+    if (!(terminalVelocity > 0)) return 0;
+    const float ratio = speed / terminalVelocity;
+    return std::min(weightScale * ratio * ratio, kLongestDragArrow);
+}
 
 }  // namespace TerminalVelocity

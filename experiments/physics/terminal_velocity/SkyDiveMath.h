@@ -16,7 +16,10 @@ float TerminalVelocityOf(float weight, float gravityY, float airDensity, float a
 float DragForceOf(float airDensity, float area, float dragCoefficient, float speed);
 // The weight arrow's uniform scale: (W - 1) / 79.
 float WeightArrowScaleOf(float weight);
-// The air-drag arrow's uniform scale: 2 at `maxDrag` (0 when maxDrag is not above 0).
-float AirDragArrowScaleOf(float drag, float maxDrag);
+// The air-drag arrow's uniform scale beside the weight's: the drag is the weight times (v / v_t)^2, so
+// the arrow is shorter while the diver speeds up, as long at the terminal velocity and longer while a
+// canopy slows the diver; at most kLongestDragArrow (0 without a terminal velocity).
+inline constexpr float kLongestDragArrow = 2;
+float AirDragArrowScaleOf(float speed, float terminalVelocity, float weightScale);
 
 }  // namespace TerminalVelocity

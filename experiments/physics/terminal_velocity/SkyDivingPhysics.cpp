@@ -64,7 +64,6 @@ void SkyDivingPhysics::Start() {
     rb = GetComponent<engine::Rigidbody>();
     audioSource = GetComponent<engine::AudioSource>();
     if (audioSource) audioSource->loop = true;
-    maxDrag = 5;
     offset = 18;
     ChangeShaderTilling(1);
     if (!rb) kit::ReportMissing("the sky-diver's Rigidbody", this);
@@ -88,7 +87,7 @@ void SkyDivingPhysics::FixedUpdate() {
     float vt = TerminalVelocityNow();
     float height = Height();
 
-    float ws = WeightArrowScaleOf(weight), ds = AirDragArrowScaleOf(playerDrag, maxDrag);
+    float ws = WeightArrowScaleOf(weight), ds = AirDragArrowScaleOf(rb->velocity().magnitude(), vt, ws);
     weightScaleArrow = {ws, ws, ws};
     airDragScaleArrow = {ds, ds, ds};
     if (ui) {
@@ -145,7 +144,6 @@ void SkyDivingPhysics::FixedUpdate() {
     if (Input::GetKeyUp(KeyCode::P) && height < kParachuteAltitude) PlayerOpenedParachute();
 
     if (openParachute && !called) {
-        maxDrag = 60;
         areaOfSurface = 25;
         dragCoefficient = 1;
         if (playerAnimator) {

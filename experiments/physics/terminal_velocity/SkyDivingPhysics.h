@@ -30,7 +30,7 @@ class SkyDivingPhysics : public Lab::Thin<SkyDivingPhysics, engine::Behaviour, "
 
     engine::Ref<engine::GameObject> cloudPrefab, skyDiver, parachute;
     float airDensity = 1.2f, areaOfSurface = 0.7f, dragCoefficient = 1;
-    float maxDrag = 5, offset = 18;
+    float offset = 18;
     float playerDrag = 0, myVelocity = 0, velocity1 = 0;
     engine::Vector3 weightScaleArrow{0, 0, 0}, airDragScaleArrow{0, 0, 0};
     bool openParachute = false, called = false, isJumped = false, isGrounded = false, playerSelectedMass = false;

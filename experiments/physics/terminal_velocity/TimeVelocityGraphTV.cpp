@@ -121,8 +121,10 @@ void TimeVelocityGraphTV::ShowGraph(const std::vector<int>& labels, const std::v
             if (isDragged) {
                 if (auto* guide = Guide()) guide->GraphScrolled();
             } else {
-                kit::Show(arrowIndicator, true);
-                if (auto* guide = Guide()) guide->GraphRanOn();
+                scrollAsked = true;
+                auto* guide = Guide();
+                kit::Show(arrowIndicator, !guide);  // one card asking for the scroll, not two
+                if (guide) guide->GraphRanOn();
             }
         }
         if (previous) CreateDotConnection(Rect(previous)->anchoredPosition, Rect(dot)->anchoredPosition);
@@ -147,7 +149,8 @@ void TimeVelocityGraphTV::ShowGraph(const std::vector<int>& labels, const std::v
 
 void TimeVelocityGraphTV::SwipeRight() {
     engine::Log::Info("swipe right");
-    if (!kit::Shown(arrowIndicator)) return;
+    if (!scrollAsked) return;
+    scrollAsked = false;
     isDragged = true;
     kit::Show(arrowIndicator, false);
     if (auto* guide = Guide()) guide->HideScrollHint();

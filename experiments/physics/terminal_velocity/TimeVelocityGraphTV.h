@@ -41,6 +41,9 @@ class TimeVelocityGraphTV : public Lab::Thin<TimeVelocityGraphTV, engine::Behavi
     std::vector<engine::Vector3> blueArrowScale, redArrowScale;
     int tempLastNumberInGraph = 102483;
     bool isDragged = false, x = false, y = false;
+    // The graph has run past its view and waits for the student's scroll (its hint up, or in the guided
+    // mode the guide's own card, which says the same).
+    bool scrollAsked = false;
 
     void Awake() override;
     void Update() override;

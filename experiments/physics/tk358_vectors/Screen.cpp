@@ -15,6 +15,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/number/NumberFormat.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/tk358_vectors/Apparatus.h"
 #include "experiments/physics/tk358_vectors/Tables.h"
 #include "experiments/physics/tk358_vectors/Tools.h"
@@ -164,6 +165,8 @@ void UIManager::ShowHint(int k, bool on) {
 }
 
 void UIManager::OnClickInstruction() {
+    // The tour's cards lead: the free guidance's hint (a step ahead of the tour's first cards) goes.
+    kit::TourTakesTheLead();
     Reset();
     FrontView();
     kit::Show(middleApparatus, false);

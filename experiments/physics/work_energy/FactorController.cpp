@@ -59,6 +59,7 @@ void FactorController::OpenOrClose(int i) {
     }
     ClosePopUps();
     Show(p, true);
+    if (auto* park = WaterParkPresent() ? WaterparkController::instance.get() : nullptr) park->CloseGraphs();
 }
 
 void FactorController::ToggleSlider(int i) {

@@ -473,6 +473,7 @@ void WaterparkController::Hint1() {
 void WaterparkController::formula() {
     if (!TourOn()) kit::ReportStep(kParkFormula);
     Flip(farmulaToggle);
+    if (farmulaToggle && farmulaToggle->activeSelf()) CloseGraphs();
 }
 
 void WaterparkController::ShowHideFBD() {
@@ -482,6 +483,7 @@ void WaterparkController::ShowHideFBD() {
         TourReport(0, true, 13);
     isFBDOn = !isFBDOn;
     Flip(FBDPopUp);
+    if (FBDPopUp && FBDPopUp->activeSelf()) CloseGraphs();
 }
 
 void WaterparkController::ShowHideBarGraph() {
@@ -491,13 +493,27 @@ void WaterparkController::ShowHideBarGraph() {
         TourReport(8, false, 7);
     isFBDOn1 = !isFBDOn1;
     Flip(BarGrapPopUp);
+    if (BarGrapPopUp && BarGrapPopUp->activeSelf()) CloseGraphs();
 }
 
 void WaterparkController::graphOn() {
     graphOnn = !graphOnn;
+    if (graphOnn) CloseNotes();
     engine::Vector2 size = graphOnn ? engine::Vector2{545, 500} : engine::Vector2{0, 0};
     if (graph1) graph1->sizeDelta = size;
     if (graph2) graph2->sizeDelta = size;
+}
+
+void WaterparkController::CloseGraphs() {
+    if (graphOnn) graphOn();
+}
+
+void WaterparkController::CloseNotes() {
+    isFBDOn = isFBDOn1 = false;
+    Show(FBDPopUp, false);
+    Show(BarGrapPopUp, false);
+    Show(farmulaToggle, false);
+    if (auto* factors = FactorController::instance.get()) factors->ClosePopUps();
 }
 
 void WaterparkController::goalButtonClick() {

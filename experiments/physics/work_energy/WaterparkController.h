@@ -103,6 +103,10 @@ class WaterparkController : public Lab::Thin<WaterparkController, engine::Behavi
     void ShowHideFBD();
     void ShowHideBarGraph();
     void graphOn();
+    // One thing over the slide at a time: the graphs stand where the notes do (the forces' note the
+    // tour asks for opened under an open graph), so opening one puts the other away.
+    void CloseGraphs();
+    void CloseNotes();
     void goalButtonClick();
     void PlasticSlider(engine::Slider* s);
     void RubberSlider(engine::Slider* s);

@@ -403,9 +403,11 @@ def pole_star_template():
     polaris = star("r", POLE, ["ar", "cr", "er", "gr"], size=2.2)
     north = label("Pole Star (North)", (POLE[0], POLE[1] + 2.6, POLE[2]), 0.3)
     lines = O("DrawnLines")
+    # In the top right corner, clear of every position of the Great Bear (at the top middle it lay over the
+    # bowl of the bear above the pole) and of the conclusion at the bottom.
     clock = ui.at(ui.paint(O("ClockPm", [], [ui.fill(ui.text("ClockText", "Later that night: the stars have moved",
                                                              size=24), 8)], active=False, ui=True), ui.YELLOW),
-                  (0, -250), (620, 56), ui.T, ui.T)
+                  (-24, -96), (620, 56), ui.TR, ui.TR)
     scr = screen("PoleStarScreen", [clock], {})
     line = line_template()
     ctl["components"] += [

@@ -22,6 +22,7 @@ NS = "Sound."
 PLAN = ("Sound: watch the concept video, then strike the tuning forks softly and hard, listen to the voices "
         "in the park and send the elephants' calls.")
 STEPS = [("Explore", "Watch the video, then choose Tuning forks or Park and elephants at the top."),
+         ("TuningForks", "Strike each fork softly, then hard; then press Compare graph."),
          ("ParkVoices", "Park: press a voice and watch its wave. Elephants: start the walk, then send each call.")]
 
 # The camera rig turns about its own place; the camera looks along +z from 2.6 m behind it.
@@ -164,10 +165,14 @@ playground_ui = ui.group("PlaygroundUI", fork_buttons + strike_buttons + [play_p
 GRAPH_PICTURE = "textures/sound-fork-graph.png"
 
 
+GRAPH_ROWS = [0.2, 0.5, 0.8]  # the three waves' heights in the drawing, from its top
+GRAPH_AT, GRAPH_SIZE = (110, -10), (810, 300)
+
+
 def graph_shapes():
     shapes = []
     for k, cycles in enumerate(FORK_CYCLES):
-        y0 = 0.2 + k * 0.3
+        y0 = GRAPH_ROWS[k]
         shapes.append(("line", [(-0.7, y0), (1.7, y0)], 0.004, (0.75, 0.75, 0.78)))
         shapes += A.polyline(A.sine(-0.7, 1.7, y0, 0.1, cycles), 0.012,
                              [(0.85, 0.25, 0.2), (0.2, 0.6, 0.3), (0.1, 0.35, 0.85)][k])
@@ -177,13 +182,16 @@ def graph_shapes():
 drawn_picture(GRAPH_PICTURE, 540, 200, graph_shapes(), background=(1, 1, 1))
 graph = ui.panel("Graph", [
     ui.text_at("GraphTitle", "The three forks struck alike", ((0, -20), (900, 50), ui.T, ui.T), size=30),
-    ui.rect(O("GraphPicture", [{"type": "RawImage", "texture": {"asset": GRAPH_PICTURE}}], ui=True), (60, -10), (810, 300),
-            ui.C, ui.C),
-    ui.text_at("GraphSmall", "Small fork: crests close together, high pitch", ((30, 225), (330, 60), ui.L, ui.L), size=22),
-    ui.text_at("GraphMedium", "Medium fork: middle pitch", ((30, 0), (330, 60), ui.L, ui.L), size=22),
-    ui.text_at("GraphLarge", "Large fork: crests far apart, low pitch", ((30, -225), (330, 60), ui.L, ui.L), size=22),
+    ui.rect(O("GraphPicture", [{"type": "RawImage", "texture": {"asset": GRAPH_PICTURE}}], ui=True), GRAPH_AT, GRAPH_SIZE,
+            ui.C, ui.C)] + [
+    # Each label at the height of its own wave.
+    ui.text_at(name, words, ((30, GRAPH_AT[1] + GRAPH_SIZE[1] * (0.5 - row)), (330, 60), ui.L, ui.L), size=22)
+    for name, words, row in zip(("GraphSmall", "GraphMedium", "GraphLarge"),
+                                ("Small fork: crests close together, high pitch", "Medium fork: middle pitch",
+                                 "Large fork: crests far apart, low pitch"), GRAPH_ROWS)] + [
     ui.button_at("CloseGraph", "Close", ((0, 20), (200, 56), ui.B, ui.B), [fork_call("CLOSEGRAPH")])],
-    where=((0, 0), (1240, 620), ui.C, ui.C), active=False)
+    # Below the fork's hint and the guidance card at the top, above the fork buttons.
+    where=((0, -2), (1240, 556), ui.C, ui.C), active=False)
 graph_canvas = ui.canvas("GraphCanvas", [graph], sorting=0)
 fork_controller.update(Graph=R(graph), PlayPause=R(play_pause))
 
@@ -230,7 +238,8 @@ chart = ui.panel("Chart", [ui.text_at("ChartTitle", "Pitch of the voices", ((0, 
                  [ui.text_at("ChartNote", "A higher frequency (more vibrations a second) is a higher pitch.",
                              ((0, 90), (960, 50), ui.B, ui.B), size=24),
                   ui.button_at("HideChart", "Close", ((0, 20), (200, 56), ui.B, ui.B), [handler_call("HIDE_CHART")])],
-                 where=((-40, 40), (1060, 600), ui.C, ui.C), active=False)
+                 # Below the park's hint (its title stood under it) and clear of the guidance card.
+                 where=((-50, -10), (1060, 580), ui.C, ui.C), active=False)
 park_hint = ui.notice("ParkHint", "Press a voice. Watch how close the crests of its wave stand.",
                       ((330, -180), (1050, 56), ui.TL, ui.TL), size=24, align="MiddleLeft")
 

@@ -225,7 +225,9 @@ enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=Fa
 mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", size=20, active=False), ui.YELLOW),
                  (24, -140), (380, 40), ui.TL)  # below the app's Back
 
+# Shown with a reading only (the thermometer in a beaker).
 temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
+temperature_text["active"] = False
 ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),
                                                         (120, 36), ui.C),
                                                   ui.at(ui.text("IceCubeCountValue", "", size=26), (60, 0), (50, 36),

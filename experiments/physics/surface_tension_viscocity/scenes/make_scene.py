@@ -142,7 +142,7 @@ def film_screen():
     question = ui.button("QuestionButton", "Question", size=22)
     next_exp = ui.button("NextExperiment", "Floating on water", size=22)
     kids = [label("WeightLabel", "Weight (mg)"), weight_value, weight_slider, w_down, w_up,
-            label("LengthLabel", "Frame size"), l_down, length_value, l_up,
+            label("LengthLabel", "Frame width (cm)"), l_down, length_value, l_up,
             label("LiquidLabel", "Liquid"), liquid, question, next_exp, inset]
     side = sidepanel.side("FilmPanel", "Film balance", kids, {
         "WeightLabel": ((20, -60), (200, 32), ui.TL, ui.TL),

@@ -74,6 +74,7 @@ light = camera_views.sun()
 table = apparatus.prop("Table", "cube", (0, -0.35, 0.1), (5.2, 0.2, 1.8), [0.62, 0.46, 0.3, 1])
 
 # ---- the guidance: one step list for the four activities, by name -------------------------------
+# An activity's first hint comes while the student still sees the activity before: it names the tab.
 
 STEPS = [
     ("IdealValveTwo", "Turn the lower red valve to let hydrogen into the chamber."),
@@ -84,19 +85,19 @@ STEPS = [
     ("IdealGraph", "Open the graph and choose a pair."),
     ("IdealGraphClosed", "Close the graph."),
     ("IdealDoor", "Click the door: the molecules escape."),
-    ("DofMono", "Choose the monoatomic molecule."),
+    ("DofMono", "Open Degrees of freedom, then choose the monoatomic molecule."),
     ("DofMonoTranslation", "Choose translational motion."),
     ("DofAxisX", "Click the X axis."),
     ("DofAxisY", "Click the Y axis, then Z."),
     ("DofMonoSubmit", "Press Submit."),
     ("DofOtherMolecule", "Try the diatomic and triatomic molecules."),
-    ("BoylePour", "Click the beaker to pour mercury into the J-tube."),
+    ("BoylePour", "Open Boyle's law, then click the beaker to pour mercury into the J-tube."),
     ("BoyleFirstReading", "Take the first reading."),
     ("BoyleRaise", "Raise the open limb with the arrow."),
     ("BoyleReading", "Take a reading after each change."),
     ("BoyleTyped", "Type a level difference between -4 and 4."),
     ("BoyleGraph", "Show the graph of your readings."),
-    ("TyreFilling", "Set the temperature the tyre is filled at."),
+    ("TyreFilling", "Open Tyre pressure, then set the temperature the tyre is filled at."),
     ("TyrePump", "Click the pump to fill the tyre to 50 psi."),
     ("TyreWeather", "Choose the weather of the ride."),
 ]

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/solar_system/EarthMoon.h"
 #include "experiments/physics/solar_system/LabFrame.h"
 #include "experiments/physics/solar_system/Planets.h"
@@ -260,6 +261,49 @@ TEST_F(SolarLab, ThePoleStarStagesTwoLinesEach) {
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(Shown(fig + "Stage" + std::to_string(k)));
     EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find("directly above the north pole"),
               std::string::npos);
+}
+
+// "Later that night" names the hour of the Great Bear's third and fourth positions: it stands clear of
+// every star shown (the bear stands above the pole in the third), and at the end, with all four
+// positions shown, of their stars and of the conclusion.
+TEST_F(SolarLab, TheLaterThatNightNoteStandsClearOfTheStarsItNamesTheHourOf) {
+    Open("Stars & Constellations", kPoleStar);
+    const std::string fig = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
+    const std::string note = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarScreen/ClockPm";
+    auto* pole = PoleStarController::instance.get();
+    ASSERT_TRUE(pole);
+    auto clearOfTheStars = [&](const std::string& stage) {
+        SCOPED_TRACE(stage);
+        const engine::Rect card = engine::RectTransformUtility::ScreenRect(Obj(note)->transform());
+        int stars = 0;
+        for (auto* star : Obj(stage)->GetComponentsInChildren<engine::MeshRenderer>()) {
+            if (star->gameObject()->name.find("Body") != std::string::npos) continue;  // the lines between
+            ++stars;
+            EXPECT_FALSE(card.Contains(ScreenOf(star->gameObject()))) << star->gameObject()->name << " under the note";
+        }
+        EXPECT_GE(stars, 7);
+    };
+    for (auto [a, b] : {std::pair{"b", "a"}, {"d", "c"}, {"f", "e"}, {"h", "g"}}) {
+        const std::string stage = fig + "Stage" + std::to_string(pole->index);
+        EXPECT_EQ(Shown(note), pole->index > 1) << stage;
+        if (Shown(note)) clearOfTheStars(stage);
+        DragStar(stage + "/" + a, stage + "/" + b);
+        DragStar(stage + "/" + b, fig + "r");
+        Run(pole->index == 0 ? 3.2f : 2.2f);
+        if (pole->index == 1) {
+            Click("Canvas/InferencePanel/Tray/Message");
+            Run(0.6f);
+        }
+    }
+    Run(1);
+    ASSERT_EQ(pole->index, 4);
+    ASSERT_TRUE(Shown(note));
+    for (int k = 0; k < 4; ++k) clearOfTheStars(fig + "Stage" + std::to_string(k));
+    const engine::Rect card = engine::RectTransformUtility::ScreenRect(Obj(note)->transform());
+    const engine::Rect tray = engine::RectTransformUtility::ScreenRect(Obj("Canvas/InferencePanel/Tray")->transform());
+    EXPECT_TRUE(card.y >= tray.y + tray.height || tray.y >= card.y + card.height || card.x >= tray.x + tray.width ||
+                tray.x >= card.x + card.width)
+        << "the note over the conclusion";
 }
 
 TEST_F(SolarLab, AMeteoroidFromTheCometBurnsUpInTheAtmosphere) {

@@ -29,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/sound/CamController.h"
 #include "experiments/physics/sound/CustomSceneManager.h"
@@ -408,6 +409,48 @@ TEST_F(SoundLab, TheChartOpensAndClosesEvenDuringAVoice) {
     EXPECT_FALSE(Active("Canvas/ParkUI/Chart"));
     EXPECT_EQ(image->color, MainController::instance->SubActivityButtonDefaultColor);
     EXPECT_TRUE(ParkActivityController::instance->wavePlaying);
+}
+
+// The forks' comparison and the park's chart as the student opens them: each stands clear of its
+// activity's hint and of the guidance card (which speaks of the activity shown), the comparison's
+// labels each at the height of its own wave in the drawing (a fifth, a half and four fifths down it).
+TEST_F(SoundLab, TheComparisonAndTheChartStandClearOfTheHintsAndNameTheirOwnWaves) {
+    using engine::RectTransformUtility;
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    auto rect = [](const std::string& path) { return RectTransformUtility::ScreenRect(Obj(path)->transform()); };
+    struct Case {
+        void (SoundLab::*open)();
+        const char* button;
+        const char* panel;
+        const char* hint;
+        const char* card;  // the guidance's words for the activity
+    } cases[] = {{&SoundLab::OpenPlayground, "Canvas/PlaygroundUI/CompareGraph", "GraphCanvas/Graph",
+                  "Canvas/PlaygroundUI/ForkHint", "Compare graph"},
+                 {&SoundLab::OpenPark, "Canvas/ParkUI/ShowChart_Panel/ShowChart", "Canvas/ParkUI/Chart",
+                  "Canvas/ParkUI/ParkHint", "Park: press a voice"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        (this->*c.open)();
+        Run(1);
+        ClickUI(c.button);
+        Run(0.5f);
+        ASSERT_TRUE(Active(c.panel));
+        EXPECT_NE(TextOfNamed("SideHintText").find(c.card), std::string::npos) << TextOfNamed("SideHintText");
+        EXPECT_FALSE(overlap(rect(c.panel), rect(c.hint))) << "the panel runs under the activity's hint";
+        EXPECT_FALSE(overlap(rect(c.panel), rect("ContextualHelp/SideHint/SideHintBox"))) << "two cards over each other";
+    }
+    OpenPlayground();
+    ClickUI("Canvas/PlaygroundUI/CompareGraph");
+    const engine::Rect picture = rect("GraphCanvas/Graph/GraphPicture");
+    const float rows[] = {0.2f, 0.5f, 0.8f};
+    int k = 0;
+    for (const char* label : {"GraphSmall", "GraphMedium", "GraphLarge"}) {
+        const engine::Rect r = rect(std::string("GraphCanvas/Graph/") + label);
+        const float wave = picture.y + picture.height * (1 - rows[k++]);  // screen y runs up
+        EXPECT_NEAR(r.y + r.height / 2, wave, picture.height * 0.05f) << label << " beside another wave";
+    }
 }
 
 // ---- the elephants ---------------------------------------------------------------------------------

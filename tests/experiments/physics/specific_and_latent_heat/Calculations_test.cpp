@@ -15,6 +15,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/physics/specific_and_latent_heat/BunsenBurner.h"
+#include "experiments/physics/specific_and_latent_heat/InstructionDataScript.h"
 #include "experiments/physics/specific_and_latent_heat/Outline.h"
 #include "experiments/physics/specific_and_latent_heat/PhaseChange.h"
 #include "experiments/physics/specific_and_latent_heat/SliderHandler.h"
@@ -166,6 +167,64 @@ TEST(SpecificAndLatentHeatGraph, TheNumbersUpTheSideStandApartAndBelowTheTitle) 
         EXPECT_LE(numbers[i].x + numbers[i].width, drawing.x + 0.5f) << "number " << i << " on the dashes";
         for (std::size_t j = i + 1; j < numbers.size(); ++j) EXPECT_TRUE(apart(numbers[i], numbers[j])) << i << " " << j;
     }
+}
+
+// The bench as the student first meets it: the scene loaded and the guidance's plan read and closed.
+void OpenBench(engine::testkit::TestWorld& world) {
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
+                                 "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(1.5f);
+    engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    world.RunFor(0.5f);
+}
+
+// The temperature's box over the bench shows only with a reading: none as the bench opens (an empty
+// white box stood there), the ice's -20 once the thermometer is in the beaker, none again after Reset.
+TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "an empty box before any reading";
+    tk::PressPart(world, "IceBeaker");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/IcePanel"); }, 3));
+    tk::SetSlider("Canvas/IcePanel/IceCountSlider", 4);
+    world.Step();
+    tk::Click(world, "Canvas/IcePanel/AddIce");
+    world.RunFor(1.5f);
+    tk::PressPart(world, "IceBeaker");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading"));
+    tk::PressPart(world, "Thermometer");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/TemperatureReading"); }, 3));
+    EXPECT_EQ(tk::ShownTextOf("Canvas/TemperatureReading"), "-20<sup>o</sup> C");
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1);
+    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "the reset bench reads nothing";
+}
+
+// One card at a time in the tour: once the camera lesson is done the bench's first card (the ice
+// beaker) leads alone; the lesson's last hint ("Now follow the experiments") stood beside every card
+// of the ice run.
+TEST(SpecificAndLatentHeatBench, AfterTheCameraLessonTheBenchsCardsLeadAlone) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+    tk::Click(world, "Canvas/TourButton");
+    world.RunFor(1);
+    for (const char* press : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                              "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                              "Canvas/camOrbitClickI/OrbitHintButton"}) {
+        ASSERT_TRUE(world.RunUntil([press] { return tk::Shown(press); }, 5)) << press;
+        tk::Click(world, press);
+    }
+    auto* tour = InstructionDataScript::instance.get();
+    ASSERT_NE(tour, nullptr);
+    ASSERT_TRUE(world.RunUntil([tour] { return tour->clickIceBeakerInstruction->activeInHierarchy(); }, 5));
+    EXPECT_FALSE(tk::Shown("Canvas/cubeClickI")) << "two cards at once";
+    tk::PressPart(world, "IceBeaker");
+    ASSERT_TRUE(world.RunUntil([tour] { return tour->clickAddIceInstruction->activeInHierarchy(); }, 5));
+    EXPECT_FALSE(tk::Shown("Canvas/cubeClickI"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // to 40 % of the range; the frame's length at its ends; the answer panel; the tour's order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,28 @@ TEST_F(FilmBalanceLab, TheSliderRangeFollowsTheLiquidAndTheFrameAndStartsAtItsBo
         EXPECT_EQ(WeightSlider()->value(), static_cast<float>(s.min)) << s.press;
         EXPECT_EQ(panel->norm, 0.0f) << s.press;
         EXPECT_EQ(tk::TextOf(kPanel + "WeightValue"), std::to_string(s.min)) << s.press;
+    }
+}
+
+// What the panel shows is enough to answer its question: the frame's width names its unit (it read
+// "Frame size" and a bare 5), and the surface tension worked out from the width and the weight shown
+// at the balancing weight (m g = 2 T L) is judged right, for each liquid.
+TEST_F(FilmBalanceLab, TheWidthAndTheWeightShownWorkOutToTheRightSurfaceTension) {
+    One_OneCanvasController* panel = Open();
+    PlaceWeight();
+    EXPECT_EQ(tk::TextOf(kPanel + "LengthLabel"), "Frame width (cm)");
+    tk::Press(kPanel + "LengthUp");
+    for (int liquid = 0; liquid < 5; ++liquid) {
+        SCOPED_TRACE(liquid);
+        tk::Press(kPanel + "LiquidChoice/LiquidChoiceOption" + std::to_string(liquid));
+        world.Step();
+        // The balancing weight is the middle of the slider's range (75 % to 125 % of it).
+        tk::SetSlider(kPanel + "WeightSlider", std::round((panel->weightmin + panel->weightmax) / 2.f));
+        world.Step();
+        const float mg = std::stof(tk::TextOf(kPanel + "WeightValue"));
+        const float cm = std::stof(tk::TextOf(kPanel + "LengthValue"));
+        const float mNPerM = mg * 1e-6f * 9.8f / (2 * cm / 100) * 1000;
+        EXPECT_TRUE(FilmAnswerRight(*FilmSurfaceTension(liquid), mNPerM)) << mNPerM << " mN/m";
     }
 }
 

@@ -61,8 +61,19 @@ TEST(SkyDiveNumbers, WeightTerminalVelocityDragAndArrows) {
     EXPECT_NEAR(TV::TerminalVelocityOf(78.48f, g, 1.2f, 25, 1), 7.17f, 0.05f);
     EXPECT_FLOAT_EQ(TV::TerminalVelocityOf(78.48f, g, 0, 0.7f, 1), 0) << "no air, no terminal velocity";
     EXPECT_FLOAT_EQ(TV::DragForceOf(1.2f, 0.7f, 1, 40), 1.2f * 0.7f * 0.5f * 10);
-    EXPECT_FLOAT_EQ(TV::AirDragArrowScaleOf(5, 5), 2);
-    EXPECT_FLOAT_EQ(TV::AirDragArrowScaleOf(5, 0), 0);
+}
+
+// The drag arrow beside the weight's (0.981 for 80 kg): shorter while the diver speeds up, as long at
+// the terminal velocity, longer (up to its longest) while the canopy slows the diver.
+TEST(SkyDiveNumbers, TheDragArrowMeetsTheWeightArrowAtTheTerminalVelocity) {
+    struct Case {
+        float speed, vt, scale;
+    } cases[] = {{0, 42.8f, 0}, {21.4f, 42.8f, 0.981f / 4}, {42.8f, 42.8f, 0.981f}, {10, 7.17f, 0.981f * 1.945f},
+                 {40, 7.17f, TV::kLongestDragArrow}, {5, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        EXPECT_NEAR(TV::AirDragArrowScaleOf(c.speed, c.vt, 0.981f), c.scale, 1e-3f);
+    }
 }
 
 struct SkyDive : ::testing::Test {
@@ -145,6 +156,10 @@ TEST_F(SkyDive, TheFallLevelsOffAtTheTerminalVelocity) {
         Jump(c.button);
         world.RunFor(1.f);
         float early = diver->myVelocity;
+        // The forces' arrows as the student sees them: the drag's shorter than the weight's while the
+        // diver speeds up, the two about as long once the speed levels off.
+        auto arrow = [](const engine::Ref<engine::GameObject>& a) { return a->transform()->localScale.y; };
+        EXPECT_LT(arrow(ui->airDragArrow), 0.8f * arrow(ui->weightArrow)) << "at " << early << " m/s";
         ASSERT_TRUE(FallTo(1600));
         float late = diver->myVelocity;
         EXPECT_GT(late, early);
@@ -156,6 +171,7 @@ TEST_F(SkyDive, TheFallLevelsOffAtTheTerminalVelocity) {
                   engine::FormatFixed(diver->myVelocity, 0) + " m / s");
         EXPECT_NEAR(diver->weightScaleArrow.x, TV::WeightArrowScaleOf(TV::WeightOf(Body()->mass, -9.81f)), 1e-3f);
         EXPECT_GT(diver->airDragScaleArrow.x, 0);
+        EXPECT_NEAR(arrow(ui->airDragArrow) / arrow(ui->weightArrow), 1, 0.2f) << "at " << diver->myVelocity << " m/s";
     }
 }
 
@@ -503,6 +519,8 @@ TEST_F(SkyDiveGuided, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     Hinted(g->graphI.get());
     Click(world, "Canvas/SidePanels/GraphButton");
     ASSERT_TRUE(world.RunUntil([&] { return g->scrollGraphI->activeSelf(); }, 60));
+    EXPECT_FALSE(Shown("Canvas/GraphView/GraphUI/GraphContent/ScrollHint"))
+        << "the graph's own scroll hint beside the guide's card, saying the same";
     graph->SwipeRight();
     EXPECT_FALSE(g->scrollGraphI->activeSelf());
     ASSERT_TRUE(world.RunUntil([&] { return g->instructionDoneMI->activeSelf(); }, 5));

@@ -162,6 +162,31 @@ TEST_F(VectorsLab, TheToolsShowTurnAndDragWithoutTurningTheView) {
     EXPECT_LT(engine::Quaternion::Angle(ruler->rotation(), r0), 0.05f);
 }
 
+// One card at a time in the tour: the free guidance's hint ("Click the unknown mass on the bench...",
+// a step ahead of the tour's camera cards) stands down as the tour starts and stays down through its
+// cards, whatever the student does.
+TEST_F(VectorsLab, TheFreeGuidancesHintStandsDownThroughTheTour) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox";
+    Click("Canvas/TabBar/MiddleTabButton");
+    Run(1.5f);
+    ASSERT_TRUE(engine::testkit::Shown(hint)) << "outside the tour the guidance names the next step";
+    Click("Canvas/GuidedTourButton");
+    Run(1);
+    EXPECT_FALSE(engine::testkit::Shown(hint)) << "at the tour's objective";
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(2.2f);
+    for (const char* press : {"Canvas/CameraButtons/LeftViewButton", "Canvas/CameraButtons/FrontViewButton",
+                              "Canvas/ZoomHint/ZoomHintButton", "Canvas/OrbitHint/OrbitHintButton",
+                              "Canvas/TabBar/MiddleTabButton"}) {
+        EXPECT_FALSE(engine::testkit::Shown(hint)) << "before " << press;
+        Click(press);
+        Run(1.2f);
+    }
+    Press("MiddleUnknownMass");
+    Run(1.8f);
+    EXPECT_FALSE(engine::testkit::Shown(hint)) << "with the mass hung";
+}
+
 TEST_F(VectorsLab, TheGuidedTourLocksTheBenchAndFreesItStepByStep) {
     Click("Canvas/GuidedTourButton");
     EXPECT_TRUE(UIManager::Guided());

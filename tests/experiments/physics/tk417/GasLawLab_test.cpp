@@ -254,6 +254,20 @@ TEST_F(Ideal, ThePauseButtonsFaceFollowsTheDrive) {
     EXPECT_EQ(face->sprite->name, "pause");
 }
 
+// The guidance's next hint comes while the student still sees the activity before: once the other
+// molecules are tried it asks for the J-tube's beaker, which is in Boyle's law, so it names that tab
+// (it asked for a beaker on a bench that has none).
+TEST_F(GasLab, TheNextActivitysFirstHintNamesTheTabItIsIn) {
+    Tab("1.2");
+    Click(kDofUI + "Diatomic");
+    Run(0.5f);
+    const std::string hint = engine::testkit::TextOfNamed("SideHintText");
+    ASSERT_NE(hint.find("beaker"), std::string::npos) << hint;
+    const std::string tab = engine::testkit::ShownTextOf("UICanvas/TabBar/1.3/1.3Text");
+    EXPECT_NE(hint.find("Open " + tab), std::string::npos) << hint;
+    EXPECT_TRUE(engine::testkit::Shown("Experiments/1.2/DofBench(Clone)")) << "the student is still in " << tab;
+}
+
 TEST_F(GasLab, DegreesOfFreedomJudgeEachMoleculeByItsCountsAndAxes) {
     Tab("1.2");
     auto* dof = TK417::DegreeofFreedom_UI_Controller::instance.get();

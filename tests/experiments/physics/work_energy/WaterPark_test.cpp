@@ -297,6 +297,34 @@ TEST_F(Park, TheFactorPanelOpensOnePopUpAtATime) {
     EXPECT_FALSE(f->LoadBtn->interactable);
 }
 
+// One thing over the climb at a time: the graphs stand where the notes do, so a note opened with the
+// graphs up (the forces' note, the tour's next card, opened under the work graph) puts them away, and
+// the graphs opened put the notes away.
+TEST_F(Park, TheGraphsAndTheNotesOverTheClimbPutEachOtherAway) {
+    Any("Canvas/ModeSlider")->GetComponent<engine::Slider>()->set_value(0);  // climb up
+    world.Step();
+    auto graphsUp = [this] { return w->graph1->sizeDelta.x > 0 || w->graph2->sizeDelta.x > 0; };
+    auto* f = FactorController::instance.get();
+    Press("Canvas/ClimbControls/GraphSizeButton");
+    ASSERT_TRUE(graphsUp());
+    Press("Canvas/ClimbControls/FBDButton");
+    EXPECT_TRUE(Any("Canvas/FBDPopUp")->activeSelf());
+    EXPECT_FALSE(graphsUp()) << "the forces' note opened under the graphs";
+    Press("Canvas/ClimbControls/GraphSizeButton");
+    EXPECT_TRUE(graphsUp());
+    EXPECT_FALSE(Any("Canvas/FBDPopUp")->activeSelf()) << "the graphs opened over the forces' note";
+    Press("Canvas/ClimbControls/FactorPanelButton");
+    EXPECT_TRUE(f->PopUpShown(0));
+    EXPECT_FALSE(graphsUp()) << "the factor's note opened under the graphs";
+    Press("Canvas/ClimbControls/GraphSizeButton");
+    EXPECT_FALSE(f->PopUpShown(0));
+    // A note closed again leaves the graphs as they are.
+    Press("Canvas/ClimbControls/FBDButton");
+    Press("Canvas/ClimbControls/FBDButton");
+    EXPECT_FALSE(Any("Canvas/FBDPopUp")->activeSelf());
+    EXPECT_FALSE(graphsUp());
+}
+
 TEST_F(Park, InTheTourTheFactorButtonsMoveTheCardsOn) {
     InstructionDataScript::instance->isInstructionClick = true;
     auto* tour = InstructionControllerWaterpark::instance.get();
