@@ -106,7 +106,8 @@ void WaterparkController::Start() {
         if (i < Sliderbuttons.size()) Clickable(Sliderbuttons[i], false);
     ShowAt(AllSliders, 0, false);
     if (vofMoter <= 0) {
-        vofMoter = LabRandom::Range(1, 5);
+        // Drawn to a tenth: the student works the power out from the speed the panel shows.
+        vofMoter = std::round(LabRandom::Range(1, 5) * 10) / 10;
     }
     Invoke("firstguideoff", 6);
 }

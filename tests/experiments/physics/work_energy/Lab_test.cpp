@@ -140,7 +140,8 @@ TEST_F(WholeLab, TheRandomDrawsRepeatUnderOneSeedAndVary) {
         };
         auto [u, v] = draw();
         EXPECT_GE(v, 1);
-        EXPECT_LT(v, 5);
+        EXPECT_LE(v, 5);
+        EXPECT_NEAR(v * 10, std::round(v * 10), 1e-3f) << "the motor's speed reads to a tenth, not " << v;
         speeds.insert(u);
         motors.insert(v);
         // The same seed draws the same again.
