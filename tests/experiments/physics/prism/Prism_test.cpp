@@ -28,6 +28,7 @@
 #include "experiments/physics/prism/GameManager.h"
 #include "experiments/physics/prism/InstructionsManager.h"
 #include "experiments/physics/prism/Light.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -418,6 +419,25 @@ TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
     EXPECT_FALSE(cards->open());
     EXPECT_FALSE(Shown("CardsCanvas/InstructionCards/CardsBackground"));
     EXPECT_TRUE(light->drawingWhite());
+}
+
+// The cards talk of the torch, the prism and the screen: each card and its buttons leave them in sight,
+// on the refraction bench and on the white-light one.
+TEST_F(PrismLab, TheCardsLeaveTheTorchThePrismAndTheScreenInSight) {
+    Click("Canvas/TopTab2");
+    Click("Canvas/InstructionsButton");
+    world.RunFor(0.5f);
+    for (int k = 0; k < 15; ++k) {
+        SCOPED_TRACE("card " + std::to_string(k));
+        for (const std::string& card : {"CardsCanvas/InstructionCards/Card" + std::to_string(k),
+                                        std::string("CardsCanvas/InstructionCards/CardButtons/NextCard"),
+                                        std::string("CardsCanvas/InstructionCards/CardButtons/CloseCards")})
+            for (const char* part : {"Torch", "Prism60", "PrismStand", "ScreenRail"})
+                EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(card), on_screen::Drawn(part)))
+                    << card << " covers " << part;
+        Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
+        world.RunFor(0.2f);
+    }
 }
 
 TEST_F(PrismLab, PlayAndPauseTakeTurnsOnTheVideosButton) {
