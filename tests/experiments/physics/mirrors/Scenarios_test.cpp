@@ -316,6 +316,21 @@ TEST_F(MirrorsScenarios, TheInstructionModeWalksTheGeneralCardsThenTheRootsAndHo
     }
 }
 
+// The instructions asked for from Daily life bring the lab bench up: its tab is the lit one.
+TEST_F(MirrorsScenarios, TheInstructionsFromDailyLifeLightTheLabBenchsTab) {
+    Scenario("Head_Light");
+    auto colour = [](const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; };
+    ASSERT_EQ(colour("Canvas/DailyLifeButton"), MainController::instance->ActivityButtonSelectedColor);
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    ASSERT_EQ(MainController::instance->sceneIndex, 0);
+    EXPECT_EQ(colour("Canvas/LabBenchButton"), MainController::instance->ActivityButtonSelectedColor);
+    EXPECT_EQ(colour("Canvas/DailyLifeButton"), MainController::instance->ActivityButtonDefaultColor);
+    Click("InstructionMode/InstructionCanvas/InstructionPanel/LeaveInstructions");
+    EXPECT_EQ(colour("Canvas/LabBenchButton"), MainController::instance->ActivityButtonSelectedColor)
+        << "the bench stays, and so does its tab";
+}
+
 TEST_F(MirrorsScenarios, WithTheInstructionModeOnTheHeadLightPlaysNothing) {
     InstructionMode::instance->InstructionModeON = true;
     Click("Canvas/DailyLifeButton");
