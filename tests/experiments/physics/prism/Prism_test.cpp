@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/prism/Camera.h"
 #include "experiments/physics/prism/CheckAngleValues.h"
@@ -438,6 +439,23 @@ TEST_F(PrismLab, TheCardsLeaveTheTorchThePrismAndTheScreenInSight) {
         Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
         world.RunFor(0.2f);
     }
+}
+
+// The opening toast is a long sentence: its box has room for three lines of its letters, which at
+// its old height of one and a bit ran out over the torch's slider.
+TEST(PrismOpening, TheToastsBoxHoldsItsSentence) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(3.2f);
+    ASSERT_TRUE(Shown("ContextualHelp/Toast/ToastBox"));
+    EXPECT_NE(TextOf("ContextualHelp/Toast/ToastBox/ToastText").find("first part of the simulation"),
+              std::string::npos);
+    auto* box = dynamic_cast<engine::RectTransform*>(Any("ContextualHelp/Toast")->transform());
+    ASSERT_NE(box, nullptr);
+    const float letters =
+        Any("ContextualHelp/Toast/ToastBox/ToastText")->GetComponent<engine::Text>()->fontSize;
+    EXPECT_GE(box->sizeDelta.y, 3 * 1.17f * letters) << "three lines of " << letters << " high letters";
 }
 
 TEST_F(PrismLab, PlayAndPauseTakeTurnsOnTheVideosButton) {
