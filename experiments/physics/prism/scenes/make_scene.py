@@ -335,12 +335,14 @@ CARDS = [
     "Now the torch gives white light.",
     "The prism bends each colour by a different amount: violet most and red least.",
     "The seven colours spread out on the screen: violet, indigo, blue, green, yellow, orange and red."]
-# Over the dark above the bench: the torch, the prism and the screen the cards talk of stay in sight.
-CARD_Y = 300
-card_objs = [ui.notice("Card%d" % k, c, ((0, CARD_Y), (900, 180), ui.C, ui.C), size=28, active=False) for k, c in
-             enumerate(CARDS)]
-cards_next = ui.button_at("NextCard", "Next", ((360, CARD_Y - 150), (180, 56), ui.C, ui.C))
-cards_stop = ui.button_at("CloseCards", "Close", ((150, CARD_Y - 150), (180, 56), ui.C, ui.C), color=ui.RESET_RED)
+# Over the dark above the bench, between the left column and the white light's notes: the torch, the
+# prism and the screen the cards talk of stay in sight, and so do the notes and the angle board.
+CARD_X, CARD_Y = -370, 300
+card_objs = [ui.notice("Card%d" % k, c, ((CARD_X, CARD_Y), (600, 180), ui.C, ui.C), size=28, active=False)
+             for k, c in enumerate(CARDS)]
+cards_next = ui.button_at("NextCard", "Next", ((CARD_X + 360, CARD_Y - 150), (180, 56), ui.C, ui.C))
+cards_stop = ui.button_at("CloseCards", "Close", ((CARD_X + 150, CARD_Y - 150), (180, 56), ui.C, ui.C),
+                          color=ui.RESET_RED)
 # Clear: the bench shows through (the cards walk it), and the bench under the cards takes no clicks.
 cards_bg = ui.rect(O("CardsBackground", [{"type": "Image", "color": [0, 0, 0, 0]}], active=False, ui=True),
                    (0, 0), (0, 0), (0, 0), ui.C, (1, 1))

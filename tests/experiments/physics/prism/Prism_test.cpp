@@ -423,7 +423,8 @@ TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
 }
 
 // The cards talk of the torch, the prism and the screen: each card and its buttons leave them in sight,
-// on the refraction bench and on the white-light one.
+// on the refraction bench and on the white-light one, and the angle board and the white light's notes
+// too.
 TEST_F(PrismLab, TheCardsLeaveTheTorchThePrismAndTheScreenInSight) {
     Click("Canvas/TopTab2");
     Click("Canvas/InstructionsButton");
@@ -432,10 +433,14 @@ TEST_F(PrismLab, TheCardsLeaveTheTorchThePrismAndTheScreenInSight) {
         SCOPED_TRACE("card " + std::to_string(k));
         for (const std::string& card : {"CardsCanvas/InstructionCards/Card" + std::to_string(k),
                                         std::string("CardsCanvas/InstructionCards/CardButtons/NextCard"),
-                                        std::string("CardsCanvas/InstructionCards/CardButtons/CloseCards")})
+                                        std::string("CardsCanvas/InstructionCards/CardButtons/CloseCards")}) {
             for (const char* part : {"Torch", "Prism60", "PrismStand", "ScreenRail"})
                 EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(card), on_screen::Drawn(part)))
                     << card << " covers " << part;
+            for (const char* panel : {"Canvas/AngleBoard", "Canvas/DispersionNotes", "Canvas/InstructionsButton"})
+                EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(card), on_screen::Laid(panel)))
+                    << card << " covers " << panel;
+        }
         Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
         world.RunFor(0.2f);
     }
