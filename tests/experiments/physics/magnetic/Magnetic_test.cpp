@@ -397,6 +397,21 @@ TEST_F(MagnetLab, TourTeachesTheCameraThenStartsTheStraightConductor) {
     EXPECT_FALSE(Any(kPanel + "TabBar/Magnetic Force")->GetComponent<engine::Button>()->IsInteractable());
 }
 
+// The start hint is the free bench's: in the tour, whose hints lead to the tabs themselves, it is not a
+// second card beside each of them.
+TEST_F(MagnetLab, TheStartHintIsTheFreeBenchsAndNotTheToursToo) {
+    EXPECT_TRUE(Shown(kPanel + "StartHint"));
+    Click("TopBar/TourButton");
+    world.RunFor(1.2f);
+    Click("ObjectivePanel/ObjectiveNext");
+    ASSERT_TRUE(Shown(kPanel + "leftClickI"));
+    EXPECT_FALSE(Shown(kPanel + "StartHint"));
+    Click("CamViewButtons/LeftViewButton");
+    world.RunFor(1.2f);
+    ASSERT_TRUE(Shown(kPanel + "frontClickI"));
+    EXPECT_FALSE(Shown(kPanel + "StartHint"));
+}
+
 // In the tour each bubble stands clear of the part it names, and the camera lesson's last hint is
 // gone once the bench is out: a student's press on the part reaches it, not a screen element.
 TEST_F(MagnetLab, TheTourLeavesEachNamedPartOpenToThePress) {
