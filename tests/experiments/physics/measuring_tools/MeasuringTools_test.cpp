@@ -423,6 +423,33 @@ TEST_F(MeasuringBench, TheCloseViewLeavesTheMainScalesZeroInSight) {
     }
 }
 
+// The free bench's hint, up through the marble's measuring, lies over neither the objects on the table
+// nor, in the close view, the marble, the slide's jaws and its vernier.
+TEST_F(MeasuringBench, TheHintLeavesTheObjectsAndTheSlideInSight) {
+    Open();
+    ChooseCaliper();
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox";
+    ASSERT_TRUE(Shown(hint));
+    for (const char* o : {"Marble", "Coin10", "Matchbox", "Glass", "DuctTape"}) {
+        const std::string object = std::string("CaliperObjects/") + o;
+        if (Shown(object)) {
+            EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(hint), on_screen::Drawn(object))) << o;
+        }
+    }
+    EnterLeastCount("0.01", ThisZeroError());
+    Choose("CaliperObjects/Marble");
+    Click("Canvas/CaliperControls/SetButton");
+    Run(2);
+    Click("Canvas/CaliperControls/CaliperCloseButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(hint));
+    for (const char* part : {"CaliperObjects/Marble", "CaliperBench/VernierCaliper/Slide/MovingOutsideJaw",
+                             "CaliperBench/VernierCaliper/Slide/MovingInsideJaw",
+                             "CaliperBench/VernierCaliper/Slide/VernierPrint"})
+        EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(hint), on_screen::Drawn(part)))
+            << "the hint covers " << part;
+}
+
 TEST_F(MeasuringBench, ReturnHeldDownSubmitsOnce) {
     Open();
     ChooseCaliper();
