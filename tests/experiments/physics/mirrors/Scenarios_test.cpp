@@ -33,6 +33,7 @@
 #include "experiments/physics/mirrors/RayBench.h"
 #include "experiments/physics/mirrors/Simulator.h"
 #include "experiments/physics/mirrors/SmallComponents.h"
+#include "tests/experiments/physics/OnScreen.h"
 #include "tests/experiments/physics/mirrors/MirrorsScene.h"
 
 namespace {
@@ -329,6 +330,21 @@ TEST_F(MirrorsScenarios, TheInstructionsFromDailyLifeLightTheLabBenchsTab) {
     Click("InstructionMode/InstructionCanvas/InstructionPanel/LeaveInstructions");
     EXPECT_EQ(colour("Canvas/LabBenchButton"), MainController::instance->ActivityButtonSelectedColor)
         << "the bench stays, and so does its tab";
+}
+
+// Each root's instruction card stands above the bottom, left of the views and the zoom.
+TEST_F(MirrorsScenarios, TheRootsCardsLeaveTheViewsAndTheZoomFree) {
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    for (const std::string card : {"LabBenchCard1", "LabBenchCard2"}) {
+        ASSERT_TRUE(Shown("LabBenchCards/" + card));
+        for (const char* c : {"Canvas/CameraControls", "Canvas/ZoomControls"})
+            EXPECT_FALSE(on_screen::Overlap(on_screen::Laid("LabBenchCards/" + card), on_screen::Laid(c)))
+                << card << " covers " << c;
+        Click("LabBenchCards/" + card + "/" + card + "Next");
+    }
 }
 
 TEST_F(MirrorsScenarios, WithTheInstructionModeOnTheHeadLightPlaysNothing) {
