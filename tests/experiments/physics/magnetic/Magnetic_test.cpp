@@ -28,6 +28,7 @@
 #include "experiments/physics/magnetic/Controls.h"
 #include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -410,6 +411,32 @@ TEST_F(MagnetLab, TheStartHintIsTheFreeBenchsAndNotTheToursToo) {
     world.RunFor(1.2f);
     ASSERT_TRUE(Shown(kPanel + "frontClickI"));
     EXPECT_FALSE(Shown(kPanel + "StartHint"));
+}
+
+// The camera lesson's zoom and orbit hints lie over none of the apparatus the lesson shows.
+TEST_F(MagnetLab, TheZoomAndOrbitHintsLeaveTheApparatusInSight) {
+    Click("TopBar/TourButton");
+    world.RunFor(1.2f);
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("CamViewButtons/LeftViewButton");
+    world.RunFor(1.2f);
+    Click("CamViewButtons/FrontViewButton");
+    world.RunFor(1.2f);
+    auto clear = [&](const char* hint) {
+        ASSERT_TRUE(Shown(kPanel + hint));
+        const engine::Rect box = on_screen::Laid(kPanel + hint);
+        int seen = 0;
+        for (auto* r : engine::testkit::Obj("StillBench")->GetComponentsInChildren<engine::Renderer>()) {
+            if (!r->gameObject()->activeInHierarchy()) continue;
+            ++seen;
+            EXPECT_FALSE(on_screen::Overlap(box, on_screen::Drawn(r->gameObject()->transform()->GetPath())))
+                << hint << " covers " << r->gameObject()->transform()->GetPath();
+        }
+        EXPECT_GT(seen, 0) << "the lesson shows apparatus";
+    };
+    clear("camZoomClickI");
+    Click("camZoomClickI/ZoomHintButton");
+    clear("camOrbitClickI");
 }
 
 // In the tour each bubble stands clear of the part it names, and the camera lesson's last hint is
