@@ -246,7 +246,8 @@ struct MagnetLab : ::testing::Test {
     }
     StraightConductorController* Bench() { return StraightConductorController::instance.get(); }
     StraigtIntruction* Steps() { return Any("Main/Straight Conductor")->GetComponent<StraigtIntruction>(); }
-    void StartTourToStraightConductor() {
+    // The tour started and its camera lesson taken up to the zoom: the objective read, left and front views.
+    void StartTourToZoomLesson() {
         Click("TopBar/TourButton");
         world.RunFor(1.2f);
         Click("ObjectivePanel/ObjectiveNext");
@@ -254,6 +255,9 @@ struct MagnetLab : ::testing::Test {
         world.RunFor(1.2f);
         Click("CamViewButtons/FrontViewButton");
         world.RunFor(1.2f);
+    }
+    void StartTourToStraightConductor() {
+        StartTourToZoomLesson();
         Click("camZoomClickI/ZoomHintButton");
         Click("camOrbitClickI/OrbitHintButton");
         world.RunFor(1.2f);
@@ -415,13 +419,7 @@ TEST_F(MagnetLab, TheStartHintIsTheFreeBenchsAndNotTheToursToo) {
 
 // The camera lesson's zoom and orbit hints lie over none of the apparatus the lesson shows.
 TEST_F(MagnetLab, TheZoomAndOrbitHintsLeaveTheApparatusInSight) {
-    Click("TopBar/TourButton");
-    world.RunFor(1.2f);
-    Click("ObjectivePanel/ObjectiveNext");
-    Click("CamViewButtons/LeftViewButton");
-    world.RunFor(1.2f);
-    Click("CamViewButtons/FrontViewButton");
-    world.RunFor(1.2f);
+    StartTourToZoomLesson();
     auto clear = [&](const char* hint) {
         ASSERT_TRUE(Shown(kPanel + hint));
         const engine::Rect box = on_screen::Laid(kPanel + hint);
