@@ -114,6 +114,8 @@ bool RangeFor(int volts, CurrentRange* out) {
     }
 }
 
+void InstructionDataScript::AfterTourStarts() { kit::Show(UIManager::StartHint(), false); }
+
 // ---- UIManager ----
 
 GameObject* UIManager::StartHint() { return UiPath({25}); }

@@ -80,6 +80,11 @@ class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
     InstructionDataScript() { firstExperimentAfterOrbit = kStraightConductor; }
+
+  protected:
+    // The tour's own hints lead to the tabs after the camera lesson: the free bench's start hint
+    // would be a second card beside each of them.
+    void AfterTourStarts() override;
 };
 
 class InteractiveObjectTrigger

@@ -34,8 +34,11 @@ class CameraSwitchVernierCaliper
     float orthographicSizeToolClose = 0.4f;
     float camMoveSpeed = 1;
     float minScrollV = 0.2f, maxScrollV = 0.4f;
-    float panHalfWidth = 1.5f, panHalfHeight = 0.5f;
-    float closeViewLead = 0.145f;  // the caliper's close view stands this far right of the slide  // how far a pan leaves the close view's pose
+    float panHalfWidth = 1.5f, panHalfHeight = 0.5f;  // how far a pan leaves the close view's pose
+    // The caliper's close view stands this far right of the slide: little enough that, with the slide
+    // at a few centimetres, the main scale's zero (the zero error is read there) lies right of the
+    // view column and its caption, and the vernier stays clear of the tablet's panel.
+    float closeViewLead = 0.045f;
     bool isToolCloseView = false, isTopView = false;
     View view = View::Front;
 

@@ -48,6 +48,8 @@ void InstructionMode::OnShowIsntructions() {
         HideInstruction(false);
         InstructionModeON = true;
         main->LoadScene(0);
+        // The switch to the lab bench is not the tab's press: its tab is lit here, or Daily life stays lit.
+        if (UIManager::instance) UIManager::instance->UpdateActivityButtons();
         instructionIndex = 0;
         SetRaycaster(true);
         StartCoroutine(WaitForLabBench());

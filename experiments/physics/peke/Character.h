@@ -40,7 +40,9 @@ class Character : public Lab::Thin<Character, engine::Behaviour, "Character"> {
     // boards and enters the water in front of them.
     float diveOutSpeed = 2.5f;
     float waterSurfaceY = 0;                   // where the diver entered the water, noted then
-    static constexpr float kSwimDepth = 0.6f;  // the diver's middle under the surface while swimming
+    // How far the diver's feet (its place) are under the surface while swimming: the body in the
+    // water, the head (1.6 to 1.8 m up the figure) above it.
+    static constexpr float kSwimDepth = 1.45f;
     bool onPlatform = false, jumpToDived = false, isGrounded = false;
 
     void Awake() override;

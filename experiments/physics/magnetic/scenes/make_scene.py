@@ -93,9 +93,13 @@ objective = ui.panel("ObjectivePanel", [
                                 "current. Choose a tab above, then an experiment.", ((0, -14), (-40, 140), TL, T, TR)),
     objective_next], where=((0, 80), (640, 240), C, C))
 lesson = tour.lesson(color=ui.YELLOW)
+# The zoom and orbit lessons' hints stand over the sky at the top left, under the tabs and clear of the
+# Back corner: low on the right the zoom's lay over the LED and the rheostat, the orbit's in the middle
+# over the conductor, and the zoomed view brings the lead to the conductor's top up the right.
 left_i, front_i, zoom_i, orbit_i, cube_i = ui.lay(list(lesson.values()), dict(
     tour.LESSON_RECTS, frontClickI=((-210, 310), (420, 50), RIGHT, RIGHT),
-    camZoomClickI=((-210, -110), (420, 110), RIGHT, RIGHT), cubeClickI=((0, 270), (560, 50), B, B)))
+    camZoomClickI=((360, -130), (420, 110), TL, TL), camOrbitClickI=((360, -130), (460, 110), TL, TL),
+    cubeClickI=((0, 270), (560, 50), B, B)))
 
 congrats = kit.congratulations()
 ui.lay([congrats], kit.CONGRATULATIONS_RECTS)

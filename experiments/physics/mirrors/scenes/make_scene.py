@@ -455,7 +455,7 @@ im = own.on(instruction_obj, "InstructionMode")
 
 def card(name, text, next_calls, close_calls=None):
     """A card of the instructions: the general ones in the screen's middle with their Next, a root's
-    above the bottom with its Next and Close."""
+    above the bottom with its Next and Close, left of the views and the zoom in the bottom right."""
     if close_calls is None:
         return ui.panel(name, [ui.text_at(name + "Text", text, ((0, -30), (840, 220), T, T), 26),
                                btn(name + "Next", "Next", ((0, 30), (220, 64), B, B), next_calls)],
@@ -463,7 +463,7 @@ def card(name, text, next_calls, close_calls=None):
     return ui.panel(name, [ui.text_at(name + "Text", text, ((0, -24), (840, 170), T, T), 26),
                            btn(name + "Next", "Next", ((-130, 24), (220, 64), B, B), next_calls),
                            btn(name + "Close", "Close", ((130, 24), (220, 64), B, B), close_calls,
-                               colour=ui.RESET_RED)], active=False, where=((0, 60), (900, 300), B, B))
+                               colour=ui.RESET_RED)], active=False, where=((-150, 60), (900, 300), B, B))
 
 
 GENERAL_CARDS = [

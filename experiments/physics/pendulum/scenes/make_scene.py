@@ -73,12 +73,13 @@ def concept_bench():
     friction_note = ui.notice("FrictionInstruction", "Friction slows the swing down: watch it die away.",
                               ((-24, 372), (440, 60), ui.BR, ui.BR), color=ui.YELLOW, active=False)
     cells = {}
-    table_rows = [ui.at(ui.text("TableHead%d" % i, h, size=22), (-120 + 120 * i, -50), (120, 34), ui.T)
+    # Four columns of 120 centred on the panel, so the last ("Friction") ends inside it.
+    table_rows = [ui.at(ui.text("TableHead%d" % i, h, size=22), (-180 + 120 * i, -50), (120, 34), ui.T)
                   for i, h in enumerate(["", "Length", "Mass", "Friction"])]
     for r, colour in enumerate(("Red", "Blue")):
-        table_rows.append(ui.at(ui.text("Table%sName" % colour, colour, size=22), (-120, -92 - 40 * r), (120, 34), ui.T))
+        table_rows.append(ui.at(ui.text("Table%sName" % colour, colour, size=22), (-180, -92 - 40 * r), (120, 34), ui.T))
         for i, what in enumerate(("Length", "Mass", "Friction")):
-            t = ui.at(ui.text(colour + what, "-", size=22), (120 * i, -92 - 40 * r), (120, 34), ui.T)
+            t = ui.at(ui.text(colour + what, "-", size=22), (-60 + 120 * i, -92 - 40 * r), (120, 34), ui.T)
             cells[colour + what] = t
             table_rows.append(t)
     table = side_panel("InfoPanel_Chart", [ui.at(ui.text("TableTitle", "Reading table", size=24), (0, -8), (300, 34),

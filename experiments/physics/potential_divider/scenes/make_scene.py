@@ -442,7 +442,8 @@ answer_field = ui.at(O("AnswerField", [{"type": "Image", "color": [1, 1, 1, 1]},
                                         "placeholder": R(answer_hint, "Text")}],
                        [answer_hint, answer_shown], ui=True), (0, 0), (260, 56), ui.C)
 submit = Btn("SubmitAnswer", "Submit", (0, 20), (180, 56), ui.B)
-answer_panel = Box("AnswerPanel", [answer_title, answer_field, submit], (0, 40), (560, 240), ui.C, active=False,
+# Above the board in the front view, where the student answers: the resistors and their values stay in sight.
+answer_panel = Box("AnswerPanel", [answer_title, answer_field, submit], (0, 322), (560, 240), ui.C, active=False,
                    color=[0.93, 0.95, 0.99, 0.98])
 
 verdict_text = ui.fill(ui.text("VerdictText", "", 26), 8)

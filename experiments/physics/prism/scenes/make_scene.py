@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes.rays import drag_protractor  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
 
 NS = "Prism."
 GM = NS + "GameManager"
@@ -335,10 +335,14 @@ CARDS = [
     "Now the torch gives white light.",
     "The prism bends each colour by a different amount: violet most and red least.",
     "The seven colours spread out on the screen: violet, indigo, blue, green, yellow, orange and red."]
-card_objs = [ui.notice("Card%d" % k, c, ((0, 0), (900, 180), ui.C, ui.C), size=28, active=False) for k, c in
-             enumerate(CARDS)]
-cards_next = ui.button_at("NextCard", "Next", ((360, -150), (180, 56), ui.C, ui.C))
-cards_stop = ui.button_at("CloseCards", "Close", ((150, -150), (180, 56), ui.C, ui.C), color=ui.RESET_RED)
+# Over the dark above the bench, between the left column and the white light's notes: the torch, the
+# prism and the screen the cards talk of stay in sight, and so do the notes and the angle board.
+CARD_X, CARD_Y = -370, 300
+card_objs = [ui.notice("Card%d" % k, c, ((CARD_X, CARD_Y), (600, 180), ui.C, ui.C), size=28, active=False)
+             for k, c in enumerate(CARDS)]
+cards_next = ui.button_at("NextCard", "Next", ((CARD_X + 360, CARD_Y - 150), (180, 56), ui.C, ui.C))
+cards_stop = ui.button_at("CloseCards", "Close", ((CARD_X + 150, CARD_Y - 150), (180, 56), ui.C, ui.C),
+                          color=ui.RESET_RED)
 # Clear: the bench shows through (the cards walk it), and the bench under the cards takes no clicks.
 cards_bg = ui.rect(O("CardsBackground", [{"type": "Image", "color": [0, 0, 0, 0]}], active=False, ui=True),
                    (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
@@ -414,6 +418,8 @@ manager["components"].append({
     "variableParentBG": R(variable_bg), "prismScreen": R(screen, "Transform")})
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
+# The opening toast is two lines long: a box of its height, under the concept video's buttons.
+ui.rect(find(help_canvas, "Toast"), (0, 64), (1100, 96), ui.B, ui.B)
 
 scene = {"objects": [cam, rig, camera.sun(), lab, prism_stand] + prisms + [
     torch, incident, screen_rail, water, beam, protractor, measure_objs, manager, screen, check_canvas, cards_canvas,

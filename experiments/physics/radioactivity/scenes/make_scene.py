@@ -353,7 +353,8 @@ touch_hint = tour.touch_hint()
 # The tour: its button, exit, banner, objective and hints.
 g = own.on(lab, "InstructionDataScriptRadioactivity")
 HINT_AT = ((0, 250), (860, 64), B, B)
-PICK_AT = ((0, -166), (700, 56), T, T)
+# Between the title and the blackboard: the equation under it is what the student works X and Y out from.
+PICK_AT = ((0, -80), (700, 56), T, T)
 HINTS = [("cameraLeftClickI", "LeftHint", "Press Left View to see the bench from the left"),
          ("cameraFrontClickI", "FrontHint", "Press Front View"),
          ("cameraZoomInOutI", "ZoomHint", "Zoom in with the mouse wheel"),

@@ -322,8 +322,13 @@ HINTS = [
     ("observeSonarI", "Watch each reading: depth = 1500 m/s x echo time / 2.", "OK", "ObserveSonarInstruction"),
     ("exitInstructionI", "Well done. Press Exit tour to try it yourself.", None, None),
 ]
-# Each hint above the bottom of the screen, taller where it has its button.
-hints, hint_rects = tour.bench_hints([(field, said, label, ((0, 250), (640, 110 if label else 60), ui.B, ui.B))
+# Each hint above the bottom of the screen, taller where it has its button. The echo's hints while the
+# front view shows the boy (zoomed in too) stand under his feet, right of the speed buttons; the others
+# stay clear of the ring he stands in seen from the top.
+UNDER_THE_BOY = {"camZoomInOutI", "camOrbitI", "addMountainsI", "mouseHoverMI", "addRemoveTreeI", "removeTreesI",
+                 "mountainsDistanceI", "topViewI", "reverberationI"}
+hints, hint_rects = tour.bench_hints([(field, said, label, ((360, 40) if field in UNDER_THE_BOY else (0, 250),
+                                                            (640, 110 if label else 60), ui.B, ui.B))
                                       for field, said, label, _ in HINTS])
 
 canvas = screens.canvas("Canvas", [*activities, reset, pause, slow, fast, speed, column, zoom_box, view_caption,

@@ -187,7 +187,7 @@ celsius = ui.text_at("TemperatureUnit", "Temperature in degrees Celsius", ((0, 1
 season_display = ui.panel("SeasonDisplayPanel", list(flags.values()) + [
     ui.text_at("SeasonHeading", "The season there now", ((0, -14), (440, 44), ui.T, ui.T), 28),
     season_name_panel, thermometer, temperature, celsius], ui.PANEL, active=False,
-    where=((-20, -150), (480, 420), ui.TR, ui.TR))
+    where=((-20, -420), (480, 420), ui.TR, ui.TR))  # under "Restore both motions", which stays up
 mini_map = ui.group("MiniMap", [ui.text_at("MiniMapTitle", "The Earth close up", ((0, 40), (500, 50), ui.B, ui.B),
                                            30, color=ui.WHITE)], active=False)
 winter_blur = ui.fill(O("WinterBlur", [{"type": "Image", "color": [0.85, 0.92, 1, 0.18], "raycastTarget": False}],

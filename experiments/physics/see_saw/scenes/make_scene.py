@@ -137,8 +137,9 @@ def screen(templates):
     weight_buttons = [ui.button_at("Weight%dButton" % k, cap, ((0, -70 - 64 * k), (260, 54), ui.T, ui.T), size=22,
                                    locked=ui.LOCKED_GREY) for k, (cap, _, _) in enumerate(WEIGHTS)]
     close = ui.button_at("ClosePanelButton", "Close", ((0, 20), (200, 50), ui.B, ui.B), size=22, locked=ui.LOCKED_GREY)
+    # It slides in from the right under the view column, which stays free to use.
     panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8), 24)] +
-                     weight_buttons + [close], where=((458, 0), (320, 420), ui.RIGHT, ui.RIGHT))
+                     weight_buttons + [close], where=((458, 0), (320, 420), (1, 0.213), ui.RIGHT))
     formula = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm (its distance from the pivot). The see-saw balances "
                         "when the sums of the moments on its two sides are equal.", ((0, 170), (820, 110), ui.C, ui.C),
                         size=22, color=ui.YELLOW)
@@ -146,9 +147,10 @@ def screen(templates):
     # It slides down from above the screen to its place over the sky, clear of the see-saw.
     limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.72), ui.C),
                       size=22, color=ui.YELLOW)
+    # Open, it lies over the sand in front of the see-saw, clear of the bar and of the weight panel.
     message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
-                       ui.YELLOW, where=((1872, 452), (800, 150), ui.BL, (-0.1, 0.5)))
-    info = ui.button_at("InfoButton", "i", ((-24, 100), (56, 56), ui.BR, ui.BR), size=26)
+                       ui.YELLOW, where=((1872, 452), (760, 150), ui.BL, (-0.1, 1.94)))
+    info = ui.button_at("InfoButton", "i", ((24, 24), (56, 56), ui.BL, ui.BL), size=26)
     formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
                                   locked=ui.LOCKED_GREY)
     f = cardtour.Frame("In the tour you look round the see-saw, place two weights, observe the "

@@ -28,6 +28,7 @@
 #include "experiments/physics/magnetic/Controls.h"
 #include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -245,7 +246,8 @@ struct MagnetLab : ::testing::Test {
     }
     StraightConductorController* Bench() { return StraightConductorController::instance.get(); }
     StraigtIntruction* Steps() { return Any("Main/Straight Conductor")->GetComponent<StraigtIntruction>(); }
-    void StartTourToStraightConductor() {
+    // The tour started and its camera lesson taken up to the zoom: the objective read, left and front views.
+    void StartTourToZoomLesson() {
         Click("TopBar/TourButton");
         world.RunFor(1.2f);
         Click("ObjectivePanel/ObjectiveNext");
@@ -253,6 +255,9 @@ struct MagnetLab : ::testing::Test {
         world.RunFor(1.2f);
         Click("CamViewButtons/FrontViewButton");
         world.RunFor(1.2f);
+    }
+    void StartTourToStraightConductor() {
+        StartTourToZoomLesson();
         Click("camZoomClickI/ZoomHintButton");
         Click("camOrbitClickI/OrbitHintButton");
         world.RunFor(1.2f);
@@ -395,6 +400,41 @@ TEST_F(MagnetLab, TourTeachesTheCameraThenStartsTheStraightConductor) {
     EXPECT_TRUE(Shown(kPanel + "TabBar/Magnetic Field/TabHint"));
     EXPECT_EQ(Text("TabBar/Magnetic Field/TabHint"), "Click here to start Magnetic Field experiments");
     EXPECT_FALSE(Any(kPanel + "TabBar/Magnetic Force")->GetComponent<engine::Button>()->IsInteractable());
+}
+
+// The start hint is the free bench's: in the tour, whose hints lead to the tabs themselves, it is not a
+// second card beside each of them.
+TEST_F(MagnetLab, TheStartHintIsTheFreeBenchsAndNotTheToursToo) {
+    EXPECT_TRUE(Shown(kPanel + "StartHint"));
+    Click("TopBar/TourButton");
+    world.RunFor(1.2f);
+    Click("ObjectivePanel/ObjectiveNext");
+    ASSERT_TRUE(Shown(kPanel + "leftClickI"));
+    EXPECT_FALSE(Shown(kPanel + "StartHint"));
+    Click("CamViewButtons/LeftViewButton");
+    world.RunFor(1.2f);
+    ASSERT_TRUE(Shown(kPanel + "frontClickI"));
+    EXPECT_FALSE(Shown(kPanel + "StartHint"));
+}
+
+// The camera lesson's zoom and orbit hints lie over none of the apparatus the lesson shows.
+TEST_F(MagnetLab, TheZoomAndOrbitHintsLeaveTheApparatusInSight) {
+    StartTourToZoomLesson();
+    auto clear = [&](const char* hint) {
+        ASSERT_TRUE(Shown(kPanel + hint));
+        const engine::Rect box = on_screen::Laid(kPanel + hint);
+        int seen = 0;
+        for (auto* r : engine::testkit::Obj("StillBench")->GetComponentsInChildren<engine::Renderer>()) {
+            if (!r->gameObject()->activeInHierarchy()) continue;
+            ++seen;
+            EXPECT_FALSE(on_screen::Overlap(box, on_screen::Drawn(r->gameObject()->transform()->GetPath())))
+                << hint << " covers " << r->gameObject()->transform()->GetPath();
+        }
+        EXPECT_GT(seen, 0) << "the lesson shows apparatus";
+    };
+    clear("camZoomClickI");
+    Click("camZoomClickI/ZoomHintButton");
+    clear("camOrbitClickI");
 }
 
 // In the tour each bubble stands clear of the part it names, and the camera lesson's last hint is

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "experiments/physics/measuring_tools/Readings.h"
 #include "experiments/physics/measuring_tools/Views.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -384,6 +386,68 @@ TEST_F(MeasuringBench, TheCloseViewsAreOrthographicZoomedByTheWheelAndPannedWith
     Run(1.2f);
     EXPECT_FALSE(cam->orthographic);
     EXPECT_EQ(TextOf("Canvas/CameraPanel/ViewCaptionPanel/ViewCaption"), "Front View");
+}
+
+// In the close view the student reads the main scale from its zero (the zero error first): the view's
+// caption and the column's buttons leave the first figures of the scale in sight.
+TEST_F(MeasuringBench, TheCloseViewLeavesTheMainScalesZeroInSight) {
+    Open();
+    ChooseCaliper();
+    Click("Canvas/CaliperControls/CaliperCloseButton");
+    Run(1.2f);
+    ASSERT_EQ(TextOf("Canvas/CameraPanel/ViewCaptionPanel/ViewCaption"), "Vernier Caliper View");
+    std::vector<std::string> covers = {"Canvas/CameraPanel/ViewCaptionPanel", "Canvas/StartAgainButton"};
+    for (const char* v : {"Front", "Left", "Right", "Top"})
+        covers.push_back(std::string("Canvas/CameraPanel/") + v + "ViewButton");
+    int seen = 0;
+    for (const char* scale : {"MmScale/Mm", "CmScale/Cm"})
+        for (int k = 0; k < 3; ++k) {
+            const std::string figure =
+                "CaliperBench/VernierCaliper/Beam/CaliperFigures/" + std::string(scale) + std::to_string(k);
+            if (!Shown(figure)) continue;
+            ++seen;
+            const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+                engine::testkit::Obj(figure)->transform()->position());
+            for (const std::string& c : covers)
+                EXPECT_FALSE(on_screen::Laid(c).Contains({p.x, p.y})) << c << " covers " << figure;
+        }
+    EXPECT_GT(seen, 0) << "a scale's figures are shown";
+    // And the vernier the reading is finished on stays left of the tablet's panel.
+    for (const char* v : {"V0", "V10"}) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+            engine::testkit::Obj(
+                std::string("CaliperBench/VernierCaliper/Slide/VernierPrint/VernierFigures/") + v)
+                ->transform()
+                ->position());
+        EXPECT_LT(p.x, on_screen::Laid("Canvas/TabletPanel").x) << v;
+    }
+}
+
+// The free bench's hint, up through the marble's measuring, lies over neither the objects on the table
+// nor, in the close view, the marble, the slide's jaws and its vernier.
+TEST_F(MeasuringBench, TheHintLeavesTheObjectsAndTheSlideInSight) {
+    Open();
+    ChooseCaliper();
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox";
+    ASSERT_TRUE(Shown(hint));
+    for (const char* o : {"Marble", "Coin10", "Matchbox", "Glass", "DuctTape"}) {
+        const std::string object = std::string("CaliperObjects/") + o;
+        if (Shown(object)) {
+            EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(hint), on_screen::Drawn(object))) << o;
+        }
+    }
+    EnterLeastCount("0.01", ThisZeroError());
+    Choose("CaliperObjects/Marble");
+    Click("Canvas/CaliperControls/SetButton");
+    Run(2);
+    Click("Canvas/CaliperControls/CaliperCloseButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(hint));
+    for (const char* part : {"CaliperObjects/Marble", "CaliperBench/VernierCaliper/Slide/MovingOutsideJaw",
+                             "CaliperBench/VernierCaliper/Slide/MovingInsideJaw",
+                             "CaliperBench/VernierCaliper/Slide/VernierPrint"})
+        EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(hint), on_screen::Drawn(part)))
+            << "the hint covers " << part;
 }
 
 TEST_F(MeasuringBench, ReturnHeldDownSubmitsOnce) {

@@ -33,6 +33,7 @@
 #include "experiments/physics/mirrors/RayBench.h"
 #include "experiments/physics/mirrors/Simulator.h"
 #include "experiments/physics/mirrors/SmallComponents.h"
+#include "tests/experiments/physics/OnScreen.h"
 #include "tests/experiments/physics/mirrors/MirrorsScene.h"
 
 namespace {
@@ -313,6 +314,36 @@ TEST_F(MirrorsScenarios, TheInstructionModeWalksTheGeneralCardsThenTheRootsAndHo
                               {"tour", "Default"}}) {
         fx->ChangePostFXto(name);
         EXPECT_EQ(volume->activeProfile()->name, look) << name;
+    }
+}
+
+// The instructions asked for from Daily life bring the lab bench up: its tab is the lit one.
+TEST_F(MirrorsScenarios, TheInstructionsFromDailyLifeLightTheLabBenchsTab) {
+    Scenario("Head_Light");
+    auto colour = [](const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; };
+    ASSERT_EQ(colour("Canvas/DailyLifeButton"), MainController::instance->ActivityButtonSelectedColor);
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    ASSERT_EQ(MainController::instance->sceneIndex, 0);
+    EXPECT_EQ(colour("Canvas/LabBenchButton"), MainController::instance->ActivityButtonSelectedColor);
+    EXPECT_EQ(colour("Canvas/DailyLifeButton"), MainController::instance->ActivityButtonDefaultColor);
+    Click("InstructionMode/InstructionCanvas/InstructionPanel/LeaveInstructions");
+    EXPECT_EQ(colour("Canvas/LabBenchButton"), MainController::instance->ActivityButtonSelectedColor)
+        << "the bench stays, and so does its tab";
+}
+
+// Each root's instruction card stands above the bottom, left of the views and the zoom.
+TEST_F(MirrorsScenarios, TheRootsCardsLeaveTheViewsAndTheZoomFree) {
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    for (const std::string card : {"LabBenchCard1", "LabBenchCard2"}) {
+        ASSERT_TRUE(Shown("LabBenchCards/" + card));
+        for (const char* c : {"Canvas/CameraControls", "Canvas/ZoomControls"})
+            EXPECT_FALSE(on_screen::Overlap(on_screen::Laid("LabBenchCards/" + card), on_screen::Laid(c)))
+                << card << " covers " << c;
+        Click("LabBenchCards/" + card + "/" + card + "Next");
     }
 }
 

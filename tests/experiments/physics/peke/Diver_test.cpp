@@ -2,6 +2,7 @@
 // and pause, and the guided mode carried over one reload by the key "peke", headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -105,8 +107,29 @@ TEST_F(Diver, TheDiverSplashesIntoTheWaterClearOfTheBoardsAndSwimsThere) {
         world.RunFor(1.5f);
         const engine::Vector3 swim = diver->transform()->position();
         EXPECT_NEAR(swim.x, at.x, 0.5f);
-        EXPECT_GT(swim.y + 0.94f, 0) << "the head above the water";
+        EXPECT_GT(
+            Any("Diver/DiverFigure/DiverFigureHead")->GetComponent<engine::Renderer>()->bounds().max().y, 0)
+            << "the head above the water";
         EXPECT_LT(swim.y, 0) << "the body in it";
+    }
+}
+
+// On each platform the diver is a person standing on the board: feet on its top at the platform's
+// height, head, arms and legs, not a body hanging through the board.
+TEST_F(Diver, TheDiverStandsOnTheBoardOfEachPlatform) {
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        Height(static_cast<float>(k));
+        world.Step();
+        const engine::Bounds board = Any("Tower/Platform" + std::to_string(k) + "/Board" + std::to_string(k))
+                                         ->GetComponent<engine::Renderer>()
+                                         ->bounds();
+        float feet = 1e9f;
+        for (auto* r : Any("Diver")->GetComponentsInChildren<engine::Renderer>())
+            feet = std::min(feet, r->bounds().min().y);
+        EXPECT_NEAR(feet, board.max().y, 0.03f) << "the feet on the board's top";
+        for (const char* part : {"Head", "Torso", "LeftArm", "RightArm", "LeftLeg", "RightLeg"})
+            EXPECT_NE(Any(std::string("Diver/DiverFigure/DiverFigure") + part), nullptr) << part;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,7 @@
 #include "experiments/physics/pendulum/SwingReadout.h"
 #include "experiments/physics/pendulum/WaveController.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -355,6 +357,26 @@ TEST_F(PendulumLab, TheSlidersChangeLengthSizeAndFrictionButNotThePeriodByMass) 
     EXPECT_EQ(engine::testkit::TextOf(Concept() + "ConceptScreen/InfoPanel_Chart/RedFriction"), "High");
     EXPECT_EQ(engine::testkit::TextOf(Concept() + "ConceptScreen/InfoPanel_Chart/BlueMass"), "-");
     EXPECT_FALSE(engine::testkit::Shown(Concept() + "ConceptScreen/FrictionPanel")) << "one panel at a time";
+}
+
+// Every heading and cell of the reading table lies inside its panel, the last column ("Friction")
+// included, and so on the screen.
+TEST_F(PendulumLab, TheReadingTableHoldsItsColumnsInsideItsPanel) {
+    Open("Concept");
+    Choose(Concept() + "ConceptScreen/ConceptControls/SelectMode", 3);
+    const std::string table = Concept() + "ConceptScreen/InfoPanel_Chart";
+    ASSERT_TRUE(engine::testkit::Shown(table));
+    const engine::Rect panel = on_screen::Laid(table);
+    ASSERT_LE(panel.x + panel.width, engine::Screen::width() + 0.5f);
+    std::vector<std::string> cells = {"TableTitle", "TableRedName", "TableBlueName"};
+    for (int i = 0; i < 4; ++i) cells.push_back("TableHead" + std::to_string(i));
+    for (const char* colour : {"Red", "Blue"})
+        for (const char* what : {"Length", "Mass", "Friction"}) cells.push_back(std::string(colour) + what);
+    for (const std::string& c : cells) {
+        const engine::Rect r = on_screen::Laid(table + "/" + c);
+        EXPECT_GE(r.x, panel.x - 0.5f) << c;
+        EXPECT_LE(r.x + r.width, panel.x + panel.width + 0.5f) << c << " runs past the panel's right edge";
+    }
 }
 
 // The board speaks of the blue pendulum only while there is one.

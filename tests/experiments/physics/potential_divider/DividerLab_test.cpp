@@ -10,6 +10,7 @@
 #include "experiments/physics/potential_divider/AppManager.h"
 #include "experiments/physics/potential_divider/CircuitParts.h"
 #include "experiments/physics/potential_divider/UIManager.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace divider_test {
 namespace {
@@ -119,6 +120,28 @@ TEST_F(DividerLab, AnUndefinedBranchEndsTheStepWithTheReadingsKept) {
     EXPECT_EQ(Meter(), "9 V");
     EXPECT_EQ(AppManager::voltageOut, 9);
     EXPECT_FALSE(Shown(Live(3) + "mHandels_Wire2"));
+}
+
+// The question names a resistor: while the student types the answer, each resistor and its value
+// stays in sight beside the panel.
+TEST_F(DividerLab, TheQuestionLeavesEveryResistorAndItsValueInSight) {
+    const struct { int circuit, resistors; } cases[] = {{1, 2}, {2, 3}, {3, 2}, {4, 3}, {5, 5}, {6, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("circuit " + std::to_string(c.circuit));
+        Choose(c.circuit);
+        Click("Canvas/AnswerButton");
+        ASSERT_TRUE(Shown("Canvas/AnswerPanel"));
+        const engine::Rect panel = on_screen::Laid("Canvas/AnswerPanel");
+        for (int k = 1; k <= c.resistors; ++k)
+            for (const std::string& part :
+                 {"Resistor" + std::to_string(k), "R" + std::to_string(k) + "LabelHolder"}) {
+                EXPECT_FALSE(on_screen::Overlap(panel, on_screen::Drawn(Live(c.circuit) + part)))
+                    << "the question covers " << part;
+            }
+        Click("Canvas/AnswerButton");
+        Click("Canvas/ReEnterButton");
+        Run(1.2f);
+    }
 }
 
 TEST_F(DividerLab, TheAnswerPanelAndItsBadInput) {

@@ -22,12 +22,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/prism/Camera.h"
 #include "experiments/physics/prism/CheckAngleValues.h"
 #include "experiments/physics/prism/GameManager.h"
 #include "experiments/physics/prism/InstructionsManager.h"
 #include "experiments/physics/prism/Light.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -418,6 +420,47 @@ TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
     EXPECT_FALSE(cards->open());
     EXPECT_FALSE(Shown("CardsCanvas/InstructionCards/CardsBackground"));
     EXPECT_TRUE(light->drawingWhite());
+}
+
+// The cards talk of the torch, the prism and the screen: each card and its buttons leave them in sight,
+// on the refraction bench and on the white-light one, and the angle board and the white light's notes
+// too.
+TEST_F(PrismLab, TheCardsLeaveTheTorchThePrismAndTheScreenInSight) {
+    Click("Canvas/TopTab2");
+    Click("Canvas/InstructionsButton");
+    world.RunFor(0.5f);
+    for (int k = 0; k < 15; ++k) {
+        SCOPED_TRACE("card " + std::to_string(k));
+        for (const std::string& card : {"CardsCanvas/InstructionCards/Card" + std::to_string(k),
+                                        std::string("CardsCanvas/InstructionCards/CardButtons/NextCard"),
+                                        std::string("CardsCanvas/InstructionCards/CardButtons/CloseCards")}) {
+            for (const char* part : {"Torch", "Prism60", "PrismStand", "ScreenRail"})
+                EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(card), on_screen::Drawn(part)))
+                    << card << " covers " << part;
+            for (const char* panel : {"Canvas/AngleBoard", "Canvas/DispersionNotes", "Canvas/InstructionsButton"})
+                EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(card), on_screen::Laid(panel)))
+                    << card << " covers " << panel;
+        }
+        Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
+        world.RunFor(0.2f);
+    }
+}
+
+// The opening toast is a long sentence: its box has room for three lines of its letters, which at
+// its old height of one and a bit ran out over the torch's slider.
+TEST(PrismOpening, TheToastsBoxHoldsItsSentence) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(3.2f);
+    ASSERT_TRUE(Shown("ContextualHelp/Toast/ToastBox"));
+    EXPECT_NE(TextOf("ContextualHelp/Toast/ToastBox/ToastText").find("first part of the simulation"),
+              std::string::npos);
+    auto* box = dynamic_cast<engine::RectTransform*>(Any("ContextualHelp/Toast")->transform());
+    ASSERT_NE(box, nullptr);
+    const float letters =
+        Any("ContextualHelp/Toast/ToastBox/ToastText")->GetComponent<engine::Text>()->fontSize;
+    EXPECT_GE(box->sizeDelta.y, 3 * 1.17f * letters) << "three lines of " << letters << " high letters";
 }
 
 TEST_F(PrismLab, PlayAndPauseTakeTurnsOnTheVideosButton) {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
@@ -323,6 +324,36 @@ TEST_F(RadioactivityBench, TheTourStartsOnTheReloadWithTheBenchReadyAndGoesInOrd
     Run(1);
     EXPECT_EQ(InstructionDataScriptRadioactivity::On(), nullptr);
     EXPECT_TRUE(Usable("Canvas/ResetButton"));
+}
+
+// The tour shows the periodic-table hint from carbon-14 on, while the student still works X and Y out
+// from the blackboard's equation: the hint stands above the board, not over the equation.
+TEST_F(RadioactivityBench, TheTourHintForTheTableLeavesTheBlackboardsEquationInSight) {
+    Click("Canvas/TourButton");
+    Run(1.5f);
+    ASSERT_NE(InstructionDataScriptRadioactivity::On(), nullptr);
+    Click("Canvas/ObjectivePanel/ObjectiveButton");
+    Click("Canvas/LeftViewButton");
+    Run(2.5f);
+    Click("Canvas/FrontViewButton");
+    Run(2.5f);
+    Click("Canvas/ZoomHint/ZoomForMe");
+    Click("Canvas/OrbitHint/TurnForMe");
+    Run(2.5f);
+    Click("Canvas/LabelButtons/ShowLabelsButton");
+    Click("Canvas/LabelButtons/HideLabelsButton");
+    Click("Canvas/IsotopePanel/CarbonButton");
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/PathsOnHint"));
+    ASSERT_TRUE(Shown("Canvas/NitrogenHint"));
+    const engine::Bounds board = Obj("Blackboard/BoardFace")->GetComponent<engine::Renderer>()->bounds();
+    const float boardTop =
+        engine::Camera::main()->WorldToScreenPoint({board.center.x, board.max().y, board.center.z}).y;
+    for (const char* hint : {"Canvas/NitrogenHint", "Canvas/LeadHint"}) {
+        const engine::Rect r =
+            engine::RectTransformUtility::ScreenRect(engine::testkit::Any(hint)->transform());
+        EXPECT_GE(r.y, boardTop) << hint << " reaches down over the blackboard";
+    }
 }
 
 }  // namespace

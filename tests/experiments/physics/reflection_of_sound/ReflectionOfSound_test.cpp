@@ -31,6 +31,7 @@
 #include "experiments/physics/reflection_of_sound/Sonar.h"
 #include "experiments/physics/reflection_of_sound/Tour.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -318,6 +319,42 @@ TEST_F(ReflectionLab, AResetRestartsTheGuidanceOnlyWithinTheLiveActivity) {
     Click("Canvas/ReverberationButton");
     Run(1.2f);
     EXPECT_LT(kit::GuidanceCounter(), kit::StepIndex(kSoftWalls));
+}
+
+// Through the echo's part of the tour each hint leaves the boy in sight (seen from the top, the ring he
+// is clicked by) and the speed buttons free.
+TEST_F(ReflectionLab, TheEchosTourHintsLeaveTheBoyAndHisRingInSight) {
+    auto clear = [&](const char* hint, const char* part) {
+        ASSERT_TRUE(Shown(std::string("Canvas/") + hint));
+        const engine::Rect box = on_screen::Laid(std::string("Canvas/") + hint);
+        EXPECT_FALSE(on_screen::Overlap(box, on_screen::Drawn(part))) << hint << " covers " << part;
+        for (const char* b : {"ResetButton", "PauseButton", "SlowButton", "FastButton", "SpeedText"})
+            EXPECT_FALSE(on_screen::Overlap(box, on_screen::Laid(std::string("Canvas/") + b)))
+                << hint << " covers " << b;
+    };
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    clear("CamZoomInOutHint", "EchoSet/Boy");
+    Click("Canvas/CamZoomInOutHint/CamZoomInOutHintButton");
+    clear("CamOrbitHint", "EchoSet/Boy");
+    Click("Canvas/CamOrbitHint/CamOrbitHintButton");
+    Run(1.2f);
+    clear("AddMountainsHint", "EchoSet/Boy");
+    Click("Canvas/AddMountainsHint/AddMountainsHintButton");
+    clear("MouseHoverMHint", "EchoSet/Boy");
+    Click("Canvas/MouseHoverMHint/MouseHoverMHintButton");
+    clear("AddRemoveTreeHint", "EchoSet/Boy");
+    Click("Canvas/EchoUI/EchoPanel/MountainRow1/TreeButton1");
+    clear("RemoveTreesHint", "EchoSet/Boy");
+    Click("Canvas/EchoUI/EchoPanel/MountainRow1/TreeButton1");
+    clear("MountainsDistanceHint", "EchoSet/Boy");
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainRow1/DistanceSlider1", 2);
+    clear("TopViewHint", "EchoSet/Boy");
+    Click("Canvas/CameraButtons/TopViewButton");
+    Run(1.2f);
+    Click("Canvas/SlowButton");
+    clear("ClickCharacterHint", "EchoSet/TopViewPressRing");
 }
 
 TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {

@@ -17,6 +17,7 @@
 #include "experiments/physics/seasons/Frame.h"
 #include "experiments/physics/seasons/Orbit.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -148,6 +149,22 @@ TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
             EXPECT_FALSE(Shown(std::string("SolarSystem/EarthHolder/") + w)) << w << " after the reset";
         EXPECT_TRUE(Shown("Canvas/SeasonShowPanel")) << "the season check stays open";
     }
+}
+
+// A motion stopped, the season check and a country chosen: "Restore both motions" is still up, and
+// the season shown lies clear of it.
+TEST_F(SeasonsLab, TheSeasonShownLeavesTheRestoreButtonFreeToPress) {
+    Focus();
+    Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
+    Click("Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton");
+    Run(0.5f);
+    Click("Canvas/SeasonShowPanel/IndiaButton");
+    ASSERT_TRUE(Shown("Canvas/SeasonDisplayPanel"));
+    ASSERT_TRUE(Shown("Canvas/EarthButtonsPanel/RestoreButton"));
+    EXPECT_FALSE(on_screen::Overlap(on_screen::Laid("Canvas/SeasonDisplayPanel"),
+                                    on_screen::Laid("Canvas/EarthButtonsPanel/RestoreButton")));
+    Click("Canvas/EarthButtonsPanel/RestoreButton");
+    EXPECT_FALSE(Shown("Canvas/EarthButtonsPanel/RestoreButton")) << "the press reached the button";
 }
 
 TEST_F(SeasonsLab, TheWheelZoomsTheTopCameraWithinItsBounds) {

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "experiments/physics/see_saw/Bar.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -82,6 +85,28 @@ TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
     EXPECT_EQ(Object::instance->listOfObjects.size(), placed);
     Run(0.2f);
     EXPECT_NEAR(UIManager::instance->boxLimitMessg->anchoredPosition.y, 0, 1) << "the box-limit message is down";
+}
+
+// The first-time message open over the sand and the weight panel open for a slot: neither lies over
+// the see-saw's bar, the other, the view column, the zoom, the "i" button or the slots' numbers.
+TEST_F(SeeSawLab, TheMessageAndTheWeightPanelLeaveTheBarAndTheControlsFree) {
+    Run(2.6f);
+    Click("Canvas/Number3Button");
+    Run(0.5f);
+    const engine::Rect message = on_screen::Laid("Canvas/MessageBox");
+    const engine::Rect panel = on_screen::Laid("Canvas/WeightPanel");
+    ASSERT_LT(message.x + message.width, engine::Screen::width()) << "the message is open";
+    ASSERT_LT(panel.x + panel.width, engine::Screen::width() + 1.f) << "the panel is open";
+    EXPECT_FALSE(on_screen::Overlap(message, on_screen::Drawn("SeeSawBar")));
+    EXPECT_FALSE(on_screen::Overlap(message, panel));
+    std::vector<std::string> controls = {
+        "Canvas/CameraButtons",           "Canvas/ZoomPanel/ZoomSlider", "Canvas/ZoomPanel/ZoomInButton",
+        "Canvas/ZoomPanel/ZoomOutButton", "Canvas/InfoButton",           "Canvas/FormulaButton"};
+    for (int n = 1; n <= 8; ++n) controls.push_back("Canvas/Number" + std::to_string(n) + "Button");
+    for (const std::string& c : controls) {
+        EXPECT_FALSE(on_screen::Overlap(panel, on_screen::Laid(c))) << "the weight panel covers " << c;
+        EXPECT_FALSE(on_screen::Overlap(message, on_screen::Laid(c))) << "the message covers " << c;
+    }
 }
 
 }  // namespace
