@@ -10,11 +10,13 @@ namespace browser_test {
 
 struct FlightSeen {
     float black = 0, moving = 0;  // seconds
+    float coverWhenViewWent = -1;  // how dark the cover was on the frame the watched view went (-1: it stayed)
 };
 
-// Steps `seconds` of virtual time in fiftieths, looking at `cover` and `camera` after each.
+// Steps `seconds` of virtual time in fiftieths, looking at `cover` and `camera` after each, and at
+// `view` (if any): the frame it goes, a student sees it go unless the cover is dark by then.
 inline FlightSeen WatchFlight(engine::testkit::TestWorld& world, engine::Image* cover, engine::Transform* camera,
-                              float seconds) {
+                              float seconds, engine::GameObject* view = nullptr) {
     FlightSeen seen;
     const float dt = 1.f / 50;
     engine::Vector3 last = camera->position();
@@ -23,6 +25,7 @@ inline FlightSeen WatchFlight(engine::testkit::TestWorld& world, engine::Image* 
         float alpha = cover && cover->gameObject()->activeInHierarchy() ? cover->color.a : 0;
         if (alpha >= 0.9f) seen.black += dt;
         if (alpha < 0.5f && (camera->position() - last).magnitude() > 1e-4f) seen.moving += dt;
+        if (view && seen.coverWhenViewWent < 0 && !view->activeInHierarchy()) seen.coverWhenViewWent = alpha;
         last = camera->position();
     }
     return seen;
