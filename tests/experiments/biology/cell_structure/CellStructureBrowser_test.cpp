@@ -358,6 +358,7 @@ TEST_F(CellStructureBrowser, TheStudentWatchesTheFlightBackAndTheViewGoesOnlyUnd
         EXPECT_GE(seen.coverWhenViewWent, 0.9f) << "the view went before the cover hid it (-1: it stayed)";
         EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
         EXPECT_GE(seen.moving, 0.6f) << "seconds the flight back is seen";
+        EXPECT_LT(seen.largestSeenStep, 0.2f * seen.path) << "the camera jumped where the student saw it";
         EXPECT_EQ(Title(), b.title);
         EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "back on the bench";
     }
