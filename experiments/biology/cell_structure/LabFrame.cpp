@@ -39,15 +39,13 @@ kit::StepTopicProfile PlantCellSteps() {
     return p;
 }
 
-// The animal topic: as the plant's, with its tour locking the two cell entries only, a reached step
-// showing its objects, and its full back's slower splash and later front view.
+// The animal topic: as the plant's, with its tour locking the two cell entries only and a reached
+// step showing its objects.
 kit::StepTopicProfile AnimalCellSteps() {
     kit::StepTopicProfile p = PlantCellSteps();
     p.ownButtonPath = {-3, 0, 0, 1};
     p.moreButtonPaths = {{-3, 0, 1, 1}};
     p.showsObjList = true;
-    p.fullBackSplash = {0.5f, 0, 1, 1.5f};
-    p.fullBackFrontDelay = 0.5f;
     p.fullBackLogs = false;
     return p;
 }

@@ -226,22 +226,22 @@ void NumberTopic::scopeDown2x() {
 void NumberTopic::unMagnify() {
     CancelFlights();
     viewOpen_ = false;
-    if (Guided() && instructionNo != 6) PanelEnd();
-    if (uiConnect) uiConnect->ShowSplashScreen(0.5f, 0, 1, 1.5f);
-    if (selectedObjName == "Beaker1") Show(amebaCellTrans.get(), false);
-    if (selectedObjName == "Beaker2") Show(parameciumCellTrans.get(), false);
-    Show(blackSphere.get(), false);
-    Show(whiteSphere.get(), false);
-    Show(videoPnl.get(), false);
-    Show(amebaAnim.get(), true);
-    Show(parameciumAnim.get(), true);
-    --sequenceNo;
-    SetOrbitTarget(labCenterTarget.get());
-    if (cameraSwitch) cameraSwitch->DelayedFrontView(0.5f);
-    switchToUnScopedUI();
-    SetTitle(BenchTitle());
-    AllowOrbit(true);
-    ShowLabelGroups(false);
+    BackUnderCover([this] {
+        if (Guided() && instructionNo != 6) PanelEnd();
+        if (selectedObjName == "Beaker1") Show(amebaCellTrans.get(), false);
+        if (selectedObjName == "Beaker2") Show(parameciumCellTrans.get(), false);
+        Show(blackSphere.get(), false);
+        Show(whiteSphere.get(), false);
+        Show(videoPnl.get(), false);
+        Show(amebaAnim.get(), true);
+        Show(parameciumAnim.get(), true);
+        --sequenceNo;
+        SetOrbitTarget(labCenterTarget.get());
+        switchToUnScopedUI();
+        SetTitle(BenchTitle());
+        AllowOrbit(true);
+        ShowLabelGroups(false);
+    });
 }
 
 void NumberTopic::switchToScopedUI() {

@@ -223,15 +223,15 @@ void ShapeTopic::scopeDown2x() {
 void ShapeTopic::unMagnify() {
     CancelFlights();
     viewOpen_ = false;
-    if (uiConnect) uiConnect->ShowSplashScreen(0.5f, 0, 1, 1.5f);
-    if (Guided() && instructionNo != 5 && instructionNo != 10) PanelEnd();
-    StopBoy();
-    --sequenceNo;
-    SetOrbitTarget(labCenterTarget.get());
-    if (cameraSwitch) cameraSwitch->DelayedFrontView(0.5f);
-    switchToUnScopedUI();
-    SetTitle(BenchTitle());
-    AllowOrbit(true);
+    BackUnderCover([this] {
+        if (Guided() && instructionNo != 5 && instructionNo != 10) PanelEnd();
+        StopBoy();
+        --sequenceNo;
+        SetOrbitTarget(labCenterTarget.get());
+        switchToUnScopedUI();
+        SetTitle(BenchTitle());
+        AllowOrbit(true);
+    });
 }
 
 // The three examples' views share one place: the one left goes, so that the next is not drawn over it.

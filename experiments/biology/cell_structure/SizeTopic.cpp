@@ -109,13 +109,14 @@ void SizeTopic::scopeDown2x() {
 
 void SizeTopic::unMagnify() {
     viewOpen_ = false;
-    if (cameraSwitch) cameraSwitch->SetCameraView(baseEyePosition.get());
-    --sequenceNo;
-    SetOrbitTarget(labCenterTarget.get());
-    if (cameraSwitch) cameraSwitch->FrontView();
-    switchToUnScopedUI();
-    SetTitle(BenchTitle());
-    ShowFirstControl(true);
+    BackUnderCover([this] {
+        if (cameraSwitch) cameraSwitch->SetCameraView(baseEyePosition.get());
+        --sequenceNo;
+        SetOrbitTarget(labCenterTarget.get());
+        switchToUnScopedUI();
+        SetTitle(BenchTitle());
+        ShowFirstControl(true);
+    });
 }
 
 // The labels alone: this bench's tag button neither changes its caption nor moves the tour on.

@@ -148,6 +148,7 @@ void VarietyStepTopic::FlyTo(GameObject* pose, float turnSeconds, float moveSeco
 
 void VarietyStepTopic::CancelFlights() {
     ++flight_;
+    CancelWayBack();
     flying_ = false;
     if (mainCameraTrans) engine::DOKill(mainCameraTrans->transform());
 }

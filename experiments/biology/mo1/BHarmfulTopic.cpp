@@ -8,8 +8,6 @@ BHarmfulTopic::BHarmfulTopic() {
     profile.ownButtonPath = {0, 0, 2, 1};
     profile.clickClearsTimer = false;
     profile.completionClearsTimer = false;
-    profile.fullBackSplash = {0.5f, 0, 1, 1.5f};
-    profile.fullBackFrontDelay = 0.5f;
     profile.fullBackLogs = false;
 }
 

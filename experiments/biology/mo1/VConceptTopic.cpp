@@ -10,8 +10,6 @@ VConceptTopic::VConceptTopic() {
     profile.completionClearsTimer = false;
     profile.slideCloseStep = -1;
     profile.flyInLocksAtOnce = true;
-    profile.fullBackSplash = {0.5f, 0, 1, 1.5f};
-    profile.fullBackFrontDelay = 0.5f;
     profile.fullBackOpensSlide = false;
     profile.fullBackLogs = false;
 }

@@ -8,8 +8,6 @@ VUsefulTopic::VUsefulTopic() {
     profile.ownButtonNeedsBothBranches = true;
     profile.logsExit = true;
     profile.slideCloseStep = -1;
-    profile.fullBackSplash = {0.5f, 0, 1, 1.5f};
-    profile.fullBackFrontDelay = 0.5f;
     profile.fullBackHidesGroups = false;
     profile.fullBackOpensSlide = false;
     profile.fullBackLogs = false;

@@ -451,10 +451,41 @@ void StepTopic::HideViews(bool groupsToo) {
 }
 
 void StepTopic::unMagnify() {
-    ++flight_;
     flying_ = false;
     inView_ = false;
     if (profile.fullBackLogs) Log::Info("unMagnify " + gameObject()->name);
+    // The pressed button goes at once; what the view shows goes once the cover hides it.
+    if (uiConnect) uiConnect->hideTotalBackControl(this);
+    BackUnderCover([this] { BackOnTheBench(); });
+}
+
+void StepTopic::BackUnderCover(std::function<void()> swap) {
+    const int back = ++flight_;  // cancels a fly-in still on its way, as any later flight cancels this
+    const float dip = std::max(0.f, profile.fullBackDip);
+    // Held dark for half a dip, so that the swap falls on a frame with nothing showing through.
+    if (uiConnect) uiConnect->ShowSplashScreen(dip, 0, 1.5f * dip, 0.5f * dip);
+    StartCoroutine(BackAtDark(back, dip, std::move(swap)));
+}
+
+void StepTopic::CancelWayBack() { ++flight_; }
+
+engine::Routine StepTopic::BackAtDark(int back, float dip, std::function<void()> swap) {
+    // The frame after the cover is dark: what it hides goes only once nothing of it shows through.
+    if (dip > 0) co_await engine::WaitForSeconds(dip);
+    co_await engine::NextFrame();
+    if (back != flight_) co_return;  // reset, left or flown in again under the cover
+    swap();
+    // Out of the microscope the way the fly-in went in: from its eyepiece back to the front view.
+    if (mainCameraTrans && microscopeZoomView) {
+        engine::Transform* cam = mainCameraTrans->transform();
+        engine::DOKill(cam);
+        cam->localPosition = microscopeZoomView->transform()->localPosition;
+        cam->localRotation = microscopeZoomView->transform()->localRotation;
+    }
+    if (cameraSwitch) cameraSwitch->DelayedFrontView(0);
+}
+
+void StepTopic::BackOnTheBench() {
     if (Guided()) {
         bool last = instructionNo == static_cast<int>(instructionSequences.size()) - 1;
         if (profile.fullBackEndsTourAtLast && last) {
@@ -467,8 +498,6 @@ void StepTopic::unMagnify() {
             uiConnect->resetBtn->interactable = true;
     }
     if (profile.fullBackOpensSlide && slideAnim) slideAnim->SetBool("isClose", false);
-    const SplashTimes& t = profile.fullBackSplash;
-    if (uiConnect) uiConnect->ShowSplashScreen(t.outTime, t.outDelay, t.inTime, t.inDelay);
     HideViews(profile.fullBackHidesGroups);
     int from = std::max(0, profile.fullBackResetFrom);
     int end = profile.fullBackResetCount < 0
@@ -481,7 +510,6 @@ void StepTopic::unMagnify() {
     sequenceNo = profile.fullBackStep < 0 ? std::max(0, sequenceNo - 1) : profile.fullBackStep;
     selectedObjName.clear();
     SetOrbitTarget(labCenterTarget.get());
-    if (cameraSwitch) cameraSwitch->DelayedFrontView(profile.fullBackFrontDelay);
     switchToUnScopedUI();
     if (profile.benchOffersViewAgain && !Guided() && uiConnect) uiConnect->showMicroscopeViewButton(this);
     AllowOrbit(true);

@@ -7,6 +7,7 @@
 // labels; one back returns to the group, full back to the bench. In the guided tour a second list
 // of panels, one per expected action, leads the student. The topics differ by a StepTopicProfile
 // and by their samples and label groups (hooks).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,12 +121,22 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     // last `profile.flyInDip` seconds and clears at once after, so the student watches the camera fly.
     void DipAtArrival(float flightSeconds);
     void ArrivedInMicroscope(int flight);
+    // The way back out of the microscope view as the student sees it: the cover darkens over
+    // `profile.fullBackDip` seconds with the view still there; once dark, `swap` puts the bench back
+    // (the views go), the camera stands at the microscope's eyepiece and flies back to the front view
+    // while the cover clears. A fly-in, reset or leaving under the cover drops the swap (theirs
+    // stands); a topic with flights of its own calls CancelWayBack where it cancels them.
+    void BackUnderCover(std::function<void()> swap);
+    void CancelWayBack();
     int SampleStep() const;
     void ShowBenchExtras(bool on);
     void SetViewFieldOfView();
     bool StepNamesObject(int step, const std::string& objName) const;
 
   private:
+    // Full back's bench once the cover is dark: the tour's step, the views, the clickables, the title.
+    void BackOnTheBench();
+    engine::Routine BackAtDark(int back, float dip, std::function<void()> swap);
     engine::Coroutine highlightCoroutine_;
     std::vector<SampleView> samples_;
     int flight_ = 0;       // bumped by whatever cancels a fly-in still on its way

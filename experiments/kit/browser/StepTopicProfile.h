@@ -6,10 +6,6 @@
 
 namespace kit {
 
-struct SplashTimes {
-    float outTime = 0.5f, outDelay = 0, inTime = 1, inDelay = 0.5f;
-};
-
 struct StepTopicProfile {
     bool stepsStartOnEnter = true;      // false: a later call (the waste-sorting scenario's next) starts them
     bool subscribesResetScene = false;  // leaves itself when the guided tour starts
@@ -28,9 +24,10 @@ struct StepTopicProfile {
     int freeSampleStep = 0;             // the step whose first accepted object is the run's sample
     int slideCloseStep = 0;             // the step whose completion closes the slide (-1: no slide)
     bool flyInLocksAtOnce = false;      // orbit forbidden and the tour moved on when the fly-in starts
-    SplashTimes fullBackSplash;
     float flyInDip = 0.2f;  // seconds the cover darkens before a fly-in arrives (it clears in 1.5 times that)
-    float fullBackFrontDelay = 0;
+    // Seconds the cover darkens over the open view at a full back; dark (for half that) the views go,
+    // and the camera flies back out of the microscope while it clears (in 1.5 times that).
+    float fullBackDip = 0.2f;
     bool fullBackHidesGroups = true;  // false: the group stays shown, only the single cell goes
     int fullBackResetFrom = 0;        // the clickables reset by full back: from this index ...
     int fullBackResetCount = -1;      // ... this many (-1: to the end)

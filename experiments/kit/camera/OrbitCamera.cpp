@@ -154,6 +154,7 @@ void OrbitCamera::FollowStep() {
 
 void OrbitCamera::LateUpdate() {
     FollowStep();
+    const bool dragging = clickSlip.Follow();
     GuidedTour* tour = GuidedTour::Of(bus);
     bool inTour = tour && tour->isInstructionClick;
     if (Input::touchSupported) {
@@ -176,8 +177,7 @@ void OrbitCamera::LateUpdate() {
         rotation = Quaternion::Euler(xRot, yRot, 0);
         adjustmentRotation = g.adjustment;
     }
-    if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && !dragFromControl_ &&
-        !partDrag) {
+    if (target && dragging && !Input::GetMouseButtonDown(0) && !dragFromControl_ && !partDrag) {
         xRot -= Input::GetAxis("Mouse Y") * kDragFrame * sensitivity;
         yRot += Input::GetAxis("Mouse X") * kDragFrame * sensitivity;
         xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);

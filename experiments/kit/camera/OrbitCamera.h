@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/kit/camera/ClickSlip.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/tour/TourStage.h"
 
@@ -53,6 +54,9 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     // seconds of the angle left (all of it from a share of 1 on, so 100 arrives in a frame); 0
     // turns it at once. Real seconds, so a view asked for while the bench is paused still comes.
     float followSpeed = 0;
+    // A press turns the view only once the pointer has slipped this far from where it went down (a
+    // click on a part leaves the view where it was).
+    ClickSlip clickSlip;
 
     static OrbitCamera* Of(const std::string& channel);
     static float ClampAngle(float angle, float min, float max);

@@ -83,6 +83,7 @@ void OrbitZoomCamera::Start() {
 
 void OrbitZoomCamera::LateUpdate() {
     FollowStep();
+    clickSlip.Follow();
     if (FrameSuspended()) return;
     if (profile.skipWhilePointerFlag && PointerOverOverlay()) return;
     if (profile.skipWhileOverOverlay && PointerFlag::IsPointerOverUIObject()) return;
@@ -126,11 +127,10 @@ void OrbitZoomCamera::MouseFrame(bool inTour) {
         // pressed, not a drag.
         if (orbit && Input::GetMouseButtonDown(0))
             TakeOrbitAnchor();
-        else if (orbit && Input::GetMouseButton(0) &&
+        else if (orbit && clickSlip.Dragging() &&
                  !(profile.orbitPausedOverOverlay && PointerFlag::IsPointerOverUIObject()))
             AnchoredOrbitStep();
     } else {
-        if (Input::GetMouseButtonDown(0)) pressPoint_ = Input::mousePosition;
         bool paused = HeldFramePaused() || PointerOverOverlay() ||
                       (profile.orbitPausedOverOverlay && PointerFlag::IsPointerOverUIObject());
         if (orbit && Input::GetMouseButton(0) && !paused) FreeOrbitStep();
@@ -177,7 +177,7 @@ void OrbitZoomCamera::AnchoredOrbitStep() {
 
 void OrbitZoomCamera::FreeOrbitStep() {
     OnFreeOrbitHeld();
-    if ((Input::mousePosition - pressPoint_).magnitude() <= 0.1f) return;
+    if (!clickSlip.Dragging()) return;
     x += Input::GetAxis("Mouse X") * xSpeed * (profile.yawByDistance ? distance : 1.f) * 0.02f;
     y -= Input::GetAxis("Mouse Y") * ySpeed * 0.02f;
     y = ClampAngle(y, yMinLimit, yMaxLimit);

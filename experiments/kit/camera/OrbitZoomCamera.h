@@ -83,7 +83,6 @@ class OrbitZoomCamera : public OrbitCamera {
     void MoveSliderBy(float step);
 
   private:
-    engine::Vector3 pressPoint_;
     PartPress partPress_;
     void MouseFrame(bool inTour);
     void Pan();

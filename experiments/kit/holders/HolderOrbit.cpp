@@ -84,6 +84,7 @@ void HolderOrbit::Update() {
 }
 
 void HolderOrbit::LatePaths() {
+    clickSlip.Follow();
     if (Input::touchSupported) {
         TouchZoom();
         return;
@@ -116,7 +117,7 @@ void HolderOrbit::MouseOrbit() {
     // The press frame only takes the anchor: its pointer movement is the jump to where it pressed.
     if (Input::GetMouseButtonDown(0))
         PressAnchor();
-    else if (Input::GetMouseButton(0)) {
+    else if (clickSlip.Dragging()) {
         DragStep();
         AfterOrbitStep();
     }

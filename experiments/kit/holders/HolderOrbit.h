@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/kit/camera/ClickSlip.h"
 
 namespace engine {
 class Slider;
@@ -50,6 +51,9 @@ class HolderOrbit : public engine::Behaviour {
     bool isPanning = false;
     float panLeftMax = -1, panRightMax = 1, panUpMax = 1, panDownMax = 0;
     bool Clickonobject = false;
+    // A press turns the view only once the pointer has slipped this far from where it went down (a
+    // click on a part leaves the view where it was).
+    ClickSlip clickSlip;
 
     static float ClampAngle(float angle, float min, float max);
 

@@ -154,6 +154,10 @@ void ActivityController::HideAll(const std::any&) {
     if (uiManager && !GuidedTour::IsOn(settings.bus))
         for (auto& b : uiManager->experimentTabs)
             if (b) b->interactable = true;
+    // With every experiment closed (the tour entered over an ended one) its reset hint goes too: left
+    // up, it would stand beside the tour's objective.
+    if (uiManager && uiManager->resetButton)
+        if (auto* hint = kit::ChildIfAny(uiManager->resetButton->gameObject(), 1)) hint->SetActive(false);
     // With every experiment closed, the camera panels an experiment without them hid come back (the
     // tour's camera lesson needs the view buttons after the quiz).
     if (uiManager)

@@ -116,7 +116,23 @@ void TabbedLabUI::Start() {
 
 void TabbedLabUI::Update() {
     if (engine::Input::GetButtonDown("Fire1")) cancelPause = true;
+    KeepOneCard();
     EachFrame();
+}
+
+void TabbedLabUI::KeepOneCard() {
+    // In the tour the objective may stay up slid aside while the tour's own cards lead.
+    GuidedTour* tour = GuidedTour::Of(settings.bus);
+    GameObject* objective = tour && !tour->isInstructionClick ? tour->objectivePanel.get() : nullptr;
+    if (!objective || !objective->activeSelf() || !resetButton) return;
+    for (int i = 0; i < 2; ++i) {
+        // A card has the prompts' shape (its button under its child 2); a reset button's caption
+        // is no card.
+        GameObject* card = ChildIfAny(resetButton->gameObject(), i);
+        GameObject* start = ChildIfAny(ChildIfAny(card, 2), 1);
+        // The experiment has ended: its reset card is what the student needs, so the objective goes.
+        if (card && card->activeSelf() && start && start->GetComponent<Button>()) return objective->SetActive(false);
+    }
 }
 
 engine::Routine TabbedLabUI::PauseOnInactivity(int seconds) {

@@ -137,6 +137,9 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     void HideQuiz();
 
   private:
+    // One card at a time over the lab outside the tour: a card of the reset button (the reset hint
+    // an experiment ends with) takes the tour's objective down.
+    void KeepOneCard();
     // The pause button's face: the scene's pictures, or without them its caption ("Resume" while
     // paused), so a paused lab always shows that it is paused.
     void ShowPausedFace(bool paused);

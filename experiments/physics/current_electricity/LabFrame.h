@@ -69,20 +69,13 @@ class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "
     // ("TerminalPanel"), and waits while that is open: under it, the hint would show faintly
     // through it, its OK out of reach.
     void Update() override;
-    // How far the pointer goes from where it was pressed before a press turns the view: a click
-    // on a piece, a stand or the table (the pointer slipping a pixel or two) leaves the view where
-    // the lab put it.
-    static constexpr float kClickSlip = 8;
 
   protected:
     // A press on the ideal gas box's lid ("door") opens it, or closes it again.
     void PressedOverBench() override;
-    bool OrbitOpen() const override;
 
   private:
     bool hintWaiting_ = false;
-    engine::Vector2 pressedAt_{0, 0};  // where the press being followed went down
-    bool dragging_ = false;            // it has gone far enough to be a drag
 };
 // The second camera: its views glide over 1.5 s and it keeps orbiting in the tour.
 class OthercameraMovement

@@ -340,6 +340,30 @@ TEST_F(CellStructureBrowser, EachCellTopicsViewOpensOneCellWithItsLabelsAndBackS
     }
 }
 
+// Full back as the student sees it, on both cell topics: the view stays until the cover is dark,
+// the screen is black for a moment only, and the camera is seen flying back out of the microscope.
+TEST_F(CellStructureBrowser, TheStudentWatchesTheFlightBackAndTheViewGoesOnlyUnderTheCover) {
+    for (const CellBench& b : Benches()) {
+        SCOPED_TRACE(b.entry);
+        Click(kStructure + "Cell Structure");
+        Click(kStructure + "Holder/" + b.entry + "/" + b.entry);
+        for (const std::string& part : b.parts) Press(part);
+        LookThrough();
+        GameObject* view = Obj(b.tissue);
+        ASSERT_NE(view, nullptr) << "the microscope view is open";
+        engine::testkit::Click(world, "Canvas/FullBackButton");
+        browser_test::FlightSeen seen =
+            browser_test::WatchFlight(world, CellStructure::CellStructureUIStateBridge::instance->splashImg.get(),
+                                      Obj("Main Camera")->transform(), 3, view);
+        EXPECT_GE(seen.coverWhenViewWent, 0.9f) << "the view went before the cover hid it (-1: it stayed)";
+        EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
+        EXPECT_GE(seen.moving, 0.6f) << "seconds the flight back is seen";
+        EXPECT_LT(seen.largestSeenStep, 0.2f * seen.path) << "the camera jumped where the student saw it";
+        EXPECT_EQ(Title(), b.title);
+        EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "back on the bench";
+    }
+}
+
 TEST_F(CellStructureBrowser, ResetStartsTheBenchAgainWithTheSlideStillSet) {
     OpenPlant();
     PrepareSlide();

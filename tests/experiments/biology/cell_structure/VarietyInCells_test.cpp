@@ -264,6 +264,50 @@ TEST_F(Variety, TheFirstEggFliesInTheNextShowsAtOnceAndResetBringsTheLabBack) {
     EXPECT_LT(Distance(Camera(), "CamFrontPos"), 0.05f);
 }
 
+// Full back from the variety topics' own views, as the student sees it: the view stays until the
+// cover is dark, the screen is black for a moment only, and the camera is seen flying back.
+TEST_F(Variety, FullBackFromEachVarietyViewIsWatchedAndTheViewGoesOnlyUnderTheCover) {
+    struct Case {
+        const char* topic;
+        const char* view;   // what the view shows ("" none to watch)
+        const char* bench;  // a part of the bench the flight keeps in sight ("" none to watch)
+        const char* benchTitle;
+    } cases[] = {
+        {"Number", "NumberAmoebaField", "", "Unicellular Organisms"},
+        {"Size", "", "SizeBench/SizeMicroscopeClick", "Bacterial Cell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        Open(c.topic);
+        if (std::string(c.topic) == "Number") {
+            Choose("Unicellular Organisms");
+            Press("NumberBench/NumberUnicellularSet/NumberBeaker1");
+            Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+        } else {
+            Choose("Bacterial Cell", 2);
+            Press("SizeBench/SizeMicroscopeClick", 1.5f);
+        }
+        LookThrough();
+        engine::GameObject* view = *c.view ? Obj(c.view) : nullptr;
+        if (*c.view) {
+            ASSERT_NE(view, nullptr) << "the microscope view is open";
+        }
+        ASSERT_TRUE(Shown("Canvas/FullBackButton"));
+        engine::testkit::Click(world, "Canvas/FullBackButton");
+        browser_test::FlightSeen seen =
+            browser_test::WatchFlight(world, CellStructure::CellStructureUIStateBridge::instance->splashImg.get(),
+                                      Camera(), 3, view, *c.bench ? Obj(c.bench)->transform() : nullptr);
+        EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
+        EXPECT_GE(seen.moving, 0.6f) << "seconds the flight back is seen";
+        if (seen.coverWhenViewWent >= 0) {
+            EXPECT_GE(seen.coverWhenViewWent, 0.9f) << "the view went before the cover";
+        }
+        EXPECT_LT(seen.largestSeenStep, 0.2f * seen.path) << "the camera jumped where the student saw it";
+        EXPECT_LE(seen.benchOutOfSight, 0.1f) << "seconds the flight shows nothing of the bench";
+        EXPECT_EQ(Title(), c.benchTitle);
+    }
+}
+
 TEST_F(Variety, TheMicroscopeOpensTheBacteriasView) {
     Open("Size");
     Choose("Bacterial Cell", 2);

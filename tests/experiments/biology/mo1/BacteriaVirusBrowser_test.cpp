@@ -401,6 +401,23 @@ TEST_P(FullBacks, FullBackStartsTheBenchAgainAtItsStep) {
     EXPECT_TRUE(t->InMicroscopeView());
 }
 
+// Full back as the student sees it: the view stays until the cover is dark, the screen is black
+// for a moment only, and the camera is seen flying back out of the microscope to the bench.
+TEST_P(FullBacks, TheStudentWatchesTheFlightBackAndTheViewGoesOnlyUnderTheCover) {
+    const FullBack& f = GetParam();
+    OpenTopic(f.branch, f.topic);
+    LookThrough(f.bench, f.parts);
+    GameObject* view = Obj("BlackSphere");
+    ASSERT_NE(view, nullptr) << "the microscope view is open";
+    engine::testkit::Click(world, "Canvas/FullBackButton");
+    browser_test::FlightSeen seen =
+        browser_test::WatchFlight(world, Bridge()->splashImg.get(), Obj("Main Camera")->transform(), 3, view);
+    EXPECT_GE(seen.coverWhenViewWent, 0.9f) << "the view went before the cover hid it (-1: it stayed)";
+    EXPECT_LE(seen.black, 0.25f) << "seconds of black screen";
+    EXPECT_GE(seen.moving, 0.6f) << "seconds the flight back is seen";
+    EXPECT_EQ(Title(), std::string(" ") + f.topic + " ");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MO1, FullBacks,
     ::testing::Values(FullBack{"Bacteria",
