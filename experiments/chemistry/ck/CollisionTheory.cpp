@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,12 @@ void Experiment1_3Controller::Default() {
     }
     Show(Cool.get(), false);
     Show(Heat.get(), false);
+    // The last case's time goes with it: a new case shows its own once run.
+    if (canvas) {
+        canvas->Play("New State");
+        engine::Transform* times = canvas->gameObject()->transform();
+        for (int k = 0; k < times->childCount(); ++k) Show(times->GetChild(k)->gameObject(), false);
+    }
 }
 
 void Experiment1_3Controller::Defaulttt() {
@@ -218,7 +225,8 @@ void InteractiononBeaker::Pour(bool card) {
         experiment1_3Controller ? experiment1_3Controller.get() : Experiment1_3Controller::instance.get();
     if (outline) outline->set_enabled(false);
     if (boxCollider) boxCollider->set_enabled(false);
-    if (animator && c) animator->Play(c->anim_pour_state);
+    // From the clip's start: a case whose pour is the last case's clip pours (and fills) again.
+    if (animator && c) animator->Play(c->anim_pour_state, 0, 0);
     float delay = 4;
     if (experiment1_3UIController &&
         experiment1_3UIController->State == Experiment1_3UIController::CATALYST) {
