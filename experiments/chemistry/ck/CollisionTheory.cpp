@@ -36,8 +36,7 @@ void Experiment1_3Controller::Awake() {
 }
 
 void Experiment1_3Controller::Default() {
-    for (auto& m : Moleculess) Show(m.get(), false);
-    if (anim) anim->Play("New State");
+    Defaulttt();
     for (std::size_t k = 1; k < LINES.size(); ++k) {
         if (!LINES[k]) continue;
         if (auto* a = LINES[k]->GetComponent<engine::Animator>()) a->Play("New State");
@@ -45,17 +44,18 @@ void Experiment1_3Controller::Default() {
     }
     Show(Cool.get(), false);
     Show(Heat.get(), false);
-    // The last case's time goes with it: a new case shows its own once run.
+}
+
+// The beaker emptied for a new pour; the last run's time goes with it (a new case or direction shows
+// its own once run).
+void Experiment1_3Controller::Defaulttt() {
+    for (auto& m : Moleculess) Show(m.get(), false);
+    if (anim) anim->Play("New State");
     if (canvas) {
         canvas->Play("New State");
         engine::Transform* times = canvas->gameObject()->transform();
         for (int k = 0; k < times->childCount(); ++k) Show(times->GetChild(k)->gameObject(), false);
     }
-}
-
-void Experiment1_3Controller::Defaulttt() {
-    for (auto& m : Moleculess) Show(m.get(), false);
-    if (anim) anim->Play("New State");
 }
 
 void Experiment1_3Controller::ChangeaniminBeaker() {
