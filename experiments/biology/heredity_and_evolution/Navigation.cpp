@@ -78,7 +78,7 @@ void exit::OnClickExit() {
             picker->PutBack();
         HighlightScript::Switch(thisscriptHighlight, true);
         HighlightScript::Switch(highlightScript, false);
-        kit::Show(eye, true);
+        kit::Show(eye, false);  // until a hair lies on the slide again
         GiveMaterial(cubeSlide, material);
     }
 }

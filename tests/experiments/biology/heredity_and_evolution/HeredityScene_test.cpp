@@ -354,6 +354,9 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_FALSE(Shown("AnimalCell"));
     EXPECT_TRUE(On<HighlightScript>("Bench/Hair")->enabled()) << "the first step flashes again";
+    EXPECT_TRUE(Shown("Bench/Hair")) << "on its comb again";
+    EXPECT_FALSE(Shown("Bench/HairModel"));
+    EXPECT_FALSE(Shown("Canvas/Eyepiece")) << "nothing on the slide to look at yet";
     EXPECT_TRUE(Shown("Canvas/ChainHint"));
     EXPECT_FALSE(On<HighlightScript>("Bench/GlassSlide")->enabled());
 }
