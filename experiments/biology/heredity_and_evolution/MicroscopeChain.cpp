@@ -43,16 +43,46 @@ void StructuresOfDNA::ClickEye() {
     kit::Show(guidanceText, true);
 }
 
+void pickHair::Awake() {
+    Thin::Awake();
+    restPosition_ = transform()->localPosition;
+    restEuler_ = transform()->localEulerAngles();
+    restScale_ = transform()->localScale;
+}
+
+// The picked hair is carried from the comb to the slide ("Pick"); it stops flashing as it leaves.
 void pickHair::OnMouseDown() {
+    if (picked_) return;
+    picked_ = true;
+    HighlightScript::Switch(thisscriptHighlight, false);
+    // The flash leaves its tint: the hair is carried in the hair's own colour, the slide's hair's.
+    auto* model = hairModel ? hairModel->GetComponent<engine::Renderer>() : nullptr;
+    if (auto* own = gameObject()->GetComponent<engine::Renderer>(); own && model && model->sharedMaterial() && own->material())
+        own->material()->set_color(model->sharedMaterial()->color());
     Animate(animator, true);
+    if (animator) animator->Play("Pick", 0, 0);
     Invoke("Highlight", 5);
 }
 
+// Landed: the slide's hair takes the carried one's place.
 void pickHair::Highlight() {
     kit::Show(hair, true);
     kit::Show(hairModel, true);
+    kit::Show(gameObject(), false);
     HighlightScript::Switch(thisscriptHighlight, false);
     HighlightScript::Switch(highlightScript, true);
+}
+
+void pickHair::PutBack() {
+    CancelInvoke("Highlight");
+    picked_ = false;
+    Animate(animator, false);
+    transform()->localPosition = restPosition_;
+    transform()->SetLocalEulerAngles(restEuler_);
+    transform()->localScale = restScale_;
+    kit::Show(gameObject(), true);
+    kit::Show(hair, false);
+    kit::Show(hairModel, false);
 }
 
 void sliderToMicroscope::OnMouseDown() {

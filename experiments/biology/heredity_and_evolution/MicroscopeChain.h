@@ -47,8 +47,15 @@ class pickHair : public Lab::Thin<pickHair, engine::Behaviour, "pickHair"> {
   public:
     engine::Ref<engine::GameObject> highlightScript, thisscriptHighlight, hair, hairModel;
     engine::Ref<engine::Animator> animator;
+    void Awake() override;
     void OnMouseDown() override;
     void Highlight();
+    // The hair back on its comb, the slide bare: the bench as the hair step starts.
+    void PutBack();
+
+  private:
+    bool picked_ = false;
+    engine::Vector3 restPosition_, restEuler_, restScale_;
 };
 
 class sliderToMicroscope : public Lab::Thin<sliderToMicroscope, engine::Behaviour, "sliderToMicroscope"> {

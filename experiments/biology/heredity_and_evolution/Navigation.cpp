@@ -34,7 +34,7 @@ void Back::GoBackToMainScreen() {
     if (monoHybridPlants) monoHybridPlants->ClearPanel1();
     if (monoHybridAnimals) monoHybridAnimals->ClearPanel1();
     if (slide && slide->animator2) slide->animator2->SetBool("HairStand", false);
-    if (hair && hair->animator) hair->animator->set_enabled(false);
+    if (hair) hair->PutBack();
     for (auto& d : dihybrids)
         if (d) d->Clear();
     HighlightScript::Switch(thisscriptHighlight, true);
@@ -73,9 +73,12 @@ void exit::OnClickExit() {
         kit::Show(rightBtns, true);
         kit::ShowAll(microscopeSetUpAndTabsAndLab, true);
         if (slide && slide->animator2) slide->animator2->set_enabled(true);
+        // Back on the bench the hair step starts again: the hair on its comb.
+        if (auto* picker = thisscriptHighlight ? thisscriptHighlight->GetComponent<pickHair>() : nullptr)
+            picker->PutBack();
         HighlightScript::Switch(thisscriptHighlight, true);
         HighlightScript::Switch(highlightScript, false);
-        kit::Show(eye, true);
+        kit::Show(eye, false);  // until a hair lies on the slide again
         GiveMaterial(cubeSlide, material);
     }
 }

@@ -107,8 +107,20 @@ void Instruction_Manager::InstructionEnded() {
     Unlock(case1TopicBtn.get(), true);
 }
 
+// Help's card is the one card while it shows: the objective's card waits under it.
 void Instruction_Manager::GuidancePanel() {
-    if (!isInstructionsOn) kit::Show(Guidance_Panel, true);
+    if (isInstructionsOn) return;
+    if (kit::Shown(objective)) {
+        objectiveUnderHelp = true;
+        kit::Show(objective, false);
+    }
+    kit::Show(Guidance_Panel, true);
+}
+
+void Instruction_Manager::CloseGuidancePanel() {
+    kit::Show(Guidance_Panel, false);
+    if (objectiveUnderHelp) kit::Show(objective, true);
+    objectiveUnderHelp = false;
 }
 
 void Instruction_Manager::ZoomControls(bool slider, bool buttons) {

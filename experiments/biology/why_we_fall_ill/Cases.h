@@ -50,11 +50,14 @@ class Instruction_Manager : public Lab::Thin<Instruction_Manager, engine::Behavi
         resetBtn, case1TopicBtn;
     bool isInstructionsOn = false;
     engine::Ref<engine::GameObject> Guidance_Panel;
+    engine::Ref<engine::GameObject> objective;  // the camera tour's objective card
+    bool objectiveUnderHelp = false;            // Help hid it, and its OK brings it back
 
     void Awake() override;
     void InstructionStarted();
     void InstructionEnded();
     void GuidancePanel();
+    void CloseGuidancePanel();
     void EnableScroll();
     void DisableScroll();
     void EnableCamMovement();

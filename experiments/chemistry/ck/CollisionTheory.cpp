@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/ui/Button.h"
@@ -35,8 +36,7 @@ void Experiment1_3Controller::Awake() {
 }
 
 void Experiment1_3Controller::Default() {
-    for (auto& m : Moleculess) Show(m.get(), false);
-    if (anim) anim->Play("New State");
+    Defaulttt();
     for (std::size_t k = 1; k < LINES.size(); ++k) {
         if (!LINES[k]) continue;
         if (auto* a = LINES[k]->GetComponent<engine::Animator>()) a->Play("New State");
@@ -46,9 +46,16 @@ void Experiment1_3Controller::Default() {
     Show(Heat.get(), false);
 }
 
+// The beaker emptied for a new pour; the last run's time goes with it (a new case or direction shows
+// its own once run).
 void Experiment1_3Controller::Defaulttt() {
     for (auto& m : Moleculess) Show(m.get(), false);
     if (anim) anim->Play("New State");
+    if (canvas) {
+        canvas->Play("New State");
+        engine::Transform* times = canvas->gameObject()->transform();
+        for (int k = 0; k < times->childCount(); ++k) Show(times->GetChild(k)->gameObject(), false);
+    }
 }
 
 void Experiment1_3Controller::ChangeaniminBeaker() {
@@ -218,7 +225,8 @@ void InteractiononBeaker::Pour(bool card) {
         experiment1_3Controller ? experiment1_3Controller.get() : Experiment1_3Controller::instance.get();
     if (outline) outline->set_enabled(false);
     if (boxCollider) boxCollider->set_enabled(false);
-    if (animator && c) animator->Play(c->anim_pour_state);
+    // From the clip's start: a case whose pour is the last case's clip pours (and fills) again.
+    if (animator && c) animator->Play(c->anim_pour_state, 0, 0);
     float delay = 4;
     if (experiment1_3UIController &&
         experiment1_3UIController->State == Experiment1_3UIController::CATALYST) {

@@ -315,6 +315,8 @@ void UIManangerSeperation::Reset() {
     if (SelectSeperationTypes::Live(Method::SimpleDistillation)) {
         if (auto* b = BurnerController::instance.get()) b->ResetSimpleDistillation();
         if (tour) endOfExperiment(Method::Chromatography, t->chromatographyClickI.get());
+        // A new run starts at its first step's hint, not the finished run's.
+        else kit::JumpToStep(kPourMixture);
     } else if (SelectSeperationTypes::Live(Method::Centrifugation)) {
         if (auto* c = CentrifugationController::instance.get()) c->ResetCentrifugation();
         if (tour) endOfExperiment(Method::FractionalDistillation, t->fractionalClickI.get());

@@ -15,6 +15,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace Seperation {
 
@@ -133,10 +134,9 @@ void BurnerController::StartBoiling() {
         t->isTempVaryStart = true;
         kit::Show(t->bubbleParticleSystem, true);
     }
-    if (burnerLevelSlider) {
-        burnerLevelSlider->set_value(0);
-        SetLocked(burnerLevelSlider.get(), true);
-    }
+    // The mixture boils at its boiling point whatever the level: the slider stays at the level the
+    // flame burns at, locked.
+    SetLocked(burnerLevelSlider.get(), true);
     kit::Show(particleBubblePS, true);
     kit::Show(smokePsContainer_one, true);
     Invoke("EnableSmokeParticleSS", 5);
@@ -198,10 +198,13 @@ void BurnerController::StopSeperationProcess() {
     isBurnerOn = false;
     Paint(burnerButtonObject.get(), offButtonMat);
     kit::Show(burnerFlame, false);
+    kit::Show(burnerLevelContainer, false);  // the burner is out: it has no level
     kit::Show(smokePsContainer_one, false);
     kit::Show(smokePsContainer_two, false);
     kit::Show(waterPsContainer, false);
     kit::Show(particleBubblePS, false);
+    // The finish banner is the one card: the run's hint goes as it comes.
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideGuidanceText_Separately();
     SlideMessage(seperationFinishMessage.get(), true);
     if (auto* a = AcetoneSolutionTestTube::instance.get()) SetClickable(a->gameObject(), false);
     if (auto* s = SaltWaterTestTube::instance.get()) SetClickable(s->gameObject(), false);

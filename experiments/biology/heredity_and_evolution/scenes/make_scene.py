@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, kit, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, curves, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.materials import material  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -616,9 +616,19 @@ def main():
     bar = (0.13, 0.005, 0.005)
     slide_hair = apparatus.prop("SlideHair", "cube", (0, (glass_top + bar[1] / 2 - slide_at[1]) / slide_size[1], 0),
                                 [b / s for b, s in zip(bar, slide_size)], BROWN, active=False)
-    hair = Clickable("Hair", "cylinder", (-0.55, 0.095, 0.0), (0.012, 0.1, 0.012), BROWN, "pickHair", (0, 0, 20),
+    # The pick carries the hair off its comb, over the bench and down onto the glass, where it lies as
+    # the slide's hair model does (which takes its place as it lands).
+    comb_at, comb_turn, comb_size = (-0.55, 0.095, 0.0), (0, 0, 20), (0.012, 0.1, 0.012)
+    on_slide, lying = (slide_at[0], glass_top + thick / 2, slide_at[2]), (thick, 0.07, thick)
+    # In from the slide's left, just over the glass: under the objective, clear of the tube.
+    lifted, beside = (comb_at[0], 0.3, comb_at[2]), (on_slide[0] - 0.3, on_slide[1] + 0.03, on_slide[2])
+    pick = kit.state("Pick", 5, curves=[
+        curves.move("", (0, comb_at), (1, lifted), (3.5, beside), (4.6, on_slide), (5, on_slide)),
+        curves.turn("", (0, comb_turn), (1, comb_turn), (3.5, (0, 0, 90)), (5, (0, 0, 90))),
+        curves.scale("", (0, comb_size), (3.5, comb_size), (4.6, lying), (5, lying))])
+    hair = Clickable("Hair", "cylinder", comb_at, comb_size, BROWN, "pickHair", comb_turn,
                      before=[{"type": NS + "HighlightScript", "redCol": 255, "greenCol": 230, "blueCol": 200}],
-                     after=[kit.anim("HandPicksHair", [kit.state("Idle")], default="Idle", enabled=False)])
+                     after=[kit.anim("HandPicksHair", [kit.state("Idle"), pick], default="Idle", enabled=False)])
     slide = Clickable("GlassSlide", "cube", slide_at, slide_size, apparatus.GLASS,
                       "sliderToMicroscope", before=[{"type": NS + "HighlightScript", "redCol": 180, "greenCol": 230,
                                                      "blueCol": 255, "enabled": False}],

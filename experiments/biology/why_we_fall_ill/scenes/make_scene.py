@@ -506,14 +506,14 @@ def common_scene():
     case_btns = [button("Case%dButton" % c["n"], "Case %d: %s\n%s" % (c["n"], c["child"], c["complaint"]),
                         (((c["n"] - 2) * 470, 40), (440, 120), ui.B, ui.B), color=NAVY, size=28) for c in CASES]
     help_btn = button("HelpButton", "Help", ((320, -24), (160, 60), ui.TL, ui.TL), color=NAVY)
-    help_ok = button("HelpOk", "OK", ((0, 24), (160, 60), ui.B, ui.B))
+    help_ok = button("HelpOk", "OK", ((0, 14), (160, 60), ui.B, ui.B))
+    # Help's card stands on the grass over the case buttons, clear of the town and its children.
     guidance = Panel("GuidancePanel", [Label("GuidanceWords", "Each case is a child who fell ill. Meet the doctor, "
                                                               "read the report, look at the place the child spent "
                                                               "time in and judge each thing there clean or dirty: "
                                                               "the dirty things tell you how the germs got in.",
-                                             ((0, -20), (760, 190), ui.T, ui.T), size=26), help_ok],
-                     ui.WHITE, False, ((0, 0), (820, 320), ui.C, ui.C))
-    bind(help_ok, set_active(guidance, False))
+                                             ((0, -16), (1040, 130), ui.T, ui.T), size=26), help_ok],
+                     ui.WHITE, False, ((0, 170), (1100, 230), ui.B, ui.B))
 
     # The camera lesson of the organism modules.
     hints = tour.lesson({"leftClickI": ("Press Left to see the town from the left.", None),
@@ -527,7 +527,7 @@ def common_scene():
     # The objective slides away as the tour starts: the banner's Start takes the lesson on.
     camera_tour = tour.CameraTour(
         hints, "Look round the town: the home, the school and the clinic, where the doctor waits.",
-        "card", ((24, 60), ui.L), ((0, -190), (480, 60), ui.T, ui.T), None,
+        "card", ((24, 170), ui.BL), ((0, -190), (480, 60), ui.T, ui.T), None,
         at=((-24, -20), (220, 56), ui.TR, ui.TR), banner_color=ui.YELLOW, button=button)
     canvas = ui.canvas("Canvas", [title, intro] + case_btns + [help_btn, controls]
                        + camera_tour.screen + list(hints.values()) + [guidance])
@@ -537,10 +537,11 @@ def common_scene():
         ns.comp("UI_ChangingScenes"),
         ns.comp("Instruction_Manager", camSlider=R(zoom, "Slider"), mainCam=R(cam, "Camera"),
                 case1=R(case_btns[0], "Button"), case2=R(case_btns[1], "Button"), case3=R(case_btns[2], "Button"),
-                Guidance_Panel=R(guidance))]
+                Guidance_Panel=R(guidance), objective=R(camera_tour.objective))]
     for k, b in enumerate(case_btns):
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
     bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
+    bind(help_ok, ns.call(frame, "Instruction_Manager", "CloseGuidancePanel"))
     tour_obj = O("InstructionDataScript")
     camera_tour.script(tour_obj, NS)
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +

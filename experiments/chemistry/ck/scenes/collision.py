@@ -53,9 +53,12 @@ def molecules(name, pairs, y0):
                 curves += [move(p, (0, pos), (at, end), (t, end)),
                            colour(p, (0, col), (at * 0.9, col), (at, PURPLE), (t, PURPLE))]
         states.append(state(st, t, curves=curves))
+    # Poured and waiting, the molecules are the reactants again: red and blue, whatever the last run
+    # turned them.
     for st in IDLES:
-        curves = [move(p, (0, pos), (1, (pos[0], pos[1] + 0.03, pos[2])), (2, pos)) for pair in spots
-                  for p, pos, _, _ in pair]
+        curves = [c for pair in spots for p, pos, col, _ in pair
+                  for c in (move(p, (0, pos), (1, (pos[0], pos[1] + 0.03, pos[2])), (2, pos)),
+                            colour(p, (0, col), (2, col)))]
         states.append(state(st, 2, curves=curves, loop=True))
     return apparatus.group(name, (0, 0, 0), kids, active=False, comps=[new_state_animator(name, states)])
 

@@ -28,6 +28,7 @@
 #include "experiments/biology/heredity_and_evolution/HomologousOrgans.h"
 #include "experiments/biology/heredity_and_evolution/LabFrame.h"
 #include "experiments/biology/heredity_and_evolution/MicroscopeChain.h"
+#include "experiments/biology/heredity_and_evolution/Navigation.h"
 #include "experiments/biology/heredity_and_evolution/Monohybrid.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
 #include "experiments/kit/common/TextField.h"
@@ -353,6 +354,9 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_FALSE(Shown("AnimalCell"));
     EXPECT_TRUE(On<HighlightScript>("Bench/Hair")->enabled()) << "the first step flashes again";
+    EXPECT_TRUE(Shown("Bench/Hair")) << "on its comb again";
+    EXPECT_FALSE(Shown("Bench/HairModel"));
+    EXPECT_FALSE(Shown("Canvas/Eyepiece")) << "nothing on the slide to look at yet";
     EXPECT_TRUE(Shown("Canvas/ChainHint"));
     EXPECT_FALSE(On<HighlightScript>("Bench/GlassSlide")->enabled());
 }
@@ -413,6 +417,45 @@ TEST_F(HeredityLab, TheMicroscopeHasThePartsAStudentNamesWhereTheyBelong) {
 // The hair the student sees on the bench once it is picked, by a click on the comb or by the guide's
 // first card: it rests on the glass slide (no gap), across it under the objective (its footprint on
 // the slide's, under the lens, which stays clear of it), and thick and long enough to be seen.
+// The picked hair leaves its comb, crosses over the bench and lands on the slide, where the slide's
+// hair takes its place; one hair in sight at a time, back on its comb when the bench starts over.
+TEST_F(HeredityLab, ThePickedHairIsCarriedFromTheCombToTheSlide) {
+    Open("Heredity", 4);
+    const std::string hair = "Bench/Hair";
+    auto at = [&] { return Any(hair)->transform()->position(); };
+    const engine::Vector3 comb = at(), slide = Any("Bench/HairModel")->transform()->position();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the first pick" : "after the bench started over");
+        engine::testkit::PressPart(world, hair);
+        EXPECT_FALSE(On<HighlightScript>(hair)->enabled()) << "no longer the thing to click";
+        world.RunFor(2.5f);
+        ASSERT_TRUE(Shown(hair));
+        EXPECT_GT(at().y, comb.y + 0.15f) << "lifted off the comb";
+        EXPECT_GT(at().x, comb.x + 0.1f) << "on its way to the slide";
+        EXPECT_FALSE(Shown("Bench/HairModel"));
+        const engine::Color carried = On<engine::Renderer>(hair)->material()->color(),
+                            brown = On<engine::Renderer>("Bench/HairModel")->sharedMaterial()->color();
+        EXPECT_FLOAT_EQ(carried.r, brown.r) << "the hair's colour, not the flash's";
+        EXPECT_FLOAT_EQ(carried.g, brown.g);
+        EXPECT_FLOAT_EQ(carried.b, brown.b);
+        world.RunFor(2.3f);
+        EXPECT_NEAR(at().x, slide.x, 0.01f);
+        EXPECT_NEAR(at().y, slide.y, 0.01f) << "down on the glass";
+        EXPECT_NEAR(at().z, slide.z, 0.01f);
+        world.RunFor(0.3f);
+        EXPECT_FALSE(Shown(hair)) << "the slide's hair in its place";
+        EXPECT_TRUE(Shown("Bench/HairModel"));
+        Back::instance->GoBackToMainScreen();
+        Open("Heredity", 4);
+        ASSERT_TRUE(Shown(hair));
+        EXPECT_NEAR(at().x, comb.x, 0.001f);
+        EXPECT_NEAR(at().y, comb.y, 0.001f) << "on its comb again";
+        EXPECT_FALSE(Shown("Bench/HairModel"));
+        EXPECT_FALSE(Shown("Bench/GlassSlide/SlideHair"));
+        EXPECT_TRUE(On<HighlightScript>(hair)->enabled());
+    }
+}
+
 TEST_F(HeredityLab, ThePickedHairLiesOnTheSlideUnderTheObjective) {
     struct Case {
         const char* how;

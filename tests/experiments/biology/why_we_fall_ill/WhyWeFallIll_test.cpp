@@ -5,6 +5,7 @@
 // card, and the town's help and case buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -459,6 +461,45 @@ TEST_F(WhyWeFallIllTown, HelpShowsOutsideTheTourAndTheFirstCaseGateFreesOnlyCase
     m.InstructionEnded();
     m.I_case1Btn();
     EXPECT_FALSE(Usable("Canvas/Case2Button")) << "outside the tour the gate does nothing";
+}
+
+// Whether a card on the screen leaves every shape of a part of the town in sight.
+bool ClearOf(const std::string& card, const std::string& part) {
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(card)->transform());
+    for (auto* shape : Any(part)->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = shape->bounds();
+        engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+                {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        if (hi.x > r.x && r.x + r.width > lo.x && hi.y > r.y && r.y + r.height > lo.y) return false;
+    }
+    return true;
+}
+
+// Help's card and the objective's are never shown together; the objective's card comes back with
+// Help's OK only if Help hid it. Each stands clear of the home and of the three children.
+TEST_F(WhyWeFallIllTown, HelpIsTheOneCardAndNeitherCardCoversTheHomeOrTheChildren) {
+    const std::string objective = "Canvas/ObjectivePanel";
+    const std::vector<std::string> town = {"Town/Home", "Town/Ravi", "Town/Meena", "Town/Arjun"};
+    ASSERT_TRUE(Shown(objective));
+    for (const std::string& part : town) EXPECT_TRUE(ClearOf(objective, part)) << "the objective over " << part;
+    Click("Canvas/HelpButton");
+    EXPECT_TRUE(Shown("Canvas/GuidancePanel"));
+    EXPECT_FALSE(Shown(objective)) << "one card at a time";
+    for (const std::string& part : town) EXPECT_TRUE(ClearOf("Canvas/GuidancePanel", part)) << "Help over " << part;
+    Click("Canvas/GuidancePanel/HelpOk");
+    EXPECT_FALSE(Shown("Canvas/GuidancePanel"));
+    EXPECT_TRUE(Shown(objective)) << "back once Help is closed";
+    Click(objective + "/ObjectiveNext");
+    Wait(2);
+    ASSERT_FALSE(Shown(objective));
+    Click("Canvas/HelpButton");
+    Click("Canvas/GuidancePanel/HelpOk");
+    EXPECT_FALSE(Shown(objective)) << "an objective gone stays gone";
 }
 
 }  // namespace

@@ -124,6 +124,46 @@ TEST_F(Collision, APourLeftBehindDoesNotOpenRunForTheNextCaseOrTheNextCopy) {
     EXPECT_FALSE(fresh->Run->interactable) << "nothing of the old copy reaches the new one";
 }
 
+// A case (or a direction) chosen while the last one still reacts starts clean: its pour fills the
+// beaker again (the same pour clip as the last case's), and the last run's time is gone until this
+// one runs.
+TEST_F(Collision, ACaseChosenMidRunPoursItsOwnMoleculesAndDropsTheOldTime) {
+    const std::string panel = kCollision + "Screen/CollisionPanel/";
+    auto pourAndRun = [&](const char* direction) {
+        Click(panel + direction);
+        ASSERT_TRUE(BeakerOpen()) << direction;
+        beaker->OnMouseDown();
+        Run(4.5f);
+        EXPECT_TRUE(engine::testkit::Shown(kCollision + "CollisionBench/Beaker/MoleculesA"))
+            << "the poured molecules are in the beaker";
+        const engine::Color red = Obj(kCollision + "CollisionBench/Beaker/MoleculesA/MoleculesARed0")
+                                      ->GetComponent<engine::Renderer>()->GetDrawnColor("_Color");
+        EXPECT_GT(red.r, 0.8f) << "red before the run, not the last run's purple";
+        EXPECT_LT(red.b, 0.2f);
+        ASSERT_TRUE(u->Run->interactable);
+        Click(panel + "Run");
+    };
+    beaker->OnMouseDown();
+    Run(4.5f);
+    Click(panel + "Run");
+    Run(3.5f);
+    Case(3);
+    pourAndRun("Increase");
+    Run(0.6f);
+    EXPECT_TRUE(engine::testkit::Shown(panel + "ReactionTime/Took5"));
+    Case(4);  // mid-run
+    EXPECT_FALSE(engine::testkit::Shown(panel + "ReactionTime/Took5")) << "the surface case's time is gone";
+    pourAndRun("Increase");
+    EXPECT_EQ(c->currentstaename, "T_Incr");
+    EXPECT_TRUE(c->LINES[6]->activeSelf()) << "the Hotter bar";
+    Run(0.6f);
+    EXPECT_TRUE(engine::testkit::Shown(panel + "ReactionTime/Took5"));
+    Click(panel + "Decrease");
+    EXPECT_FALSE(engine::testkit::Shown(panel + "ReactionTime/Took5")) << "the hotter run's time is gone";
+    pourAndRun("Decrease");  // the same pour once more
+    EXPECT_EQ(c->currentstaename, "T_dcrs");
+}
+
 TEST(ConverterTables, EfficiencyByTheThreeChoices) {
     struct Row {
         int t, s, c;

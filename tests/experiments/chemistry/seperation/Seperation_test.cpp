@@ -214,7 +214,8 @@ TEST_F(SeperationBench, TheMixtureBoilsAtItsBoilingPointWhateverTheBurnersLevel)
         EXPECT_EQ(TicksToBoil() + 0, c.ticks);
         EXPECT_EQ(Reading(), c.boilsAt);
         EXPECT_FLOAT_EQ(Obj("Canvas/SimpleBoard/BurnerLevelContainer/BurnerLevelSlider")
-                            ->GetComponent<engine::Slider>()->value(), 0);
+                            ->GetComponent<engine::Slider>()->value(), static_cast<float>(c.level))
+            << "the slider stays at the level the burner burns at";
         EXPECT_TRUE(Locked("Canvas/SimpleBoard/BurnerLevelContainer/BurnerLevelSlider"));
         EXPECT_TRUE(Shown("SimpleDistillation/VapourInNeck"));
         Click("Canvas/ResetButton");
@@ -241,6 +242,33 @@ TEST_F(SeperationBench, TheDistillateDripsUntilTheFlaskIsNearlyDryAndTheSaltCrys
     EXPECT_FALSE(Shown("SimpleDistillation/Burner/BurnerFlame"));
     EXPECT_TRUE(Shown("Canvas/FinishHolder/FinishMessage"));
     EXPECT_EQ(Burner()->drips, 30);
+}
+
+// The end of a run is one card, the finish banner, and the burner's slider says what the burner
+// does: the level the student chose while it boils, none once it is out.
+TEST_F(SeperationBench, TheFinishIsOneCardAndTheSliderShowsTheBurner) {
+    const std::string slider = "Canvas/SimpleBoard/BurnerLevelContainer/BurnerLevelSlider";
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox";
+    ReadyToHeat("AcetoneTube");
+    engine::testkit::SetSlider(slider, 2);
+    ASSERT_GE(TicksToBoil(), 0);
+    Run(25);
+    ASSERT_TRUE(Burner()->isSimpleDistillationStart);
+    EXPECT_FLOAT_EQ(Obj(slider)->GetComponent<engine::Slider>()->value(), 2) << "not dropped back to Low";
+    EXPECT_TRUE(Shown("SimpleDistillation/Burner/BurnerFlame"));
+    EXPECT_TRUE(Shown(hint)) << "the run's hint while it drips";
+    Run(75);
+    ASSERT_FALSE(Burner()->isSimpleDistillationStart);
+    Run(1.5f);
+    EXPECT_TRUE(Shown("Canvas/FinishHolder/FinishMessage"));
+    EXPECT_FALSE(Shown(hint)) << "the banner alone";
+    EXPECT_FALSE(Shown("Canvas/SimpleBoard/BurnerLevelContainer")) << "the burner is out: no level";
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    EXPECT_FALSE(Shown("Canvas/FinishHolder/FinishMessage"));
+    EXPECT_TRUE(Shown(hint));
+    EXPECT_EQ(TextOf(hint + "/SideHintText"), "Click a mixture's test tube to pour it into the flask.")
+        << "the first step's hint again";
 }
 
 TEST_F(SeperationBench, EveryRunAfterAResetDistilsLikeTheFirst) {
