@@ -97,7 +97,9 @@ void PointGraph::Plot(Variant variant, const std::vector<float>& ys, const std::
             GameObject* label = Copy(isX ? labelTemplateX.get() : labelTemplateY.get(),
                                      isX ? Vector2{size.x * f, rules.xLabelDrop} : Vector2{-57, size.y * f});
             if (!label) continue;
-            SetText(FindTextComponent(label), isX && xLabel ? xLabel(v) : TickLabel(v, a.step));
+            // A caller's own x labels write whole numbers (amounts): a finer step keeps its decimals.
+            SetText(FindTextComponent(label),
+                    isX && xLabel && a.step >= 1 ? xLabel(v) : TickLabel(v, a.step));
             // The origin's numbers would sit on each other.
             if (i == 0) label->SetActive(false);
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/graphs/LineGraph.h"
+#include "experiments/kit/graphs/PointGraph.h"
 
 namespace {
 
@@ -182,4 +184,33 @@ TEST(GraphViewer, TheYAxisNumbersAreTheValuesAtTheirTicks) {
             numbers.push_back(text->text);
     }
     EXPECT_EQ(numbers, (std::vector<std::string>{"2", "4", "6", "8", "10", "12", "14"}));
+}
+
+// The gas laws' amount graphs write their x numbers as whole moles; over a range of a mole or two,
+// where the ticks fall on halves, each tick keeps its own number (two ticks read "1" and two "2").
+TEST(PointGraph, AnAmountAxisOnHalvesKeepsEachTicksNumber) {
+    std::string scene = kScene;
+    const std::string line = "{'type': 'kit.LineGraph'", point = "{'type': 'kit.PointGraph'";
+    scene.replace(scene.find(line), line.size(), point);
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText(scene).ok);
+    world.Step();
+    auto* graph = Get<kit::PointGraph>("Canvas/Panel/Graph");
+    engine::GameObject* area = engine::GameObject::Find("Canvas/Panel/Graph/graphContainer");
+    ASSERT_TRUE(graph && area);
+    auto wholeMoles = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    for (const auto& [amounts, expected] :
+         {std::pair{std::vector<float>{1, 2}, std::vector<std::string>{"1.0", "1.5", "2.0", "2.5"}},
+          std::pair{std::vector<float>{5, 10, 20}, std::vector<std::string>{"5", "10", "15", "20", "25"}}}) {
+        graph->Plot(kit::PointGraph::Variant::Amount, {1, 2, 3}, amounts, false, -1, wholeMoles);
+        world.Step();
+        std::vector<std::string> xs;
+        for (engine::Transform* t : area->transform()->children()) {
+            engine::GameObject* go = t->gameObject();
+            auto* text = go->GetComponent<engine::Text>();
+            if (go->activeInHierarchy() && text && go->name.rfind("labelTemplateX", 0) == 0)
+                xs.push_back(text->text);
+        }
+        EXPECT_EQ(xs, expected);
+    }
 }
