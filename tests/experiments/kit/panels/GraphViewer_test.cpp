@@ -164,6 +164,17 @@ TEST(GraphViewer, APanelWithMissingPartsChangesWhatItHas) {
     ExpectColor(Get<engine::Image>("Short/Graph")->color, 1, 1, 1, 1, "graph");
 }
 
+// The numbers an axis shows: its labels (copies of the template `axis`) on screen, in order.
+static std::vector<std::string> NumbersOn(engine::GameObject* area, const std::string& axis) {
+    std::vector<std::string> numbers;
+    for (engine::Transform* t : area->transform()->children()) {
+        engine::GameObject* go = t->gameObject();
+        auto* text = go->GetComponent<engine::Text>();
+        if (go->activeInHierarchy() && text && go->name.rfind(axis, 0) == 0) numbers.push_back(text->text);
+    }
+    return numbers;
+}
+
 // The y axis's numbers read the values at their ticks in steps a student reads: a pH curve is
 // numbered 2, 4, ... 14, not "2.8000" or 2.8, 5.5, 8.3.
 TEST(GraphViewer, TheYAxisNumbersAreTheValuesAtTheirTicks) {
@@ -176,14 +187,8 @@ TEST(GraphViewer, TheYAxisNumbersAreTheValuesAtTheirTicks) {
     // A titration's pH against the base run in.
     line->ShowGraphfloat({1.2f, 2.5f, 7.f, 11.8f, 12.6f}, {0, 10, 20, 30, 40}, {}, true);
     world.Step();
-    std::vector<std::string> numbers;
-    for (engine::Transform* t : area->transform()->children()) {
-        engine::GameObject* go = t->gameObject();
-        auto* text = go->GetComponent<engine::Text>();
-        if (go->activeInHierarchy() && text && go->name.rfind("labelTemplateY", 0) == 0)
-            numbers.push_back(text->text);
-    }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"2", "4", "6", "8", "10", "12", "14"}));
+    EXPECT_EQ(NumbersOn(area, "labelTemplateY"),
+              (std::vector<std::string>{"2", "4", "6", "8", "10", "12", "14"}));
 }
 
 // The gas laws' amount graphs write their x numbers as whole moles; over a range of a mole or two,
@@ -204,13 +209,6 @@ TEST(PointGraph, AnAmountAxisOnHalvesKeepsEachTicksNumber) {
           std::pair{std::vector<float>{5, 10, 20}, std::vector<std::string>{"5", "10", "15", "20", "25"}}}) {
         graph->Plot(kit::PointGraph::Variant::Amount, {1, 2, 3}, amounts, false, -1, wholeMoles);
         world.Step();
-        std::vector<std::string> xs;
-        for (engine::Transform* t : area->transform()->children()) {
-            engine::GameObject* go = t->gameObject();
-            auto* text = go->GetComponent<engine::Text>();
-            if (go->activeInHierarchy() && text && go->name.rfind("labelTemplateX", 0) == 0)
-                xs.push_back(text->text);
-        }
-        EXPECT_EQ(xs, expected);
+        EXPECT_EQ(NumbersOn(area, "labelTemplateX"), expected);
     }
 }
