@@ -372,9 +372,9 @@ class Shared:
         return h
 
 
-# Where the tour's hints and the topics' panels stand: under the title, right of the chapter's bar and
-# the entries that open under it, two lines high.
-PANEL_AT = ((250, -96), (900, 100), ui.T, ui.T)
+# Where the tour's hints and the topics' panels stand: under the title and the tour's banner (which
+# they covered half of), right of the chapter's bar and the entries that open under it, two lines high.
+PANEL_AT = ((250, -132), (900, 100), ui.T, ui.T)
 
 # The hints of the cell-structure part of the tour, by the tour script's fields.
 HINTS = [("selectCellStrucutreI", "Press Cell Structure to begin.", "nextCellStructureSelect"),

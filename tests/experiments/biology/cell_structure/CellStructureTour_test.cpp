@@ -15,6 +15,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/cell_structure/AnimalCellTopic.h"
 #include "experiments/biology/cell_structure/InstructionDataScript.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
@@ -61,6 +62,15 @@ TEST_F(CellStructureTour, TheCameraLessonEndsOnTheFirstHintAndItsNextEntersCellS
               kit::TopicBrowser::kMarked)
         << "the Next marks the button it stands for";
     EXPECT_EQ(ShownPanels(), One("selectPlantCellI"));
+    // The hint stands clear of the tour's "Guided tour" banner under "Exit tour" (it covered half).
+    const engine::Rect hint =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/selectPlantCellI")->transform());
+    const engine::Rect banner =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/TourScreen/TourBanner")->transform());
+    const bool overlap = hint.x < banner.x + banner.width && banner.x < hint.x + hint.width &&
+                         hint.y < banner.y + banner.height && banner.y < hint.y + hint.height;
+    EXPECT_FALSE(overlap) << "hint " << hint.y << ".." << hint.y + hint.height << ", banner " << banner.y
+                          << ".." << banner.y + banner.height;
 }
 
 TEST_F(CellStructureTour, TheZoomLessonsButtonSetsTheViewTo40) {
