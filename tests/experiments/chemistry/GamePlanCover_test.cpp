@@ -21,9 +21,6 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 
-bool Meets(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 bool Holds(const Rect& outer, const Rect& r) {
     constexpr float kSlack = 1;  // a pixel of rounding
     return r.x >= outer.x - kSlack && r.y >= outer.y - kSlack && r.x + r.width <= outer.x + outer.width + kSlack &&
@@ -56,7 +53,7 @@ TEST(LabsGamePlan, CoversEachControlBeneathItWhollyOrNotAtAll) {
                 continue;
             const Rect b = engine::RectTransformUtility::ScreenRect(go->transform());
             if (b.width <= 0 || b.height <= 0) continue;
-            EXPECT_FALSE(Meets(box, b) && !Holds(box, b)) << go->name << " lies half under the game plan";
+            EXPECT_FALSE(box.Overlaps(b) && !Holds(box, b)) << go->name << " lies half under the game plan";
         }
     });
     EXPECT_GT(seen, 0) << "no lab showed its game plan";

@@ -34,8 +34,4 @@ inline engine::Rect Laid(const std::string& path) {
     return engine::RectTransformUtility::ScreenRect(engine::testkit::Any(path)->transform());
 }
 
-inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace on_screen

@@ -342,9 +342,6 @@ TEST_F(BodyMovementLab, AQuizIsRightOnlyWithEveryKeyOptionTicked) {
 TEST_F(BodyMovementLab, EachQuizLiesClearOfTheLabsButtonsBesideIt) {
     // The Human Skeleton and Joints buttons stay on the screen over the playground: a quiz panel
     // reaching under them hid its first question's opening words.
-    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE("quiz " + std::to_string(n));
         SetUp();
@@ -357,7 +354,7 @@ TEST_F(BodyMovementLab, EachQuizLiesClearOfTheLabsButtonsBesideIt) {
         for (const char* button : {"Canvas/HumanSkeletonButton", "Canvas/JointsButton"}) {
             GameObject* b = Any(button);
             ASSERT_TRUE(b && b->activeInHierarchy()) << button;
-            EXPECT_FALSE(overlap(quiz, engine::RectTransformUtility::ScreenRect(b->transform()))) << button;
+            EXPECT_FALSE(quiz.Overlaps(engine::RectTransformUtility::ScreenRect(b->transform()))) << button;
         }
     }
 }
@@ -365,16 +362,13 @@ TEST_F(BodyMovementLab, EachQuizLiesClearOfTheLabsButtonsBesideIt) {
 TEST_F(BodyMovementLab, AJointScreensNameLiesClearOfTheJointsRow) {
     // The Types of Joints and Playground row opens over a joint's screen when Joints is pressed there
     // (and the tour leaves it open): the screen's name banner ran under Playground, its words cut.
-    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     OpenJointLabels();
     Press(kLabels + "FixedLabel/FixedLabelClickArea");
     Click("Canvas/JointsButton");
     ASSERT_TRUE(Shown("Canvas/ScreenName") && Shown("Canvas/JointsChildRow"));
     const engine::Rect name = engine::RectTransformUtility::ScreenRect(Any("Canvas/ScreenName")->transform());
     for (const char* b : {"Canvas/JointsChildRow/TypesOfJointsButton", "Canvas/JointsChildRow/PlaygroundButton"})
-        EXPECT_FALSE(overlap(name, engine::RectTransformUtility::ScreenRect(Any(b)->transform()))) << b;
+        EXPECT_FALSE(name.Overlaps(engine::RectTransformUtility::ScreenRect(Any(b)->transform()))) << b;
 }
 
 TEST(BodyMovementQuizKeys, TheKeysAreTheQuizzesRightOptions) {

@@ -67,10 +67,8 @@ TEST_F(CellStructureTour, TheCameraLessonEndsOnTheFirstHintAndItsNextEntersCellS
         engine::RectTransformUtility::ScreenRect(Obj("Canvas/selectPlantCellI")->transform());
     const engine::Rect banner =
         engine::RectTransformUtility::ScreenRect(Obj("Canvas/TourScreen/TourBanner")->transform());
-    const bool overlap = hint.x < banner.x + banner.width && banner.x < hint.x + hint.width &&
-                         hint.y < banner.y + banner.height && banner.y < hint.y + hint.height;
-    EXPECT_FALSE(overlap) << "hint " << hint.y << ".." << hint.y + hint.height << ", banner " << banner.y
-                          << ".." << banner.y + banner.height;
+    EXPECT_FALSE(hint.Overlaps(banner)) << "hint " << hint.y << ".." << hint.y + hint.height << ", banner "
+                                        << banner.y << ".." << banner.y + banner.height;
 }
 
 TEST_F(CellStructureTour, TheZoomLessonsButtonSetsTheViewTo40) {

@@ -152,9 +152,6 @@ TEST_F(DiversityAnimals, AVertebrateClassOpensItsPanelAndExitReturnsToTheClasses
 
 TEST_F(DiversityAnimals, AClasssKeyCharacteristicsStandClearOfItsPanel) {
     // The class's panel stays open at the left under its card; centred, the card lay over its edge.
-    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     OpenPhylum("Vertebrata");
     for (const std::string c : {"Cyclostomata", "Pisces", "Amphibia", "Reptilia", "Aves", "Mammalia"}) {
         SCOPED_TRACE(c);
@@ -165,8 +162,8 @@ TEST_F(DiversityAnimals, AClasssKeyCharacteristicsStandClearOfItsPanel) {
         engine::GameObject* panel = Any(kUi + name + "UI");
         engine::GameObject* card = Any(kUi + name + "Characteristics");
         ASSERT_TRUE(Shown(kUi + name + "UI") && Shown(kUi + name + "Characteristics"));
-        EXPECT_FALSE(overlap(engine::RectTransformUtility::ScreenRect(panel->transform()),
-                             engine::RectTransformUtility::ScreenRect(card->transform())));
+        EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(panel->transform())
+                         .Overlaps(engine::RectTransformUtility::ScreenRect(card->transform())));
         Ui(name + "Characteristics/" + name + "CharacteristicsClose");
         Ui(name + "UI/" + name + "Exit");
     }

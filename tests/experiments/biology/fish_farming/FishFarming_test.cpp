@@ -166,9 +166,7 @@ TEST_F(Fish, AStagesChosenCaptionLeavesItsCardsInSight) {
         for (auto* b : Any(at.substr(0, at.size() - 1))->GetComponentsInChildren<engine::Button>()) {
             if (b->gameObject()->name.find("Card") == std::string::npos) continue;
             const engine::Rect r = engine::RectTransformUtility::ScreenRect(b->transform());
-            EXPECT_FALSE(chosen.x < r.x + r.width && r.x < chosen.x + chosen.width && chosen.y < r.y + r.height &&
-                         r.y < chosen.y + chosen.height)
-                << "the caption covers " << b->gameObject()->name;
+            EXPECT_FALSE(chosen.Overlaps(r)) << "the caption covers " << b->gameObject()->name;
         }
     }
 }

@@ -71,7 +71,7 @@ TEST_F(TransportationHintPanel, TheDemonstrationsCardAfterAnAnimationLeavesTheOr
         EXPECT_FALSE(transport_test::Covers(box, c.organ, GameController::instance->animationCamera.get()))
             << "the card covers the organ";
         for (const char* panel : {"UICanvas/AnimPlayer/HintPanel", "UICanvas/TabsBackButton"})
-            EXPECT_FALSE(transport_test::Overlap(box, engine::RectTransformUtility::ScreenRect(Obj(panel)->transform())))
+            EXPECT_FALSE(box.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(panel)->transform())))
                 << "the card covers " << panel;
     }
 }

@@ -305,7 +305,8 @@ TEST_F(TransportationPotatoBench, TheDemonstrationsBenchCardsLeaveTheBenchAndThe
             EXPECT_FALSE(transport_test::Covers(box, kBench + o)) << "the card covers the " << o;
         for (const char* panel : {"Conclusion", "BenchPrompt"}) {
             if (!Shown(kUi + panel)) continue;
-            EXPECT_FALSE(transport_test::Overlap(box, engine::RectTransformUtility::ScreenRect(Obj(kUi + panel)->transform())))
+            EXPECT_FALSE(
+                box.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(kUi + panel)->transform())))
                 << "the card covers the " << panel;
         }
     };

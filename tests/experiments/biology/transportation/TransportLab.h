@@ -43,10 +43,6 @@ inline const Gesture kDemonstrationToBench[] = {
     {false, "UICanvas/TabBar/PlantsRow/PotatoTab", 0.3f},
 };
 
-inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Whether any of an object's shapes, as the camera draws it (its box's corners), reaches into `box`.
 inline bool Covers(const engine::Rect& box, const std::string& path, engine::Camera* cam = engine::Camera::main()) {
     for (auto* shape : engine::testkit::Obj(path)->GetComponentsInChildren<engine::Renderer>()) {
@@ -59,7 +55,7 @@ inline bool Covers(const engine::Rect& box, const std::string& path, engine::Cam
             lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y);
             hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y);
         }
-        if (Overlap(box, {lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]})) return true;
+        if (box.Overlaps({lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]})) return true;
     }
     return false;
 }

@@ -246,9 +246,7 @@ TEST_F(WhyWeFallIllCase, TheHintLeavesThePicturesItNamesInSight) {
         if (name.size() < 4 || name.compare(name.size() - 4, 4, "Card") != 0) continue;
         ++cards;
         const engine::Rect r = engine::RectTransformUtility::ScreenRect(t);
-        const bool overlap = hint.x < r.x + r.width && r.x < hint.x + hint.width && hint.y < r.y + r.height &&
-                             r.y < hint.y + hint.height;
-        EXPECT_FALSE(overlap) << "the hint covers " << name;
+        EXPECT_FALSE(hint.Overlaps(r)) << "the hint covers " << name;
     }
     EXPECT_EQ(cards, 6);
 }

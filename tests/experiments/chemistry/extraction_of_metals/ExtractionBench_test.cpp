@@ -469,10 +469,6 @@ engine::Rect SeenBox(GameObject* go) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPartsClearOfTheCamerasControls) {
     auto* tour = kit::GuidedTour::Of(kModule);
     ASSERT_NE(tour, nullptr);
@@ -504,13 +500,12 @@ TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPart
             EXPECT_GE(r.x, 0);
             EXPECT_LE(r.x + r.width, engine::Screen::width());
             EXPECT_LE(r.y + r.height, engine::Screen::height());
-            EXPECT_FALSE(Overlap(r, SeenBox(partObject))) << "over its part";
-            EXPECT_FALSE(Overlap(r, SeenBox(GameObject::Find("SoftBoard")))) << "over the board";
+            EXPECT_FALSE(r.Overlaps(SeenBox(partObject))) << "over its part";
+            EXPECT_FALSE(r.Overlaps(SeenBox(GameObject::Find("SoftBoard")))) << "over the board";
             for (const char* control : {"Canvas/CamViewButtons", "Canvas/ZoomIn", "Canvas/ZoomOut",
                                         "Canvas/CamSliderContainer"}) {
                 const engine::Rect c = engine::RectTransformUtility::ScreenRect(Obj(control)->transform());
-                EXPECT_FALSE(r.x < c.x + c.width && c.x < r.x + r.width && r.y < c.y + c.height && c.y < r.y + r.height)
-                    << "over " << control;
+                EXPECT_FALSE(r.Overlaps(c)) << "over " << control;
             }
         }
         EXPECT_LT(std::max({0.f, text.x - at.x, at.x - (text.x + text.width)}), text.width) << "beside its part";
@@ -597,7 +592,7 @@ TEST_F(ExtractionBench, TheTourBubblesLeaveTheirPartTheVesselTheLastMovedPartAnd
                 EXPECT_LE(card.x + card.width, engine::Screen::width());
                 EXPECT_LE(card.y + card.height, engine::Screen::height());
                 for (const auto& [what, go] : inSight)
-                    EXPECT_FALSE(Overlap(card, SeenBox(go)))
+                    EXPECT_FALSE(card.Overlaps(SeenBox(go)))
                         << (child == 1 ? "the text" : "the button") << " over " << what;
             }
             Use(set + steps[i]);

@@ -268,10 +268,6 @@ TEST_F(ElectricCurrentLab, TheCellAndBulbAreCarriedOntoTheirPlacesAndTheClosedCi
     EXPECT_EQ(layout->Drawn(), (std::vector<std::string>{"battry", "", "bulb"}));
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 engine::Rect SeenRect(const std::string& path) {
     return engine::RectTransformUtility::ScreenRect(engine::testkit::Any(path)->transform());
 }
@@ -292,13 +288,13 @@ TEST_F(ElectricCurrentLab, TheResetCardAtTheCircuitsEndStandsClearOfTheDesignCon
     ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown("Canvas/ResetButton/ResetHint"); }, 5));
     const engine::Rect card = SeenRect("Canvas/ResetButton/ResetHint");
     ASSERT_TRUE(engine::testkit::Shown("Canvas/DesignButton"));
-    EXPECT_FALSE(Overlap(card, SeenRect("Canvas/DesignButton")));
+    EXPECT_FALSE(card.Overlaps(SeenRect("Canvas/DesignButton")));
     Click("Canvas/DesignButton");
     Run(0.2f);
     ASSERT_TRUE(engine::testkit::Shown("Canvas/LayoutPanel"));
-    EXPECT_FALSE(Overlap(card, SeenRect("Canvas/LayoutPanel")));
+    EXPECT_FALSE(card.Overlaps(SeenRect("Canvas/LayoutPanel")));
     for (const char* panel : {"Canvas/SymbolsPanel", "Canvas/HeatPanel", "Canvas/RealLifePanel"})
-        EXPECT_FALSE(Overlap(card, SeenRect(panel))) << panel << " where it opens";
+        EXPECT_FALSE(card.Overlaps(SeenRect(panel))) << panel << " where it opens";
 }
 
 TEST_F(ElectricCurrentLab, TheElectromagnetHoldsThePinsOnceTheCurrentIsStrongEnough) {

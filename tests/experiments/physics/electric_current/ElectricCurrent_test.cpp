@@ -342,10 +342,6 @@ engine::Rect SeenBox(const std::string& path) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // The tour walked by its own buttons at 1366 x 768: each card at the front view, the closing one
 // included, leaves the cell on its cradle in front of the bench in sight (the cards once covered it),
 // and the row of Reset, Lesson and Motor bench free.
@@ -380,11 +376,12 @@ TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
         for (const char* part : {"CellUpClose", "CellCradle"}) {
             const engine::Rect box = SeenBox(part);
             EXPECT_GT(box.y, 0) << part << " on the screen";
-            EXPECT_FALSE(Overlap(seen, box)) << part << " under the card";
+            EXPECT_FALSE(seen.Overlaps(box)) << part << " under the card";
         }
         for (const char* button : {"Canvas/TimeBar/ResetButton", "Canvas/TimeBar/LessonButton",
                                    "Canvas/TimeBar/MotorBenchButton"})
-            EXPECT_FALSE(Overlap(seen, engine::RectTransformUtility::ScreenRect(Any(button)->transform()))) << button;
+            EXPECT_FALSE(seen.Overlaps(engine::RectTransformUtility::ScreenRect(Any(button)->transform())))
+                << button;
         if (presses[i]) {
             Click(presses[i]);
             Run(1);

@@ -213,9 +213,6 @@ TEST_F(EyeLab, APartsExplanationLeavesEveryLabelInSight) {
     ASSERT_NE(handle, nullptr);
     ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {700, 0}, 8, [this] { world.Step(); }));
     Run(0.6f);
-    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     for (const char* part : {"Cornea", "Iris", "Pupil", "Lens", "Ciliary Muscles", "Retina"}) {
         SCOPED_TRACE(part);
         ClickUI(std::string("LabelIcons/Label ") + part);
@@ -226,7 +223,7 @@ TEST_F(EyeLab, APartsExplanationLeavesEveryLabelInSight) {
         for (engine::Transform* t : Obj("LabelIcons")->transform()->children()) {
             if (!t->gameObject()->activeInHierarchy()) continue;
             ++labels;
-            EXPECT_FALSE(overlap(card, engine::RectTransformUtility::ScreenRect(t))) << t->gameObject()->name;
+            EXPECT_FALSE(card.Overlaps(engine::RectTransformUtility::ScreenRect(t))) << t->gameObject()->name;
         }
         EXPECT_EQ(labels, 12);
     }

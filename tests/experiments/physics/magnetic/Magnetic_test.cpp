@@ -427,7 +427,7 @@ TEST_F(MagnetLab, TheZoomAndOrbitHintsLeaveTheApparatusInSight) {
         for (auto* r : engine::testkit::Obj("StillBench")->GetComponentsInChildren<engine::Renderer>()) {
             if (!r->gameObject()->activeInHierarchy()) continue;
             ++seen;
-            EXPECT_FALSE(on_screen::Overlap(box, on_screen::Drawn(r->gameObject()->transform()->GetPath())))
+            EXPECT_FALSE(box.Overlaps(on_screen::Drawn(r->gameObject()->transform()->GetPath())))
                 << hint << " covers " << r->gameObject()->transform()->GetPath();
         }
         EXPECT_GT(seen, 0) << "the lesson shows apparatus";

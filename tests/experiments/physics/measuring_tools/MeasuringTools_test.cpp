@@ -433,7 +433,7 @@ TEST_F(MeasuringBench, TheHintLeavesTheObjectsAndTheSlideInSight) {
     for (const char* o : {"Marble", "Coin10", "Matchbox", "Glass", "DuctTape"}) {
         const std::string object = std::string("CaliperObjects/") + o;
         if (Shown(object)) {
-            EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(hint), on_screen::Drawn(object))) << o;
+            EXPECT_FALSE(on_screen::Laid(hint).Overlaps(on_screen::Drawn(object))) << o;
         }
     }
     EnterLeastCount("0.01", ThisZeroError());
@@ -446,8 +446,7 @@ TEST_F(MeasuringBench, TheHintLeavesTheObjectsAndTheSlideInSight) {
     for (const char* part : {"CaliperObjects/Marble", "CaliperBench/VernierCaliper/Slide/MovingOutsideJaw",
                              "CaliperBench/VernierCaliper/Slide/MovingInsideJaw",
                              "CaliperBench/VernierCaliper/Slide/VernierPrint"})
-        EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(hint), on_screen::Drawn(part)))
-            << "the hint covers " << part;
+        EXPECT_FALSE(on_screen::Laid(hint).Overlaps(on_screen::Drawn(part))) << "the hint covers " << part;
 }
 
 TEST_F(MeasuringBench, ReturnHeldDownSubmitsOnce) {

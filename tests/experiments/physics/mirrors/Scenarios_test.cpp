@@ -341,7 +341,7 @@ TEST_F(MirrorsScenarios, TheRootsCardsLeaveTheViewsAndTheZoomFree) {
     for (const std::string card : {"LabBenchCard1", "LabBenchCard2"}) {
         ASSERT_TRUE(Shown("LabBenchCards/" + card));
         for (const char* c : {"Canvas/CameraControls", "Canvas/ZoomControls"})
-            EXPECT_FALSE(on_screen::Overlap(on_screen::Laid("LabBenchCards/" + card), on_screen::Laid(c)))
+            EXPECT_FALSE(on_screen::Laid("LabBenchCards/" + card).Overlaps(on_screen::Laid(c)))
                 << card << " covers " << c;
         Click("LabBenchCards/" + card + "/" + card + "Next");
     }

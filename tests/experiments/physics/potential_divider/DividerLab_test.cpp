@@ -135,7 +135,7 @@ TEST_F(DividerLab, TheQuestionLeavesEveryResistorAndItsValueInSight) {
         for (int k = 1; k <= c.resistors; ++k)
             for (const std::string& part :
                  {"Resistor" + std::to_string(k), "R" + std::to_string(k) + "LabelHolder"}) {
-                EXPECT_FALSE(on_screen::Overlap(panel, on_screen::Drawn(Live(c.circuit) + part)))
+                EXPECT_FALSE(panel.Overlaps(on_screen::Drawn(Live(c.circuit) + part)))
                     << "the question covers " << part;
             }
         Click("Canvas/AnswerButton");

@@ -435,10 +435,10 @@ TEST_F(PrismLab, TheCardsLeaveTheTorchThePrismAndTheScreenInSight) {
                                         std::string("CardsCanvas/InstructionCards/CardButtons/NextCard"),
                                         std::string("CardsCanvas/InstructionCards/CardButtons/CloseCards")}) {
             for (const char* part : {"Torch", "Prism60", "PrismStand", "ScreenRail"})
-                EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(card), on_screen::Drawn(part)))
+                EXPECT_FALSE(on_screen::Laid(card).Overlaps(on_screen::Drawn(part)))
                     << card << " covers " << part;
             for (const char* panel : {"Canvas/AngleBoard", "Canvas/DispersionNotes", "Canvas/InstructionsButton"})
-                EXPECT_FALSE(on_screen::Overlap(on_screen::Laid(card), on_screen::Laid(panel)))
+                EXPECT_FALSE(on_screen::Laid(card).Overlaps(on_screen::Laid(panel)))
                     << card << " covers " << panel;
         }
         Click("CardsCanvas/InstructionCards/CardButtons/NextCard");

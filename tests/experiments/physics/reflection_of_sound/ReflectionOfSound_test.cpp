@@ -327,9 +327,9 @@ TEST_F(ReflectionLab, TheEchosTourHintsLeaveTheBoyAndHisRingInSight) {
     auto clear = [&](const char* hint, const char* part) {
         ASSERT_TRUE(Shown(std::string("Canvas/") + hint));
         const engine::Rect box = on_screen::Laid(std::string("Canvas/") + hint);
-        EXPECT_FALSE(on_screen::Overlap(box, on_screen::Drawn(part))) << hint << " covers " << part;
+        EXPECT_FALSE(box.Overlaps(on_screen::Drawn(part))) << hint << " covers " << part;
         for (const char* b : {"ResetButton", "PauseButton", "SlowButton", "FastButton", "SpeedText"})
-            EXPECT_FALSE(on_screen::Overlap(box, on_screen::Laid(std::string("Canvas/") + b)))
+            EXPECT_FALSE(box.Overlaps(on_screen::Laid(std::string("Canvas/") + b)))
                 << hint << " covers " << b;
     };
     Click("Canvas/TourButton");

@@ -161,8 +161,8 @@ TEST_F(SeasonsLab, TheSeasonShownLeavesTheRestoreButtonFreeToPress) {
     Click("Canvas/SeasonShowPanel/IndiaButton");
     ASSERT_TRUE(Shown("Canvas/SeasonDisplayPanel"));
     ASSERT_TRUE(Shown("Canvas/EarthButtonsPanel/RestoreButton"));
-    EXPECT_FALSE(on_screen::Overlap(on_screen::Laid("Canvas/SeasonDisplayPanel"),
-                                    on_screen::Laid("Canvas/EarthButtonsPanel/RestoreButton")));
+    EXPECT_FALSE(on_screen::Laid("Canvas/SeasonDisplayPanel")
+                     .Overlaps(on_screen::Laid("Canvas/EarthButtonsPanel/RestoreButton")));
     Click("Canvas/EarthButtonsPanel/RestoreButton");
     EXPECT_FALSE(Shown("Canvas/EarthButtonsPanel/RestoreButton")) << "the press reached the button";
 }

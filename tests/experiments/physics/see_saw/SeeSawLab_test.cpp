@@ -97,15 +97,15 @@ TEST_F(SeeSawLab, TheMessageAndTheWeightPanelLeaveTheBarAndTheControlsFree) {
     const engine::Rect panel = on_screen::Laid("Canvas/WeightPanel");
     ASSERT_LT(message.x + message.width, engine::Screen::width()) << "the message is open";
     ASSERT_LT(panel.x + panel.width, engine::Screen::width() + 1.f) << "the panel is open";
-    EXPECT_FALSE(on_screen::Overlap(message, on_screen::Drawn("SeeSawBar")));
-    EXPECT_FALSE(on_screen::Overlap(message, panel));
+    EXPECT_FALSE(message.Overlaps(on_screen::Drawn("SeeSawBar")));
+    EXPECT_FALSE(message.Overlaps(panel));
     std::vector<std::string> controls = {
         "Canvas/CameraButtons",           "Canvas/ZoomPanel/ZoomSlider", "Canvas/ZoomPanel/ZoomInButton",
         "Canvas/ZoomPanel/ZoomOutButton", "Canvas/InfoButton",           "Canvas/FormulaButton"};
     for (int n = 1; n <= 8; ++n) controls.push_back("Canvas/Number" + std::to_string(n) + "Button");
     for (const std::string& c : controls) {
-        EXPECT_FALSE(on_screen::Overlap(panel, on_screen::Laid(c))) << "the weight panel covers " << c;
-        EXPECT_FALSE(on_screen::Overlap(message, on_screen::Laid(c))) << "the message covers " << c;
+        EXPECT_FALSE(panel.Overlaps(on_screen::Laid(c))) << "the weight panel covers " << c;
+        EXPECT_FALSE(message.Overlaps(on_screen::Laid(c))) << "the message covers " << c;
     }
 }
 

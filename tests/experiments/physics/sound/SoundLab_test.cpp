@@ -416,9 +416,6 @@ TEST_F(SoundLab, TheChartOpensAndClosesEvenDuringAVoice) {
 // labels each at the height of its own wave in the drawing (a fifth, a half and four fifths down it).
 TEST_F(SoundLab, TheComparisonAndTheChartStandClearOfTheHintsAndNameTheirOwnWaves) {
     using engine::RectTransformUtility;
-    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     auto rect = [](const std::string& path) { return RectTransformUtility::ScreenRect(Obj(path)->transform()); };
     struct Case {
         void (SoundLab::*open)();
@@ -438,8 +435,9 @@ TEST_F(SoundLab, TheComparisonAndTheChartStandClearOfTheHintsAndNameTheirOwnWave
         Run(0.5f);
         ASSERT_TRUE(Active(c.panel));
         EXPECT_NE(TextOfNamed("SideHintText").find(c.card), std::string::npos) << TextOfNamed("SideHintText");
-        EXPECT_FALSE(overlap(rect(c.panel), rect(c.hint))) << "the panel runs under the activity's hint";
-        EXPECT_FALSE(overlap(rect(c.panel), rect("ContextualHelp/SideHint/SideHintBox"))) << "two cards over each other";
+        EXPECT_FALSE(rect(c.panel).Overlaps(rect(c.hint))) << "the panel runs under the activity's hint";
+        EXPECT_FALSE(rect(c.panel).Overlaps(rect("ContextualHelp/SideHint/SideHintBox")))
+            << "two cards over each other";
     }
     OpenPlayground();
     ClickUI("Canvas/PlaygroundUI/CompareGraph");
