@@ -4,8 +4,10 @@
 // the view where it was. Past the slip the turn follows the pointer's movement from there on: the
 // camera keeps the pose it had at the press and does not catch up the pixels slipped, so the view
 // never jumps. One per camera, followed once a frame before the camera reads the press (also on
-// frames it turns nothing, so no press is missed).
+// frames it turns nothing, so no press is missed). A finger slips as a hand does: `FollowFinger` is
+// the same rule for a touch, measured from where the finger first touched.
 #include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 
 namespace kit {
 
@@ -29,9 +31,23 @@ class ClickSlip {
     }
     bool Dragging() const { return dragging_; }
 
+    // One finger's touch of this frame: true while it is down and has become a drag.
+    bool FollowFinger(const engine::Touch& t) {
+        using engine::TouchPhase;
+        if (t.phase == TouchPhase::Began || t.fingerId != finger_) {
+            finger_ = t.fingerId;
+            fingerDragging_ = false;
+        }
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return fingerDragging_ = false;
+        fingerDragging_ = fingerDragging_ || (t.position - t.rawPosition).magnitude() > pixels;
+        return fingerDragging_;
+    }
+
   private:
     engine::Vector2 pressedAt_{0, 0};
     bool held_ = false, dragging_ = false;
+    int finger_ = -1;
+    bool fingerDragging_ = false;
 };
 
 }  // namespace kit

@@ -228,7 +228,8 @@ void OrbitZoomCamera::TouchZoom() {
         if (profile.pinchMarksScrolling) isScrolling = true;
     } else if (Input::touchCount == 1) {
         engine::Touch t = Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Moved && target && OrbitAllowed()) Orbit(t);
+        const bool dragging = clickSlip.FollowFinger(t);
+        if (t.phase == engine::TouchPhase::Moved && dragging && target && OrbitAllowed()) Orbit(t);
         if (t.phase == engine::TouchPhase::Ended) OrbitReleased();
     }
 }

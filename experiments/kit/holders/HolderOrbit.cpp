@@ -149,7 +149,8 @@ void HolderOrbit::TouchZoom() {
         Zoom(before - now, TouchZoomSpeed);
     } else if (Input::touchCount == 1) {
         engine::Touch t = Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Moved && target && OrbitOpen()) {
+        const bool dragging = clickSlip.FollowFinger(t);
+        if (t.phase == engine::TouchPhase::Moved && dragging && target && OrbitOpen()) {
             Orbit(t);
             AfterOrbitStep();
         }

@@ -599,6 +599,21 @@ TEST_F(CameraFamily, TheMeasuringBenchOrbitsFromAPanelByMouseButNotByFinger) {
     EXPECT_GT((CamPos() - start).magnitude(), 0.05f);
 }
 
+TEST_F(CameraFamily, AFingersTapWhoseTipSlipsLeavesTheViewAndADragStillTurnsIt) {
+    // A tap on a part rolls the fingertip a few pixels; the view turns only once the finger drags.
+    engine::Input::touchSupported = true;
+    Load(kit::CameraProfile::MeasuringBench());
+    const Vector3 start = CamPos();
+    for (Vector2 slip : {Vector2{3, 0}, Vector2{-4, 5}, Vector2{0, -7}}) {
+        HeadlessInput::TouchDrag(0, kOnBench, kOnBench + slip, 3);
+        Settle();
+    }
+    EXPECT_LT((CamPos() - start).magnitude(), 1e-4f) << "the taps turned the view";
+    HeadlessInput::TouchDrag(0, kOnBench, {400, 300}, 10);
+    Settle();
+    EXPECT_GT((CamPos() - start).magnitude(), 0.05f) << "a finger's drag turns it";
+}
+
 TEST_F(CameraFamily, TheMeasuringBenchZoomsWithinItsBoundsAndOnlyThePinchLeavesTheSlider) {
     struct Case {
         float start;
