@@ -118,6 +118,7 @@ void GameManagerSOA::QuizButton() {
     Orbit(false);
     Show(quizCase, true);
     ChangeSkybox();
+    kit::ReportStep(kQuizStep);
 }
 
 void GameManagerSOA::ChangeSkybox() {

@@ -20,6 +20,7 @@ inline const Lab::Step kLabelsStep{"Labels"};      // the label toggle of the ap
 inline const Lab::Step kPlayStep{"Play"};          // the play button of the apparatus
 inline const Lab::Step kGoldFoilStep{"GoldFoil"};  // the zoomed view, by a click on the foil
 inline const Lab::Step kSliderStep{"RaysMoved"};   // the distance slider moved
+inline const Lab::Step kQuizStep{"Quiz"};          // the quiz opened
 
 // The orbit camera: yaw and pitch from the mouse round the apparatus, its radius from the camera on
 // the first frame; the wheel, the pinch and the zoom buttons zoom within 20 to 70 with the slider

@@ -65,9 +65,8 @@ inline const Lab::Card kLastCameraCard{"Orbit"};
 // ---- the frame and its cameras ----
 class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {
   public:
-    // The one-time controls hint shares its corner with the V-I bench's set-up panel
-    // ("TerminalPanel"), and waits while that is open: under it, the hint would show faintly
-    // through it, its OK out of reach.
+    // The one-time controls hint waits while the V-I bench's set-up panel ("TerminalPanel") is
+    // open: placing the pieces is the student's first job there; the hint comes back after.
     void Update() override;
 
   protected:

@@ -188,20 +188,33 @@ void ElectromagnetController::Apply() {
             stand->transform()->localPosition = p;
         }
     }
-    // Held, the pins hang from the nail's point; let go, they lie on the stand.
+    // Held, the pins cling to the nail's point, each hanging from it by its top end in a small
+    // fan; let go, they lie on the stand where the scene laid them.
     if (engine::GameObject* pins = kit::BelowIfAny(root, pinsName)) {
         engine::GameObject* tip = kit::BelowIfAny(root, tipName);
         engine::Vector3 p = pins->transform()->localPosition;
         p.y = pinsRestY;
         pins->transform()->localPosition = p;
-        if (PinsHeld() && tip) {
-            engine::Vector3 w = pins->transform()->position();
-            w.y = tip->transform()->position().y - pinHang;
-            pins->transform()->SetPosition(w);
+        const int n = pins->transform()->childCount();
+        if (static_cast<int>(pinRest_.size()) != n) {
+            pinRest_.clear();
+            for (int i = 0; i < n; ++i) pinRest_.push_back(pins->transform()->GetChild(i)->localPosition);
         }
-        for (int i = 0; i < pins->transform()->childCount(); ++i) {
-            engine::GameObject* pin = pins->transform()->GetChild(i)->gameObject();
-            pin->transform()->SetLocalEulerAngles(PinsHeld() ? engine::Vector3{0, 0, 0} : engine::Vector3{0, 0, 90});
+        // The point: the bottom of the nail's round tip.
+        const engine::Vector3 point =
+            tip ? tip->transform()->position() + engine::Vector3::down() * (tip->transform()->lossyScale().y / 2)
+                : engine::Vector3{};
+        for (int i = 0; i < n; ++i) {
+            engine::Transform* pin = pins->transform()->GetChild(i);
+            if (PinsHeld() && tip) {
+                const float spread = n > 1 ? 2.f * i / (n - 1) - 1 : 0;  // -1 .. 1 across the pins
+                pin->SetRotation(engine::Quaternion::Euler(i % 2 ? pinFan / 2 : -pinFan / 2, 0, spread * pinFan));
+                // A pin is a cylinder: its top end half its length (its height scale) above its middle.
+                pin->SetPosition(point - pin->up() * pin->lossyScale().y);
+            } else {
+                pin->localPosition = pinRest_[i];
+                pin->SetLocalEulerAngles({0, 0, 90});
+            }
         }
     }
     auto supply = ElectromagnetSupply(Currentvoltage / 2 - 1);

@@ -6,6 +6,7 @@
 // functions, so that what a setting shows is read in one place.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -59,7 +60,7 @@ class ElectromagnetController
                 pinsName = "Pins", tipName = "ElectromagnetTip", arrowsName = "CurrentArrows",
                 reverseArrowsName = "ReverseArrows";
     float pinsRestY = 0.005f;  // the pins' holder on the stand
-    float pinHang = 0.018f;    // how far below the nail's point the held pins' holder hangs
+    float pinFan = 14;         // degrees the outermost held pin leans out from the vertical
     float conclusionSeconds = 3;
 
     bool key = false, reversOn = false, toogle = false;
@@ -90,6 +91,7 @@ class ElectromagnetController
     void Apply();
     bool fresh_ = true;
     float since_ = -1;
+    std::vector<engine::Vector3> pinRest_;  // each pin's place on the stand, as the scene laid it
 };
 
 class CardboardCompassController

@@ -55,9 +55,14 @@ void GeneratorBench::ShowDisplay() {
     Show(n->arrowAntiClockWiseGal, !d.galClockwise);
 }
 
+void GeneratorBench::ShowAxleButton(bool on) {
+    Show(roateAxel, on);
+    Show(turningCaption, !on);
+}
+
 void GeneratorBench::RotateAxel() {
     isAxelRot = true;
-    Show(roateAxel, false);
+    ShowAxleButton(false);
     if (dc_) return;
     if (acHorizontalCol) acHorizontalCol->set_enabled(true);
     if (InTour()) {
@@ -97,7 +102,7 @@ void GeneratorBench::DetachAxle() {
 
 void GeneratorBench::Reset() {
     if (dc_)
-        Show(roateAxel, true);
+        ShowAxleButton(true);
     else if (acHorizontalCol)
         acHorizontalCol->set_enabled(false);
     if (auto* ui = UIManagerGenerator::instance.get()) {
@@ -106,7 +111,10 @@ void GeneratorBench::Reset() {
             if (auto* c = magnet->GetComponent<BarMagnetController>()) c->ForceSmallAndNormal();
     }
     isAxelRot = false;
-    Show(dc_ ? coilAxelObject : roateAxel, true);
+    if (dc_)
+        Show(coilAxelObject, true);
+    else
+        ShowAxleButton(true);
     if (coilAxelObject && coilObject) {
         coilAxelObject->transform()->SetParent(coilObject->transform(), true);
         if (coilAxelObjectSetPos) {

@@ -38,6 +38,7 @@ class GeneratorNeedle;
 class GeneratorBench : public Lab::Thin<GeneratorBench, engine::Behaviour, "GeneratorBench"> {
   public:
     engine::Ref<engine::GameObject> roateAxel;
+    engine::Ref<engine::GameObject> turningCaption;  // in the axle button's place while it is hidden
     engine::Ref<engine::Component> colorModeText;
     engine::Ref<engine::Button> increaseMagnetB, rotMagnetB;  // AC only (the tour's)
     engine::Ref<engine::GameObject> coilObject, coilStart, coilAxelObject, coilAxelParent,
@@ -64,6 +65,7 @@ class GeneratorBench : public Lab::Thin<GeneratorBench, engine::Behaviour, "Gene
 
   private:
     void ShowDisplay();
+    void ShowAxleButton(bool on);
 };
 
 // The needle, its arrows and texts.

@@ -299,6 +299,7 @@ QUILLET_REGISTER(emiAndgeneratorsGenerators) {
     kit::ClassOf<Lab, G>();
     kit::ClassOf<Lab, ACGenerator>()
         .Field("roateAxel", &ACGenerator::roateAxel)
+        .Field("turningCaption", &ACGenerator::turningCaption)
         .Field("colorModeText", &ACGenerator::colorModeText)
         .Field("increaseMagnetB", &ACGenerator::increaseMagnetB)
         .Field("rotMagnetB", &ACGenerator::rotMagnetB)
@@ -329,6 +330,7 @@ QUILLET_REGISTER(emiAndgeneratorsGenerators) {
         .Method("ResetACGenerator", &ACGenerator::ResetACGenerator);
     kit::ClassOf<Lab, DCGenerator>()
         .Field("roateAxelDC", &DCGenerator::roateAxel)
+        .Field("turningCaptionDC", &DCGenerator::turningCaption)
         .Field("colorModeTextDC", &DCGenerator::colorModeText)
         .Field("dcCoilObject", &DCGenerator::coilObject)
         .Field("dcCoilObjectStart", &DCGenerator::coilStart)

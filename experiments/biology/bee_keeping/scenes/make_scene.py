@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
 from scenes.apparatus import block, group  # noqa: E402
+from scenes.core import component, set_active  # noqa: E402
 
 NS = "BeeKeeping."
 TITLE = "Bee Keeping"
@@ -110,8 +111,11 @@ lands = [
                                                  range(4)])], active=False),
     group("Hedge", (0, 0, 0), [L.flower("HedgeFlower%d" % k, (-3.5 + 0.5 * k, 0, 3.6), c, height=1.4)
                                for k, c in enumerate([[0.9, 0.2, 0.3, 1], [1, 0.85, 0.1, 1]] * 7)], active=False),
+    # The keeper stands at the apiary's back left, beside the closing panel and out of the left view's
+    # foreground: by the pail, in front, the camera saw him cut by the screen's edge under the view
+    # buttons; at the back in the middle he stood behind the panel.
     group("Harvest", (0, 0, 0), [L.bucket("HoneyPail", (0.0, 0, -2.6), milk=False),
-                                 farm.farmer("BeeKeeper", (2.2, 0, -3.0), turn=-30),
+                                 farm.farmer("BeeKeeper", (-6.0, 0, 2.6), turn=30),
                                  L.frame("CappedFrame", (0.0, 0, -3.1), comb=(0.85, 0.6, 0.15, 1))], active=False),
 ]
 world = cards + lands
@@ -120,4 +124,8 @@ PLACES = {"Front": ((-0.6, 2.2, -5.2), (18, 0, 0)), "Proceed": ((-0.6, 2.5, -5.6
           "Top": ((-0.8, 8.5, -1.5), (78, 0, 0))}
 game.fields = {"RotationY": -18}
 scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 0.5, 0.3), tour=OBJECTIVE)
+# The board opens over the closing panel, which would show through it: the panel steps aside while the
+# board shows and comes back when it closes.
+for button, shown in ((game.board_button, False), (game.close_board, True)):
+    component(button, "Button")["onClick"].append(set_active(game.closing, shown))
 write_json(out_path(__file__, "BeeKeeping.json"), scene)

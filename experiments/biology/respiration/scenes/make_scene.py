@@ -196,9 +196,10 @@ la_body = body("LungsBody", comps=[ns.comp("BodyTransparent"),
 la_root = O("LungsInActionRoot", [], [la_body, zoomed] + patterns, active=False)
 def video(name, clip, where):
     """A video screen playing `clip` round and round while it shows; the words it writes when the clip
-    is missing."""
+    is missing. It comes and goes with its description: a screen that hid itself with the panel would
+    stay dark the next time the panel shows (the pace chosen again, a marker released)."""
     missing = Label(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=20)
-    return film.screen(NS, name, clip, where, missing)
+    return film.screen(NS, name, clip, where, missing, shows_itself=False)
 
 
 descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, ((0, -16), (480, 44), ui.T, ui.T),

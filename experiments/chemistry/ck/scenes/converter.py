@@ -64,8 +64,9 @@ def bench(template_name):
                                    materialold1=material(body_colour))]
     odometer = labels.text3d("Odometer", "0", (1.9, 0.5, 0.45), 0.04, [1, 1, 1, 1], comps=[ck.comp("Settext")])
     post = apparatus.prop("SignBoard", "cube", (1.9, 0.5, 0.47), (0.4, 0.2, 0.02), (0.1, 0.35, 0.15, 1))
+    # The drive ends with the car's front short of the close-up strip, on the road in the main view.
     drive = lambda name, length, km: state(name, length, curves=[
-        move("Outside/Car", (0, (-1.6, 0, 0)), (length, (1.6, 0, 0))),
+        move("Outside/Car", (0, (-1.6, 0, 0)), (length, (0.6, 0, 0))),
         {"path": "Outside/Odometer", "property": NS + "Settext.i", "keys": [[0, 0], [length, km]]}])
     outside = apparatus.group("Outside", (0, 0, 0), [road] + stripes + [car, post, odometer])
     ctrl["components"].append(anim("Drive", [drive("car", 8, 10), drive("car_2", 8, 6)], default="Idle"))

@@ -364,7 +364,10 @@ bind(view_b[0], own.call(lab, "CameraSwitchC", "FrontCamera"), g("FrontCameraNex
 bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -78), (900, 80), T, T),
+# The side hint low on the left, above Quiz: under the title it lay over the zoomed view's top rays,
+# which the slider moves up to the screen's top; the rays, the apparatus and its labels all stand
+# right of it. Pressing Quiz, its last step, puts it away before the quiz panel opens there.
+help_canvas = guidance.windows(PLAN, hint_rect=((30, 130), (460, 150), BL, BL),
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), room, apparatus_group, grid_group,

@@ -57,6 +57,9 @@ frame = holders.Frame(NS, "Objective: open the V-I curve tab.", objective_at=((2
                       objective_name="BackBoard", objective_align="MiddleLeft",
                       lesson_end="Well done. Open the V-I curve tab to begin.")
 reset, view_buttons, card = frame.reset, frame.view_buttons, frame.card
+# The one-time controls hint low in the middle, right of the bridge's resistance box, left of the zoom row:
+# every tab's panels and tables stand on the left, where the frame puts it.
+ui.at(frame.controls_hint, (200, 20), (360, 120), ui.B)
 
 panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _, _ in TAB_CAPTIONS}
 
@@ -811,8 +814,9 @@ bridge_holder["components"][-1]["instructionsManager"] = im
 f = frame
 canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
                                      f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective,
-                                     f.controls_hint, card] + list(f.hints.values()) + [f.instruction_image] +
-                        list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
+                                     card] + list(f.hints.values()) + [f.instruction_image] +
+                        list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS] +
+                        [f.controls_hint], sorting=1)  # the hint last: drawn over the tabs' panels
 frame.wire(canvas, poses, HOLDERS, TABS)
 frame.start_tour(canvas, manager_obj)
 

@@ -482,9 +482,9 @@ write_json(out_path(__file__, "Friction.json"), scene)
 # ---- the second scene: the drop bench with its stopwatch ----------------------------------------------
 def drop_bench():
     """DropBench.json: a ball and a feather in a glass chamber over a cushion, the air slider, Fall and
-    Slow fall, the stopwatch in hours, minutes and seconds, the air's arrows beside the chamber, the
-    pause and zoom controls; the camera orbits by the mouse."""
-    top = 30.0
+    Slow fall, the stopwatch in hours, minutes and seconds, the force arrows riding on the ball and the
+    feather, the pause and zoom controls; the camera orbits by the mouse."""
+    top = 26.0  # low enough that the longest air arrow over the feather stays under the lid
     glass = apparatus.shaped("DropGlass", geometry.vessel([(4.0, 0.0), (4.0, 34.0)], 0.1, lip=True, segments=40),
                              "drop-chamber", (0, 17, 0), (8, 17, 8), apparatus.GLASS_WALL, like="cylinder")
     base = apparatus.barrel("DropBase", (0, -0.5, 0), (9.4, 0.5, 9.4), DARK)
@@ -494,9 +494,16 @@ def drop_bench():
     d_ball, d_feather = ball_and_feather("Drop", 1.5, top, 1.6, 1.4, tagged=False)
     bottom = O("BottomTrigger", [{"type": "BoxCollider", "isTrigger": True, "size": [7.6, 1.6, 7.6]}], pos=(0, 1.4, 0))
     mark = text3d("StopMark", "Stop!", (0, 3.5, -4.6), 0.4, RED, active=False)
-    arrow50 = apparatus.arrow("AirArrow50", 3, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
-    arrow100 = apparatus.arrow("AirArrow100", 6, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
-    weight = apparatus.arrow("WeightArrowDrop", 5, BLUE, rot=(0, 0, -90), pos=(-9, 22, 0), active=False, thick=0.2)
+
+    def riding(name, length, color, up, body, tail):
+        """A force arrow that falls with its body, from `tail` off the body's middle, up or down."""
+        return apparatus.arrow(name, length, color, rot=(0, 0, 90 if up else -90), pos=(0, top, 0), active=False,
+                               thick=0.2, comps=[{"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"),
+                                                  "offset": list(tail)}])
+    # The air's resistance up from the feather's tip, the weight down from under the ball.
+    arrow50, arrow100, weight = (riding(n, length, color, up, body, tail) for n, length, color, up, body, tail in (
+        ("AirArrow50", 2.5, RED, True, d_feather, (0, 1.6, 0)), ("AirArrow100", 5, RED, True, d_feather, (0, 1.6, 0)),
+        ("WeightArrowDrop", 4, BLUE, False, d_ball, (0, -0.8, 0))))
     labels = []
     for name, caption, body, off in (("BallLabel", "Ball", d_ball, (-3.5, 0, 0)),
                                      ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0))):

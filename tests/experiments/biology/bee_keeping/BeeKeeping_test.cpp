@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "experiments/biology/bee_keeping/LabFrame.h"
 #include "tests/experiments/kit/farming/FarmGameScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -65,6 +67,45 @@ TEST_F(BeeKeepingGame, AFirstSpeciesChangesNoLandAndTheWalkThroughZeroesTheTotal
     WalkThrough(2);
     EXPECT_EQ(GameManager::instance->HealthValue, 0);
     EXPECT_EQ(TextOf("Canvas/CommonTopBottomDetails/Totals/ProductivityTotal"), "0");
+}
+
+// The score board alone on the screen: the closing panel under it would show through its words.
+// Closed, the closing panel is back with its button; by the walk-through's press too.
+TEST_F(BeeKeepingGame, TheScoreBoardShowsAloneAndItsCloseBringsTheClosingPanelBack) {
+    Play({0, 4, 7, 8});
+    EXPECT_TRUE(Shown("Canvas/ScorePanel"));
+    EXPECT_FALSE(Shown("Canvas/ClosingPanel"));
+    Click("Canvas/ScorePanel/CloseBoardButton");
+    EXPECT_FALSE(Shown("Canvas/ScorePanel"));
+    EXPECT_TRUE(Shown("Canvas/ClosingPanel/ScoreBoardButton"));
+    Click("Canvas/ClosingPanel/ScoreBoardButton");
+    EXPECT_FALSE(Shown("Canvas/ClosingPanel"));
+    PlayAgain();
+    WalkThrough(13);
+    EXPECT_TRUE(Shown("Canvas/ScorePanel"));
+    EXPECT_FALSE(Shown("Canvas/ClosingPanel")) << "the walk-through's board";
+}
+
+// After the product the keeper stands in the apiary, whole on a 1366 x 768 screen and clear of the
+// closing panel, the view buttons and the totals, as the camera sees the finished apiary.
+TEST_F(BeeKeepingGame, TheKeeperStandsWholeOnTheScreenClearOfItsControls) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } resolution;
+    world.RunFor(0.1f);
+    Play({0, 4, 7, 8});
+    Click("Canvas/ScorePanel/CloseBoardButton");
+    world.RunFor(2.f);  // the camera's glide to the apiary
+    ASSERT_TRUE(Shown("Harvest/BeeKeeper"));
+    const engine::Rect keeper = on_screen::Drawn("Harvest/BeeKeeper");
+    const engine::Rect screen{0, 0, 1366, 768};
+    EXPECT_TRUE(screen.Contains({keeper.x, keeper.y}) &&
+                screen.Contains({keeper.x + keeper.width, keeper.y + keeper.height}))
+        << "keeper at " << keeper.x << ", " << keeper.y << " size " << keeper.width << " x " << keeper.height;
+    for (const char* control :
+         {"Canvas/ClosingPanel", "Canvas/CamViewButtons", "Canvas/CommonTopBottomDetails/Totals"})
+        EXPECT_FALSE(keeper.Overlaps(on_screen::Laid(control))) << control;
 }
 
 TEST_F(BeeKeepingGame, TheTourTeachesTheViewsZoomAndOrbitInTurn) {

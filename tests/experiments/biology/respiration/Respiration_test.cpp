@@ -78,6 +78,12 @@ class RespirationLab : public ::testing::Test {
     }
 };
 
+// The videos from the app's own folder where the content build puts them, for one test.
+struct ContentMedia {
+    ContentMedia() { engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources"); }
+    ~ContentMedia() { engine::Resources::SetFolder(""); }
+};
+
 void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
     EXPECT_NEAR(a.x, b.x, 0.01f) << what;
     EXPECT_NEAR(a.y, b.y, 0.01f) << what;
@@ -295,10 +301,7 @@ TEST_F(RespirationLab, GoingHomeFromAPatternLeavesTheMenuForNextTime) {
 // Each pace's video, from the app's own folder where the content build puts it: it plays round
 // while its description shows, and from its start again when the pace is chosen again.
 TEST_F(RespirationLab, APacesVideoPlaysRoundAndStartsAgainWhenShownAgain) {
-    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
-    struct Restore {
-        ~Restore() { engine::Resources::SetFolder(""); }
-    } restore;
+    ContentMedia media;
     const std::string path = "UICanvas/LungsInActionUI/FastDescription/FastVideo";
     OpenPattern("FastButton");
     auto* player = Obj(path)->GetComponent<engine::VideoPlayer>();
@@ -312,6 +315,45 @@ TEST_F(RespirationLab, APacesVideoPlaysRoundAndStartsAgainWhenShownAgain) {
     Back();
     Click("UICanvas/LungsInActionUI/BottomPanel/FastButton");
     EXPECT_LT(player->time(), 0.5) << "from its start";
+}
+
+// The description comes back after the pace is left and chosen again, or after a marker on the
+// lungs is released: its video screen comes back with it, playing, not an empty frame.
+TEST_F(RespirationLab, APacesVideoIsOnItsDescriptionEachTimeTheDescriptionComesBack) {
+    ContentMedia media;
+    const std::string description = "UICanvas/LungsInActionUI/FastDescription";
+    const std::string screen = description + "/FastVideo";
+    struct Case {
+        const char* how;
+        std::vector<std::string> clicks;  // after the pace is open; "" presses the lungs' marker
+    };
+    const Case cases[] = {
+        {"the pace left and chosen again",
+         {"UICanvas/BackButton", "UICanvas/LungsInActionUI/BottomPanel/FastButton"}},
+        {"a marker selected and released", {"", "UICanvas/BackButton"}},
+        {"both, one after the other",
+         {"", "UICanvas/BackButton", "UICanvas/BackButton",
+          "UICanvas/LungsInActionUI/BottomPanel/FastButton"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        OpenPattern("FastButton");
+        ASSERT_TRUE(Shown(screen));
+        for (const std::string& click : c.clicks) {
+            if (click.empty())
+                Press("FastLungsMarker");
+            else
+                Click(click);
+            Wait(0.5f);
+        }
+        ASSERT_TRUE(Shown(description));
+        EXPECT_TRUE(Shown(screen)) << "the video's screen on its description";
+        auto* player = Obj(screen)->GetComponent<engine::VideoPlayer>();
+        EXPECT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 0.2; }, 2))
+            << "the video plays on it";
+    }
 }
 
 // --- the quiz ------------------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 // the second camera and the surface close-up; the delayed calls that must not reach a case chosen
 // since or a copy built afresh; the water bath.
 #include "engine/anim/Animator.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
@@ -256,6 +258,52 @@ TEST_F(Converter, TheCarsDriveCountsTheEfficiencyUpToTheConvertersOwn) {
     Click(kConverter + "Screen/ConverterPanel/ViewButton");
     EXPECT_EQ(kit::GetText(u->nexttext.get()), "Internal View");
     EXPECT_FALSE(u->h1->activeSelf());
+}
+
+// The car drives and stops on its road in sight: at each second of the drive, to 6 km at the low
+// temperature and to 10 km at the high, the whole car stands over the road, on the screen and clear
+// of the converter's close-up strip (it once ended at the road's end under the strip).
+TEST_F(Converter, TheCarDrivesAndStopsOnItsRoadInTheStudentsSight) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    struct Case {
+        const char* choice;
+        const char* km;
+    };
+    for (const Case& k : {Case{"TemperatureLow", "6"}, Case{"TemperatureHigh", "10"}}) {
+        Click("UICanvas/ResetButton");
+        Run(0.3f);
+        Open();
+        const engine::Rect strip = Obj(kConverter + "ConverterCamera")->GetComponent<engine::Camera>()->pixelRect();
+        const engine::Bounds road = Obj(kConverter + "ConverterBench/Outside/Road")->GetComponent<engine::Renderer>()->bounds();
+        Click(kConverter + "Screen/ConverterPanel/Choices/" + k.choice);
+        Click(kConverter + "Screen/ConverterPanel/Choices/StartCar");
+        for (int second = 1; second <= 10; ++second) {
+            Run(1);
+            engine::Bounds car;
+            bool first = true;
+            for (auto* r : Obj(kConverter + "ConverterBench/Outside/Car")->GetComponentsInChildren<engine::MeshRenderer>()) {
+                if (first) car = r->bounds();
+                else car.Encapsulate(r->bounds());
+                first = false;
+            }
+            ASSERT_FALSE(first);
+            EXPECT_TRUE(car.min().x >= road.min().x && car.max().x <= road.max().x)
+                << k.choice << " at " << second << " s: the car off its road";
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vector3 p{corner & 1 ? car.max().x : car.min().x, corner & 2 ? car.max().y : car.min().y,
+                                        corner & 4 ? car.max().z : car.min().z};
+                const engine::Vector3 s = cam->WorldToScreenPoint(p);
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+            }
+            const engine::Rect seen{x0, y0, x1 - x0, y1 - y0};
+            EXPECT_FALSE(seen.Overlaps(strip)) << k.choice << " at " << second << " s: the car under the close-up";
+            EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= engine::Screen::width() && y1 <= engine::Screen::height())
+                << k.choice << " at " << second << " s: the car off the screen";
+        }
+        EXPECT_EQ(engine::testkit::TextOf(kConverter + "ConverterBench/Outside/Odometer"), k.km) << k.choice;
+    }
 }
 
 TEST_F(Converter, TheSurfaceCloseUpsDelayedCallStaysWithItsCopy) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -126,9 +127,9 @@ TEST_F(StructureOfAtomLab, PlayStartsOneStreamThatFlashesOnTheScreenAndAPauseSto
     EXPECT_EQ(left - r->particleTransmitCount.size(), 3u) << "one stream again";
 }
 
-// The zoomed view shows every gold atom whole, between the title and the hint over it and the rays'
-// slider under it, whether the foil is pressed from the view the lab opens with or after the student
-// has turned the view and gone back to the front one.
+// The zoomed view shows every gold atom whole, between the title over it and the rays' slider under
+// it and clear of the side hint, whether the foil is pressed from the view the lab opens with or after
+// the student has turned the view and gone back to the front one.
 TEST_F(StructureOfAtomLab, TheGoldAtomsStandWholeBetweenTheTitleAndTheSlider) {
     auto check = [&](const char* how) {
         SCOPED_TRACE(how);
@@ -142,7 +143,7 @@ TEST_F(StructureOfAtomLab, TheGoldAtomsStandWholeBetweenTheTitleAndTheSlider) {
         const engine::Rect hint = rect("ContextualHelp/SideHint/SideHintBox");
         const engine::Rect title = rect("Canvas/ZoomTitle");
         const engine::Rect slider = rect("Canvas/RaysPanel");
-        const float top = std::min(hint.y, title.y), bottom = slider.y + slider.height;
+        const float top = title.y, bottom = slider.y + slider.height;
         const float w = static_cast<float>(engine::Screen::width());
         int atoms = 0;
         for (auto* child : Obj("GridofAtoms/Atoms")->transform()->children()) {
@@ -156,6 +157,7 @@ TEST_F(StructureOfAtomLab, TheGoldAtomsStandWholeBetweenTheTitleAndTheSlider) {
             EXPECT_TRUE(c.y + r < top && c.y - r > bottom && c.x - r > 0 && c.x + r < w)
                 << child->gameObject()->name << " at (" << c.x << ", " << c.y << ") r " << r << ", room " << bottom
                 << ".." << top;
+            EXPECT_FALSE(hint.Overlaps({c.x - r, c.y - r, 2 * r, 2 * r})) << child->gameObject()->name << " under the hint";
             ++atoms;
         }
         EXPECT_EQ(atoms, 12);
@@ -167,6 +169,41 @@ TEST_F(StructureOfAtomLab, TheGoldAtomsStandWholeBetweenTheTitleAndTheSlider) {
     Click("Canvas/CameraButtons/FrontViewButton");
     Run(2.5f);
     check("after a turn and the front view");
+}
+
+// The side hint that asks for the slider lies over none of the rays it moves, at either end of the
+// slider or between (under the title it once lay over the top rays); pressing Quiz, the last step,
+// puts it away before the quiz panel opens where it stood.
+TEST_F(StructureOfAtomLab, TheSideHintLiesOverNoneOfTheZoomedViewsRays) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox";
+    Click("Canvas/ApparatusControls/LabelToggle");
+    Click("Canvas/PlayButton");
+    Run(1);
+    PressPart("RutherfordCase/GoldFoil");
+    Run(0.5f);
+    ASSERT_TRUE(Shown("GridofAtoms"));
+    engine::Camera* cam = engine::Camera::main();
+    for (float value : {-0.3f, 0.f, 0.3f}) {
+        SetSlider("Canvas/RaysPanel/SliderDis", value);
+        Run(0.5f);
+        ASSERT_TRUE(Shown(hint)) << value;
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(Obj(hint)->transform());
+        int segments = 0;
+        for (auto* line : Obj("GridofAtoms")->GetComponentsInChildren<engine::LineRenderer>()) {
+            const auto& points = line->GetPositions();
+            for (std::size_t i = 1; i < points.size(); ++i, ++segments)
+                for (int k = 0; k <= 40; ++k) {
+                    const engine::Vector3 s = cam->WorldToScreenPoint(points[i - 1] + (points[i] - points[i - 1]) * (k / 40.f));
+                    EXPECT_FALSE(box.Contains({s.x, s.y}))
+                        << "a ray under the hint at the slider's " << value << ": " << line->gameObject()->name;
+                }
+        }
+        EXPECT_GT(segments, 10) << "the fan of rays drawn";
+    }
+    Click("Canvas/RaysPanel/BackToApparatus");
+    Click("Canvas/QuizButton");
+    Run(0.5f);
+    EXPECT_FALSE(Shown(hint)) << "the hint left over the quiz";
 }
 
 TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLeadsToTheApparatus) {

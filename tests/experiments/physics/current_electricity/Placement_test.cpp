@@ -17,8 +17,8 @@ std::string StandOf(const std::string& piece) {
     return m->Placed && m->CurrentPlacementHolder ? m->CurrentPlacementHolder->gameObject()->name : "";
 }
 
-// A first visit's controls hint shares its corner with the set-up panel: it waits while the panel
-// is open (under it, it would show through faintly, its OK out of reach) and comes back after.
+// A first visit's controls hint waits while the set-up panel is open (placing the pieces comes
+// first) and comes back after.
 TEST_F(ElecLab, TheControlsHintWaitsWhileTheSetUpPanelIsOpen) {
     using engine::testkit::Shown;
     engine::Prefs::SetInt("seenMobileInputInfo", 0);

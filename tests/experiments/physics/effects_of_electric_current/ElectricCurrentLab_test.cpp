@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
@@ -22,6 +23,7 @@
 #include "experiments/physics/effects_of_electric_current/RealLife.h"
 #include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -342,6 +344,38 @@ TEST_F(ElectricCurrentLab, TheElectromagnetHoldsThePinsOnceTheCurrentIsStrongEno
     EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("Such coils are called electromagnets"),
               std::string::npos);
     EXPECT_FALSE(engine::testkit::Shown("Canvas/ElectromagnetPanel/ReverseCurrent"));
+}
+
+// Lifted, the pins cling to the nail's point, as the student sees it from the front: each pin's top
+// end on the point, the pin hanging below it (they once hung in a row under the point, most of
+// them touching nothing).
+TEST_F(ElectricCurrentLab, TheLiftedPinsClingToTheNailsPoint) {
+    Open("Electromagnet");
+    auto* em = Obj("Controller/Electromagnet")->GetComponent<ElectromagnetController>();
+    ASSERT_NE(em, nullptr);
+    Run(6);
+    Click("Canvas/ElectromagnetPanel/CreateCircuit");
+    Use("Key");
+    ASSERT_TRUE(world.RunUntil([&] { return em->key; }, 10));
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/BatterySlider", 1);
+    Run(0.5f);
+    ASSERT_TRUE(em->PinsHeld());
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    GameObject* tip = kit::BelowIfAny(Obj("Controller/Electromagnet"), "ElectromagnetTip");
+    GameObject* pins = kit::BelowIfAny(Obj("Controller/Electromagnet"), "Pins");
+    ASSERT_TRUE(tip && pins);
+    const engine::Bounds ball = tip->GetComponent<engine::Renderer>()->bounds();
+    const engine::Vector3 point = cam->WorldToScreenPoint({ball.center.x, ball.center.y - ball.extents.y, ball.center.z});
+    ASSERT_GT(pins->transform()->childCount(), 1);
+    for (int i = 0; i < pins->transform()->childCount(); ++i) {
+        const engine::Transform* pin = pins->transform()->GetChild(i);
+        // The pin's mesh is a cylinder from -1 to 1 along its own y.
+        const engine::Vector3 top = cam->WorldToScreenPoint(pin->TransformPoint({0, 1, 0})),
+                              bottom = cam->WorldToScreenPoint(pin->TransformPoint({0, -1, 0}));
+        EXPECT_LT(std::hypot(top.x - point.x, top.y - point.y), 3) << pin->gameObject()->name << " off the point";
+        EXPECT_LT(bottom.y, top.y - 10) << pin->gameObject()->name << " hangs down";
+    }
 }
 
 TEST_F(ElectricCurrentLab, TheCompassNeedleTurnsWithTheCurrentAndBackWhenItIsReversed) {

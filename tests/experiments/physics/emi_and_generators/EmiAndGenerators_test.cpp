@@ -17,7 +17,9 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/emi_and_generators/BarMagnetController.h"
 #include "experiments/physics/emi_and_generators/CoilBench.h"
@@ -388,6 +390,32 @@ TEST_F(InductionLab, TheRodsMovesByMagnetAndSpeed) {
                 !rod.isMagnetSizeWire);
     EXPECT_FLOAT_EQ(rod.rodMoveSpeed, 5);
     EXPECT_EQ(Text(std::string(kRod) + "RodMagnetPanel/RodMagnetSizeButton"), "Increase Magnet Size");
+}
+
+// While a generator's coil turns its button is hidden, and its row says so: the panel keeps no empty
+// row under its title (it once did). Before the turn the button covers the words.
+TEST_F(InductionLab, WhileAGeneratorsCoilTurnsItsPanelSaysSoWhereItsButtonWas) {
+    Click("Canvas/Choose/GeneratorButton");
+    for (const std::string k : {"AC", "DC"}) {
+        Click("Canvas/Choose/GeneratorChoices/" + k + "BenchButton");
+        Run(0.5f);
+        const std::string panel = "Generators/" + k + "GeneratorBench/" + k + "Screen/" + k + "CoilPanel/",
+                          axle = panel + k + "AxleButton", caption = panel + k + "TurningCaption";
+        ASSERT_TRUE(Shown(axle)) << k;
+        const engine::Rect row = engine::RectTransformUtility::ScreenRect(Any(axle)->transform());
+        engine::PointerEventData middle;
+        middle.position = {row.x + row.width / 2, row.y + row.height / 2};
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::RaycastAll(middle, hits);
+        ASSERT_FALSE(hits.empty()) << k;
+        EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(Any(axle)->transform()))
+            << k << ": " << hits.front().gameObject->name << " over the standing coil's button";
+        Click(axle);
+        Run(0.5f);
+        EXPECT_FALSE(Shown(axle)) << k;
+        EXPECT_EQ(engine::testkit::ShownTextOf(caption), "The coil is turning") << k;
+        EXPECT_EQ(engine::RectTransformUtility::ScreenRect(Any(caption)->transform()), row) << k;
+    }
 }
 
 TEST_F(InductionLab, TheGeneratorsTurnSwingAndReport) {

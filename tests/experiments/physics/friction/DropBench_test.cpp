@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
@@ -113,6 +115,40 @@ TEST_F(FrictionDropBench, TheZoomBarAndButtonsKeepTheViewWithinItsBounds) {
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 70);
     bar->set_value(33);
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 33);
+}
+
+// The force arrows fall with what they act on, as the student sees it: the air's resistance up from
+// the feather, the weight down from the ball (they once stood beside the chamber, level with neither).
+TEST_F(FrictionDropBench, TheForceArrowsRideOnTheFeatherAndTheBallAsTheyFall) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto seen = [&](const std::string& path) { return cam->WorldToScreenPoint(engine::testkit::Obj(path)->transform()->position()); };
+    struct Case {
+        int air;
+        const char* arrow;
+        const char* body;
+        bool up;
+    };
+    for (const Case& c : {Case{1, "AirArrow50", "DropFeather", true}, Case{2, "AirArrow100", "DropFeather", true},
+                          Case{1, "WeightArrowDrop", "DropBall", false}, Case{2, "WeightArrowDrop", "DropBall", false}}) {
+        Press("Canvas/DropPanel/Reset");
+        world.Step();
+        engine::testkit::SetSlider("Canvas/DropPanel/AirBar", static_cast<float>(c.air));
+        const float startY = seen(std::string("DropChamber/") + c.body).y;
+        Press("Canvas/DropPanel/Fall");
+        for (float after : {0.3f, 1.2f}) {
+            world.RunFor(after);
+            const std::string arrow = std::string("DropChamber/") + c.arrow;
+            ASSERT_TRUE(Shown(arrow)) << c.arrow;
+            const engine::Vector3 tail = seen(arrow), body = seen(std::string("DropChamber/") + c.body),
+                                  head = seen(arrow + "/" + c.arrow + "Head");
+            EXPECT_LT(body.y, startY) << c.body << " falls";
+            EXPECT_NEAR(tail.x, body.x, 3) << c.arrow << " on the " << c.body << ", air " << c.air;
+            EXPECT_NEAR(tail.y, body.y, 40) << c.arrow << " on the " << c.body << ", air " << c.air;
+            EXPECT_EQ(head.y > tail.y, c.up) << c.arrow << " points " << (c.up ? "up" : "down");
+            EXPECT_NEAR(head.x, tail.x, 3) << c.arrow << " upright";
+        }
+    }
 }
 
 }  // namespace
