@@ -202,13 +202,15 @@ void ElectromagnetController::Apply() {
         }
         // The point: the bottom of the nail's round tip.
         const engine::Vector3 point =
-            tip ? tip->transform()->position() + engine::Vector3::down() * (tip->transform()->lossyScale().y / 2)
+            tip ? tip->transform()->position() +
+                      engine::Vector3::down() * (tip->transform()->lossyScale().y / 2)
                 : engine::Vector3{};
         for (int i = 0; i < n; ++i) {
             engine::Transform* pin = pins->transform()->GetChild(i);
             if (PinsHeld() && tip) {
                 const float spread = n > 1 ? 2.f * i / (n - 1) - 1 : 0;  // -1 .. 1 across the pins
-                pin->SetRotation(engine::Quaternion::Euler(i % 2 ? pinFan / 2 : -pinFan / 2, 0, spread * pinFan));
+                pin->SetRotation(
+                    engine::Quaternion::Euler(i % 2 ? pinFan / 2 : -pinFan / 2, 0, spread * pinFan));
                 // A pin is a cylinder: its top end half its length (its height scale) above its middle.
                 pin->SetPosition(point - pin->up() * pin->lossyScale().y);
             } else {

@@ -274,17 +274,22 @@ TEST_F(Converter, TheCarDrivesAndStopsOnItsRoadInTheStudentsSight) {
         Click("UICanvas/ResetButton");
         Run(0.3f);
         Open();
-        const engine::Rect strip = Obj(kConverter + "ConverterCamera")->GetComponent<engine::Camera>()->pixelRect();
-        const engine::Bounds road = Obj(kConverter + "ConverterBench/Outside/Road")->GetComponent<engine::Renderer>()->bounds();
+        const engine::Rect strip =
+            Obj(kConverter + "ConverterCamera")->GetComponent<engine::Camera>()->pixelRect();
+        const engine::Bounds road =
+            Obj(kConverter + "ConverterBench/Outside/Road")->GetComponent<engine::Renderer>()->bounds();
         Click(kConverter + "Screen/ConverterPanel/Choices/" + k.choice);
         Click(kConverter + "Screen/ConverterPanel/Choices/StartCar");
         for (int second = 1; second <= 10; ++second) {
             Run(1);
             engine::Bounds car;
             bool first = true;
-            for (auto* r : Obj(kConverter + "ConverterBench/Outside/Car")->GetComponentsInChildren<engine::MeshRenderer>()) {
-                if (first) car = r->bounds();
-                else car.Encapsulate(r->bounds());
+            for (auto* r : Obj(kConverter + "ConverterBench/Outside/Car")
+                               ->GetComponentsInChildren<engine::MeshRenderer>()) {
+                if (first)
+                    car = r->bounds();
+                else
+                    car.Encapsulate(r->bounds());
                 first = false;
             }
             ASSERT_FALSE(first);
@@ -292,13 +297,16 @@ TEST_F(Converter, TheCarDrivesAndStopsOnItsRoadInTheStudentsSight) {
                 << k.choice << " at " << second << " s: the car off its road";
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (int corner = 0; corner < 8; ++corner) {
-                const engine::Vector3 p{corner & 1 ? car.max().x : car.min().x, corner & 2 ? car.max().y : car.min().y,
+                const engine::Vector3 p{corner & 1 ? car.max().x : car.min().x,
+                                        corner & 2 ? car.max().y : car.min().y,
                                         corner & 4 ? car.max().z : car.min().z};
                 const engine::Vector3 s = cam->WorldToScreenPoint(p);
-                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
+                y1 = std::max(y1, s.y);
             }
             const engine::Rect seen{x0, y0, x1 - x0, y1 - y0};
-            EXPECT_FALSE(seen.Overlaps(strip)) << k.choice << " at " << second << " s: the car under the close-up";
+            EXPECT_FALSE(seen.Overlaps(strip))
+                << k.choice << " at " << second << " s: the car under the close-up";
             EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= engine::Screen::width() && y1 <= engine::Screen::height())
                 << k.choice << " at " << second << " s: the car off the screen";
         }

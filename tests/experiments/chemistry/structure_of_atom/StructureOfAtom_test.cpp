@@ -7,16 +7,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
-#include "engine/core/Screen.h"
 #include "experiments/chemistry/structure_of_atom/Frame.h"
 #include "experiments/chemistry/structure_of_atom/Quiz.h"
 #include "experiments/chemistry/structure_of_atom/Scattering.h"
@@ -157,7 +157,8 @@ TEST_F(StructureOfAtomLab, TheGoldAtomsStandWholeBetweenTheTitleAndTheSlider) {
             EXPECT_TRUE(c.y + r < top && c.y - r > bottom && c.x - r > 0 && c.x + r < w)
                 << child->gameObject()->name << " at (" << c.x << ", " << c.y << ") r " << r << ", room " << bottom
                 << ".." << top;
-            EXPECT_FALSE(hint.Overlaps({c.x - r, c.y - r, 2 * r, 2 * r})) << child->gameObject()->name << " under the hint";
+            EXPECT_FALSE(hint.Overlaps({c.x - r, c.y - r, 2 * r, 2 * r}))
+                << child->gameObject()->name << " under the hint";
             ++atoms;
         }
         EXPECT_EQ(atoms, 12);
@@ -193,9 +194,10 @@ TEST_F(StructureOfAtomLab, TheSideHintLiesOverNoneOfTheZoomedViewsRays) {
             const auto& points = line->GetPositions();
             for (std::size_t i = 1; i < points.size(); ++i, ++segments)
                 for (int k = 0; k <= 40; ++k) {
-                    const engine::Vector3 s = cam->WorldToScreenPoint(points[i - 1] + (points[i] - points[i - 1]) * (k / 40.f));
-                    EXPECT_FALSE(box.Contains({s.x, s.y}))
-                        << "a ray under the hint at the slider's " << value << ": " << line->gameObject()->name;
+                    const engine::Vector3 s =
+                        cam->WorldToScreenPoint(points[i - 1] + (points[i] - points[i - 1]) * (k / 40.f));
+                    EXPECT_FALSE(box.Contains({s.x, s.y})) << "a ray under the hint at the slider's " << value
+                                                           << ": " << line->gameObject()->name;
                 }
         }
         EXPECT_GT(segments, 10) << "the fan of rays drawn";

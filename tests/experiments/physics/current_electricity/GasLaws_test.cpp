@@ -320,7 +320,8 @@ TEST_F(GasTabs, TheControlsHintStandsOverAndClearOfEveryTabsPanels) {
     engine::Prefs::SetInt("seenMobileInputInfo", 0);
     ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
     Run(1.2f);
-    if (engine::testkit::Shown("ContextualHelp/GamePlan")) Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    if (engine::testkit::Shown("ContextualHelp/GamePlan"))
+        Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
     ASSERT_TRUE(engine::testkit::Shown(hint));
     // Each tab as the student leaves it for the next: Boyle's with its table out, the tyre's after a
     // burst ride (its road panel filled).
@@ -353,9 +354,11 @@ TEST_F(GasTabs, TheControlsHintStandsOverAndClearOfEveryTabsPanels) {
                 ASSERT_FALSE(hits.empty()) << c.tab;
                 const engine::Transform* top = hits.front().gameObject->transform();
                 EXPECT_TRUE(top == card || top->IsChildOf(card))
-                    << c.tab << ": " << hits.front().gameObject->name << " over the hint at " << fx << ", " << fy;
+                    << c.tab << ": " << hits.front().gameObject->name << " over the hint at " << fx << ", "
+                    << fy;
                 for (const auto& h : hits)
-                    EXPECT_FALSE(h.gameObject->transform()->IsChildOf(Obj("UICanvas/Panel" + std::string(c.tab))->transform()))
+                    EXPECT_FALSE(h.gameObject->transform()->IsChildOf(
+                        Obj("UICanvas/Panel" + std::string(c.tab))->transform()))
                         << c.tab << ": " << h.gameObject->name << " under the hint at " << fx << ", " << fy;
             }
     }

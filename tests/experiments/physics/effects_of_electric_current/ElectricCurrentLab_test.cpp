@@ -11,23 +11,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
 #include "experiments/physics/effects_of_electric_current/Heating.h"
 #include "experiments/physics/effects_of_electric_current/MatchController.h"
 #include "experiments/physics/effects_of_electric_current/RealLife.h"
 #include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
-#include "experiments/kit/bus/ModuleEventBus.h"
-#include "experiments/kit/common/Children.h"
-#include "engine/media/AudioSource.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Image.h"
 #include "tests/experiments/LabScene.h"
 
 namespace {
@@ -366,14 +366,16 @@ TEST_F(ElectricCurrentLab, TheLiftedPinsClingToTheNailsPoint) {
     GameObject* pins = kit::BelowIfAny(Obj("Controller/Electromagnet"), "Pins");
     ASSERT_TRUE(tip && pins);
     const engine::Bounds ball = tip->GetComponent<engine::Renderer>()->bounds();
-    const engine::Vector3 point = cam->WorldToScreenPoint({ball.center.x, ball.center.y - ball.extents.y, ball.center.z});
+    const engine::Vector3 point =
+        cam->WorldToScreenPoint({ball.center.x, ball.center.y - ball.extents.y, ball.center.z});
     ASSERT_GT(pins->transform()->childCount(), 1);
     for (int i = 0; i < pins->transform()->childCount(); ++i) {
         const engine::Transform* pin = pins->transform()->GetChild(i);
         // The pin's mesh is a cylinder from -1 to 1 along its own y.
         const engine::Vector3 top = cam->WorldToScreenPoint(pin->TransformPoint({0, 1, 0})),
                               bottom = cam->WorldToScreenPoint(pin->TransformPoint({0, -1, 0}));
-        EXPECT_LT(std::hypot(top.x - point.x, top.y - point.y), 3) << pin->gameObject()->name << " off the point";
+        EXPECT_LT(std::hypot(top.x - point.x, top.y - point.y), 3)
+            << pin->gameObject()->name << " off the point";
         EXPECT_LT(bottom.y, top.y - 10) << pin->gameObject()->name << " hangs down";
     }
 }

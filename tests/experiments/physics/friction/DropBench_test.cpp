@@ -122,15 +122,18 @@ TEST_F(FrictionDropBench, TheZoomBarAndButtonsKeepTheViewWithinItsBounds) {
 TEST_F(FrictionDropBench, TheForceArrowsRideOnTheFeatherAndTheBallAsTheyFall) {
     engine::Camera* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
-    auto seen = [&](const std::string& path) { return cam->WorldToScreenPoint(engine::testkit::Obj(path)->transform()->position()); };
+    auto seen = [&](const std::string& path) {
+        return cam->WorldToScreenPoint(engine::testkit::Obj(path)->transform()->position());
+    };
     struct Case {
         int air;
         const char* arrow;
         const char* body;
         bool up;
     };
-    for (const Case& c : {Case{1, "AirArrow50", "DropFeather", true}, Case{2, "AirArrow100", "DropFeather", true},
-                          Case{1, "WeightArrowDrop", "DropBall", false}, Case{2, "WeightArrowDrop", "DropBall", false}}) {
+    for (const Case& c :
+         {Case{1, "AirArrow50", "DropFeather", true}, Case{2, "AirArrow100", "DropFeather", true},
+          Case{1, "WeightArrowDrop", "DropBall", false}, Case{2, "WeightArrowDrop", "DropBall", false}}) {
         Press("Canvas/DropPanel/Reset");
         world.Step();
         engine::testkit::SetSlider("Canvas/DropPanel/AirBar", static_cast<float>(c.air));
