@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,9 +17,11 @@
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/vector/Boats.h"
+#include "experiments/physics/vector/Forces.h"
 #include "experiments/physics/vector/Screen.h"
 #include "experiments/physics/vector/Tour.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -167,6 +170,56 @@ TEST_F(RiverLab, TheDiagramIsReadOnlyFromASteepView) {
     EXPECT_TRUE(Shown("Canvas/VectorButton"));
     EXPECT_FALSE(Shown("VectorDiagram/Resultant")) << "it stays off until asked for again";
     EXPECT_EQ(TextOf("Canvas/ZoomPanel/CameraViewCaption"), "Top View");
+}
+
+// The diagram's letters from above, as a student reads them: θ in its angle between the two forces,
+// α in its angle between the boat's force and the resultant, R beside the resultant out towards its
+// head; none of them on a boat or the raft, nor on each other, on the flowing river at each of the
+// boat's forces and on the still river.
+TEST_F(RiverLab, TheDiagramsLettersStandBesideWhatTheyName) {
+    ASSERT_TRUE(Shown("Canvas/VectorButton"));
+    Click("Canvas/VectorButton");
+    auto* h = Physics_Handler::instance.get();
+    ASSERT_NE(h, nullptr);
+    const std::string theta = "VectorDiagram/AngleArcs/ThetaLetter", alpha = "VectorDiagram/AngleArcs/AlphaLetter",
+                      resultant = "VectorDiagram/LabelResultant";
+    auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+    auto angle = [&](Vector3 u, Vector3 v) { return AngleBetween(flat(u), flat(v)); };
+    // Whether the direction to `p` from the forces' origin lies inside the angle from `u` to `v`.
+    auto within = [&](const std::string& letter, Vector3 u, Vector3 v) {
+        const Vector3 to = Where(letter) - h->bPosition;
+        return std::abs(angle(u, to) + angle(to, v) - angle(u, v)) < 0.5f;
+    };
+    auto look = [&](const char* when, const std::vector<std::string>& craft) {
+        SCOPED_TRACE(when);
+        world.Step();
+        const Vector3 f1 = h->aPosition - h->bPosition, f2 = h->cPosition - h->bPosition,
+                      r = h->dPosition - h->bPosition;
+        EXPECT_TRUE(within(theta, f1, f2)) << "θ outside its angle";
+        EXPECT_TRUE(within(alpha, f2, r)) << "α outside its angle";
+        const Vector3 fromTail = flat(Where(resultant) - h->bPosition);
+        const float along = Vector3::Dot(fromTail, flat(r).normalized()) / flat(r).magnitude();
+        EXPECT_GT(along, 0.5f) << "R out towards the resultant's head";
+        EXPECT_LT(along, 1.f);
+        EXPECT_LT((fromTail - flat(r) * along).magnitude(), 0.7f) << "R beside its line";
+        const std::vector<std::string> letters = {theta, alpha, resultant};
+        for (size_t i = 0; i < letters.size(); ++i) {
+            const engine::Rect box = on_screen::Drawn(letters[i]);
+            for (const std::string& c : craft)
+                EXPECT_FALSE(box.Overlaps(on_screen::Drawn(c))) << letters[i] << " on " << c;
+            for (size_t j = i + 1; j < letters.size(); ++j)
+                EXPECT_FALSE(box.Overlaps(on_screen::Drawn(letters[j]))) << letters[i] << " on " << letters[j];
+        }
+    };
+    look("1000 N", {"Boat 2/Boat 2Model"});
+    for (const char* force : {"2000 N", "3000 N"}) {
+        Press("Boat 2/Boat2Click");
+        look(force, {"Boat 2/Boat 2Model"});
+    }
+    Click("Canvas/StillRiverButton");
+    Run(1.5f);
+    if (TextOf("Canvas/VectorButton/VectorButtonText") == "Show Vector") Click("Canvas/VectorButton");
+    look("two boats and a raft", {"Boat 1/Boat 1Model", "Boat 2/Boat 2Model", "Raft/RaftModel"});
 }
 
 TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {
