@@ -157,7 +157,8 @@ void Physics_Handler::DrawVectorGraph() {
     };
     const Vector3 side{0, 0.05f, 0};
     label(labelF1, b, a, side + (a - d).normalized() * 0.35f);
-    label(labelF2, b, c, side + (c - d).normalized() * 0.35f);
+    // On the flowing river the boat lies along the second force: its letter stands clear of the hull.
+    label(labelF2, b, c, side + (c - d).normalized() * 0.95f);
     // The resultant's letter beside its line on the first force's side, out towards its head: the
     // angles' letters and the boat keep the part near its tail.
     Vector3 along = d - b;
