@@ -37,7 +37,7 @@ class VernierCaliper : public Lab::Thin<VernierCaliper, engine::Behaviour, "Vern
     int seed = 0;                 // 0: a fresh draw each load
     float slideSpeed = 20;        // mm per second when Set or Reset is pressed
     float stepMm = 0.1f;          // one press of an arrow
-    float openGapMm = 0;          // where the slide waits when an object is placed
+    float openGapMm = 0;          // where the slide stands as the bench opens (0: closed, the zero error shown)
     float gapMm = 0;              // the jaw gap now
     float velocity = 0;           // mm per second, + opens
     bool isFreezVC = false;       // the slide is locked

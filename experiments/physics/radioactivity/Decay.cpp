@@ -253,6 +253,11 @@ void DecayTypes::ReportChain() { kit::ReportStep(kChainStep); }
 
 // --- the field -----------------------------------------------------------------------------------------
 
+void TypesFields::Start() {
+    Tint(electricFieldB.get(), isElectricField);
+    Tint(magneticFieldB.get(), !isElectricField);
+}
+
 void TypesFields::ElectrciFieldSelected() { Select(true); }
 void TypesFields::MagneticFieldSelected() { Select(false); }
 

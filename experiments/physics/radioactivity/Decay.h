@@ -85,6 +85,8 @@ class TypesFields : public Lab::Thin<TypesFields, engine::Behaviour, "TypesField
     engine::Ref<engine::GameObject> electricCkt, magneticCkt, electricFieldB, magneticFieldB;
     bool isElectricField = true;
 
+    // The field the bench opens with is marked on its button, as a chosen one is.
+    void Start() override;
     void ElectrciFieldSelected();
     void MagneticFieldSelected();
     static TypesFields* Get() { return instance.get(); }

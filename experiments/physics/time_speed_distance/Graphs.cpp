@@ -65,7 +65,8 @@ void LineGraphOfTime::ShowGraph(const std::vector<int>& yValueList, const std::v
     }
     for (size_t k = 0; k < yValueList.size(); ++k) {
         const float x = 50.f * static_cast<float>(k) + 50.f;
-        engine::GameObject* label = CopyAt(labelTemplateX.get(), box, {x - xAxisXposOffcet, look.xLabelY});
+        const float row = k % 2 == 0 ? xLabelRowStep : 0.f;
+        engine::GameObject* label = CopyAt(labelTemplateX.get(), box, {x - xAxisXposOffcet, look.xLabelY - row});
         kit::SetText(kit::FindTextComponent(label),
                      getAxisLabelX ? getAxisLabelX(yValueList[k]) : std::to_string(yValueList[k]));
         CopyAt(dashTemplateX.get(), box, {x, -2});

@@ -35,6 +35,9 @@ class LineGraphOfTime : public kit::LineGraph {
   public:
     float xAxisXposOffcet = 17.5f;
     float yAxisYposOffset = 11.5f;
+    // Every other time label (5, 15, ...) this far below the row of the others: the labels 50 px
+    // apart, drawn at half size beside the road, stand clear of each other in letters a student reads.
+    float xLabelRowStep = 0;
     float secondsPerValue = 1;  // the time between two values of the list
     using Label = std::function<std::string(float)>;
 

@@ -168,7 +168,8 @@ QUILLET_REGISTER(TimeSpeedDistanceModule) {
         .Field("dashTemplateX", &kit::LineGraph::dashTemplateX)
         .Field("dashTemplateY", &kit::LineGraph::dashTemplateY)
         .Field("xAxisXposOffcet", &LineGraphOfTime::xAxisXposOffcet)
-        .Field("yAxisYposOffset", &LineGraphOfTime::yAxisYposOffset);
+        .Field("yAxisYposOffset", &LineGraphOfTime::yAxisYposOffset)
+        .Field("xLabelRowStep", &LineGraphOfTime::xLabelRowStep);
     kit::ClassOf<Lab, WindowGraphDistanceVsTime>()
         .Field("circleSprite", &kit::LineGraph::circleSprite)
         .Field("graphContainer_d", &kit::LineGraph::graphContainer)
@@ -178,6 +179,7 @@ QUILLET_REGISTER(TimeSpeedDistanceModule) {
         .Field("dashTemplateY_d", &kit::LineGraph::dashTemplateY)
         .Field("xAxisXposOffcet", &LineGraphOfTime::xAxisXposOffcet)
         .Field("yAxisYposOffset", &LineGraphOfTime::yAxisYposOffset)
+        .Field("xLabelRowStep", &LineGraphOfTime::xLabelRowStep)
         .Field("circleSpriteColor", &WindowGraphDistanceVsTime::circleSpriteColor);
     kit::ClassOf<Lab, BarGraphPelmar>()
         .Field("circleSprite", &BarGraphFrame::circleSprite)

@@ -31,8 +31,8 @@ void Line(const engine::Ref<engine::LineRenderer>& line, Vector3 from, Vector3 t
 }
 
 // The arc round `centre` from direction `from` to direction `to` (both in the water's plane),
-// `radius` out; its middle point in `middle`.
-std::vector<Vector3> ArcPoints(Vector3 centre, Vector3 from, Vector3 to, float radius, Vector3& middle) {
+// `radius` out.
+std::vector<Vector3> ArcPoints(Vector3 centre, Vector3 from, Vector3 to, float radius) {
     from.y = to.y = 0;
     std::vector<Vector3> points;
     if (from.magnitude() < 1e-6f || to.magnitude() < 1e-6f) return points;
@@ -44,8 +44,17 @@ std::vector<Vector3> ArcPoints(Vector3 centre, Vector3 from, Vector3 to, float r
         const float t = static_cast<float>(i) / kArcPoints;
         points.push_back(centre + Quaternion::AngleAxis(sign * sweep * t, Vector3::up()) * start);
     }
-    middle = centre + Quaternion::AngleAxis(sign * sweep / 2, Vector3::up()) * (start * 1.25f);
     return points;
+}
+
+// The point `radius` out from `centre`, the share `part` of the way round from direction `from` to
+// direction `to`.
+Vector3 PartWay(Vector3 centre, Vector3 from, Vector3 to, float part, float radius) {
+    from.y = to.y = 0;
+    if (from.magnitude() < 1e-6f || to.magnitude() < 1e-6f) return centre;
+    const float sign = Vector3::Cross(from, to).y >= 0 ? 1.f : -1.f;
+    const Quaternion turn = Quaternion::AngleAxis(sign * AngleBetween(from, to) * part, Vector3::up());
+    return centre + turn * (from.normalized() * radius);
 }
 
 void Place(VehicleControl* v, Vector3 position, Quaternion rotation) {
@@ -148,28 +157,28 @@ void Physics_Handler::DrawVectorGraph() {
     };
     const Vector3 side{0, 0.05f, 0};
     label(labelF1, b, a, side + (a - d).normalized() * 0.35f);
-    label(labelF2, b, c, side + (c - d).normalized() * 0.35f);
-    // The resultant's letter beside its line, on the side away from the first force.
+    // On the flowing river the boat lies along the second force: its letter stands clear of the hull.
+    label(labelF2, b, c, side + (c - d).normalized() * 0.95f);
+    // The resultant's letter beside its line on the first force's side, out towards its head: the
+    // angles' letters and the boat keep the part near its tail.
     Vector3 along = d - b;
     along.y = 0;
     Vector3 beside = along.magnitude() > 1e-4f ? Vector3{-along.z, 0, along.x}.normalized() * 0.45f : Vector3{};
-    if (Vector3::Dot(beside, a - b) > 0) beside = beside * -1.f;
-    label(labelR, b, d, side + beside);
+    if (Vector3::Dot(beside, a - b) < 0) beside = beside * -1.f;
+    if (labelR) labelR->transform()->SetPosition(b + (d - b) * 0.7f + side + beside);
 }
 
 void Physics_Handler::DrawArcs() {
     const Vector3 centre = At(bPosition, m_vectorGraphY);
-    Vector3 middle;
-    if (thetaArc) {
-        thetaArc->SetPositions(ArcPoints(centre, aPosition - bPosition, cPosition - bPosition, arcRadius, middle));
-        if (thetaLabel) thetaLabel->transform()->SetPosition(middle);
-    }
-    if (alphaArc) {
-        alphaArc->SetPositions(
-            // Wider than the boat that sits at the origin, so its letter lies on open water.
-            ArcPoints(centre, cPosition - bPosition, dPosition - bPosition, arcRadius * 1.55f, middle));
-        if (alphaLabel) alphaLabel->transform()->SetPosition(middle);
-    }
+    const Vector3 f1 = aPosition - bPosition, f2 = cPosition - bPosition, r = dPosition - bPosition;
+    // α's arc wider than the boat that sits at the origin, its letter past the boat's bow.
+    const float alphaRadius = arcRadius * 1.75f;
+    if (thetaArc) thetaArc->SetPositions(ArcPoints(centre, f1, f2, arcRadius));
+    if (alphaArc) alphaArc->SetPositions(ArcPoints(centre, f2, r, alphaRadius));
+    // θ's letter just outside its arc, in the part of its angle that is not α's (between F1 and R),
+    // nearer R: on the still river the first boat rides out along F1.
+    if (thetaLabel) thetaLabel->transform()->SetPosition(PartWay(centre, f1, r, 0.6f, arcRadius * 1.25f));
+    if (alphaLabel) alphaLabel->transform()->SetPosition(PartWay(centre, f2, r, 0.5f, alphaRadius * 1.15f));
 }
 
 void Physics_Handler::DrawRopes() {

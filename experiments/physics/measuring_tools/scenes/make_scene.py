@@ -30,11 +30,12 @@ PLAN = ("Measure everyday objects with a vernier caliper (least count 0.01 cm) a
         "thimble onto it, read the scales in the close view and type your reading.")
 STEPS = [("ChooseCaliper", "On the tablet choose Vernier Caliper."),
          ("ShowLabels", "Press Show labels to see the objects' names."),
-         ("LeastCount", "Look at the closed jaws in the close view: type the least count and the zero error, then Submit."),
-         ("ChooseObject", "Click an object on the table: it goes between the jaws."),
-         ("CaliperCloseView", "Press Close view to read the scales."),
+         # The caliper stands with its jaws closed until an object is placed: its zero error shows.
+         ("CaliperCloseView", "Press Close view: the jaws are closed, so the scales show the zero error."),
+         ("LeastCount", "With the jaws closed, read the least count and the zero error: type them, then Submit."),
+         ("ChooseObject", "Press Back to bench, then click an object on the table: it goes between the jaws."),
          ("CloseJaws", "Press Set: the slide closes onto the object."),
-         ("SubmitReading", "Read the main scale and the vernier line that meets a main scale line, subtract the zero error, type the reading and Submit."),
+         ("SubmitReading", "Press Close view. Read the main scale and the vernier line that meets a main scale line, subtract the zero error, type the reading and Submit."),
          ("CrossCheck", "Press Cross-check to see the true size."),
          ("BackFromTablet", "Click the tablet on the bench to go back to the front view."),
          ("ChooseDuctTape", "Click the duct tape."),
@@ -363,7 +364,7 @@ caliper["components"].append(own.comp(
     "VernierCaliper", vernierScaleSlideGO=R(slide), vernierPrint=R(vernier_print), zoomInB_Vernier=R(zoom_in),
     zoomOutB_Vernier=R(zoom_out), freezButton=R(freeze), cmAndMmButtonParent=R(scale_buttons), mmScale=R(mm_scale),
     cmScale=R(cm_scale), cmButton=R(cm_button), mmButton=R(mm_button), cmAndmmText=R(unit, "Text"),
-    freezText=R(freeze["children"][0], "Text"), openGapMm=40,
+    freezText=R(freeze["children"][0], "Text"), openGapMm=0,
     colliderDetails=[{"value": v} for v in ZERO_ERRORS_CM]))
 press(own.on(caliper, "VernierCaliper"), (set_b, "LeftClick"), (reset_b, "RightClick"),
       (freeze, "FreezVernierC"), (zoom_in, "ZoomInVC"), (zoom_out, "ZoomOutVC"))

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import anatomy, apparatus, camera, geometry, guidance, out_path, skydive, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M, screens  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.presses import on, press  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
@@ -193,10 +193,11 @@ speed = ui.paint(caption("SpeedText", "Speed x 1.00", ((750, 30), (220, 56), ui.
 
 column, view_buttons, zoom_slider, zoom_box = camera.view_column()
 column["rect"]["anchoredPosition"] = [-30, -150]
-zoom_box["rect"] = {"anchoredPosition": [0, -40], "sizeDelta": [0, 0], "anchorMin": [0, 0], "anchorMax": [1, 1],
-                    "pivot": [0.5, 0.5]}
-zoom_label = next(k for k in zoom_box["children"] if k["name"] == "ZoomLabel")
-ui.paint(zoom_label, ui.PANEL)  # over the hall's dark curtains too
+# The zoom in a row of its own under the view's caption, on a panel (over the hall's dark curtains
+# too): its caption, then the slider, whose knob keeps inside the panel at either end.
+ui.paint(ui.rect(zoom_box, (-30, -530), (300, 56), ui.TR, ui.TR), ui.PANEL)
+ui.rect(find(zoom_box, "ZoomLabel"), (12, 0), (80, 40), ui.L, ui.L)
+ui.rect(zoom_slider, (-24, 0), (180, 26), ui.RIGHT, ui.RIGHT)
 view_caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -470), (300, 44), ui.TR, ui.TR),
                                    size=24), ui.PANEL)
 
@@ -256,8 +257,9 @@ sound_b = ui.button_at("SoundButton", "Sound: on", ((240, -390), (200, 50), ui.T
 sonar_panel = ui.panel("SonarPanel", [
     caption("SonarTitle", "Sonar: ultrasound at 1500 m/s", ((20, -10), (420, 36), ui.TL, ui.TL), size=24),
     *reading_rows, formula_b, sound_b], where=((30, -140), (460, 460), ui.TL, ui.TL))
+# The formula low on the left, over the time controls: clear of the wreck on the sea bed.
 formula = ui.notice("FormulaPanel", "Distance = speed x time / 2. The ping goes down and back, so the time is "
-                    "twice the distance divided by 1500 m/s.", ((30, -620), (460, 130), ui.TL, ui.TL), size=21,
+                    "twice the distance divided by 1500 m/s.", ((30, 110), (460, 130), ui.BL, ui.BL), size=21,
                     active=False)
 pull = ui.button_at("SeaBedPullButton", "Sea bed objects", ((-30, 30), (300, 56), ui.BR, ui.BR), size=22)
 object_buttons = [ui.button_at("Object%dButton" % i, "Add", ((-20, -60 - 62 * i), (130, 50), ui.TR, ui.TR), size=22)

@@ -132,9 +132,12 @@ SKY = [0.62, 0.8, 0.95, 1]
 main_cam = cameras.main(pos=(0, 5.0, -12.0), rot=(14, 0, 0), fov=60, background=SKY)
 # The window draws no pictures of cameras into textures: each small camera draws its view straight
 # into the small place its graph left, under that view's caption (viewport units of the screen).
+SMALL_H = 300  # a graph's height while small beside the road (its panel at half size)
+
+
 def slot_rect(y_centre):
-    return {"x": (960 + 660 - 275) / 1920, "y": (540 + y_centre - 145) / 1080, "width": 550 / 1920,
-            "height": (290 - 44) / 1080}
+    return {"x": (960 + 660 - 275) / 1920, "y": (540 + y_centre - SMALL_H / 2) / 1080, "width": 550 / 1920,
+            "height": (SMALL_H - 44) / 1080}
 
 
 speed_cam = insets.camera("SpeedCam", slot_rect(150), (12, 2.5, 0), (6, -90, 0), SKY, [{"type": "AudioListener"}],
@@ -264,17 +267,21 @@ mobile = O("MobileControllerPanel", [], pedal_buttons, ui=True)
 
 
 # The graphs: each a panel with its plotting area, the templates beside it, its caption and its button.
+# The tick labels are drawn at half this size while the graphs are small beside the road (17 px at
+# 1366 x 768); the time labels take two rows in turn (LABEL_ROW_STEP), so neighbours stand clear.
+TICK_FONT, LABEL_ROW_STEP = 48, 50
+
+
 def graph_panel(name, title, y_title, graph_comp, suffix):
     container = O("GraphContainer" + suffix, [{"type": "Image", "color": [0.16, 0.18, 0.24, 1]}], ui=True)
-    label_x = O("LabelTemplateX" + suffix, [{"type": "Text", "text": "0", "fontSize": 34, "color": list(ui.INK),
-                                            "alignment": "MiddleCenter"}], active=False, ui=True)
-    label_y = O("LabelTemplateY" + suffix, [{"type": "Text", "text": "0", "fontSize": 34, "color": list(ui.INK),
-                                            "alignment": "MiddleRight"}], active=False, ui=True)
+    label_x, label_y = (O("LabelTemplate" + axis + suffix, [{"type": "Text", "text": "0", "fontSize": TICK_FONT,
+                                                             "color": list(ui.INK), "alignment": align}],
+                          active=False, ui=True) for axis, align in (("X", "MiddleCenter"), ("Y", "MiddleRight")))
     dash_x = O("DashTemplateX" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
     dash_y = O("DashTemplateY" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
     holder = O(name + "ButtonHolder", [], [ui.button(name + "Enlarge", "Enlarge", size=40)], ui=True)
     kids = [ui.text(name + "Title", title, 40), ui.text(name + "YTitle", y_title, 34, align="MiddleLeft"),
-            ui.text(name + "XTitle", "time (s)", 34, align="MiddleRight"), container, label_x, label_y, dash_x,
+            ui.text(name + "XTitle", "time (s)", 34, align="MiddleLeft"), container, label_x, label_y, dash_x,
             dash_y, holder]
     p = ui.paint(O(name, [], kids, ui=True, active=False), ui.PANEL)
     fields = {"graphContainer" + suffix: R(container, "RectTransform"),
@@ -289,9 +296,9 @@ def graph_panel(name, title, y_title, graph_comp, suffix):
     graph_panel(*row) for row in (("SpeedGraph", "Speed against time", "speed (m/s)", "Window_Graph", ""),
                                   ("DistanceGraph", "Distance against time", "distance (m)",
                                    "WindowGraphDistanceVsTime", "_d")))
-speed_graph["components"].append(own.comp("Window_Graph", **speed_fields))
+speed_graph["components"].append(own.comp("Window_Graph", **speed_fields, xLabelRowStep=LABEL_ROW_STEP))
 distance_graph["components"].append(own.comp("WindowGraphDistanceVsTime", **distance_fields,
-                                             circleSpriteColor=[0.85, 0.2, 0.15, 1]))
+                                             circleSpriteColor=[0.85, 0.2, 0.15, 1], xLabelRowStep=LABEL_ROW_STEP))
 bind(speed_holder["children"][0], u("EnlargeSpeedGraph"))
 bind(distance_holder["children"][0], u("EnlargeDistanceGraph"))
 # Enlarged, a graph stands on the backdrop over the bench; the small place it left on the right holds
@@ -392,8 +399,8 @@ SCREEN = {
     "AverageSpeedMessage": ((20, -880), (480, 110), TL, TL),
     "GraphsPanel": ui.FULL,
     "GraphsPanel/GraphEnlargePanel": ((-275, 0), (-550, 0), (0, 0), C, (1, 1)),
-    "GraphsPanel/MiniMapSpeed": ((660, 150), (550, 290), C, C),
-    "GraphsPanel/MiniMapDistance": ((660, -155), (550, 290), C, C),
+    "GraphsPanel/MiniMapSpeed": ((660, 150), (550, SMALL_H), C, C),
+    "GraphsPanel/MiniMapDistance": ((660, -155), (550, SMALL_H), C, C),
     "ObjectivePanel": ((0, 0), (760, 220), T, (0.5, -2.1)),
     "TourButton": ((-30, -30), (260, 64), TR, TR),
     "ExitTourButton": ((-30, -30), (300, 64), TR, TR),
@@ -402,13 +409,16 @@ SCREEN = {
 for base, suffix in (("SpeedGraph", ""), ("DistanceGraph", "_d")):
     name = "GraphsPanel/" + base
     SCREEN.update({
-        name: ((0, 0), (1100, 580), C, C),
+        name: ((0, 0), (1100, 2 * SMALL_H), C, C),
         name + "/" + base + "Title": ((0, -8), (700, 52), T, T),
         name + "/" + base + "YTitle": ((24, -8), (300, 44), TL, TL),
-        name + "/" + base + "XTitle": ((-40, 8), (240, 44), BR, BR),
-        name + "/GraphContainer" + suffix: ((120, 100), (900, 400), BL, BL),
-        name + "/LabelTemplateX" + suffix: ((0, 0), (60, 40), (0, 0), (0.2083, 0.5)),
-        name + "/LabelTemplateY" + suffix: ((0, 0), (80, 40), (0, 0), (0.5625, 0.2125)),
+        # Under the value axis, left of the time labels' two rows.
+        name + "/" + base + "XTitle": ((8, 8), (150, 44), BL, BL),
+        name + "/GraphContainer" + suffix: ((150, 120), (900, 400), BL, BL),
+        # Pivots that put a label's middle on its tick (a time label 17.5 px left of its place, a
+        # value label 11.5 px below), a value label's end 12 px left of the axis.
+        name + "/LabelTemplateX" + suffix: ((0, 0), (80, 48), (0, 0), (0.5 - 17.5 / 80, 0.5)),
+        name + "/LabelTemplateY" + suffix: ((0, 0), (130, 48), (0, 0), (1 - 33 / 130, 0.5 - 11.5 / 48)),
         name + "/DashTemplateX" + suffix: ((0, 0), (2, 10), (0, 0), (0.5, 1)),
         name + "/DashTemplateY" + suffix: ((0, 0), (10, 2), (0, 0), (1, 0.5)),
         name + "/" + base + "ButtonHolder": ((-20, -8), (250, 70), TR, TR),

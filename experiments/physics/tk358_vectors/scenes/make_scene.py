@@ -298,9 +298,11 @@ def load_panel(name, rows, button_name):
 
 
 def screen():
-    tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (360, 56), ui.TL, ui.TL), size=22),
-            ui.button_at("RightTabButton", "Unknown mass on the right string", ((372, 0), (420, 56), ui.TL, ui.TL), size=22)]
-    tabs_in, tabs_out = (ui.paint(ui.text_at("Tabs%sArrow" % way, arrow, ((804, 0), (40, 56), ui.TL, ui.TL), 24,
+    # The tabs as wide as their words need, so the arrow that folds them ends well left of the board's
+    # right pulley.
+    tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (320, 56), ui.TL, ui.TL), size=22),
+            ui.button_at("RightTabButton", "Unknown mass on the right string", ((332, 0), (395, 56), ui.TL, ui.TL), size=22)]
+    tabs_in, tabs_out = (ui.paint(ui.text_at("Tabs%sArrow" % way, arrow, ((739, 0), (40, 56), ui.TL, ui.TL), 24,
                                              active=way == "In"), ui.PANEL)
                          for way, arrow in (("In", "\u25b2"), ("Out", "\u25bc")))
     # The tab bar slides down into the screen, and back up out of it.
@@ -308,7 +310,7 @@ def screen():
         {"name": way, "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
                                                  "keys": [[0, [300, start]], [0.4, [300, end]]]}]}]}]}
         for way, start, end in (("In", 80, -20), ("Out", -20, 80)))
-    tab_bar = ui.group("TabBar", tabs + [tabs_in, tabs_out], ((300, -20), (850, 56), ui.TL, ui.TL),
+    tab_bar = ui.group("TabBar", tabs + [tabs_in, tabs_out], ((300, -20), (779, 56), ui.TL, ui.TL),
                        comps=[{"type": "Animator", "enabled": True}])
 
     middle_panel, (left_s, right_s), (left_l, right_l), show_mid = load_panel(

@@ -203,6 +203,37 @@ TEST_F(MeasuringBench, ObjectsWaitForTheLeastCountAndTheZeroErrorOfThisCaliper) 
     EXPECT_FALSE(Shown("Canvas/TabletPanel/LeastCountPanel"));
 }
 
+// The first steps ask for the zero error "with the jaws closed": the caliper stands closed as it is
+// chosen, so its vernier's zero stands off the main scale's by this load's zero error, in the front
+// and in the close view, until an object is placed and the jaws open to take it.
+TEST_F(MeasuringBench, TheCaliperStandsClosedWhileTheHintsAskForItsZeroError) {
+    Open();
+    ChooseCaliper();
+    vc->UseZeroErrorCase(1);  // +0.03 cm
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Click("Canvas/LabelPanel/LabelButtons/ShowLabelsButton");
+    Run(0.5f);
+    Click("Canvas/LabelPanel/LabelButtons/HideLabelsButton");
+    EXPECT_EQ(TextOf(hint).rfind("Press Close view: the jaws are closed", 0), 0u) << TextOf(hint);
+    auto closed = [&] {
+        EXPECT_FLOAT_EQ(vc->gapMm, 0);
+        EXPECT_FLOAT_EQ(vc->vernierScaleSlideGO->transform()->localPosition.x, 0) << "the slide on the fixed jaw";
+        EXPECT_NEAR(vc->Scales().reading, 0.3f, 1e-4) << "the closed jaws read the zero error";
+    };
+    closed();
+    Click("Canvas/CaliperControls/CaliperCloseButton");
+    Run(1.2f);
+    EXPECT_EQ(TextOf(hint).rfind("With the jaws closed, read the least count and the zero error", 0), 0u)
+        << TextOf(hint);
+    closed();
+    EnterLeastCount("0.01", ThisZeroError());
+    EXPECT_EQ(TextOf(hint).rfind("Press Back to bench, then click an object", 0), 0u) << TextOf(hint);
+    Click("Canvas/CaliperControls/CaliperBackButton");
+    Run(1.2f);
+    Choose("CaliperObjects/Marble");
+    EXPECT_GT(vc->gapMm, Size()) << "placed, the marble finds the jaws open";
+}
+
 TEST_F(MeasuringBench, SetRunsTheSlideOntoTheObjectAndTheCarefulReadingIsRight) {
     Open();
     ChooseCaliper();

@@ -56,6 +56,16 @@ float Between(Vector3 a, Vector3 b) {
     return std::acos(std::clamp(Vector3::Dot(a.normalized(), b.normalized()), -1.f, 1.f)) * kDeg;
 }
 float Board(const std::string& s) { return std::stof(s); }
+// How far apart two colours stand for the eye: the contrast ratio of their relative luminances, from 1
+// (the same) to 21 (black on white).
+float Contrast(engine::Color a, engine::Color b) {
+    auto lum = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const float x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
 
 struct PrismLab : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -110,6 +120,40 @@ TEST_F(PrismLab, TheBeamBendsByTheSineLawAtBothFacesAndTheBoardReadsItsAngles) {
         EXPECT_NEAR(Board(gm->eString), e, 0.05f) << at;
         EXPECT_NEAR(Board(gm->dString), Between(s[0].direction, s[2].direction), 0.05f) << at;
         EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_i/Value"), gm->iString + "\u00B0");
+    }
+}
+
+// The sliders on the navy panel, as a student looks for them: each knob is shown where its value is
+// (the torch at its lowest: the left end), stands out above and below its track, contrasts with the
+// panel and the fill it lies on and carries a grip that contrasts with the knob (the track's light
+// grey), and follows the student's drag.
+TEST_F(PrismLab, EachSlidersKnobStandsOutOnTheNavyPanelAndFollowsTheDrag) {
+    const struct {
+        const char* tab;
+        std::string knob;
+    } bars[] = {{"Canvas/BottomPanel/BottomTab2", kHandle}, {"Canvas/BottomPanel/BottomTab3", kIndexHandle}};
+    auto colour = [](const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; };
+    const engine::Color panel = colour("Canvas/BottomPanel/VariableControls");
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar.knob);
+        Click(bar.tab);
+        world.Step();
+        ASSERT_TRUE(Shown(bar.knob));
+        const std::string slider = bar.knob.substr(0, bar.knob.find("/Handle Slide Area"));
+        const engine::Rect knob = on_screen::Laid(bar.knob), track = on_screen::Laid(slider + "/Background");
+        EXPECT_GT(knob.height, track.height) << "the knob stands out of its track";
+        EXPECT_TRUE(knob.Overlaps(track));
+        const engine::Color face = colour(bar.knob);
+        for (const engine::Color& under : {panel, colour(slider + "/Fill Area/Fill")})
+            EXPECT_GE(Contrast(face, under), 3.f);
+        ASSERT_TRUE(Shown(bar.knob + "/Grip"));
+        EXPECT_GE(Contrast(colour(bar.knob + "/Grip"), face), 3.f);
+        EXPECT_GE(Contrast(colour(bar.knob + "/Grip"), colour(slider + "/Background")), 3.f);
+        auto* value = Any(slider)->GetComponent<engine::Slider>();
+        const float before = value->value();
+        DragHandle(bar.knob, 120);
+        EXPECT_GT(value->value(), before);
+        EXPECT_NEAR(on_screen::Laid(bar.knob).x - knob.x, 120, 2) << "the knob under the pointer";
     }
 }
 

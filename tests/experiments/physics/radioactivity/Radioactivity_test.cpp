@@ -169,6 +169,30 @@ TEST_F(RadioactivityBench, AlphaAndBetaBendOppositeWaysAndTheMagnetTurnsThemTheO
     }
 }
 
+// The field on is the one marked, from the bench as it opens (the electric field) through each
+// choice, in the colour the decay type and the nucleus chosen are marked in; the other is plain.
+TEST_F(RadioactivityBench, TheFieldThatIsOnIsMarkedOnItsButton) {
+    auto colour = [&](const std::string& path) { return Obj("Canvas/" + path)->GetComponent<engine::Image>()->color; };
+    auto same = [](engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const engine::Color marked = colour("DecayTypePanel/SingleStageButton"), plain = colour("DecayTypePanel/MultiStageButton");
+    ASSERT_FALSE(same(marked, plain));
+    const struct {
+        const char* press;  // nothing: the bench as it opens
+        bool electric;
+    } steps[] = {{nullptr, true},
+                 {"FieldPanel/MagneticFieldButton", false},
+                 {"FieldPanel/ElectricFieldButton", true},
+                 {"DecayTypePanel/MultiStageButton", true},
+                 {"FieldPanel/MagneticFieldButton", false}};
+    for (const auto& step : steps) {
+        if (step.press) Click(std::string("Canvas/") + step.press);
+        SCOPED_TRACE(step.press ? step.press : "as it opens");
+        EXPECT_EQ(TypesFields::Electric(), step.electric);
+        EXPECT_TRUE(same(colour("FieldPanel/ElectricFieldButton"), step.electric ? marked : plain));
+        EXPECT_TRUE(same(colour("FieldPanel/MagneticFieldButton"), step.electric ? plain : marked));
+    }
+}
+
 TEST_F(RadioactivityBench, TheTravelPathsAreTheChosenFieldsAndANewChoiceTakesThemAway) {
     Click("Canvas/TravelPathButton");
     EXPECT_TRUE(Shown("alphaRay_Electric"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/AudioReverbZone.h"
@@ -240,6 +241,50 @@ TEST_F(ReflectionLab, TheSonarFindsEachObjectOnceItsEchoHasComeBack) {
     EXPECT_FALSE(ship->isUltraSoundSend);
     EXPECT_FALSE(Shown("SeaSet/Submarine"));
     EXPECT_EQ(TextOf("Canvas/SonarUI/SonarPanel/Reading1/ReadingDistance1"), "Distance : ...");
+}
+
+// The sonar's formula, pressed for with every object on the sea bed, leaves each of them in sight.
+TEST_F(ReflectionLab, TheSonarsFormulaLeavesTheSeaBedsObjectsInSight) {
+    Click("Canvas/SonarButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(3);
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    for (int k = 0; k < 4; ++k) Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object" + std::to_string(k) + "Button");
+    Click("Canvas/SonarUI/SonarPanel/FormulaButton");
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/SonarUI/FormulaPanel"));
+    const engine::Rect formula = on_screen::Laid("Canvas/SonarUI/FormulaPanel");
+    for (const char* thing : {"SeaSet/BoatWreck", "SeaSet/Submarine", "SeaSet/Shark", "SeaSet/UnderseaMountains"}) {
+        ASSERT_TRUE(Shown(thing));
+        EXPECT_FALSE(formula.Overlaps(on_screen::Drawn(thing))) << "the formula covers " << thing;
+    }
+}
+
+// The zoom in each activity: its caption and slider in a row of their own, clear of the view buttons
+// and the view's caption, and the slider's knob inside its panel and the window at either end.
+TEST_F(ReflectionLab, TheZoomHasARowOfItsOwnAndItsKnobStaysInSight) {
+    const std::string zoom = "Canvas/ZoomPanel", slider = zoom + "/ZoomSlider";
+    for (const char* activity : {"Canvas/EchoButton", "Canvas/ReverberationButton", "Canvas/SonarButton"}) {
+        SCOPED_TRACE(activity);
+        Click(activity);
+        Run(3.5f);
+        ASSERT_TRUE(Shown(slider));
+        const engine::Rect row = on_screen::Laid(zoom);
+        for (const char* other : {"CameraButtons/FrontViewButton", "CameraButtons/LeftViewButton",
+                                  "CameraButtons/RightViewButton", "CameraButtons/TopViewButton", "CameraViewCaption"}) {
+            const engine::Rect r = on_screen::Laid(std::string("Canvas/") + other);
+            EXPECT_FALSE(row.Overlaps({r.x, r.y - 6, r.width, r.height + 12})) << "the zoom against " << other;
+        }
+        auto* s = Obj(slider)->GetComponent<engine::Slider>();
+        for (float end : {s->minValue, s->maxValue}) {
+            DragSlider(slider, end);
+            const engine::Rect knob = on_screen::Laid(slider + "/Handle Slide Area/Handle");
+            EXPECT_TRUE(row.Contains({knob.x, knob.y}) && row.Contains({knob.x + knob.width, knob.y + knob.height}))
+                << "the knob at " << end << " leaves its panel";
+            EXPECT_LE(knob.x + knob.width, static_cast<float>(engine::Screen::width()));
+        }
+    }
 }
 
 TEST_F(ReflectionLab, TheUnderWaterLookComesAfterItsDelayOrAtOnceAfterASonarReset) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -20,6 +21,8 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/time_speed_distance/CarControlCS.h"
 #include "experiments/physics/time_speed_distance/CarSpeed.h"
@@ -385,6 +388,61 @@ TEST_F(TimeSpeedDistanceBench, TheGraphsDrawTheListsAndEnlarge) {
     EXPECT_FLOAT_EQ(Any("Canvas/GraphsPanel/SpeedGraph")->transform()->localScale.x, 0.5f);
     EXPECT_EQ(TextOf(button + "/SpeedGraphEnlargeText"), "Enlarge");
     EXPECT_FLOAT_EQ(T::LineGraphOfTime::GetAngleFromVectorFloat({1, -1}), 315);
+}
+
+// The small graphs beside the road, as a student reads them at 1366 x 768: every tick label's
+// letters at least 16 px high there, no two time labels' words on each other nor on the axis's
+// caption, and each label inside its graph's panel.
+TEST_F(TimeSpeedDistanceBench, TheSmallGraphsTickLabelsAreReadableAndClearOfEachOther) {
+    ConstantDrive("ConstantSpeed0");
+    world.RunFor(4.1f, 0.02f);
+    world.Step();
+    const float to1366 = 1366.f / static_cast<float>(engine::Screen::width());
+    for (const char* graph : {"SpeedGraph", "DistanceGraph"}) {
+        SCOPED_TRACE(graph);
+        const std::string panelPath = std::string("Canvas/GraphsPanel/") + graph;
+        ASSERT_FLOAT_EQ(Any(panelPath)->transform()->localScale.x, 0.5f) << "the graph is small";
+        const engine::Rect panel = engine::RectTransformUtility::ScreenRect(Any(panelPath)->transform());
+        // The box a label's words take on the screen (the headless measure is a wide one).
+        auto words = [](engine::Transform* t, float& letters) {
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(t);
+            const auto* text = t->gameObject()->GetComponent<engine::Text>();
+            const float scale = r.height / dynamic_cast<engine::RectTransform*>(t)->rect().height;
+            letters = text->fontSize * scale;
+            const float w = engine::TextMeasure::Width(text->text, text->fontSize, false) * scale;
+            const float left = text->alignment == engine::TextAnchor::MiddleRight ? r.x + r.width - w
+                                                                                 : r.x + (r.width - w) / 2;
+            return engine::Rect{left, r.y + (r.height - letters) / 2, w, letters};
+        };
+        std::vector<engine::Rect> times;
+        int values = 0;
+        engine::Transform* box = Any(panelPath)->transform()->Find(
+            std::string("GraphContainer") + (std::string(graph) == "SpeedGraph" ? "" : "_d"));
+        ASSERT_NE(box, nullptr);
+        for (engine::Transform* t : box->children()) {
+            const std::string& name = t->gameObject()->name;
+            const bool time = name.rfind("LabelTemplateX", 0) == 0;
+            if (!time && name.rfind("LabelTemplateY", 0) != 0) continue;
+            float letters = 0;
+            const engine::Rect r = words(t, letters);
+            EXPECT_GE(letters * to1366, 16.f) << name << " " << TextOf(t->gameObject());
+            EXPECT_TRUE(panel.Contains({r.x, r.y}) && panel.Contains({r.x + r.width, r.y + r.height}))
+                << TextOf(t->gameObject()) << " leaves its graph";
+            if (time)
+                times.push_back(r);
+            else
+                ++values;
+        }
+        ASSERT_EQ(times.size(), 18u);
+        EXPECT_EQ(values, 11);
+        float letters = 0;
+        const engine::Rect caption = words(Any(panelPath + "/" + graph + "XTitle")->transform(), letters);
+        for (size_t i = 0; i < times.size(); ++i) {
+            EXPECT_FALSE(times[i].Overlaps(caption)) << "time label " << i << " on the axis's caption";
+            for (size_t j = i + 1; j < times.size(); ++j)
+                EXPECT_FALSE(times[i].Overlaps(times[j])) << "time labels " << i << " and " << j;
+        }
+    }
 }
 
 // The sampling goes on to the finish, past the samples the scene made room for.

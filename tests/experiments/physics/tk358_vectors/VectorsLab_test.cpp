@@ -22,6 +22,7 @@
 #include "experiments/physics/tk358_vectors/Tools.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -94,6 +95,29 @@ TEST_F(VectorsLab, TheUnknownMassHangsAndTheLoadsBalanceIt) {
     EXPECT_NEAR(z > 180 ? z - 360 : z, -alpha, 0.05f);
     EXPECT_NE(Obj("Canvas/QuizPanel"), nullptr);
     EXPECT_EQ(Obj("Canvas/MiddleLoads"), nullptr);
+}
+
+// The tab bar over the board's top edge leaves both pulleys in sight: neither tab nor the arrow that
+// folds them lies over a pulley's wheel or its clamp, as the lab opens, with the unknown mass hung at
+// the knot (the view then comes close to the board) and with the other tab chosen.
+TEST_F(VectorsLab, TheTabBarLeavesThePulleysInSight) {
+    auto clear = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const char* part : {"TabBar/MiddleTabButton", "TabBar/RightTabButton", "TabBar/TabsInArrow"}) {
+            const std::string on = std::string("Canvas/") + part;
+            if (!engine::testkit::Shown(on)) continue;
+            for (const char* pulley : {"LeftPulleyWheel", "LeftClamp", "RightPulleyWheel", "RightClamp"})
+                EXPECT_FALSE(on_screen::Laid(on).Overlaps(on_screen::Drawn(std::string("ForceBoard/") + pulley)))
+                    << part << " over " << pulley;
+        }
+    };
+    Run(1.2f);
+    clear("as it opens");
+    HangMiddle();
+    clear("the mass hung at the knot");
+    Click("Canvas/TabBar/RightTabButton");
+    Run(1.2f);
+    clear("the right tab");
 }
 
 TEST_F(VectorsLab, AResetWhileTheMassGoesUpLeavesItReadyToHangAgain) {

@@ -4,21 +4,26 @@
 // shows, and the guided tour walked by the student's own gestures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/vector/Boats.h"
+#include "experiments/physics/vector/Forces.h"
 #include "experiments/physics/vector/Screen.h"
 #include "experiments/physics/vector/Tour.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -167,6 +172,74 @@ TEST_F(RiverLab, TheDiagramIsReadOnlyFromASteepView) {
     EXPECT_TRUE(Shown("Canvas/VectorButton"));
     EXPECT_FALSE(Shown("VectorDiagram/Resultant")) << "it stays off until asked for again";
     EXPECT_EQ(TextOf("Canvas/ZoomPanel/CameraViewCaption"), "Top View");
+}
+
+// The diagram's letters from above, as a student reads them: θ in its angle between the two forces,
+// α in its angle between the boat's force and the resultant, R beside the resultant out towards its
+// head; none of them on each other, nor on a boat or the raft (their hulls on the water), on the
+// flowing river at each of the boat's forces and on the still river. (Set off, the craft sail along
+// the resultant through the diagram drawn where they started.)
+TEST_F(RiverLab, TheDiagramsLettersStandBesideWhatTheyName) {
+    ASSERT_TRUE(Shown("Canvas/VectorButton"));
+    Click("Canvas/VectorButton");
+    auto* h = Physics_Handler::instance.get();
+    ASSERT_NE(h, nullptr);
+    const std::vector<std::string> letters = {"VectorDiagram/AngleArcs/ThetaLetter",
+                                              "VectorDiagram/AngleArcs/AlphaLetter", "VectorDiagram/LabelResultant",
+                                              "VectorDiagram/LabelForceOne", "VectorDiagram/LabelForceTwo"};
+    const float card = 0.35f;  // half a letter's card
+    auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+    auto angle = [&](Vector3 u, Vector3 v) { return AngleBetween(flat(u), flat(v)); };
+    // Whether the direction to a letter from the forces' origin lies inside the angle from `u` to `v`.
+    auto within = [&](const std::string& letter, Vector3 u, Vector3 v) {
+        const Vector3 to = Where(letter) - h->bPosition;
+        return std::abs(angle(u, to) + angle(to, v) - angle(u, v)) < 0.5f;
+    };
+    // How far a letter stands off a craft's hull on the water (its body's box seen from above).
+    auto offHull = [&](const std::string& letter, const std::string& craft) {
+        engine::GameObject* c = Any(craft);
+        auto* hull = c->GetComponent<engine::BoxCollider>();
+        const Vector3 at = c->transform()->InverseTransformPoint(Where(letter)) - hull->center;
+        return Vector3{std::max(std::abs(at.x) - hull->size.x / 2, 0.f), 0,
+                       std::max(std::abs(at.z) - hull->size.z / 2, 0.f)}.magnitude();
+    };
+    // The hulls on the water, and on the screen the box a craft lying along the screen's axes is drawn in.
+    auto clear = [&](const std::vector<std::string>& craft, const char* drawn = nullptr) {
+        for (size_t i = 0; i < letters.size(); ++i) {
+            for (const std::string& c : craft) EXPECT_GT(offHull(letters[i], c), card) << letters[i] << " on " << c;
+            if (drawn) {
+                EXPECT_FALSE(on_screen::Drawn(letters[i]).Overlaps(on_screen::Drawn(drawn)))
+                    << letters[i] << " drawn on " << drawn;
+            }
+            for (size_t j = i + 1; j < letters.size(); ++j)
+                EXPECT_FALSE(on_screen::Drawn(letters[i]).Overlaps(on_screen::Drawn(letters[j])))
+                    << letters[i] << " on " << letters[j];
+        }
+    };
+    auto look = [&](const char* when, const std::vector<std::string>& craft, const char* drawn = nullptr) {
+        SCOPED_TRACE(when);
+        world.Step();
+        const Vector3 f1 = h->aPosition - h->bPosition, f2 = h->cPosition - h->bPosition,
+                      r = h->dPosition - h->bPosition;
+        EXPECT_TRUE(within(letters[0], f1, f2)) << "θ outside its angle";
+        EXPECT_TRUE(within(letters[1], f2, r)) << "α outside its angle";
+        const Vector3 fromTail = flat(Where(letters[2]) - h->bPosition);
+        const float along = Vector3::Dot(fromTail, flat(r).normalized()) / flat(r).magnitude();
+        EXPECT_GT(along, 0.5f) << "R out towards the resultant's head";
+        EXPECT_LT(along, 1.f);
+        EXPECT_LT((fromTail - flat(r) * along).magnitude(), 1.f) << "R beside its line";
+        clear(craft, drawn);
+    };
+    // The flowing river's boat heads across it, along the screen's up and down.
+    look("1000 N", {"Boat 2"}, "Boat 2/Boat 2Model");
+    for (const char* force : {"2000 N", "3000 N", "1000 N again"}) {
+        Press("Boat 2/Boat2Click");
+        look(force, {"Boat 2"}, "Boat 2/Boat 2Model");
+    }
+    Click("Canvas/StillRiverButton");
+    Run(1.5f);
+    if (TextOf("Canvas/VectorButton/VectorButtonText") == "Show Vector") Click("Canvas/VectorButton");
+    look("two boats and a raft", {"Boat 1", "Boat 2", "Raft"});
 }
 
 TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {

@@ -8,6 +8,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
@@ -31,12 +32,29 @@ using engine::testkit::TextOf;
 // The active button at the path.
 void Press(const std::string& path) { engine::testkit::PressShown(path); }
 
+const std::string kCarUi = "Controller/Skidding of car/HighwayApparatus(Clone)/CarCanvas/";
+const char* const kGraphAreas[] = {"SpeedPanel/SpeedGraph/SpeedArea", "FrictionWorkPanel/FrictionWorkGraph/FrictionWorkArea",
+                                   "KineticEnergyPanel/KineticEnergyGraph/KineticEnergyArea",
+                                   "FrictionForcePanel/FrictionForceGraph/FrictionForceArea"};
+
 struct Lab : ::testing::Test {
     engine::testkit::TestWorld world;
     void SetUp() override {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
+    }
+    // The 1200 kg car skidded to the line by the right answer, its graphs drawn, then a graph button.
+    void SkidAndShow(const std::string& graphButton) {
+        using engine::testkit::Click;
+        Click(world, "Canvas/TabBar/Skidding of car");
+        Click(world, kCarUi + "CarButtons/Car2Button");
+        engine::testkit::Type(world, kCarUi + "AnswerField", "29");
+        Click(world, kCarUi + "SubmitButton");
+        ASSERT_TRUE(
+            world.RunUntil([] { return CarController::instance && CarController::instance->isStop; }, 90, 0.02f));
+        world.RunFor(1, 0.02f);
+        Click(world, kCarUi + "GraphButtons/" + graphButton);
     }
 };
 
@@ -133,23 +151,14 @@ TEST_F(Lab, StudentSkidsTheCarToTheLine) {
 }
 
 TEST_F(Lab, AllGraphsViewDrawsEachGraphInsideTheFrame) {
-    using engine::testkit::Click;
-    Click(world, "Canvas/TabBar/Skidding of car");
-    const std::string ui = "Controller/Skidding of car/HighwayApparatus(Clone)/CarCanvas/";
-    Click(world, ui + "CarButtons/Car2Button");
-    engine::testkit::Type(world, ui + "AnswerField", "29");
-    Click(world, ui + "SubmitButton");
-    ASSERT_TRUE(world.RunUntil([] { return CarController::instance && CarController::instance->isStop; }, 90, 0.02f));
-    world.RunFor(1, 0.02f);
-    Click(world, ui + "GraphButtons/AllButton");
+    SkidAndShow("AllButton");
+    const std::string& ui = kCarUi;
     // The four graphs share the axes drawn with the speed graph: each point and line of each graph,
     // the friction-work one turned a quarter turn, stays within that frame.
     const std::string graphs = ui + "GraphPanel/";
     engine::Rect frame = engine::RectTransformUtility::ScreenRect(Obj(graphs + "SpeedPanel/SpeedGraph/SpeedArea")->transform());
     ASSERT_GT(frame.width, 0);
-    for (const char* area : {"SpeedPanel/SpeedGraph/SpeedArea", "FrictionWorkPanel/FrictionWorkGraph/FrictionWorkArea",
-                             "KineticEnergyPanel/KineticEnergyGraph/KineticEnergyArea",
-                             "FrictionForcePanel/FrictionForceGraph/FrictionForceArea"}) {
+    for (const char* area : kGraphAreas) {
         GameObject* drawn = Obj(graphs + area);
         ASSERT_NE(drawn, nullptr) << area;
         int points = 0;
@@ -166,6 +175,61 @@ TEST_F(Lab, AllGraphsViewDrawsEachGraphInsideTheFrame) {
         }
         EXPECT_GE(points, 10) << area;
     }
+}
+
+// The four graphs drawn one over the other stand on a card, not on the road: every point, line and
+// scale number inside it, and under them a key whose line for each graph is drawn in that graph's
+// colour beside words a student reads; the card and its key go with the combined view.
+TEST_F(Lab, AllGraphsStandOnACardWithTheirKey) {
+    SkidAndShow("AllButton");
+    const std::string graphs = kCarUi + "GraphPanel/";
+    const std::string card = graphs + "AllGraphsCaption/AllGraphsCard";
+    ASSERT_TRUE(engine::testkit::Shown(card));
+    const engine::Rect on = engine::RectTransformUtility::ScreenRect(Obj(card)->transform());
+    auto inside = [&](engine::Transform* t) {
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(t);
+        return on.Contains({r.x, r.y}) && on.Contains({r.x + r.width, r.y + r.height});
+    };
+    std::vector<engine::Color> lines;
+    for (const char* area : kGraphAreas) {
+        engine::Transform* drawn = Obj(graphs + area)->transform();
+        engine::Color line{};
+        for (engine::Transform* t : drawn->children()) {
+            const std::string& name = t->gameObject()->name;
+            if (!t->gameObject()->activeInHierarchy() || (name != "circle" && name != "dotConnection")) continue;
+            if (name == "dotConnection") line = t->gameObject()->GetComponent<engine::Image>()->color;
+            EXPECT_TRUE(inside(t)) << area << " draws off its card";
+        }
+        lines.push_back(line);
+    }
+    int numbers = 0;
+    for (engine::Transform* t : Obj(graphs + "SpeedPanel/GraphLabels")->transform()->children())
+        if (t->gameObject()->activeInHierarchy() && !TextOf(t->gameObject()).empty()) {
+            ++numbers;
+            EXPECT_TRUE(inside(t)) << TextOf(t->gameObject()) << " off the card";
+        }
+    EXPECT_GT(numbers, 20);
+    // The key: a line of each graph's colour, its words beside it, inside the card and below the
+    // graphs' frame.
+    const engine::Rect frame =
+        engine::RectTransformUtility::ScreenRect(Obj(graphs + "SpeedPanel/SpeedGraph/SpeedArea")->transform());
+    const struct {
+        int graph;
+        const char* words;
+    } keys[] = {{0, "Speed"}, {3, "Friction force"}, {1, "Work done against friction"}, {2, "Kinetic energy"}};
+    for (int k = 0; k < 4; ++k) {
+        const std::string key = graphs + "AllGraphsCaption/AllGraphsKey" + std::to_string(k);
+        ASSERT_TRUE(engine::testkit::Shown(key + "/AllGraphsKey" + std::to_string(k) + "Line"));
+        const engine::Color c = Obj(key + "/AllGraphsKey" + std::to_string(k) + "Line")->GetComponent<engine::Image>()->color;
+        const engine::Color& drawn = lines[static_cast<size_t>(keys[k].graph)];
+        EXPECT_TRUE(c.r == drawn.r && c.g == drawn.g && c.b == drawn.b) << keys[k].words;
+        const std::string words = TextOf(key + "/AllGraphsKey" + std::to_string(k) + "Text");
+        EXPECT_EQ(words.rfind(keys[k].words, 0), 0u) << words;
+        EXPECT_TRUE(inside(Obj(key)->transform())) << words;
+        EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Obj(key)->transform()).Overlaps(frame)) << words;
+    }
+    engine::testkit::Click(world, kCarUi + "GraphButtons/SpeedButton");
+    EXPECT_FALSE(engine::testkit::Shown(card)) << "a single graph stands on its own background";
 }
 
 TEST_F(Lab, GuidedTourWalksItsCards) {
