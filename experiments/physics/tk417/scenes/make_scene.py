@@ -46,6 +46,9 @@ for name, y in (("GaugePressure", -0.06), ("GaugeTemperature", -0.165)):
 dof_bench = gaslaw.DofBench(NS)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=PANEL_TOP)
 boyle_bench = gaslaw.BoyleBench(NS)
+# Half a metre right of the middle, so that the J-tube's gauge and its reading stand clear of the
+# panel on the left (in the middle the panel covered half the gauge).
+boyle_bench["transform"]["position"][0] = 0.5
 boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, top=PANEL_TOP)
 tyre_bench = gaslaw.TyreBench(NS)
 tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, top=PANEL_TOP)

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Screen.h"
 #include "tests/experiments/physics/tk417/GasLab.h"
@@ -89,6 +90,19 @@ TEST_F(Boyle, TypedLevelDifferencesOutsideFourCentimetresAreRefusedAndTheArrowsN
     EXPECT_FALSE(TK417::BoylesLaw_World_UI_Controller::instance->up->interactable);
     EXPECT_FALSE(panel->Step(+1));
     EXPECT_FLOAT_EQ(panel->deltah, 35);
+}
+
+// The J-tube's gauge and its pressure reading stand clear of the panel the student works it from.
+TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
+    Pour();
+    EXPECT_EQ(engine::testkit::ShownTextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "76 cm of Hg");
+    const engine::Rect panelBox = engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + "BoyleControls")->transform());
+    const engine::Vector3 centre =
+        engine::Camera::main()->WorldToScreenPoint(Obj(kBoyleBench + "BoyleGauge")->transform()->position());
+    const engine::Vector3 rim = engine::Camera::main()->WorldToScreenPoint(
+        Obj(kBoyleBench + "BoyleGauge")->transform()->position() + engine::Vector3(0.2f, 0.2f, 0));
+    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x), 2 * (rim.y - centre.y)};
+    EXPECT_FALSE(gauge.Overlaps(panelBox)) << "the panel covers the gauge";
 }
 
 TEST_F(Boyle, GoingUpAndDownAgainPutsTheOpenColumnBackWhereItWas) {
