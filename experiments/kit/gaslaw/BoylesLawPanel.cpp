@@ -169,12 +169,18 @@ bool BoylesLawPanel::SubmitTyped(bool warn) {
         return false;
     }
     std::optional<float> typed = engine::ParseFloat(t);
-    if (!typed) return false;
+    if (!typed || *typed > deltahLimit || *typed < -deltahLimit) {
+        // Refused: the box is emptied, so that it shows the Δh still set (its placeholder), not the
+        // refused number as if it had been taken.
+        if (userDeltah) userDeltah->set_text("");
+        return false;
+    }
     float a = *typed;
-    if (a > deltahLimit || a < -deltahLimit) return false;
     deltah = 10 * a;
     if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus))
         bench->SetOpenLimb(0.195f + 0.05f * std::trunc(a));
+    // The read-out shows the Δh set, typed as well as stepped.
+    Write(deltahtextvalue.get(), ShortestFloat(deltah / 10));
     AfterLevelChange();
     return true;
 }

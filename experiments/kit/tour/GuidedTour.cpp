@@ -45,8 +45,25 @@ void GuidedTour::Start() {
             if (self && self->cubeClickI) self->cubeClickI->SetActive(false);
         },
         this);
+    // The frame pointing at the first experiment's tab is the step after the lesson.
+    ModuleEventBus::StartListening(
+        bus, "instructionStart",
+        [self = engine::Ref<GuidedTour>(this)](const std::any&) {
+            if (self) self->ClosingHintYields();
+        },
+        this);
     if (enterOnLoadKey.empty()) return;
     if (ConsumeFirstVisitKey(enterOnLoadKey)) EnterTour();
+}
+
+void GuidedTour::Update() {
+    // The label hint is shown with the closing hint (by the orbit lesson's button or the camera's
+    // release), whichever comes first: the closing hint gives way on the frame after.
+    if (labelInstruction && labelInstruction->activeInHierarchy()) ClosingHintYields();
+}
+
+void GuidedTour::ClosingHintYields() {
+    if (closingHintYields && isInstructionClick && cubeClickI && cubeClickI->activeSelf()) cubeClickI->SetActive(false);
 }
 
 void GuidedTour::InstructionClick() {

@@ -53,6 +53,10 @@ class GuidedTour : public engine::Behaviour {
     // place. Off: the lesson looks at the bench the tour's reset leaves (a lab whose scene is itself
     // the thing to look at).
     bool lessonOnFirstBench = true;
+    // One next step at a time: the lesson's closing hint (`cubeClickI`, "follow the experiments")
+    // stands down as soon as the step after the lesson is up, the label hint or the frame pointing at
+    // the first experiment's tab ("instructionStart"). Off: it stays until an experiment opens.
+    bool closingHintYields = false;
 
     // The tour of a module's lab, or null; and whether it runs.
     static GuidedTour* Of(const std::string& channel);
@@ -60,6 +64,7 @@ class GuidedTour : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void InstructionClick();
     // Enters the tour: the lab locked, the banner and the exit shown, the objective slid.
@@ -84,6 +89,7 @@ class GuidedTour : public engine::Behaviour {
     static std::map<std::string, engine::Ref<GuidedTour>>& Tours();
     std::string LessonBench() const;
     void OpenLessonBench();
+    void ClosingHintYields();
 };
 
 }  // namespace kit

@@ -34,7 +34,8 @@ kit::LabFrameSettings Settings() {
                   {kComets, {"Other members of Solar System"}},
                   {kMeteors, {"Other members of Solar System"}},
                   {kAsteroids, {"Other members of Solar System"}}};
-    s.closeRowsOnChoice = true;
+    // The chosen experiment's row closes in the tour too: left open, it lies over the task card.
+    s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     s.hideBackButtonInBrowser = true;
     s.bubbleAtPart = true;
     // The steps are the activities' own: nothing lights up by itself outside them.

@@ -40,8 +40,13 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
     // Shows the view buttons and the zoom slider of the controller on "Main", when there is one.
     static void ShowCameraControls();
 };
+// The labels hint, then the frame's pointer at the first tab, follow the camera lesson: its closing
+// hint gives way to them.
 class InstructionDataScript
-    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
+  public:
+    InstructionDataScript() { closingHintYields = true; }
+};
 // A hint for free mode only: shown in the tour, it hides itself (the tour's cards lead there).
 class FreeModeHint : public Lab::Thin<FreeModeHint, engine::Behaviour, "FreeModeHint"> {
   public:

@@ -476,10 +476,12 @@ general_cards = [card("GeneralCard%d" % (i + 1), t, [im("ShowNextInstructions")]
 # Over the lab while the general cards show: opaque, so that the lab's texts are not half seen under
 # it (the bench's own cards show with it off).
 instruction_bg = ui.fill(O("InstructionBG", [{"type": "Image", "color": [0.05, 0.07, 0.12, 1]}], ui=True, active=False))
+# The mode's bar stands at the top right, where the Instructions button was: the activity tabs on the
+# left (Lab bench, Daily life) stay in sight and can be pressed in the mode.
 instruction_panel = ui.panel("InstructionPanel", [
     ui.text_at("InstructionTitle", "Instructions", ((20, 0), (300, 60), L, L), 28, ui.WHITE),
     btn("LeaveInstructions", "Leave instructions", ((-12, 0), (300, 60), RIGHT, RIGHT), [im("HideInstruction", False)],
-        colour=ui.RESET_RED)], ui.NAVY[:3] + [1], False, ((0, -20), (760, 80), T, T))
+        colour=ui.RESET_RED)], ui.NAVY[:3] + [1], False, ((-30, -20), (760, 80), TR, TR))
 general_holder = ui.group("GeneralCards", general_cards, ((0, 0), (900, 360), C, C), False)
 instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel, general_holder], sorting=5)
 instruction_button = btn("InstructionButton", "Instructions", ((-30, -20), (240, 64), TR, TR),

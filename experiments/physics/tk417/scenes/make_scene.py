@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, screens, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
-from scenes.core import O  # noqa: E402
+from scenes.core import O, component, find  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tour_cards  # noqa: E402
@@ -37,9 +37,18 @@ panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in T
 PANEL_TOP = 140
 ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS)
 ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner=(600, -104))
+# The gauge's pressure over its temperature with a gap between the lines (each 0.088 high): set
+# 0.07 apart at 0.1 high they ran into each other.
+for name, y in (("GaugePressure", -0.06), ("GaugeTemperature", -0.165)):
+    reading = find(ideal_bench, "Gauge/" + name)
+    reading["transform"]["position"][1] = y
+    component(reading, "TextMesh")["characterSize"] = 0.022
 dof_bench = gaslaw.DofBench(NS)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=PANEL_TOP)
 boyle_bench = gaslaw.BoyleBench(NS)
+# Half a metre right of the middle, so that the J-tube's gauge and its reading stand clear of the
+# panel on the left (in the middle the panel covered half the gauge).
+boyle_bench["transform"]["position"][0] = 0.5
 boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, top=PANEL_TOP)
 tyre_bench = gaslaw.TyreBench(NS)
 tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, top=PANEL_TOP)

@@ -1,7 +1,7 @@
-"""The guided tour of the gas-law lab, for make_scene.py: every card from the camera's first lesson to
-the tyre's ride, in the order the tour shows them, with the control whose press moves the card on,
-what the card's Next does for the student, its wait and the gate on its own object (the kit's
-gas-law gates free each card's controls by the card's name)."""
+"""The guided tour of the gas-law lab, for make_scene.py: every card from the welcome (then the gas
+chamber set up for the camera's lessons) to the tyre's ride, in the order the tour shows them, with
+the control whose press moves the card on, what the card's Next does for the student, its wait and
+the gate on its own object (the kit's gas-law gates free each card's controls by the card's name)."""
 from scenes import tour
 from scenes.core import O, R, call
 
@@ -29,10 +29,12 @@ def manager(ns, f):
         "tyre": {"type": ns + "Enable_RunSomeMethodIn_Gas", "ConceptTab": R(tab_ideal, "Button"),
                  "BoylesTab": R(tab_boyle, "Button"), "GasTab": R(tab_tyre, "Button")},
     }
-    camera = tour.camera_cards(ns, mgr, PLACE, "the gas-law lab", f["views"])
+    camera = tour.camera_cards(ns, mgr, PLACE, "the gas-law lab", f["views"], "the gas chamber")
     I, D, B, T = "ideal", "dof", "boyle", "tyre"
+    # The tour starts on a cleared table: the chamber is set up before the camera's lessons, so that
+    # they turn round it.
+    first = Card("IdealOpenTab", "Press Ideal gas to set up the gas chamber.", tab_ideal)
     cards = [
-        Card("IdealOpenTab", "Press Ideal gas to set up the gas chamber.", tab_ideal),
         Card("IdealChamber", "The chamber's plate sets the volume; the valves let hydrogen in. Press Next."),
         Card("IdealReadouts", "P, V and T show on the panel and on the gauge. Press Next."),
         Card("IdealTurnValve", "Click the lower red valve to let 30 molecules in.", gate=I, nexts=["MoleculesFree"]),
@@ -74,11 +76,12 @@ def manager(ns, f):
         Card("TyreDone", "That was the whole tour. Press Finish to start the lab afresh.", gate=T),
     ]
     # Each card's object named by the card's place in the whole tour.
-    for k, c in enumerate(cards, len(camera)):
+    for k, c in enumerate(cards, len(camera) + 1):
         if c.gate:
             c.obj = O("Card%d" % k, [dict(gates[c.gate], instructionsManager=im)], active=False)
             mgr["children"].append(c.obj)
             c.nexts = [call(c.obj, gates[c.gate]["type"], n) for n in c.nexts]
         assert len(c.text) <= 90, c.text
-    return tour.reverting(ns, mgr, f["displayer"], camera + [
-        (tour.instruction(c.text, PLACE, c.wait, c.name, c.button, c.nexts), c.button, c.obj) for c in cards])
+    shown = [(tour.instruction(c.text, PLACE, c.wait, c.name, c.button, c.nexts), c.button, c.obj)
+             for c in [first] + cards]
+    return tour.reverting(ns, mgr, f["displayer"], camera[:1] + shown[:1] + camera[1:] + shown[1:])

@@ -374,7 +374,8 @@ TEST_F(MagnetLab, TourTeachesTheCameraThenStartsTheStraightConductor) {
     EXPECT_EQ(ui->experimentSequence,
               (std::vector<std::string>{"Straight Conductor", "Circular Coil", "Solenoid", "Toroid",
                                         "Current Carrying Rod", "Motion of Charged Particles"}));
-    // The hints come one after the other: left view, front view, zoom, orbit, then the experiments.
+    // The hints come one after the other: left view, front view, zoom, orbit, then the first tab's
+    // hint alone (the lesson's closing hint gives way to it).
     std::vector<std::string> seen;
     auto note = [&] {
         for (const char* h : {"leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI", "cubeClickI"})
@@ -395,12 +396,43 @@ TEST_F(MagnetLab, TourTeachesTheCameraThenStartsTheStraightConductor) {
     Click("camOrbitClickI/OrbitHintButton");
     world.RunFor(1.2f);
     note();
-    EXPECT_EQ(seen, (std::vector<std::string>{"leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI",
-                                              "cubeClickI"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI"}));
     EXPECT_TRUE(Shown(kPanel + "TabBar/Magnetic Field/TabHint"));
     EXPECT_EQ(Text("TabBar/Magnetic Field/TabHint"), "Click here to start Magnetic Field experiments");
     EXPECT_FALSE(Any(kPanel + "TabBar/Magnetic Force")->GetComponent<engine::Button>()->IsInteractable());
 }
+
+// However the zoom and orbit lessons are taken (their buttons, or the student's wheel and drag on
+// the table), what follows them is one next step: the first tab's hint, with no "follow the
+// experiments" beside it.
+struct MagnetLabOrbitEnd : MagnetLab, ::testing::WithParamInterface<bool> {};
+
+TEST_P(MagnetLabOrbitEnd, TheOrbitLessonEndsOnTheTabsHintAlone) {
+    const bool byMouse = GetParam();
+    StartTourToZoomLesson();
+    if (byMouse) {
+        engine::HeadlessInput::Scroll(3);
+        world.Step();
+        world.Step();
+    } else {
+        Click("camZoomClickI/ZoomHintButton");
+    }
+    ASSERT_TRUE(Shown(kPanel + "camOrbitClickI"));
+    if (byMouse) {
+        const engine::Vector3 s =
+            engine::Camera::main()->WorldToScreenPoint(GameObject::Find("Table")->transform()->position());
+        engine::HeadlessInput::Drag({s.x, s.y}, {s.x + 240, s.y}, 6);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    } else {
+        Click("camOrbitClickI/OrbitHintButton");
+    }
+    world.RunFor(1.2f);
+    EXPECT_FALSE(Shown(kPanel + "camOrbitClickI"));
+    EXPECT_TRUE(Shown(kPanel + "TabBar/Magnetic Field/TabHint"));
+    EXPECT_FALSE(Shown(kPanel + "cubeClickI")) << "two next steps on the screen at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByButtonsAndByMouse, MagnetLabOrbitEnd, ::testing::Bool());
 
 // The start hint is the free bench's: in the tour, whose hints lead to the tabs themselves, it is not a
 // second card beside each of them.

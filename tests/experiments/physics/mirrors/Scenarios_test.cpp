@@ -347,6 +347,23 @@ TEST_F(MirrorsScenarios, TheRootsCardsLeaveTheViewsAndTheZoomFree) {
     }
 }
 
+// In the mode the activity tabs stay in sight: the mode's bar lies over neither, and a student's
+// click on Daily life (through the pointer, which a covering bar would take) opens its cards.
+TEST_F(MirrorsScenarios, TheInstructionsBarLeavesTheActivityTabsToBeReadAndPressed) {
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    const std::string bar = "InstructionMode/InstructionCanvas/InstructionPanel";
+    ASSERT_TRUE(Shown(bar));
+    for (const char* tab : {"Canvas/LabBenchButton", "Canvas/DailyLifeButton"})
+        EXPECT_FALSE(on_screen::Laid(bar).Overlaps(on_screen::Laid(tab))) << "the bar covers " << tab;
+    engine::testkit::Click(world, "Canvas/DailyLifeButton");
+    world.RunFor(0.3f);
+    EXPECT_EQ(MainController::instance->sceneIndex, 1);
+    EXPECT_TRUE(Shown("DressingTableCards/DressingTableCard1"));
+}
+
 TEST_F(MirrorsScenarios, WithTheInstructionModeOnTheHeadLightPlaysNothing) {
     InstructionMode::instance->InstructionModeON = true;
     Click("Canvas/DailyLifeButton");

@@ -147,6 +147,32 @@ TEST_F(SolarLab, AWrongOrbitBlinksAndDropsThePickTheRightOnePlacesThePlanet) {
     EXPECT_TRUE(ButtonAt(kPlanetsCopy + "PlanetsScreen/PlanetList/Venus")->interactable);
 }
 
+// In the tour, as out of it, the experiment's row of buttons closes once the experiment is chosen:
+// left open it lay over the task card the experiment opens with.
+TEST_F(SolarLab, InTheTourTheChosenExperimentsRowLeavesTheTaskCardInSight) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    for (const char* step : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                             "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                             "Canvas/camOrbitClickI/OrbitHintButton",
+                             "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
+                             "Canvas/TabBar/Solar System/subTab_Solar System/Planets/TabHint/TabHintActions/"
+                             "TabHintStart"}) {
+        SCOPED_TRACE(step);
+        Click(step);
+        Run(2);
+    }
+    ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
+    EXPECT_NE(ShownTextOf("Canvas/StartPanel/StartMessage/StartMessageText").find("click on the correct orbit"),
+              std::string::npos);
+    auto box = [](const std::string& path) { return engine::RectTransformUtility::ScreenRect(Obj(path)->transform()); };
+    const std::string row = "Canvas/TabBar/Solar System/subTab_Solar System/";
+    for (const char* experiment : {"Planets", "Earth & Moon"})
+        for (const char* card : {"Canvas/StartPanel/StartMessage", "Canvas/StartPanel/StartNotch"})
+            EXPECT_FALSE(Shown(row + experiment) && box(row + experiment).Overlaps(box(card)))
+                << experiment << "'s button lies over " << card;
+}
+
 TEST_F(SolarLab, AllEightPlacedOpenThePlanetsCards) {
     Open("Solar System", kPlanets);
     for (const char* p : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus"}) {

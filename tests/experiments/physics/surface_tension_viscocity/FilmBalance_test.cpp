@@ -287,4 +287,25 @@ TEST_F(FilmBalanceLab, TheTourRunsTheExperimentsInTheirTabOrder) {
     EXPECT_EQ(hint->GetComponent<showlabelinstruction>()->firstExperiment, order.front());
 }
 
+// After the camera lesson one next step shows at a time: the labels hint alone, then the first tab's
+// hint alone, never "follow the experiments" beside either.
+TEST_F(FilmBalanceLab, AfterTheCameraLessonOneNextStepShowsAtATime) {
+    tk::Click(world, "Canvas/TourButton");
+    world.RunFor(1);
+    for (const char* step : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                             "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                             "Canvas/camOrbitClickI/OrbitHintButton"}) {
+        SCOPED_TRACE(step);
+        tk::Click(world, step);
+        world.RunFor(2);
+    }
+    EXPECT_EQ(tk::ShownTextOf("Canvas/LabelHint/LabelHintText"), "Press Labels to see the names of the parts.");
+    EXPECT_FALSE(tk::Shown("Canvas/cubeClickI")) << "beside the labels hint";
+    tk::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.RunFor(2);
+    EXPECT_TRUE(tk::Shown("Canvas/TabBar/Surface tension : Concept/TabHint"));
+    EXPECT_FALSE(tk::Shown("Canvas/LabelHint"));
+    EXPECT_FALSE(tk::Shown("Canvas/cubeClickI")) << "beside the tab's hint";
+}
+
 }  // namespace

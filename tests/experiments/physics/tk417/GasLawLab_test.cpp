@@ -11,6 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Screen.h"
 #include "tests/experiments/physics/tk417/GasLab.h"
 
 namespace {
@@ -56,15 +60,28 @@ TEST_F(Boyle, TypedLevelDifferencesOutsideFourCentimetresAreRefusedAndTheArrowsN
     Pour();
     Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
     Run(1.2f);
+    // What the student reads after each submit: the read-out and the box show the Δh set, never a
+    // refused number as if it had been taken.
     struct Case {
         const char* typed;
-        float deltah;  // mm after the submit
+        float deltah;         // mm after the submit
+        const char* readout;  // "Δh (cm)"
+        const char* box;      // the typed box: the number kept, or its placeholder once emptied
     };
-    const Case cases[] = {{"4.5", 10}, {"abc", 10}, {"4", 40}, {"-4", -40}, {"2.5", 25}};
+    const Case cases[] = {{"4.5", 10, "1", "\u0394h = 1"}, {"-8", 10, "1", "\u0394h = 1"},
+                          {"abc", 10, "1", "\u0394h = 1"}, {"4", 40, "4", "4"},
+                          {"-4", -40, "-4", "-4"},          {"-3", -30, "-3", "-3"},
+                          {"2.5", 25, "2.5", "2.5"}};
     for (const Case& c : cases) {
         TypeDeltah(c.typed);
         Run(1.2f);
         EXPECT_FLOAT_EQ(panel->deltah, c.deltah) << c.typed;
+        EXPECT_EQ(engine::testkit::ShownTextOf(kBoyleUI + "BoyleControls/DeltahValue"), c.readout) << c.typed;
+        const bool kept = panel->userDeltah->text() == c.box;
+        EXPECT_TRUE(kept || (panel->userDeltah->text().empty() &&
+                             engine::testkit::ShownTextOf(kBoyleUI + "BoyleControls/TypedDeltah/TypedDeltahPlaceholder") ==
+                                 c.box))
+            << c.typed << ": the box holds '" << panel->userDeltah->text() << "'";
     }
     // From 2.5 cm two raises would reach 4.5: the second is refused and the arrow locks.
     Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
@@ -73,6 +90,19 @@ TEST_F(Boyle, TypedLevelDifferencesOutsideFourCentimetresAreRefusedAndTheArrowsN
     EXPECT_FALSE(TK417::BoylesLaw_World_UI_Controller::instance->up->interactable);
     EXPECT_FALSE(panel->Step(+1));
     EXPECT_FLOAT_EQ(panel->deltah, 35);
+}
+
+// The J-tube's gauge and its pressure reading stand clear of the panel the student works it from.
+TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
+    Pour();
+    EXPECT_EQ(engine::testkit::ShownTextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "76 cm of Hg");
+    const engine::Rect panelBox = engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + "BoyleControls")->transform());
+    const engine::Vector3 centre =
+        engine::Camera::main()->WorldToScreenPoint(Obj(kBoyleBench + "BoyleGauge")->transform()->position());
+    const engine::Vector3 rim = engine::Camera::main()->WorldToScreenPoint(
+        Obj(kBoyleBench + "BoyleGauge")->transform()->position() + engine::Vector3(0.2f, 0.2f, 0));
+    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x), 2 * (rim.y - centre.y)};
+    EXPECT_FALSE(gauge.Overlaps(panelBox)) << "the panel covers the gauge";
 }
 
 TEST_F(Boyle, GoingUpAndDownAgainPutsTheOpenColumnBackWhereItWas) {
@@ -173,6 +203,34 @@ TEST_F(Ideal, AbsoluteZeroFreezesTheMoleculesAndLeavesOnlyItsOwnButton) {
     Click(kIdealUI + "AbsoluteZero");
     Run(2);
     EXPECT_NEAR(gas->t_slider->value(), 27, 1);
+}
+
+// The gauge's two numbers, the pressure over the temperature, read apart where the camera shows
+// them: each line's band on the screen clear of the other's.
+TEST_F(Ideal, TheGaugesPressureAndTemperatureReadApart) {
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    struct Band {
+        float low, high;
+    };
+    auto band = [](const std::string& path) {
+        GameObject* go = Obj(path);
+        if (!go) {
+            ADD_FAILURE() << path << " is not shown";
+            return Band{0, 0};
+        }
+        auto* line = go->GetComponent<engine::TextMesh>();
+        const float half = line->characterSize * line->fontSize / 20 * go->transform()->lossyScale().y;
+        const engine::Vector3 up = go->transform()->up() * half, at = go->transform()->position();
+        const float a = engine::Camera::main()->WorldToScreenPoint(at - up).y;
+        const float b = engine::Camera::main()->WorldToScreenPoint(at + up).y;
+        return Band{std::min(a, b), std::max(a, b)};
+    };
+    const Band pressure = band(kIdealBench + "Gauge/GaugePressure");
+    const Band temperature = band(kIdealBench + "Gauge/GaugeTemperature");
+    EXPECT_EQ(TextOf(kIdealBench + "Gauge/GaugeTemperature"), "300");
+    EXPECT_GT(pressure.high - pressure.low, 12) << "letters a student can read";
+    EXPECT_GT(pressure.low, temperature.high) << "the pressure's line runs into the temperature's";
 }
 
 TEST_F(Ideal, TheChamberTakesNoMoreMoleculesThanItHolds) {
@@ -372,18 +430,57 @@ TEST_F(GasLab, ResettingBoylesLawRebuildsItWithoutMovingTheTour) {
     EXPECT_NE(Obj("Experiments/1.3/BoyleBench(Clone)"), nullptr);
 }
 
+// The tour starts on a cleared table; its camera lessons come once the student has set up the gas
+// chamber, and each of them looks at it: the chamber is on the screen from the left view to the orbit.
+TEST_F(GasLab, TheToursCameraLessonsTurnRoundTheGasChamber) {
+    Tab("1.4");
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    EXPECT_EQ(CardName(), "Welcome");
+    EXPECT_EQ(Obj(kIdealBench + "Chamber"), nullptr) << "the tour clears the table";
+    Click("UICanvas/InstructionCard/CardNext");
+    Run(2.5f);
+    EXPECT_EQ(CardName(), "IdealOpenTab");
+    Click("UICanvas/TabBar/1.1");
+    Run(2.5f);
+    auto chamberInSight = [] {
+        GameObject* chamber = Obj(kIdealBench + "Chamber");
+        if (!chamber) return false;
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(chamber->transform()->position());
+        return s.z > 0 && s.x > 0 && s.y > 0 && s.x < engine::Screen::width() && s.y < engine::Screen::height();
+    };
+    struct Lesson {
+        const char* card;
+        const char* press;  // the student's press that moves the card on
+        const char* names;  // what the card's words name on the bench
+    };
+    const Lesson lessons[] = {{"LeftView", "UICanvas/LeftViewButton", "Left view"},
+                              {"FrontView", "UICanvas/FrontViewButton", "Front view"},
+                              {"Zoom", "UICanvas/InstructionCard/CardNext", "the gas chamber"},
+                              {"Orbit", nullptr, "the bench"}};
+    for (const Lesson& l : lessons) {
+        EXPECT_EQ(CardName(), l.card);
+        EXPECT_TRUE(chamberInSight()) << "the " << l.card << " lesson looks at an empty table";
+        EXPECT_NE(engine::testkit::ShownTextOf("UICanvas/InstructionCard/CardText").find(l.names), std::string::npos)
+            << l.card;
+        if (l.press) Click(l.press);
+        Run(2.5f);
+    }
+}
+
 TEST_F(GasLab, TheTourRunsItsCardsInOrderAndEachGateFreesItsCardsControls) {
     Click("UICanvas/TourButton");
     Run(0.5f);
     ASSERT_TRUE(TK417::CameraController::instance->instructionstart);
-    const char* order[] = {"Welcome",      "LeftView",     "FrontView",     "Zoom",          "Orbit",
-                           "IdealOpenTab", "IdealChamber", "IdealReadouts", "IdealTurnValve"};
+    // The chamber is set up before the camera's lessons, which then turn round it.
+    const char* order[] = {"Welcome", "IdealOpenTab", "LeftView",      "FrontView",     "Zoom",
+                           "Orbit",   "IdealChamber", "IdealReadouts", "IdealTurnValve"};
     auto& all = Cards()->allInstructions;
     for (std::size_t k = 0; k < std::size(order); ++k) EXPECT_EQ(all[k].name, order[k]) << k;
     EXPECT_EQ(all.back().name, "TyreDone");
     EXPECT_EQ(all.size(), 41u);
     auto* r = Obj("InstructionsManager")->GetComponent<TK417::RevertInstruction>();
-    r->ShowNextInstruction_instruction(5);
+    r->ShowNextInstruction_instruction(1);
     Run(0.5f);
     Click("UICanvas/TabBar/1.1");
     Run(2.5f);
