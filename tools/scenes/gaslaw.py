@@ -499,9 +499,10 @@ def BoyleBench(ns):
                            comps=[apparatus_c], active=False)
 
 
-def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460), graph_width=720):
+def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460), graph_width=720,
+               arrows_at=(-560, -420)):
     """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph
-    (`graph_width` wide), and the arrows beside the tube."""
+    (`graph_width` wide), and the arrows beside the tube (their top-right corner at `arrows_at`)."""
     BP = ns + "Boyleslaw_UIController"
     r05 = Btn("Radius05", "r = 0.5 cm", (16, -60), (170, 46), text=18)
     r10 = Btn("Radius10", "r = 1 cm", (196, -60), (170, 46), text=18)
@@ -582,16 +583,16 @@ def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)
     bind(p1v, call(graph, ns + "GraphSubButtonClick", "Button_Click", R(p1v, "Image")), call(root, BP, "P_onebyV_graph"))
     plot["components"][1]["interactable"] = False
     reading["components"][1]["interactable"] = False
-    root["children"].append(BoyleArrows(ns))
+    root["children"].append(BoyleArrows(ns, arrows_at))
     return root, {"radius05": r05, "radius10": r10, "reading": reading, "submit": submit, "plot": plot}
 
 
 
-def BoyleArrows(ns):
+def BoyleArrows(ns, at=(-560, -420)):
     """The arrows beside the J-tube, on the bench's own world canvas."""
     up = ui.at(ui.button("Up", "\u25b2 Raise", size=18), (0, 34), (150, 50))
     down = ui.at(ui.button("Down", "\u25bc Lower", size=18), (0, -34), (150, 50))
-    panel = ui.at(O("ArrowPanel", [{"type": "Image", "color": PANEL}], [up, down], active=False, ui=True), (-560, -420), (170, 130), ui.TR)
+    panel = ui.at(O("ArrowPanel", [{"type": "Image", "color": PANEL}], [up, down], active=False, ui=True), at, (170, 130), ui.TR)
     arrows = ui.fill(O("BoyleArrows", [], [panel], ui=True))
     arrows["components"].append({"type": ns + "BoylesLaw_World_UI_Controller", "up": R(up, "Button"),
                                  "down": R(down, "Button"), "panel": R(panel)})

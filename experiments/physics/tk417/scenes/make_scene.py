@@ -49,7 +49,8 @@ boyle_bench = gaslaw.BoyleBench(NS)
 # Half a metre right of the middle, so that the J-tube's gauge and its reading stand clear of the
 # panel on the left (in the middle the panel covered half the gauge).
 boyle_bench["transform"]["position"][0] = 0.5
-boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, top=PANEL_TOP)
+# The arrows right of the table and the graph, which stand where they would be.
+boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, top=PANEL_TOP, arrows_at=(-420, -420))
 tyre_bench = gaslaw.TyreBench(NS)
 tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, top=PANEL_TOP)
 

@@ -105,6 +105,24 @@ TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
     EXPECT_FALSE(gauge.Overlaps(panelBox)) << "the panel covers the gauge";
 }
 
+TEST_F(Boyle, TheRaiseAndLowerArrowsCoverNeitherTheTableNorTheGraph) {
+    // The arrows stay up while the student reads the table and the graph they make.
+    Pour();
+    Click(kBoyleUI + "BoyleControls/TakeReading");
+    Run(0.2f);
+    auto box = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(Any(path)->transform());
+    };
+    const engine::Rect arrows = box(kBoyleUI + "BoyleArrows/ArrowPanel");
+    ASSERT_TRUE(Obj(kBoyleUI + "BoyleArrows/ArrowPanel")->activeInHierarchy());
+    ASSERT_TRUE(Obj(kBoyleUI + "ReadingTable")->activeInHierarchy());
+    EXPECT_FALSE(arrows.Overlaps(box(kBoyleUI + "ReadingTable")))
+        << "the arrows cover the table's last column";
+    EXPECT_FALSE(arrows.Overlaps(box(kBoyleUI + "BoyleGraph"))) << "the arrows cover the graph";
+    EXPECT_LE(arrows.x + arrows.width, static_cast<float>(engine::Screen::width()))
+        << "the arrows are on the screen";
+}
+
 TEST_F(Boyle, GoingUpAndDownAgainPutsTheOpenColumnBackWhereItWas) {
     Pour();
     float before = panel->rightside_liq_norm;
