@@ -334,13 +334,16 @@ CO2_TEXTS = ["The potassium hydroxide (KOH) in the jar takes up its carbon dioxi
              "for eight hours.",
              "The leaves are boiled in alcohol: their green chlorophyll comes out into the alcohol.",
              "Iodine turns blue-black where there is starch. Click a leaf to look at them closely."]
-co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (860, 100), ui.C, ui.C), size=24, active=False)
+# The set-ups' captions at the top right, beside the clock on the shelf that they talk of (over the
+# middle they covered it, and the bell jar as it is lifted).
+CAPTION_AT = ((-30, -96), (720, 150), ui.TR, ui.TR)
+co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (680, 140), ui.C, ui.C), size=24, active=False)
              for k, t in enumerate(CO2_TEXTS)]
-co2_label_panel = ui.panel("CO2LabelPanel", co2_texts, where=((0, -100), (900, 110), ui.T, ui.T), active=False)
+co2_label_panel = ui.panel("CO2LabelPanel", co2_texts, where=CAPTION_AT, active=False)
 pop_up = ui.notice("AlcoholPopUp", "Take care: alcohol catches fire easily. Heat it gently and keep the flame small.",
                    ((0, 150), (760, 90), ui.C, ui.C), size=24, color=ui.YELLOW, active=False)
 cl_label_panel = ui.notice("ClLabelPanel", "The leaf is kept in alcohol over hot water: the alcohol takes out its green "
-                           "chlorophyll. Eight hours pass on the clock.", ((0, -100), (900, 110), ui.T, ui.T), size=24,
+                           "chlorophyll. Eight hours pass on the clock.", CAPTION_AT, size=24,
                            active=False)
 cl_leaf_panel = ui.notice("ClLeafPanel", "After iodine, only the parts of the leaf that were green turned blue-black: "
                           "starch is made only where there is chlorophyll. Drag to turn round the leaf.",

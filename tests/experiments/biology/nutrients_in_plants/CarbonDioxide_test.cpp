@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -15,6 +16,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/highlight/ImagePulse.h"
 #include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -349,6 +351,52 @@ TEST_F(PlantsLab, DraggingTheBenchSlidesTheCameraWithinItsBox) {
         << ys[0] << ", " << ys[1];
     EXPECT_FLOAT_EQ(cam->position().z, start.z) << "the pan keeps the camera's depth";
     EXPECT_EQ(CO2().animSeqNum, 1) << "a drag is no click on the bench";
+}
+
+// While the eight hours pass, the caption that speaks of them and the clock on the shelf are both in
+// sight at 1366 x 768: the caption covers neither the clock nor the bench's buttons.
+TEST_F(PlantsLab, TheHoursCaptionLeavesTheClockItSpeaksOfInSight) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } resolution;
+    struct Case {
+        const char* experiment;
+        const char* guidance;
+        std::vector<std::string> presses;
+        const char* caption;
+        float hours;  // from the last press to a time the clock is in and the caption still up
+    };
+    const Case cases[] = {
+        {"CO2Button", "GuidancePanel2/GuidanceClose2", {kSetup + "KOH"}, "UICanvas/CO2LabelPanel", 5},
+        {"ChlorophyllButton",
+         "GuidancePanel3/GuidanceClose3",
+         {"Lab/ChlorophyllSetup/ClPetriDish", "Lab/ChlorophyllSetup/ClBeaker"},
+         "UICanvas/ClLabelPanel",
+         3.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        LoadLab(kScene, 0.3f);
+        Click("UICanvas/AutotrophicButton");
+        Click(std::string("UICanvas/") + c.experiment);
+        Click(std::string("UICanvas/") + c.guidance);
+        for (const std::string& part : c.presses) {
+            if (&part != &c.presses.front()) Run(2);  // the step's clip
+            Press(part);
+        }
+        Run(c.hours);
+        ASSERT_TRUE(Shown(c.caption));
+        ASSERT_NE(TimerShown(), "00:00:00");
+        const engine::Rect caption = on_screen::Laid(c.caption);
+        const engine::Rect clock = on_screen::Drawn("Lab/ClockRail/Window");
+        const engine::Rect screen{0, 0, 1366, 768};
+        const engine::Vector2 middle{clock.x + clock.width / 2, clock.y + clock.height / 2};
+        EXPECT_TRUE(screen.Contains(middle)) << "the clock on the screen";
+        EXPECT_FALSE(caption.Overlaps(clock)) << "the caption over the clock";
+        for (const char* control : {"UICanvas/DemonstrationButton", "UICanvas/ResetButton"})
+            EXPECT_FALSE(caption.Overlaps(on_screen::Laid(control))) << control;
+    }
 }
 
 }  // namespace
