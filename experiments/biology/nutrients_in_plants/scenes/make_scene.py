@@ -215,16 +215,18 @@ plant1, plant2 = Plant("Pot1", POT1), Plant("Pot2", POT2)
 items = [koh, plant1, plant2, petri, burner, alcohol, water, dropper, *leaves]
 
 
-def Pointer(name, words, at, target, to, size=0.006):
-    """A 3D label the labels button shows and hides: its words above a line down to the part."""
+def Pointer(name, words, at, target, to, size=0.0088):
+    """A 3D label the labels button shows and hides: its words above a line down to the part (the
+    bench's in letters at least 12 px high at 1366 x 768)."""
     return pointers.pointer(name, words, at, to, size, 0.002, target=target, shown=False)
 
 
+# The tripod's words above it and the dish's to its left, clear of the beaker's and the bottle's.
 co2_labels = O("CO2Labels", [], [
     Pointer("BellJarPointer", "Bell jar", (POT2[0], 0.58, POT2[2]), bell_jar, (POT2[0], 0.46, POT2[2])),
-    Pointer("TripodPointer", "Tripod and gauze", (TRIPOD[0] + 0.25, 0.42, TRIPOD[2]), tripod,
-            (TRIPOD[0] + 0.08, GAUZE, TRIPOD[2])),
-    Pointer("PetriPointer", "Petri dish", (at("PetriDish")[0], 0.2, at("PetriDish")[2]), petri,
+    Pointer("TripodPointer", "Tripod and gauze", (TRIPOD[0] - 0.02, 0.42, TRIPOD[2]), tripod,
+            (TRIPOD[0] + 0.04, GAUZE, TRIPOD[2])),
+    Pointer("PetriPointer", "Petri dish", (at("PetriDish")[0] - 0.12, 0.2, at("PetriDish")[2]), petri,
             (at("PetriDish")[0], 0.025, at("PetriDish")[2]))])
 co2_setup = group("CO2Setup", (0.3, TOP, 0.25), [bell_jar, tripod] + items + [co2_labels], active=False)
 labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True,
@@ -469,6 +471,7 @@ managers = O("Managers", [
             chlorophyllSetup=R(chlorophyll_setup), chlorophyll_leaf=R(cl_leaf_view), cl_leaf_panel=R(cl_leaf_panel),
             CL_Label_panel=R(cl_label_panel),
             co2_leaf_panel=R(co2_leaf_panel), cameraViewBtns=R(camera_buttons), labelBtn=R(label_btn),
+            labelsManager=R(labels_manager, "LabelsManager"),
             co2_label_panel=R(co2_label_panel), co2_texts=[R(t) for t in co2_texts], headingUseCase=R(heading),
             window=R(clock), mouseMovement=R(cam, NS + "MouseMovement"), cameraSwitch=R(switch, NS + "CameraSwitch"),
             slider=R(zoom, "Slider"), sliderObj=R(zoom_panel), guidancePanels=[R(p) for p in guidance_panels],

@@ -146,6 +146,31 @@ TEST_F(PlantsLab, BackFromTheLeafViewLandsOnTheSetUpAndAgainOnTheBench) {
     EXPECT_TRUE(Shown("UICanvas/Heading"));
 }
 
+// The labels button says what every screen shows: labels shown on the leaves' close-up are shown on
+// the bench it goes back to, and labels hidden on the bench are hidden on the next close-up.
+TEST_F(PlantsLab, TheLabelsButtonReadsWhatEachScreenShows) {
+    const std::string button = "UICanvas/LabelButton";
+    const std::string bench = "Lab/CO2Setup/CO2Labels/BellJarPointer/BellJarPointerShown";
+    const std::string leaves = "CO2Leaf/MidribPointer/MidribPointerShown";
+    WalkTo(11);
+    Press(kSetup + "Leaves1");
+    Click("UICanvas/LabelButton");
+    EXPECT_EQ(engine::testkit::TextOf(button), "Hide Labels");
+    EXPECT_TRUE(Shown(leaves));
+    Click("UICanvas/PreviousScreenButton");
+    ASSERT_TRUE(Shown("Lab/CO2Setup"));
+    EXPECT_EQ(engine::testkit::TextOf(button), "Hide Labels");
+    EXPECT_TRUE(Shown(bench)) << "the bench's labels under Hide Labels";
+    Click("UICanvas/LabelButton");
+    EXPECT_EQ(engine::testkit::TextOf(button), "Show Labels");
+    EXPECT_FALSE(Shown(bench));
+    WalkTo(11);
+    Press(kSetup + "Leaves1");
+    ASSERT_TRUE(Shown("CO2Leaf"));
+    EXPECT_EQ(engine::testkit::TextOf(button), "Show Labels");
+    EXPECT_FALSE(Shown(leaves)) << "the close-up's labels under Show Labels";
+}
+
 TEST_F(PlantsLab, BackSetsTheTimeScaleBackToOne) {
     OpenCO2();
     engine::Time::timeScale = 0;
