@@ -13,6 +13,7 @@
 #include "experiments/biology/nutrients_in_plants/Screens.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
+#include "framework/labels/LabelsManager.h"
 
 namespace Nutrients_In_Plants {
 
@@ -27,6 +28,9 @@ void Instruction_Functionality_Script::InstructionStarted() {
     auto* b = ButtonsScript::instance.get();
     if (b) b->DeactivateAllScreens();
     if (b) b->isInstructionStarted = true;
+    // The demonstration moves the bench's parts under locked controls: it shows them unlabelled.
+    if (auto* labels = b ? b->labelsManager.get() : nullptr; labels && labels->isShowingLabel)
+        labels->OnClick_ToggleShowHideLabels();
     DisableAllButtons();
     if (cl_script) cl_script->set_enabled(false);
     if (b && b->mouseMovement) {

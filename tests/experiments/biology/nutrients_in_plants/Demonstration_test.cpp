@@ -95,6 +95,21 @@ TEST_F(DemoLab, TheClockShowsTheEightHoursTheCardsSpeakOf) {
     }
 }
 
+// Labels shown on the bench before the demonstration do not ride on its moving parts: it opens with
+// them hidden and the (locked) button reading so.
+TEST_F(DemoLab, TheDemonstrationShowsTheBenchUnlabelled) {
+    OpenCO2();
+    Click("UICanvas/GuidancePanel2/GuidanceClose2");
+    Click("UICanvas/LabelButton");
+    ASSERT_TRUE(Shown("Lab/CO2Setup/CO2Labels/BellJarPointer/BellJarPointerShown"));
+    Start();
+    Click("UICanvas/DemoCard/GuideNext");  // the bench
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Lab/CO2Setup"));
+    EXPECT_FALSE(Shown("Lab/CO2Setup/CO2Labels/BellJarPointer/BellJarPointerShown"));
+    EXPECT_EQ(engine::testkit::TextOf("UICanvas/LabelButton"), "Show Labels");
+}
+
 TEST_F(DemoLab, TheAuthoringAidInsertsACopyAndRefusesAPlaceOffTheList) {
     auto* manager =
         engine::testkit::Any("InstructionsManager")->GetComponent<framework::InstructionsManager>();
