@@ -221,11 +221,12 @@ def Pointer(name, words, at, target, to, size=0.0088):
     return pointers.pointer(name, words, at, to, size, 0.002, target=target, shown=False)
 
 
-# The tripod's words above it and the dish's to its left, clear of the beaker's and the bottle's.
+# The tripod's words on the bench in front of it (the dish, and its words, go up onto the gauze) and
+# the dish's to its left, clear of the beaker's and the bottle's.
 co2_labels = O("CO2Labels", [], [
     Pointer("BellJarPointer", "Bell jar", (POT2[0], 0.58, POT2[2]), bell_jar, (POT2[0], 0.46, POT2[2])),
-    Pointer("TripodPointer", "Tripod and gauze", (TRIPOD[0] - 0.02, 0.42, TRIPOD[2]), tripod,
-            (TRIPOD[0] + 0.04, GAUZE, TRIPOD[2])),
+    Pointer("TripodPointer", "Tripod and gauze", (TRIPOD[0] - 0.04, 0.0, TRIPOD[2] - 0.2), tripod,
+            (TRIPOD[0] + 0.02, GAUZE, TRIPOD[2] - 0.06)),
     Pointer("PetriPointer", "Petri dish", (at("PetriDish")[0] - 0.12, 0.2, at("PetriDish")[2]), petri,
             (at("PetriDish")[0], 0.025, at("PetriDish")[2]))])
 co2_setup = group("CO2Setup", (0.3, TOP, 0.25), [bell_jar, tripod] + items + [co2_labels], active=False)
