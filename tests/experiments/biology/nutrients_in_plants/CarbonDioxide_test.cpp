@@ -171,6 +171,38 @@ TEST_F(PlantsLab, TheLabelsButtonReadsWhatEachScreenShows) {
     EXPECT_FALSE(Shown(leaves)) << "the close-up's labels under Show Labels";
 }
 
+// The bench's labels at 1366 x 768, the dish on the bench and then on the gauze (its label rides
+// with it): no label's words over another's (their middles a line and more apart, or side by side).
+TEST_F(PlantsLab, TheBenchsLabelsKeepClearOfEachOtherAsTheDishMoves) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } resolution;
+    auto words = [](const std::string& pointer) {
+        const std::string path =
+            "Lab/CO2Setup/CO2Labels/" + pointer + "/" + pointer + "Shown/" + pointer + "Text";
+        return engine::Camera::main()->WorldToScreenPoint(Obj(path)->transform()->position());
+    };
+    const char* pointers[] = {"BellJarPointer", "TripodPointer", "PetriPointer"};
+    Run(0.1f);
+    for (int step : {1, 6}) {  // the bench as it opens; the dish on the gauze, the burner next
+        SCOPED_TRACE(step);
+        LoadLab(kScene, 0.3f);
+        WalkTo(step);
+        Click("UICanvas/LabelButton");
+        Run(0.5f);
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b) {
+                ASSERT_TRUE(Shown("Lab/CO2Setup/CO2Labels/" + std::string(pointers[a]) + "/" + pointers[a] +
+                                  "Shown"));
+                const engine::Vector3 p = words(pointers[a]), q = words(pointers[b]);
+                EXPECT_TRUE(std::abs(p.y - q.y) > 30 || std::abs(p.x - q.x) > 150)
+                    << pointers[a] << " at " << p.x << ", " << p.y << " and " << pointers[b] << " at " << q.x
+                    << ", " << q.y;
+            }
+    }
+}
+
 TEST_F(PlantsLab, BackSetsTheTimeScaleBackToOne) {
     OpenCO2();
     engine::Time::timeScale = 0;
