@@ -1,14 +1,19 @@
 #include "experiments/biology/nutrients_in_plants/Demonstration.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/biology/nutrients_in_plants/Camera.h"
 #include "experiments/biology/nutrients_in_plants/Chlorophyll.h"
+#include "experiments/biology/nutrients_in_plants/Clock.h"
 #include "experiments/biology/nutrients_in_plants/Highlight.h"
 #include "experiments/biology/nutrients_in_plants/Screens.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
+#include "framework/labels/LabelsManager.h"
 
 namespace Nutrients_In_Plants {
 
@@ -23,6 +28,9 @@ void Instruction_Functionality_Script::InstructionStarted() {
     auto* b = ButtonsScript::instance.get();
     if (b) b->DeactivateAllScreens();
     if (b) b->isInstructionStarted = true;
+    // The demonstration moves the bench's parts under locked controls: it shows them unlabelled.
+    if (auto* labels = b ? b->labelsManager.get() : nullptr; labels && labels->isShowingLabel)
+        labels->OnClick_ToggleShowHideLabels();
     DisableAllButtons();
     if (cl_script) cl_script->set_enabled(false);
     if (b && b->mouseMovement) {
@@ -76,6 +84,28 @@ engine::Routine Instruction_Functionality_Script::MainBackAfter() {
 
 void Instruction_Functionality_Script::MainBack() { StartCoroutine(MainBackAfter()); }
 
-void Instruction_Functionality_Script::WindowFunc(bool openWin) { SlideWindow(openWin ? -7 : -4); }
+// The demonstration's own hours: the experiment's clock ticks only for the student's clicks, and its
+// end leads the experiment on, which the cards do here.
+engine::Routine Instruction_Functionality_Script::HoursPass() {
+    auto* clock = TimmerCoutDown::instance.get();
+    if (!clock) co_return;
+    clock->Clear();
+    while (clock->_elapsedSeconds < kEightHours) {
+        co_await engine::NextFrame();
+        clock->_elapsedSeconds = std::min(clock->_elapsedSeconds + TimmerCoutDown::kTick, kEightHours);
+        kit::SetText(clock->timerText.get(), ClockText(clock->_elapsedSeconds));
+    }
+}
+
+void Instruction_Functionality_Script::WindowFunc(bool openWin) {
+    SlideWindow(openWin ? -7 : -4);
+    if (hours_) StopCoroutine(hours_);
+    if (openWin) {
+        hours_ = StartCoroutine(HoursPass());
+    } else if (auto* clock = TimmerCoutDown::instance.get()) {
+        clock->_elapsedSeconds = kEightHours;
+        kit::SetText(clock->timerText.get(), ClockText(kEightHours));
+    }
+}
 
 }  // namespace Nutrients_In_Plants

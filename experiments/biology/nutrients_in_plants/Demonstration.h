@@ -45,10 +45,14 @@ class Instruction_Functionality_Script : public Lab::Thin<Instruction_Functional
     void PlayCL_Animation(int count);
     void PlayLeafAnim();
     void MainBack();
+    // The clock slid in with its eight hours passing on it (as the experiment's wait shows them), or
+    // slid out showing them passed: the card that takes it away says "eight hours later".
     void WindowFunc(bool openWin);
 
   private:
     engine::Routine LeafAnim();
+    engine::Routine HoursPass();
+    engine::Coroutine hours_;
     engine::Routine MainBackAfter();
 };
 

@@ -19,6 +19,7 @@
 #include "experiments/biology/nutrients_in_plants/Screens.h"
 #include "experiments/biology/nutrients_in_plants/Videos.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "framework/labels/LabelsManager.h"
 
 using namespace Nutrients_In_Plants;
 
@@ -46,6 +47,7 @@ QUILLET_REGISTER(Nutrients_In_PlantsModule) {
         .Field("co2_leaf_panel", &ButtonsScript::co2_leaf_panel)
         .Field("cameraViewBtns", &ButtonsScript::cameraViewBtns)
         .Field("labelBtn", &ButtonsScript::labelBtn)
+        .Field("labelsManager", &ButtonsScript::labelsManager)
         .Field("CL_Label_panel", &ButtonsScript::CL_Label_panel)
         .Field("co2_label_panel", &ButtonsScript::co2_label_panel)
         .Field("co2_texts", &ButtonsScript::co2_texts)

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/biology/nutrients_in_plants/Camera.h"
+#include "framework/labels/Label.h"
+#include "framework/labels/LabelsManager.h"
 #include "experiments/kit/common/Children.h"
 
 namespace Nutrients_In_Plants {
@@ -112,6 +114,15 @@ void ButtonsScript::SetOrbit(bool on) {
     if (auto* m = mouseMovement.get()) m->canCamMove = on;
 }
 
+void ButtonsScript::ShowLabelButton() {
+    kit::Show(labelBtn, true);
+    auto* labels = labelsManager.get();
+    if (!labels) return;
+    labels->FindAllChildsLabels();
+    for (auto& ref : labels->allLabels)
+        if (auto* label = ref.get()) label->ToogleAppearDisappear(labels->isShowingLabel);
+}
+
 void ButtonsScript::SetCameraValues() {
     if (slider) slider->set_value(static_cast<float>(init_SliderValue));
     if (auto* c = cameraSwitch.get()) c->FrontView();
@@ -188,7 +199,7 @@ void ButtonsScript::CO2_Screen() {
     Activate_Obj_Screen(0, true);
     Autotroph_Activate_Screen(2, true);
     kit::Show(CO2_Setup, true);
-    kit::Show(labelBtn, true);
+    ShowLabelButton();
     kit::Show(headingUseCase, true);
     ParentBtnActiveState(true);
     currentScreen = GameState::CO2_SetupScreen;
@@ -201,7 +212,7 @@ void ButtonsScript::Chlorophyll_Screen() {
     Activate_Obj_Screen(0, true);
     Autotroph_Activate_Screen(3, true);
     kit::Show(chlorophyllSetup, true);
-    kit::Show(labelBtn, true);
+    ShowLabelButton();
     kit::Show(headingUseCase, true);
     ParentBtnActiveState(true);
     currentScreen = GameState::Chlorophyll_SetupScreen;
@@ -239,7 +250,7 @@ void ButtonsScript::CO2_to_leaf_Screen() {
     kit::Show(cl_leaf_panel, false);
     SetOrbit(!isInstructionStarted);  // the student may orbit round the leaves
     kit::Show(cameraViewBtns, true);
-    kit::Show(labelBtn, true);
+    ShowLabelButton();
     GuidanceFalse();
 }
 
@@ -258,7 +269,7 @@ void ButtonsScript::Chlorophyll_to_leaf_Screen() {
     kit::Show(cl_leaf_panel, true);
     SetOrbit(!isInstructionStarted);
     kit::Show(cameraViewBtns, true);
-    kit::Show(labelBtn, true);
+    ShowLabelButton();
     GuidanceFalse();
 }
 

@@ -19,6 +19,10 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace framework {
+class LabelsManager;
+}
+
 namespace Nutrients_In_Plants {
 
 class MouseMovement;
@@ -72,6 +76,7 @@ class ButtonsScript : public Lab::Thin<ButtonsScript, engine::Behaviour, "Button
     std::vector<engine::Ref<engine::GameObject>> child_btns;
     engine::Ref<engine::GameObject> lab, chlorophyllSetup, chlorophyll_leaf, CO2_Setup, CO2_leaf;
     engine::Ref<engine::GameObject> cl_leaf_panel, co2_leaf_panel, cameraViewBtns, labelBtn;
+    engine::Ref<framework::LabelsManager> labelsManager;  // the labels button's: what it reads
     engine::Ref<engine::GameObject> CL_Label_panel, co2_label_panel;
     std::vector<engine::Ref<engine::GameObject>> co2_texts;
     engine::Ref<engine::GameObject> headingUseCase;
@@ -118,6 +123,11 @@ class ButtonsScript : public Lab::Thin<ButtonsScript, engine::Behaviour, "Button
     // The module's own reset handler: the camera back, orbit allowed outside the demonstration.
     void LeafReset();
     void SetOrbit(bool on);
+    // The labels button shown on a screen that has labels, and that screen's labels shown or hidden
+    // as the button says: the button finds only the labels on screen when pressed, so a screen
+    // opened later would otherwise keep its labels hidden under "Hide Labels" (or shown under
+    // "Show Labels").
+    void ShowLabelButton();
 
   private:
     bool registered_ = false;

@@ -49,6 +49,11 @@ void LabelShowHide::LabelInvisible() {
     targetUI = nullptr;
 }
 
+void LabelShowHide::OnBackButtonPressed() {
+    if (CurrentState() == GameState::LungsInAction2) return;
+    LabelInvisible();
+}
+
 void LabelScript::OnEnable() {
     if (LabelShowHide::instance)
         LabelShowHide::instance->LabelVisible(gameObject(), int(type));

@@ -38,9 +38,11 @@ class LabelShowHide : public Lab::Thin<LabelShowHide, engine::Behaviour, "LabelS
     void LabelVisible(engine::GameObject* labelID, int labelType);
     void Toggle();
     void ApplyToggle();
-    // Closes the panel; a static label comes back on screen. Also its back handler.
+    // Closes the panel; a static label comes back on screen.
     void LabelInvisible();
-    void OnBackButtonPressed() { LabelInvisible(); }
+    // A back press closes the panel, unless it only releases a bead of the lungs: the pattern and
+    // its names stay, and so does the button that hides them.
+    void OnBackButtonPressed();
 
   private:
     void Caption(const std::string& s);

@@ -513,7 +513,8 @@ manager["components"][0]["AllButton"] = ids(walk)
 # Steps the game reports (OpenedFarm, PlayedStage, ScoreBoard, the last also by a harvest's jump),
 # with hints between them that go on by themselves.
 STEPS = [guidance.step("OpenedFarm", "Press Start to walk out to the field."),
-         guidance.step("ChooseCard", "Choose a way to prepare the soil: the farm shows it at work.",
+         # Of no one stage: a student who proceeds within its seconds reads it in the next stage.
+         guidance.step("ChooseCard", "Choose a card in the stage's panel: the farm shows it at work.",
                        autoGoToNextAfterSecs=6),
          guidance.step("ProceedHint", "Press Proceed to score your choice and go on.", autoGoToNextAfterSecs=6),
          guidance.step("PlayedStage", "Go on stage by stage: choose a card, watch it, then Proceed."),

@@ -215,16 +215,19 @@ plant1, plant2 = Plant("Pot1", POT1), Plant("Pot2", POT2)
 items = [koh, plant1, plant2, petri, burner, alcohol, water, dropper, *leaves]
 
 
-def Pointer(name, words, at, target, to, size=0.006):
-    """A 3D label the labels button shows and hides: its words above a line down to the part."""
+def Pointer(name, words, at, target, to, size=0.0088):
+    """A 3D label the labels button shows and hides: its words above a line down to the part (the
+    bench's in letters at least 12 px high at 1366 x 768)."""
     return pointers.pointer(name, words, at, to, size, 0.002, target=target, shown=False)
 
 
+# The tripod's words on the bench in front of it (the dish, and its words, go up onto the gauze) and
+# the dish's to its left, clear of the beaker's and the bottle's.
 co2_labels = O("CO2Labels", [], [
     Pointer("BellJarPointer", "Bell jar", (POT2[0], 0.58, POT2[2]), bell_jar, (POT2[0], 0.46, POT2[2])),
-    Pointer("TripodPointer", "Tripod and gauze", (TRIPOD[0] + 0.25, 0.42, TRIPOD[2]), tripod,
-            (TRIPOD[0] + 0.08, GAUZE, TRIPOD[2])),
-    Pointer("PetriPointer", "Petri dish", (at("PetriDish")[0], 0.2, at("PetriDish")[2]), petri,
+    Pointer("TripodPointer", "Tripod and gauze", (TRIPOD[0] - 0.04, 0.0, TRIPOD[2] - 0.2), tripod,
+            (TRIPOD[0] + 0.02, GAUZE, TRIPOD[2] - 0.06)),
+    Pointer("PetriPointer", "Petri dish", (at("PetriDish")[0] - 0.12, 0.2, at("PetriDish")[2]), petri,
             (at("PetriDish")[0], 0.025, at("PetriDish")[2]))])
 co2_setup = group("CO2Setup", (0.3, TOP, 0.25), [bell_jar, tripod] + items + [co2_labels], active=False)
 labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True,
@@ -334,13 +337,16 @@ CO2_TEXTS = ["The potassium hydroxide (KOH) in the jar takes up its carbon dioxi
              "for eight hours.",
              "The leaves are boiled in alcohol: their green chlorophyll comes out into the alcohol.",
              "Iodine turns blue-black where there is starch. Click a leaf to look at them closely."]
-co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (860, 100), ui.C, ui.C), size=24, active=False)
+# The set-ups' captions at the top right, beside the clock on the shelf that they talk of (over the
+# middle they covered it, and the bell jar as it is lifted).
+CAPTION_AT = ((-30, -96), (720, 150), ui.TR, ui.TR)
+co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (680, 140), ui.C, ui.C), size=24, active=False)
              for k, t in enumerate(CO2_TEXTS)]
-co2_label_panel = ui.panel("CO2LabelPanel", co2_texts, where=((0, -100), (900, 110), ui.T, ui.T), active=False)
+co2_label_panel = ui.panel("CO2LabelPanel", co2_texts, where=CAPTION_AT, active=False)
 pop_up = ui.notice("AlcoholPopUp", "Take care: alcohol catches fire easily. Heat it gently and keep the flame small.",
                    ((0, 150), (760, 90), ui.C, ui.C), size=24, color=ui.YELLOW, active=False)
 cl_label_panel = ui.notice("ClLabelPanel", "The leaf is kept in alcohol over hot water: the alcohol takes out its green "
-                           "chlorophyll. Eight hours pass on the clock.", ((0, -100), (900, 110), ui.T, ui.T), size=24,
+                           "chlorophyll. Eight hours pass on the clock.", CAPTION_AT, size=24,
                            active=False)
 cl_leaf_panel = ui.notice("ClLeafPanel", "After iodine, only the parts of the leaf that were green turned blue-black: "
                           "starch is made only where there is chlorophyll. Drag to turn round the leaf.",
@@ -466,6 +472,7 @@ managers = O("Managers", [
             chlorophyllSetup=R(chlorophyll_setup), chlorophyll_leaf=R(cl_leaf_view), cl_leaf_panel=R(cl_leaf_panel),
             CL_Label_panel=R(cl_label_panel),
             co2_leaf_panel=R(co2_leaf_panel), cameraViewBtns=R(camera_buttons), labelBtn=R(label_btn),
+            labelsManager=R(labels_manager, "LabelsManager"),
             co2_label_panel=R(co2_label_panel), co2_texts=[R(t) for t in co2_texts], headingUseCase=R(heading),
             window=R(clock), mouseMovement=R(cam, NS + "MouseMovement"), cameraSwitch=R(switch, NS + "CameraSwitch"),
             slider=R(zoom, "Slider"), sliderObj=R(zoom_panel), guidancePanels=[R(p) for p in guidance_panels],

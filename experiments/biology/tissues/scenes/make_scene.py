@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, labels, out_path, screens, tissue, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
 
 NS = "Tissues."
 EXPLORER = NS + "ButtonsScript"
@@ -86,51 +86,55 @@ GUIDANCE = {
 
 # Guided mode: its cards in order, each (name, words, what moves it on, the Next's steps). What moves
 # a card on: "next" (its Next), a control's name (its press), or "click" (a label or a tissue the
-# student clicks, which presses the Next itself; the Next hides meanwhile, so that the click is the
-# student's). A card's steps run when its Next is pressed or its click is made: the guide's step
-# operations (P_InstructionScript), the explorer's (ButtonsScript), and "hide"/"show" the Next.
+# student clicks, which presses the Next itself). The Next shows only on the cards it moves on, so that
+# a card asks for one thing: it hides before a card that waits for a control or a click ("hide" in the
+# card before), and the control that leads to a Next's card shows it again (the Front view button, the
+# meristem button and Return). A card's steps run when its Next is pressed or its click is made: the
+# guide's step operations (P_InstructionScript), the explorer's (ButtonsScript), and "hide"/"show" the
+# Next.
 GUIDE = "P_InstructionScript"
 CARDS = [
     ("Welcome", "Guided mode: each control waits for its turn. First the camera. Press Next.", "next",
-     [(GUIDE, "Ins_Zero")]),
+     [(GUIDE, "Ins_Zero"), "hide"]),
     ("LeftView", "Press the Left view button to see the plant from its left.", "left", [(GUIDE, "Ins_One")]),
     ("FrontView", "Press the Front view button to look from the front again.", "front", [(GUIDE, "Ins_Two")]),
     ("Zoom", "Move the zoom slider (or turn the mouse wheel) to look closer, then press Next.", "next",
      [(GUIDE, "Ins_Four")]),
-    ("Orbit", "Drag over the lab to turn the camera round it, then press Next.", "next", [(GUIDE, "Ins_Five")]),
+    ("Orbit", "Drag over the lab to turn the camera round it, then press Next.", "next",
+     [(GUIDE, "Ins_Five"), "hide"]),
     ("PlantTissues", "Press Plant Tissues to choose a kind of tissue.", "parent", [(GUIDE, "Ins_Six")]),
     ("Meristematic", "Press Meristematic Tissues: the tissues where a plant grows.", "first",
      [("ButtonsScript", "M_Tissues_Btn"), (GUIDE, "Change_ChildBtns_interactable_State")]),
     ("MeristemLabels", "Each label names a meristem of the plant. Press Next.", "next",
      [(GUIDE, "Ins_Seven"), (GUIDE, "Ins_Eight"), "hide"]),
-    ("Apical", "Click the label Apical Meristem.", "click", [(GUIDE, "Ins_Ten"), "show"]),
+    ("Apical", "Click the label Apical Meristem.", "click", [(GUIDE, "Ins_Ten")]),
     ("ApicalSeen", "Its cells keep dividing, so the shoot grows longer. Press the cross (X) to go back.", "cross",
      [(GUIDE, "Ins_Twelve"), (GUIDE, "Ins_Ten"), "hide"]),
-    ("Intercalary", "Click the label Intercalary Meristem.", "click", [(GUIDE, "Disable_Labels"), "show"]),
+    ("Intercalary", "Click the label Intercalary Meristem.", "click", [(GUIDE, "Disable_Labels")]),
     ("IntercalarySeen", "It lies at the nodes and makes the leaves and internodes longer. Press the cross.",
      "cross", [(GUIDE, "Ins_Twelve"), "hide"]),
     ("ToTheLab", "Press Return to go back to the lab.", "back", [(GUIDE, "Ins_Thirteen"), "show"]),
     ("Permanent", "Now the permanent tissues, which have stopped dividing. Press Next.", "next",
-     [(GUIDE, "Ins_Fourteen")]),
+     [(GUIDE, "Ins_Fourteen"), "hide"]),
     ("PermanentButton", "Press Permanent Tissues.", "second", [(GUIDE, "Ins_Fifteen"), "hide"]),
     ("Simple", "Click the label Simple Tissues.", "click",
      [(GUIDE, "Set_P_labels_ActiveState", False, True, False),
       (GUIDE, "Set_Simple_labels_ActiveState", True, False, False)]),
     ("Parenchyma", "Click Parenchyma, the first of the simple tissues.", "click",
-     [(GUIDE, "Set_Simple_labels_ActiveState", False, False, False), "show"]),
+     [(GUIDE, "Set_Simple_labels_ActiveState", False, False, False)]),
     ("ParenchymaSeen", "Parenchyma stores food in its living cells. Press the cross to go back.", "cross",
      [(GUIDE, "Ins_Eighteen"), "hide"]),
     ("SimpleDone", "Press Return to go back to the plant.", "back", [(GUIDE, "Ins_Nineteen"), "show"]),
     ("ComplexNext", "Next, the complex tissues, which carry water and food. Press Next.", "next", ["hide"]),
     ("Complex", "Click the label Complex Tissues.", "click", [(GUIDE, "Set_P_labels_ActiveState", False, False, False)]),
-    ("Xylem", "Click Xylem.", "click", [(GUIDE, "Set_Complex_labels_ActiveState", False, False), "show"]),
+    ("Xylem", "Click Xylem.", "click", [(GUIDE, "Set_Complex_labels_ActiveState", False, False)]),
     ("XylemSeen", "Xylem carries water up from the roots. Press the cross to go back.", "cross",
      [("ButtonsScript", "FinalToComplexScreen_bckbtn"), "hide"]),
     ("ComplexDone", "Press Return to go back to the plant.", "back", [("ButtonsScript", "P_ScreenToTree_backbtn"),
                                                                       "show"]),
     ("SkinNext", "Last, the skin of the leaf. Press Next.", "next", ["hide"]),
     ("Guard", "Click the label Guard Cell /Epidermal Cell.", "click", []),
-    ("GuardCell", "The guard cells open and close the stoma. Click a guard cell.", "click", ["show"]),
+    ("GuardCell", "The guard cells open and close the stoma. Click a guard cell.", "click", []),
     ("EpidermisSeen", "The epidermis covers the whole plant. Press the cross to go back.", "cross",
      [("ButtonsScript", "FinalToGuardScreen_bckbtn"), "hide"]),
     ("GuardDone", "Press Return to go back to the plant.", "back", [("ButtonsScript", "P_ScreenToTree_backbtn"),
@@ -321,11 +325,13 @@ def main():
     for name, words, moved_by, steps in CARDS:
         nexts = [moves[s] if isinstance(s, str) else call(explorer, NS + s[0], s[1], *s[2:]) for s in steps]
         cards.append(guided.card(words, name=name, button=controls.get(moved_by), nexts=nexts))
-    manager = guided.manager(cards, [call(explorer, NS + GUIDE, "InstructionStart")])
+    # The mode starts with its Next shown, whatever the free mode's cross left it.
+    manager = guided.manager(cards, [call(explorer, NS + GUIDE, "InstructionStart"), moves["show"]])
     # A cross leads to a tissue's name or to Return, Return to a card with its Next: the cards'
     # Next follows them (in free mode it lies hidden with its card).
     bind(ctl["cross"], moves["hide"])
     bind(ctl["back"], moves["show"])
+    component(view_buttons["Front"], "Button")["onClick"].append(moves["show"])
 
     labels_manager = O("LabelsManager", [{"type": "LabelsManager", "showHideText": R(ctl["toggle"]["children"][0],
                                                                                        "Text")}])
@@ -358,7 +364,7 @@ def main():
         {"type": NS + "UIManager", "tabularButtons": [R(ctl["first"], "Button"), R(ctl["second"], "Button")]}]
 
     bind(ctl["parent"], set_active(ctl["children"], True), call(explorer, EXPLORER, "Parent_Guidance_OnBtn"))
-    bind(ctl["first"], call(explorer, EXPLORER, "M_Tissues_Btn"))
+    bind(ctl["first"], call(explorer, EXPLORER, "M_Tissues_Btn"), moves["show"])
     bind(ctl["second"], call(explorer, EXPLORER, "P_Tissues_Btn"), moves["hide"])
     bind(ctl["reset"], call(explorer, EXPLORER, "Reset_Btn"))
     bind(ctl["toggle"], call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))

@@ -52,7 +52,9 @@ class CropFarm : public ::testing::Test {
         world.Step();
         Click("Stage" + std::to_string(k) + "Panel/Proceed" + std::to_string(k));
     }
-    std::string Total(const std::string& which) { return TextOf("Canvas/ScorePanel/Board/TotalsRow/" + which); }
+    std::string Total(const std::string& which) {
+        return TextOf("Canvas/ScorePanel/Board/TotalsRow/" + which);
+    }
     engine::Vector3 At(const std::string& path) { return Obj(path)->transform()->position(); }
     // A drag by the pointer from a screen point, in pixels.
     void DragFrom(engine::Vector2 from, engine::Vector2 by) {
@@ -71,10 +73,14 @@ TEST_F(CropFarm, TheBestAndThePlainestFarmsScoreTheirTotalsOnTheBoard) {
     const Farm farms[] = {
         {{"AddWaterHumus", "CultivatorCard", "SeedDrillCard", "ManureCard", "DripCard", "WeedicideCard",
           "HarvesterCard"},
-         6, "39/40", "40/40"},
+         6,
+         "39/40",
+         "40/40"},
         {{"NoHumusNoWater", "HoeCard", "ManuallyCard", "FertilizerCard", "TraditionalCard", "HandWeedingCard",
           "SickleCard"},
-         -1, "29/40", "27/40"},
+         -1,
+         "29/40",
+         "27/40"},
     };
     for (const Farm& f : farms) {
         SetUp();
@@ -82,8 +88,10 @@ TEST_F(CropFarm, TheBestAndThePlainestFarmsScoreTheirTotalsOnTheBoard) {
         for (int k = 1; k <= 7; ++k) {
             Stage(k, f.cards[k - 1]);
             if (k == 3) {
-                if (f.spacing >= 0) engine::testkit::SetSlider("Canvas/Stage3Panel/SliderFrame/Equidistant", f.spacing);
-                else Stage(3, "RandomButton");
+                if (f.spacing >= 0)
+                    engine::testkit::SetSlider("Canvas/Stage3Panel/SliderFrame/Equidistant", f.spacing);
+                else
+                    Stage(3, "RandomButton");
             }
             Proceed(k);
         }
@@ -91,6 +99,31 @@ TEST_F(CropFarm, TheBestAndThePlainestFarmsScoreTheirTotalsOnTheBoard) {
         Click("ClosingPanel/ScoreBoardButton");
         EXPECT_EQ(Total("ProductivityTotal"), f.productivity);
         EXPECT_EQ(Total("HealthTotal"), f.health);
+    }
+}
+
+// A student who proceeds at once through the stages never reads a hint about a stage already left:
+// the side hint names no earlier stage's work.
+TEST_F(CropFarm, TheSideHintNeverAsksForAStageAlreadyLeft) {
+    const std::vector<std::pair<std::string, std::string>> stages = {
+        {"AddWaterHumus", "prepare the soil"}, {"CultivatorCard", "till"},     {"SeedDrillCard", "sow"},
+        {"ManureCard", "feed the soil"},       {"DripCard", "water the crop"}, {"WeedicideCard", "weeds"},
+        {"HarvesterCard", "harvest the crop"}};
+    Click("OpeningPanel/StartButton");
+    for (int k = 1; k <= 7; ++k) {
+        for (int phase = 0; phase < 2; ++phase) {  // the stage's panel shown, then its card chosen
+            if (phase == 1) Stage(k, stages[k - 1].first);
+            if (phase == 1 && k == 3)
+                engine::testkit::SetSlider("Canvas/Stage3Panel/SliderFrame/Equidistant", 6);
+            world.RunFor(1.f);
+            const std::string hint = Shown("ContextualHelp/SideHint")
+                                         ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
+                                         : "";
+            for (int left = 0; left < k - 1; ++left)
+                EXPECT_EQ(hint.find(stages[left].second), std::string::npos)
+                    << "stage " << k << " shows \"" << hint << "\"";
+        }
+        Proceed(k);
     }
 }
 
@@ -120,8 +153,8 @@ TEST_F(CropFarm, TheHarvesterTakesTheWheatItsReelMeetsAndTheSickleFellsTheRow) {
         if (k == 3) Stage(3, "RandomButton");
         Proceed(k);
     }
-    for (auto [k, card] : std::vector<std::pair<int, std::string>>{
-             {4, "ManureCard"}, {5, "DripCard"}, {6, "WeedicideCard"}}) {
+    for (auto [k, card] :
+         std::vector<std::pair<int, std::string>>{{4, "ManureCard"}, {5, "DripCard"}, {6, "WeedicideCard"}}) {
         Stage(k, card);
         Proceed(k);
     }
@@ -152,7 +185,8 @@ TEST_F(CropFarm, ADragAcrossTheFarmLooksRoundAndADragOnAPanelDoesNot) {
     engine::Transform* cam = engine::Camera::main()->transform();
     const engine::Quaternion before = cam->rotation();
     // On the stage panel: the view stays.
-    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj("Canvas/Stage1Panel/Question"), {200, 0}, 10, [this] { world.Step(); }));
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj("Canvas/Stage1Panel/Question"), {200, 0}, 10,
+                                             [this] { world.Step(); }));
     world.Step();
     EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), before), 0.5f);
     // Across the field, where the student sees it: the view turns.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -15,6 +16,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/highlight/ImagePulse.h"
 #include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -142,6 +144,63 @@ TEST_F(PlantsLab, BackFromTheLeafViewLandsOnTheSetUpAndAgainOnTheBench) {
     Click("UICanvas/PreviousScreenButton");
     EXPECT_FALSE(Shown("Lab/CO2Setup"));
     EXPECT_TRUE(Shown("UICanvas/Heading"));
+}
+
+// The labels button says what every screen shows: labels shown on the leaves' close-up are shown on
+// the bench it goes back to, and labels hidden on the bench are hidden on the next close-up.
+TEST_F(PlantsLab, TheLabelsButtonReadsWhatEachScreenShows) {
+    const std::string button = "UICanvas/LabelButton";
+    const std::string bench = "Lab/CO2Setup/CO2Labels/BellJarPointer/BellJarPointerShown";
+    const std::string leaves = "CO2Leaf/MidribPointer/MidribPointerShown";
+    WalkTo(11);
+    Press(kSetup + "Leaves1");
+    Click("UICanvas/LabelButton");
+    EXPECT_EQ(engine::testkit::TextOf(button), "Hide Labels");
+    EXPECT_TRUE(Shown(leaves));
+    Click("UICanvas/PreviousScreenButton");
+    ASSERT_TRUE(Shown("Lab/CO2Setup"));
+    EXPECT_EQ(engine::testkit::TextOf(button), "Hide Labels");
+    EXPECT_TRUE(Shown(bench)) << "the bench's labels under Hide Labels";
+    Click("UICanvas/LabelButton");
+    EXPECT_EQ(engine::testkit::TextOf(button), "Show Labels");
+    EXPECT_FALSE(Shown(bench));
+    WalkTo(11);
+    Press(kSetup + "Leaves1");
+    ASSERT_TRUE(Shown("CO2Leaf"));
+    EXPECT_EQ(engine::testkit::TextOf(button), "Show Labels");
+    EXPECT_FALSE(Shown(leaves)) << "the close-up's labels under Show Labels";
+}
+
+// The bench's labels at 1366 x 768, the dish on the bench and then on the gauze (its label rides
+// with it): no label's words over another's (their middles a line and more apart, or side by side).
+TEST_F(PlantsLab, TheBenchsLabelsKeepClearOfEachOtherAsTheDishMoves) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } resolution;
+    auto words = [](const std::string& pointer) {
+        const std::string path =
+            "Lab/CO2Setup/CO2Labels/" + pointer + "/" + pointer + "Shown/" + pointer + "Text";
+        return engine::Camera::main()->WorldToScreenPoint(Obj(path)->transform()->position());
+    };
+    const char* pointers[] = {"BellJarPointer", "TripodPointer", "PetriPointer"};
+    Run(0.1f);
+    for (int step : {1, 6}) {  // the bench as it opens; the dish on the gauze, the burner next
+        SCOPED_TRACE(step);
+        LoadLab(kScene, 0.3f);
+        WalkTo(step);
+        Click("UICanvas/LabelButton");
+        Run(0.5f);
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b) {
+                ASSERT_TRUE(Shown("Lab/CO2Setup/CO2Labels/" + std::string(pointers[a]) + "/" + pointers[a] +
+                                  "Shown"));
+                const engine::Vector3 p = words(pointers[a]), q = words(pointers[b]);
+                EXPECT_TRUE(std::abs(p.y - q.y) > 30 || std::abs(p.x - q.x) > 150)
+                    << pointers[a] << " at " << p.x << ", " << p.y << " and " << pointers[b] << " at " << q.x
+                    << ", " << q.y;
+            }
+    }
 }
 
 TEST_F(PlantsLab, BackSetsTheTimeScaleBackToOne) {
@@ -349,6 +408,52 @@ TEST_F(PlantsLab, DraggingTheBenchSlidesTheCameraWithinItsBox) {
         << ys[0] << ", " << ys[1];
     EXPECT_FLOAT_EQ(cam->position().z, start.z) << "the pan keeps the camera's depth";
     EXPECT_EQ(CO2().animSeqNum, 1) << "a drag is no click on the bench";
+}
+
+// While the eight hours pass, the caption that speaks of them and the clock on the shelf are both in
+// sight at 1366 x 768: the caption covers neither the clock nor the bench's buttons.
+TEST_F(PlantsLab, TheHoursCaptionLeavesTheClockItSpeaksOfInSight) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } resolution;
+    struct Case {
+        const char* experiment;
+        const char* guidance;
+        std::vector<std::string> presses;
+        const char* caption;
+        float hours;  // from the last press to a time the clock is in and the caption still up
+    };
+    const Case cases[] = {
+        {"CO2Button", "GuidancePanel2/GuidanceClose2", {kSetup + "KOH"}, "UICanvas/CO2LabelPanel", 5},
+        {"ChlorophyllButton",
+         "GuidancePanel3/GuidanceClose3",
+         {"Lab/ChlorophyllSetup/ClPetriDish", "Lab/ChlorophyllSetup/ClBeaker"},
+         "UICanvas/ClLabelPanel",
+         3.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        LoadLab(kScene, 0.3f);
+        Click("UICanvas/AutotrophicButton");
+        Click(std::string("UICanvas/") + c.experiment);
+        Click(std::string("UICanvas/") + c.guidance);
+        for (const std::string& part : c.presses) {
+            if (&part != &c.presses.front()) Run(2);  // the step's clip
+            Press(part);
+        }
+        Run(c.hours);
+        ASSERT_TRUE(Shown(c.caption));
+        ASSERT_NE(TimerShown(), "00:00:00");
+        const engine::Rect caption = on_screen::Laid(c.caption);
+        const engine::Rect clock = on_screen::Drawn("Lab/ClockRail/Window");
+        const engine::Rect screen{0, 0, 1366, 768};
+        const engine::Vector2 middle{clock.x + clock.width / 2, clock.y + clock.height / 2};
+        EXPECT_TRUE(screen.Contains(middle)) << "the clock on the screen";
+        EXPECT_FALSE(caption.Overlaps(clock)) << "the caption over the clock";
+        for (const char* control : {"UICanvas/DemonstrationButton", "UICanvas/ResetButton"})
+            EXPECT_FALSE(caption.Overlaps(on_screen::Laid(control))) << control;
+    }
 }
 
 }  // namespace

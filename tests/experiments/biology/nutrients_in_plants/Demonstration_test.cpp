@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "experiments/biology/nutrients_in_plants/Camera.h"
 #include "experiments/biology/nutrients_in_plants/Chlorophyll.h"
+#include "experiments/kit/common/TextField.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
 
@@ -68,6 +69,45 @@ TEST_F(DemoLab, TheWindowEndsWhereItWasLastSent) {
         Run(1.2f);
         EXPECT_NEAR(Screens().window->localPosition.x, c.ends, 1e-3) << c.first << " then " << c.second;
     }
+}
+
+// The card that puts the KOH in says both plants stand eight hours: the clock that slides in shows
+// them passing, and it shows them passed when the next card takes the jar away, however soon.
+TEST_F(DemoLab, TheClockShowsTheEightHoursTheCardsSpeakOf) {
+    const std::string next = "UICanvas/DemoCard/GuideNext";
+    auto shown = [] { return kit::GetText(PlantsLab::Clock().timerText.get()); };
+    struct Case {
+        float watched;  // seconds the student watches before the next Next
+        bool passing;   // the hours still passing on the clock then
+    };
+    for (const Case& c : {Case{1, true}, Case{10, false}}) {
+        SCOPED_TRACE(c.watched);
+        LoadLab(kScene, 0.3f);
+        Start();
+        Click(next);  // the bench
+        Run(0.5f);
+        Click(next);  // the KOH into the jar, the clock in
+        Run(c.watched);
+        EXPECT_NE(shown(), "00:00:00") << "the hours pass on the clock";
+        EXPECT_EQ(shown() != "08:00:00", c.passing) << shown();
+        Click(next);  // eight hours later: the jar and the KOH away
+        EXPECT_EQ(shown(), "08:00:00");
+    }
+}
+
+// Labels shown on the bench before the demonstration do not ride on its moving parts: it opens with
+// them hidden and the (locked) button reading so.
+TEST_F(DemoLab, TheDemonstrationShowsTheBenchUnlabelled) {
+    OpenCO2();
+    Click("UICanvas/GuidancePanel2/GuidanceClose2");
+    Click("UICanvas/LabelButton");
+    ASSERT_TRUE(Shown("Lab/CO2Setup/CO2Labels/BellJarPointer/BellJarPointerShown"));
+    Start();
+    Click("UICanvas/DemoCard/GuideNext");  // the bench
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Lab/CO2Setup"));
+    EXPECT_FALSE(Shown("Lab/CO2Setup/CO2Labels/BellJarPointer/BellJarPointerShown"));
+    EXPECT_EQ(engine::testkit::TextOf("UICanvas/LabelButton"), "Show Labels");
 }
 
 TEST_F(DemoLab, TheAuthoringAidInsertsACopyAndRefusesAPlaceOffTheList) {

@@ -463,6 +463,25 @@ TEST_F(RespirationLab, AStaticLabelHiddenByThePanelComesBackWithBack) {
     EXPECT_EQ(ShownTextOf("UICanvas/LabelPanel/LabelButton"), "Show Label");
 }
 
+// Back from a bead of the lungs releases the bead alone: the pattern's names stay on screen and so
+// does the button that hides them; the next back leaves the pattern and closes the panel.
+TEST_F(RespirationLab, ReleasingABeadKeepsTheButtonThatHidesTheNames) {
+    OpenPattern("FastButton");
+    const std::string names = "LungsInActionRoot/FastPattern/FastNames";
+    Press("FastLungsMarker");
+    ASSERT_EQ(State(), GameState::LungsInAction2);
+    Back();
+    Wait(0.3f);
+    ASSERT_EQ(State(), GameState::LungsInAction1);
+    EXPECT_TRUE(Shown(names));
+    EXPECT_EQ(ShownTextOf("UICanvas/LabelPanel/LabelButton"), "Hide Label");
+    Click("UICanvas/LabelPanel/LabelButton");
+    EXPECT_FALSE(Shown(names));
+    Back();
+    EXPECT_EQ(State(), GameState::LungsInAction);
+    EXPECT_FALSE(Shown("UICanvas/LabelPanel"));
+}
+
 TEST_F(RespirationLab, SeeThroughTwiceIsSeeThroughOnce) {
     Click("UICanvas/BioLab1/RespiratorySystemButton");
     auto* body = Obj("RespiratorySystemRoot/BodyModel/Humanbody")->GetComponent<BodyTransparent>();

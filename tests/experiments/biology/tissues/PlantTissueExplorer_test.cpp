@@ -388,6 +388,21 @@ TEST_F(Guided, TheLeftViewButtonWakesTwoSecondsAfterTheFirstCard) {
     EXPECT_TRUE(G()->mouseMovement->is_test_scrolling);
 }
 
+// A restless student crosses back from a meristem in free mode (the cross hides the cards' Next),
+// then starts guided mode there: its first card still has its Next, and the mode goes on by it.
+TEST_F(Guided, GuidedModeStartedAfterACrossInFreeModeOpensWithItsNext) {
+    OpenBranch(true);
+    PressLabel(Card(kMeristemTags, "ApicalMeristemLabel"));
+    Click("Canvas/CrossButton");
+    Run(1.2f);
+    Start();
+    Run(1.5f);
+    ASSERT_EQ(CardName(), "Welcome");
+    EXPECT_TRUE(Shown("Canvas/InstructionCard/GuideNext"));
+    Click("Canvas/InstructionCard/GuideNext");
+    EXPECT_EQ(CardName(), "LeftView");
+}
+
 // A chain step is added once to its button: the first card's routine run twice (the card shown
 // again) must not make one press of the left view button run its step twice.
 TEST_F(Guided, ChainStepsAreAddedOnceHoweverOftenTheirCardRuns) {
@@ -436,7 +451,8 @@ TEST_F(Guided, TheMeristemStepsOpenTheirScreensTheSecondAndThirdCrossed) {
 }
 
 // The cards in order, each moved on by what the student does: its Next, the control it names, or
-// a click on the label or tissue it names (which presses the Next itself while the Next hides).
+// a click on the label or tissue it names (which presses the Next itself). The Next shows only on
+// the cards it moves on: a card that names a control or a part asks for that one thing.
 TEST_F(Guided, TheCardsWalkInOrderByTheStudentsGestures) {
     enum Kind { NextButton, Button, Part };
     struct Step {
@@ -482,10 +498,7 @@ TEST_F(Guided, TheCardsWalkInOrderByTheStudentsGestures) {
     for (const Step& s : steps) {
         Run(2.2f);  // the left view button wakes 2 s into its card
         ASSERT_EQ(CardName(), s.card);
-        // While a click on the model is awaited, the Next hides: the click is the student's.
-        if (s.kind != Button) {
-            EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), s.kind == NextButton) << s.card;
-        }
+        EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), s.kind == NextButton) << s.card;
         if (s.kind == NextButton)
             Click("Canvas/InstructionCard/GuideNext");
         else if (s.kind == Button) {
