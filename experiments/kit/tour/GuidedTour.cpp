@@ -63,7 +63,8 @@ void GuidedTour::Update() {
 }
 
 void GuidedTour::ClosingHintYields() {
-    if (closingHintYields && isInstructionClick && cubeClickI && cubeClickI->activeSelf()) cubeClickI->SetActive(false);
+    const bool yields = closingHintYields || !firstExperimentAfterOrbit.empty();
+    if (yields && isInstructionClick && cubeClickI && cubeClickI->activeSelf()) cubeClickI->SetActive(false);
 }
 
 void GuidedTour::InstructionClick() {

@@ -55,7 +55,9 @@ class GuidedTour : public engine::Behaviour {
     bool lessonOnFirstBench = true;
     // One next step at a time: the lesson's closing hint (`cubeClickI`, "follow the experiments")
     // stands down as soon as the step after the lesson is up, the label hint or the frame pointing at
-    // the first experiment's tab ("instructionStart"). Off: it stays until an experiment opens.
+    // the first experiment's tab ("instructionStart"). A lab that announces its first experiment after
+    // the orbit (`firstExperimentAfterOrbit`) always has that step; another sets this. Off: the hint
+    // stays until an experiment opens.
     bool closingHintYields = false;
 
     // The tour of a module's lab, or null; and whether it runs.

@@ -125,6 +125,11 @@ struct ChangesTour : ::testing::Test {
             },
             limit);
     }
+    // After the camera lesson: the first tab's hint alone, the lesson's closing hint stood down.
+    void ExpectOneNextStep() {
+        EXPECT_TRUE(Shown("UICanvas/TabBar/Reversible & Irreversible Changes/TabHint"));
+        EXPECT_FALSE(Shown("UICanvas/cubeClickI")) << "two next steps at once";
+    }
     void EnterTourAndWalkTheCamera() {
         PressInteractable("UICanvas/TourButton");
         ASSERT_TRUE(TourOn());
@@ -138,8 +143,8 @@ struct ChangesTour : ::testing::Test {
         EXPECT_TRUE(Shown("UICanvas/camZoomClickI"));
         PressInteractable("UICanvas/camZoomClickI/ZoomHintButton");
         PressInteractable("UICanvas/camOrbitClickI/OrbitHintButton");
-        EXPECT_TRUE(Shown("UICanvas/cubeClickI"));
         world.Step();
+        ExpectOneNextStep();
     }
 };
 
@@ -286,7 +291,7 @@ TEST_F(ChangesTour, TheOrbitLessonByMouseAnnouncesTheFirstExperiment) {
     ASSERT_TRUE(Shown("UICanvas/camOrbitClickI"));
     engine::HeadlessInput::Drag({900, 500}, {1000, 520}, 3);
     for (int i = 0; i < 6; ++i) world.Step();
-    EXPECT_TRUE(Shown("UICanvas/cubeClickI"));
+    ExpectOneNextStep();
     EXPECT_TRUE(world.log().Contains("Start experiment name Making pizza base"));
     EXPECT_TRUE(UIManager::instance->TabButton("Reversible & Irreversible Changes")->interactable);
 }
