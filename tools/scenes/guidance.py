@@ -6,6 +6,8 @@ from .core import O, R
 from . import ui
 
 CORNERS = ("TopRight", "TopLeft", "BottomRight", "BottomLeft")
+# The toast's box and its text's inset: three lines of its 24-size text (1.17 sizes a line) at 1100 wide.
+TOAST_SIZE, TOAST_INSET = (1100, 112), 12
 
 
 def step(name, hint, corner="TopRight", target=None, ui_target=None, **extra):
@@ -79,7 +81,9 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
     inference["components"].append({"type": "InferenceWindow", "headingText": R(heading, "Text"),
                                     "bodyText": R(body, "Text"), "containerAnimator": R(inference, "Animator")})
 
-    toast_text = ui.fill(ui.text("ToastText", size=24))
+    # The toast's box holds three lines of its text: the longest toasts the labs and the guidance
+    # give (turning the guidance off says so in two) wrap inside it instead of spilling out.
+    toast_text = ui.fill(ui.text("ToastText", size=24), TOAST_INSET)
     toast_text["components"][0]["raycastTarget"] = False
     toast_box = ui.fill(O("ToastBox", [{"type": "Image", "color": ui.NAVY, "raycastTarget": False}], [toast_text],
                           active=False, ui=True))
@@ -90,7 +94,7 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
             {"name": "ToastAppear", "length": 0.3, "curves": [{"path": "ToastBox", "property": "active", "keys": [[0, True]]}]},
             {"name": "ToastDisappear", "length": 0.3,
              "curves": [{"path": "ToastBox", "property": "active", "keys": [[0.3, False]]}]}]}]}}],
-        [toast_box], ui=True), (0, 110), (900, 60), ui.B, ui.B)
+        [toast_box], ui=True), (0, 110), TOAST_SIZE, ui.B, ui.B)
     toast["components"].append({"type": "ToastMessage", "toastText": R(toast_text, "Text"),
                                 "toastMsgAnimator": R(toast, "Animator")})
 
