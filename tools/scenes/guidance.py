@@ -6,8 +6,9 @@ from .core import O, R
 from . import ui
 
 CORNERS = ("TopRight", "TopLeft", "BottomRight", "BottomLeft")
-# The toast's box and its text's inset: three lines of its 24-size text (1.17 sizes a line) at 1100 wide.
-TOAST_SIZE, TOAST_INSET = (1100, 112), 12
+# The toast's box and its text's inset: two lines of its 24-size text (1.17 sizes a line) at 1100 wide,
+# where the labs' longest toasts take two; its top stays under the hints labs keep above it.
+TOAST_SIZE, TOAST_INSET = (1100, 76), 8
 
 
 def step(name, hint, corner="TopRight", target=None, ui_target=None, **extra):
@@ -81,8 +82,8 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
     inference["components"].append({"type": "InferenceWindow", "headingText": R(heading, "Text"),
                                     "bodyText": R(body, "Text"), "containerAnimator": R(inference, "Animator")})
 
-    # The toast's box holds three lines of its text: the longest toasts the labs and the guidance
-    # give (turning the guidance off says so in two) wrap inside it instead of spilling out.
+    # The toast's box holds two lines of its text: the longest toasts the labs and the guidance give
+    # wrap inside it instead of spilling out of a box one line high.
     toast_text = ui.fill(ui.text("ToastText", size=24), TOAST_INSET)
     toast_text["components"][0]["raycastTarget"] = False
     toast_box = ui.fill(O("ToastBox", [{"type": "Image", "color": ui.NAVY, "raycastTarget": False}], [toast_text],

@@ -181,7 +181,7 @@ TEST_F(SortingBench, TheTrialsRunInTheirOrderAndTheLastOpensTheQuiz) {
 
 
 // Help turns the guidance off and says so in a toast longer than a line (by the wide measure a test
-// has): its lines stand inside its box, which holds three (the longest toasts a lab gives).
+// has): its lines stand inside its box.
 TEST_F(SortingBench, TheToastOfTurningTheGuidanceOffStandsWhollyInItsBox) {
     Click("Canvas/HelpButton");
     world.RunFor(0.5f);
