@@ -6,6 +6,9 @@ from .core import O, R
 from . import ui
 
 CORNERS = ("TopRight", "TopLeft", "BottomRight", "BottomLeft")
+# The toast's box and its text's inset: two lines of its 24-size text (1.17 sizes a line) at 1100 wide,
+# where the labs' longest toasts take two; its top stays under the hints labs keep above it.
+TOAST_SIZE, TOAST_INSET = (1100, 76), 8
 
 
 def step(name, hint, corner="TopRight", target=None, ui_target=None, **extra):
@@ -79,7 +82,9 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
     inference["components"].append({"type": "InferenceWindow", "headingText": R(heading, "Text"),
                                     "bodyText": R(body, "Text"), "containerAnimator": R(inference, "Animator")})
 
-    toast_text = ui.fill(ui.text("ToastText", size=24))
+    # The toast's box holds two lines of its text: the longest toasts the labs and the guidance give
+    # wrap inside it instead of spilling out of a box one line high.
+    toast_text = ui.fill(ui.text("ToastText", size=24), TOAST_INSET)
     toast_text["components"][0]["raycastTarget"] = False
     toast_box = ui.fill(O("ToastBox", [{"type": "Image", "color": ui.NAVY, "raycastTarget": False}], [toast_text],
                           active=False, ui=True))
@@ -90,7 +95,7 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
             {"name": "ToastAppear", "length": 0.3, "curves": [{"path": "ToastBox", "property": "active", "keys": [[0, True]]}]},
             {"name": "ToastDisappear", "length": 0.3,
              "curves": [{"path": "ToastBox", "property": "active", "keys": [[0.3, False]]}]}]}]}}],
-        [toast_box], ui=True), (0, 110), (900, 60), ui.B, ui.B)
+        [toast_box], ui=True), (0, 110), TOAST_SIZE, ui.B, ui.B)
     toast["components"].append({"type": "ToastMessage", "toastText": R(toast_text, "Text"),
                                 "toastMsgAnimator": R(toast, "Animator")})
 

@@ -73,7 +73,10 @@ STEPS = [
 # ---- the bench ----
 table = apparatus.table(size=(2.4, 0.06, 1.2), color=(0.62, 0.5, 0.38, 1))
 supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05))
-holder, hp = E.holder("Holder", (0, 0, 0))
+# The stand a little farther from the cell than the library's, and the long electrode names (below) a
+# little nearer the middle, so that its post stands clear of the end of the cathode's name, which it
+# crossed.
+holder, hp = E.holder("Holder", (0, 0, 0), reach=0.38)
 plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14))
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
 stirrer = E.stirrer()
@@ -190,9 +193,9 @@ wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 
 # World labels of the electrodes, over the holder; the long ones in front of the stand's clamp, which
 # would hide their ends.
-rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", z=-0.1)
+rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, z=-0.1)
 graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Graphite cathode (-)",
-                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), active=False, z=-0.1)
+                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, active=False, z=-0.1)
 cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
                                  gap=0.03, y=0.37, active=False)
 # The plating cases have nothing of their own on the bench.

@@ -19,7 +19,7 @@ from scenes import apparatus, camera, geometry, guidance, labels, lights, out_pa
 from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.materials import material  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -790,13 +790,20 @@ d_inference = ui.panel("DInferenceBoard", [ui.rect(ui.text(
     "displaces neither, and iron cannot displace zinc.", size=22, align="UpperLeft"), (0, 30), (-32, -90), (0, 0),
     ui.C, (1, 1)), ui.button_at("CloseDInference", "Close", ((0, 12), (150, 48), ui.B, ui.B))],
     [0.9, 0.93, 0.97, 0.97], False, ((-20, -290), (440, 380), ui.TR, ui.TR))
-d_label = ui.text_at("BeakerLable", "", ((20, -10), (600, 44), ui.TL, ui.TL), size=26, align="MiddleLeft")
-d_info_text = ui.rect(ui.text("ReactionInfoText", "", size=21, align="UpperLeft"), (0, -62), (-40, 230), (0, 1),
-                      (0.5, 1), (1, 1))
-d_hide = ui.button_at("InfoHide", "Hide", ((-20, -10), (130, 48), ui.TR, ui.TR))
-d_show = ui.button_at("InfoShow", "Show", ((-20, -10), (130, 48), ui.TR, ui.TR))
+# A beaker's inference slides up from under the screen's foot (the tweens put its anchor 0 away, 120
+# down and 425 up). It rises between the step panel and the zoom, clear of beaker A seen from the
+# left and of beaker E seen from the right, and its top stays under the beakers seen from the front:
+# so it is anchored 65 below the foot (its top 360 up, 55 down with its heading in sight, and wholly
+# under the edge away), its middle where those two beakers leave room.
+INFO_W, INFO_H, INFO_TOP = 400, 340, 360
+INFO_ANCHOR = (976 / 1920, (INFO_TOP - 425) / 1080)
+d_label = ui.text_at("BeakerLable", "", ((16, -6), (250, 40), ui.TL, ui.TL), size=22, align="MiddleLeft")
+d_info_text = ui.rect(ui.text("ReactionInfoText", "", size=21, align="UpperLeft"), (0, -56), (-32, INFO_H - 66),
+                      (0, 1), (0.5, 1), (1, 1))
+d_hide = ui.button_at("InfoHide", "Hide", ((-12, -6), (100, 40), ui.TR, ui.TR))
+d_show = ui.button_at("InfoShow", "Show", ((-12, -6), (100, 40), ui.TR, ui.TR))
 d_info = ui.panel("ReactionInfo", [d_label, d_info_text, d_hide, d_show], [1, 0.97, 0.85, 0.98], True,
-                  ((0, 0), (560, 300), (0.5, 0), ui.T))  # between the step panel and the zoom: the slides keep x 0
+                  ((0, 0), (INFO_W, INFO_H), INFO_ANCHOR, ui.T))
 d_delay = ui.panel("SubstanceDelay", [ui.rect(ui.text("SubstanceDelayText", "Zinc sulphate dissolved: add the copper turnings",
                                                       size=18), (0, 2), (-10, 20), (0, 0), (0.5, 0), (1, 0))],
                   ui.YELLOW, True, ((0, -2.5), (520, 25), ui.T, (0.5, -0.1)))
@@ -927,7 +934,10 @@ orbiter = {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSl
 main_cam = camera.main(*PLACES["Front"], outline=False, comps=[orbiter])
 bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+# The caption under the view buttons names the view the camera glides to (left alone it said "Front
+# View" from every side).
 views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, comp="CameraSwitchMaterials",
+                      caption=find(view_holder, "CameraViewCaption"),
                       camFrontposCHeat=R(heat_front), firstScreenPos=R(first_pose),
                       camFrontposBeakers=R(beakers_front),
                       testTubeZoompos=[R(p) for p in zoom_poses],

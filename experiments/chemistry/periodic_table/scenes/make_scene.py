@@ -334,8 +334,8 @@ exit_tour = ui.button_at("ExitTour", "Exit tour", ((-20, 0), (150, 56), ui.RIGHT
 tour_card = ui.panel("TourCard", [tour_words, tour_next, exit_tour], ui.NAVY[:3] + [1], False)
 tour_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(tour_words, "Text"),
                                 "nextButton": R(tour_next, "Button")})
-tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour,
-                          [tour.instruction(text, place, name=name, button=button) for text, place, name, button in CARDS])
+tour_list = [tour.instruction(text, place, name=name, button=button) for text, place, name, button in CARDS]
+tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour, tour_list)
 bind(tour_button, call(tour_cards, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(tour_cards, "InstructionsManager", "ShowNextInstruction"))
 bind(exit_tour, call(tour_cards, "InstructionsManager", "OnClick_EndToShowInstruction"))
@@ -347,6 +347,12 @@ bind_each([jigsaw_button, back_to_table, start_again], manager, NS + "UIManager"
 HINT_W = 1920 - 24 - 720 - 24 - GAP_X
 help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (HINT_W, 100), ui.TL, ui.TL),
                                tabs=[guidance.tab(TITLE, STEPS)])
+
+# A card that waits for a button: its Next does what that button does (Next on "press Close" moved
+# the tour on to the jigsaw with the element's card still open, two steps asked for at once).
+for card, (_, _, _, button) in zip(tour_list, CARDS):
+    if button is not None:
+        card["onClickNextBtn_Events"] = list(component(button, "Button")["onClick"])
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),
                      camera.sun(rot=(20, -10, 0)), generator, details, manager, screen, card_screen, module_canvas,

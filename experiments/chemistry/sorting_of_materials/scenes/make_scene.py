@@ -431,22 +431,27 @@ help_button = ui.at(ui.button("HelpButton", "Help"), (600, 30), (170, 60), ui.BL
 back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (170, 60), ui.BL)
 
 # The quiz panel: the object's name, then one row a group (its question over its answers), the
-# warning, Submit and Results.
-QUIZ_W, ROW_H = 960, 96  # wide enough for the seven answers of "What is it made of?"
+# warning, Submit and Results. It stands at the left, clear of the bench in the middle, so the student
+# sees the object the questions are about: the seven answers of "What is it made of?" take two lines.
+QUIZ_W, ROW_H = 640, 96
+PER_LINE, LINE_H = 4, 52  # answers on a line, a line's height
 
 
 group_rows, group_toggles, group_holders = [], {}, {}
 for i, g in enumerate(GROUPS):
     answers = ANSWERS[g]
-    width = 124 if len(answers) > 3 else 190
+    width = 146 if len(answers) > 3 else 190
+    lines = (len(answers) + PER_LINE - 1) // PER_LINE
     holder = O(g + "Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
     ts = [ui.at(toggles.answer(g + a.replace(" ", ""), a, holder, comps=[{"type": NS + "ToggleUIString", "value": a}]),
-                (k * (width + 4), 0), (width, 44), ui.L) for k, a in enumerate(answers)]
+                (k % PER_LINE * (width + 4), -(k // PER_LINE) * LINE_H), (width, 44), ui.TL)
+          for k, a in enumerate(answers)]
     holder["children"] = ts
     row = ui.at(O(g + "Group", [], [ui.at(ui.text(g + "Question", QUESTIONS[g], size=24, align="MiddleLeft"),
                                           (0, 0), (QUIZ_W - 40, 40), ui.TL),
-                                    ui.at(holder, (0, 0), (QUIZ_W - 40, 48), ui.BL)], ui=True, active=False),
-                (0, 0), (QUIZ_W - 40, ROW_H - 8), ui.TL)
+                                    ui.at(holder, (0, 0), (QUIZ_W - 40, lines * LINE_H - 4), ui.BL)], ui=True,
+                  active=False),
+                (0, 0), (QUIZ_W - 40, ROW_H - 8 + (lines - 1) * LINE_H), ui.TL)
     group_rows.append(row)
     group_toggles[g] = ts
     group_holders[g] = row
@@ -457,7 +462,7 @@ submit = ui.at(ui.button("SubmitButton", "Submit"), (-110, 20), (200, 58), ui.B)
 show_result = ui.at(ui.button("ShowResultButton", "Results"), (110, 20), (200, 58), ui.B)
 # The questions one under another: a group the object does not ask leaves no gap.
 questions = ui.at(O("Questions", [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperLeft"}],
-                    group_rows, ui=True), (20, -80), (QUIZ_W - 40, len(GROUPS) * ROW_H), ui.TL)
+                    group_rows, ui=True), (20, -80), (QUIZ_W - 40, len(GROUPS) * ROW_H + LINE_H), ui.TL)
 toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name, questions, warning, submit, show_result],
                                 active=False, ui=True), ui.PANEL), (40, -140), (QUIZ_W, 800), ui.TL)
 

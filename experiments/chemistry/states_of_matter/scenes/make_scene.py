@@ -249,7 +249,8 @@ def slide_panel(name, title, kids, x, pivot, tab_side):
     p = ui.paint(O(name, [], [ui.rect(ui.text(name + "Title", title, size=28), (0, -10), (-20, 44), ui.T, ui.T,
                                       (1, 1))] + kids + [tab], ui=True), ui.PANEL)
     p["children"][0]["rect"]["anchorMin"] = [0, 1]
-    ui.rect(tab, (tab_side * 30, 0), (60, 120), (1 if tab_side > 0 else 0, 0.5), (1 if tab_side > 0 else 0, 0.5))
+    # The tab stands outside the panel's edge, beside it: over the edge it covered the panel's words.
+    ui.rect(tab, (tab_side * 60, 0), (60, 120), (1 if tab_side > 0 else 0, 0.5), (1 if tab_side > 0 else 0, 0.5))
     ui.rect(p, (x, 0), (320, 400), ui.C, pivot)
     return p, tab
 

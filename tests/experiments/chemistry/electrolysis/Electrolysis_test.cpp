@@ -4,9 +4,11 @@
 // with its burner and gas, the gas cells' tubes and tests, and Reset in the middle of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,13 +17,18 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/core/Screen.h"
 #include "experiments/chemistry/electrolysis/LabFrame.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/chemistry/SeenBox.h"
 
 namespace {
 
@@ -113,6 +120,51 @@ TEST_F(ElectrolysisBench, EachCaseNamesOneSaltOnThePlateAndInTheBeaker) {
             Press("Bench/Plate/PlateDish");
             Run(1.5f);
             EXPECT_EQ(TextOf("Canvas/BeakerInfo/BeakerInfoText"), c.beaker) << c.title;
+        }
+    }
+}
+
+// Where a student sees a name in the world on the screen: the box its line takes from its anchor, a
+// line a tenth of its size in characters high and each letter half of that wide, on average.
+engine::Rect SeenLabel(GameObject* go) {
+    auto* t = go->GetComponent<engine::TextMesh>();
+    const float high = t->fontSize * t->characterSize / 10.f;
+    const float wide = 0.5f * high * static_cast<float>(t->text.size());
+    const float left = t->anchor == engine::TextAnchor::MiddleRight ? -wide
+                       : t->anchor == engine::TextAnchor::MiddleLeft ? 0.f : -wide / 2;
+    const engine::Vector3 at = go->transform()->position();
+    const engine::Vector3 a = kit::ScreenPoint(at + engine::Vector3{left, -high / 2, 0});
+    const engine::Vector3 b = kit::ScreenPoint(at + engine::Vector3{left + wide, high / 2, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// The electrodes' names stand whole in sight over the holder: the stand's post crosses neither (it
+// ran through the cathode's), nor does the case's title over them.
+TEST_F(ElectrolysisBench, TheElectrodesNamesStandClearOfTheStandAndTheTitle) {
+    for (int k : {0, 2}) {
+        SCOPED_TRACE(k);
+        if (k > 0) SetUp();
+        Choose(k < 2 ? "ElectroplatingHeader" : "ElectrolysisHeader", k);
+        Run(0.5f);
+        struct Resolution {
+            Resolution() { engine::Screen::SetResolution(1366, 768); }
+            ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+        } laptop;
+        Run(0.1f);
+        const engine::Rect title = chemistrytests::ScreenBoxOf(Any("Canvas/CaseTitle"));
+        const engine::Bounds post = Any("Bench/Holder/HolderPost")->GetComponent<engine::Renderer>()->bounds();
+        for (const char* name : {"AnodeLabel", "CathodeLabel"}) {
+            GameObject* label = Any(std::string("Bench/RodLabels/") + name);
+            ASSERT_TRUE(label && label->activeInHierarchy()) << name;
+            const engine::Rect seen = SeenLabel(label);
+            // The post where it passes the name's height (the post leans on the screen as it rises).
+            const engine::Vector3 at = label->transform()->position();
+            const engine::Vector3 a = kit::ScreenPoint({post.min().x, at.y, post.center.z});
+            const engine::Vector3 b = kit::ScreenPoint({post.max().x, at.y, post.center.z});
+            const engine::Rect there{std::min(a.x, b.x), seen.y, std::abs(b.x - a.x), seen.height};
+            EXPECT_FALSE(seen.Overlaps(there)) << name << " crossed by the stand's post";
+            EXPECT_FALSE(seen.Overlaps(title)) << name << " under the title";
+            EXPECT_GT(seen.y, 0);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/assets/Mesh.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -43,6 +44,7 @@
 #include "experiments/chemistry/materials/Tour.h"
 #include "experiments/chemistry/materials/Water.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/chemistry/SeenBox.h"
 
 namespace {
 
@@ -1080,4 +1082,43 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
     tk::Click(world, "Canvas/ActivityScreen/DisplacementControls/NextBeaker");
     EXPECT_TRUE(tk::Shown("Canvas/instructionDoneMI"));
     EXPECT_FALSE(d->nextButton->interactable) << "the path ends at beaker B";
+}
+
+// A beaker's inference rises beside the bench, not over it: from the front the student reads it with
+// all five beakers in sight (the one it is about and those it is set against), and turning to either
+// side while reading it, with the beaker nearest in that view; when it sinks after its five seconds
+// only its heading stays in sight, clear of the step panel and the zoom.
+TEST_F(DisplacementBench, TheInferenceStandsClearOfTheBeakersInEachView) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } laptop;
+    const std::string card = "Canvas/ActivityScreen/DisplacementControls/ReactionInfo";
+    struct Case {
+        const char* view;
+        const char* inSight;  // the beakers the card must leave in sight
+    } cases[] = {{"Front", "ABCDE"}, {"Left", "A"}, {"Right", "E"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        SetUp();
+        Pour(0, 'A');
+        world.RunFor(4.5f);
+        Pour(1, 'A');
+        world.RunFor(1);
+        tk::Click(world, std::string("Canvas/ActivityScreen/CamViewButtons/") + c.view + "ViewButton");
+        world.RunFor(1.5f);
+        ASSERT_EQ(tk::TextOf(card + "/BeakerLable"), "Beaker A Inference");
+        const engine::Rect up = chemistrytests::ScreenBoxOf(tk::Obj(card));
+        EXPECT_GE(up.y, 0);
+        for (const char* b = c.inSight; *b; ++b)
+            EXPECT_FALSE(up.Overlaps(chemistrytests::SeenBox(tk::Obj(kDisp + "Beaker" + *b)))) << "over beaker " << *b;
+    }
+    world.RunFor(6);
+    const engine::Rect sunk = chemistrytests::ScreenBoxOf(tk::Obj(card));
+    const engine::Rect heading = chemistrytests::ScreenBoxOf(tk::Obj(card + "/BeakerLable"));
+    EXPECT_GE(heading.y, 0) << "its heading stays in sight";
+    EXPECT_GE(chemistrytests::ScreenBoxOf(tk::Obj(card + "/InfoShow")).y, 0) << "and the button that raises it again";
+    for (const char* control : {"ZoomIn", "ZoomOut", "ZoomSlider", "DisplacementControls/DStepPanel"})
+        EXPECT_FALSE(sunk.Overlaps(chemistrytests::ScreenBoxOf(tk::Obj(std::string("Canvas/ActivityScreen/") + control))))
+            << "over " << control;
 }

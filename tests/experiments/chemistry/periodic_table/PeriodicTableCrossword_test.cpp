@@ -271,4 +271,43 @@ TEST_F(TableLab, TheGuidedTourWalksTheTableTheJigsawAndTheCrosswordByTheStudents
     EXPECT_TRUE(Shown("TourCanvas/TourCard/ExitTour"));
 }
 
+// A restless student presses the tour's Next instead of the button a card asks for: Next does what
+// that button does, so the screen is where the next card expects it (Next on "press Close" left the
+// element's card open under "Press Jigsaw", two steps asked for at once).
+TEST_F(TableLab, NextOnACardThatAsksForAButtonDoesWhatTheButtonDoes) {
+    auto* tour = Any("InstructionsManager")->GetComponent<framework::InstructionsManager>();
+    ASSERT_NE(tour, nullptr);
+    Click(world, "Canvas/MenuControls/TourButton");
+    Click(world, "TourCanvas/TourCard/GuideNext");
+    engine::testkit::PressPart(world, "PeriodicTable/Cards/Hydrogen/Card");
+    world.RunFor(1.5f);
+    struct Step {
+        const char* card;        // words of the card Next is pressed on
+        const char* shownAfter;  // what the student then sees ("" for nothing more)
+        const char* goneAfter;   // and no longer sees
+    } steps[] = {
+        {"then press Close", "", "CardCanvas/ElementCard"},
+        {"Press Jigsaw", "ModuleCanvas/Jigsaw", ""},
+        {"Drag the piece the question names", "ModuleCanvas/Jigsaw", ""},
+        {"Press Back to the table", "", "ModuleCanvas/Jigsaw"},
+        {"Press Crossword", "ModuleCanvas/Crossword", ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.card);
+        ASSERT_NE(TextOf("TourCanvas/TourCard/GuideText").find(s.card), std::string::npos)
+            << TextOf("TourCanvas/TourCard/GuideText");
+        const int before = tour->instructionCounter;
+        Click(world, "TourCanvas/TourCard/GuideNext");
+        world.RunFor(2);
+        EXPECT_EQ(tour->instructionCounter, before + 1) << "one card on";
+        if (*s.shownAfter) {
+            EXPECT_TRUE(Shown(s.shownAfter));
+        }
+        if (*s.goneAfter) {
+            EXPECT_FALSE(Shown(s.goneAfter));
+        }
+    }
+    EXPECT_EQ(PeriodicTable::ElementPeriodic::ActiveElement(), nullptr) << "no element's card left open";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,12 +27,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/chemistry/sorting_of_materials/Bench.h"
 #include "experiments/chemistry/sorting_of_materials/Frame.h"
 #include "experiments/chemistry/sorting_of_materials/Quiz.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "shell/TileLayout.h"
+#include "tests/experiments/chemistry/SeenBox.h"
 
 namespace {
 
@@ -175,6 +179,24 @@ TEST_F(SortingBench, TheTrialsRunInTheirOrderAndTheLastOpensTheQuiz) {
     EXPECT_TRUE(Obj("Canvas/TogglePanel")) << "the sample in the water ends the trial";
 }
 
+
+// Help turns the guidance off and says so in a toast longer than a line (by the wide measure a test
+// has): its lines stand inside its box.
+TEST_F(SortingBench, TheToastOfTurningTheGuidanceOffStandsWhollyInItsBox) {
+    Click("Canvas/HelpButton");
+    world.RunFor(0.5f);
+    GameObject* box = Obj("ContextualHelp/Toast/ToastBox");
+    ASSERT_NE(box, nullptr) << "the toast is shown";
+    auto* text = Obj("ContextualHelp/Toast/ToastBox/ToastText")->GetComponent<engine::Text>();
+    ASSERT_NE(text->text.find("Contextual Help is turned OFF"), std::string::npos) << text->text;
+    const engine::Rect room = chemistrytests::ScreenBoxOf(text->gameObject());
+    const size_t lines = shell::WrapTileText(text->text, room.width, text->fontSize, false).size();
+    EXPECT_GE(lines, 2u) << "a toast of more than one line";
+    EXPECT_LE(lines * engine::TextMeasure::LineHeight(text->fontSize), room.height) << lines << " lines";
+    const engine::Rect drawn = chemistrytests::ScreenBoxOf(box);
+    EXPECT_TRUE(drawn.Contains({room.x, room.y}) && drawn.Contains({room.x + room.width, room.y + room.height}))
+        << "the text's room inside the box";
+}
 
 // The world box round everything the object's tree draws, or would draw when shown.
 engine::Bounds DrawnBounds(const GameObject* go) {
@@ -366,6 +388,41 @@ TEST_F(SortingQuiz, TheAskedQuestionsStandTogetherWithNoGap) {
             below = top + rect->sizeDelta.y;
         }
         // Reset reloads the lab for the next object; its objective stands over the table again.
+        Click("Canvas/ResetButton");
+        world.RunFor(1);
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        world.RunFor(0.3f);
+    }
+}
+
+// The quiz opens beside the bench, not over it: the student answers looking at the object (the book
+// lies closed behind its torn page) and at the water its sample went into.
+TEST_F(SortingQuiz, TheQuizStandsClearOfTheObjectItAsksAbout) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } laptop;
+    struct Case {
+        const char* object;
+        bool hammer, stirrer;
+        std::vector<const char*> inSight;
+    } cases[] = {
+        {"Book", true, false, {"Rack/BookOnBench", "Rack/WaterBowl"}},
+        {"Salt", false, true, {"Rack/WaterBowl", "Rack/SaltStirrer"}},
+        {"Coin", true, false, {"Rack/WaterBowl"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        Open(c.object, c.hammer, c.stirrer);
+        world.Step();
+        const engine::Rect quiz = chemistrytests::ScreenBoxOf(Obj("Canvas/TogglePanel"));
+        EXPECT_GE(quiz.x, 0);
+        EXPECT_LE(quiz.y + quiz.height, engine::Screen::height());
+        for (const char* part : c.inSight) {
+            GameObject* go = Obj(part);
+            ASSERT_NE(go, nullptr) << part;
+            EXPECT_FALSE(quiz.Overlaps(chemistrytests::SeenBox(go))) << "the quiz over " << part;
+        }
         Click("Canvas/ResetButton");
         world.RunFor(1);
         Click("Canvas/ObjectivePanel/ObjectiveNext");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,6 +21,7 @@
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
 #include "experiments/chemistry/states_of_matter/PhaseBench.h"
 #include "experiments/chemistry/states_of_matter/PhaseRuns.h"
+#include "tests/experiments/chemistry/SeenBox.h"
 #include "tests/experiments/chemistry/states_of_matter/StatesOfMatterLab.h"
 
 namespace {
@@ -81,6 +83,41 @@ TEST_F(Phase, PickingTheIceReportsItSlidesThePanelsInAndResetsOnlyTheIce) {
     hover->HideShowPhaseChangePanel();
     world.RunFor(0.3f);
     EXPECT_FLOAT_EQ(x("PhaseChange"), kPanelShownX[0]);
+}
+
+// Each side panel's tab stands beside the panel, not over it (over the edge it covered the panel's
+// words), and stays wholly on the screen, to be pressed again, when it has slid its panel away.
+TEST_F(Phase, EachPanelsTabStandsBesideItsPanelAndStaysInSightWhenItIsAway) {
+    Pick("Ice");
+    world.RunFor(0.8f);
+    const std::string ui = "2. Phase/PhaseScreen/PhaseChangeUI/";
+    auto box = [&](const std::string& path) {
+        GameObject* go = Obj(ui + path);
+        EXPECT_NE(go, nullptr) << path << " in sight";
+        return go ? chemistrytests::ScreenBoxOf(go) : engine::Rect{};
+    };
+    auto* hover = Any("2. Phase/IceBench/IceHover")->GetComponent<ShowMolecularStructure>();
+    struct Case {
+        const char* panel;
+        std::vector<const char*> words;
+        void (ShowMolecularStructure::*tab)();
+    } cases[] = {
+        {"PhaseChange", {"PhaseChangeTitle", "PhaseChangeLegend"}, &ShowMolecularStructure::HideShowPhaseChangePanel},
+        {"Temperature", {"TemperatureTitle"}, &ShowMolecularStructure::HideShowTemperaturePanel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        const engine::Rect tab = box(std::string(c.panel) + "/HideShowPanel");
+        EXPECT_FALSE(tab.Overlaps(box(c.panel))) << "the tab over its panel";
+        for (const char* w : c.words) EXPECT_FALSE(tab.Overlaps(box(std::string(c.panel) + "/" + w))) << w;
+        (hover->*c.tab)();
+        world.RunFor(0.3f);
+        const engine::Rect away = box(std::string(c.panel) + "/HideShowPanel");
+        EXPECT_GE(away.x, 0);
+        EXPECT_LE(away.x + away.width, engine::Screen::width());
+        (hover->*c.tab)();
+        world.RunFor(0.3f);
+    }
 }
 
 struct Band {

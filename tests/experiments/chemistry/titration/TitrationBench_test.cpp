@@ -17,6 +17,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/testing/Probes.h"
+#include "tests/experiments/chemistry/SeenBox.h"
+#include "engine/ui/Slider.h"
+#include "engine/render/Camera.h"
+#include "engine/input/HeadlessInput.h"
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
@@ -273,6 +277,29 @@ TEST(TitrationSteps, APartTheApparatusLacksIsReportedAndNothingIsAwaited) {
     world.RunFor(0.5f);
     EXPECT_TRUE(world.log().Contains("NoSuchBeaker"));
     EXPECT_EQ(bench->StepCount(), 0);
+}
+
+// The speed slider is dragged, as a student drags it, while the base runs: the slider moves and the
+// titration runs faster, and the camera stays where it was (the drag used to turn the bench round).
+TEST_F(TitrationBench, DraggingTheSpeedSliderMovesItAndNotTheCamera) {
+    Open("Strong Acid vs Strong Base");
+    for (const std::string& p : kPellets) Use(p);
+    for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette", "StartStirrer",
+                          "Burette_Start_Titration"})
+        Use(p);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/TitrationSpeedController"));
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Vector3 at = cam->position();
+    const engine::Quaternion facing = cam->rotation();
+    auto* slider = Obj("Canvas/TitrationSpeedController/TitrationSpeedSlider")->GetComponent<engine::Slider>();
+    const engine::Rect box = chemistrytests::ScreenBoxOf(slider->gameObject());
+    const engine::Vector2 from{box.x + 4, box.y + box.height / 2};
+    engine::HeadlessInput::Drag(from, {box.x + box.width - 4, from.y}, 12);
+    world.RunFor(0.5f);
+    EXPECT_GT(slider->value(), 1) << "the slider follows the drag";
+    EXPECT_GT(engine::Time::timeScale, 1) << "the titration runs faster";
+    EXPECT_LT((cam->position() - at).magnitude(), 1e-4f) << "the camera moved with the slider's drag";
+    EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), facing), 0.01f) << "the camera turned with the slider's drag";
 }
 
 }  // namespace
