@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "experiments/biology/bee_keeping/LabFrame.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/farming/FarmGameScene.h"
-#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 

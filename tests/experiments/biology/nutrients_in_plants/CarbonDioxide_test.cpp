@@ -15,8 +15,8 @@
 #include "experiments/biology/nutrients_in_plants/Camera.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/highlight/ImagePulse.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
-#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 

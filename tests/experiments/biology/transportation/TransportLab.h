@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace transport_test {
 
@@ -45,18 +46,8 @@ inline const Gesture kDemonstrationToBench[] = {
 
 // Whether any of an object's shapes, as the camera draws it (its box's corners), reaches into `box`.
 inline bool Covers(const engine::Rect& box, const std::string& path, engine::Camera* cam = engine::Camera::main()) {
-    for (auto* shape : engine::testkit::Obj(path)->GetComponentsInChildren<engine::Renderer>()) {
-        const engine::Bounds b = shape->bounds();
-        float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
-        for (int corner = 0; corner < 8; ++corner) {
-            const engine::Vector3 w{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
-                                    corner & 4 ? b.max().z : b.min().z};
-            const engine::Vector3 p = cam->WorldToScreenPoint(w);
-            lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y);
-            hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y);
-        }
-        if (box.Overlaps({lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]})) return true;
-    }
+    for (const engine::Rect& shape : on_screen::EachDrawn(engine::testkit::Obj(path), cam))
+        if (box.Overlaps(shape)) return true;
     return false;
 }
 

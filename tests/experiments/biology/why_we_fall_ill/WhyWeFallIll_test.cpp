@@ -27,6 +27,7 @@
 #include "experiments/biology/why_we_fall_ill/Cases.h"
 #include "experiments/biology/why_we_fall_ill/Zoom.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -463,18 +464,9 @@ TEST_F(WhyWeFallIllTown, HelpShowsOutsideTheTourAndTheFirstCaseGateFreesOnlyCase
 
 // Whether a card on the screen leaves every shape of a part of the town in sight.
 bool ClearOf(const std::string& card, const std::string& part) {
-    const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(card)->transform());
-    for (auto* shape : Any(part)->GetComponentsInChildren<engine::Renderer>()) {
-        const engine::Bounds b = shape->bounds();
-        engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-        for (int k = 0; k < 8; ++k) {
-            const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
-                {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        if (hi.x > r.x && r.x + r.width > lo.x && hi.y > r.y && r.y + r.height > lo.y) return false;
-    }
+    const engine::Rect r = on_screen::Laid(card);
+    for (const engine::Rect& shape : on_screen::EachDrawn(Any(part)))
+        if (r.Overlaps(shape)) return false;
     return true;
 }
 

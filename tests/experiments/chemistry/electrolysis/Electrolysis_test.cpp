@@ -10,6 +10,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -21,14 +22,13 @@
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextMesh.h"
-#include "engine/core/Screen.h"
 #include "experiments/chemistry/electrolysis/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/chemistry/SeenBox.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesStandClearOfTheStandAndTheTitle) {
             ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
         } laptop;
         Run(0.1f);
-        const engine::Rect title = chemistrytests::ScreenBoxOf(Any("Canvas/CaseTitle"));
+        const engine::Rect title = on_screen::Laid(Any("Canvas/CaseTitle"));
         const engine::Bounds post = Any("Bench/Holder/HolderPost")->GetComponent<engine::Renderer>()->bounds();
         for (const char* name : {"AnodeLabel", "CathodeLabel"}) {
             GameObject* label = Any(std::string("Bench/RodLabels/") + name);

@@ -35,6 +35,7 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/tour/GuidedTour.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/BenchSteps.h"
 
 namespace {
@@ -452,23 +453,6 @@ TEST_F(ExtractionBench, TheToursBoardReadsBelowTheMessageNotch) {
     }
 }
 
-// Where the student sees `go` and what it holds: the screen box of its drawn parts.
-engine::Rect SeenBox(GameObject* go) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(false)) {
-        const engine::Bounds b = r->bounds();
-        for (float dx : {-1.f, 1.f})
-            for (float dy : {-1.f, 1.f})
-                for (float dz : {-1.f, 1.f}) {
-                    const engine::Vector3 s = kit::ScreenPoint(
-                        b.center + engine::Vector3{dx * b.extents.x, dy * b.extents.y, dz * b.extents.z});
-                    x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y),
-                    y1 = std::max(y1, s.y);
-                }
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPartsClearOfTheCamerasControls) {
     auto* tour = kit::GuidedTour::Of(kModule);
     ASSERT_NE(tour, nullptr);
@@ -500,8 +484,8 @@ TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPart
             EXPECT_GE(r.x, 0);
             EXPECT_LE(r.x + r.width, engine::Screen::width());
             EXPECT_LE(r.y + r.height, engine::Screen::height());
-            EXPECT_FALSE(r.Overlaps(SeenBox(partObject))) << "over its part";
-            EXPECT_FALSE(r.Overlaps(SeenBox(GameObject::Find("SoftBoard")))) << "over the board";
+            EXPECT_FALSE(r.Overlaps(on_screen::Drawn(partObject))) << "over its part";
+            EXPECT_FALSE(r.Overlaps(on_screen::Drawn(GameObject::Find("SoftBoard")))) << "over the board";
             for (const char* control : {"Canvas/CamViewButtons", "Canvas/ZoomIn", "Canvas/ZoomOut",
                                         "Canvas/CamSliderContainer"}) {
                 const engine::Rect c = engine::RectTransformUtility::ScreenRect(Obj(control)->transform());
@@ -592,7 +576,7 @@ TEST_F(ExtractionBench, TheTourBubblesLeaveTheirPartTheVesselTheLastMovedPartAnd
                 EXPECT_LE(card.x + card.width, engine::Screen::width());
                 EXPECT_LE(card.y + card.height, engine::Screen::height());
                 for (const auto& [what, go] : inSight)
-                    EXPECT_FALSE(card.Overlaps(SeenBox(go)))
+                    EXPECT_FALSE(card.Overlaps(on_screen::Drawn(go)))
                         << (child == 1 ? "the text" : "the button") << " over " << what;
             }
             Use(set + steps[i]);

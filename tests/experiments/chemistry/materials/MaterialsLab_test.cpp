@@ -44,7 +44,7 @@
 #include "experiments/chemistry/materials/Tour.h"
 #include "experiments/chemistry/materials/Water.h"
 #include "experiments/kit/common/GuidanceSteps.h"
-#include "tests/experiments/chemistry/SeenBox.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -1108,17 +1108,18 @@ TEST_F(DisplacementBench, TheInferenceStandsClearOfTheBeakersInEachView) {
         tk::Click(world, std::string("Canvas/ActivityScreen/CamViewButtons/") + c.view + "ViewButton");
         world.RunFor(1.5f);
         ASSERT_EQ(tk::TextOf(card + "/BeakerLable"), "Beaker A Inference");
-        const engine::Rect up = chemistrytests::ScreenBoxOf(tk::Obj(card));
+        const engine::Rect up = on_screen::Laid(tk::Obj(card));
         EXPECT_GE(up.y, 0);
         for (const char* b = c.inSight; *b; ++b)
-            EXPECT_FALSE(up.Overlaps(chemistrytests::SeenBox(tk::Obj(kDisp + "Beaker" + *b)))) << "over beaker " << *b;
+            EXPECT_FALSE(up.Overlaps(on_screen::Drawn(tk::Obj(kDisp + "Beaker" + *b))))
+                << "over beaker " << *b;
     }
     world.RunFor(6);
-    const engine::Rect sunk = chemistrytests::ScreenBoxOf(tk::Obj(card));
-    const engine::Rect heading = chemistrytests::ScreenBoxOf(tk::Obj(card + "/BeakerLable"));
+    const engine::Rect sunk = on_screen::Laid(tk::Obj(card));
+    const engine::Rect heading = on_screen::Laid(tk::Obj(card + "/BeakerLable"));
     EXPECT_GE(heading.y, 0) << "its heading stays in sight";
-    EXPECT_GE(chemistrytests::ScreenBoxOf(tk::Obj(card + "/InfoShow")).y, 0) << "and the button that raises it again";
+    EXPECT_GE(on_screen::Laid(tk::Obj(card + "/InfoShow")).y, 0) << "and the button that raises it again";
     for (const char* control : {"ZoomIn", "ZoomOut", "ZoomSlider", "DisplacementControls/DStepPanel"})
-        EXPECT_FALSE(sunk.Overlaps(chemistrytests::ScreenBoxOf(tk::Obj(std::string("Canvas/ActivityScreen/") + control))))
+        EXPECT_FALSE(sunk.Overlaps(on_screen::Laid(tk::Obj(std::string("Canvas/ActivityScreen/") + control))))
             << "over " << control;
 }

@@ -10,22 +10,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Bounds.h"
-#include "engine/core/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/input/HeadlessInput.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
@@ -35,7 +35,7 @@
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "shell/TileLayout.h"
-#include "tests/experiments/chemistry/SeenBox.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -189,11 +189,11 @@ TEST_F(SortingBench, TheToastOfTurningTheGuidanceOffStandsWhollyInItsBox) {
     ASSERT_NE(box, nullptr) << "the toast is shown";
     auto* text = Obj("ContextualHelp/Toast/ToastBox/ToastText")->GetComponent<engine::Text>();
     ASSERT_NE(text->text.find("Contextual Help is turned OFF"), std::string::npos) << text->text;
-    const engine::Rect room = chemistrytests::ScreenBoxOf(text->gameObject());
+    const engine::Rect room = on_screen::Laid(text->gameObject());
     const size_t lines = shell::WrapTileText(text->text, room.width, text->fontSize, false).size();
     EXPECT_GE(lines, 2u) << "a toast of more than one line";
     EXPECT_LE(lines * engine::TextMeasure::LineHeight(text->fontSize), room.height) << lines << " lines";
-    const engine::Rect drawn = chemistrytests::ScreenBoxOf(box);
+    const engine::Rect drawn = on_screen::Laid(box);
     EXPECT_TRUE(drawn.Contains({room.x, room.y}) && drawn.Contains({room.x + room.width, room.y + room.height}))
         << "the text's room inside the box";
 }
@@ -415,13 +415,13 @@ TEST_F(SortingQuiz, TheQuizStandsClearOfTheObjectItAsksAbout) {
         SCOPED_TRACE(c.object);
         Open(c.object, c.hammer, c.stirrer);
         world.Step();
-        const engine::Rect quiz = chemistrytests::ScreenBoxOf(Obj("Canvas/TogglePanel"));
+        const engine::Rect quiz = on_screen::Laid(Obj("Canvas/TogglePanel"));
         EXPECT_GE(quiz.x, 0);
         EXPECT_LE(quiz.y + quiz.height, engine::Screen::height());
         for (const char* part : c.inSight) {
             GameObject* go = Obj(part);
             ASSERT_NE(go, nullptr) << part;
-            EXPECT_FALSE(quiz.Overlaps(chemistrytests::SeenBox(go))) << "the quiz over " << part;
+            EXPECT_FALSE(quiz.Overlaps(on_screen::Drawn(go))) << "the quiz over " << part;
         }
         Click("Canvas/ResetButton");
         world.RunFor(1);

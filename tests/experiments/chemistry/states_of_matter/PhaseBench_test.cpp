@@ -3,6 +3,8 @@
 // by name ends, every copy started under it); the ice's temperature bands (a table of readings
 // and what the bench shows at each); the cooling floor; the iodine's heating going on when the
 // burner is put out; and the ethanol's reset putting the burner out.
+#include "experiments/chemistry/states_of_matter/PhaseBench.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +21,8 @@
 #include "engine/testing/Probes.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
-#include "experiments/chemistry/states_of_matter/PhaseBench.h"
 #include "experiments/chemistry/states_of_matter/PhaseRuns.h"
-#include "tests/experiments/chemistry/SeenBox.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/states_of_matter/StatesOfMatterLab.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(Phase, EachPanelsTabStandsBesideItsPanelAndStaysInSightWhenItIsAway) {
     auto box = [&](const std::string& path) {
         GameObject* go = Obj(ui + path);
         EXPECT_NE(go, nullptr) << path << " in sight";
-        return go ? chemistrytests::ScreenBoxOf(go) : engine::Rect{};
+        return go ? on_screen::Laid(go) : engine::Rect{};
     };
     auto* hover = Any("2. Phase/IceBench/IceHover")->GetComponent<ShowMolecularStructure>();
     struct Case {

@@ -13,20 +13,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/TextMesh.h"
-#include "engine/testing/Probes.h"
-#include "tests/experiments/chemistry/SeenBox.h"
-#include "engine/ui/Slider.h"
-#include "engine/render/Camera.h"
 #include "engine/input/HeadlessInput.h"
-#include "tests/experiments/chemistry/BenchSteps.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/titration/ExperimentObject.h"
 #include "experiments/kit/common/Children.h"
+#include "tests/experiments/OnScreen.h"
+#include "tests/experiments/chemistry/BenchSteps.h"
 
 namespace {
 
@@ -292,7 +292,7 @@ TEST_F(TitrationBench, DraggingTheSpeedSliderMovesItAndNotTheCamera) {
     const engine::Vector3 at = cam->position();
     const engine::Quaternion facing = cam->rotation();
     auto* slider = Obj("Canvas/TitrationSpeedController/TitrationSpeedSlider")->GetComponent<engine::Slider>();
-    const engine::Rect box = chemistrytests::ScreenBoxOf(slider->gameObject());
+    const engine::Rect box = on_screen::Laid(slider->gameObject());
     const engine::Vector2 from{box.x + 4, box.y + box.height / 2};
     engine::HeadlessInput::Drag(from, {box.x + box.width - 4, from.y}, 12);
     world.RunFor(0.5f);

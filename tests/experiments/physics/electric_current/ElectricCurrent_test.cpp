@@ -23,6 +23,7 @@
 #include "experiments/physics/electric_current/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -326,22 +327,6 @@ TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isMFluxEnabled);
     EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
 }
-// Where the student sees `path` and what it holds: the screen box of its drawn parts.
-engine::Rect SeenBox(const std::string& path) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (engine::Renderer* r : Any(path)->GetComponentsInChildren<engine::Renderer>(false)) {
-        const engine::Bounds b = r->bounds();
-        for (float dx : {-1.f, 1.f})
-            for (float dy : {-1.f, 1.f})
-                for (float dz : {-1.f, 1.f}) {
-                    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
-                        b.center + engine::Vector3{dx * b.extents.x, dy * b.extents.y, dz * b.extents.z});
-                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-                }
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // The tour walked by its own buttons at 1366 x 768: each card at the front view, the closing one
 // included, leaves the cell on its cradle in front of the bench in sight (the cards once covered it),
 // and the row of Reset, Lesson and Motor bench free.
@@ -374,7 +359,7 @@ TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
         const engine::Rect seen = engine::RectTransformUtility::ScreenRect(Any(card)->transform());
         EXPECT_GT(seen.height, 60) << "a card the student reads";
         for (const char* part : {"CellUpClose", "CellCradle"}) {
-            const engine::Rect box = SeenBox(part);
+            const engine::Rect box = on_screen::Drawn(Any(part));
             EXPECT_GT(box.y, 0) << part << " on the screen";
             EXPECT_FALSE(seen.Overlaps(box)) << part << " under the card";
         }

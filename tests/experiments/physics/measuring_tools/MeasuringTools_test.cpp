@@ -28,7 +28,7 @@
 #include "experiments/physics/measuring_tools/Readings.h"
 #include "experiments/physics/measuring_tools/Views.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "experiments/physics/mirrors/RayBench.h"
 #include "experiments/physics/mirrors/Simulator.h"
 #include "experiments/physics/mirrors/SmallComponents.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/mirrors/MirrorsScene.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "experiments/physics/pendulum/SwingReadout.h"
 #include "experiments/physics/pendulum/WaveController.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "experiments/physics/potential_divider/AppManager.h"
 #include "experiments/physics/potential_divider/CircuitParts.h"
 #include "experiments/physics/potential_divider/UIManager.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace divider_test {
 namespace {

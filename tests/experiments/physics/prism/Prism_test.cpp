@@ -29,7 +29,7 @@
 #include "experiments/physics/prism/GameManager.h"
 #include "experiments/physics/prism/InstructionsManager.h"
 #include "experiments/physics/prism/Light.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "experiments/physics/reflection_of_sound/Sonar.h"
 #include "experiments/physics/reflection_of_sound/Tour.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "experiments/physics/seasons/Frame.h"
 #include "experiments/physics/seasons/Orbit.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

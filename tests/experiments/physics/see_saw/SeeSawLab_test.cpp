@@ -13,7 +13,7 @@
 #include "engine/testing/Probes.h"
 #include "experiments/physics/see_saw/Bar.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "experiments/physics/tk358_vectors/Tools.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "experiments/physics/vector/Screen.h"
 #include "experiments/physics/vector/Tour.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 

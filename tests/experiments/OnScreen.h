@@ -1,0 +1,59 @@
+#pragma once
+// Where a lab's parts and cards are on the screen, in pixels, for the tests that hold a card clear of
+// what it talks of: a part as the camera draws it (the box round the corners of its shown renderers'
+// bounds, its own and those below it) and a screen element as it is laid out.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace on_screen {
+
+// The box `cam` draws one shape in.
+inline engine::Rect DrawnShape(const engine::Renderer& shape, engine::Camera* cam = engine::Camera::main()) {
+    const engine::Bounds b = shape.bounds();
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int c = 0; c < 8; ++c) {
+        const engine::Vector3 p = cam->WorldToScreenPoint(
+            {c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y, c & 4 ? b.max().z : b.min().z});
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The box of each of an object's shown shapes.
+inline std::vector<engine::Rect> EachDrawn(const engine::GameObject* go,
+                                           engine::Camera* cam = engine::Camera::main()) {
+    std::vector<engine::Rect> boxes;
+    for (const engine::Renderer* shape : go->GetComponentsInChildren<engine::Renderer>())
+        boxes.push_back(DrawnShape(*shape, cam));
+    return boxes;
+}
+
+// The box round all of them; an empty box for an object with no shown shape.
+inline engine::Rect Drawn(const engine::GameObject* go, engine::Camera* cam = engine::Camera::main()) {
+    const std::vector<engine::Rect> boxes = EachDrawn(go, cam);
+    if (boxes.empty()) return {};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::Rect& b : boxes) {
+        x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+        x1 = std::max(x1, b.x + b.width), y1 = std::max(y1, b.y + b.height);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+inline engine::Rect Drawn(const std::string& path) { return Drawn(engine::testkit::Obj(path)); }
+
+// A screen element's box.
+inline engine::Rect Laid(const engine::GameObject* element) {
+    return engine::RectTransformUtility::ScreenRect(element->transform());
+}
+inline engine::Rect Laid(const std::string& path) { return Laid(engine::testkit::Any(path)); }
+
+}  // namespace on_screen
