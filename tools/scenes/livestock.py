@@ -217,8 +217,10 @@ class Game:
         for p, panel in zip(self.proceeds, self.panels):
             bind(p, call(h, kind, "ProceedButton"), set_active(panel, False))
         bind(self.start, call(h, kind, "ProceedButton"), set_active(self.opening, False), *self.start_calls)
-        bind(self.board_button, call(h, kind, "OpenClickHearButton"))
-        bind(self.close_board, call(h, kind, "CloseClickHearButton"))
+        # The board opens over the closing panel, which would show through it: the panel steps aside
+        # while the board shows and comes back when it closes.
+        bind(self.board_button, call(h, kind, "OpenClickHearButton"), set_active(self.closing, False))
+        bind(self.close_board, call(h, kind, "CloseClickHearButton"), set_active(self.closing, True))
         bind(self.play_again, call(h, kind, "PlayAgain", R(self.play_again, "Button")))
         bind(self.info_button, call(h, kind, "InformationButton", R(self.info_button, "Image")))
         for b in self.walk_nexts[:-1]:
