@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
+#include "tests/experiments/physics/OnScreen.h"
 
 namespace {
 
@@ -140,6 +142,44 @@ TEST_F(FarmScreen, TheHusbandryScoreBoardsShowAloneAndTheirCloseBringsTheClosing
         Click("Canvas/ScorePanel/CloseBoardButton");
         EXPECT_FALSE(Shown("Canvas/ScorePanel"));
         EXPECT_TRUE(Usable("Canvas/ClosingPanel/ScoreBoardButton"));
+    }
+}
+
+// The camera tour's hints stand clear of the opening panel the tour leaves up, at 1366 x 768: each
+// hint shown in turn, as the student walks the tour by its own buttons.
+TEST_F(FarmScreen, TheCameraToursHintsStandClearOfTheOpeningPanel) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } resolution;
+    struct Step {
+        const char* hint;
+        const char* press;  // what moves the tour on to the next hint
+        float wait;
+    };
+    const std::vector<Step> steps = {{"Canvas/leftClickI", "Canvas/CamViewButtons/LeftViewButton", 1.2f},
+                                     {"Canvas/frontClickI", "Canvas/CamViewButtons/FrontViewButton", 1.2f},
+                                     {"Canvas/camZoomClickI", "Canvas/camZoomClickI/ZoomHintButton", 0.2f},
+                                     {"Canvas/camOrbitClickI", "Canvas/camOrbitClickI/OrbitHintButton", 0.2f},
+                                     {"Canvas/cubeClickI", nullptr, 0}};
+    for (const char* scene : {"bee_keeping/scenes/BeeKeeping.json", "cattle_farming/scenes/CattleFarming.json"}) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene)) continue;
+        Click("Canvas/TourButton");
+        world.RunFor(1.2f);
+        Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+        world.RunFor(0.5f);
+        const engine::Rect opening = on_screen::Laid("Canvas/OpeningPanel");
+        for (const Step& s : steps) {
+            ASSERT_TRUE(Shown(s.hint)) << s.hint;
+            const engine::Rect hint = on_screen::Laid(s.hint);
+            EXPECT_FALSE(hint.Overlaps(opening))
+                << s.hint << " at " << hint.x << ", " << hint.y << " size " << hint.width << " x " << hint.height
+                << "; the opening panel at " << opening.x << ", " << opening.y << " size " << opening.width << " x "
+                << opening.height;
+            if (s.press) Click(s.press);
+            world.RunFor(s.wait);
+        }
     }
 }
 
