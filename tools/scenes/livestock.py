@@ -35,6 +35,10 @@ GLOW = [1, 0.82, 0.2, 1]
 # Back, the stage panels down the left, the previews and the totals along the bottom, the opening,
 # closing, score board and walk-through panels in the middle.
 STAGE_X, STAGE_W = 330, 262
+# The opening panel stands left of the middle: the camera tour's hints beside the view buttons at the
+# right edge (the left and front views', the zoom lesson's) reach 1290 from the left, and the tour
+# leaves the panel up under them.
+OPENING_X = -140
 
 
 class Game:
@@ -54,7 +58,7 @@ class Game:
         self.opening = ui.panel("OpeningPanel", [
             ui.text_at("OpeningTitle", title, ((0, -24), (820, 56), ui.T, ui.T), 40),
             ui.text_at("OpeningText", welcome, ((0, -92), (820, 180), ui.T, ui.T), 26), self.start],
-            where=((0, 40), (900, 400), ui.C, ui.C))
+            where=((OPENING_X, 40), (900, 400), ui.C, ui.C))
         self.cards, self.proceeds, self.panels = [], [], []
         # Every stage panel as tall as the one with most cards, so each covers the one before.
         most = max(sum(1 for _, st in cards if st == s) for s in range(n))
@@ -217,8 +221,10 @@ class Game:
         for p, panel in zip(self.proceeds, self.panels):
             bind(p, call(h, kind, "ProceedButton"), set_active(panel, False))
         bind(self.start, call(h, kind, "ProceedButton"), set_active(self.opening, False), *self.start_calls)
-        bind(self.board_button, call(h, kind, "OpenClickHearButton"))
-        bind(self.close_board, call(h, kind, "CloseClickHearButton"))
+        # The board opens over the closing panel, which would show through it: the panel steps aside
+        # while the board shows and comes back when it closes.
+        bind(self.board_button, call(h, kind, "OpenClickHearButton"), set_active(self.closing, False))
+        bind(self.close_board, call(h, kind, "CloseClickHearButton"), set_active(self.closing, True))
         bind(self.play_again, call(h, kind, "PlayAgain", R(self.play_again, "Button")))
         bind(self.info_button, call(h, kind, "InformationButton", R(self.info_button, "Image")))
         for b in self.walk_nexts[:-1]:
@@ -287,8 +293,8 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
     rects = dict(tours.Sliding.RECTS) if tour is not None else {}
     if tour is not None:
         # The orbit lesson and the last hint above the opening panel, which the tour leaves up.
-        rects.update({"camOrbitClickI": ((0, -140), (460, 110), ui.T, ui.T),
-                      "cubeClickI": ((0, -160), (560, 50), ui.T, ui.T)})
+        rects.update({"camOrbitClickI": ((OPENING_X, -140), (460, 110), ui.T, ui.T),
+                      "cubeClickI": ((OPENING_X, -160), (560, 50), ui.T, ui.T)})
     ui.lay(canvas, rects)
     ui.legible_tints(canvas)
     game.wire(canvas, scene_objects, lands, [None] * 6 + [proceed], post=look)

@@ -22,6 +22,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/farming/Machinery.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace kit {
 
@@ -401,9 +402,24 @@ void FarmGame::InformationButton(engine::Image* InfoImg) {
     if (InfoImg) InfoImg->set_enabled(false);
     Show(InformationPanel, true);
     if (profile.postProcessing && postProcessVolume) postProcessVolume->set_profile(instructionModeProfile);
+    // The walk-through leads: its Next is the one next step on the screen. The guidance's side hint
+    // stands aside, and the game's buttons (Start, the cards, the proceeds, the board) are locked for
+    // the student; the walk-through presses them itself, and it ends by reloading the game.
+    TourTakesTheLead();
+    LockButtonsForWalkThrough();
     InstructionIndex = 0;
     ShowAll(InformationChild, false);
     Show(At(InformationChild, 0), true);
+}
+
+void FarmGame::LockButtonsForWalkThrough() {
+    auto lock = [this](engine::Button* b) {
+        // The random button's and the slider's lock is the sowing choice's state: the game keeps it.
+        if (b && b != At(ClickInfoDetails, profile.randomButton)) b->interactable = false;
+    };
+    for (const auto& b : ClickInfoDetails) lock(b.get());
+    for (const auto* list : {&ProceedObj, &AllButton})
+        for (const auto& go : *list) lock(go ? go->GetComponent<engine::Button>() : nullptr);
 }
 
 void FarmGame::InstructionNextButton() {

@@ -138,6 +138,7 @@ class FarmGame : public engine::Behaviour {
     engine::Transform* CameraTransformOf() const;
     void SetFieldOfView(float fov);
     void Guidance();
+    void LockButtonsForWalkThrough();
     bool choiceSinceProceed_ = false;
     bool pressOnScreen_ = false;  // the held press began over the screen's controls
 };

@@ -80,7 +80,7 @@ void TissueExplorer::Awake() {
 
     Show(cameraViewBtn, true);
     ShowButton(crossBtn, false);
-    ShowButton(toggleLabelBtn, false);
+    ShowLabelsButton(false);
     HideAll(m_Tissues, kMeristemScreens);
     HideAll(p_Tissues, kPermanentScreens);
     HideAll(simple_p_tissues, kSimpleScreens);
@@ -92,6 +92,10 @@ void TissueExplorer::Awake() {
     if (auto* g = guidanceScript.get()) g->Deactivate_Panel();
     if (settings.mainScreenHidesReturns) ShowReturns(false);
 }
+
+// The labels are the plant model's alone: the close-up, group and final screens have none, so the
+// labels button shows on the two trees only (elsewhere it would be a button that does nothing).
+void TissueExplorer::ShowLabelsButton(bool on) { ShowButton(toggleLabelBtn, on); }
 
 void TissueExplorer::ShowReturns(bool on) {
     ShowButton(backBtn, on);
@@ -170,7 +174,7 @@ void TissueExplorer::OpenBranch(bool meristem) {
     if (auto* s = slider.get()) s->set_value(static_cast<float>(init_slider_val));
     ShowCaption(meristem ? settings.meristemCaption : "Permanent Tissues");
     CamReset();
-    ShowButton(toggleLabelBtn, true);
+    ShowLabelsButton(true);
     Show(meristem ? m_Tissues_PlantObj : p_Tissues_PlantObj, true);
     Show(cameraViewBtn, false);
     Show(parent_btn, false);
@@ -197,6 +201,7 @@ void TissueExplorer::M_ChooseLabel(GameObject* screen) {
     SetBackButton(&TissueExplorer::M_ScreenToTree_backbtn);
     ShowOnly(m_Tissues, kMeristemScreens, screen);
     Show(m_Tissues_PlantObj, false);
+    ShowLabelsButton(false);
     SetCrossButton(&TissueExplorer::M_ScreenToTree_backbtn);
     ShowButton(crossBtn, true);
     ShowButton(backBtn, false);
@@ -207,6 +212,7 @@ void TissueExplorer::P_ChooseLabel(GameObject* screen) {
     SetBackButton(&TissueExplorer::P_ScreenToTree_backbtn);
     ShowOnly(p_Tissues, kPermanentScreens, screen);
     Show(p_Tissues_PlantObj, false);
+    ShowLabelsButton(false);
 }
 
 void TissueExplorer::FinalToGroup(const ScreenList& finals, GameObject* mesh, const std::string& caption,
@@ -250,6 +256,7 @@ void TissueExplorer::M_ScreenToTree_backbtn() {
     HideAll(m_Tissues, kMeristemScreens);
     Show(m_Tissues_PlantObj, true);
     Show(p_Tissues_PlantObj, false);
+    ShowLabelsButton(true);
     SetBackButton(&TissueExplorer::TreeScreen1ToMain_backBtn);
     Show(environmentObj, false);
     ShowButton(crossBtn, false);
@@ -272,6 +279,7 @@ void TissueExplorer::P_ScreenToTree_backbtn() {
     HideAll(p_Tissues, kPermanentScreens);
     Show(m_Tissues_PlantObj, false);
     Show(p_Tissues_PlantObj, true);
+    ShowLabelsButton(true);
     SetBackButton(&TissueExplorer::TreeScreen1ToMain_backBtn);
     Show(environmentObj, false);
 }
@@ -287,7 +295,7 @@ void TissueExplorer::TreeScreen1ToMain_backBtn() {
     Show(cameraViewBtn, true);
     CamReset();
     engine::Debug::Log("main screen");
-    ShowButton(toggleLabelBtn, false);
+    ShowLabelsButton(false);
     Show(m_Tissues_PlantObj, false);
     Show(p_Tissues_PlantObj, false);
     Show(parent_btn, true);

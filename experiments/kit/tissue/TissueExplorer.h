@@ -109,6 +109,7 @@ class TissueExplorer : public engine::Behaviour {
     void SetHandler(engine::Button* button, Operation op, Operation& held, int& id);
     void ShowCaption(const std::string& caption);
     void ShowReturns(bool on);
+    void ShowLabelsButton(bool on);
     void LockBack(bool interactable);
     void OpenBranch(bool meristem);
     void FinalToGroup(const std::vector<engine::Ref<engine::GameObject>>& finals, engine::GameObject* mesh,

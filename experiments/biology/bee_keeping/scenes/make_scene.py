@@ -13,7 +13,6 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
 from scenes.apparatus import block, group  # noqa: E402
-from scenes.core import component, set_active  # noqa: E402
 
 NS = "BeeKeeping."
 TITLE = "Bee Keeping"
@@ -124,8 +123,4 @@ PLACES = {"Front": ((-0.6, 2.2, -5.2), (18, 0, 0)), "Proceed": ((-0.6, 2.5, -5.6
           "Top": ((-0.8, 8.5, -1.5), (78, 0, 0))}
 game.fields = {"RotationY": -18}
 scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 0.5, 0.3), tour=OBJECTIVE)
-# The board opens over the closing panel, which would show through it: the panel steps aside while the
-# board shows and comes back when it closes.
-for button, shown in ((game.board_button, False), (game.close_board, True)):
-    component(button, "Button")["onClick"].append(set_active(game.closing, shown))
 write_json(out_path(__file__, "BeeKeeping.json"), scene)

@@ -474,6 +474,8 @@ touch_hint = ui.panel("TouchControls", [ui.text_at("TouchText", "Drag a finger t
                       ui.YELLOW, active=False, where=((0, 200), (640, 90), ui.B, ui.B))
 
 screen = ui.canvas("Canvas", [top_bottom] + panels + [row_template, score_panel, information, pause, touch_hint])
+# The walk-through locks the game's buttons it presses: locked, their captions still read.
+ui.legible_tints(screen)
 
 # ---- the game and its bindings ------------------------------------------------------------------------
 

@@ -310,6 +310,8 @@ title = ui.text_at("Title", TITLE, ((330, -80), (400, 44), ui.TL, ui.TL), 32, al
 screen = ui.canvas("Canvas", [title, rest_view] + stage_cards + [totals, info_button, top_bar] +
                    stage_panels +
                    [opening, closing, score_panel, information])
+# The walk-through locks the game's buttons it presses: locked, their captions still read.
+ui.legible_tints(screen)
 
 # ---- the game and the water's look, and their wiring ----
 game = O("GameManager")

@@ -219,6 +219,45 @@ TEST_F(Explorer, EveryFinalScreenCrossesBackToItsGroup) {
     }
 }
 
+// The labels are the plant model's: on a close-up, a group or a final screen "Hide Labels" would
+// do nothing, so it shows on the trees alone, and again on each way back to a tree.
+TEST_F(Explorer, TheLabelsButtonShowsOnTheTreesAloneAndComesBackWithThem) {
+    struct Case {
+        bool meristem;
+        const char* label;
+        const char* part;   // a part of the group's mesh to open its final screen, or null
+        const char* leave;  // the button that goes back to the tree from the label's screen
+    };
+    const std::vector<Case> cases = {
+        {true, "ApicalMeristemLabel", nullptr, "Canvas/CrossButton"},
+        {true, "RootApicalMeristemLabel", nullptr, "Canvas/CrossButton"},
+        {false, "SimpleTissuesLabel", "SimpleTissuesScreen/SimpleMesh/ParenchymaPart/Parenchyma",
+         "Canvas/BackButton"},
+        {false, "ComplexTissuesLabel", nullptr, "Canvas/ResetButton"},
+        {false, "GuardCellLabel", "GuardCellScreen/GuardMesh/GuardCellModel/GuardOpening1/GuardCellBody1",
+         "Canvas/BackButton"}};
+    for (const Case& c : cases) {
+        OpenBranch(c.meristem);
+        EXPECT_TRUE(Shown("Canvas/LabelsButton")) << c.label;
+        PressLabel(Card(c.meristem ? kMeristemTags : kPermanentTags, c.label));
+        EXPECT_NE(Caption(), c.meristem ? "Meristematic Tissues" : "Permanent Tissues") << c.label;
+        EXPECT_FALSE(Shown("Canvas/LabelsButton")) << c.label;
+        if (c.part) {
+            Press(kPermanent + c.part);
+            Run(1.2f);
+            EXPECT_FALSE(Shown("Canvas/LabelsButton")) << c.part;
+            Click("Canvas/CrossButton");
+            EXPECT_FALSE(Shown("Canvas/LabelsButton")) << c.part;
+        }
+        Click(c.leave);
+        EXPECT_TRUE(Shown(c.meristem ? kMeristemTags : kPermanentTags)) << c.label;
+        EXPECT_TRUE(Shown("Canvas/LabelsButton")) << c.label;
+        EXPECT_EQ(TextOf("Canvas/LabelsButton/LabelsButtonText"), "Hide Labels");
+        Click("Canvas/BackButton");
+        EXPECT_FALSE(Shown("Canvas/LabelsButton")) << c.label;
+    }
+}
+
 TEST_F(Explorer, EveryScreenChangeResetsSliderAndFieldOfView) {
     OpenBranch(true);
     engine::testkit::SetSlider("Canvas/ZoomSlider", 25);

@@ -1,0 +1,186 @@
+// The farming games' walk-through and closing panel, headless on each game's own scene, as a student
+// clicks them: while the walk-through runs its Next is the one next step on the screen (the game's
+// Start and cards are locked, the walk presses them itself; the side hint stands aside), and the
+// husbandry games' score board takes the closing panel's place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "framework/guidance/GuidanceSideHintWindow.h"
+#include "tests/experiments/physics/OnScreen.h"
+
+namespace {
+
+using engine::testkit::Shown;
+
+struct Game {
+    const char* scene;  // under experiments/biology/
+    const char* howToPlay;
+    std::vector<std::string> nexts;  // the walk-through's first two Next buttons
+    const char* card;                // a card of the first stage, or null (see the fish game below)
+};
+
+class FarmScreen : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    bool Load(const std::string& scene) {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + scene);
+        EXPECT_TRUE(r.ok) << r.error;
+        if (!r.ok) return false;
+        world.RunFor(0.5f);
+        if (Shown(kPlanClose)) Click(kPlanClose);
+        world.RunFor(1.5f);
+        return true;
+    }
+    void Click(const std::string& path) {
+        engine::testkit::Click(world, path);
+        world.Step();
+    }
+    static bool Usable(const std::string& path) {
+        auto* go = engine::testkit::Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->IsInteractable() && go->activeInHierarchy();
+    }
+    // The side hint has slid in (it stays active as it slides out).
+    static bool HintUp() {
+        auto* go = engine::testkit::Any(kSideHint);
+        auto* hint = go ? go->GetComponent<framework::GuidanceSideHintWindow>() : nullptr;
+        return hint && go->activeInHierarchy() && hint->isAppeared;
+    }
+    static constexpr const char* kPlanClose = "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan";
+    static constexpr const char* kSideHint = "ContextualHelp/SideHint";
+    static constexpr const char* kStart = "Canvas/OpeningPanel/StartButton";
+};
+
+TEST_F(FarmScreen, TheWalkThroughsNextIsTheOneNextStepOnTheScreen) {
+    const std::vector<Game> games = {
+        {"bee_keeping/scenes/BeeKeeping.json", "Canvas/HowToPlay/HowToPlayButton",
+         {"Canvas/InformationPanel/WalkStep0/WalkNext", "Canvas/InformationPanel/WalkStep1/WalkNext"},
+         "Canvas/StagePanel0/Card0"},
+        {"cattle_farming/scenes/CattleFarming.json", "Canvas/HowToPlay/HowToPlayButton",
+         {"Canvas/InformationPanel/WalkStep0/WalkNext", "Canvas/InformationPanel/WalkStep1/WalkNext"},
+         "Canvas/StagePanel0/Card0"},
+        {"poultry_farming/scenes/PoultryFarming.json", "Canvas/HowToPlay/HowToPlayButton",
+         {"Canvas/InformationPanel/WalkStep0/WalkNext", "Canvas/InformationPanel/WalkStep1/WalkNext"},
+         "Canvas/StagePanel0/Card0"},
+        {"crop_management/scenes/CropManagement.json", "Canvas/OpeningPanel/InformationButton",
+         {"Canvas/InformationPanel/Info1/InfoNext", "Canvas/InformationPanel/Info2/InfoNext"},
+         "Canvas/Stage1Panel/AddWaterHumus"},
+        // The fish game's guide frees its cards as it opens (its own choice: a fresh game's cards);
+        // its Start is locked all the same.
+        {"fish_farming/scenes/FishFarming.json", "Canvas/HowToPlayButton",
+         {"Canvas/InformationPanel/InfoWelcome/NextButton", "Canvas/InformationPanel/InfoStages/NextButton"},
+         nullptr},
+    };
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.scene);
+        if (!Load(g.scene)) continue;
+        ASSERT_TRUE(Usable(kStart)) << "the game itself starts by its Start";
+        Click(g.howToPlay);
+        world.RunFor(1.5f);
+        // The opening panel the walk-through talks about shows, its Start left to the walk.
+        EXPECT_TRUE(Shown(kStart));
+        EXPECT_FALSE(Usable(kStart));
+        EXPECT_TRUE(Usable(g.nexts[0]));
+        EXPECT_FALSE(HintUp()) << "a second card beside the walk-through's";
+        for (const std::string& next : g.nexts) {
+            Click(next);
+            world.RunFor(0.5f);
+        }
+        // The walk pressed Start itself: the first stage shows, its cards left to the walk too.
+        EXPECT_FALSE(Shown("Canvas/OpeningPanel"));
+        if (g.card) {
+            EXPECT_TRUE(Shown(g.card));
+            EXPECT_FALSE(Usable(g.card));
+        }
+        world.RunFor(2.f);
+        EXPECT_FALSE(HintUp());
+    }
+}
+
+// The crop game's side hint shows the game's first step outside the walk-through: standing aside is
+// the walk-through's, not a hint that never came.
+TEST_F(FarmScreen, TheCropGamesSideHintShowsUntilTheWalkThroughOpens) {
+    ASSERT_TRUE(Load("crop_management/scenes/CropManagement.json"));
+    ASSERT_TRUE(HintUp());
+    EXPECT_NE(engine::testkit::TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText").find("Press Start"),
+              std::string::npos);
+    Click("Canvas/OpeningPanel/InformationButton");
+    world.RunFor(1.5f);
+    EXPECT_FALSE(HintUp());
+}
+
+// The score board opens over the closing panel, which would show through its words: the panel
+// steps aside while the board shows, and its close brings the panel and its button back.
+TEST_F(FarmScreen, TheHusbandryScoreBoardsShowAloneAndTheirCloseBringsTheClosingPanelBack) {
+    const std::vector<std::pair<const char*, std::vector<int>>> games = {
+        {"bee_keeping/scenes/BeeKeeping.json", {0, 4, 7, 8}},
+        {"cattle_farming/scenes/CattleFarming.json", {2, 5, 8, 9}},
+        {"poultry_farming/scenes/PoultryFarming.json", {2, 4, 6, 11}}};
+    for (const auto& [scene, cards] : games) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene)) continue;
+        Click(kStart);
+        for (int s = 0; s < static_cast<int>(cards.size()); ++s) {
+            const std::string panel = "Canvas/StagePanel" + std::to_string(s);
+            Click(panel + "/Card" + std::to_string(cards[s]));
+            world.RunFor(0.2f);
+            Click(panel + "/Proceed" + std::to_string(s));
+        }
+        ASSERT_TRUE(Shown("Canvas/ClosingPanel/ScoreBoardButton"));
+        Click("Canvas/ClosingPanel/ScoreBoardButton");
+        EXPECT_TRUE(Shown("Canvas/ScorePanel"));
+        EXPECT_FALSE(Shown("Canvas/ClosingPanel"));
+        Click("Canvas/ScorePanel/CloseBoardButton");
+        EXPECT_FALSE(Shown("Canvas/ScorePanel"));
+        EXPECT_TRUE(Usable("Canvas/ClosingPanel/ScoreBoardButton"));
+    }
+}
+
+// The camera tour's hints stand clear of the opening panel the tour leaves up, at 1366 x 768: each
+// hint shown in turn, as the student walks the tour by its own buttons.
+TEST_F(FarmScreen, TheCameraToursHintsStandClearOfTheOpeningPanel) {
+    struct Resolution {
+        Resolution() { engine::Screen::SetResolution(1366, 768); }
+        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
+    } resolution;
+    struct Step {
+        const char* hint;
+        const char* press;  // what moves the tour on to the next hint
+        float wait;
+    };
+    const std::vector<Step> steps = {{"Canvas/leftClickI", "Canvas/CamViewButtons/LeftViewButton", 1.2f},
+                                     {"Canvas/frontClickI", "Canvas/CamViewButtons/FrontViewButton", 1.2f},
+                                     {"Canvas/camZoomClickI", "Canvas/camZoomClickI/ZoomHintButton", 0.2f},
+                                     {"Canvas/camOrbitClickI", "Canvas/camOrbitClickI/OrbitHintButton", 0.2f},
+                                     {"Canvas/cubeClickI", nullptr, 0}};
+    for (const char* scene : {"bee_keeping/scenes/BeeKeeping.json", "cattle_farming/scenes/CattleFarming.json"}) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene)) continue;
+        Click("Canvas/TourButton");
+        world.RunFor(1.2f);
+        Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+        world.RunFor(0.5f);
+        const engine::Rect opening = on_screen::Laid("Canvas/OpeningPanel");
+        for (const Step& s : steps) {
+            ASSERT_TRUE(Shown(s.hint)) << s.hint;
+            const engine::Rect hint = on_screen::Laid(s.hint);
+            EXPECT_FALSE(hint.Overlaps(opening))
+                << s.hint << " at " << hint.x << ", " << hint.y << " size " << hint.width << " x " << hint.height
+                << "; the opening panel at " << opening.x << ", " << opening.y << " size " << opening.width << " x "
+                << opening.height;
+            if (s.press) Click(s.press);
+            world.RunFor(s.wait);
+        }
+    }
+}
+
+}  // namespace
