@@ -14,7 +14,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
-#include "tests/experiments/physics/OnScreen.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
