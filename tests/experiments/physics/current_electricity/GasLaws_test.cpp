@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/kit/holders/ControlsHint.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
@@ -255,6 +257,26 @@ TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimet
     }
     // P x V keeps the trapped air's value: 20 x 3.14 x 0.25 cm3 at 76 cm.
     EXPECT_NEAR(panel->Pressure * panel->Volume, 76 * 15.7f, 0.05f);
+}
+
+// The J-tube's gauge stands clear of everything of Boyle's panel the student works it with: the
+// controls, the table of readings and the Raise and Lower arrows.
+TEST_F(GasTabs, BoylesGaugeStandsClearOfItsPanelItsTableAndItsArrows) {
+    Open("1.4");
+    PressPart(kBoyleBench + "MercuryBeaker");
+    Run(14);
+    Click(kBoyleUI + "BoyleControls/TakeReading");  // the table of readings comes out with it
+    Run(0.5f);
+    const engine::Camera* eye = engine::Camera::main();
+    const engine::Vector3 at = Obj(kBoyleBench + "BoyleGauge")->transform()->position();
+    const engine::Vector3 centre = eye->WorldToScreenPoint(at), rim = eye->WorldToScreenPoint(at + engine::Vector3(0.2f, 0.2f, 0));
+    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x), 2 * (rim.y - centre.y)};
+    EXPECT_GT(gauge.x, 0) << "the gauge is cut at the window's edge";
+    for (const char* part : {"BoyleControls", "ReadingTable", "BoyleArrows/ArrowPanel"}) {
+        ASSERT_TRUE(engine::testkit::Shown(kBoyleUI + part)) << part;
+        EXPECT_FALSE(gauge.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + part)->transform())))
+            << part << " covers the gauge";
+    }
 }
 
 TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
