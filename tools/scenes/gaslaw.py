@@ -157,10 +157,12 @@ def IdealBench(ns, valves=True, lid=False):
     # lays along the dial's axis: it sweeps the face clockwise from the top.
     needle = apparatus.group("Needle", (0, 0, -0.03), [apparatus.prop("NeedleBar", "cube", (0, 0.08, 0), (0.01, 0.16, 0.015), [0.8, 0.1, 0.1, 1])],
                              rot=(0, 90, 0))
-    gauge_p = O("GaugePressure", [{"type": "TextMesh", "text": "1.00", "fontSize": 40, "characterSize": 0.025,
-                                   "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.1, -0.04))
-    gauge_t = O("GaugeTemperature", [{"type": "TextMesh", "text": "300", "fontSize": 40, "characterSize": 0.025,
-                                      "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.17, -0.04))
+    # The pressure over the temperature with a gap between the lines (each 0.088 high): set 0.07
+    # apart at 0.1 high they ran into each other.
+    gauge_p = O("GaugePressure", [{"type": "TextMesh", "text": "1.00", "fontSize": 40, "characterSize": 0.022,
+                                   "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.06, -0.04))
+    gauge_t = O("GaugeTemperature", [{"type": "TextMesh", "text": "300", "fontSize": 40, "characterSize": 0.022,
+                                      "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.165, -0.04))
     gauge = apparatus.group("Gauge", (w / 2 + 0.45, h - 0.35, -0.1), [
         apparatus.prop("GaugeFace", "cylinder", (0, 0, 0), (0.45, 0.02, 0.45), [0.97, 0.97, 0.95, 1], (90, 0, 0)),
         apparatus.prop("GaugeRim", "cylinder", (0, 0, 0.015), (0.5, 0.02, 0.5), METAL, (90, 0, 0)),

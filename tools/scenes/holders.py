@@ -4,7 +4,7 @@ templates every time its tab is opened; the tabs (`TabMethods`) switch the holde
 surroundings (`EnvironmentChangeController`) and the camera's places
 (`CameraPositionChangeController`) are set per experiment. `Frame` is the screen and camera the
 tab-holder labs share."""
-from .core import O, R, bind, call, set_active
+from .core import O, R, bind, call, component, set_active
 from . import camera as camera_views, tour, ui
 
 VIEWS = ("Top", "Left", "Right", "Front")
@@ -166,6 +166,11 @@ class Frame:
         first), and pause, sound and reset."""
         ns, cam = self.ns, self.camera_
         cc = ns + "CameraController"
+        # The controls hint shows over whatever the lab's canvas lists after it (the tabs' panel
+        # copies among them): it is the canvas's last piece.
+        kids = canvas["children"]
+        if self.controls_hint in kids:
+            kids.append(kids.pop(kids.index(self.controls_hint)))
         self.zoom_slider["components"][0]["onValueChanged"] = [call(cam, cc, "ValueSliderCheck")]
         bind(self.zoom_in, call(cam, ns + "MouseMovement", "CameraZoomIn"))
         bind(self.zoom_out, call(cam, ns + "MouseMovement", "CameraZoomOut"))
@@ -176,9 +181,11 @@ class Frame:
         camera_views.switch(canvas, ns, poses, self.view_buttons, cam, speed=None)
         for v in FRAME_VIEWS:
             bind(self.view_buttons[v], call(cam, cc, v + "View"), call(canvas, ns + "CameraSwitch", v + "View"))
+        # While the lesson runs the tour's button goes (leaving the lesson reloads the lab, which
+        # shows it again).
         tour.script(canvas, ns, self.tutorial_button, self.exit_tutorial, self.instruction_image,
                     self.tutorial_objective, self.hints, nexts=[self.tutorial_next], objective_rect=self.lab_objective,
-                    before=before)
+                    before=[set_active(self.tour_button, False), *before])
         ui_ = ns + "UIManager"
         bind(self.pause, call(canvas, ui_, "Pause"))
         if self.sound:
@@ -188,9 +195,15 @@ class Frame:
     def start_tour(self, canvas, manager):
         """The tour of cards on `manager` (tour.reverting's): the tour button starts it (the lab's
         `RevertInstruction` first, then the first card), its exit leaves it the way the lab's canvas
-        script leaves the camera lesson, and the camera's controller reads the manager."""
+        script leaves the camera lesson, and the camera's controller reads the manager. While the
+        tour runs "Exit tour" stands in its button's place and the camera lesson's button goes: a
+        second press of "Guided tour" would skip a card."""
         ns = self.ns
         self.controller["instructionsManager"] = R(manager, "InstructionsManager")
+        component(manager, "InstructionsManager").update(startInstruction_Btn=R(self.tour_button, "Button"),
+                                                          endInstruction_Btn=R(self.exit_tour))
         bind(self.tour_button, call(manager, ns + "RevertInstruction", "StartInstruction"),
+             set_active(self.tutorial_button, False),
+             call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
              call(manager, "InstructionsManager", "ShowNextInstruction"))
         bind(self.exit_tour, call(canvas, ns + "InstructionDataScript", "ExitInstructionMode"))

@@ -315,9 +315,14 @@ class HoldersFrame(unittest.TestCase):
                 poses = {v: O("Cam%sPos" % v) for v in holders.FRAME_VIEWS}
                 frame.camera(poses, ((0, 1, -2), (20, 0, 0)), O("Target"))
                 top = [frame.pause, frame.sound, frame.reset] if sound else [frame.pause, frame.reset]
-                canvas = ui.canvas("Canvas", top + [frame.lab_objective, frame.instruction_image] +
+                panel = O("Panel1.1", ui=True)
+                canvas = ui.canvas("Canvas", top + [frame.controls_hint, frame.lab_objective, frame.instruction_image,
+                                                    panel] +
                                    list(frame.hints.values()) + list(frame.view_buttons.values()))
                 frame.wire(canvas, poses, [O("1.1")], [ui.button("Tab", "1.1")])
+                # The controls hint is drawn over the pieces the lab lists after it (a tab's panel).
+                self.assertIs(canvas["children"][-1], frame.controls_hint)
+                self.assertIn(panel, canvas["children"])
                 lefts = sorted(b["rect"]["anchoredPosition"][0] - b["rect"]["sizeDelta"][0] for b in top)
                 rights = sorted(b["rect"]["anchoredPosition"][0] for b in top)
                 # Side by side from the right edge, 10 apart, none over another.
@@ -335,10 +340,17 @@ class HoldersFrame(unittest.TestCase):
                 last = frame.hints["cubeClickI"]["children"][0]
                 self.assertEqual(component(last, "Text")["text"], "Open the first tab.")
                 # The tour of cards: the lab's part first (it clears the bench), then the first card.
-                manager = O("InstructionsManager")
+                manager = tour.reverting(NS, O("InstructionsManager"), frame.card, [])
                 frame.start_tour(canvas, manager)
+                # While the tour runs its button gives way to "Exit tour" and the lesson's goes.
                 self.assertEqual(clicks(frame.tour_button), [(manager["id"], "StartInstruction"),
+                                                             (frame.tutorial_button["id"], "SetActive"),
+                                                             (manager["id"], "OnClick_StartToShowInstruction"),
                                                              (manager["id"], "ShowNextInstruction")])
+                cards = component(manager, "InstructionsManager")
+                self.assertEqual((cards["startInstruction_Btn"]["ref"], cards["endInstruction_Btn"]["ref"]),
+                                 (frame.tour_button["id"], frame.exit_tour["id"]))
+                self.assertEqual(clicks(frame.tutorial_button)[0], (frame.tour_button["id"], "SetActive"))
                 self.assertEqual(clicks(frame.exit_tour), [(canvas["id"], "ExitInstructionMode")])
                 self.assertEqual(frame.controller["instructionsManager"]["ref"], manager["id"])
 

@@ -230,6 +230,9 @@ void EnableOrbit::OnDisable() {
     if (HolderCamera* cam = HolderCamera::Of(bus)) {
         cam->cameraOrbit = false;
         cam->transform()->SetRotation(engine::Quaternion::Euler(12, 0, 0));
+        // The cards after the orbit are about the bench the tour set up before the camera's cards:
+        // the camera goes back to its front view instead of staying where the student turned it.
+        cam->FrontView();
     }
 }
 

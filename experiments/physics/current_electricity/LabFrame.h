@@ -59,7 +59,7 @@ inline const Lab::Step kQuestionAnswered{"AnswerQuestion"};  // a question answe
 inline const Lab::Step kBridgeKey{"BridgeKey"};              // the metre bridge's plug key in
 inline const Lab::Step kBridgeJockey{"BridgeJockey"};        // its jockey onto the wire
 
-// The tour's last camera card: past it, an activity opened runs in instruction mode.
+// The tour's last camera card: past it, an activity's presses move the cards on.
 inline const Lab::Card kLastCameraCard{"Orbit"};
 
 // ---- the frame and its cameras ----

@@ -25,7 +25,7 @@ void Tab2_Instriction::NextCard() {
 }
 
 void Tab2_Instriction::OnEnable() {
-    isInstruction = Tab_Instruction::CardsPastCamera(instructionsManager.get());
+    isInstruction = Tab_Instruction::InTour();
     if (isInstruction) SetInteractable(Resetbutton, false);
 }
 

@@ -21,10 +21,15 @@ bool Tab_Instruction::CardsPastCamera(const framework::InstructionsManager* card
     return last >= 0 && cards->instructionCounter > last;
 }
 
+bool Tab_Instruction::InTour() {
+    const CameraController* camera = CameraController::instance.get();
+    return camera && camera->instructionstart;
+}
+
 void Tab_Instruction::TakeController() { Controller = VI_CurveUI::instance; }
 
 void Tab_Instruction::OnEnable() {
-    isInstruction = CardsPastCamera(instructionsManager.get());
+    isInstruction = InTour();
     if (isInstruction) {
         SetInteractable(Resetbutton, false);
         TakeController();

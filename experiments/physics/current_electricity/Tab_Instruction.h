@@ -1,6 +1,5 @@
 #pragma once
-// The V-I activity's instruction mode: opened while the tour's cards are past the frame's camera
-// cards, the activity's controls unlock one at a time in a fixed chain (each step locks the
+// The V-I activity's instruction mode: opened while the tour runs, the activity's controls unlock one at a time in a fixed chain (each step locks the
 // control just used and frees the next), and the apparatus is placed and wired for the student.
 #include "engine/core/GameObject.h"
 #include "experiments/physics/current_electricity/LabFrame.h"
@@ -40,8 +39,11 @@ class Tab_Instruction : public Lab::Thin<Tab_Instruction, engine::Behaviour, "Ta
     void CalculateButtonClick();
     void ResetClick();
 
-    // The tour has passed its camera cards: an activity opened now runs in instruction mode.
+    // The tour has passed its camera cards: an activity's presses now move the cards on.
     static bool CardsPastCamera(const framework::InstructionsManager* cards);
+    // The tour runs: an activity opened now (its bench set up before the camera's cards too) runs
+    // in instruction mode.
+    static bool InTour();
 
   private:
     void TakeController();

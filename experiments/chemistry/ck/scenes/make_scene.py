@@ -415,9 +415,7 @@ ck.add(experiments, "TourTabLock", tabs=[R(t, "Button") for t in TABS])
 camera = frame.camera(poses, POSES["Front"], target)
 ck.add(frame.zoom_slider, "HideTabsBySlider", toggleShowHideTabs_Btn=R(tabs_toggle, "Button"))
 canvas["components"].append({"type": "TabsManager", "tabsData": {"tabAnimator": R(tab_bar, "Animator")}})
-# The lesson and the tour each lock the lab their own way: while one runs the other's button goes
-# (leaving either reloads the lab, which shows both again).
-frame.wire(canvas, poses, HOLDERS, TABS, before=[set_active(frame.tour_button, False)])
+frame.wire(canvas, poses, HOLDERS, TABS)
 
 # ---- the guided tour: the instruction cards and what each card switches ------------------------
 

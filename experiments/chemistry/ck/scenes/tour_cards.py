@@ -154,7 +154,7 @@ NAMES = {9: "ConcentrationThiosulphate", 34: "TemperaturePourAcid", 222: "Collis
 
 
 # The cards that ask for a tab, by the tab's place in the bar.
-OPENS = {5: 0, 31: 1, 43: 2, 117: 3, 218: 4, 227: 5}
+OPENS = {1: 0, 31: 1, 43: 2, 117: 3, 218: 4, 227: 5}
 
 
 def manager(f):
@@ -184,11 +184,13 @@ def manager(f):
         assert len(text) <= 90, text
         cards[k] = (tour.instruction(text, place, wait, NAMES.get(k), button, nexts), button, obj)
 
-    # The camera and the frame (cards 0 to 7).
-    cards.update(enumerate(tour.camera_cards(NS, mgr, PLACE, "the kinetics lab", f["views"], "the flasks", names=None)))
+    # The camera and the frame (cards 0 to 7). The tour starts on a cleared table: the flasks are
+    # set up (card 1) before the camera's cards, so that they turn round them.
+    camera = tour.camera_cards(NS, mgr, PLACE, "the kinetics lab", f["views"], "the flasks", names=None)
+    cards.update(zip((0, 2, 3, 4, 5), camera))
     top_bar = {k: own(k, {"type": NS + "EnableTopBar", "idel": tab[0], "degree": tab[1],
                           "labelsManager": R(f["zoom_slider"], NS + "HideTabsBySlider")}) for k in (6, 7)}
-    card(5, "Press Concentration to set up the thiosulphate bench.")
+    card(1, "Press Concentration to set up the thiosulphate bench.")
     card(6, "The tab bar hides while you work; the Tabs button brings it back.", obj=top_bar[6])
     card(7, "Press Tabs to bring the tab bar back.", f["tabs_toggle"], obj=top_bar[7],
          nexts=[call(f["zoom_slider"], NS + "HideTabsBySlider", "ShowHideTabs", True)])

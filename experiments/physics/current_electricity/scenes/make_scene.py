@@ -802,9 +802,12 @@ CARDS = [
     ("BridgeParallel", "Press Parallel wires: equal wires side by side.", None, ()),
     ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, ()),
 ]
-tour.reverting(NS, manager_obj, card, tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", view_buttons) + [
-    (tour.instruction(t, PLACE, name=n, button=b, nexts=[call(vi_holder, TI, m) for m in nexts]), b, None)
-    for n, t, b, nexts in CARDS])
+# The tour starts on a cleared table: the bench is set up first, so that the camera's cards turn
+# round it.
+camera_cards = tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", view_buttons, "the V-I bench")
+shown = [(tour.instruction(t, PLACE, name=n, button=b, nexts=[call(vi_holder, TI, m) for m in nexts]), b, None)
+         for n, t, b, nexts in CARDS]
+tour.reverting(NS, manager_obj, card, camera_cards[:1] + shown[:1] + camera_cards[1:] + shown[1:])
 im = R(manager_obj, "InstructionsManager")
 vi_holder["components"][-1]["instructionsManager"] = im
 bridge_holder["components"][-1]["instructionsManager"] = im

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, screens, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
-from scenes.core import O, component, find  # noqa: E402
+from scenes.core import O  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tour_cards  # noqa: E402
@@ -27,6 +27,9 @@ tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (940, 60), ui.T)
 frame = holders.Frame(NS, "Objective: see how the pressure, volume, temperature and amount of a gas depend on "
                           "each other.")
 view_buttons, card = frame.view_buttons, frame.card
+# The one-time controls hint low in the middle, left of the zoom row: every tab's panels stand on the
+# left, where the frame puts it (the tyre's road panel hid it there).
+ui.at(frame.controls_hint, (200, 20), (360, 120), ui.B)
 
 panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in TAB_CAPTIONS}
 
@@ -37,12 +40,6 @@ panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in T
 PANEL_TOP = 140
 ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS)
 ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner=(600, -104))
-# The gauge's pressure over its temperature with a gap between the lines (each 0.088 high): set
-# 0.07 apart at 0.1 high they ran into each other.
-for name, y in (("GaugePressure", -0.06), ("GaugeTemperature", -0.165)):
-    reading = find(ideal_bench, "Gauge/" + name)
-    reading["transform"]["position"][1] = y
-    component(reading, "TextMesh")["characterSize"] = 0.022
 dof_bench = gaslaw.DofBench(NS)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=PANEL_TOP)
 boyle_bench = gaslaw.BoyleBench(NS)

@@ -148,7 +148,7 @@ TEST_F(KineticsCameras, InTheTourTheSliderIsIgnoredAndTheZoomCardMovesOnByTouchT
     Click("UICanvas/TourButton");
     MainCamera()->ValueSliderCheck(30);
     EXPECT_FLOAT_EQ(Fov(), 50);
-    Cards()->instructionCounter = 2;
+    Cards()->instructionCounter = 3;
     Cards()->ShowNextInstruction();  // the zoom card
     world.Step();
     ASSERT_TRUE(MainCamera()->cameraScroll);
@@ -165,11 +165,11 @@ TEST_F(KineticsCameras, InTheTourTheSliderIsIgnoredAndTheZoomCardMovesOnByTouchT
 
 TEST_F(KineticsCameras, TheOrbitCardMovesOnOnceWhicheverWayTheCameraTurns) {
     Click("UICanvas/TourButton");
-    Cards()->instructionCounter = 3;
+    Cards()->instructionCounter = 4;
     Cards()->ShowNextInstruction();  // the orbit card
     world.Step();
     DragBench(kBench, {300, 600});
-    EXPECT_EQ(Card(), "Press Concentration to set up the thiosulphate bench.");
+    EXPECT_EQ(Card(), "The tab bar hides while you work; the Tabs button brings it back.");
     EXPECT_TRUE(MainCamera()->doonceorbit);
 }
 

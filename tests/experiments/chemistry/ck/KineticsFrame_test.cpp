@@ -2,9 +2,12 @@
 // experiment, pause, sound and reset, the tab bar's slider, and the tour's per-card switching.
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/testing/Probes.h"
 #include "tests/experiments/chemistry/ck/KineticsLab.h"
+#include "tests/experiments/kit/holders/ControlsHint.h"
 
 namespace {
 
@@ -121,18 +124,38 @@ TEST_F(KineticsLab, AnObjectListShorterThanTheButtonListIsSkippedNotRead) {
     EXPECT_EQ(Obj("InstructionsManager/OrbitCard"), nullptr);
 }
 
+// The tour clears the table, sets the flasks up first, and its camera cards then turn round them.
 TEST_F(KineticsLab, TheTourRunsItsCardsInOrder) {
     Click("UICanvas/TourButton");
     EXPECT_EQ(Card(), "The guided tour shows you round the kinetics lab. Press Next.");
+    EXPECT_EQ(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr) << "the tour clears the table";
     Click("UICanvas/InstructionCard/CardNext");
+    EXPECT_EQ(Card(), "Press Concentration to set up the thiosulphate bench.");
+    Click("UICanvas/TabBar/TabRow/1.1");
+    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr);
+    Run(1.2f);
+    // Every flask's middle on the screen, in front of the camera.
+    auto flasksInSight = [] {
+        int seen = 0;
+        for (char f : std::string("ABCDE")) {
+            GameObject* flask = Obj("Experiments/1.1/Thiosulphate(Clone)/Flask" + std::string(1, f));
+            if (!flask) return false;
+            const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(flask->transform()->position());
+            seen += s.z > 0 && s.x > 0 && s.y > 0 && s.x < engine::Screen::width() && s.y < engine::Screen::height();
+        }
+        return seen == 5;
+    };
     EXPECT_EQ(Card(), "Press the Left view button to look from the left.");
+    EXPECT_TRUE(flasksInSight()) << "the left view lesson looks at an empty table";
     EXPECT_FALSE(Interactable("UICanvas/FrontViewButton")) << "only the card's own control is free";
     Click("UICanvas/LeftViewButton");
     EXPECT_EQ(Card(), "Press the Front view button to look from the front again.");
     Run(1.2f);
+    EXPECT_TRUE(flasksInSight()) << "from the left";
     Click("UICanvas/FrontViewButton");
     EXPECT_EQ(Card(), "Turn the mouse wheel to zoom in on the flasks.");
     Run(1.2f);
+    EXPECT_TRUE(flasksInSight()) << "the zoom card names the flasks";
     ASSERT_TRUE(MainCamera()->cameraScroll);
     float before = Fov();
     Wheel(1);
@@ -143,14 +166,13 @@ TEST_F(KineticsLab, TheTourRunsItsCardsInOrder) {
     EXPECT_FLOAT_EQ(Fov(), before - 1) << "the wheel does nothing more in the tour";
     ASSERT_TRUE(MainCamera()->cameraOrbit);
     DragBench({960, 600}, {1500, 600});
-    EXPECT_EQ(Card(), "Press Concentration to set up the thiosulphate bench.");
-    engine::Vector3 e = MainCamera()->transform()->eulerAngles();
-    EXPECT_NEAR(e.x, 12, 0.01) << "leaving the orbit card turns the controller back";
-    EXPECT_NEAR(e.y, 0, 0.01);
-    Click("UICanvas/TabBar/TabRow/1.1");
     EXPECT_EQ(Card(), "The tab bar hides while you work; the Tabs button brings it back.");
-    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr);
     Run(1.2f);
+    // Leaving the orbit card takes the camera back to the front view of the flasks.
+    EXPECT_LT((MainCamera()->transform()->position() - Obj("CameraPoses/CamFrontPos")->transform()->position())
+                  .magnitude(),
+              0.01f);
+    EXPECT_TRUE(flasksInSight()) << "the camera stays where the student turned it";
     EXPECT_EQ(Obj("UICanvas/TabBar/TabRow"), nullptr) << "card 6 hides the tabs after its wait";
     Click("UICanvas/InstructionCard/CardNext");
     EXPECT_EQ(Card(), "Press Tabs to bring the tab bar back.");
@@ -204,6 +226,19 @@ TEST_F(KineticsLab, EachOpenedExperimentFindsTheLabSurroundingsAndTheFrontView) 
     engine::Vector3 p = MainCamera()->transform()->position();
     engine::Vector3 front = Obj("CameraPoses/CamFrontPos")->transform()->localPosition;
     EXPECT_LT((p - front).magnitude(), 0.01f);
+}
+
+// A first visit's controls hint is read whole over every tab's bench and panel: it was drawn under
+// the panels the canvas lists after it.
+TEST_F(KineticsLab, TheControlsHintStandsOverEveryTabsPanels) {
+    const std::vector<std::string> faults = holders_test::HintFaultsOnEachTab(
+        world, kScene,
+        [&](const std::string& tab) {
+            Click("UICanvas/TabBar/TabRow/" + tab);
+            Run(1.2f);
+        },
+        {{"1.2", {}}, {"1.3", {}}, {"1.4", {}}, {"1.5", {}}, {"1.6", {}}, {"1.1", {}}});
+    EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
 }
 
 }  // namespace

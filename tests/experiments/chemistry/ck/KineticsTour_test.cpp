@@ -67,7 +67,8 @@ TEST_F(Tour, TheCardsRunThroughTheExperimentsInTheOrderOfTheTabs) {
     ASSERT_EQ(cards.size(), 238u) << "the converter's last card is 237";
     // Where each experiment begins and the cards its benches jump to (step -> card).
     for (Listed l : std::vector<Listed>{
-             {5, "Press Concentration"},
+             {1, "Press Concentration"},
+             {4, "zoom in on the flasks"},
              {8, "Press Thiosulphate"},
              {9, "thiosulphate cylinder"},
              {12, "Pour 5 ml acid"},
@@ -162,11 +163,20 @@ TEST_F(Tour, TheThiosulphateCardsFreeWhatTheyAskForAndMoveOnWithTheStudentsClick
     const std::string left = kConc + "SubTabs/Left", right = kConc + "SubTabs/Right";
     const std::string later = kTabs + "1.5", last = kTabs + "1.6";
     std::vector<Walk> walk{
-        {5,
+        {1,
          "Press Concentration",
          {kTabs + "1.1"},
          {kTabs + "1.2", later},
-         [](Tour& t) { ClickTo(t, kTabs + "1.1", 6); }},
+         [](Tour& t) { ClickTo(t, kTabs + "1.1", 2); }},
+        {2,
+         "Left view",
+         {"UICanvas/LeftViewButton"},
+         {"UICanvas/FrontViewButton", kTabs + "1.2"},
+         [](Tour& t) { ClickTo(t, "UICanvas/LeftViewButton", 3); }},
+        {3, "Front view", {"UICanvas/FrontViewButton"}, {"UICanvas/LeftViewButton"},
+         [](Tour& t) { ClickTo(t, "UICanvas/FrontViewButton", 4); }},
+        {4, "zoom in on the flasks", {}, {kTabs + "1.2"}, [](Tour& t) { ClickTo(t, kNext, 5); }},
+        {5, "turn the camera", {}, {kTabs + "1.2"}, [](Tour& t) { ClickTo(t, kNext, 6); }},
         {6, "tab bar hides", {}, {kReset}, [](Tour& t) { ClickTo(t, kNext, 7); }},
         {7,
          "Press Tabs",
@@ -310,7 +320,7 @@ TEST_F(Tour, TheThiosulphateCardsFreeWhatTheyAskForAndMoveOnWithTheStudentsClick
          [](Tour& t) { PressTo(t, "Experiments/1.3/IodideIon(Clone)/IodideIonClock/H2O2Bottle", 45); }},
     };
     Start();
-    JumpTo(5);
+    JumpTo(1);
     TakeWalk(*this, walk);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Counter(), 45);
@@ -544,7 +554,7 @@ TEST_F(Tour, TheTourButtonGivesWayToExitTourWhichLeavesTheTourAtAnyCard) {
     EXPECT_EQ(Counter(), card);
     Click(kNext);
     Settle();
-    ClickTo(*this, "UICanvas/LeftViewButton", Counter() + 1);
+    ClickTo(*this, kTabs + "1.1", Counter() + 1);
     Click("UICanvas/ExitTourButton");
     Run(1);
     EXPECT_FALSE(MainCamera()->instructionstart);

@@ -8,9 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "tests/experiments/kit/holders/ControlsHint.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
 
 namespace {
@@ -258,6 +259,26 @@ TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimet
     EXPECT_NEAR(panel->Pressure * panel->Volume, 76 * 15.7f, 0.05f);
 }
 
+// The J-tube's gauge stands clear of everything of Boyle's panel the student works it with: the
+// controls, the table of readings and the Raise and Lower arrows.
+TEST_F(GasTabs, BoylesGaugeStandsClearOfItsPanelItsTableAndItsArrows) {
+    Open("1.4");
+    PressPart(kBoyleBench + "MercuryBeaker");
+    Run(14);
+    Click(kBoyleUI + "BoyleControls/TakeReading");  // the table of readings comes out with it
+    Run(0.5f);
+    const engine::Camera* eye = engine::Camera::main();
+    const engine::Vector3 at = Obj(kBoyleBench + "BoyleGauge")->transform()->position();
+    const engine::Vector3 centre = eye->WorldToScreenPoint(at), rim = eye->WorldToScreenPoint(at + engine::Vector3(0.2f, 0.2f, 0));
+    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x), 2 * (rim.y - centre.y)};
+    EXPECT_GT(gauge.x, 0) << "the gauge is cut at the window's edge";
+    for (const char* part : {"BoyleControls", "ReadingTable", "BoyleArrows/ArrowPanel"}) {
+        ASSERT_TRUE(engine::testkit::Shown(kBoyleUI + part)) << part;
+        EXPECT_FALSE(gauge.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + part)->transform())))
+            << part << " covers the gauge";
+    }
+}
+
 TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
     Open("1.5");
     const std::string controls = "UICanvas/Panel1.5/DofPanel(Clone)/DofControls/";
@@ -316,15 +337,7 @@ TEST_F(GasTabs, TheTyreIsPumpedTo45PsiAndASummerRideBurstsIt) {
 // A first visit's controls hint is read whole on every tab: nothing of a tab's panels (the tyre's
 // road panel, Boyle's table) lies over any part of it, nor under it (it once lay under both).
 TEST_F(GasTabs, TheControlsHintStandsOverAndClearOfEveryTabsPanels) {
-    const std::string hint = "UICanvas/ControlsHint";
-    engine::Prefs::SetInt("seenMobileInputInfo", 0);
-    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
-    Run(1.2f);
-    if (engine::testkit::Shown("ContextualHelp/GamePlan"))
-        Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-    ASSERT_TRUE(engine::testkit::Shown(hint));
-    // Each tab as the student leaves it for the next: Boyle's with its table out, the tyre's after a
-    // burst ride (its road panel filled).
+    // Boyle's with its table out, the tyre's after a burst ride (its road panel filled).
     const std::function<void()> boyleTable = [&] { Click(kBoyleUI + "BoyleControls/ShowTable"); },
                                 tyreRide = [&] {
                                     SetSlider(kTyreUI + "GaragePanel/FillingTemperature", 5);
@@ -334,34 +347,10 @@ TEST_F(GasTabs, TheControlsHintStandsOverAndClearOfEveryTabsPanels) {
                                     Click(kTyreUI + "GaragePanel/Summer");
                                     Run(3);
                                 };
-    struct Case {
-        const char* tab;
-        std::function<void()> then;
-    };
-    for (const Case& c : {Case{"1.2", {}}, Case{"1.3", {}}, Case{"1.4", boyleTable}, Case{"1.5", {}},
-                          Case{"1.6", tyreRide}}) {
-        Open(c.tab);
-        if (c.then) c.then();
-        ASSERT_TRUE(engine::testkit::Shown(hint)) << c.tab;
-        const engine::Transform* card = Obj(hint)->transform();
-        const engine::Rect r = engine::RectTransformUtility::ScreenRect(card);
-        for (float fx : {0.05f, 0.5f, 0.95f})
-            for (float fy : {0.05f, 0.5f, 0.95f}) {
-                engine::PointerEventData at;
-                at.position = {r.x + fx * r.width, r.y + fy * r.height};
-                std::vector<engine::RaycastResult> hits;
-                engine::EventSystem::RaycastAll(at, hits);
-                ASSERT_FALSE(hits.empty()) << c.tab;
-                const engine::Transform* top = hits.front().gameObject->transform();
-                EXPECT_TRUE(top == card || top->IsChildOf(card))
-                    << c.tab << ": " << hits.front().gameObject->name << " over the hint at " << fx << ", "
-                    << fy;
-                for (const auto& h : hits)
-                    EXPECT_FALSE(h.gameObject->transform()->IsChildOf(
-                        Obj("UICanvas/Panel" + std::string(c.tab))->transform()))
-                        << c.tab << ": " << h.gameObject->name << " under the hint at " << fx << ", " << fy;
-            }
-    }
+    const std::vector<std::string> faults = holders_test::HintFaultsOnEachTab(
+        world, kScene, [&](const std::string& tab) { Open(tab); },
+        {{"1.2", {}}, {"1.3", {}}, {"1.4", boyleTable}, {"1.5", {}}, {"1.6", tyreRide}});
+    EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The guided tour of the current electricity lab: the cards in their order, the bench opened past
-// the camera cards in instruction mode, its controls freed one at a time, the cards moved on once
+// The guided tour of the current electricity lab: the cards in their order, the bench opened in the
+// tour in instruction mode (before the camera cards, which turn round it), its controls freed one at a time, the cards moved on once
 // by each.
+#include "engine/core/Screen.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "experiments/physics/current_electricity/MeterBridge_Controller.h"
@@ -23,24 +25,40 @@ TEST_F(ElecLab, TheTourTakesTheCameraThenTheBenchControlByControl) {
     Click("UICanvas/TourButton");
     Run(0.3f);
     EXPECT_EQ(CardName(), "Welcome");
+    EXPECT_EQ(Obj(kBench + "BatteryHolder"), nullptr) << "the tour clears the table";
     Click("UICanvas/InstructionCard/CardNext");
-    EXPECT_EQ(CardName(), "LeftView");
-    Click("UICanvas/LeftViewButton");
-    Run(1.2f);
-    EXPECT_EQ(CardName(), "FrontView");
-    Click("UICanvas/FrontViewButton");
-    Run(1.2f);
-    EXPECT_EQ(CardName(), "Zoom");
-    engine::HeadlessInput::Scroll(1);
-    Run(0.3f);
-    EXPECT_EQ(CardName(), "Orbit");
-    engine::HeadlessInput::Drag({700, 600}, {1300, 600}, 10);
-    Run(0.5f);
+    // The bench is set up first, so that the camera's cards turn round it.
     EXPECT_EQ(CardName(), "OpenBench");
     OpenBench();
     ASSERT_TRUE(CurrentElectricity::Tab_Instruction::instance->isInstruction);
     EXPECT_FALSE(Interactable("UICanvas/ResetButton")) << "the reset waits for the end of the chain";
+    auto benchInSight = [] {
+        for (const char* piece : {"BatteryHolder", "AmmeterHolder", "VoltmeterHolder"}) {
+            const engine::Vector3 s =
+                engine::Camera::main()->WorldToScreenPoint(Obj(kBench + piece)->transform()->position());
+            if (!(s.z > 0 && s.x > 0 && s.y > 0 && s.x < engine::Screen::width() && s.y < engine::Screen::height()))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(CardName(), "LeftView");
+    EXPECT_TRUE(benchInSight()) << "the left view lesson looks at an empty table";
+    Click("UICanvas/LeftViewButton");
+    Run(1.2f);
+    EXPECT_EQ(CardName(), "FrontView");
+    EXPECT_TRUE(benchInSight()) << "from the left";
+    Click("UICanvas/FrontViewButton");
+    Run(1.2f);
+    EXPECT_EQ(CardName(), "Zoom");
+    EXPECT_NE(engine::testkit::ShownTextOf("UICanvas/InstructionCard/CardText").find("the V-I bench"), std::string::npos);
+    EXPECT_TRUE(benchInSight()) << "the zoom card names the bench";
+    engine::HeadlessInput::Scroll(1);
+    Run(0.3f);
+    EXPECT_EQ(CardName(), "Orbit");
+    engine::HeadlessInput::Drag({700, 600}, {1300, 600}, 10);
+    Run(1.5f);
     EXPECT_EQ(CardName(), "SetOut");
+    EXPECT_TRUE(benchInSight()) << "the camera stays where the student turned it, off the bench";
     Click("UICanvas/InstructionCard/CardNext");
     EXPECT_EQ(CardName(), "PlugKey");
     Press(kBench + "Key/KeyGrip");

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Screen.h"
+#include "tests/experiments/kit/holders/ControlsHint.h"
 #include "tests/experiments/physics/tk417/GasLab.h"
 
 namespace {
@@ -511,6 +512,59 @@ TEST_F(GasLab, TheTourRunsItsCardsInOrderAndEachGateFreesItsCardsControls) {
     PressPart(kIdealBench + "Chamber/Nob");
     Run(0.5f);
     EXPECT_EQ(CardName(), "IdealHoldTemperature") << "the valve's turn is the card's action";
+}
+
+// A first visit's controls hint is read whole on every tab, each left as the student leaves it for
+// the next (Boyle's with its readings taken and table out, the tyre's after a summer ride): it was
+// drawn under the tabs' panels.
+TEST_F(GasLab, TheControlsHintStandsOverEveryTabsPanels) {
+    const std::function<void()> boyleTable = [&] {
+        PressPart(kBoyleBench + "MercuryBeaker");
+        Run(14);
+        Click(kBoyleUI + "BoyleControls/TakeReading");
+        Click(kBoyleUI + "BoyleControls/ShowTable");
+        Run(0.5f);
+    };
+    const std::function<void()> tyreRide = [&] {
+        Click(kTyreUI + "GaragePanel/SetTemperature");
+        PressPart(kTyreBench + "Garage/AirPump");
+        Run(7);
+        Click(kTyreUI + "GaragePanel/Summer");
+        Run(3);
+    };
+    const std::vector<std::string> faults =
+        holders_test::HintFaultsOnEachTab(world, kScene, [&](const std::string& tab) { Tab(tab); },
+                                          {{"1.1", {}}, {"1.2", {}}, {"1.3", boyleTable}, {"1.4", tyreRide}});
+    EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
+}
+
+// While the tour runs the student sees its way out, "Exit tour", and neither the tour's own button
+// nor the camera lesson's (each would start what is running); leaving puts both back.
+TEST_F(GasLab, TheTourButtonGivesWayToExitTourAndTheCameraLessonsButtonGoes) {
+    ASSERT_TRUE(engine::testkit::Shown("UICanvas/TourButton"));
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("UICanvas/TourButton")) << "the tour's own button is still there to press";
+    EXPECT_FALSE(engine::testkit::Shown("UICanvas/CameraTutorialButton")) << "the camera lesson would start inside the tour";
+    ASSERT_TRUE(engine::testkit::Shown("UICanvas/ExitTourButton")) << "no way out of the tour but its last card";
+    Click("UICanvas/InstructionCard/CardNext");
+    Run(0.5f);
+    EXPECT_EQ(CardName(), "IdealOpenTab") << "the press moved the tour on once";
+    Click("UICanvas/ExitTourButton");
+    Run(1);
+    EXPECT_FALSE(TK417::CameraController::instance->instructionstart);
+    EXPECT_FALSE(engine::testkit::Shown("UICanvas/InstructionCard"));
+    EXPECT_FALSE(engine::testkit::Shown("UICanvas/ExitTourButton"));
+    EXPECT_TRUE(engine::testkit::Shown("UICanvas/TourButton")) << "the tour can be taken again";
+    EXPECT_TRUE(engine::testkit::Shown("UICanvas/CameraTutorialButton"));
+}
+
+// The camera lesson takes the tour's button away while it runs.
+TEST_F(GasLab, TheCameraLessonTakesTheToursButtonAway) {
+    Click("UICanvas/CameraTutorialButton");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("UICanvas/TourButton"));
+    EXPECT_TRUE(engine::testkit::Shown("UICanvas/ExitInstructionMode"));
 }
 
 }  // namespace

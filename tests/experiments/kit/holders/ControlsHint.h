@@ -1,0 +1,82 @@
+#pragma once
+// The tab-holder frame's one-time controls hint as a student reads it: the pointer's hits at nine
+// points of the hint, on whatever tab the lab has open.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace holders_test {
+
+inline const std::string kControlsHint = "UICanvas/ControlsHint";
+
+// What keeps the hint from being read whole: at each point, anything but the hint on top, or a
+// piece of `panel` (the open tab's panel holder) under it. Empty when the hint reads whole.
+inline std::vector<std::string> HintCovers(const std::string& panel) {
+    std::vector<std::string> faults;
+    const engine::GameObject* hint = engine::testkit::Obj(kControlsHint);
+    if (!hint) return {"the hint is not shown"};
+    const engine::Transform* card = hint->transform();
+    const engine::GameObject* under = engine::testkit::Obj(panel);
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(card);
+    for (float fx : {0.05f, 0.5f, 0.95f})
+        for (float fy : {0.05f, 0.5f, 0.95f}) {
+            engine::PointerEventData at;
+            at.position = {r.x + fx * r.width, r.y + fy * r.height};
+            std::vector<engine::RaycastResult> hits;
+            engine::EventSystem::RaycastAll(at, hits);
+            const std::string where = " at " + std::to_string(fx) + ", " + std::to_string(fy);
+            if (hits.empty()) {
+                faults.push_back("nothing" + where);
+                continue;
+            }
+            const engine::Transform* top = hits.front().gameObject->transform();
+            if (top != card && !top->IsChildOf(card)) faults.push_back(hits.front().gameObject->name + " over the hint" + where);
+            for (const auto& h : hits)
+                if (under && h.gameObject->transform()->IsChildOf(under->transform()))
+                    faults.push_back(h.gameObject->name + " under the hint" + where);
+        }
+    return faults;
+}
+
+inline std::string Listed(const std::vector<std::string>& faults) {
+    std::string out;
+    for (const std::string& f : faults) out += "\n  " + f;
+    return out;
+}
+
+// A tab as the student leaves it for the next: opened, then what `then` does there.
+struct TabAsLeft {
+    const char* tab;
+    std::function<void()> then;
+};
+
+// `scene` loaded as on a first visit (the hint not yet seen, the guidance's game plan closed), then
+// each tab opened by `open` and left as its `then` leaves it: what keeps the hint from being read
+// whole, tab by tab (the panel under it the tab's panel holder, "UICanvas/Panel<tab>").
+inline std::vector<std::string> HintFaultsOnEachTab(engine::testkit::TestWorld& world, const std::string& scene,
+                                                    const std::function<void(const std::string&)>& open,
+                                                    const std::vector<TabAsLeft>& tabs) {
+    engine::Prefs::SetInt("seenMobileInputInfo", 0);
+    if (!world.LoadSceneFile(scene).ok) return {"the scene does not load"};
+    world.RunFor(1.2f);
+    if (engine::testkit::Shown("ContextualHelp/GamePlan"))
+        engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    std::vector<std::string> faults;
+    for (const TabAsLeft& t : tabs) {
+        open(t.tab);
+        if (t.then) t.then();
+        for (const std::string& f : HintCovers("UICanvas/Panel" + std::string(t.tab)))
+            faults.push_back(std::string(t.tab) + ": " + f);
+    }
+    return faults;
+}
+
+}  // namespace holders_test
