@@ -109,8 +109,9 @@ TEST_P(CardSwitching, FreesTheCardsControlAndTakesThePreviousOneBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, CardSwitching,
-    ::testing::Values(CardCase{1, true, false, false, false}, CardCase{2, false, true, false, false},
-                      CardCase{3, false, false, true, false}, CardCase{4, false, false, false, true},
+    // Card 1 sets the flasks out; the camera cards follow it.
+    ::testing::Values(CardCase{2, true, false, false, false}, CardCase{3, false, true, false, false},
+                      CardCase{4, false, false, true, false}, CardCase{5, false, false, false, true},
                       // Past the end of the card lists: nothing is switched.
                       CardCase{40, false, false, false, false}, CardCase{-1, false, false, false, false}));
 
@@ -118,9 +119,9 @@ TEST_F(KineticsLab, AnObjectListShorterThanTheButtonListIsSkippedNotRead) {
     auto* revert = Obj("InstructionsManager")->GetComponent<CK::RevertInstruction>();
     revert->CurrentOB.resize(2);
     Click("UICanvas/TourButton");
-    Cards()->instructionCounter = 4;
+    Cards()->instructionCounter = 5;  // the orbit card's, past the shortened list
     world.Step();
-    EXPECT_EQ(revert->i, 4);
+    EXPECT_EQ(revert->i, 5);
     EXPECT_EQ(Obj("InstructionsManager/OrbitCard"), nullptr);
 }
 
