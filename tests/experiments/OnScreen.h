@@ -8,12 +8,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace on_screen {
+
+// The laptop screen many students have (1366 x 768) for a test's scope, then the suite's 1920 x 1080.
+struct LaptopScreen {
+    LaptopScreen() { engine::Screen::SetResolution(1366, 768); }
+    ~LaptopScreen() { engine::Screen::SetResolution(1920, 1080); }
+    LaptopScreen(const LaptopScreen&) = delete;
+    LaptopScreen& operator=(const LaptopScreen&) = delete;
+};
 
 // The box `cam` draws one shape in.
 inline engine::Rect DrawnShape(const engine::Renderer& shape, engine::Camera* cam = engine::Camera::main()) {

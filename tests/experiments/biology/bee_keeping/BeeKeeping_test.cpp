@@ -89,10 +89,7 @@ TEST_F(BeeKeepingGame, TheScoreBoardShowsAloneAndItsCloseBringsTheClosingPanelBa
 // After the product the keeper stands in the apiary, whole on a 1366 x 768 screen and clear of the
 // closing panel, the view buttons and the totals, as the camera sees the finished apiary.
 TEST_F(BeeKeepingGame, TheKeeperStandsWholeOnTheScreenClearOfItsControls) {
-    struct Resolution {
-        Resolution() { engine::Screen::SetResolution(1366, 768); }
-        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-    } resolution;
+    const on_screen::LaptopScreen resolution;
     world.RunFor(0.1f);
     Play({0, 4, 7, 8});
     Click("Canvas/ScorePanel/CloseBoardButton");

@@ -174,10 +174,7 @@ TEST_F(PlantsLab, TheLabelsButtonReadsWhatEachScreenShows) {
 // The bench's labels at 1366 x 768, the dish on the bench and then on the gauze (its label rides
 // with it): no label's words over another's (their middles a line and more apart, or side by side).
 TEST_F(PlantsLab, TheBenchsLabelsKeepClearOfEachOtherAsTheDishMoves) {
-    struct Resolution {
-        Resolution() { engine::Screen::SetResolution(1366, 768); }
-        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-    } resolution;
+    const on_screen::LaptopScreen resolution;
     auto words = [](const std::string& pointer) {
         const std::string path =
             "Lab/CO2Setup/CO2Labels/" + pointer + "/" + pointer + "Shown/" + pointer + "Text";
@@ -413,10 +410,7 @@ TEST_F(PlantsLab, DraggingTheBenchSlidesTheCameraWithinItsBox) {
 // While the eight hours pass, the caption that speaks of them and the clock on the shelf are both in
 // sight at 1366 x 768: the caption covers neither the clock nor the bench's buttons.
 TEST_F(PlantsLab, TheHoursCaptionLeavesTheClockItSpeaksOfInSight) {
-    struct Resolution {
-        Resolution() { engine::Screen::SetResolution(1366, 768); }
-        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-    } resolution;
+    const on_screen::LaptopScreen resolution;
     struct Case {
         const char* experiment;
         const char* guidance;

@@ -146,10 +146,7 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesStandClearOfTheStandAndTheTitle) {
         if (k > 0) SetUp();
         Choose(k < 2 ? "ElectroplatingHeader" : "ElectrolysisHeader", k);
         Run(0.5f);
-        struct Resolution {
-            Resolution() { engine::Screen::SetResolution(1366, 768); }
-            ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-        } laptop;
+        const on_screen::LaptopScreen laptop;
         Run(0.1f);
         const engine::Rect title = on_screen::Laid(Any("Canvas/CaseTitle"));
         const engine::Bounds post = Any("Bench/Holder/HolderPost")->GetComponent<engine::Renderer>()->bounds();

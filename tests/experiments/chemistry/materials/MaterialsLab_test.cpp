@@ -1089,10 +1089,7 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
 // side while reading it, with the beaker nearest in that view; when it sinks after its five seconds
 // only its heading stays in sight, clear of the step panel and the zoom.
 TEST_F(DisplacementBench, TheInferenceStandsClearOfTheBeakersInEachView) {
-    struct Resolution {
-        Resolution() { engine::Screen::SetResolution(1366, 768); }
-        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-    } laptop;
+    const on_screen::LaptopScreen laptop;
     const std::string card = "Canvas/ActivityScreen/DisplacementControls/ReactionInfo";
     struct Case {
         const char* view;

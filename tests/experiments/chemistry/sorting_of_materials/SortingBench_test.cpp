@@ -398,10 +398,7 @@ TEST_F(SortingQuiz, TheAskedQuestionsStandTogetherWithNoGap) {
 // The quiz opens beside the bench, not over it: the student answers looking at the object (the book
 // lies closed behind its torn page) and at the water its sample went into.
 TEST_F(SortingQuiz, TheQuizStandsClearOfTheObjectItAsksAbout) {
-    struct Resolution {
-        Resolution() { engine::Screen::SetResolution(1366, 768); }
-        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-    } laptop;
+    const on_screen::LaptopScreen laptop;
     struct Case {
         const char* object;
         bool hammer, stirrer;

@@ -148,10 +148,7 @@ TEST_F(FarmScreen, TheHusbandryScoreBoardsShowAloneAndTheirCloseBringsTheClosing
 // The camera tour's hints stand clear of the opening panel the tour leaves up, at 1366 x 768: each
 // hint shown in turn, as the student walks the tour by its own buttons.
 TEST_F(FarmScreen, TheCameraToursHintsStandClearOfTheOpeningPanel) {
-    struct Resolution {
-        Resolution() { engine::Screen::SetResolution(1366, 768); }
-        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-    } resolution;
+    const on_screen::LaptopScreen resolution;
     struct Step {
         const char* hint;
         const char* press;  // what moves the tour on to the next hint

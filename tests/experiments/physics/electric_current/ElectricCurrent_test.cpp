@@ -331,10 +331,7 @@ TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
 // included, leaves the cell on its cradle in front of the bench in sight (the cards once covered it),
 // and the row of Reset, Lesson and Motor bench free.
 TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
-    struct Resolution {
-        Resolution() { engine::Screen::SetResolution(1366, 768); }
-        ~Resolution() { engine::Screen::SetResolution(1920, 1080); }
-    } small;
+    const on_screen::LaptopScreen small;
     Run(0.1f);
     Click("Canvas/TourButton");
     Run(1.2f);
