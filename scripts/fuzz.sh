@@ -34,8 +34,11 @@ for bin in build-fuzz/fuzz/*_fuzz; do
   log="$work/$name.log"
   if "$bin" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
        -artifact_prefix="$work/$name-" "$corpus" >"$log" 2>&1; then
-    execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
-    [ -n "$execs" ] || execs="$(grep -oE '#[0-9]+' "$log" | tail -1 | tr -d '#')"
+    # libFuzzer's closing "Done N runs" line; the progress lines' "#N" can also stand in a dictionary
+    # entry it prints after them.
+    execs="$(grep -oE '^Done [0-9]+ runs' "$log" | grep -oE '[0-9]+' | tail -1 || true)"
+    [ -n "$execs" ] || execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
+    [ -n "$execs" ] || execs="$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')"
     echo "fuzz $name: ${execs:-?} executions ${ran}, no findings"
   else
     echo "fuzz $name: FOUND A PROBLEM"
