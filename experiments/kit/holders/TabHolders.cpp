@@ -14,6 +14,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/holders/HolderCamera.h"
 #include "experiments/kit/holders/Surroundings.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "framework/instructions/InstructionsManager.h"
 
 namespace kit {
@@ -191,6 +192,8 @@ void RevertInstruction::Update() {
 }
 
 void RevertInstruction::StartInstruction() {
+    // The tour's cards are the one next step: the bench it opens shows no guidance hint of its own.
+    TourTakesTheLead();
     if (HolderUI* ui = HolderUI::Of(bus)) {
         ui->Removeexperiment();
         ui->OffTabButtonInstructionStart();

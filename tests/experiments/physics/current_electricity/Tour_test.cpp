@@ -43,6 +43,8 @@ TEST_F(ElecLab, TheTourTakesTheCameraThenTheBenchControlByControl) {
     };
     EXPECT_EQ(CardName(), "LeftView");
     EXPECT_TRUE(benchInSight()) << "the left view lesson looks at an empty table";
+    EXPECT_FALSE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox"))
+        << "the bench's own hint stands beside the tour's card";
     Click("UICanvas/LeftViewButton");
     Run(1.2f);
     EXPECT_EQ(CardName(), "FrontView");
