@@ -79,12 +79,7 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    // The frame's pointer at the first tab is the step after the camera lesson: the lesson's closing
-    // hint gives way to it.
-    InstructionDataScript() {
-        firstExperimentAfterOrbit = kStraightConductor;
-        closingHintYields = true;
-    }
+    InstructionDataScript() { firstExperimentAfterOrbit = kStraightConductor; }
 
   protected:
     // The tour's own hints lead to the tabs after the camera lesson: the free bench's start hint
