@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "Static_Kinetic_Friction."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
@@ -76,6 +77,14 @@ def slider_row(name, caption, lo, hi, value, whole, helper, **fields):
     return box, s
 
 
+def field(name):
+    # The field wears the face of the lab's dropdowns: a white one vanishes on the white card.
+    f = ui.at(O(name, [{"type": "Image", "color": ui.LIGHT_FACE}, {"type": "InputField", "characterValidation": "Decimal"}],
+                [ui.fill(ui.text(name + "Text", "", size=28), 8)], ui=True), (150, 0), (200, 56), ui.L)
+    f["components"][1]["textComponent"] = R(f["children"][0], "Text")
+    return f
+
+
 def inference_tray(name_ns):
     """The sliding inference tray (kit.inference_panel's shape) whose heading and message show only
     while it is up."""
@@ -129,117 +138,100 @@ labels = [text3d(name, said, (0.45, 0.5, 0)) for name, said in (
     ("NotMovingLabel", "Not moving: static friction balances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
 
 
-def concept_screen():
-    """The concept bench's screen: its controls on the right, the graph and the free-body panel on
-    the left, the quiz in the middle, the tour's cards by the controls."""
-    granite, water_b, grease_b = (ui.button(n + "Button", n, size=22)
-                                  for n in ("Granite", "Water", "Grease"))
-    m1_row, m1 = slider_row("M1Slider", "Block mass M<sub>1</sub>", 1, 5, 3, True, "Slidervaluestotext")
-    apply_b = ui.button("ApplyLoadButton", "Apply load", size=22)
-    m2_row, m2 = slider_row("M2Slider", "Hanging mass m<sub>2</sub>", 0.2, 3.0, 0.2, False, "Slidervaluestotext")
-    m2["components"][0]["interactable"] = False
-    free = ui.button("FreeBodyButton", "Show Free Body Diagram", size=22)
-    forces = readout("ForcesReadout", "", size=24, align="MiddleCenter")
-    panel = ui.paint(O("ConceptPanel", [], [
-        ui.text("SlabCaption", "Surface of the slab", size=24), granite, water_b, grease_b, m1_row, apply_b, m2_row,
-        free, forces], ui=True), ui.PANEL)
-    ui.lay(panel, {"SlabCaption": ui.top_strip(34, 8),
-                   "GraniteButton": ((10, -48), (116, 50), ui.TL, ui.TL), "WaterButton": ((0, -48), (116, 50), ui.T, ui.T),
-                   "GreaseButton": ((-10, -48), (116, 50), ui.TR, ui.TR),
-                   "M1SliderRow": ui.top_strip(84, 112), "ApplyLoadButton": ((0, -206), (300, 52), ui.T, ui.T),
-                   "M2SliderRow": ui.top_strip(84, 270), "FreeBodyButton": ((0, -366), (340, 52), ui.T, ui.T),
-                   "ForcesReadout": ui.top_strip(44, 428)})
-    ui.at(panel, (-230, -280), (400, 490), ui.TR)
+# The concept bench's screen: its controls on the right, the graph and the free-body panel on
+# the left, the quiz in the middle, the tour's cards by the controls.
+granite, water_b, grease_b = (ui.button(n + "Button", n, size=22)
+                              for n in ("Granite", "Water", "Grease"))
+m1_row, m1 = slider_row("M1Slider", "Block mass M<sub>1</sub>", 1, 5, 3, True, "Slidervaluestotext")
+apply_b = ui.button("ApplyLoadButton", "Apply load", size=22)
+m2_row, m2 = slider_row("M2Slider", "Hanging mass m<sub>2</sub>", 0.2, 3.0, 0.2, False, "Slidervaluestotext")
+m2["components"][0]["interactable"] = False
+concept_free = ui.button("FreeBodyButton", "Show Free Body Diagram", size=22)
+forces = readout("ForcesReadout", "", size=24, align="MiddleCenter")
+concept_panel = ui.paint(O("ConceptPanel", [], [
+    ui.text("SlabCaption", "Surface of the slab", size=24), granite, water_b, grease_b, m1_row, apply_b, m2_row,
+    concept_free, forces], ui=True), ui.PANEL)
+ui.lay(concept_panel, {"SlabCaption": ui.top_strip(34, 8),
+                       "GraniteButton": ((10, -48), (116, 50), ui.TL, ui.TL), "WaterButton": ((0, -48), (116, 50), ui.T, ui.T),
+                       "GreaseButton": ((-10, -48), (116, 50), ui.TR, ui.TR),
+                       "M1SliderRow": ui.top_strip(84, 112), "ApplyLoadButton": ((0, -206), (300, 52), ui.T, ui.T),
+                       "M2SliderRow": ui.top_strip(84, 270), "FreeBodyButton": ((0, -366), (340, 52), ui.T, ui.T),
+                       "ForcesReadout": ui.top_strip(44, 428)})
+ui.at(concept_panel, (-230, -280), (400, 490), ui.TR)
 
-    # The graph: its container of 600 x 520 graph pixels drawn at 0.7.
-    container = ui.rect(O("graphContainer", ui=True), (150, 70), (600, 520), ui.BL, (0, 0))
-    container["transform"] = {"scale": [0.7, 0.7, 1]}
-    axis_x = ui.at(ui.paint(O("AxisX", ui=True), ui.INK), (150, 68), (440, 3), ui.BL)
-    axis_y = ui.at(ui.paint(O("AxisY", ui=True), ui.INK), (148, 70), (3, 380), ui.BL)
-    caption_y = ui.at(ui.text("AxisCaptionY", "f<sub>s</sub>", size=28), (20, -16), (110, 40), ui.TL)
-    caption_x = ui.at(ui.text("AxisCaptionX", "Applied force F = m<sub>2</sub>g", size=24), (150, 20), (440, 40), ui.BL)
-    # Right of the f axis, whose top it would cross.
-    title = ui.at(ui.text("GraphTitle", "Friction against the applied force", size=24), (70, -14), (440, 36), ui.T)
-    graph = ui.paint(O("Window_Graph", [], [container, axis_x, axis_y, caption_y, caption_x, title], ui=True),
-                     [1, 1, 1, 0.95])
-    ui.at(graph, (24, -250), (620, 480), ui.TL)
+# The graph: its container of 600 x 520 graph pixels drawn at 0.7.
+container = ui.rect(O("graphContainer", ui=True), (150, 70), (600, 520), ui.BL, (0, 0))
+container["transform"] = {"scale": [0.7, 0.7, 1]}
+axis_x = ui.at(ui.paint(O("AxisX", ui=True), ui.INK), (150, 68), (440, 3), ui.BL)
+axis_y = ui.at(ui.paint(O("AxisY", ui=True), ui.INK), (148, 70), (3, 380), ui.BL)
+caption_y = ui.at(ui.text("AxisCaptionY", "f<sub>s</sub>", size=28), (20, -16), (110, 40), ui.TL)
+caption_x = ui.at(ui.text("AxisCaptionX", "Applied force F = m<sub>2</sub>g", size=24), (150, 20), (440, 40), ui.BL)
+# Right of the f axis, whose top it would cross.
+title = ui.at(ui.text("GraphTitle", "Friction against the applied force", size=24), (70, -14), (440, 36), ui.T)
+concept_graph = ui.paint(O("Window_Graph", [], [container, axis_x, axis_y, caption_y, caption_x, title], ui=True),
+                         [1, 1, 1, 0.95])
+ui.at(concept_graph, (24, -250), (620, 480), ui.TL)
 
-    # The free-body panel above the graph: the pull grows with m2.
-    fb_force = ui.at(ui.paint(O("FreeBodyForce", ui=True), GREEN), (380, 0), (140, 10), ui.L, (0, 0.5))
-    fb = ui.paint(O("FreeBodyPanel", [], [
-        ui.at(ui.paint(O("FreeBodyBlock", ui=True), WOOD), (300, 0), (80, 50), ui.L),
-        ui.at(ui.paint(O("FreeBodyFriction", ui=True), RED), (180, 0), (120, 10), ui.L),
-        fb_force,
-        ui.at(ui.text("FreeBodyCaption", "f  \u2190  block  \u2192  F", size=22), (10, 0), (160, 40), ui.L)],
-        active=False, ui=True), [1, 1, 1, 0.95])
-    ui.at(fb, (24, -140), (620, 100), ui.TL)
+# The free-body panel above the graph: the pull grows with m2.
+fb_force = ui.at(ui.paint(O("FreeBodyForce", ui=True), GREEN), (380, 0), (140, 10), ui.L, (0, 0.5))
+concept_fb = ui.paint(O("FreeBodyPanel", [], [
+    ui.at(ui.paint(O("FreeBodyBlock", ui=True), WOOD), (300, 0), (80, 50), ui.L),
+    ui.at(ui.paint(O("FreeBodyFriction", ui=True), RED), (180, 0), (120, 10), ui.L),
+    fb_force,
+    ui.at(ui.text("FreeBodyCaption", "f  \u2190  block  \u2192  F", size=22), (10, 0), (160, 40), ui.L)],
+            active=False, ui=True), [1, 1, 1, 0.95])
+ui.at(concept_fb, (24, -140), (620, 100), ui.TL)
 
-    # The coefficients' quiz.
-    def field(name):
-        # The field wears the face of the lab's dropdowns: a white one vanishes on the white card.
-        f = ui.at(O(name, [{"type": "Image", "color": ui.LIGHT_FACE}, {"type": "InputField", "characterValidation": "Decimal"}],
-                    [ui.fill(ui.text(name + "Text", "", size=28), 8)], ui=True), (150, 0), (200, 56), ui.L)
-        f["components"][1]["textComponent"] = R(f["children"][0], "Text")
-        return f
-    mu_s, mu_k = field("MuStaticInput"), field("MuKineticInput")
-    submit = ui.button("SubmitButton", "Submit", size=22)
-    answer = ui.button("ShowAnswerButton", "Show answer", size=22)
-    close = ui.button("CloseQuizButton", "Close", size=22)
-    quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller", "inputFields": [R(mu_s, "InputField"),
-                                                                                            R(mu_k, "InputField")]}], [
-        ui.text("QuizQuestion", "Find the coefficients of friction of this slab", size=26),
-        ui.at(O("MuStaticRow", [], [ui.at(ui.text("MuStaticCaption", "\u03bc<sub>s</sub> =", size=28), (10, 0),
-                                          (120, 56), ui.L), mu_s], ui=True), (0, -70), (560, 60), ui.T),
-        ui.at(O("MuKineticRow", [], [ui.at(ui.text("MuKineticCaption", "\u03bc<sub>k</sub> =", size=28), (10, 0),
-                                           (120, 56), ui.L), mu_k], ui=True), (0, -140), (560, 60), ui.T),
-        submit, answer, close], active=False, ui=True), ui.WHITE)  # opaque: the sliding label stays up behind it
-    ui.lay(quiz, {"QuizQuestion": ui.top_strip(44, 12), "SubmitButton": ((20, 20), (170, 52), ui.BL, ui.BL),
-                  "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B), "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
-    ui.at(quiz, (0, 60), (620, 300), ui.C)
+# The coefficients' quiz.
+mu_s, mu_k = field("MuStaticInput"), field("MuKineticInput")
+submit = ui.button("SubmitButton", "Submit", size=22)
+answer = ui.button("ShowAnswerButton", "Show answer", size=22)
+close = ui.button("CloseQuizButton", "Close", size=22)
+concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller", "inputFields": [R(mu_s, "InputField"),
+                                                                                               R(mu_k, "InputField")]}], [
+    ui.text("QuizQuestion", "Find the coefficients of friction of this slab", size=26),
+    ui.at(O("MuStaticRow", [], [ui.at(ui.text("MuStaticCaption", "\u03bc<sub>s</sub> =", size=28), (10, 0),
+                                      (120, 56), ui.L), mu_s], ui=True), (0, -70), (560, 60), ui.T),
+    ui.at(O("MuKineticRow", [], [ui.at(ui.text("MuKineticCaption", "\u03bc<sub>k</sub> =", size=28), (10, 0),
+                                       (120, 56), ui.L), mu_k], ui=True), (0, -140), (560, 60), ui.T),
+    submit, answer, close], active=False, ui=True), ui.WHITE)  # opaque: the sliding label stays up behind it
+ui.lay(concept_quiz, {"QuizQuestion": ui.top_strip(44, 12), "SubmitButton": ((20, 20), (170, 52), ui.BL, ui.BL),
+                      "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B), "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
+ui.at(concept_quiz, (0, 60), (620, 300), ui.C)
 
-    holder, cards = card_holder("ConceptCards", [
-        "Start on the granite slab: click Granite.",
-        "Drag the block's mass M<sub>1</sub> up to 4 kg.",
-        "Apply the load: the hanging block pulls the string.",
-        "Drag the hanging mass m<sub>2</sub> up slowly and watch the graph.",
-        "Not moving yet: static friction balances the pull.",
-        "The pull beats the limiting friction: the block slides.",
-        "Show the free-body diagram of both blocks."])
-    return (panel, graph, fb, quiz, holder, dict(granite=granite, water=water_b, grease=grease_b,
-                                                 m1=m1, m2=m2,
-                                                     apply=apply_b, free=free, forces=forces, fb_force=fb_force,
-                                                     caption_y=caption_y, container=container, mu_s=mu_s, mu_k=mu_k,
-                                                     submit=submit, answer=answer, close=close, cards=cards))
-
-
-concept_panel, concept_graph, concept_fb, concept_quiz, concept_cards, cw = concept_screen()
+concept_cards, concept_card_list = card_holder("ConceptCards", [
+    "Start on the granite slab: click Granite.",
+    "Drag the block's mass M<sub>1</sub> up to 4 kg.",
+    "Apply the load: the hanging block pulls the string.",
+    "Drag the hanging mass m<sub>2</sub> up slowly and watch the graph.",
+    "Not moving yet: static friction balances the pull.",
+    "The pull beats the limiting friction: the block slides.",
+    "Show the free-body diagram of both blocks."])
 concept_canvas = screens.canvas("ConceptCanvas", [concept_graph, concept_fb, concept_panel, concept_quiz,
                                                   concept_cards], sorting=2)
 concept_comp = {
-    "type": NS + "ConceptController", "Twooption": True, "Bigslider": R(cw["m1"], "Slider"),
-    "SmallSlider": R(cw["m2"], "Slider"), "button": R(cw["apply"], "Button"), "WoodblockBig": R(big),
+    "type": NS + "ConceptController", "Twooption": True, "Bigslider": R(m1, "Slider"),
+    "SmallSlider": R(m2, "Slider"), "button": R(apply_b, "Button"), "WoodblockBig": R(big),
     "WoodblockSmall": R(small), "slabs": [R(water), R(grease)], "Arrow": R(pull),
-    "Allarrows": [R(a) for a in block_arrows + hang_arrows], "Granatebutton": R(cw["granite"], "Button"),
-    "inputFields": [R(cw["mu_s"], "InputField"), R(cw["mu_k"], "InputField")], "Quize": R(concept_quiz),
-    "F1s": [R(lab) for lab in labels], "Freebodydiagram": R(concept_fb), "FreebodydiagramForce": R(cw["fb_force"]),
-    "graph": R(concept_graph), "showanswer": R(cw["answer"], "Button"), "at": R(cw["free"]["children"][0], "Text"),
-    "readout": R(cw["forces"], "Text"), "travelLength": 0.84, "dropLength": 0.5}
-graph_comp = {"type": NS + "Window_Graph", "graphContainer": R(cw["container"], "RectTransform"),
-              "slider": R(cw["m2"], "Slider"), "fs": R(cw["caption_y"], "Text")}
+    "Allarrows": [R(a) for a in block_arrows + hang_arrows], "Granatebutton": R(granite, "Button"),
+    "inputFields": [R(mu_s, "InputField"), R(mu_k, "InputField")], "Quize": R(concept_quiz),
+    "F1s": [R(lab) for lab in labels], "Freebodydiagram": R(concept_fb), "FreebodydiagramForce": R(fb_force),
+    "graph": R(concept_graph), "showanswer": R(answer, "Button"), "at": R(concept_free["children"][0], "Text"),
+    "readout": R(forces, "Text"), "travelLength": 0.84, "dropLength": 0.5}
+graph_comp = {"type": NS + "Window_Graph", "graphContainer": R(container, "RectTransform"),
+              "slider": R(m2, "Slider"), "fs": R(caption_y, "Text")}
 concept_graph["components"].append(graph_comp)
-concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(c) for c in cw["cards"]],
-                "Allbuttons": [R(cw[k], "Button") for k in ("apply", "granite", "water", "grease", "free")],
-                "allSliders": [R(cw["m2"], "Slider"), R(cw["m1"], "Slider")]}
+concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(c) for c in concept_card_list],
+                "Allbuttons": [R(b, "Button") for b in (apply_b, granite, water_b, grease_b, concept_free)],
+                "allSliders": [R(m2, "Slider"), R(m1, "Slider")]}
 concept = O("ConceptBench", [concept_comp, concept_tour], [
     *apparatus.table_on_legs("ConceptTable", (2.8, 0.12, 1.0)), slab, water, grease, big, small,
     pull, pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
 concept_comp["RopeAcross"] = R(rope_across)
 concept_comp["RopeDown"] = R(rope_down)
-for name, slab_name in (("granite", "granate"), ("water", "water"), ("grease", "grease")):
-    bind(cw[name], call(concept, NS + "ConceptController", "Setslab", slab_name))
-for name, method in (("apply", "F1onactive"), ("free", "Arrowon_off"), ("submit", "submit"),
-                     ("answer", "Hint"), ("close", "cross")):
-    bind(cw[name], call(concept, NS + "ConceptController", method))
+press(on(concept, NS + "ConceptController"), (granite, "Setslab", "granate"), (water_b, "Setslab", "water"),
+      (grease_b, "Setslab", "grease"), (apply_b, "F1onactive"), (concept_free, "Arrowon_off"), (submit, "submit"),
+      (answer, "Hint"), (close, "cross"))
 
 # ---- the playground ------------------------------------------------------------------------------
 # The block's poses are kept in the floor holder's own coordinates (the block rests at local
@@ -293,75 +285,66 @@ overlays = [apparatus.prop(name + "Overlay", "cube", (0, y, 0), (2.2, 0.002, 0.7
 stop = apparatus.prop("EndWall", "cube", (0.95, 0.2, 0), (0.1, 0.3, 0.7), [0.8, 0.8, 0.82, 1])
 stop["components"].append({"type": "BoxCollider"})
 
-
-def playground_screen():
-    buttons = [ui.button(n + "Button", n, size=22) for n in ("Cement", "Granite", "Water", "Grease")]
-    free = ui.button("PlayFreeBodyButton", "Show Free Body Diagram", size=22)
-    reset_b = ui.button("PlayResetButton", "Start again", size=22)
-    mass_row, mass = slider_row("MassSlider", "Mass m", 50, 100, 50, True, "Slidervaluestotextone")
-    lock_a = ui.button("SetMassButton", "Set mass", size=22)
-    angle_row, angle = slider_row("AngleSlider", "Angle \u03b8", 0, 90, 0, True, "Slidervaluestotextone", degree=True)
-    lock_b = ui.button("SetAngleButton", "Set angle", size=22)
-    force_row, force = slider_row("ForceSlider", "Force F", -1250, 1250, 0, True,
-                                  "Slidervaluestotextone_F")
-    panel = ui.paint(O("PlaygroundPanel", [], [ui.text("SurfaceCaption", "Surface of the floor", size=24), *buttons,
-                                               mass_row, lock_a, angle_row, lock_b, force_row, free, reset_b], ui=True),
-                     ui.PANEL)
-    rects = {"SurfaceCaption": ui.top_strip(34, 8)}
-    for i, b in enumerate(buttons):
-        rects[b["name"]] = ((10 + (i % 2) * 190, -48 - (i // 2) * 58), (180, 50), ui.TL, ui.TL)
-    rects.update({"MassSliderRow": ui.top_strip(84, 166), "SetMassButton": ((0, -256), (200, 48), ui.T, ui.T),
-                  "AngleSliderRow": ui.top_strip(84, 310), "SetAngleButton": ((0, -400), (200, 48), ui.T, ui.T),
-                  "ForceSliderRow": ui.top_strip(84, 454), "PlayFreeBodyButton": ((0, -546), (340, 50), ui.T, ui.T),
-                  "PlayResetButton": ((0, -604), (220, 50), ui.T, ui.T)})
-    ui.lay(panel, rects)
-    ui.at(panel, (-230, -140), (400, 670), ui.TR)
-    texts = [readout(n, c) for n, c in (("ForceText", "Force : "), ("CosText", "Fcos(\u03b8) : "),
-                                          ("SinText", "Fsin(\u03b8) : "), ("NormalText", "N : "), ("FrictionText", "f : "),
-                                          ("ThetaText", "Theta(\u03b8) :"))]
-    reads = ui.paint(O("Readouts", [], texts, ui=True), ui.PANEL)
-    ui.lay(reads, {t["name"]: ui.top_strip(36, 8 + 40 * i) for i, t in enumerate(texts)})
-    ui.at(reads, (24, -250), (420, 260), ui.TL)
-    # The 2D free-body diagram: the block with the pull (up and on) or the push (down and back).
-    two_block = ui.at(ui.paint(O("TwoDBlock", ui=True), WOOD), (0, 0), (90, 60), ui.C)
-    pull_pic = ui.at(ui.text("TwoDPull", "Pull by the rope", size=22, active=False), (0, 10), (260, 34), ui.B)
-    pull_force = ui.at(ui.paint(O("TwoDPullForce", ui=True, active=False), GREEN), (45, 0), (120, 8), ui.C, (0, 0.5))
-    push_pic = ui.at(ui.text("TwoDPushPicture", "Push by the hand", size=22, active=False), (0, 10), (260, 34), ui.B)
-    push_force = ui.at(ui.paint(O("TwoDPushForce", ui=True, active=False), RED), (45, 0), (120, 8), ui.C, (0, 0.5))
-    two = ui.paint(O("TwoDPanel", [], [two_block, pull_pic, pull_force, push_pic, push_force], active=False, ui=True),
-                   [1, 1, 1, 0.95])
-    ui.at(two, (24, -530), (420, 220), ui.TL)
-    holder, cards = card_holder("PlayCards", [
-        "The playground: pull or push a block over four floors.", "Start on cement: click Cement.",
-        "Drag the block's mass to 60 kg.", "Set the mass.", "Drag the angle to 25\u00b0.",
-        "Set the angle.",
-        "Drag the force past 500 N to pull the block.", "Show the free-body diagram."])
-    return panel, reads, two, holder, dict(buttons=buttons, free=free, reset=reset_b, mass=mass, angle=angle,
-                                           force=force, lock_a=lock_a, lock_b=lock_b, texts=texts, two_pull=pull_pic,
-                                           pull_force=pull_force, two_push=push_pic, push_force=push_force,
-                                           cards=cards)
-
-
-play_panel, play_reads, play_two, play_cards, pw = playground_screen()
+play_buttons = [ui.button(n + "Button", n, size=22) for n in ("Cement", "Granite", "Water", "Grease")]
+play_free = ui.button("PlayFreeBodyButton", "Show Free Body Diagram", size=22)
+reset_b = ui.button("PlayResetButton", "Start again", size=22)
+mass_row, mass_slider = slider_row("MassSlider", "Mass m", 50, 100, 50, True, "Slidervaluestotextone")
+lock_a = ui.button("SetMassButton", "Set mass", size=22)
+angle_row, angle_slider = slider_row("AngleSlider", "Angle \u03b8", 0, 90, 0, True, "Slidervaluestotextone", degree=True)
+lock_b = ui.button("SetAngleButton", "Set angle", size=22)
+force_row, force_slider = slider_row("ForceSlider", "Force F", -1250, 1250, 0, True,
+                                     "Slidervaluestotextone_F")
+play_panel = ui.paint(O("PlaygroundPanel", [], [ui.text("SurfaceCaption", "Surface of the floor", size=24), *play_buttons,
+                                                mass_row, lock_a, angle_row, lock_b, force_row, play_free, reset_b], ui=True),
+                      ui.PANEL)
+rects = {"SurfaceCaption": ui.top_strip(34, 8)}
+for i, b in enumerate(play_buttons):
+    rects[b["name"]] = ((10 + (i % 2) * 190, -48 - (i // 2) * 58), (180, 50), ui.TL, ui.TL)
+rects.update({"MassSliderRow": ui.top_strip(84, 166), "SetMassButton": ((0, -256), (200, 48), ui.T, ui.T),
+              "AngleSliderRow": ui.top_strip(84, 310), "SetAngleButton": ((0, -400), (200, 48), ui.T, ui.T),
+              "ForceSliderRow": ui.top_strip(84, 454), "PlayFreeBodyButton": ((0, -546), (340, 50), ui.T, ui.T),
+              "PlayResetButton": ((0, -604), (220, 50), ui.T, ui.T)})
+ui.lay(play_panel, rects)
+ui.at(play_panel, (-230, -140), (400, 670), ui.TR)
+texts = [readout(n, c) for n, c in (("ForceText", "Force : "), ("CosText", "Fcos(\u03b8) : "),
+                                    ("SinText", "Fsin(\u03b8) : "), ("NormalText", "N : "), ("FrictionText", "f : "),
+                                    ("ThetaText", "Theta(\u03b8) :"))]
+play_reads = ui.paint(O("Readouts", [], texts, ui=True), ui.PANEL)
+ui.lay(play_reads, {t["name"]: ui.top_strip(36, 8 + 40 * i) for i, t in enumerate(texts)})
+ui.at(play_reads, (24, -250), (420, 260), ui.TL)
+# The 2D free-body diagram: the block with the pull (up and on) or the push (down and back).
+two_block = ui.at(ui.paint(O("TwoDBlock", ui=True), WOOD), (0, 0), (90, 60), ui.C)
+pull_pic = ui.at(ui.text("TwoDPull", "Pull by the rope", size=22, active=False), (0, 10), (260, 34), ui.B)
+pull_force = ui.at(ui.paint(O("TwoDPullForce", ui=True, active=False), GREEN), (45, 0), (120, 8), ui.C, (0, 0.5))
+push_pic = ui.at(ui.text("TwoDPushPicture", "Push by the hand", size=22, active=False), (0, 10), (260, 34), ui.B)
+push_force = ui.at(ui.paint(O("TwoDPushForce", ui=True, active=False), RED), (45, 0), (120, 8), ui.C, (0, 0.5))
+play_two = ui.paint(O("TwoDPanel", [], [two_block, pull_pic, pull_force, push_pic, push_force], active=False, ui=True),
+                    [1, 1, 1, 0.95])
+ui.at(play_two, (24, -530), (420, 220), ui.TL)
+play_cards, play_card_list = card_holder("PlayCards", [
+    "The playground: pull or push a block over four floors.", "Start on cement: click Cement.",
+    "Drag the block's mass to 60 kg.", "Set the mass.", "Drag the angle to 25\u00b0.",
+    "Set the angle.",
+    "Drag the force past 500 N to pull the block.", "Show the free-body diagram."])
 play_canvas = screens.canvas("PlaygroundCanvas", [play_reads, play_two, play_panel, play_cards], sorting=2)
-all_buttons = pw["buttons"] + [pw["free"], pw["reset"], pw["lock_a"], pw["lock_b"]]
-sliders = [pw["mass"], pw["angle"], pw["force"]]
-t = {k: R(v, "Text") for k, v in zip(("TextForce", "TextCos", "Fsin", "Nu", "Fu", "theata"), pw["texts"])}
+all_buttons = play_buttons + [play_free, reset_b, lock_a, lock_b]
+sliders = [mass_slider, angle_slider, force_slider]
+t = {k: R(v, "Text") for k, v in zip(("TextForce", "TextCos", "Fsin", "Nu", "Fu", "theata"), texts)}
 play_comp = dict({
     "type": NS + "PlaygroundController", "SlabsGO": [R(o) for o in overlays],
     "AllButtons": [R(b, "Button") for b in all_buttons], "Allslider": [R(s, "Slider") for s in sliders],
     "Block": R(block), "rb": R(block, "Rigidbody"), "Rope": R(rope), "RF": R(pull_hand), "LF": R(push_hand),
     "Righyaroow": R(pull_arrow3d), "PullFreeBody": [R(o) for o in pull_free],
-    "PushFreebody": [R(o) for o in push_free], "TwoDpanel": R(play_two), "TwoDpull": R(pw["two_pull"]),
-    "TwoDPush": R(pw["two_push"]), "pullForce": R(pw["pull_force"]), "pushForce": R(pw["push_force"]),
-    "at": R(pw["free"]["children"][0], "Text")}, **t)
-play_tour = {"type": NS + "InstructionControllerPlayground", "instructions": [R(c) for c in pw["cards"]],
+    "PushFreebody": [R(o) for o in push_free], "TwoDpanel": R(play_two), "TwoDpull": R(pull_pic),
+    "TwoDPush": R(push_pic), "pullForce": R(pull_force), "pushForce": R(push_force),
+    "at": R(play_free["children"][0], "Text")}, **t)
+play_tour = {"type": NS + "InstructionControllerPlayground", "instructions": [R(c) for c in play_card_list],
              "Allbuttons": [R(b, "Button") for b in all_buttons], "allSliders": [R(s, "Slider") for s in sliders]}
 watcher = {"type": NS + "ForceController", "rb": R(block, "Rigidbody")}
 playground = O("PlaygroundBench", [play_comp, watcher, play_tour], [
     *apparatus.table_on_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop,
     floor_holder, play_canvas], active=False)
-bind_each([pw["lock_a"], pw["lock_b"]], playground, NS + "InstructionControllerPlayground", ["tapA", "tapB"])
+bind_each([lock_a, lock_b], playground, NS + "InstructionControllerPlayground", ["tapA", "tapB"])
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
 shell = labframe.Shell(NS, "See static friction hold a block until the pull beats it, then kinetic friction as it "

@@ -297,108 +297,91 @@ def load_panel(name, rows, button_name):
     return panel, sliders, labels_, show_button
 
 
-def screen():
-    # The tabs as wide as their words need, so the arrow that folds them ends well left of the board's
-    # right pulley.
-    tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (320, 56), ui.TL, ui.TL), size=22),
-            ui.button_at("RightTabButton", "Unknown mass on the right string", ((332, 0), (395, 56), ui.TL, ui.TL), size=22)]
-    tabs_in, tabs_out = (ui.paint(ui.text_at("Tabs%sArrow" % way, arrow, ((739, 0), (40, 56), ui.TL, ui.TL), 24,
-                                             active=way == "In"), ui.PANEL)
-                         for way, arrow in (("In", "\u25b2"), ("Out", "\u25bc")))
-    # The tab bar slides down into the screen, and back up out of it.
-    tabs_in_ctrl, tabs_out_ctrl = ({"name": "Tabs" + way, "layers": [{"name": "Base Layer", "defaultState": way, "states": [
-        {"name": way, "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
-                                                 "keys": [[0, [300, start]], [0.4, [300, end]]]}]}]}]}
-        for way, start, end in (("In", 80, -20), ("Out", -20, 80)))
-    tab_bar = ui.group("TabBar", tabs + [tabs_in, tabs_out], ((300, -20), (779, 56), ui.TL, ui.TL),
-                       comps=[{"type": "Animator", "enabled": True}])
-
-    middle_panel, (left_s, right_s), (left_l, right_l), show_mid = load_panel(
-        "MiddleLoads", [("P", "Load P (left)"), ("Q", "Load Q (right)")], "ShowParallelogramButton")
-    right_panel, (left_r, middle_s), (left_rl, middle_l), show_right = load_panel(
-        "RightLoads", [("PR", "Load P (left)"), ("R", "Load R (knot)")], "ShowParallelogramRightButton")
-
-    message = ui.notice("MessagePanel", "These loads cannot balance the unknown mass: the slider goes back in 2 s.",
-                        ((0, -196), (760, 60), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
-
-    measure_button = ui.button_at("MeasureButton", "Measure", ((0, 0), (180, 50), ui.TL, ui.TL), size=22,
-                                  locked=ui.LOCKED_GREY)
-    formula_button = ui.button_at("FormulaButton", "Formula", ((196, 0), (180, 50), ui.TL, ui.TL), size=22,
-                                  locked=ui.LOCKED_GREY)
-    measure_holder = ui.group("MeasureButtonObject", [measure_button], ((0, -12), (180, 50), ui.TL, ui.TL), active=False)
-    field = ui.field_at("AnswerField", ((190, 72), (160, 46), ui.BL, ui.BL), color=ui.LIGHT_FACE)
-    submit = ui.button_at("SubmitButton", "Submit", ((390, 72), (150, 46), ui.BL, ui.BL), size=22, locked=ui.LOCKED_GREY)
-    # The verdicts, one at a time along the quiz panel's foot, green when right and red when not.
-    right_ink, wrong_ink, foot = [0.05, 0.45, 0.1, 1], [0.7, 0.15, 0.1, 1], ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR)
-    results = [ui.text_at("Correct", "Correct: that is the unknown mass.", foot, 22, right_ink, "MiddleLeft", False),
-               ui.group("CorrectMass", [ui.text_at("CorrectMassLead", "Close enough. The mass is", ((0, 0), (290, 40), ui.L, ui.L),
-                                                   22, right_ink, "MiddleLeft"),
-                                        ui.text_at("CorrectMassText", " ", ((294, 0), (120, 40), ui.L, ui.L), 22,
-                                                   right_ink, "MiddleLeft")], foot, active=False),
-               ui.text_at("Incorrect", "Not yet: measure again and try once more.", foot, 22, wrong_ink, "MiddleLeft",
-                          False),
-               ui.text_at("NotANumber", "Type the mass as a number of grams, for example 45.", foot, 22, wrong_ink,
-                          "MiddleLeft", False)]
-    quiz = ui.panel("QuizPanel", [ui.text_at("QuizCaption", "Unknown mass:", ((16, 72), (170, 46), ui.BL, ui.BL), 22,
-                                             align="MiddleLeft"),
-                                  ui.text_at("QuizUnit", "g", ((356, 72), (24, 46), ui.BL, ui.BL), 22),
-                                  field, submit] + results + [measure_holder, formula_button], active=False,
-                    where=((24, 24), (560, 200), ui.BL, ui.BL))
-    # The two buttons sit in the quiz panel's top row.
-    formula_button["rect"]["anchoredPosition"] = [212, -12]
-    measure_holder["rect"]["anchoredPosition"] = [16, -12]
-
-    tools = [ui.button_at("ShowScaleButton", "", ((16, 60), (190, 46), ui.BL, ui.BL), size=20),
-             ui.button_at("ShowProtractorButton", "", ((16, 8), (190, 46), ui.BL, ui.BL), size=20)]
-    # Each tool's button says Show until the tool is out, then Hide.
-    scale_show, scale_hide, prot_show, prot_hide = (
-        ui.text_at("%s%sLabel" % (tool, way), "%s %s" % (way, said), ui.FULL, 20, ui.WHITE, active=way == "Show")
-        for tool, said in (("Scale", "ruler"), ("Protractor", "protractor")) for way in ("Show", "Hide"))
-    tools[0]["children"] = [scale_show, scale_hide]
-    tools[1]["children"] = [prot_show, prot_hide]
-    # Each turn is 2 degrees; a turn to the left is anticlockwise as the student sees it.
-    scale_turns = ui.group("ScaleTurns", [ui.button_at("ScaleAnti", "Turn left", ((0, 0), (110, 46), ui.BL, ui.BL), size=20),
-                                          ui.button_at("ScaleClock", "Turn right", ((116, 0), (110, 46), ui.BL, ui.BL), size=20)],
-                           ((216, 60), (226, 46), ui.BL, ui.BL), active=False)
-    prot_turns = ui.group("ProtractorTurns", [
-        ui.button_at("ProtractorAnti", "Turn left", ((0, 0), (110, 46), ui.BL, ui.BL), size=20),
-        ui.button_at("ProtractorClock", "Turn right", ((116, 0), (110, 46), ui.BL, ui.BL), size=20),
-        ui.button_at("ProtractorNumbers", "0-180", ((232, 0), (100, 46), ui.BL, ui.BL), size=20)],
-        ((216, 8), (332, 46), ui.BL, ui.BL))
-    how = ui.text_at("MeasureText", "Drag the ruler and the protractor over the drawing. Measure the line of the unknown "
-                     "load (1 cm = 10 g), or the angle between P and Q for the formula.", ui.top_strip(84, 8), 20)
-    measure_panel = ui.panel("MeasurePanel", [how] + tools + [scale_turns, prot_turns], active=False,
-                             where=((-24, 24), (580, 210), ui.BR, ui.BR))
-    formula = ui.panel("FormulaPanel", [ui.text_at("FormulaText", "R\u00b2 = P\u00b2 + Q\u00b2 + 2PQ cos \u03b8\n\u03b8: the angle "
-                                                   "between P and Q, measured with the protractor", ui.FULL, 22)],
-                       ui.YELLOW, active=False, where=((0, -270), (700, 110), ui.T, ui.T))
-    ui.lay(formula, {"FormulaText": ((0, 0), (-30, -16), (0, 0), ui.C, (1, 1))})
-
-    f = cardtour.Frame("In the tour you look round the board, hang the unknown mass at the knot, "
-                       "set the loads, draw the parallelogram to scale and find the unknown mass.",
-                       -100, 300,
-                       ("Turn the mouse wheel forward to zoom in on the board.",
-                        "Drag on the board to look round it, then let go."), hint=110,
-                        hint_buttons=True)
-
-    root = screens.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel,
-                                     formula, f.reset,
-                                     f.start, f.leave] + f.corner() + [f.objective, f.displayer])
-    return f, {"root": root, "tabs": tabs, "tab_bar": tab_bar, "tabs_in": tabs_in,
-               "tabs_out": tabs_out,
-            "tabs_in_ctrl": tabs_in_ctrl, "tabs_out_ctrl": tabs_out_ctrl,
-            "middle_panel": middle_panel, "right_panel": right_panel, "left_s": left_s, "right_s": right_s,
-            "left_r": left_r, "middle_s": middle_s, "left_l": left_l, "right_l": right_l, "left_rl": left_rl,
-            "middle_l": middle_l, "show_mid": show_mid, "show_right": show_right, "message": message,
-            "measure_button": measure_button, "measure_holder": measure_holder, "formula_button": formula_button,
-            "field": field, "submit": submit, "results": results, "quiz": quiz, "measure_panel": measure_panel,
-            "formula": formula,
-            "tools": tools, "scale_labels": (scale_show, scale_hide), "prot_labels": (prot_show, prot_hide),
-            "scale_turns": scale_turns, "prot_turns": prot_turns}
-
-
 # ---------------------------------------------------------------- the scene
-F, S = screen()
+tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (320, 56), ui.TL, ui.TL), size=22),
+        ui.button_at("RightTabButton", "Unknown mass on the right string", ((332, 0), (395, 56), ui.TL, ui.TL), size=22)]
+tabs_in, tabs_out = (ui.paint(ui.text_at("Tabs%sArrow" % way, arrow, ((739, 0), (40, 56), ui.TL, ui.TL), 24,
+                                         active=way == "In"), ui.PANEL)
+                     for way, arrow in (("In", "\u25b2"), ("Out", "\u25bc")))
+# The tab bar slides down into the screen, and back up out of it.
+tabs_in_ctrl, tabs_out_ctrl = ({"name": "Tabs" + way, "layers": [{"name": "Base Layer", "defaultState": way, "states": [
+    {"name": way, "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
+                                             "keys": [[0, [300, start]], [0.4, [300, end]]]}]}]}]}
+    for way, start, end in (("In", 80, -20), ("Out", -20, 80)))
+tab_bar = ui.group("TabBar", tabs + [tabs_in, tabs_out], ((300, -20), (779, 56), ui.TL, ui.TL),
+                   comps=[{"type": "Animator", "enabled": True}])
+
+middle_panel, (left_s, right_s), (left_l, right_l), show_mid = load_panel(
+    "MiddleLoads", [("P", "Load P (left)"), ("Q", "Load Q (right)")], "ShowParallelogramButton")
+right_panel, (left_r, middle_s), (left_rl, middle_l), show_right = load_panel(
+    "RightLoads", [("PR", "Load P (left)"), ("R", "Load R (knot)")], "ShowParallelogramRightButton")
+
+message = ui.notice("MessagePanel", "These loads cannot balance the unknown mass: the slider goes back in 2 s.",
+                    ((0, -196), (760, 60), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
+
+measure_button = ui.button_at("MeasureButton", "Measure", ((0, 0), (180, 50), ui.TL, ui.TL), size=22,
+                              locked=ui.LOCKED_GREY)
+formula_button = ui.button_at("FormulaButton", "Formula", ((196, 0), (180, 50), ui.TL, ui.TL), size=22,
+                              locked=ui.LOCKED_GREY)
+measure_holder = ui.group("MeasureButtonObject", [measure_button], ((0, -12), (180, 50), ui.TL, ui.TL), active=False)
+answer_field = ui.field_at("AnswerField", ((190, 72), (160, 46), ui.BL, ui.BL), color=ui.LIGHT_FACE)
+submit_b = ui.button_at("SubmitButton", "Submit", ((390, 72), (150, 46), ui.BL, ui.BL), size=22, locked=ui.LOCKED_GREY)
+# The verdicts, one at a time along the quiz panel's foot, green when right and red when not.
+right_ink, wrong_ink, foot = [0.05, 0.45, 0.1, 1], [0.7, 0.15, 0.1, 1], ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR)
+verdicts = [ui.text_at("Correct", "Correct: that is the unknown mass.", foot, 22, right_ink, "MiddleLeft", False),
+            ui.group("CorrectMass", [ui.text_at("CorrectMassLead", "Close enough. The mass is", ((0, 0), (290, 40), ui.L, ui.L),
+                                                22, right_ink, "MiddleLeft"),
+                                     ui.text_at("CorrectMassText", " ", ((294, 0), (120, 40), ui.L, ui.L), 22,
+                                                right_ink, "MiddleLeft")], foot, active=False),
+            ui.text_at("Incorrect", "Not yet: measure again and try once more.", foot, 22, wrong_ink, "MiddleLeft",
+                       False),
+            ui.text_at("NotANumber", "Type the mass as a number of grams, for example 45.", foot, 22, wrong_ink,
+                       "MiddleLeft", False)]
+quiz = ui.panel("QuizPanel", [ui.text_at("QuizCaption", "Unknown mass:", ((16, 72), (170, 46), ui.BL, ui.BL), 22,
+                                         align="MiddleLeft"),
+                              ui.text_at("QuizUnit", "g", ((356, 72), (24, 46), ui.BL, ui.BL), 22),
+                              answer_field, submit_b] + verdicts + [measure_holder, formula_button], active=False,
+                where=((24, 24), (560, 200), ui.BL, ui.BL))
+# The two buttons sit in the quiz panel's top row.
+formula_button["rect"]["anchoredPosition"] = [212, -12]
+measure_holder["rect"]["anchoredPosition"] = [16, -12]
+
+tool_buttons = [ui.button_at("ShowScaleButton", "", ((16, 60), (190, 46), ui.BL, ui.BL), size=20),
+                ui.button_at("ShowProtractorButton", "", ((16, 8), (190, 46), ui.BL, ui.BL), size=20)]
+# Each tool's button says Show until the tool is out, then Hide.
+scale_show, scale_hide, prot_show, prot_hide = (
+    ui.text_at("%s%sLabel" % (tool, way), "%s %s" % (way, said), ui.FULL, 20, ui.WHITE, active=way == "Show")
+    for tool, said in (("Scale", "ruler"), ("Protractor", "protractor")) for way in ("Show", "Hide"))
+tool_buttons[0]["children"] = [scale_show, scale_hide]
+tool_buttons[1]["children"] = [prot_show, prot_hide]
+# Each turn is 2 degrees; a turn to the left is anticlockwise as the student sees it.
+scale_turns = ui.group("ScaleTurns", [ui.button_at("ScaleAnti", "Turn left", ((0, 0), (110, 46), ui.BL, ui.BL), size=20),
+                                      ui.button_at("ScaleClock", "Turn right", ((116, 0), (110, 46), ui.BL, ui.BL), size=20)],
+                       ((216, 60), (226, 46), ui.BL, ui.BL), active=False)
+prot_turns = ui.group("ProtractorTurns", [
+    ui.button_at("ProtractorAnti", "Turn left", ((0, 0), (110, 46), ui.BL, ui.BL), size=20),
+    ui.button_at("ProtractorClock", "Turn right", ((116, 0), (110, 46), ui.BL, ui.BL), size=20),
+    ui.button_at("ProtractorNumbers", "0-180", ((232, 0), (100, 46), ui.BL, ui.BL), size=20)],
+    ((216, 8), (332, 46), ui.BL, ui.BL))
+how = ui.text_at("MeasureText", "Drag the ruler and the protractor over the drawing. Measure the line of the unknown "
+                 "load (1 cm = 10 g), or the angle between P and Q for the formula.", ui.top_strip(84, 8), 20)
+measure_panel = ui.panel("MeasurePanel", [how] + tool_buttons + [scale_turns, prot_turns], active=False,
+                         where=((-24, 24), (580, 210), ui.BR, ui.BR))
+formula_panel = ui.panel("FormulaPanel", [ui.text_at("FormulaText", "R\u00b2 = P\u00b2 + Q\u00b2 + 2PQ cos \u03b8\n\u03b8: the angle "
+                                                     "between P and Q, measured with the protractor", ui.FULL, 22)],
+                         ui.YELLOW, active=False, where=((0, -270), (700, 110), ui.T, ui.T))
+ui.lay(formula_panel, {"FormulaText": ((0, 0), (-30, -16), (0, 0), ui.C, (1, 1))})
+
+F = cardtour.Frame("In the tour you look round the board, hang the unknown mass at the knot, "
+                   "set the loads, draw the parallelogram to scale and find the unknown mass.",
+                   -100, 300,
+                   ("Turn the mouse wheel forward to zoom in on the board.",
+                    "Drag on the board to look round it, then let go."), hint=110,
+                    hint_buttons=True)
+
+screen_root = screens.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel,
+                                        formula_panel, F.reset, F.start, F.leave] + F.corner()
+                             + [F.objective, F.displayer])
 force_board = board()
 middle, middle_mass = middle_apparatus()
 right, right_mass = right_apparatus()
@@ -408,9 +391,9 @@ prot, prot_parts = apparatus.protractor("Protractor", (DRAW_AT[0] + 0.12, DRAW_A
                                         scale0=SCALE0, scale180=SCALE180, active=False)
 prot["components"].append({"type": NS + "Protractor", "scale0": {"asset": SCALE0}, "scale180": {"asset": SCALE180},
                            "protractorScale": R(prot_parts["image"], "Image"), "protractor": R(prot),
-                           "showLabel": R(S["prot_labels"][0]), "hideLabel": R(S["prot_labels"][1])})
-the_ruler["components"][0].update({"scale": R(the_ruler), "scaleCanvasObject": R(S["scale_turns"]),
-                                   "showLabel": R(S["scale_labels"][0]), "hideLabel": R(S["scale_labels"][1])})
+                           "showLabel": R(prot_show), "hideLabel": R(prot_hide)})
+the_ruler["components"][0].update({"scale": R(the_ruler), "scaleCanvasObject": R(scale_turns),
+                                   "showLabel": R(scale_show), "hideLabel": R(scale_hide)})
 room = apparatus.group("Room", (0, 0, 0), [
     apparatus.prop("Bench", "cube", (-0.1, TABLE_TOP - 0.1, 0.05), (3.4, 0.2, 1.1), [0.62, 0.46, 0.3, 1]),
     apparatus.prop("BenchLegs", "cube", (-0.1, (TABLE_TOP - 0.2) / 2, 0.05), (3.0, TABLE_TOP - 0.2, 0.9), [0.45, 0.33, 0.22, 1]),
@@ -448,15 +431,15 @@ CARDS = [
     ("FrontView", "Press Front to face the board again.", F.views["Front"], ()),
     ("Zoom", "Turn the mouse wheel forward (or press Zoom) to zoom in on the board.", None, ()),
     ("Orbit", "Drag on the board to look round it, then let go (or press Orbit).", None, ()),
-    ("ChooseTab", "Open the tab \"Unknown mass at the knot\".", S["tabs"][0], ()),
+    ("ChooseTab", "Open the tab \"Unknown mass at the knot\".", tabs[0], ()),
     ("ClickMass", "Click the unknown mass on the bench: it goes up to the knot.", None, ()),
     ("LoadP", "Drag the P slider to load the left hanger, then press Next.", None,
      (call(lab, UIM, "ShowNextInstructionLeftSlider1"),)),
     ("LoadQ", "Drag the Q slider until the knot rests, then press Next.", None,
      (call(lab, UIM, "ShowNextInstructionRightSlider"),)),
-    ("Show", "Press Show parallelogram: the forces are drawn to scale on the drawing board.", S["show_mid"], ()),
-    ("Measure", "Press Measure, then measure the line R with the ruler (1 cm = 10 g).", S["measure_button"], ()),
-    ("Formula", "Press Formula to see how R follows from P, Q and the angle between them.", S["formula_button"], ()),
+    ("Show", "Press Show parallelogram: the forces are drawn to scale on the drawing board.", show_mid, ()),
+    ("Measure", "Press Measure, then measure the line R with the ruler (1 cm = 10 g).", measure_button, ()),
+    ("Formula", "Press Formula to see how R follows from P, Q and the angle between them.", formula_button, ()),
     ("Answer", "Type the unknown mass in grams and press Submit.", None, ()),
     ("End", "That is the parallelogram law: the diagonal of P and Q balances the load at the knot.", None, ())]
 manager = F.tour(CARDS, on_start=[call(lab, UIM, "OnClickInstruction")],
@@ -465,18 +448,18 @@ manager = F.tour(CARDS, on_start=[call(lab, UIM, "OnClickInstruction")],
 UI_FIELDS = {
     "type": VUI, "scale": R(the_ruler, NS + "Scale"), "protractor": R(prot, NS + "Protractor"),
     "balancedData": R(lab, NS + "BalancedData"), "vectorCalculations": R(lab, NS + "VectorCalculations"),
-    "unknownMassMiddleUI": R(S["middle_panel"]), "unknownMassRightUI": R(S["right_panel"]),
-    "leftSlider": R(S["left_s"], "Slider"), "rightSlider": R(S["right_s"], "Slider"),
-    "leftSlider_R": R(S["left_r"], "Slider"), "middleSlider": R(S["middle_s"], "Slider"),
-    "leftSliderValueText": R(S["left_l"], "Text"), "rightSliderValueText": R(S["right_l"], "Text"),
-    "leftSliderValueText_R": R(S["left_rl"], "Text"), "middleSliderValueText": R(S["middle_l"], "Text"),
-    "yOffsets": [0.0] * STEPS, "showParallelogramPanel": R(drawing), "showParallelogramButton": R(S["show_mid"], "Button"),
-    "showParallelogramPanelRight": R(drawing), "showParallelogramRightButton": R(S["show_right"], "Button"),
-    "measureButtonObject": R(S["measure_holder"]), "measurePanel": R(S["measure_panel"]), "formulaPanel": R(S["formula"]),
-    "messagePanel": R(S["message"]), "quizPanel": R(S["quiz"]), "answerText": R(S["field"], "InputField"),
-    "submitButton": R(S["submit"], "Button"), "correct": R(S["results"][0]), "correctMass": R(S["results"][1]),
-    "correctMassText": R(find(S["results"][1], "CorrectMassText"), "Text"), "incorrect": R(S["results"][2]),
-    "notANumber": R(S["results"][3])}
+    "unknownMassMiddleUI": R(middle_panel), "unknownMassRightUI": R(right_panel),
+    "leftSlider": R(left_s, "Slider"), "rightSlider": R(right_s, "Slider"),
+    "leftSlider_R": R(left_r, "Slider"), "middleSlider": R(middle_s, "Slider"),
+    "leftSliderValueText": R(left_l, "Text"), "rightSliderValueText": R(right_l, "Text"),
+    "leftSliderValueText_R": R(left_rl, "Text"), "middleSliderValueText": R(middle_l, "Text"),
+    "yOffsets": [0.0] * STEPS, "showParallelogramPanel": R(drawing), "showParallelogramButton": R(show_mid, "Button"),
+    "showParallelogramPanelRight": R(drawing), "showParallelogramRightButton": R(show_right, "Button"),
+    "measureButtonObject": R(measure_holder), "measurePanel": R(measure_panel), "formulaPanel": R(formula_panel),
+    "messagePanel": R(message), "quizPanel": R(quiz), "answerText": R(answer_field, "InputField"),
+    "submitButton": R(submit_b, "Button"), "correct": R(verdicts[0]), "correctMass": R(verdicts[1]),
+    "correctMassText": R(find(verdicts[1], "CorrectMassText"), "Text"), "incorrect": R(verdicts[2]),
+    "notANumber": R(verdicts[3])}
 lab["components"] = [
     {"type": NS + "VectorCSVReader", "textAsset": reading_table()},
     {"type": NS + "VectorCalculations", "vectorCSVReader": R(lab, NS + "VectorCSVReader"), "pTipPos": R(tips["P"]),
@@ -486,13 +469,13 @@ lab["components"] = [
     UI_FIELDS,
     {"type": NS + "VectorLabManager", "unknownMassMiddle": R(middle, NS + "MiddleMassManager"),
      "unknownMassRight": R(right, NS + "RightMassManager"), "activeObjects": [R(middle_mass), R(right_mass)]},
-    {"type": UIM, "unknownMassMiddleTabButton": R(S["tabs"][0], "Button"),
-     "unknownMassRightTabButton": R(S["tabs"][1], "Button"), "formulaButton": R(S["formula_button"], "Button"),
+    {"type": UIM, "unknownMassMiddleTabButton": R(tabs[0], "Button"),
+     "unknownMassRightTabButton": R(tabs[1], "Button"), "formulaButton": R(formula_button, "Button"),
      "resetButton": R(F.reset, "Button"), "instructions": [R(h) for h in F.hints],
      "instructionButton": R(F.start, "Button"),
      "instructionsManager": R(manager, "InstructionsManager"),
-     "tabsInController": S["tabs_in_ctrl"], "tabsOutController": S["tabs_out_ctrl"],
-     "tabsAnimator": R(S["tab_bar"], "Animator"), "tabsInImage": R(S["tabs_in"]), "tabsOutImage": R(S["tabs_out"]),
+     "tabsInController": tabs_in_ctrl, "tabsOutController": tabs_out_ctrl,
+     "tabsAnimator": R(tab_bar, "Animator"), "tabsInImage": R(tabs_in), "tabsOutImage": R(tabs_out),
      "middleApparatus": R(middle), "rightApparatus": R(right),
      "viewButtons": [R(b, "Button") for b in F.views.values()],
      "zoomInButton": R(F.zoom_in, "Button"),
@@ -504,28 +487,28 @@ lab["components"] = [
 # The bindings.
 # A tab opens through the frame's reset (which puts the guidance at the tab's first step a second
 # later, when the tab is open), then the tab's own opening.
-bind(S["tabs"][0], call(lab, UIM, "Reset"), call(lab, VUI, "OnClickUnknownMassMiddle"))
-bind(S["tabs"][1], call(lab, UIM, "Reset"), call(lab, VUI, "OnClickUnknownMassRight"))
-for s, method in ((S["left_s"], "OnLeftSliderValueChanged"), (S["right_s"], "OnRightSliderValueChanged"),
-                  (S["left_r"], "OnLeftSliderValueChanged_R"), (S["middle_s"], "OnMiddleSliderValueChanged")):
+bind(tabs[0], call(lab, UIM, "Reset"), call(lab, VUI, "OnClickUnknownMassMiddle"))
+bind(tabs[1], call(lab, UIM, "Reset"), call(lab, VUI, "OnClickUnknownMassRight"))
+for s, method in ((left_s, "OnLeftSliderValueChanged"), (right_s, "OnRightSliderValueChanged"),
+                  (left_r, "OnLeftSliderValueChanged_R"), (middle_s, "OnMiddleSliderValueChanged")):
     s["components"][0]["onValueChanged"] = [call(lab, VUI, method)]
 F.zoom["components"][0]["onValueChanged"].append(call(lab, UIM, "ShowHideTabs"))
-press(on(lab, VUI), (S["show_mid"], "ShowHideParallelogram"),
-      (S["show_right"], "ShowParallelogramForRightTab"),
-      (S["formula_button"], "OnClickFormulaButton"), (S["submit"], "OnClickSubmitForMiddleQuiz"))
-bind(S["measure_button"], set_active(S["measure_panel"], True), call(lab, VUI, "OnClickMeasureButton"))
+press(on(lab, VUI), (show_mid, "ShowHideParallelogram"),
+      (show_right, "ShowParallelogramForRightTab"),
+      (formula_button, "OnClickFormulaButton"), (submit_b, "OnClickSubmitForMiddleQuiz"))
+bind(measure_button, set_active(measure_panel, True), call(lab, VUI, "OnClickMeasureButton"))
 bind(F.reset, call(lab, UIM, "Reset"))
 bind(find(F.hints[0], "ZoomHintButton"), call(lab, NS + "CameraZoom", "ZoomedByButton"))
 bind(find(F.hints[1], "OrbitHintButton"), call(lab, NS + "CameraOrbit", "OrbitedByButton"))
-press(on(the_ruler, NS + "Scale"), (S["tools"][0], "ShowHideScale"),
-      (find(S["scale_turns"], "ScaleAnti"), "RotateAntiClockwise"),
-      (find(S["scale_turns"], "ScaleClock"), "RotateClockwise"))
-press(on(prot, NS + "Protractor"), (S["tools"][1], "ShowHideProtractor"),
-      (find(S["prot_turns"], "ProtractorAnti"), "RotateAntiClockwise"),
-      (find(S["prot_turns"], "ProtractorClock"), "RotateClockwise"),
-      (find(S["prot_turns"], "ProtractorNumbers"), "ProtractorScaleToggle"))
+press(on(the_ruler, NS + "Scale"), (tool_buttons[0], "ShowHideScale"),
+      (find(scale_turns, "ScaleAnti"), "RotateAntiClockwise"),
+      (find(scale_turns, "ScaleClock"), "RotateClockwise"))
+press(on(prot, NS + "Protractor"), (tool_buttons[1], "ShowHideProtractor"),
+      (find(prot_turns, "ProtractorAnti"), "RotateAntiClockwise"),
+      (find(prot_turns, "ProtractorClock"), "RotateClockwise"),
+      (find(prot_turns, "ProtractorNumbers"), "ProtractorScaleToggle"))
 
 scene = {"objects": [cam, camera.sun(), target, switch] + list(poses.values()) +
          [room, force_board, middle, right, middle_mass, right_mass, draw_board, drawing, the_ruler, prot, lab, manager,
-          S["root"], help_canvas, screens.event_system()]}
+          screen_root, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "TK358_Vectors.json"), scene, ensure_ascii=False)
