@@ -98,26 +98,6 @@ KNOT_MIDDLE = (-0.42, 3.4)
 KNOT_RIGHT = (-0.3, 3.3)
 
 
-def board():
-    (x0, x1), (y0, y1) = BOARD, BOARD_Y
-    cx, h = (x0 + x1) / 2, y1 - y0
-    parts = [apparatus.block("Board", (cx, (y0 + y1) / 2, BOARD_Z), (x1 - x0, h, 0.04), WOOD),
-             apparatus.prop("Paper", "cube", (cx, (y0 + y1) / 2 - 0.05, BOARD_Z - 0.021), (x1 - x0 - 0.3, h - 0.4, 0.002),
-                            PAPER)]
-    parts += [apparatus.block("Foot%d" % k, (x, TABLE_TOP + 0.03, BOARD_Z), (0.12, 0.06, 0.3), WOOD)
-              for k, x in enumerate((x0 + 0.15, x1 - 0.15))]
-    # The pulleys clamped to the board's top corners, in the apparatus' units.
-    for side, sx in (("Left", -1), ("Right", 1)):
-        wx = APP_AT[0] + APP_SCALE * sx * PULLEY_X
-        wy = APP_AT[1] + APP_SCALE * PULLEY_Y
-        parts += [apparatus.prop(side + "PulleyWheel", "cylinder", (wx, wy, APP_AT[2]), (0.08, 0.006, 0.08), BRASS,
-                                 rot=(90, 0, 0)),
-                  apparatus.prop(side + "PulleyAxle", "cylinder", (wx, wy, (APP_AT[2] + BOARD_Z) / 2 - 0.005),
-                                 (0.012, (BOARD_Z - APP_AT[2]) / 2 - 0.008, 0.012), METAL, rot=(90, 0, 0)),
-                  apparatus.block(side + "Clamp", (wx, wy + 0.02, BOARD_Z - 0.03), (0.06, 0.12, 0.02), DARK)]
-    return apparatus.group("ForceBoard", (0, 0, 0), parts)
-
-
 def pulley_points(prefix):
     """The points a string runs through at each pulley: where it leaves the wheel downwards at the
     outer edge, and the wheel's top (in the apparatus' units)."""
@@ -170,105 +150,10 @@ def unknown_mass(name, metal, color, bench_at, holder_at, hang_at, events, label
     return lying, copy, copy_ctrl
 
 
-def middle_apparatus():
-    edges = pulley_points("M")
-    knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS)],
-             pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
-    left, left_pieces = hanger("MLeftHolder", (-HANG_X, 2.0, 0))
-    right, right_pieces = hanger("MRightHolder", (HANG_X, 2.0, 0))
-    lying, copy, ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, (-0.35, TABLE_TOP + 0.05, -0.12), KNOT_MIDDLE,
-                                     (0, -1.1, 0), ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
-    knot["children"].append(copy)
-    ropes = [rope("MLeftString", [find(left, "MLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
-             rope("MRightString", [find(right, "MRightHolderHook"), edges["Right"][0], edges["Right"][1], knot])]
-    # The pencil lines on the board's paper along the strings from the knot, and the parallelogram they span.
-    pencil = [O("MPencil%d" % i, [{"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": PENCIL,
-                                   "endColor": PENCIL, "useWorldSpace": True}]) for i in range(1, 6)]
-    group = O("MiddleApparatus", [], [knot, left, right] + [p for e in edges.values() for p in e] + ropes + pencil,
-              active=False)
-    group["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
-    manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(lying), "leftWeights": [R(p) for p in left_pieces],
-               "rightsWeights": [R(p) for p in right_pieces], "mass": MIDDLE_MASSES,
-               "middleOffsetY": [2.9 + 0.12 * k for k in range(STEPS)], "rightObjectController": ctrl,
-               "leftWeightHolder": R(left), "rightWeightHolder": R(right), "middleWeightHolder": R(knot)}
-    group["components"].append(manager)
-    group["components"].append({"type": NS + "ParalleloGram", "lines_1_to_5": [R(p, "LineRenderer") for p in pencil],
-                                "leftPulley": R(edges["Left"][1]), "middleWeight": R(knot),
-                                "rightPulley": R(edges["Right"][1]), "leftLength": 0.3, "rightLength": 0.3})
-    return group, lying
-
-
-def right_apparatus():
-    edges = pulley_points("R")
-    knot, knot_pieces = hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), prefix="RMiddle")
-    knot["children"].insert(0, apparatus.prop("RKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS))
-    left, left_pieces = hanger("RLeftHolder", (-HANG_X, 2.0, 0))
-    right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
-              pos=(HANG_X, 2.4, 0))
-    lying, copy, ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, (0.1, TABLE_TOP + 0.05, -0.12),
-                                     (HANG_X, 2.4), (0, -0.9, 0),
-                                     ("MakeSecondObjectNonClickable", "RightSpaceNotAvailable"), "?")
-    right["children"].append(copy)
-    ropes = [rope("RLeftString", [find(left, "RLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
-             rope("RRightString", [find(right, "RRightHook"), edges["Right"][0], edges["Right"][1], knot])]
-    group = O("RightApparatus", [], [knot, left, right] + [p for e in edges.values() for p in e] + ropes, active=False)
-    group["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
-    group["components"].append({
-        "type": NS + "RightMassManager", "unknownMassObject": R(lying), "leftWeights": [R(p) for p in left_pieces],
-        "middleWeights": [R(p) for p in knot_pieces], "mass": RIGHT_MASSES,
-        "middleLeftOffsetX": [-0.9 + 0.15 * k for k in range(STEPS)],
-        "middleOffsetY": [3.9 - 0.12 * k for k in range(STEPS)], "OffsetY": [1.4 + 0.12 * k for k in range(STEPS)],
-        "leftObjectController": ctrl, "leftWeightHolder": R(left), "middleWeightHolder": R(knot),
-        "rightWeightHolder": R(right)})
-    return group, lying
-
-
 # ---------------------------------------------------------------- the drawing board and the tools
 DRAW_AT = (0.9, 1.02, BOARD_Z - 0.05)   # the common point of the drawn forces
 DRAW_SCALE = 0.85                        # 1/17 of a unit: 10 g, 5 cm on the drawing board
 CM = DRAW_SCALE / OFFSET                 # one "centimetre" of the ruler
-
-
-def drawing_board():
-    board_ = apparatus.group("DrawingBoard", (0, 0, 0), [
-        apparatus.block("DrawingBoardBack", (DRAW_AT[0], 1.35, BOARD_Z - 0.02), (0.72, 1.0, 0.03), WOOD),
-        apparatus.block("DrawingBoardStand", (DRAW_AT[0], TABLE_TOP + 0.03, BOARD_Z - 0.02), (0.5, 0.06, 0.2), WOOD),
-        apparatus.prop("DrawingSheet", "cube", (DRAW_AT[0], 1.37, BOARD_Z - 0.037), (0.66, 0.9, 0.002), PAPER),
-        labels.ink("SheetScale", "Scale: 1 cm = 10 g", (DRAW_AT[0], 1.74, BOARD_Z - 0.04), 0.0095)])
-
-    tips = {k: O(k.lower() + "Tip", [], [labels.ink(k + "Name", k, (0, 0.045, 0), 0.0095)]) for k in "PQR"}
-    for t in tips.values():
-        # The drawing is mirrored (left pulls to the left); its letters are turned back to read.
-        t["children"][0]["transform"]["scale"] = [-1 / DRAW_SCALE, 1 / DRAW_SCALE, 1 / DRAW_SCALE]
-    line_p, line_q, line_r = (O("Line" + k, [], [tips[k]]) for k in "PQR")
-    origin = O("CommonPoint", [], [apparatus.prop("CommonPointDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.004), DARK)])
-    lines = [rope(name, (a, b), color=color) for name, a, b, color in (
-        ("DrawP", origin, tips["P"], [0.75, 0.15, 0.1, 1]),
-        ("DrawQ", origin, tips["Q"], [0.1, 0.35, 0.75, 1]),
-        ("DrawR", origin, tips["R"], [0.1, 0.5, 0.15, 1]), ("CloseP", tips["P"], tips["R"], PENCIL),
-        ("CloseQ", tips["Q"], tips["R"], PENCIL))]
-    drawing = O("ShowParallelogramPanel", [], [origin, line_p, line_q, line_r] + lines, active=False)
-    drawing["transform"] = {"position": list(DRAW_AT), "scale": [-DRAW_SCALE, DRAW_SCALE, DRAW_SCALE]}
-    return board_, drawing, tips, line_p, line_q
-
-
-def ruler():
-    """The ruler at the pose its reset button gives (turned half round and standing up): its printed
-    face is its back, which the turn brings round to the camera, and its numbers are turned back to
-    read."""
-    length, width = 12 * CM, 0.085
-    face = 0.0025  # the printed face, on the ruler's back
-    kids = [apparatus.block("RulerBody", (length / 2 - 0.5 * CM, 0, 0), (length, width, 0.004), [0.98, 0.93, 0.6, 1])]
-    for k in range(0, 21):
-        cm = k / 2
-        tall = 0.018 if k % 2 == 0 else 0.01
-        kids.append(apparatus.prop("Tick%d" % k, "cube", (cm * CM, width / 2 - tall / 2, face), (0.0018, tall, 0.001), DARK))
-        if k % 4 == 0:
-            kids.append(labels.ink("Cm%d" % cm, "%d" % cm, (cm * CM, width / 2 - 0.045, face), 0.0095, rot=(0, 180, 0)))
-    kids.append(labels.ink("CmUnit", "cm", (10.9 * CM, -width / 2 + 0.02, face), 0.0075, rot=(0, 180, 0)))
-    return O("Ruler", [{"type": NS + "Scale"},
-                       apparatus.box_collider((length, width, 0.01), (length / 2 - 0.5 * CM, 0, 0)), apparatus.kinematic()],
-             kids, pos=(DRAW_AT[0] - 0.28, DRAW_AT[1] + 0.6, BOARD_Z - 0.07), rot=(0, 180, -90), active=False)
 
 
 # ---------------------------------------------------------------- the screen
@@ -377,16 +262,117 @@ F = cardtour.Frame("In the tour you look round the board, hang the unknown mass 
                    -100, 300,
                    ("Turn the mouse wheel forward to zoom in on the board.",
                     "Drag on the board to look round it, then let go."), hint=110,
-                    hint_buttons=True)
+                   hint_buttons=True)
 
 screen_root = screens.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel,
                                         formula_panel, F.reset, F.start, F.leave] + F.corner()
                              + [F.objective, F.displayer])
-force_board = board()
-middle, middle_mass = middle_apparatus()
-right, right_mass = right_apparatus()
-draw_board, drawing, tips, line_p, line_q = drawing_board()
-the_ruler = ruler()
+
+# The force board: the board with its paper and feet, the pulleys at its top corners.
+(x0, x1), (y0, y1) = BOARD, BOARD_Y
+cx, h = (x0 + x1) / 2, y1 - y0
+board_parts = [apparatus.block("Board", (cx, (y0 + y1) / 2, BOARD_Z), (x1 - x0, h, 0.04), WOOD),
+               apparatus.prop("Paper", "cube", (cx, (y0 + y1) / 2 - 0.05, BOARD_Z - 0.021), (x1 - x0 - 0.3, h - 0.4, 0.002),
+                              PAPER)]
+board_parts += [apparatus.block("Foot%d" % k, (x, TABLE_TOP + 0.03, BOARD_Z), (0.12, 0.06, 0.3), WOOD)
+                for k, x in enumerate((x0 + 0.15, x1 - 0.15))]
+# The pulleys clamped to the board's top corners, in the apparatus' units.
+for side, sx in (("Left", -1), ("Right", 1)):
+    wx = APP_AT[0] + APP_SCALE * sx * PULLEY_X
+    wy = APP_AT[1] + APP_SCALE * PULLEY_Y
+    board_parts += [apparatus.prop(side + "PulleyWheel", "cylinder", (wx, wy, APP_AT[2]), (0.08, 0.006, 0.08), BRASS,
+                                   rot=(90, 0, 0)),
+                    apparatus.prop(side + "PulleyAxle", "cylinder", (wx, wy, (APP_AT[2] + BOARD_Z) / 2 - 0.005),
+                                   (0.012, (BOARD_Z - APP_AT[2]) / 2 - 0.008, 0.012), METAL, rot=(90, 0, 0)),
+                    apparatus.block(side + "Clamp", (wx, wy + 0.02, BOARD_Z - 0.03), (0.06, 0.12, 0.02), DARK)]
+force_board = apparatus.group("ForceBoard", (0, 0, 0), board_parts)
+
+# The unknown mass at the knot, between the two hangers.
+m_edges = pulley_points("M")
+m_knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS)],
+           pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
+m_left, m_left_pieces = hanger("MLeftHolder", (-HANG_X, 2.0, 0))
+m_right, m_right_pieces = hanger("MRightHolder", (HANG_X, 2.0, 0))
+middle_mass, m_copy, m_ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, (-0.35, TABLE_TOP + 0.05, -0.12), KNOT_MIDDLE,
+                                           (0, -1.1, 0), ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
+m_knot["children"].append(m_copy)
+m_ropes = [rope("MLeftString", [find(m_left, "MLeftHolderHook"), m_edges["Left"][0], m_edges["Left"][1], m_knot]),
+           rope("MRightString", [find(m_right, "MRightHolderHook"), m_edges["Right"][0], m_edges["Right"][1], m_knot])]
+# The pencil lines on the board's paper along the strings from the knot, and the parallelogram they span.
+pencil = [O("MPencil%d" % i, [{"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": PENCIL,
+                               "endColor": PENCIL, "useWorldSpace": True}]) for i in range(1, 6)]
+middle = O("MiddleApparatus", [], [m_knot, m_left, m_right] + [p for e in m_edges.values() for p in e] + m_ropes + pencil,
+           active=False)
+middle["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
+m_manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(middle_mass), "leftWeights": [R(p) for p in m_left_pieces],
+             "rightsWeights": [R(p) for p in m_right_pieces], "mass": MIDDLE_MASSES,
+             "middleOffsetY": [2.9 + 0.12 * k for k in range(STEPS)], "rightObjectController": m_ctrl,
+             "leftWeightHolder": R(m_left), "rightWeightHolder": R(m_right), "middleWeightHolder": R(m_knot)}
+middle["components"].append(m_manager)
+middle["components"].append({"type": NS + "ParalleloGram", "lines_1_to_5": [R(p, "LineRenderer") for p in pencil],
+                             "leftPulley": R(m_edges["Left"][1]), "middleWeight": R(m_knot),
+                             "rightPulley": R(m_edges["Right"][1]), "leftLength": 0.3, "rightLength": 0.3})
+
+# The unknown mass on the right string, the knot's hanger in the middle.
+r_edges = pulley_points("R")
+r_knot, r_knot_pieces = hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), prefix="RMiddle")
+r_knot["children"].insert(0, apparatus.prop("RKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS))
+r_left, r_left_pieces = hanger("RLeftHolder", (-HANG_X, 2.0, 0))
+r_right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
+            pos=(HANG_X, 2.4, 0))
+right_mass, r_copy, r_ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, (0.1, TABLE_TOP + 0.05, -0.12),
+                                          (HANG_X, 2.4), (0, -0.9, 0),
+                                          ("MakeSecondObjectNonClickable", "RightSpaceNotAvailable"), "?")
+r_right["children"].append(r_copy)
+r_ropes = [rope("RLeftString", [find(r_left, "RLeftHolderHook"), r_edges["Left"][0], r_edges["Left"][1], r_knot]),
+           rope("RRightString", [find(r_right, "RRightHook"), r_edges["Right"][0], r_edges["Right"][1], r_knot])]
+right = O("RightApparatus", [], [r_knot, r_left, r_right] + [p for e in r_edges.values() for p in e] + r_ropes, active=False)
+right["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
+right["components"].append({
+    "type": NS + "RightMassManager", "unknownMassObject": R(right_mass), "leftWeights": [R(p) for p in r_left_pieces],
+    "middleWeights": [R(p) for p in r_knot_pieces], "mass": RIGHT_MASSES,
+    "middleLeftOffsetX": [-0.9 + 0.15 * k for k in range(STEPS)],
+    "middleOffsetY": [3.9 - 0.12 * k for k in range(STEPS)], "OffsetY": [1.4 + 0.12 * k for k in range(STEPS)],
+    "leftObjectController": r_ctrl, "leftWeightHolder": R(r_left), "middleWeightHolder": R(r_knot),
+    "rightWeightHolder": R(r_right)})
+
+# The drawing board, and the parallelogram of the forces drawn on it to scale.
+draw_board = apparatus.group("DrawingBoard", (0, 0, 0), [
+    apparatus.block("DrawingBoardBack", (DRAW_AT[0], 1.35, BOARD_Z - 0.02), (0.72, 1.0, 0.03), WOOD),
+    apparatus.block("DrawingBoardStand", (DRAW_AT[0], TABLE_TOP + 0.03, BOARD_Z - 0.02), (0.5, 0.06, 0.2), WOOD),
+    apparatus.prop("DrawingSheet", "cube", (DRAW_AT[0], 1.37, BOARD_Z - 0.037), (0.66, 0.9, 0.002), PAPER),
+    labels.ink("SheetScale", "Scale: 1 cm = 10 g", (DRAW_AT[0], 1.74, BOARD_Z - 0.04), 0.0095)])
+
+tips = {k: O(k.lower() + "Tip", [], [labels.ink(k + "Name", k, (0, 0.045, 0), 0.0095)]) for k in "PQR"}
+for t in tips.values():
+    # The drawing is mirrored (left pulls to the left); its letters are turned back to read.
+    t["children"][0]["transform"]["scale"] = [-1 / DRAW_SCALE, 1 / DRAW_SCALE, 1 / DRAW_SCALE]
+line_p, line_q, line_r = (O("Line" + k, [], [tips[k]]) for k in "PQR")
+origin = O("CommonPoint", [], [apparatus.prop("CommonPointDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.004), DARK)])
+draw_lines = [rope(name, (a, b), color=color) for name, a, b, color in (
+    ("DrawP", origin, tips["P"], [0.75, 0.15, 0.1, 1]),
+    ("DrawQ", origin, tips["Q"], [0.1, 0.35, 0.75, 1]),
+    ("DrawR", origin, tips["R"], [0.1, 0.5, 0.15, 1]), ("CloseP", tips["P"], tips["R"], PENCIL),
+    ("CloseQ", tips["Q"], tips["R"], PENCIL))]
+drawing = O("ShowParallelogramPanel", [], [origin, line_p, line_q, line_r] + draw_lines, active=False)
+drawing["transform"] = {"position": list(DRAW_AT), "scale": [-DRAW_SCALE, DRAW_SCALE, DRAW_SCALE]}
+
+# The ruler at the pose its reset button gives (turned half round and standing up): its printed
+# face is its back, which the turn brings round to the camera, and its numbers are turned back to
+# read.
+ruler_length, ruler_width = 12 * CM, 0.085
+ruler_face = 0.0025  # the printed face, on the ruler's back
+ruler_kids = [apparatus.block("RulerBody", (ruler_length / 2 - 0.5 * CM, 0, 0), (ruler_length, ruler_width, 0.004), [0.98, 0.93, 0.6, 1])]
+for k in range(0, 21):
+    cm = k / 2
+    tall = 0.018 if k % 2 == 0 else 0.01
+    ruler_kids.append(apparatus.prop("Tick%d" % k, "cube", (cm * CM, ruler_width / 2 - tall / 2, ruler_face), (0.0018, tall, 0.001), DARK))
+    if k % 4 == 0:
+        ruler_kids.append(labels.ink("Cm%d" % cm, "%d" % cm, (cm * CM, ruler_width / 2 - 0.045, ruler_face), 0.0095, rot=(0, 180, 0)))
+ruler_kids.append(labels.ink("CmUnit", "cm", (10.9 * CM, -ruler_width / 2 + 0.02, ruler_face), 0.0075, rot=(0, 180, 0)))
+the_ruler = O("Ruler", [{"type": NS + "Scale"},
+                        apparatus.box_collider((ruler_length, ruler_width, 0.01), (ruler_length / 2 - 0.5 * CM, 0, 0)), apparatus.kinematic()],
+              ruler_kids, pos=(DRAW_AT[0] - 0.28, DRAW_AT[1] + 0.6, BOARD_Z - 0.07), rot=(0, 180, -90), active=False)
 prot, prot_parts = apparatus.protractor("Protractor", (DRAW_AT[0] + 0.12, DRAW_AT[1] + 0.02, BOARD_Z - 0.075), 0.16,
                                         scale0=SCALE0, scale180=SCALE180, active=False)
 prot["components"].append({"type": NS + "Protractor", "scale0": {"asset": SCALE0}, "scale180": {"asset": SCALE180},
