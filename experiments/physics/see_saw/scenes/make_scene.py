@@ -72,29 +72,6 @@ def slot(name, z, number):
     return s, trigger, mark
 
 
-def bar():
-    slots, triggers, marks = (list(x) for x in zip(*(slot(n, z, i + 1) for i, (n, z) in enumerate(SLOTS))))
-    holder = O("SlotsHolder", [], [O("Slots", [{"type": NS + "Object", "boxColAbove": ABOVE, "boxColBelow": BELOW}],
-                                     slots)])
-    plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21), WOOD)
-    ends = []
-    for side, sz in (("Left", 1), ("Right", -1)):
-        ends += [apparatus.prop(side + "Seat", "cube", (0, BAR_TOP - PIVOT_Y + 0.06, sz * 9.6), (1.5, 0.12, 1.4), RED),
-                 apparatus.rod(side + "HandleUp", (-0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (-0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
-                               0.07, METAL),
-                 apparatus.rod(side + "HandleUp2", (0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
-                               0.07, METAL),
-                 apparatus.rod(side + "HandleBar", (-0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
-                               (0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9), 0.07, METAL)]
-    hub = apparatus.prop("Hub", "cylinder", (0, 0, 0), (0.5, 0.9, 0.5), DARK, rot=(0, 0, 90))
-    o = O("SeeSawBar", [{"type": "BoxCollider", "size": [1.6, 0.3, 21], "center": [0, BAR_TOP - PIVOT_Y - 0.15, 0]},
-                        {"type": "Rigidbody", "mass": 20, "isKinematic": True, "angularDrag": 2},
-                        {"type": "HingeJoint", "axis": [1, 0, 0], "anchor": [0, 0, 0], "useLimits": True,
-                         "limits": {"min": -14, "max": 14}}],
-          [plank, hub, holder] + triggers + marks + ends, pos=(0, PIVOT_Y, 0))
-    return o, slots, marks
-
-
 def weight(name, caption, mass, color):
     """A weight template: a box with its mass on its front, a rigid body; its first child the selection
     marker, a ring round its foot with the three buttons that move it a slot left or right or
@@ -116,68 +93,80 @@ def weight(name, caption, mass, color):
 
 
 # ---------------------------------------------------------------- the screen
-def screen(templates):
-    mode_edit, mode_play = (ui.button_at(name, caption, ((x, -20), (280, 56), ui.T, ui.T), size=22, color=ui.WHITE,
-                                         locked=ui.GREY) for name, caption, x in (
-        ("ModificationButton", "Modification mode", -150), ("ObserveButton", "Observe mode", 150)))
-    for b in (mode_edit, mode_play):
-        find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
-    check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
-                         locked=ui.LOCKED_GREY)
-    left_values = ui.notice("LeftSideValues", "Sum of Left Side Moments =  0 N.m", ((24, -170), (560, 60), ui.TL, ui.TL),
-                            size=22)
-    right_values = ui.notice("RightSideValues", "Sum of Right Side Moments =  0 N.m",
-                             ((-24, -170), (560, 60), ui.TR, ui.TR), size=22)
-    for p in (left_values, right_values):
-        p["transform"] = {"scale": [0, 0, 0]}
-    numbers = [ui.button_at("Number%dButton" % (i + 1), str(i + 1), ((-420 + 120 * i, 24), (100, 56), ui.B, ui.B), size=24,
-                            locked=ui.LOCKED_GREY) for i in range(8)]
-    numbers_caption = ui.paint(ui.text_at("NumbersCaption", "Place a weight on slot:", ((0, 92), (420, 40), ui.B, ui.B), 22),
-                               ui.PANEL)
-    weight_buttons = [ui.button_at("Weight%dButton" % k, cap, ((0, -70 - 64 * k), (260, 54), ui.T, ui.T), size=22,
-                                   locked=ui.LOCKED_GREY) for k, (cap, _, _) in enumerate(WEIGHTS)]
-    close = ui.button_at("ClosePanelButton", "Close", ((0, 20), (200, 50), ui.B, ui.B), size=22, locked=ui.LOCKED_GREY)
-    # It slides in from the right under the view column, which stays free to use.
-    panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8), 24)] +
-                     weight_buttons + [close], where=((458, 0), (320, 420), (1, 0.213), ui.RIGHT))
-    formula = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm (its distance from the pivot). The see-saw balances "
-                        "when the sums of the moments on its two sides are equal.", ((0, 170), (820, 110), ui.C, ui.C),
-                        size=22, color=ui.YELLOW)
-    formula["transform"] = {"scale": [0, 0, 0]}
-    # It slides down from above the screen to its place over the sky, clear of the see-saw.
-    limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.72), ui.C),
-                      size=22, color=ui.YELLOW)
-    # Open, it lies over the sand in front of the see-saw, clear of the bar and of the weight panel.
-    message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
-                       ui.YELLOW, where=((1872, 452), (760, 150), ui.BL, (-0.1, 1.94)))
-    info = ui.button_at("InfoButton", "i", ((24, 24), (56, 56), ui.BL, ui.BL), size=26)
-    formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
-                                  locked=ui.LOCKED_GREY)
-    f = cardtour.Frame("In the tour you look round the see-saw, place two weights, observe the "
-                       "see-saw, read the moments and move a weight to balance it.", -250, 200,
-                       ("Turn the mouse wheel forward to zoom in.",
-                        "Drag on the playground to look round, then let go."),
-                        locked=ui.LOCKED_GREY)
-    root = screens.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption]
-                          + numbers + [formula, limit, message, info, f.reset, formula_button, f.start, f.leave]
-                          + f.corner() + [panel, f.objective, f.displayer])
-    return f, dict(mode_edit=mode_edit, mode_play=mode_play, check=check, left=left_values,
-                   right=right_values,
-                   numbers=numbers, weight_buttons=weight_buttons, close=close, panel=panel,
-                   formula=formula,
-                   limit=limit, message=message, info=info, formula_button=formula_button,
-                   root=root)
-
-
 templates = [weight("Weight%dKg" % m, cap, m, c) for cap, m, c in WEIGHTS]
-F, S = screen(templates)
-the_bar, slots, marks = bar()
-volume, look_fields = tour.look()
+
+mode_edit, mode_play = (ui.button_at(name, caption, ((x, -20), (280, 56), ui.T, ui.T), size=22, color=ui.WHITE,
+                                     locked=ui.GREY) for name, caption, x in (
+    ("ModificationButton", "Modification mode", -150), ("ObserveButton", "Observe mode", 150)))
+for b in (mode_edit, mode_play):
+    find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
+check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
+                     locked=ui.LOCKED_GREY)
+left_values = ui.notice("LeftSideValues", "Sum of Left Side Moments =  0 N.m", ((24, -170), (560, 60), ui.TL, ui.TL),
+                        size=22)
+right_values = ui.notice("RightSideValues", "Sum of Right Side Moments =  0 N.m",
+                         ((-24, -170), (560, 60), ui.TR, ui.TR), size=22)
+for p in (left_values, right_values):
+    p["transform"] = {"scale": [0, 0, 0]}
+numbers = [ui.button_at("Number%dButton" % (i + 1), str(i + 1), ((-420 + 120 * i, 24), (100, 56), ui.B, ui.B), size=24,
+                        locked=ui.LOCKED_GREY) for i in range(8)]
+numbers_caption = ui.paint(ui.text_at("NumbersCaption", "Place a weight on slot:", ((0, 92), (420, 40), ui.B, ui.B), 22),
+                           ui.PANEL)
+weight_buttons = [ui.button_at("Weight%dButton" % k, cap, ((0, -70 - 64 * k), (260, 54), ui.T, ui.T), size=22,
+                               locked=ui.LOCKED_GREY) for k, (cap, _, _) in enumerate(WEIGHTS)]
+close_b = ui.button_at("ClosePanelButton", "Close", ((0, 20), (200, 50), ui.B, ui.B), size=22, locked=ui.LOCKED_GREY)
+# It slides in from the right under the view column, which stays free to use.
+weight_panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8), 24)] +
+                        weight_buttons + [close_b], where=((458, 0), (320, 420), (1, 0.213), ui.RIGHT))
+formula_panel = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm (its distance from the pivot). The see-saw balances "
+                          "when the sums of the moments on its two sides are equal.", ((0, 170), (820, 110), ui.C, ui.C),
+                          size=22, color=ui.YELLOW)
+formula_panel["transform"] = {"scale": [0, 0, 0]}
+# It slides down from above the screen to its place over the sky, clear of the see-saw.
+limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.72), ui.C),
+                  size=22, color=ui.YELLOW)
+# Open, it lies over the sand in front of the see-saw, clear of the bar and of the weight panel.
+message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
+                   ui.YELLOW, where=((1872, 452), (760, 150), ui.BL, (-0.1, 1.94)))
+info = ui.button_at("InfoButton", "i", ((24, 24), (56, 56), ui.BL, ui.BL), size=26)
+formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
+                              locked=ui.LOCKED_GREY)
+F = cardtour.Frame("In the tour you look round the see-saw, place two weights, observe the "
+                   "see-saw, read the moments and move a weight to balance it.", -250, 200,
+                   ("Turn the mouse wheel forward to zoom in.",
+                    "Drag on the playground to look round, then let go."),
+                   locked=ui.LOCKED_GREY)
+screen_root = screens.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption]
+                             + numbers + [formula_panel, limit, message, info, F.reset, formula_button, F.start, F.leave]
+                             + F.corner() + [weight_panel, F.objective, F.displayer])
+
+# ---------------------------------------------------------------- the see-saw's bar
+# The plank with its slots, numbers, seats and handles, turning on the stand's axle.
+slots, triggers, marks = (list(x) for x in zip(*(slot(n, z, i + 1) for i, (n, z) in enumerate(SLOTS))))
+holder = O("SlotsHolder", [], [O("Slots", [{"type": NS + "Object", "boxColAbove": ABOVE, "boxColBelow": BELOW}],
+                                 slots)])
+plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21), WOOD)
+ends = []
+for side, sz in (("Left", 1), ("Right", -1)):
+    ends += [apparatus.prop(side + "Seat", "cube", (0, BAR_TOP - PIVOT_Y + 0.06, sz * 9.6), (1.5, 0.12, 1.4), RED),
+             apparatus.rod(side + "HandleUp", (-0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (-0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                           0.07, METAL),
+             apparatus.rod(side + "HandleUp2", (0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                           0.07, METAL),
+             apparatus.rod(side + "HandleBar", (-0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                           (0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9), 0.07, METAL)]
+hub = apparatus.prop("Hub", "cylinder", (0, 0, 0), (0.5, 0.9, 0.5), DARK, rot=(0, 0, 90))
+the_bar = O("SeeSawBar", [{"type": "BoxCollider", "size": [1.6, 0.3, 21], "center": [0, BAR_TOP - PIVOT_Y - 0.15, 0]},
+                          {"type": "Rigidbody", "mass": 20, "isKinematic": True, "angularDrag": 2},
+                          {"type": "HingeJoint", "axis": [1, 0, 0], "anchor": [0, 0, 0], "useLimits": True,
+                           "limits": {"min": -14, "max": 14}}],
+            [plank, hub, holder] + triggers + marks + ends, pos=(0, PIVOT_Y, 0))
+volume, _ = tour.look()
 FRONT = ((-19, 6.5, 0), (9, 90, 0))
 places = {"Front": FRONT, "Left": ((-18, 8, 24), (12, 142, 0)), "Right": ((-18, 8, -24), (12, 38, 0)),
           "Top": ((-12, 30, 0), (65, 90, 0))}
 cam, target, poses, switch = F.camera(NS, places, (0, 3, 0), comp="CameraSwitchSeeSaw",
-                                     background=[0.65, 0.82, 0.95, 1])
+                                      background=[0.65, 0.82, 0.95, 1])
 
 STEPS = [("OpenPanel", "Press a slot's number to choose a weight for it."),
          ("PlaceWeight", "Choose a weight: it is placed over the slot."),
@@ -197,53 +186,53 @@ CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", F.
          ("FrontView", "Press Front to face the see-saw again.", F.views["Front"]),
          ("Zoom", "Turn the mouse wheel forward to zoom in.", None),
          ("Orbit", "Drag on the playground to look round the see-saw, then let go.", None),
-         ("Formula", "Press Formula: the moment of a weight is its weight times its arm.", S["formula_button"]),
-         ("Slot", "Press the number 1: the slot farthest out on the left.", S["numbers"][0]),
-         ("Weight", "Choose 2 kg.", S["weight_buttons"][1]),
-         ("Slot7", "Press the number 7: on the right, one slot in from the end.", S["numbers"][6]),
-         ("Weight2", "Choose 2 kg again.", S["weight_buttons"][1]),
-         ("Observe", "Press Observe mode and watch the see-saw.", S["mode_play"]),
-         ("Values", "Press Show the moments: the left side turns more.", S["check"]),
-         ("Modify", "Press Modification mode.", S["mode_edit"]),
+         ("Formula", "Press Formula: the moment of a weight is its weight times its arm.", formula_button),
+         ("Slot", "Press the number 1: the slot farthest out on the left.", numbers[0]),
+         ("Weight", "Choose 2 kg.", weight_buttons[1]),
+         ("Slot7", "Press the number 7: on the right, one slot in from the end.", numbers[6]),
+         ("Weight2", "Choose 2 kg again.", weight_buttons[1]),
+         ("Observe", "Press Observe mode and watch the see-saw.", mode_play),
+         ("Values", "Press Show the moments: the left side turns more.", check),
+         ("Modify", "Press Modification mode.", mode_edit),
          ("Select", "Press the weight on the right to select it.", None),
          ("MoveRight", "Press \u25ba on the weight: it moves one slot out to the right.", None),
          ("End", "Observe again: with equal moments the see-saw stays level. Press Finish to leave the tour.", None)]
 manager = F.tour(CARDS, after_start=[call(frame, UIM, "ResetScene")],
                  on_objective=[call(frame, UIM, "LeftViewButton")])
 
-bench["components"][0].update({"editModeButton": R(S["mode_edit"]), "playModeButton": R(S["mode_play"]),
-                               "postProcessVolume": R(volume), "checkValues": R(S["check"]),
+bench["components"][0].update({"editModeButton": R(mode_edit), "playModeButton": R(mode_play),
+                               "postProcessVolume": R(volume), "checkValues": R(check),
                                "editModeProfile": {"name": "Modify", "settings": {"colorGrading.saturation": -10}},
                                "playModeProfile": {"name": "Observe", "settings": {"vignette.intensity": 0.2}}})
 frame["components"] = [
     {"type": UIM, "instMang": R(manager, "InstructionsManager"),
      "instructionButton": R(F.start, "Button"),
-     "formulaPanel": R(S["formula"]), "leftSideValues": R(S["left"]), "rightSideValues": R(S["right"]),
-     "boxLimitMessg": R(S["limit"], "RectTransform"), "seeSawNumberButtons": [R(b, "Button") for b in S["numbers"]],
-     "resetButton": R(F.reset, "Button"), "toggleButton": R(S["formula_button"], "Button"),
+     "formulaPanel": R(formula_panel), "leftSideValues": R(left_values), "rightSideValues": R(right_values),
+     "boxLimitMessg": R(limit, "RectTransform"), "seeSawNumberButtons": [R(b, "Button") for b in numbers],
+     "resetButton": R(F.reset, "Button"), "toggleButton": R(formula_button, "Button"),
      "seesaw": R(the_bar), "cameraHints": [R(h) for h in F.hints],
      "viewButtons": [R(b, "Button") for b in F.views.values()],
      "zoomInButton": R(F.zoom_in, "Button"),
      "zoomOutButton": R(F.zoom_out, "Button"), "zoomSlider": R(F.zoom)},
-    {"type": NS + "Panel", "closeButton": R(S["close"], "Button"),
-     "boxClickButtons": [R(b, "Button") for b in S["weight_buttons"]], "slotNumbers": [R(m) for m in marks]},
-    {"type": NS + "Instruction", "instrctionMessageBox": R(S["message"], "RectTransform"),
-     "instructionText": R(find(S["message"], "MessageText"), "Text")},
+    {"type": NS + "Panel", "closeButton": R(close_b, "Button"),
+     "boxClickButtons": [R(b, "Button") for b in weight_buttons], "slotNumbers": [R(m) for m in marks]},
+    {"type": NS + "Instruction", "instrctionMessageBox": R(message, "RectTransform"),
+     "instructionText": R(find(message, "MessageText"), "Text")},
     {"type": NS + "CameraZoomDetect", "instManager": R(manager, "InstructionsManager")},
     {"type": NS + "CameraOrbitDetect", "instManager": R(manager, "InstructionsManager")}]
 # The panel component sits on the weight panel itself (it slides its own rectangle).
-S["panel"]["components"].append(frame["components"].pop(1))
+weight_panel["components"].append(frame["components"].pop(1))
 
-for b, s in zip(S["numbers"], slots):
-    bind(b, call(S["panel"], NS + "Panel", "OpenPanel", R(s)))
-for b, t in zip(S["weight_buttons"], templates):
+for b, s in zip(numbers, slots):
+    bind(b, call(weight_panel, NS + "Panel", "OpenPanel", R(s)))
+for b, t in zip(weight_buttons, templates):
     bind(b, call(bench, NS + "Object", "SpawnObject", R(t)))
-bind(S["close"], call(S["panel"], NS + "Panel", "ClosePanel"))
-press(on(bench, NS + "Object"), (S["mode_edit"], "EditMode"), (S["mode_play"], "PlayMode"))
-press(on(frame, UIM), (S["check"], "ValuesToggle"), (S["formula_button"], "FormulaToggle"),
+bind(close_b, call(weight_panel, NS + "Panel", "ClosePanel"))
+press(on(bench, NS + "Object"), (mode_edit, "EditMode"), (mode_play, "PlayMode"))
+press(on(frame, UIM), (check, "ValuesToggle"), (formula_button, "FormulaToggle"),
       (F.reset, "ResetScene"))
-bind(S["info"], call(frame, NS + "Instruction", "ToggleMessageBox"))
+bind(info, call(frame, NS + "Instruction", "ToggleMessageBox"))
 scene = {"objects": [cam, camera.sun(rot=(45, 60, 0)), target, switch] + list(poses.values()) +
-         [playground(), stand(), the_bar] + templates + [volume, frame, manager, S["root"], help_canvas,
+         [playground(), stand(), the_bar] + templates + [volume, frame, manager, screen_root, help_canvas,
                                                          screens.event_system()]}
 write_json(out_path(__file__, "SeeSaw.json"), scene, ensure_ascii=False)
