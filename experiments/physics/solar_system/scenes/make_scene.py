@@ -59,13 +59,6 @@ def orbit(name, radius):
     return solar.orbit(name, radius, CENTRE)
 
 
-def backdrop():
-    """The whole solar system, shown before an experiment is chosen and in the tour's camera lesson."""
-    return O("SolarSystemBackdrop", [], [sun("BackdropSun")] + [
-        body for name, r, d, c, a in PLANETS
-        for body in (orbit("Backdrop%sOrbit" % name, r), planet("Backdrop" + name, d, c, at_angle(r, a)))])
-
-
 # ---- the screen pieces ------------------------------------------------------------------------------------------
 def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
     """A control's tour hint: a prompt card beside it (its child 1), hidden until the tour points at it."""
@@ -557,7 +550,12 @@ for name, make in EXPERIMENTS:
     # The sequencer finds only the parts shown as the template is built.
     holders.append(labframe.experiment(NS, name, template, labframe.step_order(NS, template, order, shown_only=True),
                                        shell.reset, shell.bubble, shell.instructions, texts))
-the_backdrop = backdrop()
+
+
+# The whole solar system, shown before an experiment is chosen and in the tour's camera lesson.
+the_backdrop = O("SolarSystemBackdrop", [], [sun("BackdropSun")] + [
+    body for name, r, d, c, a in PLANETS
+    for body in (orbit("Backdrop%sOrbit" % name, r), planet("Backdrop" + name, d, c, at_angle(r, a)))])
 controller = labframe.controller(NS, manager, holders, name="Main", SolarSystem_=R(the_backdrop),
                                  ZoomSlider=R(shell.zoom_box), SwitchCameraButtons=R(shell.views))
 views = {"Front": FRONT, "Left": ((-125, 40, -12), (20, 90, 0)), "Right": ((105, 40, -12), (20, -90, 0)),
