@@ -168,18 +168,13 @@ GRAPH_PICTURE = "textures/sound-fork-graph.png"
 GRAPH_ROWS = [0.2, 0.5, 0.8]  # the three waves' heights in the drawing, from its top
 GRAPH_AT, GRAPH_SIZE = (110, -10), (810, 300)
 
-
-def graph_shapes():
-    shapes = []
-    for k, cycles in enumerate(FORK_CYCLES):
-        y0 = GRAPH_ROWS[k]
-        shapes.append(("line", [(-0.7, y0), (1.7, y0)], 0.004, (0.75, 0.75, 0.78)))
-        shapes += A.polyline(A.sine(-0.7, 1.7, y0, 0.1, cycles), 0.012,
-                             [(0.85, 0.25, 0.2), (0.2, 0.6, 0.3), (0.1, 0.35, 0.85)][k])
-    return shapes
-
-
-drawn_picture(GRAPH_PICTURE, 540, 200, graph_shapes(), background=(1, 1, 1))
+graph_shapes = []
+for k, cycles in enumerate(FORK_CYCLES):
+    y0 = GRAPH_ROWS[k]
+    graph_shapes.append(("line", [(-0.7, y0), (1.7, y0)], 0.004, (0.75, 0.75, 0.78)))
+    graph_shapes += A.polyline(A.sine(-0.7, 1.7, y0, 0.1, cycles), 0.012,
+                               [(0.85, 0.25, 0.2), (0.2, 0.6, 0.3), (0.1, 0.35, 0.85)][k])
+drawn_picture(GRAPH_PICTURE, 540, 200, graph_shapes, background=(1, 1, 1))
 graph = ui.panel("Graph", [
     ui.text_at("GraphTitle", "The three forks struck alike", ((0, -20), (900, 50), ui.T, ui.T), size=30),
     ui.rect(O("GraphPicture", [{"type": "RawImage", "texture": {"asset": GRAPH_PICTURE}}], ui=True), GRAPH_AT, GRAPH_SIZE,
