@@ -28,14 +28,9 @@ STEPS = [("ChooseSetup", "Choose a setup: Within a cloud, Cloud to cloud or Clou
          ("ClickClouds", "Click the clouds to build up their charges."),
          ("Strike", "When the potential difference is high, press the orange button to strike.")]
 
-GRASS, SOIL = [0.33, 0.55, 0.25, 1], [0.45, 0.36, 0.25, 1]
+GRASS = [0.33, 0.55, 0.25, 1]
 SLOW_BOLT = [0.8, 0.72, 1, 1]
 COPPER, CONCRETE = [0.78, 0.45, 0.2, 1], [0.68, 0.68, 0.7, 1]
-
-
-def card(name, text, pos, letters=1.4, active=True):
-    """A label in the town's space: dark words on a white card, `letters` units high."""
-    return apparatus.card_label(name, text, pos, letters / 40.0, active)
 
 
 # ---- the ground: the field, the town, the tall building and its conductor ------------------------
@@ -74,7 +69,9 @@ houses = [house("House%d" % i, x, z) for i, (x, z) in enumerate(
     [(-22, 22), (-12, 20), (14, 20), (24, 24), (-30, 38), (30, 40), (-18, 44), (18, 46)])]
 trees = [skydive.tree("Tree%d" % i, (x, 0, z), height=9.0) for i, (x, z) in enumerate(
     [(-38, 18), (-6, 16), (8, 15), (36, 18), (-44, 50), (42, 55), (-8, 52), (10, 58)])]
-conductor_label = card("ConductorLabel", "Lightning conductor", (TOWER_X + 11, ROD_TOP - 4, TOWER_Z - 5), letters=2.0)
+# Its words 2 units high (a card's words are 40 of its canvas units).
+conductor_label = apparatus.card_label("ConductorLabel", "Lightning conductor", (TOWER_X + 11, ROD_TOP - 4, TOWER_Z - 5),
+                                       2.0 / 40)
 town = O("Town", [], [field, road, tower, *houses, *trees, conductor_label])
 
 # ---- the charge template, the motion ranges and the clouds (the scene library's storm) -------------
