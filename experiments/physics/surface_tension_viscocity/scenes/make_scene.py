@@ -623,6 +623,7 @@ runway = apparatus.group("Runway", (400, 0, 0), [ground, strip, *runway_marks, r
 # past the backdrop's edge).
 SKY_BLUE, SKY_SEEN = [0.55, 0.72, 0.95, 1], [0.44, 0.57, 0.75, 1]
 
+# Wide enough to fill the view from either side of the plane.
 backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (4000, 2000, 1), SKY_BLUE)
 # The clouds turn slowly about the plane, so it is seen to fly.
 clouds = [apparatus.group("SkyClouds", (0, 0, 0), [

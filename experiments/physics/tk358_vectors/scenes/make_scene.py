@@ -183,6 +183,8 @@ def load_panel(name, rows, button_name):
 
 
 # ---------------------------------------------------------------- the scene
+# The tabs as wide as their words need, so the arrow that folds them ends well left of the board's
+# right pulley.
 tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (320, 56), ui.TL, ui.TL), size=22),
         ui.button_at("RightTabButton", "Unknown mass on the right string", ((332, 0), (395, 56), ui.TL, ui.TL), size=22)]
 tabs_in, tabs_out = (ui.paint(ui.text_at("Tabs%sArrow" % way, arrow, ((739, 0), (40, 56), ui.TL, ui.TL), 24,
