@@ -42,7 +42,7 @@ SURFACES = {k: [c[0] * 0.9, c[1] * 0.9, c[2], min(1, c[3] + 0.2)] for k, c in LI
 
 # --- the U-tube on its board (both set-ups read it): the scene library's manometer ----------------
 manometer = instruments.u_tube_manometer()
-gauge, column_a, column_b, scale = (manometer[k] for k in ("gauge", "column_a", "column_b", "scale"))
+gauge, column_a, column_b = (manometer[k] for k in ("gauge", "column_a", "column_b"))
 LIMB_A, TOP = instruments.LIMB_A, instruments.LIMB_TOP
 
 # --- the can set-up --------------------------------------------------------------------------------

@@ -54,7 +54,7 @@ STEPS = [("ChooseCaliper", "On the tablet choose Vernier Caliper."),
 
 DARK_STEEL, WOOD = instruments.DARK_STEEL, instruments.WOOD
 solid, ink = instruments.solid, instruments.ink
-T, B, TL, TR, BL, BR, C, L, RT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+T, B, TL, TR, BL, C, L, RT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.C, ui.L, ui.RIGHT
 
 
 # ---- the instruments --------------------------------------------------------------------------

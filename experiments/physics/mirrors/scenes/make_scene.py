@@ -176,7 +176,7 @@ lab["children"] = [table, rail, lab_rig] + lab_subs
 
 # ---- the scenario roots: dressing table (1), head light (2), rear mirror (3); the simulator (4) ----
 
-FLOOR, WOOD_DARK, SKIN, CLOTH = [0.8, 0.78, 0.74, 1], [0.35, 0.22, 0.12, 1], [0.93, 0.76, 0.62, 1], [0.7, 0.25, 0.45, 1]
+FLOOR, WOOD_DARK, CLOTH = [0.8, 0.78, 0.74, 1], [0.35, 0.22, 0.12, 1], [0.7, 0.25, 0.45, 1]
 GLASS_SHADES = [[0.78, 0.86, 0.92, 1], [0.7, 0.8, 0.9, 1], [0.82, 0.88, 0.95, 1]]
 KINDS = ["Plane", "Convex", "Concave"]
 

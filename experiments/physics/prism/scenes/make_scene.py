@@ -137,7 +137,7 @@ beam["components"].append({"type": NS + "PropertySetter"})
 
 # The protractor of the measuring view, in front of the prism (between it and the camera), out of
 # the beam's plane so the beam passes behind it; its marked spots at the two faces.
-protractor, parts, _ = drag_protractor(NS, "Protractor", (-2.9, -0.3, -0.25), 0.16, 0.55)
+protractor, _, _ = drag_protractor(NS, "Protractor", (-2.9, -0.3, -0.25), 0.16, 0.55)
 spots = [O(n, [{"type": "BoxCollider", "size": [0.05, 0.05, 0.3], "isTrigger": True}], pos=(x, y, -0.25), layer=2)
          for n, (x, y) in (("PTrigger", INCIDENT), ("PTrigger_Two", (-2.275, -0.047)))]
 measure_objs = O("MeasureObjs", [], spots)

@@ -98,7 +98,6 @@ GREEK = {"alpha": "\u03b1 (alpha)", "beta": "\u03b2 (beta)", "gamma": "\u03b3 (g
 
 def travel_path(kind, electric):
     pts = path(BENDS[(kind, electric)])
-    end = pts[-1]
     name = "%sRay_%s" % (kind, "Electric" if electric else "Magnetic")
     # Its name where it leaves the field, over the ray's own line.
     alpha_up = BENDS[("alpha", electric)] > 0
@@ -206,7 +205,7 @@ poses = O("CameraPoses", [], list(pose.values()))
 target = O("CameraTarget", pos=(-0.08, 0.25, 0))
 
 # --- the screen ------------------------------------------------------------------------------------
-T, B, TL, TR, BL, BR, C, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+T, B, TL, TR, BL, BR, C = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C
 ORANGE = [0.64, 0.27, 0.02, 1]
 lab = O("RadioactivityLab")
 tui = own.on(lab, "UIManagerRadioactivity")

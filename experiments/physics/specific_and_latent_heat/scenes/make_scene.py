@@ -22,7 +22,7 @@ from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 
 NS = "SpecificAndLatentHeat."
-GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+GLASS, WATER, DARK = apparatus.GLASS, apparatus.WATER, apparatus.DARK
 ICE = [0.85, 0.95, 1, 0.85]
 CUBES = 4  # the bench holds up to four cubes (or 400 ml of water)
 STAND = (0.1, 0.32, 0.5)  # where a filled beaker stands: on the tripod over the burner
@@ -33,7 +33,7 @@ c = Namespace(NS).comp  # a component of this module
 
 
 # ---- the bench -----------------------------------------------------------------------------------
-def contents(prefix, levels_name, steam_name, with_cubes):
+def contents(levels_name, steam_name, with_cubes):
     """A beaker's cubes, water levels (by cubes melted or by 100 ml) and steam."""
     cubes, levels, steams = [], [], []
     if with_cubes:
@@ -54,7 +54,7 @@ def contents(prefix, levels_name, steam_name, with_cubes):
 
 
 def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
-    kids, cubes, levels, steams = contents(name, levels_name, steam_name, with_cubes)
+    kids, cubes, levels, steams = contents(levels_name, steam_name, with_cubes)
     b = O(name, [c("Beaker", panel=R(panel), standPosition=R(stand)), c("Outline"),
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 2}], kids)
     apparatus.look(b, "cylinder", at, (0.2, 0.12, 0.2), GLASS)

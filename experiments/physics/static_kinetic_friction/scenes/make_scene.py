@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.core import O, R, bind_each  # noqa: E402
 from scenes.curves import show  # noqa: E402
 from scenes.presses import on, press  # noqa: E402
 
