@@ -446,6 +446,30 @@ class FirstVisitScreen(unittest.TestCase):
         self.assertLessEqual(words[3], 64)
 
 
+    def test_the_guided_modes_fields_come_in_its_order_and_its_buttons_start_and_stop_it(self):
+        lab = O("Lab")
+        calls = lambda m: call(lab, NS + "Guide", m)  # noqa: E731
+        hints = [("leftI", "LeftHint", "Press Left view"), ("doneI", "Done", "Well done")]
+        cases = [  # start, stop, the field names given, the fields wanted in order
+            ("Begin", "End", {}, ["objectivePanel", "objectiveTransform", "instructionButton",
+                                  "exitInstruction", "instructionImage", "leftI", "doneI"]),
+            (None, None, {"button": "instrusctionButton", "leave": "exitInstructionPanel"},
+             ["objectivePanel", "objectiveTransform", "instrusctionButton", "exitInstructionPanel",
+              "instructionImage", "canCollider", "funnelPos", "leftI", "doneI"])]
+        for start, stop, names, want in cases:
+            with self.subTest(start=start):
+                guide = tour.FirstVisit(calls, "Objective: learn", "NextStep", hints,
+                                        ((0, 190), (820, 64), ui.B, ui.B), start, stop)
+                between = {"canCollider": 1, "funnelPos": 2} if names else {}
+                fields = guide.fields(**names, **between)
+                self.assertEqual(list(fields), want)
+                self.assertEqual(fields["leftI"]["ref"], guide.hint_of["leftI"]["id"])
+                drawn = guide.hints + [guide.objective, guide.banner, guide.button, guide.exit]
+                self.assertEqual(guide.pieces(), drawn)
+                for b, method in ((guide.button, start), (guide.exit, stop)):
+                    clicks = component(b, "Button").get("onClick", [])
+                    self.assertEqual([c["method"] for c in clicks], [method] if method else [])
+
 class CardTour(unittest.TestCase):
     def test_only_the_cards_the_tour_can_do_have_a_next_and_each_calls_its_own_method(self):
         from scenes import fieldcards

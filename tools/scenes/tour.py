@@ -536,3 +536,33 @@ class GuidedMode:
         `before`, then starts the cards at the first; its exit ends them."""
         return started("InstructionsManager", self.displayer, self.button, self.leave, cards,
                        self.banner, before)
+
+
+class FirstVisit:
+    """`first_visit`'s screen by role (`button`, `exit`, `banner`, `objective`, `hints`, with
+    `hint_of` and `rects`), its tour button and exit calling the guided mode's `start` and `stop`
+    methods where given; `fields` are the guided mode's script fields for them."""
+
+    def __init__(self, call_on, said, next_method, hints, where, start=None, stop=None, **options):
+        pieces, self.hint_of, self.rects = first_visit(call_on, said, next_method, hints, where,
+                                                       **options)
+        self.button, self.exit, self.banner, self.objective, self.hints = (
+            pieces[k] for k in ("button", "exit", "banner", "objective", "hints"))
+        for b, method in ((self.button, start), (self.exit, stop)):
+            if method:
+                bind(b, call_on(method))
+
+    def pieces(self):
+        """The hints, then the objective, banner, tour button and exit: drawn in this order, the
+        objective and the buttons over the hints."""
+        return self.hints + [self.objective, self.banner, self.button, self.exit]
+
+    def fields(self, button="instructionButton", leave="exitInstruction", **between):
+        """The script's fields, in the order the guided modes' scripts list them: the objective (its
+        panel, then its rectangle), the tour button (`button`), its exit (`leave`) and banner, the
+        lab's own fields (`between`, in their order), then each hint by its field."""
+        return {"objectivePanel": R(self.objective),
+                "objectiveTransform": R(self.objective, "RectTransform"),
+                button: R(self.button, "Button"), leave: R(self.exit),
+                "instructionImage": R(self.banner), **between,
+                **{f: R(h) for f, h in self.hint_of.items()}}

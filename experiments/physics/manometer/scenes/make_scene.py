@@ -235,19 +235,19 @@ HINTS = [("cameraLeftClickI", "LeftHint", "Press Left view"),
          ("dragFunnelI", "FunnelHint", "Drag the funnel down to the bottom of the vessel"),
          ("glycerineI", "GlycerineHint", "Press Glycerine and take the funnel down again"),
          ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]
-tour_screen, hint_of, tour_rects = tour.first_visit(
+guide = tour.FirstVisit(
     g, "Objective: see how a manometer measures the pressure of a gas and of a liquid", "ObjectiveNextInstruction",
-    HINTS, HINT_AT, buttons=(("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInInstruction"),
-                             ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction"),
-                             ("dragFunnelI", "FunnelForMe", "Take it down for me", "DragFunnelBottom")))
-guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
+    HINTS, HINT_AT, "InstructionClick", "ExitInstructionMode",
+    buttons=(("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInInstruction"),
+             ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction"),
+             ("dragFunnelI", "FunnelForMe", "Take it down for me", "DragFunnelBottom")))
 
 canvas = screens.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, timer_panel, liquid_panel, air_buttons,
                                    glass_panel, formula_b, formula_air, formula_liquid,
                                    reset_b] + views.buttons +
                         [views.caption, tube_in, tube_out, can_in, can_out, views.zoom, views.zoom_in,
                          views.zoom_out, touch_hint, fast_slow] +
-                        hints + [objective, banner, guide_b, exit_b], sorting=1)
+                        guide.pieces(), sorting=1)
 SCREEN = {
     "MediumBar/AirPressureButton": ((0, 0), (440, 60), L, L),
     "MediumBar/LiquidPressureButton": ((0, 0), (440, 60), RIGHT, RIGHT),
@@ -280,11 +280,11 @@ SCREEN = {
     "ObjectivePanel": ((0, 0), (760, 200), T, (0.5, -2.4)),
     "TitleBar": ((0, -14), (900, 56), T, T),
 }
-SCREEN.update(views.rects, **tour_rects)
+SCREEN.update(views.rects, **guide.rects)
 ui.lay(canvas, SCREEN)
 
 # --- the components --------------------------------------------------------------------------------
-post = tour.look()[0]
+post, look_fields = tour.look()
 cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
 views.mouse(NS, cam, touch_hint, ("camZoomInButton", "camZoomOutButton"),
             target=R(target_air, "Transform"),
@@ -339,16 +339,13 @@ lab["components"] += [
                  CanCloseViewGO=R(pose["CanClose"]), zoomINButton=R(tube_in),
                  zoomOUTButton=R(tube_out),
                  zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), camMoveSpeed=1.5),
-    own.comp("InstructionDataScriptManomater", objectivePanel=R(objective),
-             objectiveTransform=R(objective, "RectTransform"), instrusctionButton=R(guide_b, "Button"),
-             exitInstruction=R(exit_b), instructionImage=R(banner), postProcessVolume=R(post, "PostProcessVolume"),
-             instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                        "colorGrading.saturation": -30}},
-             uTubeConnectorButton=R(pipe_b, "Button"), canCollider=R(can, "BoxCollider"),
-             utubeZoomButton=R(tube_in, "Button"), uTubeZooOutButton=R(tube_out, "Button"),
-             canZoomButton=R(can_in, "Button"), canZoomOutButton=R(can_out, "Button"),
-             magnifyingGlassResetButton=R(glass_reset_b, "Button"), funnelBottomPos=R(funnel_bottom),
-             **{f: R(h) for f, h in hint_of.items()}),
+    own.comp("InstructionDataScriptManomater", **guide.fields(
+        "instrusctionButton", postProcessVolume=R(post, "PostProcessVolume"),
+        instructionModeProfile=look_fields["instructionModeProfile"], uTubeConnectorButton=R(pipe_b, "Button"),
+        canCollider=R(can, "BoxCollider"), utubeZoomButton=R(tube_in, "Button"),
+        uTubeZooOutButton=R(tube_out, "Button"), canZoomButton=R(can_in, "Button"),
+        canZoomOutButton=R(can_out, "Button"), magnifyingGlassResetButton=R(glass_reset_b, "Button"),
+        funnelBottomPos=R(funnel_bottom))),
 ]
 press(switch_call, (air_b, "AirPressureMeasure"), (liquid_b, "LiquidPressureMeasure"))
 press(tui, (reset_b, "ResetScene"), (formula_b, "FormulaToggle"))
@@ -360,7 +357,6 @@ press(own.on(lab, "LiquidSelection"), (water_b, "WaterSelected"),
       (glycerine_b, "GlycerineSelected"), (alcohol_b, "AlcoholSelected"))
 press(views_call, (tube_in, "UtubeZoomINView"), (tube_out, "UtubeZoomOutView"),
       (can_in, "CanZoomINView"), (can_out, "CanZoomOutView"))
-press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, 420), (460, 110), BR, BR),
                                tabs=[guidance.tab(TITLE, STEPS)])

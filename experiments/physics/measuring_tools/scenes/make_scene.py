@@ -258,19 +258,18 @@ HINTS = [("clickVernierCaliperI", "CaliperToolHint", "Choose Vernier Caliper on 
          ("michrometerCloseViewI", "MicrometerZoomHint", "Press Close view"),
          ("setMichrometerI", "ThimbleHint", "Press Turn the thimble"),
          ("instructionDoneMI", "MicrometerDoneHint", "Well done! Leave the guided mode to measure on your own.")]
-guide_screen, hint_of, guide_rects = tour.first_visit(
+guide = tour.FirstVisit(
     g, "Objective: read a vernier caliper and a micrometer screw gauge", "ObjectiveNextClick", HINTS, HINT_AT,
-    buttons=(("cameraZoomI", "ZoomForMe", "Zoom for me", "CameraZoomInstruction"),
+    "InstructionClick", "ExitInstructionMode", buttons=(("cameraZoomI", "ZoomForMe", "Zoom for me", "CameraZoomInstruction"),
              ("cameraOrbitI", "OrbitForMe", "Turn for me", "CameraOrbitInstruction"),
              ("ductTapePositionI", "TapeModesNext", "Next", "BackTOStartingScreen"),
              ("resetI", "LeaveGuided", "Leave", "ExitInstructionMode"),
              ("instructionDoneMI", "LeaveGuidedM", "Leave", "ExitInstructionMode")),
     leave="Leave guided mode", title="Guided mode")
-guide_b, exit_b, banner, objective, hints = (guide_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 back_spot = O("LabBackSpot", [], ui=True)
 
 canvas = screens.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,
-                                   micrometer_controls, back_spot] + hints + [objective, banner, guide_b, exit_b],
+                                   micrometer_controls, back_spot] + guide.pieces(),
                         sorting=1)
 SCREEN = {
     "TitleBar": ((-150, -14), (900, 56), T, T),
@@ -340,12 +339,12 @@ SCREEN = {
 }
 for i, (v, _) in enumerate(view_names):
     SCREEN["CameraPanel/%sViewButton" % v] = ((0, -68 * i), (240, 60), T, T)
-SCREEN.update(guide_rects)
+SCREEN.update(guide.rects)
 SCREEN["MicrometerToolHint"] = ((-150, -156), (880, 64), T, T)  # shown with the caliper's, under it
 ui.lay(canvas, SCREEN)
 
 # ---- the components --------------------------------------------------------------------------------
-post = tour.look()[0]
+post, look_fields = tour.look()
 cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
 cam["components"] += [
     own.comp("MouseMovement", target=R(target, "Transform"), distance=4.0, x=0, y=12, yMinLimit=0, yMaxLimit=60),
@@ -394,13 +393,9 @@ lab["components"] = [
     own.comp("CheckAnswereInputField", LCInputAnswer=R(lc_field, "InputField"), ZEInputAnswer=R(ze_field, "InputField"),
              inputAnswer=R(reading_field, "InputField"), inputAnswerMicro=R(micro_field, "InputField"),
              wrongAnswer=R(wrong_mark), rightAnswer=R(right_mark), parentAnswerStatus=R(lc_status)),
-    own.comp("InstructionMeasuringTools", objectivePanel=R(objective),
-             objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
-             exitInstructionMode=R(exit_b), instructionImage=R(banner),
-             postProcessVolume=R(post, "PostProcessVolume"),
-             instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                         "colorGrading.saturation": -30}},
-             **{f: R(h) for f, h in hint_of.items()}),
+    own.comp("InstructionMeasuringTools", **guide.fields(
+        leave="exitInstructionMode", postProcessVolume=R(post, "PostProcessVolume"),
+        instructionModeProfile=look_fields["instructionModeProfile"])),
 ]
 press(own.on(lab, "ToolSelection"), (vc_button, "VernierCaliperSelected"),
       (m_button, "MicrometerSelected"))
@@ -409,7 +404,6 @@ press(uim, (show_labels, "ShowLabels"), (hide_labels, "HideLabels"), (fresh, "Re
       (micro_submit, "SubmitClick"), (cross_check, "CrossCheckScreen"), (turn_b, "ObjectRotation"),
       (turn_back, "objectOriginalRotation"), (upper_b, "UpperJawsPosition"),
       (lower_b, "LowerJawsPostion"), (depth_b, "DepthRodPosition"))
-press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 # A light from the front and below, so the undersides the student reads (the thimble's lower half)
 # are not in shadow.

@@ -374,20 +374,18 @@ HINTS = [("cameraLeftClickI", "LeftHint", "Press Left View to see the bench from
          ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own."),
          ("clickOkI", "OkHint", "Press OK"),
          ("unClickGraph", "ChartBackHint", "Click the chart again")]
-tour_screen, hint_of, tour_rects = tour.first_visit(
+guide = tour.FirstVisit(
     g, "Objective: watch alpha, beta and gamma rays from radioactive nuclei bend in electric and magnetic fields, "
-       "and follow uranium-238 down to lead-206", "ObjectiveNextClick", HINTS, HINT_AT,
-    buttons=(("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInOutInstruction"),
+       "and follow uranium-238 down to lead-206", "ObjectiveNextClick", HINTS, HINT_AT, "InstructionClick",
+    "ExitInstruction", buttons=(("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInOutInstruction"),
              ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction")))
-guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 for f in ("clickNitrogenInPeriodicTableI", "clickLeadInPeriodicTableI"):
-    tour_rects[hint_of[f]["name"]] = PICK_AT
+    guide.rects[guide.hint_of[f]["name"]] = PICK_AT
 
 canvas = screens.canvas("Canvas", [title, type_panel, field_panel, isotope_panel, nucleus_panel, answer_panel, decay_b,
                                    decay_message, chart] + views.buttons +
                         [views.caption, views.zoom, views.zoom_in, views.zoom_out, label_buttons,
-                         paths_b, reset_b, table_obj] + hints +
-                        [objective, banner, guide_b, exit_b, touch_hint], sorting=1)
+                         paths_b, reset_b, table_obj] + guide.pieces() + [touch_hint], sorting=1)
 LEFT_W = 400
 
 
@@ -443,7 +441,7 @@ SCREEN.update(views.rects)
 for sym, card in hover_panels.items():
     SCREEN["PeriodicTable/" + card["name"] + "/" + card["name"] + "Text"] = ((0, 0), (-32, -16), (0, 0), C, (1, 1))
 SCREEN.update(tile_rects)
-SCREEN.update(tour_rects)
+SCREEN.update(guide.rects)
 ui.lay(canvas, SCREEN)
 
 # --- the components --------------------------------------------------------------------------------
@@ -507,11 +505,8 @@ lab["components"] = [
              betaStartPos=[HOLE, BEAM, 0], lrAlpha=R(straight, "LineRenderer"), vertexCount=12,
              componentMoveSpeed=0.3, gammaParticle=R(gamma_flash, "ParticleSystem"), gammaLineRay=R(gamma_line)),
     views.switch(NS + "CameraSwitchRadioactivity", lab, pose, cam, camMoveSpeed=2),
-    own.comp("InstructionDataScriptRadioactivity", objectivePanel=R(objective),
-             objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
-             exitInstructionPanel=R(exit_b), instructionImage=R(banner),
-             **{k: v for k, v in post_fields.items() if k != "normalProfile"},
-             **{f: R(h) for f, h in hint_of.items()}),
+    own.comp("InstructionDataScriptRadioactivity", **guide.fields(
+        leave="exitInstructionPanel", **{k: v for k, v in post_fields.items() if k != "normalProfile"})),
 ]
 press(own.on(lab, "RadioactiveComponentSelection"), (carbon_b, "CarbonSelected"),
       (cobalt_b, "CobaltSelected"), (uranium_b, "UraniumSelectedSingle"),
@@ -522,7 +517,6 @@ press(own.on(lab, "TypesFields"), (electric_b, "ElectrciFieldSelected"),
 bind(decay_b, own.call(lab, "Decay", "StartDecay"))
 press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "ShowLabels"),
       (hide_labels_b, "HideLabels"), (reset_b, "ResetScene"))
-press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstruction"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, -78), (900, 80), T, T),
                                tabs=[guidance.tab(TITLE, STEPS)])
