@@ -85,22 +85,6 @@ def field(name):
     return f
 
 
-def inference_tray(name_ns):
-    """The sliding inference tray (kit.inference_panel's shape) whose heading and message show only
-    while it is up."""
-    p = kit.inference_panel(name_ns)
-    p["components"][0]["color"] = [1, 1, 1, 0]
-    head, msg = p["children"][0], p["children"][1]
-    tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
-    p["children"][1] = tray
-    machine = p["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]
-    for st in machine:
-        up = st["name"] == "inferencePanelUp"
-        st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
-    head["active"] = tray["active"] = False
-    return ui.rect(p, (60, 16), (1000, 170), ui.B, ui.B)
-
-
 # ---- the concept bench -------------------------------------------------------------------------
 SLAB_TOP = 0.03
 big = apparatus.prop("WoodblockBig", "cube", (0.0, SLAB_TOP + 0.075, 0), (0.26, 0.15, 0.2), WOOD)
@@ -347,9 +331,22 @@ playground = O("PlaygroundBench", [play_comp, watcher, play_tour], [
 bind_each([lock_a, lock_b], playground, NS + "InstructionControllerPlayground", ["tapA", "tapB"])
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
+# The sliding inference tray (kit.inference_panel's shape) whose heading and message show only
+# while it is up.
+tray_panel = kit.inference_panel(NS)
+tray_panel["components"][0]["color"] = [1, 1, 1, 0]
+head, msg = tray_panel["children"][0], tray_panel["children"][1]
+tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
+tray_panel["children"][1] = tray
+machine = tray_panel["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]
+for st in machine:
+    up = st["name"] == "inferencePanelUp"
+    st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
+head["active"] = tray["active"] = False
+inference = ui.rect(tray_panel, (60, 16), (1000, 170), ui.B, ui.B)
 shell = labframe.Shell(NS, "See static friction hold a block until the pull beats it, then kinetic friction as it "
                            "slides; pull and push a block over four floors.", ((120, -110), (560, 180), ui.T),
-                       tab_width=640, after_objective=[inference_tray(NS)], zoom_panel=True, rects=dict({
+                       tab_width=640, after_objective=[inference], zoom_panel=True, rects=dict({
                            "InferencePanel/" + k.split("/", 1)[1]: v
                            for k, v in kit.INFERENCE_RECTS.items() if "Message" not in k},
                            **{"InferencePanel/Tray": ((0, 10), (-40, 110), ui.BL, ui.B, ui.BR)}))
