@@ -70,8 +70,8 @@ houses = [house("House%d" % i, x, z) for i, (x, z) in enumerate(
 trees = [skydive.tree("Tree%d" % i, (x, 0, z), height=9.0) for i, (x, z) in enumerate(
     [(-38, 18), (-6, 16), (8, 15), (36, 18), (-44, 50), (42, 55), (-8, 52), (10, 58)])]
 # Its words 2 units high (a card's words are 40 of its canvas units).
-conductor_label = apparatus.card_label("ConductorLabel", "Lightning conductor", (TOWER_X + 11, ROD_TOP - 4, TOWER_Z - 5),
-                                       2.0 / 40)
+conductor_label = apparatus.card_label("ConductorLabel", "Lightning conductor",
+                                       (TOWER_X + 11, ROD_TOP - 4, TOWER_Z - 5), 2.0 / 40)
 town = O("Town", [], [field, road, tower, *houses, *trees, conductor_label])
 
 # ---- the charge template, the motion ranges and the clouds (the scene library's storm) -------------

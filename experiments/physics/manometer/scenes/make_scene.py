@@ -341,11 +341,11 @@ lab["components"] += [
                  zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), camMoveSpeed=1.5),
     own.comp("InstructionDataScriptManomater", **guide.fields(
         "instrusctionButton", postProcessVolume=R(post, "PostProcessVolume"),
-        instructionModeProfile=look_fields["instructionModeProfile"], uTubeConnectorButton=R(pipe_b, "Button"),
-        canCollider=R(can, "BoxCollider"), utubeZoomButton=R(tube_in, "Button"),
-        uTubeZooOutButton=R(tube_out, "Button"), canZoomButton=R(can_in, "Button"),
-        canZoomOutButton=R(can_out, "Button"), magnifyingGlassResetButton=R(glass_reset_b, "Button"),
-        funnelBottomPos=R(funnel_bottom))),
+        instructionModeProfile=look_fields["instructionModeProfile"],
+        uTubeConnectorButton=R(pipe_b, "Button"), canCollider=R(can, "BoxCollider"),
+        utubeZoomButton=R(tube_in, "Button"), uTubeZooOutButton=R(tube_out, "Button"),
+        canZoomButton=R(can_in, "Button"), canZoomOutButton=R(can_out, "Button"),
+        magnifyingGlassResetButton=R(glass_reset_b, "Button"), funnelBottomPos=R(funnel_bottom))),
 ]
 press(switch_call, (air_b, "AirPressureMeasure"), (liquid_b, "LiquidPressureMeasure"))
 press(tui, (reset_b, "ResetScene"), (formula_b, "FormulaToggle"))

@@ -260,7 +260,8 @@ HINTS = [("clickVernierCaliperI", "CaliperToolHint", "Choose Vernier Caliper on 
          ("instructionDoneMI", "MicrometerDoneHint", "Well done! Leave the guided mode to measure on your own.")]
 guide = tour.FirstVisit(
     g, "Objective: read a vernier caliper and a micrometer screw gauge", "ObjectiveNextClick", HINTS, HINT_AT,
-    "InstructionClick", "ExitInstructionMode", buttons=(("cameraZoomI", "ZoomForMe", "Zoom for me", "CameraZoomInstruction"),
+    "InstructionClick", "ExitInstructionMode",
+    buttons=(("cameraZoomI", "ZoomForMe", "Zoom for me", "CameraZoomInstruction"),
              ("cameraOrbitI", "OrbitForMe", "Turn for me", "CameraOrbitInstruction"),
              ("ductTapePositionI", "TapeModesNext", "Next", "BackTOStartingScreen"),
              ("resetI", "LeaveGuided", "Leave", "ExitInstructionMode"),

@@ -378,7 +378,7 @@ guide = tour.FirstVisit(
     g, "Objective: watch alpha, beta and gamma rays from radioactive nuclei bend in electric and magnetic fields, "
        "and follow uranium-238 down to lead-206", "ObjectiveNextClick", HINTS, HINT_AT, "InstructionClick",
     "ExitInstruction", buttons=(("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInOutInstruction"),
-             ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction")))
+                                ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction")))
 for f in ("clickNitrogenInPeriodicTableI", "clickLeadInPeriodicTableI"):
     guide.rects[guide.hint_of[f]["name"]] = PICK_AT
 

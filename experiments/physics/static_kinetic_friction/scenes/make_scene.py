@@ -171,8 +171,8 @@ mu_s, mu_k = field("MuStaticInput"), field("MuKineticInput")
 submit = ui.button("SubmitButton", "Submit", size=22)
 answer = ui.button("ShowAnswerButton", "Show answer", size=22)
 close = ui.button("CloseQuizButton", "Close", size=22)
-concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller", "inputFields": [R(mu_s, "InputField"),
-                                                                                               R(mu_k, "InputField")]}], [
+concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller",
+                                              "inputFields": [R(mu_s, "InputField"), R(mu_k, "InputField")]}], [
     ui.text("QuizQuestion", "Find the coefficients of friction of this slab", size=26),
     ui.at(O("MuStaticRow", [], [ui.at(ui.text("MuStaticCaption", "\u03bc<sub>s</sub> =", size=28), (10, 0),
                                       (120, 56), ui.L), mu_s], ui=True), (0, -70), (560, 60), ui.T),
@@ -180,7 +180,8 @@ concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller", "
                                        (120, 56), ui.L), mu_k], ui=True), (0, -140), (560, 60), ui.T),
     submit, answer, close], active=False, ui=True), ui.WHITE)  # opaque: the sliding label stays up behind it
 ui.lay(concept_quiz, {"QuizQuestion": ui.top_strip(44, 12), "SubmitButton": ((20, 20), (170, 52), ui.BL, ui.BL),
-                      "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B), "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
+                      "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B),
+                      "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
 ui.at(concept_quiz, (0, 60), (620, 300), ui.C)
 
 concept_cards, concept_card_list = card_holder("ConceptCards", [
@@ -274,13 +275,14 @@ play_free = ui.button("PlayFreeBodyButton", "Show Free Body Diagram", size=22)
 reset_b = ui.button("PlayResetButton", "Start again", size=22)
 mass_row, mass_slider = slider_row("MassSlider", "Mass m", 50, 100, 50, True, "Slidervaluestotextone")
 lock_a = ui.button("SetMassButton", "Set mass", size=22)
-angle_row, angle_slider = slider_row("AngleSlider", "Angle \u03b8", 0, 90, 0, True, "Slidervaluestotextone", degree=True)
+angle_row, angle_slider = slider_row("AngleSlider", "Angle \u03b8", 0, 90, 0, True, "Slidervaluestotextone",
+                                     degree=True)
 lock_b = ui.button("SetAngleButton", "Set angle", size=22)
 force_row, force_slider = slider_row("ForceSlider", "Force F", -1250, 1250, 0, True,
                                      "Slidervaluestotextone_F")
-play_panel = ui.paint(O("PlaygroundPanel", [], [ui.text("SurfaceCaption", "Surface of the floor", size=24), *play_buttons,
-                                                mass_row, lock_a, angle_row, lock_b, force_row, play_free, reset_b], ui=True),
-                      ui.PANEL)
+play_panel = ui.paint(O("PlaygroundPanel", [], [
+    ui.text("SurfaceCaption", "Surface of the floor", size=24), *play_buttons, mass_row, lock_a, angle_row, lock_b,
+    force_row, play_free, reset_b], ui=True), ui.PANEL)
 rects = {"SurfaceCaption": ui.top_strip(34, 8)}
 for i, b in enumerate(play_buttons):
     rects[b["name"]] = ((10 + (i % 2) * 190, -48 - (i // 2) * 58), (180, 50), ui.TL, ui.TL)

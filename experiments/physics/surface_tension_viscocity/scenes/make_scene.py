@@ -388,7 +388,8 @@ for name, caption in CASES:
                                   [0.08, 0.42, 0.16, 1]))
     b["components"][1]["interactable"] = False
     case_buttons.append(b)
-distance_slider, time_slider = ui.slider("DistanceSlider", 0, 100, 0, handle=False), ui.slider("TimeSlider", 0, 10, 0, handle=False)
+distance_slider = ui.slider("DistanceSlider", 0, 100, 0, handle=False)
+time_slider = ui.slider("TimeSlider", 0, 10, 0, handle=False)
 slider_labels = [label("DistanceStart", "0 km", 18), label("DistanceEnd", "", 18, "MiddleRight"),
                  label("TimeStart", "", 18), label("TimeEnd", "", 18, "MiddleRight")]
 extract = ui.button("DrawSample", "Draw a sample of the oil", size=22)
