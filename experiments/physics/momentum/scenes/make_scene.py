@@ -176,10 +176,8 @@ upper = ui.button("ReadingsButton", "Readings", calls=[u("CenterHandle_btnClicke
 follow = [ui.button("FollowCar0", "Follow car 1", calls=[u("LeftClick")], color=ui.WHITE),
           ui.button("FollowCar1", "Follow car 2", calls=[u("RightClick")], color=ui.WHITE)]
 v = own.on(cam, "CameraSwitchMotor")
-view_buttons = [ui.button("FrontViewButton", "Front view", calls=[v("FrontView")]),
-                ui.button("TopViewButton", "Top view", calls=[v("TopView")]),
-                ui.button("LeftViewButton", "Car 1 camera", calls=[v("LeftView")]),
-                ui.button("RightViewButton", "Car 2 camera", calls=[v("RightView")])]
+view_buttons = [ui.button(view + "ViewButton", caption, calls=[v(view + "View")]) for view, caption in (
+    ("Front", "Front view"), ("Top", "Top view"), ("Left", "Car 1 camera"), ("Right", "Car 2 camera"))]
 view_caption = ui.notice("ViewCaption", "Front View", ((-30, 294), (240, 40), BR, BR), (4, 2), 24)
 zoom = ui.slider("ZoomSlider", 20, 70, 50, calls=[own.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)])
 zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +"), ui.button("ZoomOut", "Zoom -")

@@ -34,8 +34,8 @@ START_X, END_X = -8175.0, -909.0
 TL, TR, BL, BR, B, T, C = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C
 SKY = [0.55, 0.75, 0.95, 1]
 RED, BLUE = [0.85, 0.18, 0.15, 1], [0.15, 0.4, 0.9, 1]
-GO = [0.75, 0.3, 0.05, 1]
-RED_INK, BLUE_INK = [0.65, 0.08, 0.06, 1], [0.08, 0.25, 0.7, 1]  # the arrows' captions, dark enough to read  # Jump and the parachute: an orange that white words read on
+GO = [0.75, 0.3, 0.05, 1]  # Jump and the parachute: an orange that white words read on
+RED_INK, BLUE_INK = [0.65, 0.08, 0.06, 1], [0.08, 0.25, 0.7, 1]  # the arrows' captions, dark enough to read
 
 # ---- the aircraft and the sky-diver aboard ---------------------------------------------------------
 plane_x = -6800.0
