@@ -93,14 +93,15 @@ torch = apparatus.group("Torch", (TORCH_X, 0, 0), [
     apparatus.rod("TorchPillar", (0, BOARD_Y, 0), (0, 0.05, 0), 0.018, apparatus.METAL)])
 incident = O("IncidentPosition", pos=(INCIDENT[0], INCIDENT[1], 0))
 
-# The screen that catches the beam, on its rail: the bench slides it along its local x as the prism
-# changes (nearer for the 60 degree prism).
+# The screen that catches the beam, on its rail. It stands where every prism's beam lands, so the
+# manager's prismScreen is left unbound: sliding it to 0.45 for the 30 and 75 degree prisms would put
+# it where their beams pass it by.
 screen_face = apparatus.block("ScreenFace", (0, 0.175, 0), (0.02, 0.85, 0.6), (0.97, 0.97, 0.95, 1))
 screen_face["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
                               {"type": NS + "TransmissionProperty", "transmission": 0, "reflectance": 0}]
-screen = apparatus.group("PrismScreen", (-0.393, 0, 0), [
+white_screen = apparatus.group("PrismScreen", (-0.393, 0, 0), [
     screen_face, apparatus.barrel("ScreenFoot", (0, BOARD_Y + 0.355, 0), (0.25, 0.01, 0.25), apparatus.DARK)])
-screen_rail = apparatus.group("ScreenRail", (-1.2, -0.35, 0), [screen])
+screen_rail = apparatus.group("ScreenRail", (-1.2, -0.35, 0), [white_screen])
 
 water = apparatus.block("Water", (PRISM_BASE[0], BOARD_Y + 0.4, 0), (1.3, 0.78, 0.5), apparatus.WATER, active=False)
 bench_board = apparatus.block("BenchBoard", (-2.4, BOARD_Y - 0.04, 0), (3.0, 0.08, 0.9), apparatus.WOOD)
@@ -425,7 +426,7 @@ manager["components"].append({
     "measureBtn": R(measure_btn), "MeasureInputs": R(measure_inputs), "protractorBtn": R(protractor_btn),
     "rotatorBtn": R(rotator), "SizeButton": R(size_btns), "prismAngleVal": R(angle_val),
     "myNormalToggle": R(normals, "Toggle"), "moveLaser": R(height, "Slider"), "backButton": R(close_btn),
-    "variableParentBG": R(variable_bg), "prismScreen": R(screen, "Transform")})
+    "variableParentBG": R(variable_bg)})
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
 # The opening toast is two lines long: a box of its height, under the concept video's buttons.

@@ -226,7 +226,13 @@ TEST_F(PrismLab, EachPrismSetsItsAngleAndCastOffsetAndWithoutOneTheBeamGoesStrai
         world.Step();
         EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_A/Value"), std::to_string(c.angle) + "\u00B0");
         EXPECT_NEAR(light->adjustedCastDistance(), c.offset, 1e-6f) << c.button;
+        // The white screen stands where every prism's beam lands; the bench's canvas stays put (the
+        // prism change once slid it, taking it for the screen).
+        EXPECT_NEAR(GameObject::Find("PrismScreen")->transform()->localPosition.x, -0.393f, 1e-5f)
+            << c.button;
+        EXPECT_NEAR(Any("Canvas")->transform()->localPosition.x, 0, 1e-5f) << c.button;
         ASSERT_EQ(Trace().size(), 3u) << c.button;
+        EXPECT_NEAR(Trace().back().end.x, ScreenX(), 1e-3f) << c.button << ": the beam ends on the screen";
         EXPECT_NEAR(FromNormal(Trace()[1].direction, Trace()[0].normal) + FromNormal(Trace()[1].direction, Trace()[1].normal),
                     static_cast<float>(c.angle), 0.01f)
             << c.button;
