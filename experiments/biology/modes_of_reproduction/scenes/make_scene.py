@@ -215,32 +215,29 @@ SAUCER_Z, BOWL_Z, POT_Z = -0.12, 0.08, 0.3
 XS = [-0.33, -0.11, 0.11, 0.33]
 POT_OF = {"Maize": 0, "Beans": 1, "Wheat": 2, "Gram": 3}
 
-seed_kids, seed_targets, seed_bowls, seed_labels, seed_labels2 = [], [], [], [], []
+seed_kids, seed_bowls, seed_labels, seed_labels2, pots, pot_cards = [], [], [], [], [], []
 heaps = {}
-for i, kind in enumerate(SEEDS):
-    seed_kids.append(saucer(kind + "Saucer", (XS[i], TOP, SAUCER_Z)))
-    heap = unit_part(kind, seeds(kind), kind.lower() + "-seeds", (XS[i], TOP + 0.008, SAUCER_Z), SEED_COLOURS[kind],
-                     tag=kind)
-    heaps[kind] = heap
-    glass, water = bowl(kind + "Bowl", (XS[i], TOP, BOWL_Z))
+for x, kind in zip(XS, SEEDS):
+    seed_kids.append(saucer(kind + "Saucer", (x, TOP, SAUCER_Z)))
+    heaps[kind] = unit_part(kind, seeds(kind), kind.lower() + "-seeds", (x, TOP + 0.008, SAUCER_Z),
+                            SEED_COLOURS[kind], tag=kind)
+    glass, water = bowl(kind + "Bowl", (x, TOP, BOWL_Z))
     seed_bowls.append(glass)
-    seed_kids += [heap, glass, water]
-    seed_labels.append(bench_label(kind + "Label", kind, (XS[i], TOP + 0.07, SAUCER_Z - 0.02)))
-seed_targets = [heaps[k] for k in SEEDS]
-pots, pot_cards = [], []
-for p in range(4):
+    seed_kids += [heaps[kind], glass, water]
+    seed_labels.append(bench_label(kind + "Label", kind, (x, TOP + 0.07, SAUCER_Z - 0.02)))
+for p, kind in enumerate(sorted(POT_OF, key=POT_OF.get)):
     pot, soil = flower_pot("Pot%d" % (p + 1), (XS[p], TOP, POT_Z), tag=str(p + 1))
     # The card of each pot opens from the label board in front of it, once the three days are over.
     # Wide enough for its words, which are sized to stay on it: the four captions stand apart.
-    board = unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.16, 0.035, 0.008), 0.003), "pot-board",
-                      (XS[p], TOP + 0.0175, POT_Z - 0.085), [0.96, 0.94, 0.86, 1], tag="Pot%d" % (p + 1))
-    kind = [k for k, v in POT_OF.items() if v == p][0]
+    pot_cards.append(unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.16, 0.035, 0.008), 0.003),
+                               "pot-board", (XS[p], TOP + 0.0175, POT_Z - 0.085),
+                               [0.96, 0.94, 0.86, 1], tag="Pot%d" % (p + 1)))
+
     seed_labels2.append(hidden(labels.ink("Pot%dLabel" % (p + 1), "Pot %d: %s" % (p + 1, kind.lower()),
                                           (XS[p], TOP + 0.018, POT_Z - 0.09), 0.0055)))
     pots.append(pot)
-    pot_cards.append(board)
-    seed_kids += [pot, soil, board]
-seed_targets += pots
+    seed_kids += [pot, soil, pot_cards[-1]]
+seed_targets = list(heaps.values()) + pots
 # The sprayer and the wall calendar come out at the pot stage.
 sprayer_mesh = G.revolve([(0, 0), (0.025, 0), (0.027, 0.12), (0.012, 0.15), (0.012, 0.17), (0, 0.17)], 32).merged(
     G.rounded_box((0.05, 0.02, 0.02), 0.005).moved(offset=(0.015, 0.18, 0)))
