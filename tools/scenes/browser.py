@@ -45,6 +45,18 @@ def hint(name, words, where=UNDER_TITLE):
                             TITLE), *where)
 
 
+def close_up_buttons():
+    """The microscope labs' buttons at the bottom right, each hidden until the bridge shows it:
+    Microscope view (on the bench), then Show Labels, One back and Full back (in a close view, Full
+    back where Microscope view stood). Gives the four in that order."""
+    where = lambda y: ((-24, y), (260, 60), ui.BR, ui.BR)  # noqa: E731
+    return [ui.button_at("MicroscopeViewButton", "Microscope view", where(110),
+                         color=[0.1, 0.45, 0.3, 1], active=False),
+            ui.button_at("TagButton", "Show Labels", where(180), active=False),
+            ui.button_at("OneBackButton", "One back", where(250), active=False),
+            ui.button_at("FullBackButton", "Full back", where(110), active=False)]
+
+
 class Chrome:
     """What every browser screen has: `reset`, `labels` (unless not `labels`), `splash`, `views` with
     `view_buttons`, `zoom` (in a holder `zoom_holder` names, if any), `lesson` (painted
