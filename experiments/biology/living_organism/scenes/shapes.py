@@ -6,8 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry as g, meshes as M  # noqa: E402
-from scenes import anatomy  # noqa: E402
+from scenes import anatomy, apparatus, geometry as g, meshes as M  # noqa: E402
 from scenes.habitats import ball, mesh  # noqa: E402
 
 prop, group = apparatus.prop, apparatus.group

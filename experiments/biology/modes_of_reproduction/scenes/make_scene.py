@@ -1024,16 +1024,16 @@ screen_kids += [df_screen, df_video, df_pause, df_play, df_quiz, df_result_panel
 
 # --- the tab buttons open their activities -------------------------------------------------------------
 
-OPENS = {"VegetativeButton": [set_active(veg_screen, True), set_active(welcome, False), set_active(tab_bar, False),
-                              set_active(home, False)],
+# The tab bar, its welcome and the home bench make way for a bench of their own.
+AWAY = [set_active(welcome, False), set_active(tab_bar, False), set_active(home, False)]
+OPENS = {"VegetativeButton": [set_active(veg_screen, True)] + AWAY,
          "SporeButton": [set_active(spore_screen, True), spore_do("Scene1")],
          "FragmentationButton": [set_active(frag_screen, True), frag_do("OnClickFragmentation")],
          "RegenerationButton": [set_active(regen_screen, True), regen_do("OnClickRegeneration"),
                                 set_active(tab_bar, False), set_active(welcome, False), set_active(home, False)],
          "MultipleFissionButton": [set_active(mf_screen, True), mf_do("ShowMultipleFission"),
                                    set_active(mf_buttons[0], True), set_active(mf_buttons[1], True)],
-         "SeedButton": [set_active(seed_screen, True), seed_do("SceneOn"), set_active(welcome, False),
-                        set_active(tab_bar, False), set_active(home, False)],
+         "SeedButton": [set_active(seed_screen, True), seed_do("SceneOn")] + AWAY,
          "PollinationButton": [set_active(poll_screen, True), poll_do("SetActivePanel"), set_active(poll_pause, True),
                                set_active(poll_play, True)],
          "DoubleFertilisationButton": [set_active(df_screen, True), df_ui("DoubleFertilization"),
@@ -1068,7 +1068,8 @@ component(tour_.button, "Button")["onClick"][:0] = [
     ns.call(tour_holder, "InstructionScript", "OnClickStartInstructions"),
     ns.call(asexual_tab, "ChildScript", "ToggleChildren", False), ns.call(sexual_tab, "ChildScript", "ToggleChildren", False)]
 bind(cube_button, set_active(hints["cubeClickI"], False), set_active(seed_screen, True), seed_do("SceneOn"),
-     set_active(welcome, False), set_active(tab_bar, False), set_active(home, False), seed_do("ForInstructions"))
+     *AWAY, seed_do("ForInstructions"))
+
 tour_rects = dict(tour.LESSON_RECTS, **{"TourButton": tour.BUTTON_RECTS["TourButton"],
                                         "ExitTourButton": tour.BUTTON_RECTS["ExitTourButton"],
                                         "TourScreen/TourBanner": ((250, -86), (640, 40), ui.T, ui.T)})
