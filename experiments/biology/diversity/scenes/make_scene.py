@@ -303,8 +303,9 @@ def main():
                 tags = [pointer("%sLabel%d" % (obj, j), words, (at[0], at[1] + 0.05, at[2] - 0.05), to, at[0] > 0)
                         for j, (words, at, to) in enumerate(parts)]
                 facing += [t["children"][0]["children"][0] for t in tags]
-                model = apparatus.group("%sModel" % obj, (0, TOP, 0), kids + tags, active=False)
-                model["transform"]["scale"] = [1.4, 1.4, 1.4]  # the specimen seen life-size and more
+                # The specimen seen life-size and more.
+                model = apparatus.group("%sModel" % obj, (0, TOP, 0), kids + tags, active=False,
+                                        scale=(1.4, 1.4, 1.4))
                 model_field = ("Model%d" if comp == "Porifera" else "model%d") % (i + 1)
                 fields[model_field] = R(model)
                 stage["children"].append(model)

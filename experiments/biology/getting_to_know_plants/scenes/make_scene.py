@@ -168,10 +168,8 @@ def leaf_on_stand(cards):
     box["center"], box["size"] = [0.17, 0.52, -0.004], [0.04, 0.36, 0.016]
     lamina_box = component(lamina, "BoxCollider")
     lamina_box["center"] = [0.05, 0, 0]
-    big = apparatus.group("LeafOnStand", (0, 0, 0), kids, active=False)
     # Half as big again as life, so that its thin veins and its edge can be tapped.
-    big["transform"]["scale"] = [1.5, 1.5, 1.5]
-    return big, parts
+    return apparatus.group("LeafOnStand", (0, 0, 0), kids, active=False, scale=(1.5,) * 3), parts
 
 
 def twig():

@@ -125,8 +125,7 @@ def person(name, girl=False, outfit="plain", pos=(0, 0, 0), scale=0.72, rot=(0, 
     if o.get("scarf"):
         parts.append(mesh(name + "Scarf", g.revolve([(0, 1.42), (0.11, 1.44), (0.12, 1.52), (0, 1.54)], 32).outward(),
                           "scarf", o["scarf"]))
-    inner = group(name + "Figure", (0, 0, 0), parts)
-    inner["transform"]["scale"] = [scale] * 3
+    inner = group(name + "Figure", (0, 0, 0), parts, scale=[scale] * 3)
     return group(name, pos, [inner] + list(kids), rot=rot, comps=comps, active=active)
 
 

@@ -245,8 +245,7 @@ halves = []
 for i in range(3):
     z = -0.12 + 0.12 * i
     halves += [filament("Filament%dA" % i, 5, (-0.2, FY, z)), filament("Filament%dB" % i, 5, (0.0, FY, z))]
-dish = group("FragDish", (CX, BENCH_TOP, 0), dish_kids + halves)
-dish["transform"]["scale"] = [MAG, MAG, MAG]
+dish = group("FragDish", (CX, BENCH_TOP, 0), dish_kids + halves, scale=(MAG, MAG, MAG))
 frag_anim = anim("Fragment", [], [state("Break", 4, [move("FragDish/Filament%dB" % i, (0, (0.0, FY, -0.12 + 0.12 * i)),
                                                           (2, (0.05, FY, -0.12 + 0.12 * i + 0.02)),
                                                           (4, (0.0, FY, -0.12 + 0.12 * i))) for i in range(3)],
@@ -374,9 +373,8 @@ STAGES = [("A yeast cell", [yeast_cell("Stage0Cell", (0, 0, 0))]),
 plinth = mesh("ModelPlinth", g.revolve([(0, 0), (0.3, 0), (0.3, 0.06), (0.06, 0.14), (0.06, 0.8), (0.16, 0.86),
                                         (0.16, 0.9), (0, 0.9)], 40).outward(), "plinth", [0.3, 0.32, 0.38, 1])
 # The cells drawn twice their size over the plinth, a model to look at from the front.
-stage_objects = [group("YeastStage%d" % i, (0, 1.105, 0), kids, active=i == 0) for i, (_, kids) in enumerate(STAGES)]
-for st in stage_objects:
-    st["transform"]["scale"] = [2, 2, 2]
+stage_objects = [group("YeastStage%d" % i, (0, 1.105, 0), kids, active=i == 0, scale=(2, 2, 2))
+                 for i, (_, kids) in enumerate(STAGES)]
 budding_model = O("BuddingModel", [ns.comp("Yeast")], [plinth] + stage_objects, active=False, pos=(CX, 0, 0))
 
 # --- pollination --------------------------------------------------------------------------------------
@@ -477,8 +475,7 @@ AGENTS = [("Honeybee", insect("Honeybee", [0.95, 0.75, 0.1, 1], [0.9, 0.95, 1, 0
 A_TOP, B_TOP = (FLOWER_A[0], 0.95, FLOWER_A[2] - 0.05), (FLOWER_B[0], 0.95, FLOWER_B[2] - 0.05)
 agents = []
 for name, kids in AGENTS:
-    body = group(name + "Model", (0, 0, 0), kids)
-    body["transform"]["scale"] = [2, 2, 2]
+    body = group(name + "Model", (0, 0, 0), kids, scale=(2, 2, 2))
     fly = [move(name + "Model", (0, (CX - 1.4, 1.5, -0.3)), (1.5, A_TOP), (2.5, A_TOP), (4.0, B_TOP), (5.0, B_TOP),
                 (6.0, (CX + 1.4, 1.5, -0.3))),
            turn(name + "Model", (0, (0, 0, 0)), (2.5, (0, 0, 0)), (4.0, (0, 0, 0)), (6.0, (0, 0, 10)))]
