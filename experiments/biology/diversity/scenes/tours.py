@@ -173,7 +173,6 @@ def build(c):
                   bck=B(backs_["fern"]), fernKey=B(rows_["fern"]["children"][0]), restart=B(c["plant_restart"]),
                   key=B(rows_["fern"]["children"][0]), quit=R(quits["fern"]), fernQuit=R(tour_quits["fern"]),
                   InstructionBg=bg)
-    life = c["life"]
     bar = {ch["name"]: ch for ch in c["plant_bar"]["children"]}
     span_back, span_key = [{m: bar[m.capitalize() + what] for m in ("perennial", "biennial", "annual")}
                            for what in ("SpanBack", "KeyButton")]
