@@ -407,10 +407,7 @@ ex_ui = ui.group("ConceptExcretoryUI", [click_person, play_kidney, ex_views], ac
 demo_btn = Btn("DemonstrationButton", "Demonstration", ((-500, 30), (250, 64), ui.BR, ui.BR), size=26)
 demo_exit = Btn("ExitDemonstration", "Exit demonstration", ((-500, 30), (290, 64), ui.BR, ui.BR), size=26,
                 color=ui.RESET_RED, active=False)
-demo_card = ui.notice("DemonstrationCard", "", ((0, 450), (900, 90), ui.B, ui.B), (30, 16), 26, [1, 0.96, 0.78, 1],
-                      active=False)
-demo_card["components"].append({"type": "InstructionDisplayer",
-                                "instruction_Text": R(demo_card["children"][0], "Text")})
+demo_card = tour.notice_card("DemonstrationCard", ((0, 450), (900, 90), ui.B, ui.B), 26)
 # --- the quizzes ----------------------------------------------------------------------------------
 # Each quiz is a panel over the laboratory, below the tab bar and above the bottom row of buttons
 # and the topic's prompt. Chosen options and cards are marked by their outline.
