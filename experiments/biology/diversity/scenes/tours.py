@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import tour, ui  # noqa: E402
-from scenes.core import O, R, component, set_active  # noqa: E402
+from scenes.core import O, R, component, find, set_active  # noqa: E402
 
 CARD_AT = ((0, -96), (820, 150), ui.T, ui.T)
 PLACE = tour.card_place(ui.T, (-410, -246), (410, -96), hand=False)
@@ -106,8 +106,8 @@ def build(c):
     calls(pb[2], h("ClickPlatyhelminthes"))
     calls(fluke, h("ClickLiverFluke"))
     phyla = c["phylum_objs"]
-    sycon_board = next(o for o in c["habitat"]["Porifera"]["children"] if o["name"] == "syconBoard")
-    spongilla_board = next(o for o in c["habitat"]["Porifera"]["children"] if o["name"] == "spongillaBoard")
+    sponges = c["habitat"]["Porifera"]
+    sycon_board, spongilla_board = find(sponges, "syconBoard"), find(sponges, "spongillaBoard")
     script["components"].append(ns.comp(
         "InstructionsMainFullScript", exitScript=R(c["exits"], NS + "Exit"), zoomInBtn=B(c["zoom_in"]),
         zoomOutBtn=B(c["zoom_out"]), camSlider=R(c["zoom"], "Slider"), mainCam=R(c["cam"]), backBtn=B(c["back_btn"]),
