@@ -121,9 +121,8 @@ def build(c):
         backGround=R(banner)))
     # The sponges' views move the cards on by themselves while the tour shows.
     for o in [phyla["Porifera"], sycon_board, spongilla_board]:
-        for comp in o["components"]:
-            if comp["type"] == NS + "Porifera":
-                comp.update(instructionManagerRef=R(manager, "InstructionsManager"), instructionBackground=R(banner))
+        component(o, NS + "Porifera").update(
+            instructionManagerRef=R(manager, "InstructionsManager"), instructionBackground=R(banner))
     c["managers"]["children"] += [manager, script]
     out += [displayer, banner, start, leave]
 
@@ -275,24 +274,18 @@ def build(c):
                                    ("marchantia", march_g, "marchantiaIns"), ("marsilea", mars_g, "marsileaIns"),
                                    ("fern", fern_g, "fernIns")):
         field = {"riccia": "riccaIns", "marchantia": "marchantiaIns"}.get(member, kind)
-        for comp in plant[member]["components"]:
-            if comp["type"] == NS + comp_of[member]:
-                comp[field] = R(gate_obj, NS + kind)
-        board = c["env_labels"][member]
-        for comp in board["components"]:
-            if comp["type"] == NS + c["label_comp"][member]:
-                comp[field] = R(gate_obj, NS + kind)
-                comp["PlantaeInstructionControl" if member == "fern" else "instructionControl"] = R(
-                    control, NS + "PlantaeInstructionControl")
-                if member == "chara":
-                    comp.update(CharaExitbtn=B(tour_quits["chara"]), label=B(rows_["chara"]["children"][1]))
-    for comp in c["env_labels"]["spirogyra"]["components"]:
-        if comp["type"] == NS + "spirogyraLabel":
-            comp["instructionControl"] = R(control, NS + "PlantaeInstructionControl")
-    for comp in c["syp_models"][0]["components"]:
-        if comp["type"] == NS + "modelSwitch":
-            comp.update(instructionControl=R(control, NS + "PlantaeInstructionControl"),
-                        instructionButton=R(gates, NS + "instructionButton"))
+        component(plant[member], NS + comp_of[member])[field] = R(gate_obj, NS + kind)
+        comp = component(c["env_labels"][member], NS + c["label_comp"][member])
+        comp[field] = R(gate_obj, NS + kind)
+        comp["PlantaeInstructionControl" if member == "fern" else "instructionControl"] = R(
+            control, NS + "PlantaeInstructionControl")
+        if member == "chara":
+            comp.update(CharaExitbtn=B(tour_quits["chara"]), label=B(rows_["chara"]["children"][1]))
+    component(c["env_labels"]["spirogyra"], NS + "spirogyraLabel")["instructionControl"] = R(
+        control, NS + "PlantaeInstructionControl")
+    component(c["syp_models"][0], NS + "modelSwitch").update(
+        instructionControl=R(control, NS + "PlantaeInstructionControl"),
+        instructionButton=R(gates, NS + "instructionButton"))
     c["managers"]["children"] += [pmanager, gates, control]
     out += [pdisp, pbanner, pstart, pleave]
     return out
