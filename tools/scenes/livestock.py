@@ -259,7 +259,8 @@ def walk(stages, place, picks, health=True, housed=""):
     total, score = ("totals show", "scores") if health else ("total shows", "score")
     proceeds = ["Proceed scores the choice: the %s at the bottom right." % total,
                 "Proceed again: the %s stage is scored%s." % (names[1], housed),
-                "Proceed: the %s stage is scored." % names[2], "The last proceed: the game is over."]
+                "Proceed: the %s stage is scored." % names[2],
+                "The last proceed: the game is over."]
     steps = [("This walk-through plays one game for you. Press Next at each step.", None),
              ("The opening panel starts the game.", None),
              ("Start pressed: the %s stage. Each stage offers a few cards." % names[0], ("start",)),

@@ -704,8 +704,9 @@ def main():
                    animal_groups=animal_groups, habitat=habitat, group_btns=group_btns, spec_open=spec_open,
                    spec_close=spec_close, plant=plant, model_rows=model_rows, quits=quits, backs=backs,
                    plant_restart=plant_restart, env_labels=env_labels, syp_models=syp_models,
-                   syp_back2=syp_back2, view_buttons=view_buttons, component_of=component_of, label_comp=label_comp,
-                   plant_bar=plant_bar, plant_groups=plant_groups, managers=managers, animal_bar=animal_bar)
+                   syp_back2=syp_back2, view_buttons=view_buttons, component_of=component_of,
+                   label_comp=label_comp, plant_bar=plant_bar, plant_groups=plant_groups,
+                   managers=managers, animal_bar=animal_bar)
     tour_screen = tours.build(context)
     screen = ui.canvas("Canvas", screen_kids + tour_screen)
     ui.legible_tints(screen)

@@ -121,8 +121,8 @@ def build(c):
         backGround=R(banner)))
     # The sponges' views move the cards on by themselves while the tour shows.
     for o in [phyla["Porifera"], sycon_board, spongilla_board]:
-        component(o, NS + "Porifera").update(
-            instructionManagerRef=R(manager, "InstructionsManager"), instructionBackground=R(banner))
+        component(o, NS + "Porifera").update(instructionManagerRef=R(manager, "InstructionsManager"),
+                                             instructionBackground=R(banner))
     c["managers"]["children"] += [manager, script]
     out += [displayer, banner, start, leave]
 
