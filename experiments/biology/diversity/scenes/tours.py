@@ -120,9 +120,10 @@ def build(c):
         syconMeshHeight=R(sycon_board, "BoxCollider"), spongillaMeshHeight=R(spongilla_board, "BoxCollider"),
         backGround=R(banner)))
     # The sponges' views move the cards on by themselves while the tour shows.
+    tour_fields = dict(instructionManagerRef=R(manager, "InstructionsManager"),
+                       instructionBackground=R(banner))
     for o in [phyla["Porifera"], sycon_board, spongilla_board]:
-        component(o, NS + "Porifera").update(instructionManagerRef=R(manager, "InstructionsManager"),
-                                             instructionBackground=R(banner))
+        component(o, NS + "Porifera").update(tour_fields)
     c["managers"]["children"] += [manager, script]
     out += [displayer, banner, start, leave]
 
