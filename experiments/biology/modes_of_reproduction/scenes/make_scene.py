@@ -665,9 +665,8 @@ frag_do = ns.on(frag, "Fragmentation")
 FRAG_OPTIONS = ["Only one of the pieces lives on", "All the pieces die", "Each piece grows into a new filament",
                 "It is a way of asexual reproduction", "The pieces join up again"]
 frag_options = [Btn("FragOption%d" % (k + 1), s, ((0, -120 - 62 * k), (760, 54), ui.T, ui.T),
-                    [frag_do("Option%d" % (k + 1))], color=ui.WHITE, size=22) for k, s in enumerate(FRAG_OPTIONS)]
-for o in frag_options:
-    o["children"][0]["components"][0]["color"] = list(ui.INK)
+                    [frag_do("Option%d" % (k + 1))], color=ui.WHITE, size=22, ink=ui.INK)
+                for k, s in enumerate(FRAG_OPTIONS)]
 frag_submit = Btn("FragSubmit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), [frag_do("OnSubmit")], active=False)
 frag_explain = Btn("FragExplain", "Explain", ((120, 24), (200, 56), ui.B, ui.B), [frag_do("OnClickShowExplanation")],
                    active=False)
@@ -883,9 +882,8 @@ POLL_OPTIONS = ["Pollen moves from an anther to a stigma", "Pollination happens 
                 "Insects can carry pollen", "Wind can carry pollen",
                 "Self-pollination stays within one flower or plant", "Cross-pollination joins two plants of a kind"]
 poll_options = [Btn("PollOption%d" % (k + 1), s, ((0, -120 - 62 * k), (860, 54), ui.T, ui.T),
-                    [poll_do("Option%d" % (k + 1))], color=ui.WHITE, size=22) for k, s in enumerate(POLL_OPTIONS)]
-for o in poll_options:
-    o["children"][0]["components"][0]["color"] = list(ui.INK)
+                    [poll_do("Option%d" % (k + 1))], color=ui.WHITE, size=22, ink=ui.INK)
+                for k, s in enumerate(POLL_OPTIONS)]
 poll_submit = Btn("PollSubmit", "Submit", ((0, 24), (200, 56), ui.B, ui.B), [poll_do("OnSubmit")], active=False)
 poll_panel = ui.panel("PollinationQuestion", [ui.text_at(
     "PollQuestionText", "Which of these are true of pollination? Mark every right answer.",

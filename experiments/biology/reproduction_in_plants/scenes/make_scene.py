@@ -618,8 +618,8 @@ spore_screen0 = ui.group("SporePlantScreen", [plant_btn, Label("SporePlantWords"
 opt_btns, highlights = [], []
 for i, (words, _) in enumerate(SPORE_OPTIONS):
     mark = ui.panel("SporeOption%dChosen" % i, [], [0.98, 0.75, 0.2, 1], False, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-    b = Btn("SporeOption%d" % i, words, ((0, -110 - 70 * i), (520, 60), ui.T, ui.T), size=26, color=ui.LIGHT_FACE)
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
+    b = Btn("SporeOption%d" % i, words, ((0, -110 - 70 * i), (520, 60), ui.T, ui.T), size=26,
+            color=ui.LIGHT_FACE, ink=ui.INK)
     b["children"].insert(0, mark)
     opt_btns.append(b)
     highlights.append(mark)
@@ -717,11 +717,9 @@ for name, _ in AGENTS:
     qz = ui.rect(O(name + "Quiz", [], [], ui=True, active=False), (0, -20), (980, 560), ui.C, ui.C)
     for q, (words, opts, _) in enumerate(POLL_QUESTIONS[name]):
         o_btns = [Btn("%sQ%dOption%s" % (name, q + 1, "AB"[k]), "%s   %s" % ("AB"[k], o),
-                      ((0, -130 - 84 * k), (640, 68), ui.T, ui.T), size=26, color=ui.LIGHT_FACE)
-                  for k, o in enumerate(opts)]
-        for k, ob in enumerate(o_btns):
-            ob["children"][0]["components"][0]["color"] = list(ui.INK)
-            bind(ob, ns.call(qz, "PollinationQuizUI", "Option" + "AB"[k]))
+                      ((0, -130 - 84 * k), (640, 68), ui.T, ui.T),
+                      [ns.call(qz, "PollinationQuizUI", "Option" + "AB"[k])], size=26,
+                      color=ui.LIGHT_FACE, ink=ui.INK) for k, o in enumerate(opts)]
         blocks.append(ui.group("%sQuestion%d" % (name, q + 1),
                                [Label("%sQ%dText" % (name, q + 1), "Question %d: %s" % (q + 1, words),
                                       ((0, -40), (900, 60), ui.T, ui.T), size=28)] + o_btns, active=q == 0))
@@ -780,11 +778,10 @@ FERT_QUESTIONS = [("Where does fertilisation take place?", ("In the ovule", "In 
 fq = ui.rect(O("FertQuiz", [], [], ui=True, active=False), (0, -20), (1000, 620), ui.C, ui.C)
 f_blocks = []
 for q, (words, opts, _) in enumerate(FERT_QUESTIONS):
-    ob = [Btn("FertQ%dOption%s" % (q + 1, "ABCD"[k]), "%s   %s" % ("ABCD"[k], o), ((0, -120 - 76 * k), (640, 64), ui.T, ui.T),
-              size=26, color=ui.LIGHT_FACE) for k, o in enumerate(opts)]
-    for k, b in enumerate(ob):
-        b["children"][0]["components"][0]["color"] = list(ui.INK)
-        bind(b, ns.call(fq, "QuizUI", "Option" + "ABCD"[k]))
+    ob = [Btn("FertQ%dOption%s" % (q + 1, "ABCD"[k]), "%s   %s" % ("ABCD"[k], o),
+              ((0, -120 - 76 * k), (640, 64), ui.T, ui.T),
+              [ns.call(fq, "QuizUI", "Option" + "ABCD"[k])], size=26, color=ui.LIGHT_FACE,
+              ink=ui.INK) for k, o in enumerate(opts)]
     f_blocks.append(ui.group("FertQuestion%d" % (q + 1), [Label("FertQ%dText" % (q + 1), "Question %d: %s" % (q + 1, words),
                                                                 ((0, -40), (900, 60), ui.T, ui.T), size=28)] + ob,
                              active=q == 0))
@@ -821,10 +818,9 @@ WAYS = [("wind", "By wind", [0.65, 0.85, 1, 1], "Light seeds with hairs or wings
         ("water", "By water", [0.45, 0.6, 1, 1], "Seeds with a light, waterproof husk float away."),
         ("animals", "By animals", [1, 0.75, 0.45, 1], "Hooked seeds catch in fur; fruits are eaten."),
         ("explosion", "By bursting", [1, 0.6, 0.75, 1], "Dry pods burst and fling their seeds.")]
-way_btns = [Btn(key, caption, ((0, -k * 70), (260, 60), ui.T, ui.T), size=24, color=colour)
+way_btns = [Btn(key, caption, ((0, -k * 70), (260, 60), ui.T, ui.T), size=24, color=colour,
+                ink=ui.INK)
             for k, (key, caption, colour, _) in enumerate(WAYS)]
-for b in way_btns:
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
 way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), size=22, active=False)
              for k, (_, _, _, words) in enumerate(WAYS)]
 option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-420, -200), (260, 290), ui.T, ui.T)),
