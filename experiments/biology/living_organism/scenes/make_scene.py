@@ -508,11 +508,7 @@ frame = O("LivingOrganismFrame")
 habitat_c = O("HabitatChooser")
 quiz_c = O("QuizFrame")
 shop_exits = O("ShopExits")
-
-
-def comp(o, kind, **fields):
-    o["components"].append(ns.comp(kind, **fields))
-    return o
+comp = ns.add  # comp(o, "Kind", field=...): o with the module's component added
 
 
 def T(o, kind):
