@@ -26,11 +26,11 @@ def title(said, at=(0, -20), width=620):
                    ui.T), text
 
 
-def light_button(name, caption, where, size=24):
+def light_button(name, caption, where, size=24, active=True):
     """A white control with a black caption, placed by `where` (ui.rect's arguments): the bridge marks
     the chosen one red, the others white. Locked (in the tour) it darkens only a little, so that black
     on the darkened red still reads."""
-    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE), *where)
+    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE, active=active), *where)
     b["children"][0]["components"][0]["color"] = list(ui.INK_BLACK)
     return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
 
@@ -43,6 +43,18 @@ def hint(name, words, where=UNDER_TITLE):
     unless `where` (ui.rect's arguments) puts it elsewhere; hidden until the tour shows it."""
     return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
                             TITLE), *where)
+
+
+def close_up_buttons():
+    """The microscope labs' buttons at the bottom right, each hidden until the bridge shows it:
+    Microscope view (on the bench), then Show Labels, One back and Full back (in a close view, Full
+    back where Microscope view stood). Gives the four in that order."""
+    where = lambda y: ((-24, y), (260, 60), ui.BR, ui.BR)  # noqa: E731
+    return [ui.button_at("MicroscopeViewButton", "Microscope view", where(110),
+                         color=[0.1, 0.45, 0.3, 1], active=False),
+            ui.button_at("TagButton", "Show Labels", where(180), active=False),
+            ui.button_at("OneBackButton", "One back", where(250), active=False),
+            ui.button_at("FullBackButton", "Full back", where(110), active=False)]
 
 
 class Chrome:

@@ -249,6 +249,28 @@ class Game:
         return out
 
 
+def walk(stages, place, picks, health=True, housed=""):
+    """A game's walk-through in `Game`'s shape: the game played for the student, one card a stage.
+    `stages` as `Game` takes them, `place` where a card's scene appears ("on the farm"), `picks` the
+    card chosen at each stage as (what its step says, its index), `health` as `Game` has it (a game
+    of productivity alone has one total and one score), `housed` what else the second stage's
+    scoring shows."""
+    names = [name.lower() for name, *_ in stages]
+    total, score = ("totals show", "scores") if health else ("total shows", "score")
+    proceeds = ["Proceed scores the choice: the %s at the bottom right." % total,
+                "Proceed again: the %s stage is scored%s." % (names[1], housed),
+                "Proceed: the %s stage is scored." % names[2],
+                "The last proceed: the game is over."]
+    steps = [("This walk-through plays one game for you. Press Next at each step.", None),
+             ("The opening panel starts the game.", None),
+             ("Start pressed: the %s stage. Each stage offers a few cards." % names[0], ("start",)),
+             ("Choose a card and its scene appears %s." % place, None)]
+    for k, ((said, card), proceed) in enumerate(zip(picks, proceeds)):
+        steps += [(said, ("card", card)), (proceed, ("proceed", k))]
+    return steps + [("The score board lists each choice with its %s." % score, ("board",)),
+                    ("That is the whole game. Close the walk-through and play it yourself.", None)]
+
+
 def scene(game, plan, world, scene_objects, lands, places, target=None, tour=None, sun=None, sky=None):
     """The whole scene of a husbandry game: `world` (the farm's objects shown from the start), the
     card scenes and land visuals (also among them or in `world`), the main camera at the front

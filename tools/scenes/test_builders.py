@@ -13,13 +13,16 @@ object in its place of the manager's lists), and the benches' field lines (a lin
 and depth, each spanning its ends, named by both), and a tabbed experiment's step order (each step's
 part by its place among the bench's parts, depth first, of the kinds the lab names), the card tour
 (a Next only on the cards the tour can do, each calling its own method; each view button gliding to
-its own pose) and the kit's animator (started in its first state, naming only what it has)."""
+its own pose), the kit's animator (started in its first state, naming only what it has) and a
+husbandry game's walk-through (the game's controls pressed in its order, each stage named, the
+words of a game of one total or of two)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scenes import apparatus, browser, camera, chembench, guidance, holders, labframe, panels, tour, ui  # noqa: E402
+from scenes import livestock  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -512,6 +515,33 @@ class KitAnimator(unittest.TestCase):
         self.assertEqual(b["layers"][0]["defaultState"], "Rest")
         self.assertEqual(b["parameters"],
                          [{"name": "go", "type": "Trigger"}, {"name": "held", "type": "Bool"}])
+
+
+class FarmWalkThrough(unittest.TestCase):
+    STAGES = [("Breed", "Which breed?"), ("Housing", "Where?"), ("Feed", "What food?"),
+              ("Health care", "Care?")]
+    PICKS = [("A breed.", 1), ("A house.", 4), ("A food.", 6), ("A vaccine.", 9)]
+    PRESSES = [None, None, ("start",), None, ("card", 1), ("proceed", 0), ("card", 4),
+               ("proceed", 1), ("card", 6), ("proceed", 2), ("card", 9), ("proceed", 3), ("board",),
+               None]
+
+    def test_the_game_is_played_in_its_order_with_the_words_of_its_totals(self):
+        for health, housed, total, score in ((True, "", "totals show", "scores"),
+                                             (False, ", and nests fill", "total shows", "score")):
+            with self.subTest(health=health):
+                walk = livestock.walk(self.STAGES, "on the farm", self.PICKS, health, housed)
+                self.assertEqual([what for _, what in walk], self.PRESSES)
+                said = [words for words, _ in walk]
+                self.assertIn("the breed stage", said[2])
+                self.assertEqual(said[3], "Choose a card and its scene appears on the farm.")
+                self.assertEqual(said[4:12:2], [words for words, _ in self.PICKS])
+                self.assertIn("the " + total + " at", said[5])
+                self.assertEqual(said[7], "Proceed again: the housing stage is scored%s." % housed)
+                self.assertIn("the feed stage", said[9])
+                self.assertTrue(said[12].endswith("its %s." % score))
+                # The game takes it: it talks where it says and presses where it says.
+                livestock.Game("Farm.", "Farm", "Welcome", self.STAGES, [("Card", 0)] * 10, walk,
+                               "Done", health=health)
 
 
 if __name__ == "__main__":

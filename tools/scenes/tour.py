@@ -77,6 +77,15 @@ def displayer(name, where, text_where, next_where, color=ui.NAVY, size=22):
     return card
 
 
+def notice_card(name, where, size=24):
+    """A displayer with no Next, for a tour whose cards move on by the controls they ask for: the
+    card's words on a pale yellow notice placed by `where`, hidden until the tour starts."""
+    card = ui.notice(name, "", where, (30, 16), size, [1, 0.96, 0.78, 1], active=False)
+    card["components"].append({"type": "InstructionDisplayer",
+                               "instruction_Text": R(card["children"][0], "Text")})
+    return card
+
+
 def manager(name, shown_on, start, end, cards, active=True):
     """An `InstructionsManager`: its `cards` (instruction()'s) shown on the displayer `shown_on`,
     started by the button `start` and ended by `end`."""

@@ -28,20 +28,11 @@ CARDS = [("Apis Mellifera", 0), ("Apis Florae", 0), ("Apis Cerana Indica", 0),
          ("Lagstorth Hives", 1), ("Warre Hive", 1), ("Natural Hive", 1),
          ("Garden with 2 types of flowers", 2), ("Garden with multiple types of flowers", 2),
          ("Honey", 3), ("Wax", 3)]
-WALK = [("This walk-through plays one game for you. Press Next at each step.", None),
-        ("The opening panel starts the game.", None),
-        ("Start pressed: the species stage. Each stage offers a few cards.", ("start",)),
-        ("Choose a card and its scene appears in the apiary.", None),
-        ("Apis mellifera, the western honey bee: a calm bee that stores much honey.", ("card", 0)),
-        ("Proceed scores the choice: the total shows at the bottom right.", ("proceed", 0)),
-        ("Langstroth hives: boxes of movable frames the keeper can lift out.", ("card", 3)),
-        ("Proceed again: the hive stage is scored.", ("proceed", 1)),
-        ("Many kinds of flowers feed the bees through the seasons.", ("card", 7)),
-        ("Proceed: the forage stage is scored.", ("proceed", 2)),
-        ("Honey: taken from the frames of capped comb.", ("card", 8)),
-        ("The last proceed: the game is over.", ("proceed", 3)),
-        ("The score board lists each choice with its score.", ("board",)),
-        ("That is the whole game. Close the walk-through and play it yourself.", None)]
+WALK = L.walk(STAGES, "in the apiary", [
+    ("Apis mellifera, the western honey bee: a calm bee that stores much honey.", 0),
+    ("Langstroth hives: boxes of movable frames the keeper can lift out.", 3),
+    ("Many kinds of flowers feed the bees through the seasons.", 7),
+    ("Honey: taken from the frames of capped comb.", 8)], health=False)
 CLOSING = "Your apiary is ready. Open the score board to see how your choices scored."
 OBJECTIVE = ("Guided tour: learn to look round the apiary. Use the view buttons, zoom and orbit the camera, "
              "then play the game.")

@@ -30,12 +30,7 @@ GREEN = [0.12, 0.45, 0.18, 1]
 ORANGE = [0.62, 0.3, 0.02, 1]
 RED = [0.75, 0.15, 0.12, 1]
 PAPER = [0.98, 0.97, 0.92, 1]
-
-
-def comp(o, kind, **fields):
-    o["components"].append(ns.comp(kind, **fields))
-    return o
-
+comp = ns.add  # comp(o, "Kind", field=...): o with the module's component added
 
 # --- the camera and its views --------------------------------------------------------------------
 

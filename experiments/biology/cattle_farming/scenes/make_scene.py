@@ -28,21 +28,11 @@ CARDS = [("Cross breed Cow", 0), ("Jersey cow", 0), ("Red sindhi cow", 0),
          ("Fence", 1), ("Basic stable", 1), ("Stable + temperature controlled", 1),
          ("Fermented Fodder", 2), ("Cotton seeds", 2), ("Concentrates", 2),
          ("Vaccination", 3), ("No Vaccination", 3)]
-# The walk-through: its words, and the game's control each pressing step presses.
-WALK = [("This walk-through plays one game for you. Press Next at each step.", None),
-        ("The opening panel starts the game.", None),
-        ("Start pressed: the breed stage. Each stage offers a few cards.", ("start",)),
-        ("Choose a card and its scene appears on the farm.", None),
-        ("The Jersey cow: a breed that gives a lot of milk.", ("card", 1)),
-        ("Proceed scores the choice: the totals show at the bottom right.", ("proceed", 0)),
-        ("A basic stable keeps the cows dry and shaded.", ("card", 4)),
-        ("Proceed again: the housing stage is scored.", ("proceed", 1)),
-        ("Fermented fodder (silage) fills the manger.", ("card", 6)),
-        ("Proceed: the feed stage is scored.", ("proceed", 2)),
-        ("Vaccination keeps the herd from disease.", ("card", 9)),
-        ("The last proceed: the game is over.", ("proceed", 3)),
-        ("The score board lists each choice with its scores.", ("board",)),
-        ("That is the whole game. Close the walk-through and play it yourself.", None)]
+# The walk-through: the card it chooses at each stage, and what it says of it.
+WALK = L.walk(STAGES, "on the farm", [("The Jersey cow: a breed that gives a lot of milk.", 1),
+                                      ("A basic stable keeps the cows dry and shaded.", 4),
+                                      ("Fermented fodder (silage) fills the manger.", 6),
+                                      ("Vaccination keeps the herd from disease.", 9)])
 CLOSING = "Your farm is ready. Open the score board to see how your choices scored."
 OBJECTIVE = ("Guided tour: learn to look round the farm. Use the view buttons, zoom and orbit the camera, "
              "then play the game.")

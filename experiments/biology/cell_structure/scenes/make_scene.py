@@ -400,11 +400,7 @@ def main():
     # The open topic's information, over the examples' bar.
     info = ui.rect(ui.paint(O("InfoPanel", [], [ui.fill(ui.text("InfoPanelText", "", 24, ui.WHITE))], ui=True),
                             browser.TITLE), (0, 110), (1100, 48), ui.B, ui.B)
-    s.microscope_button = ui.button_at("MicroscopeViewButton", "Microscope view", ((-24, 110), (260, 60), ui.BR, ui.BR),
-                                       color=[0.1, 0.45, 0.3, 1], active=False)
-    s.tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
-    s.one_back = ui.button_at("OneBackButton", "One back", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
-    s.full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
+    s.microscope_button, s.tag_button, s.one_back, s.full_back = browser.close_up_buttons()
     chrome = browser.Chrome(NS, "CellStructureUIStateBridge", "In this tour you will learn to move the camera, "
                             "then open each topic and follow its panels: prepare a slide, look at it through the "
                             "microscope and name the parts of a cell.", lesson_color=None)

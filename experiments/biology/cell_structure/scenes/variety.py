@@ -232,7 +232,7 @@ class Variety:
     def _number(self):
         ns, c, kind = self.ns, self.ctx, "ClickableObjectVICNumber"
         top = c.top
-        clicks, bench_kids = [], []
+        clicks = []
         # The unicellular bench: two beakers, a slide for the drop.
         beakers = []
         for i, (obj, words, water) in enumerate((("Beaker1", "Pond water", [0.55, 0.6, 0.42, 0.7]),

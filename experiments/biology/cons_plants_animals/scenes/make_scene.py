@@ -174,11 +174,10 @@ def definition_scene():
     # The screen.
     # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
     definition_btn = browser.light_button("DefinitionButton", "Defination & Causes", ((320, -20), (340, 56), ui.TL, ui.TL))
-    subs = [browser.light_button(n, c, ((-330 + 330 * i, 40), (300, 56), ui.B, ui.B)) for i, (n, c) in
-            enumerate((("ForestationButton", "Forestation"), ("DeforestationButton", "Deforestation"),
-                       ("ReforestationAreaButton", "Reforestation Area")))]
-    for s in subs:
-        s["active"] = False
+    subs = [browser.light_button(n, c, ((-330 + 330 * i, 40), (300, 56), ui.B, ui.B), active=False)
+            for i, (n, c) in enumerate((("ForestationButton", "Forestation"),
+                                        ("DeforestationButton", "Deforestation"),
+                                        ("ReforestationAreaButton", "Reforestation Area")))]
     title_text = ui.fill(ui.text("ScreenTitle", " Forestation ", 34, ui.WHITE))
     title_panel = ui.rect(ui.paint(O("TitlePanel", [], [title_text], active=False, ui=True), TITLE), (0, -20), (520, 64),
                           ui.T, ui.T)

@@ -58,9 +58,7 @@ BRAIN_AT, BRAIN_TURN, BRAIN_SCALE = (0, 1.45, 0.3), (-16, 14, 0), 1.25
 
 
 def in_brain(name, kids, at=BRAIN_AT, scale=BRAIN_SCALE, comps=(), turn=BRAIN_TURN):
-    g = group(name, at, kids, turn, comps=comps)
-    g["transform"]["scale"] = [scale] * 3
-    return g
+    return group(name, at, kids, turn, comps=comps, scale=[scale] * 3)
 
 
 def world(p):

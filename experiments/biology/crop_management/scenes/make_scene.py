@@ -327,10 +327,9 @@ LIGHT = [222 / 255, 228 / 255, 236 / 255, 1]
 card_buttons = {}  # card button index -> object
 
 
-def card_button(name, caption, y):
-    b = ui.button_at(name, caption.strip(), ((30, y), (460, 64), ui.TL, ui.TL), color=CARD_BLUE, size=26)
-    b["children"][0]["components"][0]["color"] = list(LIGHT)
-    return b
+def card_button(name, caption, y, locked=None):
+    return ui.button_at(name, caption.strip(), ((30, y), (460, 64), ui.TL, ui.TL), color=CARD_BLUE,
+                        size=26, locked=locked, ink=LIGHT)
 
 
 proceeds = []
@@ -347,8 +346,7 @@ for k, (bar, question, stage_cards) in enumerate(STAGES):
         kids.append(b)
         y -= 80
     if k == 2:
-        random_button = card_button("RandomButton", "Random", y)
-        random_button["components"][1]["colors"] = {"disabledColor": [0.45, 0.45, 0.5, 1]}
+        random_button = card_button("RandomButton", "Random", y, locked=ui.LOCKED_GREY)
         card_buttons[8] = random_button
         index = 9
         kids.append(random_button)

@@ -303,8 +303,9 @@ def main():
                 tags = [pointer("%sLabel%d" % (obj, j), words, (at[0], at[1] + 0.05, at[2] - 0.05), to, at[0] > 0)
                         for j, (words, at, to) in enumerate(parts)]
                 facing += [t["children"][0]["children"][0] for t in tags]
-                model = apparatus.group("%sModel" % obj, (0, TOP, 0), kids + tags, active=False)
-                model["transform"]["scale"] = [1.4, 1.4, 1.4]  # the specimen seen life-size and more
+                # The specimen seen life-size and more.
+                model = apparatus.group("%sModel" % obj, (0, TOP, 0), kids + tags, active=False,
+                                        scale=(1.4, 1.4, 1.4))
                 model_field = ("Model%d" if comp == "Porifera" else "model%d") % (i + 1)
                 fields[model_field] = R(model)
                 stage["children"].append(model)
@@ -601,7 +602,6 @@ def main():
           set_active(syp_next, False), set_active(syp_back2, False))
 
     # The life spans: their titles over the lab, their key panels.
-    life = {}
     span_titles = {"perennial": ["Mango tree", "Banyan tree"], "biennial": ["Radish"],
                    "annual": ["Sunflower", "Marigold"]}
     for member in ("perennial", "biennial", "annual"):
@@ -628,7 +628,6 @@ def main():
         fields.update({f: R(n) for f, n in zip(plant_names, names)})
         holder = plant[member]
         holder["components"].append(ns.comp(comp, **fields))
-        life[member] = holder
         opens = (("annualTure", "annualFalse", "keyActive", "keyDeactivate") if member == "annual" else
                  (member + "True", member + "False", "keyTrue", "keyFalse"))
         first = [ns.call(holder, comp, "awake")] if member == "biennial" else []
@@ -697,17 +696,17 @@ def main():
     screen_kids = [kingdoms, animal_groups, plant_groups, right_buttons, titles, animal_bar, plant_bar] + \
         list(guide_texts.values()) + [plant_info] + list(panels.values()) + list(class_panels.values()) + \
         [backdrop] + list(characteristics_cards.values()) + list(class_cards.values())
-    context = dict(ns=ns, NS=NS, cam=cam, lab=lab, plants_btn=plants_btn, animals_btn=animals_btn,
+    context = dict(ns=ns, NS=NS, cam=cam, plants_btn=plants_btn, animals_btn=animals_btn,
                    phylum_buttons=phylum_buttons, phylum_objs=phylum_objs, specimen_btns=specimen_btns,
-                   class_btns=class_btns, vertebrate_order=VERTEBRATE_ROW_ORDER, exits=exits, back=back,
+                   class_btns=class_btns, vertebrate_order=VERTEBRATE_ROW_ORDER, exits=exits,
                    back_btn=back_btn, reset_btn=reset_btn, exit_btn=exit_btn, key_btn=key_btn, labels_btn=labels_btn,
                    labels_logo=labels_logo, right_buttons=right_buttons, zoom=zoom, zoom_in=zoom_in, zoom_out=zoom_out,
                    animal_groups=animal_groups, habitat=habitat, group_btns=group_btns, spec_open=spec_open,
                    spec_close=spec_close, plant=plant, model_rows=model_rows, quits=quits, backs=backs,
-                   plant_restart=plant_restart, env_labels=env_labels, syp_models=syp_models, syp_next=syp_next,
-                   syp_back2=syp_back2, view_buttons=view_buttons, key_panels=key_panels, guides=guides,
-                   component_of=component_of, label_comp=label_comp, life=life, plant_bar=plant_bar,
-                   plant_groups=plant_groups, managers=managers, labels_mgr=labels_mgr, animal_bar=animal_bar)
+                   plant_restart=plant_restart, env_labels=env_labels, syp_models=syp_models,
+                   syp_back2=syp_back2, view_buttons=view_buttons, component_of=component_of,
+                   label_comp=label_comp, plant_bar=plant_bar, plant_groups=plant_groups,
+                   managers=managers, animal_bar=animal_bar)
     tour_screen = tours.build(context)
     screen = ui.canvas("Canvas", screen_kids + tour_screen)
     ui.legible_tints(screen)

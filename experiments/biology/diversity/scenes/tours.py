@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import tour, ui  # noqa: E402
-from scenes.core import O, R, component, set_active  # noqa: E402
+from scenes.core import O, R, component, find, set_active  # noqa: E402
 
 CARD_AT = ((0, -96), (820, 150), ui.T, ui.T)
 PLACE = tour.card_place(ui.T, (-410, -246), (410, -96), hand=False)
@@ -106,8 +106,8 @@ def build(c):
     calls(pb[2], h("ClickPlatyhelminthes"))
     calls(fluke, h("ClickLiverFluke"))
     phyla = c["phylum_objs"]
-    sycon_board = next(o for o in c["habitat"]["Porifera"]["children"] if o["name"] == "syconBoard")
-    spongilla_board = next(o for o in c["habitat"]["Porifera"]["children"] if o["name"] == "spongillaBoard")
+    sponges = c["habitat"]["Porifera"]
+    sycon_board, spongilla_board = find(sponges, "syconBoard"), find(sponges, "spongillaBoard")
     script["components"].append(ns.comp(
         "InstructionsMainFullScript", exitScript=R(c["exits"], NS + "Exit"), zoomInBtn=B(c["zoom_in"]),
         zoomOutBtn=B(c["zoom_out"]), camSlider=R(c["zoom"], "Slider"), mainCam=R(c["cam"]), backBtn=B(c["back_btn"]),
@@ -120,10 +120,10 @@ def build(c):
         syconMeshHeight=R(sycon_board, "BoxCollider"), spongillaMeshHeight=R(spongilla_board, "BoxCollider"),
         backGround=R(banner)))
     # The sponges' views move the cards on by themselves while the tour shows.
+    tour_fields = dict(instructionManagerRef=R(manager, "InstructionsManager"),
+                       instructionBackground=R(banner))
     for o in [phyla["Porifera"], sycon_board, spongilla_board]:
-        for comp in o["components"]:
-            if comp["type"] == NS + "Porifera":
-                comp.update(instructionManagerRef=R(manager, "InstructionsManager"), instructionBackground=R(banner))
+        component(o, NS + "Porifera").update(tour_fields)
     c["managers"]["children"] += [manager, script]
     out += [displayer, banner, start, leave]
 
@@ -173,7 +173,6 @@ def build(c):
                   bck=B(backs_["fern"]), fernKey=B(rows_["fern"]["children"][0]), restart=B(c["plant_restart"]),
                   key=B(rows_["fern"]["children"][0]), quit=R(quits["fern"]), fernQuit=R(tour_quits["fern"]),
                   InstructionBg=bg)
-    life = c["life"]
     bar = {ch["name"]: ch for ch in c["plant_bar"]["children"]}
     span_back, span_key = [{m: bar[m.capitalize() + what] for m in ("perennial", "biennial", "annual")}
                            for what in ("SpanBack", "KeyButton")]
@@ -276,24 +275,18 @@ def build(c):
                                    ("marchantia", march_g, "marchantiaIns"), ("marsilea", mars_g, "marsileaIns"),
                                    ("fern", fern_g, "fernIns")):
         field = {"riccia": "riccaIns", "marchantia": "marchantiaIns"}.get(member, kind)
-        for comp in plant[member]["components"]:
-            if comp["type"] == NS + comp_of[member]:
-                comp[field] = R(gate_obj, NS + kind)
-        board = c["env_labels"][member]
-        for comp in board["components"]:
-            if comp["type"] == NS + c["label_comp"][member]:
-                comp[field] = R(gate_obj, NS + kind)
-                comp["PlantaeInstructionControl" if member == "fern" else "instructionControl"] = R(
-                    control, NS + "PlantaeInstructionControl")
-                if member == "chara":
-                    comp.update(CharaExitbtn=B(tour_quits["chara"]), label=B(rows_["chara"]["children"][1]))
-    for comp in c["env_labels"]["spirogyra"]["components"]:
-        if comp["type"] == NS + "spirogyraLabel":
-            comp["instructionControl"] = R(control, NS + "PlantaeInstructionControl")
-    for comp in c["syp_models"][0]["components"]:
-        if comp["type"] == NS + "modelSwitch":
-            comp.update(instructionControl=R(control, NS + "PlantaeInstructionControl"),
-                        instructionButton=R(gates, NS + "instructionButton"))
+        component(plant[member], NS + comp_of[member])[field] = R(gate_obj, NS + kind)
+        comp = component(c["env_labels"][member], NS + c["label_comp"][member])
+        comp[field] = R(gate_obj, NS + kind)
+        comp["PlantaeInstructionControl" if member == "fern" else "instructionControl"] = R(
+            control, NS + "PlantaeInstructionControl")
+        if member == "chara":
+            comp.update(CharaExitbtn=B(tour_quits["chara"]), label=B(rows_["chara"]["children"][1]))
+    component(c["env_labels"]["spirogyra"], NS + "spirogyraLabel")["instructionControl"] = R(
+        control, NS + "PlantaeInstructionControl")
+    component(c["syp_models"][0], NS + "modelSwitch").update(
+        instructionControl=R(control, NS + "PlantaeInstructionControl"),
+        instructionButton=R(gates, NS + "instructionButton"))
     c["managers"]["children"] += [pmanager, gates, control]
     out += [pdisp, pbanner, pstart, pleave]
     return out

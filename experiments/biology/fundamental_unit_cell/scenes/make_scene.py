@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, labels, meshes, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.organelles import RIBOSOME, er, golgi, mitochondrion  # noqa: E402
 
 NS = "FundamentalUnitCell."
@@ -116,13 +116,6 @@ CLOSE_UPS = [
 ]
 
 
-def part_of(root, path):
-    o = root
-    for n in path.split("/")[1:]:
-        o = next(k for k in o["children"] if k["name"] == n)
-    return o
-
-
 close_ups, captions = [], []
 for name, _, source, shapes, words in CLOSE_UPS:
     # On a dark card, so that it reads over the cell behind it.
@@ -134,7 +127,7 @@ for name, _, source, shapes, words in CLOSE_UPS:
     captions.append(caption)
     o = apparatus.group(name + "CloseUp", CENTRE, shapes + [caption], rot=REST_TURN, active=False)
     o["components"].append({"type": NS + "CenterMove", "targetEnd": R(front, "Transform"), "speed": 8,
-                            "targetStart": R(part_of(cell, source), "Transform")})
+                            "targetStart": R(find([cell], source), "Transform")})
     close_ups.append(o)
 close_up_holder = O("CloseUps", [], close_ups)
 

@@ -55,8 +55,8 @@ def clickable(o, part, cards):
     """Makes a mesh a part the student finds: its collider over its mesh, the highlighter that turns
     its material red under the pointer and, when pressed, shows and tags its card."""
     target = wear(o, part)
-    target["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-    target["components"].append({"type": NS + "Highliter", "rendererd": material(part), "LeafImages": R(cards[part])})
+    target["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, {
+        "type": NS + "Highliter", "rendererd": material(part), "LeafImages": R(cards[part])}]
     return target
 
 
@@ -123,8 +123,7 @@ def plant_in_jar(cards):
     flower = apparatus.group("Flower", (0, 0, 0), petals + [apparatus.prop("FlowerCentre", "sphere", (0, 0.95, -0.012),
                                                                             (0.04, 0.04, 0.03), (0.98, 0.82, 0.25, 1))])
     kids.append(flower)
-    for p in petals:
-        parts.append(clickable(p, "Flower", cards))
+    parts += [clickable(p, "Flower", cards) for p in petals]
     return apparatus.group("PlantInJar", (0, 0, 0), kids), parts
 
 
@@ -156,22 +155,18 @@ def leaf_on_stand(cards):
             kids.append(vein)
             parts.append(clickable(vein, "Vein", cards))
     apex = apparatus.prop("Apex", "sphere", (0, 0.82, -0.004), (0.05, 0.06, 0.014), MATERIALS["Apex"])
-    kids.append(apex)
-    parts.append(clickable(apex, "Apex", cards))
     edge = [(0.17 * math.sin(t), 0.52 + 0.33 * math.cos(t), -0.002) for t in (2 * math.pi * i / 40 for i in range(41))]
     margin = apparatus.tube("Margin", edge, 0.005, MATERIALS["Margin"], thin=True)
-    kids.append(margin)
-    parts.append(clickable(margin, "Margin", cards))
+    kids += [apex, margin]
+    parts += [clickable(apex, "Apex", cards), clickable(margin, "Margin", cards)]
     # Boxes that do not steal each other's presses: the margin's is its right edge, in front of the
     # lamina's; the lamina's stands a little right of the midrib, so its middle is blade, not vein.
     box = component(margin["children"][0], "BoxCollider")
     box["center"], box["size"] = [0.17, 0.52, -0.004], [0.04, 0.36, 0.016]
     lamina_box = component(lamina, "BoxCollider")
     lamina_box["center"] = [0.05, 0, 0]
-    big = apparatus.group("LeafOnStand", (0, 0, 0), kids, active=False)
     # Half as big again as life, so that its thin veins and its edge can be tapped.
-    big["transform"]["scale"] = [1.5, 1.5, 1.5]
-    return big, parts
+    return apparatus.group("LeafOnStand", (0, 0, 0), kids, active=False, scale=(1.5,) * 3), parts
 
 
 def twig():
@@ -192,8 +187,8 @@ def parts_of_leaf():
     hint = ui.notice("TwigHint", "Tap a leaf of the twig to see it up close.", ((0, 230), (900, 64), ui.B, ui.B),
                      size=28)
     for leaf in leaves:
-        leaf["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-        leaf["components"].append({"type": NS + "ImageContoller", "EnableLeaf": R(big), "DisableLeaf": R(small)})
+        leaf["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, {
+            "type": NS + "ImageContoller", "EnableLeaf": R(big), "DisableLeaf": R(small)}]
     screen, finder, go_on = find_screen("Leaf", "Tap each part of the leaf: petiole, lamina, midrib, veins, apex and "
                                         "margin.", cards, "You found all six parts!", "RootsGame",
                                         "On to the roots game", "Circlets", parts)
@@ -264,8 +259,8 @@ for t in tabs + [to_leaf, to_roots]:
     bench = t["name"] in ("PartsOfPlant", "PartsOfLeaf")
     t["components"][1].setdefault("onClick", []).append(set_active(controls, bench))
     if bench:
-        t["components"][1]["onClick"].append(call(manager, NS + "UIManager", "CamFrontReset"))
-        t["components"][1]["onClick"].append(call(manager, NS + "UIManager", "BackFromAllTabs"))
+        t["components"][1]["onClick"] += [call(manager, NS + "UIManager", "CamFrontReset"),
+                                          call(manager, NS + "UIManager", "BackFromAllTabs")]
 switcher = O("Activities", [{"type": "Controller"}], [
     plant_activity, leaf_activity,
     sorting_game("RootsGame", "RootsGM", sorting.ROOT_HEADING, sorting.ROOT_TYPES, sorting.ROOT_PLANTS,

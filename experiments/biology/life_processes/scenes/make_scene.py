@@ -257,10 +257,7 @@ nephron_ui = Screen("NephronUI", [kidney_label, nep_caption, nep_panel], False)
 # The instruction cards' card and their way out (see the instruction cards below).
 exit_instr = Btn("ExitInstructionsButton", "Exit instructions", ((-30, -20), (260, 56), ui.TR, ui.TR),
                  color=DARK_RED, active=False)
-instruction_card = ui.notice("InstructionCard", "", ((0, 230), (860, 90), ui.B, ui.B), (30, 16), 24, [1, 0.96, 0.78, 1],
-                             active=False)
-instruction_card["components"].append({"type": "InstructionDisplayer",
-                                       "instruction_Text": R(instruction_card["children"][0], "Text")})
+instruction_card = tour.notice_card("InstructionCard", ((0, 230), (860, 90), ui.B, ui.B))
 canvas = ui.canvas("UICanvas", [tab_all, other_sim, cellular_ui, bp_ui, nephron_ui, camera_buttons, zoom_panel,
                                 reset_btn, speed_btn, speed_note, label_btn, instr_btn, instruction_card, exit_instr])
 

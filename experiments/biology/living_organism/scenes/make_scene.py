@@ -14,15 +14,14 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
-from scenes import camera_card, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, ui  # noqa: E402
+from scenes import habitats as H, meshes as M, out_path, pointers, tour, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import hidden  # noqa: E402
 import shapes as S  # noqa: E402
-from scenes import habitats as H  # noqa: E402
 
 NS = "LivingOrganism."
 ns = Namespace(NS)
@@ -509,11 +508,7 @@ frame = O("LivingOrganismFrame")
 habitat_c = O("HabitatChooser")
 quiz_c = O("QuizFrame")
 shop_exits = O("ShopExits")
-
-
-def comp(o, kind, **fields):
-    o["components"].append(ns.comp(kind, **fields))
-    return o
+comp = ns.add  # comp(o, "Kind", field=...): o with the module's component added
 
 
 def T(o, kind):

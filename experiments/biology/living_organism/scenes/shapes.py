@@ -6,8 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry as g, meshes as M  # noqa: E402
-from scenes import anatomy  # noqa: E402
+from scenes import anatomy, apparatus, geometry as g, meshes as M  # noqa: E402
 from scenes.habitats import ball, mesh  # noqa: E402
 
 prop, group = apparatus.prop, apparatus.group
@@ -126,8 +125,7 @@ def person(name, girl=False, outfit="plain", pos=(0, 0, 0), scale=0.72, rot=(0, 
     if o.get("scarf"):
         parts.append(mesh(name + "Scarf", g.revolve([(0, 1.42), (0.11, 1.44), (0.12, 1.52), (0, 1.54)], 32).outward(),
                           "scarf", o["scarf"]))
-    inner = group(name + "Figure", (0, 0, 0), parts)
-    inner["transform"]["scale"] = [scale] * 3
+    inner = group(name + "Figure", (0, 0, 0), parts, scale=[scale] * 3)
     return group(name, pos, [inner] + list(kids), rot=rot, comps=comps, active=active)
 
 

@@ -447,11 +447,7 @@ def main():
 
     # The screen.
     TITLE_PANEL, SCREEN_TITLE = browser.title(" Bacteria and viruses ")
-    MICROSCOPE_BUTTON = ui.button_at("MicroscopeViewButton", "Microscope view", ((-24, 110), (260, 60), ui.BR, ui.BR),
-                                     color=[0.1, 0.45, 0.3, 1], active=False)
-    tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
-    one_back = ui.button_at("OneBackButton", "One back", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
-    full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
+    MICROSCOPE_BUTTON, tag_button, one_back, full_back = browser.close_up_buttons()
     chrome = browser.Chrome(NS, "MO1UIStateBridge", "In this tour you will learn to move the camera, then open a "
                             "topic and follow its panels: put a sample under the microscope and look at its cells.",
                             lesson_color=None)

@@ -274,7 +274,7 @@ def build_page(p, i, topics):
     code, name = p["code"], p["name"]
     base = (0, 0, 0) if p.get("at_lab") else (30 + 9 * (i % 7), 0, 30 + 9 * (i // 7))
     up = (base[0], UP + 10 * (i % 3), base[2])
-    kids, clicks = [], []
+    clicks = []
     scene_kids = scenery(code, p["scene"])
     topic = topics[p["topic"]]
     topic_t = NS + p["topic"] + "Topic"

@@ -505,12 +505,10 @@ def main():
     # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
     cat_buttons = [browser.light_button(n, c, ((320 + 330 * i, -20), (310, 56), ui.TL, ui.TL)) for i, (n, c, _) in
                    enumerate(CATEGORIES)]
-    pm_buttons = [browser.light_button(n, c, ((-600 + 300 * i, 40), (280, 56), ui.B, ui.B)) for i, (n, c, _) in
-                  enumerate(PRESERVATION)]
-    sp_buttons = [browser.light_button(n, c, ((-310 + 310 * i, 40), (290, 56), ui.B, ui.B)) for i, (n, c, _) in
-                  enumerate(STORAGE)]
-    for b in pm_buttons + sp_buttons:
-        b["active"] = False
+    pm_buttons = [browser.light_button(n, c, ((-600 + 300 * i, 40), (280, 56), ui.B, ui.B),
+                                       active=False) for i, (n, c, _) in enumerate(PRESERVATION)]
+    sp_buttons = [browser.light_button(n, c, ((-310 + 310 * i, 40), (290, 56), ui.B, ui.B),
+                                       active=False) for i, (n, c, _) in enumerate(STORAGE)]
     cycle_buttons = [browser.light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
                      for i, c in enumerate(CYCLES)]
     for b in cycle_buttons:

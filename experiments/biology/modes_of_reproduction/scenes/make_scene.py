@@ -215,32 +215,29 @@ SAUCER_Z, BOWL_Z, POT_Z = -0.12, 0.08, 0.3
 XS = [-0.33, -0.11, 0.11, 0.33]
 POT_OF = {"Maize": 0, "Beans": 1, "Wheat": 2, "Gram": 3}
 
-seed_kids, seed_targets, seed_bowls, seed_labels, seed_labels2 = [], [], [], [], []
+seed_kids, seed_bowls, seed_labels, seed_labels2, pots, pot_cards = [], [], [], [], [], []
 heaps = {}
-for i, kind in enumerate(SEEDS):
-    seed_kids.append(saucer(kind + "Saucer", (XS[i], TOP, SAUCER_Z)))
-    heap = unit_part(kind, seeds(kind), kind.lower() + "-seeds", (XS[i], TOP + 0.008, SAUCER_Z), SEED_COLOURS[kind],
-                     tag=kind)
-    heaps[kind] = heap
-    glass, water = bowl(kind + "Bowl", (XS[i], TOP, BOWL_Z))
+for x, kind in zip(XS, SEEDS):
+    seed_kids.append(saucer(kind + "Saucer", (x, TOP, SAUCER_Z)))
+    heaps[kind] = unit_part(kind, seeds(kind), kind.lower() + "-seeds", (x, TOP + 0.008, SAUCER_Z),
+                            SEED_COLOURS[kind], tag=kind)
+    glass, water = bowl(kind + "Bowl", (x, TOP, BOWL_Z))
     seed_bowls.append(glass)
-    seed_kids += [heap, glass, water]
-    seed_labels.append(bench_label(kind + "Label", kind, (XS[i], TOP + 0.07, SAUCER_Z - 0.02)))
-seed_targets = [heaps[k] for k in SEEDS]
-pots, pot_cards = [], []
-for p in range(4):
+    seed_kids += [heaps[kind], glass, water]
+    seed_labels.append(bench_label(kind + "Label", kind, (x, TOP + 0.07, SAUCER_Z - 0.02)))
+for p, kind in enumerate(sorted(POT_OF, key=POT_OF.get)):
     pot, soil = flower_pot("Pot%d" % (p + 1), (XS[p], TOP, POT_Z), tag=str(p + 1))
     # The card of each pot opens from the label board in front of it, once the three days are over.
     # Wide enough for its words, which are sized to stay on it: the four captions stand apart.
-    board = unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.16, 0.035, 0.008), 0.003), "pot-board",
-                      (XS[p], TOP + 0.0175, POT_Z - 0.085), [0.96, 0.94, 0.86, 1], tag="Pot%d" % (p + 1))
-    kind = [k for k, v in POT_OF.items() if v == p][0]
+    pot_cards.append(unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.16, 0.035, 0.008), 0.003),
+                               "pot-board", (XS[p], TOP + 0.0175, POT_Z - 0.085),
+                               [0.96, 0.94, 0.86, 1], tag="Pot%d" % (p + 1)))
+
     seed_labels2.append(hidden(labels.ink("Pot%dLabel" % (p + 1), "Pot %d: %s" % (p + 1, kind.lower()),
                                           (XS[p], TOP + 0.018, POT_Z - 0.09), 0.0055)))
     pots.append(pot)
-    pot_cards.append(board)
-    seed_kids += [pot, soil, board]
-seed_targets += pots
+    seed_kids += [pot, soil, pot_cards[-1]]
+seed_targets = list(heaps.values()) + pots
 # The sprayer and the wall calendar come out at the pot stage.
 sprayer_mesh = G.revolve([(0, 0), (0.025, 0), (0.027, 0.12), (0.012, 0.15), (0.012, 0.17), (0, 0.17)], 32).merged(
     G.rounded_box((0.05, 0.02, 0.02), 0.005).moved(offset=(0.015, 0.18, 0)))
@@ -668,9 +665,8 @@ frag_do = ns.on(frag, "Fragmentation")
 FRAG_OPTIONS = ["Only one of the pieces lives on", "All the pieces die", "Each piece grows into a new filament",
                 "It is a way of asexual reproduction", "The pieces join up again"]
 frag_options = [Btn("FragOption%d" % (k + 1), s, ((0, -120 - 62 * k), (760, 54), ui.T, ui.T),
-                    [frag_do("Option%d" % (k + 1))], color=ui.WHITE, size=22) for k, s in enumerate(FRAG_OPTIONS)]
-for o in frag_options:
-    o["children"][0]["components"][0]["color"] = list(ui.INK)
+                    [frag_do("Option%d" % (k + 1))], color=ui.WHITE, size=22, ink=ui.INK)
+                for k, s in enumerate(FRAG_OPTIONS)]
 frag_submit = Btn("FragSubmit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), [frag_do("OnSubmit")], active=False)
 frag_explain = Btn("FragExplain", "Explain", ((120, 24), (200, 56), ui.B, ui.B), [frag_do("OnClickShowExplanation")],
                    active=False)
@@ -886,9 +882,8 @@ POLL_OPTIONS = ["Pollen moves from an anther to a stigma", "Pollination happens 
                 "Insects can carry pollen", "Wind can carry pollen",
                 "Self-pollination stays within one flower or plant", "Cross-pollination joins two plants of a kind"]
 poll_options = [Btn("PollOption%d" % (k + 1), s, ((0, -120 - 62 * k), (860, 54), ui.T, ui.T),
-                    [poll_do("Option%d" % (k + 1))], color=ui.WHITE, size=22) for k, s in enumerate(POLL_OPTIONS)]
-for o in poll_options:
-    o["children"][0]["components"][0]["color"] = list(ui.INK)
+                    [poll_do("Option%d" % (k + 1))], color=ui.WHITE, size=22, ink=ui.INK)
+                for k, s in enumerate(POLL_OPTIONS)]
 poll_submit = Btn("PollSubmit", "Submit", ((0, 24), (200, 56), ui.B, ui.B), [poll_do("OnSubmit")], active=False)
 poll_panel = ui.panel("PollinationQuestion", [ui.text_at(
     "PollQuestionText", "Which of these are true of pollination? Mark every right answer.",
@@ -1027,16 +1022,16 @@ screen_kids += [df_screen, df_video, df_pause, df_play, df_quiz, df_result_panel
 
 # --- the tab buttons open their activities -------------------------------------------------------------
 
-OPENS = {"VegetativeButton": [set_active(veg_screen, True), set_active(welcome, False), set_active(tab_bar, False),
-                              set_active(home, False)],
+# The tab bar, its welcome and the home bench make way for a bench of their own.
+AWAY = [set_active(welcome, False), set_active(tab_bar, False), set_active(home, False)]
+OPENS = {"VegetativeButton": [set_active(veg_screen, True)] + AWAY,
          "SporeButton": [set_active(spore_screen, True), spore_do("Scene1")],
          "FragmentationButton": [set_active(frag_screen, True), frag_do("OnClickFragmentation")],
          "RegenerationButton": [set_active(regen_screen, True), regen_do("OnClickRegeneration"),
                                 set_active(tab_bar, False), set_active(welcome, False), set_active(home, False)],
          "MultipleFissionButton": [set_active(mf_screen, True), mf_do("ShowMultipleFission"),
                                    set_active(mf_buttons[0], True), set_active(mf_buttons[1], True)],
-         "SeedButton": [set_active(seed_screen, True), seed_do("SceneOn"), set_active(welcome, False),
-                        set_active(tab_bar, False), set_active(home, False)],
+         "SeedButton": [set_active(seed_screen, True), seed_do("SceneOn")] + AWAY,
          "PollinationButton": [set_active(poll_screen, True), poll_do("SetActivePanel"), set_active(poll_pause, True),
                                set_active(poll_play, True)],
          "DoubleFertilisationButton": [set_active(df_screen, True), df_ui("DoubleFertilization"),
@@ -1071,7 +1066,8 @@ component(tour_.button, "Button")["onClick"][:0] = [
     ns.call(tour_holder, "InstructionScript", "OnClickStartInstructions"),
     ns.call(asexual_tab, "ChildScript", "ToggleChildren", False), ns.call(sexual_tab, "ChildScript", "ToggleChildren", False)]
 bind(cube_button, set_active(hints["cubeClickI"], False), set_active(seed_screen, True), seed_do("SceneOn"),
-     set_active(welcome, False), set_active(tab_bar, False), set_active(home, False), seed_do("ForInstructions"))
+     *AWAY, seed_do("ForInstructions"))
+
 tour_rects = dict(tour.LESSON_RECTS, **{"TourButton": tour.BUTTON_RECTS["TourButton"],
                                         "ExitTourButton": tour.BUTTON_RECTS["ExitTourButton"],
                                         "TourScreen/TourBanner": ((250, -86), (640, 40), ui.T, ui.T)})

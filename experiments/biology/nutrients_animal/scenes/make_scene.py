@@ -479,7 +479,6 @@ def natural_indicator():
     beaker = apparatus.beaker("IndicatorBeaker", INDICATOR_BEAKER, height=0.16, radius=0.07, liquid=0.5,
                               liquid_color=(0.2, 0.7, 1, 0.8))
     liquid = beaker["children"][1]
-    screen_kids = []
     gm = O("IndicatorActivity", [])
     bottles = []
     for name, c, x in BOTTLES:

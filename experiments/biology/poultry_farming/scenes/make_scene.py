@@ -30,20 +30,11 @@ CARDS = [("Cross Breed Fowl (Both)", 0), ("Leghorn (Eggs)", 0), ("Aseel (Meat)",
          ("Protein + Fat (Meat)", 2), ("Calcium + Vitamins (Egg) ", 2), ("Fibrous (Oat Hull)", 2),
          ("steroid Feed (Meat)", 2), ("Grains (Both)", 2),
          ("Vaccination", 3), ("No Vaccination", 3)]
-WALK = [("This walk-through plays one game for you. Press Next at each step.", None),
-        ("The opening panel starts the game.", None),
-        ("Start pressed: the breed stage. Each stage offers a few cards.", ("start",)),
-        ("Choose a card and its scene appears on the farm.", None),
-        ("Leghorn hens: a breed kept for its eggs.", ("card", 1)),
-        ("Proceed scores the choice: the totals show at the bottom right.", ("proceed", 0)),
-        ("A hen coop gives the hens a house and a run.", ("card", 4)),
-        ("Proceed again: the housing stage is scored, and the nest boxes fill with eggs.", ("proceed", 1)),
-        ("Calcium and vitamins make strong egg shells.", ("card", 7)),
-        ("Proceed: the feed stage is scored.", ("proceed", 2)),
-        ("Vaccination keeps the flock from disease.", ("card", 11)),
-        ("The last proceed: the game is over.", ("proceed", 3)),
-        ("The score board lists each choice with its scores.", ("board",)),
-        ("That is the whole game. Close the walk-through and play it yourself.", None)]
+WALK = L.walk(STAGES, "on the farm", [("Leghorn hens: a breed kept for its eggs.", 1),
+                                      ("A hen coop gives the hens a house and a run.", 4),
+                                      ("Calcium and vitamins make strong egg shells.", 7),
+                                      ("Vaccination keeps the flock from disease.", 11)],
+              housed=", and the nest boxes fill with eggs")
 CLOSING = "Your poultry farm is ready. Open the score board to see how your choices scored."
 
 game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING)

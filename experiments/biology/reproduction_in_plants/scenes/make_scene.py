@@ -125,10 +125,8 @@ def sprout(name):
 
 POT_X = [-0.45, -0.15, 0.15, 0.45]
 CANE_Y = 0.42  # the stem's height above the bench, on its two stands
-pots, pot_colliders, pieces, sprouts = [], [], [], []
-pot_holders = []
-for k in range(1, 5):
-    x = POT_X[k - 1]
+pots, pot_colliders, pieces, sprouts, pot_holders = [], [], [], [], []
+for k, x in enumerate(POT_X, 1):
     piece = cane_piece("Pot%dPiece" % k, 0.29, (0, CANE_Y, 0))
     bud = sprout("Pot%dSprout" % k)
     piece["children"].append(bud)
@@ -154,9 +152,7 @@ for k in range(1, 5):
         soil["transform"]["position"] = [0, 0.183, 0]
         saucer["components"].append(cane_anim)
         saucer["children"] = [body, soil, piece]
-        fall[0]["keys"] = fall[0]["keys"]
         pot_holders.append(saucer)
-        pot_colliders.append(R(body, "BoxCollider"))
     else:
         body["transform"] = {"position": [x, 0, 0]}
         body["name"] = "Pot%d" % k
@@ -164,7 +160,7 @@ for k in range(1, 5):
         body["components"] += [apparatus.box_collider((0.25, 0.2, 0.25), (0, 0.1, 0)), cane_anim]
         body["children"] = [soil, piece]
         pot_holders.append(body)
-        pot_colliders.append(R(body, "BoxCollider"))
+    pot_colliders.append(R(body, "BoxCollider"))
     pots.append(body)
     pieces.append(piece)
 
@@ -214,15 +210,11 @@ temp_sprout = sprout("TempSprout")
 temp_piece["children"].append(temp_sprout)
 temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY, (POT_X[3], 0, 0), active=False)
 temp_cane["children"] = [mesh("TempSoil", soil_mesh(), "soil", SOIL, (0, 0.175, 0)), temp_piece]
-
-def plate_label(name, words, at, size=0.01):
-    """White words on a navy plate of their own, centred at `at`, so they read over any colour."""
-    return pointers.plate_label(name, words, at, size)
-
-
-veg_labels = O("VegLabels", [], [plate_label("LabelStem", "Sugarcane stem", (-0.45, CANE_Y + 0.1, -0.05)),
-                                plate_label("LabelNode", "Node with a bud", (0.15, CANE_Y + 0.1, -0.05)),
-                                plate_label("LabelPot", "Pot of soil", (0.45, 0.28, -0.16))])
+# White words on navy plates of their own, so they read over any colour.
+veg_labels = O("VegLabels", [], [pointers.plate_label(n, words, at, 0.01) for n, words, at in (
+    ("LabelStem", "Sugarcane stem", (-0.45, CANE_Y + 0.1, -0.05)),
+    ("LabelNode", "Node with a bud", (0.15, CANE_Y + 0.1, -0.05)),
+    ("LabelPot", "Pot of soil", (0.45, 0.28, -0.16)))])
 veg_root_kids = pot_holders + stands + stem_ends + [machete_holder, temp_cane, veg_labels]
 veg_root = O("VegetativePropagationRoot", [], veg_root_kids, pos=(CX, TOP, -1.0), active=False)
 garden = O("gardenScene", [], [
@@ -253,8 +245,7 @@ halves = []
 for i in range(3):
     z = -0.12 + 0.12 * i
     halves += [filament("Filament%dA" % i, 5, (-0.2, FY, z)), filament("Filament%dB" % i, 5, (0.0, FY, z))]
-dish = group("FragDish", (CX, BENCH_TOP, 0), dish_kids + halves)
-dish["transform"]["scale"] = [MAG, MAG, MAG]
+dish = group("FragDish", (CX, BENCH_TOP, 0), dish_kids + halves, scale=(MAG, MAG, MAG))
 frag_anim = anim("Fragment", [], [state("Break", 4, [move("FragDish/Filament%dB" % i, (0, (0.0, FY, -0.12 + 0.12 * i)),
                                                           (2, (0.05, FY, -0.12 + 0.12 * i + 0.02)),
                                                           (4, (0.0, FY, -0.12 + 0.12 * i))) for i in range(3)],
@@ -294,25 +285,24 @@ bench_items = [jug("Water", (0, 0, 0)), jar("Sugar", (0, 0, 0), [0.96, 0.96, 0.9
 BOXES = {"Water": ((0.1, 0.17, 0.1), (0, 0.085, 0)), "Sugar": ((0.09, 0.1, 0.09), (0, 0.045, 0)),
          "YeastPacket": ((0.075, 0.025, 0.055), (0, 0, 0)), "Stirrer": ((0.21, 0.012, 0.012), (0.1, 0.004, 0)),
          "Dropper": ((0.13, 0.02, 0.02), (0.06, 0.006, 0)), "Slab": ((0.08, 0.01, 0.03), (0, 0.002, 0))}
+# What each item's click takes: the dropper and the slab their first mesh, outlined (a group's own
+# outline has no mesh of its own).
+clicked = []
 for item, (name, tag, pos) in zip(bench_items, ITEMS):
     item["tag"] = tag
     item["transform"] = dict(item.get("transform", {}), position=list(pos))
-    size, centre = BOXES[name]
-    item["components"].append(apparatus.box_collider(size, centre))
-    if not any(c.get("type") == "MeshOutline" for c in item["components"]):
-        item["components"].append({"type": "MeshOutline", "enabled": False})
+    box = apparatus.box_collider(*BOXES[name])
+    if name in ("Dropper", "Slab"):
+        item["components"] = [c for c in item["components"] if c.get("type") != "MeshOutline"]
+        item["children"][0]["components"] += [{"type": "MeshOutline", "enabled": False}, box]
+        item["children"][0]["tag"] = tag
+    else:
+        item["components"].append(box)
+        if not any(c.get("type") == "MeshOutline" for c in item["components"]):
+            item["components"].append({"type": "MeshOutline", "enabled": False})
     if name == "YeastPacket":
         item["transform"]["position"][1] = 0.01
-# The dropper and the stirrer outline their first mesh (a group's own outline has no mesh of its own).
-for item in bench_items:
-    if item["name"] in ("Dropper", "Slab"):
-        item["components"] = [c for c in item["components"] if c.get("type") != "MeshOutline"]
-        item["children"][0]["components"].append({"type": "MeshOutline", "enabled": False})
-        # The click takes the first part's mesh.
-        box = [c for c in item["components"] if c.get("type") == "BoxCollider"][0]
-        item["components"].remove(box)
-        item["children"][0]["components"].append(box)
-        item["children"][0]["tag"] = item["tag"]
+    clicked.append(item["children"][0] if name in ("Dropper", "Slab") else item)
 MIX = (0.1, 0.0, -0.05)  # the beaker the culture is mixed in
 mix_beaker = apparatus.beaker("MixBeaker", MIX, height=0.14, radius=0.06, liquid=0.0)
 culture = mesh("Culture", M.beaker_liquid(0.06, 0.14, 0.5), "culture", [0.85, 0.78, 0.55, 0.85])
@@ -321,7 +311,6 @@ mix_beaker["children"].append(culture)
 drop = prop("CultureDrop", "sphere", (0.62, 0.004, -0.2), (0.012, 0.004, 0.012), [0.85, 0.78, 0.55, 1], active=False)
 clock_box = mesh("BenchClock", g.rounded_box((0.16, 0.1, 0.05), 0.01, steps=2), "bench-timer", [0.15, 0.15, 0.18, 1],
                  (-0.7, 0.05, 0.1))
-clock_box["transform"]["position"] = [-0.7, 0.05, 0.1]
 
 
 def step_curves(k):
@@ -384,9 +373,8 @@ STAGES = [("A yeast cell", [yeast_cell("Stage0Cell", (0, 0, 0))]),
 plinth = mesh("ModelPlinth", g.revolve([(0, 0), (0.3, 0), (0.3, 0.06), (0.06, 0.14), (0.06, 0.8), (0.16, 0.86),
                                         (0.16, 0.9), (0, 0.9)], 40).outward(), "plinth", [0.3, 0.32, 0.38, 1])
 # The cells drawn twice their size over the plinth, a model to look at from the front.
-stage_objects = [group("YeastStage%d" % i, (0, 1.105, 0), kids, active=i == 0) for i, (_, kids) in enumerate(STAGES)]
-for st in stage_objects:
-    st["transform"]["scale"] = [2, 2, 2]
+stage_objects = [group("YeastStage%d" % i, (0, 1.105, 0), kids, active=i == 0, scale=(2, 2, 2))
+                 for i, (_, kids) in enumerate(STAGES)]
 budding_model = O("BuddingModel", [ns.comp("Yeast")], [plinth] + stage_objects, active=False, pos=(CX, 0, 0))
 
 # --- pollination --------------------------------------------------------------------------------------
@@ -487,8 +475,7 @@ AGENTS = [("Honeybee", insect("Honeybee", [0.95, 0.75, 0.1, 1], [0.9, 0.95, 1, 0
 A_TOP, B_TOP = (FLOWER_A[0], 0.95, FLOWER_A[2] - 0.05), (FLOWER_B[0], 0.95, FLOWER_B[2] - 0.05)
 agents = []
 for name, kids in AGENTS:
-    body = group(name + "Model", (0, 0, 0), kids)
-    body["transform"]["scale"] = [2, 2, 2]
+    body = group(name + "Model", (0, 0, 0), kids, scale=(2, 2, 2))
     fly = [move(name + "Model", (0, (CX - 1.4, 1.5, -0.3)), (1.5, A_TOP), (2.5, A_TOP), (4.0, B_TOP), (5.0, B_TOP),
                 (6.0, (CX + 1.4, 1.5, -0.3))),
            turn(name + "Model", (0, (0, 0, 0)), (2.5, (0, 0, 0)), (4.0, (0, 0, 0)), (6.0, (0, 0, 10)))]
@@ -552,25 +539,28 @@ title_panel = Panel("TopPanel", [title], color=[1, 1, 1, 0.85], where=((0, -16),
 
 # The menu down the left, under the app's Back.
 MENU_X = 24
-asexual_btns = [Btn("VegetativeButton", "Vegetative propagation", ((0, 0), (330, 56), ui.TL, ui.TL), size=24),
-                Btn("FragmentationButton", "Fragmentation", ((0, -64), (330, 56), ui.TL, ui.TL), size=24),
-                Btn("FragmentationNoteButton", "About fragmentation", ((0, -128), (330, 56), ui.TL, ui.TL), size=24),
-                Btn("SporeButton", "Spore formation", ((0, -192), (330, 56), ui.TL, ui.TL), size=24),
-                Btn("BuddingButton", "Budding in yeast", ((0, -256), (330, 56), ui.TL, ui.TL), size=24)]
-sexual_btns = [Btn("PollinationButton", "Pollination", ((0, 0), (330, 56), ui.TL, ui.TL), size=24),
-               Btn("FertilizationButton", "Fertilisation", ((0, -64), (330, 56), ui.TL, ui.TL), size=24),
-               Btn("FertilizationNoteButton", "About fertilisation", ((0, -128), (330, 56), ui.TL, ui.TL), size=24),
-               Btn("SeedDispersalButton", "Seed dispersal", ((0, -192), (330, 56), ui.TL, ui.TL), size=24)]
+# Each topic's button, caption and the frame's method it calls.
+ASEXUAL = [("VegetativeButton", "Vegetative propagation", "VegetativePropagationClicked"),
+           ("FragmentationButton", "Fragmentation", "FragmentationClicked"),
+           ("FragmentationNoteButton", "About fragmentation", "FragmentationNoteClicked"),
+           ("SporeButton", "Spore formation", "SpareFormationClicked"),
+           ("BuddingButton", "Budding in yeast", "BuddingClicked")]
+SEXUAL = [("PollinationButton", "Pollination", "PollinationClicked"),
+          ("FertilizationButton", "Fertilisation", "FertilizationClicked"),
+          ("FertilizationNoteButton", "About fertilisation", "FerlilizationNoteClicked"),
+          ("SeedDispersalButton", "Seed dispersal", "SeedDispersalClicked")]
+asexual_btns, sexual_btns = [[Btn(n, c, ((0, -64 * k), (330, 56), ui.TL, ui.TL), size=24)
+                              for k, (n, c, _) in enumerate(rows)] for rows in (ASEXUAL, SEXUAL)]
 # Each head's topics open beside it, from its own row: under the two heads, the asexual topics
 # stood below "Sexual reproduction" and read as its own. The menu shows only on the home bench.
 asexual_group = ui.group("AsexualChildButtons", asexual_btns, ((MENU_X + 370, -140), (330, 320), ui.TL, ui.TL),
                          active=False)
 sexual_group = ui.group("SexualChildButtons", sexual_btns, ((0, 0), (330, 256), ui.TL, ui.TL), active=False)
 sexual_menu = ui.group("SexualMenu", [sexual_group], ((MENU_X + 370, -204), (330, 256), ui.TL, ui.TL))
-asexual_head = Btn("AsexualButton", "Asexual reproduction", ((MENU_X, -140), (350, 56), ui.TL, ui.TL), size=24,
-                   color=ui.NAVY)
-sexual_head = Btn("SexualButton", "Sexual reproduction", ((MENU_X, -204), (350, 56), ui.TL, ui.TL), size=24,
-                  color=ui.NAVY)
+asexual_head, sexual_head = [Btn(n, c, ((MENU_X, y), (350, 56), ui.TL, ui.TL), size=24,
+                                 color=ui.NAVY)
+                             for n, c, y in (("AsexualButton", "Asexual reproduction", -140),
+                                             ("SexualButton", "Sexual reproduction", -204))]
 parent_btns = ui.group("ParentButtons", [asexual_head, sexual_head], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
 bind(asexual_head, set_active(asexual_group, True), set_active(sexual_group, False))
 bind(sexual_head, set_active(sexual_group, True), set_active(asexual_group, False))
@@ -604,8 +594,7 @@ guidance = [guidance_text(i, GUIDANCE.get(i, "")) for i in range(9)]
 q_texts = [Label("VegQuestionText", "Which pot will grow a new sugarcane plant? Click a pot.",
                  ((0, 0), (860, 70), ui.C, ui.C), size=28),
            Label("VegAnswerText", "Every pot: each piece has a node with a bud, and the bud grows into a plant.",
-                 ((0, 0), (860, 70), ui.C, ui.C), size=26)]
-q_texts[1]["active"] = False
+                 ((0, 0), (860, 70), ui.C, ui.C), size=26, active=False)]
 veg_question = Panel("VegQuestionPanel", q_texts, color=ui.YELLOW, active=False, where=((0, -120), (900, 90), ui.T, ui.T))
 calendar = ui.notice("Calendar", "Weeks pass: the buds sprout.", ((0, -230), (420, 70), ui.T, ui.T), size=26,
                      active=False)
@@ -629,8 +618,8 @@ spore_screen0 = ui.group("SporePlantScreen", [plant_btn, Label("SporePlantWords"
 opt_btns, highlights = [], []
 for i, (words, _) in enumerate(SPORE_OPTIONS):
     mark = ui.panel("SporeOption%dChosen" % i, [], [0.98, 0.75, 0.2, 1], False, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-    b = Btn("SporeOption%d" % i, words, ((0, -110 - 70 * i), (520, 60), ui.T, ui.T), size=26, color=ui.LIGHT_FACE)
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
+    b = Btn("SporeOption%d" % i, words, ((0, -110 - 70 * i), (520, 60), ui.T, ui.T), size=26,
+            color=ui.LIGHT_FACE, ink=ui.INK)
     b["children"].insert(0, mark)
     opt_btns.append(b)
     highlights.append(mark)
@@ -638,15 +627,15 @@ check_btn = Btn("SporeCheck", "Check", ((0, 30), (200, 60), ui.B, ui.B), size=26
 spore_screen1 = Panel("SporeQuestion", [Label("SporeQuestionText", "Which of these reproduce by spores? Choose all.",
                                               ((0, -40), (800, 50), ui.T, ui.T), size=28)] + opt_btns + [check_btn],
                       active=False, where=((0, -20), (860, 520), ui.C, ui.C))
+# The marks an answer gets: its words and colour.
+MARKS = (("Right", [0.55, 0.9, 0.5, 1]), ("Wrong", [1, 0.5, 0.45, 1]))
 ticks, result_rows = [], []
 for i, (words, _) in enumerate(SPORE_OPTIONS):
-    tick = ui.notice("SporeRight%d" % i, "Right", ((200, 0), (110, 48), ui.C, ui.C), size=24, color=[0.55, 0.9, 0.5, 1],
-                     active=False)
-    cross = ui.notice("SporeWrong%d" % i, "Wrong", ((200, 0), (110, 48), ui.C, ui.C), size=24, color=[1, 0.5, 0.45, 1],
-                      active=False)
-    ticks += [tick, cross]
-    result_rows.append(ui.group("SporeResultRow%d" % i, [Label("SporeResultWords%d" % i, words,
-                                                               ((-110, 0), (420, 48), ui.C, ui.C), size=24), tick, cross],
+    marks = [ui.notice("Spore%s%d" % (said, i), said, ((200, 0), (110, 48), ui.C, ui.C), size=24,
+                       color=colour, active=False) for said, colour in MARKS]
+    ticks += marks
+    words = Label("SporeResultWords%d" % i, words, ((-110, 0), (420, 48), ui.C, ui.C), size=24)
+    result_rows.append(ui.group("SporeResultRow%d" % i, [words] + marks,
                                 ((0, -110 - 64 * i), (760, 56), ui.T, ui.T)))
 finish_spore = Btn("SporeFinish", "Finish", ((0, 30), (200, 60), ui.B, ui.B), size=26, color=GREEN_BTN)
 spore_screen2 = Panel("SporeResult", [Label("SporeResultTitle", "Your choices", ((0, -40), (800, 50), ui.T, ui.T),
@@ -658,11 +647,10 @@ spore_ui["components"].append(ns.comp(
     Options=[{"highlightButton": R(h), "answerID": right} for h, (_, right) in zip(highlights, SPORE_OPTIONS)],
     TickMarks=[R(t) for t in ticks], LFTR=R(lftr), TopPanel=R(top_menu)))
 spore = ns.on(spore_ui, "SporeFormation")
-bind(plant_btn, spore("PlantClicked"))
 for i, b in enumerate(opt_btns):
     bind(b, spore("SelectOption", i))
-bind(check_btn, spore("CheckResult"))
-bind(finish_spore, spore("Finish"))
+for b, m in ((check_btn, "CheckResult"), (finish_spore, "Finish"), (plant_btn, "PlantClicked")):
+    bind(b, spore(m))
 
 # Budding: the lab title with the clock, the buttons at the end, the microscope's view, the model.
 clock_text = Label("ClockText", "00:00:00", ((0, -70), (300, 50), ui.T, ui.T), size=34)
@@ -678,18 +666,19 @@ micro_view = Panel("MicroscopicView", [ui.rect(O("YeastCellsPicture", [{"type": 
                                        Label("MicroscopicWords", "Yeast cells budding, seen under the microscope",
                                              ((0, 20), (600, 50), ui.B, ui.B), size=26)],
                    active=False, where=((0, -20), (660, 560), ui.C, ui.C))
-stage_slider = ui.slider("BuddingSlider", 0, 4, 0, whole=True)
-ui.rect(stage_slider, (0, 260), (600, 36), ui.B, ui.B)
+stage_slider = ui.rect(ui.slider("BuddingSlider", 0, 4, 0, whole=True), (0, 260), (600, 36), ui.B,
+                       ui.B)
 descriptions = [ui.notice("YeastStageText%d" % i, words, ((0, 330), (900, 64), ui.B, ui.B), size=28, active=i == 0)
                 for i, (words, _) in enumerate(STAGES)]
-step_down = Btn("StageDown", "<", ((-350, 250), (70, 56), ui.B, ui.B), size=30)
-step_up = Btn("StageUp", ">", ((350, 250), (70, 56), ui.B, ui.B), size=30)
+step_down, step_up = [Btn(n, c, ((x, 250), (70, 56), ui.B, ui.B), size=30) for n, c, x in
+                      (("StageDown", "<", -350), ("StageUp", ">", 350))]
 stage_back = Panel("StageControls", [], color=[1, 1, 1, 0.85], where=((0, 250), (840, 84), ui.B, ui.B))
 budding_ui = ui.group("BuddingUIScreen", [stage_back, stage_slider, step_down, step_up] + descriptions, active=False)
 budding_ui["components"].append(ns.comp("SliderScript", mainSlider1=R(stage_slider, "Slider"),
                                         panels1=[R(s) for s in stage_objects], discriptions1=[R(d) for d in descriptions]))
-bind(step_up, ns.call(budding_ui, "SliderScript", "valueIncreace1"))
-bind(step_down, ns.call(budding_ui, "SliderScript", "valueDecreace1"))
+for b, m in ((step_up, "valueIncreace1"), (step_down, "valueDecreace1")):
+    bind(b, ns.call(budding_ui, "SliderScript", m))
+
 stage_slider["components"][0]["onValueChanged"] = [ns.call(budding_ui, "SliderScript", "sliderValueChange")]
 budding_model["components"][0]["buddingSlider"] = R(stage_slider, "Slider")
 
@@ -725,25 +714,18 @@ POLL_QUESTIONS = {
 poll_quizzes = []
 for name, _ in AGENTS:
     blocks, mark_rows, tick_objs = [], [], []
-    qz = O(name + "Quiz", [], [], ui=True, active=False)
-    ui.rect(qz, (0, -20), (980, 560), ui.C, ui.C)
+    qz = ui.rect(O(name + "Quiz", [], [], ui=True, active=False), (0, -20), (980, 560), ui.C, ui.C)
     for q, (words, opts, _) in enumerate(POLL_QUESTIONS[name]):
         o_btns = [Btn("%sQ%dOption%s" % (name, q + 1, "AB"[k]), "%s   %s" % ("AB"[k], o),
-                      ((0, -130 - 84 * k), (640, 68), ui.T, ui.T), size=26, color=ui.LIGHT_FACE)
-                  for k, o in enumerate(opts)]
-        for k, ob in enumerate(o_btns):
-            ob["children"][0]["components"][0]["color"] = list(ui.INK)
-            bind(ob, ns.call(qz, "PollinationQuizUI", "Option" + "AB"[k]))
+                      ((0, -130 - 84 * k), (640, 68), ui.T, ui.T),
+                      [ns.call(qz, "PollinationQuizUI", "Option" + "AB"[k])], size=26,
+                      color=ui.LIGHT_FACE, ink=ui.INK) for k, o in enumerate(opts)]
         blocks.append(ui.group("%sQuestion%d" % (name, q + 1),
                                [Label("%sQ%dText" % (name, q + 1), "Question %d: %s" % (q + 1, words),
                                       ((0, -40), (900, 60), ui.T, ui.T), size=28)] + o_btns, active=q == 0))
-        row_marks = []
-        for k, o in enumerate(opts):
-            for right in (True, False):
-                m = ui.notice("%sQ%dMark%s%s" % (name, q + 1, "AB"[k], "Right" if right else "Wrong"),
-                              "Right" if right else "Wrong", ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), size=22,
-                              color=[0.55, 0.9, 0.5, 1] if right else [1, 0.5, 0.45, 1], active=False)
-                row_marks.append(m)
+        row_marks = [ui.notice("%sQ%dMark%s%s" % (name, q + 1, "AB"[k], said), said,
+                               ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), size=22, color=colour,
+                               active=False) for k in range(len(opts)) for said, colour in MARKS]
         tick_objs += row_marks
         mark_rows.append(ui.group("%sResultQ%d" % (name, q + 1),
                                   [Label("%sResultQ%dText" % (name, q + 1), "Question %d" % (q + 1),
@@ -793,15 +775,13 @@ FERT_QUESTIONS = [("Where does fertilisation take place?", ("In the ovule", "In 
                                                                "The sepal"), 2),
                   ("What does the fertilised egg grow into?", ("A flower", "A pollen grain", "An embryo in the seed",
                                                                "A stigma"), 3)]
-fq = O("FertQuiz", [], [], ui=True, active=False)
-ui.rect(fq, (0, -20), (1000, 620), ui.C, ui.C)
+fq = ui.rect(O("FertQuiz", [], [], ui=True, active=False), (0, -20), (1000, 620), ui.C, ui.C)
 f_blocks = []
 for q, (words, opts, _) in enumerate(FERT_QUESTIONS):
-    ob = [Btn("FertQ%dOption%s" % (q + 1, "ABCD"[k]), "%s   %s" % ("ABCD"[k], o), ((0, -120 - 76 * k), (640, 64), ui.T, ui.T),
-              size=26, color=ui.LIGHT_FACE) for k, o in enumerate(opts)]
-    for k, b in enumerate(ob):
-        b["children"][0]["components"][0]["color"] = list(ui.INK)
-        bind(b, ns.call(fq, "QuizUI", "Option" + "ABCD"[k]))
+    ob = [Btn("FertQ%dOption%s" % (q + 1, "ABCD"[k]), "%s   %s" % ("ABCD"[k], o),
+              ((0, -120 - 76 * k), (640, 64), ui.T, ui.T),
+              [ns.call(fq, "QuizUI", "Option" + "ABCD"[k])], size=26, color=ui.LIGHT_FACE,
+              ink=ui.INK) for k, o in enumerate(opts)]
     f_blocks.append(ui.group("FertQuestion%d" % (q + 1), [Label("FertQ%dText" % (q + 1), "Question %d: %s" % (q + 1, words),
                                                                 ((0, -40), (900, 60), ui.T, ui.T), size=28)] + ob,
                              active=q == 0))
@@ -838,10 +818,9 @@ WAYS = [("wind", "By wind", [0.65, 0.85, 1, 1], "Light seeds with hairs or wings
         ("water", "By water", [0.45, 0.6, 1, 1], "Seeds with a light, waterproof husk float away."),
         ("animals", "By animals", [1, 0.75, 0.45, 1], "Hooked seeds catch in fur; fruits are eaten."),
         ("explosion", "By bursting", [1, 0.6, 0.75, 1], "Dry pods burst and fling their seeds.")]
-way_btns = [Btn(key, caption, ((0, -k * 70), (260, 60), ui.T, ui.T), size=24, color=colour)
+way_btns = [Btn(key, caption, ((0, -k * 70), (260, 60), ui.T, ui.T), size=24, color=colour,
+                ink=ui.INK)
             for k, (key, caption, colour, _) in enumerate(WAYS)]
-for b in way_btns:
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
 way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), size=22, active=False)
              for k, (_, _, _, words) in enumerate(WAYS)]
 option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-420, -200), (260, 290), ui.T, ui.T)),
@@ -853,10 +832,9 @@ for i, ((name, way, _), pic) in enumerate(zip(SEEDS, seed_pics)):
                    (130, 130), ui.C, ui.C)
     words = Label("Seed%dName" % i, name, ((0, -90), (170, 40), ui.C, ui.C), size=22)
     hint_b = Btn("Seed%dHint" % i, "?", ((72, 100), (44, 44), ui.C, ui.C), size=24, color=ORANGE)
-    check = ui.notice("Seed%dCheck" % i, "Right", ((0, -135), (110, 36), ui.C, ui.C), size=22, color=[0.55, 0.9, 0.5, 1],
-                      active=False)
-    cross = ui.notice("Seed%dCross" % i, "Wrong", ((0, -135), (110, 36), ui.C, ui.C), size=22, color=[1, 0.5, 0.45, 1],
-                      active=False)
+    check, cross = [ui.notice("Seed%d%s" % (i, kind), said, ((0, -135), (110, 36), ui.C, ui.C),
+                              size=22, color=colour, active=False)
+                    for kind, (said, colour) in zip(("Check", "Cross"), MARKS)]
     opt = ui.group("SeedOption%d" % i, [bg, main, words, hint_b, check, cross], ((-110 + 200 * i, -40), (190, 300), ui.C,
                                                                                   ui.C))
     opt["components"].append(ns.comp("ImageOptionUI", mainButton=R(main, "Button"), optionBG=R(bg, "Image"),
@@ -873,10 +851,10 @@ hint_panel["components"].append(ns.comp("HintShowUI", HintNames=[n for n, _, _ i
 seed_submit = Btn("SeedSubmit", "Submit", ((150, 30), (200, 60), ui.B, ui.B), size=26, color=GREEN_BTN, active=False)
 seed_title = Label("SeedQuizTitle", "How does each seed travel? Pick a way, then its seeds.",
                    ((0, -130), (1000, 50), ui.T, ui.T), size=28)
-seed_score = Label("SeedScore", "", ((0, 130), (400, 50), ui.B, ui.B), size=32, )
-seed_score["active"] = False
-top_label = Label("SeedTopLabel", "The right ways for each seed", ((0, -130), (1000, 50), ui.T, ui.T), size=28)
-top_label["active"] = False
+seed_score = Label("SeedScore", "", ((0, 130), (400, 50), ui.B, ui.B), size=32, active=False)
+top_label = Label("SeedTopLabel", "The right ways for each seed", ((0, -130), (1000, 50), ui.T,
+                                                                   ui.T), size=28, active=False)
+
 try_again = Btn("SeedTryAgain", "Try again", ((-300, 40), (220, 60), ui.B, ui.B), size=26)
 show_right = Btn("SeedShowRight", "Right answers", ((0, 40), (260, 60), ui.B, ui.B), size=26)
 seed_finish = Btn("SeedFinish", "Finish", ((300, 40), (220, 60), ui.B, ui.B), size=26, color=GREEN_BTN)
@@ -892,10 +870,9 @@ seed_ui["components"] += [
             TopLabel=R(top_label), UIchildPanel=R(child_panel), LFTR=R(lftr), submitButton=R(seed_submit, "Button"),
             Questions=[R(b, "Button") for b in way_btns], Descriptions=[R(t) for t in way_texts],
             ScoreTXT=R(seed_score, "Text"))]
-seed_call = ns.on(seed_ui, "SeedQuizUI")
-bind(try_again, seed_call("TryAgainClicked"))
-bind(show_right, seed_call("ShowCorrectAnswers"))
-bind(seed_finish, seed_call("Finish"))
+for b, m in ((try_again, "TryAgainClicked"), (show_right, "ShowCorrectAnswers"),
+             (seed_finish, "Finish")):
+    bind(b, ns.call(seed_ui, "SeedQuizUI", m))
 
 # --- the guided tour ---------------------------------------------------------------------------------
 camera_tour = tour.CameraTour(
@@ -920,12 +897,12 @@ tour_obj = O("InstructionDataScript")
 
 # --- the frame -----------------------------------------------------------------------------------
 frame = O("PlantsFrame")
-instruction = ns.comp("Instruction_Script", allBoxColliders=[c for c in pot_colliders] +
-                      [R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0], "BoxCollider")
-                       for i in bench_items],
+instruction = ns.comp("Instruction_Script",
+                      allBoxColliders=pot_colliders + [R(i, "BoxCollider") for i in clicked],
                       allOutlines=[R(p, "MeshOutline") for p in pots] +
-                      [R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0], "MeshOutline")
-                       for i in bench_items],
+                      [R(i, "MeshOutline") for i in clicked],
+
+
                       allButtons=[R(reset), R(label_btn)], yeastSlider=R(stage_slider, "Slider"))
 frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
     "GameManager", BioLab1=R(bio_lab), gardenScene=R(garden), VegetativePropagationRoot=R(veg_root),
@@ -937,14 +914,10 @@ frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
     sexual_child_btns=R(sexual_group), parent_btns=R(parent_btns), slider=R(zoom, "Slider"), init_scroll_value=45,
     buddingBtn=R(budding_btn), labelBtn=R(label_btn), guidancetexts=[R(t) for t in guidance]), instruction]
 gm = ns.on(frame, "GameManager")
-for b, m in zip(asexual_btns, ("VegetativePropagationClicked", "FragmentationClicked", "FragmentationNoteClicked",
-                               "SpareFormationClicked", "BuddingClicked")):
+for b, (_, _, m) in zip(asexual_btns + sexual_btns, ASEXUAL + SEXUAL):
     bind(b, gm(m))
-for b, m in zip(sexual_btns, ("PollinationClicked", "FertilizationClicked", "FerlilizationNoteClicked",
-                              "SeedDispersalClicked")):
-    bind(b, gm(m))
-bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))
-bind(reset, ns.call(frame, "BackButtonHandler", "ResetButtonPressed"))
+for b, m in ((back, "BackButtonPressed"), (reset, "ResetButtonPressed")):
+    bind(b, ns.call(frame, "BackButtonHandler", m))
 bind(label_btn, call(veg_labels, None, "SetActive", True))
 bind(model_btn, gm("BuddingModelScreen"))
 
@@ -955,7 +928,7 @@ veg_root["components"] = [ns.comp(
     tempCane=R(temp_cane), cutLines=[R(c) for c in cut_lines])]
 budding_root["components"].append(ns.comp(
     "Budding", anim=R(budding_root, "Animator"),
-    sceneItems=[R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0]) for i in bench_items], microscopicView=R(micro_view),
+    sceneItems=[R(i) for i in clicked], microscopicView=R(micro_view),
     labTitle=R(lab_title), waterRenderer=R(culture, "MeshRenderer")))
 clock_box["components"].append(ns.comp("TimmerCoutDown", timerText=R(clock_text, "Text")))
 bind(view_btn, ns.call(budding_root, "Budding", "ViewBtn"))

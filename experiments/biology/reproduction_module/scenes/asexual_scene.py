@@ -10,9 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
-from scenes import geometry as g  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes import micrographs as mg  # noqa: E402
+from scenes import geometry as g, meshes as M, micrographs as mg  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402

@@ -14,8 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import geometry as g  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import geometry as g, meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 
 NS = "Reproduction_Module."

@@ -228,13 +228,13 @@ def guard_screen(finals):
                         nucleus=None, gap=0.001, keep=lambda c, r: not (2 <= c <= 3 and 1 <= r <= 3))
     # The model stands low in its screen, the top of its guard cells where the arrow's tip stops
     # (its way ends at the height 0.58); the arrow comes down in front of the epidermis.
-    model = apparatus.group("GuardCellModel", (0, GUARD_DROP, 0), cells + [pore, skin])
-    pointer = apparatus.group("GuardArrow", (0, 0, 0), [apparatus.arrow("GuardArrowShape", 0.16, [0.85, 0.2, 0.1, 1],
-                                                                        rot=(0, 0, -90), pos=(0, 0.16, 0), thick=0.02)])
-    pointer["transform"]["position"] = [-0.057, ARROW_TOP - MODEL_AT[1], -0.1]
-    pointer["components"].append({"type": NS + "ArrowScript", "start_arrow_val": ARROW_TOP, "delay": 0.4,
-                                  "speed": 1.2})
-    model["transform"]["scale"] = [10, 10, 10]
+    model = apparatus.group("GuardCellModel", (0, GUARD_DROP, 0), cells + [pore, skin],
+                            scale=(10, 10, 10))
+    arrow = apparatus.arrow("GuardArrowShape", 0.16, [0.85, 0.2, 0.1, 1], rot=(0, 0, -90),
+                            pos=(0, 0.16, 0), thick=0.02)
+    script = {"type": NS + "ArrowScript", "start_arrow_val": ARROW_TOP, "delay": 0.4, "speed": 1.2}
+    pointer = apparatus.group("GuardArrow", (-0.057, ARROW_TOP - MODEL_AT[1], -0.1), [arrow],
+                              comps=[script])
     card = tissue.card("GuardCard", GUARD[0], "The guard cells open and close\nthe stoma. Click a guard cell to\n"
                        "look at the epidermis round it.", (CARD_AT[0] - MODEL_AT[0], 0, 0), height=0.5)
     mesh = apparatus.group("GuardMesh", MODEL_AT, [model, card, pointer])

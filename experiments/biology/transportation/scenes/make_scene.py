@@ -332,8 +332,7 @@ reset = Btn("ResetButton", "Reset", ((-30, 30), (200, 64), ui.BR, ui.BR), color=
 labels_btn = Btn("LabelsButton", "Hide Labels", ((-250, 30), (220, 64), ui.BR, ui.BR), size=26)
 zoom_in = Btn("ZoomInButton", "+", ((-30, -110), (64, 64), ui.TR, ui.TR), size=34)
 zoom_out = Btn("ZoomOutButton", "-", ((-30, -330), (64, 64), ui.TR, ui.TR), size=34)
-zoom_slider = ui.slider("ZoomSlider", 25, 70, 60)
-ui.rect(zoom_slider, (-62, -252), (146, 36), ui.TR, ui.C)
+zoom_slider = ui.rect(ui.slider("ZoomSlider", 25, 70, 60), (-62, -252), (146, 36), ui.TR, ui.C)
 zoom_slider["transform"] = {"rotation": [0, 0, 90]}
 zoom_panel = ui.group("ZoomPanel", [zoom_in, zoom_slider, zoom_out])
 
@@ -408,10 +407,7 @@ ex_ui = ui.group("ConceptExcretoryUI", [click_person, play_kidney, ex_views], ac
 demo_btn = Btn("DemonstrationButton", "Demonstration", ((-500, 30), (250, 64), ui.BR, ui.BR), size=26)
 demo_exit = Btn("ExitDemonstration", "Exit demonstration", ((-500, 30), (290, 64), ui.BR, ui.BR), size=26,
                 color=ui.RESET_RED, active=False)
-demo_card = ui.notice("DemonstrationCard", "", ((0, 450), (900, 90), ui.B, ui.B), (30, 16), 26, [1, 0.96, 0.78, 1],
-                      active=False)
-demo_card["components"].append({"type": "InstructionDisplayer",
-                                "instruction_Text": R(demo_card["children"][0], "Text")})
+demo_card = tour.notice_card("DemonstrationCard", ((0, 450), (900, 90), ui.B, ui.B), 26)
 # --- the quizzes ----------------------------------------------------------------------------------
 # Each quiz is a panel over the laboratory, below the tab bar and above the bottom row of buttons
 # and the topic's prompt. Chosen options and cards are marked by their outline.
@@ -613,6 +609,7 @@ for k, (words, kind) in enumerate(CARDS_OF_PLANTS):
                      ink=ui.WHITE)
     back["components"][0]["raycastTarget"] = False
     back["children"][0]["components"][0]["raycastTarget"] = False
+
     card = ui.rect(O("Card%d" % (k + 1), [{"type": "Image", "color": CARD_FACE}, {"type": "Button"}],
                      [Label("CardWords", words, ((0, 18), (280, 90), ui.C, ui.C), size=22), answer, back], ui=True),
                    (x, y), (300, 140), ui.TL, ui.TL)
@@ -731,9 +728,8 @@ animated_heart["components"] += [anim("HeartAnimator", [flow], idle=False),
 heart_branch = group("HeartBranch", (0, 0, 0), [still_heart, animated_heart], active=False, comps=[
     ns.comp("CirculatorySystemAnimations", nonAnimChild=R(still_heart), animatorCompChild=R(animated_heart, "Animator"),
             circulatoryAnimationClips=["AllStepsInOne"], playAnim_Button=R(play_anim, "Button"),
-            animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated"))])
-heart_branch["components"].append(ns.comp("ObjectRotator"))
-heart_branch["components"].append({"type": "BoxCollider", "size": [0.6, 0.7, 0.5], "center": [0, 1.35, 0]})
+            animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated")),
+    ns.comp("ObjectRotator"), apparatus.box_collider((0.6, 0.7, 0.5), (0, 1.35, 0))])
 concept_world = group("ConceptCirculatoryWorld", (0, 0, 0), [non_animation, heart_branch, heart_labels, stand],
                       active=False)
 concept_world["components"] = [ns.comp("CirculatorySystem", nonAnimation=R(non_animation),
