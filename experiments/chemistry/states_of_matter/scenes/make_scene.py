@@ -117,7 +117,8 @@ ui.lay(main_panel, {"StatesButton": ((-290, 0), (270, 64), ui.C, ui.C),
                     "PanelOpen/Image": ((0, 0), (28, 14), ui.C, ui.C)})
 ui.rect(main_panel, (0, 360), (900, 84))
 
-reset = ui.button_at("ResetButton", "Reset", ((24, 24), (180, 60), ui.BL, ui.BL), color=ui.RESET_RED)
+reset = ui.button_at("ResetButton", "Reset", ((24, 24), (180, 60), ui.BL, ui.BL),
+                     color=ui.RESET_RED)
 pause = ui.button_at("PauseButton", "Pause", ((224, 24), (180, 60), ui.BL, ui.BL))
 tour_button = ui.button_at("TourButton", "Guided tour", ((-24, 24), (220, 60), ui.BR, ui.BR))
 exit_tour = ui.button_at("ExitTourButton", "Exit tour", ((-264, 24), (200, 60), ui.BR, ui.BR),
@@ -303,15 +304,16 @@ def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER
 
 def levels(name, r, h, n):
     return [apparatus.shaped("%s%d" % (name, i), M.beaker_liquid(r, h, lh), "beaker-liquid",
-                             (0, lh / 2 + 0.005, 0), (2 * r - 0.02, lh / 2, 2 * r - 0.02), apparatus.WATER,
-                             active=False)
+                             (0, lh / 2 + 0.005, 0), (2 * r - 0.02, lh / 2, 2 * r - 0.02),
+                             apparatus.WATER, active=False)
             for i, lh in enumerate(h * (0.08 + 0.1 * i) for i in range(n))]
 
 
 def bubbles(name, n, r, top):
-    return [O("%s%d" % (name, i), [], [apparatus.prop("%s%dBall%d" % (name, i, k), "sphere", p, (0.012,) * 3, BUBBLE)
-                                        for k, p in enumerate(scatter(4 + 3 * i, r * 0.6, 0.01, top))],
-              active=False) for i in range(n)]
+    return [O("%s%d" % (name, i), [], [
+        apparatus.prop("%s%dBall%d" % (name, i, k), "sphere", p, (0.012,) * 3, BUBBLE)
+        for k, p in enumerate(scatter(4 + 3 * i, r * 0.6, 0.01, top))], active=False)
+        for i in range(n)]
 
 
 def vapour(name, n, half, low, high, colour=STEAM, size=0.05):
@@ -389,8 +391,8 @@ eth_flask["components"].append({"type": "SphereCollider", "radius": 0.06, "cente
 eth_flask["active"] = False
 coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.125, 0), 0.045, 0.08, True, 0.7,
                                 [0.55, 0.75, 1, 0.7], active=False)
-coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7],
-                       active=False)
+coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7,
+                       [0.55, 0.75, 1, 0.7], active=False)
 for c in (coolant, coolant_in_place):
     c["components"] += [{"type": "BoxCollider", "size": [0.1, 0.12, 0.1], "center": [0, 0.06, 0]}]
 coolant_in_place["components"].append(tilt_once("CoolantTilt", "watercoolanttilt"))
@@ -448,7 +450,8 @@ iod_flask = apparatus.flask("IodineFlask", (0, IOD_H + 0.002, 0), radius=0.06, n
                             liquid_color=[0.85, 0.93, 1, 0.5])
 iod_flask["children"] += [iod_deposit, iod_label, ice_beaker_in_place]
 iod_flask["active"] = False
-ice_for_iodine = bench_beaker("IceBeaker", (0.25, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE, active=False)
+ice_for_iodine = bench_beaker("IceBeaker", (0.25, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE,
+                              active=False)
 ice_for_iodine["components"].append({"type": "BoxCollider", "size": [0.12, 0.12, 0.12], "center": [0, 0.06, 0]})
 iod_tablet, iod_screen = tablet("IodineTablet", TABLET_AT, {
     "Sublimation": "Sublimation\nsolid straight to gas", "Deposition": "Deposition\ngas straight to solid"},
@@ -519,11 +522,12 @@ burner["components"].append({"type": NS + "OnBurnerClick", "fireEffect": R(flame
                              "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
 
 # What the pointer shows on the bench: the molecules of what it rests on.
-for hov, shown, hidden in ((ice_hover, [ice_model], ice_cubes + ice_levels), (eth_hover, [eth_model, wat_model], []),
-                           (iod_hover, [iod_gas], [])):
+for hov, shown, hidden in ((ice_hover, [ice_model], ice_cubes + ice_levels),
+                           (eth_hover, [eth_model, wat_model], []), (iod_hover, [iod_gas], [])):
     hov["components"].append({
-        "type": NS + "ShowMolecularStructure", "phaseChangePanel": R(phase_panel), "temperaturePanel": R(temp_panel),
-        "showSprite": {"name": "Show"}, "hideSprite": {"name": "Hide"}, "structure": [R(o) for o in shown],
+        "type": NS + "ShowMolecularStructure", "phaseChangePanel": R(phase_panel),
+        "temperaturePanel": R(temp_panel), "showSprite": {"name": "Show"},
+        "hideSprite": {"name": "Hide"}, "structure": [R(o) for o in shown],
         "disableRenderer": [R(o, "MeshRenderer") for o in hidden]})
 bind(phase_tab, call(ice_hover, NS + "ShowMolecularStructure", "HideShowPhaseChangePanel"))
 bind(temp_tab, call(ice_hover, NS + "ShowMolecularStructure", "HideShowTemperaturePanel"))
@@ -600,7 +604,8 @@ ui.lay(tablet_panel, {"TemperatureCaption": ((0, -60), (400, 32), ui.T, ui.T),
                       "PressureCaption": ((0, -300), (400, 32), ui.T, ui.T),
                       "PressureText": ((0, -334), (400, 40), ui.T, ui.T)})
 ui.rect(tablet_panel, (24, 90), (420, 390), ui.L, ui.L)
-limit_text = ui.note("GasLimitText", "The container is full: let some gas out first.", ((0, 250), (760, 60)), 26)
+limit_text = ui.note("GasLimitText", "The container is full: let some gas out first.",
+                     ((0, 250), (760, 60)), 26)
 tablet_canvas = ui.canvas("TabletCanvas", [tablet_panel, limit_text], sorting=1)
 exp3 = O("Experiment3", [{
     "type": NS + "Experiment3", "mainContainer": R(container), "gasA": R(gas_a), "gasB": R(gas_b), "gasRoot": R(gas_root),
