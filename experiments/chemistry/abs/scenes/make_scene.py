@@ -78,7 +78,6 @@ def bench(name, kids):
     return benchsteps.bench(name, [apparatus.group("Set-up", AT, kids)], BOARD_AT)
 
 
-
 # ---- turmeric paper -----------------------------------------------------------------------------
 # Turmeric powder from its jar into the china dish, a little water stirred in to a paste, the paste
 # spread on a filter paper, the dried paper cut into strips, one strip dipped in soap solution

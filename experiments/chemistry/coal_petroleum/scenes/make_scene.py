@@ -55,7 +55,6 @@ def particles(name, pos, color, rate=14, size=0.03, speed=0.15, life=1.2, radius
              active=active)
 
 
-
 def layer_curves(prefix, k, t0, t1, length, base, thick, color_from, color_to):
     """A layer that is deposited between t0 and t1 (normalised): it grows from nothing to `thick`
     on top of `base` (its bottom stays where it is) and changes colour until the story's end."""

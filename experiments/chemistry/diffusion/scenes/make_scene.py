@@ -46,7 +46,6 @@ def particles(name, kids=(), loop=True, duration=2, size=None, colour=None, **pl
              **place)
 
 
-
 def bench_text(name, said, pos, size, active=True):
     """Words in the bench's space, in the lab's ink."""
     return labels.text3d(name, said, pos, size, ui.INK, active=active)
