@@ -119,9 +119,8 @@ def burner_under(step, at=None, height=0.12):
 
 def paper_stand(name, xs):
     """The wooden block the papers stand in, a slot for each."""
-    block = apparatus.block(name, add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)), (0.05 + max(xs) - min(xs), 0.02,
-                                                                                0.04), apparatus.WOOD)
-    return block
+    return apparatus.block(name, add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)),
+                           (0.05 + max(xs) - min(xs), 0.02, 0.04), apparatus.WOOD)
 
 
 def gas(name, colour, at=MOUTH):

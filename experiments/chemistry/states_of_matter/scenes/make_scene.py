@@ -193,11 +193,11 @@ def tilting_beaker(kind, x):
             "curves": [turn("", (0, (0, 0, 0)), (0.8, (0, 0, 28)), (1.6, (0, 0, 0)))]}
     tilting = animator(name, [{"name": "Idle"}, tilt],
                        [When("Idle", "Tilt", trigger), After("Tilt", "Idle")], triggers=[trigger])
-    b = O(name, [{"type": "BoxCollider", "size": [2 * BEAKER_R, BEAKER_H, 2 * BEAKER_R], "center": [0, BEAKER_H / 2, 0]},
-                 tilting, {"type": NS + "OnAnimationDone",
-                           "magnifyScript": R(magnifier, NS + "MagnifyMolecularStructure")}],
-          [content, glass], pos=(x, 0, 0), layer=MAGNIFY)
-    return b
+    return O(name, [{"type": "BoxCollider", "size": [2 * BEAKER_R, BEAKER_H, 2 * BEAKER_R],
+                     "center": [0, BEAKER_H / 2, 0]},
+                    tilting, {"type": NS + "OnAnimationDone",
+                              "magnifyScript": R(magnifier, NS + "MagnifyMolecularStructure")}],
+             [content, glass], pos=(x, 0, 0), layer=MAGNIFY)
 
 
 beakers = [tilting_beaker(k, x) for k, x in STATES_AT.items()]
