@@ -242,8 +242,6 @@ ammonia_set = O("AmmoniumChlorideExperiment", [], [tube, duct, *stands, *plugs, 
 # ---- diffusion in liquid ----------------------------------------------------------------------
 BEAKER_H, BEAKER_R = 0.16, 0.07
 LIQUID = 0.6
-
-
 STRING = 0.075  # the bag's string, from the bag to the stand's arm
 
 
@@ -260,9 +258,8 @@ def water_beaker(name, x, on_burner):
                            (0, h / 2 + 0.006, 0), (2 * BEAKER_R - 0.022, h / 2, 2 * BEAKER_R - 0.022),
                            [0.26, 0.05, 0.05, 0])
     dye["components"][0]["material"]["colors"]["_Tint"] = [0.26, 0.05, 0.05, 0]
-    b["children"].append(dye)
     fizz = particles(name + "Spread", size=0.008, colour=[0.5, 0.1, 0.4, 0.8], pos=(0, h - 0.02, 0), active=False)
-    b["children"].append(fizz)
+    b["children"] += [dye, fizz]
     bag_rest = (x, foot + BEAKER_H + 0.12, 0)
     bag_in = (x, foot + h - 0.02, 0)
     stretch = (STRING + bag_rest[1] - bag_in[1]) / STRING
@@ -296,8 +293,8 @@ def water_beaker(name, x, on_burner):
     return b, bag, dye, fizz, kids
 
 
-cold, cold_bag, cold_dye, cold_fizz, cold_kids = water_beaker("ColdWater", -0.22, False)
-hot, hot_bag, hot_dye, hot_fizz, hot_kids = water_beaker("HotWater", 0.22, True)
+_, cold_bag, cold_dye, cold_fizz, cold_kids = water_beaker("ColdWater", -0.22, False)
+_, hot_bag, hot_dye, hot_fizz, hot_kids = water_beaker("HotWater", 0.22, True)
 # The bag holds the dye: a dip lowers it into the water and lifts it out; the stand holds its string.
 liquid_set = O("DiffusionInLiquid", [], cold_kids + hot_kids, active=False)
 
@@ -486,9 +483,8 @@ A = NS + "AppManager"
 bind_each([air_reset, liquid_reset, amo_reset], app, A,
           ["ResetDiffusionInAir", "ResetDiffusionInLiquid", "ResetAmmoniumExperiment"])
 
-ui_holder = O("UIManager")
 U = NS + "UIManager"
-ui_holder["components"] = [{"type": U, "timerTextComponent": R(air_timer, "Text"),
+ui_holder = O("UIManager", [{"type": U, "timerTextComponent": R(air_timer, "Text"),
                             "timerInLiquidTextComponent": R(liquid_timer, "Text"),
                             "dipTextInColdWater": R(cold_dips, "Text"), "dipTextInHotWater": R(hot_dips, "Text"),
                             "amoChloLabel": R(amo_label), "hydroAcidLabel": R(acid_label),
@@ -502,7 +498,7 @@ ui_holder["components"] = [{"type": U, "timerTextComponent": R(air_timer, "Text"
                             "colliderRoom": R(room_box), "playSprite": R(play_icon), "pauseSprite": R(pause_icon),
                             "diffusionInAirUI": R(air_ui), "ammoniumDiffusionUI": R(ammonia_ui),
                             "diffusionLiquidUI": R(liquid_ui), "temp": 15, "observeDelayCHelp": 5,
-                            "clickColor": [0.82, 0.9, 1, 1], "unClickColor": [1, 1, 1, 1]}]
+                            "clickColor": [0.82, 0.9, 1, 1], "unClickColor": [1, 1, 1, 1]}])
 bind_each(modes, ui_holder, U, ["AirDiffusion", "AmmoniumChlorideExperiment", "LiquidDiffusion"])
 bind_each(temps, ui_holder, U, ["SetTempratureTo50", "SetTempratureTo15", "SetTempratureTo1"])
 gas_button["components"][-1]["onPointerDownEvent"] = [call(ui_holder, U, "GasButtonPressed")]
@@ -524,8 +520,7 @@ bind_each([guide_btn, exit_guide, objective_next], guide, T,
 bind(find(lesson["camZoomClickI"], "ZoomHintButton"), call(guide, T, "CameraZoomInOut"))
 bind(find(lesson["camOrbitClickI"], "OrbitHintButton"), call(guide, T, "CameraOrbit"))
 for field, method in HINT_BUTTONS.items():
-    h = hints[field]
-    bind(h["children"][1], call(guide, T, method))
+    bind(hints[field]["children"][1], call(guide, T, method))
 
 help_canvas = guidance.windows(
     "Diffusion: choose an activity with the buttons at the top. In air, click the container to see its molecules, "
