@@ -397,8 +397,7 @@ def fire_spot(name, pos, size=(0.07, 0.12)):
     return f
 
 
-def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), building=None, electric=None, sides=None,
-           icon=None):
+def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), sides=None, icon=None):
     """What the student drags: its body (taking the press), its thrower at its mouth, its spray."""
     n = apparatus.group(name, pos, kids, rot=rot, comps=[{"type": "BoxCollider", "size": [0.12, 0.12, 0.3],
                                                           "center": [0, 0, 0.05]}])
