@@ -57,20 +57,18 @@ foil["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
 foil_stand = apparatus.barrel("FoilStand", (FOIL[0], TOP + 0.04, 0), (0.01, 0.04, 0.01), METAL)
 foil_frame = apparatus.block("FoilClamp", (FOIL[0], BEAM - 0.06, 0), (0.012, 0.02, 0.12), METAL)
 panels = []
-
 for i, deg in enumerate(range(-150, 180, 30)):
     a = math.radians(deg)
     x, z = FOIL[0] + SCREEN_R * math.cos(a), SCREEN_R * math.sin(a)
-    # The panels on the camera's side are see-through, so the foil and the flashes show inside the ring.
-    p = apparatus.block("ScreenPanel%d" % i, (x, BEAM, z), (0.01, 0.16, 0.14), ZNS if z > -0.05 else ZNS[:3] + [0.3],
-                        rot=(0, -deg, 0))
+    # The panels on the camera's side are see-through, so the foil and the flashes show inside the ring;
+    # each panel stands on the round base.
+    p = apparatus.block("ScreenPanel%d" % i, (x, TOP + 0.06 + 0.08, z), (0.01, 0.16, 0.14),
+                        ZNS if z > -0.05 else ZNS[:3] + [0.3], rot=(0, -deg, 0))
     p["tag"] = "Screen"
     p["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
     panels.append(p)
 base = apparatus.barrel("ScreenBase", (FOIL[0], TOP + 0.03, 0), (SCREEN_R * 2 + 0.04, 0.03, SCREEN_R * 2 + 0.04),
                         [0.3, 0.32, 0.36, 1])
-for p in panels:  # each panel stands on the round base
-    p["transform"]["position"][1] = TOP + 0.06 + 0.08
 
 
 def on_screen(deg, y=0.0):
