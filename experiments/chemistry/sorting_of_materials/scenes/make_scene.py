@@ -129,10 +129,10 @@ def look(name, kind, size, colour, pos, active=True):
         r, h = size
         o = apparatus.shaped(name, bottle_mesh(r, h), "bottle", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
-        o["children"].append(apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
-                                            [0.85, 0.2, 0.15, 1]))
-        o["children"].append(apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
-                                            [1, 1, 1, 1]))
+        o["children"] += [apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
+                                         [0.85, 0.2, 0.15, 1]),
+                          apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
+                                         [1, 1, 1, 1])]
     elif kind == "dish":
         r, h = size
         o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), [0.8, 0.9, 0.95, 0.6], active=active)
@@ -275,11 +275,10 @@ water_top = apparatus.barrel("WaterSurface", (0, WATER_LEVEL + 0.002, 0), (2 * B
                                                                            2 * BOWL_R - 0.012), WATER_TOP)
 bubbles = O("Bubbles", [particles([1, 1, 0.85, 0.9], 0.01, playOnAwake=False, loop=True, duration=1)],
             pos=(0, WATER_LEVEL, 0), active=False)
-water_mat = material(WATER)
-water_top_mat = material(WATER_TOP)
 bowl = O("WaterBowl", [{"type": NS + "WaterBowl", "waterInsideBowl": R(water_body, "MeshRenderer"),
-                        "waterDayTimePro": R(water_top, "MeshRenderer"), "waterInsideBowlMat": water_mat,
-                        "waterDayTimeProMat": water_top_mat, "bubbles": R(bubbles)}],
+                        "waterDayTimePro": R(water_top, "MeshRenderer"),
+                        "waterInsideBowlMat": material(WATER), "waterDayTimeProMat": material(WATER_TOP),
+                        "bubbles": R(bubbles)}],
          [bowl_glass, water_body, water_top, bubbles], pos=BOWL, active=False)
 
 # What each sample does: where it ends in the water and the hooks it calls on the way.
@@ -340,9 +339,7 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
     rest = tuple(s["transform"]["position"])
     rest_rot = tuple(s["transform"]["rotation"])
     if name == "Salt":  # the salt falls from the dish into the water and dissolves there when stirred
-        heap = s["children"].pop()
-        heap["name"] = "SaltFalling"
-        s["children"].append(heap)
+        s["children"][-1]["name"] = "SaltFalling"
     s["components"] += [sample_animation(name + "Sample", rest, way, to, events, rest_rot),
                         {"type": NS + "ChildElementsController", "experimentObjectType": cls, "canBeClicked": False}]
     s["components"][-1]["_animator"] = R(s, "Animator")
@@ -369,7 +366,6 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
         stirrers[name] = st
     if hammer_kind in ("break", "dent", "squash"):
         # What the hammer leaves: the broken chalk, the dented soap, the squashed sponge.
-        p_kind, p_size = kind, size
         if hammer_kind == "break":
             p = O(name + "Broken", [], [look(name + "Piece%d" % k, "stick", (0.012, 0.035), colour,
                                              (SPOT[0] - 0.025 + 0.05 * k, 0, SPOT[2] + 0.01 * k)) for k in range(2)],
@@ -492,10 +488,10 @@ for k, field in enumerate(["hardness", "shine", "transparency", "solubility", "f
     t, na = cell("Row" + field[0].upper() + field[1:], k)
     row_kids += [t, na]
     units[field] = {"resultText": R(t, "Text"), "NA_Button": R(na, "Button")}
-row_template = ui.at(O("ResultRow", [{"type": "Image", "color": ui.WHITE}], row_kids, ui=True, active=False), (20, -118),
-                    (TABLE_W - 40, 38), ui.TL)
-row_template["components"].append(dict({"type": NS + "ExperimentResultRow", "objectName": R(name_text, "Text"),
-                                        "objectMadeUp": R(made_text, "Text")}, **units))
+row_template = ui.at(O("ResultRow", [{"type": "Image", "color": ui.WHITE}, dict(
+    {"type": NS + "ExperimentResultRow", "objectName": R(name_text, "Text"),
+     "objectMadeUp": R(made_text, "Text")}, **units)], row_kids, ui=True, active=False),
+    (20, -118), (TABLE_W - 40, 38), ui.TL)
 rows = ui.at(O("ResultRows", [{"type": "VerticalLayoutGroup", "spacing": 2, "childForceExpandHeight": False,
                                "childControlHeight": False, "childControlWidth": True}], [], ui=True),
              (20, -118), (TABLE_W - 40, 600), ui.TL)
