@@ -129,10 +129,9 @@ def look(name, kind, size, colour, pos, active=True):
         r, h = size
         o = apparatus.shaped(name, bottle_mesh(r, h), "bottle", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
-        o["children"] += [apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
-                                         [0.85, 0.2, 0.15, 1]),
-                          apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
-                                         [1, 1, 1, 1])]
+        o["children"] += [
+            apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42), [0.85, 0.2, 0.15, 1]),
+            apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02), [1, 1, 1, 1])]
     elif kind == "dish":
         r, h = size
         o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), [0.8, 0.9, 0.95, 0.6], active=active)
@@ -277,8 +276,8 @@ bubbles = O("Bubbles", [particles([1, 1, 0.85, 0.9], 0.01, playOnAwake=False, lo
             pos=(0, WATER_LEVEL, 0), active=False)
 bowl = O("WaterBowl", [{"type": NS + "WaterBowl", "waterInsideBowl": R(water_body, "MeshRenderer"),
                         "waterDayTimePro": R(water_top, "MeshRenderer"),
-                        "waterInsideBowlMat": material(WATER), "waterDayTimeProMat": material(WATER_TOP),
-                        "bubbles": R(bubbles)}],
+                        "waterInsideBowlMat": material(WATER),
+                        "waterDayTimeProMat": material(WATER_TOP), "bubbles": R(bubbles)}],
          [bowl_glass, water_body, water_top, bubbles], pos=BOWL, active=False)
 
 # What each sample does: where it ends in the water and the hooks it calls on the way.
