@@ -129,9 +129,10 @@ def look(name, kind, size, colour, pos, active=True):
         r, h = size
         o = apparatus.shaped(name, bottle_mesh(r, h), "bottle", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
-        o["children"] += [
-            apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42), [0.85, 0.2, 0.15, 1]),
-            apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02), [1, 1, 1, 1])]
+        o["children"].append(apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
+                                            [0.85, 0.2, 0.15, 1]))
+        o["children"].append(apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
+                                            [1, 1, 1, 1]))
     elif kind == "dish":
         r, h = size
         o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), [0.8, 0.9, 0.95, 0.6], active=active)
