@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path, screens, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path  # noqa: E402
+from scenes import screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -674,7 +674,8 @@ switch = camera.pose_switch(O("CameraSwitch"), NS + "CameraSwitchC", poses, view
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])
 
-scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks, info_script, switch,
-                     screen, info_canvas, help_canvas, ph_bench, acid_indicators, base_indicators, conductivity,
-                     acid_metals, base_metals, salt_solubility, screens.event_system()]}
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks,
+                     info_script, switch, screen, info_canvas, help_canvas, ph_bench,
+                     acid_indicators, base_indicators, conductivity, acid_metals, base_metals,
+                     salt_solubility, screens.event_system()]}
 write_json(out_path(__file__, "AcidBases.json"), scene)

@@ -112,9 +112,11 @@ glass = apparatus.beaker("Glass", (0, TABLE_TOP, 0), height=0.6, radius=0.22, li
 water_click = O("WaterClick", [{"type": "BoxCollider", "size": [0.5, 0.65, 0.5], "enabled": False}], tag="ZoomButton",
                 pos=(0, TABLE_TOP + 0.3, 0))
 water = O("Water", [], [glass, water_click], pos=(0, 0, 0), active=False)
-coil = apparatus.tube("Coil", [(math.cos(a) * 0.3, TABLE_TOP + 0.32 + 0.28 * math.sin(a), -0.5 + i / 120.0)
-                               for i, a in ((i, i / 120 * 2 * math.pi * 5) for i in range(121))],
-                      0.025, COPPER)
+coil_points = []
+for i in range(121):
+    a = i / 120 * 2 * math.pi * 5
+    coil_points.append((math.cos(a) * 0.3, TABLE_TOP + 0.32 + 0.28 * math.sin(a), -0.5 + i / 120.0))
+coil = apparatus.tube("Coil", coil_points, 0.025, COPPER)
 spool = apparatus.prop("Spool", "cylinder", (0, TABLE_TOP + 0.32, 0), (0.52, 0.5, 0.52), (0.45, 0.3, 0.2, 1),
                        rot=(90, 0, 0))
 wire_click = O("WireClick", [{"type": "BoxCollider", "size": [0.8, 0.8, 1.1], "enabled": False}], tag="ZoomButton",
@@ -290,9 +292,10 @@ cards = [ui.panel("Tour" + name, [
     active=False, where=((0, 0), (520, 250), ui.C, ui.C)) for name, words, caption, _ in TOUR_STEPS]
 exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
                          active=False)
-tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L),
-                      active=False, comps=[{"type": TOUR, "InstructionSscreens": [R(s) for s in cards],
-                              "closeInstructionButton": R(exit_tour), "BottomPanel": R(bottom)}])
+tour_comp = {"type": TOUR, "InstructionSscreens": [R(c) for c in cards], "closeInstructionButton": R(exit_tour),
+             "BottomPanel": R(bottom)}
+tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False,
+                      comps=[tour_comp])
 for s, (_, _, _, method) in zip(cards, TOUR_STEPS):
     bind(s["children"][1], call(tour_panel, TOUR, method))
 bind(exit_tour, call(tour_panel, TOUR, "ExitButton"))

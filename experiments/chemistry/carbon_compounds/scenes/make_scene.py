@@ -470,7 +470,8 @@ holder2 = part("Test_Tube_Holder", ["Test_Tube_Holder", "Test_Tube_Beaker_to_wat
                    turn("", (0, (0, 90, 0)), (1.2, (0, 90, 100)), (2, (0, 90, 100)), (3, (0, 90, 0))),
                    show("HeldMixture", (1.6, False)), show("HeldTube", (2.9, False)),
                    show("../WaterForEster/EsterLayer", (1.6, True))])
-water_beaker = apparatus.beaker("WaterForEster", (0.42, 0, -0.12), height=0.12, radius=0.06, liquid=0.5)
+water_beaker = apparatus.beaker("WaterForEster", (0.42, 0, -0.12), height=0.12, radius=0.06,
+                               liquid=0.5)
 water_beaker["children"].append(apparatus.prop("EsterLayer", "cylinder", (0, 0.065, 0), (0.1, 0.004, 0.1),
                                                [0.95, 0.9, 0.6, 0.8], active=False))
 tripod = apparatus.tripod("Tripod", (water_bath_at[0], 0, water_bath_at[2]), height=0.3, radius=0.09)

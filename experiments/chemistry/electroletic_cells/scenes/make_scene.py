@@ -63,8 +63,8 @@ bulb["children"] += [apparatus.rod("BulbLead%d" % i, (x, 0.07, 0), (x * 0.6, 0.0
 bulb_glass = find(bulb, "BulbGlass")
 bulb_light = O("BulbLight", [lights.point(1.5, 0.6, [1, 0.9, 0.5, 1])], pos=(0, 0.12, 0.22), active=False)
 
-wire_a, wire_b = [E.wire("GalvanicWire" + metal, (x, bar_y - STAND_DROP, 0.03), (end, 0.02, 0.22), colour,
-                          sag=0.05, active=True)
+wire_a, wire_b = [E.wire("GalvanicWire" + metal, (x, bar_y - STAND_DROP, 0.03), (end, 0.02, 0.22),
+                          colour, sag=0.05, active=True)
                   for metal, x, end, colour in (("Zinc", -0.16, -0.03, E.WIRE_BLACK), ("Copper", 0.16, 0.03, E.WIRE_RED))]
 wires = apparatus.group("GalvanicWires", (0, 0, 0), [wire_a, wire_b], active=False)
 # The salt bridge, an inverted U-tube of potassium nitrate gel, stands on the bench in front of the

@@ -98,7 +98,8 @@ def flame_mesh(height, radius, squash=1.0):
 
 blue = apparatus.prop("BurnerFlameCone", M.asset(flame_mesh(0.1, 0.028, 1.4), "burner-flame", "sphere"),
                       (0, 0, 0), (1, 1, 1), [0.35, 0.55, 1, 0.7])
-burner_flame = apparatus.group("BurnerFlame", (0, 0, 0), [blue], active=False, scale=(0.7, 1.2, 0.5))
+burner_flame = apparatus.group("BurnerFlame", (0, 0, 0), [blue], active=False,
+                               scale=(0.7, 1.2, 0.5))
 tap = apparatus.prop("GasTap", "cube", (0.03, 0.03, -0.03), (0.05, 0.008, 0.012), apparatus.DARK, rot=(0, 45, 0))
 hose = apparatus.tube("GasHose", [(0.02, 0.03, 0.0), (0.05, 0.008, 0.3), (0.1, 0.008, 0.56), (1.0, 0.008, 0.6)], 0.008,
                       [0.85, 0.45, 0.15, 1])

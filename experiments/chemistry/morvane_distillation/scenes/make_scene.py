@@ -71,7 +71,8 @@ marks = [group("%sMark" % n, (0.028, 0, -0.002), [
     prop("%sMarkTick" % n, "cube", (-0.004, h, 0), (0.008, 0.0012, 0.0012), DARK),
     labels.ink("%sMarkText" % n, "%s: %.1f cm" % (n, d), (0.026, h, 0), size=0.0045),
     # A card behind the words, so they read over the jar's glass and the bench behind it.
-    prop("%sMarkCard" % n, "cube", (0.026, h, 0.001), (0.05, 0.009, 0.0005), [1, 1, 1, 1])], active=False)
+    prop("%sMarkCard" % n, "cube", (0.026, h, 0.001), (0.05, 0.009, 0.0005), [1, 1, 1, 1])],
+    active=False)
     for n, d, h in ((n, d, d * 0.01) for n, _, d in COLOURS)]
 front_mark = labels.ink("FrontMarkText", "solvent front", (0, 0.1 + 0.004, -0.002), size=0.0035)
 gradient = group("ColorGradient", (0, BASE, 0), [wet] + bands + marks + [front_mark], active=False,

@@ -156,12 +156,12 @@ STALKS = [(-0.05 + 0.025 * i, 3 - 1.5 * i) for i in range(5)]
 
 
 def wheat_bunch(pos):
-    return apparatus.group("WheatBunch", pos, [
-        *[apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW, (0, tilt, 90))
-          for i, (z, tilt) in enumerate(STALKS)],
-        O("Ears", [], [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN,
-                                      (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]),
-        apparatus.prop("Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90))])
+    stalks = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW,
+                             (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
+    ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN,
+                           (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
+    return apparatus.group("WheatBunch", pos, stalks + [O("Ears", [], ears), apparatus.prop(
+        "Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90))])
 
 
 # The stick lies on the left, so that the tour's bubble beside it keeps off the camera controls.
@@ -367,7 +367,8 @@ def slider_panel(name, caption_, lo, hi, value, said):
     slider = ui.slider(name + "Slider", lo, hi, value, whole=True)
     hint_ = slider_hint(name + "Hint", said)
     caption_ = ui.rect(ui.text(name + "Caption", caption_, size=22), *ui.top_strip(34, 6))
-    panel = O(name, [], [caption_, hint_, ui.at(slider, (0, 16), (300, 28), ui.B)], active=False, ui=True)
+    panel = O(name, [], [caption_, hint_, ui.at(slider, (0, 16), (300, 28), ui.B)], active=False,
+              ui=True)
     return slider, ui.at(ui.paint(panel, ui.PANEL), (24, -560), (360, 100), ui.TL)
 
 
@@ -505,7 +506,8 @@ def flame_group(name, foot, width=0.6):
     """The burner's flame over its barrel: a group whose x and z scale the slider sets (value / 5),
     its cone inside, hidden until the burner is lit."""
     cone = apparatus.prop(name + "Cone", "capsule", (0, 0, 0), (0.04, 0.035, 0.04), apparatus.FLAME)
-    return apparatus.group(name, (foot[0], 0.26, foot[2]), [cone], active=False, scale=(width, 1, width))
+    return apparatus.group(name, (foot[0], 0.26, foot[2]), [cone], active=False,
+                           scale=(width, 1, width))
 
 
 def burner_part(name, foot, states):
@@ -583,8 +585,8 @@ sat_thermo = thermometer(60, sat_slider)
 sat_label_text = labels.text3d("SaturationLabelText", "", (0, 0.03, -0.011), size=0.012, font=48,
                                color=labels.DARK_INK)
 sat_label = apparatus.group("SaturationLabel", (0.0, 0.02, -0.3), [
-    apparatus.prop("SaturationLabelCard", "cube", (0, 0.03, 0), (0.3, 0.06, 0.02), (1, 0.95, 0.7, 1)),
-    sat_label_text], active=False)
+    apparatus.prop("SaturationLabelCard", "cube", (0, 0.03, 0), (0.3, 0.06, 0.02),
+                   (1, 0.95, 0.7, 1)), sat_label_text], active=False)
 sat_clock = bench_clock((0.32, 0, 0.3))
 saturation = Bench("Saturation", [
     Steps("Jug", [("Jug", 3, [move("", (0, JUG_REST[0]), (1, JUG_POUR[0]), (2.2, JUG_POUR[0]), (3, JUG_REST[0])),
@@ -681,11 +683,14 @@ wheat_mill = Bench("WheatMill", [
         *held(BAG_REST[0], (-0.55, 0.25, 0.1), (0.8, 1.8, 2.5), (0, 0, -70), BAG_REST[1]),
         show("../Dish1/Milled", (0, False), (1.2, True)), show("../Dish2/Milled", (0, False), (1.4, True))])],
           (made(bag_mesh, "sack", (1, 1, 1)), BAG_REST[0], (1, 1, 1), SACK, BAG_REST[1]), kids=[bag_tag]),
-    strainer("Stianer_2", FINE_REST, "Stianer_2", "Stianer_2_Shake", (0.2, 0.035, 0.2), "FinePowder"),
-    strainer("Stianer", COARSE_REST, "Stianer", "Stianer_Shake", (0.24, 0.05, 0.24), "CoarsePowder"),
+    strainer("Stianer_2", FINE_REST, "Stianer_2", "Stianer_2_Shake", (0.2, 0.035, 0.2),
+             "FinePowder"),
+    strainer("Stianer", COARSE_REST, "Stianer", "Stianer_Shake", (0.24, 0.05, 0.24),
+             "CoarsePowder"),
 ], [apparatus.prop("WheatBowl", made(bowl_mesh, "bowl", (1, 1, 1)), BOWL_AT, (1, 1, 1), (0.3, 0.5, 0.75, 1)),
     *[apparatus.group(dish, (x, 0, 0.2), [
-        apparatus.prop(dish + "Plate", "cylinder", (0, 0.008, 0), (0.2, 0.008, 0.2), (0.95, 0.95, 0.92, 1)),
+        apparatus.prop(dish + "Plate", "cylinder", (0, 0.008, 0), (0.2, 0.008, 0.2),
+                       (0.95, 0.95, 0.92, 1)),
         apparatus.prop("Milled", "sphere", (0, 0.025, 0), (0.14, 0.03, 0.14), (0.86, 0.78, 0.6, 1),
                        active=False)]) for dish, x in (("Dish1", -0.45), ("Dish2", 0.45))],
     name_label("FineLabel", "Fine strainer", (FINE_REST[0][0], 0.15, -0.25)),
@@ -807,7 +812,8 @@ labels_button = shell.labels_button
 labels_button["children"].insert(0, pointer("LabelPointer", "Click the labels button", (0, 66)))
 tour_obj = find(scene["objects"], "InstructionMode")
 component(tour_obj, NS + "InstructionDataScript").update(
-    Label=R(labels_button, "Button"), Hint=R(hint, "Button"), labelInstruction=R(labels_button["children"][0]))
+    Label=R(labels_button, "Button"), Hint=R(hint, "Button"),
+    labelInstruction=R(labels_button["children"][0]))
 labels_button["components"][1]["onClick"].append(call(tour_obj, NS + "InstructionDataScript", "LabelClick"))
 hint["components"][1]["onClick"].append(call(tour_obj, NS + "InstructionDataScript", "HintClick"))
 write_json(out_path(__file__, "SeparationOfSubstances.json"), scene)

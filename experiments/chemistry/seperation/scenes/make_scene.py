@@ -688,7 +688,8 @@ knob["components"][-1].update(
     seperationFinishMessage=R(finish, "RectTransform"), waterInButton=R(water_in, "Button"),
     burnerButtonObject=R(knob), onButtonMat=[0.9, 0.2, 0.15, 1], offButtonMat=OFF, burnerFlame=R(flame),
     burnerLevelSlider=R(burner_slider, "Slider"), burnerLevelContainer=R(burner_level),
-    smokePsContainer_one=R(vapour_one), smokePsContainer_two=R(vapour_two), waterPsContainer=R(drops),
+    smokePsContainer_one=R(vapour_one), smokePsContainer_two=R(vapour_two),
+    waterPsContainer=R(drops),
     particleBubblePS=R(flask_bubbles), saltCollected_One=R(crystals_one), saltCollected_Two=R(crystals_two),
     condenserWaterFill=R(condenser_water))
 bind(water_in, ns.call(knob, "BurnerController", "WaterInClick"))

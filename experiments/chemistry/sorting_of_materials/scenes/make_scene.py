@@ -81,8 +81,8 @@ def book(name, size, colour):
     block of pages, whose cream edges show on three sides, a dark band across the front cover."""
     w, h, d = size
     board = 0.003
-    return [apparatus.block(name + "Pages", (0.002, h / 2, 0), (w - 0.008, h - 2 * board, d - 0.008), PAGE,
-                            bevel=0.001),
+    return [apparatus.block(name + "Pages", (0.002, h / 2, 0),
+                            (w - 0.008, h - 2 * board, d - 0.008), PAGE, bevel=0.001),
             apparatus.block(name + "BackCover", (0, board / 2, 0), (w, board, d), colour, bevel=0.001),
             apparatus.block(name + "FrontCover", (0, h - board / 2, 0), (w, board, d), colour, bevel=0.001),
             apparatus.block(name + "Spine", (-w / 2 + 0.002, h / 2, 0), (0.005, h, d), colour, bevel=0.002),

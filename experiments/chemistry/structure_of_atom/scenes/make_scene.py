@@ -60,8 +60,8 @@ panels = []
 for i, deg in enumerate(range(-150, 180, 30)):
     a = math.radians(deg)
     x, z = FOIL[0] + SCREEN_R * math.cos(a), SCREEN_R * math.sin(a)
-    # The panels on the camera's side are see-through, so the foil and the flashes show inside the ring;
-    # each panel stands on the round base.
+    # The panels on the camera's side are see-through, so the foil and the flashes show inside the
+    # ring; each panel stands on the round base.
     p = apparatus.block("ScreenPanel%d" % i, (x, TOP + 0.06 + 0.08, z), (0.01, 0.16, 0.14),
                         ZNS if z > -0.05 else ZNS[:3] + [0.3], rot=(0, -deg, 0))
     p["tag"] = "Screen"
