@@ -292,10 +292,9 @@ cards = [ui.panel("Tour" + name, [
     active=False, where=((0, 0), (520, 250), ui.C, ui.C)) for name, words, caption, _ in TOUR_STEPS]
 exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
                          active=False)
-tour_comp = {"type": TOUR, "InstructionSscreens": [R(c) for c in cards], "closeInstructionButton": R(exit_tour),
-             "BottomPanel": R(bottom)}
-tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False,
-                      comps=[tour_comp])
+tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False)
+tour_panel["components"].append({"type": TOUR, "InstructionSscreens": [R(s) for s in cards],
+                                 "closeInstructionButton": R(exit_tour), "BottomPanel": R(bottom)})
 for s, (_, _, _, method) in zip(cards, TOUR_STEPS):
     bind(s["children"][1], call(tour_panel, TOUR, method))
 bind(exit_tour, call(tour_panel, TOUR, "ExitButton"))
