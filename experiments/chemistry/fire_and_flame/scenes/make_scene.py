@@ -399,10 +399,10 @@ def fire_spot(name, pos, size=(0.07, 0.12)):
 
 def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), sides=None, icon=None):
     """What the student drags: its body (taking the press), its thrower at its mouth, its spray."""
-    n = apparatus.group(name, pos, kids, rot=rot, comps=[{"type": "BoxCollider", "size": [0.12, 0.12, 0.3],
-                                                          "center": [0, 0, 0.05]}])
-    n["components"].append({"type": NS + "MouseDetect", "heat": R(sides[0], "Image"), "oxygen": R(sides[1], "Image"),
-                            "fuel": R(sides[2], "Image"), "fireicon": R(icon, "Image")})
+    n = apparatus.group(name, pos, kids, rot=rot, comps=[
+        {"type": "BoxCollider", "size": [0.12, 0.12, 0.3], "center": [0, 0, 0.05]},
+        {"type": NS + "MouseDetect", "heat": R(sides[0], "Image"), "oxygen": R(sides[1], "Image"),
+         "fuel": R(sides[2], "Image"), "fireicon": R(icon, "Image")}])
     thrower = O("Thrower", [{"type": NS + "ThrowObject", "objectThrow": R(drop_template), "speed": drop_speed}],
                 pos=(0, 0, 0.2))
     spray = O(name + "Spray", [particles([0.8, 0.9, 1, 0.7], 0.03, 0.4, 2, 60, (8, 0.01))], pos=(0, 0, 0.2),

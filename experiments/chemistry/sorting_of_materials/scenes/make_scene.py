@@ -109,10 +109,9 @@ def look(name, kind, size, colour, pos, active=True):
     x, y, z = pos
     if kind in ("book", "page"):
         # Made of several pieces: the object stands at its foot, its collider round the whole.
-        o = apparatus.group(name, (x, y, z), book(name, size, colour) if kind == "book" else page(name, size),
-                            active=active)
-        o["components"].append({"type": "BoxCollider", "size": list(size), "center": [0, size[1] / 2, 0]})
-        return o
+        pieces = book(name, size, colour) if kind == "book" else page(name, size)
+        return apparatus.group(name, (x, y, z), pieces, active=active, comps=[
+            {"type": "BoxCollider", "size": list(size), "center": [0, size[1] / 2, 0]}])
     if kind == "block":
         o = apparatus.block(name, (x, y + size[1] / 2, z), size, colour, active=active)
     elif kind == "stick":

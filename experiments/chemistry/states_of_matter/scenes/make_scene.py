@@ -353,14 +353,15 @@ ice_tablet, ice_screen = tablet("IceTablet", TABLET_AT, {
     "Fusion": "Melting (fusion)\nsolid to liquid at 0 \u00b0C", "Vapourisation": "Boiling (vaporisation)\nliquid to gas at 100 \u00b0C"},
     {"fusion": "Fusion", "vapourisation": "Vapourisation"})
 ice_hover = hover("IceHover", (0.2, 0.22, 0.2), (0, 0.11, 0), [])
-ice_bench = O("IceBench", [], [ice_glass, ice_hover, ice_model, ice_cage, light_vapour, heavy_vapour, ice_tablet]
-              + ice_cubes + ice_levels + ice_bubbles, pos=BENCH_AT, active=False)
-ice_bench["components"].append({
+ice_bench = O("IceBench", [{
     "type": NS + "Experiment2", "phaseChangeDiagrams": [{"name": "Melting"}, {"name": "Boiling"}],
     "phaseChangeImage": R(diagram_image, "Image"), "waterLevels": [R(o) for o in ice_levels],
     "bubbles": [R(o) for o in ice_bubbles], "iceCubes": [R(o) for o in ice_cubes],
     "lightVapourEffect": R(light_vapour), "heavyVapourEffect": R(heavy_vapour), "structureRoot": R(ice_model),
-    "ipad": R(ice_screen), "fireEffect": R(flame), "resetMessage": R(ice_done), "temperatureText": R(ice_reading, "Text")})
+    "ipad": R(ice_screen), "fireEffect": R(flame), "resetMessage": R(ice_done),
+    "temperatureText": R(ice_reading, "Text")}],
+    [ice_glass, ice_hover, ice_model, ice_cage, light_vapour, heavy_vapour, ice_tablet] + ice_cubes
+    + ice_levels + ice_bubbles, pos=BENCH_AT, active=False)
 
 # -- ethanol beside water
 SMALL_R, SMALL_H = 0.05, 0.13
@@ -457,15 +458,15 @@ iod_tablet, iod_screen = tablet("IodineTablet", TABLET_AT, {
     "Sublimation": "Sublimation\nsolid straight to gas", "Deposition": "Deposition\ngas straight to solid"},
     {"sublimation": "Sublimation", "deposition": "Deposition"}, active=False)
 iod_hover = hover("IodineHover", (0.16, 0.13, 0.16), (0, 0.065, 0), [])
-iod_bench = O("IodineBench", [], [iod_beaker, iod_hover, crystals_root, iod_gas, iod_cage, solid_model, iod_initial,
-                                  iod_all, iod_top, iod_flask, ice_for_iodine, iod_tablet], pos=BENCH_AT, active=False)
-iod_bench["components"].append({
+iod_bench = O("IodineBench", [{
     "type": NS + "ExperimentIodine", "phaseChangeImage": R(diagram_image, "Image"),
     "phaseChangeDiagram": {"name": "Sublimation"}, "coolingDiagram": {"name": "Deposition"},
     "initialVapours": R(iod_initial), "allVapours": R(iod_all), "topEffects": R(iod_top), "molecularStructure": R(iod_gas),
     "solidMolecularStructure": [R(solid_model)], "iodineSpheresRoot": R(crystals_root), "iodineCoolant": R(ice_for_iodine),
     "roundBottomFlask": R(iod_flask), "iodineCrystals": R(iod_deposit), "iodineCrystalsLabel": R(iod_label),
-    "ipad": R(iod_screen), "resetMessage": R(iodine_done)})
+    "ipad": R(iod_screen), "resetMessage": R(iodine_done)}],
+    [iod_beaker, iod_hover, crystals_root, iod_gas, iod_cage, solid_model, iod_initial, iod_all, iod_top,
+     iod_flask, ice_for_iodine, iod_tablet], pos=BENCH_AT, active=False)
 for c in (ice_for_iodine, ice_beaker_in_place):
     c["components"].append({"type": NS + "IodineCoolant", "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
 
