@@ -465,8 +465,8 @@ iod_bench = O("IodineBench", [{
     "solidMolecularStructure": [R(solid_model)], "iodineSpheresRoot": R(crystals_root), "iodineCoolant": R(ice_for_iodine),
     "roundBottomFlask": R(iod_flask), "iodineCrystals": R(iod_deposit), "iodineCrystalsLabel": R(iod_label),
     "ipad": R(iod_screen), "resetMessage": R(iodine_done)}],
-    [iod_beaker, iod_hover, crystals_root, iod_gas, iod_cage, solid_model, iod_initial, iod_all, iod_top,
-     iod_flask, ice_for_iodine, iod_tablet], pos=BENCH_AT, active=False)
+    [iod_beaker, iod_hover, crystals_root, iod_gas, iod_cage, solid_model, iod_initial, iod_all,
+     iod_top, iod_flask, ice_for_iodine, iod_tablet], pos=BENCH_AT, active=False)
 for c in (ice_for_iodine, ice_beaker_in_place):
     c["components"].append({"type": NS + "IodineCoolant", "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
 
