@@ -229,7 +229,8 @@ def refining_cell(name, impure, pure, electrolyte):
                               move("BeakerLiquid", (0.1, (0, -0.95, 0)), (1, (0, -0.4, 0)))])
     # Lowered, the bar rests just above the rim: the electrodes reach into the solution.
     stand_part, rod = electrodes(impure, pure, up=0.54, down=0.36)
-    mud = apparatus.prop("Deposit", "cylinder", (-0.07, 0.01, 0), (0.02, 0.002, 0.02), [0.35, 0.3, 0.22, 1])
+    mud = apparatus.prop("Deposit", "cylinder", (-0.07, 0.01, 0), (0.02, 0.002, 0.02),
+                         [0.35, 0.3, 0.22, 1])
     with_animator(mud, "Deposit", [("Refine", REACTION_SECONDS, [
         scale("", (0, (0.02, 0.002, 0.02)), (REACTION_SECONDS, (0.1, 0.008, 0.1))),
         scale("../Stand/Anode", (0, (0.035, 0.24, 0.06)), (REACTION_SECONDS, (0.018, 0.22, 0.05))),
