@@ -268,10 +268,10 @@ def indicator_bench():
     ind = bottle("PhenolphthaleinBottle", "Phenolphthalein", (0.45, 0.07, 0.25), CLEAR, size=(0.06, 0.07, 0.06))
     tile = apparatus.prop("WhiteTile", "cube", (0.27, 0.002, -0.28), (0.3, 0.004, 0.1), WHITE)
     b = bench("IndicatorBench", [naoh, red, blue, yellow, pipette, beaker, liquid, ind, tile])
-    rows = O("Rows", [], [labels.text3d("Row%d" % i, said, (0, 0.015 - 0.05 * i, 0), 0.011, ui.WHITE,
-                                        active=False) for i, said in enumerate(ROWS)])
-    heading = labels.text3d("TableHeading", "<b>Observation table</b>", (0, 0.07, 0), 0.011, [1, 0.9, 0.4, 1],
-                            richText=True)
+    rows = O("Rows", [], [labels.text3d("Row%d" % i, said, (0, 0.015 - 0.05 * i, 0), 0.011,
+                                        ui.WHITE, active=False) for i, said in enumerate(ROWS)])
+    heading = labels.text3d("TableHeading", "<b>Observation table</b>", (0, 0.07, 0), 0.011,
+                            [1, 0.9, 0.4, 1], richText=True)
     b["children"].append(O("ObservationTable", [], [rows, heading],
                            pos=(BOARD_AT[0], BOARD_AT[1] + 0.03, BOARD_AT[2]), active=False))
     return b

@@ -211,10 +211,10 @@ def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, eqs, sal
     heading = "Electrolytic refining of " + title + " (" + sym + ")"
     for suffix, road in (("", "roasting and carbon reduction processes"),
                          ("Carbonate", "calcination and carbon reduction processes")):
-        message = ("Click on the electrolyte solution in the beaker to start performing electrolytic "
-                   "refining of %s, obtained after %s." % (metal, road))
-        runs.append(refining_run(code + "Electro" + suffix, code, title + "Cell", salt, metal, refine_eq, message,
-                                 heading, REFINED.format(metal), tour_next=tour[len(runs)]))
+        message = ("Click on the electrolyte solution in the beaker to start performing "
+                   "electrolytic refining of %s, obtained after %s." % (metal, road))
+        runs.append(refining_run(code + "Electro" + suffix, code, title + "Cell", salt, metal, refine_eq,
+                                 message, heading, REFINED.format(metal), tour_next=tour[len(runs)]))
     return runs
 
 
