@@ -214,7 +214,8 @@ def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, eqs, sal
         message = ("Click on the electrolyte solution in the beaker to start performing "
                    "electrolytic refining of %s, obtained after %s." % (metal, road))
         runs.append(refining_run(code + "Electro" + suffix, code, title + "Cell", salt, metal, refine_eq,
-                                 message, heading, REFINED.format(metal), tour_next=tour[len(runs)]))
+                                 message, heading, REFINED.format(metal),
+                                 tour_next=tour[len(runs)]))
     return runs
 
 
