@@ -91,12 +91,6 @@ def stand(name, holds, reach=0.16):
     return apparatus.stand_and_clamp(name, (x + 0.05 - reach, 0, z), height=y + 0.2, clamp_at=y, reach=reach)
 
 
-def lit_burner(name, pos, lit):
-    """A burner, its flame shown when `lit`."""
-    flame = O(name + "Flame", active=lit)
-    return apparatus.burner(name, pos, flame=flame)
-
-
 def burner_part(name, trigger, pos, states=(), **curves):
     """A burner the student lights by pressing it."""
     p = part(name, [trigger], "cylinder", pos, (0.045, 0.11, 0.045), apparatus.BRASS, states=states,
@@ -131,7 +125,7 @@ def spatula(name, trigger, rest, heap, smoke):
 
 
 combustion = bench("CombustionBench", [
-    lit_burner("Burner", (0, 0, 0), True),
+    apparatus.burner("Burner", (0, 0, 0), flame=O("BurnerFlame")),  # lit
     dish("CharcoalDish", (-0.3, 0, -0.1), "charcoal", [0.1, 0.1, 0.1, 1]),
     dish("CamphorDish", (0.28, 0, -0.1), "camphor", [0.97, 0.97, 0.97, 1]),
     dish("NaphthaleneDish", (0.45, 0, 0.1), "naphthalene", [0.93, 0.93, 0.88, 1]),
