@@ -229,9 +229,6 @@ beaker = vessel("Beaker", ["Beaker"], (0.3, 0.05, 0.05), "beaker", (0.1, 0.05, 0
                 BeakerFillLiquid=[show("BeakerLiquid", (1.5, True)), colour("BeakerLiquid", (0, tuple(PALE)))],
                 BeakerLiquidSolid=[colour("BeakerLiquid", (0, tuple(PALE)), (3, tuple(FAT)))])
 beaker["children"][0]["active"] = False  # no liquid until the flask is poured
-for c in beaker["children"]:
-    if c["name"] == "BeakerLiquid":
-        c["active"] = False
 beaker_stand = apparatus.group("FunnelStand", (0.3, 0, 0.05), [
     apparatus.block("FunnelStandBase", (0, 0.005, 0.12), (0.16, 0.01, 0.08), apparatus.DARK),
     apparatus.rod("FunnelStandRod", (0, 0.01, 0.12), (0, 0.26, 0.12), 0.006, apparatus.METAL),
