@@ -661,30 +661,6 @@ STEPS = {  # experiment: (its bench, the step order by part name, the side hint 
 all_benches = {b["name"]: b for b in benches}
 
 
-def make_experiments(cam):
-    all_benches["1.2.1"] = building_bench(cam)
-    all_benches["1.2.2"] = electric_bench(cam)
-    all_benches["2.1"] = appearance_bench(volume)
-    all_benches["2.2"] = candle_bench()
-    shell.templates_["children"] += [all_benches[n] for n in ("1.2.1", "1.2.2", "2.1", "2.2")]
-    out = []
-    for e in ["Fuel", "Oxygen", "Heat", "Building On Fire", "Electric Fire", "Appearance of substance", "Candle flame"]:
-        if e in STEPS:
-            bench_name, order, hints, inference = STEPS[e]
-            bench = all_benches[bench_name]
-            seq = labframe.step_order(NS, bench, order)
-            x = shell.experiment(e, bench, seq, hints,
-                                 guidanceTextContextual=[{"guidanceTextValue": h, "appearType": 0} for h in hints],
-                                 inferenceText=inference)
-            component(find(bench, order[-1]), NS + "InteractiveObjectTrigger").update(
-                lastInExperiment=True, experiment=e, waitForLastStep=True)
-        else:
-            bench_name = {"Building On Fire": "1.2.1", "Electric Fire": "1.2.2", "Appearance of substance": "2.1"}[e]
-            x = shell.experiment(e, all_benches[bench_name], [], [])
-        out.append(x)
-    return out
-
-
 NARRATIONS = [
     ("Fire", "What does a fire need? Open the Fire tab."),
     ("Fuel", "Choose Fuel: which materials burn in a flame?"),
@@ -721,21 +697,39 @@ NARRATIONS = [
 ]
 
 
-def finish():
-    """The scene, then the experiments: the fire scenes aim with the main camera, which the scene makes."""
-    scene = shell.scene(labframe.controller(NS, manager, []), (0, 0.15, 0.25), views, room=chembench.room(),
-                        extra=[chembench.help_windows(
-                            "Fire and flame: choose Fire or Flame in the bar above, then an experiment. Press each "
-                            "part the hint asks for and watch the fire triangle at the left."), volume])
-    cam = next(o for o in scene["objects"] if o["name"] == "Main Camera" or any(
-        c["type"] == "Camera" for c in o["components"]))
-    controller = next(o for o in scene["objects"] if o["name"] == "Controller")
-    controller["children"] = make_experiments(cam)
-    tour_obj = next(o for o in scene["objects"] if o["name"] == "InstructionMode")
-    component(tour_obj, NS + "InstructionDataScript").update(
-        narrationCard=R(narration), nextButton=R(next_button, "Button"),
-        narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
-    return scene
-
-
-write_json(out_path(__file__, "FireAndFlame.json"), finish(), ensure_ascii=False)
+# The scene, then the experiments: the fire scenes aim with the main camera, which the scene makes.
+scene = shell.scene(labframe.controller(NS, manager, []), (0, 0.15, 0.25), views,
+                    room=chembench.room(), extra=[chembench.help_windows(
+                        "Fire and flame: choose Fire or Flame in the bar above, then an experiment."
+                        " Press each part the hint asks for and watch the fire triangle at the "
+                        "left."), volume])
+cam = next(o for o in scene["objects"] if o["name"] == "Main Camera" or any(
+    c["type"] == "Camera" for c in o["components"]))
+all_benches["1.2.1"] = building_bench(cam)
+all_benches["1.2.2"] = electric_bench(cam)
+all_benches["2.1"] = appearance_bench(volume)
+all_benches["2.2"] = candle_bench()
+shell.templates_["children"] += [all_benches[n] for n in ("1.2.1", "1.2.2", "2.1", "2.2")]
+experiments = []
+for e in ["Fuel", "Oxygen", "Heat", "Building On Fire", "Electric Fire", "Appearance of substance",
+          "Candle flame"]:
+    if e in STEPS:
+        bench_name, order, hints, inference = STEPS[e]
+        bench = all_benches[bench_name]
+        seq = labframe.step_order(NS, bench, order)
+        x = shell.experiment(e, bench, seq, hints,
+                             guidanceTextContextual=[{"guidanceTextValue": h, "appearType": 0}
+                                                     for h in hints],
+                             inferenceText=inference)
+        component(find(bench, order[-1]), NS + "InteractiveObjectTrigger").update(
+            lastInExperiment=True, experiment=e, waitForLastStep=True)
+    else:
+        bench_name = {"Building On Fire": "1.2.1", "Electric Fire": "1.2.2",
+                      "Appearance of substance": "2.1"}[e]
+        x = shell.experiment(e, all_benches[bench_name], [], [])
+    experiments.append(x)
+find(scene["objects"], "Controller")["children"] = experiments
+component(find(scene["objects"], "InstructionMode"), NS + "InstructionDataScript").update(
+    narrationCard=R(narration), nextButton=R(next_button, "Button"),
+    narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
+write_json(out_path(__file__, "FireAndFlame.json"), scene, ensure_ascii=False)
