@@ -116,12 +116,12 @@ bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrol
 
 # ---- the screen ----
 title_backing, title = E.title("Title", "Galvanic Cells")
-scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL), size=24) for n, caption, y in (
-    ("GalvanicButton", "Galvanic Cell", -130), ("ElectrolyticButton", "Electrolytic Cell", -200))]
-for b in scene_buttons:
-    b["components"][0]["color"] = [0x98 / 255, 0x98 / 255, 0x98 / 255, 1]
-    # Locked (in the tour) a button keeps its grey, a shade darker, so its caption still reads.
-    b["components"][1]["colors"] = {"disabledColor": [0.93, 0.93, 0.93, 1]}
+# Locked (in the tour) a button keeps its grey, a shade darker, so its caption still reads.
+scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL), size=24,
+                              color=[0x98 / 255, 0x98 / 255, 0x98 / 255, 1],
+                              locked=[0.93, 0.93, 0.93, 1])
+                 for n, caption, y in (("GalvanicButton", "Galvanic Cell", -130),
+                                       ("ElectrolyticButton", "Electrolytic Cell", -200))]
 pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.B, ui.B), size=24)
 galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.",
                           ((0, 200), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)

@@ -369,14 +369,10 @@ room, _ = apparatus.classroom("ClassRoom", top=TOP, bench=(1.6, 0.8))
 # ================= the screen =================
 METHODS = [("SimpleDistillation", "Simple Distillation"), ("Chromatography", "Chromatography"),
            ("Centrifugation", "Centrifugation"), ("FractionalDistillationType", "Fractional Distillation")]
-select_buttons = [ui.button_at(m + "Button", c, ((-405 + 270 * k, -20), (260, 56), ui.T, ui.T), size=22)
-                  for k, (m, c) in enumerate(METHODS)]
+select_buttons = [ui.button_at(m + "Button", c, ((-405 + 270 * k, -20), (260, 56), ui.T, ui.T),
+                               size=22, color=[1, 1, 1, 1]) for k, (m, c) in enumerate(METHODS)]
 for b in select_buttons:
-    b["components"][0]["color"] = [1, 1, 1, 1]
-    ui.paint(b, [1, 1, 1, 1])
-    for k in b.get("children", []):
-        if k["components"] and k["components"][0].get("type") == "Text":
-            k["components"][0]["color"] = list(ui.INK)
+    b["children"][0]["components"][0]["color"] = list(ui.INK)  # dark words on the white buttons
 type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), ui.T, ui.T), size=34,
                          text_name=n.replace(" ", "") + "TitleText", active=False)
                for _, n in METHODS]
@@ -607,8 +603,6 @@ screen = ui.canvas("Canvas", select_buttons + type_labels + [
     board_simple, board_chrom, board_centrifuge, fractional_screen, calculation, finish_holder, done_holder, furnace_msg,
     oil_msg, view_holder, zoom_panel, labels_buttons, hover, turn_hint, speed_buttons, pause, reset, tour_button,
     tour_mode, exit_tour, objective, hints])
-for b in (zoom_in, zoom_out):
-    b["components"][0]["color"] = list(ui.BLUE)
 # Locked controls stay readable: the white selection buttons only dim, the others darken.
 for b in select_buttons:
     ui.tints(b, disabled=[0.84, 0.84, 0.84, 1])
