@@ -718,20 +718,19 @@ cam = camera.main((0, 0.615, -1.261), (14, 0, 0), comps=[{"type": NS + "MouseMov
 for owner, comp in ((magnifier, "MagnifyMolecularStructure"), (ice_pick, "SelectBeakers"), (exp3, "Experiment3")):
     next(x for x in owner["components"] if x.get("type") == NS + comp)["expCamera"] = R(cam, NS + "MouseMovement")
 
-frame = O("Frame")
 roots = (states_root, phase_root, exp_root)
 for i, b in enumerate(section_buttons):
     b["components"].append({"type": NS + "EnableDisable", "enable": [R(roots[i])],
                             "disable": [R(r) for j, r in enumerate(roots) if j != i]})
     bind(b, call(b, NS + "EnableDisable", "CallEnableDisable"), call(b, NS + "EnableDisable", "GetCurrentExperiment"),
          call(magnifier, NS + "MagnifyMolecularStructure", "DisableAnimationWhenSwitching"))
-frame["components"] += [
+frame = O("Frame", [
     {"type": NS + "UIManager", "states": R(section_buttons[0], "Button"), "phases": R(section_buttons[1], "Button"),
      "experiment": R(section_buttons[2], "Button"), "highlightedButtonColor": [1, 0.88, 0.45, 1],
      "defaultButtonColor": list(ui.BLUE), "highlightedTextColor": list(INK), "defaultTextColor": [1, 1, 1, 1],
      "exitInstruction": R(exit_tour)},
     {"type": NS + "OnStart", "mainPanel": R(main_panel), "openSprite": {"name": "Open"}, "closeSprite": {"name": "Close"},
-     "cameras": [R(cam, NS + "MouseMovement")]}]
+     "cameras": [R(cam, NS + "MouseMovement")]}])
 UIM, ONS = NS + "UIManager", NS + "OnStart"
 bind_each([reset, pause, tour_button], frame, UIM, ["Reset", "PlayPause", "PlayInstrutions"])
 bind(exit_tour, call(frame, UIM, "ExitInstructions"), call(frame, UIM, "Reset"))
