@@ -44,7 +44,7 @@ room = apparatus.lab_room("ChemistryLab", 0, (2.2, 1.0), (2.0, 0.8), wall_z=1.2)
 SOURCE_X = -0.4
 beam_line = {"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": [0.95, 0.3, 0.2, 1],
              "endColor": [0.95, 0.3, 0.2, 1], "useWorldSpace": True,
-             "positions": [[SOURCE_X + 0.1, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]}
+             "positions": [[SOURCE_X + 0.15, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]}  # from the emitter
 source = O("AlphaSource", [{"type": "AudioSource", "playOnAwake": False}], [
     apparatus.block("LeadBox", (0, TOP + 0.07, 0), (0.16, 0.14, 0.14), LEAD),
     apparatus.barrel("Nozzle", (0.1, BEAM, 0), (0.03, 0.04, 0.03), METAL, rot=(0, 0, 90))], pos=(SOURCE_X, 0, 0))
@@ -316,7 +316,7 @@ apparatus_group["components"] = [
     own.comp("RutherfordUsecase", alphaObject=R(alpha_origin), reflectedRays=R(reflected), alphaParticle=R(particle),
              collisionEffect=R(flash), zoomedRay=R(ray), ZoomedRaysParent=R(rays_parent),
              PlayButton=R(play_b, "Image"), PathToggle=R(path_b), LabelToggle=R(labels_b))]
-alpha_origin["components"].append(dict(beam_line, positions=[[SOURCE_X + 0.15, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]))
+alpha_origin["components"].append(beam_line)
 bind(play_b, ru("InitializeRay"))
 bind(labels_b, ru("LabelSetting"), g("ToggleLabelClick"))
 bind(path_b, ru("PathSetting"), g("TogglePathClick"))
