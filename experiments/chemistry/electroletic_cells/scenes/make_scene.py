@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind_each, find  # noqa: E402
+from scenes.core import O, R, bind_each, component, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -204,8 +204,7 @@ scripts["components"] += [
             zincMat={"name": "Zinc", "colors": {"_Color": E.ZINC}})]
 E.wire_pieces(ns, dish, salt, stirrer, hand_hint, beaker_glass, beaker_liquid, beaker_info, sp, supply_hint,
               cathode_fx, anode_fx, greenishGas=R(chlorine))
-next(c for c in beaker_glass["components"] if c["type"] == NS + "BeakerController")["beakerZoomInOutButton"] = \
-    R(close_toggle)
+component(beaker_glass, NS + "BeakerController")["beakerZoomInOutButton"] = R(close_toggle)
 
 bind_each(scene_buttons + [pull, pause, reset], scripts, ns.ns + "UIManagerELC",
           ["ShowGalvenicCell", "ShowElectroleticCell", "ToggleStand", "PlayPause", "Reset"])

@@ -498,7 +498,7 @@ def building_bench(cam):
             "co2ResultText": "The fire is out: the carbon dioxide shut out its oxygen."}
     bench = O("1.2.1", [ctrl], house("House") + fires + [reel, hose, ext], active=False)
     for n in (hose, ext):
-        next(c for c in n["components"] if c["type"] == NS + "MouseDetect")["building"] = R(bench, NS + "BuildingInteractivity")
+        component(n, NS + "MouseDetect")["building"] = R(bench, NS + "BuildingInteractivity")
     return bench
 
 
@@ -522,7 +522,7 @@ def electric_bench(cam):
             "electricCurrent": R(current)}
     bench = O("1.2.2", [ctrl], board + fires + [current, nozzle_, ext], active=False)
     for n in (nozzle_, ext):
-        next(c for c in n["components"] if c["type"] == NS + "MouseDetect")["electric"] = R(bench, NS + "ElectricInteractivity")
+        component(n, NS + "MouseDetect")["electric"] = R(bench, NS + "ElectricInteractivity")
     return bench
 
 
