@@ -333,7 +333,8 @@ for i, y in enumerate(TRAYS):
     jx = TOWER_R + 0.9
     pipes.append(apparatus.rod("Pipe%d" % (i + 1), (TOWER_R - 0.02, y + 0.05, 0), (jx - 0.1, y + 0.05, 0), 0.03, METAL))
     body = prop("Oil%dBody" % (i + 1), "cube", (0, 0, 0.05), (0.14, 0.14, 0.1), OIL[i])
-    columns.append(group("Oil%d" % (i + 1), (jx, y - 0.1, 0), [body], rot=(-90, 0, 0), scale=(1, 1, 0)))
+    columns.append(group("Oil%d" % (i + 1), (jx, y - 0.1, 0), [body], rot=(-90, 0, 0),
+                         scale=(1, 1, 0)))
     jars.append(group("Jar%d" % (i + 1), (jx, y - 0.1, 0), [
         prop("Jar%dGlass" % (i + 1), "cylinder", (0, 0.17, 0), (0.2, 0.17, 0.2), GLASS_WALL),
         block("Jar%dShelf" % (i + 1), (0, -0.01, 0), (0.3, 0.02, 0.3), DARK),
