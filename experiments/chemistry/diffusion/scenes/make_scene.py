@@ -369,8 +369,8 @@ ammonia_ui = ui.at(ui.paint(O("AmmoniaControls", [], [
     ui.at(ui.text("AmmoniaSteps", "Click each bottle, then the tube to see its molecules.", size=22), (0, -56),
           (330, 90), ui.T),
     ui.at(amo_reset, (0, -160), (320, 56), ui.T)], ui=True, active=False), ui.PANEL), (30, -150), (360, 240), ui.TL)
-gas_labels = ui.at(ui.paint(O("GasLabels", [], [ui.fill(amo_label, 6), ui.fill(acid_label, 6)], ui=True),
-                            [1, 1, 1, 0]), (0, -160), (720, 50), ui.T)
+gas_labels = ui.at(ui.paint(O("GasLabels", [], [ui.fill(amo_label, 6), ui.fill(acid_label, 6)],
+                              ui=True), [1, 1, 1, 0]), (0, -160), (720, 50), ui.T)
 
 cold_dips = ui.text("ColdDips", "Dips : 0", size=24)
 hot_dips = ui.text("HotDips", "Dips : 0", size=24)

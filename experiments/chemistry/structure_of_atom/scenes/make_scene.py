@@ -44,7 +44,7 @@ room = apparatus.lab_room("ChemistryLab", 0, (2.2, 1.0), (2.0, 0.8), wall_z=1.2)
 SOURCE_X = -0.4
 beam_line = {"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": [0.95, 0.3, 0.2, 1],
              "endColor": [0.95, 0.3, 0.2, 1], "useWorldSpace": True,
-             "positions": [[SOURCE_X + 0.15, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]}  # from the emitter
+             "positions": [[SOURCE_X + 0.15, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]}
 source = O("AlphaSource", [{"type": "AudioSource", "playOnAwake": False}], [
     apparatus.block("LeadBox", (0, TOP + 0.07, 0), (0.16, 0.14, 0.14), LEAD),
     apparatus.barrel("Nozzle", (0.1, BEAM, 0), (0.03, 0.04, 0.03), METAL, rot=(0, 0, 90))], pos=(SOURCE_X, 0, 0))
