@@ -390,11 +390,11 @@ liquid_ui = ui.at(ui.paint(O("LiquidControls", [], [
 guide_btn, exit_guide, banner = tour.buttons(start="Guided mode", leave="Exit guided mode")
 objective, objective_next = tour.objective("Objective: see how particles of a gas spread through air and how a "
                                            "dye spreads through water, faster when it is warmer.",
-                                           ((0, 60), (760, 220), ui.C), lines=120, size=24)
+                                           ((0, 60), (760, 220), ui.C), lines=120, size=24,
+                                           active=False)
 # The guided mode slides the objective down from above the screen to its middle (to (0, -1250));
 # outside it the objective stays hidden.
 ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
-objective["active"] = False
 lesson = tour.lesson(color=ui.YELLOW)
 HINTS = [
     # The air bench's cards stand above the container, clear of its open top where the gas comes out.

@@ -256,10 +256,9 @@ ui.at(tour_btn, (-30, -20), (240, 56), ui.TR)
 ui.at(exit_btn, (-30, -20), (240, 56), ui.TR)
 objective, objective_next = tour.objective(
     "Objective: see the colour each metal's salt gives a flame, then name a salt from its flame.",
-    ((0, 40), (760, 220), ui.C), lines=120, size=26)
-objective["active"] = False
-objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
-                                    enabled=False))
+    ((0, 40), (760, 220), ui.C), lines=120, size=26, active=False,
+    comps=[anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
+                enabled=False)])
 CARDS = [  # field, words, the Next's method (none: the student does the step)
     ("cameraViewLeftInstruction", "Press Left to see the bench from the left.", "onClickCameraLeftNext"),
     ("cameraViewFrontInstruction", "Press Front to come back to the front of the bench.", "onClickCameraFrontNext"),

@@ -536,8 +536,8 @@ ui.at(tour_btn, (-30, -20), (220, 56), ui.TR)
 ui.at(close_btn, (-30, -20), (220, 56), ui.TR)
 objective, objective_next = tour.objective(
     "Objective: find the mass of a number of moles, the volume a number of moles of gas fills, and which of "
-    "two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), lines=110, size=26)
-objective["active"] = False
+    "two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), lines=110, size=26,
+    active=False)
 objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
                                     enabled=False))
 TOUR = [  # field, words, its Next's method
