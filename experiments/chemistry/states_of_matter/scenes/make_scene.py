@@ -207,9 +207,8 @@ states_root = O(SECTIONS[0], [], beakers + state_labels + [magnifier])
 # ---------------------------------------------------------------- 2. Phase: shelf, burner, benches
 
 BENCH_AT = (0, 0.3, -0.05)   # the gauze top, the picked container's bench stands on it
-flame = O("Flame")
+flame = O("Flame", active=False)
 burner = apparatus.burner("Burner", (BENCH_AT[0], 0, BENCH_AT[2]), flame=flame)
-flame["active"] = False
 flame["transform"]["position"] = [0, 0.255, 0]
 flame["transform"]["scale"] = [0.04, 0.035, 0.04]
 # A flame's shape (in the frame of the capsule it stands for): wide and round at the burner's mouth,
