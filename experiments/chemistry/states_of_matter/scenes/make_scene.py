@@ -260,19 +260,18 @@ phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_im
 # shows them and hides the others'): the ice's, or the ethanol's and the water's, from the top of
 # the panel; the iodine and the dry ice have none, and the panel says so.
 def reading_line(name, said, words, y):
-    return [ui.rect(ui.text(name + "Caption", said, size=22), (0, y), (280, 34), ui.T, ui.T),
-            ui.rect(ui.text(name + "Reading", words, size=26), (0, y - 30), (280, 40), ui.T, ui.T)]
+    """A reading's caption over its value, hidden until its container is picked."""
+    return [ui.text_at(name + "Caption", said, ((0, y), (280, 34), ui.T, ui.T), 22, active=False),
+            ui.text_at(name + "Reading", words, ((0, y - 30), (280, 40), ui.T, ui.T), 26, active=False)]
 
 
 ice_lines = reading_line("Ice", "Ice and its water", "OC", -50)
 # The ethanol experiment writes its two readings when its bench is shown.
 ethanol_lines = reading_line("Ethanol", "Ethanol", "", -50) + reading_line("Water", "Water", "", -140)
 ice_reading, ethanol_reading, water_reading = ice_lines[1], ethanol_lines[1], ethanol_lines[3]
-no_reading = ui.rect(ui.text("NoReading", "This change has no thermometer reading: watch the tablet.", size=22),
-                     (0, -50), (280, 110), ui.T, ui.T)
+no_reading = ui.text_at("NoReading", "This change has no thermometer reading: watch the tablet.",
+                        ((0, -50), (280, 110), ui.T, ui.T), 22, active=False)
 readings = {"Ice": ice_lines, "Ethanol": ethanol_lines, "Iodine": [no_reading], "DryIce": [no_reading]}
-for line in ice_lines + ethanol_lines + [no_reading]:
-    line["active"] = False
 temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", ice_lines + ethanol_lines + [no_reading], 940,
                                    (0, 0.5), -1)
 phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
