@@ -262,7 +262,8 @@ phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_im
 def reading_line(name, said, words, y):
     """A reading's caption over its value, hidden until its container is picked."""
     return [ui.text_at(name + "Caption", said, ((0, y), (280, 34), ui.T, ui.T), 22, active=False),
-            ui.text_at(name + "Reading", words, ((0, y - 30), (280, 40), ui.T, ui.T), 26, active=False)]
+            ui.text_at(name + "Reading", words, ((0, y - 30), (280, 40), ui.T, ui.T), 26,
+                       active=False)]
 
 
 ice_lines = reading_line("Ice", "Ice and its water", "OC", -50)
