@@ -164,13 +164,14 @@ def lesson(words=None, text=None, button=None, color=None):
     return out
 
 
-def objective(said, at, lines=96, comps=(), size=22):
+def objective(said, at, lines=96, comps=(), size=22, active=True):
     """The objective panel the tour starts from: its text ("ObjectiveText", `lines` high at the top)
-    over its Next ("ObjectiveNext"), placed by `at` (position, size, anchor). Gives (panel, next)."""
+    over its Next ("ObjectiveNext"), placed by `at` (position, size, anchor); hidden until the tour
+    shows it unless `active`. Gives (panel, next)."""
     nxt = ui.button("ObjectiveNext", "Next")
     return ui.at(ui.paint(O("ObjectivePanel", list(comps), [
         ui.rect(ui.text("ObjectiveText", said, size=size), *ui.top_strip(lines, 10)),
-        ui.at(nxt, (0, 14), (140, 50), ui.B)], ui=True), ui.PANEL), *at), nxt
+        ui.at(nxt, (0, 14), (140, 50), ui.B)], ui=True, active=active), ui.PANEL), *at), nxt
 
 
 class Sliding:

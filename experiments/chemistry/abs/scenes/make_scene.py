@@ -78,7 +78,6 @@ def bench(name, kids):
     return benchsteps.bench(name, [apparatus.group("Set-up", AT, kids)], BOARD_AT)
 
 
-
 # ---- turmeric paper -----------------------------------------------------------------------------
 # Turmeric powder from its jar into the china dish, a little water stirred in to a paste, the paste
 # spread on a filter paper, the dried paper cut into strips, one strip dipped in soap solution
@@ -242,14 +241,6 @@ ROWS = ["Red litmus paper: turns blue", "Blue litmus paper: stays blue", "Turmer
         "Phenolphthalein: turns pink. The solution is a base."]
 
 
-def observation_table():
-    rows = O("Rows", [], [labels.text3d("Row%d" % i, said, (0, 0.015 - 0.05 * i, 0), 0.011, ui.WHITE, active=False)
-                          for i, said in enumerate(ROWS)])
-    return O("ObservationTable", [], [rows, labels.text3d("TableHeading", "<b>Observation table</b>", (0, 0.07, 0),
-                                                          0.011, [1, 0.9, 0.4, 1], richText=True)],
-             pos=(BOARD_AT[0], BOARD_AT[1] + 0.03, BOARD_AT[2]), active=False)
-
-
 def indicator_bench():
     bottle_rest = (-0.3, 0.07, 0.15)
     naoh = part("Solution_Bottle", ["liquid"], "cylinder", bottle_rest, (0.07, 0.07, 0.07), GLASS,
@@ -277,7 +268,12 @@ def indicator_bench():
     ind = bottle("PhenolphthaleinBottle", "Phenolphthalein", (0.45, 0.07, 0.25), CLEAR, size=(0.06, 0.07, 0.06))
     tile = apparatus.prop("WhiteTile", "cube", (0.27, 0.002, -0.28), (0.3, 0.004, 0.1), WHITE)
     b = bench("IndicatorBench", [naoh, red, blue, yellow, pipette, beaker, liquid, ind, tile])
-    b["children"].append(observation_table())
+    rows = O("Rows", [], [labels.text3d("Row%d" % i, said, (0, 0.015 - 0.05 * i, 0), 0.011,
+                                        ui.WHITE, active=False) for i, said in enumerate(ROWS)])
+    heading = labels.text3d("TableHeading", "<b>Observation table</b>", (0, 0.07, 0), 0.011,
+                            [1, 0.9, 0.4, 1], richText=True)
+    b["children"].append(O("ObservationTable", [], [rows, heading],
+                           pos=(BOARD_AT[0], BOARD_AT[1] + 0.03, BOARD_AT[2]), active=False))
     return b
 
 

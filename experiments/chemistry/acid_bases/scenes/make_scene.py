@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path  # noqa: E402
+from scenes import screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -260,14 +261,13 @@ acid_indicators = indicator_bench("Basic Properties", "Acids_Basic_Properties", 
     ("flask", "Conical_Flask", "Phenolpthline", ([0.92, 0.92, 0.95, 0.6], CLEAR), "Phenolphthalein\nstays colourless"),
     ("flask", "Conical_Flask1", "MethylOrange", ([0.95, 0.55, 0.1, 0.9], ORANGE_RED), "Methyl orange\nturns red"),
 ], "initial")
+# The copy of the bases' template is named as its animator's object: the controller sits on it.
 base_indicators = indicator_bench("Bases_Basic_Properties", "Bases_Basic_Properties", "Dilute NaOH", CLEAR, [
     ("litmus", "Red_Litmus_Paper_Bunch1", "RedLitmusTest", (RED_LITMUS, BLUE_LITMUS), "Red litmus\nturns blue"),
     ("litmus", "Blue_Litmus_Paper_Bunch1", "BlueLitmusTestBase", (BLUE_LITMUS, BLUE_LITMUS), "Blue litmus\nstays blue"),
     ("flask", "Conical_Flask11", "Phenolpthline_base", ([0.92, 0.92, 0.95, 0.6], PINK), "Phenolphthalein\nturns pink"),
     ("flask", "Conical_Flask12", "MethylOrangeBase", ([0.95, 0.55, 0.1, 0.9], YELLOW), "Methyl orange\nturns yellow"),
 ], "idle")
-# The copy of the bases' template is named as its animator's object: the controller sits on it.
-base_indicators["name"] = "Bases_Basic_Properties"
 
 # ---- conductivity --------------------------------------------------------------------------------
 # Three circuits side by side, each a cell of two carbon rods wired through a battery to a bulb.
@@ -325,7 +325,6 @@ def circuit(k):
         kids.append(O("Point Light " + ("yellow" if k == 0 else "blue"), [
             lights.point(0, 0.6, [1, 0.9, 0.5, 1] if k == 0 else [0.7, 0.8, 1, 1])],
             pos=(bulb_at[0], TOP + 0.14, CELL_Z - 0.05)))
-
     return kids
 
 
@@ -346,12 +345,10 @@ def pour_state(st, name, rest, over, tilt, shown, events=()):
         show(shown, (0.9, True))]), [move(name, (0, rest)), apparatus_turn(name, (0, (0, 0, 0)))]
 
 
-cond_kids, cond_states = [], []
-for k in range(3):
-    cond_kids += circuit(k)
+cond_kids = [o for k in range(3) for o in circuit(k)]
 LEVERS = ["%s/%sLever" % (n, n) for n in ("Electric_Circuit", "Electric_Circuit1", "Electric_Circuit2")]
-cond_states.append(state("TestConductivity", 0.6, curves=[
-    apparatus_turn(lv, (0, (0, 0, 35)), (0.6, (0, 0, 0))) for lv in LEVERS]))
+cond_states = [state("TestConductivity", 0.6, curves=[
+    apparatus_turn(lv, (0, (0, 0, 35)), (0.6, (0, 0, 0))) for lv in LEVERS])]
 cond_reset = [apparatus_turn(lv, (0, (0, 0, 35))) for lv in LEVERS] + [show("Cell%dLiquid" % (k + 1), (0, False))
                                                                        for k in range(3)]
 FILLS = ("OnFilledFirstContainerConductivity", "OnFilledSecondContainer", "OnFilledThirdContainer")
@@ -417,11 +414,10 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
     board = apparatus.group("Reaction of a Acid with Metal - Acids ", BOARD_AT, [
         apparatus.block("BoardLegL", (-0.4, 0.1, 0.0), (0.03, 0.2, 0.03), apparatus.WOOD),
         apparatus.block("BoardLegR", (0.4, 0.1, 0.0), (0.03, 0.2, 0.03), apparatus.WOOD),
-        board_face, board_text])
-    for kind in ("FormulaDisplayScript", "FormulaDisplayBase"):
-        board["components"].append({"type": NS + kind, "board": R(board_face),
-                                    "boardRenderer": R(board_face, "MeshRenderer"),
-                                    "BoardText": R(board_text, "TextMesh")})
+        board_face, board_text], comps=[
+            {"type": NS + kind, "board": R(board_face),
+             "boardRenderer": R(board_face, "MeshRenderer"), "BoardText": R(board_text, "TextMesh")}
+            for kind in ("FormulaDisplayScript", "FormulaDisplayBase")])
     kids = [rack, tube, tube_liquid, tube_metal, bubble, emitter, burst, cap, board]
     states = []
     resets = [show("TubeLiquid", (0, False)), show("TubeMetal", (0, False)), show("BubbleSource", (0, False)),
@@ -491,8 +487,7 @@ TAP_X, TAP_H = 0.22, 0.48  # the tap's standpipe right of the beaker, clear of t
 def salt_bench():
     water_body = apparatus.prop("WaterBody", "cylinder", (0, WATER_H / 2, 0), (2 * SB_R - 0.012, WATER_H / 2,
                                                                                   2 * SB_R - 0.012), CLEAR)
-    level = apparatus.group("WaterLevel", (0, TOP + 0.006, 0), [water_body])
-    level["transform"]["scale"] = [1, 0.01, 1]
+    level = apparatus.group("WaterLevel", (0, TOP + 0.006, 0), [water_body], scale=(1, 0.01, 1))
     beaker = apparatus.beaker("SaltBeaker", (0, TOP, 0), height=SB_H, radius=SB_R, liquid=0,
                               comps=[dict(apparatus.box_collider((2 * SB_R, SB_H, 2 * SB_R), (0, SB_H / 2, 0)),
                                           enabled=False)])
@@ -572,16 +567,14 @@ def toggle(name, caption, group, on=False, active=True):
     bar = ui.rect(O(name + "Bar", [{"type": "Image", "color": list(ui.ORANGE)}], ui=True), (0, 0), (0, 8), ui.BL,
                   ui.BL, (1, 0))
     cap = ui.rect(ui.text(name + "Text", caption, size=24, color=ui.WHITE), (0, 5), (-12, -10), (0, 0), ui.C, (1, 1))
-    t = O(name, [{"type": "Image", "color": list(ui.NAVY)},
-                 {"type": "Toggle", "isOn": on, "graphic": R(bar, "Image"), "group": R(group, "ToggleGroup")}],
-          [cap, bar], ui=True, active=active)
-    return t
+    return O(name, [{"type": "Image", "color": list(ui.NAVY)},
+                    {"type": "Toggle", "isOn": on, "graphic": R(bar, "Image"),
+                     "group": R(group, "ToggleGroup")}], [cap, bar], ui=True, active=active)
 
 
 main_group = O("MainToggles", [{"type": "ToggleGroup", "allowSwitchOff": True}], ui=True)
 sub_group = O("SubOptions", [{"type": "ToggleGroup", "allowSwitchOff": True}], ui=True)
 pair_group = O("AcidBasePanel", [{"type": "ToggleGroup", "allowSwitchOff": True}], ui=True, active=False)
-
 
 
 def toggle_row(group, toggles, step, size, at, width, on=None):
@@ -681,9 +674,8 @@ switch = camera.pose_switch(O("CameraSwitch"), NS + "CameraSwitchC", poses, view
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])
 
-scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks, info_script, switch, screen,
-                     info_canvas,
-                     help_canvas, ph_bench, acid_indicators, base_indicators, conductivity, acid_metals, base_metals,
-                     salt_solubility,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks,
+                     info_script, switch, screen, info_canvas, help_canvas, ph_bench,
+                     acid_indicators, base_indicators, conductivity, acid_metals, base_metals,
+                     salt_solubility, screens.event_system()]}
 write_json(out_path(__file__, "AcidBases.json"), scene)

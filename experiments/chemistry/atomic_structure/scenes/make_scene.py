@@ -104,7 +104,7 @@ crystals = [apparatus.prop("Crystal%d" % i, "cube", (x, TABLE_TOP + 0.06 + 0.07 
                            rot=(0, r, 0))
             for i, (x, z, h, r) in enumerate([(-0.15, 0, 0, 10), (0.05, 0.1, 0, 35), (0.17, -0.08, 0, 60),
                                               (-0.02, -0.12, 0, 80), (0, 0, 0.14, 20)])]
-salt = O("Salt", [], [dish] + crystals, pos=(0, 0, 0), tag="ZoomButton")
+salt = O("Salt", [], [dish] + crystals, pos=(0, 0, 0), tag="ZoomButton", active=False)
 salt_click = O("SaltClick", [{"type": "BoxCollider", "size": [1, 0.5, 1], "enabled": False}], tag="ZoomButton",
                pos=(0, TABLE_TOP + 0.2, 0))
 salt["children"].append(salt_click)
@@ -122,7 +122,6 @@ spool = apparatus.prop("Spool", "cylinder", (0, TABLE_TOP + 0.32, 0), (0.52, 0.5
 wire_click = O("WireClick", [{"type": "BoxCollider", "size": [0.8, 0.8, 1.1], "enabled": False}], tag="ZoomButton",
                pos=(0, TABLE_TOP + 0.32, 0))
 wire = O("CopperWire", [], [spool, coil, wire_click], pos=(0, 0, 0), active=False)
-salt["active"] = False
 bench = O("Bench", [], [table] + legs + [floor, salt, water, wire], pos=(0, 0, 0), active=False)
 target = O("FlyInTarget", pos=(0, TABLE_TOP + 0.25, 0))
 pivot = O("AtomsPivot", pos=(0, 0.2, 0))
@@ -207,8 +206,8 @@ play = ui.button_at("Play", "Play", ((180, 50), (220, 70), ui.B, ui.B), size=28,
 again = ui.button_at("StartAgain", "Zoom out", ((480, 0), (220, 70), ui.C, ui.C), size=28)
 reset["children"].append(again)
 bottom = ui.group("BottomPanel", [back, reset, play], ((0, 0), (1920, 160), ui.B, ui.B))
-zoom_slider = ui.slider("ZoomSlider", 20, 70, 60, whole=True, active=False)
-ui.rect(zoom_slider, (-60, -360), (320, 28), ui.TR, ui.TR)
+zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 70, 60, whole=True, active=False),
+                      (-60, -360), (320, 28), ui.TR, ui.TR)
 zoom_caption = ui.text_at("ZoomCaption", "Zoom (or the mouse wheel); drag to turn",
                           ((0, 34), (460, 36), ui.C, ui.C), size=22, color=WHITE)
 zoom_slider["children"].append(zoom_caption)
@@ -239,8 +238,8 @@ alert_words = ui.text_at("AlertText", "", ((0, 0), (480, 60), ui.C, ui.C), size=
 alert = ui.panel("Alert", [alert_words], ui.YELLOW, where=((0, -620), (500, 70), ui.T, ui.T))
 alert["components"].append({"type": NS + "ResultAlertScript", "resultImage": R(alert, "Image"),
                             "resultWords": R(alert_words, "Text")})
-rows = O("Rows", [{"type": "VerticalLayoutGroup", "spacing": 6}], ui=True)
-ui.rect(rows, (0, -240), (900, 420), ui.T, ui.T)
+rows = ui.rect(O("Rows", [{"type": "VerticalLayoutGroup", "spacing": 6}], ui=True),
+               (0, -240), (900, 420), ui.T, ui.T)
 row_t = ui.group("Row", [ui.text_at("Answer", "", ((-200, 0), (420, 44), ui.C, ui.C), size=28),
                          ui.text_at("Points", "", ((250, 0), (200, 44), ui.C, ui.C), size=28)],
                  ((0, 0), (900, 48), ui.C, ui.C), active=False)
@@ -287,11 +286,10 @@ TOUR_STEPS = [
 # The cards stand at the left edge, in the middle: the atoms and ions (and the menu's spheres) fill
 # the middle of the screen, sodium's name and shells begin right of the card, and the bottom buttons
 # and the result line stay clear. "Exit tour" stands under the card, not over its words.
-cards = []
-for name, words, caption, method in TOUR_STEPS:
-    w = ui.text_at("Words", words, ((0, 35), (480, 130), ui.C, ui.C), size=26, color=WHITE)
-    b = ui.button_at("Action", caption, ((0, 20), (300, 60), ui.B, ui.B), size=26)
-    cards.append(ui.panel("Tour" + name, [w, b], ui.NAVY, active=False, where=((0, 0), (520, 250), ui.C, ui.C)))
+cards = [ui.panel("Tour" + name, [
+    ui.text_at("Words", words, ((0, 35), (480, 130), ui.C, ui.C), size=26, color=WHITE),
+    ui.button_at("Action", caption, ((0, 20), (300, 60), ui.B, ui.B), size=26)], ui.NAVY,
+    active=False, where=((0, 0), (520, 250), ui.C, ui.C)) for name, words, caption, _ in TOUR_STEPS]
 exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
                          active=False)
 tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False)

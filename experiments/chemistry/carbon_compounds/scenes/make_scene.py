@@ -91,12 +91,6 @@ def stand(name, holds, reach=0.16):
     return apparatus.stand_and_clamp(name, (x + 0.05 - reach, 0, z), height=y + 0.2, clamp_at=y, reach=reach)
 
 
-def lit_burner(name, pos, lit):
-    """A burner, its flame shown when `lit`."""
-    flame = O(name + "Flame", active=lit)
-    return apparatus.burner(name, pos, flame=flame)
-
-
 def burner_part(name, trigger, pos, states=(), **curves):
     """A burner the student lights by pressing it."""
     p = part(name, [trigger], "cylinder", pos, (0.045, 0.11, 0.045), apparatus.BRASS, states=states,
@@ -131,7 +125,7 @@ def spatula(name, trigger, rest, heap, smoke):
 
 
 combustion = bench("CombustionBench", [
-    lit_burner("Burner", (0, 0, 0), True),
+    apparatus.burner("Burner", (0, 0, 0), flame=O("BurnerFlame")),  # lit
     dish("CharcoalDish", (-0.3, 0, -0.1), "charcoal", [0.1, 0.1, 0.1, 1]),
     dish("CamphorDish", (0.28, 0, -0.1), "camphor", [0.97, 0.97, 0.97, 1]),
     dish("NaphthaleneDish", (0.45, 0, 0.1), "naphthalene", [0.93, 0.93, 0.88, 1]),
@@ -235,9 +229,6 @@ beaker = vessel("Beaker", ["Beaker"], (0.3, 0.05, 0.05), "beaker", (0.1, 0.05, 0
                 BeakerFillLiquid=[show("BeakerLiquid", (1.5, True)), colour("BeakerLiquid", (0, tuple(PALE)))],
                 BeakerLiquidSolid=[colour("BeakerLiquid", (0, tuple(PALE)), (3, tuple(FAT)))])
 beaker["children"][0]["active"] = False  # no liquid until the flask is poured
-for c in beaker["children"]:
-    if c["name"] == "BeakerLiquid":
-        c["active"] = False
 beaker_stand = apparatus.group("FunnelStand", (0.3, 0, 0.05), [
     apparatus.block("FunnelStandBase", (0, 0.005, 0.12), (0.16, 0.01, 0.08), apparatus.DARK),
     apparatus.rod("FunnelStandRod", (0, 0.01, 0.12), (0, 0.26, 0.12), 0.006, apparatus.METAL),
@@ -470,10 +461,10 @@ holder2 = part("Test_Tube_Holder", ["Test_Tube_Holder", "Test_Tube_Beaker_to_wat
                    turn("", (0, (0, 90, 0)), (1.2, (0, 90, 100)), (2, (0, 90, 100)), (3, (0, 90, 0))),
                    show("HeldMixture", (1.6, False)), show("HeldTube", (2.9, False)),
                    show("../WaterForEster/EsterLayer", (1.6, True))])
-water_beaker = apparatus.beaker("WaterForEster", (0.35, 0, -0.15), height=0.12, radius=0.06, liquid=0.5)
+water_beaker = apparatus.beaker("WaterForEster", (0.42, 0, -0.12), height=0.12, radius=0.06,
+                               liquid=0.5)
 water_beaker["children"].append(apparatus.prop("EsterLayer", "cylinder", (0, 0.065, 0), (0.1, 0.004, 0.1),
                                                [0.95, 0.9, 0.6, 0.8], active=False))
-water_beaker["transform"]["position"] = [0.42, 0, -0.12]
 tripod = apparatus.tripod("Tripod", (water_bath_at[0], 0, water_bath_at[2]), height=0.3, radius=0.09)
 e_burner = burner_part("Burner", "onBunsen", (water_bath_at[0], 0.11, water_bath_at[2]),
                        onBunsen=[show("BurnerFlame", (0, False), (0.4, True)),

@@ -344,13 +344,12 @@ caption = ui.notice("BeakerCaption", " ", ((0, -100), (520, 56), ui.T, ui.T), si
 reset_b = ui.button_at("ResetButton", "Reset", ((30, 30), (170, 60), ui.BL, ui.BL), color=ui.RESET_RED)
 tour_b = ui.button_at("TourButton", "Guided tour", ((220, 30), (230, 60), ui.BL, ui.BL))
 exit_b = ui.button_at("ExitTourButton", "Exit tour", ((220, 30), (230, 60), ui.BL, ui.BL), active=False)
-info_b = ui.button_at("InfoButton", "Information", ((470, 30), (230, 60), ui.BL, ui.BL), active=False)
+info_b = ui.button_at("InfoButton", "Information", ((470, 30), (230, 60), ui.BL, ui.BL))
 tap_b = ui.button_at("TapButton", "Open the tap", ((0, 30), (260, 60), ui.B, ui.B))
 drain_msg = ui.notice("DrainMessage", "Open the tap to drain the centre beaker before the next liquid",
                       ((0, 100), (820, 56), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
 # What only the liquid bench shows: its caption, the information button, the tap and its message.
 liquid_controls = ui.whole("LiquidControls", [caption, info_b, tap_b, drain_msg], active=False)
-info_b["active"] = True
 zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-110, 45), (300, 30), ui.BR, ui.BR)
 zoom_in = ui.button_at("ZoomIn", "+", ((-30, 30), (64, 60), ui.BR, ui.BR))
 zoom_out = ui.button_at("ZoomOut", "-", ((-430, 30), (64, 60), ui.BR, ui.BR))
@@ -375,7 +374,6 @@ for i, (name, *_r) in enumerate(BLOCKS):
 chart = ui.panel("ComparePanel", [ui.text_at("ChartHeading", "In the circuit", ((0, -12), (380, 44), ui.T, ui.T),
                                              size=28)] + rows + testing + results,
                  ui.PANEL, True, ((1200, -40), (410, 470), ui.RIGHT, ui.RIGHT))
-chart["components"][0]["color"] = list(ui.PANEL)
 
 # The information table of the liquids.
 INFO = ("Conduct well (the bulb and the LED light, the compass needle turns): lemon juice, tap water, milk, "
@@ -526,8 +524,7 @@ post_fx, look_fields = tour.look("postProcessing")
 tour_comp = {"type": TOUR, "postProcessing": look_fields["postProcessing"],
              "instructionModeProfile": look_fields["instructionModeProfile"], "instructionB": R(tour_b), "exitInstruction": R(exit_b), "instructionImage": R(banner),
              "objectiveP": R(objective), "objectivePanel": R(objective, "RectTransform"), "objectiveY": -250,
-             "spoonOriginalPos": R(spoon_origin)}
-tour_comp.update({name: R(h) for name, h in hints.items()})
+             "spoonOriginalPos": R(spoon_origin), **{name: R(h) for name, h in hints.items()}}
 tour_obj["components"].append(tour_comp)
 bind_each([tour_b, exit_b, objective_next], tour_obj, TOUR,
           ["InstructionClick", "ExtiInstructionMode", "ObjectiveNextClick"])

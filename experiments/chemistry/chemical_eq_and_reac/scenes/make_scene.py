@@ -36,9 +36,8 @@ def bubbles(name, at, size, color, every=(0.15, 0.35)):
     grows, rises and is gone after 3.5 s) at random intervals; a "Burst" surface above ends them."""
     bubble = O(name + "Bubble", [{"type": NS + "BubbleScript"}], active=False)
     apparatus.look(bubble, "sphere", (0, 0, 0), (size, size, size), color)
-    emitter = O(name, [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": every[0],
-                        "maxRandomRange": every[1]}], [bubble], active=False, pos=at)
-    return emitter
+    return O(name, [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": every[0],
+                     "maxRandomRange": every[1]}], [bubble], active=False, pos=at)
 
 
 def burner(triggers=("onBunsen", "offBunsen")):

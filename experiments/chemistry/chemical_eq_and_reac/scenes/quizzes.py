@@ -36,12 +36,14 @@ def slot(i, x, y):
 def coefficient(k, x, y, panel_comp):
     """A term's coefficient control: up (child 0), its number (child 0 of child 1), down (child 2);
     hidden until the formula is accepted."""
-    up = ui.at(ui.button("Up%d" % (k + 1), "+", size=22), (0, 0), (COEF - 4, 30), ui.T)
+    up = ui.at(ui.button("Up%d" % (k + 1), "+", size=22,
+                         calls=[call(*panel_comp, "IncrementMoleculeAmount", k)]),
+               (0, 0), (COEF - 4, 30), ui.T)
     number = ui.at(O("Amount", [], [ui.fill(ui.text("AmountText", "1", size=30))], ui=True), (0, 0), (COEF - 4, 40),
                    ui.C)
-    down = ui.at(ui.button("Down%d" % (k + 1), "-", size=22), (0, 0), (COEF - 4, 30), ui.B)
-    bind(up, call(*panel_comp, "IncrementMoleculeAmount", k))
-    bind(down, call(*panel_comp, "DecreaseMoleculeAmount", k))
+    down = ui.at(ui.button("Down%d" % (k + 1), "-", size=22,
+                           calls=[call(*panel_comp, "DecreaseMoleculeAmount", k)]),
+                 (0, 0), (COEF - 4, 30), ui.B)
     return ui.at(O("Coefficient%d" % (k + 1), [], [up, number, down], active=False, ui=True), (x, y + 32),
                  (COEF, 130), ui.TL)
 
@@ -81,10 +83,9 @@ def balancing_panel(ns):
                ("Finish", "Finish", 130, "Finish")]
     ax, buttons = 60, {}
     for name, caption, w, method in actions:
-        b = ui.at(ui.button(name, caption, size=24), (ax, -392), (w, 56), ui.TL)
-        bind(b, call(*me, method))
-        buttons[name] = b
-        kids.append(b)
+        buttons[name] = ui.at(ui.button(name, caption, size=24, calls=[call(*me, method)]),
+                              (ax, -392), (w, 56), ui.TL)
+        kids.append(buttons[name])
         ax += w + 14
     # The atom table: element, atoms on the left, atoms on the right.
     cols = {"ElementColumn": [], "LHSColumn": [], "RHSColumn": []}
@@ -92,9 +93,9 @@ def balancing_panel(ns):
                   for c, (n, cap) in enumerate([("Element", "Element"), ("Left", "Left side"), ("Right", "Right side")])]
     for r in range(3):
         for c, col in enumerate(cols):
-            t = ui.at(ui.text("%s%d" % (col, r + 1), "", size=26), (20 + 160 * c, -50 - 44 * r), (150, 40), ui.TL)
-            cols[col].append(t)
-            table_kids.append(t)
+            cols[col].append(ui.at(ui.text("%s%d" % (col, r + 1), "", size=26),
+                                   (20 + 160 * c, -50 - 44 * r), (150, 40), ui.TL))
+            table_kids.append(cols[col][-1])
     table = ui.at(ui.paint(O("BalancingTable", [], table_kids, active=False, ui=True), [0.93, 0.96, 0.93, 1]),
                   (120, -476), (520, 190), ui.TL)
     tick = ui.at(ui.paint(ui.text("TickMark", "Balanced: as many atoms of each element on both sides.", size=24,
@@ -112,9 +113,8 @@ def balancing_panel(ns):
     rows = []
     for q in range(12):
         cells = [ui.at(ui.text("Question%d" % (q + 1), "", size=20, align="MiddleLeft"), (0, 0), (640, 38), ui.L)]
-        for c in range(3):
-            cells.append(ui.at(ui.text("Points%d_%d" % (q + 1, c + 1), "0", size=20), (660 + 130 * c, 0), (120, 38),
-                               ui.L))
+        cells += [ui.at(ui.text("Points%d_%d" % (q + 1, c + 1), "0", size=20), (660 + 130 * c, 0),
+                        (120, 38), ui.L) for c in range(3)]
         rows.append(ui.at(O("Row%d" % (q + 1), [{"type": ns + "TableRow"}], cells, ui=True), (0, -44 * q), (1060, 40),
                           ui.TL))
     content = ui.at(O("ResultRows", [], rows, ui=True), (60, -110), (1060, 540), ui.TL)
@@ -165,9 +165,9 @@ def match_panel(ns):
         b = O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]}, {"type": "Button"}],
               [ui.at(ui.text(name + "Reaction", reaction, size=24), (16, 0), (500, 60), ui.C), marker], ui=True)
         lefts.append(ui.at(b, (80, -90 - 104 * i), (560, 80), ui.TL))
-        tick = ui.at(O("Tick%d" % (i + 1), [{"type": "Image", "color": [0.2, 0.7, 0.3, 1], "enabled": False}], ui=True),
-                     (24, -104 - 104 * i), (40, 40), ui.TL)
-        ticks.append(tick)
+        tick = O("Tick%d" % (i + 1), [{"type": "Image", "color": [0.2, 0.7, 0.3, 1],
+                                       "enabled": False}], ui=True)
+        ticks.append(ui.at(tick, (24, -104 - 104 * i), (40, 40), ui.TL))
     for slot, i in enumerate(RIGHT_ORDER):
         name, _, kind = MATCHES[i]
         mark = ui.at(ui.paint(O("PairMark", active=False, ui=True), ui.GREY), (-6, 0), (20, 56), ui.RIGHT)

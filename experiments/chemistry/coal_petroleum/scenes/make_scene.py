@@ -35,7 +35,7 @@ def cone_prop(name, label, pos, radius, top, height, color):
                             (2 * radius, height / 2, 2 * radius), color)
 
 
-def tree(name, x, z, crown=GREEN, kids_only=False, lying=False):
+def tree(name, x, z, crown=GREEN, lying=False):
     """A tree standing on the ground at (x, z): its trunk and its round crown (`Crown`)."""
     if lying:  # felled by the earthquake or the flood, along the ground
         return apparatus.group(name, (x, 0.012, z), [
@@ -53,7 +53,6 @@ def particles(name, pos, color, rate=14, size=0.03, speed=0.15, life=1.2, radius
               active=True):
     return O(name, [emitters.particles(color, size, life, speed, rate, (angle, radius), playOnAwake=play)], pos=pos,
              active=active)
-
 
 
 def layer_curves(prefix, k, t0, t1, length, base, thick, color_from, color_to):
@@ -91,7 +90,6 @@ def gauge(name, caption, where):
         ui.rect(ui.text(name + "Caption", caption, size=20), (0, 6), (-8, 30), (0, 0), (0.5, 0), (1, 0)),
         ui.rect(ui.paint(O(name + "Hub", ui=True), (0.2, 0.2, 0.25, 1)), (0, 16), (14, 14), ui.C, ui.C)], ui=True),
         ui.PANEL)
-    ui.lay(g, {})
     return ui.at(g, *where), needle
 
 
@@ -115,8 +113,7 @@ SEASON_LEN, STORY_LEN = 20, 10
 
 
 def formation_bench():
-    layers = []
-    ground_curves = []
+    layers, ground_curves = [], []
     for k in range(10):
         t0, t1 = k / 10, (k + 1) / 10
         base = BASE + LAYER * k
@@ -289,8 +286,8 @@ def distillation_bench():
                                              curves=held(jug_rest, jug_over, (0.6, 1.6, 2), (0, 0, 60)))],
         kids=[apparatus.prop("JugWater", "cylinder", (0, -0.3, 0), (0.88, 0.64, 0.88), WATER)])
     apparatus.look(jug, "cylinder", jug_rest, (0.08, 0.07, 0.08), (0.85, 0.9, 0.95, 0.45))
-    fill = {"type": NS + "Coalandwateronoff", "testtubewater": R(bath_water), "liquid1": R(bath_water, "MeshRenderer")}
-    jug["components"].append(fill)
+    jug["components"].append({"type": NS + "Coalandwateronoff", "testtubewater": R(bath_water),
+                              "liquid1": R(bath_water, "MeshRenderer")})
     coal_jar["components"].append({"type": NS + "Coalandwateronoff", "testubecoal": R(coal_in_tube)})
 
     # The delivery tube: lying loose on the table until it is joined from the tube's mouth into the

@@ -46,7 +46,6 @@ def particles(name, kids=(), loop=True, duration=2, size=None, colour=None, **pl
              **place)
 
 
-
 def bench_text(name, said, pos, size, active=True):
     """Words in the bench's space, in the lab's ink."""
     return labels.text3d(name, said, pos, size, ui.INK, active=active)
@@ -243,8 +242,6 @@ ammonia_set = O("AmmoniumChlorideExperiment", [], [tube, duct, *stands, *plugs, 
 # ---- diffusion in liquid ----------------------------------------------------------------------
 BEAKER_H, BEAKER_R = 0.16, 0.07
 LIQUID = 0.6
-
-
 STRING = 0.075  # the bag's string, from the bag to the stand's arm
 
 
@@ -261,9 +258,8 @@ def water_beaker(name, x, on_burner):
                            (0, h / 2 + 0.006, 0), (2 * BEAKER_R - 0.022, h / 2, 2 * BEAKER_R - 0.022),
                            [0.26, 0.05, 0.05, 0])
     dye["components"][0]["material"]["colors"]["_Tint"] = [0.26, 0.05, 0.05, 0]
-    b["children"].append(dye)
     fizz = particles(name + "Spread", size=0.008, colour=[0.5, 0.1, 0.4, 0.8], pos=(0, h - 0.02, 0), active=False)
-    b["children"].append(fizz)
+    b["children"] += [dye, fizz]
     bag_rest = (x, foot + BEAKER_H + 0.12, 0)
     bag_in = (x, foot + h - 0.02, 0)
     stretch = (STRING + bag_rest[1] - bag_in[1]) / STRING
@@ -297,8 +293,8 @@ def water_beaker(name, x, on_burner):
     return b, bag, dye, fizz, kids
 
 
-cold, cold_bag, cold_dye, cold_fizz, cold_kids = water_beaker("ColdWater", -0.22, False)
-hot, hot_bag, hot_dye, hot_fizz, hot_kids = water_beaker("HotWater", 0.22, True)
+_, cold_bag, cold_dye, cold_fizz, cold_kids = water_beaker("ColdWater", -0.22, False)
+_, hot_bag, hot_dye, hot_fizz, hot_kids = water_beaker("HotWater", 0.22, True)
 # The bag holds the dye: a dip lowers it into the water and lifts it out; the stand holds its string.
 liquid_set = O("DiffusionInLiquid", [], cold_kids + hot_kids, active=False)
 
@@ -373,9 +369,8 @@ ammonia_ui = ui.at(ui.paint(O("AmmoniaControls", [], [
     ui.at(ui.text("AmmoniaSteps", "Click each bottle, then the tube to see its molecules.", size=22), (0, -56),
           (330, 90), ui.T),
     ui.at(amo_reset, (0, -160), (320, 56), ui.T)], ui=True, active=False), ui.PANEL), (30, -150), (360, 240), ui.TL)
-gas_labels = ui.at(ui.paint(O("GasLabels", [], [ui.fill(amo_label, 6), ui.fill(acid_label, 6)], ui=True), ui.PANEL),
-                   (0, -160), (720, 50), ui.T)
-gas_labels["components"][0]["color"] = [1, 1, 1, 0]
+gas_labels = ui.at(ui.paint(O("GasLabels", [], [ui.fill(amo_label, 6), ui.fill(acid_label, 6)],
+                              ui=True), [1, 1, 1, 0]), (0, -160), (720, 50), ui.T)
 
 cold_dips = ui.text("ColdDips", "Dips : 0", size=24)
 hot_dips = ui.text("HotDips", "Dips : 0", size=24)
@@ -395,11 +390,11 @@ liquid_ui = ui.at(ui.paint(O("LiquidControls", [], [
 guide_btn, exit_guide, banner = tour.buttons(start="Guided mode", leave="Exit guided mode")
 objective, objective_next = tour.objective("Objective: see how particles of a gas spread through air and how a "
                                            "dye spreads through water, faster when it is warmer.",
-                                           ((0, 60), (760, 220), ui.C), lines=120, size=24)
+                                           ((0, 60), (760, 220), ui.C), lines=120, size=24,
+                                           active=False)
 # The guided mode slides the objective down from above the screen to its middle (to (0, -1250));
 # outside it the objective stays hidden.
 ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
-objective["active"] = False
 lesson = tour.lesson(color=ui.YELLOW)
 HINTS = [
     # The air bench's cards stand above the container, clear of its open top where the gas comes out.
@@ -487,9 +482,8 @@ A = NS + "AppManager"
 bind_each([air_reset, liquid_reset, amo_reset], app, A,
           ["ResetDiffusionInAir", "ResetDiffusionInLiquid", "ResetAmmoniumExperiment"])
 
-ui_holder = O("UIManager")
 U = NS + "UIManager"
-ui_holder["components"] = [{"type": U, "timerTextComponent": R(air_timer, "Text"),
+ui_holder = O("UIManager", [{"type": U, "timerTextComponent": R(air_timer, "Text"),
                             "timerInLiquidTextComponent": R(liquid_timer, "Text"),
                             "dipTextInColdWater": R(cold_dips, "Text"), "dipTextInHotWater": R(hot_dips, "Text"),
                             "amoChloLabel": R(amo_label), "hydroAcidLabel": R(acid_label),
@@ -503,7 +497,7 @@ ui_holder["components"] = [{"type": U, "timerTextComponent": R(air_timer, "Text"
                             "colliderRoom": R(room_box), "playSprite": R(play_icon), "pauseSprite": R(pause_icon),
                             "diffusionInAirUI": R(air_ui), "ammoniumDiffusionUI": R(ammonia_ui),
                             "diffusionLiquidUI": R(liquid_ui), "temp": 15, "observeDelayCHelp": 5,
-                            "clickColor": [0.82, 0.9, 1, 1], "unClickColor": [1, 1, 1, 1]}]
+                            "clickColor": [0.82, 0.9, 1, 1], "unClickColor": [1, 1, 1, 1]}])
 bind_each(modes, ui_holder, U, ["AirDiffusion", "AmmoniumChlorideExperiment", "LiquidDiffusion"])
 bind_each(temps, ui_holder, U, ["SetTempratureTo50", "SetTempratureTo15", "SetTempratureTo1"])
 gas_button["components"][-1]["onPointerDownEvent"] = [call(ui_holder, U, "GasButtonPressed")]
@@ -525,8 +519,7 @@ bind_each([guide_btn, exit_guide, objective_next], guide, T,
 bind(find(lesson["camZoomClickI"], "ZoomHintButton"), call(guide, T, "CameraZoomInOut"))
 bind(find(lesson["camOrbitClickI"], "OrbitHintButton"), call(guide, T, "CameraOrbit"))
 for field, method in HINT_BUTTONS.items():
-    h = hints[field]
-    bind(h["children"][1], call(guide, T, method))
+    bind(hints[field]["children"][1], call(guide, T, method))
 
 help_canvas = guidance.windows(
     "Diffusion: choose an activity with the buttons at the top. In air, click the container to see its molecules, "

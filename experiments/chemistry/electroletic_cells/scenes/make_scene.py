@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind_each, find  # noqa: E402
+from scenes.core import O, R, bind_each, component, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -63,11 +63,10 @@ bulb["children"] += [apparatus.rod("BulbLead%d" % i, (x, 0.07, 0), (x * 0.6, 0.0
 bulb_glass = find(bulb, "BulbGlass")
 bulb_light = O("BulbLight", [lights.point(1.5, 0.6, [1, 0.9, 0.5, 1])], pos=(0, 0.12, 0.22), active=False)
 
-wire_a, wire_b = [E.wire("GalvanicWire" + metal, (x, bar_y - STAND_DROP, 0.03), (end, 0.02, 0.22), colour, sag=0.05)
+wire_a, wire_b = [E.wire("GalvanicWire" + metal, (x, bar_y - STAND_DROP, 0.03), (end, 0.02, 0.22),
+                          colour, sag=0.05, active=True)
                   for metal, x, end, colour in (("Zinc", -0.16, -0.03, E.WIRE_BLACK), ("Copper", 0.16, 0.03, E.WIRE_RED))]
 wires = apparatus.group("GalvanicWires", (0, 0, 0), [wire_a, wire_b], active=False)
-for w in (wire_a, wire_b):
-    w["active"] = True
 # The salt bridge, an inverted U-tube of potassium nitrate gel, stands on the bench in front of the
 # cell until the student sets it into both beakers.
 u_points = [(-0.13, 0.0, 0), (-0.13, 0.17, 0), (-0.11, 0.2, 0), (0.11, 0.2, 0), (0.13, 0.17, 0), (0.13, 0.0, 0)]
@@ -107,9 +106,8 @@ stirrer = E.stirrer()
 beaker_ions = E.ions("BeakerIons", (0, 0.09, 0), [[0.66, 0.7, 0.74, 1], [0.4, 0.85, 0.3, 1]])
 chlorine = E.bubbles("Chlorine", (-0.045, 0.12, 0), color=(0.7, 0.85, 0.3, 0.6), rate=20, size=0.012)
 chlorine["active"] = False
-beaker["children"] += [stirrer, beaker_ions, chlorine]
 anode_fx, cathode_fx = E.glows("", 0.16)
-beaker["children"] += [anode_fx, cathode_fx]
+beaker["children"] += [stirrer, beaker_ions, chlorine, anode_fx, cathode_fx]
 rod_wires = E.rod_wires(sp, hp, 0.1)
 electrolytic_labels = E.electrode_labels("ElectrolyticLabels", "Graphite anode (+)", "Graphite cathode (-)", active=False)
 electrolytic = apparatus.group("ElectrolyticCell", (0, 0, 0), [supply, holder, plate, beaker] + rod_wires,
@@ -118,12 +116,12 @@ bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrol
 
 # ---- the screen ----
 title_backing, title = E.title("Title", "Galvanic Cells")
-scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL), size=24) for n, caption, y in (
-    ("GalvanicButton", "Galvanic Cell", -130), ("ElectrolyticButton", "Electrolytic Cell", -200))]
-for b in scene_buttons:
-    b["components"][0]["color"] = [0x98 / 255, 0x98 / 255, 0x98 / 255, 1]
-    # Locked (in the tour) a button keeps its grey, a shade darker, so its caption still reads.
-    b["components"][1]["colors"] = {"disabledColor": [0.93, 0.93, 0.93, 1]}
+# Locked (in the tour) a button keeps its grey, a shade darker, so its caption still reads.
+scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL), size=24,
+                              color=[0x98 / 255, 0x98 / 255, 0x98 / 255, 1],
+                              locked=[0.93, 0.93, 0.93, 1])
+                 for n, caption, y in (("GalvanicButton", "Galvanic Cell", -130),
+                                       ("ElectrolyticButton", "Electrolytic Cell", -200))]
 pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.B, ui.B), size=24)
 galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.",
                           ((0, 200), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
@@ -193,7 +191,8 @@ scripts["components"] += [
     ns.comp("AppManagerELC", copperSolution=R(copper_liquid), zincSolution=R(zinc_liquid), bulbGlass=R(bulb_glass),
             bulb_light=R(bulb_light), saltTube=R(bridge_mesh), anode_cutoff=R(zinc_wear),
             cathode_cutoff=R(copper_deposit), moleculeView=[R(i) for i in ions]),
-    ns.comp("ElectrolysisTypes", eletrolysisTypeText=R(title, "Text"), plateComponentName=R(plate_caption, "Text"),
+    # The title is the view's: the electrolytic half names its case on the plate caption only.
+    ns.comp("ElectrolysisTypes", plateComponentName=R(plate_caption, "Text"),
             brassMat={"name": "Graphite", "colors": {"_Color": E.GRAPHITE}}, brassKey=R(hp["cathode"]),
             anodeRod=R(hp["anode"]), atomicStructures=R(beaker_ions), stirrer=R(stirrer), beakerObject=R(beaker),
             slidingRodParent=R(holder), plate=R(plate), rodConnectStand=R(hp["bar"]), addedRod=R(deposit)),
@@ -203,12 +202,9 @@ scripts["components"] += [
             slidingRodElectroplating=R(hp["plating"]), slidingRodElectrolysis=R(hp["graphite"]),
             slidingRod=R(hp["bar"]), wires=[R(w) for w in rod_wires], drop=0.1,
             zincMat={"name": "Zinc", "colors": {"_Color": E.ZINC}})]
-# The title is the view's: the electrolytic half names its case on the plate caption only.
-del next(c for c in scripts["components"] if c["type"] == NS + "ElectrolysisTypes")["eletrolysisTypeText"]
 E.wire_pieces(ns, dish, salt, stirrer, hand_hint, beaker_glass, beaker_liquid, beaker_info, sp, supply_hint,
               cathode_fx, anode_fx, greenishGas=R(chlorine))
-next(c for c in beaker_glass["components"] if c["type"] == NS + "BeakerController")["beakerZoomInOutButton"] = \
-    R(close_toggle)
+component(beaker_glass, NS + "BeakerController")["beakerZoomInOutButton"] = R(close_toggle)
 
 bind_each(scene_buttons + [pull, pause, reset], scripts, ns.ns + "UIManagerELC",
           ["ShowGalvenicCell", "ShowElectroleticCell", "ToggleStand", "PlayPause", "Reset"])

@@ -163,7 +163,6 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
             apparatus.shaped("ReceiverGlass", M.conical_flask(0.07, 0.17, 0.018), "conical-flask", (0, 0.085, 0),
                              (0.14, 0.085, 0.14), apparatus.GLASS_WALL),
             apparatus.prop("Mercury", "cylinder", (0, 0.012, 0), (0.1, 0.01, 0.1), [0.78, 0.8, 0.84, 1], active=False)])
-        receiver["children"][0]["transform"]["position"] = [0, 0.085, 0]
         vapour = apparatus.tube("Vapour", path[1:], 0.009, [0.75, 0.75, 0.78, 0.7], active=False)
         cond = apparatus.group("Condenser", (0, 0, 0), [apparatus.tube("DeliveryTube", path, 0.011, GLASS), jacket,
                                                         vapour, receiver,
@@ -224,19 +223,18 @@ def refining_cell(name, impure, pure, electrolyte):
     beaker = kit.part(NS, "Beaker", ["Beaker"])
     apparatus.look(beaker, "cylinder", (0, 0.16, 0), (0.3, 0.16, 0.3), GLASS)
     apparatus.dress(beaker, "beaker", liquid=electrolyte, liquid_level=0.6)
-    liquid = beaker["children"][-1]
-    liquid["active"] = False
+    beaker["children"][-1]["active"] = False
     kit.clips(beaker, Beaker=[show("BeakerLiquid", (0, False), (0.1, True)),
                               scale("BeakerLiquid", (0.1, (0.9, 0.05, 0.9)), (1, (0.9, 0.6, 0.9))),
                               move("BeakerLiquid", (0.1, (0, -0.95, 0)), (1, (0, -0.4, 0)))])
     # Lowered, the bar rests just above the rim: the electrodes reach into the solution.
     stand_part, rod = electrodes(impure, pure, up=0.54, down=0.36)
-    mud = apparatus.prop("Deposit", "cylinder", (-0.07, 0.01, 0), (0.07, 0.004, 0.07), [0.35, 0.3, 0.22, 1])
+    mud = apparatus.prop("Deposit", "cylinder", (-0.07, 0.01, 0), (0.02, 0.002, 0.02),
+                         [0.35, 0.3, 0.22, 1])
     with_animator(mud, "Deposit", [("Refine", REACTION_SECONDS, [
         scale("", (0, (0.02, 0.002, 0.02)), (REACTION_SECONDS, (0.1, 0.008, 0.1))),
         scale("../Stand/Anode", (0, (0.035, 0.24, 0.06)), (REACTION_SECONDS, (0.018, 0.22, 0.05))),
         scale("../Stand/Cathode", (0, (0.008, 0.24, 0.06)), (REACTION_SECONDS, (0.03, 0.24, 0.065)))])])
-    mud["transform"]["scale"] = [0.02, 0.002, 0.02]
     kids = [beaker, stand_part, rod, mud] + battery_and_plug(wire_to=((-0.07, 0.36, 0), (0.07, 0.36, 0)))
     return apparatus.group(name, AT, kids)
 

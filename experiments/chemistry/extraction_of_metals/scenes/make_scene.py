@@ -112,11 +112,6 @@ def refining_run(name, code, setup, salt, metal, eq, message, heading, inference
     return run(name, code, setup, refining_steps(salt, metal, eq), message, heading, inference, tour_next=tour_next)
 
 
-def refine_message(metal, road):
-    return ("Click on the electrolyte solution in the beaker to start performing electrolytic refining of " + metal +
-            ", obtained after " + road + ".")
-
-
 REFINED = "The remaining impurities are removed and purified {} is obtained further at cathode via electrolytic refining."
 
 LOW_RUNS = [
@@ -216,8 +211,11 @@ def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, eqs, sal
     heading = "Electrolytic refining of " + title + " (" + sym + ")"
     for suffix, road in (("", "roasting and carbon reduction processes"),
                          ("Carbonate", "calcination and carbon reduction processes")):
+        message = ("Click on the electrolyte solution in the beaker to start performing "
+                   "electrolytic refining of %s, obtained after %s." % (metal, road))
         runs.append(refining_run(code + "Electro" + suffix, code, title + "Cell", salt, metal, refine_eq,
-                                 refine_message(metal, road), heading, REFINED.format(metal), tour_next=tour[len(runs)]))
+                                 message, heading, REFINED.format(metal),
+                                 tour_next=tour[len(runs)]))
     return runs
 
 
@@ -274,7 +272,6 @@ def clock(at=(0.6, 0, 0.62)):
 
 def apparatus_copy(name, setups, clock_at=(0.6, 0, 0.62)):
     return benchsteps.bench(name, [clock(clock_at)] + setups)
-
 
 
 low_bench = apparatus_copy("LowReactivityBench", [

@@ -397,13 +397,12 @@ def fire_spot(name, pos, size=(0.07, 0.12)):
     return f
 
 
-def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), building=None, electric=None, sides=None,
-           icon=None):
+def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), sides=None, icon=None):
     """What the student drags: its body (taking the press), its thrower at its mouth, its spray."""
-    n = apparatus.group(name, pos, kids, rot=rot, comps=[{"type": "BoxCollider", "size": [0.12, 0.12, 0.3],
-                                                          "center": [0, 0, 0.05]}])
-    n["components"].append({"type": NS + "MouseDetect", "heat": R(sides[0], "Image"), "oxygen": R(sides[1], "Image"),
-                            "fuel": R(sides[2], "Image"), "fireicon": R(icon, "Image")})
+    n = apparatus.group(name, pos, kids, rot=rot, comps=[
+        {"type": "BoxCollider", "size": [0.12, 0.12, 0.3], "center": [0, 0, 0.05]},
+        {"type": NS + "MouseDetect", "heat": R(sides[0], "Image"), "oxygen": R(sides[1], "Image"),
+         "fuel": R(sides[2], "Image"), "fireicon": R(icon, "Image")}])
     thrower = O("Thrower", [{"type": NS + "ThrowObject", "objectThrow": R(drop_template), "speed": drop_speed}],
                 pos=(0, 0, 0.2))
     spray = O(name + "Spray", [particles([0.8, 0.9, 1, 0.7], 0.03, 0.4, 2, 60, (8, 0.01))], pos=(0, 0, 0.2),
@@ -499,7 +498,7 @@ def building_bench(cam):
             "co2ResultText": "The fire is out: the carbon dioxide shut out its oxygen."}
     bench = O("1.2.1", [ctrl], house("House") + fires + [reel, hose, ext], active=False)
     for n in (hose, ext):
-        next(c for c in n["components"] if c["type"] == NS + "MouseDetect")["building"] = R(bench, NS + "BuildingInteractivity")
+        component(n, NS + "MouseDetect")["building"] = R(bench, NS + "BuildingInteractivity")
     return bench
 
 
@@ -523,7 +522,7 @@ def electric_bench(cam):
             "electricCurrent": R(current)}
     bench = O("1.2.2", [ctrl], board + fires + [current, nozzle_, ext], active=False)
     for n in (nozzle_, ext):
-        next(c for c in n["components"] if c["type"] == NS + "MouseDetect")["electric"] = R(bench, NS + "ElectricInteractivity")
+        component(n, NS + "MouseDetect")["electric"] = R(bench, NS + "ElectricInteractivity")
     return bench
 
 
@@ -662,30 +661,6 @@ STEPS = {  # experiment: (its bench, the step order by part name, the side hint 
 all_benches = {b["name"]: b for b in benches}
 
 
-def make_experiments(cam):
-    all_benches["1.2.1"] = building_bench(cam)
-    all_benches["1.2.2"] = electric_bench(cam)
-    all_benches["2.1"] = appearance_bench(volume)
-    all_benches["2.2"] = candle_bench()
-    shell.templates_["children"] += [all_benches[n] for n in ("1.2.1", "1.2.2", "2.1", "2.2")]
-    out = []
-    for e in ["Fuel", "Oxygen", "Heat", "Building On Fire", "Electric Fire", "Appearance of substance", "Candle flame"]:
-        if e in STEPS:
-            bench_name, order, hints, inference = STEPS[e]
-            bench = all_benches[bench_name]
-            seq = labframe.step_order(NS, bench, order)
-            x = shell.experiment(e, bench, seq, hints,
-                                 guidanceTextContextual=[{"guidanceTextValue": h, "appearType": 0} for h in hints],
-                                 inferenceText=inference)
-            component(find(bench, order[-1]), NS + "InteractiveObjectTrigger").update(
-                lastInExperiment=True, experiment=e, waitForLastStep=True)
-        else:
-            bench_name = {"Building On Fire": "1.2.1", "Electric Fire": "1.2.2", "Appearance of substance": "2.1"}[e]
-            x = shell.experiment(e, all_benches[bench_name], [], [])
-        out.append(x)
-    return out
-
-
 NARRATIONS = [
     ("Fire", "What does a fire need? Open the Fire tab."),
     ("Fuel", "Choose Fuel: which materials burn in a flame?"),
@@ -722,21 +697,39 @@ NARRATIONS = [
 ]
 
 
-def finish():
-    """The scene, then the experiments: the fire scenes aim with the main camera, which the scene makes."""
-    scene = shell.scene(labframe.controller(NS, manager, []), (0, 0.15, 0.25), views, room=chembench.room(),
-                        extra=[chembench.help_windows(
-                            "Fire and flame: choose Fire or Flame in the bar above, then an experiment. Press each "
-                            "part the hint asks for and watch the fire triangle at the left."), volume])
-    cam = next(o for o in scene["objects"] if o["name"] == "Main Camera" or any(
-        c["type"] == "Camera" for c in o["components"]))
-    controller = next(o for o in scene["objects"] if o["name"] == "Controller")
-    controller["children"] = make_experiments(cam)
-    tour_obj = next(o for o in scene["objects"] if o["name"] == "InstructionMode")
-    component(tour_obj, NS + "InstructionDataScript").update(
-        narrationCard=R(narration), nextButton=R(next_button, "Button"),
-        narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
-    return scene
-
-
-write_json(out_path(__file__, "FireAndFlame.json"), finish(), ensure_ascii=False)
+# The scene, then the experiments: the fire scenes aim with the main camera, which the scene makes.
+scene = shell.scene(labframe.controller(NS, manager, []), (0, 0.15, 0.25), views,
+                    room=chembench.room(), extra=[chembench.help_windows(
+                        "Fire and flame: choose Fire or Flame in the bar above, then an experiment."
+                        " Press each part the hint asks for and watch the fire triangle at the "
+                        "left."), volume])
+cam = next(o for o in scene["objects"] if o["name"] == "Main Camera" or any(
+    c["type"] == "Camera" for c in o["components"]))
+all_benches["1.2.1"] = building_bench(cam)
+all_benches["1.2.2"] = electric_bench(cam)
+all_benches["2.1"] = appearance_bench(volume)
+all_benches["2.2"] = candle_bench()
+shell.templates_["children"] += [all_benches[n] for n in ("1.2.1", "1.2.2", "2.1", "2.2")]
+experiments = []
+for e in ["Fuel", "Oxygen", "Heat", "Building On Fire", "Electric Fire", "Appearance of substance",
+          "Candle flame"]:
+    if e in STEPS:
+        bench_name, order, hints, inference = STEPS[e]
+        bench = all_benches[bench_name]
+        seq = labframe.step_order(NS, bench, order)
+        x = shell.experiment(e, bench, seq, hints,
+                             guidanceTextContextual=[{"guidanceTextValue": h, "appearType": 0}
+                                                     for h in hints],
+                             inferenceText=inference)
+        component(find(bench, order[-1]), NS + "InteractiveObjectTrigger").update(
+            lastInExperiment=True, experiment=e, waitForLastStep=True)
+    else:
+        bench_name = {"Building On Fire": "1.2.1", "Electric Fire": "1.2.2",
+                      "Appearance of substance": "2.1"}[e]
+        x = shell.experiment(e, all_benches[bench_name], [], [])
+    experiments.append(x)
+find(scene["objects"], "Controller")["children"] = experiments
+component(find(scene["objects"], "InstructionMode"), NS + "InstructionDataScript").update(
+    narrationCard=R(narration), nextButton=R(next_button, "Button"),
+    narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
+write_json(out_path(__file__, "FireAndFlame.json"), scene, ensure_ascii=False)

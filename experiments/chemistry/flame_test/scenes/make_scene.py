@@ -98,8 +98,8 @@ def flame_mesh(height, radius, squash=1.0):
 
 blue = apparatus.prop("BurnerFlameCone", M.asset(flame_mesh(0.1, 0.028, 1.4), "burner-flame", "sphere"),
                       (0, 0, 0), (1, 1, 1), [0.35, 0.55, 1, 0.7])
-burner_flame = apparatus.group("BurnerFlame", (0, 0, 0), [blue], active=False)
-burner_flame["transform"]["scale"] = [0.7, 1.2, 0.5]
+burner_flame = apparatus.group("BurnerFlame", (0, 0, 0), [blue], active=False,
+                               scale=(0.7, 1.2, 0.5))
 tap = apparatus.prop("GasTap", "cube", (0.03, 0.03, -0.03), (0.05, 0.008, 0.012), apparatus.DARK, rot=(0, 45, 0))
 hose = apparatus.tube("GasHose", [(0.02, 0.03, 0.0), (0.05, 0.008, 0.3), (0.1, 0.008, 0.56), (1.0, 0.008, 0.6)], 0.008,
                       [0.85, 0.45, 0.15, 1])
@@ -256,10 +256,9 @@ ui.at(tour_btn, (-30, -20), (240, 56), ui.TR)
 ui.at(exit_btn, (-30, -20), (240, 56), ui.TR)
 objective, objective_next = tour.objective(
     "Objective: see the colour each metal's salt gives a flame, then name a salt from its flame.",
-    ((0, 40), (760, 220), ui.C), lines=120, size=26)
-objective["active"] = False
-objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
-                                    enabled=False))
+    ((0, 40), (760, 220), ui.C), lines=120, size=26, active=False,
+    comps=[anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
+                enabled=False)])
 CARDS = [  # field, words, the Next's method (none: the student does the step)
     ("cameraViewLeftInstruction", "Press Left to see the bench from the left.", "onClickCameraLeftNext"),
     ("cameraViewFrontInstruction", "Press Front to come back to the front of the bench.", "onClickCameraFrontNext"),

@@ -119,9 +119,8 @@ def burner_under(step, at=None, height=0.12):
 
 def paper_stand(name, xs):
     """The wooden block the papers stand in, a slot for each."""
-    block = apparatus.block(name, add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)), (0.05 + max(xs) - min(xs), 0.02,
-                                                                                0.04), apparatus.WOOD)
-    return block
+    return apparatus.block(name, add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)),
+                           (0.05 + max(xs) - min(xs), 0.02, 0.04), apparatus.WOOD)
 
 
 def gas(name, colour, at=MOUTH):
@@ -129,7 +128,6 @@ def gas(name, colour, at=MOUTH):
     cloud = apparatus.prop(name + "Cloud", "sphere", (0, 0.05, 0), (0.05, 0.1, 0.05), colour[:3] + [0.3])
     puffs = O(name + "Puffs", [particles(colour[:3] + [0.55], 0.025, 2.2, 0.04, 14, (14, 0.012), playOnAwake=True,
                                          loop=True, duration=2, gravityModifier=-0.01)], [cloud], active=False)
-
     return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=at)
 
 
@@ -181,13 +179,6 @@ TRIPOD_H, FLASK_R, FLASK_NECK = 0.22, 0.07, 0.09
 FLASK_MOUTH = (FLASK_AT[0], TOP + TRIPOD_H + 2 * FLASK_R + FLASK_NECK, FLASK_AT[2])
 
 
-def boiling_flask():
-    """A flask of water on a tripod and gauze, the burner under it (a click lights it)."""
-    tripod = apparatus.tripod("Tripod", FLASK_AT, height=TRIPOD_H, radius=0.1)
-    flask = apparatus.flask("Flask", add(FLASK_AT, (0, TRIPOD_H + 0.004, 0)), radius=FLASK_R, neck=FLASK_NECK)
-    return tripod, flask
-
-
 def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, result, vessel="tube",
              wait_said="The gas fills the tube (10 minutes later)"):
     """One test's apparatus and script. `made_from` is (label, colour) of what the clamped tube holds;
@@ -202,7 +193,10 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.04)))]
         mouth, hold = MOUTH, GAS_HOLD
     else:
-        tripod, tube = boiling_flask()
+        # A flask of water on a tripod and gauze, the burner under it (a click lights it).
+        tripod = apparatus.tripod("Tripod", FLASK_AT, height=TRIPOD_H, radius=0.1)
+        tube = apparatus.flask("Flask", add(FLASK_AT, (0, TRIPOD_H + 0.004, 0)), radius=FLASK_R,
+                               neck=FLASK_NECK)
         kids = [tripod, tube]
         names = [label("ReactionLabel", made_from[0], tube, add(FLASK_AT, (0.25, 0.3, -0.04)))]
         mouth, hold = FLASK_MOUTH, add(FLASK_MOUTH, (0.002, 0.04, 0))
@@ -242,8 +236,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (x - 0.02, 0.2 + 0.07 * k, -0.02))))
         tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas", step=pr["step"]))
         if pr.get("fumes"):
-            fumes = gas(pr["name"] + "Fumes", pr["fumes"])
-            fumes["transform"]["position"] = list(hold)
+            fumes = gas(pr["name"] + "Fumes", pr["fumes"], hold)
             extra.append(fumes)
             tasks.append(task(fumes, AfterPrev, call(fumes, G, "ExhaustSmoke"), name="White fumes"))
             tasks.append(task(eqs, With, call(eqs, E, "ShowNextEquation"), name="The fumes' equation"))
@@ -261,10 +254,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
             tasks.append(task(eqs, AfterTime, *calls, after=2.5, name="Its equation"))
         tasks.append(task(p, AfterTime, call(p, L, "MoveBackToOriginalPos"), after=2, name="Back"))
     resets = [R(smoke, G)] + [R(f, G) for f in extra]
-    if maker[0] == "pour":
-        resets.append(R(maker_obj, NS + "TestTube"))
-    else:
-        resets.append(R(maker_obj, NS + "BunsenBurner"))
+    resets.append(R(maker_obj, NS + ("TestTube" if maker[0] == "pour" else "BunsenBurner")))
     tasks.append(task(over, AfterPrev, call(over, NS + "ExperimentOverNotifier", "FinalizeExperiment"), name="The end"))
     over["components"][0]["labObjectsToReset"] = resets
     kids += [paper_stand("PaperStand", xs), smoke, eqs, over] + extra + names

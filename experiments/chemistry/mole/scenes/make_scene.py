@@ -95,7 +95,7 @@ def local(world, origin=HOLDER):
     return [round(w - o, 4) for w, o in zip(world, origin)]
 
 
-def gas_dots(name, n, colour, seed, height, radius, active=False):
+def gas_dots(name, n, colour, seed, height, radius, pos=(0, 0, 0), scale=None):
     """A cloud of molecules in a jar: `n` small spheres spread through its height."""
     kids = []
     for i in range(n):
@@ -104,7 +104,7 @@ def gas_dots(name, n, colour, seed, height, radius, active=False):
         y = height * (0.1 + 0.8 * ((i * 3 + seed) % n) / max(1, n))
         kids.append(apparatus.prop("%s%d" % (name, i), "sphere", (r * math.cos(a), y, r * math.sin(a)), (0.012,) * 3,
                                    colour))
-    return apparatus.group(name, (0, 0, 0), kids, active=active)
+    return apparatus.group(name, pos, kids, active=False, scale=scale)
 
 
 # ---- the bench -----------------------------------------------------------------------------------
@@ -202,11 +202,8 @@ def gas_jar(cls, name, x, colour):
                            [0.92, 0.95, 1, 0.15])
     label_card = apparatus.block("Card", (0, 0, 0.002 * k), (0.095 * k, 0.032 * k, 0.001 * k), [0.98, 0.98, 0.95, 1])
     label = labels.ink("Label", name, (0, 0.12 * k, -0.056 * k), size=0.0045 * k, kids=[label_card])
-    amounts = []
-    for i, n in enumerate((6, 12, 20)):
-        g = gas_dots("%sGas%d" % (name, i), n, colour, i + 3, 0.15, 0.04)
-        g["transform"]["scale"] = [k] * 3
-        amounts.append(g)
+    amounts = [gas_dots("%sGas%d" % (name, i), n, colour, i + 3, 0.15, 0.04, scale=[k] * 3)
+               for i, n in enumerate((6, 12, 20))]
     heaps[cls] = amounts
     model = apparatus.group("Jar", [round(c, 4) for c in offset], [
         apparatus.prop("Glass", M.asset(JAR_GLASS, "gas-jar", "cylinder"), (0, 0, 0), (k, k, k), apparatus.GLASS_WALL),
@@ -279,7 +276,7 @@ zero_btn = ui.button_at("ZeroButton", "Zero", ((-330, 120), (200, 60), ui.B, ui.
 answer_text = ui.text_at("AnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=24)
 wrong = not_quite("WrongAnswer", "WrongTitle", "Not quite. The mass is:", answer_text)
 instruction = ui.text_at("MassInstruction", "Right! Watch the substance weighed out: the scale reads its mass.",
-                         ((0, -70), (470, 80), ui.T, ui.T), size=22)
+                         ((0, -70), (470, 80), ui.T, ui.T), size=22, active=False)
 panels = {}
 for cls, field, name, _, _, _, _ in SUBSTANCES:
     n = name.replace(" ", "")
@@ -295,7 +292,6 @@ mole_by_mass = ui.text_at("MoleByMassTitle", "Mole by mass", ((0, -12), (470, 44
 tablet = ui.paint(O("Tablet", [], [mole_by_mass, instruction] + [v[0] for v in panels.values()] + [wrong],
                     ui=True, active=False), TABLET)
 ui.at(tablet, (-24, 24), (500, 430), ui.BR)
-instruction["active"] = False
 
 # ---- mole by volume: the cylinders, the gas jar and its panel -------------------------------------
 def off(o):
@@ -328,10 +324,8 @@ jar_glass = apparatus.prop("JarGlass", M.asset(geometry.vessel([(0, 0), (0.09, 0
                            (0, 0, 0), (1, 1, 1), apparatus.GLASS_WALL)
 molecule_groups = []
 for g, per in enumerate((3, 5, 8)):
-    batches = []
-    for b in range(4):
-        batch = gas_dots("Batch%d_%d" % (g, b), per, [0.8, 0.8, 0.8, 1], b * 5 + g, 0.28, 0.075, active=False)
-        batches.append(batch)
+    batches = [gas_dots("Batch%d_%d" % (g, b), per, [0.8, 0.8, 0.8, 1], b * 5 + g, 0.28, 0.075)
+               for b in range(4)]
     molecule_groups.append(apparatus.group("Molecules%d" % g, (0, 0, 0), batches, active=False))
 cap_open = state("CapOpen", 0.5, curves=[move("", (0, [0, 0.3, 0]), (0.5, [0.07, 0.34, 0]))])
 cap_idle = state("Idle", 0.5, curves=[move("", (0, [0.07, 0.34, 0]), (0.5, [0, 0.3, 0]))])
@@ -343,8 +337,7 @@ cap = O("Cap", [{"type": NS + "ReleaseGas"}, apparatus.box_collider((0.2, 0.03, 
         [apparatus.barrel("Lid", (0, 0.005, 0), (0.2, 0.005, 0.2), [0.75, 0.8, 0.85, 0.8]),
          apparatus.barrel("Knob", (0, 0.02, 0), (0.03, 0.012, 0.03), apparatus.DARK)])
 cap["transform"] = {"position": [0, 0.3, 0]}
-puff = gas_dots("GasEscaping", 10, [0.85, 0.85, 0.9, 0.6], 2, 0.12, 0.08)
-puff["transform"]["position"] = [0, 0.33, 0]
+puff = gas_dots("GasEscaping", 10, [0.85, 0.85, 0.9, 0.6], 2, 0.12, 0.08, pos=(0, 0.33, 0))
 gas_jar_big = apparatus.group("GasJar", (JAR_X, TOP, 0.05), [jar_glass, *molecule_groups, cap, puff])
 # The outlet: the nozzle over the jar, at the code's place and scale in its holder; its animation
 # lowers it into the jar's mouth.
@@ -385,8 +378,7 @@ for key, (cond, per, temp) in VOL_Q.items():
                                ((0, -190), (480, 130), ui.T, ui.T), active=False)
     vol_fields[key], vol_submits[key] = (mol, vol_f), sub
 vol_instruction = ui.text_at("VolumeInstruction", "A right volume opens the cylinder's valve: watch the gas fill "
-                             "the jar.", ((0, 122), (470, 56), ui.B, ui.B), size=20)
-vol_instruction["active"] = False
+                             "the jar.", ((0, 122), (470, 56), ui.B, ui.B), size=20, active=False)
 vol_answer = ui.text_at("VolAnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=22)
 vol_wrong = not_quite("VolWrongAnswer", "VolWrongTitle", "Not quite. The volume is:", vol_answer)
 readouts = {n: off(ui.text_at(n, said, where, size=22, align="MiddleLeft")) for n, said, where in [
@@ -397,11 +389,11 @@ readouts = {n: off(ui.text_at(n, said, where, size=22, align="MiddleLeft")) for 
     ("PressureText", "Pressure:", ((14, -100), (170, 36), ui.TL, ui.TL)),
     ("AtmText", "(atmospheres)", ((14, -134), (170, 30), ui.TL, ui.TL)),
     ("SliderNumberText", "0 to 1 atm", ((190, -134), (160, 30), ui.TL, ui.TL))]}
-vol_slider = ui.rect(ui.slider("VolumeGauge", 0, 100, 0, handle=False), (190, -60), (140, 22), ui.TL, ui.TL)
-vol_slider["active"] = False
+vol_slider = ui.rect(ui.slider("VolumeGauge", 0, 100, 0, handle=False, active=False),
+                     (190, -60), (140, 22), ui.TL, ui.TL)
 vol_value = ui.text_at("VolumeGaugeText", " dm<sup>3</sup>", ((340, -52), (130, 36), ui.TL, ui.TL), size=22)
-press_slider = ui.rect(ui.slider("PressureGauge", 0, 1, 0, handle=False), (190, -108), (140, 22), ui.TL, ui.TL)
-press_slider["active"] = False
+press_slider = ui.rect(ui.slider("PressureGauge", 0, 1, 0, handle=False, active=False),
+                       (190, -108), (140, 22), ui.TL, ui.TL)
 press_value = ui.text_at("PressureGaugeText", "0 ATM ", ((340, -100), (130, 36), ui.TL, ui.TL), size=22)
 release_hint = notice("ReleaseHint", "Click the jar's cap to let the gas out.", ((0, 8), (440, 40), ui.B, ui.B),
                       active=True, size=20)
@@ -506,8 +498,8 @@ def option_row(name, caption, options):
     return row, drop, buttons
 
 
-row1, drop1, drop1_buttons = option_row("LeftPan", "Left pan:", [n for n, _, _ in BAL_LEFT])
-row2, drop2, drop2_buttons = option_row("RightPan", "Right pan:", [n for n, _, _ in BAL_RIGHT])
+row1, drop1, _ = option_row("LeftPan", "Left pan:", [n for n, _, _ in BAL_LEFT])
+row2, drop2, _ = option_row("RightPan", "Right pan:", [n for n, _, _ in BAL_RIGHT])
 ui.at(row1, (0, -60), (480, 100), ui.T)
 ui.at(row2, (0, -166), (480, 100), ui.T)
 image1 = ui.group("ChooseHolder", [row1, row2], ((0, 0), (500, 280), ui.T, ui.T))
@@ -544,8 +536,8 @@ ui.at(tour_btn, (-30, -20), (220, 56), ui.TR)
 ui.at(close_btn, (-30, -20), (220, 56), ui.TR)
 objective, objective_next = tour.objective(
     "Objective: find the mass of a number of moles, the volume a number of moles of gas fills, and which of "
-    "two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), lines=110, size=26)
-objective["active"] = False
+    "two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), lines=110, size=26,
+    active=False)
 objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
                                     enabled=False))
 TOUR = [  # field, words, its Next's method
@@ -609,9 +601,6 @@ screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume
                               volume_formula, balance_formula, *cards.values(), objective, tour_btn, close_btn],
                    sorting=1)
 ui.legible_tints(screen)
-mass_formula["active"] = False
-volume_formula["active"] = False
-balance_formula["active"] = False
 
 # ---- components ----------------------------------------------------------------------------------
 target = O("Target", pos=(0.0, 0.9, 0.1))

@@ -66,15 +66,14 @@ paper = group("Paper", PAPER_AT, [sheet("Paper"), pencil_line, ink_dot], rot=(90
 HANG = (0, 0.1, 0)  # where the hung paper's centre is, before the holder lowers it
 bands = [on_face("%sBand" % n, 0, (0.03, 0.006, 0.0006), c) for n, c, _ in COLOURS]
 wet = prop("Wet", "cube", (0, -0.005, -PAPER_T / 2 - 0.0002), (PAPER_W - 0.002, 0.015, 0.0004), WET)
-marks = []
-for n, c, d in COLOURS:
-    h = d * 0.01
-    marks.append(group("%sMark" % n, (0.028, 0, -0.002), [
-        prop("%sMarkLine" % n, "cube", (0, h / 2, 0), (0.0012, h, 0.0012), DARK),
-        prop("%sMarkTick" % n, "cube", (-0.004, h, 0), (0.008, 0.0012, 0.0012), DARK),
-        labels.ink("%sMarkText" % n, "%s: %.1f cm" % (n, d), (0.026, h, 0), size=0.0045),
-        # A card behind the words, so they read over the jar's glass and the bench behind it.
-        prop("%sMarkCard" % n, "cube", (0.026, h, 0.001), (0.05, 0.009, 0.0005), [1, 1, 1, 1])], active=False))
+marks = [group("%sMark" % n, (0.028, 0, -0.002), [
+    prop("%sMarkLine" % n, "cube", (0, h / 2, 0), (0.0012, h, 0.0012), DARK),
+    prop("%sMarkTick" % n, "cube", (-0.004, h, 0), (0.008, 0.0012, 0.0012), DARK),
+    labels.ink("%sMarkText" % n, "%s: %.1f cm" % (n, d), (0.026, h, 0), size=0.0045),
+    # A card behind the words, so they read over the jar's glass and the bench behind it.
+    prop("%sMarkCard" % n, "cube", (0.026, h, 0.001), (0.05, 0.009, 0.0005), [1, 1, 1, 1])],
+    active=False)
+    for n, d, h in ((n, d, d * 0.01) for n, _, d in COLOURS)]
 front_mark = labels.ink("FrontMarkText", "solvent front", (0, 0.1 + 0.004, -0.002), size=0.0035)
 gradient = group("ColorGradient", (0, BASE, 0), [wet] + bands + marks + [front_mark], active=False,
                  comps=[ns.comp("PaperGradient", wet=R(wet), bands=[R(b) for b in bands],
@@ -187,14 +186,13 @@ screen = ui.canvas("Canvas", [title, pen_prompt, holder_prompt, too_early, past_
                               column, zoom_panel, caption])
 
 # ---- the manager and the camera ----
-manager = O("ChromatographyManager")
-manager["components"].append(ns.comp(
+manager = O("ChromatographyManager", [ns.comp(
     "ChromatographyManager", mainPaper=R(main_paper), paper=R(paper), inkDot=R(ink_dot), pencilLine=R(pencil_line),
     colorGradient=R(gradient), gradientImage=R(progress, "Image"), timerText=R(timer_text),
     distanceValueText=[R(f, "InputField") for f in fields], rfValueTexts=[R(t, "Text") for t in rf_texts],
     calculateRF=R(rf_group), startBeforeCalculating=R(too_early), pastTheFront=R(past_front),
     clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt),
-    textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder)))
+    textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder))])
 # Each colour's Find Rf works out its Rf; its Measure shows its distance mark on the paper.
 for i, (find, measure) in enumerate(zip(finds, measures)):
     bind(find, ns.call(manager, "ChromatographyManager", "CalculateRFValue", i))

@@ -34,8 +34,6 @@ RACK_AT = (0.26, TOP, 0.0)
 BOARD_AT = (0.0, 1.25, 0.69)
 SOLUTION = [0.9, 0.94, 0.97, 0.55]
 ALKALI = [0.84, 0.9, 1.0, 0.6]
-
-
 add = taskbench.offset
 
 
@@ -65,8 +63,7 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
                                                      scale("", (0, (1, 1, 1)), (3, (1, 0.001, 1)))])],
                                  default="Empty", idle=False)],
             [solid, cloud], pos=(0, TUBE_R - 0.008, 0), scale=(1, 0.001, 1))
-    empty = (1, 0.001, 1)
-    full = (1, 1, 1)
+    empty, full = (1, 0.001, 1), (1, 1, 1)
     states = [state("Empty", 0.1, curves=[scale("Liquid", (0, empty), (0.1, empty))]),
               state("TestTube_1_To_LeftStand", 2, curves=[
                   move("", (0, rest), (0.7, lifted), (1.3, over), (2, HOLD)),

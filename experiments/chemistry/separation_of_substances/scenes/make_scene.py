@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, call, component, find, walk  # noqa: E402
 from scenes.curves import held, move, scale, show, turn  # noqa: E402
 from scenes.materials import material  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
@@ -109,14 +109,9 @@ def middle(foot, height):
     return (foot[0], foot[1] + height / 2, foot[2])
 
 
-def liquid(name, color, active=True):
-    """A liquid (or a layer) in a vessel, for glass_part's `kids`."""
-    return lambda pos, size: apparatus.prop(name, "cylinder", pos, size, color, active=active)
-
-
-def lump(name, color, active=True):
-    """A heap in a vessel, for glass_part's `kids`."""
-    return lambda pos, size: apparatus.prop(name, "sphere", pos, size, color, active=active)
+def liquid(name, color, active=True, mesh="cylinder"):
+    """A liquid (or a layer; a heap, of a sphere) in a vessel, for glass_part's `kids`."""
+    return lambda pos, size: apparatus.prop(name, mesh, pos, size, color, active=active)
 
 
 def beaker_prop(name, foot, radius, height, kids=()):
@@ -161,13 +156,12 @@ STALKS = [(-0.05 + 0.025 * i, 3 - 1.5 * i) for i in range(5)]
 
 
 def wheat_bunch(pos):
-    kids = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW, (0, tilt, 90))
-            for i, (z, tilt) in enumerate(STALKS)]
-    ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN, (0, tilt, 90))
-            for i, (z, tilt) in enumerate(STALKS)]
-    kids.append(O("Ears", [], ears))
-    kids.append(apparatus.prop("Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90)))
-    return apparatus.group("WheatBunch", pos, kids)
+    stalks = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW,
+                             (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
+    ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN,
+                           (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
+    return apparatus.group("WheatBunch", pos, stalks + [O("Ears", [], ears), apparatus.prop(
+        "Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90))])
 
 
 # The stick lies on the left, so that the tour's bubble beside it keeps off the camera controls.
@@ -362,22 +356,20 @@ hint["children"].insert(0, pointer("HintPointer", "Click the hint button", (0, 6
 audio = O("AudioManager", [{"type": NS + "AudioMAnager", "AudioButton": R(sound, "Button")}])
 
 
-def side_panel(name, caption_, kids, height=100, active=False):
-    """A panel on the left under the objective, hidden until its experiment shows it."""
-    return ui.at(ui.paint(O(name, [], [ui.rect(ui.text(name + "Caption", caption_, size=22), *ui.top_strip(34, 6))]
-                            + list(kids), active=active, ui=True), ui.PANEL), (24, -560), (360, height), ui.TL)
-
-
 def slider_hint(name, said):
     """The hint beside a slider (its panel's child 1), gone once the slider is moved."""
     return ui.at(tile(name, said, ui.YELLOW, size=20, inset=4), (376, 0), (300, 60), ui.L, ui.L)
 
 
 def slider_panel(name, caption_, lo, hi, value, said):
-    """A slider on its panel: caption (child 0), hint (child 1), slider (child 2)."""
+    """A slider on its panel on the left under the objective, hidden until its experiment shows it:
+    caption (child 0), hint (child 1), slider (child 2)."""
     slider = ui.slider(name + "Slider", lo, hi, value, whole=True)
-    panel = side_panel(name, caption_, [slider_hint(name + "Hint", said), ui.at(slider, (0, 16), (300, 28), ui.B)])
-    return slider, panel
+    hint_ = slider_hint(name + "Hint", said)
+    caption_ = ui.rect(ui.text(name + "Caption", caption_, size=22), *ui.top_strip(34, 6))
+    panel = O(name, [], [caption_, hint_, ui.at(slider, (0, 16), (300, 28), ui.B)], active=False,
+              ui=True)
+    return slider, ui.at(ui.paint(panel, ui.PANEL), (24, -560), (360, 100), ui.TL)
 
 
 # The two sieving benches' buttons.
@@ -457,7 +449,7 @@ filtration = Bench("Filtration", [
                        move("../Beaker1/Water", (0, (0, -0.95, 0)), (2.2, (0, -0.7, 0)))])],
         B0, 0.12, 0.3, [(liquid("Water", WATER), (0, 0.08, 0), (0.22, 0.075, 0.22)),
                         (liquid("Murk", MUDDY, active=False), (0, 0.08, 0), (0.225, 0.077, 0.225)),
-                        (lump("Mud", SOIL, active=False), (0, 0.17, 0), (0.12, 0.03, 0.12)),
+                        (liquid("Mud", SOIL, False, "sphere"), (0, 0.17, 0), (0.12, 0.03, 0.12)),
                         (liquid("Sediment", SOIL, active=False), (0, 0.02, 0), (0.22, 0.003, 0.22))]),
     glass_part("Beaker1", [
         ("Beaker1", 3.5, [*held(middle(B1, 0.28), (0.43, 0.6, 0), (1, 2.6, 3.5), (0, 0, -75)),
@@ -514,9 +506,8 @@ def flame_group(name, foot, width=0.6):
     """The burner's flame over its barrel: a group whose x and z scale the slider sets (value / 5),
     its cone inside, hidden until the burner is lit."""
     cone = apparatus.prop(name + "Cone", "capsule", (0, 0, 0), (0.04, 0.035, 0.04), apparatus.FLAME)
-    g_ = apparatus.group(name, (foot[0], 0.26, foot[2]), [cone], active=False)
-    g_["transform"]["scale"] = [width, 1, width]
-    return g_
+    return apparatus.group(name, (foot[0], 0.26, foot[2]), [cone], active=False,
+                           scale=(width, 1, width))
 
 
 def burner_part(name, foot, states):
@@ -594,7 +585,8 @@ sat_thermo = thermometer(60, sat_slider)
 sat_label_text = labels.text3d("SaturationLabelText", "", (0, 0.03, -0.011), size=0.012, font=48,
                                color=labels.DARK_INK)
 sat_label = apparatus.group("SaturationLabel", (0.0, 0.02, -0.3), [
-    apparatus.prop("SaturationLabelCard", "cube", (0, 0.03, 0), (0.3, 0.06, 0.02), (1, 0.95, 0.7, 1)), sat_label_text])
+    apparatus.prop("SaturationLabelCard", "cube", (0, 0.03, 0), (0.3, 0.06, 0.02),
+                   (1, 0.95, 0.7, 1)), sat_label_text], active=False)
 sat_clock = bench_clock((0.32, 0, 0.3))
 saturation = Bench("Saturation", [
     Steps("Jug", [("Jug", 3, [move("", (0, JUG_REST[0]), (1, JUG_POUR[0]), (2.2, JUG_POUR[0]), (3, JUG_REST[0])),
@@ -646,7 +638,6 @@ saturation = Bench("Saturation", [
                                   "given amount of solvent.",
             "heatingMessage": "More amount of a substance can be dissolved further in a saturated solution by "
                               "heating."}])
-sat_label["active"] = False
 
 # ---- The wheat mill ----
 # Milled wheat is poured from the bag into the two dishes; a heap is put in the fine strainer and shaken
@@ -664,7 +655,7 @@ def in_strainer(pos, size):
     return tuple(p / k for p, k in zip(pos, STRAINER_SCALE)), tuple(v / k for v, k in zip(size, STRAINER_SCALE))
 
 
-def strainer(name, rest, fill, shake, powder, bowl_heap, said):
+def strainer(name, rest, fill, shake, powder, bowl_heap):
     """A strainer: its first click carries it over the bowl with a heap of milled wheat in it, its
     second shakes it there (the bowl's heap grows), and it is put back with what stayed in it."""
     load_at, load_size = in_strainer((0, -0.005, 0), (0.16, 0.03, 0.16))
@@ -692,16 +683,16 @@ wheat_mill = Bench("WheatMill", [
         *held(BAG_REST[0], (-0.55, 0.25, 0.1), (0.8, 1.8, 2.5), (0, 0, -70), BAG_REST[1]),
         show("../Dish1/Milled", (0, False), (1.2, True)), show("../Dish2/Milled", (0, False), (1.4, True))])],
           (made(bag_mesh, "sack", (1, 1, 1)), BAG_REST[0], (1, 1, 1), SACK, BAG_REST[1]), kids=[bag_tag]),
-    strainer("Stianer_2", FINE_REST, "Stianer_2", "Stianer_2_Shake", (0.2, 0.035, 0.2), "FinePowder",
-             "fine"),
-    strainer("Stianer", COARSE_REST, "Stianer", "Stianer_Shake", (0.24, 0.05, 0.24), "CoarsePowder", "coarse"),
+    strainer("Stianer_2", FINE_REST, "Stianer_2", "Stianer_2_Shake", (0.2, 0.035, 0.2),
+             "FinePowder"),
+    strainer("Stianer", COARSE_REST, "Stianer", "Stianer_Shake", (0.24, 0.05, 0.24),
+             "CoarsePowder"),
 ], [apparatus.prop("WheatBowl", made(bowl_mesh, "bowl", (1, 1, 1)), BOWL_AT, (1, 1, 1), (0.3, 0.5, 0.75, 1)),
-    apparatus.group("Dish1", (-0.45, 0, 0.2), [
-        apparatus.prop("Dish1Plate", "cylinder", (0, 0.008, 0), (0.2, 0.008, 0.2), (0.95, 0.95, 0.92, 1)),
-        apparatus.prop("Milled", "sphere", (0, 0.025, 0), (0.14, 0.03, 0.14), (0.86, 0.78, 0.6, 1), active=False)]),
-    apparatus.group("Dish2", (0.45, 0, 0.2), [
-        apparatus.prop("Dish2Plate", "cylinder", (0, 0.008, 0), (0.2, 0.008, 0.2), (0.95, 0.95, 0.92, 1)),
-        apparatus.prop("Milled", "sphere", (0, 0.025, 0), (0.14, 0.03, 0.14), (0.86, 0.78, 0.6, 1), active=False)]),
+    *[apparatus.group(dish, (x, 0, 0.2), [
+        apparatus.prop(dish + "Plate", "cylinder", (0, 0.008, 0), (0.2, 0.008, 0.2),
+                       (0.95, 0.95, 0.92, 1)),
+        apparatus.prop("Milled", "sphere", (0, 0.025, 0), (0.14, 0.03, 0.14), (0.86, 0.78, 0.6, 1),
+                       active=False)]) for dish, x in (("Dish1", -0.45), ("Dish2", 0.45))],
     name_label("FineLabel", "Fine strainer", (FINE_REST[0][0], 0.15, -0.25)),
     name_label("CoarseLabel", "Coarse strainer", (COARSE_REST[0][0], 0.15, -0.25))])
 # The bowl's two heaps: what the fine strainer lets through, and what the coarse one adds.
@@ -814,24 +805,15 @@ controller = labframe.controller(NS, manager, experiments)
 views = viewpoints.around(((0, 0.86, -1.45), 26), ((1.45, 0.78, 0), 25), ((0, 1.7, 0), 88))
 scene = shell.scene(controller, (0, 0.1, 0), views, room=[apparatus.table()], extra=[audio])
 # A drag on a slider (the wind, the strainers' speed, the flame) moves the slider, not the camera.
-
-
-def components(o):
-    yield from o.get("components", [])
-    for kid in o.get("children", []):
-        yield from components(kid)
-
-
-next(c for o in scene["objects"] for c in components(o) if c["type"] == NS + "MouseMovement")[
-    "ignoreDragsFromScreenControls"] = True
+next(c for root in scene["objects"] for o, _ in walk(root) for c in o["components"]
+     if c["type"] == NS + "MouseMovement")["ignoreDragsFromScreenControls"] = True
 # The tour's labels and hint steps: the labels button's pointer is the tour's last camera-lesson hint.
 labels_button = shell.labels_button
 labels_button["children"].insert(0, pointer("LabelPointer", "Click the labels button", (0, 66)))
-tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
-                 if c["type"] == NS + "InstructionDataScript")
-tour_comp.update(Label=R(labels_button, "Button"), Hint=R(hint, "Button"),
-                 labelInstruction=R(labels_button["children"][0]))
-tour_obj = next(o for o in scene["objects"] if o["name"] == "InstructionMode")
+tour_obj = find(scene["objects"], "InstructionMode")
+component(tour_obj, NS + "InstructionDataScript").update(
+    Label=R(labels_button, "Button"), Hint=R(hint, "Button"),
+    labelInstruction=R(labels_button["children"][0]))
 labels_button["components"][1]["onClick"].append(call(tour_obj, NS + "InstructionDataScript", "LabelClick"))
 hint["components"][1]["onClick"].append(call(tour_obj, NS + "InstructionDataScript", "HintClick"))
 write_json(out_path(__file__, "SeparationOfSubstances.json"), scene)

@@ -118,7 +118,6 @@ condenser = group("Condenser", mid, [
     prop("WaterInHose", "cylinder", (0.02, -C_LEN / 2 + 0.03, 0.0), (0.012, 0.04, 0.012), [0.2, 0.3, 0.5, 1], (0, 0, 90)),
     prop("WaterOutHose", "cylinder", (-0.02, C_LEN / 2 - 0.03, 0.0), (0.012, 0.04, 0.012), [0.2, 0.3, 0.5, 1],
          (0, 0, 90))], rot=(0, 0, C_TILT))
-vapour_two_ref = vapour_two
 side_arm = apparatus.rod("SideArm", (FLASK_X + 0.02, NECK_TOP - 0.06, 0), (HIGH[0] + 0.01, HIGH[1] + 0.005, 0), 0.007,
                          [0.85, 0.95, 1, 0.5])
 adapter = apparatus.rod("Adapter", (LOW[0] + 0.05, LOW[1] - 0.03, 0), (0.3, 0.15, 0), 0.007, [0.85, 0.95, 1, 0.5])
@@ -164,9 +163,8 @@ rack = tube_rack("TubeRack", RACK, "Rack")
 def mixture_tube(name, x, color, info_text):
     t = apparatus.test_tube(name, (RACK[0] + x, 0.018, RACK[2]), length=0.13, radius=0.013)
     col = liquid(name + "Liquid", (0, 0, 0), 0.011, 0.004, 0.11, 1, 0.4, color, 0.5)
-    t["children"].append(col)
     info = note(name + "Info", info_text, (0, 0.2, -0.02), active=False)
-    t["children"].append(info)
+    t["children"] += [col, info]
     t["components"].append(box_collider((0.03, 0.16, 0.03), (0, 0.08, 0)))
     return t, col, info
 
@@ -334,10 +332,9 @@ pipes, jars, columns = [], [], []
 for i, y in enumerate(TRAYS):
     jx = TOWER_R + 0.9
     pipes.append(apparatus.rod("Pipe%d" % (i + 1), (TOWER_R - 0.02, y + 0.05, 0), (jx - 0.1, y + 0.05, 0), 0.03, METAL))
-    col = group("Oil%d" % (i + 1), (jx, y - 0.1, 0), [prop("Oil%dBody" % (i + 1), "cube", (0, 0, 0.05),
-                                                             (0.14, 0.14, 0.1), OIL[i])], rot=(-90, 0, 0))
-    col["transform"]["scale"] = [1, 1, 0]
-    columns.append(col)
+    body = prop("Oil%dBody" % (i + 1), "cube", (0, 0, 0.05), (0.14, 0.14, 0.1), OIL[i])
+    columns.append(group("Oil%d" % (i + 1), (jx, y - 0.1, 0), [body], rot=(-90, 0, 0),
+                         scale=(1, 1, 0)))
     jars.append(group("Jar%d" % (i + 1), (jx, y - 0.1, 0), [
         prop("Jar%dGlass" % (i + 1), "cylinder", (0, 0.17, 0), (0.2, 0.17, 0.2), GLASS_WALL),
         block("Jar%dShelf" % (i + 1), (0, -0.01, 0), (0.3, 0.02, 0.3), DARK),
@@ -371,14 +368,10 @@ room, _ = apparatus.classroom("ClassRoom", top=TOP, bench=(1.6, 0.8))
 # ================= the screen =================
 METHODS = [("SimpleDistillation", "Simple Distillation"), ("Chromatography", "Chromatography"),
            ("Centrifugation", "Centrifugation"), ("FractionalDistillationType", "Fractional Distillation")]
-select_buttons = [ui.button_at(m + "Button", c, ((-405 + 270 * k, -20), (260, 56), ui.T, ui.T), size=22)
-                  for k, (m, c) in enumerate(METHODS)]
+select_buttons = [ui.button_at(m + "Button", c, ((-405 + 270 * k, -20), (260, 56), ui.T, ui.T),
+                               size=22, color=[1, 1, 1, 1]) for k, (m, c) in enumerate(METHODS)]
 for b in select_buttons:
-    b["components"][0]["color"] = [1, 1, 1, 1]
-    ui.paint(b, [1, 1, 1, 1])
-    for k in b.get("children", []):
-        if k["components"] and k["components"][0].get("type") == "Text":
-            k["components"][0]["color"] = list(ui.INK)
+    b["children"][0]["components"][0]["color"] = list(ui.INK)  # dark words on the white buttons
 type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), ui.T, ui.T), size=34,
                          text_name=n.replace(" ", "") + "TitleText", active=False)
                for _, n in METHODS]
@@ -488,14 +481,14 @@ board_centrifuge = board("CentrifugationBoard", "Centrifugation",
 temp_fields, temp_rows = [], []
 for i in range(7):
     y = -64 - 56 * i
-    temp_rows.append(ui.text_at("LayerName%d" % (i + 1), "Layer %d: %s" % (i + 1, FRACTIONS[i]), ((20, y), (300, 48),
-                                                                                                  ui.TL, ui.TL),
-                                size=22, align="MiddleLeft"))
+    name = ui.text_at("LayerName%d" % (i + 1), "Layer %d: %s" % (i + 1, FRACTIONS[i]),
+                      ((20, y), (300, 48), ui.TL, ui.TL), size=22, align="MiddleLeft")
     f = ui.field_at("LayerTemp%d" % (i + 1), ((330, y), (130, 48), ui.TL, ui.TL), size=24, color=ENTRY)
     f["components"][1]["interactable"] = True
     temp_fields.append(f)
-    temp_rows.append(f)
-    temp_rows.append(ui.text_at("LayerUnit%d" % (i + 1), "\u00b0C", ((470, y), (40, 48), ui.TL, ui.TL), size=22))
+    unit = ui.text_at("LayerUnit%d" % (i + 1), "\u00b0C", ((470, y), (40, 48), ui.TL, ui.TL),
+                      size=22)
+    temp_rows += [name, f, unit]
 submit_temps = ui.button_at("SubmitTemperatures", "Check", ((20, -470), (200, 56), ui.TL, ui.TL), size=24,
                             locked=ui.LOCKED_GREY)
 skip_temps = ui.button_at("SkipTemperatures", "Skip", ((240, -470), (200, 56), ui.TL, ui.TL), size=24,
@@ -609,8 +602,6 @@ screen = ui.canvas("Canvas", select_buttons + type_labels + [
     board_simple, board_chrom, board_centrifuge, fractional_screen, calculation, finish_holder, done_holder, furnace_msg,
     oil_msg, view_holder, zoom_panel, labels_buttons, hover, turn_hint, speed_buttons, pause, reset, tour_button,
     tour_mode, exit_tour, objective, hints])
-for b in (zoom_in, zoom_out):
-    b["components"][0]["color"] = list(ui.BLUE)
 # Locked controls stay readable: the white selection buttons only dim, the others darken.
 for b in select_buttons:
     ui.tints(b, disabled=[0.84, 0.84, 0.84, 1])
@@ -650,16 +641,17 @@ zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", 
 pointer = O("MouseCursor", [ns.comp("MouseCursor", selectableCursor={"asset": "textures/HandCursor.png"})])
 
 # ================= the bench's scripts =================
+# The labels themselves are each experiment's group (labelGroups); the container only marks them
+# shown.
+labels_shown = O("LabelsShown", active=False)
 ui_mgr = ns.comp("UIManangerSeperation",
                  seperationButtons=[R(b) for b in select_buttons], clickColor=[1, 0.8, 0.35, 1],
-                 unClickColor=[1, 1, 1, 1], hideLabelsMouseOver=R(hover), showHideLabelsContainer=R(labels_buttons),
+                 unClickColor=[1, 1, 1, 1], hideLabelsMouseOver=R(hover),
+                 showHideLabelsContainer=R(labels_shown),
                  showHideButtonsContainer=R(labels_buttons), showLabelButton=R(show_labels),
                  hideLabelsButton=R(hide_labels), resetButton=R(reset, "Button"),
                  fastForward=R(faster, "Button"), backWordButton=R(slower, "Button"), pausePlayButton=R(pause),
                  labelGroups=[R(simple_labels), R(chrom_labels), R(centrifuge_labels), R(tower_labels)])
-# The labels themselves are each experiment's group (labelGroups); the container only marks them shown.
-labels_shown = O("LabelsShown", active=False)
-ui_mgr["showHideLabelsContainer"] = R(labels_shown)
 selector = ns.comp("SelectSeperationTypes", classRoomPrefab=R(room), simpleDistillationObject=R(simple),
                    chromatographyObject=R(chromatography), centrifugeObject=R(centrifuge),
                    fractionalDistillationObject=R(fractional),
@@ -689,7 +681,8 @@ knob["components"][-1].update(
     seperationFinishMessage=R(finish, "RectTransform"), waterInButton=R(water_in, "Button"),
     burnerButtonObject=R(knob), onButtonMat=[0.9, 0.2, 0.15, 1], offButtonMat=OFF, burnerFlame=R(flame),
     burnerLevelSlider=R(burner_slider, "Slider"), burnerLevelContainer=R(burner_level),
-    smokePsContainer_one=R(vapour_one), smokePsContainer_two=R(vapour_two_ref), waterPsContainer=R(drops),
+    smokePsContainer_one=R(vapour_one), smokePsContainer_two=R(vapour_two),
+    waterPsContainer=R(drops),
     particleBubblePS=R(flask_bubbles), saltCollected_One=R(crystals_one), saltCollected_Two=R(crystals_two),
     condenserWaterFill=R(condenser_water))
 bind(water_in, ns.call(knob, "BurnerController", "WaterInClick"))

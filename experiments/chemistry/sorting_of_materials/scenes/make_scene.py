@@ -81,13 +81,12 @@ def book(name, size, colour):
     block of pages, whose cream edges show on three sides, a dark band across the front cover."""
     w, h, d = size
     board = 0.003
-    kids = [apparatus.block(name + "Pages", (0.002, h / 2, 0), (w - 0.008, h - 2 * board, d - 0.008), PAGE,
-                            bevel=0.001),
+    return [apparatus.block(name + "Pages", (0.002, h / 2, 0),
+                            (w - 0.008, h - 2 * board, d - 0.008), PAGE, bevel=0.001),
             apparatus.block(name + "BackCover", (0, board / 2, 0), (w, board, d), colour, bevel=0.001),
             apparatus.block(name + "FrontCover", (0, h - board / 2, 0), (w, board, d), colour, bevel=0.001),
             apparatus.block(name + "Spine", (-w / 2 + 0.002, h / 2, 0), (0.005, h, d), colour, bevel=0.002),
             apparatus.block(name + "Band", (0.004, h + 0.0004, d * 0.28), (w * 0.7, 0.0008, 0.012), BAND, bevel=0)]
-    return kids
 
 
 def page(name, size):
@@ -110,10 +109,9 @@ def look(name, kind, size, colour, pos, active=True):
     x, y, z = pos
     if kind in ("book", "page"):
         # Made of several pieces: the object stands at its foot, its collider round the whole.
-        o = apparatus.group(name, (x, y, z), book(name, size, colour) if kind == "book" else page(name, size),
-                            active=active)
-        o["components"].append({"type": "BoxCollider", "size": list(size), "center": [0, size[1] / 2, 0]})
-        return o
+        pieces = book(name, size, colour) if kind == "book" else page(name, size)
+        return apparatus.group(name, (x, y, z), pieces, active=active, comps=[
+            {"type": "BoxCollider", "size": list(size), "center": [0, size[1] / 2, 0]}])
     if kind == "block":
         o = apparatus.block(name, (x, y + size[1] / 2, z), size, colour, active=active)
     elif kind == "stick":
@@ -276,11 +274,10 @@ water_top = apparatus.barrel("WaterSurface", (0, WATER_LEVEL + 0.002, 0), (2 * B
                                                                            2 * BOWL_R - 0.012), WATER_TOP)
 bubbles = O("Bubbles", [particles([1, 1, 0.85, 0.9], 0.01, playOnAwake=False, loop=True, duration=1)],
             pos=(0, WATER_LEVEL, 0), active=False)
-water_mat = material(WATER)
-water_top_mat = material(WATER_TOP)
 bowl = O("WaterBowl", [{"type": NS + "WaterBowl", "waterInsideBowl": R(water_body, "MeshRenderer"),
-                        "waterDayTimePro": R(water_top, "MeshRenderer"), "waterInsideBowlMat": water_mat,
-                        "waterDayTimeProMat": water_top_mat, "bubbles": R(bubbles)}],
+                        "waterDayTimePro": R(water_top, "MeshRenderer"),
+                        "waterInsideBowlMat": material(WATER),
+                        "waterDayTimeProMat": material(WATER_TOP), "bubbles": R(bubbles)}],
          [bowl_glass, water_body, water_top, bubbles], pos=BOWL, active=False)
 
 # What each sample does: where it ends in the water and the hooks it calls on the way.
@@ -341,9 +338,7 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
     rest = tuple(s["transform"]["position"])
     rest_rot = tuple(s["transform"]["rotation"])
     if name == "Salt":  # the salt falls from the dish into the water and dissolves there when stirred
-        heap = s["children"].pop()
-        heap["name"] = "SaltFalling"
-        s["children"].append(heap)
+        s["children"][-1]["name"] = "SaltFalling"
     s["components"] += [sample_animation(name + "Sample", rest, way, to, events, rest_rot),
                         {"type": NS + "ChildElementsController", "experimentObjectType": cls, "canBeClicked": False}]
     s["components"][-1]["_animator"] = R(s, "Animator")
@@ -370,7 +365,6 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
         stirrers[name] = st
     if hammer_kind in ("break", "dent", "squash"):
         # What the hammer leaves: the broken chalk, the dented soap, the squashed sponge.
-        p_kind, p_size = kind, size
         if hammer_kind == "break":
             p = O(name + "Broken", [], [look(name + "Piece%d" % k, "stick", (0.012, 0.035), colour,
                                              (SPOT[0] - 0.025 + 0.05 * k, 0, SPOT[2] + 0.01 * k)) for k in range(2)],
@@ -493,10 +487,10 @@ for k, field in enumerate(["hardness", "shine", "transparency", "solubility", "f
     t, na = cell("Row" + field[0].upper() + field[1:], k)
     row_kids += [t, na]
     units[field] = {"resultText": R(t, "Text"), "NA_Button": R(na, "Button")}
-row_template = ui.at(O("ResultRow", [{"type": "Image", "color": ui.WHITE}], row_kids, ui=True, active=False), (20, -118),
-                    (TABLE_W - 40, 38), ui.TL)
-row_template["components"].append(dict({"type": NS + "ExperimentResultRow", "objectName": R(name_text, "Text"),
-                                        "objectMadeUp": R(made_text, "Text")}, **units))
+row_template = ui.at(O("ResultRow", [{"type": "Image", "color": ui.WHITE}, dict(
+    {"type": NS + "ExperimentResultRow", "objectName": R(name_text, "Text"),
+     "objectMadeUp": R(made_text, "Text")}, **units)], row_kids, ui=True, active=False),
+    (20, -118), (TABLE_W - 40, 38), ui.TL)
 rows = ui.at(O("ResultRows", [{"type": "VerticalLayoutGroup", "spacing": 2, "childForceExpandHeight": False,
                                "childControlHeight": False, "childControlWidth": True}], [], ui=True),
              (20, -118), (TABLE_W - 40, 600), ui.TL)

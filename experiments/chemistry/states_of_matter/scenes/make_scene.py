@@ -58,13 +58,12 @@ def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravi
     return m
 
 
-def scatter(n, half, low, high, seed_offset=0):
+def scatter(n, half, low, high):
     return [(rng.uniform(-half, half), rng.uniform(low, high), rng.uniform(-half, half)) for _ in range(n)]
 
 
 def cage(name, center, half_w, half_h):
     """Walls round the molecules of a model (no picture): a floor, four sides and a lid."""
-    cx, cy, cz = center
     t = 0.03
     walls = [((0, -half_h, 0), (2 * half_w, t, 2 * half_w)), ((0, half_h, 0), (2 * half_w, t, 2 * half_w)),
              ((-half_w, 0, 0), (t, 2 * half_h, 2 * half_w)), ((half_w, 0, 0), (t, 2 * half_h, 2 * half_w)),
@@ -77,7 +76,7 @@ def cage(name, center, half_w, half_h):
 TABLET_AT = (0.55, -0.3, 0.1)  # beside the bench, on the table, turned to the student
 
 
-def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None):
+def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None, active=True):
     """A tablet on a stand on the bench: its dark screen and the phase-change diagrams its animator
     shows one at a time (`words`: diagram name -> text); `states`: trigger -> diagram."""
     stand = apparatus.block(name + "Stand", (0, 0.06, 0.03), (0.04, 0.12, 0.04), apparatus.DARK, rot=(0, rot[1], 0))
@@ -89,7 +88,7 @@ def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None):
                                 for d in dict.fromkeys(states.values())]
     moves = [When("AnyState", d, t) for t, d in states.items()]
     screen["components"].append(animator(name, sts, moves, triggers=states))
-    return apparatus.group(name + "Holder", pos, [screen, stand, body]), screen
+    return apparatus.group(name + "Holder", pos, [screen, stand, body], active=active), screen
 
 
 def tilt_once(name, tilt):
@@ -106,7 +105,6 @@ def label(name, words, pos, size=0.005, active=True, card=False):
     return labels.ink(name, words, pos, size, active, INK)
 
 
-
 # ---------------------------------------------------------------- the screen, common to the sections
 
 section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
@@ -119,11 +117,12 @@ ui.lay(main_panel, {"StatesButton": ((-290, 0), (270, 64), ui.C, ui.C),
                     "PanelOpen/Image": ((0, 0), (28, 14), ui.C, ui.C)})
 ui.rect(main_panel, (0, 360), (900, 84))
 
-reset = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
-pause = ui.button("PauseButton", "Pause")
-tour_button = ui.button("TourButton", "Guided tour")
-exit_tour = ui.button("ExitTourButton", "Exit tour", color=ui.RESET_RED)
-exit_tour["active"] = False
+reset = ui.button_at("ResetButton", "Reset", ((24, 24), (180, 60), ui.BL, ui.BL),
+                     color=ui.RESET_RED)
+pause = ui.button_at("PauseButton", "Pause", ((224, 24), (180, 60), ui.BL, ui.BL))
+tour_button = ui.button_at("TourButton", "Guided tour", ((-24, 24), (220, 60), ui.BR, ui.BR))
+exit_tour = ui.button_at("ExitTourButton", "Exit tour", ((-264, 24), (200, 60), ui.BR, ui.BR),
+                         color=ui.RESET_RED, active=False)
 view_names = ("Front", "Left", "Right", "Top")
 views = {v: ui.button(v + "ViewButton", v + " view") for v in view_names}
 reset_view = ui.button("ResetViewButton", "Reset view")
@@ -131,10 +130,6 @@ view_box = O("CamViewButtons", [], list(views.values()) + [reset_view], ui=True)
 ui.lay(view_box, dict({"%sViewButton" % v: ((i * 176, 0), (166, 56), ui.L, ui.L) for i, v in enumerate(view_names)},
                       ResetViewButton=((4 * 176, 0), (166, 56), ui.L, ui.L)))
 ui.rect(view_box, (0, 24), (870, 56), ui.B, ui.B)
-ui.rect(reset, (24, 24), (180, 60), ui.BL, ui.BL)
-ui.rect(pause, (224, 24), (180, 60), ui.BL, ui.BL)
-ui.rect(tour_button, (-24, 24), (220, 60), ui.BR, ui.BR)
-ui.rect(exit_tour, (-264, 24), (200, 60), ui.BR, ui.BR)
 
 # ---------------------------------------------------------------- 1. States: the four beakers
 
@@ -198,25 +193,22 @@ def tilting_beaker(kind, x):
             "curves": [turn("", (0, (0, 0, 0)), (0.8, (0, 0, 28)), (1.6, (0, 0, 0)))]}
     tilting = animator(name, [{"name": "Idle"}, tilt],
                        [When("Idle", "Tilt", trigger), After("Tilt", "Idle")], triggers=[trigger])
-    b = O(name, [{"type": "BoxCollider", "size": [2 * BEAKER_R, BEAKER_H, 2 * BEAKER_R], "center": [0, BEAKER_H / 2, 0]},
-                 tilting, {"type": NS + "OnAnimationDone",
-                           "magnifyScript": R(magnifier, NS + "MagnifyMolecularStructure")}],
-          [content, glass], pos=(x, 0, 0), layer=MAGNIFY)
-    return b
+    return O(name, [{"type": "BoxCollider", "size": [2 * BEAKER_R, BEAKER_H, 2 * BEAKER_R],
+                     "center": [0, BEAKER_H / 2, 0]},
+                    tilting, {"type": NS + "OnAnimationDone",
+                              "magnifyScript": R(magnifier, NS + "MagnifyMolecularStructure")}],
+             [content, glass], pos=(x, 0, 0), layer=MAGNIFY)
 
 
 beakers = [tilting_beaker(k, x) for k, x in STATES_AT.items()]
-state_labels = [label(k + "Label", k, (x, BEAKER_H + 0.05, 0)) for k, x in STATES_AT.items()]
-for lab in state_labels:
-    lab["components"][0]["characterSize"] = 0.008
+state_labels = [label(k + "Label", k, (x, BEAKER_H + 0.05, 0), 0.008) for k, x in STATES_AT.items()]
 states_root = O(SECTIONS[0], [], beakers + state_labels + [magnifier])
 
 # ---------------------------------------------------------------- 2. Phase: shelf, burner, benches
 
 BENCH_AT = (0, 0.3, -0.05)   # the gauze top, the picked container's bench stands on it
-flame = O("Flame")
+flame = O("Flame", active=False)
 burner = apparatus.burner("Burner", (BENCH_AT[0], 0, BENCH_AT[2]), flame=flame)
-flame["active"] = False
 flame["transform"]["position"] = [0, 0.255, 0]
 flame["transform"]["scale"] = [0.04, 0.035, 0.04]
 # A flame's shape (in the frame of the capsule it stands for): wide and round at the burner's mouth,
@@ -234,9 +226,8 @@ tripod = apparatus.tripod("Tripod", (BENCH_AT[0], 0, BENCH_AT[2]), height=0.3, r
 phase_screen_kids = []
 
 
-def screen_text(name, words, where, size=26, active=False, color=INK):
-    t = ui.rect(ui.paint(ui.text(name, words, size=size, color=color), ui.YELLOW), *where)
-    t["active"] = active
+def screen_text(name, words, where, size=26):
+    t = ui.note(name, words, where, size)
     phase_screen_kids.append(t)
     return t
 
@@ -269,19 +260,19 @@ phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_im
 # shows them and hides the others'): the ice's, or the ethanol's and the water's, from the top of
 # the panel; the iodine and the dry ice have none, and the panel says so.
 def reading_line(name, said, words, y):
-    return [ui.rect(ui.text(name + "Caption", said, size=22), (0, y), (280, 34), ui.T, ui.T),
-            ui.rect(ui.text(name + "Reading", words, size=26), (0, y - 30), (280, 40), ui.T, ui.T)]
+    """A reading's caption over its value, hidden until its container is picked."""
+    return [ui.text_at(name + "Caption", said, ((0, y), (280, 34), ui.T, ui.T), 22, active=False),
+            ui.text_at(name + "Reading", words, ((0, y - 30), (280, 40), ui.T, ui.T), 26,
+                       active=False)]
 
 
 ice_lines = reading_line("Ice", "Ice and its water", "OC", -50)
 # The ethanol experiment writes its two readings when its bench is shown.
 ethanol_lines = reading_line("Ethanol", "Ethanol", "", -50) + reading_line("Water", "Water", "", -140)
 ice_reading, ethanol_reading, water_reading = ice_lines[1], ethanol_lines[1], ethanol_lines[3]
-no_reading = ui.rect(ui.text("NoReading", "This change has no thermometer reading: watch the tablet.", size=22),
-                     (0, -50), (280, 110), ui.T, ui.T)
+no_reading = ui.text_at("NoReading", "This change has no thermometer reading: watch the tablet.",
+                        ((0, -50), (280, 110), ui.T, ui.T), 22, active=False)
 readings = {"Ice": ice_lines, "Ethanol": ethanol_lines, "Iodine": [no_reading], "DryIce": [no_reading]}
-for line in ice_lines + ethanol_lines + [no_reading]:
-    line["active"] = False
 temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", ice_lines + ethanol_lines + [no_reading], 940,
                                    (0, 0.5), -1)
 phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
@@ -300,34 +291,28 @@ for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and 
     over_texts[key] = screen_text(key + "Label", said, ((0, -330), (700, 56)))
 
 
-def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER):
+def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER, active=True):
     kids = [apparatus.shaped(name + "Glass", M.beaker(r, h), "beaker", (0, h / 2, 0), (2 * r, h / 2, 2 * r),
                              apparatus.GLASS_WALL)]
     if liquid:
         lh = h * level
         kids.append(apparatus.shaped(name + "Liquid", M.beaker_liquid(r, h, lh), "beaker-liquid", (0, lh / 2 + 0.005, 0),
                                      (2 * r - 0.02, lh / 2, 2 * r - 0.02), colour))
-    return apparatus.group(name, pos, kids)
+    return apparatus.group(name, pos, kids, active=active)
 
 
 def levels(name, r, h, n):
-    out = []
-    for i in range(n):
-        lh = h * (0.08 + 0.1 * i)
-        o = apparatus.shaped("%s%d" % (name, i), M.beaker_liquid(r, h, lh), "beaker-liquid", (0, lh / 2 + 0.005, 0),
-                             (2 * r - 0.02, lh / 2, 2 * r - 0.02), apparatus.WATER)
-        o["active"] = False
-        out.append(o)
-    return out
+    return [apparatus.shaped("%s%d" % (name, i), M.beaker_liquid(r, h, lh), "beaker-liquid",
+                             (0, lh / 2 + 0.005, 0), (2 * r - 0.02, lh / 2, 2 * r - 0.02),
+                             apparatus.WATER, active=False)
+            for i, lh in enumerate(h * (0.08 + 0.1 * i) for i in range(n))]
 
 
 def bubbles(name, n, r, top):
-    out = []
-    for i in range(n):
-        pts = scatter(4 + 3 * i, r * 0.6, 0.01, top)
-        out.append(O("%s%d" % (name, i), [], [apparatus.prop("%s%dBall%d" % (name, i, k), "sphere", p, (0.012,) * 3,
-                                                               BUBBLE) for k, p in enumerate(pts)], active=False))
-    return out
+    return [O("%s%d" % (name, i), [], [
+        apparatus.prop("%s%dBall%d" % (name, i, k), "sphere", p, (0.012,) * 3, BUBBLE)
+        for k, p in enumerate(scatter(4 + 3 * i, r * 0.6, 0.01, top))], active=False)
+        for i in range(n)]
 
 
 def vapour(name, n, half, low, high, colour=STEAM, size=0.05):
@@ -339,10 +324,9 @@ def model(name, n, half, low, high, colour, kinematic=False, shake=False, grid=N
     """A molecular model: balls with rigid bodies under one root that pushes them at random."""
     pts = grid or scatter(n, half, low, high)
     comps = [{"type": NS + "ObjectShake", "shakeAmount": 0.002}] if shake else []
-    root = O(name, [{"type": NS + "RandomizeForce", "speed": 0.3, "enabled": not kinematic}],
+    return O(name, [{"type": NS + "RandomizeForce", "speed": 0.3, "enabled": not kinematic}],
              [molecule("%s%d" % (name, i), p, 0.018, colour, comps, kinematic=kinematic) for i, p in enumerate(pts)],
              active=False)
-    return root
 
 
 def hover(name, size, center, comps):
@@ -368,14 +352,15 @@ ice_tablet, ice_screen = tablet("IceTablet", TABLET_AT, {
     "Fusion": "Melting (fusion)\nsolid to liquid at 0 \u00b0C", "Vapourisation": "Boiling (vaporisation)\nliquid to gas at 100 \u00b0C"},
     {"fusion": "Fusion", "vapourisation": "Vapourisation"})
 ice_hover = hover("IceHover", (0.2, 0.22, 0.2), (0, 0.11, 0), [])
-ice_bench = O("IceBench", [], [ice_glass, ice_hover, ice_model, ice_cage, light_vapour, heavy_vapour, ice_tablet]
-              + ice_cubes + ice_levels + ice_bubbles, pos=BENCH_AT, active=False)
-ice_bench["components"].append({
+ice_bench = O("IceBench", [{
     "type": NS + "Experiment2", "phaseChangeDiagrams": [{"name": "Melting"}, {"name": "Boiling"}],
     "phaseChangeImage": R(diagram_image, "Image"), "waterLevels": [R(o) for o in ice_levels],
     "bubbles": [R(o) for o in ice_bubbles], "iceCubes": [R(o) for o in ice_cubes],
     "lightVapourEffect": R(light_vapour), "heavyVapourEffect": R(heavy_vapour), "structureRoot": R(ice_model),
-    "ipad": R(ice_screen), "fireEffect": R(flame), "resetMessage": R(ice_done), "temperatureText": R(ice_reading, "Text")})
+    "ipad": R(ice_screen), "fireEffect": R(flame), "resetMessage": R(ice_done),
+    "temperatureText": R(ice_reading, "Text")}],
+    [ice_glass, ice_hover, ice_model, ice_cage, light_vapour, heavy_vapour, ice_tablet] + ice_cubes
+    + ice_levels + ice_bubbles, pos=BENCH_AT, active=False)
 
 # -- ethanol beside water
 SMALL_R, SMALL_H = 0.05, 0.13
@@ -405,26 +390,23 @@ eth_flask["children"] += [droplets_inside, droplets_final]
 eth_flask["components"].append({"type": "SphereCollider", "radius": 0.06, "center": [0, 0.06, 0]})
 eth_flask["active"] = False
 coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.125, 0), 0.045, 0.08, True, 0.7,
-                                [0.55, 0.75, 1, 0.7])
-coolant_in_place["active"] = False
-coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7])
-coolant["active"] = False
+                                [0.55, 0.75, 1, 0.7], active=False)
+coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7,
+                       [0.55, 0.75, 1, 0.7], active=False)
 for c in (coolant, coolant_in_place):
     c["components"] += [{"type": "BoxCollider", "size": [0.1, 0.12, 0.1], "center": [0, 0.06, 0]}]
 coolant_in_place["components"].append(tilt_once("CoolantTilt", "watercoolanttilt"))
-eth_tablet, eth_screen_holder = tablet("EthanolTablet", TABLET_AT, {
+eth_tablet, _ = tablet("EthanolTablet", TABLET_AT, {
     "Boiling": "Ethanol boils first (78 \u00b0C),\nthen water (100 \u00b0C)",
     "Condensation": "Condensation\ngas to liquid on the cold flask"},
-    {"condensation": "Condensation"}, shown="Boiling")
+    {"condensation": "Condensation"}, shown="Boiling", active=False)
 eth_hover = hover("EthanolHover", (0.24, 0.15, 0.12), (0, 0.075, 0), [])
 eth_bench = O("EthanolBench", [], [eth_beaker, wat_beaker, eth_hover, eth_model, wat_model, eth_cage, wat_cage,
                                    eth_vapour, wat_vapour, eth_flask, coolant, coolant_in_place, eth_tablet]
               + eth_bubbles + wat_bubbles, pos=BENCH_AT, active=False)
-eth_tablet_holder = eth_tablet
-eth_tablet_holder["active"] = False
 eth_comp = {"type": NS + "ExperimentEthanol", "phaseChangeDiagram": {"name": "Boiling"},
             "phaseChangeImage": R(diagram_image, "Image"), "burner": R(burner, NS + "OnBurnerClick"),
-            "ipad": R(eth_tablet_holder), "bubblesEthanol": [R(o) for o in eth_bubbles],
+            "ipad": R(eth_tablet), "bubblesEthanol": [R(o) for o in eth_bubbles],
             "bubblesWater": [R(o) for o in wat_bubbles], "vapoursEthanol": R(eth_vapour), "vapoursWater": R(wat_vapour),
             "molecularStructureEthanol": R(eth_model), "molecularStructureWater": R(wat_model),
             "ethanolTempText": R(ethanol_reading, "Text"), "waterTempText": R(water_reading, "Text"),
@@ -468,23 +450,22 @@ iod_flask = apparatus.flask("IodineFlask", (0, IOD_H + 0.002, 0), radius=0.06, n
                             liquid_color=[0.85, 0.93, 1, 0.5])
 iod_flask["children"] += [iod_deposit, iod_label, ice_beaker_in_place]
 iod_flask["active"] = False
-ice_for_iodine = bench_beaker("IceBeaker", (0.25, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE)
+ice_for_iodine = bench_beaker("IceBeaker", (0.25, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE,
+                              active=False)
 ice_for_iodine["components"].append({"type": "BoxCollider", "size": [0.12, 0.12, 0.12], "center": [0, 0.06, 0]})
-ice_for_iodine["active"] = False
 iod_tablet, iod_screen = tablet("IodineTablet", TABLET_AT, {
     "Sublimation": "Sublimation\nsolid straight to gas", "Deposition": "Deposition\ngas straight to solid"},
-    {"sublimation": "Sublimation", "deposition": "Deposition"})
-iod_tablet["active"] = False
+    {"sublimation": "Sublimation", "deposition": "Deposition"}, active=False)
 iod_hover = hover("IodineHover", (0.16, 0.13, 0.16), (0, 0.065, 0), [])
-iod_bench = O("IodineBench", [], [iod_beaker, iod_hover, crystals_root, iod_gas, iod_cage, solid_model, iod_initial,
-                                  iod_all, iod_top, iod_flask, ice_for_iodine, iod_tablet], pos=BENCH_AT, active=False)
-iod_bench["components"].append({
+iod_bench = O("IodineBench", [{
     "type": NS + "ExperimentIodine", "phaseChangeImage": R(diagram_image, "Image"),
     "phaseChangeDiagram": {"name": "Sublimation"}, "coolingDiagram": {"name": "Deposition"},
     "initialVapours": R(iod_initial), "allVapours": R(iod_all), "topEffects": R(iod_top), "molecularStructure": R(iod_gas),
     "solidMolecularStructure": [R(solid_model)], "iodineSpheresRoot": R(crystals_root), "iodineCoolant": R(ice_for_iodine),
     "roundBottomFlask": R(iod_flask), "iodineCrystals": R(iod_deposit), "iodineCrystalsLabel": R(iod_label),
-    "ipad": R(iod_screen), "resetMessage": R(iodine_done)})
+    "ipad": R(iod_screen), "resetMessage": R(iodine_done)}],
+    [iod_beaker, iod_hover, crystals_root, iod_gas, iod_cage, solid_model, iod_initial, iod_all,
+     iod_top, iod_flask, ice_for_iodine, iod_tablet], pos=BENCH_AT, active=False)
 for c in (ice_for_iodine, ice_beaker_in_place):
     c["components"].append({"type": NS + "IodineCoolant", "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
 
@@ -498,7 +479,6 @@ dry_pieces = [apparatus.block("DryIcePiece%d" % i, (x, 0.015, z), (0.035, 0.025,
 def fog(name):
     return O(name, [particles(STEAM, 0.04, 3, 0.05, cone=(25, 0.06), playOnAwake=True, loop=True, duration=3)],
              pos=(0, 0.04, 0))
-
 
 
 fog1, fog2 = fog("DryIceVapour"), fog("DryIceVapour2")
@@ -542,16 +522,13 @@ burner["components"].append({"type": NS + "OnBurnerClick", "fireEffect": R(flame
                              "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
 
 # What the pointer shows on the bench: the molecules of what it rests on.
-for hov, structure_, hidden in ((ice_hover, ice_model, ice_cubes + ice_levels), (eth_hover, None, []),
-                                (iod_hover, iod_gas, [])):
-    comp = {"type": NS + "ShowMolecularStructure", "phaseChangePanel": R(phase_panel), "temperaturePanel": R(temp_panel),
-            "showSprite": {"name": "Show"}, "hideSprite": {"name": "Hide"}}
-    if structure_ is not None:
-        comp["structure"] = [R(structure_)]
-    else:
-        comp["structure"] = [R(eth_model), R(wat_model)]
-    comp["disableRenderer"] = [R(o, "MeshRenderer") for o in hidden]
-    hov["components"].append(comp)
+for hov, shown, hidden in ((ice_hover, [ice_model], ice_cubes + ice_levels),
+                           (eth_hover, [eth_model, wat_model], []), (iod_hover, [iod_gas], [])):
+    hov["components"].append({
+        "type": NS + "ShowMolecularStructure", "phaseChangePanel": R(phase_panel),
+        "temperaturePanel": R(temp_panel), "showSprite": {"name": "Show"},
+        "hideSprite": {"name": "Hide"}, "structure": [R(o) for o in shown],
+        "disableRenderer": [R(o, "MeshRenderer") for o in hidden]})
 bind(phase_tab, call(ice_hover, NS + "ShowMolecularStructure", "HideShowPhaseChangePanel"))
 bind(temp_tab, call(ice_hover, NS + "ShowMolecularStructure", "HideShowTemperaturePanel"))
 
@@ -627,19 +604,17 @@ ui.lay(tablet_panel, {"TemperatureCaption": ((0, -60), (400, 32), ui.T, ui.T),
                       "PressureCaption": ((0, -300), (400, 32), ui.T, ui.T),
                       "PressureText": ((0, -334), (400, 40), ui.T, ui.T)})
 ui.rect(tablet_panel, (24, 90), (420, 390), ui.L, ui.L)
-limit_text = ui.rect(ui.paint(ui.text("GasLimitText", "The container is full: let some gas out first.", size=26),
-                              ui.YELLOW), (0, 250), (760, 60))
-limit_text["active"] = False
+limit_text = ui.note("GasLimitText", "The container is full: let some gas out first.",
+                     ((0, 250), (760, 60)), 26)
 tablet_canvas = ui.canvas("TabletCanvas", [tablet_panel, limit_text], sorting=1)
-exp3 = O("Experiment3")
-exp3["components"].append({
+exp3 = O("Experiment3", [{
     "type": NS + "Experiment3", "mainContainer": R(container), "gasA": R(gas_a), "gasB": R(gas_b), "gasRoot": R(gas_root),
     "gasAOutletParticles": R(puff_a), "gasBOutletParticles": R(puff_b),
     "temperatureText": R(gas_texts["TemperatureText"], "Text"), "pressureText": R(gas_texts["PressureText"], "Text"),
     "volumeText": R(gas_texts["VolumeText"], "Text"), "gasLimitText": R(limit_text),
     "gasPumpAnimator": R(pumps, "Animator"),
     "gasMeshes": [R(cap_a, "BoxCollider"), R(cap_b, "BoxCollider"), R(outlet, "BoxCollider")],
-    "tabletCanvas": R(tablet_canvas, "GraphicRaycaster")})
+    "tabletCanvas": R(tablet_canvas, "GraphicRaycaster")}])
 temperature_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"),
                                                           "method": "TemperatureSlider"}]
 volume_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"), "method": "VolumeSlider"}]
@@ -675,9 +650,7 @@ CLOSING = [("7. Left View", "Press Left view to see the bench from the left."),
 def tour_canvas(name, owner, opening):
     """A section's tour: its cards by number and title, the frame round the view buttons and the
     band behind the cards."""
-    cards = []
-    for cname, said, button, index in opening:
-        cards.append(card(cname, said, button, index, owner))
+    cards = [card(cname, said, button, index, owner) for cname, said, button, index in opening]
     if name != "StatesTour":
         cards += [card(c, s) for c, s in CLOSING]
     # A yellow frame round the view buttons, drawn round them and not over them.
@@ -744,20 +717,19 @@ cam = camera.main((0, 0.615, -1.261), (14, 0, 0), comps=[{"type": NS + "MouseMov
 for owner, comp in ((magnifier, "MagnifyMolecularStructure"), (ice_pick, "SelectBeakers"), (exp3, "Experiment3")):
     next(x for x in owner["components"] if x.get("type") == NS + comp)["expCamera"] = R(cam, NS + "MouseMovement")
 
-frame = O("Frame")
 roots = (states_root, phase_root, exp_root)
 for i, b in enumerate(section_buttons):
     b["components"].append({"type": NS + "EnableDisable", "enable": [R(roots[i])],
                             "disable": [R(r) for j, r in enumerate(roots) if j != i]})
     bind(b, call(b, NS + "EnableDisable", "CallEnableDisable"), call(b, NS + "EnableDisable", "GetCurrentExperiment"),
          call(magnifier, NS + "MagnifyMolecularStructure", "DisableAnimationWhenSwitching"))
-frame["components"] += [
+frame = O("Frame", [
     {"type": NS + "UIManager", "states": R(section_buttons[0], "Button"), "phases": R(section_buttons[1], "Button"),
      "experiment": R(section_buttons[2], "Button"), "highlightedButtonColor": [1, 0.88, 0.45, 1],
      "defaultButtonColor": list(ui.BLUE), "highlightedTextColor": list(INK), "defaultTextColor": [1, 1, 1, 1],
      "exitInstruction": R(exit_tour)},
     {"type": NS + "OnStart", "mainPanel": R(main_panel), "openSprite": {"name": "Open"}, "closeSprite": {"name": "Close"},
-     "cameras": [R(cam, NS + "MouseMovement")]}]
+     "cameras": [R(cam, NS + "MouseMovement")]}])
 UIM, ONS = NS + "UIManager", NS + "OnStart"
 bind_each([reset, pause, tour_button], frame, UIM, ["Reset", "PlayPause", "PlayInstrutions"])
 bind(exit_tour, call(frame, UIM, "ExitInstructions"), call(frame, UIM, "Reset"))

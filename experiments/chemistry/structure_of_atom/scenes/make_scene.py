@@ -44,8 +44,8 @@ room = apparatus.lab_room("ChemistryLab", 0, (2.2, 1.0), (2.0, 0.8), wall_z=1.2)
 SOURCE_X = -0.4
 beam_line = {"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": [0.95, 0.3, 0.2, 1],
              "endColor": [0.95, 0.3, 0.2, 1], "useWorldSpace": True,
-             "positions": [[SOURCE_X + 0.1, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]}
-source = O("AlphaSource", [beam_line, {"type": "AudioSource", "playOnAwake": False}], [
+             "positions": [[SOURCE_X + 0.15, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]}
+source = O("AlphaSource", [{"type": "AudioSource", "playOnAwake": False}], [
     apparatus.block("LeadBox", (0, TOP + 0.07, 0), (0.16, 0.14, 0.14), LEAD),
     apparatus.barrel("Nozzle", (0.1, BEAM, 0), (0.03, 0.04, 0.03), METAL, rot=(0, 0, 90))], pos=(SOURCE_X, 0, 0))
 alpha_origin = O("AlphaEmitter", pos=(SOURCE_X + 0.15, BEAM, 0))
@@ -57,20 +57,18 @@ foil["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
 foil_stand = apparatus.barrel("FoilStand", (FOIL[0], TOP + 0.04, 0), (0.01, 0.04, 0.01), METAL)
 foil_frame = apparatus.block("FoilClamp", (FOIL[0], BEAM - 0.06, 0), (0.012, 0.02, 0.12), METAL)
 panels = []
-
 for i, deg in enumerate(range(-150, 180, 30)):
     a = math.radians(deg)
     x, z = FOIL[0] + SCREEN_R * math.cos(a), SCREEN_R * math.sin(a)
-    # The panels on the camera's side are see-through, so the foil and the flashes show inside the ring.
-    p = apparatus.block("ScreenPanel%d" % i, (x, BEAM, z), (0.01, 0.16, 0.14), ZNS if z > -0.05 else ZNS[:3] + [0.3],
-                        rot=(0, -deg, 0))
+    # The panels on the camera's side are see-through, so the foil and the flashes show inside the
+    # ring; each panel stands on the round base.
+    p = apparatus.block("ScreenPanel%d" % i, (x, TOP + 0.06 + 0.08, z), (0.01, 0.16, 0.14),
+                        ZNS if z > -0.05 else ZNS[:3] + [0.3], rot=(0, -deg, 0))
     p["tag"] = "Screen"
     p["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
     panels.append(p)
 base = apparatus.barrel("ScreenBase", (FOIL[0], TOP + 0.03, 0), (SCREEN_R * 2 + 0.04, 0.03, SCREEN_R * 2 + 0.04),
                         [0.3, 0.32, 0.36, 1])
-for p in panels:  # each panel stands on the round base
-    p["transform"]["position"][1] = TOP + 0.06 + 0.08
 
 
 def on_screen(deg, y=0.0):
@@ -318,8 +316,7 @@ apparatus_group["components"] = [
     own.comp("RutherfordUsecase", alphaObject=R(alpha_origin), reflectedRays=R(reflected), alphaParticle=R(particle),
              collisionEffect=R(flash), zoomedRay=R(ray), ZoomedRaysParent=R(rays_parent),
              PlayButton=R(play_b, "Image"), PathToggle=R(path_b), LabelToggle=R(labels_b))]
-alpha_origin["components"].append(dict(beam_line, positions=[[SOURCE_X + 0.15, BEAM, 0], [FOIL[0] + SCREEN_R, BEAM, 0]]))
-source["components"] = [source["components"][1]]
+alpha_origin["components"].append(beam_line)
 bind(play_b, ru("InitializeRay"))
 bind(labels_b, ru("LabelSetting"), g("ToggleLabelClick"))
 bind(path_b, ru("PathSetting"), g("TogglePathClick"))

@@ -190,7 +190,6 @@ def copy(name, setup):
     return benchsteps.bench(name, [setup])
 
 
-
 PINK = [1, 0.3, 0.8, 0.9]
 ORANGE = [1, 0.5, 0.1, 0.9]
 sasb = copy("SASBBench", bench("Set-up", True, "", "HCl 0.1 M", "Phenolphthalein", PINK))
