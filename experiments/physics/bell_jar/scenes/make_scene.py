@@ -97,10 +97,10 @@ pump = O("VacuumPump", [], [
     apparatus.tube("PumpHose", [(PUMP_X + 0.15, TOP + 0.05, 0), (-0.35, TOP + 0.02, 0), (-0.25, TOP + 0.015, 0)],
                    0.012, [0.12, 0.12, 0.12, 1])])
 air_labels = O("ObjectsLables", [], [
-    ink("BellJarLabel", "Bell jar", (0, DOME_UP + DOME_H + 0.13, -0.2), size=0.007),
-    ink("PlateLabel", "Vacuum plate", (0, TOP + 0.05, -0.3), size=0.007),
-    ink("PumpLabel", "Vacuum pump", (PUMP_X, TOP + 0.1, -0.13), size=0.007),
-    ink("GaugeLabel", "Pressure gauge", (PUMP_X + 0.2, TOP + 0.33, -0.12), size=0.007)], active=False)
+    ink("BellJarLabel", "Bell jar", (0, DOME_UP + DOME_H + 0.13, -0.2)),
+    ink("PlateLabel", "Vacuum plate", (0, TOP + 0.05, -0.3)),
+    ink("PumpLabel", "Vacuum pump", (PUMP_X, TOP + 0.1, -0.13)),
+    ink("GaugeLabel", "Pressure gauge", (PUMP_X + 0.2, TOP + 0.33, -0.12))], active=False)
 air_set = O("AirApparatus", [], [plate, plate_rim, seat, dome, stand, pump, needle_pivot])
 
 # ---- water: the tank on its cabinet --------------------------------------------------------------
@@ -149,7 +149,7 @@ green_burst = ear_burst("AirEarBurst", [0.2, 0.8, 0.25, 1], (0, 0.12, -0.3))
 iron_rod = O("IronRod", [], [rod_bar, red_ray, green_ray, red_burst, green_burst], pos=(0, ROD_Y, 0), rot=(0, 90, 0))
 supports = [apparatus.rod("RodSupport%d" % i, (x, TOP, 0), (x, ROD_Y - 0.015, 0), 0.008, DARK)
             for i, x in enumerate((-0.22, 0.22))]
-ear = ink("EarLabel", "You hear it here", (-0.32, ROD_Y + 0.06, -0.05), size=0.007)
+ear = ink("EarLabel", "You hear it here", (-0.32, ROD_Y + 0.06, -0.05))
 BALL_UP, BALL_DOWN = ROD_Y + 0.2, ROD_Y + 0.03
 ball_anim = Anim("BallSupport", ["BallMoveUpDown"], [
     St("Idle"), St("Bounce", 1.0, curves=[move("", (0, (0.2, BALL_UP, 0)), (0.45, (0.2, BALL_DOWN, 0)),
@@ -168,10 +168,10 @@ stop_b = apparatus.prop("StopBallButton", "cylinder", (0.34, TOP + 0.035, -0.1),
                         [0.85, 0.2, 0.15, 1])
 stop_b["components"] += [{"type": NS + "StopButtonClick"}, {"type": "BoxCollider", "size": [1, 2, 1]}]
 ball_labels = O("MetalBallLables", [], [
-    ink("BallLabel", "Metal ball", (0.2, BALL_UP + 0.08, -0.05), size=0.007),
-    ink("RodLabel", "Iron rod", (0, ROD_Y - 0.05, -0.05), size=0.007),
-    ink("StartLabel", "Start", (0.26, TOP + 0.05, -0.14), size=0.007),
-    ink("StopLabel", "Stop", (0.34, TOP + 0.05, -0.14), size=0.007)], active=False)
+    ink("BallLabel", "Metal ball", (0.2, BALL_UP + 0.08, -0.05)),
+    ink("RodLabel", "Iron rod", (0, ROD_Y - 0.05, -0.05)),
+    ink("StartLabel", "Start", (0.26, TOP + 0.05, -0.14)),
+    ink("StopLabel", "Stop", (0.34, TOP + 0.05, -0.14))], active=False)
 solid_set = O("SolidApparatus", [], [iron_rod, *supports, ball, *ball_frame, start_b, stop_b, ear], active=False)
 
 # ---- the molecules of each medium -----------------------------------------------------------------
@@ -203,27 +203,24 @@ molecules = [molecule_row("Air", MOL_Y, AIR_BLUE, 5, 0.09, extra=[wave_panel]),
              molecule_row("Water", MOL_Y, [0.2, 0.45, 0.9, 1], 7, 0.06, active=False),
              molecule_row("Solid", MOL_Y, [0.55, 0.55, 0.6, 1], 9, 0.045, active=False)]
 extra_molecules = [molecule_row("Extra", MOL_Y + 0.07, [1, 0.75, 0.3, 1], 4, 0.1, active=False)]
-mol_label = ink("MoleculesLabel", "Molecules of the medium", (-0.45, MOL_Y + 0.1, 0.35), size=0.007)
+mol_label = ink("MoleculesLabel", "Molecules of the medium", (-0.45, MOL_Y + 0.1, 0.35))
 wave_close = O("WaveClosePos", pos=(-0.45, MOL_Y, -0.3), rot=(0, 0, 0))
 
 
-def wave(name, active=True):
-    """The wave the sound makes in the medium: a ring that spreads out while the sound plays."""
-    ring = apparatus.prop(name + "Ring", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [0.55, 0.75, 1, 0.15])
+def wave(name, medium, at):
+    """The wave the sound makes in `medium`: a ring at `at` spreading out while the sound plays."""
+    ring = apparatus.prop(name + "Ring", "sphere", at, (0.05, 0.05, 0.05), [0.55, 0.75, 1, 0.15])
     ring["components"].append(Anim(name, [], [St("Spread", 1.0, curves=[scale("", (0, (0.05, 0.05, 0.05)),
                                                                                   (1, (0.35, 0.35, 0.35)))],
                                                  loop=True)], [], default="Spread"))
     ring["components"][-1]["enabled"] = False
+    medium["children"].append(ring)
     return ring
 
 
-air_wave, water_wave, solid_wave = wave("AirWave"), wave("WaterWave"), wave("SolidWave")
-place_at = {"AirWave": (0, PLATE_TOP + 0.1, 0), "WaterWave": (0, TANK_FLOOR + 0.1, 0), "SolidWave": (0.2, ROD_Y, 0)}
-for w in (air_wave, water_wave, solid_wave):
-    w["transform"]["position"] = list(place_at[w["name"][:-4]])  # keeping its resting size
-air_set["children"].append(air_wave)
-water_set["children"].append(water_wave)
-solid_set["children"].append(solid_wave)
+air_wave, water_wave, solid_wave = (wave("AirWave", air_set, (0, PLATE_TOP + 0.1, 0)),
+                                    wave("WaterWave", water_set, (0, TANK_FLOOR + 0.1, 0)),
+                                    wave("SolidWave", solid_set, (0.2, ROD_Y, 0)))
 
 # ---- the tablet -----------------------------------------------------------------------------------
 PX = 520.0

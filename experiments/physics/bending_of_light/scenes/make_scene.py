@@ -271,17 +271,13 @@ spot = O("PTrigger", [box((0.06, 0.3, 0.06), trigger=True)], pos=O_AT, layer=2)
 
 # The scale: a clear 15 cm ruler with a millimetre at every tick and the centimetres numbered.
 SL = 1.5
-
-
-def ruler_ticks():
-    parts = [slab_mesh(0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
-                       0.06 if k % 10 == 0 else (0.045 if k % 5 == 0 else 0.03)) for k in range(0, 151)]
-    return meshes.asset(parts[0].merged(*parts[1:]).painted((0.05, 0.05, 0.1, 1)), "ruler-ticks", "cube")
-
-
+ticks = [slab_mesh(0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
+                   0.06 if k % 10 == 0 else (0.045 if k % 5 == 0 else 0.03)) for k in range(0, 151)]
+ticks = meshes.asset(ticks[0].merged(*ticks[1:]).painted((0.05, 0.05, 0.1, 1)), "ruler-ticks",
+                     "cube")
 scale_rot = O("ScaleRot", [box((SL + 0.1, 0.03, 0.3), (SL / 2, 0.01, 0.14))], [
     apparatus.prop("RulerBody", "cube", (SL / 2, 0.004, 0.14), (SL + 0.1, 0.008, 0.3), [0.99, 0.99, 0.93, 0.35]),
-    apparatus.prop("RulerTicks", ruler_ticks(), (0, 0.009, 0), (1, 1, 1), [0.05, 0.05, 0.1, 1])] +
+    apparatus.prop("RulerTicks", ticks, (0, 0.009, 0), (1, 1, 1), [0.05, 0.05, 0.1, 1])] +
     [flat("Cm%d" % k, str(k), (0.1 * k, 0.012, 0.1), 0.007) for k in range(0, 16)] +
     [flat("RulerUnit", "cm", (SL / 2, 0.012, 0.22), 0.008)])
 scale_move = O("Scale", [], [scale_rot], pos=(0.2, 0.002, 0.25), active=False)

@@ -56,10 +56,6 @@ def flat_text(name, caption, pos, size=0.012, active=True):
     return labels.text3d(name, caption, pos, size, labels.DARK_INK, active=active, rot=(90, 0, 0))
 
 
-def beam(name, width=0.004):
-    return lines.line(name, LASER_RED, width, glow=True)
-
-
 # ---- Bending of Tunnel ---------------------------------------------------------------------------
 # Three grey pipe sections in a line on their stands, a lamp glowing at the far end; the student
 # looks in at the near end. The closer joint turns the middle and far sections, the further joint the
@@ -133,7 +129,7 @@ mirror = O("Mirror", [box((0.34, 0.12, 0.006))], [glass, backing], pos=(0, BOARD
 laser_anchor = O("LaserBubbleAnchor", pos=(0, BEAM, -0.34))
 laser_arm = apparatus.prop("LaserArm", "cube", (0, 0.002, -0.19), (0.03, 0.004, 0.38), [0.85, 0.85, 0.8, 1])
 laser_arm["children"].append(laser_anchor)
-emitter = beam("Emitter")
+emitter = lines.line("Emitter", LASER_RED, 0.004, glow=True)
 emitter["transform"] = {"position": [0, BEAM, -0.232], "rotation": [0, 0, 0]}
 emitter["components"].append({"type": NS + "ProjectileReflectionEmitter", "line": R(emitter, "LineRenderer")})
 laser = O("Laser_Object", [box((0.05, 0.07, 0.17), (0, BEAM - 0.01, -0.32)),
