@@ -182,18 +182,16 @@ clay = O("Clay", [apparatus.box_collider((0.18, 0.16, 0.18), (0, 0.08, 0)), appa
     pos=(CLAY_AT[0], TOP + 0.02, CLAY_AT[2]))
 clay_label = labels.text3d("ClayLabel", "Modelling clay", (CLAY_AT[0], TOP + 0.3, CLAY_AT[2]), size=0.03,
                            color=[0.05, 0.05, 0.08, 1], font=60)
-txt_speed = ui.text("TxtSpeed", "Speed: 0.00 m/s", 26, align="MiddleLeft")
-txt_effect = ui.text("TxtEffect", "", 24, align="MiddleLeft")
-impact_panel = ui.paint(O("ImpactPanel", [], [
-    ui.text("ImpactTitle", "Impact of a force", 28),
-    ui.text("ImpactHint", "Drag from the ball and let go to push it. Push it again while it rolls. Click the clay "
-            "to press it.", 24), txt_speed, txt_effect], ui=True), ui.PANEL)
+txt_speed = ui.text_at("TxtSpeed", "Speed: 0.00 m/s", ((16, -160), (420, 40), TL, TL), 26,
+                       align="MiddleLeft")
+txt_effect = ui.text_at("TxtEffect", "", ((16, -206), (428, 110), TL, TL), align="MiddleLeft")
+impact_panel = ui.panel("ImpactPanel", [
+    ui.text_at("ImpactTitle", "Impact of a force", ((0, -10), (420, 40), T, T), 28),
+    ui.text_at("ImpactHint", "Drag from the ball and let go to push it. Push it again while it "
+               "rolls. Click the clay to press it.", ((0, -52), (430, 100), T, T)), txt_speed,
+    txt_effect],
+    where=((30, -150), (460, 330), TL, TL))
 impact_canvas = ui.canvas("ImpactCanvas", [impact_panel], sorting=1)
-ui.lay(impact_canvas, {"ImpactPanel": ((30, -150), (460, 330), TL, TL),
-                       "ImpactPanel/ImpactTitle": ((0, -10), (420, 40), T, T),
-                       "ImpactPanel/ImpactHint": ((0, -52), (430, 100), T, T),
-                       "ImpactPanel/TxtSpeed": ((16, -160), (420, 40), TL, TL),
-                       "ImpactPanel/TxtEffect": ((16, -206), (428, 110), TL, TL)})
 impact = O("ImpactOfAForce", [own.comp(
     "ImpactOfForceHandler", ball=R(ball), clay=R(clay), pushArrow=R(push_arrow), ballHome=R(ball_home, "Transform"),
     txtSpeed=R(txt_speed, "Text"), txtEffect=R(txt_effect, "Text"), ballRadius=BALL_R,
@@ -363,29 +361,24 @@ cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.
                             color=[0.05, 0.05, 0.08, 1], font=60, active=False)
 
 
-def charge_bar(name, caption, y):
-    bar = screens.reading_bar(name + "Slider", 0, 100, [23 / 255, 132 / 255, 0, 1], whole=True)
-    return ui.paint(O(name, [], [ui.text(name + "Label", caption, 24, align="MiddleLeft"), bar], ui=True,
-                      active=False), ui.PANEL), y
+def charge_bar(name, caption, x):
+    """A balloon's charge: side by side over the back wall, between the panel and the hint, clear of
+    the balloons and of the tour's cards in the corner below."""
+    bar = ui.rect(screens.reading_bar(name + "Slider", 0, 100, [23 / 255, 132 / 255, 0, 1],
+                                      whole=True), (0, 16), (390, 28), B, B)
+    return ui.panel(name, [ui.text_at(name + "Label", caption, ((16, -8), (390, 36), TL, TL),
+                                      align="MiddleLeft"), bar], active=False,
+                    where=((x, -150), (420, 100), T, T))
 
 
 bars = [charge_bar("Canvas_red_balloon", "Red balloon's charge", -222),
         charge_bar("Canvas_yellow_balloon", "Yellow balloon's charge", 222)]
-static_panel = ui.paint(O("ElectrostaticPanel", [], [
-    ui.text("ElectrostaticTitle", "Electrostatic force", 28),
-    ui.text("ElectrostaticHint", "Drag a balloon onto the woollen cloth and rub it: move it left and right. Then bring "
-            "the balloons together.", 24)], ui=True), ui.PANEL)
-balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + [b for b, _ in bars], sorting=1)
-rects = {"ElectrostaticPanel": ((30, -150), (460, 160), TL, TL),
-         "ElectrostaticPanel/ElectrostaticTitle": ((0, -10), (420, 40), T, T),
-         "ElectrostaticPanel/ElectrostaticHint": ((0, -52), (430, 100), T, T)}
-for b, x in bars:
-    # side by side over the back wall, between the panel and the hint: clear of the balloons and of
-    # the tour's cards in the corner below
-    rects[b["name"]] = ((x, -150), (420, 100), T, T)
-    rects[b["name"] + "/" + b["name"] + "Label"] = ((16, -8), (390, 36), TL, TL)
-    rects[b["name"] + "/" + b["name"] + "Slider"] = ((0, 16), (390, 28), B, B)
-ui.lay(balloon_canvas, rects)
+static_panel = ui.panel("ElectrostaticPanel", [
+    ui.text_at("ElectrostaticTitle", "Electrostatic force", ((0, -10), (420, 40), T, T), 28),
+    ui.text_at("ElectrostaticHint", "Drag a balloon onto the woollen cloth and rub it: move it "
+               "left and right. Then bring the balloons together.", ((0, -52), (430, 100), T, T))],
+    where=((30, -150), (460, 160), TL, TL))
+balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + bars, sorting=1)
 static_handler = O("ElectrostaticHandler")
 static_handler["components"] = [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
                                          yellow_balloon=R(yellow_balloon), woolen_cloth=R(cloth))]
@@ -394,11 +387,11 @@ cloth["components"].append(own.comp(
     red_balloon=R(red_balloon), yellow_balloon=R(yellow_balloon),
     red_balloon_magnet=R(red_balloon, NS + "Magnet"), yellow_balloon_magnet=R(yellow_balloon, NS + "Magnet"),
     _setForce=10, _obj_woolen_cloth_label=R(cloth_label),
-    _obj_Canvas_red_balloon=R(bars[0][0]), _obj_Canvas_yellow_balloon=R(bars[1][0]),
-    _Canvas_red_balloon=R(bars[0][0]["children"][1], "Slider"),
-    _Canvas_yellow_balloon=R(bars[1][0]["children"][1], "Slider"),
-    _Canvas_red_balloon_Image=R(bars[0][0]["children"][1]["children"][1]["children"][0], "Image"),
-    _Canvas_yellow_balloon_Image=R(bars[1][0]["children"][1]["children"][1]["children"][0], "Image")))
+    _obj_Canvas_red_balloon=R(bars[0]), _obj_Canvas_yellow_balloon=R(bars[1]),
+    _Canvas_red_balloon=R(bars[0]["children"][1], "Slider"),
+    _Canvas_yellow_balloon=R(bars[1]["children"][1], "Slider"),
+    _Canvas_red_balloon_Image=R(bars[0]["children"][1]["children"][1]["children"][0], "Image"),
+    _Canvas_yellow_balloon_Image=R(bars[1]["children"][1]["children"][1]["children"][0], "Image")))
 # Each balloon under a holder of its own at the room's origin: magnets of one parent ignore each
 # other, and the touch is measured between their local places.
 electrostatic = O("Electrostatic", [], [O("RedBalloon", [], [red_balloon]), O("YellowBalloon", [], [yellow_balloon]),
@@ -534,14 +527,15 @@ size_panel = ui.group("Panel_RepulsionAndAttraction", [
 mag_panel = ui.panel("PanelFor_4_Magnetic", [
     ui.text_at("MagneticTitle", "Magnetic force", ((0, -12), (420, 44), T, T), 28), power_tab,
     repulsion_tab, size_panel], active=False, where=((30, -150), (460, 370), TL, TL))
-turn_button = ui.button("TurnMagnet", "Turn the magnet round", color=ui.NAVY)
+turn_button = ui.button_at("TurnMagnet", "Turn the magnet round", ((0, 20), (340, 64), B, B),
+                           color=ui.NAVY)
 bind(turn_button, own.call(bar, "MagnetWithIronField", "OnClick", R(turn_button, "Button")))
-turn_panel = ui.paint(O("TurnPanel", [], [
-    ui.text("TurnHint", "Drag the red and blue bar magnet towards the other one, then turn it round: like poles push, "
-            "unlike poles pull.", 24), turn_button], ui=True), ui.PANEL)
+turn_panel = ui.panel("TurnPanel", [
+    ui.text_at("TurnHint", "Drag the red and blue bar magnet towards the other one, then turn it "
+               "round: like poles push, unlike poles pull.", ((0, -10), (430, 120), T, T)),
+    turn_button],
+    where=((30, -300), (460, 220), TL, TL))
 turn_canvas = ui.canvas("RepulsionCanvas", [turn_panel], sorting=2)  # over the magnetic panel
-ui.lay(turn_canvas, {"TurnPanel": ((30, -300), (460, 220), TL, TL), "TurnPanel/TurnHint": ((0, -10), (430, 120), T, T),
-                     "TurnPanel/TurnMagnet": ((0, 20), (340, 64), B, B)})
 repulsion["children"].append(turn_canvas)
 
 grav_panel = ui.panel("PanelForGravitation", [
