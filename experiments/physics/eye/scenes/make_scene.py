@@ -368,7 +368,6 @@ for s in instruction_states:
     s["curves"] = [{"path": "InstructionBox", "property": "active", "keys": [[0, s["name"] == "StartInstructionOut"]]}]
 instruction_box = ui.panel("InstructionBox", [ui.fill(instruction_text, 10)], ui.YELLOW, active=False,
                            where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-instruction_box["rect"]["anchorMax"] = [1, 1]
 # A message, not a control: a press on it reaches the bench behind it (and slides it away).
 instruction_box["components"][0]["raycastTarget"] = False
 instruction_text["components"][0]["raycastTarget"] = False

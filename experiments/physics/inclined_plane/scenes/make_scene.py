@@ -42,10 +42,9 @@ def arrow(name, length, tint, rot=(0, 0, 0), pos=(0, 0, 0), active=True, coloure
 
 def hint(name, caption, where):
     """A yellow hint card the tour shows beside a control."""
-    pos, size, anchor = where
     card = ui.note(name, caption)
     card["components"].append({"type": NS + "InstructionZoom"})
-    return ui.at(card, pos, size, anchor)
+    return ui.at(card, *where)
 
 
 def marker(name):
@@ -86,8 +85,8 @@ def bars(names):
         s = screens.reading_bar(n, 0, 100, tint)
         v = ui.text(n + "Value", "0.0", size=22, align="MiddleRight")
         rows += [ui.at(ui.text(n + "Caption", cap, size=22, align="MiddleLeft"), (12, -46 - 70 * i), (220, 30), ui.TL),
-                 ui.at(v, (-12, -46 - 70 * i), (110, 30), ui.TR), ui.at(s, (0, -80 - 70 * i), (-24, 20), ui.T)]
-        rows[-1]["rect"]["anchorMin"], rows[-1]["rect"]["anchorMax"] = [0, 1], [1, 1]
+                 ui.at(v, (-12, -46 - 70 * i), (110, 30), ui.TR),
+                 ui.rect(s, (0, -80 - 70 * i), (-24, 20), ui.TL, ui.T, ui.TR)]
         sliders.append(s)
         values.append(v)
     p = ui.paint(O("BarGraphPanel", [], [ui.at(ui.text("BarGraphTitle", "Forces (N)", size=24), (0, -8), (300, 30), ui.T)]
@@ -103,11 +102,11 @@ def force_row(name, caption):
     display = ui.at(ui.paint(O(name + "Display", [], [ui.fill(readout)], active=False, ui=True), ui.YELLOW), (10, 0),
                     (110, 40), ui.RIGHT, ui.L)
     need = ui.at(ui.text(name + "Need", "", size=22), (0, -34), (380, 30), ui.T)
-    row_hint = hint(name + "Hint", "Drag the force, then let go", ((0, -10), (380, 40), ui.B))
-    row_hint["rect"]["pivot"] = [0.5, 1]
+    row_hint = hint(name + "Hint", "Drag the force, then let go",
+                    ((0, -10), (380, 40), ui.B, ui.T))
     row = ui.paint(O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=22), (0, -4), (380, 30), ui.T),
-                                        need, ui.at(s, (0, 10), (-30, 28), ui.B), display, row_hint], ui=True), ui.PANEL)
-    s["rect"]["anchorMin"], s["rect"]["anchorMax"] = [0, 0], [1, 0]
+                                        need, ui.rect(s, (0, 10), (-30, 28), ui.BL, ui.B, ui.BR), display,
+                                        row_hint], ui=True), ui.PANEL)
     return ui.at(row, (24, -620), (400, 110), ui.TL), s, readout, display, row_hint, need
 
 
