@@ -104,9 +104,9 @@ def force_row(name, caption):
     need = ui.at(ui.text(name + "Need", "", size=22), (0, -34), (380, 30), ui.T)
     row_hint = hint(name + "Hint", "Drag the force, then let go",
                     ((0, -10), (380, 40), ui.B, ui.T))
-    row = ui.paint(O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=22), (0, -4), (380, 30), ui.T),
-                                        need, ui.rect(s, (0, 10), (-30, 28), ui.BL, ui.B, ui.BR), display,
-                                        row_hint], ui=True), ui.PANEL)
+    row = ui.paint(O(name + "Row", [], [
+        ui.at(ui.text(name + "Caption", caption, size=22), (0, -4), (380, 30), ui.T), need,
+        ui.rect(s, (0, 10), (-30, 28), ui.BL, ui.B, ui.BR), display, row_hint], ui=True), ui.PANEL)
     return ui.at(row, (24, -620), (400, 110), ui.TL), s, readout, display, row_hint, need
 
 
