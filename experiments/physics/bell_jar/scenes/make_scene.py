@@ -20,6 +20,7 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "BellJar."
 TOP = 0.37  # the table top
@@ -392,8 +393,7 @@ main_cam["components"].append({"type": NS + "ChangePostProcessing", "normal": {"
                                "camImageFx": R(main_cam, "PostProcessVolume")})
 MM = NS + "MouseMovement"
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-bind(zoom_in, call(main_cam, MM, "ZoomInButton"))
-bind(zoom_out, call(main_cam, MM, "CameraZoomOut"))
+press(on(main_cam, MM), (zoom_in, "ZoomInButton"), (zoom_out, "CameraZoomOut"))
 
 views = O("CameraSwitch")
 CS = NS + "CameraSwitchBellJar"
@@ -420,10 +420,9 @@ manager = O("UIManager", [{"type": U, "resetSceneButton": R(reset, "Button"), "r
                            "audioVText": R(sound_level, "Text"), "pressureGuageNeedle": R(needle_pivot),
                            "removeAirButton": R(remove_air), "addAirButton": R(add_air), "bellJarDomeGO": R(dome)}])
 air_slider["components"][0]["onValueChanged"] = [call(manager, U, "SliderValueChanged", 0)]
-for control, method in ((remove_air, "DecreaseAir"), (add_air, "IncreaeAir"),
-                        (pause_play, "PauseGame"), (slow, "BackWordGame"),
-                        (show_labels, "ShowLables"), (hide_labels, "HideLables")):
-    bind(control, call(manager, U, method))
+press(on(manager, U), (remove_air, "DecreaseAir"), (add_air, "IncreaeAir"),
+      (pause_play, "PauseGame"), (slow, "BackWordGame"), (show_labels, "ShowLables"),
+      (hide_labels, "HideLables"))
 bind(reset, call(manager, U, "Reset"), call(manager, U, "ResetContextualHelpCurrentTab"))
 
 S = NS + "SoundMediumSwitch"
@@ -449,8 +448,7 @@ switch = O("SoundMediumSwitch", [{"type": S, "blackColor": [0.06, 0.08, 0.14, 1]
                                   "pauseandPlayButtonContainer": R(pause_box)}])
 for b, m in zip(medium_buttons, ("AirMediumSelected", "WaterMediumSelected", "SolidMediumSelected")):
     bind(b, call(switch, S, m))
-bind(under_b, call(switch, S, "GoUnderWater"))
-bind(above_b, call(switch, S, "JumpOutFromWater"))
+press(on(switch, S), (under_b, "GoUnderWater"), (above_b, "JumpOutFromWater"))
 
 P = NS + "SoundSystemManenger"
 bell["components"] += [{"type": P, "aSource": R(bell, "AudioSource"), "metalBallFallingClip": sound("ball-on-iron-rod"),
@@ -459,10 +457,8 @@ bell["components"] += [{"type": P, "aSource": R(bell, "AudioSource"), "metalBall
                         "decreaseWaterLB": R(lower_b), "waterPlane": R(water), "increaseWaterHt": R(water_high),
                         "decreaseWaterHt": R(water_low)},
                        {"type": NS + "SoundSystem"}]
-bind(play_b, call(bell, P, "PlayTrack"))
-bind(stop_b_ui, call(bell, P, "StopTrack"))
-bind(raise_b, call(bell, P, "IncreaseWaterLevel"))
-bind(lower_b, call(bell, P, "DecreaseWaterLevel"))
+press(on(bell, P), (play_b, "PlayTrack"), (stop_b_ui, "StopTrack"), (raise_b, "IncreaseWaterLevel"),
+      (lower_b, "DecreaseWaterLevel"))
 bind(close_b, call(bell, NS + "SoundSystem", "ClickSoundSystemButtons"),
      call(switch, S, "OnClick_Close_Air_ContextualHelp_bySoundSystem"),
      call(switch, S, "OnClick_Close_Water_ContextualHelp_bySoundSystem"))
@@ -481,9 +477,9 @@ ball["components"].append({"type": B, "ballSupportAnim": R(ball, "Animator"), "t
 lesson_panel = O("ComponentButtonClick", [{"type": NS + "ComponentButtonClickBellJar",
                                            "componentPanel": R(component_panel)}])
 CB = NS + "ComponentButtonClickBellJar"
-bind(find(component_panel, "SimulationButton"), call(lesson_panel, CB, "SimulationButtonClick"))
-bind(find(component_panel, "VideoButton"), call(lesson_panel, CB, "VideoButtonClick"))
-bind(find(component_panel, "AssessmentButton"), call(lesson_panel, CB, "AssesmentButtonClick"))
+press(on(lesson_panel, CB), (find(component_panel, "SimulationButton"), "SimulationButtonClick"),
+      (find(component_panel, "VideoButton"), "VideoButtonClick"),
+      (find(component_panel, "AssessmentButton"), "AssesmentButtonClick"))
 
 T = NS + "InstructionDataScriptBellJar"
 guide = O("InstructionDataScriptBellJar")
@@ -496,11 +492,10 @@ guide["components"].append({
     "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
     "bellJarDomeDragSphere": R(dome, "SphereCollider"), "startMetalBallFall": R(start_b, "BoxCollider"),
     "stopMetalBallFall": R(stop_b, "BoxCollider"), **{f: R(h) for f, h in hints.items()}})
-bind(tour_btn, call(guide, T, "InstructionClick"))
-bind(exit_tour, call(guide, T, "ExitInstructionMode"))
-bind(objective_next, call(guide, T, "ObjectiveNextButtonClick"))
-bind(find(lesson["camZoomClickI"], "ZoomHintButton"), call(guide, T, "CameraZoomInOut"))
-bind(find(lesson["camOrbitClickI"], "OrbitHintButton"), call(guide, T, "CameraOrbit"))
+press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructionMode"),
+      (objective_next, "ObjectiveNextButtonClick"),
+      (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
+      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"))
 for field, method in HINT_BUTTONS.items():
     bind(hints[field]["children"][1], call(guide, T, method))
 
