@@ -397,14 +397,12 @@ press(on(main_cam, MM), (zoom_in, "ZoomInButton"), (zoom_out, "CameraZoomOut"))
 
 views = O("CameraSwitch")
 CS = NS + "CameraSwitchBellJar"
-views["components"].append({"type": CS, "frontCamGO": R(poses["Front"]), "leftCamGO": R(poses["Left"]),
-                            "rightCamGO": R(poses["Right"]), "topCamGO": R(poses["Top"]),
-                            "frontButton": R(view_btns["Front"], "Button"), "leftButton": R(view_btns["Left"], "Button"),
-                            "rightButton": R(view_btns["Right"], "Button"), "topButton": R(view_btns["Top"], "Button"),
+views["components"].append({"type": CS, **{v.lower() + "CamGO": R(poses[v]) for v in places},
+                            **{v.lower() + "Button": R(view_btns[v], "Button") for v in places},
                             "camViewText": R(find(view_holder, "CameraViewCaption"), "Text"), "mainCam": R(main_cam),
                             "camMoveSpeed": 1.5, "waveCloseGo": R(wave_close), "underWaterButton": R(under_b),
                             "aboveWaterButton": R(above_b)})
-for v in ("Front", "Left", "Right", "Top"):
+for v in places:
     bind(view_btns[v], call(views, CS, v + "CameraView"))
 
 U = NS + "UIManegerBellJar"

@@ -551,8 +551,7 @@ rights = [quiz_button(PAIRS[k][0], PAIRS[k][2], 150, i, 500) for i, k in enumera
 quiz_submit = ui.button_at("Submit", "Submit", ((-160, 20), (180, 50), ui.B, ui.B), size=22)
 quiz_retry = ui.button_at("Retry", "Retry", ((40, 20), (180, 50), ui.B, ui.B), size=22, active=False)
 quiz_close = ui.button_at("CloseQuiz", "Close", ((240, 20), (160, 50), ui.B, ui.B), size=22)
-quiz_result = ui.text_at("QuizResult", "", ((0, 80), (700, 36), ui.B, ui.B), size=24)
-quiz_result["active"] = False
+quiz_result = ui.text_at("QuizResult", "", ((0, 80), (700, 36), ui.B, ui.B), size=24, active=False)
 quiz = ui.panel("MatchQuiz", [
     ui.text_at("QuizTitle", "Match each component with what it does", ((0, -20), (900, 44), ui.T, ui.T), size=26),
     ui.group("Lefts", lefts), ui.group("Rights", rights), quiz_result, quiz_submit, quiz_retry, quiz_close],

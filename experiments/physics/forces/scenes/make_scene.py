@@ -665,8 +665,7 @@ cam["components"] += [own.comp("MouseMovement", target=R(set_push_pull["children
 handler["components"] = [own.comp(
     "SceneHandler", uIManager=R(uim, NS + "UIManager"), mouseMovement=R(cam, NS + "MouseMovement"),
     pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
-    Top=R(views["_Top"]["children"][0], "Text"), Front=R(views["_Front"]["children"][0], "Text"),
-    Right=R(views["_Right"]["children"][0], "Text"), Left=R(views["_Left"]["children"][0], "Text"),
+    **{v: R(views["_" + v]["children"][0], "Text") for v in ("Top", "Front", "Right", "Left")},
     _obj_CenterTable=R(center_table), _obj_1_Push_And_Pull=R(push_pull), _obj_PanelForPushAndPull=R(pp_panel),
     target_1_Push_And_Pull=R(set_push_pull, NS + "CameraController"), _obj_4_Magnetic=R(magnetic),
     _obj_PanelFor_4_Magnetic=R(mag_panel), target_4_Magnetic=R(set_magnetic, NS + "CameraController"),
