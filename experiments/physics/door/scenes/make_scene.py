@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, room, screens, tour, ui, write_json  # noqa: E402
+from scenes import firstvisit  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -124,13 +125,7 @@ guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", 
 
 canvas = screens.canvas("Canvas", [title, controls, reset_b, back_b] + hints + [objective, banner, guide_b, exit_b],
                         sorting=1)
-SCREEN = {
-    "TourButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
-    "ObjectivePanel": ((0, 300), (760, 200), T, C),
-}
-SCREEN.update(tour_rects)
-ui.lay(canvas, SCREEN)
+ui.lay(canvas, dict(firstvisit.RECTS, **tour_rects))
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -152,11 +147,8 @@ lab["components"] = [
              closeDoorButton=R(close_b, "Button"), force=2, pushSeconds=0.4),
     own.comp("Door", door=R(door), swipeControls=R(lab, "Door.Swipe"), forceText=R(force_t, "Text"),
              distanceText=distance_text, torqueText=R(torque_t, "Text")),
-    own.comp("InstructionDataScriptsDoor", objectivePanel=R(objective),
-             objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
-             exitInstructionMode=R(exit_b), instructionModeImage=R(banner), postProcessing=R(post, "PostProcessVolume"),
-             instructionMode={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                  "colorGrading.saturation": -30}},
+    own.comp("InstructionDataScriptsDoor",
+             **firstvisit.script_fields(tour_screen, post, "instructionModeImage"),
              handleCol=R(handle, "BoxCollider"), **{f: R(h) for f, h in hint_of.items()}),
 ]
 press(frame_call,
