@@ -9,7 +9,8 @@ RECTS = {"TourButton": ((-30, -30), (260, 64), ui.TR, ui.TR),
          "ExitTourButton": ((-30, -30), (260, 64), ui.TR, ui.TR),
          "ObjectivePanel": ((0, 300), (760, 200), ui.T, ui.C)}
 # The look the script gives the tour's volume while the tour runs.
-PROFILE = {"name": "Instruction", "settings": {"vignette.intensity": 0.4, "colorGrading.saturation": -30}}
+PROFILE = {"name": "Instruction",
+           "settings": {"vignette.intensity": 0.4, "colorGrading.saturation": -30}}
 
 
 def script_fields(pieces, post, banner="instructionImage"):
@@ -17,6 +18,7 @@ def script_fields(pieces, post, banner="instructionImage"):
     banner, the banner's field named `banner`) and for the tour's volume `post` (tour.look's)."""
     objective = pieces["objective"]
     return {"objectivePanel": R(objective), "objectiveTransform": R(objective, "RectTransform"),
-            "instructionButton": R(pieces["button"], "Button"), "exitInstructionMode": R(pieces["exit"]),
+            "instructionButton": R(pieces["button"], "Button"),
+            "exitInstructionMode": R(pieces["exit"]),
             banner: R(pieces["banner"]), "postProcessing": R(post, "PostProcessVolume"),
             "instructionMode": PROFILE}

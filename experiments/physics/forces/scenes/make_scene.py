@@ -464,7 +464,8 @@ VIEW_CAPTION_AT = ((-30, -300), (260, 44), TR, TR)
 view_caption = ui.text_at("CameraViewText", "Front View", VIEW_CAPTION_AT, size=26)
 # A card under the caption: it reads over the wall, the table or the floor, whichever a view shows there.
 view_plate = ui.panel("CameraViewPlate", [], ui.PANEL, True, VIEW_CAPTION_AT)
-zoom = ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")])
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")]),
+               (-30, 130), (360, 30), BR, BR)
 zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 172), (360, 44), BR, BR), (8, 4), 24)
 zoom_minus = ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
 zoom_plus = ui.button_at("BtnPlus", "+", ((-30, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
@@ -622,10 +623,6 @@ set_test = camera_set("CamTest", (3, 0.0, -0.69), {"Front": SIDE, "Left": SIDE, 
 
 canvas = screens.canvas("Canvas", list(tabs.values()) + [view_plate, view_caption] + list(views.values()) + [
          zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
-SCREEN = {
-    "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
-}
-ui.lay(canvas, SCREEN)
 error_title = error["children"][0]
 
 push_pull["components"].append(own.comp(

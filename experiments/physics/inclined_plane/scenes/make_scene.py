@@ -334,9 +334,8 @@ def playground_screen():
           factor_button("WedgeAngleButton", "Angle", 0, 100, 0, True, "Set the wedge's angle"),
           factor_button("Mu1Button", "\u03bc<sub>1</sub>", 0, 1, 0.5, False, "Set the friction under the cabinet"),
           factor_button("Mu2Button", "\u03bc<sub>2</sub>", 0, 1, 0.5, False, "Set the friction under the wedge")]
-    row = O("FactorBar", [], [b for b, _, _ in fb], ui=True)
+    row = ui.group("FactorBar", [b for b, _, _ in fb], ((0, 30), (960, 56), ui.B, ui.B))
     ui.lay(row, {b["name"]: ((190 * i + 10, 0), (180, 56), ui.L, ui.L) for i, (b, _, _) in enumerate(fb)})
-    ui.at(row, (0, 30), (960, 56), ui.B)
     c = bench_controls("Wedge", [], ("WedgeResetButton", "Reset wedge"), [
         ("WedgeAppliedBar", "Applied force F", RED), ("WedgeWeightBar", "Total weight", BLUE),
         ("WedgeNormalBar", "Total normal reaction", GREEN)], "Push on the wedge (N)")
