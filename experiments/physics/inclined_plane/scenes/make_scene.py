@@ -65,12 +65,11 @@ def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
     b = ui.button(name, caption, size=22)
     s = ui.slider(name + "Slider", lo, hi, value, whole=whole)
     val = ui.text(name + "Value", "", size=24)
-    pop = ui.paint(O(name + "PopUp", [], [ui.text(name + "PopCaption", caption, size=22), val, s], active=False,
-                     ui=True), ui.PANEL)
+    pop = ui.panel(name + "PopUp", [ui.text(name + "PopCaption", caption, size=22), val, s],
+                   active=False, where=((0, 66), (300, 96), ui.T, ui.B))
     ui.lay(pop, {name + "PopCaption": ((10, -6), (-100, 34), ui.TL, ui.TL, (1, 1)),
                  name + "Value": ((-10, -6), (90, 34), ui.TR, ui.TR),
                  name + "Slider": ((0, 12), (-30, 26), ui.BL, ui.B, ui.BR)})
-    ui.at(pop, (0, 66), (300, 96), ui.T, ui.B)
     b["children"].append(pop)
     if tour_hint:
         b["children"].append(ui.note(name + "Hint", tour_hint, ((0, 170), (300, 60), ui.T, ui.B),
@@ -225,9 +224,9 @@ def concept_screen():
                                                        ui.C),
                                                  ui.at(ui.paint(O("FreeBodyUnloadW", ui=True), BLUE), (0, -35), (10, 110),
                                                        ui.C, (0.5, 1))], active=False, ui=True))
-    free_panel = ui.paint(O("FreeBodyView", [], [fb_load, fb_unload, ui.at(c["back"], (0, 16), (160, 52), ui.B)],
-                            active=False, ui=True), ui.PANEL)
-    ui.at(free_panel, (0, 40), (620, 360), ui.C)
+    free_panel = ui.panel("FreeBodyView", [fb_load, fb_unload,
+                                           ui.at(c["back"], (0, 16), (160, 52), ui.B)],
+                          active=False, where=((0, 40), (620, 360), ui.C, ui.C))
     return dict(c, fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
                 gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, fb_load=fb_load,
                 fb_unload=fb_unload, free_panel=free_panel)
@@ -339,13 +338,13 @@ def playground_screen():
     c = bench_controls("Wedge", [], ("WedgeResetButton", "Reset wedge"), [
         ("WedgeAppliedBar", "Applied force F", RED), ("WedgeWeightBar", "Total weight", BLUE),
         ("WedgeNormalBar", "Total normal reaction", GREEN)], "Push on the wedge (N)")
-    free_panel = ui.paint(O("WedgeFreeBodyView", [], [
+    free_panel = ui.panel("WedgeFreeBodyView", [
         ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope", size=24),
               (0, -20), (580, 70), ui.T),
         ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
         ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
-        ui.at(c["back"], (0, 16), (160, 52), ui.B)], active=False, ui=True), ui.PANEL)
-    ui.at(free_panel, (0, 40), (620, 360), ui.C)
+        ui.at(c["back"], (0, 16), (160, 52), ui.B)], active=False,
+        where=((0, 40), (620, 360), ui.C, ui.C))
     return dict(c, fb=fb, row=row, free_panel=free_panel)
 
 

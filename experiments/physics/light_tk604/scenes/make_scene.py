@@ -186,12 +186,11 @@ r_field, r_words = field_row("ReflectionField", "Angle of reflection r", -24)
 measure_mark = ui.at(ui.text("MeasureMark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40),
                      ui.RIGHT)
 measure_hint = ui.note("MeasureHint", "Click Measure", ((0, -64), (200, 40), B, T), 20)
-measure = ui.button("MeasureButton", "Measure", size=22)
+measure = ui.button_at("MeasureButton", "Measure", ((16, 16), (140, 52), BL, BL), size=22)
 measure["children"] = [measure_mark, measure_hint, measure["children"][0]]
 check_hint = ui.note("CheckHint", "Click Check", ((0, -64), (200, 40), B, T), 20)
-check = ui.button("CheckButton", "Check", size=22, kids=[check_hint])
-ui.at(measure, (16, 16), (140, 52), BL)
-ui.at(check, (-16, 16), (140, 52), BR)
+check = ui.at(ui.button("CheckButton", "Check", size=22, kids=[check_hint]), (-16, 16), (140, 52),
+              BR)
 angle_panel = ui.panel("AnglePanel", [
     ui.text_at("AnglePanelTitle", "Measure the angles", ((0, -10), (-20, 40), TL, T, (1, 1)), size=24),
     i_words, i_field, r_words, r_field, measure, check], [0.84, 0.89, 0.96, 1], active=False, where=((24, -200), (340, 270), TL, TL))
