@@ -513,7 +513,7 @@ banner = ui.notice("GuidedBanner", "Guided mode", ((320, -80), (300, 46), TL, TL
 
 # ---- the start panel ---------------------------------------------------------------------------
 lesson = O("Lesson", [])
-lesson_canvas, video, start_panel = lesson_ui.canvas(
+lesson_canvas, _, _ = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickBendingOfLight", NS + "VideoProgressBar", TITLE, "bending-of-light",
     "Video: refraction of light", "https://assessments.quillet.example/bending-of-light/refraction", length=110)
 

@@ -79,7 +79,7 @@ sign = O("DoorSign", [{"type": "BoxCollider", "size": [0.95, 1.45, 0.1], "center
 close_pose = O("CloseViewPose", pos=(0.1, 1.15, -2.55), rot=(4, 0, 0))
 
 # --- the screen ------------------------------------------------------------------------------------
-T, B, TL, TR, BL, BR, C = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C
+T, B, TL, TR, BR = ui.T, ui.B, ui.TL, ui.TR, ui.BR
 lab = O("DoorLab")
 frame_call = lambda m: own.call(lab, "DoorHandlePosition", m)  # noqa: E731
 

@@ -109,7 +109,7 @@ def target():
 def eye_bench():
     """The labelled eye: the model opened by the slider (its upper half lifted away), each part named
     by a label on a ring round it with a line to the part."""
-    eye, parts, upper = model_eye("ModelEye", (0, 0.3, 0), 0.13, opened=True)
+    eye, parts, _ = model_eye("ModelEye", (0, 0.3, 0), 0.13, opened=True)
     anim = kit.anim("ModelEye", [state("OpenEye", 1)], idle=False, default="OpenEye")
     with_curves(anim["runtimeAnimatorController"]["layers"][0]["states"][0],
                 move("ModelEyeScleraTop", (0, (0, 0, 0)), (1, (0, 0.16, 0))))

@@ -43,7 +43,7 @@ STEPS = {
 WOOD, DARK_WOOD, STEEL = [0.66, 0.48, 0.3, 1], [0.45, 0.3, 0.18, 1], [0.62, 0.64, 0.68, 1]
 IRON, RED, BLUE = [0.12, 0.12, 0.14, 1], [0.55, 0.04, 0.03, 1], [0.08, 0.18, 0.6, 1]
 TOP = -1.1  # the height of the table tops
-TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
+TL, TR, BL, BR, B, T, C = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C
 
 # ---- the room and the centre table ---------------------------------------------------------------
 floor = apparatus.prop("Floor", "cube", (-1, -2.05, 0), (20, 0.1, 16), [0.55, 0.58, 0.62, 1])

@@ -19,7 +19,7 @@ TITLE = "Fun with Magnets"
 PLAN = ("Fun with Magnets: choose Concept, PlayGround or Advanced, then an activity under it. Find out what a "
         "magnet attracts, where its poles are, how magnets attract and repel, how to find directions with one, "
         "and how magnets are made and destroyed.")
-C, TL, TR, BL, BR, T, B, L, RIGHT = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L, ui.RIGHT
+C, TL, TR, BR, T, B = ui.C, ui.TL, ui.TR, ui.BR, ui.T, ui.B
 TAB = [0.16, 0.36, 0.72, 1]
 
 # The guidance, in the lab's order: each step the name the code reports and its hint.

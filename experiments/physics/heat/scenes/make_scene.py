@@ -21,7 +21,7 @@ from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Heat."
-GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+GLASS, METAL, DARK = apparatus.GLASS, apparatus.METAL, apparatus.DARK
 MERCURY, RISE, STEP = heating.MERCURY, heating.RISE, heating.STEP
 
 

@@ -47,7 +47,7 @@ DARK = [0.25, 0.26, 0.28, 1]
 
 # --- the lift, in centimetres (the rig is scaled 0.01: world metres) ------------------------------
 # Piston 1 (narrow) at x -150, piston 2 (wide) at x +150; the floor's top at 0, the basement's at -300.
-P1_X, P2_X, FLOOR, BASE = -150, 150, 0, -300
+P1_X, P2_X, BASE = -150, 150, -300
 P1_TOP = -30  # piston 1 starts just under the floor: it stops at 1.5 m (world) below it
 cyl1 = apparatus.barrel("CylinderOne", (P1_X, -160, 0), (36, 140, 36), GLASS_STEEL)
 piston1 = O("PistonOne", [{"type": "BoxCollider", "size": [30, 12, 30]}],
@@ -147,7 +147,7 @@ POSES = {"Above": ((-0.6, 2.2, -6.4), (14, 0, 0)), "Below": ((-1.1, -1.5, -4.6),
 pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
 
 # --- the screen ------------------------------------------------------------------------------------
-T, B, TL, TR, BL, BR, C, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+T, B, TL, TR, BL, BR = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR
 lab = O("HydraulicLift")
 lift_call = lambda m: own.call(lab, "HydraulicLift", m)  # noqa: E731
 ui_call = lambda m: own.call(lab, "UIManager", m)  # noqa: E731

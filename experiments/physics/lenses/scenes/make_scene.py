@@ -232,7 +232,7 @@ focal_point = ui.text_at("FocalPointText", "F: the focus, 2F: twice the focal le
 # The lesson's parts: the panel that offers them at the start, the video with its progress bar, and
 # the assessment, opened in the browser.
 lesson = O("Lesson")
-component_panel, video_panel, assessment_panel, video = lesson_ui.panels(
+component_panel, video_panel, assessment_panel, _ = lesson_ui.panels(
     lesson, NS + "ComponentButtonClickLenses", NS + "VideoProgressBar", "Image formation by lenses", "image-formation",
     "Video: how a lens forms an image", "https://assessments.quillet.example/lenses/image-formation", length=95,
     bar=lesson, seek=False, back=DARK_RED, face=ui.WHITE, title_size=32, locked=None)
