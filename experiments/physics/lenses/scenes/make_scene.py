@@ -201,7 +201,8 @@ set_group = ui.group("SetObjectScreen", [set_object, set_screen], ((0, -190), (2
                      False)
 # The hide button in the show button's place.
 show_ray, hide_ray = [control(n + "RayButton", n + " ray diagram", [u(n + "RayDiagram")],
-                              ((0, 0), (280, 50), T, T), active=n == "Show") for n in ("Show", "Hide")]
+                              ((0, 0), (280, 50), T, T), active=n == "Show")
+                      for n in ("Show", "Hide")]
 ray_panel = ui.group("RayDiagramButtons", [show_ray, hide_ray], ((0, -310), (280, 110), T, T),
                      False)
 controls = ui.panel("Controls", [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group,
