@@ -519,9 +519,8 @@ layout_panel = ui.panel("LayoutPanel", [layout_hint, layout_submit, layout_next]
                         where=((24, 250), (400, 140), ui.BL, ui.BL))
 
 # The tour's guide (what to do next) and the panel that leads on once an observation is read.
-guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], active=False,
-                       where=((-24, 210), (460, 100), ui.BR, ui.BR))
-ui.paint(guide_panel, ui.YELLOW)
+guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], ui.YELLOW,
+                       active=False, where=((-24, 210), (460, 100), ui.BR, ui.BR))
 tour_next_button = ui.button_at("TourNextButton", "Next experiment", ((0, 14), (300, 46), ui.B, ui.B), size=22)
 tour_next = ui.panel("TourNext", [
     ui.text_at("TourNextText", "Well done! Go on to the next experiment.", ((0, -12), (440, 36), ui.T, ui.T), size=22),

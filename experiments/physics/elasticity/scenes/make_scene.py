@@ -129,8 +129,7 @@ def site_markers(prefix):
     cards = [ui.note(prefix + name + "Card", text) for name, _, _, text in MARKERS]
     for c in cards:
         ui.at(c, (0, 160), (620, 90), ui.B)
-    holder = O(prefix + "MarkerHolder", [], [], ui=True)
-    ui.fill(holder)
+    holder = ui.fill(O(prefix + "MarkerHolder", [], [], ui=True))
     card_holder = ui.fill(O(prefix + "Cards", [], cards, ui=True))
     canvas = ui.canvas(prefix + "MarkerCanvas", [holder, card_holder], sorting=0)
     anchors = [O(prefix + name + "Anchor", [{"type": NS + "LabeledObject", "mainCanvas": R(canvas),
