@@ -480,8 +480,7 @@ press(on(lesson_panel, CB), (find(component_panel, "SimulationButton"), "Simulat
       (find(component_panel, "AssessmentButton"), "AssesmentButtonClick"))
 
 T = NS + "InstructionDataScriptBellJar"
-guide = O("InstructionDataScriptBellJar")
-guide["components"].append({
+guide = O("InstructionDataScriptBellJar", [{
     "type": T, "instructionButton_": R(tour_btn), "instructionModeImage": R(banner), "exitInstructionMode": R(exit_tour),
     "objectivePanel": R(objective), "objectiveRectTransform": R(objective, "RectTransform"),
     "cameraLeftClickI": R(lesson["leftClickI"]), "cameraFrontClickI": R(lesson["frontClickI"]),
@@ -489,7 +488,7 @@ guide["components"].append({
     "showLabelsI": R(lesson["cubeClickI"]), "postProcessHolder": R(main_cam),
     "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
     "bellJarDomeDragSphere": R(dome, "SphereCollider"), "startMetalBallFall": R(start_b, "BoxCollider"),
-    "stopMetalBallFall": R(stop_b, "BoxCollider"), **{f: R(h) for f, h in hints.items()}})
+    "stopMetalBallFall": R(stop_b, "BoxCollider"), **{f: R(h) for f, h in hints.items()}}])
 press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructionMode"),
       (objective_next, "ObjectiveNextButtonClick"),
       (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
