@@ -188,10 +188,11 @@ info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L
     {"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": NS + "ScaleOnMouseOver"}])
 info_holder["components"][1]["infoPanel"] = R(info_holder)
 
-LAYER_BUTTONS = [("OuterCoreButton", "Outer core"), ("MantleButton", "Mantle"), ("CrustButton", "Crust")]
-layer_buttons = [ui.at(ui.button(n, c, color=OUTER_COL if i == 0 else MANTLE_COL if i == 1 else [0.15, 0.35, 0.7, 1]),
-                       (-300 + i * 300, 0), (270, 64), ui.C, ui.C) for i, (n, c) in enumerate(LAYER_BUTTONS)]
-layer_buttons[0]["components"][0]["color"] = [0.75, 0.35, 0.05, 1]
+LAYER_BUTTONS = [("OuterCoreButton", "Outer core", [0.75, 0.35, 0.05, 1]),
+                 ("MantleButton", "Mantle", MANTLE_COL),
+                 ("CrustButton", "Crust", [0.15, 0.35, 0.7, 1])]
+layer_buttons = [ui.at(ui.button(n, c, color=col), (-300 + i * 300, 0), (270, 64), ui.C, ui.C)
+                 for i, (n, c, col) in enumerate(LAYER_BUTTONS)]
 layer_container = ui.group("LayerButtons", layer_buttons, ((0, 40), (900, 64), ui.B, ui.B))
 land_button = ui.button_at("LandButton", "Visit the town", ((0, 130), (360, 64), ui.B, ui.B), color=[0.2, 0.45, 0.2, 1],
                            active=False)
