@@ -555,52 +555,48 @@ CARD_ORDER = ["Throw a ball", "Water drops from a tap", "Tug of war", "Maglev tr
               "kick a ball", "Comb attracting pieces of paper", "Punching bag", "Leaf falling from tree",
               "Man walking a dog", "High jamp", "3 boys playing football"]
 CARD = [0.98, 0.9, 0.62, 1]
-board_kids, card_objs, board_rects = [], [], {}
+board_kids, card_objs = [], []
 drag_layer = ui.group("DragLayer")
-board_kids.append(ui.text("QuizTitle", "Drag each card into the right area, then press Submit.", 28))
-board_rects["QuizTitle"] = ((0, -8), (1300, 40), T, T)
+board_kids.append(ui.text_at("QuizTitle", "Drag each card into the right area, then press Submit.",
+                             ((0, -8), (1300, 40), T, T), 28))
 for i, name in enumerate(CARD_ORDER):
-    card = O(name, [{"type": "Image", "color": CARD}, {"type": "CanvasGroup"}],
-             [ui.fill(ui.text(name + "Text", name, 22), 8)], ui=True)
+    card = ui.rect(O(name, [{"type": "Image", "color": CARD}, {"type": "CanvasGroup"}],
+                     [ui.fill(ui.text(name + "Text", name, 22), 8)], ui=True),
+                   (20 + (i % 4) * 340, -56 - (i // 4) * 72), (320, 62), TL, TL)
     card_objs.append(card)
     board_kids.append(card)
-    board_rects[name] = ((20 + (i % 4) * 340, -56 - (i // 4) * 72), (320, 62), TL, TL)
 areas = {}
 for k, (area, title, n) in enumerate((("ContactSlots", "Contact forces", 7), ("NonContactSlots", "Non-contact forces", 6))):
-    slots = [O("Slot%d" % j, [{"type": "Image", "color": [1, 1, 1, 1]}, own.comp("Slot")], ui=True) for j in range(n)]
-    holder = ui.paint(O(area, [], slots, ui=True), [0.86, 0.9, 0.96, 1])
-    board_kids += [ui.text(area + "Title", title, 26), holder]
+    slots = [ui.rect(O("Slot%d" % j, [{"type": "Image", "color": [1, 1, 1, 1]}, own.comp("Slot")],
+                       ui=True), (10 + (j % 2) * 330, -10 - (j // 2) * 72), (320, 62), TL, TL)
+             for j in range(n)]
     x = 15 + k * 685
-    board_rects[area + "Title"] = ((x, -346), (665, 36), TL, TL)
-    board_rects[area] = ((x, -384), (665, 300), TL, TL)
-    for j in range(n):
-        board_rects["%s/Slot%d" % (area, j)] = ((10 + (j % 2) * 330, -10 - (j // 2) * 72), (320, 62), TL, TL)
+    holder = ui.panel(area, slots, [0.86, 0.9, 0.96, 1], where=((x, -384), (665, 300), TL, TL))
+    board_kids += [ui.text_at(area + "Title", title, ((x, -346), (665, 36), TL, TL), 26), holder]
     areas[area] = holder
-submit = ui.button("Submit", "Submit")
+submit = ui.button_at("Submit", "Submit", ((0, 14), (240, 56), B, B))
 board_kids.append(submit)
-board_rects["Submit"] = ((0, 14), (240, 56), B, B)
 ANSWER = ("Contact forces: " + ", ".join(CONTACT) + ".\nNon-contact forces: " + ", ".join(NONCONTACT) + ".")
 dialogs = {}
-for name, words, buttons in (
+for name, said, buttons in (
         ("Dialogbox", "Some cards are in the wrong area.", [("ViewAnswer", "View answer", "Button_viewanswer"),
                                                             ("TryAgain", "Try again", None)]),
         ("DialogboxCorrect", "Well done! Every card you placed is in its right area.", [("Close", "Close", "Button_Close")]),
         ("DialogboxCorrect1", "Drag at least one card into an area first.", [("Close", "Close", "Button_Close")]),
         ("Dialogboxanswer", ANSWER, [("Close", "Close", "Button_cancel")])):
-    box = ui.paint(O(name, [], [ui.text(name + "Text", words, 26)], ui=True, active=False), [1, 0.96, 0.78, 1])
     tall = name == "Dialogboxanswer"
-    board_rects[name] = ((0, -40), (1100, 360 if tall else 220), C, C)
-    board_rects[name + "/" + name + "Text"] = ((0, -16), (1040, 250 if tall else 110), T, T)
+    words = ui.text_at(name + "Text", said, ((0, -16), (1040, 250 if tall else 110), T, T), 26)
+    box = ui.panel(name, [words], [1, 0.96, 0.78, 1], False,
+                   ((0, -40), (1100, 360 if tall else 220), C, C))
     for j, (b, caption, method) in enumerate(buttons):
-        button = ui.button(b, caption)
+        at = ((j - (len(buttons) - 1) / 2) * 280, 20)
+        button = ui.button_at(b, caption, (at, (250, 56), B, B))
         box["children"].append(button)
-        board_rects[name + "/" + b] = (((j - (len(buttons) - 1) / 2) * 280, 20), (250, 56), B, B)
         dialogs.setdefault(name, []).append((button, method))
     board_kids.append(box)
 board_kids.append(drag_layer)  # last: a dragged card travels over everything
-board = ui.paint(O("QuizBoard", [], board_kids, ui=True), [0.97, 0.97, 0.95, 0.98])
-board_rects_full = {"QuizTemplates/QuizBoard": ((40, -130), (1380, 760), TL, TL)}
-board_rects_full.update({"QuizTemplates/QuizBoard/" + k: v for k, v in board_rects.items()})
+board = ui.panel("QuizBoard", board_kids, [0.97, 0.97, 0.95, 0.98],
+                 where=((40, -130), (1380, 760), TL, TL))
 inv = own.comp("Inventory", slots=R(areas["ContactSlots"]), slots_noncontact=R(areas["NonContactSlots"]),
                **{n: R(next(o for o in board_kids if o["name"] == n)) for n in
                   ("Dialogbox", "DialogboxCorrect", "DialogboxCorrect1", "Dialogboxanswer")})
@@ -615,7 +611,6 @@ for name, pairs in dialogs.items():
 quiz_holder = ui.group("QuizHolder")
 templates_holder = ui.group("QuizTemplates", [board], active=False)
 quiz_canvas = ui.canvas("QuizCanvas", [quiz_holder, templates_holder], sorting=2)
-ui.lay(quiz_canvas, board_rects_full)
 for card in card_objs:
     card["components"].append(own.comp("DragHandeler1", _test_gameObject=R(drag_layer), myCanvas=R(quiz_canvas)))
 test_group = O("Test", [], [quiz_canvas], active=False)
