@@ -20,6 +20,7 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "BellJar."
 TOP = 0.37  # the table top
@@ -97,10 +98,10 @@ pump = O("VacuumPump", [], [
     apparatus.tube("PumpHose", [(PUMP_X + 0.15, TOP + 0.05, 0), (-0.35, TOP + 0.02, 0), (-0.25, TOP + 0.015, 0)],
                    0.012, [0.12, 0.12, 0.12, 1])])
 air_labels = O("ObjectsLables", [], [
-    ink("BellJarLabel", "Bell jar", (0, DOME_UP + DOME_H + 0.13, -0.2), size=0.007),
-    ink("PlateLabel", "Vacuum plate", (0, TOP + 0.05, -0.3), size=0.007),
-    ink("PumpLabel", "Vacuum pump", (PUMP_X, TOP + 0.1, -0.13), size=0.007),
-    ink("GaugeLabel", "Pressure gauge", (PUMP_X + 0.2, TOP + 0.33, -0.12), size=0.007)], active=False)
+    ink("BellJarLabel", "Bell jar", (0, DOME_UP + DOME_H + 0.13, -0.2)),
+    ink("PlateLabel", "Vacuum plate", (0, TOP + 0.05, -0.3)),
+    ink("PumpLabel", "Vacuum pump", (PUMP_X, TOP + 0.1, -0.13)),
+    ink("GaugeLabel", "Pressure gauge", (PUMP_X + 0.2, TOP + 0.33, -0.12))], active=False)
 air_set = O("AirApparatus", [], [plate, plate_rim, seat, dome, stand, pump, needle_pivot])
 
 # ---- water: the tank on its cabinet --------------------------------------------------------------
@@ -149,7 +150,7 @@ green_burst = ear_burst("AirEarBurst", [0.2, 0.8, 0.25, 1], (0, 0.12, -0.3))
 iron_rod = O("IronRod", [], [rod_bar, red_ray, green_ray, red_burst, green_burst], pos=(0, ROD_Y, 0), rot=(0, 90, 0))
 supports = [apparatus.rod("RodSupport%d" % i, (x, TOP, 0), (x, ROD_Y - 0.015, 0), 0.008, DARK)
             for i, x in enumerate((-0.22, 0.22))]
-ear = ink("EarLabel", "You hear it here", (-0.32, ROD_Y + 0.06, -0.05), size=0.007)
+ear = ink("EarLabel", "You hear it here", (-0.32, ROD_Y + 0.06, -0.05))
 BALL_UP, BALL_DOWN = ROD_Y + 0.2, ROD_Y + 0.03
 ball_anim = Anim("BallSupport", ["BallMoveUpDown"], [
     St("Idle"), St("Bounce", 1.0, curves=[move("", (0, (0.2, BALL_UP, 0)), (0.45, (0.2, BALL_DOWN, 0)),
@@ -168,10 +169,10 @@ stop_b = apparatus.prop("StopBallButton", "cylinder", (0.34, TOP + 0.035, -0.1),
                         [0.85, 0.2, 0.15, 1])
 stop_b["components"] += [{"type": NS + "StopButtonClick"}, {"type": "BoxCollider", "size": [1, 2, 1]}]
 ball_labels = O("MetalBallLables", [], [
-    ink("BallLabel", "Metal ball", (0.2, BALL_UP + 0.08, -0.05), size=0.007),
-    ink("RodLabel", "Iron rod", (0, ROD_Y - 0.05, -0.05), size=0.007),
-    ink("StartLabel", "Start", (0.26, TOP + 0.05, -0.14), size=0.007),
-    ink("StopLabel", "Stop", (0.34, TOP + 0.05, -0.14), size=0.007)], active=False)
+    ink("BallLabel", "Metal ball", (0.2, BALL_UP + 0.08, -0.05)),
+    ink("RodLabel", "Iron rod", (0, ROD_Y - 0.05, -0.05)),
+    ink("StartLabel", "Start", (0.26, TOP + 0.05, -0.14)),
+    ink("StopLabel", "Stop", (0.34, TOP + 0.05, -0.14))], active=False)
 solid_set = O("SolidApparatus", [], [iron_rod, *supports, ball, *ball_frame, start_b, stop_b, ear], active=False)
 
 # ---- the molecules of each medium -----------------------------------------------------------------
@@ -203,27 +204,24 @@ molecules = [molecule_row("Air", MOL_Y, AIR_BLUE, 5, 0.09, extra=[wave_panel]),
              molecule_row("Water", MOL_Y, [0.2, 0.45, 0.9, 1], 7, 0.06, active=False),
              molecule_row("Solid", MOL_Y, [0.55, 0.55, 0.6, 1], 9, 0.045, active=False)]
 extra_molecules = [molecule_row("Extra", MOL_Y + 0.07, [1, 0.75, 0.3, 1], 4, 0.1, active=False)]
-mol_label = ink("MoleculesLabel", "Molecules of the medium", (-0.45, MOL_Y + 0.1, 0.35), size=0.007)
+mol_label = ink("MoleculesLabel", "Molecules of the medium", (-0.45, MOL_Y + 0.1, 0.35))
 wave_close = O("WaveClosePos", pos=(-0.45, MOL_Y, -0.3), rot=(0, 0, 0))
 
 
-def wave(name, active=True):
-    """The wave the sound makes in the medium: a ring that spreads out while the sound plays."""
-    ring = apparatus.prop(name + "Ring", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [0.55, 0.75, 1, 0.15])
+def wave(name, medium, at):
+    """The wave the sound makes in `medium`: a ring at `at` spreading out while the sound plays."""
+    ring = apparatus.prop(name + "Ring", "sphere", at, (0.05, 0.05, 0.05), [0.55, 0.75, 1, 0.15])
     ring["components"].append(Anim(name, [], [St("Spread", 1.0, curves=[scale("", (0, (0.05, 0.05, 0.05)),
                                                                                   (1, (0.35, 0.35, 0.35)))],
                                                  loop=True)], [], default="Spread"))
     ring["components"][-1]["enabled"] = False
+    medium["children"].append(ring)
     return ring
 
 
-air_wave, water_wave, solid_wave = wave("AirWave"), wave("WaterWave"), wave("SolidWave")
-place_at = {"AirWave": (0, PLATE_TOP + 0.1, 0), "WaterWave": (0, TANK_FLOOR + 0.1, 0), "SolidWave": (0.2, ROD_Y, 0)}
-for w in (air_wave, water_wave, solid_wave):
-    w["transform"]["position"] = list(place_at[w["name"][:-4]])  # keeping its resting size
-air_set["children"].append(air_wave)
-water_set["children"].append(water_wave)
-solid_set["children"].append(solid_wave)
+air_wave, water_wave, solid_wave = (wave("AirWave", air_set, (0, PLATE_TOP + 0.1, 0)),
+                                    wave("WaterWave", water_set, (0, TANK_FLOOR + 0.1, 0)),
+                                    wave("SolidWave", solid_set, (0.2, ROD_Y, 0)))
 
 # ---- the tablet -----------------------------------------------------------------------------------
 PX = 520.0
@@ -395,19 +393,16 @@ main_cam["components"].append({"type": NS + "ChangePostProcessing", "normal": {"
                                "camImageFx": R(main_cam, "PostProcessVolume")})
 MM = NS + "MouseMovement"
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-bind(zoom_in, call(main_cam, MM, "ZoomInButton"))
-bind(zoom_out, call(main_cam, MM, "CameraZoomOut"))
+press(on(main_cam, MM), (zoom_in, "ZoomInButton"), (zoom_out, "CameraZoomOut"))
 
 views = O("CameraSwitch")
 CS = NS + "CameraSwitchBellJar"
-views["components"].append({"type": CS, "frontCamGO": R(poses["Front"]), "leftCamGO": R(poses["Left"]),
-                            "rightCamGO": R(poses["Right"]), "topCamGO": R(poses["Top"]),
-                            "frontButton": R(view_btns["Front"], "Button"), "leftButton": R(view_btns["Left"], "Button"),
-                            "rightButton": R(view_btns["Right"], "Button"), "topButton": R(view_btns["Top"], "Button"),
+views["components"].append({"type": CS, **{v.lower() + "CamGO": R(poses[v]) for v in places},
+                            **{v.lower() + "Button": R(view_btns[v], "Button") for v in places},
                             "camViewText": R(find(view_holder, "CameraViewCaption"), "Text"), "mainCam": R(main_cam),
                             "camMoveSpeed": 1.5, "waveCloseGo": R(wave_close), "underWaterButton": R(under_b),
                             "aboveWaterButton": R(above_b)})
-for v in ("Front", "Left", "Right", "Top"):
+for v in places:
     bind(view_btns[v], call(views, CS, v + "CameraView"))
 
 U = NS + "UIManegerBellJar"
@@ -423,10 +418,9 @@ manager = O("UIManager", [{"type": U, "resetSceneButton": R(reset, "Button"), "r
                            "audioVText": R(sound_level, "Text"), "pressureGuageNeedle": R(needle_pivot),
                            "removeAirButton": R(remove_air), "addAirButton": R(add_air), "bellJarDomeGO": R(dome)}])
 air_slider["components"][0]["onValueChanged"] = [call(manager, U, "SliderValueChanged", 0)]
-for control, method in ((remove_air, "DecreaseAir"), (add_air, "IncreaeAir"),
-                        (pause_play, "PauseGame"), (slow, "BackWordGame"),
-                        (show_labels, "ShowLables"), (hide_labels, "HideLables")):
-    bind(control, call(manager, U, method))
+press(on(manager, U), (remove_air, "DecreaseAir"), (add_air, "IncreaeAir"),
+      (pause_play, "PauseGame"), (slow, "BackWordGame"), (show_labels, "ShowLables"),
+      (hide_labels, "HideLables"))
 bind(reset, call(manager, U, "Reset"), call(manager, U, "ResetContextualHelpCurrentTab"))
 
 S = NS + "SoundMediumSwitch"
@@ -452,8 +446,7 @@ switch = O("SoundMediumSwitch", [{"type": S, "blackColor": [0.06, 0.08, 0.14, 1]
                                   "pauseandPlayButtonContainer": R(pause_box)}])
 for b, m in zip(medium_buttons, ("AirMediumSelected", "WaterMediumSelected", "SolidMediumSelected")):
     bind(b, call(switch, S, m))
-bind(under_b, call(switch, S, "GoUnderWater"))
-bind(above_b, call(switch, S, "JumpOutFromWater"))
+press(on(switch, S), (under_b, "GoUnderWater"), (above_b, "JumpOutFromWater"))
 
 P = NS + "SoundSystemManenger"
 bell["components"] += [{"type": P, "aSource": R(bell, "AudioSource"), "metalBallFallingClip": sound("ball-on-iron-rod"),
@@ -462,10 +455,8 @@ bell["components"] += [{"type": P, "aSource": R(bell, "AudioSource"), "metalBall
                         "decreaseWaterLB": R(lower_b), "waterPlane": R(water), "increaseWaterHt": R(water_high),
                         "decreaseWaterHt": R(water_low)},
                        {"type": NS + "SoundSystem"}]
-bind(play_b, call(bell, P, "PlayTrack"))
-bind(stop_b_ui, call(bell, P, "StopTrack"))
-bind(raise_b, call(bell, P, "IncreaseWaterLevel"))
-bind(lower_b, call(bell, P, "DecreaseWaterLevel"))
+press(on(bell, P), (play_b, "PlayTrack"), (stop_b_ui, "StopTrack"), (raise_b, "IncreaseWaterLevel"),
+      (lower_b, "DecreaseWaterLevel"))
 bind(close_b, call(bell, NS + "SoundSystem", "ClickSoundSystemButtons"),
      call(switch, S, "OnClick_Close_Air_ContextualHelp_bySoundSystem"),
      call(switch, S, "OnClick_Close_Water_ContextualHelp_bySoundSystem"))
@@ -484,13 +475,12 @@ ball["components"].append({"type": B, "ballSupportAnim": R(ball, "Animator"), "t
 lesson_panel = O("ComponentButtonClick", [{"type": NS + "ComponentButtonClickBellJar",
                                            "componentPanel": R(component_panel)}])
 CB = NS + "ComponentButtonClickBellJar"
-bind(find(component_panel, "SimulationButton"), call(lesson_panel, CB, "SimulationButtonClick"))
-bind(find(component_panel, "VideoButton"), call(lesson_panel, CB, "VideoButtonClick"))
-bind(find(component_panel, "AssessmentButton"), call(lesson_panel, CB, "AssesmentButtonClick"))
+press(on(lesson_panel, CB), (find(component_panel, "SimulationButton"), "SimulationButtonClick"),
+      (find(component_panel, "VideoButton"), "VideoButtonClick"),
+      (find(component_panel, "AssessmentButton"), "AssesmentButtonClick"))
 
 T = NS + "InstructionDataScriptBellJar"
-guide = O("InstructionDataScriptBellJar")
-guide["components"].append({
+guide = O("InstructionDataScriptBellJar", [{
     "type": T, "instructionButton_": R(tour_btn), "instructionModeImage": R(banner), "exitInstructionMode": R(exit_tour),
     "objectivePanel": R(objective), "objectiveRectTransform": R(objective, "RectTransform"),
     "cameraLeftClickI": R(lesson["leftClickI"]), "cameraFrontClickI": R(lesson["frontClickI"]),
@@ -498,12 +488,11 @@ guide["components"].append({
     "showLabelsI": R(lesson["cubeClickI"]), "postProcessHolder": R(main_cam),
     "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
     "bellJarDomeDragSphere": R(dome, "SphereCollider"), "startMetalBallFall": R(start_b, "BoxCollider"),
-    "stopMetalBallFall": R(stop_b, "BoxCollider"), **{f: R(h) for f, h in hints.items()}})
-bind(tour_btn, call(guide, T, "InstructionClick"))
-bind(exit_tour, call(guide, T, "ExitInstructionMode"))
-bind(objective_next, call(guide, T, "ObjectiveNextButtonClick"))
-bind(find(lesson["camZoomClickI"], "ZoomHintButton"), call(guide, T, "CameraZoomInOut"))
-bind(find(lesson["camOrbitClickI"], "OrbitHintButton"), call(guide, T, "CameraOrbit"))
+    "stopMetalBallFall": R(stop_b, "BoxCollider"), **{f: R(h) for f, h in hints.items()}}])
+press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructionMode"),
+      (objective_next, "ObjectiveNextButtonClick"),
+      (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
+      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"))
 for field, method in HINT_BUTTONS.items():
     bind(hints[field]["children"][1], call(guide, T, method))
 

@@ -271,17 +271,13 @@ spot = O("PTrigger", [box((0.06, 0.3, 0.06), trigger=True)], pos=O_AT, layer=2)
 
 # The scale: a clear 15 cm ruler with a millimetre at every tick and the centimetres numbered.
 SL = 1.5
-
-
-def ruler_ticks():
-    parts = [slab_mesh(0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
-                       0.06 if k % 10 == 0 else (0.045 if k % 5 == 0 else 0.03)) for k in range(0, 151)]
-    return meshes.asset(parts[0].merged(*parts[1:]).painted((0.05, 0.05, 0.1, 1)), "ruler-ticks", "cube")
-
-
+ticks = [slab_mesh(0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
+                   0.06 if k % 10 == 0 else (0.045 if k % 5 == 0 else 0.03)) for k in range(0, 151)]
+ticks = meshes.asset(ticks[0].merged(*ticks[1:]).painted((0.05, 0.05, 0.1, 1)), "ruler-ticks",
+                     "cube")
 scale_rot = O("ScaleRot", [box((SL + 0.1, 0.03, 0.3), (SL / 2, 0.01, 0.14))], [
     apparatus.prop("RulerBody", "cube", (SL / 2, 0.004, 0.14), (SL + 0.1, 0.008, 0.3), [0.99, 0.99, 0.93, 0.35]),
-    apparatus.prop("RulerTicks", ruler_ticks(), (0, 0.009, 0), (1, 1, 1), [0.05, 0.05, 0.1, 1])] +
+    apparatus.prop("RulerTicks", ticks, (0, 0.009, 0), (1, 1, 1), [0.05, 0.05, 0.1, 1])] +
     [flat("Cm%d" % k, str(k), (0.1 * k, 0.012, 0.1), 0.007) for k in range(0, 16)] +
     [flat("RulerUnit", "cm", (SL / 2, 0.012, 0.22), 0.008)])
 scale_move = O("Scale", [], [scale_rot], pos=(0.2, 0.002, 0.25), active=False)
@@ -308,43 +304,56 @@ def button(name, caption, where, calls=(), size=22, color=ui.BLUE, active=True):
     return ui.button_at(name, caption, where, calls=calls, size=size, color=color, active=active, locked=ui.DISABLED)
 
 
-def info(name, said):
-    return ui.notice(name, said, ((0, 0), (380, 110), L, L), size=20, color=ui.YELLOW, active=False)
+def info(name, said, where):
+    return ui.notice(name, said, where, size=20, color=ui.YELLOW, active=False)
 
 
-# The medium panel (left), its hover pictures beside it.
+# The medium panel (left), its hover pictures beside it. The top row starts right of the app's Back
+# (tools/scenes/layout.py BACK_CORNER).
 # Each medium's button and its row on the panel: glass and vegetable oil share a place, the setting
 # shows one of them (vegetable oil in the tanks).
 medium_buttons = [("GlassButton", "Glass", 0), ("VegetableOilButton", "Vegetable Oil", 0), ("WaterButton", "Water", 1),
                   ("BoilingWaterButton", "Boiling Water", 2), ("WithoutMediumButton", "Without Medium", 3)]
 # Dark words on a light face: locked, the face only greys a little, so the words still read.
 LIGHT_LOCKED = [0.82, 0.82, 0.82, 1]
-mb = {n: ui.white_button(n, c, ((0, 0), (230, 54), T, T), size=22, disabled=LIGHT_LOCKED) for n, c, _ in medium_buttons}
+mb = {n: ui.white_button(n, c, ((0, -56 - 64 * row), (236, 54), T, T), size=22,
+                         disabled=LIGHT_LOCKED) for n, c, row in medium_buttons}
 mb["VegetableOilButton"]["active"] = False
 hover_text = {"GlassButton": "Glass: a slab of glass, refractive index 1.5",
               "VegetableOilButton": "Vegetable oil: refractive index 1.5",
               "WaterButton": "Water: refractive index 1.33",
               "BoilingWaterButton": "Boiling water: refractive index 1.31",
               "WithoutMediumButton": "Air alone: the beam goes straight on"}
-hover_info = {n: info(n + "Info", t) for n, t in hover_text.items()}
-medium_title = ui.text("MediumTitle", "Medium", 24, color=ui.WHITE)
-medium_panel = ui.paint(O("MediumPanel", [], [medium_title] + list(mb.values()), ui=True), ui.NAVY)
-name_plate = ui.notice("MediumName", "Glass", ((0, 0), (230, 46), T, T), size=24, color=ui.PANEL)
-index_text = ui.text("IndexText", "1.5", 24)
-index_row = ui.group("IndexRow", [ui.text("IndexLabel", "Refractive index n =", 22), index_text])
+hover_info = {n: info(n + "Info", hover_text[n], ((300, -176 - 64 * row), (380, 110), TL, TL))
+              for n, _, row in medium_buttons}
+medium_title = ui.text_at("MediumTitle", "Medium", ((0, -8), (240, 40), T, T), 24, ui.WHITE)
+medium_panel = ui.panel("MediumPanel", [medium_title] + list(mb.values()), ui.NAVY,
+                        where=((24, -150), (260, 320), TL, TL))
+name_plate = ui.notice("MediumName", "Glass", ((24, -484), (260, 46), TL, TL), size=24,
+                       color=ui.PANEL)
+index_text = ui.text_at("IndexText", "1.5", ((0, -34), (260, 34), T, T), 24)
+index_row = ui.group("IndexRow", [
+    ui.text_at("IndexLabel", "Refractive index n =", ((0, 0), (260, 34), T, T), 22), index_text],
+    ((24, -536), (260, 70), TL, TL))
 
 # The two settings (top), with their hover pictures.
-rarer_b, denser_b = [ui.white_button(n, c, ((0, 0), (250, 56), T, T), size=22, disabled=LIGHT_LOCKED)
-                     for n, c in (("RarerToDenserButton", "Rarer to Denser"), ("DenserToRarerButton", "Denser to Rarer"))]
-rarer_info = info("RarerInfo", "The laser in air shines into the medium: the beam bends towards the normal")
-denser_info = info("DenserInfo", "The laser in the liquid shines out into air: the beam bends away from the normal")
+rarer_b, denser_b = [ui.white_button(n, c, ((x, -16), (250, 56), TR, TR), size=22,
+                                     disabled=LIGHT_LOCKED)
+                     for n, c, x in (("RarerToDenserButton", "Rarer to Denser", -290),
+                                     ("DenserToRarerButton", "Denser to Rarer", -24))]
+rarer_info = info("RarerInfo", "The laser in air shines into the medium: the beam bends towards "
+                  "the normal", ((-290, -80), (380, 110), TR, TR))
+denser_info = info("DenserInfo", "The laser in the liquid shines out into air: the beam bends away "
+                   "from the normal", ((-24, -80), (380, 110), TR, TR))
 
 # The readout of the angle of incidence and the refraction readout, under the title.
-incident_readout = ui.text("IncidentAngleText", "Incident Angle=0.00", 26, color=ui.WHITE)
-refracted_readout = ui.text("RefractedAngleText", "", 22, color=ui.WHITE)
-readouts = ui.paint(O("Readouts", [], [incident_readout, refracted_readout], ui=True), ui.NAVY)
-title = ui.text("Title", TITLE, 30, color=ui.WHITE)
-title_box = ui.paint(O("TitleBox", [], [title], ui=True), ui.NAVY)
+incident_readout = ui.text_at("IncidentAngleText", "Incident Angle=0.00", ((0, 0), (420, 56), C, C),
+                             26, ui.WHITE)
+refracted_readout = ui.text_at("RefractedAngleText", "", ((0, -60), (420, 36), C, C), 22, ui.WHITE)
+readouts = ui.panel("Readouts", [incident_readout, refracted_readout], ui.NAVY,
+                    where=((640, -16), (420, 56), TL, TL))
+title = ui.text_at("Title", TITLE, ui.FULL, 30, ui.WHITE)
+title_box = ui.panel("TitleBox", [title], ui.NAVY, where=((320, -16), (300, 56), TL, TL))
 
 # The bench controls (right), each with its row in their column: a control and the one that ends it
 # share a row, one of them shown at a time.
@@ -358,32 +367,39 @@ CONTROLS = [("MeasureButton", "Measure", ui.BLUE, True, 0),
             ("CriticalAngleButton", "Critical angle", CRIMSON, False, 3),
             ("ExitCriticalButton", "Back to the laser", CRIMSON, False, 3)]
 (measure_b, measure_exit, set_target, show_labels, hide_labels, reset_b, guide_b, guide_exit, critical_b,
- critical_exit) = [button(n, c, ((0, 0), (230, 56), T, T), color=col, active=a) for n, c, col, a, _ in CONTROLS]
-protractor_b = button("ProtractorButton", "Protractor", ((0, 0), (230, 56), T, T))
-scale_b = button("ScaleButton", "Scale", ((0, 0), (230, 56), T, T))
-scale_move_b = button("ScaleMoveButton", "Move scale", ((0, 0), (112, 50), T, T), size=18)
-scale_turn_b = button("ScaleTurnButton", "Turn scale", ((0, 0), (112, 50), T, T), size=18)
-move_border = ui.paint(O("MoveBorder", [], ui=True), [1, 0.8, 0.2, 1])
-turn_border = ui.paint(O("TurnBorder", [], ui=True, active=False), [1, 0.8, 0.2, 1])
-prot_number_b = button("ProtractorNumberButton", "0\u2013180", ((0, 0), (112, 50), T, T), size=18)
-prot_turn_b = button("ProtractorTurnButton", "Turn", ((0, 0), (112, 50), T, T), size=18)
-p_and_s = ui.paint(O("MeasureTools", [], [protractor_b, prot_number_b, prot_turn_b, scale_b, move_border, turn_border,
-                                         scale_move_b, scale_turn_b], ui=True, active=False), ui.NAVY)
-controls = ui.paint(O("Controls", [], [measure_b, measure_exit, set_target, show_labels, hide_labels, critical_b,
-                                      critical_exit, reset_b, guide_b, guide_exit], ui=True), [0.13, 0.19, 0.3, 0.6])
+ critical_exit) = [button(n, c, ((0, -12 - 64 * row), (236, 54), T, T), color=col, active=a)
+                   for n, c, col, a, row in CONTROLS]
+protractor_b = button("ProtractorButton", "Protractor", ((0, -10), (236, 50), T, T))
+scale_b = button("ScaleButton", "Scale", ((0, -122), (236, 50), T, T))
+scale_move_b = button("ScaleMoveButton", "Move scale", ((-60, -178), (112, 50), T, T), size=18)
+scale_turn_b = button("ScaleTurnButton", "Turn scale", ((60, -178), (112, 50), T, T), size=18)
+move_border = ui.panel("MoveBorder", [], [1, 0.8, 0.2, 1], where=((-60, -175), (118, 6), T, T))
+turn_border = ui.panel("TurnBorder", [], [1, 0.8, 0.2, 1], False, ((60, -175), (118, 6), T, T))
+prot_number_b = button("ProtractorNumberButton", "0\u2013180", ((-60, -66), (112, 50), T, T),
+                       size=18)
+prot_turn_b = button("ProtractorTurnButton", "Turn", ((60, -66), (112, 50), T, T), size=18)
+p_and_s = ui.panel("MeasureTools", [protractor_b, prot_number_b, prot_turn_b, scale_b, move_border,
+                                    turn_border, scale_move_b, scale_turn_b], ui.NAVY, False,
+                   ((-24, -560), (260, 190), TR, TR))
+controls = ui.panel("Controls", [measure_b, measure_exit, set_target, show_labels, hide_labels,
+                                 critical_b, critical_exit, reset_b, guide_b, guide_exit],
+                    [0.13, 0.19, 0.3, 0.6], where=((-24, -150), (260, 400), TR, TR))
 
 # The views and the zoom (bottom right).
 view_names = ["Top", "Front", "Left", "Right"]
-view_b = {n: button(n + "ViewButton", n, ((0, 0), (110, 50), L, L), size=20) for n in view_names}
-cam_caption = ui.text("CamViewText", "Top View", 24, color=ui.WHITE)
-views = ui.paint(O("CamButtons", [], [cam_caption] + list(view_b.values()), ui=True), ui.NAVY)
-zoom_in = button("ZoomInButton", "+", ((0, 0), (50, 50), RT, RT), size=28)
-zoom_out = button("ZoomOutButton", "\u2212", ((0, 0), (50, 50), L, L), size=28)
-zoom_slider = ui.slider("ZoomSlider", 0.5, 2.95, 1.25)
-zoom_label = ui.text("ZoomLabel", "Zoom", 22, color=ui.WHITE)
-zoom = ui.paint(O("ZoomControls", [], [zoom_label, zoom_out, zoom_slider, zoom_in], ui=True, active=False), ui.NAVY)
-drag_hint = ui.notice("UseTopViewHint", "Choose Top View to turn the laser", ((0, 0), (520, 56), T, T), size=24,
-                      color=ui.YELLOW, active=False)
+view_b = {n: button(n + "ViewButton", n, ((12 + 126 * k, -25), (118, 50), L, L), size=20)
+          for k, n in enumerate(view_names)}
+cam_caption = ui.text_at("CamViewText", "Top View", ((0, -6), (500, 40), T, T), 24, ui.WHITE)
+views = ui.panel("CamButtons", [cam_caption] + list(view_b.values()), ui.NAVY,
+                 where=((-24, 24), (520, 110), BR, BR))
+zoom_in = button("ZoomInButton", "+", ((-10, 0), (50, 50), RT, RT), size=28)
+zoom_out = button("ZoomOutButton", "\u2212", ((100, 0), (50, 50), L, L), size=28)
+zoom_slider = ui.rect(ui.slider("ZoomSlider", 0.5, 2.95, 1.25), (40, 0), (260, 24), C, C)
+zoom_label = ui.text_at("ZoomLabel", "Zoom", ((10, 0), (80, 40), L, L), 22, ui.WHITE)
+zoom = ui.panel("ZoomControls", [zoom_label, zoom_out, zoom_slider, zoom_in], ui.NAVY, False,
+                ((-24, 146), (520, 64), BR, BR))
+drag_hint = ui.notice("UseTopViewHint", "Choose Top View to turn the laser",
+                      ((0, -210), (520, 56), T, T), size=24, color=ui.YELLOW, active=False)
 
 
 # The entry panel: the rarer-to-denser fields and the denser-to-rarer ones, the check buttons, the close.
@@ -400,11 +416,12 @@ rare_rows = (field_row("IncidenceField", "Angle of incidence i (\u00b0)", 110) +
              field_row("EmergenceField", "Angle of emergence e (\u00b0)", 0) +
              field_row("ShiftField", "Lateral shift d (cm)", -55))
 check_rare = button("CheckRareButton", "Check", ((0, 14), (160, 52), B, B))
-rare_group = ui.group("RarerEntries", rare_rows + [check_rare])
+rare_group = ui.group("RarerEntries", rare_rows + [check_rare], ((0, -80), (480, 310), T, T))
 dense_rows = (field_row("IncidenceDenseField", "Angle of incidence i (\u00b0)", 60) +
               field_row("ReflectiveField", "Angle of the ray leaving (\u00b0)", 0))
 check_dense = button("CheckDenseButton", "Check", ((0, 14), (160, 52), B, B))
-dense_group = ui.group("DenserEntries", dense_rows + [check_dense], active=False)
+dense_group = ui.group("DenserEntries", dense_rows + [check_dense], ((0, -80), (480, 310), T, T),
+                       False)
 close_b = button("CloseEntriesButton", "Close", ((-10, -10), (120, 46), TR, TR), size=20, color=ui.RESET_RED)
 entry_title = ui.text_at("EntryTitle", "Measure and type the angles", ((20, -14), (330, 40), TL, TL), size=22,
                          align="MiddleLeft")
@@ -491,11 +508,12 @@ objective = ui.panel("ObjectivePanel", [
                ((0, 30), (-40, -80), (0, 0), C, (1, 1)), size=24),
     button("ObjectiveNext", "Next", ((0, 16), (160, 50), B, B), [gm("ObjectiveNextClick")])],
     ui.PANEL, active=False, where=((0, 0), (900, 220), T, B))
-banner = ui.notice("GuidedBanner", "Guided mode", ((0, -20), (300, 46), T, T), size=24, color=ui.ORANGE, active=False)
+banner = ui.notice("GuidedBanner", "Guided mode", ((320, -80), (300, 46), TL, TL), size=24,
+                   color=ui.ORANGE, active=False)
 
 # ---- the start panel ---------------------------------------------------------------------------
 lesson = O("Lesson", [])
-lesson_canvas, video, start_panel = lesson_ui.canvas(
+lesson_canvas, _, _ = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickBendingOfLight", NS + "VideoProgressBar", TITLE, "bending-of-light",
     "Video: refraction of light", "https://assessments.quillet.example/bending-of-light/refraction", length=110)
 
@@ -506,58 +524,9 @@ canvas = screens.canvas("Canvas", [title_box, readouts, medium_panel, name_plate
                         sorting=1)
 canvas["layer"] = 5
 
-SCREEN = {
-    # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
-    "TitleBox": ((320, -16), (300, 56), TL, TL),
-    "TitleBox/Title": ui.FULL,
-    "Readouts": ((640, -16), (420, 56), TL, TL),
-    "Readouts/IncidentAngleText": ((0, 0), (420, 56), C, C),
-    "Readouts/RefractedAngleText": ((0, -60), (420, 36), C, C),
-    "RarerToDenserButton": ((-290, -16), (250, 56), TR, TR),
-    "DenserToRarerButton": ((-24, -16), (250, 56), TR, TR),
-    "RarerInfo": ((-290, -80), (380, 110), TR, TR),
-    "DenserInfo": ((-24, -80), (380, 110), TR, TR),
-    "MediumPanel": ((24, -150), (260, 320), TL, TL),
-    "MediumPanel/MediumTitle": ((0, -8), (240, 40), T, T),
-    "MediumName": ((24, -484), (260, 46), TL, TL),
-    "IndexRow": ((24, -536), (260, 70), TL, TL),
-    "IndexRow/IndexLabel": ((0, 0), (260, 34), T, T),
-    "IndexRow/IndexText": ((0, -34), (260, 34), T, T),
-    "Controls": ((-24, -150), (260, 400), TR, TR),
-    "MeasureTools": ((-24, -560), (260, 190), TR, TR),
-    "MeasureTools/ProtractorButton": ((0, -10), (236, 50), T, T),
-    "MeasureTools/ProtractorNumberButton": ((-60, -66), (112, 50), T, T),
-    "MeasureTools/ProtractorTurnButton": ((60, -66), (112, 50), T, T),
-    "MeasureTools/ScaleButton": ((0, -122), (236, 50), T, T),
-    "MeasureTools/MoveBorder": ((-60, -175), (118, 6), T, T),
-    "MeasureTools/TurnBorder": ((60, -175), (118, 6), T, T),
-    "MeasureTools/ScaleMoveButton": ((-60, -178), (112, 50), T, T),
-    "MeasureTools/ScaleTurnButton": ((60, -178), (112, 50), T, T),
-    "CamButtons": ((-24, 24), (520, 110), BR, BR),
-    "CamButtons/CamViewText": ((0, -6), (500, 40), T, T),
-    **ui.in_line(["CamButtons/%sViewButton" % n for n in view_names], (12, -25), (126, 0), (118, 50), L),
-    "ZoomControls": ((-24, 146), (520, 64), BR, BR),
-    "ZoomControls/ZoomLabel": ((10, 0), (80, 40), L, L),
-    "ZoomControls/ZoomOutButton": ((100, 0), (50, 50), L, L),
-    "ZoomControls/ZoomSlider": ((40, 0), (260, 24), C, C),
-    "ZoomControls/ZoomInButton": ((-10, 0), (50, 50), RT, RT),
-    "UseTopViewHint": ((0, -210), (520, 56), T, T),
-    "AngleMeasure/RarerEntries": ((0, -80), (480, 310), T, T),
-    "AngleMeasure/DenserEntries": ((0, -80), (480, 310), T, T),
-    "ToleranceMessage": ((0, 0), (900, 64), T, B),
-    "CloseMessage": ((0, 0), (900, 64), T, B),
-    "LaserLockMessage": ((0, 0), (1000, 64), T, B),
-    "GuidedBanner": ((320, -80), (300, 46), TL, TL),
-    "ObjectivePanel": ((0, 0), (900, 220), T, B),
-}
-for n, *_, row in CONTROLS:
-    SCREEN["Controls/" + n] = ((0, -12 - 64 * row), (236, 54), T, T)
-for n, _, row in medium_buttons:
-    SCREEN["MediumPanel/" + n] = ((0, -56 - 64 * row), (236, 54), T, T)
-    SCREEN[n + "Info"] = ((300, -176 - 64 * row), (380, 110), TL, TL)
 for panel, texts in (("CorrectedRarer", corr_rare), ("CorrectedDenser", corr_dense)):
-    SCREEN.update({panel + "/" + t["name"]: ((16, -14 - 42 * k), (420, 40), TL, TL) for k, t in enumerate(texts)})
-ui.lay(canvas, SCREEN)
+    ui.lay(canvas, {panel + "/" + t["name"]: ((16, -14 - 42 * k), (420, 40), TL, TL)
+                    for k, t in enumerate(texts)})
 
 # The hover pictures on their buttons.
 HOVER = {"GlassButton": "GlassMouseHover", "WaterButton": "WaterMouseHover", "VegetableOilButton": "VegetableOilMouseHover",
@@ -628,8 +597,7 @@ manager["components"] = [
                                                    R(pose_objs[n]) for n in pose},
      "mainCam": R(cam), "camRotationSpeed": 0.8, "CamView": R(cam_caption, "Text"), "angleWorldUI": R(angle_world),
      "normalLine": R(normal),
-     "frontButton": R(view_b["Front"], "Button"), "leftButton": R(view_b["Left"], "Button"),
-     "rightButton": R(view_b["Right"], "Button"), "topButton": R(view_b["Top"], "Button"),
+     **{v.lower() + "Button": R(view_b[v], "Button") for v in ("Front", "Left", "Right", "Top")},
      "camButtonC": R(views), "useTopViewDragObject": R(drag_hint), "cameraZoomContainer": R(zoom),
      "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "cameraZoomIn": R(zoom_in, "Button"),
      "cameraZoomOut": R(zoom_out, "Button"), "cameraPanPos": R(pan_pos), "cam": R(cam, "Camera"),

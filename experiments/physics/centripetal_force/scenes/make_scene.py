@@ -85,7 +85,7 @@ park_bench = [apparatus.prop("ParkBenchSeat", "cube", (8, 0.45, 6), (2.2, 0.1, 0
 scenery = O("Scenery", [], [ground, sand, post] + trees + park_bench)
 
 # ---- the screen ----------------------------------------------------------------------------------
-TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
+TL, TR, BR, B, T, C, RIGHT = ui.TL, ui.TR, ui.BR, ui.B, ui.T, ui.C, ui.RIGHT
 uim = O("UIManager")
 u = own.on(uim, "UIManager")
 f = own.on(platform, "Force")

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, room, screens, tour, ui, write_json  # noqa: E402
+from scenes import firstvisit  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -78,30 +79,36 @@ sign = O("DoorSign", [{"type": "BoxCollider", "size": [0.95, 1.45, 0.1], "center
 close_pose = O("CloseViewPose", pos=(0.1, 1.15, -2.55), rot=(4, 0, 0))
 
 # --- the screen ------------------------------------------------------------------------------------
-T, B, TL, TR, BL, BR, C = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C
+T, B, TL, TR, BR = ui.T, ui.B, ui.TL, ui.TR, ui.BR
 lab = O("DoorLab")
 frame_call = lambda m: own.call(lab, "DoorHandlePosition", m)  # noqa: E731
 
 title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 30)
 captions = ["Place 1: 100 cm from the hinge", "Place 2: 66.66 cm", "Place 3: 33.33 cm", "Place 4: at the hinge"]
-place_b = [ui.button("PositionButton%d" % (i + 1), c, size=22) for i, c in enumerate(captions)]
-set_message = ui.notice("HandleSetMessage", "Choose where the handle sits on the door", ((0, 24), (480, 60), B, T),
-                        (12, 8), 22, ui.YELLOW, active=False)
+place_b = [ui.button_at("PositionButton%d" % (i + 1), c, ((0, 0), (440, 62), T, T), size=22)
+           for i, c in enumerate(captions)]
+set_message = ui.notice("HandleSetMessage", "Choose where the handle sits on the door",
+                        ((0, -50), (480, 60), B, B), (12, 8), 22, ui.YELLOW, active=False)
 # The chosen place's button goes; the others close up under the title.
-place_list = O("PlaceButtons", [{"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter"}], place_b,
-               ui=True)
-place_panel = ui.paint(O("PositionPanel", [], [ui.text("PositionTitle", "Handle position", 24), place_list,
-                                               set_message], ui=True), ui.PANEL)
-force_t = ui.text("ForceApplied", "Force Applied: 0 N", 26)
-torque_t = ui.text("TorqueGenerated", "Torque Generated: 0 Nm", 26)
-rule_t = ui.text("TorqueRule", "Torque = force x distance from the hinge", 22)
-readouts = ui.paint(O("ReadoutPanel", [], [force_t, torque_t, rule_t], ui=True), ui.PANEL)
-close_b = ui.button("CloseButton", "Close the door", color=[0.65, 0.28, 0.02, 1])
+place_list = ui.group("PlaceButtons", place_b, ((0, -60), (440, 240), T, T), comps=[
+    {"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter"}])
+place_panel = ui.panel("PositionPanel", [
+    ui.text_at("PositionTitle", "Handle position", ((0, -10), (460, 36), T, T)), place_list,
+    set_message], where=((30, -200), (500, 310), TL, TL))
+force_t = ui.text_at("ForceApplied", "Force Applied: 0 N", ((0, -14), (530, 40), T, T), 26)
+torque_t = ui.text_at("TorqueGenerated", "Torque Generated: 0 Nm", ((0, -62), (530, 40), T, T), 26)
+rule_t = ui.text_at("TorqueRule", "Torque = force x distance from the hinge",
+                    ((0, -112), (530, 34), T, T), 22)
+readouts = ui.panel("ReadoutPanel", [force_t, torque_t, rule_t],
+                    where=((-30, 110), (560, 170), BR, BR))
+close_b = ui.button_at("CloseButton", "Close the door", ((-30, 300), (300, 64), BR, BR),
+                       color=[0.65, 0.28, 0.02, 1])
 how = ui.notice("HowToOpen", "Click the handle, or swipe it upwards, to open the door", ((0, 30), (760, 56), B, B),
                 (12, 8), 22)
 controls = ui.group("DoorControls", [place_panel, readouts, close_b, how], active=False)
-reset_b = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
-back_b = O("LabBackSpot", [], ui=True)  # the app's own Back stands for the lab's back button
+reset_b = ui.button_at("ResetButton", "Reset", ((-30, -110), (260, 56), TR, TR), color=ui.RESET_RED)
+# The app's own Back stands for the lab's back button.
+back_b = ui.rect(O("LabBackSpot", [], ui=True), (0, 0), (1, 1), TL, TL)
 
 g = own.on(lab, "InstructionDataScriptsDoor")
 HINT_AT = ((0, 110), (820, 64), B, B)
@@ -118,28 +125,7 @@ guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", 
 
 canvas = screens.canvas("Canvas", [title, controls, reset_b, back_b] + hints + [objective, banner, guide_b, exit_b],
                         sorting=1)
-SCREEN = {
-    "TitleBar": ((0, -14), (900, 56), T, T),
-    "DoorControls/PositionPanel": ((30, -200), (500, 310), TL, TL),
-    "DoorControls/PositionPanel/PlaceButtons": ((0, -60), (440, 240), T, T),
-    "DoorControls/PositionPanel/PositionTitle": ((0, -10), (460, 36), T, T),
-    "DoorControls/PositionPanel/HandleSetMessage": ((0, -50), (480, 60), B, B),
-    "DoorControls/ReadoutPanel": ((-30, 110), (560, 170), BR, BR),
-    "DoorControls/ReadoutPanel/ForceApplied": ((0, -14), (530, 40), T, T),
-    "DoorControls/ReadoutPanel/TorqueGenerated": ((0, -62), (530, 40), T, T),
-    "DoorControls/ReadoutPanel/TorqueRule": ((0, -112), (530, 34), T, T),
-    "DoorControls/CloseButton": ((-30, 300), (300, 64), BR, BR),
-    "DoorControls/HowToOpen": ((0, 30), (760, 56), B, B),
-    "ResetButton": ((-30, -110), (260, 56), TR, TR),
-    "LabBackSpot": ((0, 0), (1, 1), TL, TL),
-    "TourButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
-    "ObjectivePanel": ((0, 300), (760, 200), T, C),
-}
-for i in range(4):
-    SCREEN["DoorControls/PositionPanel/PlaceButtons/PositionButton%d" % (i + 1)] = ((0, 0), (440, 62), T, T)
-SCREEN.update(tour_rects)
-ui.lay(canvas, SCREEN)
+ui.lay(canvas, dict(firstvisit.RECTS, **tour_rects))
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -161,11 +147,8 @@ lab["components"] = [
              closeDoorButton=R(close_b, "Button"), force=2, pushSeconds=0.4),
     own.comp("Door", door=R(door), swipeControls=R(lab, "Door.Swipe"), forceText=R(force_t, "Text"),
              distanceText=distance_text, torqueText=R(torque_t, "Text")),
-    own.comp("InstructionDataScriptsDoor", objectivePanel=R(objective),
-             objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
-             exitInstructionMode=R(exit_b), instructionModeImage=R(banner), postProcessing=R(post, "PostProcessVolume"),
-             instructionMode={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                  "colorGrading.saturation": -30}},
+    own.comp("InstructionDataScriptsDoor",
+             **firstvisit.script_fields(tour_screen, post, "instructionModeImage"),
              handleCol=R(handle, "BoxCollider"), **{f: R(h) for f, h in hint_of.items()}),
 ]
 press(frame_call,

@@ -184,16 +184,15 @@ info_kids = [ui.rect(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=
                                         ui.at(ui.text(n + "Text", said, size=24), (0, -64), (480, 170), ui.T, ui.T)],
                                ui=True, active=shown), ui.PANEL), (0, 0), (520, 250), ui.C, ui.C)
              for n, head, said, shown in INFOS]
-info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L))
-info_holder["rect"]["pivot"] = [0, 0.5]
-info_holder["components"].append({"type": NS + "ScaleOnMouseOver"})
-info_holder["components"][-1]["infoPanel"] = R(info_holder)
-info_holder["components"].insert(0, {"type": "Image", "color": [1, 1, 1, 0.01]})
+info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L), comps=[
+    {"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": NS + "ScaleOnMouseOver"}])
+info_holder["components"][1]["infoPanel"] = R(info_holder)
 
-LAYER_BUTTONS = [("OuterCoreButton", "Outer core"), ("MantleButton", "Mantle"), ("CrustButton", "Crust")]
-layer_buttons = [ui.at(ui.button(n, c, color=OUTER_COL if i == 0 else MANTLE_COL if i == 1 else [0.15, 0.35, 0.7, 1]),
-                       (-300 + i * 300, 0), (270, 64), ui.C, ui.C) for i, (n, c) in enumerate(LAYER_BUTTONS)]
-layer_buttons[0]["components"][0]["color"] = [0.75, 0.35, 0.05, 1]
+LAYER_BUTTONS = [("OuterCoreButton", "Outer core", [0.75, 0.35, 0.05, 1]),
+                 ("MantleButton", "Mantle", MANTLE_COL),
+                 ("CrustButton", "Crust", [0.15, 0.35, 0.7, 1])]
+layer_buttons = [ui.at(ui.button(n, c, color=col), (-300 + i * 300, 0), (270, 64), ui.C, ui.C)
+                 for i, (n, c, col) in enumerate(LAYER_BUTTONS)]
 layer_container = ui.group("LayerButtons", layer_buttons, ((0, 40), (900, 64), ui.B, ui.B))
 land_button = ui.button_at("LandButton", "Visit the town", ((0, 130), (360, 64), ui.B, ui.B), color=[0.2, 0.45, 0.2, 1],
                            active=False)
@@ -265,8 +264,7 @@ city_cam["active"] = False
 rumble = O("Rumble", [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 1,
                        "clip": {"asset": "sounds/earthquake-rumble.wav"}}])
 quake = O("Earthquake", [{"type": NS + "Earthquake",
-                          "hypoCenterPos1": [HYPO[0][0], HYPO[0][1], 0], "hypoCenterPos2": [HYPO[1][0], HYPO[1][1], 0],
-                          "hypoCenterPos3": [HYPO[2][0], HYPO[2][1], 0],
+                          **{"hypoCenterPos%d" % i: [x, y, 0] for i, (x, y) in enumerate(HYPO, 1)},
                           "buildingBeforeE": R(before), "buildingAfterELighter": R(after_light),
                           "buildingAfterEModerate": R(after_mod), "buildingAfterEStronger": R(after_strong),
                           "lightEbutton": R(quake_buttons[0]), "moderateEbutton": R(quake_buttons[1]),

@@ -519,9 +519,8 @@ layout_panel = ui.panel("LayoutPanel", [layout_hint, layout_submit, layout_next]
                         where=((24, 250), (400, 140), ui.BL, ui.BL))
 
 # The tour's guide (what to do next) and the panel that leads on once an observation is read.
-guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], active=False,
-                       where=((-24, 210), (460, 100), ui.BR, ui.BR))
-ui.paint(guide_panel, ui.YELLOW)
+guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], ui.YELLOW,
+                       active=False, where=((-24, 210), (460, 100), ui.BR, ui.BR))
 tour_next_button = ui.button_at("TourNextButton", "Next experiment", ((0, 14), (300, 46), ui.B, ui.B), size=22)
 tour_next = ui.panel("TourNext", [
     ui.text_at("TourNextText", "Well done! Go on to the next experiment.", ((0, -12), (440, 36), ui.T, ui.T), size=22),
@@ -551,8 +550,7 @@ rights = [quiz_button(PAIRS[k][0], PAIRS[k][2], 150, i, 500) for i, k in enumera
 quiz_submit = ui.button_at("Submit", "Submit", ((-160, 20), (180, 50), ui.B, ui.B), size=22)
 quiz_retry = ui.button_at("Retry", "Retry", ((40, 20), (180, 50), ui.B, ui.B), size=22, active=False)
 quiz_close = ui.button_at("CloseQuiz", "Close", ((240, 20), (160, 50), ui.B, ui.B), size=22)
-quiz_result = ui.text_at("QuizResult", "", ((0, 80), (700, 36), ui.B, ui.B), size=24)
-quiz_result["active"] = False
+quiz_result = ui.text_at("QuizResult", "", ((0, 80), (700, 36), ui.B, ui.B), size=24, active=False)
 quiz = ui.panel("MatchQuiz", [
     ui.text_at("QuizTitle", "Match each component with what it does", ((0, -20), (900, 44), ui.T, ui.T), size=26),
     ui.group("Lefts", lefts), ui.group("Rights", rights), quiz_result, quiz_submit, quiz_retry, quiz_close],

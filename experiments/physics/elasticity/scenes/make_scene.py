@@ -129,8 +129,7 @@ def site_markers(prefix):
     cards = [ui.note(prefix + name + "Card", text) for name, _, _, text in MARKERS]
     for c in cards:
         ui.at(c, (0, 160), (620, 90), ui.B)
-    holder = O(prefix + "MarkerHolder", [], [], ui=True)
-    ui.fill(holder)
+    holder = ui.fill(O(prefix + "MarkerHolder", [], [], ui=True))
     card_holder = ui.fill(O(prefix + "Cards", [], cards, ui=True))
     canvas = ui.canvas(prefix + "MarkerCanvas", [holder, card_holder], sorting=0)
     anchors = [O(prefix + name + "Anchor", [{"type": NS + "LabeledObject", "mainCanvas": R(canvas),
@@ -212,7 +211,7 @@ def bench_screen(prefix, title, quizzes):
                 inset_text=inset_text, table_btn=table_btn, quizzes=quizzes)
 
 
-def tour_cards(prefix, first_text, end_text, bench_class, end_state="NULL"):
+def tour_cards(prefix, first_text, end_text, end_state="NULL"):
     """The tour's cards on a bench: the first one when the bench opens, and the last one, shown once
     the bench's cycle is done, whose button ends the bench's part of the tour."""
     def card(name, parts, said, caption):
@@ -247,7 +246,7 @@ def crane_screens(prefix, title, quiz_class, quizzes, final, delta_column, cards
         ["No.", "Material", "Length (m)", "Radius (mm)", "Mass (t)", delta_column, "Stress (N/m\u00b2)",
          "Strain (x 10<sup>-11</sup>)", "Y (x 10<sup>9</sup>)"], (150, 0))
     bind(screen["table_btn"], set_active(screen["table"], True))
-    screen["first"], screen["last"], screen["last_watch"] = tour_cards(prefix, *cards, kind)
+    screen["first"], screen["last"], screen["last_watch"] = tour_cards(prefix, *cards)
     screen["canvas"] = screens.canvas(prefix + "Canvas", [screen["side"], screen["quiz1"], screen["quiz2"],
                                                           screen["table"], screen["final"], screen["first"],
                                                           screen["last"]] +
@@ -473,8 +472,8 @@ y_table, y_row = questions.readings_table(NS, "YoungTable", "TableOfReadings", "
 bind(ys["table_btn"], set_active(y_table, True))
 y_first, y_last, y_last_watch = tour_cards(
     "Young", "Hang the hanger, measure the wire with the screw gauge and the scale, then load and unload the weights, "
-             "levelling the frame after each.", "The table is complete. Press Done for the next experiment.", "YoungsModulus",
-    end_state="LevelAdjustedRemove2")
+             "levelling the frame after each.",
+    "The table is complete. Press Done for the next experiment.", end_state="LevelAdjustedRemove2")
 young_canvas = screens.canvas("YoungCanvas", [ys["side"], y_table, y_first, y_last], sorting=2)
 inset_watch = O("YoungInsets", [])
 inset_cls = {"ScrewInset": ("UpdateScrewGuageInset", "ScrewText", ["ScrewGaugeReading"]),
@@ -515,7 +514,7 @@ def testing_machine(prefix, specimens, start, end, elongation):
              apparatus.rod(prefix + "ColumnRight", (0.25, 0.5, 0), (0.25, 1.9, 0), 0.03, METAL),
              apparatus.block(prefix + "TopBeam", (0, 1.92, 0), (0.7, 0.1, 0.2), [0.2, 0.35, 0.55, 1]),
              apparatus.block(prefix + "LowerPlaten", (0, 0.53, 0), (0.3, 0.06, 0.2), METAL)]
-    rest, pressed = 1.2, (0.95 if not elongation else 1.35)
+    rest = 1.2
     crosshead = apparatus.group(prefix + "Crosshead", (0, rest, 0), [
         apparatus.block(prefix + "CrossBeam", (0, 0, 0), (0.6, 0.08, 0.18), [0.85, 0.55, 0.1, 1]),
         apparatus.block(prefix + "UpperPlaten", (0, -0.07, 0), (0.3, 0.06, 0.2), METAL)])
@@ -591,7 +590,7 @@ def machine_screen(prefix, title, graph_class, name_field, question, options):
     quiz["components"].append({"type": NS + "SetStateOnDeactivate", "StateToSet": STATE["TempState"]})
     first, last, last_watch = tour_cards(
         prefix, "Click a specimen to set it in the machine, then the red lever to run the test.",
-        "Every specimen is tested. Press Done for the next experiment.", "ElongationHandler", end_state="TempState")
+        "Every specimen is tested. Press Done for the next experiment.", end_state="TempState")
     canvas = screens.canvas(prefix + "Canvas", [side, quiz, first, last], sorting=2)
     return dict(canvas=canvas, fast=fast, quiz=quiz, first=first, last_watch=last_watch)
 

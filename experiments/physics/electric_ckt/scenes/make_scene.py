@@ -406,12 +406,10 @@ torch_group, switch, torch_labels = torch()
 tester_group, tester_result, tester_labels, tested_objects = tester()
 tc = switch["components"][-2]
 
-setup_buttons = [ui.button_at(n, caption, ((x, -20), (310, 56), ui.T, ui.T), size=24)
+setup_buttons = [ui.tints(ui.button_at(n, caption, ((x, -20), (310, 56), ui.T, ui.T), size=24))
                  for n, caption, x in (("BulbCellButton", "Bulb and cell", -340),
                                        ("WorkingTorchButton", "Working torch", -10),
                                        ("ConductorsButton", "Conductors and insulators", 330))]
-for b in setup_buttons:
-    ui.tints(b)
 reset = ui.button_at("ResetButton", "Reset", ((24, 24), (180, 56), ui.BL, ui.BL), color=ui.RESET_RED)
 labels_button = ui.button_at("LabelsButton", "Hide Labels", ((224, 24), (226, 56), ui.BL, ui.BL))
 torch_row = [ui.button_at(n, caption, ((x, 24), (w, 56), ui.B, ui.B), size=22, active=False)

@@ -166,57 +166,74 @@ manager, app_ui, tour_obj, lesson = O("AppManager"), O("AppUI", [ns.comp("AppUI"
 manage = ns.on(manager, "AppManager")
 guide = ns.on(tour_obj, "InstructionDataScriptCurrent")
 
-caption = ui.text("ConductorText", "Conductor : Copper", 26)
-change = ui.control("ChangeConductorButton", "Change conductor", [manage("ChangeConductor")])
-res_buttons = [ui.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18) for r, m in
-               ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))]
+caption = ui.text_at("ConductorText", "Conductor : Copper", ((0, -52), (320, 40), T, T), 26)
+change = ui.rect(ui.control("ChangeConductorButton", "Change conductor",
+                            [manage("ChangeConductor")]), (0, -100), (300, 56), T, T)
+RESISTORS = ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))
+res_buttons = [ui.rect(ui.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18),
+                       (-108 + 108 * i, -170), (100, 56), T, T)
+               for i, (r, m) in enumerate(RESISTORS)]
 for b in res_buttons:
     # Dark captions: the buttons are tinted grey (unselected) and orange (selected).
     b["components"][0]["color"] = [169 / 255, 169 / 255, 169 / 255, 1]
     b["children"][0]["components"][0]["color"] = ui.INK
     b["components"][1]["colors"] = {"disabledColor": [0.88, 0.88, 0.88, 1]}
 flows = ns.on(app_ui, "AppUI")
-show_flow = ui.control("ShowFlowButton", "Show conventional current", [flows("ShowConventionCurrent")])
-hide_flow = ui.control("HideFlowButton", "Hide conventional current", [flows("HideConvectionalFlow")], active=False)
+show_flow, hide_flow = [
+    ui.rect(ui.control(n + "FlowButton", n + " conventional current", [flows(m)],
+                       active=n == "Show"), (0, -240), (320, 56), T, T)
+    for n, m in (("Show", "ShowConventionCurrent"), ("Hide", "HideConvectionalFlow"))]
 # The battery tints this button grey while it is out and white while it is on its contact: a black
 # caption reads on both, and locking it does not darken it further.
 show_flow["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
 show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
-# A grey panel: the conventional-current button turns white when the battery is on its contact, and
-# would not show as a button on a white one.
-controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), caption, change] + res_buttons +
-                      [show_flow, hide_flow], ui=True), ui.GREY)
-reset = ui.control("ResetButton", "Reset", [manage("Reset")])
+# A grey panel below the app's Back (layout.BACK_CORNER): the conventional-current button turns
+# white when the battery is on its contact, and would not show as a button on a white one.
+controls = ui.panel("Controls", [ui.text_at("ControlsTitle", "Circuit", ((0, -8), (300, 40), T, T)),
+                                 caption, change] + res_buttons + [show_flow, hide_flow], ui.GREY,
+                    where=((30, -130), (340, 445), TL, TL))
+reset = ui.rect(ui.control("ResetButton", "Reset", [manage("Reset")]), (0, 0), (160, 56), L, L)
 reset["components"][0]["color"] = ui.RESET_RED
-lesson_b = ui.control("LessonButton", "Lesson", [ns.call(lesson, "ComponentButtonClickElectricCurrent",
-                                                            "BackToComponentPanel")])
-# The way to the module's other bench: the app opens the student here, the last of the bundle's scenes.
+lesson_b = ui.rect(ui.control("LessonButton", "Lesson", [
+    ns.call(lesson, "ComponentButtonClickElectricCurrent", "BackToComponentPanel")]),
+    (170, 0), (160, 56), L, L)
+# The way to the module's other bench: the app opens the student here, the last of the bundle's
+# scenes.
 switch = O("SceneSwitch", [ns.comp("SceneSwitch")])
-to_motor = ui.control("MotorBenchButton", "Motor bench",
-                         [ns.call(switch, "SceneSwitch", "Open", "ElectricCurrentMotor")])
-bar = O("TimeBar", [], [reset, lesson_b, to_motor], ui=True)
-view_buttons = {n: ui.control(n + "ViewButton", n, [ns.call(cam, "CameraSwitchC", n + "View")]) for n in VIEWS}
+to_motor = ui.rect(ui.control("MotorBenchButton", "Motor bench", [
+    ns.call(switch, "SceneSwitch", "Open", "ElectricCurrentMotor")]), (340, 0), (180, 56), L, L)
+bar = ui.group("TimeBar", [reset, lesson_b, to_motor], ((30, 30), (520, 56), BL, BL))
+view_buttons = {n: ui.rect(ui.control(n + "ViewButton", n,
+                                      [ns.call(cam, "CameraSwitchC", n + "View")]),
+                           (140 * k, 0), (130, 56), L, L) for k, n in enumerate(VIEWS)}
 view_buttons["Left"]["components"][1]["onClick"].append(guide("LeftViewChosen"))
 view_buttons["Front"]["components"][1]["onClick"].append(guide("FrontViewChosen"))
-views = O("Views", [], list(view_buttons.values()), ui=True)
-title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", "Electric Current", 30))], ui=True), ui.PANEL)
-legend = ui.paint(O("Legend", [], [ui.text("LegendText", "Press a wire to look inside it.\nDrag the cell to turn it "
-                                                         "round.\nBlue dots: electrons", 20, align="MiddleLeft")],
-                    ui=True), ui.PANEL)
+views = ui.group("Views", list(view_buttons.values()), ((-30, -470), (560, 56), TR, TR))
+title = ui.panel("Title", [ui.fill(ui.text("TitleText", "Electric Current", 30))],
+                 where=((310, -20), (420, 64), TL, TL))
+legend = ui.panel("Legend", [ui.text_at(
+    "LegendText", "Press a wire to look inside it.\nDrag the cell to turn it round.\nBlue dots: "
+    "electrons", ((0, 0), (330, 90), C, C), 20, align="MiddleLeft")],
+    where=((-30, -100), (360, 100), TR, TR))
 
 
-def atom_picture(metal, hover, field, colour, count):
-    """A metal's atom to point at, and the line it shows while pointed at."""
-    centre = ui.text(metal + "Centre", "%s: %d electrons round each nucleus" % (metal, count), 20, active=False)
-    picture = ui.paint(O(metal + "AtomPicture", [ns.comp(hover, **{field: R(centre)})], [
-        ui.fill(ui.text(metal + "PictureText", metal + " atom", 20, color=ui.WHITE))], ui=True), colour)
-    return picture, centre
+def atom_picture(metal, hover, field, colour, count, where):
+    """A metal's atom to point at (placed by `where`), and the line it shows while pointed at."""
+    centre = ui.text_at(metal + "Centre", "%s: %d electrons round each nucleus" % (metal, count),
+                        ((0, 20), (340, 90), B, B), 20, active=False)
+    words = ui.fill(ui.text(metal + "PictureText", metal + " atom", 20, color=ui.WHITE))
+    picture = ui.rect(O(metal + "AtomPicture", [ns.comp(hover, **{field: R(centre)})], [words],
+                        ui=True), *where)
+    return ui.paint(picture, colour), centre
 
 
-copper_pic, copper_centre = atom_picture("Copper", "MouseHoverOnSpriteCopper", "copperAtomCentre", BROWN, 29)
-aluminium_pic, aluminium_centre = atom_picture("Aluminium", "MouseHoverrOnAluminium", "aluminiumAtomCentre",
-                                               [0.3, 0.33, 0.4, 1], 13)
-atoms_panel = ui.paint(O("Atoms", [], [copper_pic, aluminium_pic, copper_centre, aluminium_centre], ui=True), ui.PANEL)
+copper_pic, copper_centre = atom_picture("Copper", "MouseHoverOnSpriteCopper", "copperAtomCentre",
+                                         BROWN, 29, ((10, -10), (160, 80), TL, TL))
+aluminium_pic, aluminium_centre = atom_picture("Aluminium", "MouseHoverrOnAluminium",
+                                               "aluminiumAtomCentre", [0.3, 0.33, 0.4, 1], 13,
+                                               ((-10, -10), (160, 80), TR, TR))
+atoms_panel = ui.panel("Atoms", [copper_pic, aluminium_pic, copper_centre, aluminium_centre],
+                       where=((-30, -215), (360, 230), TR, TR))
 
 HINTS = [
     ("cameraLeftClickI", "Look at the circuit from the side: press Left.", None),
@@ -242,29 +259,7 @@ lesson_canvas = lesson_ui.canvas(
 canvas = ui.canvas("Canvas", [title, controls, bar, views, legend, atoms_panel, tour.button, tour.banner, tour.leave,
                               tour.holder, tour.panel], sorting=1)
 canvas["layer"] = 5
-SCREEN = dict({
-    "Title": ((310, -20), (420, 64), TL, TL),
-    "Controls": ((30, -130), (340, 445), TL, TL),  # below the app's Back (layout.BACK_CORNER)
-    "Controls/ControlsTitle": ((0, -8), (300, 40), T, T),
-    "Controls/ConductorText": ((0, -52), (320, 40), T, T),
-    "Controls/ChangeConductorButton": ((0, -100), (300, 56), T, T),
-    "Controls/ShowFlowButton": ((0, -240), (320, 56), T, T),
-    "Controls/HideFlowButton": ((0, -240), (320, 56), T, T),
-    "TimeBar": ((30, 30), (520, 56), BL, BL),
-    "TimeBar/ResetButton": ((0, 0), (160, 56), L, L),
-    "TimeBar/LessonButton": ((170, 0), (160, 56), L, L),
-    "TimeBar/MotorBenchButton": ((340, 0), (180, 56), L, L),
-    "Views": ((-30, -470), (560, 56), TR, TR),
-    "Legend": ((-30, -100), (360, 100), TR, TR),
-    "Legend/LegendText": ((0, 0), (330, 90), C, C),
-    "Atoms": ((-30, -215), (360, 230), TR, TR),
-    "Atoms/CopperAtomPicture": ((10, -10), (160, 80), TL, TL),
-    "Atoms/AluminiumAtomPicture": ((-10, -10), (160, 80), TR, TR),
-    "Atoms/CopperCentre": ((0, 20), (340, 90), B, B),
-    "Atoms/AluminiumCentre": ((0, 20), (340, 90), B, B),
-}, **ui.in_line(["Controls/Resistor%dButton" % r for r in (10, 15, 20)], (-108, -170), (108, 0), (100, 56)),
-    **ui.in_line(["Views/%sViewButton" % n for n in VIEWS], (0, 0), (140, 0), (130, 56), L),
-    **motor.tour_screen(tour, -590, -1200))
+SCREEN = motor.tour_screen(tour, -590, -1200)
 # The tour's cards sit 110 lower than the motor bench's (180 over the bottom edge), under the cell on
 # its cradle in front of the bench, which they covered, and 60 to the right, clear of the row of Reset,
 # Lesson and Motor bench; the battery's card stays where it was.

@@ -109,7 +109,7 @@ def target():
 def eye_bench():
     """The labelled eye: the model opened by the slider (its upper half lifted away), each part named
     by a label on a ring round it with a line to the part."""
-    eye, parts, upper = model_eye("ModelEye", (0, 0.3, 0), 0.13, opened=True)
+    eye, parts, _ = model_eye("ModelEye", (0, 0.3, 0), 0.13, opened=True)
     anim = kit.anim("ModelEye", [state("OpenEye", 1)], idle=False, default="OpenEye")
     with_curves(anim["runtimeAnimatorController"]["layers"][0]["states"][0],
                 move("ModelEyeScleraTop", (0, (0, 0, 0)), (1, (0, 0.16, 0))))
@@ -368,7 +368,6 @@ for s in instruction_states:
     s["curves"] = [{"path": "InstructionBox", "property": "active", "keys": [[0, s["name"] == "StartInstructionOut"]]}]
 instruction_box = ui.panel("InstructionBox", [ui.fill(instruction_text, 10)], ui.YELLOW, active=False,
                            where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-instruction_box["rect"]["anchorMax"] = [1, 1]
 # A message, not a control: a press on it reaches the bench behind it (and slides it away).
 instruction_box["components"][0]["raycastTarget"] = False
 instruction_text["components"][0]["raycastTarget"] = False

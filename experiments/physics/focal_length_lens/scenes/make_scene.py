@@ -619,9 +619,9 @@ manager["components"][0].update({"instMang": R(convex_mgr, "InstructionsManager"
                                   "instructionB": R(guide_start), "endInsB": R(guide_end),
                                   "instructionB_Concave": R(guide_start_concave), "endInsB_Concave": R(guide_end)})
 own.add(cam, "CameraController", target=R(target, "Transform"), mainCam=R(cam), camFrontPos=R(front),
-        camLeftPos=R(left), camRightPos=R(right), camTopPos=R(top), frontButton=R(view_buttons[0], "Button"),
-        leftButton=R(view_buttons[1], "Button"), rightButton=R(view_buttons[2], "Button"),
-        topButton=R(view_buttons[3], "Button"), camZoomPos=R(zoom), zoomTargets=[R(screen), R(image_needle)],
+        camLeftPos=R(left), camRightPos=R(right), camTopPos=R(top),
+        **{v.lower() + "Button": R(b, "Button") for (_, v, _), b in zip(VIEWS[:4], view_buttons)},
+        camZoomPos=R(zoom), zoomTargets=[R(screen), R(image_needle)],
         zoomButtonText=R(zoom_button["children"][0], "Text"), benchLeftZoomPos=R(bench_pose),
         benchcLeftzoomButtonText=R(bench_zoom_button["children"][0], "Text"))
 

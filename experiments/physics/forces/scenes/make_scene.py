@@ -43,7 +43,7 @@ STEPS = {
 WOOD, DARK_WOOD, STEEL = [0.66, 0.48, 0.3, 1], [0.45, 0.3, 0.18, 1], [0.62, 0.64, 0.68, 1]
 IRON, RED, BLUE = [0.12, 0.12, 0.14, 1], [0.55, 0.04, 0.03, 1], [0.08, 0.18, 0.6, 1]
 TOP = -1.1  # the height of the table tops
-TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
+TL, TR, BL, BR, B, T, C = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C
 
 # ---- the room and the centre table ---------------------------------------------------------------
 floor = apparatus.prop("Floor", "cube", (-1, -2.05, 0), (20, 0.1, 16), [0.55, 0.58, 0.62, 1])
@@ -182,18 +182,16 @@ clay = O("Clay", [apparatus.box_collider((0.18, 0.16, 0.18), (0, 0.08, 0)), appa
     pos=(CLAY_AT[0], TOP + 0.02, CLAY_AT[2]))
 clay_label = labels.text3d("ClayLabel", "Modelling clay", (CLAY_AT[0], TOP + 0.3, CLAY_AT[2]), size=0.03,
                            color=[0.05, 0.05, 0.08, 1], font=60)
-txt_speed = ui.text("TxtSpeed", "Speed: 0.00 m/s", 26, align="MiddleLeft")
-txt_effect = ui.text("TxtEffect", "", 24, align="MiddleLeft")
-impact_panel = ui.paint(O("ImpactPanel", [], [
-    ui.text("ImpactTitle", "Impact of a force", 28),
-    ui.text("ImpactHint", "Drag from the ball and let go to push it. Push it again while it rolls. Click the clay "
-            "to press it.", 24), txt_speed, txt_effect], ui=True), ui.PANEL)
+txt_speed = ui.text_at("TxtSpeed", "Speed: 0.00 m/s", ((16, -160), (420, 40), TL, TL), 26,
+                       align="MiddleLeft")
+txt_effect = ui.text_at("TxtEffect", "", ((16, -206), (428, 110), TL, TL), align="MiddleLeft")
+impact_panel = ui.panel("ImpactPanel", [
+    ui.text_at("ImpactTitle", "Impact of a force", ((0, -10), (420, 40), T, T), 28),
+    ui.text_at("ImpactHint", "Drag from the ball and let go to push it. Push it again while it "
+               "rolls. Click the clay to press it.", ((0, -52), (430, 100), T, T)), txt_speed,
+    txt_effect],
+    where=((30, -150), (460, 330), TL, TL))
 impact_canvas = ui.canvas("ImpactCanvas", [impact_panel], sorting=1)
-ui.lay(impact_canvas, {"ImpactPanel": ((30, -150), (460, 330), TL, TL),
-                       "ImpactPanel/ImpactTitle": ((0, -10), (420, 40), T, T),
-                       "ImpactPanel/ImpactHint": ((0, -52), (430, 100), T, T),
-                       "ImpactPanel/TxtSpeed": ((16, -160), (420, 40), TL, TL),
-                       "ImpactPanel/TxtEffect": ((16, -206), (428, 110), TL, TL)})
 impact = O("ImpactOfAForce", [own.comp(
     "ImpactOfForceHandler", ball=R(ball), clay=R(clay), pushArrow=R(push_arrow), ballHome=R(ball_home, "Transform"),
     txtSpeed=R(txt_speed, "Text"), txtEffect=R(txt_effect, "Text"), ballRadius=BALL_R,
@@ -363,29 +361,24 @@ cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.
                             color=[0.05, 0.05, 0.08, 1], font=60, active=False)
 
 
-def charge_bar(name, caption, y):
-    bar = screens.reading_bar(name + "Slider", 0, 100, [23 / 255, 132 / 255, 0, 1], whole=True)
-    return ui.paint(O(name, [], [ui.text(name + "Label", caption, 24, align="MiddleLeft"), bar], ui=True,
-                      active=False), ui.PANEL), y
+def charge_bar(name, caption, x):
+    """A balloon's charge: side by side over the back wall, between the panel and the hint, clear of
+    the balloons and of the tour's cards in the corner below."""
+    bar = ui.rect(screens.reading_bar(name + "Slider", 0, 100, [23 / 255, 132 / 255, 0, 1],
+                                      whole=True), (0, 16), (390, 28), B, B)
+    return ui.panel(name, [ui.text_at(name + "Label", caption, ((16, -8), (390, 36), TL, TL),
+                                      align="MiddleLeft"), bar], active=False,
+                    where=((x, -150), (420, 100), T, T))
 
 
 bars = [charge_bar("Canvas_red_balloon", "Red balloon's charge", -222),
         charge_bar("Canvas_yellow_balloon", "Yellow balloon's charge", 222)]
-static_panel = ui.paint(O("ElectrostaticPanel", [], [
-    ui.text("ElectrostaticTitle", "Electrostatic force", 28),
-    ui.text("ElectrostaticHint", "Drag a balloon onto the woollen cloth and rub it: move it left and right. Then bring "
-            "the balloons together.", 24)], ui=True), ui.PANEL)
-balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + [b for b, _ in bars], sorting=1)
-rects = {"ElectrostaticPanel": ((30, -150), (460, 160), TL, TL),
-         "ElectrostaticPanel/ElectrostaticTitle": ((0, -10), (420, 40), T, T),
-         "ElectrostaticPanel/ElectrostaticHint": ((0, -52), (430, 100), T, T)}
-for b, x in bars:
-    # side by side over the back wall, between the panel and the hint: clear of the balloons and of
-    # the tour's cards in the corner below
-    rects[b["name"]] = ((x, -150), (420, 100), T, T)
-    rects[b["name"] + "/" + b["name"] + "Label"] = ((16, -8), (390, 36), TL, TL)
-    rects[b["name"] + "/" + b["name"] + "Slider"] = ((0, 16), (390, 28), B, B)
-ui.lay(balloon_canvas, rects)
+static_panel = ui.panel("ElectrostaticPanel", [
+    ui.text_at("ElectrostaticTitle", "Electrostatic force", ((0, -10), (420, 40), T, T), 28),
+    ui.text_at("ElectrostaticHint", "Drag a balloon onto the woollen cloth and rub it: move it "
+               "left and right. Then bring the balloons together.", ((0, -52), (430, 100), T, T))],
+    where=((30, -150), (460, 160), TL, TL))
+balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + bars, sorting=1)
 static_handler = O("ElectrostaticHandler")
 static_handler["components"] = [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
                                          yellow_balloon=R(yellow_balloon), woolen_cloth=R(cloth))]
@@ -394,11 +387,11 @@ cloth["components"].append(own.comp(
     red_balloon=R(red_balloon), yellow_balloon=R(yellow_balloon),
     red_balloon_magnet=R(red_balloon, NS + "Magnet"), yellow_balloon_magnet=R(yellow_balloon, NS + "Magnet"),
     _setForce=10, _obj_woolen_cloth_label=R(cloth_label),
-    _obj_Canvas_red_balloon=R(bars[0][0]), _obj_Canvas_yellow_balloon=R(bars[1][0]),
-    _Canvas_red_balloon=R(bars[0][0]["children"][1], "Slider"),
-    _Canvas_yellow_balloon=R(bars[1][0]["children"][1], "Slider"),
-    _Canvas_red_balloon_Image=R(bars[0][0]["children"][1]["children"][1]["children"][0], "Image"),
-    _Canvas_yellow_balloon_Image=R(bars[1][0]["children"][1]["children"][1]["children"][0], "Image")))
+    _obj_Canvas_red_balloon=R(bars[0]), _obj_Canvas_yellow_balloon=R(bars[1]),
+    _Canvas_red_balloon=R(bars[0]["children"][1], "Slider"),
+    _Canvas_yellow_balloon=R(bars[1]["children"][1], "Slider"),
+    _Canvas_red_balloon_Image=R(bars[0]["children"][1]["children"][1]["children"][0], "Image"),
+    _Canvas_yellow_balloon_Image=R(bars[1]["children"][1]["children"][1]["children"][0], "Image")))
 # Each balloon under a holder of its own at the room's origin: magnets of one parent ignore each
 # other, and the touch is measured between their local places.
 electrostatic = O("Electrostatic", [], [O("RedBalloon", [], [red_balloon]), O("YellowBalloon", [], [yellow_balloon]),
@@ -471,7 +464,8 @@ VIEW_CAPTION_AT = ((-30, -300), (260, 44), TR, TR)
 view_caption = ui.text_at("CameraViewText", "Front View", VIEW_CAPTION_AT, size=26)
 # A card under the caption: it reads over the wall, the table or the floor, whichever a view shows there.
 view_plate = ui.panel("CameraViewPlate", [], ui.PANEL, True, VIEW_CAPTION_AT)
-zoom = ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")])
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")]),
+               (-30, 130), (360, 30), BR, BR)
 zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 172), (360, 44), BR, BR), (8, 4), 24)
 zoom_minus = ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
 zoom_plus = ui.button_at("BtnPlus", "+", ((-30, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
@@ -534,14 +528,15 @@ size_panel = ui.group("Panel_RepulsionAndAttraction", [
 mag_panel = ui.panel("PanelFor_4_Magnetic", [
     ui.text_at("MagneticTitle", "Magnetic force", ((0, -12), (420, 44), T, T), 28), power_tab,
     repulsion_tab, size_panel], active=False, where=((30, -150), (460, 370), TL, TL))
-turn_button = ui.button("TurnMagnet", "Turn the magnet round", color=ui.NAVY)
+turn_button = ui.button_at("TurnMagnet", "Turn the magnet round", ((0, 20), (340, 64), B, B),
+                           color=ui.NAVY)
 bind(turn_button, own.call(bar, "MagnetWithIronField", "OnClick", R(turn_button, "Button")))
-turn_panel = ui.paint(O("TurnPanel", [], [
-    ui.text("TurnHint", "Drag the red and blue bar magnet towards the other one, then turn it round: like poles push, "
-            "unlike poles pull.", 24), turn_button], ui=True), ui.PANEL)
+turn_panel = ui.panel("TurnPanel", [
+    ui.text_at("TurnHint", "Drag the red and blue bar magnet towards the other one, then turn it "
+               "round: like poles push, unlike poles pull.", ((0, -10), (430, 120), T, T)),
+    turn_button],
+    where=((30, -300), (460, 220), TL, TL))
 turn_canvas = ui.canvas("RepulsionCanvas", [turn_panel], sorting=2)  # over the magnetic panel
-ui.lay(turn_canvas, {"TurnPanel": ((30, -300), (460, 220), TL, TL), "TurnPanel/TurnHint": ((0, -10), (430, 120), T, T),
-                     "TurnPanel/TurnMagnet": ((0, 20), (340, 64), B, B)})
 repulsion["children"].append(turn_canvas)
 
 grav_panel = ui.panel("PanelForGravitation", [
@@ -560,52 +555,48 @@ CARD_ORDER = ["Throw a ball", "Water drops from a tap", "Tug of war", "Maglev tr
               "kick a ball", "Comb attracting pieces of paper", "Punching bag", "Leaf falling from tree",
               "Man walking a dog", "High jamp", "3 boys playing football"]
 CARD = [0.98, 0.9, 0.62, 1]
-board_kids, card_objs, board_rects = [], [], {}
+board_kids, card_objs = [], []
 drag_layer = ui.group("DragLayer")
-board_kids.append(ui.text("QuizTitle", "Drag each card into the right area, then press Submit.", 28))
-board_rects["QuizTitle"] = ((0, -8), (1300, 40), T, T)
+board_kids.append(ui.text_at("QuizTitle", "Drag each card into the right area, then press Submit.",
+                             ((0, -8), (1300, 40), T, T), 28))
 for i, name in enumerate(CARD_ORDER):
-    card = O(name, [{"type": "Image", "color": CARD}, {"type": "CanvasGroup"}],
-             [ui.fill(ui.text(name + "Text", name, 22), 8)], ui=True)
+    card = ui.rect(O(name, [{"type": "Image", "color": CARD}, {"type": "CanvasGroup"}],
+                     [ui.fill(ui.text(name + "Text", name, 22), 8)], ui=True),
+                   (20 + (i % 4) * 340, -56 - (i // 4) * 72), (320, 62), TL, TL)
     card_objs.append(card)
     board_kids.append(card)
-    board_rects[name] = ((20 + (i % 4) * 340, -56 - (i // 4) * 72), (320, 62), TL, TL)
 areas = {}
 for k, (area, title, n) in enumerate((("ContactSlots", "Contact forces", 7), ("NonContactSlots", "Non-contact forces", 6))):
-    slots = [O("Slot%d" % j, [{"type": "Image", "color": [1, 1, 1, 1]}, own.comp("Slot")], ui=True) for j in range(n)]
-    holder = ui.paint(O(area, [], slots, ui=True), [0.86, 0.9, 0.96, 1])
-    board_kids += [ui.text(area + "Title", title, 26), holder]
+    slots = [ui.rect(O("Slot%d" % j, [{"type": "Image", "color": [1, 1, 1, 1]}, own.comp("Slot")],
+                       ui=True), (10 + (j % 2) * 330, -10 - (j // 2) * 72), (320, 62), TL, TL)
+             for j in range(n)]
     x = 15 + k * 685
-    board_rects[area + "Title"] = ((x, -346), (665, 36), TL, TL)
-    board_rects[area] = ((x, -384), (665, 300), TL, TL)
-    for j in range(n):
-        board_rects["%s/Slot%d" % (area, j)] = ((10 + (j % 2) * 330, -10 - (j // 2) * 72), (320, 62), TL, TL)
+    holder = ui.panel(area, slots, [0.86, 0.9, 0.96, 1], where=((x, -384), (665, 300), TL, TL))
+    board_kids += [ui.text_at(area + "Title", title, ((x, -346), (665, 36), TL, TL), 26), holder]
     areas[area] = holder
-submit = ui.button("Submit", "Submit")
+submit = ui.button_at("Submit", "Submit", ((0, 14), (240, 56), B, B))
 board_kids.append(submit)
-board_rects["Submit"] = ((0, 14), (240, 56), B, B)
 ANSWER = ("Contact forces: " + ", ".join(CONTACT) + ".\nNon-contact forces: " + ", ".join(NONCONTACT) + ".")
 dialogs = {}
-for name, words, buttons in (
+for name, said, buttons in (
         ("Dialogbox", "Some cards are in the wrong area.", [("ViewAnswer", "View answer", "Button_viewanswer"),
                                                             ("TryAgain", "Try again", None)]),
         ("DialogboxCorrect", "Well done! Every card you placed is in its right area.", [("Close", "Close", "Button_Close")]),
         ("DialogboxCorrect1", "Drag at least one card into an area first.", [("Close", "Close", "Button_Close")]),
         ("Dialogboxanswer", ANSWER, [("Close", "Close", "Button_cancel")])):
-    box = ui.paint(O(name, [], [ui.text(name + "Text", words, 26)], ui=True, active=False), [1, 0.96, 0.78, 1])
     tall = name == "Dialogboxanswer"
-    board_rects[name] = ((0, -40), (1100, 360 if tall else 220), C, C)
-    board_rects[name + "/" + name + "Text"] = ((0, -16), (1040, 250 if tall else 110), T, T)
+    words = ui.text_at(name + "Text", said, ((0, -16), (1040, 250 if tall else 110), T, T), 26)
+    box = ui.panel(name, [words], [1, 0.96, 0.78, 1], False,
+                   ((0, -40), (1100, 360 if tall else 220), C, C))
     for j, (b, caption, method) in enumerate(buttons):
-        button = ui.button(b, caption)
+        at = ((j - (len(buttons) - 1) / 2) * 280, 20)
+        button = ui.button_at(b, caption, (at, (250, 56), B, B))
         box["children"].append(button)
-        board_rects[name + "/" + b] = (((j - (len(buttons) - 1) / 2) * 280, 20), (250, 56), B, B)
         dialogs.setdefault(name, []).append((button, method))
     board_kids.append(box)
 board_kids.append(drag_layer)  # last: a dragged card travels over everything
-board = ui.paint(O("QuizBoard", [], board_kids, ui=True), [0.97, 0.97, 0.95, 0.98])
-board_rects_full = {"QuizTemplates/QuizBoard": ((40, -130), (1380, 760), TL, TL)}
-board_rects_full.update({"QuizTemplates/QuizBoard/" + k: v for k, v in board_rects.items()})
+board = ui.panel("QuizBoard", board_kids, [0.97, 0.97, 0.95, 0.98],
+                 where=((40, -130), (1380, 760), TL, TL))
 inv = own.comp("Inventory", slots=R(areas["ContactSlots"]), slots_noncontact=R(areas["NonContactSlots"]),
                **{n: R(next(o for o in board_kids if o["name"] == n)) for n in
                   ("Dialogbox", "DialogboxCorrect", "DialogboxCorrect1", "Dialogboxanswer")})
@@ -620,7 +611,6 @@ for name, pairs in dialogs.items():
 quiz_holder = ui.group("QuizHolder")
 templates_holder = ui.group("QuizTemplates", [board], active=False)
 quiz_canvas = ui.canvas("QuizCanvas", [quiz_holder, templates_holder], sorting=2)
-ui.lay(quiz_canvas, board_rects_full)
 for card in card_objs:
     card["components"].append(own.comp("DragHandeler1", _test_gameObject=R(drag_layer), myCanvas=R(quiz_canvas)))
 test_group = O("Test", [], [quiz_canvas], active=False)
@@ -628,10 +618,6 @@ set_test = camera_set("CamTest", (3, 0.0, -0.69), {"Front": SIDE, "Left": SIDE, 
 
 canvas = screens.canvas("Canvas", list(tabs.values()) + [view_plate, view_caption] + list(views.values()) + [
          zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
-SCREEN = {
-    "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
-}
-ui.lay(canvas, SCREEN)
 error_title = error["children"][0]
 
 push_pull["components"].append(own.comp(
@@ -671,8 +657,7 @@ cam["components"] += [own.comp("MouseMovement", target=R(set_push_pull["children
 handler["components"] = [own.comp(
     "SceneHandler", uIManager=R(uim, NS + "UIManager"), mouseMovement=R(cam, NS + "MouseMovement"),
     pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
-    Top=R(views["_Top"]["children"][0], "Text"), Front=R(views["_Front"]["children"][0], "Text"),
-    Right=R(views["_Right"]["children"][0], "Text"), Left=R(views["_Left"]["children"][0], "Text"),
+    **{v: R(views["_" + v]["children"][0], "Text") for v in ("Top", "Front", "Right", "Left")},
     _obj_CenterTable=R(center_table), _obj_1_Push_And_Pull=R(push_pull), _obj_PanelForPushAndPull=R(pp_panel),
     target_1_Push_And_Pull=R(set_push_pull, NS + "CameraController"), _obj_4_Magnetic=R(magnetic),
     _obj_PanelFor_4_Magnetic=R(mag_panel), target_4_Magnetic=R(set_magnetic, NS + "CameraController"),

@@ -19,7 +19,7 @@ TITLE = "Fun with Magnets"
 PLAN = ("Fun with Magnets: choose Concept, PlayGround or Advanced, then an activity under it. Find out what a "
         "magnet attracts, where its poles are, how magnets attract and repel, how to find directions with one, "
         "and how magnets are made and destroyed.")
-C, TL, TR, BL, BR, T, B, L, RIGHT = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L, ui.RIGHT
+C, TL, TR, BR, T, B = ui.C, ui.TL, ui.TR, ui.BR, ui.T, ui.B
 TAB = [0.16, 0.36, 0.72, 1]
 
 # The guidance, in the lab's order: each step the name the code reports and its hint.
@@ -202,8 +202,7 @@ comp(clamp, "DragStand", maxUpPos=0.34, maxDownPos=0.12, offsetY=-0.06, pin=R(st
 # Poles of a magnet: the magnet on its block, the heap of pins it dips into.
 poles_block = apparatus.block("PolesBlock", (-0.2, 0.05, 0), (0.12, 0.1, 0.08), apparatus.WOOD)
 poles_block["components"].append(apparatus.box_collider((1, 1, 1), active=False))
-poles_magnet = magnets.bar_magnet("PolesBarMagnet", pos=(-0.2, 0.1125, 0))
-magnets.magnet_collider(poles_magnet)
+poles_magnet = magnets.magnet_collider(magnets.bar_magnet("PolesBarMagnet", pos=(-0.2, 0.1125, 0)))
 n_pos = [marker("NorthPinPos%d" % i, (0.075, -0.028 - 0.004 * (i % 2), -0.01 + 0.005 * i), (-90, 20 * i, 0))
          for i in range(5)]
 s_pos = [marker("SouthPinPos%d" % i, (-0.075, -0.028 - 0.004 * (i % 2), -0.012 + 0.005 * i), (-90, 15 * i, 0))
@@ -351,8 +350,7 @@ comp(holder, "ParentPolesController", question=R(pole_question), polesMagnet=R(u
 hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.42, reach=0.0)
 hang_arm = apparatus.prop("HangArm", "cube", (-0.1, 0.41, 0.12), (0.2, 0.012, 0.012), apparatus.METAL)
 thread = apparatus.prop("Thread", "cylinder", (-0.16, 0.33, 0.12), (0.002, 0.08, 0.002), [0.95, 0.95, 0.9, 1])
-hanging = magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.24, 0.12))
-magnets.magnet_collider(hanging)
+hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.24, 0.12)))
 compass = magnets.compass("Compass", (0.16, 0, -0.08))
 question = ui.notice("DirectionQuestion", "The magnet rests north-south, its N end to the north. Turn the compass "
                                           "until its red pointer shows where the Sun rises (east), then press Set.",
@@ -380,8 +378,7 @@ iron_bar = apparatus.group("IronBar", (0, 0, 0.04), [
     apparatus.prop("IronBarBody", "cube", (0, 0.065, 0), (0.3, 0.018, 0.024), magnets.IRON),
     apparatus.prop("IronBarBlockL", "cube", (-0.13, 0.028, 0), (0.03, 0.056, 0.04), apparatus.WOOD),
     apparatus.prop("IronBarBlockR", "cube", (0.13, 0.028, 0), (0.03, 0.056, 0.04), apparatus.WOOD)])
-rub_magnet = magnets.bar_magnet("RubbingMagnet", pos=(-0.24, 0.0125, -0.1))
-magnets.magnet_collider(rub_magnet)
+rub_magnet = magnets.magnet_collider(magnets.bar_magnet("RubbingMagnet", pos=(-0.24, 0.0125, -0.1)))
 rub_start = marker("StrokeStart", (-0.09, 0.1, 0.04), (0, 0, 25))
 rub_end = marker("StrokeEnd", (0.11, 0.1, 0.04), (0, 0, 25))
 rub_pins = magnets.pins("RubPin", [(-0.09 + 0.025 * i, 0.003, -0.04 + 0.006 * (i % 2)) for i in range(8)])

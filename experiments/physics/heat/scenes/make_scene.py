@@ -21,7 +21,7 @@ from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Heat."
-GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+GLASS, METAL, DARK = apparatus.GLASS, apparatus.METAL, apparatus.DARK
 MERCURY, RISE, STEP = heating.MERCURY, heating.RISE, heating.STEP
 
 
@@ -39,16 +39,13 @@ def label(name, text, pos):
 
 
 # ---- the seven benches -------------------------------------------------------------------------
-def bubbles():
-    """The beaker's bubble sets (its child 0): the first shown as the water warms, then two more."""
-    return O("Bubbles", [], [apparatus.prop("BubbleSet%d" % i, "sphere", (0.03 * (i - 1), 0.05 + 0.04 * i, 0),
-                                            (0.02, 0.02, 0.02), [1, 1, 1, 0.7], active=False) for i in range(3)],
-             active=False)
-
-
 def thermometer_bench(name, therm, knob_name, triggers, start, top, state_name, events=(), extra=()):
     beaker = apparatus.beaker("BeakerMain", (0, 0.31, 0.5), height=0.22, radius=0.1, liquid=0.7)
-    beaker["children"].insert(0, bubbles())
+    # The beaker's bubble sets (its child 0): the first shown as the water warms, then two more.
+    beaker["children"].insert(0, O("Bubbles", [], [
+        apparatus.prop("BubbleSet%d" % i, "sphere", (0.03 * (i - 1), 0.05 + 0.04 * i, 0),
+                       (0.02, 0.02, 0.02), [1, 1, 1, 0.7], active=False) for i in range(3)],
+        active=False))
     t = thermometer(therm, (0, 0.36, 0.5), 0.42, start, top, state_name, events, extra)
     stand = apparatus.stand_and_clamp(name + "Stand", (-0.3, 0, 0.5), height=0.85, clamp_at=0.7, reach=0.3)
     return O(name, [], heater(name, 0, 0.5, knob_name, triggers) + [beaker, t, stand,

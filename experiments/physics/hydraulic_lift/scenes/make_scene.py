@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json  # noqa: E402
+from scenes import firstvisit  # noqa: E402
 from scenes import animators as A  # noqa: E402
 from scenes import curves as K  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -46,7 +47,7 @@ DARK = [0.25, 0.26, 0.28, 1]
 
 # --- the lift, in centimetres (the rig is scaled 0.01: world metres) ------------------------------
 # Piston 1 (narrow) at x -150, piston 2 (wide) at x +150; the floor's top at 0, the basement's at -300.
-P1_X, P2_X, FLOOR, BASE = -150, 150, 0, -300
+P1_X, P2_X, BASE = -150, 150, -300
 P1_TOP = -30  # piston 1 starts just under the floor: it stops at 1.5 m (world) below it
 cyl1 = apparatus.barrel("CylinderOne", (P1_X, -160, 0), (36, 140, 36), GLASS_STEEL)
 piston1 = O("PistonOne", [{"type": "BoxCollider", "size": [30, 12, 30]}],
@@ -146,7 +147,7 @@ POSES = {"Above": ((-0.6, 2.2, -6.4), (14, 0, 0)), "Below": ((-1.1, -1.5, -4.6),
 pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
 
 # --- the screen ------------------------------------------------------------------------------------
-T, B, TL, TR, BL, BR, C, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+T, B, TL, TR, BL, BR = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR
 lab = O("HydraulicLift")
 lift_call = lambda m: own.call(lab, "HydraulicLift", m)  # noqa: E731
 ui_call = lambda m: own.call(lab, "UIManager", m)  # noqa: E731
@@ -246,8 +247,7 @@ guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", 
 canvas = screens.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
                                    not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
                         [objective, banner, guide_b, exit_b], sorting=1)
-ui.lay(canvas, dict({"TourButton": ((-30, -30), (260, 64), TR, TR), "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
-                     "ObjectivePanel": ((0, 300), (760, 200), T, C)}, **tour_rects))
+ui.lay(canvas, dict(firstvisit.RECTS, **tour_rects))
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -280,11 +280,7 @@ lab["components"] = [
              cyanColor=[0.55, 0.88, 0.95, 1], greyColor=[0.85, 0.86, 0.88, 1]),
     own.comp("UIManager", force150B=R(f150, "Button"), force200B=R(f200, "Button"), force250B=R(f250, "Button"),
              pressureGImage=R(gauge), backButton=R(back_b), resetButton=R(reset_b, "Button")),
-    own.comp("InstructionDataScriptHydraulicLift", objectivePanel=R(objective),
-             objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
-             exitInstructionMode=R(exit_b), instructionImage=R(banner), postProcessing=R(post, "PostProcessVolume"),
-             instructionMode={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                  "colorGrading.saturation": -30}},
+    own.comp("InstructionDataScriptHydraulicLift", **firstvisit.script_fields(tour_screen, post),
              pressButton=R(press_b, "Button"), pressureGuageButton=R(gauge_b, "Button"), pressureGauge=R(gauge),
              pressureGuageMovePos=R(gauge_move_to), **{f: R(h) for f, h in hint_of.items()}),
 ]

@@ -42,10 +42,9 @@ def arrow(name, length, tint, rot=(0, 0, 0), pos=(0, 0, 0), active=True, coloure
 
 def hint(name, caption, where):
     """A yellow hint card the tour shows beside a control."""
-    pos, size, anchor = where
     card = ui.note(name, caption)
     card["components"].append({"type": NS + "InstructionZoom"})
-    return ui.at(card, pos, size, anchor)
+    return ui.at(card, *where)
 
 
 def marker(name):
@@ -66,12 +65,11 @@ def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
     b = ui.button(name, caption, size=22)
     s = ui.slider(name + "Slider", lo, hi, value, whole=whole)
     val = ui.text(name + "Value", "", size=24)
-    pop = ui.paint(O(name + "PopUp", [], [ui.text(name + "PopCaption", caption, size=22), val, s], active=False,
-                     ui=True), ui.PANEL)
+    pop = ui.panel(name + "PopUp", [ui.text(name + "PopCaption", caption, size=22), val, s],
+                   active=False, where=((0, 66), (300, 96), ui.T, ui.B))
     ui.lay(pop, {name + "PopCaption": ((10, -6), (-100, 34), ui.TL, ui.TL, (1, 1)),
                  name + "Value": ((-10, -6), (90, 34), ui.TR, ui.TR),
                  name + "Slider": ((0, 12), (-30, 26), ui.BL, ui.B, ui.BR)})
-    ui.at(pop, (0, 66), (300, 96), ui.T, ui.B)
     b["children"].append(pop)
     if tour_hint:
         b["children"].append(ui.note(name + "Hint", tour_hint, ((0, 170), (300, 60), ui.T, ui.B),
@@ -86,8 +84,8 @@ def bars(names):
         s = screens.reading_bar(n, 0, 100, tint)
         v = ui.text(n + "Value", "0.0", size=22, align="MiddleRight")
         rows += [ui.at(ui.text(n + "Caption", cap, size=22, align="MiddleLeft"), (12, -46 - 70 * i), (220, 30), ui.TL),
-                 ui.at(v, (-12, -46 - 70 * i), (110, 30), ui.TR), ui.at(s, (0, -80 - 70 * i), (-24, 20), ui.T)]
-        rows[-1]["rect"]["anchorMin"], rows[-1]["rect"]["anchorMax"] = [0, 1], [1, 1]
+                 ui.at(v, (-12, -46 - 70 * i), (110, 30), ui.TR),
+                 ui.rect(s, (0, -80 - 70 * i), (-24, 20), ui.TL, ui.T, ui.TR)]
         sliders.append(s)
         values.append(v)
     p = ui.paint(O("BarGraphPanel", [], [ui.at(ui.text("BarGraphTitle", "Forces (N)", size=24), (0, -8), (300, 30), ui.T)]
@@ -103,11 +101,11 @@ def force_row(name, caption):
     display = ui.at(ui.paint(O(name + "Display", [], [ui.fill(readout)], active=False, ui=True), ui.YELLOW), (10, 0),
                     (110, 40), ui.RIGHT, ui.L)
     need = ui.at(ui.text(name + "Need", "", size=22), (0, -34), (380, 30), ui.T)
-    row_hint = hint(name + "Hint", "Drag the force, then let go", ((0, -10), (380, 40), ui.B))
-    row_hint["rect"]["pivot"] = [0.5, 1]
-    row = ui.paint(O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=22), (0, -4), (380, 30), ui.T),
-                                        need, ui.at(s, (0, 10), (-30, 28), ui.B), display, row_hint], ui=True), ui.PANEL)
-    s["rect"]["anchorMin"], s["rect"]["anchorMax"] = [0, 0], [1, 0]
+    row_hint = hint(name + "Hint", "Drag the force, then let go",
+                    ((0, -10), (380, 40), ui.B, ui.T))
+    row = ui.paint(O(name + "Row", [], [
+        ui.at(ui.text(name + "Caption", caption, size=22), (0, -4), (380, 30), ui.T), need,
+        ui.rect(s, (0, 10), (-30, 28), ui.BL, ui.B, ui.BR), display, row_hint], ui=True), ui.PANEL)
     return ui.at(row, (24, -620), (400, 110), ui.TL), s, readout, display, row_hint, need
 
 
@@ -226,9 +224,9 @@ def concept_screen():
                                                        ui.C),
                                                  ui.at(ui.paint(O("FreeBodyUnloadW", ui=True), BLUE), (0, -35), (10, 110),
                                                        ui.C, (0.5, 1))], active=False, ui=True))
-    free_panel = ui.paint(O("FreeBodyView", [], [fb_load, fb_unload, ui.at(c["back"], (0, 16), (160, 52), ui.B)],
-                            active=False, ui=True), ui.PANEL)
-    ui.at(free_panel, (0, 40), (620, 360), ui.C)
+    free_panel = ui.panel("FreeBodyView", [fb_load, fb_unload,
+                                           ui.at(c["back"], (0, 16), (160, 52), ui.B)],
+                          active=False, where=((0, 40), (620, 360), ui.C, ui.C))
     return dict(c, fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
                 gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, fb_load=fb_load,
                 fb_unload=fb_unload, free_panel=free_panel)
@@ -335,19 +333,18 @@ def playground_screen():
           factor_button("WedgeAngleButton", "Angle", 0, 100, 0, True, "Set the wedge's angle"),
           factor_button("Mu1Button", "\u03bc<sub>1</sub>", 0, 1, 0.5, False, "Set the friction under the cabinet"),
           factor_button("Mu2Button", "\u03bc<sub>2</sub>", 0, 1, 0.5, False, "Set the friction under the wedge")]
-    row = O("FactorBar", [], [b for b, _, _ in fb], ui=True)
+    row = ui.group("FactorBar", [b for b, _, _ in fb], ((0, 30), (960, 56), ui.B, ui.B))
     ui.lay(row, {b["name"]: ((190 * i + 10, 0), (180, 56), ui.L, ui.L) for i, (b, _, _) in enumerate(fb)})
-    ui.at(row, (0, 30), (960, 56), ui.B)
     c = bench_controls("Wedge", [], ("WedgeResetButton", "Reset wedge"), [
         ("WedgeAppliedBar", "Applied force F", RED), ("WedgeWeightBar", "Total weight", BLUE),
         ("WedgeNormalBar", "Total normal reaction", GREEN)], "Push on the wedge (N)")
-    free_panel = ui.paint(O("WedgeFreeBodyView", [], [
+    free_panel = ui.panel("WedgeFreeBodyView", [
         ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope", size=24),
               (0, -20), (580, 70), ui.T),
         ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
         ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
-        ui.at(c["back"], (0, 16), (160, 52), ui.B)], active=False, ui=True), ui.PANEL)
-    ui.at(free_panel, (0, 40), (620, 360), ui.C)
+        ui.at(c["back"], (0, 16), (160, 52), ui.B)], active=False,
+        where=((0, 40), (620, 360), ui.C, ui.C))
     return dict(c, fb=fb, row=row, free_panel=free_panel)
 
 

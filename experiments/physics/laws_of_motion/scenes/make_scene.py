@@ -482,12 +482,6 @@ bind(jump_btn, call(boat_bench, JM, "Jump1"))
 
 
 # ---- the screen: the message box of the idle hints and the inference panel ----------------------
-def inference_tray():
-    """The inference panel (kit.inference_tray): its heading and message show only while it is up; the
-    notch stays to bring the last inference back. The shell lays it out."""
-    return kit.inference_tray(NS, lay=False, clicks_through=False)
-
-
 # The tray's notch at the screen's foot, under the tray, in each of the six views: on its own it
 # brings the last inference back from the foot of the screen, not from over the bench (the water,
 # the road); the tray and its heading stand above it.
@@ -505,10 +499,13 @@ sound_button = ui.at(O("SoundButton", [{"type": "Image", "sprite": SOUND_ON, "co
                        ui=True), (-414, -20), (56, 56), ui.TR)
 audio_manager = O("AudioManager", [{"type": NS + "AudioMAnager", "AudioButton": R(sound_button, "Button"),
                                     "SoundOn": SOUND_ON, "SoundOff": SOUND_OFF}])
+# The inference panel: its heading and message show only while it is up; the notch stays to bring
+# the last inference back. The shell lays it out.
+inference = kit.inference_tray(NS, lay=False, clicks_through=False)
 shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of its experiments, and watch how bodies "
                            "keep their state of rest or motion.", ((120, -110), (560, 180), ui.T), tab_width=760,
-                       head=[title_plate, sound_button], extra=[message_box], after_objective=[inference_tray()],
-                       rects=INFERENCE_RECTS)
+                       head=[title_plate, sound_button], extra=[message_box],
+                       after_objective=[inference], rects=INFERENCE_RECTS)
 shell.templates([coin_bench, driving_bench, seat["bench"], graph_bench, recoil_bench, boat_bench])
 manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],

@@ -157,40 +157,56 @@ def light_words(name, said, where, active=True):
     return panel
 
 
-objective_buttons = [ui.button("Objective%d" % k, str(k), calls=[u("Objective" + w)], size=26)
+# The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
+objective_buttons = [ui.button_at("Objective%d" % k, str(k), ((59 + 71 * k, 0), (64, 56), L, L),
+                                  [u("Objective" + w)], size=26)
                      for k, w in enumerate(["One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"], 1)]
 for ob in objective_buttons:
     ob["components"][1]["colors"] = {"disabledColor": [0.75, 0.75, 0.78, 1]}
     ob["components"][1]["interactable"] = False
-objectives = O("ObjectivePanel", [], [ui.text("ObjectivesLabel", "Objectives", 22)] + objective_buttons, ui=True)
-caption = ui.text("ObjectiveCaption", "", 28)
+label = ui.text_at("ObjectivesLabel", "Objectives", ((0, 0), (126, 60), L, L), 22)
+objectives = ui.group("ObjectivePanel", [label] + objective_buttons,
+                      ((320, -20), (700, 60), TL, TL))
+caption = ui.text_at("ObjectiveCaption", "", ((-30, -24), (860, 50), TR, TR), 28)
 # Outside the guided mode, what to do for the objective, on a light panel above the line under the bench.
 free_hint = light_words("FreeHint", "", ((-20, 130), (940, 76), B, B))
 
 
-def control(name, caption_text, calls, usable=True, active=True):
-    btn = ui.control(name, caption_text, calls, active=active, locked=DISABLED)
+def control(name, caption_text, calls, where, usable=True, active=True):
+    btn = ui.rect(ui.control(name, caption_text, calls, active=active, locked=DISABLED), *where)
     btn["components"][1]["interactable"] = usable
     return btn
 
 
-laser_on = control("LaserOnButton", "Laser on", [b("LaserOnOff", "LaserON")])
-laser_off = control("LaserOffButton", "Laser off", [b("LaserOnOff", "LaserOFF")])
-convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeConvexLens")], usable=False)
-concave_b = control("ConcaveLensButton", "Concave lens", [b("LensSwitch", "ClickConcaveLens")], usable=False)
-infinity_b = control("InfinityButton", "Object at infinity", [u("ObjectAtInfinity")])
+# Two to a row: the laser's on and off, the two lenses.
+laser_on = control("LaserOnButton", "Laser on", [b("LaserOnOff", "LaserON")],
+                   ((10, -10), (135, 50), TL, TL))
+laser_off = control("LaserOffButton", "Laser off", [b("LaserOnOff", "LaserOFF")],
+                    ((-10, -10), (135, 50), TR, TR))
+convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeConvexLens")],
+                   ((10, -70), (135, 50), TL, TL), usable=False)
+concave_b = control("ConcaveLensButton", "Concave lens", [b("LensSwitch", "ClickConcaveLens")],
+                    ((-10, -70), (135, 50), TR, TR), usable=False)
+infinity_b = control("InfinityButton", "Object at infinity", [u("ObjectAtInfinity")],
+                     ((0, -130), (280, 50), T, T))
 # What comes before the object can be sent away, said when the button is pointed at too early.
 laser_on_message = light_words("InfinityHoverHint", "Turn the laser on and make a lens first",
                                ((345, -250), (420, 60), TL, TL), active=False)
 infinity_b["components"].append({"type": NS + "ObjectAtInfinityMouseHover", "laserOnMessage": R(laser_on_message)})
-set_object = control("SetObjectButton", "Set object", [b("SetScreenAndObject", "SetObject")], usable=False)
-set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "SetScreen")], usable=False)
-set_group = O("SetObjectScreen", [], [set_object, set_screen], ui=True, active=False)
-show_ray = control("ShowRayButton", "Show ray diagram", [u("ShowRayDiagram")])
-hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")], active=False)
-ray_panel = O("RayDiagramButtons", [], [show_ray, hide_ray], ui=True, active=False)
-controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel],
-                      ui=True), ui.PANEL)
+set_object = control("SetObjectButton", "Set object", [b("SetScreenAndObject", "SetObject")],
+                     ((0, 0), (280, 50), T, T), usable=False)
+set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "SetScreen")],
+                     ((0, -60), (280, 50), T, T), usable=False)
+set_group = ui.group("SetObjectScreen", [set_object, set_screen], ((0, -190), (280, 110), T, T),
+                     False)
+# The hide button in the show button's place.
+show_ray, hide_ray = [control(n + "RayButton", n + " ray diagram", [u(n + "RayDiagram")],
+                              ((0, 0), (280, 50), T, T), active=n == "Show")
+                      for n in ("Show", "Hide")]
+ray_panel = ui.group("RayDiagramButtons", [show_ray, hide_ray], ((0, -310), (280, 110), T, T),
+                     False)
+controls = ui.panel("Controls", [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group,
+                                 ray_panel], where=((30, -130), (300, 560), TL, TL))
 
 field_text = ui.fill(ui.text("FocalFieldText", "", 24), 6)
 # The field is tinted so that it shows on the white panel.
@@ -198,40 +214,49 @@ field = O("FocalLengthField", [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
                                {"type": "InputField", "textComponent": R(field_text, "Text"),
                                 "contentType": "DecimalNumber", "onEndEdit": [u("ReturnKeyEvent")]}],
           [field_text], ui=True)
-ok = control("OkButton", "OK", [u("PressOk")], usable=False)
+ui.rect(field, (-100, -60), (220, 54), T, T)
+ok = control("OkButton", "OK", [u("PressOk")], ((130, -60), (140, 54), T, T), usable=False)
 right = words("RightMark", "Right", ((0, 16), (480, 44), B, B), [0.1, 0.45, 0.2, 1], 22, 0, ui.WHITE, False)
 wrong = words("WrongMark", "Wrong - look at the scale again", ((0, 16), (480, 44), B, B), DARK_RED, 20, 0, ui.WHITE,
               False)
-entry = ui.paint(O("FocalLengthPanel", [], [ui.text("EntryLabel", "Focal length f (cm)", 24), field, ok, right, wrong],
-                   ui=True), ui.PANEL)
+entry = ui.panel("FocalLengthPanel", [
+    ui.text_at("EntryLabel", "Focal length f (cm)", ((0, -10), (480, 40), T, T)), field, ok, right,
+    wrong], where=((-30, -100), (520, 200), TR, TR))
 info = words("ImageInfo", "", ((0, 30), (900, 90), B, B), ui.PANEL)
-slider = ui.slider("ScreenSlider", 0.05, 1.0, 0.6, calls=[u("SliderValueChanged")])
-slider_label = ui.text("ScreenSliderLabel", "Move the screen", 22)
-focal_point = ui.text("FocalPointText", "F: the focus, 2F: twice the focal length from the lens", 22, active=False)
+slider = ui.rect(ui.slider("ScreenSlider", 0.05, 1.0, 0.6, calls=[u("SliderValueChanged")]),
+                 (-40, 60), (420, 30), BR, BR)
+slider_label = ui.text_at("ScreenSliderLabel", "Move the screen", ((-40, 100), (420, 36), BR, BR),
+                          22)
+focal_point = ui.text_at("FocalPointText", "F: the focus, 2F: twice the focal length from the lens",
+                         ((-30, -80), (880, 36), TR, TR), 22, active=False)
 # The lesson's parts: the panel that offers them at the start, the video with its progress bar, and
 # the assessment, opened in the browser.
 lesson = O("Lesson")
-component_panel, video_panel, assessment_panel, video = lesson_ui.panels(
+component_panel, video_panel, assessment_panel, _ = lesson_ui.panels(
     lesson, NS + "ComponentButtonClickLenses", NS + "VideoProgressBar", "Image formation by lenses", "image-formation",
     "Video: how a lens forms an image", "https://assessments.quillet.example/lenses/image-formation", length=95,
     bar=lesson, seek=False, back=DARK_RED, face=ui.WHITE, title_size=32, locked=None)
-lesson_button = ui.button("LessonButton", "Lesson", calls=[call(lesson, NS + "ComponentButtonClickLenses",
-                                                                "BackToComponentPanel")], size=22)
+lesson_button = ui.button_at("LessonButton", "Lesson", ((30, 40), (200, 56), BL, BL), [
+    call(lesson, NS + "ComponentButtonClickLenses", "BackToComponentPanel")], size=22)
 switch = O("CameraSwitch")
-view_buttons = [ui.tints(ui.button(n + "ViewButton", n, calls=[call(switch, NS + "CameraSwitchLens", n + "CameraView")],
-                                   size=20), normal=ui.WHITE) for n in VIEW_POSES]
+view_buttons = [ui.tints(ui.button_at(n + "ViewButton", n, ((140 * k, 0), (130, 56), L, L), [
+    call(switch, NS + "CameraSwitchLens", n + "CameraView")], size=20), normal=ui.WHITE)
+                for k, n in enumerate(VIEW_POSES)]
 
 
 def mm(method):
     return call(cam, NS + "MouseMovement", method)
 
 
-zoom_slider = ui.slider("ZoomSlider", 20, 70, 50, whole=True, calls=[mm("SliderValueCameraChanged")])
-zoom_out = control("ZoomOutButton", "-", [mm("CameraZoomOut")])
-zoom_in = control("ZoomInButton", "+", [mm("CameraZoomIn")])
-zoom_panel = ui.paint(O("ZoomPanel", [], [ui.text("ZoomLabel", "Zoom", 22), zoom_out, zoom_slider, zoom_in], ui=True),
-                      ui.PANEL)
-reset = ui.paint(control("ResetButton", "Reset", [u("ResetScene")]), DARK_RED)
+zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 70, 50, whole=True,
+                                calls=[mm("SliderValueCameraChanged")]), (0, 30), (160, 24), B, B)
+zoom_out = control("ZoomOutButton", "-", [mm("CameraZoomOut")], ((10, 12), (50, 50), BL, BL))
+zoom_in = control("ZoomInButton", "+", [mm("CameraZoomIn")], ((-10, 12), (50, 50), BR, BR))
+zoom_panel = ui.panel("ZoomPanel", [ui.text_at("ZoomLabel", "Zoom", ((0, -6), (280, 36), T, T), 22),
+                                    zoom_out, zoom_slider, zoom_in],
+                      where=((30, 110), (300, 110), BL, BL))
+reset = ui.paint(control("ResetButton", "Reset", [u("ResetScene")], ((250, 40), (160, 56), BL, BL)),
+                 DARK_RED)
 
 # The guided mode: its button reloads the bench into the mode; in it a banner, the exit, a card
 # that slides in with its Next, and one hint at a time.
@@ -242,20 +267,26 @@ def gm(method):
     return call(guide, NS + "InstructionDataScriptLenses", method)
 
 
-guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")]), GUIDE_ORANGE)
-guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")], active=False), DARK_RED)
+GUIDE_AT = ((30, -705), (190, 60), TL, TL)  # under the controls, clear of the app's Back
+guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")], GUIDE_AT),
+                        GUIDE_ORANGE)
+guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")],
+                              GUIDE_AT, active=False), DARK_RED)
 banner = words("GuideBanner", "Guided mode: one step at a time", ((940, -170), (400, 50), TL, TL), GUIDE_ORANGE, 24, 0,
                ui.WHITE, False)
-guide_card = ui.paint(O("GuideCard", [], [
-    ui.text("GuideCardText", "The guided bench: first the camera, then objective 1 (the focal length), the start "
-                             "of objective 2 and of objective 7, one step at a time.", 24),
-    control("GuideCardNext", "Next", [gm("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
-guide_card_holder = O("GuideCardHolder", [], [guide_card], ui=True)
+guide_card = ui.panel("GuideCard", [
+    ui.text_at("GuideCardText", "The guided bench: first the camera, then objective 1 (the focal "
+               "length), the start of objective 2 and of objective 7, one step at a time.",
+               ((0, -14), (720, 110), T, T)),
+    control("GuideCardNext", "Next", [gm("ObjectiveNextClick")], ((0, 14), (160, 50), B, B))],
+    ui.YELLOW, False, ((0, 0), (760, 200), C, C))
+# The card waits above the screen's top edge and slides down into view.
+guide_card_holder = ui.group("GuideCardHolder", [guide_card], ((0, 1000), (0, 0), T, C))
 
 
 def hint(name, said, where, widths, high, button=None, method=None):
-    does = button and ui.rect(control(name + "Button", button, [gm(method)]), (-8, 0), (200, 50),
-                              ui.RIGHT, ui.RIGHT)
+    does = button and control(name + "Button", button, [gm(method)],
+                              ((-8, 0), (200, 50), ui.RIGHT, ui.RIGHT))
     return panels.hint_bar(name, said, where, widths, does or None, 24, high)
 
 
@@ -295,40 +326,14 @@ screen_label = labels.text3d("ScreenLabel", "Move this screen till the image is 
 screen["children"].append(screen_label)
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
-views = O("Views", [], view_buttons, ui=True)
+views = ui.group("Views", view_buttons, ((360, -100), (560, 56), TL, TL))
 canvas = ui.canvas("Canvas", [objectives, caption, free_hint, laser_on_message, controls, entry, info, slider,
                               slider_label, focal_point, lesson_button, views, zoom_panel, reset, guide_button,
                               guide_exit, banner] + list(hints.values()) +
                    [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1)
 canvas["layer"] = 5
 
-SCREEN = {
-    # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
-    "ObjectivePanel": ((320, -20), (700, 60), TL, TL),
-    "ObjectivePanel/ObjectivesLabel": ((0, 0), (126, 60), L, L),
-    **ui.in_line(["ObjectivePanel/Objective%d" % (k + 1) for k in range(8)], (130, 0), (71, 0), (64, 56), L),
-    "ObjectiveCaption": ((-30, -24), (860, 50), TR, TR),
-    "Controls": ((30, -130), (300, 560), TL, TL),
-    # Two to a row: the laser's on and off, the two lenses.
-    **{"Controls/%sButton" % n: ((10 * side, y), (135, 50), a, a) for n, side, y, a in (
-        ("LaserOn", 1, -10, TL), ("LaserOff", -1, -10, TR), ("ConvexLens", 1, -70, TL), ("ConcaveLens", -1, -70, TR))},
-    "Controls/InfinityButton": ((0, -130), (280, 50), T, T),
-    "Controls/SetObjectScreen": ((0, -190), (280, 110), T, T),
-    "Controls/SetObjectScreen/SetObjectButton": ((0, 0), (280, 50), T, T),
-    "Controls/SetObjectScreen/SetScreenButton": ((0, -60), (280, 50), T, T),
-    "Controls/RayDiagramButtons": ((0, -310), (280, 110), T, T),
-    "Controls/RayDiagramButtons/ShowRayButton": ((0, 0), (280, 50), T, T),
-    "Controls/RayDiagramButtons/HideRayButton": ((0, 0), (280, 50), T, T),  # in the show button's place
-    "FocalLengthPanel": ((-30, -100), (520, 200), TR, TR),
-    "FocalLengthPanel/EntryLabel": ((0, -10), (480, 40), T, T),
-    "FocalLengthPanel/FocalLengthField": ((-100, -60), (220, 54), T, T),
-    "FocalLengthPanel/OkButton": ((130, -60), (140, 54), T, T),
-    "ScreenSlider": ((-40, 60), (420, 30), BR, BR),
-    "ScreenSliderLabel": ((-40, 100), (420, 36), BR, BR),
-    "FocalPointText": ((-30, -80), (880, 36), TR, TR),
-    "LessonButton": ((30, 40), (200, 56), BL, BL),
-    "Views": ((360, -100), (560, 56), TL, TL),
-    **ui.in_line(["Views/%sViewButton" % n for n in VIEW_POSES], (0, 0), (140, 0), (130, 56), L),
+ui.lay(canvas, {
     "ComponentPanel": ((0, 0), (760, 360), C, C),
     "ComponentPanel/ComponentTitle": ((0, -30), (700, 60), T, T),
     **ui.in_line(["ComponentPanel/%sButton" % n for n in ("Video", "Simulation", "Assessment")], (-240, 60), (240, 0),
@@ -336,21 +341,7 @@ SCREEN = {
     # The lesson's video and assessment views as the lesson family lays them out (no seek handle here).
     **{k: v for k, v in lesson_ui.RECTS.items() if k.startswith(("VideoPanel", "AssessmentPanel"))
        and not k.endswith("SeekHandle")},
-    "ZoomPanel": ((30, 110), (300, 110), BL, BL),
-    "ZoomPanel/ZoomLabel": ((0, -6), (280, 36), T, T),
-    "ZoomPanel/ZoomOutButton": ((10, 12), (50, 50), BL, BL),
-    "ZoomPanel/ZoomSlider": ((0, 30), (160, 24), B, B),
-    "ZoomPanel/ZoomInButton": ((-10, 12), (50, 50), BR, BR),
-    "ResetButton": ((250, 40), (160, 56), BL, BL),
-    "GuideButton": ((30, -705), (190, 60), TL, TL),  # under the controls, clear of the app's Back
-    "ExitGuideButton": ((30, -705), (190, 60), TL, TL),
-    # The card waits above the screen's top edge and slides down into view.
-    "GuideCardHolder": ((0, 1000), (0, 0), T, C),
-    "GuideCardHolder/GuideCard": ((0, 0), (760, 200), C, C),
-    "GuideCardHolder/GuideCard/GuideCardText": ((0, -14), (720, 110), T, T),
-    "GuideCardHolder/GuideCard/GuideCardNext": ((0, 14), (160, 50), B, B),
-}
-ui.lay(canvas, SCREEN)
+})
 cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"), "distance": 1.95,
                           "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 70,
                           "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "camZoomInButton": R(zoom_in, "Button"),

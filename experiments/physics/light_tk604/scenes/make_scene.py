@@ -56,10 +56,6 @@ def flat_text(name, caption, pos, size=0.012, active=True):
     return labels.text3d(name, caption, pos, size, labels.DARK_INK, active=active, rot=(90, 0, 0))
 
 
-def beam(name, width=0.004):
-    return lines.line(name, LASER_RED, width, glow=True)
-
-
 # ---- Bending of Tunnel ---------------------------------------------------------------------------
 # Three grey pipe sections in a line on their stands, a lamp glowing at the far end; the student
 # looks in at the near end. The closer joint turns the middle and far sections, the further joint the
@@ -133,7 +129,7 @@ mirror = O("Mirror", [box((0.34, 0.12, 0.006))], [glass, backing], pos=(0, BOARD
 laser_anchor = O("LaserBubbleAnchor", pos=(0, BEAM, -0.34))
 laser_arm = apparatus.prop("LaserArm", "cube", (0, 0.002, -0.19), (0.03, 0.004, 0.38), [0.85, 0.85, 0.8, 1])
 laser_arm["children"].append(laser_anchor)
-emitter = beam("Emitter")
+emitter = lines.line("Emitter", LASER_RED, 0.004, glow=True)
 emitter["transform"] = {"position": [0, BEAM, -0.232], "rotation": [0, 0, 0]}
 emitter["components"].append({"type": NS + "ProjectileReflectionEmitter", "line": R(emitter, "LineRenderer")})
 laser = O("Laser_Object", [box((0.05, 0.07, 0.17), (0, BEAM - 0.01, -0.32)),
@@ -190,12 +186,11 @@ r_field, r_words = field_row("ReflectionField", "Angle of reflection r", -24)
 measure_mark = ui.at(ui.text("MeasureMark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40),
                      ui.RIGHT)
 measure_hint = ui.note("MeasureHint", "Click Measure", ((0, -64), (200, 40), B, T), 20)
-measure = ui.button("MeasureButton", "Measure", size=22)
+measure = ui.button_at("MeasureButton", "Measure", ((16, 16), (140, 52), BL, BL), size=22)
 measure["children"] = [measure_mark, measure_hint, measure["children"][0]]
 check_hint = ui.note("CheckHint", "Click Check", ((0, -64), (200, 40), B, T), 20)
-check = ui.button("CheckButton", "Check", size=22, kids=[check_hint])
-ui.at(measure, (16, 16), (140, 52), BL)
-ui.at(check, (-16, 16), (140, 52), BR)
+check = ui.at(ui.button("CheckButton", "Check", size=22, kids=[check_hint]), (-16, 16), (140, 52),
+              BR)
 angle_panel = ui.panel("AnglePanel", [
     ui.text_at("AnglePanelTitle", "Measure the angles", ((0, -10), (-20, 40), TL, T, (1, 1)), size=24),
     i_words, i_field, r_words, r_field, measure, check], [0.84, 0.89, 0.96, 1], active=False, where=((24, -200), (340, 270), TL, TL))
@@ -271,24 +266,24 @@ diagram_panel = ui.panel("RayDiagramPanel", [
     close_btn], active=False, where=((0, 40), (560, 560), C, C))
 
 
-def scene_button(name, caption, hint):
-    """A bench button: child 0 the mark of what is chosen, child 1 its tour hint, then its caption."""
-    b = ui.button(name, caption, size=22)
+def scene_button(name, caption, hint, row):
+    """A bench button down its panel at `row` (0 at the top): child 0 the mark of what is chosen,
+    child 1 its tour hint, then its caption."""
+    b = ui.button_at(name, caption, ((0, -14 - 64 * row), (210, 52), T, T), size=22)
     mark = ui.at(ui.text(name + "Mark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40), ui.RIGHT)
     tip = ui.note(name + "Hint", hint, ((12, 0), (260, 44), ui.RIGHT, ui.L), 20)
     b["children"] = [mark, tip, b["children"][0]]
     return b
 
 
-scene_btns = [scene_button("StillWaterButton", "Still water", "See the still water"),
-              scene_button("WavyWaterButton", "Wavy water", "Make the water wavy"),
-              scene_button("EveningButton", "Evening", "See the lake in the evening"),
-              scene_button("DayButton", "Day", "Back to daylight"),
-              scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")]
+scene_btns = [scene_button("StillWaterButton", "Still water", "See the still water", 0),
+              scene_button("WavyWaterButton", "Wavy water", "Make the water wavy", 1),
+              scene_button("EveningButton", "Evening", "See the lake in the evening", 2),
+              scene_button("DayButton", "Day", "Back to daylight", 3),
+              scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram", 4)]
 scene_btns[0]["children"][0]["active"] = True  # still water at first
 scene_btns[3]["components"][1]["interactable"] = False  # by day at first
 scene_panel = ui.panel("LakeControls", scene_btns, [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 340), TL, TL))
-ui.lay(scene_panel, {b["name"]: ((0, -14 - 64 * i), (210, 52), T, T) for i, b in enumerate(scene_btns)})
 lake_canvas = screens.canvas("LakeCanvas", [scene_panel, diagram_panel], sorting=2)
 lake = O("LakeBench", [], [*banks, lake_bed, *far_side, plane_water, wavy_water, day, evening, lake_canvas],
          active=False)
@@ -496,20 +491,20 @@ render_image = ui.panel("PeriscopeView", [
     ui.text_at("PeriscopeViewTitle", "Through the periscope", ((0, -8), (-20, 40), TL, T, (1, 1)), size=22)],
     where=((-24, 20), (280, 310), BR, BR))
 
-with_btn = scene_button("WithMirrorButton", "With mirrors", "Build it with two plane mirrors")
-without_btn = scene_button("WithoutMirrorButton", "Without mirrors", "Or build it without mirrors")
-under_btn = scene_button("UnderwaterButton", "Go under water", "Now go under water")
+with_btn = scene_button("WithMirrorButton", "With mirrors", "Build it with two plane mirrors", 0)
+without_btn = scene_button("WithoutMirrorButton", "Without mirrors", "Or build it without mirrors",
+                           1)
+under_btn = scene_button("UnderwaterButton", "Go under water", "Now go under water", 2)
 under_btn["components"][1]["interactable"] = False
 depth_slider = ui.slider("DepthSlider", SUB_DEEP, SUB_UP, SUB_DEEP)
 depth = ui.group("DepthContainer", [
     ui.text_at("DepthCaption", "Raise the submarine", ((0, -4), (210, 30), T, T), size=20),
     ui.note("DepthHint", "Drag to periscope depth", ((12, 0), (260, 44), ui.RIGHT, ui.L), 20),
     ui.at(depth_slider, (0, 10), (190, 24), B, B)], ((0, -206), (210, 76), T, T), active=False)
-diagram_btn = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")
+diagram_btn = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram", 4)
+diagram_btn["rect"]["anchoredPosition"] = [0, -296]  # under the depth slider
 periscope_panel = ui.panel("PeriscopeControls", [with_btn, without_btn, under_btn, depth, diagram_btn],
                            [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 370), TL, TL))
-ui.lay(periscope_panel, {n: ((0, y), (210, 52), T, T) for n, y in (
-    ("WithMirrorButton", -14), ("WithoutMirrorButton", -78), ("UnderwaterButton", -142), ("RayDiagramButton", -296))})
 periscope_canvas = screens.canvas("PeriscopeCanvas", [periscope_panel, render_image], sorting=2)
 periscope_bench = O("PeriscopeBench", [], [sea, submarine, ray_3d, room, periscope_canvas], active=False)
 periscope_bench["components"].append({
@@ -594,14 +589,12 @@ smoke = O("Smoke", [], [apparatus.prop("Puff%d" % i, "sphere", (0.01 * (i - 1), 
 
 # The screen: the choices at the left, the device's view at the bottom right, the heights at the
 # bottom centre, the ray diagrams in the middle.
-lens_b = scene_button("LensButton", "Lens", "Choose a lens")
-mirror_b = scene_button("MirrorButton", "Mirror", "Choose a mirror")
-burn_b = scene_button("BurnButton", "Burn the code", "Burn the strip you read")
-diagram_b2 = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")
+lens_b = scene_button("LensButton", "Lens", "Choose a lens", 0)
+mirror_b = scene_button("MirrorButton", "Mirror", "Choose a mirror", 1)
+burn_b = scene_button("BurnButton", "Burn the code", "Burn the strip you read", 2)
+diagram_b2 = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram", 3)
 mission_panel = ui.panel("MissionControls", [lens_b, mirror_b, burn_b, diagram_b2], [0.84, 0.89, 0.96, 1],
                          where=((24, -200), (240, 276), TL, TL))
-ui.lay(mission_panel, {b["name"]: ((0, -14 - 64 * i), (210, 52), T, T)
-                       for i, b in enumerate([lens_b, mirror_b, burn_b, diagram_b2])})
 
 
 def choice(name, buttons):
