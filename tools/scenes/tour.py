@@ -567,12 +567,21 @@ class FirstVisit:
         objective and the buttons over the hints."""
         return self.hints + [self.objective, self.banner, self.button, self.exit]
 
-    def fields(self, button="instructionButton", leave="exitInstruction", **between):
+    # The tour's button and its exit in one place at the top right, the objective over the middle
+    # (where a lab does not place them itself), and the look a script gives the tour's volume while
+    # the tour runs.
+    CORNER = {"TourButton": ((-30, -30), (260, 64), ui.TR, ui.TR),
+              "ExitTourButton": ((-30, -30), (260, 64), ui.TR, ui.TR),
+              "ObjectivePanel": ((0, 300), (760, 200), ui.T, ui.C)}
+    LOOK = {"name": "Instruction", "settings": {"vignette.intensity": 0.4, "colorGrading.saturation": -30}}
+
+    def fields(self, button="instructionButton", leave="exitInstruction", banner="instructionImage",
+               **between):
         """The script's fields, in the order the guided modes' scripts list them: the objective (its
-        panel, then its rectangle), the tour button (`button`), its exit (`leave`) and banner, the
-        lab's own fields (`between`, in their order), then each hint by its field."""
+        panel, then its rectangle), the tour button (`button`), its exit (`leave`) and banner
+        (`banner`), the lab's own fields (`between`, in their order), then each hint by its field."""
         return {"objectivePanel": R(self.objective),
                 "objectiveTransform": R(self.objective, "RectTransform"),
                 button: R(self.button, "Button"), leave: R(self.exit),
-                "instructionImage": R(self.banner), **between,
+                banner: R(self.banner), **between,
                 **{f: R(h) for f, h in self.hint_of.items()}}

@@ -13,7 +13,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, room, screens, tour, ui, write_json  # noqa: E402
-from scenes import firstvisit  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -117,15 +116,14 @@ HINTS = [("doorCloseViewI", "WalkUpHint", "Click the sign to walk up to the door
          ("doorCloseI", "CloseHint", "Read the torque, then press Close the door"),
          ("doorHandelSetPosI", "ThirdPlaceHint", "Move the handle to place 3"),
          ("instructionDoneMessgI", "TourDone", "Well done! The nearer the hinge, the less the door turns.")]
-tour_screen, hint_of, tour_rects = tour.first_visit(
+guide = tour.FirstVisit(
     g, "Objective: see how the distance from the hinge changes the turning effect of the same force",
     "ObjectiveNextClick", HINTS, HINT_AT,
-    buttons=(("doorCloseViewI", "WalkUpForMe", "Walk up", "DoorCloseInstruction"),))
-guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
+    buttons=(("doorCloseViewI", "WalkUpForMe", "Walk up", "DoorCloseInstruction"),),
+    start="InstructionClick", stop="ExitInstructionMode")
 
-canvas = screens.canvas("Canvas", [title, controls, reset_b, back_b] + hints + [objective, banner, guide_b, exit_b],
-                        sorting=1)
-ui.lay(canvas, dict(firstvisit.RECTS, **tour_rects))
+canvas = screens.canvas("Canvas", [title, controls, reset_b, back_b] + guide.pieces(), sorting=1)
+ui.lay(canvas, dict(tour.FirstVisit.CORNER, **guide.rects))
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -148,14 +146,14 @@ lab["components"] = [
     own.comp("Door", door=R(door), swipeControls=R(lab, "Door.Swipe"), forceText=R(force_t, "Text"),
              distanceText=distance_text, torqueText=R(torque_t, "Text")),
     own.comp("InstructionDataScriptsDoor",
-             **firstvisit.script_fields(tour_screen, post, "instructionModeImage"),
-             handleCol=R(handle, "BoxCollider"), **{f: R(h) for f, h in hint_of.items()}),
+             **guide.fields(leave="exitInstructionMode", banner="instructionModeImage",
+                            postProcessing=R(post, "PostProcessVolume"), instructionMode=tour.FirstVisit.LOOK,
+                            handleCol=R(handle, "BoxCollider"))),
 ]
 press(frame_call,
       *zip(place_b, ["FirstHandelPos", "SecoundHandelPos", "ThirdHandelPos", "FourthHandelPos"]),
       (close_b, "CloseDoor"))
 bind(reset_b, own.call(lab, "UIManagerDoor", "ResetScene"))
-press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, -190), (460, 110), TR, TR), tabs=[guidance.tab(TITLE, STEPS)])
 

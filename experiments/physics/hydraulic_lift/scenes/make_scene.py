@@ -12,7 +12,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import firstvisit  # noqa: E402
 from scenes import animators as A  # noqa: E402
 from scenes import curves as K  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -238,16 +237,16 @@ HINTS = [("crossViewClickI", "CrossHint", "Press Cross View"),
          ("pressureGuageClickI", "GaugeHint", "Press Pressure gauge"),
          ("dragPressureGuageI", "DragGaugeHint", "Drag the gauge onto the narrow cylinder"),
          ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]
-tour_screen, hint_of, tour_rects = tour.first_visit(
+guide = tour.FirstVisit(
     g, "Objective: see how a small force on a narrow piston lifts a heavy vehicle", "ObjectiveNextClick", HINTS,
     HINT_AT, buttons=(("observePressureGuageI", "ObserveNext", "Next", "ObserveVehicleLift"),
-                      ("dragPressureGuageI", "GaugeForMe", "Move it for me", "MovePressureGauge")))
-guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
+                      ("dragPressureGuageI", "GaugeForMe", "Move it for me", "MovePressureGauge")),
+    start="InstructionClick", stop="ExitInstructionMode")
 
 canvas = screens.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
-                                   not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
-                        [objective, banner, guide_b, exit_b], sorting=1)
-ui.lay(canvas, dict(firstvisit.RECTS, **tour_rects))
+                                   not_enough_front] + view_b + [caption_panel, reset_b, back_b] + guide.pieces(),
+                        sorting=1)
+ui.lay(canvas, dict(tour.FirstVisit.CORNER, **guide.rects))
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -280,9 +279,11 @@ lab["components"] = [
              cyanColor=[0.55, 0.88, 0.95, 1], greyColor=[0.85, 0.86, 0.88, 1]),
     own.comp("UIManager", force150B=R(f150, "Button"), force200B=R(f200, "Button"), force250B=R(f250, "Button"),
              pressureGImage=R(gauge), backButton=R(back_b), resetButton=R(reset_b, "Button")),
-    own.comp("InstructionDataScriptHydraulicLift", **firstvisit.script_fields(tour_screen, post),
-             pressButton=R(press_b, "Button"), pressureGuageButton=R(gauge_b, "Button"), pressureGauge=R(gauge),
-             pressureGuageMovePos=R(gauge_move_to), **{f: R(h) for f, h in hint_of.items()}),
+    own.comp("InstructionDataScriptHydraulicLift",
+             **guide.fields(leave="exitInstructionMode", postProcessing=R(post, "PostProcessVolume"),
+                            instructionMode=tour.FirstVisit.LOOK, pressButton=R(press_b, "Button"),
+                            pressureGuageButton=R(gauge_b, "Button"), pressureGauge=R(gauge),
+                            pressureGuageMovePos=R(gauge_move_to))),
 ]
 bind(press_b, lift_call("PressThePistonDown"))
 press(car_call, (car_b, "SelectCar"), (van_b, "SelectVan"))
@@ -290,7 +291,6 @@ press(ui_call,
       *[(button, "Click%d" % force) for force, button in zip((150, 200, 250), (f150, f200, f250))],
       (gauge_b, "PressureGuageSelected"))
 bind(reset_b, ui_call("ResetContextualHelp"), ui_call("ResetScene"))
-press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
