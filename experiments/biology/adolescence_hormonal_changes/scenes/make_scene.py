@@ -3,14 +3,10 @@
 the glands of a man and a woman (a gland clicked opens its close-up and its hormones), the age
 stages with the notes of each age, and the sex-determination board. Its close button leaves the
 lab. This file holds only the module's data (its activities, texts and differences);
-the room, the camera, the tour and the activities are the scene library's adolescence set. Run it
-from any folder after changing it.
+the room, the camera, the tour and the activities are the scene library's adolescence set. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import adolescence, out_path, write_json  # noqa: E402
+from scenes import adolescence, out_path, write_json
 
 AGE_NOTES = ["At birth: the pituitary already makes growth hormone.",
              "8 years: growth hormone keeps the body growing steadily.",

@@ -3,14 +3,10 @@
 life cycle on its plant (egg, young and grown caterpillar, pupa, adult, with the stage named in
 full), the age stages of a boy and a girl with the notes of each age, the sex-determination board and
 the glands. Its close button leaves the lab. This file holds only the module's data (its activities, texts and differences);
-the room, the camera, the tour and the activities are the scene library's adolescence set. Run it
-from any folder after changing it.
+the room, the camera, the tour and the activities are the scene library's adolescence set. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import adolescence, out_path, write_json  # noqa: E402
+from scenes import adolescence, out_path, write_json
 
 AGE_NOTES = ["At birth: a baby, with no changes of puberty yet.",
              "8 years: a child grows a little every year.",

@@ -3,14 +3,10 @@
 a girl from birth to 18 years, stepped by Younger and Older, the changes of each age labelled), the
 sex-determination board, the glands and their close-ups, and the butterfly's life cycle. Reset
 starts the experiment afresh. This file holds only the module's data (its activities, texts and differences);
-the room, the camera, the tour and the activities are the scene library's adolescence set. Run it
-from any folder after changing it.
+the room, the camera, the tour and the activities are the scene library's adolescence set. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import adolescence, out_path, write_json  # noqa: E402
+from scenes import adolescence, out_path, write_json
 
 scene = adolescence.build(
     "Adolescence_Physical_changes.", "Adolescence: physical changes",

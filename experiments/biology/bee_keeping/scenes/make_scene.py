@@ -4,15 +4,11 @@ student chooses a species of honey bee, its hive, the forage round it and the pr
 card a stage; each card's scene appears in the apiary (the bees on their nucleus box, the hives with
 their frames, the flower beds with bees on the flowers, the honey jars or the wax, the bees drawn larger than life) and proceeding
 scores it for productivity on the score board. The camera orbits the apiary and glides to four
-views, and the guided tour teaches them. This file holds only the game's data. Run it from any
-folder after changing it.
+views, and the guided tour teaches them. This file holds only the game's data. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
-from scenes.apparatus import block, group  # noqa: E402
+from scenes import farm, livestock as L, out_path, write_json
+from scenes.apparatus import block, group
 
 NS = "BeeKeeping."
 TITLE = "Bee Keeping"

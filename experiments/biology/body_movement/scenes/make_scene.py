@@ -8,15 +8,12 @@ with three quizzes. A guided tour of cards walks through all of it. For the wind
 the skeletons made as smooth meshes on their stands, a screen laid out against 1920 x 1080.
 """
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import camera_card, geometry as g, meshes as M, screens, skeleton as S  # noqa: E402
-from scenes.core import O, R, bind, set_active  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.props import hidden  # noqa: E402
+from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json
+from scenes import camera_card, geometry as g, meshes as M, screens, skeleton as S
+from scenes.core import O, R, bind, set_active
+from scenes.namespace import Namespace
+from scenes.props import hidden
 
 NS = "Body_Movement."
 ns = Namespace(NS)

@@ -4,14 +4,10 @@ the student chooses a breed of cow, its housing, its feed and its health care, o
 each card's scene appears in the yard (the cows, the fence or the sheds, the mangers of feed, the
 vet's table or a sick cow) and proceeding scores it for health and productivity on the score board.
 The camera orbits the yard and glides to four views, and the guided tour teaches them. This file
-holds only the game's data. Run it from any folder after changing it.
+holds only the game's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
-from scenes.apparatus import barrel, block, group  # noqa: E402
+from scenes import farm, livestock as L, out_path, write_json
+from scenes.apparatus import barrel, block, group
 
 NS = "CattleFarming."
 TITLE = "Cattle Farming"

@@ -10,19 +10,15 @@ with its labels) lies far from the bench, where the camera arrives through the e
 The variety-in-cells topic joins the chapter from `variety.py` beside this file.
 """
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, topicparts, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.organelles import animal_cell, plant_cell  # noqa: E402
-import variety  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, topicparts, ui
+from scenes import write_json
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, call
+from scenes.curves import move, scale, turn
+from scenes.namespace import Namespace
+from scenes.organelles import animal_cell, plant_cell
+import variety
 
 NS = "CellStructure."
 ns = Namespace(NS)

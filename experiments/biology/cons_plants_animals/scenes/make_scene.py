@@ -14,17 +14,14 @@
 Each scene has a button to the other (the bundle holds both).
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
-from scenes.film import screen as film_screen  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, ids_after, set_active  # noqa: E402
-from scenes.infopanels import titled  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.curves import scale, show  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
+from scenes.film import screen as film_screen
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, call, ids_after, set_active
+from scenes.infopanels import titled
+from scenes.namespace import Namespace
+from scenes.curves import scale, show
 
 NS = "ConsPlantsAnimals."
 BRIDGE_T = NS + "ConservationUIStateBridge"

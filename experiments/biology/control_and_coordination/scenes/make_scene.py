@@ -7,17 +7,14 @@ colliders fitted round them), and a screen laid out against 1920 x 1080.
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, film, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R, bind, set_active, walk  # noqa: E402
-from scenes.curves import colour, move, show, turn  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.props import hidden  # noqa: E402
-from scenes.brain import (BRAIN, CEREBELLUM_AT, CEREBELLUM_HALF, CORD, FOLD, HEMI, HEMI_Z, MEDULLA, STEM,  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, film, labels, out_path, tour, ui, write_json
+from scenes.animators import Anim, St, Toggle, When
+from scenes.core import O, R, bind, set_active, walk
+from scenes.curves import colour, move, show, turn
+from scenes.namespace import Namespace
+from scenes.props import hidden
+from scenes.brain import (BRAIN, CEREBELLUM_AT, CEREBELLUM_HALF, CORD, FOLD, HEMI, HEMI_Z, MEDULLA, STEM,
                           TEMPORAL_AT, TEMPORAL_HALF, brain_stem, cerebellum, hemisphere, on_ellipsoid)
 
 NS = "ControlAndCoordination."

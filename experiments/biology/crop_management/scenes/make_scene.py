@@ -5,17 +5,13 @@ worked with humus and water, the plough, hoe and cultivator, the seed drill and 
 manure and fertilizer, the water wheel, sprinklers and drip lines, weeding by hand and by spray, the
 sickle and the harvester); the stage panels with their cards, the stage bar, the previews, the
 score board, the information panel that walks through the game, and the guidance. Laid out against
-1920 x 1080. This file holds only the farm's data. Run it from any folder after changing it.
+1920 x 1080. This file holds only the farm's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, farm, guidance, out_path, screens, ui, write_json  # noqa: E402
-from scenes.animators import Toggle  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import turn  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
+from scenes import apparatus, camera, farm, guidance, out_path, screens, ui, write_json
+from scenes.animators import Toggle
+from scenes.core import O, R, bind, call
+from scenes.curves import turn
+from scenes.emitters import particles
 
 NS = "CropManagement."
 GM = NS + "GameManager"

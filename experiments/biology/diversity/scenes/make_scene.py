@@ -9,19 +9,14 @@ tours (the animal and the plant kingdom) lead through the controls one at a time
 shaped from the scene library's geometry; the screen is laid out against 1920 x 1080.
 """
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, labels, out_path, pointers, screens, ui  # noqa: E402
-from scenes import specimens as S, write_json  # noqa: E402
-from scenes.core import O, R, call, component, set_active  # noqa: E402
-from scenes.infopanels import titled  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.props import made  # noqa: E402
-from tours import Btn, calls  # noqa: E402
+from scenes import apparatus, camera as views, labels, out_path, pointers, screens, ui
+from scenes import specimens as S, write_json
+from scenes.core import O, R, call, component, set_active
+from scenes.infopanels import titled
+from scenes.namespace import Namespace
+from scenes.props import made
+from tours import Btn, calls
 
 NS = "Diversity."
 ns = Namespace(NS)

@@ -3,12 +3,9 @@ handlers and gates wired to the cards and to the controls each step asks the stu
 animal tour's handlers are the scene's InstructionsMainFullScript; the plant tour's gates its
 instructionButton and one gate component per specimen. A handler that acts only in the tour is bound
 to the control the student presses; the others run from the cards' Next buttons."""
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import tour, ui  # noqa: E402
-from scenes.core import O, R, component, find, set_active  # noqa: E402
+from scenes import tour, ui
+from scenes.core import O, R, component, find, set_active
 
 CARD_AT = ((0, -96), (820, 150), ui.T, ui.T)
 PLACE = tour.card_place(ui.T, (-410, -246), (410, -96), hand=False)

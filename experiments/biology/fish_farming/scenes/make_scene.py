@@ -9,14 +9,12 @@ the farm's data.
 import json
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_bytes, write_json  # noqa: E402
-from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.livestock import fish, pond, pond_feeder, school  # noqa: E402
-from scenes.curves import turn  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_bytes, write_json
+from scenes.animators import Anim, St
+from scenes.core import O, R, bind, call, set_active
+from scenes.livestock import fish, pond, pond_feeder, school
+from scenes.curves import turn
 
 NS = "FishFarming."
 GM = NS + "GameManager"

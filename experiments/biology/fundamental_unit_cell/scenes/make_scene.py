@@ -3,16 +3,13 @@
 its parts labelled around it, that the student turns by a drag and zooms by the wheel, a pinch, the
 zoom slider and its + and - buttons; a column of its parts, each brought out of the cell to the
 front for a close look and put back; Reset puts the view back as it opened. Laid out against
-1920 x 1080. This file holds only the viewer's data. Run it from any folder after changing it.
+1920 x 1080. This file holds only the viewer's data. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, labels, meshes, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.organelles import RIBOSOME, er, golgi, mitochondrion  # noqa: E402
+from scenes import apparatus, camera, geometry, labels, meshes, out_path, ui, write_json
+from scenes.core import O, R, bind, call, find, set_active
+from scenes.organelles import RIBOSOME, er, golgi, mitochondrion
 
 NS = "FundamentalUnitCell."
 CAM = NS + "CameraMouseControll"

@@ -4,16 +4,14 @@ activity switcher shows the one whose name the tab raises): a young plant in a g
 whose root, stem, leaves and flower the student finds by tapping them; a twig whose leaf, tapped,
 opens a leaf on its stand with its six parts to find; and the roots and leaf-venation games, each a
 sorting game of the scene library (pick a colour type, tap the plants, Submit, Next). This file holds
-only the lab's data. Run it from any folder after changing it.
+only the lab's data. The content build runs it.
 """
 import json
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, out_path, screens, sorting, tour, ui, write_bytes, write_json  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, component, set_active  # noqa: E402
+from scenes import apparatus, camera, out_path, screens, sorting, tour, ui, write_bytes, write_json
+from scenes.core import O, R, bind, bind_each, call, component, set_active
 
 NS = "GettingTOKnowPlants."
 

@@ -2,14 +2,10 @@
 """Writes GTKPClassificationActivities.json: the growing-up activities with a film, in a room whose tabs open
 the butterfly's life cycle, the age stages, the sex-determination board, the glands and the film of
 a seed growing into a plant. Its close button leaves the lab. This file holds only the module's data (its activities, texts and differences);
-the room, the camera, the tour and the activities are the scene library's adolescence set. Run it
-from any folder after changing it.
+the room, the camera, the tour and the activities are the scene library's adolescence set. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import adolescence, out_path, write_json  # noqa: E402
+from scenes import adolescence, out_path, write_json
 
 scene = adolescence.build(
     "GTKPClassificationActivities.", "Growing up: activities",

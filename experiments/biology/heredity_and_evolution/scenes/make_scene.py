@@ -7,14 +7,11 @@ parts quiz, the evolution of the horse, homologous organs and a multiple-choice 
 views, the zoom slider and the guided tour of the camera controls sit on the right.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, curves, kit, out_path, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
-from scenes.materials import material  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera as camera_views, curves, kit, out_path, tour, ui, write_json
+from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.materials import material
+from scenes.namespace import Namespace
 
 NS = "Heredity_And_Evolution."
 C, TL, TR, BL, BR, T, B, L = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L

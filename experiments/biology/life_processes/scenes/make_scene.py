@@ -9,18 +9,15 @@ parts are made with the controls they drive.
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, guidance, meshes, out_path, pointers  # noqa: E402
-from scenes import mcq, tour, ui, write_json  # noqa: E402
-from scenes.props import hidden  # noqa: E402
-from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
-from scenes.materials import material  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera as views, guidance, meshes, out_path, pointers
+from scenes import mcq, tour, ui, write_json
+from scenes.props import hidden
+from scenes.animators import Anim, St, Toggle, When
+from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.curves import colour, move, scale, show, turn
+from scenes.materials import material
+from scenes.namespace import Namespace
 
 NS = "LifeProcesses."
 ns = Namespace(NS)

@@ -8,20 +8,14 @@ its home. The living-organisms tab holds the signs of life and two quizzes. For 
 stage's floor and wall, every child, organism and habitat made as smooth meshes, a screen laid out
 against 1920 x 1080.
 """
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, ui  # noqa: E402
-from scenes import habitats as H, meshes as M, out_path, pointers, tour, write_json  # noqa: E402
-from scenes.core import O, R, bind, set_active  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.infopanels import titled  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.props import hidden  # noqa: E402
-import shapes as S  # noqa: E402
+from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, ui
+from scenes import habitats as H, meshes as M, out_path, pointers, tour, write_json
+from scenes.core import O, R, bind, set_active
+from scenes.emitters import particles
+from scenes.infopanels import titled
+from scenes.namespace import Namespace
+from scenes.props import hidden
+import shapes as S
 
 NS = "LivingOrganism."
 ns = Namespace(NS)

@@ -2,12 +2,9 @@
 shop (the habitats' organisms and grounds are the scene library's `habitats`). Each piece stands on
 the ground (y = 0) at its own place; a made piece is a group of smooth meshes."""
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import anatomy, apparatus, geometry as g, meshes as M  # noqa: E402
-from scenes.habitats import ball, mesh  # noqa: E402
+from scenes import anatomy, apparatus, geometry as g, meshes as M
+from scenes.habitats import ball, mesh
 
 prop, group = apparatus.prop, apparatus.group
 

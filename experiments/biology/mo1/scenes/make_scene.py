@@ -7,16 +7,13 @@ bottom left. The microscope view (the sample's group of cells on a dark disc, on
 disc with its labels) lies far from the bench, where the camera flies through the eyepiece.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
-from scenes.animators import St, When  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.topicparts import clickable as part_of, done  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
+from scenes.animators import St, When
+from scenes.core import O, R, bind, call
+from scenes.namespace import Namespace
+from scenes.topicparts import clickable as part_of, done
+from scenes.curves import move, scale, show, turn
 
 NS = "MO1."
 BROWN = [0.45, 0.3, 0.16, 1]

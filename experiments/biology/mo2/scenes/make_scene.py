@@ -6,19 +6,14 @@ and the guided tour on the right, reset at the bottom left. Each organism page i
 own far from the bench (a pond, a termite mound, a loaf of bread, ...), where the camera jumps; its
 close-up (a group of cells on a dark disc, one cell with its labels) floats above it.
 """
-import os
-import sys
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
+from scenes.animators import Anim, St
+from scenes.core import O, R, bind, call
+from scenes.namespace import Namespace
+from scenes.microbes import group_of, organism
+from scenes.curves import move, scale, show, turn
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.microbes import group_of, organism  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tour_table import NEXT_PANELS, PANEL_TEXTS, STEPS  # noqa: E402
+from tour_table import NEXT_PANELS, PANEL_TEXTS, STEPS
 
 NS = "MO2."
 BRIDGE_T = NS + "MO2UIStateBridge"

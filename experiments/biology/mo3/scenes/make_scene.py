@@ -7,16 +7,12 @@ the bottom, the camera views, the zoom slider and the guided tour on the right, 
 toggle at the bottom left. The nitrogen-cycle model (sky, cloud, lightning, soil, plants, bacteria)
 stands behind the kitchen, where the camera flies to it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, topicparts, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.kitchen import bottle, bowl, cupboard, jar, stopwatch  # noqa: E402
-from scenes.curves import move, pour, scale, show, turn  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, topicparts, ui, write_json
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, call
+from scenes.namespace import Namespace
+from scenes.kitchen import bottle, bowl, cupboard, jar, stopwatch
+from scenes.curves import move, pour, scale, show, turn
 
 NS = "MO3."
 BRIDGE_T = NS + "MO3UIStateBridge"

@@ -9,17 +9,14 @@ library's geometry; the screen is laid out against 1920 x 1080.
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, component, find, set_active  # noqa: E402
-from scenes.curves import move, scale, show  # noqa: E402
-from scenes.infopanels import titled  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.props import ellipsoid, hidden, made, particles, unit_part  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, bind_each, component, find, set_active
+from scenes.curves import move, scale, show
+from scenes.infopanels import titled
+from scenes.namespace import Namespace
+from scenes.props import ellipsoid, hidden, made, particles, unit_part
 
 NS = "Modes_Of_Reproduction."
 ns = Namespace(NS)

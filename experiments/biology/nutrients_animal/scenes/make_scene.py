@@ -5,14 +5,11 @@ rice water, a bottle of iodine with its dropper and a test tube in its rack, cli
 each blinking while it waits. Laid out against 1920 x 1080; only this lab's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
-from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
+from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json
+from scenes import meshes as M
+from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.curves import colour, move, pour, scale, show, turn
 
 NS = "NutrientsAnimal."
 TITLE = "Nutrition in animals"

@@ -8,17 +8,14 @@ the close-up of the two leaves. Laid out against 1920 x 1080. This file holds on
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry, labels, out_path, pointers  # noqa: E402
-from scenes import tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
-from scenes.kit import anim  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.props import particles  # noqa: E402
+from scenes import apparatus, camera as views, geometry, labels, out_path, pointers
+from scenes import tour, ui, write_json
+from scenes.core import O, R, bind, call, set_active
+from scenes.curves import move, scale, turn
+from scenes.kit import anim
+from scenes.namespace import Namespace
+from scenes.props import particles
 
 NS = "Nutrients_In_Plants."
 ns = Namespace(NS)

@@ -2,14 +2,10 @@
 """Writes PlantClassification.json: the plant chapter's classification games on one screen with a tab
 per game: the plant-habit puzzle (fifteen plants coloured herb, shrub, creeper, climber or tree) and
 the earlier root and venation games. This file holds only the games' data; the screens are the scene
-library's sorting games. Run it from any folder after changing it.
+library's sorting games. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import camera, out_path, sorting, ui, write_json  # noqa: E402
-from scenes.core import O, bind, set_active  # noqa: E402
+from scenes import camera, out_path, sorting, ui, write_json
+from scenes.core import O, bind, set_active
 
 NS = "PlantClassification."
 TITLE = "Plant Classification"

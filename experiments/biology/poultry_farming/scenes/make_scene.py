@@ -4,14 +4,10 @@ chooses a breed of fowl, its housing, its feed and its health care, one card a s
 scene appears in the yard (the hens, the cages, the coop or the shed, the feeders, the vet's table
 or a sick hen) and proceeding scores it for health and productivity, the eggs collecting in the
 nest boxes and trays as the farm grows. A drag turns the camera round the yard; the wheel zooms. This file holds only
-the game's data. Run it from any folder after changing it.
+the game's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
-from scenes.apparatus import group  # noqa: E402
+from scenes import farm, livestock as L, out_path, write_json
+from scenes.apparatus import group
 
 NS = "PoultryFarming."
 TITLE = "Poultry Farming"

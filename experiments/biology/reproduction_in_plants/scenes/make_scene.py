@@ -11,16 +11,13 @@ again. For the window: the models made as smooth meshes on the scene library, a 
 against 1920 x 1080.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, geometry as g  # noqa: E402
-from scenes import meshes as M, out_path, pointers, tour, ui, write_json  # noqa: E402
-from scenes.animators import After  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, show, turn  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, geometry as g
+from scenes import meshes as M, out_path, pointers, tour, ui, write_json
+from scenes.animators import After
+from scenes.core import O, R, bind, call, set_active
+from scenes.curves import move, show, turn
+from scenes.namespace import Namespace
 
 NS = "ReproductionInPlants."
 ns = Namespace(NS)

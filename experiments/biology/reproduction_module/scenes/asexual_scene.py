@@ -5,15 +5,12 @@ the budding stages. Cloning: the white and the black goat each give their cell; 
 timed run of three messages over the animation panel and the cloning video, then the surrogate
 mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
-from scenes import geometry as g, meshes as M, micrographs as mg  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, scale  # noqa: E402
+from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json
+from scenes import geometry as g, meshes as M, micrographs as mg
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, call, set_active
+from scenes.curves import move, scale
 
 NS = "Reproduction_Module."
 Y = 0.95  # the samples' height, on their stand on the table

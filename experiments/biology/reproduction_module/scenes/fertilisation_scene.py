@@ -4,15 +4,12 @@ baby) and external fertilisation (five pictures from the hen's egg to the grown 
 first picture can be clicked; each click uncovers the next; Autoplay then replays the strip, a step
 a second. Back stops a show and closes the story; guided mode leads through the mother's strip.
 This file holds only the scene's data."""
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import growth, meshes as M  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.curves import turn  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens, tour, ui, write_json
+from scenes import growth, meshes as M
+from scenes.animators import Anim, St, When
+from scenes.curves import turn
+from scenes.core import O, R, bind, call, set_active
 
 NS = "Reproduction_Module."
 PICTURES = "sprites/Reproduction_Module/"

@@ -9,13 +9,9 @@ through the camera and both systems, each control unlocked in its turn. The menu
 module's other two scenes (the asexual stories, the fertilisation stories). This file holds only
 the explorer's data; the pieces are the scene library's.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import geometry as g, meshes as M  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
+from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
+from scenes import geometry as g, meshes as M
+from scenes.core import O, R, bind, bind_each, call, set_active
 
 NS = "Reproduction_Module."
 EXPLORER = NS + "ButtonsScript"

@@ -8,19 +8,16 @@ laboratory's floor and wall, the body and the organs made as smooth meshes, a sc
 1920 x 1080.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
-from scenes.anatomy import body  # noqa: E402
-from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
-from scenes import film, mcq, out_path, pointers, screens, tour, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, bind_each  # noqa: E402
-from scenes.curves import move, scale  # noqa: E402
-from scenes.infopanels import titled  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, meshes as M
+from scenes.anatomy import body
+from scenes.breathing import DIAPHRAGM_AT, LUNG, organs
+from scenes import film, mcq, out_path, pointers, screens, tour, ui, write_json
+from scenes.animators import Anim, St
+from scenes.core import O, R, bind, bind_each
+from scenes.curves import move, scale
+from scenes.infopanels import titled
+from scenes.namespace import Namespace
 
 NS = "Respiration."
 ns = Namespace(NS)

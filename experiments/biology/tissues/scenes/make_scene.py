@@ -8,13 +8,9 @@ complex tissues, the guard cells opening and closing a stoma). Back, the cross a
 This file holds only the explorer's data (what each screen shows and says); the pieces are the scene
 library's.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, screens, tissue, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
+from scenes import apparatus, camera, labels, out_path, screens, tissue, tour, ui, write_json
+from scenes import meshes as M
+from scenes.core import O, R, bind, call, component, set_active
 
 NS = "Tissues."
 EXPLORER = NS + "ButtonsScript"

@@ -10,16 +10,13 @@ the lab and names it. "Close group" closes the open group and, at the top, the t
 holds only the bench's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, turn  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes import micrographs as mg, screens  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, labels, out_path, tour, ui, write_json
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, call, set_active
+from scenes.curves import move, turn
+from scenes.namespace import Namespace
+from scenes import micrographs as mg, screens
 
 NS = "Tissues_Animals."
 comp = Namespace(NS).comp

@@ -9,19 +9,15 @@ side, out to the body and back through the right side), seven texts appearing on
 the hint panel, with pause and play. The zoom slider and its buttons, the labels button, the reset of
 the activity shown and the way back to the tabs frame it. Laid out against 1920 x 1080.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry as g, guidance, meshes as M  # noqa: E402
-from scenes import out_path, pointers, screens, tour, ui, write_json  # noqa: E402
-from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN  # noqa: E402
-from scenes.anatomy import body, heart_model, kidney_model  # noqa: E402
-from scenes.kit import anim  # noqa: E402
-from scenes.animators import St  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import carry, colour, curve, move, pour, scale, turn  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, guidance, meshes as M
+from scenes import out_path, pointers, screens, tour, ui, write_json
+from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN
+from scenes.anatomy import body, heart_model, kidney_model
+from scenes.kit import anim
+from scenes.animators import St
+from scenes.core import O, R, bind, call, set_active
+from scenes.curves import carry, colour, curve, move, pour, scale, turn
+from scenes.namespace import Namespace
 
 NS = "TransportationInAnimalsAndPlants."
 ns = Namespace(NS)

@@ -5,18 +5,13 @@ scene per case ("Case_1 Update", "Case_2 Update", "Case_3 Update"): the place th
 in, made in 3D, and the chain of panels over it (the doctor, the report, the place's picture to
 zoom, the clean-or-dirty assessment, its result with two questions, the final report), with a
 guided tour of cards. Laid out against 1920 x 1080; every picture is drawn here."""
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-sys.path.insert(0, HERE)
-from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui  # noqa: E402
-from scenes import neighbourhood as S, screens, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.tickbox import tick_box  # noqa: E402
-import pictures as P  # noqa: E402
+from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui
+from scenes import neighbourhood as S, screens, write_json
+from scenes.core import O, R, bind, call, set_active
+from scenes.namespace import Namespace
+from scenes.tickbox import tick_box
+import pictures as P
 
 NS = "Why_We_Fall_Ill."
 ns = Namespace(NS)

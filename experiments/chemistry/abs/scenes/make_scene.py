@@ -9,14 +9,10 @@ tables name them). The camera lesson and the tour lead through all five.
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes.core import O, find, walk  # noqa: E402
-from scenes.curves import colour, held, move, pour, scale, show, turn  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints
+from scenes import write_json
+from scenes.core import O, find, walk
+from scenes.curves import colour, held, move, pour, scale, show, turn
 
 NS = "ABS."
 AT = (0, 0, 0.5)

@@ -5,19 +5,15 @@ choice), the templates of the apparatus each activity copies onto the table, the
 zoom, the reset, and the guidance, laid out against 1920 x 1080. The pH bench: fourteen beakers of
 everyday solutions on a two-tier stand, a universal indicator added by a click on a beaker, and a pH
 meter whose probe the student drags into a beaker to read its pH. This file holds only the bench's
-data. Run it from any folder after changing it.
+data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path  # noqa: E402
-from scenes import screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
-from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.kit import anim  # noqa: E402
-from scenes.animators import state  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path
+from scenes import screens, ui, write_json
+from scenes.core import O, R, bind_each, call, set_active
+from scenes.curves import colour, move, show, turn as apparatus_turn
+from scenes import meshes as M
+from scenes.kit import anim
+from scenes.animators import state
 
 NS = "AcidBases."
 TITLE = "Acids and bases"

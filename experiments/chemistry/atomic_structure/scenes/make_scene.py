@@ -6,13 +6,10 @@ neutrons, shells as rings, electrons), the run that forms the bond, the bond qui
 and the guidance, laid out against 1920 x 1080. This file holds only the lab's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, atoms, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
+from scenes import apparatus, atoms, camera, guidance, out_path, screens, ui, write_json
+from scenes.core import O, R, bind, bind_each, call
+from scenes.labels import text3d
 
 NS = "AtomicStructure."
 GM, MENU, UIM, QUIZ, TOUR, RC = (NS + n for n in ("GameManager", "MenuManager", "UIManagerAtomicStructure",

@@ -9,16 +9,12 @@ inference. The camera lesson and the tour lead through the seven benches.
 
 Every builder is the scene library's; this file holds the benches' data.
 """
-import os
-import sys
+from scenes import apparatus, benchsteps, chembench, guidance, kit, labels, labframe, out_path, ui
+from scenes import viewpoints, write_json
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, guidance, kit, labels, labframe, out_path, ui  # noqa: E402
-from scenes import viewpoints, write_json  # noqa: E402
-
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O  # noqa: E402
-from scenes.curves import colour, held, move, scale, show, turn  # noqa: E402
+from scenes import meshes as M
+from scenes.core import O
+from scenes.curves import colour, held, move, scale, show, turn
 
 NS = "ChemicalReactionsOfCarbonCompounds."
 AT = (0, 0, 0.5)

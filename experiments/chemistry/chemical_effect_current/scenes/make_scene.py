@@ -8,20 +8,17 @@ the information table). The medium buttons, the view buttons, the zoom, reset, t
 guided tour are laid out against 1920 x 1080. This file holds only the bench's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui  # noqa: E402
-from scenes import screens, viewpoints, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.apparatus import box_collider, kinematic  # noqa: E402
-from scenes.animators import After, Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.materials import material  # noqa: E402
-from scenes.curves import move, show, turn  # noqa: E402
-from scenes.labels import DARK_INK, text3d  # noqa: E402
+from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui
+from scenes import screens, viewpoints, write_json
+from scenes import meshes as M
+from scenes.apparatus import box_collider, kinematic
+from scenes.animators import After, Anim, St, When
+from scenes.core import O, R, bind, bind_each, call
+from scenes.emitters import particles
+from scenes.materials import material
+from scenes.curves import move, show, turn
+from scenes.labels import DARK_INK, text3d
 
 NS = "ChemicalEffectCurrent."
 TITLE = "Chemical effects of electric current"

@@ -11,17 +11,13 @@ tray slides up after each bench's last step; the camera lesson and the tour lead
 Every builder is the scene library's; this file holds only the bench's data.
 """
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes.core import O, R  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints
+from scenes import write_json
+from scenes.core import O, R
+from scenes.curves import colour, move, scale, show, turn
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import quizzes  # noqa: E402  (the two quiz screens' data)
+import quizzes  # (the two quiz screens' data)
 
 
 NS = "ChemicalEqAndReac."

@@ -9,23 +9,18 @@ burette of acid over each, the stopwatch and the blackboard. The frame: pause, s
 the view buttons and zoom slider, the tab bar with its hide button, the instruction cards of the
 guided tour (tour_cards.py) and the camera tutorial.
 """
-import os
-import sys
+from scenes import apparatus, holders, kit, labels, out_path, panels, ui, viewpoints, write_json
+from scenes.camera import sun
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.curves import colour, move, show, turn
+from scenes.namespace import Namespace
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, holders, kit, labels, out_path, panels, ui, viewpoints, write_json  # noqa: E402
-from scenes.camera import sun  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
-from scenes.curves import colour, move, show, turn  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import collision  # noqa: E402
-import converter  # noqa: E402
-import iodine  # noqa: E402
-import tour_cards  # noqa: E402
-from iodine import Liquid  # noqa: E402
+import collision
+import converter
+import iodine
+import tour_cards
+from iodine import Liquid
 
 NS = "CK."
 ck = Namespace(NS)

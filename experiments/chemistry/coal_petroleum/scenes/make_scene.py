@@ -7,14 +7,10 @@ products collected and the coal gas tested with a candle), and the tab "Petroleu
 title sits at child path 0, 1, 3, 0, 0 under the frame's "UIManager"; the camera lesson and the tour
 lead through the three experiments. Laid out against 1920 x 1080.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, emitters, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import colour, held, move, scale, show  # noqa: E402
+from scenes import apparatus, chembench, emitters, geometry, kit, labframe, out_path, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R, bind, call
+from scenes.curves import colour, held, move, scale, show
 
 NS = "coal_petroleum."
 FORMATION, DISTILLATION, PETROLEUM = "Formation of Coal", "Destructive Distillation of Coal", "Petroleum and Natural gas"

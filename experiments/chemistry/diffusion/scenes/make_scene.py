@@ -5,23 +5,20 @@ gas is let in while its button is held, the air's molecules, three temperatures)
 chloride ring (a glass tube on two stands, the bottles of ammonia solution and hydrochloric acid
 opened over its ends, the ring where their gases meet) and diffusion in liquid (a bag of dye dipped
 into a beaker of cold water and one of hot water on a burner); the camera, the guided mode's hints
-and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. Run it from
-any folder after changing it.
+and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. The content
+build runs it.
 """
 import math
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, tour, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.materials import material  # noqa: E402
-from scenes.animators import After, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
-from scenes.kit import animator  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
+from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, tour, ui
+from scenes import write_json
+from scenes import meshes as M
+from scenes.materials import material
+from scenes.animators import After, When
+from scenes.core import O, R, bind, bind_each, call, find
+from scenes.kit import animator
+from scenes.curves import move, scale, turn
 
 NS = "Diffusion."
 GLASS = [0.8, 0.92, 0.98, 0.28]

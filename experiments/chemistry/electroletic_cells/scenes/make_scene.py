@@ -5,14 +5,10 @@ between them) and, behind the second scene button, the electrolytic cell (zinc c
 between graphite electrodes, driven by a power supply), with the controls and the guidance, laid out
 against 1920 x 1080 (the app's back button keeps the top-left corner).
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind_each, component, find  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json
+from scenes.core import O, R, bind_each, component, find
+from scenes.labels import text3d
+from scenes.namespace import Namespace
 
 NS = "ElectroleticCells."
 ns = Namespace(NS)

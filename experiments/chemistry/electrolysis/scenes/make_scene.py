@@ -5,15 +5,11 @@ tripod over a burner, the alumina cell, and the gas-collecting cells of brine an
 for their cases; the case lists, the clock, the controls and the guidance, laid out against
 1920 x 1080 (the app's back button keeps the top-left corner).
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electrolysis as E, geometry, out_path, screens, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, bind_each, find  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, electrolysis as E, geometry, out_path, screens, ui, write_json
+from scenes import meshes as M
+from scenes.core import O, R, bind, bind_each, find
+from scenes.emitters import particles
+from scenes.namespace import Namespace
 
 NS = "Electrolysis."
 ns = Namespace(NS)

@@ -9,14 +9,11 @@ The parts' names are the names the runs' step lists give (make_scene.py); the sl
 roasting in the dish, the cathode growing) are animator states of the objects the bench's reactions
 name."""
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit
+from scenes import meshes as M
+from scenes.curves import colour, move, pour, scale, show, turn
+from scenes.labels import text3d
 
 NS = "ExtractionOfMetals."
 AT = (0, 0, 0.5)

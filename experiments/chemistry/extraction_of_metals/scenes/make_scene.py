@@ -12,16 +12,11 @@ tour lead through the benches.
 Every builder is the scene library's (the set-ups are in benches.py); this file holds the bench's
 data: the runs' steps, texts and equations.
 """
-import os
-import sys
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json
+from scenes.animators import When
+from scenes.core import O, R, bind, call, find
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
-from scenes.animators import When  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import benches  # noqa: E402  (the set-ups)
+import benches  # (the set-ups)
 
 NS = "ExtractionOfMetals."
 GOLD, SILVER, COPPER = [0.95, 0.76, 0.2, 1], [0.82, 0.83, 0.86, 1], [0.78, 0.42, 0.22, 1]

@@ -11,17 +11,14 @@ Every builder is the scene library's; this file holds the lab's data: the benche
 their cards and the tour's narration.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, component, find  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.tiles import tile  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints
+from scenes import write_json
+from scenes import meshes as M
+from scenes.core import O, R, component, find
+from scenes.emitters import particles
+from scenes.tiles import tile
+from scenes.curves import colour, move, scale, show, turn
 
 NS = "FireAndFlame."
 WAX = [0.96, 0.94, 0.86, 1]

@@ -3,23 +3,20 @@
 wire loop on its handle lying on a rest, and ten salt dishes on two trays (the five of the learn set
 in front, labelled; the five more of the quiz behind), each with its flame colour and inference; the
 learn and quiz buttons, the step hints, the quiz's answer panel and score table, the view buttons and
-zoom, and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. Run it
-from any folder after changing it.
+zoom, and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. The content
+build runs it.
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, tour, ui, viewpoints  # noqa: E402
-from scenes import screens, write_json  # noqa: E402
-from scenes import fieldcards, meshes as M, toggles  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.curves import move  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.kit import anim  # noqa: E402
-from scenes.animators import state  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, tour, ui, viewpoints
+from scenes import screens, write_json
+from scenes import fieldcards, meshes as M, toggles
+from scenes.core import O, R, bind, bind_each, call
+from scenes.curves import move
+from scenes.emitters import particles
+from scenes.kit import anim
+from scenes.animators import state
 
 NS = "FlameTest."
 TITLE = "Flame test"

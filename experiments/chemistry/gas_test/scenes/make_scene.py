@@ -5,19 +5,15 @@ papers in their stand, the gas rising from the reaction tube, the smell sign), t
 the wall on which each test's equations appear, the pop-up message that stands for a wait, the bench
 clock, the six test tabs, reset, labels, pause, the view buttons and zoom, the do-again popup and the
 guidance, laid out against 1920 x 1080. Each test is its own script of tasks (which apparatus, how
-each task follows the one before, the calls it makes). This file holds only the bench's data. Run it
-from any folder after changing it.
+each task follows the one before, the calls it makes). This file holds only the bench's data. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, orbitcam, out_path, screens, taskbench, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
-from scenes.curves import move  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.kit import anim  # noqa: E402
+from scenes import apparatus, camera, labels, orbitcam, out_path, screens, taskbench, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.curves import move
+from scenes.emitters import particles
+from scenes.kit import anim
 
 NS = "GasTest."
 TITLE = "Tests for gases"

@@ -11,18 +11,15 @@ the zoom, the time controls, the guidance and the guided tour are laid out again
 This file holds only the bench's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, screens, tourhints, ui  # noqa: E402
-from scenes import viewpoints, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.materials import material  # noqa: E402
-from scenes.curves import move, scale  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, screens, tourhints, ui
+from scenes import viewpoints, write_json
+from scenes import meshes as M
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, bind_each, call, find
+from scenes.emitters import particles
+from scenes.materials import material
+from scenes.curves import move, scale
 
 NS = "Materials."
 TITLE = "Metals and non-metals"

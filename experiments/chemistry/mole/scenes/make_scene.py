@@ -3,19 +3,16 @@
 eight substances on a stand (six bottles weighed in the beaker, two gas jars weighed on the scale's
 pan), the notice board with each substance's question, the tablet with its answer panels, the
 formula panel, the view buttons and the guidance, laid out against 1920 x 1080. This file holds only
-the bench's data. Run it from any folder after changing it.
+the bench's data. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import fieldcards, meshes as M, viewpoints  # noqa: E402
-from scenes.animators import Anim, When, state  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.curves import move, turn  # noqa: E402
-from scenes.kit import anim  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json
+from scenes import fieldcards, meshes as M, viewpoints
+from scenes.animators import Anim, When, state
+from scenes.core import O, R, bind, bind_each, call
+from scenes.curves import move, turn
+from scenes.kit import anim
 
 NS = "Mole."
 TITLE = "Mole concept"

@@ -3,16 +3,12 @@
 lying on the bench beside a pencil, a glass jar with a little solvent, and a retort stand whose
 clip holds the paper over the jar; the readings table (each colour's distance, its Rf), the seconds
 counter with the solvent's progress, the view buttons and the zoom slider, laid out against
-1920 x 1080. This file holds only the bench's data. Run it from any folder after changing it.
+1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
-from scenes.apparatus import DARK, METAL, block, box_collider, group, prop  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json
+from scenes.apparatus import DARK, METAL, block, box_collider, group, prop
+from scenes.core import O, R, bind
+from scenes.namespace import Namespace
 
 ns = Namespace("Morvane_Distillation.")
 TITLE = "Paper Chromatography"

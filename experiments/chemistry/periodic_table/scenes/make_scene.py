@@ -4,16 +4,14 @@ the element records (from elements.tsv beside this file), the card template it m
 from, the ten category colours and their legend, the open card's details panel, and the guidance,
 laid out against 1920 x 1080. The camera looks at the whole table from the origin with a field of
 view of 52 degrees, the table kept below the app's Back corner. This file holds only the table's
-data. Run it from any folder after changing it.
+data. The content build runs it.
 """
 import json
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, component, set_active  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json
+from scenes.core import O, R, bind, bind_each, call, component, set_active
 
 NS = "PeriodicTable."
 TITLE = "The periodic table"

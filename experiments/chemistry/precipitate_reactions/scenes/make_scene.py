@@ -4,17 +4,13 @@ test-tube stand on the left and a rack of tubes on the right, the blackboard on 
 salt's equations appear, the bench clock, the two tabs with their drop-down lists, reset, labels,
 pause and the guidance, laid out against 1920 x 1080. Each salt is its own environment with its own
 script of tasks (which apparatus, how each task follows the one before, the calls it makes). This
-file holds only the bench's data. Run it from any folder after changing it.
+file holds only the bench's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, out_path, screens, taskbench, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
-from scenes.kit import anim  # noqa: E402
+from scenes import apparatus, camera, out_path, screens, taskbench, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R, bind, bind_each, call
+from scenes.curves import move, scale, turn
+from scenes.kit import anim
 
 NS = "PrecipitateReactions."
 TITLE = "Precipitate reactions"

@@ -3,20 +3,17 @@
 (tools/scenes/labframe.py): the tab bar ("Traditional Methods" opens threshing, winnowing and
 sieving; "Magnetic Separation" is one experiment), each experiment's bench on the table with the
 parts the student clicks in order, the step bubble, laid out against 1920 x 1080. This file holds
-only the lab's data. Run it from any folder after changing it.
+only the lab's data. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
-from scenes import geometry as g  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, call, component, find, walk  # noqa: E402
-from scenes.curves import held, move, scale, show, turn  # noqa: E402
-from scenes.materials import material  # noqa: E402
-from scenes.tiles import tile  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, ui, viewpoints, write_json
+from scenes import geometry as g
+from scenes import meshes as M
+from scenes.core import O, R, call, component, find, walk
+from scenes.curves import held, move, scale, show, turn
+from scenes.materials import material
+from scenes.tiles import tile
 
 NS = "SeparationOfSubstances."
 WHEAT_MILL = "WheatMill"

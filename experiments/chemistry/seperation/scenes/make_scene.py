@@ -7,19 +7,16 @@ of solvent, a rod on a stand that lowers a strip of paper, a marker pen, a ruler
 fractional distillation (a tower of seven trays over a furnace, each fraction led off to its jar).
 The screen holds the experiment's board on the left, the camera column on the right, the speed,
 pause, labels and reset controls, and the guided tour's hints, laid out against 1920 x 1080. This
-file holds only the bench's data. Run it from any folder after changing it.
+file holds only the bench's data. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, panels, tourhints, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.apparatus import (DARK, GLASS_WALL, METAL, WOOD, barrel, block, box_collider, group,  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, panels, tourhints, ui, write_json
+from scenes import meshes as M
+from scenes.apparatus import (DARK, GLASS_WALL, METAL, WOOD, barrel, block, box_collider, group,
                               prop, shaped)
-from scenes.core import O, R, bind, bind_each  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes.core import O, R, bind, bind_each
+from scenes.namespace import Namespace
 
 ns = Namespace("Seperation.")
 TITLE = "Separation Techniques"

@@ -4,22 +4,19 @@ thirteen everyday objects on a table with their name labels; the bench each one 
 hammer, water bowl, stirrer and the object's own sample) with the animations that try it and call
 the bench's hooks at their key moments; the quiz panel of six answer groups and the results table;
 the camera, the view buttons, the guided tour with its cards, and the guidance, laid out against
-1920 x 1080. This file holds only the bench's data. Run it from any folder after changing it.
+1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui  # noqa: E402
-from scenes import viewpoints, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
-from scenes.curves import held, move, show, turn  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
-from scenes.materials import material  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.tiles import tile  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui
+from scenes import viewpoints, write_json
+from scenes import meshes as M
+from scenes.core import O, R, bind, bind_each, call, find, set_active
+from scenes.curves import held, move, show, turn
+from scenes.labels import text3d
+from scenes.materials import material
+from scenes.emitters import particles
+from scenes.tiles import tile
 
 NS = "SortingOfMaterials_TR417."
 GLASS = [0.78, 0.9, 0.97, 0.35]

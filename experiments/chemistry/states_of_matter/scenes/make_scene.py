@@ -6,20 +6,17 @@ containers, one burner under a tripod and the picked container's bench: ice, eth
 iodine, dry ice, with a thermometer panel, a phase-change panel and a tablet on the bench) and the
 experiment section (a gas container with two pumps, an outlet and a tablet of sliders and
 readouts); each section has its guided tour of cards. Laid out against 1920 x 1080. This file holds
-only the bench's data. Run it from any folder after changing it.
+only the bench's data. The content build runs it.
 """
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.animators import After, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.kit import animator  # noqa: E402
-from scenes.curves import move, show, turn  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, ui, write_json
+from scenes import meshes as M
+from scenes.animators import After, When
+from scenes.core import O, R, bind, bind_each, call
+from scenes.kit import animator
+from scenes.curves import move, show, turn
+from scenes.emitters import particles
 
 NS = "StatesOfMatter."
 TITLE = "States of Matter"

@@ -8,14 +8,11 @@ with its steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left 
 holds only the scene's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, atoms, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes.apparatus import METAL, prop  # noqa: E402
-from scenes.core import O, R, bind, bind_each  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, atoms, camera, guidance, labels, out_path, tour, ui, write_json
+from scenes.apparatus import METAL, prop
+from scenes.core import O, R, bind, bind_each
+from scenes.namespace import Namespace
 
 NS = "StructureOfAtom."
 own = Namespace(NS)

@@ -11,14 +11,11 @@ camera lesson and the tour lead through the three benches.
 Every builder is the scene library's; this file holds the bench's data.
 """
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, call, find  # noqa: E402
-from scenes.curves import held, move, pour, show, turn  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json
+from scenes import meshes as M
+from scenes.core import O, R, call, find
+from scenes.curves import held, move, pour, show, turn
 
 NS = "Titration."
 AT = (0, 0, 0.5)

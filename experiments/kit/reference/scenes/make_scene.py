@@ -11,13 +11,9 @@
 
 Every builder is the scene library's; this file holds only the benches' data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, holders, kit, labframe, motor, out_path, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, find, ids_after  # noqa: E402
-from scenes.curves import colour, scale, show  # noqa: E402
+from scenes import apparatus, camera, holders, kit, labframe, motor, out_path, tour, ui, write_json
+from scenes.core import O, R, bind, call, find, ids_after
+from scenes.curves import colour, scale, show
 
 NS = "KitReference."
 PANEL = ui.PANEL

@@ -6,14 +6,10 @@ that lowers a cargo ship onto the water, three cargo containers on the quay and 
 free them). Each tab's bench is its experiment's template, copied in when the tab is chosen, with its
 own screen panel. This file holds only the benches' data; every builder is the scene library's.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import instruments, screens  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json
+from scenes import instruments, screens
+from scenes.core import O, R, bind, call, find
+from scenes.presses import on, press
 
 NS = "Archimedes."
 METAL, DARK = apparatus.METAL, apparatus.DARK

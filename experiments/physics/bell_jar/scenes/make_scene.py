@@ -7,20 +7,16 @@ under the water. Solid: a metal ball on its arm striking an iron rod, the two ra
 through the rod, slow through the air). A tablet names the medium and its speed of sound, with a bar
 spectrum of the bell and a loudness figure; the molecules of each medium push each other back and
 forth. The camera, its views, the labels, the start panel, the guided tour and the guidance, laid out
-against 1920 x 1080. This file holds only the bench's data. Run it from any folder after changing it.
+against 1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
-from scenes import magnets, screens  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import move, scale  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json
+from scenes import magnets, screens
+from scenes import meshes as M
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, call, find
+from scenes.curves import move, scale
+from scenes.emitters import particles
+from scenes.presses import on, press
 
 NS = "BellJar."
 TOP = 0.37  # the table top

@@ -10,18 +10,15 @@ assessment), the guidance and the guided mode's hints, laid out against 1920 x 1
 
 Bench coordinates: 1 unit = 10 cm; the paper lies at y = 0, the beam runs 8 mm above it, the point
 of incidence is at (0, beam, 1) and the medium's face there is the plane x = 0 (its normal +x). The
-slab and the small tanks are 5 cm thick (x from 0 to 0.5). Run it from any folder after changing it.
+slab and the small tanks are 5 cm thick (x from 0 to 0.5). The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, screens, ui, write_json  # noqa: E402
-from scenes import camera as cams, lights, lines, panels  # noqa: E402
-from scenes import lesson as lesson_ui  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, screens, ui, write_json
+from scenes import camera as cams, lights, lines, panels
+from scenes import lesson as lesson_ui
+from scenes.core import O, R, bind, call
+from scenes.presses import on, press
 
 NS = "BendingOfLight."
 TITLE = "Bending of Light"

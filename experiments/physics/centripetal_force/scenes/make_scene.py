@@ -7,18 +7,14 @@ with - and +), the seat, the force bars, the formula, slow motion, pause, reset,
 guidance with its steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left corner).
 This file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
-from scenes import lesson as lesson_ui  # noqa: E402
-from scenes import playground  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
-from scenes.curves import show  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.presses import press  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json
+from scenes import lesson as lesson_ui
+from scenes import playground
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, call
+from scenes.curves import show
+from scenes.namespace import Namespace
+from scenes.presses import press
 
 NS = "CentripetalForce."
 own = Namespace(NS)

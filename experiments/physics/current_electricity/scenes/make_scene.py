@@ -8,15 +8,12 @@ resistance-per-length questions. The frame: pause and reset, the views and zoom,
 the guidance and the guided tour's cards. This file holds only the bench's data."""
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui  # noqa: E402
-from scenes import screens, write_json  # noqa: E402
-from scenes import placed, tour  # noqa: E402
-from scenes.core import O, R, call, find  # noqa: E402
-from scenes.curves import colour, move, show  # noqa: E402
+from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui
+from scenes import screens, write_json
+from scenes import placed, tour
+from scenes.core import O, R, call, find
+from scenes.curves import colour, move, show
 
 NS = "CurrentElectricity."
 PANEL = ui.PANEL

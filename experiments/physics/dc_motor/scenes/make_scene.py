@@ -5,13 +5,9 @@ between two bar magnets or a horseshoe magnet, a battery that slides into its ho
 the current, field and motion arrows and the labels of the coil side in motion and of the current's
 path; on screen the start panel (video, simulation, assessment), the bench controls, the container
 of battery, magnet and coil sizes, the views and the guided tour's eighteen cards, laid out against
-1920 x 1080. This file holds only the bench's data. Run it from any folder after changing it.
+1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import motor, out_path, write_json  # noqa: E402
+from scenes import motor, out_path, write_json
 
 
 DATA = {

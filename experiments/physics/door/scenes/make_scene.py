@@ -8,14 +8,10 @@ reads the force and the torque, and closes the door. The screen: the place butto
 the close button, reset, the guided tour with its hints, and the guidance with its steps. Laid out
 against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, room, screens, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
-from scenes.presses import press  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, room, screens, tour, ui, write_json
+from scenes.core import O, R, bind
+from scenes.presses import press
+from scenes.namespace import Namespace
 
 own = Namespace("Door.")
 TITLE = "Turning effect: the door"

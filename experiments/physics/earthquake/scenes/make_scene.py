@@ -8,18 +8,15 @@ strength's damaged town. The start panel (video, simulation, assessment), the gu
 hints, the guidance, laid out against 1920 x 1080. This file holds only the scene's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, out_path, skydive, ui, write_json  # noqa: E402,E501
-from scenes import meshes as M, screens  # noqa: E402
-from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.curves import scale  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.town import town  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, out_path, skydive, ui, write_json  # noqa: E501
+from scenes import meshes as M, screens
+from scenes.animators import Anim, St
+from scenes.core import O, R, bind, call, find
+from scenes.presses import on, press
+from scenes.curves import scale
+from scenes.emitters import particles
+from scenes.town import town
 
 NS = "Earthquake."
 TITLE = "Earthquake"

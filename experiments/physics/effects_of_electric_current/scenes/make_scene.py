@@ -12,18 +12,15 @@ the tour lead through all seven experiments.
 Every builder is the scene library's; this file holds only the bench's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, electric, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import meshes as M, realsize  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find, walk  # noqa: E402
-from scenes.curves import colour, move, show, turn  # noqa: E402
-from scenes.labels import DARK_INK, text3d  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.symbols import (BATTERY_SYMBOL, BULB_SYMBOL, CELL_SYMBOL, KEY_SYMBOL, WIRE_SYMBOL, card,  # noqa: E402
+from scenes import apparatus, chembench, electric, geometry, kit, labframe, out_path, ui, write_json
+from scenes import meshes as M, realsize
+from scenes.animators import state
+from scenes.core import O, R, bind, call, find, walk
+from scenes.curves import colour, move, show, turn
+from scenes.labels import DARK_INK, text3d
+from scenes.presses import on, press
+from scenes.symbols import (BATTERY_SYMBOL, BULB_SYMBOL, CELL_SYMBOL, KEY_SYMBOL, WIRE_SYMBOL, card,
                             layout_card)
 
 NS = "effects_of_electric_current."

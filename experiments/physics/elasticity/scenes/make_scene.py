@@ -12,17 +12,14 @@ the parts waiting for it unlock, show or play.
 Every builder is the scene library's; this file holds only the lab's data.
 """
 import json
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, cranes, kit, labels, labframe, out_path, questions, tour, ui, write_json  # noqa: E402
-from scenes import screens  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.questions import pinned  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
+from scenes import apparatus, camera, cranes, kit, labels, labframe, out_path, questions, tour, ui, write_json
+from scenes import screens
+from scenes.animators import state
+from scenes.core import O, R, bind, call, find, set_active
+from scenes.namespace import Namespace
+from scenes.questions import pinned
+from scenes.curves import move, scale, turn
 
 NS = "Elasticity."
 # The process states the scene's parts name, by the lab's fixed numbers.

@@ -6,19 +6,16 @@ and a bulb go into the holder, the switch, the cells turned to face the same way
 darkens), the holder slid into the clear body and the front part set on. Conductors and insulators:
 seven everyday objects set in the gap of a bulb's circuit. With the guidance's steps, the guided
 tour's cards, the parts' 3D labels and the camera's views, laid out against 1920 x 1080. This file
-holds only the bench's data. Run it from any folder after changing it.
+holds only the bench's data. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, everyday, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M, screens  # noqa: E402
-from scenes.animators import After, Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.curves import move, show  # noqa: E402
+from scenes import apparatus, camera, electric, everyday, geometry, guidance, out_path, tour, ui, write_json
+from scenes import meshes as M, screens
+from scenes.animators import After, Anim, St, When
+from scenes.core import O, R, bind, call
+from scenes.presses import on, press
+from scenes.curves import move, show
 
 NS = "electricCkt."
 TOP = 0.8  # the bench's top

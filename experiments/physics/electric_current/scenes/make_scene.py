@@ -10,18 +10,14 @@
   (tools/scenes/motor.py) with this module's copy of the family.
 
 Bench coordinates of the electron-flow bench: 1 unit = 1 m, the wire along x at y = 0.06, the
-battery sliding along x onto its contact at x = -0.36. Run it from any folder after changing it.
+battery sliding along x onto its contact at x = -0.36. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, lights, motor, out_path, ui, write_json  # noqa: E402
-from scenes import camera as cams  # noqa: E402
-from scenes import lesson as lesson_ui  # noqa: E402
-from scenes import tour as tour_ui  # noqa: E402
-from scenes.core import O, R, call, find  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, guidance, lights, motor, out_path, ui, write_json
+from scenes import camera as cams
+from scenes import lesson as lesson_ui
+from scenes import tour as tour_ui
+from scenes.core import O, R, call, find
+from scenes.namespace import Namespace
 
 NS = "ElectricCurrent."
 ns = Namespace(NS)

@@ -4,14 +4,10 @@ induction benches (tools/scenes/induction.py): a coil wired to a galvanometer wi
 track, a copper rod moved through the gap of a magnet, and the AC and DC generators (a coil ABCD turning
 between magnet poles, with slip rings or a split ring); on screen the choice of activity and bench, each
 bench's controls, pause, slow motion, reset, labels, field lines, the views, the guided tour's cards and
-the guidance. This file holds only the lab's data. Run it from any folder after changing it.
+the guidance. This file holds only the lab's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import induction, out_path, ui, write_json  # noqa: E402
-from scenes.core import R, find  # noqa: E402
+from scenes import induction, out_path, ui, write_json
+from scenes.core import R, find
 
 # The tour's cards: (hint field, text), in the tour's order.
 HINTS = [

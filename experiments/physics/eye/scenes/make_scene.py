@@ -5,19 +5,16 @@ the retina) and "Correction of Eye Defects" (myopia, hypermetropia and presbyopi
 where the student shows where the image forms without a lens, then puts lenses from a tray before
 the eye and watches the eye's view blur or clear, and ends with quizzes. The tour leads through all
 five. Laid out against 1920 x 1080; every builder is the scene library's, this file holds the
-bench's data. Run it from any folder after changing it.
+bench's data. The content build runs it.
 """
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, out_path, questions, ui, write_json  # noqa: E402
-from scenes import eyeball, meshes as M, realsize  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import move, show, with_curves  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, out_path, questions, ui, write_json
+from scenes import eyeball, meshes as M, realsize
+from scenes.animators import state
+from scenes.core import O, R, bind, call, find
+from scenes.curves import move, show, with_curves
+from scenes.labels import text3d
 
 NS = "Eye."
 EYE = (0.25, 0.28, 0)   # the model eye of the defect benches, looking along -x

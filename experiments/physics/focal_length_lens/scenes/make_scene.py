@@ -7,19 +7,16 @@ tabs, the rough focal-length entry, the six-row reading table, the needle view w
 slider, and the u-v and 1/u-1/v graphs, laid out against 1920 x 1080.
 
 Bench coordinates: 1 unit = 1 m along x; the lens stands at x = -0.3 for the rough focal length
-and at x = 0 for the readings. Run it from any folder after changing the scene.
+and at x = 0 for the readings. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, insets, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import camera as cams  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
-from scenes.curves import move  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, insets, labels, out_path, tour, ui, write_json
+from scenes import camera as cams
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, call
+from scenes.curves import move
+from scenes.namespace import Namespace
 
 P = "focalLengthLens."
 own = Namespace(P)

@@ -10,17 +10,13 @@ views, each experiment's controls, its observation table, the object positions, 
 and eye sliders, the needle view, and the concave mirror's graph board in the scene.
 
 Bench coordinates: 1 cm of the scale = 0.045 units along x; the 50 cm mark at x = 0.
-Run it from any folder after changing the scene.
+The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, insets, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes.lines import line  # noqa: E402
-from scenes import camera as cams  # noqa: E402
-from scenes.core import O, R, call, component, find, walk  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, guidance, insets, labels, out_path, tour, ui, write_json
+from scenes.lines import line
+from scenes import camera as cams
+from scenes.core import O, R, call, component, find, walk
+from scenes.namespace import Namespace
 
 P = "FocalLengthOfMirrors."
 own = Namespace(P)

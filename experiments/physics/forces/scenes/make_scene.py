@@ -7,17 +7,14 @@ slider with its - and + buttons, play/pause and reset; the guidance has a step p
 against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only the bench's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json
+from scenes.animators import Anim, St, When
+from scenes.core import O, R, bind, call, set_active
+from scenes.curves import move
+from scenes.namespace import Namespace
 
-from scenes import cloth as cloth_kit  # noqa: E402
+from scenes import cloth as cloth_kit
 
 NS = "forces."
 own = Namespace(NS)

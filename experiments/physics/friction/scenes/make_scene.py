@@ -8,18 +8,14 @@ with a stopwatch and the weight and air-resistance arrows. The guided tour leads
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, meshes, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.animators import After, Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.curves import move, turn  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, meshes, out_path, screens, tour, ui, write_json
+from scenes.animators import After, Anim, St, When
+from scenes.core import O, R, bind, call, set_active
+from scenes.namespace import Namespace
+from scenes.presses import on, press
+from scenes.curves import move, turn
+from scenes.emitters import particles
+from scenes.labels import text3d
 
 NS = "Friction."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL

@@ -5,14 +5,10 @@ named as the reset knows it ("WhatIsMagnet", "PolesOfMagnet", ...) holding its a
 at a time. The guidance lists the lab's steps in its order; the tour's cards ride on the same
 actions. Laid out against 1920 x 1080. This file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, magnets, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, component  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.presses import press  # noqa: E402
+from scenes import apparatus, camera, guidance, magnets, out_path, screens, tour, ui, write_json
+from scenes.core import O, R, bind, component
+from scenes.namespace import Namespace
+from scenes.presses import press
 
 NS = "funWithMagnets."
 TITLE = "Fun with Magnets"

@@ -11,14 +11,11 @@ and the thermometer's gauge stand on their own canvas ("UICanvas"), as the bench
 Every builder is the scene library's; this file holds only the bench's data.
 """
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, heating, kit, labels, labframe, lights, out_path, screens, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
+from scenes import apparatus, heating, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R, bind, call, find
+from scenes.curves import move, scale, turn
 
 NS = "Heat."
 GLASS, METAL, DARK = apparatus.GLASS, apparatus.METAL, apparatus.DARK

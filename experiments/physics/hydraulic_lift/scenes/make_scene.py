@@ -7,18 +7,14 @@ press button, the three views, the readouts of both pistons, the not-enough-forc
 the guided tour with its hints, and the guidance with its steps. Laid out against 1920 x 1080 (the
 app's Back keeps the top-left corner). This file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import animators as A  # noqa: E402
-from scenes import curves as K  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.apparatus import METAL, prop, shaped  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
-from scenes.presses import press  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json
+from scenes import animators as A
+from scenes import curves as K
+from scenes import meshes as M
+from scenes.apparatus import METAL, prop, shaped
+from scenes.core import O, R, bind
+from scenes.presses import press
+from scenes.namespace import Namespace
 
 own = Namespace("HydraulicLift.")
 TITLE = "Hydraulic lift: a small force lifts a car"

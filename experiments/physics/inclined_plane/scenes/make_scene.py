@@ -11,15 +11,11 @@ the free-body view and the weight's components.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import colour  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R, bind, call
+from scenes.curves import colour
+from scenes.presses import on, press
 
 NS = "InclinedPlane."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL

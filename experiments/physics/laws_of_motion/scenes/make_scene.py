@@ -9,15 +9,11 @@ card; a slow push carries the coin along, a quick flick leaves it to drop into t
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import neighbourhood, roads  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, show  # noqa: E402
+from scenes import apparatus, geometry, kit, labframe, out_path, ui, write_json
+from scenes import neighbourhood, roads
+from scenes.animators import state
+from scenes.core import O, R, bind, call
+from scenes.curves import move, show
 
 NS = "LawsOfMotion."
 TABLE_TOP = 0.8

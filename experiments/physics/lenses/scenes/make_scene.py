@@ -6,19 +6,15 @@ the eight objectives and the ray diagram. On screen: the objective buttons and c
 controls, the focal-length entry, the screen slider and the line that names the image, laid out
 against 1920 x 1080.
 
-Bench coordinates: 1 unit = 1 m along x, the lens at x = 0, f = 30 cm. Run it from any folder after
-changing the scene.
+Bench coordinates: 1 unit = 1 m along x, the lens at x = 0, f = 30 cm. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, labels, lines, out_path, panels, ui, write_json  # noqa: E402
-from scenes import lesson as lesson_ui  # noqa: E402
-from scenes import camera as cams  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.curves import move  # noqa: E402
+from scenes import apparatus, labels, lines, out_path, panels, ui, write_json
+from scenes import lesson as lesson_ui
+from scenes import camera as cams
+from scenes.core import O, R, call
+from scenes.animators import Anim, St, When
+from scenes.curves import move
 
 NS = "Lenses."
 F = 0.3

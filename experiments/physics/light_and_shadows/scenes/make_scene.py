@@ -11,15 +11,12 @@ Every builder is the scene library's; this file holds only the lab's data.
 """
 import json
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, lights, out_path, screens, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R
+from scenes.curves import colour, move, scale, show, turn
+from scenes.presses import on, press
 
 NS = "LightAndShadows."
 BEAM_Y = 0.3          # the torch's beam, the sample holder's top and the screen's light patch

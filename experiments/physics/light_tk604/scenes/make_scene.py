@@ -30,14 +30,10 @@ device, the height slider and the four ray diagrams.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lakeside, lines, meshes  # noqa: E402
-from scenes import out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, show, with_curves  # noqa: E402
+from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lakeside, lines, meshes
+from scenes import out_path, screens, ui, write_json
+from scenes.core import O, R, bind, call
+from scenes.curves import move, show, with_curves
 
 NS = "Light_TK604."
 C, TL, T, B, BL, BR = ui.C, ui.TL, ui.T, ui.B, ui.BL, ui.BR

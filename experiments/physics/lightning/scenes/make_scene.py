@@ -9,16 +9,13 @@ regenerate and slow motion, speed and pause, zoom, the views before a setup, res
 charges) and the guidance, laid out against 1920 x 1080. This file holds only the scene's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, screens, skydive, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.curves import scale  # noqa: E402
-from scenes.storm import BLUE_CHARGE, ICE, RED_CHARGE, Storm, bolt, zigzag  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, skydive, ui, write_json
+from scenes.animators import Anim, St
+from scenes.core import O, R, bind, call, find, set_active
+from scenes.presses import on, press
+from scenes.curves import scale
+from scenes.storm import BLUE_CHARGE, ICE, RED_CHARGE, Storm, bolt, zigzag
 
 NS = "Lightning."
 TITLE = "Lightning"

@@ -9,17 +9,14 @@ order. For the window: a camera on the bench, a light, the table, each part as a
 its click collider fitted round it, and a screen laid out against 1920 x 1080.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, currentfield, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
-from scenes.animators import When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, walk  # noqa: E402
-from scenes.curves import show  # noqa: E402
-from scenes.currentfield import COPPER, NEEDLE, refs  # noqa: E402
-from scenes.magnets import POLE_N  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera, currentfield, kit, labframe, out_path, tour, ui, write_json
+from scenes.animators import When
+from scenes.core import O, R, bind, bind_each, walk
+from scenes.curves import show
+from scenes.currentfield import COPPER, NEEDLE, refs
+from scenes.magnets import POLE_N
+from scenes.namespace import Namespace
 
 NS = "Magnetic."
 ns = Namespace(NS)

@@ -9,18 +9,14 @@ the zoom, the formula panels, reset, the guided tour with its hints, and the gui
 steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only
 the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import instruments  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.apparatus import GLASS_WALL, RUBBER, prop, shaped  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.presses import press  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json
+from scenes import instruments
+from scenes import meshes as M
+from scenes.apparatus import GLASS_WALL, RUBBER, prop, shaped
+from scenes.core import O, R, bind
+from scenes.emitters import particles
+from scenes.namespace import Namespace
+from scenes.presses import press
 
 NS = "manometer."
 own = Namespace(NS)

@@ -10,18 +10,15 @@ and the guidance with its steps, laid out against 1920 x 1080.
 
 Bench coordinates: 1 unit = 10 cm, 1 mm = 0.01; the table's top at y = 0; the camera looks along +z.
 The caliper's frame: its origin at the fixed jaw's face on the beam's lower edge, the beam along +x.
-The micrometer's frame: its origin at the anvil's face on the spindle's axis. Run it from any folder.
+The micrometer's frame: its origin at the anvil's face on the spindle's axis. The content build runs it.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import instruments, meshes as M  # noqa: E402
-from scenes.core import O, R  # noqa: E402
-from scenes.presses import press  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json
+from scenes import instruments, meshes as M
+from scenes.core import O, R
+from scenes.presses import press
+from scenes.namespace import Namespace
 
 own = Namespace("MeasuringTools.")
 TITLE = "Measuring Tools: the vernier caliper and the micrometer"

@@ -8,21 +8,17 @@ camera views and zoom, the instruction mode, laid out against 1920 x 1080.
 
 Bench coordinates: 1 unit = 1 m, the mirror's pole at x = 0 facing -x, the principal axis along x at
 AXIS_Y; f = 20 cm for the curved mirrors. Images and rays come from the mirror formula
-1/v + 1/u = 1/f (real positive). Run it from any folder after changing the scene.
+1/v + 1/u = 1/f (real positive). The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path, screens, ui, write_json  # noqa: E402
-from scenes import neighbourhood  # noqa: E402
-from scenes import camera as cams  # noqa: E402
-from scenes.animators import After, Anim, St, When  # noqa: E402
-from scenes.core import O, R, find, set_active  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.rays import describe, image_of, mirror_rays  # noqa: E402
-from scenes.sketches import car_behind, face, flip  # noqa: E402
-from scenes.curves import curve  # noqa: E402
+from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path, screens, ui, write_json
+from scenes import neighbourhood
+from scenes import camera as cams
+from scenes.animators import After, Anim, St, When
+from scenes.core import O, R, find, set_active
+from scenes.namespace import Namespace
+from scenes.rays import describe, image_of, mirror_rays
+from scenes.sketches import car_behind, face, flip
+from scenes.curves import curve
 
 NS = "Mirrors."
 own = Namespace(NS)

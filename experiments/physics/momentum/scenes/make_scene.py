@@ -10,14 +10,10 @@ page). Laid
 out against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only the
 bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
-from scenes import lesson as lesson_ui  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json
+from scenes import lesson as lesson_ui
+from scenes.core import O, R, bind
+from scenes.namespace import Namespace
 
 NS = "Momentum."
 own = Namespace(NS)

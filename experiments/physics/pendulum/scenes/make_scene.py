@@ -12,18 +12,15 @@ let go. "Newton's Cradle": five steel balls on twin strings, lifted on one side 
 both sides by a case, let go in air or in a vacuum chamber.
 
 Laid out against 1920 x 1080; every builder is the scene library's, this file holds the benches'
-data. Run it from any folder after changing it.
+data. The content build runs it.
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, screens, sidepanel, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
-from scenes.core import O, R, find  # noqa: E402
+from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, screens, sidepanel, ui
+from scenes import write_json
+from scenes.sidepanel import captioned_slider, toggle
+from scenes.core import O, R, find
 
 NS = "Pendulum."
 METAL, DARK = apparatus.METAL, apparatus.DARK

@@ -6,12 +6,9 @@ and checks it with the multimeter in the top view by pressing the measuring circ
 part. The frame: the four views, the information view, the guided tour through circuit 1 and the
 guidance. This file holds only the bench's data."""
 import functools
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, induction, out_path, placed, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
+from scenes import apparatus, camera, guidance, induction, out_path, placed, screens, ui, write_json
+from scenes.core import O, R, bind, bind_each, call, set_active
 
 NS = "PotentialDivider."
 TITLE = "Potential Divider"

@@ -7,14 +7,11 @@ instruction cards, the two concept videos, and the guidance with its steps, laid
 own (the prism is 0.7 across). This file holds only the bench's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, screens, ui, write_json  # noqa: E402
-from scenes.rays import drag_protractor  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
+from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, screens, ui, write_json
+from scenes.rays import drag_protractor
+from scenes import meshes as M
+from scenes.core import O, R, bind, bind_each, call, find
 
 NS = "Prism."
 GM = NS + "GameManager"

@@ -8,19 +8,15 @@ decay chain's chart, the views, the zoom, the labels, the travel paths, reset, t
 its hints and the guidance with its steps. Laid out against 1920 x 1080 (the app's Back keeps the
 top-left corner). This file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, nuclear, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.apparatus import METAL, prop  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
-from scenes.curves import curve, move  # noqa: E402
-from scenes.emitters import particles  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.presses import press  # noqa: E402
-from scenes.nuclear import equation  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, nuclear, out_path, screens, tour, ui, write_json
+from scenes.animators import Anim, St, When
+from scenes.apparatus import METAL, prop
+from scenes.core import O, R, bind
+from scenes.curves import curve, move
+from scenes.emitters import particles
+from scenes.namespace import Namespace
+from scenes.presses import press
+from scenes.nuclear import equation
 
 NS = "Radioactivity."
 own = Namespace(NS)

@@ -5,18 +5,14 @@ its measuring beam, the sound's paths and pulses, the stopwatch. The hall: a hal
 walls that move out as it widens, curtains for the fabric walls, a reverberation meter on its stand.
 The sonar: a ship on the sea with its transducer and radar, and a sea bed with a boat wreck, a
 submarine, a shark and an undersea mountain range. The camera with its views, the guided tour and the
-guidance, laid out against 1920 x 1080. This file holds only the bench's data. Run it from any folder
-after changing it.
+guidance, laid out against 1920 x 1080. This file holds only the bench's data. The content
+build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import anatomy, apparatus, camera, geometry, guidance, out_path, skydive, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M, screens  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
+from scenes import anatomy, apparatus, camera, geometry, guidance, out_path, skydive, tour, ui, write_json
+from scenes import meshes as M, screens
+from scenes.core import O, R, bind, call, find
+from scenes.presses import on, press
+from scenes.labels import text3d
 
 NS = "ReflectionOfSound."
 GRASS = [0.36, 0.58, 0.28, 1]

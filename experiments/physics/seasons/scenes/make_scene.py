@@ -8,13 +8,10 @@ tour. Laid out against 1920 x 1080; this file holds only the lab's data.
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, labels, lights, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, guidance, labels, lights, out_path, screens, tour, ui, write_json
+from scenes.core import O, R, bind, call
+from scenes.presses import on, press
 
 NS = "Seasons."
 EARTH = NS + "EarthRotation"

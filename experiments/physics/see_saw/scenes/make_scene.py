@@ -7,14 +7,10 @@ weights drop onto the plank: the moments on each side are added up and the see-s
 differ. Laid out against 1920 x 1080; the camera looks along +x, so the student's left is +z. This file
 holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, cardtour, guidance, labels, out_path, screens, tour, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, camera, cardtour, guidance, labels, out_path, screens, tour, ui
+from scenes import write_json
+from scenes.core import O, R, bind, call, find
+from scenes.presses import on, press
 
 NS = "SeeSaw."
 TITLE = "Turning effect: the see-saw"

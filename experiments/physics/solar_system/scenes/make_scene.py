@@ -5,17 +5,14 @@ lesson, the instruction and inference panels) and the seven activities' template
 with a screen canvas of its own controls: the Sun and the eight planets on their orbits, the Earth
 and the Moon (three views, the lunar days), the constellations and the pole star to join, the
 comets on their long orbits, the meteoroids from a comet, the asteroid belt. Laid out against
-1920 x 1080; this file holds only the lab's data. Run it from any folder after changing it.
+1920 x 1080; this file holds only the lab's data. The content build runs it.
 """
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labframe, meshes, out_path, screens, ui, write_json  # noqa: E402
-from scenes import solar  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes import apparatus, kit, labframe, meshes, out_path, screens, ui, write_json
+from scenes import solar
+from scenes.core import O, R, bind, call, find
 
 NS = "SolarSystem."
 SPACE = [0.01, 0.012, 0.035, 1]

@@ -4,17 +4,13 @@ top bar switches between, laid out against 1920 x 1080. The concept video plays 
 tuning forks stand on the lab table with the hammer that strikes them and the board their waves
 run on; the park (turned to the camera's park view) holds a man, a woman and a child, and the
 board of their voices' waves; the elephants, a person and a camp fire stand on rolling ground. This
-file holds only the lab's data. Run it from any folder after changing it.
+file holds only the lab's data. The content build runs it.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
-from scenes import screens  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json
+from scenes import screens
+from scenes.core import O, R, call
+from scenes.presses import on, press
+from scenes.namespace import Namespace
 
 ns = Namespace("Sound.")
 NS = "Sound."

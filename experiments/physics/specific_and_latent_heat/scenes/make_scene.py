@@ -10,16 +10,12 @@ jug the same way.
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, labels, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.curves import move, turn  # noqa: E402
+from scenes import apparatus, camera, guidance, kit, labels, out_path, screens, tour, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R, bind, call
+from scenes.presses import on, press
+from scenes.namespace import Namespace
+from scenes.curves import move, turn
 
 NS = "SpecificAndLatentHeat."
 GLASS, WATER, DARK = apparatus.GLASS, apparatus.WATER, apparatus.DARK

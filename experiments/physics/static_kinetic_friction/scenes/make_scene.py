@@ -12,14 +12,11 @@ reaction and the friction read out and the free-body arrows drawn.
 Every builder is the scene library's; this file holds only the lab's data.
 """
 import json
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind_each  # noqa: E402
-from scenes.curves import show  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json
+from scenes.core import O, R, bind_each
+from scenes.curves import show
+from scenes.presses import on, press
 
 NS = "Static_Kinetic_Friction."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL

@@ -10,17 +10,14 @@ Every builder is the scene library's; this file holds only the lab's data.
 """
 import functools
 import json
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, screens, sidepanel  # noqa: E402
-from scenes import labels, skydive, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, component, find, set_active  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
-from scenes.sidepanel import answer_field, choice, hint as card, label, marks_fields  # noqa: E402
+from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, screens, sidepanel
+from scenes import labels, skydive, ui, write_json
+from scenes.animators import state
+from scenes.core import O, R, bind, bind_each, call, component, find, set_active
+from scenes.presses import on, press
+from scenes.curves import move, scale, show, turn
+from scenes.sidepanel import answer_field, choice, hint as card, label, marks_fields
 
 NS = "Surface_Tension_Viscocity."
 CONCEPT = "Surface tension : Concept"

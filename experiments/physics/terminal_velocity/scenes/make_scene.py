@@ -7,15 +7,11 @@ its enlarged view with the scene small in a corner, pause, sound, reset, and the
 steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only
 the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import camera, drawn_picture, guidance, out_path, screens, skydive, ui, write_json  # noqa: E402
-from scenes import apparatus  # noqa: E402
-from scenes.core import O, R  # noqa: E402
-from scenes.curves import turn  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
+from scenes import camera, drawn_picture, guidance, out_path, screens, skydive, ui, write_json
+from scenes import apparatus
+from scenes.core import O, R
+from scenes.curves import turn
+from scenes.namespace import Namespace
 
 NS = "TerminalVelocity."
 own = Namespace(NS)

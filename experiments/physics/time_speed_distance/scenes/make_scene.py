@@ -12,17 +12,14 @@ with its steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left 
 holds only the bench's data.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, insets, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import camera as cameras  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
-from scenes.namespace import Namespace  # noqa: E402
-from scenes.roads import (bus, curvy_line, curvy_x, hill_height, hill_line, path, small_car, straight_line,  # noqa: E402
+from scenes import apparatus, guidance, insets, out_path, screens, tour, ui, write_json
+from scenes import camera as cameras
+from scenes.core import O, R, bind
+from scenes.namespace import Namespace
+from scenes.roads import (bus, curvy_line, curvy_x, hill_height, hill_line, path, small_car, straight_line,
                           track)
-from scenes.tickbox import tick_box  # noqa: E402
+from scenes.tickbox import tick_box
 
 NS = "TimeSpeedDistance."
 own = Namespace(NS)

@@ -9,16 +9,13 @@ holds only the bench's data; the reading table and the balanced loads are worked
 forces' balance.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels, screens  # noqa: E402
-from scenes import out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
-from scenes.curves import move, show  # noqa: E402
-from scenes.kit import state  # noqa: E402
+from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels, screens
+from scenes import out_path, ui, write_json
+from scenes.core import O, R, bind, call, find, set_active
+from scenes.presses import on, press
+from scenes.curves import move, show
+from scenes.kit import state
 
 NS = "TK358_Vectors."
 TITLE = "Parallelogram law of vectors"

@@ -4,16 +4,12 @@ and its panel when it is opened: the ideal gas chamber ("1.1"), degrees of freed
 law on a J-tube ("1.3", the holder the reset rebuilds alone) and a bicycle tyre's pressure on the
 road ("1.4"). The frame: pause, sound and reset, the view buttons and zoom slider, the camera lesson,
 the guidance and the guided tour's cards (tour.py)."""
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, screens, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes.core import O  # noqa: E402
+from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, screens, ui
+from scenes import write_json
+from scenes.core import O
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import tour_cards  # noqa: E402
+import tour_cards
 
 NS = "TK417."
 

@@ -7,13 +7,9 @@ diagram drawn over the water with its two angle arcs, and sets the boats off: th
 resultant until they reach a bank. The river runs along +x; the boats cross towards -z. Laid out
 against 1920 x 1080. This file holds only the bench's data.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, call, find  # noqa: E402
-from scenes.presses import on, press  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json
+from scenes.core import O, R, call, find
+from scenes.presses import on, press
 
 NS = "Vector."
 TITLE = "Addition of forces: boats on a river"
