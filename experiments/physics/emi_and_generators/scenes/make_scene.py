@@ -10,8 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import induction, out_path, ui, write_json  # noqa: E402
-from scenes.core import R, find  # noqa: E402
+from scenes import induction, out_path, write_json  # noqa: E402
 
 # The tour's cards: (hint field, text), in the tour's order.
 HINTS = [
@@ -89,17 +88,9 @@ DATA = {
             "turn the coil of an AC and a DC generator.",
     "hints": HINTS,
     "steps": STEPS,
+    # While a generator's coil turns its button is hidden: these words in its place say so.
+    "turning": "The coil is turning",
 }
 
 scene = induction.scene("emiAndgenerators.", DATA)
-# While a generator's coil turns its button is hidden: a caption in the button's place says so, rather
-# than leaving the panel's first row empty.
-for k, field in (("AC", "turningCaption"), ("DC", "turningCaptionDC")):
-    bench = find(scene["objects"], "Generators/%sGeneratorBench" % k)
-    panel = find(bench, "%sScreen/%sCoilPanel" % (k, k))
-    axle = find(panel, k + "AxleButton")
-    caption = ui.rect(ui.text(k + "TurningCaption", "The coil is turning", 22, active=False),
-                      *(axle["rect"][f] for f in ("anchoredPosition", "sizeDelta", "anchorMin", "pivot")))
-    panel["children"].insert(panel["children"].index(axle) + 1, caption)
-    next(c for c in find(bench, k + "Generator")["components"] if c["type"].endswith(k + "Generator"))[field] = R(caption)
 write_json(out_path(__file__, "emiAndgenerators.json"), scene)
