@@ -48,10 +48,11 @@ def note(text, x, y, size=16, colour="0xdfe6ee"):
     return "drawtext=fontfile=%s:text='%s':fontcolor=%s:fontsize=%d:x=%d:y=%d" % (FONT, text, colour, size, x, y)
 
 
-def clock():
-    """The clip's own clock in the corner, so a still of it tells when it was taken."""
-    return ("drawtext=fontfile=%s:text='%%{pts\\:hms}':fontcolor=0xc8d2dc:fontsize=18:x=w-text_w-12:y=h-30"
-            % FONT)
+def clock(size=18):
+    """The clip's own clock in the corner, so a still of it tells when it was taken (`size` larger
+    for a clip a lab shows small)."""
+    return ("drawtext=fontfile=%s:text='%%{pts\\:hms}':fontcolor=0xc8d2dc:fontsize=%d:x=w-text_w-12:y=h-%d"
+            % (FONT, size, size + 12))
 
 
 def box(x, y, w, h, colour, enable=None):

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Gathering the modules' media from planted trees: each module's videos and sounds are found in its
 own folder, and a name two modules make, a name that would leave the resources folder, a malformed
-entry or a media file that fails to run stops the build with the file named."""
+entry or a media file that fails to run stops the build with the file named; and the words a lab's
+videos draw read at the size its scene shows them in a 1366 x 768 window."""
+import json
 import os
+import re
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -53,6 +57,47 @@ class Gathering(unittest.TestCase):
                 with self.assertRaises(SystemExit) as caught:
                     make_demo_media.gather(self.tree(files))
                 self.assertIn(message, str(caught.exception))
+
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SMALL_WINDOW = (1366, 768)
+LEAST_LETTERS = 14  # pixels, as the window's legibility check asks of the screen's own texts
+
+
+def video_screens(objects):
+    """(object name, clip, width on the 1920 x 1080 canvas) of each video screen below `objects`."""
+    for o in objects:
+        script = next((c for c in o.get("components", []) if "videoName" in c), None)
+        if script and any(c["type"] == "VideoPlayer" for c in o["components"]):
+            r = o["rect"]
+            if r.get("anchorMin", [0.5, 0.5]) != r.get("anchorMax", [0.5, 0.5]):
+                raise AssertionError("%s: a stretched screen, its width is not its own" % o["name"])
+            yield o["name"], script["videoName"], r["sizeDelta"][0]
+        yield from video_screens(o.get("children", []))
+
+
+class WordsInTheLabsVideos(unittest.TestCase):
+    # (module, its scene file): the labs whose videos are drawn for the size they show them at.
+    LABS = [("experiments/biology/respiration", "Respiration.json")]
+
+    def test_each_word_a_video_draws_reads_where_the_lab_shows_it(self):
+        videos, _ = make_demo_media.gather(ROOT)
+        for module, scene_file in self.LABS:
+            out = tempfile.mkdtemp()
+            subprocess.run([sys.executable, os.path.join(ROOT, module, "scenes", "make_scene.py"), "--out", out],
+                           check=True)
+            with open(os.path.join(out, scene_file)) as f:
+                screens = list(video_screens(json.load(f)["objects"]))
+            self.assertTrue(screens, module)
+            for name, clip, width in screens:
+                # The canvas scales with the window from 1920 x 1080; the clip fills its screen.
+                shown = width * SMALL_WINDOW[0] / 1920 / make_demo_media.demo_media.SIZE[0]
+                sizes = [int(m) for item in videos[clip][1] if isinstance(item, str)
+                         for m in re.findall(r"fontsize=(\d+)", item)]
+                with self.subTest(module=module, screen=name, clip=clip):
+                    self.assertTrue(sizes)
+                    self.assertGreaterEqual(min(sizes) * shown, LEAST_LETTERS,
+                                            "its smallest words, %d px in the clip" % min(sizes))
 
 
 if __name__ == "__main__":

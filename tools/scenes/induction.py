@@ -128,7 +128,9 @@ def hand(name, pos, animator_bools, field_bool, active=False):
 
 
 def scene(ns, d):
-    """The scene of the induction lab. `d`: the module's data (title, objective, hint texts, guidance steps)."""
+    """The scene of the induction lab. `d`: the module's data (title, objective, hint texts, guidance
+    steps, and "turning": the words a generator's panel shows in its coil button's place while the
+    coil turns, where the lab has them)."""
     cls = lambda n: ns + n  # noqa: E731
     H = d["hints"]
 
@@ -381,6 +383,8 @@ def scene(ns, d):
                                        ("Galvanometer", (0.62, 0.45, 0.1), galv)])
         # Screen.
         axle_b = ui.control(kind + "AxleButton", "Turn the coil", [call(gen_obj, gen_cls, "RotateAxel" + sfx)])
+        # The button hides while the coil turns; the words keep its row from standing empty.
+        turning = [ui.text(kind + "TurningCaption", d["turning"], 22, active=False)] if d.get("turning") else []
         colour_b = ui.control(kind + "ColourButton", "Colour", [call(gen_obj, gen_cls, "ColorMode")])
         size_gb = ui.control(kind + "MagnetSizeButton", "Increase Magnet Size",
                           [call(bar, cls("BarMagnetController"), "IncreaseBarMagnet")], size=20)
@@ -389,7 +393,7 @@ def scene(ns, d):
         cur_t = ui.text(kind + "CurrentValue", "ABCD", 28, color=ui.INK)
         side_t = ui.text(kind + "SideValue", "AB", 28, color=ui.INK)
         canvas = ui.canvas(kind + "Screen", [
-            panel(kind + "CoilPanel", kind + " generator", [axle_b, colour_b]),
+            panel(kind + "CoilPanel", kind + " generator", [axle_b, *turning, colour_b]),
             panel(kind + "MagnetPanel", "Magnet", [size_gb, rot_gb]),
             panel(kind + "Readout", "Induced current", [ui.text(kind + "CurrentCaption", "Through the coil", 20), cur_t,
                                                         ui.text(kind + "SideCaption", "Side passing the mark", 20), side_t])],
@@ -409,6 +413,8 @@ def scene(ns, d):
              ("fluxLinesLrgeDC" if dc else "fluxLinesLargeAC"): R(flux_l),
              ("coilRotSpeedDC" if dc else "coilRotSpeedAC"): 45,
              ("rightHandAnimDC" if dc else "rightHandAnim"): R(hand_g, "Animator")}
+        if turning:
+            g["turningCaption" + sfx] = R(turning[0])
         for k, c in mats.items():
             g[k + sfx] = {"colors": {"_Color": c}}
         if not dc:
@@ -579,7 +585,8 @@ def scene(ns, d):
     for g in (ac, dcg):
         k = g["bench"]["name"][:2]
         column(g["canvas"], [
-            (k + "CoilPanel", 160, [(k + "AxleButton", rowbtn(0)), (k + "ColourButton", rowbtn(1))]),
+            (k + "CoilPanel", 160, [(k + "AxleButton", rowbtn(0)), (k + "ColourButton", rowbtn(1))] +
+             ([(k + "TurningCaption", rowbtn(0))] if d.get("turning") else [])),
             (k + "MagnetPanel", 160, [(k + "MagnetSizeButton", rowbtn(0)), (k + "ReverseButton", rowbtn(1))]),
             (k + "Readout", 200, [(k + "CurrentCaption", ((0, -40), (320, 28), T, T)),
                                   (k + "CurrentValue", ((0, -70), (320, 40), T, T)),

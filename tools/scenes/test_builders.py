@@ -15,7 +15,8 @@ part by its place among the bench's parts, depth first, of the kinds the lab nam
 (a Next only on the cards the tour can do, each calling its own method; each view button gliding to
 its own pose), the kit's animator (started in its first state, naming only what it has) and a
 husbandry game's walk-through (the game's controls pressed in its order, each stage named, the
-words of a game of one total or of two)."""
+words of a game of one total or of two), and a
+slider's knob (seen on a dark panel and a light one, its grip on its face)."""
 import os
 import sys
 import unittest
@@ -542,6 +543,43 @@ class FarmWalkThrough(unittest.TestCase):
                 # The game takes it: it talks where it says and presses where it says.
                 livestock.Game("Farm.", "Farm", "Welcome", self.STAGES, [("Card", 0)] * 10, walk,
                                "Done", health=health)
+
+
+def luminance(colour):
+    """The relative luminance of an sRGB colour, as contrast ratios are reckoned."""
+    lin = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in colour[:3]]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+class SliderKnob(unittest.TestCase):
+    """A slider's knob, as a student looks for it on the panel it lies on: some ring of it (its face
+    or its rim) stands out from the panel, its grip from its face and the track, and it stands out of
+    the track above and below."""
+
+    def test_the_knob_reads_on_dark_and_light_panels(self):
+        bar = ui.slider("Bar", 0, 1, 0.5)
+        knob = bar["children"][2]["children"][0]
+        self.assertEqual("Handle", knob["name"])
+        face = component(knob, "Image")["color"]
+        rim = component(knob, "Outline")
+        self.assertFalse(rim["useGraphicAlpha"])
+        self.assertGreaterEqual(min(abs(d) for d in rim["effectDistance"]), 2, "a rim the eye can see")
+        grip = component(knob["children"][0], "Image")
+        self.assertFalse(grip["raycastTarget"], "the grip leaves the drag to the knob")
+        track = component(bar["children"][0], "Image")["color"]
+        fill = component(bar["children"][1]["children"][0], "Image")["color"]
+        self.assertGreaterEqual(contrast(grip["color"], face), 3)
+        self.assertGreaterEqual(contrast(grip["color"], track), 3)
+        self.assertGreater(knob["rect"]["sizeDelta"][1], 0, "taller than the track")
+        for name, panel in (("navy", ui.NAVY), ("white", ui.PANEL), ("yellow", ui.YELLOW), ("grey", ui.GREY),
+                            ("black", [0, 0, 0, 1]), ("the fill", fill)):
+            with self.subTest(name):
+                self.assertGreaterEqual(max(contrast(face, panel), contrast(rim["effectColor"], panel)), 3)
 
 
 if __name__ == "__main__":

@@ -186,11 +186,22 @@ def slider(name, lo, hi, value=0, whole=False, calls=(), handle=True, color=BLUE
     kids = [fill(paint(O("Background", ui=True), GREY)), fill(O("Fill Area", [], [fill_part], ui=True))]
     s["fillRect"] = R(fill_part, "RectTransform")
     if handle:
-        knob = rect(O("Handle", [{"type": "Image", "color": list(NAVY)}], ui=True), size=(24, 12), anchor=(0, 0),
-                    anchor_max=(0, 1))
-        kids.append(fill(O("Handle Slide Area", [], [knob], ui=True)))
-        s["handleRect"] = R(knob, "RectTransform")
+        handle_ = knob()
+        kids.append(fill(O("Handle Slide Area", [], [handle_], ui=True)))
+        s["handleRect"] = R(handle_, "RectTransform")
     return O(name, [s], kids, ui=True, **kw)
+
+
+def knob():
+    """A slider's handle that reads on whatever panel it lies on: a white face (seen on a navy or a
+    dark panel) in a dark rim (seen on a white one), a dark grip down its middle; it stands out
+    above and below the track."""
+    grip = rect(O("Grip", [{"type": "Image", "color": list(INK), "raycastTarget": False}], ui=True), size=(6, -14),
+                anchor=(0.5, 0), anchor_max=(0.5, 1))
+    return rect(O("Handle", [{"type": "Image", "color": list(WHITE)},
+                             {"type": "Outline", "effectColor": list(INK), "effectDistance": [2, -2],
+                              "useGraphicAlpha": False}], [grip], ui=True),
+                size=(24, 12), anchor=(0, 0), anchor_max=(0, 1))
 
 
 def canvas(name, kids=(), sorting=None, active=True):

@@ -199,10 +199,11 @@ def video(name, clip, where):
     return film.screen(NS, name, clip, where, missing, shows_itself=False)
 
 
-descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, ((0, -16), (480, 44), ui.T, ui.T),
+# The video as wide as the panel lets it be: its words are drawn for a clip shown 480 wide.
+descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, ((0, -10), (480, 44), ui.T, ui.T),
                                                 size=30),
-                                          video(k + "Video", clip, ((0, -64), (400, 225), ui.T, ui.T)),
-                                          Label(k + "DescriptionText", words, ((0, 16), (480, 150), ui.B, ui.B),
+                                          video(k + "Video", clip, ((0, -58), (480, 270), ui.T, ui.T)),
+                                          Label(k + "DescriptionText", words, ((0, 10), (480, 118), ui.B, ui.B),
                                                 size=24, align="UpperLeft")],
                       active=False, where=((-40, -110), (520, 460), ui.RIGHT, ui.RIGHT))
                 for k, _, _, _, clip, title, words in PATTERNS]

@@ -292,8 +292,7 @@ help_canvas = chembench.help_windows(
     "Titration: choose an acid and a base in the bar above. Press the part each step asks for; open the burette, "
     "close it when the indicator changes, and read the pH meter and the curve.")
 views = viewpoints.around(((0, 0.85, -1.0), 16), ((1.3, 0.8, 0.5), 22), ((0, 1.9, 0.5), 88))
-scene = shell.scene(controller, (0, 0.3, 0.5), views, room=chembench.room(), extra=[help_canvas])
 # A drag begun on a screen control (the speed slider) moves the control, not the camera.
-for orbit in (c for o in scene["objects"] for c in o["components"] if c["type"] == NS + "MouseMovement"):
-    orbit["ignoreDragsFromScreenControls"] = True
+scene = shell.scene(controller, (0, 0.3, 0.5), views, room=chembench.room(), extra=[help_canvas],
+                    orbit={"ignoreDragsFromScreenControls": True})
 write_json(out_path(__file__, "Titration.json"), scene, ensure_ascii=False)

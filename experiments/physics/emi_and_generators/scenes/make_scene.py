@@ -6,8 +6,7 @@ between magnet poles, with slip rings or a split ring); on screen the choice of 
 bench's controls, pause, slow motion, reset, labels, field lines, the views, the guided tour's cards and
 the guidance. This file holds only the lab's data. The content build runs it.
 """
-from scenes import induction, out_path, ui, write_json
-from scenes.core import R, find
+from scenes import induction, out_path, write_json
 
 # The tour's cards: (hint field, text), in the tour's order.
 HINTS = [
@@ -85,17 +84,9 @@ DATA = {
             "turn the coil of an AC and a DC generator.",
     "hints": HINTS,
     "steps": STEPS,
+    # While a generator's coil turns its button is hidden: these words in its place say so.
+    "turning": "The coil is turning",
 }
 
 scene = induction.scene("emiAndgenerators.", DATA)
-# While a generator's coil turns its button is hidden: a caption in the button's place says so, rather
-# than leaving the panel's first row empty.
-for k, field in (("AC", "turningCaption"), ("DC", "turningCaptionDC")):
-    bench = find(scene["objects"], "Generators/%sGeneratorBench" % k)
-    panel = find(bench, "%sScreen/%sCoilPanel" % (k, k))
-    axle = find(panel, k + "AxleButton")
-    caption = ui.rect(ui.text(k + "TurningCaption", "The coil is turning", 22, active=False),
-                      *(axle["rect"][f] for f in ("anchoredPosition", "sizeDelta", "anchorMin", "pivot")))
-    panel["children"].insert(panel["children"].index(axle) + 1, caption)
-    next(c for c in find(bench, k + "Generator")["components"] if c["type"].endswith(k + "Generator"))[field] = R(caption)
 write_json(out_path(__file__, "emiAndgenerators.json"), scene)

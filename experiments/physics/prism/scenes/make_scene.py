@@ -226,16 +226,6 @@ index_slider = ui.rect(ui.slider("IndexSlider", 0, 5, 3, calls=[call(manager, GM
 index_group = ui.group("IndexControls", [ui.text_at("IndexLabel", "Refractive index", ((-360, 0), (240, 40), ui.C, ui.C),
                                                     24, ui.WHITE, "MiddleRight"), index_slider, index_text],
                        active=False)
-# The two sliders lie on the navy panel: their knobs are white, a dark grip down the middle, and stand
-# out above and below the track, so a student finds them at either end of it.
-for bar in (height, index_slider):
-    area = find(bar, "Handle Slide Area")
-    area["rect"]["sizeDelta"] = [0, 14]
-    knob = find(area, "Handle")
-    knob["components"][0]["color"] = list(ui.WHITE)
-    knob["rect"]["sizeDelta"] = [30, 0]
-    knob["children"] = [ui.rect(O("Grip", [{"type": "Image", "color": list(ui.INK), "raycastTarget": False}], ui=True),
-                                size=(6, -16), anchor=(0.5, 0), anchor_max=(0.5, 1))]
 groups = [prism_group, torch_group, index_group]
 variable_bg = ui.panel("VariableControls", groups, color=ui.NAVY, where=((0, 84), (1120, 80), ui.B, ui.B))
 for k, t in enumerate(bottom_tabs):

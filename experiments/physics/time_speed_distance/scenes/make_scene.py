@@ -266,7 +266,9 @@ mobile = O("MobileControllerPanel", [], pedal_buttons, ui=True)
 # The graphs: each a panel with its plotting area, the templates beside it, its caption and its button.
 # The tick labels are drawn at half this size while the graphs are small beside the road (17 px at
 # 1366 x 768); the time labels take two rows in turn (LABEL_ROW_STEP), so neighbours stand clear.
-TICK_FONT, LABEL_ROW_STEP = 48, 50
+# The axes' captions likewise read at 15 px there: the value axis's left of the title, the time
+# axis's on a row of its own under the time labels.
+TICK_FONT, LABEL_ROW_STEP, CAPTION_FONT = 48, 50, 42
 
 
 def graph_panel(name, title, y_title, graph_comp, suffix):
@@ -277,8 +279,8 @@ def graph_panel(name, title, y_title, graph_comp, suffix):
     dash_x = O("DashTemplateX" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
     dash_y = O("DashTemplateY" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
     holder = O(name + "ButtonHolder", [], [ui.button(name + "Enlarge", "Enlarge", size=40)], ui=True)
-    kids = [ui.text(name + "Title", title, 40), ui.text(name + "YTitle", y_title, 34, align="MiddleLeft"),
-            ui.text(name + "XTitle", "time (s)", 34, align="MiddleLeft"), container, label_x, label_y, dash_x,
+    kids = [ui.text(name + "Title", title, 40), ui.text(name + "YTitle", y_title, CAPTION_FONT, align="MiddleLeft"),
+            ui.text(name + "XTitle", "time (s)", CAPTION_FONT), container, label_x, label_y, dash_x,
             dash_y, holder]
     p = ui.paint(O(name, [], kids, ui=True, active=False), ui.PANEL)
     fields = {"graphContainer" + suffix: R(container, "RectTransform"),
@@ -407,18 +409,18 @@ for base, suffix in (("SpeedGraph", ""), ("DistanceGraph", "_d")):
     name = "GraphsPanel/" + base
     SCREEN.update({
         name: ((0, 0), (1100, 2 * SMALL_H), C, C),
-        name + "/" + base + "Title": ((0, -8), (700, 52), T, T),
-        name + "/" + base + "YTitle": ((24, -8), (300, 44), TL, TL),
-        # Under the value axis, left of the time labels' two rows.
-        name + "/" + base + "XTitle": ((8, 8), (150, 44), BL, BL),
-        name + "/GraphContainer" + suffix: ((150, 120), (900, 400), BL, BL),
+        # The title a little right of the middle, clear of the value axis's caption and of Enlarge.
+        name + "/" + base + "Title": ((30, -8), (504, 52), T, T),
+        name + "/" + base + "YTitle": ((24, -8), (300, 52), TL, TL),
+        name + "/" + base + "XTitle": ((50, 8), (420, 48), B, B),  # under the time axis's middle
+        name + "/GraphContainer" + suffix: ((150, 165), (900, 351), BL, BL),
         # Pivots that put a label's middle on its tick (a time label 17.5 px left of its place, a
         # value label 11.5 px below), a value label's end 12 px left of the axis.
         name + "/LabelTemplateX" + suffix: ((0, 0), (80, 48), (0, 0), (0.5 - 17.5 / 80, 0.5)),
         name + "/LabelTemplateY" + suffix: ((0, 0), (130, 48), (0, 0), (1 - 33 / 130, 0.5 - 11.5 / 48)),
         name + "/DashTemplateX" + suffix: ((0, 0), (2, 10), (0, 0), (0.5, 1)),
         name + "/DashTemplateY" + suffix: ((0, 0), (10, 2), (0, 0), (1, 0.5)),
-        name + "/" + base + "ButtonHolder": ((-20, -8), (250, 70), TR, TR),
+        name + "/" + base + "ButtonHolder": ((-10, -8), (250, 70), TR, TR),
         name + "/" + base + "ButtonHolder/" + base + "Enlarge": ui.FULL,
     })
 # The hints beside their controls.

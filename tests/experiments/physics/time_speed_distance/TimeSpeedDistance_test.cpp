@@ -391,8 +391,9 @@ TEST_F(TimeSpeedDistanceBench, TheGraphsDrawTheListsAndEnlarge) {
 }
 
 // The small graphs beside the road, as a student reads them at 1366 x 768: every tick label's
-// letters at least 16 px high there, no two time labels' words on each other nor on the axis's
-// caption, and each label inside its graph's panel.
+// letters at least 16 px high there, no two time labels' words on each other, each label inside
+// its graph's panel; the title and the axes' captions at least 14 px high, inside the panel, clear
+// of each other, of every tick label and of the Enlarge button.
 TEST_F(TimeSpeedDistanceBench, TheSmallGraphsTickLabelsAreReadableAndClearOfEachOther) {
     ConstantDrive("ConstantSpeed0");
     world.RunFor(4.1f, 0.02f);
@@ -410,11 +411,12 @@ TEST_F(TimeSpeedDistanceBench, TheSmallGraphsTickLabelsAreReadableAndClearOfEach
             const float scale = r.height / dynamic_cast<engine::RectTransform*>(t)->rect().height;
             letters = text->fontSize * scale;
             const float w = engine::TextMeasure::Width(text->text, text->fontSize, false) * scale;
-            const float left = text->alignment == engine::TextAnchor::MiddleRight ? r.x + r.width - w
-                                                                                 : r.x + (r.width - w) / 2;
+            const float left = text->alignment == engine::TextAnchor::MiddleRight  ? r.x + r.width - w
+                               : text->alignment == engine::TextAnchor::MiddleLeft ? r.x
+                                                                                   : r.x + (r.width - w) / 2;
             return engine::Rect{left, r.y + (r.height - letters) / 2, w, letters};
         };
-        std::vector<engine::Rect> times;
+        std::vector<engine::Rect> times, ticks;
         int values = 0;
         engine::Transform* box = Any(panelPath)->transform()->Find(
             std::string("GraphContainer") + (std::string(graph) == "SpeedGraph" ? "" : "_d"));
@@ -432,15 +434,30 @@ TEST_F(TimeSpeedDistanceBench, TheSmallGraphsTickLabelsAreReadableAndClearOfEach
                 times.push_back(r);
             else
                 ++values;
+            ticks.push_back(r);
         }
         ASSERT_EQ(times.size(), 18u);
         EXPECT_EQ(values, 11);
-        float letters = 0;
-        const engine::Rect caption = words(Any(panelPath + "/" + graph + "XTitle")->transform(), letters);
-        for (size_t i = 0; i < times.size(); ++i) {
-            EXPECT_FALSE(times[i].Overlaps(caption)) << "time label " << i << " on the axis's caption";
+        for (size_t i = 0; i < times.size(); ++i)
             for (size_t j = i + 1; j < times.size(); ++j)
                 EXPECT_FALSE(times[i].Overlaps(times[j])) << "time labels " << i << " and " << j;
+        const engine::Rect enlarge = engine::RectTransformUtility::ScreenRect(
+            Any(panelPath + "/" + graph + "ButtonHolder/" + graph + "Enlarge")->transform());
+        std::vector<engine::Rect> captions;
+        for (const char* part : {"Title", "YTitle", "XTitle"}) {
+            SCOPED_TRACE(part);
+            float letters = 0;
+            const engine::Rect caption = words(Any(panelPath + "/" + graph + part)->transform(), letters);
+            EXPECT_GE(letters * to1366, 14.f);
+            EXPECT_TRUE(panel.Contains({caption.x, caption.y}) &&
+                        panel.Contains({caption.x + caption.width, caption.y + caption.height}))
+                << "leaves its graph";
+            EXPECT_FALSE(caption.Overlaps(enlarge)) << "on the Enlarge button";
+            for (size_t i = 0; i < ticks.size(); ++i)
+                EXPECT_FALSE(caption.Overlaps(ticks[i])) << "on tick label " << i;
+            for (const engine::Rect& other : captions)
+                EXPECT_FALSE(caption.Overlaps(other)) << "on another caption";
+            captions.push_back(caption);
         }
     }
 }
