@@ -1099,6 +1099,7 @@ TEST_F(DisplacementBench, TheStepPanelLeavesTheBeakerItNamesInSightInEachView) {
         for (const char* view : {"Front", "Left", "Right"}) {
             SCOPED_TRACE(std::string(view) + " at " + std::to_string(screen.width));
             engine::Screen::SetResolution(screen.width, screen.height);
+            world.RunFor(0.1f);
             tk::Click(world, controls + "CamViewButtons/" + view + "ViewButton");
             world.RunFor(1.5f);
             const engine::Rect laid = on_screen::Laid(tk::Obj(panel));
