@@ -15,29 +15,31 @@
 #include "engine/ui/Toggle.h"
 #include "experiments/kit/bench/BoolListCodec.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
-#include "experiments/kit/common/SoundToggle.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/common/SoundToggle.h"
 #include "experiments/kit/labframe/ActivityController.h"
 #include "experiments/kit/labframe/ShownActivity.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/molecules/MolecularMotion.h"
 #include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
-#include "experiments/kit/parts/ScreenLabel.h"
 #include "experiments/kit/parts/IdleHint.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
+#include "experiments/kit/parts/ScreenLabel.h"
 #include "experiments/kit/sequencer/BenchSequencer.h"
 #include "experiments/kit/sequencer/HeatBenchSequencer.h"
 #include "experiments/kit/sequencer/ReactionBenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
+#include "experiments/kit/tour/ActionCards.h"
 #include "experiments/kit/tour/FirstVisitGuide.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/kit/tour/ShowLabelInstruction.h"
+#include "framework/instructions/InstructionsManager.h"
 
 using namespace kit;
 using engine::Behaviour;
@@ -180,6 +182,10 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("occurence", &ObserveTrigger::occurence)
         .Field("observeInstruction", &ObserveTrigger::observeInstruction)
         .Method("Observe", &ObserveTrigger::Observe);
+    Class<TourActionCards, Behaviour>("kit.TourActionCards")
+        .Field("tour", &TourActionCards::tour)
+        .Field("cards", &TourActionCards::cards);
+
     Class<ShowLabelInstruction, Behaviour>("kit.ShowLabelInstruction")
         .Field("labelInstruction", &ShowLabelInstruction::labelInstruction)
         .Method("Showlabelclick", &ShowLabelInstruction::Showlabelclick);

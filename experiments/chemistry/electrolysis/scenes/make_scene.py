@@ -188,12 +188,16 @@ water_case, wc = gas_cell("Water", [0.84, 0.93, 1, 0.35], False, glowing)
 wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 
 # World labels of the electrodes, over the holder; the long ones in front of the stand's clamp, which
-# would hide their ends.
-rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, z=-0.1)
+# would hide their ends. Stacked, each reading leftwards to its electrode: side by side, seen from the
+# right the stand's post stood over the cathode's, and from either side the two ran into each other.
+STACK = 0.03
+rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, y=0.45,
+                                z=-0.1, stack=STACK)
 graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Graphite cathode (-)",
-                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, active=False, z=-0.1)
+                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, y=0.45, active=False,
+                                     z=-0.1, stack=STACK)
 cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
-                                 gap=0.03, y=0.37, active=False)
+                                 gap=0.03, y=0.37, active=False, stack=STACK)
 # The plating cases have nothing of their own on the bench.
 case_groups = [apparatus.group(n, (0, 0, 0), []) for n in ("CopperCase", "SilverCase")] + [
     lead_case, alumina_case, brine_case, water_case]

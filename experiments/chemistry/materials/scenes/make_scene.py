@@ -768,8 +768,10 @@ bind(water_inference, call(water_board, NS + "EnableInference", "EnableI"))
 d_steps = ui.text_at("DStepsText", "", ((20, -14), (600, 40), ui.TL, ui.TL), size=24, align="MiddleLeft")
 d_reagents = ui.text_at("DStepTextSec", "", ((20, -60), (600, 40), ui.TL, ui.TL), size=21, align="MiddleLeft")
 d_equation = ui.text_at("DEquationText", "", ((20, -104), (600, 56), ui.TL, ui.TL), size=20, align="MiddleLeft")
+# The step panel stands at the top left, under the Back corner and over the view buttons, where each
+# view shows wall: at the foot it lay over beaker A and its spoons seen from the left.
 d_step_panel = ui.panel("DStepPanel", [d_steps, d_reagents, d_equation], [0.9, 0.93, 0.97, 0.97], True,
-                        ((20, 20), (640, 170), ui.BL, ui.BL))
+                        ((20, -114), (640, 170), ui.TL, ui.TL))
 d_next = ui.button_at("NextBeaker", "Next beaker", ((20, 200), (220, 56), ui.BL, ui.BL))
 d_series_b = ui.button_at("ReactivitySeriesButton", "Reactivity series", ((20, 266), (240, 56), ui.BL, ui.BL))
 d_inference_b = ui.button_at("DInferenceButton", "Inference", ((20, 332), (240, 56), ui.BL, ui.BL))

@@ -310,21 +310,33 @@ bind_each([crossword_button, crossword_back, crossword_again], manager, NS + "UI
           ["OpenCrossword", "BackButton", "RestartButton"])
 
 # The guided tour's cards: on the table they stand over the hint, in the jigsaw and the crossword at
-# the foot of the screen. Those that wait for the student's doing are named (the code moves them on);
-# those that wait for a button name it.
+# the foot of the screen. Every card that asks for a doing is named and waits for it, with no Next:
+# the code moves on the table's, the jigsaw's and the crossword's own (HydrogenCard ...), the button
+# named moves on its card. Only the first card and the last offer Next.
 ON_TABLE = tour.card_place(ui.TL, (GAP_X, -401), (1160, -286), hand=False)
 AT_FOOT = tour.card_place(ui.B, (-580, 8), (580, 118), hand=False)
 CARDS = [("The guided tour walks you through the table, the jigsaw and the crossword. Press Next.", ON_TABLE, None, None),
          ("Click Hydrogen (H), at the top left of the table, to open its card.", ON_TABLE, "HydrogenCard", None),
-         ("Read its numbers and look at its nucleus, then press Close.", ON_TABLE, None, close),
-         ("Press Jigsaw, under the table, to build the table yourself.", ON_TABLE, None, jigsaw_button),
+         ("Read its numbers and look at its nucleus, then press Close.", ON_TABLE, "CloseCard", close),
+         ("Press Jigsaw, under the table, to build the table yourself.", ON_TABLE, "JigsawCard", jigsaw_button),
          ("Drag the piece the question names onto its numbered place.", AT_FOOT, "PieceCard", None),
-         ("Well placed. Press Back to the table (you can come back to finish it).", AT_FOOT, None, back_to_table),
-         ("Press Crossword, under the table.", ON_TABLE, None, crossword_button),
+         ("Well placed. Press Back to the table (you can come back to finish it).", AT_FOOT, "BackCard",
+          back_to_table),
+         ("Press Crossword, under the table.", ON_TABLE, "CrosswordCard", crossword_button),
          ("Click a white square of the grid: the clue of its word shows on the right.", AT_FOOT, "CellCard", None),
          ("Type the element's name in the answer box: it turns green when it is right.", AT_FOOT, "AnswerCard", None),
-         ("Press Submit to write its letters into the grid.", AT_FOOT, None, submit),
+         ("Press Submit to write its letters into the grid.", AT_FOOT, "SubmitCard", submit),
          ("Fill the rest of the grid the same way. Press Finish to end the tour.", AT_FOOT, None, None)]
+# In the tour the table's and the modules' ways on answer only at the card that asks for them (the
+# manager's markers): a student who left the jigsaw at "Drag the piece" stood at the table with a
+# card that no control there could move on. Each module's Back is the tour's only at its own card, so
+# the crossword's never is; Close and Start again stay free.
+for k, (_, _, _, button) in enumerate(CARDS):
+    if button in (jigsaw_button, crossword_button, back_to_table):
+        button["components"].append({"type": "InstructionUI", "instructionIndex": k})
+crossword_back["components"].append({"type": "InstructionUI", "instructionIndex": -1})
+for button in (jigsaw_button, crossword_button, back_to_table, crossword_back):
+    ui.legible_tints(button)  # greyed, their captions still read
 tour_words = ui.text_at("GuideText", "", ((20, 0), (-360, -16), (0, 0), ui.L, (1, 1)), 24, ui.WHITE, "MiddleLeft")
 tour_next = ui.button_at("GuideNext", "Next", ((-190, 0), (150, 56), ui.RIGHT, ui.RIGHT), size=24)
 exit_tour = ui.button_at("ExitTour", "Exit tour", ((-20, 0), (150, 56), ui.RIGHT, ui.RIGHT), size=24,
@@ -334,6 +346,8 @@ tour_card["components"].append({"type": "InstructionDisplayer", "instruction_Tex
                                 "nextButton": R(tour_next, "Button")})
 tour_list = [tour.instruction(text, place, name=name, button=button) for text, place, name, button in CARDS]
 tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour, tour_list)
+tour_cards["components"].append({"type": "kit.TourActionCards", "tour": R(tour_cards, "InstructionsManager"),
+                                 "cards": [name for _, _, name, _ in CARDS if name]})
 bind(tour_button, call(tour_cards, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(tour_cards, "InstructionsManager", "ShowNextInstruction"))
 bind(exit_tour, call(tour_cards, "InstructionsManager", "OnClick_EndToShowInstruction"))
@@ -345,12 +359,6 @@ bind_each([jigsaw_button, back_to_table, start_again], manager, NS + "UIManager"
 HINT_W = 1920 - 24 - 720 - 24 - GAP_X
 help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (HINT_W, 100), ui.TL, ui.TL),
                                tabs=[guidance.tab(TITLE, STEPS)])
-
-# A card that waits for a button: its Next does what that button does (Next on "press Close" moved
-# the tour on to the jigsaw with the element's card still open, two steps asked for at once).
-for card, (_, _, _, button) in zip(tour_list, CARDS):
-    if button is not None:
-        card["onClickNextBtn_Events"] = list(component(button, "Button")["onClick"])
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),
                      camera.sun(rot=(20, -10, 0)), generator, details, manager, screen, card_screen, module_canvas,

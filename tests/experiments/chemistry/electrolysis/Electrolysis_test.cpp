@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -162,6 +164,94 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesStandClearOfTheStandAndTheTitle) {
             EXPECT_FALSE(seen.Overlaps(there)) << name << " crossed by the stand's post";
             EXPECT_FALSE(seen.Overlaps(title)) << name << " under the title";
             EXPECT_GT(seen.y, 0);
+        }
+    }
+}
+
+// Whether an opaque shape lies nearer the camera than a 3D label's letters at a screen point: the ray
+// through the point is met at the label's own plane, as the window leaves out a letter a part hides
+// (a label facing the front, seen from a side, has its plane run back through the bench, and the
+// stand behind it hid its letters). Shapes are taken by their boxes, which a shape never exceeds.
+bool CoveredAt(GameObject* label, engine::Vector2 screen) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+    const engine::Vector3 normal = label->transform()->forward();
+    const float facing = engine::Vector3::Dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-4f) return true;  // the ray runs along the plane: no letter reads there
+    float reach = engine::Vector3::Dot(label->transform()->position() - ray.origin, normal) / facing;
+    // A plane met behind the camera: the letter is taken at the label's own distance.
+    if (reach <= 0) reach = (label->transform()->position() - ray.origin).magnitude();
+    bool covered = false;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            auto* shape = go->GetComponent<engine::MeshRenderer>();
+            if (covered || !shape || !shape->isVisible() || !shape->sharedMaterial() ||
+                shape->sharedMaterial()->color().a < 0.999f)
+                return;
+            const engine::Bounds box = shape->bounds();
+            float near = 0, far = 1e30f;
+            const engine::Vector3 lo = box.min(), hi = box.max();
+            const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+            const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+            const float a[3] = {lo.x, lo.y, lo.z}, b[3] = {hi.x, hi.y, hi.z};
+            for (int i = 0; i < 3 && near <= far; ++i) {
+                if (std::abs(d[i]) < 1e-9f) {
+                    if (o[i] < a[i] || o[i] > b[i]) far = -1;
+                    continue;
+                }
+                float t0 = (a[i] - o[i]) / d[i], t1 = (b[i] - o[i]) / d[i];
+                if (t0 > t1) std::swap(t0, t1);
+                near = std::max(near, t0), far = std::min(far, t1);
+            }
+            covered = near <= far && near < reach - 0.005f;
+        },
+        false);
+    return covered;
+}
+
+// The box a 3D label's line takes on the screen from its anchor: a line as high as its size gives,
+// each letter half of that wide.
+engine::Rect LineOnScreen(GameObject* label) {
+    auto* t = label->GetComponent<engine::TextMesh>();
+    const engine::Vector3 at = label->transform()->position();
+    const engine::Vector3 a = kit::ScreenPoint(at);
+    const engine::Vector3 up =
+        kit::ScreenPoint(at + engine::Vector3{0, t->fontSize * t->characterSize / 10.f, 0});
+    const float high = std::abs(up.y - a.y), wide = 0.5f * high * static_cast<float>(t->text.size());
+    const float left = t->anchor == engine::TextAnchor::MiddleRight  ? a.x - wide
+                       : t->anchor == engine::TextAnchor::MiddleLeft ? a.x
+                                                                     : a.x - wide / 2;
+    return {left, a.y - high / 2, wide, high};
+}
+
+// The electrodes' names read whole from every view the student turns to, for each kind of cell: no
+// part of the bench hides a letter, and the two names do not run into each other.
+TEST_F(ElectrolysisBench, TheElectrodesNamesReadWholeFromEveryView) {
+    for (int k : {0, 2, 3, 4}) {
+        if (k > 0) SetUp();
+        Choose(k < 2 ? "ElectroplatingHeader" : "ElectrolysisHeader", k);
+        Run(0.5f);
+        const on_screen::LaptopScreen laptop;
+        for (const char* view : {"Front", "Left", "Right", "Top"}) {
+            SCOPED_TRACE("case " + std::to_string(k) + " from the " + view);
+            Click(std::string("Canvas/CameraButtons/") + view + "ViewButton");
+            Run(2);
+            std::vector<engine::Rect> lines;
+            for (const char* group : {"Bench/RodLabels", "Bench/GraphiteLabels", "Bench/CellLabels"}) {
+                if (!Shown(group)) continue;
+                for (auto* text : Any(group)->GetComponentsInChildren<engine::TextMesh>()) {
+                    GameObject* label = text->gameObject();
+                    const engine::Rect line = LineOnScreen(label);
+                    lines.push_back(line);
+                    for (float f = 0.05f; f < 1; f += 0.1f)
+                        for (float g : {0.3f, 0.5f, 0.7f})
+                            EXPECT_FALSE(
+                                CoveredAt(label, {line.x + f * line.width, line.y + g * line.height}))
+                                << text->text << " hidden at " << f << " of its length";
+                }
+            }
+            ASSERT_EQ(lines.size(), 2u) << "one pair of names";
+            EXPECT_FALSE(lines[0].Overlaps(lines[1])) << "the two names run into each other";
         }
     }
 }

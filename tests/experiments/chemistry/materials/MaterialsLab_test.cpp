@@ -1084,6 +1084,37 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
     EXPECT_FALSE(d->nextButton->interactable) << "the path ends at beaker B";
 }
 
+// The step panel names the beaker to work on; in each view it leaves that beaker and the spoons of
+// its salt and metal in sight (at the foot it lay over beaker A seen from the left), on the laptop's
+// screen and on the suite's wide one, and it stays clear of the view buttons and the other controls.
+TEST_F(DisplacementBench, TheStepPanelLeavesTheBeakerItNamesInSightInEachView) {
+    const std::string controls = "Canvas/ActivityScreen/";
+    const std::string panel = controls + "DisplacementControls/DStepPanel";
+    ASSERT_NE(tk::TextOf(panel + "/DStepsText").find("Beaker A"), std::string::npos)
+        << tk::TextOf(panel + "/DStepsText");
+    struct Screen {
+        int width, height;
+    } screens[] = {{1366, 768}, {1920, 1080}};
+    for (const Screen& screen : screens)
+        for (const char* view : {"Front", "Left", "Right"}) {
+            SCOPED_TRACE(std::string(view) + " at " + std::to_string(screen.width));
+            engine::Screen::SetResolution(screen.width, screen.height);
+            world.RunFor(0.1f);
+            tk::Click(world, controls + "CamViewButtons/" + view + "ViewButton");
+            world.RunFor(1.5f);
+            const engine::Rect laid = on_screen::Laid(tk::Obj(panel));
+            for (const char* part : {"BeakerA", "Spoon0", "Spoon1"})
+                EXPECT_FALSE(laid.Overlaps(on_screen::Drawn(tk::Obj(kDisp + part)))) << "over " << part;
+            for (const char* control : {"CamViewButtons/LeftViewButton", "CamViewButtons/FrontViewButton",
+                                        "DisplacementControls/DInferenceButton", "ChemicalBar/Chemical0"})
+                EXPECT_FALSE(laid.Overlaps(on_screen::Laid(tk::Obj(controls + control))))
+                    << "over " << control;
+            EXPECT_GE(laid.y, 0);
+            EXPECT_LE(laid.y + laid.height, static_cast<float>(screen.height));
+        }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
 // A beaker's inference rises beside the bench, not over it: from the front the student reads it with
 // all five beakers in sight (the one it is about and those it is set against), and turning to either
 // side while reading it, with the beaker nearest in that view; when it sinks after its five seconds

@@ -265,49 +265,81 @@ TEST_F(TableLab, TheGuidedTourWalksTheTableTheJigsawAndTheCrosswordByTheStudents
         ASSERT_TRUE(Shown("TourCanvas/TourCard")) << i;
         EXPECT_NE(TextOf("TourCanvas/TourCard/GuideText").find(steps[i].card), std::string::npos)
             << i << ": " << TextOf("TourCanvas/TourCard/GuideText");
+        // Only the welcome and the closing card offer Next; every card between asks for a doing.
+        const bool offersNext = i == 0 || i + 1 == std::size(steps);
+        EXPECT_EQ(Shown("TourCanvas/TourCard/GuideNext"), offersNext) << steps[i].card;
         if (steps[i].gesture) steps[i].gesture();
     }
     EXPECT_EQ(Letter("9_E_A"), "e");
     EXPECT_TRUE(Shown("TourCanvas/TourCard/ExitTour"));
 }
 
-// A restless student presses the tour's Next instead of the button a card asks for: Next does what
-// that button does, so the screen is where the next card expects it (Next on "press Close" left the
-// element's card open under "Press Jigsaw", two steps asked for at once).
-TEST_F(TableLab, NextOnACardThatAsksForAButtonDoesWhatTheButtonDoes) {
+// A restless student waits on a card that asks for a doing, looking for a Next, then presses a way
+// off elsewhere: there is no Next, the way off is greyed, and the tour stays on that card, with the
+// screen as it was, until the student does what it asks (Next used to walk past "Click Hydrogen",
+// "Click a white square" and "Type the element's name"; Back at "Drag the piece" left the student
+// at the table under a card nothing there could move on).
+TEST_F(TableLab, ACardThatAsksForADoingOffersNoNextAndWaitsForIt) {
     auto* tour = Any("InstructionsManager")->GetComponent<framework::InstructionsManager>();
     ASSERT_NE(tour, nullptr);
+    PeriodicTable::JigsawPeriodicTable::Seed(3);
     Click(world, "Canvas/MenuControls/TourButton");
     Click(world, "TourCanvas/TourCard/GuideNext");
-    engine::testkit::PressPart(world, "PeriodicTable/Cards/Hydrogen/Card");
-    world.RunFor(1.5f);
     struct Step {
-        const char* card;        // words of the card Next is pressed on
-        const char* shownAfter;  // what the student then sees ("" for nothing more)
-        const char* goneAfter;   // and no longer sees
+        const char* card;    // words of the card the student waits on
+        const char* stays;   // what stays shown while the card waits
+        const char* wayOff;  // a control of the screen the card does not ask for ("" for none)
+        std::function<void()> doing;
     } steps[] = {
-        {"then press Close", "", "CardCanvas/ElementCard"},
-        {"Press Jigsaw", "ModuleCanvas/Jigsaw", ""},
-        {"Drag the piece the question names", "ModuleCanvas/Jigsaw", ""},
-        {"Press Back to the table", "", "ModuleCanvas/Jigsaw"},
-        {"Press Crossword", "ModuleCanvas/Crossword", ""},
+        {"Click Hydrogen (H)", "Canvas/MenuControls", "Canvas/MenuControls/JigsawButton",
+         [&] {
+             engine::testkit::PressPart(world, "PeriodicTable/Cards/Hydrogen/Card");
+             world.RunFor(1.5f);
+         }},
+        {"then press Close", "CardCanvas/ElementCard", "",
+         [&] {
+             Click(world, "CardCanvas/ElementCard/CloseCard");
+             world.RunFor(2);
+         }},
+        {"Press Jigsaw", "Canvas/MenuControls", "Canvas/MenuControls/CrosswordButton",
+         [&] { Click(world, "Canvas/MenuControls/JigsawButton"); }},
+        {"Drag the piece the question names", "ModuleCanvas/Jigsaw", "ModuleCanvas/Jigsaw/BackToTable",
+         [&] {
+             const std::string board = "ModuleCanvas/Jigsaw/JigsawPanel/Board/";
+             const std::string asked = PeriodicTable::JigsawPeriodicTable::instance->questionName;
+             ASSERT_TRUE(engine::UiTestDriver::DragUITo(
+                 Any(board + "Pieces/" + asked), Any(board + "Slots/" + asked), 10, [&] { world.Step(); }));
+         }},
+        {"Press Back to the table", "ModuleCanvas/Jigsaw", "",
+         [&] { Click(world, "ModuleCanvas/Jigsaw/BackToTable"); }},
+        {"Press Crossword", "Canvas/MenuControls", "Canvas/MenuControls/JigsawButton",
+         [&] { Click(world, "Canvas/MenuControls/CrosswordButton"); }},
+        {"Click a white square", "ModuleCanvas/Crossword", "ModuleCanvas/Crossword/BackToTable",
+         [&] { Select("1_S_D"); }},
+        {"Type the element's name", "ModuleCanvas/Crossword", "ModuleCanvas/Crossword/BackToTable",
+         [&] { Type(world, kDown, "sodium"); }},
+        {"Press Submit", "ModuleCanvas/Crossword", "", [&] { Click(world, kCross + "Submit"); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.card);
         ASSERT_NE(TextOf("TourCanvas/TourCard/GuideText").find(s.card), std::string::npos)
             << TextOf("TourCanvas/TourCard/GuideText");
-        const int before = tour->instructionCounter;
-        Click(world, "TourCanvas/TourCard/GuideNext");
-        world.RunFor(2);
-        EXPECT_EQ(tour->instructionCounter, before + 1) << "one card on";
-        if (*s.shownAfter) {
-            EXPECT_TRUE(Shown(s.shownAfter));
+        const int at = tour->instructionCounter;
+        EXPECT_FALSE(Shown("TourCanvas/TourCard/GuideNext")) << "no Next to walk past the task";
+        EXPECT_TRUE(Shown("TourCanvas/TourCard/ExitTour")) << "the way out stays";
+        world.RunFor(5);
+        if (*s.wayOff) {
+            Click(world, s.wayOff);
+            world.RunFor(1);
         }
-        if (*s.goneAfter) {
-            EXPECT_FALSE(Shown(s.goneAfter));
-        }
+        EXPECT_EQ(tour->instructionCounter, at) << "the card waits";
+        EXPECT_TRUE(Shown(s.stays));
+        s.doing();
+        world.RunFor(0.3f);
+        EXPECT_EQ(tour->instructionCounter, at + 1) << "the doing moves it on";
     }
-    EXPECT_EQ(PeriodicTable::ElementPeriodic::ActiveElement(), nullptr) << "no element's card left open";
+    EXPECT_EQ(Letter("1_S_D"), "s");
+    EXPECT_TRUE(Shown("TourCanvas/TourCard/GuideNext")) << "the closing card's Finish";
 }
 
 }  // namespace
