@@ -84,8 +84,9 @@ class WordsInTheLabsVideos(unittest.TestCase):
         videos, _ = make_demo_media.gather(ROOT)
         for module, scene_file in self.LABS:
             out = tempfile.mkdtemp()
+            # As the content build runs a scene source: with the scene library on the path.
             subprocess.run([sys.executable, os.path.join(ROOT, module, "scenes", "make_scene.py"), "--out", out],
-                           check=True)
+                           check=True, env=dict(os.environ, PYTHONPATH=os.path.join(ROOT, "tools")))
             with open(os.path.join(out, scene_file)) as f:
                 screens = list(video_screens(json.load(f)["objects"]))
             self.assertTrue(screens, module)
