@@ -353,4 +353,22 @@ TEST_F(GasTabs, TheControlsHintStandsOverAndClearOfEveryTabsPanels) {
     EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
 }
 
+// On a first visit the tour's card is the one next step: the controls hint gives way as the tour
+// starts (it stood just under the card, the two read as one), also one that was waiting for the
+// V-I bench's set-up panel, which the tour takes away, and stays away as the tour opens the bench.
+TEST_F(GasTabs, TheControlsHintGivesWayToTheTourCard) {
+    struct Case {
+        const char* before;
+        std::function<void()> does;
+    };
+    for (const Case& c :
+         {Case{"from the lab's first view", {}}, Case{"from the V-I bench's set-up", [&] { OpenBench(); }}}) {
+        const std::vector<std::string> faults = holders_test::HintBesideTheTourCard(
+            world, kScene, c.does,
+            {{"the first Next", [&] { Click("UICanvas/InstructionCard/CardNext"); }},
+             {"the bench the card asks for", [&] { OpenBench(); }}});
+        EXPECT_TRUE(faults.empty()) << c.before << holders_test::Listed(faults);
+    }
+}
+
 }  // namespace

@@ -538,6 +538,14 @@ TEST_F(GasLab, TheControlsHintStandsOverEveryTabsPanels) {
     EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
 }
 
+// On a first visit the tour's card is the one next step: the controls hint gives way as the tour
+// starts (it stood just under the card, the two read as one) and stays away through its cards.
+TEST_F(GasLab, TheControlsHintGivesWayToTheTourCard) {
+    const std::vector<std::string> faults = holders_test::HintBesideTheTourCard(
+        world, kScene, {}, {{"the first Next", [&] { Click("UICanvas/InstructionCard/CardNext"); }}});
+    EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
+}
+
 // While the tour runs the student sees its way out, "Exit tour", and neither the tour's own button
 // nor the camera lesson's (each would start what is running); leaving puts both back.
 TEST_F(GasLab, TheTourButtonGivesWayToExitTourAndTheCameraLessonsButtonGoes) {
