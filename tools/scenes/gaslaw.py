@@ -501,7 +501,7 @@ def BoyleBench(ns):
                            comps=[apparatus_c], active=False)
 
 
-def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460), graph_width=720,
+def BoylePanel(ns, typed_range="whole cm, -4 to 4", top=100, table_at=(600, -460), graph_width=720,
                arrows_at=(-560, -420)):
     """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph
     (`graph_width` wide), and the arrows beside the tube (their top-right corner at `arrows_at`)."""

@@ -690,7 +690,7 @@ ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), a
 boyle_bench = gaslaw.BoyleBench(NS)
 # The reading table below the panel, clear of the J-tube a student reads the levels on; the graph
 # narrow enough to leave the tube's arrows clear.
-boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", top=140, table_at=(20, -520),
+boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="whole cm, -12 to 12", top=140, table_at=(20, -520),
                                           graph_width=560)
 # The molecules' axes stand in front of the table, on a stand from the floor.
 dof_bench = gaslaw.DofBench(NS, ground=-0.8)

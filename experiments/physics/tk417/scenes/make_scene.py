@@ -102,7 +102,7 @@ STEPS = [
     ("BoyleFirstReading", "Take the first reading."),
     ("BoyleRaise", "Raise the open limb with the arrow."),
     ("BoyleReading", "Take a reading after each change."),
-    ("BoyleTyped", "Type a level difference between -4 and 4."),
+    ("BoyleTyped", "Type a level difference in whole cm, between -4 and 4."),
     ("BoyleGraph", "Show the graph of your readings."),
     ("TyreFilling", "Open Tyre pressure, then set the temperature the tyre is filled at."),
     ("TyrePump", "Click the pump to fill the tyre to 50 psi."),
