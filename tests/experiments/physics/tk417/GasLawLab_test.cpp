@@ -115,6 +115,37 @@ TEST_F(Boyle, TypedLevelDifferencesAreWholeCentimetresWithinFourAndTheArrowsNeve
     EXPECT_FLOAT_EQ(panel->deltah, 40);
 }
 
+// A fresh copy of Boyle's law (a reset, or its tab opened again) puts the guidance back at the
+// pour: the reset bench, its tube empty, still asked for a reading after each change.
+TEST_F(Boyle, AFreshCopyPutsTheGuidanceBackAtThePour) {
+    struct Case {
+        const char* how;
+        std::function<void()> rebuild;
+    };
+    const Case cases[] = {{"a reset",
+                           [&] {
+                               Click("UICanvas/ResetButton");
+                               Run(0.5f);
+                           }},
+                          {"the tab opened again", [&] {
+                               Tab("1.1");
+                               Tab("1.3");
+                           }}};
+    for (const Case& c : cases) {
+        Pour();
+        Click(kBoyleUI + "BoyleControls/TakeReading");
+        Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+        Run(1.2f);
+        const std::string on = engine::testkit::TextOfNamed("SideHintText");
+        ASSERT_EQ(on.find("beaker"), std::string::npos)
+            << c.how << ": the guidance is still at the pour: " << on;
+        c.rebuild();
+        const std::string hint = engine::testkit::TextOfNamed("SideHintText");
+        EXPECT_NE(hint.find("click the beaker"), std::string::npos) << c.how << ": " << hint;
+        EXPECT_FALSE(TK417::BoyleslawController::instance->mercuryfilluped) << c.how << ": the copy is fresh";
+    }
+}
+
 // The J-tube's gauge and its pressure reading stand clear of the panel the student works it from.
 TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
     Pour();
