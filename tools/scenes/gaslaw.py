@@ -501,10 +501,11 @@ def BoyleBench(ns):
                            comps=[apparatus_c], active=False)
 
 
-def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460), graph_width=720,
-               arrows_at=(-560, -420)):
+def BoylePanel(ns, typed_range="whole cm, -4 to 4", top=100, table_at=(600, -460), graph_width=720,
+               arrows_at=(-560, -420), graph_at=(600, -100), graph_height=520):
     """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph
-    (`graph_width` wide), and the arrows beside the tube (their top-right corner at `arrows_at`)."""
+    (`graph_width` by `graph_height`, its top-left corner at `graph_at`), and the arrows beside the
+    tube (their top-right corner at `arrows_at`)."""
     BP = ns + "Boyleslaw_UIController"
     r05 = Btn("Radius05", "r = 0.5 cm", (16, -60), (170, 46), text=18)
     r10 = Btn("Radius10", "r = 1 cm", (196, -60), (170, 46), text=18)
@@ -558,7 +559,7 @@ def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)
     pv = Btn("GraphPV", "P-V", (-10, -50), (110, 46), ui.TR, text=18)
     p1v = Btn("GraphP1V", "P-1/V", (-10, -106), (110, 46), ui.TR, text=18)
     graph = ui.at(O("BoyleGraph", [{"type": "Image", "color": PANEL}, {"type": ns + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]}],
-                    [gx, gy, container, pv, p1v], active=False, ui=True), (600, -100), (graph_width, 520), ui.TL)
+                    [gx, gy, container, pv, p1v], active=False, ui=True), graph_at, (graph_width, graph_height), ui.TL)
     graph["rect"]["pivot"] = [0, 1]
     kinds = {"type": ns + "GraphSubButtonClick", "allbuttons": [R(pv, "Image"), R(p1v, "Image")],
              "color": [0.1, 0.3, 0.7, 1], "colorred": [0.62, 0.14, 0.14, 1]}

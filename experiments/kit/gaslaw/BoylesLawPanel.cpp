@@ -169,16 +169,18 @@ bool BoylesLawPanel::SubmitTyped(bool warn) {
         return false;
     }
     std::optional<float> typed = engine::ParseFloat(t);
-    if (!typed || *typed > deltahLimit || *typed < -deltahLimit) {
+    // Δh is set in whole centimetres, as the arrows step it: the limb, the gauge and the table then
+    // show what was typed (a typed 2.5 left the limb at 2 and the gauge at 79).
+    if (!typed || *typed > deltahLimit || *typed < -deltahLimit ||
+        std::fabs(*typed - std::round(*typed)) > 1e-4f) {
         // Refused: the box is emptied, so that it shows the Δh still set (its placeholder), not the
         // refused number as if it had been taken.
         if (userDeltah) userDeltah->set_text("");
         return false;
     }
-    float a = *typed;
+    float a = std::round(*typed);
     deltah = 10 * a;
-    if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus))
-        bench->SetOpenLimb(0.195f + 0.05f * std::trunc(a));
+    if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus)) bench->SetOpenLimb(0.195f + 0.05f * a);
     // The read-out shows the Δh set, typed as well as stepped.
     Write(deltahtextvalue.get(), ShortestFloat(deltah / 10));
     AfterLevelChange();

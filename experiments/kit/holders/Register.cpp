@@ -116,7 +116,9 @@ QUILLET_REGISTER(KitTabHolders) {
         .Field("Target", &H::Target)
         .Field("issky", &H::issky)
         .Field("isphyciallab", &H::isphyciallab)
-        .Field("last", &H::last);
+        .Field("last", &H::last)
+        .Field("guidanceFirst", &H::guidanceFirst)
+        .Field("guidanceNext", &H::guidanceNext);
     using T = TabMethods;
     Class<TabMethods, Behaviour>("kit.TabMethods")
         .Field("TabObjects", &T::TabObjects)

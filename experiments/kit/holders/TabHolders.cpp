@@ -1,5 +1,6 @@
 #include "experiments/kit/holders/TabHolders.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/holders/HolderCamera.h"
 #include "experiments/kit/holders/Surroundings.h"
 #include "experiments/kit/tour/GuidanceHandOver.h"
@@ -67,6 +69,14 @@ void ExperimentHolder::OnEnable() {
         if (auto* env = environmentChange.get()) env->Disableall_enviroment();
     if (HolderCamera* cam = HolderCamera::Of(bus)) cam->FrontView();
     engine::Time::timeScale = 1;
+    GuidanceBackToStart();
+}
+
+void ExperimentHolder::GuidanceBackToStart() {
+    if (guidanceFirst.empty() || HolderTourOn(bus)) return;
+    const int counter = GuidanceCounter(), first = StepIndex(guidanceFirst);
+    const int next = guidanceNext.empty() ? std::numeric_limits<int>::max() : StepIndex(guidanceNext);
+    if (first >= 0 && next >= 0 && counter > first && counter < next) JumpToStep(first);
 }
 
 void ExperimentHolder::OnDisable() {
@@ -201,6 +211,9 @@ void RevertInstruction::StartInstruction() {
     if (HolderCamera* cam = HolderCamera::Of(bus)) {
         cam->instructionstart = true;
         cam->SetallDefaultButtonOff();
+        // The one-time controls hint gives way too: its drag and wheel are locked until the tour's
+        // own camera cards teach them, and beside the card it read as part of the card's step.
+        Show(cam->mobileControlMessage, false);
     }
 }
 

@@ -14,6 +14,9 @@ void CameraController::PressedOverBench() { kit::gaslaw::PressDoorUnderPointer(b
 
 void CameraController::Update() {
     kit::HolderCamera::Update();
+    // The tour puts the hint away for good as it starts (its camera cards teach the same): one that
+    // was waiting for the set-up panel does not come back beside the tour's cards.
+    if (instructionstart) hintWaiting_ = false;
     engine::GameObject* hint = mobileControlMessage.get();
     if (!hint || (!hint->activeSelf() && !hintWaiting_)) return;
     const bool panelOpen = engine::GameObject::Find("TerminalPanel") != nullptr;

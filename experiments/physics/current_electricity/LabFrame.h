@@ -66,7 +66,8 @@ inline const Lab::Card kLastCameraCard{"Orbit"};
 class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {
   public:
     // The one-time controls hint waits while the V-I bench's set-up panel ("TerminalPanel") is
-    // open: placing the pieces is the student's first job there; the hint comes back after.
+    // open: placing the pieces is the student's first job there; the hint comes back after (not
+    // once the tour has begun).
     void Update() override;
 
   protected:

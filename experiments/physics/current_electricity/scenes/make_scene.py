@@ -686,9 +686,10 @@ ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), a
                                           banner=(600, -104))
 boyle_bench = gaslaw.BoyleBench(NS)
 # The reading table below the panel, clear of the J-tube a student reads the levels on; the graph
-# narrow enough to leave the tube's arrows clear.
-boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", top=140, table_at=(20, -520),
-                                          graph_width=560)
+# there too (over the table, as it is in the gas-law lab), short enough to leave the objective clear:
+# in the middle it covered the gauge's face.
+boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="whole cm, -12 to 12", top=140, table_at=(20, -520),
+                                          graph_width=560, graph_at=(20, -520), graph_height=420)
 # The molecules' axes stand in front of the table, on a stand from the floor.
 dof_bench = gaslaw.DofBench(NS, ground=-0.8)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)

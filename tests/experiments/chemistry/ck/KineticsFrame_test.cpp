@@ -242,4 +242,14 @@ TEST_F(KineticsLab, TheControlsHintStandsOverEveryTabsPanels) {
     EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
 }
 
+// On a first visit the tour's card is the one next step: the controls hint gives way as the tour
+// starts (it stood just under the card, the two read as one) and stays away through its cards.
+TEST_F(KineticsLab, TheControlsHintGivesWayToTheTourCard) {
+    const std::vector<std::string> faults = holders_test::HintBesideTheTourCard(
+        world, kScene, {},
+        {{"the first Next", [&] { Click("UICanvas/InstructionCard/CardNext"); }},
+         {"the tab the card asks for", [&] { Click("UICanvas/TabBar/TabRow/1.1"); }}});
+    EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
+}
+
 }  // namespace

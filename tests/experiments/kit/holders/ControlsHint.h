@@ -79,4 +79,42 @@ inline std::vector<std::string> HintFaultsOnEachTab(engine::testkit::TestWorld& 
     return faults;
 }
 
+// A student's move in the tour: what it is, and doing it.
+struct Move {
+    const char* what;
+    std::function<void()> does;
+};
+
+// `scene` loaded as on a first visit (the hint not yet seen, the guidance's game plan closed),
+// `before` done, the tour started by its button and then each of `inTour` done, two seconds of
+// frames after each: every moment the controls hint stood on the screen beside the tour's card,
+// which should be the one next step there (the hint's drag and wheel are the tour's later cards).
+inline std::vector<std::string> HintBesideTheTourCard(engine::testkit::TestWorld& world,
+                                                      const std::string& scene,
+                                                      const std::function<void()>& before,
+                                                      const std::vector<Move>& inTour) {
+    using engine::testkit::Shown;
+    engine::Prefs::SetInt("seenMobileInputInfo", 0);
+    if (!world.LoadSceneFile(scene).ok) return {"the scene does not load"};
+    world.RunFor(1.2f);
+    if (Shown("ContextualHelp/GamePlan"))
+        engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    if (!Shown(kControlsHint)) return {"the first visit shows no controls hint"};
+    if (before) before();
+    std::vector<std::string> faults;
+    auto watch = [&](const std::string& when) {
+        const bool beside =
+            world.RunUntil([] { return Shown(kControlsHint) && Shown("UICanvas/InstructionCard"); }, 2.f);
+        if (beside) faults.push_back("the hint beside the card " + when);
+    };
+    engine::testkit::Click(world, "UICanvas/TourButton");
+    if (!Shown("UICanvas/InstructionCard")) return {"the tour shows no card"};
+    watch("as the tour starts");
+    for (const Move& m : inTour) {
+        if (m.does) m.does();
+        watch(std::string("after ") + m.what);
+    }
+    return faults;
+}
+
 }  // namespace holders_test

@@ -260,23 +260,36 @@ TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimet
 }
 
 // The J-tube's gauge stands clear of everything of Boyle's panel the student works it with: the
-// controls, the table of readings and the Raise and Lower arrows.
-TEST_F(GasTabs, BoylesGaugeStandsClearOfItsPanelItsTableAndItsArrows) {
+// controls, the table of readings, the Raise and Lower arrows and the graph of the readings (which
+// once covered the gauge's face).
+TEST_F(GasTabs, BoylesGaugeStandsClearOfItsPanelItsTableItsArrowsAndItsGraph) {
     Open("1.4");
     PressPart(kBoyleBench + "MercuryBeaker");
     Run(14);
-    Click(kBoyleUI + "BoyleControls/TakeReading");  // the table of readings comes out with it
-    Run(0.5f);
     const engine::Camera* eye = engine::Camera::main();
     const engine::Vector3 at = Obj(kBoyleBench + "BoyleGauge")->transform()->position();
     const engine::Vector3 centre = eye->WorldToScreenPoint(at), rim = eye->WorldToScreenPoint(at + engine::Vector3(0.2f, 0.2f, 0));
     const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x), 2 * (rim.y - centre.y)};
     EXPECT_GT(gauge.x, 0) << "the gauge is cut at the window's edge";
-    for (const char* part : {"BoyleControls", "ReadingTable", "BoyleArrows/ArrowPanel"}) {
+    auto clear = [&](const char* part) {
         ASSERT_TRUE(engine::testkit::Shown(kBoyleUI + part)) << part;
         EXPECT_FALSE(gauge.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + part)->transform())))
             << part << " covers the gauge";
+    };
+    // Four readings, the arrow raised between them: the table comes out with the first.
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0) {
+            Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+            Run(1.2f);
+        }
+        Click(kBoyleUI + "BoyleControls/TakeReading");
+        Run(0.5f);
     }
+    for (const char* part : {"BoyleControls", "ReadingTable", "BoyleArrows/ArrowPanel"}) clear(part);
+    Click(kBoyleUI + "BoyleControls/ShowTable");
+    Click(kBoyleUI + "BoyleControls/PlotGraph");
+    Run(1.5f);
+    for (const char* part : {"BoyleGraph", "BoyleArrows/ArrowPanel"}) clear(part);
 }
 
 TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
@@ -351,6 +364,24 @@ TEST_F(GasTabs, TheControlsHintStandsOverAndClearOfEveryTabsPanels) {
         world, kScene, [&](const std::string& tab) { Open(tab); },
         {{"1.2", {}}, {"1.3", {}}, {"1.4", boyleTable}, {"1.5", {}}, {"1.6", tyreRide}});
     EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
+}
+
+// On a first visit the tour's card is the one next step: the controls hint gives way as the tour
+// starts (it stood just under the card, the two read as one), also one that was waiting for the
+// V-I bench's set-up panel, which the tour takes away, and stays away as the tour opens the bench.
+TEST_F(GasTabs, TheControlsHintGivesWayToTheTourCard) {
+    struct Case {
+        const char* before;
+        std::function<void()> does;
+    };
+    for (const Case& c :
+         {Case{"from the lab's first view", {}}, Case{"from the V-I bench's set-up", [&] { OpenBench(); }}}) {
+        const std::vector<std::string> faults = holders_test::HintBesideTheTourCard(
+            world, kScene, c.does,
+            {{"the first Next", [&] { Click("UICanvas/InstructionCard/CardNext"); }},
+             {"the bench the card asks for", [&] { OpenBench(); }}});
+        EXPECT_TRUE(faults.empty()) << c.before << holders_test::Listed(faults);
+    }
 }
 
 }  // namespace

@@ -57,22 +57,32 @@ TEST_F(Boyle, TheTrappedAirKeepsPTimesVAsTheLevelDifferenceChanges) {
     EXPECT_EQ(TextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "77 cm of Hg");
 }
 
-TEST_F(Boyle, TypedLevelDifferencesOutsideFourCentimetresAreRefusedAndTheArrowsNeverPassThem) {
+TEST_F(Boyle, TypedLevelDifferencesAreWholeCentimetresWithinFourAndTheArrowsNeverPassThem) {
     Pour();
     Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
     Run(1.2f);
-    // What the student reads after each submit: the read-out and the box show the Δh set, never a
-    // refused number as if it had been taken.
+    engine::Transform* limb = Obj(kBoyleBench + "OpenLimb")->transform();
+    // What the student reads after each submit: the read-out, the box, the open limb's height and
+    // the gauge show the Δh set, never a refused number as if it had been taken. Δh is set in whole
+    // centimetres, as the arrows step it: a typed half would stand the limb and the gauge elsewhere.
     struct Case {
         const char* typed;
         float deltah;         // mm after the submit
         const char* readout;  // "Δh (cm)"
         const char* box;      // the typed box: the number kept, or its placeholder once emptied
+        const char* gauge;
     };
-    const Case cases[] = {{"4.5", 10, "1", "\u0394h = 1"}, {"-8", 10, "1", "\u0394h = 1"},
-                          {"abc", 10, "1", "\u0394h = 1"}, {"4", 40, "4", "4"},
-                          {"-4", -40, "-4", "-4"},          {"-3", -30, "-3", "-3"},
-                          {"2.5", 25, "2.5", "2.5"}};
+    const Case cases[] = {{"4.5", 10, "1", "\u0394h = 1", "77 cm of Hg"},
+                          {"-8", 10, "1", "\u0394h = 1", "77 cm of Hg"},
+                          {"abc", 10, "1", "\u0394h = 1", "77 cm of Hg"},
+                          {"4", 40, "4", "4", "80 cm of Hg"},
+                          {"-4", -40, "-4", "-4", "72 cm of Hg"},
+                          {"-3", -30, "-3", "-3", "73 cm of Hg"},
+                          {"2.5", -30, "-3", "\u0394h = -3", "73 cm of Hg"},
+                          {"0.4", -30, "-3", "\u0394h = -3", "73 cm of Hg"},
+                          {"2", 20, "2", "2", "78 cm of Hg"},
+                          {"1.0", 10, "1", "1.0", "77 cm of Hg"},
+                          {"2", 20, "2", "2", "78 cm of Hg"}};
     for (const Case& c : cases) {
         TypeDeltah(c.typed);
         Run(1.2f);
@@ -83,14 +93,57 @@ TEST_F(Boyle, TypedLevelDifferencesOutsideFourCentimetresAreRefusedAndTheArrowsN
                              engine::testkit::ShownTextOf(kBoyleUI + "BoyleControls/TypedDeltah/TypedDeltahPlaceholder") ==
                                  c.box))
             << c.typed << ": the box holds '" << panel->userDeltah->text() << "'";
+        EXPECT_NEAR(limb->localPosition.y, 0.195f + 0.005f * c.deltah, 1e-4f)
+            << c.typed << ": the limb's height";
+        EXPECT_EQ(TextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), c.gauge) << c.typed;
     }
-    // From 2.5 cm two raises would reach 4.5: the second is refused and the arrow locks.
-    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
-    Run(1.2f);
-    EXPECT_FLOAT_EQ(panel->deltah, 35);
+    // A reading at the typed 2 cm reads 2 and 78 in the table.
+    Click(kBoyleUI + "BoyleControls/TakeReading");
+    ASSERT_FALSE(panel->tableEntries.empty());
+    EXPECT_DOUBLE_EQ(panel->tableEntries.back()[2], 2);
+    EXPECT_DOUBLE_EQ(panel->tableEntries.back()[3], 78);
+    // From 2 cm two raises reach 4 and the arrow locks; a third step is refused.
+    for (int k = 0; k < 2; ++k) {
+        Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+        Run(1.2f);
+    }
+    EXPECT_FLOAT_EQ(panel->deltah, 40);
+    EXPECT_NEAR(limb->localPosition.y, 0.195f + 0.2f, 1e-4f)
+        << "the arrows and the typed value stand the limb alike";
     EXPECT_FALSE(TK417::BoylesLaw_World_UI_Controller::instance->up->interactable);
     EXPECT_FALSE(panel->Step(+1));
-    EXPECT_FLOAT_EQ(panel->deltah, 35);
+    EXPECT_FLOAT_EQ(panel->deltah, 40);
+}
+
+// A fresh copy of Boyle's law (a reset, or its tab opened again) puts the guidance back at the
+// pour: the reset bench, its tube empty, still asked for a reading after each change.
+TEST_F(Boyle, AFreshCopyPutsTheGuidanceBackAtThePour) {
+    struct Case {
+        const char* how;
+        std::function<void()> rebuild;
+    };
+    const Case cases[] = {{"a reset",
+                           [&] {
+                               Click("UICanvas/ResetButton");
+                               Run(0.5f);
+                           }},
+                          {"the tab opened again", [&] {
+                               Tab("1.1");
+                               Tab("1.3");
+                           }}};
+    for (const Case& c : cases) {
+        Pour();
+        Click(kBoyleUI + "BoyleControls/TakeReading");
+        Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+        Run(1.2f);
+        const std::string on = engine::testkit::TextOfNamed("SideHintText");
+        ASSERT_EQ(on.find("beaker"), std::string::npos)
+            << c.how << ": the guidance is still at the pour: " << on;
+        c.rebuild();
+        const std::string hint = engine::testkit::TextOfNamed("SideHintText");
+        EXPECT_NE(hint.find("click the beaker"), std::string::npos) << c.how << ": " << hint;
+        EXPECT_FALSE(TK417::BoyleslawController::instance->mercuryfilluped) << c.how << ": the copy is fresh";
+    }
 }
 
 // The J-tube's gauge and its pressure reading stand clear of the panel the student works it from.
@@ -535,6 +588,14 @@ TEST_F(GasLab, TheControlsHintStandsOverEveryTabsPanels) {
     const std::vector<std::string> faults =
         holders_test::HintFaultsOnEachTab(world, kScene, [&](const std::string& tab) { Tab(tab); },
                                           {{"1.1", {}}, {"1.2", {}}, {"1.3", boyleTable}, {"1.4", tyreRide}});
+    EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
+}
+
+// On a first visit the tour's card is the one next step: the controls hint gives way as the tour
+// starts (it stood just under the card, the two read as one) and stays away through its cards.
+TEST_F(GasLab, TheControlsHintGivesWayToTheTourCard) {
+    const std::vector<std::string> faults = holders_test::HintBesideTheTourCard(
+        world, kScene, {}, {{"the first Next", [&] { Click("UICanvas/InstructionCard/CardNext"); }}});
     EXPECT_TRUE(faults.empty()) << holders_test::Listed(faults);
 }
 
