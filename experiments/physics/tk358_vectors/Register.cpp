@@ -124,7 +124,6 @@ QUILLET_REGISTER(TK358_VectorsModule) {
         .Field("zoomInButton", &UIManager::zoomInButton)
         .Field("zoomOutButton", &UIManager::zoomOutButton)
         .Field("zoomSlider", &UIManager::zoomSlider)
-        .Field("actionCards", &UIManager::actionCards)
         .Method("Reset", &UIManager::Reset)
         .Method("ResetContextualHelp", &UIManager::ResetContextualHelp)
         .Method("ResetTabsPos", &UIManager::ResetTabsPos)

@@ -79,19 +79,6 @@ void UIManager::Awake() {
 #endif
 }
 
-void UIManager::Update() {
-    auto* m = instructionsManager.get();
-    if (!m || !Guided()) return;
-    auto* shown = m->uIInstructionDisplayer.get();
-    const int k = m->instructionCounter;
-    if (!shown || !shown->nextButton || k < 0 || k >= static_cast<int>(m->allInstructions.size())) return;
-    const std::string& card = m->allInstructions[k].name;
-    bool waits = false;
-    for (const auto& n : actionCards) waits = waits || n == card;
-    auto* next = shown->nextButton->gameObject();
-    if (next->activeSelf() == waits) next->SetActive(!waits);
-}
-
 bool UIManager::Guided() {
     auto* self = instance.get();
     if (!self || !self->instructionButton) return false;

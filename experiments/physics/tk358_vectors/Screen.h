@@ -46,12 +46,8 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     std::vector<engine::Ref<engine::Button>> viewButtons;
     engine::Ref<engine::Button> zoomInButton, zoomOutButton;
     engine::Ref<engine::Slider> zoomSlider;
-    // The tour's cards that move on by the student's action alone: their Next stays hidden, so the
-    // tour cannot be skipped past a control it has not freed yet.
-    std::vector<std::string> actionCards;
 
     void Awake() override;
-    void Update() override;
     // Guided mode: the tour's start button is hidden (the tour of cards is running).
     static bool Guided();
     void Reset();

@@ -429,6 +429,9 @@ CARDS = [
     ("End", "That is the parallelogram law: the diagonal of P and Q balances the load at the knot.", None, ())]
 manager = F.tour(CARDS, on_start=[call(lab, UIM, "OnClickInstruction")],
                  on_objective=[call(lab, UIM, "ObjectiveNextClick")])
+# The cards that move on by the student's action alone show no Next to skip them by.
+manager["components"].append({"type": "kit.TourActionCards", "tour": R(manager, "InstructionsManager"),
+                              "cards": [n for n, _, b, nexts in CARDS if not nexts and n != "End"]})
 
 UI_FIELDS = {
     "type": VUI, "scale": R(the_ruler, NS + "Scale"), "protractor": R(prot, NS + "Protractor"),
@@ -464,8 +467,7 @@ lab["components"] = [
      "middleApparatus": R(middle), "rightApparatus": R(right),
      "viewButtons": [R(b, "Button") for b in F.views.values()],
      "zoomInButton": R(F.zoom_in, "Button"),
-     "zoomOutButton": R(F.zoom_out, "Button"), "zoomSlider": R(F.zoom, "Slider"),
-     "actionCards": [n for n, _, b, nexts in CARDS if not nexts and n != "End"]},
+     "zoomOutButton": R(F.zoom_out, "Button"), "zoomSlider": R(F.zoom, "Slider")},
     {"type": NS + "CameraZoom", "instManager": R(manager, "InstructionsManager")},
     {"type": NS + "CameraOrbit", "instManager": R(manager, "InstructionsManager")}]
 
