@@ -114,11 +114,10 @@ class Frame:
         text = ui.rect(ui.text("CardText", "", size=card_size, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0),
                        (0, 0.5), (1, 1))
         nxt = ui.at(ui.button("CardNext", "Next", size=22), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
-        hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
-        self.card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [text, nxt, hand],
+        self.card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [text, nxt],
                             active=False, ui=True), (0, 160), (900, 96), ui.B)
         self.card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(text, "Text"),
-                                        "nextButton": R(nxt, "Button"), "handImage": R(hand)})
+                                        "nextButton": R(nxt, "Button")})
         # The camera lesson: its objective, then one hint per camera step.
         self.tutorial_next = ui.at(ui.button("ObjectiveNext", "Next", size=22), (0, 14), (140, 50), ui.B)
         self.tutorial_objective = ui.at(O("TutorialObjective", [{"type": "Image", "color": ui.PANEL}], [

@@ -19,8 +19,8 @@ IODINE_HOOKS = ("Instructionon_Iodide", "Instruction_KI")
 # Where a card shows: a strip above the bottom edge (clear of the lab objective at the bottom left),
 # its hand over its top edge; on the converter's bench a row higher, clear of the compartment
 # explanations along the bottom.
-PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236))
-HIGH_PLACE = tour.card_place((0.5, 0), (-450, 250), (450, 346))
+PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236), hand=False)
+HIGH_PLACE = tour.card_place((0.5, 0), (-450, 250), (450, 346), hand=False)
 
 # ---- the thiosulphate benches: card -> (text, what Next does, the card's wait) -----------------
 # Next actions are the hook's methods on the card's own object. A wait hides the card (and holds

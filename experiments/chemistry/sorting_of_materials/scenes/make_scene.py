@@ -511,11 +511,9 @@ objective, objective_next = tour.objective("Objective: test everyday objects wit
 lesson = tour.lesson(color=ui.YELLOW)
 card_text = ui.rect(ui.text("CardText", "", size=24, align="MiddleLeft"), (16, 0), (-40, -16), (0, 0), (0, 0.5),
                     (1, 1))
-card_hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
-card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_hand], active=False,
-               ui=True), (-200, 120), (520, 110), ui.BR)
-card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text"),
-                           "handImage": R(card_hand)})
+card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text], active=False, ui=True),
+             (-200, 120), (520, 110), ui.BR)
+card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text")})
 
 canvas = ui.canvas("Canvas", [title, prompt, zoom_box, zoom_in, zoom_out, views, play_pause, reset, labels_button,
                               help_button, back_button, soap_msg, toggle_panel, score_ui, card, objective,
@@ -632,7 +630,7 @@ CARDS = [("Orbit", "Drag on the bench to turn the camera round the table."),
          ("Hammer", "When the hammer is ready, click it: is the book hard?"),
          ("Sample", "When the page is ready, click it to put it into the water."),
          ("Quiz", "Watch the page in the water, then answer the quiz and see your results.")]
-PLACE = tour.card_place((1, 0), (-720, 120), (-200, 230))
+PLACE = tour.card_place((1, 0), (-720, 120), (-200, 230), hand=False)
 cards = O("InstructionsManager", [{"type": "InstructionsManager",
                                    "uIInstructionDisplayer": R(card, "InstructionDisplayer"),
                                    "allInstructions": [tour.instruction(t, PLACE, name=n) for n, t in CARDS]}])

@@ -6,7 +6,7 @@ from scenes import tour
 from scenes.core import O, R, call
 
 # Where a card shows: a strip above the bottom edge, its hand over its top edge.
-PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236))
+PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236), hand=False)
 
 
 class Card:

@@ -11,7 +11,9 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace holders_test {
 
@@ -43,6 +45,22 @@ inline std::vector<std::string> HintCovers(const std::string& panel) {
                 if (under && h.gameObject->transform()->IsChildOf(under->transform()))
                     faults.push_back(h.gameObject->name + " under the hint" + where);
         }
+    return faults;
+}
+
+// What of the tour's card is drawn outside it: a marker over its edge points at nothing the card
+// names.
+inline std::vector<std::string> DrawnOutsideTheCard(const std::string& card = "UICanvas/InstructionCard") {
+    std::vector<std::string> faults;
+    const engine::GameObject* c = engine::testkit::Obj(card);
+    if (!c) return faults;
+    const engine::Rect box = on_screen::Laid(c);
+    for (const engine::Graphic* g : c->GetComponentsInChildren<engine::Graphic>()) {
+        const engine::Rect r = on_screen::Laid(g->gameObject());
+        if (r.x < box.x - 1 || r.y < box.y - 1 || r.x + r.width > box.x + box.width + 1 ||
+            r.y + r.height > box.y + box.height + 1)
+            faults.push_back(g->gameObject()->name + " drawn outside the card");
+    }
     return faults;
 }
 
@@ -88,7 +106,8 @@ struct Move {
 // `scene` loaded as on a first visit (the hint not yet seen, the guidance's game plan closed),
 // `before` done, the tour started by its button and then each of `inTour` done, two seconds of
 // frames after each: every moment the controls hint stood on the screen beside the tour's card,
-// which should be the one next step there (the hint's drag and wheel are the tour's later cards).
+// which should be the one next step there (the hint's drag and wheel are the tour's later cards),
+// and whatever of the card was drawn outside it.
 inline std::vector<std::string> HintBesideTheTourCard(engine::testkit::TestWorld& world,
                                                       const std::string& scene,
                                                       const std::function<void()>& before,
@@ -106,6 +125,7 @@ inline std::vector<std::string> HintBesideTheTourCard(engine::testkit::TestWorld
         const bool beside =
             world.RunUntil([] { return Shown(kControlsHint) && Shown("UICanvas/InstructionCard"); }, 2.f);
         if (beside) faults.push_back("the hint beside the card " + when);
+        for (const std::string& f : DrawnOutsideTheCard()) faults.push_back(f + " " + when);
     };
     engine::testkit::Click(world, "UICanvas/TourButton");
     if (!Shown("UICanvas/InstructionCard")) return {"the tour shows no card"};
