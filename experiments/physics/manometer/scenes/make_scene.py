@@ -54,8 +54,11 @@ crushed_mesh = geometry.revolve([(0, 0), (0.07, 0), (0.05, 0.05), (0.072, 0.09),
                                  (0, CAN_H + 0.004)], 40).outward()
 crushed = shaped("CrushedCan", crushed_mesh, "tin-can-crushed", (0, CAN_H / 2, 0), (0.14, CAN_H / 2, 0.14), TIN,
                  active=False)
-can_water = prop("CanWater", "cylinder", (0, 0.003, 0), (0.13, 0.001, 0.13), LIQUIDS["water"], active=False)
-water_level = O("CanWaterLevel", pos=(0, 0.003, 0), scale=(0.13, 0.035, 0.13))
+# The pour scales the water to the level's scale: the column hangs on a pivot at the can's floor, so
+# it grows up from the floor (a centred cylinder grew through the can's bottom and the gauze too).
+can_water = apparatus.group("CanWater", (0, 0.003, 0), [prop("CanWaterColumn", "cylinder", (0, 1, 0), (1, 1, 1),
+                                                             LIQUIDS["water"])], active=False, scale=(0.13, 0.001, 0.13))
+water_level = O("CanWaterLevel", pos=(0, 0.003, 0), scale=(0.13, 0.0175, 0.13))
 cap = apparatus.barrel("CanCap", (0.035, CAN_H + 0.012, 0), (0.03, 0.008, 0.03), [0.3, 0.3, 0.32, 1])
 cap_open = O("CanCapOpen", pos=(0.06, CAN_H + 0.016, 0), rot=(0, 0, -35))
 molecules = [prop("AirMolecule%d" % k, "sphere", (-0.04 + 0.027 * (k % 4), CAN_H - 0.05 - 0.035 * (k // 4), -0.02 + 0.01 * (k % 3)),

@@ -206,8 +206,10 @@ concept_graph["components"].append(graph_comp)
 concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(c) for c in concept_card_list],
                 "Allbuttons": [R(b, "Button") for b in (apply_b, granite, water_b, grease_b, concept_free)],
                 "allSliders": [R(m2, "Slider"), R(m1, "Slider")]}
+# The table ends where the pulley's clamp grips it (x 1.15), so the string and the hanging block
+# fall beside the table in sight, not through its top.
 concept = O("ConceptBench", [concept_comp, concept_tour], [
-    *apparatus.table_on_legs("ConceptTable", (2.8, 0.12, 1.0)), slab, water, grease, big, small,
+    *apparatus.table_on_legs("ConceptTable", (2.3, 0.12, 1.0)), slab, water, grease, big, small,
     pull, pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
 concept_comp["RopeAcross"] = R(rope_across)
 concept_comp["RopeDown"] = R(rope_down)

@@ -149,6 +149,25 @@ TEST_F(ManometerBench, TheBurnerNeedsWaterInTheCanThenTheBoilPushesTheMercury) {
     EXPECT_EQ(TextOf("Canvas/AirPressurePanel/CanSign"), "Pressure in the can < air outside");
 }
 
+TEST_F(ManometerBench, ThePouredWaterStandsInsideTheCanAboveItsFloor) {
+    // The water seen through the can once grew both ways from its centre, through the can's bottom
+    // and the gauze under it.
+    FillTheCan();
+    engine::GameObject* water = CanObject::Get()->canWater.get();
+    ASSERT_NE(water, nullptr);
+    ASSERT_TRUE(water->activeInHierarchy());
+    // The drawn column: the water itself, or the one shape it holds.
+    engine::Transform* column =
+        water->transform()->childCount() ? water->transform()->GetChild(0) : water->transform();
+    engine::Transform* can = Obj("AirPressureSetup/CanBody/Can")->transform();
+    // Both are unit primitives: their ends lie at -1 and 1 along their own y.
+    const float floor = can->TransformPoint({0, -1, 0}).y, rim = can->TransformPoint({0, 1, 0}).y;
+    const float bottom = column->TransformPoint({0, -1, 0}).y, top = column->TransformPoint({0, 1, 0}).y;
+    EXPECT_GE(bottom, floor - 1e-4f);
+    EXPECT_GT(top, bottom + 0.01f) << "a visible depth of water";
+    EXPECT_LT(top, rim);
+}
+
 TEST_F(ManometerBench, TheOffKnobWorksAnyTimeAndTheBoilsEndStillComes) {
     Press("AirPressureSetup/BurnerControl/KnobOff");
     EXPECT_FALSE(Shown("Canvas/TimerPanel"));

@@ -107,6 +107,26 @@ TEST_F(FrictionLab, ALongFrameEndsTheSlideWithItsQuiz) {
     EXPECT_TRUE(Shown(kConcept + "CoefficientQuiz"));
 }
 
+TEST_F(FrictionLab, TheHangingBlockAndItsStringFallBesideTheTableNotThroughIt) {
+    // Hidden under the table's top the hanging block could not be seen until it had dropped, and the
+    // string ran through the wood.
+    ConceptController* c = OpenConcept();
+    const std::string bench = "Controller/Concept/ConceptBench(Clone)/";
+    engine::Transform* table = engine::testkit::Any(bench + "ConceptTable")->transform();
+    const float edge = table->localPosition.x + table->localScale.x / 2;
+    auto leftSide = [](GameObject* go) {
+        return go->transform()->localPosition.x - go->transform()->localScale.x / 2;
+    };
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    for (float m2 : {0.2f, 1.0f, 3.0f}) {
+        Load(m2);
+        world.RunFor(m2 < 3 ? 0.2f : 40);
+        EXPECT_GT(leftSide(c->WoodblockSmall.get()), edge) << "hanging block at m2 = " << m2;
+        EXPECT_GT(c->RopeDown->transform()->localPosition.x, edge) << "string down at m2 = " << m2;
+    }
+}
+
 TEST_F(FrictionLab, TheGraphClimbsByAcceptedLoadsAndDropsWhenTheBlockSlips) {
     ConceptController* c = OpenConcept();
     Window_Graph* g = Window_Graph::instance.get();
