@@ -7,8 +7,6 @@
 
 namespace kit {
 
-void DragToTurn::Awake() { instance = this; }
-void DragToTurn::OnDestroy() { motor::Release(instance, this); }
 void DragToTurn::OnMouseDown() {
     lastX_ = engine::Input::mousePosition.x;
     PartGrab::Take(this);  // the model turns, not the view

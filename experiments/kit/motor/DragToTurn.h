@@ -7,11 +7,8 @@ namespace kit {
 // MouseDragRotate: turns its object about the downward axis by the pointer's horizontal drag.
 class DragToTurn : public engine::Behaviour {
   public:
-    static inline engine::Ref<DragToTurn> instance;
     float rotationSpeed = 0.2f;
     engine::Ref<engine::GameObject> table, northMagnet, southMagnet, hand;
-    void Awake() override;
-    void OnDestroy() override;
     void OnMouseDown() override;
     void OnMouseDrag() override;
 

@@ -6,9 +6,6 @@
 
 namespace kit {
 
-void SouthMagnetToggle::Awake() { instance = this; }
-void SouthMagnetToggle::OnDestroy() { motor::Release(instance, this); }
-
 void SouthMagnetToggle::OnMouseDown() {
     isSouthMMove = !isSouthMMove;
     const auto& to = isSouthMMove ? southMagnetChangePos : southMagnetStartPos;

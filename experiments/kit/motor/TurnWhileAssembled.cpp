@@ -13,14 +13,11 @@ bool TurnWhileAssembled::Turns() {
     return AssembledMotor::motorIsFixed && SouthZone::magnetsInSouth == 1 && NorthZone::magnetsInNorth == 1;
 }
 
-void TurnWhileAssembled::Awake() { instance = this; }
+// The hand is the drag's, which sits on the same turning object.
 void TurnWhileAssembled::Start() {
-    if (auto* drag = DragToTurn::instance.get()) hand = drag->hand;
+    if (auto* drag = gameObject()->GetComponent<DragToTurn>()) hand = drag->hand;
 }
-void TurnWhileAssembled::OnDestroy() {
-    motor::Release(instance, this);
-    isCalledOnce = false;
-}
+void TurnWhileAssembled::OnDestroy() { isCalledOnce = false; }
 
 void TurnWhileAssembled::Update() {
     if (!Turns()) return;

@@ -7,11 +7,9 @@ namespace kit {
 // RotateScript: the turning object.
 class TurnWhileAssembled : public engine::Behaviour {
   public:
-    static inline engine::Ref<TurnWhileAssembled> instance;
     static inline bool isCalledOnce = false;
     float speed = 90;
     engine::Ref<engine::GameObject> hand, handAnimationComponent, motorForward, motorBackward;
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Update() override;
