@@ -773,7 +773,8 @@ help_canvas = guidance.windows("Current electricity: the V-I curve and the resis
 
 # ---- the guided tour's cards -------------------------------------------------------------------
 
-PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236), hand=False)
+# Right of the V-I set-up panel, which ends 20 units short of the centred card's left edge.
+PLACE = tour.card_place((0.5, 0), (-430, 140), (450, 236), hand=False)
 manager_obj = O("InstructionsManager", [], [])
 # After the camera's cards: (name, text, the control that moves it on, the calls its Next makes)
 CARDS = [
