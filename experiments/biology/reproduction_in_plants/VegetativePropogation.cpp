@@ -162,9 +162,7 @@ engine::Routine VegetativePropogation::CutSequence(engine::Ref<engine::Animator>
     if (pot) pot->SetBool("isCut", true);
     co_await engine::WaitForSeconds(1);
     animationOnGoing = false;
-    if (p - 1 < static_cast<int>(pots.size()) && pots[p - 1])
-        if (auto* r = pots[p - 1]->GetComponent<engine::Renderer>())
-            if (auto m = r->material()) m->set_color({1, 1, 1, 100 / 255.f});
+    if (p >= 1) SetPotColour(static_cast<size_t>(p - 1), 100 / 255.f);
 }
 
 engine::Routine VegetativePropogation::QuestionStart() {
@@ -272,10 +270,23 @@ void VegetativePropogation::ResetAllAnimators() {
 }
 
 void VegetativePropogation::ResetPotColor() {
-    for (auto& p : pots)
-        if (p)
-            if (auto* r = p->GetComponent<engine::Renderer>())
-                if (auto m = r->material()) m->set_color({1, 1, 1, 1});
+    for (size_t k = 0; k < pots.size(); ++k) SetPotColour(k, 1);
+}
+
+void VegetativePropogation::SetPotColour(size_t pot, float alpha) {
+    if (potColours_.empty())
+        for (auto& p : pots) {
+            auto* r = p ? p->GetComponent<engine::Renderer>() : nullptr;
+            auto m = r ? r->material() : nullptr;
+            potColours_.push_back(m ? m->color() : engine::Color{1, 1, 1, 1});
+        }
+    if (pot >= pots.size() || !pots[pot]) return;
+    if (auto* r = pots[pot]->GetComponent<engine::Renderer>())
+        if (auto m = r->material()) {
+            engine::Color c = potColours_[pot];
+            c.a = alpha;
+            m->set_color(c);
+        }
 }
 
 void VegetativePropogation::PositionReset() {

@@ -56,6 +56,10 @@ class VegetativePropogation : public Lab::Thin<VegetativePropogation, engine::Be
 
   private:
     bool started_ = false;
+    // Each pot's own colour as the scene made it: a cut pot shows it see-through and a reset gives it
+    // back (plain white stood for a textured pot's tint, and turned these terracotta pots white).
+    std::vector<engine::Color> potColours_;
+    void SetPotColour(size_t pot, float alpha);
     engine::Routine CutSequence(engine::Ref<engine::Animator> pot, int p);
     engine::Routine QuestionStart();
     engine::Routine QuestionEnd();

@@ -10,8 +10,9 @@ void LabelsLookAtCamera::FixedUpdate() {
         if (!label) continue;
         lookPos = label->position() - target->position();
         if (upright) lookPos.y = 0;
-        if (lookPos.x == 0 && lookPos.z == 0) continue;  // straight above: no heading to face
-        engine::Quaternion facing = engine::Quaternion::LookRotation(lookPos);
+        if (!alongView && lookPos.x == 0 && lookPos.z == 0) continue;  // straight above: no heading to face
+        engine::Quaternion facing =
+            alongView ? target->rotation() : engine::Quaternion::LookRotation(lookPos);
         label->SetRotation(
             engine::Quaternion::Slerp(label->rotation(), facing, rotSpeed * engine::Time::fixedDeltaTime));
     }

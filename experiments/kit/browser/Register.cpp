@@ -181,7 +181,8 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Field("target", &LabelsLookAtCamera::target)
         .Field("allLbls", &LabelsLookAtCamera::allLbls)
         .Field("rotSpeed", &LabelsLookAtCamera::rotSpeed)
-        .Field("upright", &LabelsLookAtCamera::upright);
+        .Field("upright", &LabelsLookAtCamera::upright)
+        .Field("alongView", &LabelsLookAtCamera::alongView);
 
     Class<BrowserTour, GuidedTour>("kit.BrowserTour")
         .Field("uiBridge", &BrowserTour::uiBridge)

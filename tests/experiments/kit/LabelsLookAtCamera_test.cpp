@@ -46,4 +46,34 @@ TEST(LabelsLookAtCamera, UprightLabelsNeverTiltTheOthersFaceAViewerAbove) {
     }
 }
 
+// A caption on a card turns parallel to the viewer's own view, upright in it, wherever it stands
+// off the middle of the view: a turn towards the viewer would skew and roll its card there.
+TEST(LabelsLookAtCamera, AlongTheViewACaptionLiesSquareToTheViewerWhereverItStands) {
+    struct Case {
+        const char* name;
+        Vector3 viewerTurn;  // the viewer's pitch and yaw
+        Vector3 label;
+    } cases[] = {
+        {"below the middle, the viewer looking down steeply", {80, 30, 0}, {0.8f, -1, 0.5f}},
+        {"to the side, the viewer looking up", {-20, -120, 0}, {-1.5f, 0.3f, -0.2f}},
+        {"straight below the viewer", {90, 0, 0}, {0, -3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneText(R"({"objects": [
+         {"id": 1, "name": "Viewer", "components": [{"type": "kit.LabelsLookAtCamera", "alongView": true,
+           "target": {"ref": 1, "component": "Transform"}, "allLbls": [{"ref": 2, "component": "Transform"}]}]},
+         {"id": 2, "name": "Label", "transform": {"rotation": [0, 120, 0]}}]})");
+        ASSERT_TRUE(r.ok) << r.error;
+        engine::Transform* viewer = engine::testkit::Obj("Viewer")->transform();
+        viewer->SetRotation(engine::Quaternion::Euler(c.viewerTurn.x, c.viewerTurn.y, c.viewerTurn.z));
+        engine::testkit::Obj("Label")->transform()->SetPosition(c.label);
+        world.RunFor(10);
+        engine::Transform* label = engine::testkit::Obj("Label")->transform();
+        EXPECT_GT(Vector3::Dot(label->forward(), viewer->forward()), 0.999f) << "square to the view";
+        EXPECT_GT(Vector3::Dot(label->up(), viewer->up()), 0.999f) << "upright in the view, not rolled";
+    }
+}
+
 }  // namespace

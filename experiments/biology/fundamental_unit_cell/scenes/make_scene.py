@@ -115,21 +115,26 @@ CLOSE_UPS = [
 
 close_ups, captions = [], []
 for name, _, source, shapes, words in CLOSE_UPS:
-    # On a dark card, so that it reads over the cell behind it.
+    # On a dark card, so that it reads over the cell behind it; low enough that the card stays under
+    # the cell's lowest labels and their lines, which it would otherwise hide.
     size, lines = 0.03, words.split("\n")
     width, height = max(map(len, lines)) * 2.15 * size + 6 * size, len(lines) * 6.5 * size + 4 * size
     card = prop(name + "CloseUpCard", "cube", (0, 2 * size - height / 2, 0.01), (width, height, 0.005), CARD)
-    caption = labels.text3d(name + "CloseUpCaption", words, (0, -0.62, 0), size, LABEL, font=48,
+    caption = labels.text3d(name + "CloseUpCaption", words, (0, -0.95, 0), size, LABEL, font=48,
                             anchor="UpperCenter", kids=[card])
     captions.append(caption)
     o = apparatus.group(name + "CloseUp", CENTRE, shapes + [caption], rot=REST_TURN, active=False)
     o["components"].append({"type": NS + "CenterMove", "targetEnd": R(front, "Transform"), "speed": 8,
                             "targetStart": R(find([cell], source), "Transform")})
     close_ups.append(o)
-close_up_holder = O("CloseUps", [], close_ups)
+# The captions lie square to the view, upright in it: turned towards the camera instead, a card below
+# the middle of the view would skew and roll as the student looks from above.
+close_up_holder = O("CloseUps", [{"type": NS + "LabelsLookAtCamera", "alongView": True,
+                                  "allLbls": [R(o, "Transform") for o in captions]}], close_ups)
 
 cam = camera.main(pos=REST, rot=REST_TURN, fov=60, background=[0.07, 0.09, 0.15, 1])
 cam["children"] = [front]
+close_up_holder["components"][0]["target"] = R(cam, "Transform")
 
 # --- the screen ------------------------------------------------------------------------------------
 title = ui.text_at("Title", TITLE, ((0, -30), (1100, 60), ui.T, ui.T), size=40, color=ui.WHITE)
@@ -164,7 +169,7 @@ cam["components"] += [
      "zoomslid": R(slider, "Slider"), "restoresZoom": True},
     {"type": NS + "MouseCursor"},
     {"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
-     "allLbls": [R(o, "Transform") for o in label_objects + captions]}]
+     "allLbls": [R(o, "Transform") for o in label_objects]}]
 
 scene = {"objects": [cam, camera.sun(pos=CENTRE, rot=(40, -30, 0)), cell, close_up_holder, viewer, screen,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

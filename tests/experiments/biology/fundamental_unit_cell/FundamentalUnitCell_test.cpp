@@ -4,6 +4,7 @@
 // could cause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,11 +17,13 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/fundamental_unit_cell/CameraMouseControll.h"
 #include "experiments/biology/fundamental_unit_cell/CenterMove.h"
 #include "experiments/biology/fundamental_unit_cell/Reset.h"
 #include "experiments/biology/fundamental_unit_cell/ZoomInOut.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -202,6 +205,71 @@ TEST_F(FundamentalUnitCellViewer, APartComesOutOfTheCellToTheFrontAndGoesBack) {
     Run(2);
     EXPECT_LT((mito->transform()->position() - Obj("Main Camera/CloseUpPoint")->transform()->position()).magnitude(),
               1e-3f);
+}
+
+// A part brought out reads on its card without hiding the cell's labels: on the laptop screen the card
+// covers no label's letters and no point of its line, and stays clear of the hint under it.
+TEST_F(FundamentalUnitCellViewer, APartsCardLeavesEveryLabelOfTheCellAndItsLineInSight) {
+    const on_screen::LaptopScreen laptop;
+    const char* labels[] = {"CellMembrane", "Nucleus",       "Nucleolus", "EndoplasmicReticulum",
+                            "Vacuole",      "Mitochondrion", "Ribosomes", "GolgiBody",
+                            "Lysosome",     "Cytoplasm"};
+    engine::Camera* cam = engine::Camera::main();
+    auto onScreen = [cam](Vector3 p) {
+        const Vector3 s = cam->WorldToScreenPoint(p);
+        return Vector2{s.x, s.y};
+    };
+    for (const char* part : kParts) {
+        SCOPED_TRACE(part);
+        LoadLab(kScene, 0.3f);
+        Click(std::string("Canvas/") + part + "Button");
+        Run(2);
+        const std::string caption = std::string("CloseUps/") + part + "CloseUp/" + part + "CloseUpCaption";
+        // The card as drawn: the box round its own corners on the screen (its world bounds, turned with
+        // the view, would be a larger box than the card).
+        engine::Transform* cardShape = Obj(caption + "/" + part + "CloseUpCard")->transform();
+        Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (int c = 0; c < 8; ++c) {
+            const Vector2 p = onScreen(cardShape->TransformPoint(
+                {c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f}));
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        const engine::Rect card{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        ASSERT_GT(card.width, 0.f);
+        EXPECT_FALSE(card.Overlaps(on_screen::Laid("Canvas/Hint"))) << "the card over the hint";
+        EXPECT_GE(card.y, 0.f) << "the card runs off the foot of the screen";
+        for (const char* label : labels) {
+            SCOPED_TRACE(label);
+            engine::GameObject* words = Obj(std::string("AnimalCell/") + label + "Label");
+            const auto* mesh = words->GetComponent<engine::TextMesh>();
+            const float half = mesh->characterSize * mesh->fontSize / 20.f;  // half a line's height
+            for (float up : {-half, 0.f, half})
+                EXPECT_FALSE(card.Contains(onScreen(words->transform()->TransformPoint({0, up, 0}))))
+                    << "the card over the label's letters";
+            engine::Transform* line = Obj(std::string("AnimalCell/") + label + "LabelLine")->transform();
+            for (float along = -1; along <= 1.01f; along += 0.25f)
+                EXPECT_FALSE(card.Contains(onScreen(line->TransformPoint({0, along, 0}))))
+                    << "the card over the label's line at " << along;
+        }
+    }
+}
+
+// However the student has turned the cell, a part's card lies square to the view and upright in it
+// (turned towards the camera instead, it stood skewed and rolled across the cell seen from above).
+TEST_F(FundamentalUnitCellViewer, APartsCardStaysSquareToTheViewAsTheCellIsTurned) {
+    const Vector2 drags[] = {{0, -900}, {0, 900}, {400, -300}, {-700, 0}};
+    for (Vector2 by : drags) {
+        SCOPED_TRACE(testing::Message() << "dragged by " << by.x << ", " << by.y);
+        LoadLab(kScene, 0.3f);
+        Drag(kOnCell, kOnCell + by);
+        Click("Canvas/LysosomeButton");
+        Run(4);
+        engine::Transform* caption = Obj("CloseUps/LysosomeCloseUp/LysosomeCloseUpCaption")->transform();
+        engine::Transform* view = Obj("Main Camera")->transform();
+        EXPECT_GT(Vector3::Dot(caption->forward(), view->forward()), 0.999f) << "square to the view";
+        EXPECT_GT(Vector3::Dot(caption->up(), view->up()), 0.999f) << "upright in it";
+    }
 }
 
 // Reset puts the camera at its rest pose and the zoom where it began, closes the part that is out

@@ -1,5 +1,8 @@
 // The sugarcane over four pots: each click cuts one pot, a click during a cut does nothing, the
 // question comes 7 s after the fourth click, any pot answers it, the growth and the reset.
+#include <functional>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -91,6 +94,49 @@ TEST_F(ReproductionInPlantsSugarcane, ResetDuringTheGrowthPutsTheRootBackAtOnceA
     EXPECT_FALSE(Shown(kUi + "VegetativeUI/VegEndText")) << "the old growth's routine was stopped";
     Cut(1);
     EXPECT_EQ(Veg()->potcount, 1);
+}
+
+// The pots are the terracotta the scene made them through every way back to the start: a cut pot
+// is the same pot see-through, and Reset, or Back and the topic opened again, give each its own colour
+// (not a plain white) and make it solid again.
+TEST_F(ReproductionInPlantsSugarcane, EachPotKeepsItsOwnColourThroughACutAResetAndAReturn) {
+    Open();
+    auto colour = [this](int k) {
+        return Veg()->pots[k - 1]->GetComponent<engine::Renderer>()->material()->color();
+    };
+    std::vector<engine::Color> first;
+    for (int k = 1; k <= 4; ++k) first.push_back(colour(k));
+    ASSERT_LT(first[0].b, 0.6f) << "the scene's pots are not white";
+    struct Case {
+        const char* name;
+        std::function<void()> back;
+    } cases[] = {
+        {"Reset", [this] { Reset(); }},
+        {"Back, then the topic again",
+         [this] {
+             Back();
+             Open();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cut(1);
+        Cut(2);
+        const engine::Color cut = colour(1);
+        EXPECT_NEAR(cut.a, 100 / 255.f, 1e-3) << "see-through";
+        EXPECT_NEAR(cut.r, first[0].r, 1e-3);
+        EXPECT_NEAR(cut.g, first[0].g, 1e-3);
+        EXPECT_NEAR(cut.b, first[0].b, 1e-3);
+        c.back();
+        for (int k = 1; k <= 4; ++k) {
+            SCOPED_TRACE(k);
+            const engine::Color now = colour(k);
+            EXPECT_NEAR(now.r, first[k - 1].r, 1e-3);
+            EXPECT_NEAR(now.g, first[k - 1].g, 1e-3);
+            EXPECT_NEAR(now.b, first[k - 1].b, 1e-3);
+            EXPECT_NEAR(now.a, 1, 1e-3);
+        }
+    }
 }
 
 TEST_F(ReproductionInPlantsSugarcane, WithAGuidanceTextShownAClickOnPotOneClearsTheOutlinesOthersLeaveThem) {
