@@ -5,9 +5,10 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "experiments/physics/current_electricity/MeterBridge_Controller.h"
 #include "experiments/physics/current_electricity/Tab2_Instriction.h"
+#include "experiments/physics/current_electricity/Tab_Instruction.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
 
 namespace elec_test {
@@ -54,6 +55,13 @@ TEST_F(ElecLab, TheTourTakesTheCameraThenTheBenchControlByControl) {
     EXPECT_EQ(CardName(), "Zoom");
     EXPECT_NE(engine::testkit::ShownTextOf("UICanvas/InstructionCard/CardText").find("the V-I bench"), std::string::npos);
     EXPECT_TRUE(benchInSight()) << "the zoom card names the bench";
+    {
+        on_screen::LaptopScreen laptop;
+        Run(0.1f);
+        const engine::Rect card = on_screen::Laid("UICanvas/InstructionCard");
+        const engine::Rect panel = on_screen::Laid(engine::GameObject::Find("TerminalPanel"));
+        EXPECT_GE(card.x, panel.x + panel.width) << "the card's left edge lies under the set-up panel";
+    }
     engine::HeadlessInput::Scroll(1);
     Run(0.3f);
     EXPECT_EQ(CardName(), "Orbit");
