@@ -192,6 +192,7 @@ void Example::showTag(engine::Button* tagButton) {
         return;
     }
     kit::ShowAll(tagObjects, true);
+    kit::BrowserBridge::TagCaption(tagButton, true);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { hideTag(tagButton); });
 }
 
@@ -202,6 +203,7 @@ void Example::hideTag(engine::Button* tagButton) {
         return;
     }
     kit::ShowAll(tagObjects, false);
+    kit::BrowserBridge::TagCaption(tagButton, false);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { showTag(tagButton); });
 }
 

@@ -393,11 +393,13 @@ void SubTopic::scopeDown2x() {
 
 void SubTopic::showTag(engine::Button* tagButton) {
     if (HasTags()) kit::Show(tags, true);
+    kit::BrowserBridge::TagCaption(tagButton, true);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { hideTag(tagButton); });
 }
 
 void SubTopic::hideTag(engine::Button* tagButton) {
     if (HasTags()) kit::Show(tags, false);
+    kit::BrowserBridge::TagCaption(tagButton, false);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { showTag(tagButton); });
 }
 

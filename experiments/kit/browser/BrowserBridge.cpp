@@ -70,6 +70,12 @@ void BrowserBridge::ShowLabels() {
     if (showLblText) showLblText->text = isActive ? "Hide Labels" : "Show Labels";
 }
 
+void BrowserBridge::TagCaption(engine::Button* button, bool labelsShown) {
+    if (!button) return;
+    if (auto* caption = button->gameObject()->GetComponentInChildren<engine::Text>(true))
+        caption->text = labelsShown ? "Hide Labels" : "Show Labels";
+}
+
 void BrowserBridge::showTagControl(ITagDescribable* tagDescriber) {
     engine::Log::Info("showTagControl");
     if (!tagButton || !tagDescriber) return;

@@ -157,9 +157,11 @@ TEST_P(SingleCells, TheGroupOpensOneCellWithItsLabelsAndOneBackReturnsToTheGroup
     EXPECT_FALSE(Shown(page + "/" + code + "Group"));
     ASSERT_TRUE(Shown("Canvas/TagButton"));
     ASSERT_TRUE(Shown("Canvas/OneBackButton"));
-    // The tag button toggles the labels on each press.
+    // The tag button toggles the labels on each press, its caption saying what the next press does.
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
     Click("Canvas/TagButton", 0.2f);
     EXPECT_TRUE(Shown(page + "/" + code + "Tags"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
     std::string labels;
     for (int k = 0; k < 3; ++k)
         if (GameObject* l = engine::testkit::Any(page + "/" + code + "Tags/" + code + "Tag" + std::to_string(k)))
@@ -167,6 +169,7 @@ TEST_P(SingleCells, TheGroupOpensOneCellWithItsLabelsAndOneBackReturnsToTheGroup
     EXPECT_NE(labels.find(t.label), std::string::npos) << labels;
     Click("Canvas/TagButton", 0.2f);
     EXPECT_FALSE(Shown(page + "/" + code + "Tags"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
     Click("Canvas/OneBackButton", 1.5f);
     EXPECT_TRUE(Shown(page + "/" + code + "Group"));
     EXPECT_FALSE(Shown(page + "/" + code + "Single"));
