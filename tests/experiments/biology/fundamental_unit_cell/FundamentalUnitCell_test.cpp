@@ -214,9 +214,9 @@ TEST_F(FundamentalUnitCellViewer, APartsCardLeavesEveryLabelOfTheCellAndItsLineI
     const char* labels[] = {"CellMembrane", "Nucleus",       "Nucleolus", "EndoplasmicReticulum",
                             "Vacuole",      "Mitochondrion", "Ribosomes", "GolgiBody",
                             "Lysosome",     "Cytoplasm"};
-    engine::Camera* cam = engine::Camera::main();
-    auto onScreen = [cam](Vector3 p) {
-        const Vector3 s = cam->WorldToScreenPoint(p);
+    // The camera of the lab as loaded now: each part's case loads the lab afresh.
+    auto onScreen = [](Vector3 p) {
+        const Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
         return Vector2{s.x, s.y};
     };
     for (const char* part : kParts) {
