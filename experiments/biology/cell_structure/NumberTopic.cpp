@@ -125,7 +125,7 @@ int NumberTopic::StepAfter(int ended) {
 
 void NumberTopic::OpenOrganism(const std::string& objName) {
     if (uiConnect) {
-        if (uiConnect->showTagText) uiConnect->showTagText->text = "Show Labels";
+        uiConnect->TagCaption(false);
         uiConnect->showTagControl(this);
         uiConnect->showOneBackControl(this);
     }

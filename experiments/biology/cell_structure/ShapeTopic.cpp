@@ -122,7 +122,7 @@ void ShapeTopic::MagnifyGlassClicked() { OfferMicroscope(); }
 
 void ShapeTopic::CellClicked() {
     if (uiConnect) {
-        if (uiConnect->showTagText) uiConnect->showTagText->text = "Show Labels";
+        uiConnect->TagCaption(false);
         uiConnect->showTagControl(this);
         uiConnect->showOneBackControl(this);
     }

@@ -192,7 +192,7 @@ void Example::showTag(engine::Button* tagButton) {
         return;
     }
     kit::ShowAll(tagObjects, true);
-    kit::BrowserBridge::TagCaption(tagButton, true);
+    if (auto* b = Bridge()) b->TagCaption(true);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { hideTag(tagButton); });
 }
 
@@ -203,7 +203,7 @@ void Example::hideTag(engine::Button* tagButton) {
         return;
     }
     kit::ShowAll(tagObjects, false);
-    kit::BrowserBridge::TagCaption(tagButton, false);
+    if (auto* b = Bridge()) b->TagCaption(false);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { showTag(tagButton); });
 }
 

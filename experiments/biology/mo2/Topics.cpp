@@ -393,13 +393,13 @@ void SubTopic::scopeDown2x() {
 
 void SubTopic::showTag(engine::Button* tagButton) {
     if (HasTags()) kit::Show(tags, true);
-    kit::BrowserBridge::TagCaption(tagButton, true);
+    if (auto* b = Bridge(uiConnect)) b->TagCaption(true);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { hideTag(tagButton); });
 }
 
 void SubTopic::hideTag(engine::Button* tagButton) {
     if (HasTags()) kit::Show(tags, false);
-    kit::BrowserBridge::TagCaption(tagButton, false);
+    if (auto* b = Bridge(uiConnect)) b->TagCaption(false);
     kit::BrowserBridge::Wire(tagButton, [this, tagButton] { showTag(tagButton); });
 }
 

@@ -70,10 +70,8 @@ void BrowserBridge::ShowLabels() {
     if (showLblText) showLblText->text = isActive ? "Hide Labels" : "Show Labels";
 }
 
-void BrowserBridge::TagCaption(engine::Button* button, bool labelsShown) {
-    if (!button) return;
-    if (auto* caption = button->gameObject()->GetComponentInChildren<engine::Text>(true))
-        caption->text = labelsShown ? "Hide Labels" : "Show Labels";
+void BrowserBridge::TagCaption(bool labelsShown) {
+    if (showTagText) showTagText->text = labelsShown ? "Hide Labels" : "Show Labels";
 }
 
 void BrowserBridge::showTagControl(ITagDescribable* tagDescriber) {

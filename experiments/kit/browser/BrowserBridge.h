@@ -48,8 +48,8 @@ class BrowserBridge : public TopicBrowser {
     void ShowSplashScreen(float outTime, float outDelay, float inTime, float inDelay);
     // Rewires a button to one action of code (the scene's listeners stay).
     static void Wire(engine::Button* button, std::function<void()> action);
-    // The tag button's caption: what its next press does to the labels.
-    static void TagCaption(engine::Button* button, bool labelsShown);
+    // The tag button's caption (`showTagText`): what its next press does to the labels.
+    void TagCaption(bool labelsShown);
 
     void OnDestroy() override;
 

@@ -271,7 +271,7 @@ void StepTopic::AdvanceInstruction() {
 }
 
 void StepTopic::OpenSingleView(bool withTagText, bool withBackdrops) {
-    if (withTagText && uiConnect && uiConnect->showTagText) uiConnect->showTagText->text = "Show Labels";
+    if (withTagText && uiConnect) uiConnect->TagCaption(false);
     if (uiConnect) {
         uiConnect->showTagControl(this);
         uiConnect->showOneBackControl(this);
@@ -409,7 +409,7 @@ void StepTopic::showTag(engine::Button* tagButton) {
     ShowLabelGroups(true);
     engine::Ref<engine::Button> b(tagButton);
     BrowserBridge::Wire(tagButton, [this, b] { hideTag(b.get()); });
-    if (uiConnect && uiConnect->showTagText) uiConnect->showTagText->text = "Hide Labels";
+    if (uiConnect) uiConnect->TagCaption(true);
     if (profile.tagIsTourStep && Guided()) AdvanceInstruction();
 }
 
@@ -417,7 +417,7 @@ void StepTopic::hideTag(engine::Button* tagButton) {
     ShowLabelGroups(false);
     engine::Ref<engine::Button> b(tagButton);
     BrowserBridge::Wire(tagButton, [this, b] { showTag(b.get()); });
-    if (uiConnect && uiConnect->showTagText) uiConnect->showTagText->text = "Show Labels";
+    if (uiConnect) uiConnect->TagCaption(false);
 }
 
 void StepTopic::switchToScopedUI() {
