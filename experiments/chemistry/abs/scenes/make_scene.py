@@ -32,6 +32,9 @@ YELLOW_LIQ = [1, 0.85, 0.15, 0.75]
 RED_LIQ = [0.95, 0.2, 0.15, 0.75]
 CLEAR = [0.85, 0.92, 1, 0.4]
 WHITE = [0.97, 0.97, 0.97, 1]
+# A bottle's cap lifted off and laid beside it, and put back.
+CAP_OFF = [move("Cap", (0, (0, 1.15, 0)), (0.5, (0, 2, 0)), (1, (1.5, 0.2, 0)))]
+CAP_ON = [move("Cap", (0, (1.5, 0.2, 0)), (0.5, (0, 2, 0)), (1, (0, 1.15, 0)))]
 
 
 def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=None, filled=None, **curves):
@@ -64,6 +67,26 @@ def bottle(name, label, pos, liquid, size=(0.06, 0.07, 0.06)):
     apparatus.dress(b, "beaker", liquid=liquid, liquid_level=0.6)
     b["children"].append(labels.text3d(name + "Label", label, (0, 0.5, -0.56), 0.12, labels.DARK_INK))
     return b
+
+
+def dropper(name, trigger, rest, over, times, drop, drips, drop_colour=CLEAR, via=(),
+            size=(0.012, 0.08, 0.012), label=None, extra=()):
+    """A dropper lying on the bench: pressed, it stands upright (by `times`[0]) and is carried (by
+    way of `via`) `over` the vessel (by `times`[1]), drips there (its `drop` showing from each even
+    to each odd time of `drips`) until `times`[2], lies down again from `times`[3] and is back at
+    rest by `times`[4]; `label` names what it holds."""
+    up, there, leave, down, end = times
+    shows = [(t, k % 2 == 0) for k, t in enumerate(drips)]
+    kids = [apparatus.prop(drop, "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), drop_colour,
+                           active=False)]
+    if label:
+        kids.append(labels.text3d(*label, (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90)))
+    lying, upright = (0, 0, 90), (0, 0, 0)
+    return part(name, [trigger], "cylinder", rest, size, GLASS, lying, kids=kids,
+                states=[(trigger, end)], **{trigger: [
+                    move("", (0, rest), *via, (there, over), (leave, over), (end, rest)),
+                    turn("", (0, lying), (up, upright), (down, upright), (end, lying)),
+                    show(drop, (0, False), *shows)] + list(extra)})
 
 
 # The board's text low on the board, where the front view sees it under the tab bar.
@@ -254,13 +277,9 @@ def indicator_bench():
     blue = paper_strip("blue_Litums_Paper", "Blue_Litmus_paper", 0.27, LITMUS_BLUE, LITMUS_BLUE)
     yellow = paper_strip("Yellow_paper", "Yellow_paper", 0.34, TURMERIC, RED_BROWN)
     pip_rest = (0.5, 0.008, 0.1)
-    pipette = part("Pipette", ["Pipette_ind"], "cylinder", pip_rest, (0.014, 0.09, 0.014), GLASS, (0, 0, 90),
-                   states=[("Pipette_ind", 2)],
-                   kids=[apparatus.prop("Drop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), [1, 1, 1, 0.7], active=False)],
-                   Pipette_ind=[move("", (0, pip_rest), (0.5, (0.45, 0.2, 0.25)), (0.8, (0.0, 0.3, 0.05)),
-                                     (1.5, (0.0, 0.3, 0.05)), (2, pip_rest)),
-                                turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0)), (1.6, (0, 0, 0)), (2, (0, 0, 90))),
-                                show("Drop", (0, False), (1.0, True), (1.3, False))])
+    pipette = dropper("Pipette", "Pipette_ind", pip_rest, (0.0, 0.3, 0.05), (0.4, 0.8, 1.5, 1.6, 2),
+                      "Drop", (1.0, 1.3), [1, 1, 1, 0.7], via=[(0.5, (0.45, 0.2, 0.25))],
+                      size=(0.014, 0.09, 0.014))
     ind = bottle("PhenolphthaleinBottle", "Phenolphthalein", (0.45, 0.07, 0.25), CLEAR, size=(0.06, 0.07, 0.06))
     tile = apparatus.prop("WhiteTile", "cube", (0.27, 0.002, -0.28), (0.3, 0.004, 0.1), WHITE)
     b = bench("IndicatorBench", [naoh, red, blue, yellow, pipette, beaker, liquid, ind, tile])
@@ -304,10 +323,8 @@ def phenolphthalein_bench():
                      (0.06, 0.07, 0.06), GLASS, kids=[cap, labels.text3d("PhLabel", "Phenolphthalein", (0, -0.2, -0.56),
                                                                          0.12, labels.DARK_INK)],
                      states=[("Phenolphthalein_Bottel_Cap_Open", 1), ("Phenolphthalein_Bottel_CapClose", 1)],
-                     Phenolphthalein_Bottel_Cap_Open=[move("Cap", (0, (0, 1.15, 0)), (0.5, (0, 2, 0)),
-                                                           (1, (1.5, 0.2, 0)))],
-                     Phenolphthalein_Bottel_CapClose=[move("Cap", (0, (1.5, 0.2, 0)), (0.5, (0, 2, 0)),
-                                                           (1, (0, 1.15, 0)))], filled=(CLEAR, 0.6))
+                     Phenolphthalein_Bottel_Cap_Open=CAP_OFF, Phenolphthalein_Bottel_CapClose=CAP_ON,
+                     filled=(CLEAR, 0.6))
     pip_rest = (0.5, 0.008, 0.0)
     over_tube = (0.0, 0.3, 0.05)
     pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
@@ -319,23 +336,14 @@ def phenolphthalein_bench():
                                         show("Drop", (0, False), (1.2, True), (1.5, False))],
                    Pipette_3_1_sodium=[move("", (0, over_tube), (1, pip_rest)), turn("", (0, (0, 0, 0)), (1, (0, 0, 90)))])
     acid_rest = (-0.3, 0.008, -0.2)
-    acid = part("Acid_Dropper", ["HCl_Drops"], "cylinder", acid_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
-                states=[("HCl_Drops", 3)],
-                kids=[apparatus.prop("AcidDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), CLEAR, active=False)],
-                HCl_Drops=[move("", (0, acid_rest), (0.6, over_tube), (2.4, over_tube), (3, acid_rest)),
-                           turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.5, (0, 0, 0)), (3, (0, 0, 90))),
-                           show("AcidDrop", (0, False), (0.8, True), (1.0, False), (1.4, True), (1.6, False)),
-                           colour("../Test_Tube/TubeLiquid", (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))])
-    acid["children"].append(labels.text3d("AcidLabel", "dil. HCl", (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90)))
-    alkali_rest = (-0.2, 0.008, -0.25)
-    alkali = part("Alkali_Dropper", ["NaOH_Drop"], "cylinder", alkali_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
-                  states=[("NaOH_Drop", 2.5)],
-                  kids=[apparatus.prop("AlkaliDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), CLEAR, active=False)],
-                  NaOH_Drop=[move("", (0, alkali_rest), (0.6, over_tube), (1.9, over_tube), (2.5, alkali_rest)),
-                             turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.0, (0, 0, 0)), (2.5, (0, 0, 90))),
-                             show("AlkaliDrop", (0, False), (0.8, True), (1.0, False)),
-                             colour("../Test_Tube/TubeLiquid", (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
-    alkali["children"].append(labels.text3d("AlkaliLabel", "NaOH", (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90)))
+    liquid = "../Test_Tube/TubeLiquid"
+    acid = dropper("Acid_Dropper", "HCl_Drops", acid_rest, over_tube, (0.5, 0.6, 2.4, 2.5, 3),
+                   "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"),
+                   extra=[colour(liquid, (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))])
+    alkali = dropper("Alkali_Dropper", "NaOH_Drop", (-0.2, 0.008, -0.25), over_tube,
+                     (0.5, 0.6, 1.9, 2.0, 2.5), "AlkaliDrop", (0.8, 1.0),
+                     label=("AlkaliLabel", "NaOH"),
+                     extra=[colour(liquid, (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
     return bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])
 
 
@@ -392,28 +400,17 @@ def methyl_bench():
                   Beaker_2=pour(beaker_rest, (0.08, 0.3, 0.05), 80, length=1.5), filled=(WATER, 0.6))
     over_tube = (0.0, 0.3, 0.05)
     mo_rest, hcl_rest = (0.45, 0.008, 0.0), (0.45, 0.008, -0.1)
-    methyl_pip = part("Methyl_Pipette", ["Pipette_use_Methyl_Orange"], "cylinder", mo_rest, (0.012, 0.08, 0.012),
-                      GLASS, (0, 0, 90), states=[("Pipette_use_Methyl_Orange", 2.5)],
-                      kids=[apparatus.prop("MoDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), [1, 0.6, 0.1, 0.8],
-                                           active=False)],
-                      Pipette_use_Methyl_Orange=[
-                          move("", (0, mo_rest), (0.6, (0.55, 0.25, 0.25)), (1.1, over_tube), (2, over_tube), (2.5, mo_rest)),
-                          turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.1, (0, 0, 0)), (2.5, (0, 0, 90))),
-                          show("MoDrop", (0, False), (1.3, True), (1.6, False))])
+    methyl_pip = dropper("Methyl_Pipette", "Pipette_use_Methyl_Orange", mo_rest, over_tube,
+                         (0.5, 1.1, 2, 2.1, 2.5), "MoDrop", (1.3, 1.6), [1, 0.6, 0.1, 0.8],
+                         via=[(0.6, (0.55, 0.25, 0.25))])
     mo_bottle = actor("Methyl_Orange_Bottel", "cylinder", (0.55, 0.07, 0.25), (0.06, 0.07, 0.06), GLASS,
                       [("Methyl_Orange_Bottel_Cap", 1), ("Methyl_Orange_Bottel_Cap_Return", 1)],
                       kids=[apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.9, 0.4, 0.1, 1]),
                             labels.text3d("MoLabel", "Methyl orange", (0, 0.6, -0.56), 0.12, labels.DARK_INK)],
-                      Methyl_Orange_Bottel_Cap=[move("Cap", (0, (0, 1.15, 0)), (0.5, (0, 2, 0)), (1, (1.5, 0.2, 0)))],
-                      Methyl_Orange_Bottel_Cap_Return=[move("Cap", (0, (1.5, 0.2, 0)), (0.5, (0, 2, 0)),
-                                                            (1, (0, 1.15, 0)))], filled=([1, 0.55, 0.1, 0.7], 0.6))
-    hcl_pip = part("Acid_Pipette", ["Pipette_3_2"], "cylinder", hcl_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
-                   states=[("Pipette_3_2", 2.5)],
-                   kids=[apparatus.prop("AcidDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), CLEAR, active=False),
-                         labels.text3d("AcidLabel", "dil. HCl", (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90))],
-                   Pipette_3_2=[move("", (0, hcl_rest), (0.6, over_tube), (2, over_tube), (2.5, hcl_rest)),
-                                turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.1, (0, 0, 0)), (2.5, (0, 0, 90))),
-                                show("AcidDrop", (0, False), (0.8, True), (1.0, False), (1.3, True), (1.5, False))])
+                      Methyl_Orange_Bottel_Cap=CAP_OFF, Methyl_Orange_Bottel_Cap_Return=CAP_ON,
+                      filled=([1, 0.55, 0.1, 0.7], 0.6))
+    hcl_pip = dropper("Acid_Pipette", "Pipette_3_2", hcl_rest, over_tube, (0.5, 0.6, 2, 2.1, 2.5),
+                      "AcidDrop", (0.8, 1.0, 1.3, 1.5), label=("AcidLabel", "dil. HCl"))
     return bench("MethylBench", [holder, spatula, beaker, methyl_pip, hcl_pip, tube1, jar, jar_cap, mo_bottle])
 
 
@@ -434,8 +431,6 @@ for bench_ in (turmeric, rose, indicator, phenolphthalein, methyl):
         if o["name"].endswith("Label") and any(c["type"] == "TextMesh" for c in o["components"]):
             o["tag"] = "Label"
 shell.templates([turmeric, rose, indicator, phenolphthalein, methyl])
-# The bubble's pointer sits on the part it points at and lets the press through to it.
-find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager()  # the lab carries its tab tree in code
 
 

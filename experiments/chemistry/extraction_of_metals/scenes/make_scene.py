@@ -375,8 +375,6 @@ shell.templates([low_bench, moderate_bench, high_bench])
 # A tab's prompt opens below the Message notch (at the screen's top centre, it covered the end of the
 # first tab's prompt) and a little shorter, so that it ends above the tour's cards under it.
 ui.lay(shell.tab_prefab, {"TabHint": ((-20, -50), (380, 120), ui.BR, (0, 1))})
-# The bubble's pointer sits on the awaited part and lets the press through to it.
-find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager()
 
 BENCH = {"burnerOn": ["Burner", "Burner2"], "burnerOff": ["BurnerOff", "BurnerOff2"], "boardDelayed": ["PlugIn"],

@@ -10,7 +10,7 @@ import math
 from scenes import apparatus, kit, labels, labframe, out_path, ui, viewpoints, write_json
 from scenes import geometry as g
 from scenes import meshes as M
-from scenes.core import O, R, call, component, find, walk
+from scenes.core import O, R, call, component, find
 from scenes.curves import held, move, scale, show, turn
 from scenes.materials import material
 from scenes.tiles import tile
@@ -800,10 +800,9 @@ controller = labframe.controller(NS, manager, experiments)
 # Near enough that the parts to click are a comfortable size, far enough that a lifted part stays
 # below the tab bar and the bench labels above the inference tray.
 views = viewpoints.around(((0, 0.86, -1.45), 26), ((1.45, 0.78, 0), 25), ((0, 1.7, 0), 88))
-scene = shell.scene(controller, (0, 0.1, 0), views, room=[apparatus.table()], extra=[audio])
 # A drag on a slider (the wind, the strainers' speed, the flame) moves the slider, not the camera.
-next(c for root in scene["objects"] for o, _ in walk(root) for c in o["components"]
-     if c["type"] == NS + "MouseMovement")["ignoreDragsFromScreenControls"] = True
+scene = shell.scene(controller, (0, 0.1, 0), views, room=[apparatus.table()], extra=[audio],
+                    orbit={"ignoreDragsFromScreenControls": True})
 # The tour's labels and hint steps: the labels button's pointer is the tour's last camera-lesson hint.
 labels_button = shell.labels_button
 labels_button["children"].insert(0, pointer("LabelPointer", "Click the labels button", (0, 66)))

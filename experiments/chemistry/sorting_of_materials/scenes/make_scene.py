@@ -342,7 +342,6 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
     samples[name] = s
     if stirrer:
         rod_rest = (BOWL[0] + 0.16, 0.006, BOWL[2] - 0.06)
-        rod = apparatus.rod("StirrerGlass", (0, 0, 0), (0, 0.2, 0), 0.004, GLASS)
         in_bowl = (BOWL[0], 0.025, BOWL[2])
         circle = [(0.5 + 0.25 * k, (BOWL[0] + 0.03 * math.cos(k * 1.6), 0.025, BOWL[2] + 0.03 * math.sin(k * 1.6)))
                   for k in range(7)]

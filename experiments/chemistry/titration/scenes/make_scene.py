@@ -227,7 +227,6 @@ shell = labframe.Shell(NS, "Titrate an acid with a base: fill the burette, run t
 
 # ---- the lab --------------------------------------------------------------------------------
 shell.templates([sasb, wasb, sawb])
-find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 TABS = {name: [] for name in ("Strong Acid vs Strong Base", "Weak Acid vs Strong Base", "Strong Acid vs Weak Base")}
 manager = shell.manager(tabs=TABS, TitrationSpeedControlSlider=R(speed_slider, "Slider"))
 speed_slider["components"][0]["onValueChanged"] = [call(manager, NS + "UIManager", "ControlTitrationSpeed")]
