@@ -31,17 +31,13 @@ SALT, GLASSROD, PAPER = (0.97, 0.97, 0.97, 1), (0.85, 0.93, 1, 0.6), (0.97, 0.96
 def Part(name, trigger, seconds, look, curves, kids=()):
     """A part the student clicks once: its trigger plays a clip of `seconds` (`curves`, keyed in
     seconds); `look` is apparatus.look's mesh, place, scale, colour and turn."""
-    part = kit.part(NS, name, [trigger], states=[(trigger, seconds)], kids=list(kids))
-    apparatus.look(part, *look)
-    return kit.clips(part, **{trigger: curves})
+    return Steps(name, [(trigger, seconds, curves)], look, kids)
 
 
 def Pile(name, trigger, seconds, pos, size, color, curves):
     """A pile the student clicks once, drawn and clicked by its own mesh: it lies gathered to nothing
     (HIDDEN of its size) until a step before grows it (grown()); its clip then moves it."""
-    part = kit.part(NS, name, [trigger], states=[(trigger, seconds)])
-    apparatus.look(part, "sphere", pos, hidden(size), color)
-    return kit.clips(part, **{trigger: curves})
+    return Part(name, trigger, seconds, ("sphere", pos, hidden(size), color), curves)
 
 
 def hidden(size):
