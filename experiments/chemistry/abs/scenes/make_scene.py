@@ -101,67 +101,66 @@ def bench(name, kids):
 # Turmeric powder from its jar into the china dish, a little water stirred in to a paste, the paste
 # spread on a filter paper, the dried paper cut into strips, one strip dipped in soap solution
 # (it turns red-brown: a base) and one in lemon juice (it stays yellow: an acid).
-def turmeric_bench():
-    dish_at = (0, 0.02, 0)
-    dish = actor("China_Dish", "sphere", dish_at, (0.16, 0.04, 0.16), WHITE,
-                 [("China_Dish", 1.2), ("Powder_Paste", 1.5)],
-                 kids=[apparatus.prop("Powder", "sphere", (0, 0.35, 0), (0.5, 0.3, 0.5), TURMERIC, active=False)],
-                 China_Dish=[show("Powder", (0, False), (0.6, True)), scale("Powder", (0.6, (0.1, 0.1, 0.1)),
-                                                                             (1.2, (0.5, 0.3, 0.5)))],
-                 Powder_Paste=[colour("Powder", (0, tuple(TURMERIC)), (1.5, tuple(PASTE))),
-                               scale("Powder", (0, (0.5, 0.3, 0.5)), (1.5, (0.7, 0.2, 0.7)))])
-    jar = apparatus.group("TurmericJar", (-0.3, 0, 0.05), [
-        apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.09, 0.05, 0.09), GLASS),
-        apparatus.prop("JarPowder", "cylinder", (0, 0.03, 0), (0.08, 0.03, 0.08), TURMERIC),
-        labels.text3d("JarLabel", "Turmeric", (0, 0.06, -0.05), 0.01, labels.DARK_INK)])
-    rest = (-0.18, 0.004, -0.12)
-    spoon_powder = apparatus.prop("SpatulaPowder", "sphere", (0, 0.5, 0.35), (3, 1.5, 0.2), TURMERIC, active=False)
-    spatula = part("Spatula", ["Spatula_Powder"], "cube", rest, (0.02, 0.004, 0.16), METAL, (0, 20, 0),
-                   kids=[spoon_powder], states=[("Spatula_Powder", 1.5), ("Spatula", 1.8)],
-                   Spatula_Powder=[move("", (0, rest), (0.4, (-0.3, 0.14, 0.05)), (0.7, (-0.3, 0.08, 0.05)),
-                                        (1.0, (0, 0.12, 0)), (1.5, rest)),
-                                   show("SpatulaPowder", (0, False), (0.7, True), (1.1, False))],
-                   Spatula=[move("", (0, rest), (0.3, (0, 0.06, 0)), (0.6, (0.02, 0.05, 0.02)), (0.9, (-0.02, 0.05, -0.02)),
-                                 (1.2, (0.25, 0.03, 0)), (1.5, (0.3, 0.03, 0)), (1.8, rest)),
-                            show("SpatulaPowder", (0, False), (1.0, True), (1.5, False))])
-    beaker_rest = (0.35, 0.07, 0.1)
-    beaker = part("Beaker", ["Beaker"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS, states=[("Beaker", 1.5)],
-                  Beaker=pour(beaker_rest, (0.08, 0.2, 0), 70, length=1.5), filled=(WATER, 0.6))
-    paper = actor("Filter_Paper", "cylinder", (0.3, 0.002, -0.1), (0.2, 0.002, 0.2), PAPER,
-                  [("Filter_Paper_Color", 1.8), ("Filter_Paper", 1.2)],
-                  Filter_Paper_Color=[colour("", (0, tuple(PAPER)), (1.2, tuple(PAPER)), (1.8, tuple(TURMERIC)))],
-                  Filter_Paper=[turn("", (0, (0, 0, 0)), (0.6, (0, 8, 0)), (1.2, (0, 0, 0)))])
-    scissor_rest = (0.6, 0.006, -0.15)
-    scissors = part("Scissor", ["Scissor"], "cube", scissor_rest, (0.03, 0.006, 0.12), DARK, (0, 30, 0),
-                    kids=[apparatus.prop("BladeTwo", "cube", (0, 0, 0), (1, 1, 1), METAL, (0, 30, 0)),
-                          apparatus.prop("Rings", "cylinder", (0, 0, -0.55), (1.6, 1, 0.3), [0.8, 0.1, 0.1, 1])],
-                    Scissor=[move("", (0, scissor_rest), (0.4, (0.3, 0.02, -0.22)), (0.8, (0.3, 0.02, 0.0)),
-                                  (1.2, scissor_rest)),
-                             turn("BladeTwo", (0, (0, 30, 0)), (0.5, (0, 0, 0)), (0.6, (0, 30, 0)), (0.7, (0, 0, 0)),
-                                  (0.8, (0, 30, 0)))])
-    strips = O("Litums_Paper (1)", [], [
-        apparatus.prop("Strip%d" % (i + 1), "cube", (0.24 + 0.06 * i, 0.002, -0.1), (0.04, 0.002, 0.16), TURMERIC,
-                       active=False) for i in range(3)])
-    soap_at, lemon_at = (-0.45, 0.07, 0.25), (-0.2, 0.07, 0.3)
-    strip_over = lambda x: (x, 0.32, 0.02)  # noqa: E731
-    soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07, 0.1), GLASS,
-                states=[("Soap_Solution", 2.5)],
-                kids=[labels.text3d("SoapLabel", "Soap solution", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
-                Soap_Solution=[move("../Litums_Paper (1)/Strip1", (0, (0.24, 0.002, -0.1)), (0.6, strip_over(-0.45)),
-                                    (1.0, (-0.45, 0.12, 0.25)), (1.9, (-0.45, 0.12, 0.25)), (2.5, (0.0, 0.002, -0.25))),
-                               turn("../Litums_Paper (1)/Strip1", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
-                                    (2.5, (0, 0, 0))),
-                               colour("../Litums_Paper (1)/Strip1", (1.1, tuple(TURMERIC)), (1.9, tuple(RED_BROWN)))])
-    apparatus.dress(soap, "beaker", liquid=SOAP, liquid_level=0.7)
-    lemon = part("Lemon_Juice", ["Lemon_Juice"], "cylinder", lemon_at, (0.1, 0.07, 0.1), GLASS,
-                 states=[("Lemon_Juice", 2.5)],
-                 kids=[labels.text3d("LemonLabel", "Lemon juice", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
-                 Lemon_Juice=[move("../Litums_Paper (1)/Strip2", (0, (0.3, 0.002, -0.1)), (0.6, strip_over(-0.2)),
-                                   (1.0, (-0.2, 0.12, 0.3)), (1.9, (-0.2, 0.12, 0.3)), (2.5, (0.08, 0.002, -0.25))),
-                              turn("../Litums_Paper (1)/Strip2", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
-                                   (2.5, (0, 0, 0)))], filled=(LEMON, 0.7))
-    # Parts in the order the bench holds them: the sequence below names them by these places.
-    return bench("TurmericBench", [spatula, beaker, scissors, soap, lemon, dish, jar, paper, strips])
+dish_at = (0, 0.02, 0)
+dish = actor("China_Dish", "sphere", dish_at, (0.16, 0.04, 0.16), WHITE,
+             [("China_Dish", 1.2), ("Powder_Paste", 1.5)],
+             kids=[apparatus.prop("Powder", "sphere", (0, 0.35, 0), (0.5, 0.3, 0.5), TURMERIC, active=False)],
+             China_Dish=[show("Powder", (0, False), (0.6, True)), scale("Powder", (0.6, (0.1, 0.1, 0.1)),
+                                                                         (1.2, (0.5, 0.3, 0.5)))],
+             Powder_Paste=[colour("Powder", (0, tuple(TURMERIC)), (1.5, tuple(PASTE))),
+                           scale("Powder", (0, (0.5, 0.3, 0.5)), (1.5, (0.7, 0.2, 0.7)))])
+jar = apparatus.group("TurmericJar", (-0.3, 0, 0.05), [
+    apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.09, 0.05, 0.09), GLASS),
+    apparatus.prop("JarPowder", "cylinder", (0, 0.03, 0), (0.08, 0.03, 0.08), TURMERIC),
+    labels.text3d("JarLabel", "Turmeric", (0, 0.06, -0.05), 0.01, labels.DARK_INK)])
+rest = (-0.18, 0.004, -0.12)
+spoon_powder = apparatus.prop("SpatulaPowder", "sphere", (0, 0.5, 0.35), (3, 1.5, 0.2), TURMERIC, active=False)
+spatula = part("Spatula", ["Spatula_Powder"], "cube", rest, (0.02, 0.004, 0.16), METAL, (0, 20, 0),
+               kids=[spoon_powder], states=[("Spatula_Powder", 1.5), ("Spatula", 1.8)],
+               Spatula_Powder=[move("", (0, rest), (0.4, (-0.3, 0.14, 0.05)), (0.7, (-0.3, 0.08, 0.05)),
+                                    (1.0, (0, 0.12, 0)), (1.5, rest)),
+                               show("SpatulaPowder", (0, False), (0.7, True), (1.1, False))],
+               Spatula=[move("", (0, rest), (0.3, (0, 0.06, 0)), (0.6, (0.02, 0.05, 0.02)), (0.9, (-0.02, 0.05, -0.02)),
+                             (1.2, (0.25, 0.03, 0)), (1.5, (0.3, 0.03, 0)), (1.8, rest)),
+                        show("SpatulaPowder", (0, False), (1.0, True), (1.5, False))])
+beaker_rest = (0.35, 0.07, 0.1)
+beaker = part("Beaker", ["Beaker"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS, states=[("Beaker", 1.5)],
+              Beaker=pour(beaker_rest, (0.08, 0.2, 0), 70, length=1.5), filled=(WATER, 0.6))
+paper = actor("Filter_Paper", "cylinder", (0.3, 0.002, -0.1), (0.2, 0.002, 0.2), PAPER,
+              [("Filter_Paper_Color", 1.8), ("Filter_Paper", 1.2)],
+              Filter_Paper_Color=[colour("", (0, tuple(PAPER)), (1.2, tuple(PAPER)), (1.8, tuple(TURMERIC)))],
+              Filter_Paper=[turn("", (0, (0, 0, 0)), (0.6, (0, 8, 0)), (1.2, (0, 0, 0)))])
+scissor_rest = (0.6, 0.006, -0.15)
+scissors = part("Scissor", ["Scissor"], "cube", scissor_rest, (0.03, 0.006, 0.12), DARK, (0, 30, 0),
+                kids=[apparatus.prop("BladeTwo", "cube", (0, 0, 0), (1, 1, 1), METAL, (0, 30, 0)),
+                      apparatus.prop("Rings", "cylinder", (0, 0, -0.55), (1.6, 1, 0.3), [0.8, 0.1, 0.1, 1])],
+                Scissor=[move("", (0, scissor_rest), (0.4, (0.3, 0.02, -0.22)), (0.8, (0.3, 0.02, 0.0)),
+                              (1.2, scissor_rest)),
+                         turn("BladeTwo", (0, (0, 30, 0)), (0.5, (0, 0, 0)), (0.6, (0, 30, 0)), (0.7, (0, 0, 0)),
+                              (0.8, (0, 30, 0)))])
+strips = O("Litums_Paper (1)", [], [
+    apparatus.prop("Strip%d" % (i + 1), "cube", (0.24 + 0.06 * i, 0.002, -0.1), (0.04, 0.002, 0.16), TURMERIC,
+                   active=False) for i in range(3)])
+soap_at, lemon_at = (-0.45, 0.07, 0.25), (-0.2, 0.07, 0.3)
+strip_over = lambda x: (x, 0.32, 0.02)  # noqa: E731
+soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07, 0.1), GLASS,
+            states=[("Soap_Solution", 2.5)],
+            kids=[labels.text3d("SoapLabel", "Soap solution", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
+            Soap_Solution=[move("../Litums_Paper (1)/Strip1", (0, (0.24, 0.002, -0.1)), (0.6, strip_over(-0.45)),
+                                (1.0, (-0.45, 0.12, 0.25)), (1.9, (-0.45, 0.12, 0.25)), (2.5, (0.0, 0.002, -0.25))),
+                           turn("../Litums_Paper (1)/Strip1", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
+                                (2.5, (0, 0, 0))),
+                           colour("../Litums_Paper (1)/Strip1", (1.1, tuple(TURMERIC)), (1.9, tuple(RED_BROWN)))])
+apparatus.dress(soap, "beaker", liquid=SOAP, liquid_level=0.7)
+lemon = part("Lemon_Juice", ["Lemon_Juice"], "cylinder", lemon_at, (0.1, 0.07, 0.1), GLASS,
+             states=[("Lemon_Juice", 2.5)],
+             kids=[labels.text3d("LemonLabel", "Lemon juice", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
+             Lemon_Juice=[move("../Litums_Paper (1)/Strip2", (0, (0.3, 0.002, -0.1)), (0.6, strip_over(-0.2)),
+                               (1.0, (-0.2, 0.12, 0.3)), (1.9, (-0.2, 0.12, 0.3)), (2.5, (0.08, 0.002, -0.25))),
+                          turn("../Litums_Paper (1)/Strip2", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
+                               (2.5, (0, 0, 0)))], filled=(LEMON, 0.7))
+# Parts in the order the bench holds them: the sequence below names them by these places.
+turmeric = bench("TurmericBench", [spatula, beaker, scissors, soap, lemon, dish, jar, paper, strips])
 
 
 # ---- China rose solution -----------------------------------------------------------------------
@@ -169,76 +168,75 @@ def turmeric_bench():
 # boils; the clock runs in time lapse while it does), rose petals tipped in (the water turns rose),
 # stirred with a splinter (it deepens to magenta), the burner off, the solution strained into a
 # beaker: the China rose indicator.
-def rose_bench():
-    tripod = apparatus.tripod("Tripod", (0, 0, 0.05), height=0.22, radius=0.11)
-    pot_rest, pot_on = (-0.35, 0.05, -0.05), (0, 0.27, 0.05)
-    # The water and the petals are seen at the brim, where a student looking into the pot sees them.
-    petals = apparatus.prop("Petals", "sphere", (0, 1.08, 0), (0.7, 0.12, 0.7), ROSE, active=False)
-    water = apparatus.prop("PotWater", "cylinder", (0, 1.0, 0), (0.92, 0.04, 0.92), WATER, active=False)
-    bubbles = O("Bubbles", [], [apparatus.prop("Bubble%d" % i, "sphere", (0.25 * (i - 1), 0.3, 0.1 * (i % 2)),
-                                               (0.12, 0.12, 0.12), [1, 1, 1, 0.8]) for i in range(3)], active=False)
-    pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
-               kids=[petals, water, bubbles],
-               states=[("Pot", 1.5), ("Boilling", 3), ("Stop_Boilling", 1), ("PotWaterRoseColor", 2),
-                       ("PotWaterColorChange", 3), ("Pot_Return", 2)],
-               Pot=[move("", (0, pot_rest), (0.7, (-0.2, 0.4, 0)), (1.5, pot_on))],
-               Boilling=[show("Bubbles", (0, True)),
-                         move("Bubbles/Bubble0", (0, (-0.25, 0.2, 0)), (1, (-0.25, 0.5, 0)), (1.01, (-0.25, 0.2, 0)),
-                              (2, (-0.25, 0.5, 0)), (2.01, (-0.25, 0.2, 0)), (3, (-0.25, 0.5, 0)), smooth=False),
-                         move("Bubbles/Bubble1", (0, (0, 0.5, 0.1)), (0.5, (0, 0.2, 0.1)), (1.5, (0, 0.5, 0.1)),
-                              (1.51, (0, 0.2, 0.1)), (2.5, (0, 0.5, 0.1)), smooth=False),
-                         move("Bubbles/Bubble2", (0, (0.25, 0.3, 0)), (0.7, (0.25, 0.5, 0)), (0.71, (0.25, 0.2, 0)),
-                              (1.7, (0.25, 0.5, 0)), (1.71, (0.25, 0.2, 0)), (3, (0.25, 0.5, 0)), smooth=False)],
-               Stop_Boilling=[show("Bubbles", (0, True), (0.5, False))],
-               PotWaterRoseColor=[colour("PotWater", (0, tuple(WATER)), (2, tuple(ROSE_WATER))),
-                                  colour("Petals", (0, tuple(ROSE)), (2, (0.7, 0.55, 0.55, 1)))],
-               PotWaterColorChange=[colour("PotWater", (0, tuple(ROSE_WATER)), (3, tuple(MAGENTA))),
-                                    colour("Petals", (0, (0.7, 0.55, 0.55, 1)), (3, (0.75, 0.75, 0.7, 1)))],
-               Pot_Return=held(pot_on, (0.3, 0.42, 0.0), (0.6, 1.6, 2), (0, 0, -60))
-               + [show("PotWater", (0, True), (1.4, False)), show("Petals", (0, True), (1.4, False))])
-    beaker1_rest = (-0.45, 0.07, 0.25)
-    beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)],
-                    Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)
-                    + [show("../Pot/PotWater", (0, False), (1.4, True)), show("Beaker 1Liquid", (0, True), (1.5, False))])
-    apparatus.dress(beaker1, "beaker", liquid=WATER, liquid_level=0.7)
-    flame = apparatus.prop("Flame", "capsule", (0, 1.5, 0), (1.2, 1.0, 1.2), apparatus.FLAME, active=False)
-    burner = part("Burner", ["Burner", "Burner_Off"], "cylinder", (0, 0.08, 0.05), (0.05, 0.08, 0.05),
-                  apparatus.BRASS, kids=[flame], states=[("Burner", 1), ("Burner_Off", 1)],
-                  Burner=[show("Flame", (0, True)), scale("Flame", (0, (0.4, 0.3, 0.4)), (1, (1.2, 1.0, 1.2)))],
-                  Burner_Off=[scale("Flame", (0, (1.2, 1.0, 1.2)), (0.8, (0.4, 0.3, 0.4))),
-                              show("Flame", (0, True), (1, False))])
-    apparatus.dress(burner, "burner")
-    # The sign: red words on a white card lying on the table in front of the burner.
-    sign = O("Canvas1.2", [], [apparatus.group("BurnerOnSign", (-0.2, 0, -0.12), [
-        apparatus.prop("SignCard", "cube", (0, 0.002, 0), (0.14, 0.004, 0.045), WHITE),
-        labels.text3d("SignText", "Burner on", (0, 0.0045, 0), 0.011, [0.75, 0.08, 0.02, 1], rot=(90, 0, 0))],
-        active=False)], pos=(0, 0, 0.05))
-    dish_rest = (0.3, 0.02, -0.15)
-    dish = part("Dish", ["Dish"], "sphere", dish_rest, (0.14, 0.03, 0.14), WHITE, states=[("Dish", 1.5)],
-                kids=[apparatus.prop("DishPetals", "sphere", (0, 0.5, 0), (0.7, 0.6, 0.7), ROSE)],
-                Dish=pour(dish_rest, (0.08, 0.45, 0.0), 80, length=1.5) + [show("DishPetals", (0, True), (0.8, False))])
-    splinter_rest = (0.45, 0.005, -0.2)
-    splinter = part("Splinter", ["Splinter"], "cylinder", splinter_rest, (0.008, 0.12, 0.008), WOOD, (0, 0, 90),
-                    states=[("Splinter", 2)],
-                    Splinter=[move("", (0, splinter_rest), (0.5, (0.02, 0.45, 0.05)), (0.8, (0.04, 0.42, 0.07)),
-                                   (1.1, (0.0, 0.42, 0.03)), (1.4, (-0.03, 0.42, 0.06)), (2, splinter_rest)),
-                              turn("", (0, (0, 0, 90)), (0.5, (0, 0, 10)), (1.5, (0, 0, 10)), (2, (0, 0, 90)))])
-    strainer_rest = (0.6, 0.01, 0.2)
-    strainer = part("Strainer", ["Strainer"], "sphere", strainer_rest, (0.1, 0.03, 0.1), [0.7, 0.7, 0.72, 1],
-                    states=[("Strainer", 2)],
-                    kids=[apparatus.prop("Handle", "cylinder", (0.9, 0.2, 0), (0.1, 0.8, 0.1), DARK, (0, 0, 90))],
-                    Strainer=[move("", (0, strainer_rest), (0.8, (0.48, 0.2, 0.1)), (2, (0.48, 0.2, 0.1)))])
-    beaker_at = (0.48, 0.07, 0.1)
-    beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)],
-                   Bekar_Liquid=[show("BeakerLiquid", (0, False), (0.8, True)),
-                                 scale("BeakerLiquid", (0.8, (0.9, 0.05, 0.9)), (2, (0.9, 0.5, 0.9)))])
-    apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
-    find(beaker, "BeakerLiquid")["active"] = False
-    clock = O("Clock", [{"type": NS + "ClockController"}], [
-        labels.text3d("ClockFace", "00:00", (0, 0.06, -0.026), 0.012, [0.2, 1, 0.4, 1]),
-        apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
-        labels.text3d("ClockCaption", "Clock", (0, 0.02, -0.026), 0.008, ui.WHITE)], pos=(-0.6, 0, -0.1))
-    return bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripod, sign, beaker, clock])
+tripod = apparatus.tripod("Tripod", (0, 0, 0.05), height=0.22, radius=0.11)
+pot_rest, pot_on = (-0.35, 0.05, -0.05), (0, 0.27, 0.05)
+# The water and the petals are seen at the brim, where a student looking into the pot sees them.
+petals = apparatus.prop("Petals", "sphere", (0, 1.08, 0), (0.7, 0.12, 0.7), ROSE, active=False)
+water = apparatus.prop("PotWater", "cylinder", (0, 1.0, 0), (0.92, 0.04, 0.92), WATER, active=False)
+bubbles = O("Bubbles", [], [apparatus.prop("Bubble%d" % i, "sphere", (0.25 * (i - 1), 0.3, 0.1 * (i % 2)),
+                                           (0.12, 0.12, 0.12), [1, 1, 1, 0.8]) for i in range(3)], active=False)
+pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
+           kids=[petals, water, bubbles],
+           states=[("Pot", 1.5), ("Boilling", 3), ("Stop_Boilling", 1), ("PotWaterRoseColor", 2),
+                   ("PotWaterColorChange", 3), ("Pot_Return", 2)],
+           Pot=[move("", (0, pot_rest), (0.7, (-0.2, 0.4, 0)), (1.5, pot_on))],
+           Boilling=[show("Bubbles", (0, True)),
+                     move("Bubbles/Bubble0", (0, (-0.25, 0.2, 0)), (1, (-0.25, 0.5, 0)), (1.01, (-0.25, 0.2, 0)),
+                          (2, (-0.25, 0.5, 0)), (2.01, (-0.25, 0.2, 0)), (3, (-0.25, 0.5, 0)), smooth=False),
+                     move("Bubbles/Bubble1", (0, (0, 0.5, 0.1)), (0.5, (0, 0.2, 0.1)), (1.5, (0, 0.5, 0.1)),
+                          (1.51, (0, 0.2, 0.1)), (2.5, (0, 0.5, 0.1)), smooth=False),
+                     move("Bubbles/Bubble2", (0, (0.25, 0.3, 0)), (0.7, (0.25, 0.5, 0)), (0.71, (0.25, 0.2, 0)),
+                          (1.7, (0.25, 0.5, 0)), (1.71, (0.25, 0.2, 0)), (3, (0.25, 0.5, 0)), smooth=False)],
+           Stop_Boilling=[show("Bubbles", (0, True), (0.5, False))],
+           PotWaterRoseColor=[colour("PotWater", (0, tuple(WATER)), (2, tuple(ROSE_WATER))),
+                              colour("Petals", (0, tuple(ROSE)), (2, (0.7, 0.55, 0.55, 1)))],
+           PotWaterColorChange=[colour("PotWater", (0, tuple(ROSE_WATER)), (3, tuple(MAGENTA))),
+                                colour("Petals", (0, (0.7, 0.55, 0.55, 1)), (3, (0.75, 0.75, 0.7, 1)))],
+           Pot_Return=held(pot_on, (0.3, 0.42, 0.0), (0.6, 1.6, 2), (0, 0, -60))
+           + [show("PotWater", (0, True), (1.4, False)), show("Petals", (0, True), (1.4, False))])
+beaker1_rest = (-0.45, 0.07, 0.25)
+beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)],
+                Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)
+                + [show("../Pot/PotWater", (0, False), (1.4, True)), show("Beaker 1Liquid", (0, True), (1.5, False))])
+apparatus.dress(beaker1, "beaker", liquid=WATER, liquid_level=0.7)
+flame = apparatus.prop("Flame", "capsule", (0, 1.5, 0), (1.2, 1.0, 1.2), apparatus.FLAME, active=False)
+burner = part("Burner", ["Burner", "Burner_Off"], "cylinder", (0, 0.08, 0.05), (0.05, 0.08, 0.05),
+              apparatus.BRASS, kids=[flame], states=[("Burner", 1), ("Burner_Off", 1)],
+              Burner=[show("Flame", (0, True)), scale("Flame", (0, (0.4, 0.3, 0.4)), (1, (1.2, 1.0, 1.2)))],
+              Burner_Off=[scale("Flame", (0, (1.2, 1.0, 1.2)), (0.8, (0.4, 0.3, 0.4))),
+                          show("Flame", (0, True), (1, False))])
+apparatus.dress(burner, "burner")
+# The sign: red words on a white card lying on the table in front of the burner.
+sign = O("Canvas1.2", [], [apparatus.group("BurnerOnSign", (-0.2, 0, -0.12), [
+    apparatus.prop("SignCard", "cube", (0, 0.002, 0), (0.14, 0.004, 0.045), WHITE),
+    labels.text3d("SignText", "Burner on", (0, 0.0045, 0), 0.011, [0.75, 0.08, 0.02, 1], rot=(90, 0, 0))],
+    active=False)], pos=(0, 0, 0.05))
+dish_rest = (0.3, 0.02, -0.15)
+dish = part("Dish", ["Dish"], "sphere", dish_rest, (0.14, 0.03, 0.14), WHITE, states=[("Dish", 1.5)],
+            kids=[apparatus.prop("DishPetals", "sphere", (0, 0.5, 0), (0.7, 0.6, 0.7), ROSE)],
+            Dish=pour(dish_rest, (0.08, 0.45, 0.0), 80, length=1.5) + [show("DishPetals", (0, True), (0.8, False))])
+splinter_rest = (0.45, 0.005, -0.2)
+splinter = part("Splinter", ["Splinter"], "cylinder", splinter_rest, (0.008, 0.12, 0.008), WOOD, (0, 0, 90),
+                states=[("Splinter", 2)],
+                Splinter=[move("", (0, splinter_rest), (0.5, (0.02, 0.45, 0.05)), (0.8, (0.04, 0.42, 0.07)),
+                               (1.1, (0.0, 0.42, 0.03)), (1.4, (-0.03, 0.42, 0.06)), (2, splinter_rest)),
+                          turn("", (0, (0, 0, 90)), (0.5, (0, 0, 10)), (1.5, (0, 0, 10)), (2, (0, 0, 90)))])
+strainer_rest = (0.6, 0.01, 0.2)
+strainer = part("Strainer", ["Strainer"], "sphere", strainer_rest, (0.1, 0.03, 0.1), [0.7, 0.7, 0.72, 1],
+                states=[("Strainer", 2)],
+                kids=[apparatus.prop("Handle", "cylinder", (0.9, 0.2, 0), (0.1, 0.8, 0.1), DARK, (0, 0, 90))],
+                Strainer=[move("", (0, strainer_rest), (0.8, (0.48, 0.2, 0.1)), (2, (0.48, 0.2, 0.1)))])
+beaker_at = (0.48, 0.07, 0.1)
+beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)],
+               Bekar_Liquid=[show("BeakerLiquid", (0, False), (0.8, True)),
+                             scale("BeakerLiquid", (0.8, (0.9, 0.05, 0.9)), (2, (0.9, 0.5, 0.9)))])
+apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
+find(beaker, "BeakerLiquid")["active"] = False
+clock = O("Clock", [{"type": NS + "ClockController"}], [
+    labels.text3d("ClockFace", "00:00", (0, 0.06, -0.026), 0.012, [0.2, 1, 0.4, 1]),
+    apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
+    labels.text3d("ClockCaption", "Clock", (0, 0.02, -0.026), 0.008, ui.WHITE)], pos=(-0.6, 0, -0.1))
+rose = bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripod, sign, beaker, clock])
 
 
 # ---- indicator test ------------------------------------------------------------------------------
@@ -260,36 +258,35 @@ ROWS = ["Red litmus paper: turns blue", "Blue litmus paper: stays blue", "Turmer
         "Phenolphthalein: turns pink. The solution is a base."]
 
 
-def indicator_bench():
-    bottle_rest = (-0.3, 0.07, 0.15)
-    naoh = part("Solution_Bottle", ["liquid"], "cylinder", bottle_rest, (0.07, 0.07, 0.07), GLASS,
-                states=[("liquid", 2)],
-                kids=[labels.text3d("SolutionLabel", "NaOH solution", (0, -0.2, -0.56), 0.12, labels.DARK_INK)],
-                liquid=pour(bottle_rest, (-0.08, 0.25, 0.05), -90, length=2)
-                + [show("../Liquid", (0, False), (1.0, True)), scale("../Liquid", (1.0, (0.14, 0.01, 0.14)),
-                                                                    (1.8, (0.14, 0.05, 0.14)))], filled=(CLEAR, 0.7))
-    beaker = apparatus.prop("TestBeaker", "cylinder", (0, 0.08, 0.05), (0.16, 0.08, 0.16), GLASS)
-    apparatus.dress(beaker, "beaker", liquid=None)
-    liquid = actor("Liquid", "cylinder", (0, 0.05, 0.05), (0.14, 0.05, 0.14), CLEAR, [("Color_Change", 3)],
-                   Color_Change=[colour("", (0, tuple(CLEAR)), (3, tuple(PINK)))])
-    liquid["active"] = False
-    red = paper_strip("Red_Litums_Paper", "Red_Litums_Paper", 0.2, LITMUS_RED, LITMUS_BLUE)
-    blue = paper_strip("blue_Litums_Paper", "Blue_Litmus_paper", 0.27, LITMUS_BLUE, LITMUS_BLUE)
-    yellow = paper_strip("Yellow_paper", "Yellow_paper", 0.34, TURMERIC, RED_BROWN)
-    pip_rest = (0.5, 0.008, 0.1)
-    pipette = dropper("Pipette", "Pipette_ind", pip_rest, (0.0, 0.3, 0.05), (0.4, 0.8, 1.5, 1.6, 2),
-                      "Drop", (1.0, 1.3), [1, 1, 1, 0.7], via=[(0.5, (0.45, 0.2, 0.25))],
-                      size=(0.014, 0.09, 0.014))
-    ind = bottle("PhenolphthaleinBottle", "Phenolphthalein", (0.45, 0.07, 0.25), CLEAR, size=(0.06, 0.07, 0.06))
-    tile = apparatus.prop("WhiteTile", "cube", (0.27, 0.002, -0.28), (0.3, 0.004, 0.1), WHITE)
-    b = bench("IndicatorBench", [naoh, red, blue, yellow, pipette, beaker, liquid, ind, tile])
-    rows = O("Rows", [], [labels.text3d("Row%d" % i, said, (0, 0.015 - 0.05 * i, 0), 0.011,
-                                        ui.WHITE, active=False) for i, said in enumerate(ROWS)])
-    heading = labels.text3d("TableHeading", "<b>Observation table</b>", (0, 0.07, 0), 0.011,
-                            [1, 0.9, 0.4, 1], richText=True)
-    b["children"].append(O("ObservationTable", [], [rows, heading],
-                           pos=(BOARD_AT[0], BOARD_AT[1] + 0.03, BOARD_AT[2]), active=False))
-    return b
+bottle_rest = (-0.3, 0.07, 0.15)
+naoh = part("Solution_Bottle", ["liquid"], "cylinder", bottle_rest, (0.07, 0.07, 0.07), GLASS,
+            states=[("liquid", 2)],
+            kids=[labels.text3d("SolutionLabel", "NaOH solution", (0, -0.2, -0.56), 0.12, labels.DARK_INK)],
+            liquid=pour(bottle_rest, (-0.08, 0.25, 0.05), -90, length=2)
+            + [show("../Liquid", (0, False), (1.0, True)), scale("../Liquid", (1.0, (0.14, 0.01, 0.14)),
+                                                                (1.8, (0.14, 0.05, 0.14)))], filled=(CLEAR, 0.7))
+beaker = apparatus.prop("TestBeaker", "cylinder", (0, 0.08, 0.05), (0.16, 0.08, 0.16), GLASS)
+apparatus.dress(beaker, "beaker", liquid=None)
+liquid = actor("Liquid", "cylinder", (0, 0.05, 0.05), (0.14, 0.05, 0.14), CLEAR, [("Color_Change", 3)],
+               Color_Change=[colour("", (0, tuple(CLEAR)), (3, tuple(PINK)))])
+liquid["active"] = False
+red = paper_strip("Red_Litums_Paper", "Red_Litums_Paper", 0.2, LITMUS_RED, LITMUS_BLUE)
+blue = paper_strip("blue_Litums_Paper", "Blue_Litmus_paper", 0.27, LITMUS_BLUE, LITMUS_BLUE)
+yellow = paper_strip("Yellow_paper", "Yellow_paper", 0.34, TURMERIC, RED_BROWN)
+pip_rest = (0.5, 0.008, 0.1)
+pipette = dropper("Pipette", "Pipette_ind", pip_rest, (0.0, 0.3, 0.05), (0.4, 0.8, 1.5, 1.6, 2),
+                  "Drop", (1.0, 1.3), [1, 1, 1, 0.7], via=[(0.5, (0.45, 0.2, 0.25))],
+                  size=(0.014, 0.09, 0.014))
+ind = bottle("PhenolphthaleinBottle", "Phenolphthalein", (0.45, 0.07, 0.25), CLEAR, size=(0.06, 0.07, 0.06))
+tile = apparatus.prop("WhiteTile", "cube", (0.27, 0.002, -0.28), (0.3, 0.004, 0.1), WHITE)
+b = bench("IndicatorBench", [naoh, red, blue, yellow, pipette, beaker, liquid, ind, tile])
+rows = O("Rows", [], [labels.text3d("Row%d" % i, said, (0, 0.015 - 0.05 * i, 0), 0.011,
+                                    ui.WHITE, active=False) for i, said in enumerate(ROWS)])
+heading = labels.text3d("TableHeading", "<b>Observation table</b>", (0, 0.07, 0), 0.011,
+                        [1, 0.9, 0.4, 1], richText=True)
+b["children"].append(O("ObservationTable", [], [rows, heading],
+                       pos=(BOARD_AT[0], BOARD_AT[1] + 0.03, BOARD_AT[2]), active=False))
+indicator = b
 
 
 # ---- neutralisation with phenolphthalein ----------------------------------------------------------
@@ -305,46 +302,45 @@ def tube_with_liquid(name, liquid_color, kids=()):
     return [glass, liq] + list(kids)
 
 
-def phenolphthalein_bench():
-    tube_rest, in_stand = (-0.3, 0.0, -0.1), (0, 0.025, 0.05)
-    tube = holder_of("Test_Tube", tube_rest, [("Color_Disolve", 2.5)], tube_with_liquid("Tube", CLEAR),
-                     Color_Disolve=[colour("TubeLiquid", (0, tuple(CLEAR)), (2.5, tuple(PINK)))])
-    holder = part("Test_Tube_Holder", ["Test_Tube_Holder_InitialPlacement"], "cube", (0, 0.02, 0.05),
-                  (0.16, 0.04, 0.06), WOOD, states=[("Test_Tube_Holder_InitialPlacement", 1.5), ("TestTube_rotation", 2.5)],
-                  Test_Tube_Holder_InitialPlacement=[move("../Test_Tube", (0, tube_rest), (0.7, (-0.15, 0.25, 0)),
-                                                          (1.5, in_stand))],
-                  TestTube_rotation=[turn("../Test_Tube", (0, (0, 0, 0)), (0.5, (0, 0, 12)), (1, (0, 0, -12)),
-                                          (1.5, (0, 0, 12)), (2, (0, 0, -12)), (2.5, (0, 0, 0)))])
-    spare = holder_of("Test_Tube (1)", (-0.45, 0, -0.05), [("Disable_testtube", 1)], tube_with_liquid("Spare", CLEAR),
-                      Disable_testtube=[move("", (0, (-0.45, 0, -0.05)), (0.8, (-0.6, 0, 0.3))), show("", (1, False))])
-    bottle_at = (0.3, 0.07, 0.2)
-    cap = apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.2, 0.2, 0.22, 1])
-    ph_bottle = part("Phenolphthalein_Bottel", ["Phenolphthalein_Bottel_Cap_Open"], "cylinder", bottle_at,
-                     (0.06, 0.07, 0.06), GLASS, kids=[cap, labels.text3d("PhLabel", "Phenolphthalein", (0, -0.2, -0.56),
-                                                                         0.12, labels.DARK_INK)],
-                     states=[("Phenolphthalein_Bottel_Cap_Open", 1), ("Phenolphthalein_Bottel_CapClose", 1)],
-                     Phenolphthalein_Bottel_Cap_Open=CAP_OFF, Phenolphthalein_Bottel_CapClose=CAP_ON,
-                     filled=(CLEAR, 0.6))
-    pip_rest = (0.5, 0.008, 0.0)
-    over_tube = (0.0, 0.3, 0.05)
-    pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
-                   states=[("Pipette_3_1_phenolp", 2), ("Pipette_3_1_sodium", 1)],
-                   kids=[apparatus.prop("Drop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), [1, 1, 1, 0.7], active=False)],
-                   Pipette_3_1_phenolp=[move("", (0, pip_rest), (0.5, (0.3, 0.25, 0.2)), (1.0, over_tube),
-                                             (2, over_tube)),
-                                        turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0))),
-                                        show("Drop", (0, False), (1.2, True), (1.5, False))],
-                   Pipette_3_1_sodium=[move("", (0, over_tube), (1, pip_rest)), turn("", (0, (0, 0, 0)), (1, (0, 0, 90)))])
-    acid_rest = (-0.3, 0.008, -0.2)
-    liquid = "../Test_Tube/TubeLiquid"
-    acid = dropper("Acid_Dropper", "HCl_Drops", acid_rest, over_tube, (0.5, 0.6, 2.4, 2.5, 3),
-                   "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"),
-                   extra=[colour(liquid, (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))])
-    alkali = dropper("Alkali_Dropper", "NaOH_Drop", (-0.2, 0.008, -0.25), over_tube,
-                     (0.5, 0.6, 1.9, 2.0, 2.5), "AlkaliDrop", (0.8, 1.0),
-                     label=("AlkaliLabel", "NaOH"),
-                     extra=[colour(liquid, (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
-    return bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])
+tube_rest, in_stand = (-0.3, 0.0, -0.1), (0, 0.025, 0.05)
+tube = holder_of("Test_Tube", tube_rest, [("Color_Disolve", 2.5)], tube_with_liquid("Tube", CLEAR),
+                 Color_Disolve=[colour("TubeLiquid", (0, tuple(CLEAR)), (2.5, tuple(PINK)))])
+holder = part("Test_Tube_Holder", ["Test_Tube_Holder_InitialPlacement"], "cube", (0, 0.02, 0.05),
+              (0.16, 0.04, 0.06), WOOD, states=[("Test_Tube_Holder_InitialPlacement", 1.5), ("TestTube_rotation", 2.5)],
+              Test_Tube_Holder_InitialPlacement=[move("../Test_Tube", (0, tube_rest), (0.7, (-0.15, 0.25, 0)),
+                                                      (1.5, in_stand))],
+              TestTube_rotation=[turn("../Test_Tube", (0, (0, 0, 0)), (0.5, (0, 0, 12)), (1, (0, 0, -12)),
+                                      (1.5, (0, 0, 12)), (2, (0, 0, -12)), (2.5, (0, 0, 0)))])
+spare = holder_of("Test_Tube (1)", (-0.45, 0, -0.05), [("Disable_testtube", 1)], tube_with_liquid("Spare", CLEAR),
+                  Disable_testtube=[move("", (0, (-0.45, 0, -0.05)), (0.8, (-0.6, 0, 0.3))), show("", (1, False))])
+bottle_at = (0.3, 0.07, 0.2)
+cap = apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.2, 0.2, 0.22, 1])
+ph_bottle = part("Phenolphthalein_Bottel", ["Phenolphthalein_Bottel_Cap_Open"], "cylinder", bottle_at,
+                 (0.06, 0.07, 0.06), GLASS, kids=[cap, labels.text3d("PhLabel", "Phenolphthalein", (0, -0.2, -0.56),
+                                                                     0.12, labels.DARK_INK)],
+                 states=[("Phenolphthalein_Bottel_Cap_Open", 1), ("Phenolphthalein_Bottel_CapClose", 1)],
+                 Phenolphthalein_Bottel_Cap_Open=CAP_OFF, Phenolphthalein_Bottel_CapClose=CAP_ON,
+                 filled=(CLEAR, 0.6))
+pip_rest = (0.5, 0.008, 0.0)
+over_tube = (0.0, 0.3, 0.05)
+pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
+               states=[("Pipette_3_1_phenolp", 2), ("Pipette_3_1_sodium", 1)],
+               kids=[apparatus.prop("Drop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), [1, 1, 1, 0.7], active=False)],
+               Pipette_3_1_phenolp=[move("", (0, pip_rest), (0.5, (0.3, 0.25, 0.2)), (1.0, over_tube),
+                                         (2, over_tube)),
+                                    turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0))),
+                                    show("Drop", (0, False), (1.2, True), (1.5, False))],
+               Pipette_3_1_sodium=[move("", (0, over_tube), (1, pip_rest)), turn("", (0, (0, 0, 0)), (1, (0, 0, 90)))])
+acid_rest = (-0.3, 0.008, -0.2)
+liquid = "../Test_Tube/TubeLiquid"
+acid = dropper("Acid_Dropper", "HCl_Drops", acid_rest, over_tube, (0.5, 0.6, 2.4, 2.5, 3),
+               "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"),
+               extra=[colour(liquid, (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))])
+alkali = dropper("Alkali_Dropper", "NaOH_Drop", (-0.2, 0.008, -0.25), over_tube,
+                 (0.5, 0.6, 1.9, 2.0, 2.5), "AlkaliDrop", (0.8, 1.0),
+                 label=("AlkaliLabel", "NaOH"),
+                 extra=[colour(liquid, (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
+phenolphthalein = bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])
 
 
 # ---- neutralisation with methyl orange ------------------------------------------------------------
@@ -352,66 +348,65 @@ def phenolphthalein_bench():
 # spatula, water added (they dissolve; the tube is shaken), methyl orange dropped in (yellow in the
 # base; the bottle's cap goes back once it has been opened), dilute acid dropped in (orange where
 # it falls), stirred (red: the acid has neutralised the base and is in excess).
-def methyl_bench():
-    tube_kids = tube_with_liquid("Tube", CLEAR, [
-        apparatus.prop("Pellets", "sphere", (0, 0.012, 0), (0.02, 0.012, 0.02), WHITE, active=False)])
-    contents = holder_of("Test_Tube", (0, 0, 0),
-                         [("Spatula_Crystel1", 1), ("Test_Tube_Liquid", 2), ("YellowColorLiquid1", 2),
-                          ("Color_dissolve_re", 2), ("RedDissolve", 1.5), ("FinalLiquidSolution", 1.5)], tube_kids,
-                     Spatula_Crystel1=[show("Pellets", (0, False), (0.8, True)), show("TubeLiquid", (0, False))],
-                     Test_Tube_Liquid=[show("TubeLiquid", (0, False), (0.6, True)),
-                                       scale("TubeLiquid", (0.6, (0.024, 0.01, 0.024)), (2, (0.024, 0.04, 0.024))),
-                                       show("Pellets", (0, True), (1.8, False))],
-                     YellowColorLiquid1=[colour("TubeLiquid", (0, tuple(CLEAR)), (2, tuple(YELLOW_LIQ)))],
-                     Color_dissolve_re=[colour("TubeLiquid", (0, tuple(YELLOW_LIQ)), (2, (1, 0.55, 0.15, 0.75)))],
-                     # Red before the stand has stopped shaking, when the last clip takes the tube over.
-                     RedDissolve=[colour("TubeLiquid", (0, (1, 0.55, 0.15, 0.75)), (1.5, tuple(RED_LIQ)))],
-                     FinalLiquidSolution=[scale("TubeLiquid", (0, (0.024, 0.04, 0.024)), (1.5, (0.024, 0.045, 0.024)))])
-    tube1_rest = (-0.4, 0.0, -0.1)
-    tube1 = holder_of("Test_Tube_1", tube1_rest, [("Test_tube_1", 1.5)], [contents],
-                      Test_tube_1=[move("", (0, tube1_rest), (0.7, (-0.2, 0.3, 0)), (1.5, (0, 0.025, 0.05)))])
-    shake = [turn("../Test_Tube_1", (0, (0, 0, 0)), (0.4, (0, 0, 12)), (0.8, (0, 0, -12)), (1.2, (0, 0, 12)),
-                  (1.6, (0, 0, 0)))]
-    holder = part("Test_Tube_Holder", ["Test_Tube_Holder_3_2"], "cube", (0, 0.02, 0.05), (0.16, 0.04, 0.06), WOOD,
-                  states=[("Test_Tube_Holder_3_2", 1.5), ("Test_Tube_Holder_Stair", 1.6), ("Test_Tube_Holder_Stair_2", 1.6),
-                          ("Test_Tube_Holder_Stair_Final", 1.6)],
-                  Test_Tube_Holder_3_2=[scale("", (0, (0.16, 0.04, 0.06)), (1.5, (0.16, 0.04, 0.06)))],
-                  Test_Tube_Holder_Stair=shake, Test_Tube_Holder_Stair_2=shake, Test_Tube_Holder_Stair_Final=shake)
-    jar_at = (-0.3, 0, 0.25)
-    jar_cap = actor("NaOH_Pallets_Bottle_Cap", "cylinder", (-0.3, 0.105, 0.25), (0.07, 0.012, 0.07), [0.9, 0.9, 0.9, 1],
-                    [("NaOH_Pallets_Bottle_Cap", 1)],
-                    NaOH_Pallets_Bottle_Cap=[move("", (0, (-0.3, 0.105, 0.25)), (0.5, (-0.3, 0.15, 0.25)),
-                                                  (1, (-0.42, 0.006, 0.25)))])
-    jar = apparatus.group("NaOH_Pallets_Bottle", jar_at, [
-        apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.07, 0.05, 0.07), GLASS),
-        apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.02, 0.06), WHITE),
-        labels.text3d("JarLabel", "NaOH pellets", (0, 0.06, -0.04), 0.008, labels.DARK_INK)])
-    spat_rest = (-0.15, 0.004, -0.2)
-    spatula = part("Spatula", ["Spatula", "Spatula_final"], "cube", spat_rest, (0.015, 0.003, 0.15), METAL, (0, 20, 0),
-                   kids=[apparatus.prop("SpatulaPellets", "sphere", (0, 1, 0.4), (1.5, 2, 0.15), WHITE, active=False)],
-                   states=[("Spatula", 1.5), ("Spatula_final", 2)],
-                   Spatula=[move("", (0, spat_rest), (0.5, (-0.3, 0.12, 0.25)), (1.0, (0, 0.3, 0.05)), (1.5, spat_rest)),
-                            show("SpatulaPellets", (0, False), (0.5, True), (1.0, False))],
-                   Spatula_final=[move("", (0, spat_rest), (0.5, (0, 0.3, 0.05)), (0.8, (0.01, 0.25, 0.05)),
-                                       (1.1, (-0.01, 0.25, 0.05)), (1.4, (0.01, 0.25, 0.05)), (2, spat_rest)),
-                                  turn("", (0, (0, 20, 0)), (0.5, (90, 0, 0)), (1.5, (90, 0, 0)), (2, (0, 20, 0)))])
-    beaker_rest = (0.3, 0.07, 0.25)
-    beaker = part("Beaker_2", ["Beaker_2"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS, states=[("Beaker_2", 1.5)],
-                  Beaker_2=pour(beaker_rest, (0.08, 0.3, 0.05), 80, length=1.5), filled=(WATER, 0.6))
-    over_tube = (0.0, 0.3, 0.05)
-    mo_rest, hcl_rest = (0.45, 0.008, 0.0), (0.45, 0.008, -0.1)
-    methyl_pip = dropper("Methyl_Pipette", "Pipette_use_Methyl_Orange", mo_rest, over_tube,
-                         (0.5, 1.1, 2, 2.1, 2.5), "MoDrop", (1.3, 1.6), [1, 0.6, 0.1, 0.8],
-                         via=[(0.6, (0.55, 0.25, 0.25))])
-    mo_bottle = actor("Methyl_Orange_Bottel", "cylinder", (0.55, 0.07, 0.25), (0.06, 0.07, 0.06), GLASS,
-                      [("Methyl_Orange_Bottel_Cap", 1), ("Methyl_Orange_Bottel_Cap_Return", 1)],
-                      kids=[apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.9, 0.4, 0.1, 1]),
-                            labels.text3d("MoLabel", "Methyl orange", (0, 0.6, -0.56), 0.12, labels.DARK_INK)],
-                      Methyl_Orange_Bottel_Cap=CAP_OFF, Methyl_Orange_Bottel_Cap_Return=CAP_ON,
-                      filled=([1, 0.55, 0.1, 0.7], 0.6))
-    hcl_pip = dropper("Acid_Pipette", "Pipette_3_2", hcl_rest, over_tube, (0.5, 0.6, 2, 2.1, 2.5),
-                      "AcidDrop", (0.8, 1.0, 1.3, 1.5), label=("AcidLabel", "dil. HCl"))
-    return bench("MethylBench", [holder, spatula, beaker, methyl_pip, hcl_pip, tube1, jar, jar_cap, mo_bottle])
+tube_kids = tube_with_liquid("Tube", CLEAR, [
+    apparatus.prop("Pellets", "sphere", (0, 0.012, 0), (0.02, 0.012, 0.02), WHITE, active=False)])
+contents = holder_of("Test_Tube", (0, 0, 0),
+                     [("Spatula_Crystel1", 1), ("Test_Tube_Liquid", 2), ("YellowColorLiquid1", 2),
+                      ("Color_dissolve_re", 2), ("RedDissolve", 1.5), ("FinalLiquidSolution", 1.5)], tube_kids,
+                 Spatula_Crystel1=[show("Pellets", (0, False), (0.8, True)), show("TubeLiquid", (0, False))],
+                 Test_Tube_Liquid=[show("TubeLiquid", (0, False), (0.6, True)),
+                                   scale("TubeLiquid", (0.6, (0.024, 0.01, 0.024)), (2, (0.024, 0.04, 0.024))),
+                                   show("Pellets", (0, True), (1.8, False))],
+                 YellowColorLiquid1=[colour("TubeLiquid", (0, tuple(CLEAR)), (2, tuple(YELLOW_LIQ)))],
+                 Color_dissolve_re=[colour("TubeLiquid", (0, tuple(YELLOW_LIQ)), (2, (1, 0.55, 0.15, 0.75)))],
+                 # Red before the stand has stopped shaking, when the last clip takes the tube over.
+                 RedDissolve=[colour("TubeLiquid", (0, (1, 0.55, 0.15, 0.75)), (1.5, tuple(RED_LIQ)))],
+                 FinalLiquidSolution=[scale("TubeLiquid", (0, (0.024, 0.04, 0.024)), (1.5, (0.024, 0.045, 0.024)))])
+tube1_rest = (-0.4, 0.0, -0.1)
+tube1 = holder_of("Test_Tube_1", tube1_rest, [("Test_tube_1", 1.5)], [contents],
+                  Test_tube_1=[move("", (0, tube1_rest), (0.7, (-0.2, 0.3, 0)), (1.5, (0, 0.025, 0.05)))])
+shake = [turn("../Test_Tube_1", (0, (0, 0, 0)), (0.4, (0, 0, 12)), (0.8, (0, 0, -12)), (1.2, (0, 0, 12)),
+              (1.6, (0, 0, 0)))]
+holder = part("Test_Tube_Holder", ["Test_Tube_Holder_3_2"], "cube", (0, 0.02, 0.05), (0.16, 0.04, 0.06), WOOD,
+              states=[("Test_Tube_Holder_3_2", 1.5), ("Test_Tube_Holder_Stair", 1.6), ("Test_Tube_Holder_Stair_2", 1.6),
+                      ("Test_Tube_Holder_Stair_Final", 1.6)],
+              Test_Tube_Holder_3_2=[scale("", (0, (0.16, 0.04, 0.06)), (1.5, (0.16, 0.04, 0.06)))],
+              Test_Tube_Holder_Stair=shake, Test_Tube_Holder_Stair_2=shake, Test_Tube_Holder_Stair_Final=shake)
+jar_at = (-0.3, 0, 0.25)
+jar_cap = actor("NaOH_Pallets_Bottle_Cap", "cylinder", (-0.3, 0.105, 0.25), (0.07, 0.012, 0.07), [0.9, 0.9, 0.9, 1],
+                [("NaOH_Pallets_Bottle_Cap", 1)],
+                NaOH_Pallets_Bottle_Cap=[move("", (0, (-0.3, 0.105, 0.25)), (0.5, (-0.3, 0.15, 0.25)),
+                                              (1, (-0.42, 0.006, 0.25)))])
+jar = apparatus.group("NaOH_Pallets_Bottle", jar_at, [
+    apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.07, 0.05, 0.07), GLASS),
+    apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.02, 0.06), WHITE),
+    labels.text3d("JarLabel", "NaOH pellets", (0, 0.06, -0.04), 0.008, labels.DARK_INK)])
+spat_rest = (-0.15, 0.004, -0.2)
+spatula = part("Spatula", ["Spatula", "Spatula_final"], "cube", spat_rest, (0.015, 0.003, 0.15), METAL, (0, 20, 0),
+               kids=[apparatus.prop("SpatulaPellets", "sphere", (0, 1, 0.4), (1.5, 2, 0.15), WHITE, active=False)],
+               states=[("Spatula", 1.5), ("Spatula_final", 2)],
+               Spatula=[move("", (0, spat_rest), (0.5, (-0.3, 0.12, 0.25)), (1.0, (0, 0.3, 0.05)), (1.5, spat_rest)),
+                        show("SpatulaPellets", (0, False), (0.5, True), (1.0, False))],
+               Spatula_final=[move("", (0, spat_rest), (0.5, (0, 0.3, 0.05)), (0.8, (0.01, 0.25, 0.05)),
+                                   (1.1, (-0.01, 0.25, 0.05)), (1.4, (0.01, 0.25, 0.05)), (2, spat_rest)),
+                              turn("", (0, (0, 20, 0)), (0.5, (90, 0, 0)), (1.5, (90, 0, 0)), (2, (0, 20, 0)))])
+beaker_rest = (0.3, 0.07, 0.25)
+beaker = part("Beaker_2", ["Beaker_2"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS, states=[("Beaker_2", 1.5)],
+              Beaker_2=pour(beaker_rest, (0.08, 0.3, 0.05), 80, length=1.5), filled=(WATER, 0.6))
+over_tube = (0.0, 0.3, 0.05)
+mo_rest, hcl_rest = (0.45, 0.008, 0.0), (0.45, 0.008, -0.1)
+methyl_pip = dropper("Methyl_Pipette", "Pipette_use_Methyl_Orange", mo_rest, over_tube,
+                     (0.5, 1.1, 2, 2.1, 2.5), "MoDrop", (1.3, 1.6), [1, 0.6, 0.1, 0.8],
+                     via=[(0.6, (0.55, 0.25, 0.25))])
+mo_bottle = actor("Methyl_Orange_Bottel", "cylinder", (0.55, 0.07, 0.25), (0.06, 0.07, 0.06), GLASS,
+                  [("Methyl_Orange_Bottel_Cap", 1), ("Methyl_Orange_Bottel_Cap_Return", 1)],
+                  kids=[apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.9, 0.4, 0.1, 1]),
+                        labels.text3d("MoLabel", "Methyl orange", (0, 0.6, -0.56), 0.12, labels.DARK_INK)],
+                  Methyl_Orange_Bottel_Cap=CAP_OFF, Methyl_Orange_Bottel_Cap_Return=CAP_ON,
+                  filled=([1, 0.55, 0.1, 0.7], 0.6))
+hcl_pip = dropper("Acid_Pipette", "Pipette_3_2", hcl_rest, over_tube, (0.5, 0.6, 2, 2.1, 2.5),
+                  "AcidDrop", (0.8, 1.0, 1.3, 1.5), label=("AcidLabel", "dil. HCl"))
+methyl = bench("MethylBench", [holder, spatula, beaker, methyl_pip, hcl_pip, tube1, jar, jar_cap, mo_bottle])
 
 
 # ---- the screen and the frame ---------------------------------------------------------------------
@@ -422,8 +417,6 @@ shell = labframe.Shell(NS, "Find out which substances are acids and which are ba
                        extra=[inference], zoom_panel=True, labels=True,
                        rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
                                                                                       ui.BR)}))
-turmeric, rose, indicator = turmeric_bench(), rose_bench(), indicator_bench()
-phenolphthalein, methyl = phenolphthalein_bench(), methyl_bench()
 # The names on the bottles, jars and droppers are the lab's labels: the labels button hides and
 # shows them.
 for bench_ in (turmeric, rose, indicator, phenolphthalein, methyl):
