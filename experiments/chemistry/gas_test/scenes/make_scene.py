@@ -113,22 +113,12 @@ def burner_under(step, at=None, height=0.12):
     return b
 
 
-def paper_stand(name, xs):
-    """The wooden block the papers stand in, a slot for each."""
-    return apparatus.block(name, add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)),
-                           (0.05 + max(xs) - min(xs), 0.02, 0.04), apparatus.WOOD)
-
-
 def gas(name, colour, at=MOUTH):
     """The gas rising from the clamped tube's mouth, shown while the test makes it."""
     cloud = apparatus.prop(name + "Cloud", "sphere", (0, 0.05, 0), (0.05, 0.1, 0.05), colour[:3] + [0.3])
     puffs = O(name + "Puffs", [particles(colour[:3] + [0.55], 0.025, 2.2, 0.04, 14, (14, 0.012), playOnAwake=True,
                                          loop=True, duration=2, gravityModifier=-0.01)], [cloud], active=False)
     return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=at)
-
-
-def board(name, equations):
-    return taskbench.board(NS, name, equations, add(BOARD_AT, (0, 0, -0.025)))
 
 
 def label(name, said, target, at):
@@ -197,7 +187,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         names = [label("ReactionLabel", made_from[0], tube, add(FLASK_AT, (0.25, 0.3, -0.04)))]
         mouth, hold = FLASK_MOUTH, add(FLASK_MOUTH, (0.002, 0.04, 0))
     smoke = gas(key, gas_colour, mouth)
-    eqs = board(key + "Board", equations)
+    eqs = taskbench.board(NS, key + "Board", equations, add(BOARD_AT, (0, 0, -0.025)))
     over = O(key + "Over", [{"type": NS + "ExperimentOverNotifier"}])
     E, G, L = NS + "EquationsDisplayer", NS + "SmokeEffect", NS + "LitmusPaper"
     first_step = key + "Start" if key != "HCL" else "HclStart"
@@ -253,7 +243,10 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
     resets.append(R(maker_obj, NS + ("TestTube" if maker[0] == "pour" else "BunsenBurner")))
     tasks.append(task(over, AfterPrev, call(over, NS + "ExperimentOverNotifier", "FinalizeExperiment"), name="The end"))
     over["components"][0]["labObjectsToReset"] = resets
-    kids += [paper_stand("PaperStand", xs), smoke, eqs, over] + extra + names
+    # The wooden block the papers stand in, a slot for each.
+    stand_ = apparatus.block("PaperStand", add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)),
+                             (0.05 + max(xs) - min(xs), 0.02, 0.04), apparatus.WOOD)
+    kids += [stand_, smoke, eqs, over] + extra + names
     return kids, tasks, result
 
 

@@ -135,13 +135,6 @@ def spatula(name, rest, plate_at, fills, powder_colour, steps):
              [blade, handle, heap], pos=rest)
 
 
-def plate(name, at, powder_colour):
-    """The watch glass with the oxide's powder heaped on it."""
-    glass = apparatus.prop("Glass", "cylinder", (0, 0.004, 0), (0.11, 0.004, 0.11), [0.85, 0.93, 0.97, 0.55])
-    heap = apparatus.prop("Heap", "sphere", (0, 0.012, 0), (0.06, 0.022, 0.06), powder_colour)
-    return apparatus.group(name, at, [glass, heap])
-
-
 def stirring_rod(name, rest, steps):
     """The glass rod lying on the bench: a click dips it into the tube in the stand, stirs, lays it back."""
     rod = apparatus.prop("Glass", "cylinder", (0, 0, 0), (0.008, 0.11, 0.008), [0.8, 0.92, 0.96, 0.7])
@@ -209,8 +202,13 @@ def oxide_test(key, oxide_label, powder_colour, equations):
              label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03))),
              label("SpatulaLabel", "Spatula", spoon, add(plate_at, (-0.05, 0.12, -0.12))),
              label("RodLabel", "Glass rod", glass_rod, (-0.2, TOP + 0.08, -0.24))]
+    # The watch glass with the oxide's powder heaped on it.
+    plate = apparatus.group("Plate", plate_at, [
+        apparatus.prop("Glass", "cylinder", (0, 0.004, 0), (0.11, 0.004, 0.11),
+                       [0.85, 0.93, 0.97, 0.55]),
+        apparatus.prop("Heap", "sphere", (0, 0.012, 0), (0.06, 0.022, 0.06), powder_colour)])
     env = taskbench.environment(NS, key, "TestEnvironment", tasks,
-                                [tube, alkali, plate("Plate", plate_at, powder_colour), spoon, glass_rod, eqs] + names)
+                                [tube, alkali, plate, spoon, glass_rod, eqs] + names)
     return env, names
 
 
