@@ -93,21 +93,20 @@ def pose_switch(holder, kind, poses_, buttons, cam, caption, seconds, cam_field=
 
 
 def orbit(ns, target_at, places, buttons, holder, zoom_slider, zoom_buttons=None, mouse=None, pose_name="Cam%sPos",
-
-          **fields):
+          fov=60, **fields):
     """The lab's camera as most labs wire it: the main camera at the front view (`places`: view ->
     (position, rotation)) with its orbit controller ("MouseMovement") round a "Target" at
     `target_at`, zoomed by `zoom_slider` (and the (in, out) `zoom_buttons`, `mouse` more of its
     fields), and the view switch ("CameraSwitch", `fields` more of its own) on the view buttons of
-    `holder` with its caption; the pose objects are named by `pose_name`. Gives (camera, target, poses,
-    switch)."""
+    `holder` with its caption; the pose objects are named by `pose_name`, `fov` the camera's field
+    of view. Gives (camera, target, poses, switch)."""
     target = O("Target", pos=target_at)
     poses_ = poses(places, pose_name)
     orbiter = {"type": ns + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}
     if zoom_buttons:
         orbiter.update(cameraZoomInButton=R(zoom_buttons[0], "Button"), cameraZoomOutButton=R(zoom_buttons[1], "Button"))
     orbiter.update(mouse or {})
-    cam = main(*places["Front"], outline=True, comps=[orbiter])
+    cam = main(*places["Front"], fov=fov, outline=True, comps=[orbiter])
     return cam, target, poses_, switch(O("CameraSwitch"), ns, poses_, buttons, cam,
                                        caption=find(holder, "CameraViewCaption"), **fields)
 

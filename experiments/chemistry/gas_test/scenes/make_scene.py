@@ -8,6 +8,8 @@ guidance, laid out against 1920 x 1080. Each test is its own script of tasks (wh
 each task follows the one before, the calls it makes). This file holds only the bench's data. The content
 build runs it.
 """
+import functools
+
 from scenes import apparatus, camera, labels, orbitcam, out_path, screens, taskbench, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, bind_each, call, set_active
@@ -42,6 +44,7 @@ BLUE_BLACK = [0.12, 0.1, 0.3, 1]
 
 
 add = taskbench.offset
+label = functools.partial(taskbench.label, NS)  # a label over an apparatus, its line down to it
 
 
 # ---- the apparatus builders, from this bench's data ------------------------------------------------
@@ -119,10 +122,6 @@ def gas(name, colour, at=MOUTH):
     puffs = O(name + "Puffs", [particles(colour[:3] + [0.55], 0.025, 2.2, 0.04, 14, (14, 0.012), playOnAwake=True,
                                          loop=True, duration=2, gravityModifier=-0.01)], [cloud], active=False)
     return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=at)
-
-
-def label(name, said, target, at):
-    return taskbench.label(NS, name, said, target, at)
 
 
 def task(performer, kind, *calls, after=2, name="", step=None):

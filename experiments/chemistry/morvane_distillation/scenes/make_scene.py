@@ -199,9 +199,9 @@ bind(restart, ns.call(manager, "ChromatographyManager", "PrePrcoess"))
 FRONT = ((-0.17, 0.3, -0.85), (14.5, 0, 0))
 places = {"Front": FRONT, "Left": ((-0.9, 0.3, 0.0), (14.5, 90, 0)), "Right": ((0.85, 0.3, 0.0), (14.5, -90, 0)),
           "Top": ((-0.12, 0.95, -0.15), (80, 0, 0))}
-cam, target, poses, switch = camera.orbit("Morvane_Distillation.", (0, 0.1, 0), places, view_buttons, screen,
-                                          zoom_slider, mouse={"minZoomV": 20, "maxZoomV": 120})
-cam["components"][0]["fieldOfView"] = 40
+cam, target, poses, switch = camera.orbit(ns.ns, (0, 0.1, 0), places, view_buttons, screen,
+                                          zoom_slider, fov=40,
+                                          mouse={"minZoomV": 20, "maxZoomV": 120})
 zoom_slider["components"][0]["value"] = 40
 zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
 switch["components"][-1]["cameraText"] = R(caption, "Text")

@@ -6,6 +6,8 @@ pause and the guidance, laid out against 1920 x 1080. Each salt is its own envir
 script of tasks (which apparatus, how each task follows the one before, the calls it makes). This
 file holds only the bench's data. The content build runs it.
 """
+import functools
+
 from scenes import apparatus, camera, out_path, screens, taskbench, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, bind_each, call
@@ -31,6 +33,7 @@ BOARD_AT = (0.0, 1.25, 0.69)
 SOLUTION = [0.9, 0.94, 0.97, 0.55]
 ALKALI = [0.84, 0.9, 1.0, 0.6]
 add = taskbench.offset
+label = functools.partial(taskbench.label, NS)  # a label over an apparatus, its line down to it
 
 
 def rest_at(dx):
@@ -105,14 +108,6 @@ def pouring_tube(name, rest, contents, fills, steps):
     return tube
 
 
-def board(name, equations):
-    return taskbench.board(NS, name, equations, add(BOARD_AT, (0, 0, -0.025)))
-
-
-def label(name, said, target, at):
-    return taskbench.label(NS, name, said, target, at)
-
-
 def spatula(name, rest, plate_at, fills, powder_colour, steps):
     """The spatula on the bench: a click takes it to the plate of powder, scoops, carries it over
     the tube in the stand, tips the powder in and lays it back."""
@@ -164,7 +159,7 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
         "onPutToStand_Tube_1": "PutTube", "onFirstShake_Tube_1": "ShakeTube", "onSecondShake_Tube_1": "ShakeAgain"})
     alkali = pouring_tube("AlkaliTube", rest_at(0.05), ALKALI, tube, steps={
         "onFirstTimeFill_Tube_3": "FillTube", "onSecondTimeFill_Tube_3": "FillAgain"})
-    eqs = board("Board", equations)
+    eqs = taskbench.board(NS, "Board", equations, add(BOARD_AT, (0, 0, -0.025)))
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(alkali, OnClick, call(alkali, T3, "TestTube_Fill_Tube_1_AndThenBack"), name="Pour the alkali"),
              task(tube, OnClick, call(tube, T1, "Play_TestTubeShakingThenBackToStand"), name="Shake"),
@@ -189,7 +184,7 @@ def oxide_test(key, oxide_label, powder_colour, equations):
     spoon = spatula("Spatula", add(plate_at, (0.12, 0.004, -0.06)), plate_at, tube, powder_colour,
                     steps={"onFirstTubeDropping_Spatula": "AddPowder"})
     glass_rod = stirring_rod("StirringRod", (-0.17, TOP + 0.004, -0.22), steps={"onFirstTimeStirr": "StirOxide"})
-    eqs = board("Board", equations)
+    eqs = taskbench.board(NS, "Board", equations, add(BOARD_AT, (0, 0, -0.025)))
     ppt = next(c for c in tube["children"] if c["name"] == "Precipitate")
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(spoon, OnClick, call(spoon, S, "Spatula_ToPlate_ToLeftStandTube_ToBack"), name="The powder in"),

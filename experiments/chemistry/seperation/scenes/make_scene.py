@@ -616,9 +616,8 @@ tx = TOWER_AT[0]
 fr_places = {"Front": ((tx, 1.9, -6.2), (8, 0, 0)), "Left": ((tx - 6.2, 1.9, 0), (8, 90, 0)),
              "Right": ((tx + 6.2, 1.9, 0), (8, -90, 0)), "Top": ((tx, 8.0, -1.0), (82, 0, 0))}
 cam, target, view_poses, cam_switch = camera.orbit(
-    "Seperation.", TARGET, places, view_buttons, view_holder, zoom_slider,
-    zoom_buttons=(zoom_in, zoom_out), mouse={"minZoomV": 20, "maxZoomV": 70}, comp="CameraSwitchSeperation")
-cam["components"][0]["fieldOfView"] = 50
+    ns.ns, TARGET, places, view_buttons, view_holder, zoom_slider, zoom_buttons=(zoom_in, zoom_out),
+    mouse={"minZoomV": 20, "maxZoomV": 70}, comp="CameraSwitchSeperation", fov=50)
 fr_poses = {v: O("CamFractional%sPos" % v, pos=p, rot=r) for v, (p, r) in fr_places.items()}
 beaker_pose = O("BeakerClosePos", pos=(0.0, TOP + 0.2, -0.42), rot=(12, 0, 0))
 layer_poses = [O("LayerPos%d" % (k + 1), pos=(tx + 0.5, y + 0.2, -2.2), rot=(5, 0, 0)) for k, y in enumerate(TRAYS)]
