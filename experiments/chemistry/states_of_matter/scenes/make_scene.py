@@ -298,13 +298,6 @@ def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER
     return apparatus.group(name, pos, kids, active=active)
 
 
-def levels(name, r, h, n):
-    return [apparatus.shaped("%s%d" % (name, i), M.beaker_liquid(r, h, lh), "beaker-liquid",
-                             (0, lh / 2 + 0.005, 0), (2 * r - 0.02, lh / 2, 2 * r - 0.02),
-                             apparatus.WATER, active=False)
-            for i, lh in enumerate(h * (0.08 + 0.1 * i) for i in range(n))]
-
-
 def bubbles(name, n, r, top):
     return [O("%s%d" % (name, i), [], [
         apparatus.prop("%s%dBall%d" % (name, i, k), "sphere", p, (0.012,) * 3, BUBBLE)
@@ -336,7 +329,11 @@ ICE_R, ICE_H = 0.085, 0.2
 ice_cubes = [apparatus.block("IceCube%d" % i, p, (0.05, 0.05, 0.05), ICE, rot=r, bevel=0.01) for i, (p, r) in
              enumerate([((-0.03, 0.03, -0.02), (12, 35, 8)), ((0.03, 0.03, 0.02), (-10, 62, 14)),
                         ((0.0, 0.08, 0.0), (28, -25, 35))])]
-ice_levels = levels("WaterLevel", ICE_R, ICE_H, 5)
+ice_levels = [apparatus.shaped("WaterLevel%d" % i, M.beaker_liquid(ICE_R, ICE_H, lh),
+                              "beaker-liquid", (0, lh / 2 + 0.005, 0),
+                              (2 * ICE_R - 0.02, lh / 2, 2 * ICE_R - 0.02), apparatus.WATER,
+                              active=False)
+              for i, lh in enumerate(ICE_H * (0.08 + 0.1 * i) for i in range(5))]
 ice_bubbles = bubbles("IceBubbles", 4, ICE_R, 0.06)
 light_vapour = vapour("LightVapour", 5, 0.05, ICE_H + 0.02, ICE_H + 0.12)
 heavy_vapour = vapour("HeavyVapour", 10, 0.07, ICE_H + 0.02, ICE_H + 0.2)
