@@ -78,13 +78,8 @@ HOLDER = tuple(round(s - t, 4) for s, t in zip(SPOT, STATION))
 # it then stands on the scale's pan.
 JAR_AT, JAR_S = (-6.232, 2.047, 2.944), 0.18
 STAND_Z, STAND_TOP = 0.3, TOP + 0.06
-
-
-def light(b):
-    """A white button with dark words: the bench tints it green on a right answer and white again."""
-    b["components"][0]["color"] = list(ui.WHITE)
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    return b
+# A white Submit with dark words: the bench tints it green on a right answer, then white again.
+LIGHT = {"color": ui.WHITE, "ink": ui.INK, "size": 22}
 
 
 def local(world, origin=HOLDER):
@@ -279,7 +274,7 @@ for cls, field, name, _, _, _, _ in SUBSTANCES:
     n = name.replace(" ", "")
     mole = ui.field_at(n + "Moles", ((200, -10), (130, 50), ui.TL, ui.TL), content="IntegerNumber")
     grams = ui.field_at(n + "Grams", ((200, -70), (130, 50), ui.TL, ui.TL))
-    submit = light(ui.button_at(n + "Submit", "Submit", ((-14, -10), (124, 50), ui.TR, ui.TR), size=22))
+    submit = ui.button_at(n + "Submit", "Submit", ((-14, -10), (124, 50), ui.TR, ui.TR), **LIGHT)
     clear = ui.button_at(n + "Clear", "Clear", ((-14, -70), (124, 50), ui.TR, ui.TR), size=22, color=ui.NAVY)
     p = ui.group(n + "Answer", [field_caption(n + "MolesLabel", "Moles (mol):", -10), mole,
                                 field_caption(n + "GramsLabel", "Mass (g):", -70), grams, submit, clear],
@@ -369,7 +364,7 @@ for key, (cond, per, temp) in VOL_Q.items():
                                 % (cond, temp, per), BOARD_AT, size=22, color=ui.PANEL)
     mol = ui.field_at("Mol" + cond, ((200, -10), (130, 50), ui.TL, ui.TL))
     vol_f = ui.field_at("Vol" + cond, ((200, -70), (130, 50), ui.TL, ui.TL))
-    sub = light(ui.button_at("Submit" + cond, "Submit", ((-14, -40), (124, 50), ui.TR, ui.TR), size=22))
+    sub = ui.button_at("Submit" + cond, "Submit", ((-14, -40), (124, 50), ui.TR, ui.TR), **LIGHT)
     vol_inputs[key] = ui.group("Input" + cond, [field_caption("MolLabel" + cond, "Moles (mol):", -10), mol,
                                                 field_caption("VolLabel" + cond, "Volume (L):", -70), vol_f, sub],
                                ((0, -190), (480, 130), ui.T, ui.T), active=False)
@@ -505,7 +500,7 @@ name1, name2 = field_caption("Name1", "", -10, 46), field_caption("Name2", "", -
 bal_mole = ui.field_at("BalanceMoles", ((200, -65), (130, 46), ui.TL, ui.TL), content="IntegerNumber")
 bal_g1 = ui.field_at("LeftGrams", ((200, -10), (130, 46), ui.TL, ui.TL))
 bal_g2 = ui.field_at("RightGrams", ((200, -120), (130, 46), ui.TL, ui.TL))
-bal_submit = light(ui.button_at("BalanceSubmit", "Submit", ((-10, -65), (104, 46), ui.TR, ui.TR), size=22))
+bal_submit = ui.button_at("BalanceSubmit", "Submit", ((-10, -65), (104, 46), ui.TR, ui.TR), **LIGHT)
 input_field_image = ui.group("BalanceAnswer", [
     name1, bal_g1, field_caption("MolesLabel", "Moles (mol):", -65, 46), bal_mole, name2, bal_g2,
     ui.text_at("G1Unit", "g", ((334, -10), (24, 46), ui.TL, ui.TL), size=22),

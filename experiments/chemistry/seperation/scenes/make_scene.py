@@ -366,9 +366,8 @@ room, _ = apparatus.classroom("ClassRoom", top=TOP, bench=(1.6, 0.8))
 METHODS = [("SimpleDistillation", "Simple Distillation"), ("Chromatography", "Chromatography"),
            ("Centrifugation", "Centrifugation"), ("FractionalDistillationType", "Fractional Distillation")]
 select_buttons = [ui.button_at(m + "Button", c, ((-405 + 270 * k, -20), (260, 56), ui.T, ui.T),
-                               size=22, color=[1, 1, 1, 1]) for k, (m, c) in enumerate(METHODS)]
-for b in select_buttons:
-    b["children"][0]["components"][0]["color"] = list(ui.INK)  # dark words on the white buttons
+                               size=22, color=[1, 1, 1, 1], ink=ui.INK)  # dark words on white
+                  for k, (m, c) in enumerate(METHODS)]
 type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), ui.T, ui.T), size=34,
                          text_name=n.replace(" ", "") + "TitleText", active=False)
                for _, n in METHODS]
