@@ -104,3 +104,9 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
     engine.update(extra or {})
     c["components"].append(engine)
     return c
+
+
+def one_tab(plan_text, title, steps, **where):
+    """The guidance windows of a lab whose steps are one tab (`title`'s): `steps` as tab() takes
+    them, `where` the windows' places (hint_rect, plan_rect) where not their usual ones."""
+    return windows(plan_text, tabs=[tab(title, steps)], **where)

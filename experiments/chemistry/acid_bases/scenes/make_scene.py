@@ -667,8 +667,7 @@ main_cam, target, poses = orbitcam.orbit_camera(NS, (0.05, TOP + 0.2, 0), POSES,
 switch = camera.pose_switch(O("CameraSwitch"), NS + "CameraSwitchC", poses, views, main_cam, caption, 2.5)
 
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, 24), (900, 84), ui.B, ui.B))
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks,
                      info_script, switch, screen, info_canvas, help_canvas, ph_bench,

@@ -333,8 +333,8 @@ PLAN = ("Chemical Bonding: choose a bond from the menu, fly into its substance, 
 STEPS = [("ChooseBond", "Point at a sphere on the menu and click it to choose a bond."),
          ("ZoomIn", "Click the substance on the table to fly into its atoms."),
          ("Play", "Press Play to watch the bond form; drag to turn the view.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((-20, -190), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS,
+                               hint_rect=((-20, -190), (460, 110), ui.TR, ui.TR))
 
 scene = {"objects": [cam, camera.sun(), O("AtomsPivotHolder", [], [pivot]), target, menu, bench, ionic_labels, ion_labels,
                      lattice_labels, lattice, templates, screen, help_canvas, screens.event_system()]}

@@ -526,7 +526,7 @@ tour_obj["components"].append(tour_comp)
 bind_each([tour_b, exit_b, objective_next], tour_obj, TOUR,
           ["InstructionClick", "ExtiInstructionMode", "ObjectiveNextClick"])
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS)
 
 scene = {"objects": [main_cam, camera.sun(), post_fx, target, room, solid_object, liquid_object, ui_manager, selector, views,
                      tour_obj] + list(poses.values()) + [screen, help_canvas, screens.event_system()]}

@@ -722,8 +722,7 @@ fieldcards.wire(guide, I, card_nexts)
 switch["components"][0]["moleType"] = R(bench, NS + "MoleType")
 main_cam["components"][1]["moleType"] = R(bench, NS + "MoleType")
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-330, 24), (760, 84), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-330, 24), (760, 84), ui.B, ui.B))
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
                      bench, manager, switch, calc, handler, guide, tour_look,

@@ -357,8 +357,8 @@ bind_each([jigsaw_button, back_to_table, start_again], manager, NS + "UIManager"
 
 # The hint ends short of an open card's details (720 wide, 24 in from the right), which it covered.
 HINT_W = 1920 - 24 - 720 - 24 - GAP_X
-help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (HINT_W, 100), ui.TL, ui.TL),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS,
+                               hint_rect=((GAP_X, -296), (HINT_W, 100), ui.TL, ui.TL))
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),
                      camera.sun(rot=(20, -10, 0)), generator, details, manager, screen, card_screen, module_canvas,

@@ -778,8 +778,8 @@ STEPS = [
     ("FractionalDone", "Each fraction condenses at its own layer."),
 ]
 # The plan right of the distillation's steps: over the middle it cut the See acetone button in two.
-help_canvas = guidance.windows(PLAN, hint_rect=((0, 110), (820, 90), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, STEPS)], plan_rect=((110, 0), (900, 420)))
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, 110), (820, 90), ui.B, ui.B),
+                               plan_rect=((110, 0), (900, 420)))
 
 scene = {"objects": [cam, target, *view_poses.values(), *fr_poses.values(), beaker_pose, *layer_poses, molecule_pose,
                      rod_start, rod_down, milk_close, mud_close, labels_shown, cam_switch, pointer,

@@ -771,8 +771,8 @@ STEPS = [
     ("GasBPumped", "Click the blue cap to pump gas B."),
     ("SlidersMoved", "Move the temperature or the volume slider and watch the pressure."),
 ]
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(s[0], s[1], **(s[2] if len(s) > 2 else {}))
-                                                                for s in STEPS])])
+help_canvas = guidance.one_tab(PLAN, TITLE, [guidance.step(*s[:2], **(s[2] if len(s) > 2 else {}))
+                                             for s in STEPS])
 
 # Each section's button starts the guidance at that section's first step (as the scene opens the
 # remembered section, and after a reset in it).

@@ -361,8 +361,7 @@ bind(exit_b, g("ExitInstructionMode"))
 # The side hint low on the left, above Quiz: under the title it lay over the zoomed view's top rays,
 # which the slider moves up to the screen's top; the rays, the apparatus and its labels all stand
 # right of it. Pressing Quiz, its last step, puts it away before the quiz panel opens there.
-help_canvas = guidance.windows(PLAN, hint_rect=((30, 130), (460, 150), BL, BL),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((30, 130), (460, 150), BL, BL))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), room, apparatus_group, grid_group,
                      model_holder, target, poses, lab, post, canvas, quiz_canvas, tour_canvas, help_canvas,
