@@ -106,73 +106,65 @@ def backdrop(name, top, height):
 
 # ---- Formation of Coal --------------------------------------------------------------------------
 SEASON_LEN, STORY_LEN = 20, 10
+layers, ground_curves = [], []
+for k in range(10):
+    t0, t1 = k / 10, (k + 1) / 10
+    base = BASE + LAYER * k
+    seam, soil = "Seam%d" % k, "Soil%d" % k
+    layers += [apparatus.prop(seam, "cube", (0, base, 0), (WIDTH, 0.0005, DEPTH), PEAT, active=False),
+               apparatus.prop(soil, "cube", (0, base + 0.015, 0), (WIDTH, 0.0005, DEPTH), SOIL, active=False)]
+    ground_curves += layer_curves(seam, k, t0, t0 + 0.35 * (t1 - t0), STORY_LEN, base, 0.015, PEAT, COAL)
+    ground_curves += layer_curves(soil, k, t0 + 0.35 * (t1 - t0), t1, STORY_LEN, base + 0.015, 0.025, SOIL, ROCK)
+f_ground = O("Ground", [kit.anim("Ground", [state("Ground", STORY_LEN, curves=ground_curves)], idle=False)], layers)
 
+season_trees = [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)]
+season_curves = [c for i in range(len(TREE_AT)) for c in (
+    colour("Tree%d/Crown" % i, (0, GREEN), (5, DARK_GREEN), (10, AUTUMN), (14, BARE), (18, GREEN), (20, GREEN)),
+    scale("Tree%d/Crown" % i, (0, (0.1, 0.1, 0.1)), (10, (0.1, 0.1, 0.1)), (14, (0.06, 0.07, 0.06)),
+          (18, (0.1, 0.1, 0.1))))]
+f_season = apparatus.group("SeasonForest", (0, 0.04, 0), season_trees, comps=[
+    kit.anim("SeasonChange", [state("Season_Change", SEASON_LEN, curves=season_curves)], idle=False)])
 
-def formation_bench():
-    layers, ground_curves = [], []
-    for k in range(10):
-        t0, t1 = k / 10, (k + 1) / 10
-        base = BASE + LAYER * k
-        seam, soil = "Seam%d" % k, "Soil%d" % k
-        layers += [apparatus.prop(seam, "cube", (0, base, 0), (WIDTH, 0.0005, DEPTH), PEAT, active=False),
-                   apparatus.prop(soil, "cube", (0, base + 0.015, 0), (WIDTH, 0.0005, DEPTH), SOIL, active=False)]
-        ground_curves += layer_curves(seam, k, t0, t0 + 0.35 * (t1 - t0), STORY_LEN, base, 0.015, PEAT, COAL)
-        ground_curves += layer_curves(soil, k, t0 + 0.35 * (t1 - t0), t1, STORY_LEN, base + 0.015, 0.025, SOIL, ROCK)
-    ground = O("Ground", [kit.anim("Ground", [state("Ground", STORY_LEN, curves=ground_curves)], idle=False)], layers)
+f_crack = apparatus.prop("Crack", "cube", (0, 0.004, 0), (0.001, 0.006, DEPTH * 0.9), (0.05, 0.04, 0.03, 1))
+surface = apparatus.prop("Surface", "cube", (0, 0.0, 0), (WIDTH, 0.002, DEPTH), (0.42, 0.5, 0.25, 1))
+surface["components"][0]["material"]["floats"] = {"_Crack": 0}
+f_water = apparatus.prop("FloodWater", "cube", (0, -0.12, 0), (WIDTH - 0.01, 0.2, DEPTH - 0.01), WATER)
+standing = apparatus.group("Forest", (0, 0, 0), [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)])
+f_tree_parent = apparatus.group("Treeparent", (0, 0, 0), [])
+f_dust = [particles("Dust%d" % i, (-0.8 + 0.12 * i, 0.02, 0.12 * (i % 3 - 1)), (0.6, 0.52, 0.4, 0.8), rate=20,
+                  size=0.025, speed=0.2, life=0.8) for i in range(12)]
+f_disaster = apparatus.group("DisasterGround", (0, 0.041, 0), [
+    apparatus.group("SurfaceHolder", (0, 0, 0), [surface, f_crack]), f_water, standing, f_tree_parent,
+    apparatus.group("DustHolder", (0, 0, 0), f_dust)], active=False)
+# Flood_Earthquake's children: 0 the surface (with the crack), 1 the water, 2 the forest.
+f_felled = apparatus.group("FelledForest", (0, 0, 0), [tree("Log%d" % i, x - 0.05, z, lying=True)
+                                                     for i, (x, z) in enumerate(TREE_AT)], active=False)
 
-    season_trees = [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)]
-    season_curves = [c for i in range(len(TREE_AT)) for c in (
-        colour("Tree%d/Crown" % i, (0, GREEN), (5, DARK_GREEN), (10, AUTUMN), (14, BARE), (18, GREEN), (20, GREEN)),
-        scale("Tree%d/Crown" % i, (0, (0.1, 0.1, 0.1)), (10, (0.1, 0.1, 0.1)), (14, (0.06, 0.07, 0.06)),
-              (18, (0.1, 0.1, 0.1))))]
-    season = apparatus.group("SeasonForest", (0, 0.04, 0), season_trees, comps=[
-        kit.anim("SeasonChange", [state("Season_Change", SEASON_LEN, curves=season_curves)], idle=False)])
+# The volcano at the right end: the cone, its cap (hidden while it erupts), the lava down its
+# side and the forest it burns; smoke and fire from its crater.
+burnt = [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)]
+burn_curves = [colour("BurntForest/Tree%d/Crown" % i, (0, GREEN), (1, BURNT)) for i in range(len(TREE_AT))]
+lava = apparatus.prop("Lava", "capsule", (0.62, 0.12, -0.1), (0.03, 0.001, 0.03), (1, 0.35, 0.05, 1), (0, 0, 40))
+lava_curves = [scale("Lava", (0, (0.03, 0.001, 0.03)), (1, (0.05, 0.16, 0.05))),
+               move("Lava", (0, (0.66, 0.2, -0.1)), (1, (0.56, 0.1, -0.1)))]
+f_smoke = [particles("Smoke%d" % i, (0.7, 0.26, 0), (0.3, 0.3, 0.3, 0.8), rate=25, size=0.05, speed=0.25, life=1.5,
+                   radius=0.02) for i in range(2)]
+f_fire = [particles("Fire%d" % i, (0.7, 0.25, 0), (1, 0.45, 0.1, 0.9), rate=30, size=0.03, speed=0.35, life=0.6,
+                  radius=0.02) for i in range(2)]
+volcano_anim = kit.anim("Volcano", [state("Burn", 1, curves=burn_curves)], idle="New State",
+                        layers=[{"name": "Lava Layer", "states": [state("Idle"), state("Lava", 1, curves=lava_curves)]}])
+f_volcano = apparatus.group("Volcano", (0, 0.041, 0), [
+    cone_prop("Cone", "volcano-cone", (0.7, 0, 0), 0.2, 0.035, 0.26, (0.42, 0.3, 0.22, 1)),
+    cone_prop("Cap", "volcano-cap", (0.7, 0.255, 0), 0.036, 0.0, 0.02, (0.85, 0.85, 0.85, 1)),
+    lava, apparatus.group("BurntForest", (0, 0, 0), burnt), *f_smoke, *f_fire], active=False, comps=[volcano_anim])
 
-    crack = apparatus.prop("Crack", "cube", (0, 0.004, 0), (0.001, 0.006, DEPTH * 0.9), (0.05, 0.04, 0.03, 1))
-    surface = apparatus.prop("Surface", "cube", (0, 0.0, 0), (WIDTH, 0.002, DEPTH), (0.42, 0.5, 0.25, 1))
-    surface["components"][0]["material"]["floats"] = {"_Crack": 0}
-    water = apparatus.prop("FloodWater", "cube", (0, -0.12, 0), (WIDTH - 0.01, 0.2, DEPTH - 0.01), WATER)
-    standing = apparatus.group("Forest", (0, 0, 0), [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)])
-    tree_parent = apparatus.group("Treeparent", (0, 0, 0), [])
-    dust = [particles("Dust%d" % i, (-0.8 + 0.12 * i, 0.02, 0.12 * (i % 3 - 1)), (0.6, 0.52, 0.4, 0.8), rate=20,
-                      size=0.025, speed=0.2, life=0.8) for i in range(12)]
-    disaster_ground = apparatus.group("DisasterGround", (0, 0.041, 0), [
-        apparatus.group("SurfaceHolder", (0, 0, 0), [surface, crack]), water, standing, tree_parent,
-        apparatus.group("DustHolder", (0, 0, 0), dust)], active=False)
-    # Flood_Earthquake's children: 0 the surface (with the crack), 1 the water, 2 the forest.
-    felled = apparatus.group("FelledForest", (0, 0, 0), [tree("Log%d" % i, x - 0.05, z, lying=True)
-                                                         for i, (x, z) in enumerate(TREE_AT)], active=False)
-
-    # The volcano at the right end: the cone, its cap (hidden while it erupts), the lava down its
-    # side and the forest it burns; smoke and fire from its crater.
-    burnt = [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)]
-    burn_curves = [colour("BurntForest/Tree%d/Crown" % i, (0, GREEN), (1, BURNT)) for i in range(len(TREE_AT))]
-    lava = apparatus.prop("Lava", "capsule", (0.62, 0.12, -0.1), (0.03, 0.001, 0.03), (1, 0.35, 0.05, 1), (0, 0, 40))
-    lava_curves = [scale("Lava", (0, (0.03, 0.001, 0.03)), (1, (0.05, 0.16, 0.05))),
-                   move("Lava", (0, (0.66, 0.2, -0.1)), (1, (0.56, 0.1, -0.1)))]
-    smoke = [particles("Smoke%d" % i, (0.7, 0.26, 0), (0.3, 0.3, 0.3, 0.8), rate=25, size=0.05, speed=0.25, life=1.5,
-                       radius=0.02) for i in range(2)]
-    fire = [particles("Fire%d" % i, (0.7, 0.25, 0), (1, 0.45, 0.1, 0.9), rate=30, size=0.03, speed=0.35, life=0.6,
-                      radius=0.02) for i in range(2)]
-    volcano_anim = kit.anim("Volcano", [state("Burn", 1, curves=burn_curves)], idle="New State",
-                            layers=[{"name": "Lava Layer", "states": [state("Idle"), state("Lava", 1, curves=lava_curves)]}])
-    volcano = apparatus.group("Volcano", (0, 0.041, 0), [
-        cone_prop("Cone", "volcano-cone", (0.7, 0, 0), 0.2, 0.035, 0.26, (0.42, 0.3, 0.22, 1)),
-        cone_prop("Cap", "volcano-cap", (0.7, 0.255, 0), 0.036, 0.0, 0.02, (0.85, 0.85, 0.85, 1)),
-        lava, apparatus.group("BurntForest", (0, 0, 0), burnt), *smoke, *fire], active=False, comps=[volcano_anim])
-
-    topsoil = apparatus.prop("Topsoil", "cube", (0, 0.02, 0), (WIDTH, 0.04, DEPTH), (0.36, 0.46, 0.2, 1))
-    terrain = apparatus.group("Terrain", (0, BASE, 0), [topsoil, season, disaster_ground, volcano], comps=[
-        kit.anim("Terrain", [state("Up", STORY_LEN, curves=[
-            move("", (0, (0, BASE, 0)), (STORY_LEN, (0, BASE + 10 * LAYER, 0)), smooth=False)])], idle=False)])
-    bedrock = apparatus.prop("Bedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPTH), ROCK)
-    stand = apparatus.prop("DioramaBase", "cube", (0, -0.005, 0), (WIDTH + 0.06, 0.01, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
-    bench = apparatus.group("FormationBench", (0, 0, 0.1), [stand, bedrock, ground, terrain, felled], active=False)
-    return bench, season, ground, terrain, disaster_ground, volcano, felled, tree_parent, dust, smoke, fire, water, crack
-
-
-(formation, f_season, f_ground, f_terrain, f_disaster, f_volcano, f_felled, f_tree_parent, f_dust, f_smoke, f_fire,
- f_water, f_crack) = formation_bench()
+topsoil = apparatus.prop("Topsoil", "cube", (0, 0.02, 0), (WIDTH, 0.04, DEPTH), (0.36, 0.46, 0.2, 1))
+f_terrain = apparatus.group("Terrain", (0, BASE, 0), [topsoil, f_season, f_disaster, f_volcano], comps=[
+    kit.anim("Terrain", [state("Up", STORY_LEN, curves=[
+        move("", (0, (0, BASE, 0)), (STORY_LEN, (0, BASE + 10 * LAYER, 0)), smooth=False)])], idle=False)])
+bedrock = apparatus.prop("Bedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPTH), ROCK)
+stand = apparatus.prop("DioramaBase", "cube", (0, -0.005, 0), (WIDTH + 0.06, 0.01, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
+formation = apparatus.group("FormationBench", (0, 0, 0.1), [stand, bedrock, f_ground, f_terrain, f_felled], active=False)
 
 f_slider, f_slider_caption = timeline("CoalTimeline", 200, False, None, "Timeline")
 f_milestones = [ui.button(str(k), str(k), size=20) for k in range(10)]
@@ -238,110 +230,107 @@ def Part(name, triggers, states, kids=(), events=None, extra=(), pos=(0, 0, 0)):
     return p
 
 
-def distillation_bench():
-    coal_in_tube = apparatus.prop("CoalInTube", "capsule", (0, 0.05, 0), (0.03, 0.035, 0.03), COAL, active=False)
-    coal_in_tube["components"].append({"type": NS + "coketibe"})
-    hard_tube = apparatus.test_tube("HardTube", TUBE_AT, length=0.16, radius=0.02, tilt=TUBE_TILT)
-    hard_tube["children"].append(coal_in_tube)
-    fumes1 = particles("Fumes", (0, 0.1, 0), (0.9, 0.85, 0.6, 0.6), rate=10, size=0.02, speed=0.05, life=1.0,
-                       radius=0.01, angle=10, active=False)
-    hard_tube["children"].append(fumes1)
-    stand = apparatus.stand_and_clamp("Stand", (-0.52, 0, 0.02), height=0.45, clamp_at=0.26, reach=0.26)
+coal_in_tube = apparatus.prop("CoalInTube", "capsule", (0, 0.05, 0), (0.03, 0.035, 0.03), COAL, active=False)
+coal_in_tube["components"].append({"type": NS + "coketibe"})
+hard_tube = apparatus.test_tube("HardTube", TUBE_AT, length=0.16, radius=0.02, tilt=TUBE_TILT)
+hard_tube["children"].append(coal_in_tube)
+fumes1 = particles("Fumes", (0, 0.1, 0), (0.9, 0.85, 0.6, 0.6), rate=10, size=0.02, speed=0.05, life=1.0,
+                   radius=0.01, angle=10, active=False)
+hard_tube["children"].append(fumes1)
+stand = apparatus.stand_and_clamp("Stand", (-0.52, 0, 0.02), height=0.45, clamp_at=0.26, reach=0.26)
 
-    # The burner under the coal: its click lights it (the flame grows, Burneronanim) and brings the
-    # flame slider. The part is the burner's barrel; foot, collar and flame sit in its scaled space.
-    flame = O("Flame", [{"type": "MeshRenderer", "material": {"floats": {"_Flame_Size": 0}}}], active=False)
-    apparatus.look(flame, "capsule", (0, 1.86, 0), (1.1, 0.86, 1.1), apparatus.FLAME)
-    burner_part = Part("Burner", ["on"], [state("on", 1, [(0.9, "Burneronanim")],
-                                               curves=[show("Flame", (0, True)),
-                                                       scale("Flame", (0, (0.2, 0.2, 0.2)), (1, (1.1, 0.86, 1.1)))]),
-                                         state("Default", 0.2, curves=[show("Flame", (0, False))])],
-                       kids=[flame], extra=[{"type": NS + "Burneron"}])
-    apparatus.look(burner_part, "cylinder", (-0.2, 0.07, 0), (0.045, 0.07, 0.045), apparatus.BRASS)
-    apparatus.dress(burner_part, "burner")
+# The burner under the coal: its click lights it (the flame grows, Burneronanim) and brings the
+# flame slider. The part is the burner's barrel; foot, collar and flame sit in its scaled space.
+flame = O("Flame", [{"type": "MeshRenderer", "material": {"floats": {"_Flame_Size": 0}}}], active=False)
+apparatus.look(flame, "capsule", (0, 1.86, 0), (1.1, 0.86, 1.1), apparatus.FLAME)
+burner_part = Part("Burner", ["on"], [state("on", 1, [(0.9, "Burneronanim")],
+                                           curves=[show("Flame", (0, True)),
+                                                   scale("Flame", (0, (0.2, 0.2, 0.2)), (1, (1.1, 0.86, 1.1)))]),
+                                     state("Default", 0.2, curves=[show("Flame", (0, False))])],
+                   kids=[flame], extra=[{"type": NS + "Burneron"}])
+apparatus.look(burner_part, "cylinder", (-0.2, 0.07, 0), (0.045, 0.07, 0.045), apparatus.BRASS)
+apparatus.dress(burner_part, "burner")
 
-    # The coal jar: carried over the tube's mouth and tipped; the coal is in the tube at its end.
-    jar_rest, jar_over = (-0.6, 0.05, -0.25), (-0.15, 0.39, -0.05)
-    coal_jar = Part("CoalJar", ["coal"], [state("coal", 1.6, [(1.2, "oncoal")],
-                                                curves=held(jar_rest, jar_over, (0.7, 1.2, 1.6), (0, 0, 70)))],
-        kids=[apparatus.prop("JarCoal", "cylinder", (0, -0.4, 0), (0.86, 0.56, 0.86), COAL)])
-    apparatus.look(coal_jar, "cylinder", jar_rest, (0.07, 0.05, 0.07), (0.85, 0.9, 0.95, 0.45))
+# The coal jar: carried over the tube's mouth and tipped; the coal is in the tube at its end.
+jar_rest, jar_over = (-0.6, 0.05, -0.25), (-0.15, 0.39, -0.05)
+coal_jar = Part("CoalJar", ["coal"], [state("coal", 1.6, [(1.2, "oncoal")],
+                                            curves=held(jar_rest, jar_over, (0.7, 1.2, 1.6), (0, 0, 70)))],
+    kids=[apparatus.prop("JarCoal", "cylinder", (0, -0.4, 0), (0.86, 0.56, 0.86), COAL)])
+apparatus.look(coal_jar, "cylinder", jar_rest, (0.07, 0.05, 0.07), (0.85, 0.9, 0.95, 0.45))
 
-    # The beaker of cold water round the collecting tube: the jug pours the water in.
-    beaker = apparatus.beaker("ColdBath", COLLECT_AT, height=0.16, radius=0.08, liquid=0)
-    bath_water = apparatus.prop("BathWater", "cylinder", (COLLECT_AT[0], 0.06, 0), (0.15, 0.06, 0.15), WATER,
-                                active=False)
-    collect = apparatus.test_tube("CollectingTube", (COLLECT_AT[0], 0.02, 0), length=0.16, radius=0.02)
-    tar = apparatus.prop("CoalTar", "cylinder", (COLLECT_AT[0], 0.035, 0), (0.034, 0.02, 0.034), (0.12, 0.08, 0.05, 1),
-                         active=False)
-    tar["components"].append(kit.anim("Tar", [state("Tar", 3, curves=[
-        scale("", (0, (0.034, 0.001, 0.034)), (3, (0.034, 0.02, 0.034))),
-        move("", (0, (COLLECT_AT[0], 0.022, 0)), (3, (COLLECT_AT[0], 0.04, 0)))])], idle=False))
-    jug_rest, jug_over = (0.62, 0.07, -0.2), (0.42, 0.29, -0.02)
-    jug = Part("WaterJug", ["water"], [state("water", 2, [(0.6, "onwater"), (0.6, "startliquidfill")],
-                                             curves=held(jug_rest, jug_over, (0.6, 1.6, 2), (0, 0, 60)))],
-        kids=[apparatus.prop("JugWater", "cylinder", (0, -0.3, 0), (0.88, 0.64, 0.88), WATER)])
-    apparatus.look(jug, "cylinder", jug_rest, (0.08, 0.07, 0.08), (0.85, 0.9, 0.95, 0.45))
-    jug["components"].append({"type": NS + "Coalandwateronoff", "testtubewater": R(bath_water),
-                              "liquid1": R(bath_water, "MeshRenderer")})
-    coal_jar["components"].append({"type": NS + "Coalandwateronoff", "testubecoal": R(coal_in_tube)})
+# The beaker of cold water round the collecting tube: the jug pours the water in.
+beaker = apparatus.beaker("ColdBath", COLLECT_AT, height=0.16, radius=0.08, liquid=0)
+bath_water = apparatus.prop("BathWater", "cylinder", (COLLECT_AT[0], 0.06, 0), (0.15, 0.06, 0.15), WATER,
+                            active=False)
+collect = apparatus.test_tube("CollectingTube", (COLLECT_AT[0], 0.02, 0), length=0.16, radius=0.02)
+tar = apparatus.prop("CoalTar", "cylinder", (COLLECT_AT[0], 0.035, 0), (0.034, 0.02, 0.034), (0.12, 0.08, 0.05, 1),
+                     active=False)
+tar["components"].append(kit.anim("Tar", [state("Tar", 3, curves=[
+    scale("", (0, (0.034, 0.001, 0.034)), (3, (0.034, 0.02, 0.034))),
+    move("", (0, (COLLECT_AT[0], 0.022, 0)), (3, (COLLECT_AT[0], 0.04, 0)))])], idle=False))
+jug_rest, jug_over = (0.62, 0.07, -0.2), (0.42, 0.29, -0.02)
+jug = Part("WaterJug", ["water"], [state("water", 2, [(0.6, "onwater"), (0.6, "startliquidfill")],
+                                         curves=held(jug_rest, jug_over, (0.6, 1.6, 2), (0, 0, 60)))],
+    kids=[apparatus.prop("JugWater", "cylinder", (0, -0.3, 0), (0.88, 0.64, 0.88), WATER)])
+apparatus.look(jug, "cylinder", jug_rest, (0.08, 0.07, 0.08), (0.85, 0.9, 0.95, 0.45))
+jug["components"].append({"type": NS + "Coalandwateronoff", "testtubewater": R(bath_water),
+                          "liquid1": R(bath_water, "MeshRenderer")})
+coal_jar["components"].append({"type": NS + "Coalandwateronoff", "testubecoal": R(coal_in_tube)})
 
-    # The delivery tube: lying loose on the table until it is joined from the tube's mouth into the
-    # collecting tube, with the gas jet rising from the collecting tube's cork.
-    mouth = (TUBE_AT[0] + 0.18, TUBE_AT[1] - 0.03, 0)
-    joined = [apparatus.tube("DeliveryPipe", [mouth, (0.05, 0.24, 0), (COLLECT_AT[0], 0.24, 0),
-                                              (COLLECT_AT[0], 0.08, 0)], 0.006, GLASS, active=False),
-              apparatus.tube("GasJet", [(COLLECT_AT[0] + 0.012, 0.2, 0), (COLLECT_AT[0] + 0.09, 0.2, 0),
-                                        (COLLECT_AT[0] + 0.09, 0.3, 0)], 0.005, GLASS, active=False),
-              apparatus.prop("Cork", "cylinder", (COLLECT_AT[0], 0.19, 0), (0.044, 0.012, 0.044), (0.6, 0.45, 0.3, 1),
-                             active=False)]
-    # The loose tube lying on the table is the part; joined, it gives way to the bent pipe.
-    loose_at, joined_at = (0.1, 0.008, -0.3), (0.1, 0.24, 0)
-    delivery = Part("DeliveryTube", ["Conical_Flask"], [state("Conical_Flask", 1.2, curves=[
-        move("", (0, loose_at), (1.2, joined_at))])])
-    apparatus.look(delivery, "cylinder", loose_at, (0.012, 0.15, 0.012), GLASS, (0, 0, 90))
+# The delivery tube: lying loose on the table until it is joined from the tube's mouth into the
+# collecting tube, with the gas jet rising from the collecting tube's cork.
+mouth = (TUBE_AT[0] + 0.18, TUBE_AT[1] - 0.03, 0)
+joined = [apparatus.tube("DeliveryPipe", [mouth, (0.05, 0.24, 0), (COLLECT_AT[0], 0.24, 0),
+                                          (COLLECT_AT[0], 0.08, 0)], 0.006, GLASS, active=False),
+          apparatus.tube("GasJet", [(COLLECT_AT[0] + 0.012, 0.2, 0), (COLLECT_AT[0] + 0.09, 0.2, 0),
+                                    (COLLECT_AT[0] + 0.09, 0.3, 0)], 0.005, GLASS, active=False),
+          apparatus.prop("Cork", "cylinder", (COLLECT_AT[0], 0.19, 0), (0.044, 0.012, 0.044), (0.6, 0.45, 0.3, 1),
+                         active=False)]
+# The loose tube lying on the table is the part; joined, it gives way to the bent pipe.
+loose_at, joined_at = (0.1, 0.008, -0.3), (0.1, 0.24, 0)
+delivery = Part("DeliveryTube", ["Conical_Flask"], [state("Conical_Flask", 1.2, curves=[
+    move("", (0, loose_at), (1.2, joined_at))])])
+apparatus.look(delivery, "cylinder", loose_at, (0.012, 0.15, 0.012), GLASS, (0, 0, 90))
 
-    # The products: fumes in the tube, in the delivery pipe and at the jet; drops and bubbles in the
-    # collecting tube; the candle that tests the gas at the jet.
-    fumes2 = particles("PipeFumes", (0.05, 0.24, 0), (0.85, 0.82, 0.7, 0.5), rate=10, size=0.018, speed=0.04,
-                       life=1.0, radius=0.01, angle=40, active=False)
-    gas = particles("CoalGasOut", (COLLECT_AT[0] + 0.09, 0.31, 0), (0.8, 0.8, 0.85, 0.6), rate=10, size=0.02,
-                    speed=0.1, life=1.0, radius=0.005, angle=10, active=False)
-    drops = apparatus.group("WaterDrops", (COLLECT_AT[0], 0.12, 0), [
-        apparatus.prop("Drop%d" % i, "sphere", (0.012 * (i - 1), -0.02 * i, -0.014), (0.008, 0.01, 0.008), WATER)
-        for i in range(3)], active=False)
-    bubble = apparatus.prop("Bubble", "sphere", (0, 0, 0), (0.008, 0.008, 0.008), (1, 1, 1, 0.7), active=False)
-    bubble["components"].append({"type": NS + "BubbleScript", "lifetime": 0.5, "riseSpeed": 0.08})
-    bubbles = apparatus.group("Bubbles", (COLLECT_AT[0], 0.04, 0), [
-        O("BubbleSource", [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": 0.3,
-                            "maxRandomRange": 0.8}]), bubble], active=False)
-    candle_rest = (0.62, 0, 0.12)
-    candle = O("Candle", [{"type": NS + "interactionoflamp", "animationTrigger": "Test"},
-                          {"type": "CapsuleCollider", "radius": 0.04, "height": 0.22, "center": [0, 0.08, 0],
-                           "enabled": False},
-                          {"type": NS + "Candleon"},
-                          kit.anim("Candle", [state("default", 0.1), state("Test", 1.5, [(1.5, "candleonstand")],
-                                                                           curves=[move("", (0, candle_rest),
-                                                                                        (1.5, (0.45, 0.12, 0)))])],
-                                   idle="New State",
-                                   layers=[{"name": "Gas Flame", "states": [
-                                       state("Idle", 0.1, curves=[show("GasFlame", (0, False))]),
-                                       state("Flame", 0.5, curves=[show("GasFlame", (0, True)),
-                                                                   scale("GasFlame", (0, (0.02, 0.03, 0.02)),
-                                                                         (0.5, (0.04, 0.06, 0.04)))])]}])],
-               [apparatus.prop("Wax", "cylinder", (0, 0.06, 0), (0.035, 0.06, 0.035), (0.96, 0.94, 0.86, 1)),
-                apparatus.prop("Lamp", "capsule", (0, 0.14, 0), (0.015, 0.02, 0.015), apparatus.FLAME),
-                apparatus.prop("GasFlame", "capsule", (-0.06, 0.22, 0), (0.03, 0.05, 0.03), (0.3, 0.5, 1, 0.8),
-                               active=False)], pos=candle_rest)
-    bench = apparatus.group("DistillationBench", (0, 0, 0), [
-        stand, hard_tube, burner_part, coal_jar, beaker, bath_water, collect, tar, jug, *joined, delivery,
-        fumes2, gas, drops, bubbles, candle], active=False)
-    return bench, dict(coal=coal_in_tube, water=bath_water, joined=joined, loose=delivery, fumes=[fumes1, fumes2, gas],
-                       candle=candle, flame=flame, tar=tar, drops=drops, bubbles=bubbles,
-                       burner=burner_part)
+# The products: fumes in the tube, in the delivery pipe and at the jet; drops and bubbles in the
+# collecting tube; the candle that tests the gas at the jet.
+fumes2 = particles("PipeFumes", (0.05, 0.24, 0), (0.85, 0.82, 0.7, 0.5), rate=10, size=0.018, speed=0.04,
+                   life=1.0, radius=0.01, angle=40, active=False)
+gas = particles("CoalGasOut", (COLLECT_AT[0] + 0.09, 0.31, 0), (0.8, 0.8, 0.85, 0.6), rate=10, size=0.02,
+                speed=0.1, life=1.0, radius=0.005, angle=10, active=False)
+drops = apparatus.group("WaterDrops", (COLLECT_AT[0], 0.12, 0), [
+    apparatus.prop("Drop%d" % i, "sphere", (0.012 * (i - 1), -0.02 * i, -0.014), (0.008, 0.01, 0.008), WATER)
+    for i in range(3)], active=False)
+bubble = apparatus.prop("Bubble", "sphere", (0, 0, 0), (0.008, 0.008, 0.008), (1, 1, 1, 0.7), active=False)
+bubble["components"].append({"type": NS + "BubbleScript", "lifetime": 0.5, "riseSpeed": 0.08})
+bubbles = apparatus.group("Bubbles", (COLLECT_AT[0], 0.04, 0), [
+    O("BubbleSource", [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": 0.3,
+                        "maxRandomRange": 0.8}]), bubble], active=False)
+candle_rest = (0.62, 0, 0.12)
+candle = O("Candle", [{"type": NS + "interactionoflamp", "animationTrigger": "Test"},
+                      {"type": "CapsuleCollider", "radius": 0.04, "height": 0.22, "center": [0, 0.08, 0],
+                       "enabled": False},
+                      {"type": NS + "Candleon"},
+                      kit.anim("Candle", [state("default", 0.1), state("Test", 1.5, [(1.5, "candleonstand")],
+                                                                       curves=[move("", (0, candle_rest),
+                                                                                    (1.5, (0.45, 0.12, 0)))])],
+                               idle="New State",
+                               layers=[{"name": "Gas Flame", "states": [
+                                   state("Idle", 0.1, curves=[show("GasFlame", (0, False))]),
+                                   state("Flame", 0.5, curves=[show("GasFlame", (0, True)),
+                                                               scale("GasFlame", (0, (0.02, 0.03, 0.02)),
+                                                                     (0.5, (0.04, 0.06, 0.04)))])]}])],
+           [apparatus.prop("Wax", "cylinder", (0, 0.06, 0), (0.035, 0.06, 0.035), (0.96, 0.94, 0.86, 1)),
+            apparatus.prop("Lamp", "capsule", (0, 0.14, 0), (0.015, 0.02, 0.015), apparatus.FLAME),
+            apparatus.prop("GasFlame", "capsule", (-0.06, 0.22, 0), (0.03, 0.05, 0.03), (0.3, 0.5, 1, 0.8),
+                           active=False)], pos=candle_rest)
+distillation = apparatus.group("DistillationBench", (0, 0, 0), [
+    stand, hard_tube, burner_part, coal_jar, beaker, bath_water, collect, tar, jug, *joined, delivery,
+    fumes2, gas, drops, bubbles, candle], active=False)
+d = dict(coal=coal_in_tube, water=bath_water, joined=joined, loose=delivery, fumes=[fumes1, fumes2, gas],
+         candle=candle, flame=flame, tar=tar, drops=drops, bubbles=bubbles, burner=burner_part)
 
 
-distillation, d = distillation_bench()
 flame_slider = ui.slider("FlameSlider", 0, 1, 0)
 slider_hint = ui.paint(O("FlameHint", [], [ui.fill(ui.text("FlameHintText", "Drag the slider to turn the flame up "
                                                                             "to full.", size=20), 6)],
@@ -390,63 +379,61 @@ distillation["components"].append({
 SEA_LEN = 12
 
 
-def petroleum_bench():
-    """The sea floor in cross-section: bedrock, the layers that bury the dead organisms, the oil and
-    the gas that form in them, the sea above, fish that die and sink."""
-    layers, curves = [], []
-    for k in range(4):  # sand and rock deposited between 2 and 8
-        t0, t1 = (2 + 1.5 * k) / SEA_LEN, (3.5 + 1.5 * k) / SEA_LEN
-        base = BASE + 0.05 * k
-        name = "Sediment%d" % k
-        c = SAND if k % 2 == 0 else ROCK
-        layers.append(apparatus.prop(name, "cube", (0, base, 0), (WIDTH, 0.0005, DEPTH), c, active=False))
-        curves += layer_curves(name, k, t0, t1, SEA_LEN, base, 0.05, c, c)
-    # The dead organisms lying on the old sea floor, darkening as they decay.
-    bodies = [apparatus.prop("Body%d" % i, "capsule", (-0.7 + 0.16 * i, BASE + 0.008, 0.1 * (i % 3 - 1)),
-                             (0.03, 0.012, 0.012), (0.85, 0.6, 0.5, 1), (0, 0, 90), active=False) for i in range(10)]
-    curves += [c for i in range(10) for c in (show("Body%d" % i, (0, False), (1.6, True), (8, False)),
-                                               colour("Body%d" % i, (0, (0.85, 0.6, 0.5, 1)), (6, (0.3, 0.22, 0.15, 1))))]
-    oil = apparatus.prop("Petroleum", "sphere", (0, BASE + 0.03, 0), (0.001, 0.001, 0.001), (0.1, 0.08, 0.05, 1),
-                         active=False)
-    natural_gas = apparatus.prop("NaturalGas", "sphere", (0, BASE + 0.07, 0), (0.001, 0.001, 0.001),
-                                 (0.95, 0.92, 0.6, 1), active=False)
-    curves += [show("Petroleum", (0, False), (6.5, True)),
-               scale("Petroleum", (0, (0.001, 0.001, 0.001)), (6.5, (0.1, 0.02, 0.08)), (8, (0.9, 0.05, 0.45))),
-               show("NaturalGas", (0, False), (9, True)),
-               scale("NaturalGas", (0, (0.001, 0.001, 0.001)), (9, (0.1, 0.01, 0.06)), (12, (0.8, 0.03, 0.4)))]
-    ground = O("SeaGround", [kit.anim("SeaGround", [state("Sea_Ground", SEA_LEN, curves=curves)], idle=False)],
-               layers + bodies + [oil, natural_gas])
-    # The sea: its water stands above the floor, its depth shrinking as the layers rise; fish swim
-    # in it, then die and sink (layer 1, "Fish").
-    fish = [apparatus.prop("Fish%d" % i, "capsule", (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05), (0.025, 0.05, 0.025),
-                           (0.95, 0.55, 0.2, 1), (0, 0, 90)) for i in range(5)]
-    fish_curves = [move("Fish%d" % i, (0, (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05)),
-                        (2, (-0.6 + 0.3 * i, BASE + 0.03, -0.05))) for i in range(5)]
-    fish_curves += [show("Fish%d" % i, (0, True), (2, False)) for i in range(5)]
-    water = apparatus.prop("SeaWater", "cube", (0, BASE + 0.21, 0), (WIDTH - 0.01, 0.42, DEPTH - 0.01), WATER)
-    sea_top = BASE + 0.42
-    terrain = O("SeaTerrain", [kit.anim("SeaTerrain", [state("Sea_Terrain", SEA_LEN, curves=[
-        move("SeaWater", (0, (0, BASE + 0.21, 0)), (8, (0, (BASE + 0.2 + sea_top) / 2, 0)), smooth=False),
-        scale("SeaWater", (0, (WIDTH - 0.01, 0.42, DEPTH - 0.01)), (8, (WIDTH - 0.01, sea_top - BASE - 0.2, DEPTH - 0.01)),
-              smooth=False)])], idle=False,
-        layers=[{"name": "Fish Layer", "states": [state("Idle"), state("Fish", 2, curves=fish_curves)]}])],
-        [water] + fish)
-    bubble = apparatus.prop("GasBubble", "sphere", (0, 0, 0), (0.015, 0.015, 0.015), (1, 1, 1, 0.6), active=False)
-    bubble["components"].append({"type": NS + "BubbleScript", "lifetime": 2.5, "riseSpeed": 0.1})
-    vent = apparatus.group("GasVent", (0.55, BASE + 0.2, 0.05), [
-        O("VentSource", [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": 0.6,
-                          "maxRandomRange": 1.4}]), bubble], active=False)
-    ground["components"][0]["runtimeAnimatorController"]["layers"][0]["states"][0]["curves"].append(
-        show("../GasVent", (0, False), (10, True)))
-    bedrock = apparatus.prop("SeaBedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPTH), ROCK)
-    stand = apparatus.prop("SeaBase", "cube", (0, -0.005, 0), (WIDTH + 0.06, 0.01, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
-    glass = [apparatus.prop("TankFront", "cube", (0, sea_top / 2, -DEPTH / 2 - 0.005), (WIDTH, sea_top, 0.004),
-                            (0.85, 0.93, 1, 0.15))]
-    return apparatus.group("PetroleumBench", (0, 0, 0.1), [stand, bedrock, ground, terrain, vent] + glass,
-                           active=False), ground, terrain
+# The sea floor in cross-section: bedrock, the layers that bury the dead organisms, the oil and
+# the gas that form in them, the sea above, fish that die and sink.
+layers, curves = [], []
+for k in range(4):  # sand and rock deposited between 2 and 8
+    t0, t1 = (2 + 1.5 * k) / SEA_LEN, (3.5 + 1.5 * k) / SEA_LEN
+    base = BASE + 0.05 * k
+    name = "Sediment%d" % k
+    c = SAND if k % 2 == 0 else ROCK
+    layers.append(apparatus.prop(name, "cube", (0, base, 0), (WIDTH, 0.0005, DEPTH), c, active=False))
+    curves += layer_curves(name, k, t0, t1, SEA_LEN, base, 0.05, c, c)
+# The dead organisms lying on the old sea floor, darkening as they decay.
+bodies = [apparatus.prop("Body%d" % i, "capsule", (-0.7 + 0.16 * i, BASE + 0.008, 0.1 * (i % 3 - 1)),
+                         (0.03, 0.012, 0.012), (0.85, 0.6, 0.5, 1), (0, 0, 90), active=False) for i in range(10)]
+curves += [c for i in range(10) for c in (show("Body%d" % i, (0, False), (1.6, True), (8, False)),
+                                           colour("Body%d" % i, (0, (0.85, 0.6, 0.5, 1)), (6, (0.3, 0.22, 0.15, 1))))]
+oil = apparatus.prop("Petroleum", "sphere", (0, BASE + 0.03, 0), (0.001, 0.001, 0.001), (0.1, 0.08, 0.05, 1),
+                     active=False)
+natural_gas = apparatus.prop("NaturalGas", "sphere", (0, BASE + 0.07, 0), (0.001, 0.001, 0.001),
+                             (0.95, 0.92, 0.6, 1), active=False)
+curves += [show("Petroleum", (0, False), (6.5, True)),
+           scale("Petroleum", (0, (0.001, 0.001, 0.001)), (6.5, (0.1, 0.02, 0.08)), (8, (0.9, 0.05, 0.45))),
+           show("NaturalGas", (0, False), (9, True)),
+           scale("NaturalGas", (0, (0.001, 0.001, 0.001)), (9, (0.1, 0.01, 0.06)), (12, (0.8, 0.03, 0.4)))]
+p_ground = O("SeaGround", [kit.anim("SeaGround", [state("Sea_Ground", SEA_LEN, curves=curves)], idle=False)],
+           layers + bodies + [oil, natural_gas])
+# The sea: its water stands above the floor, its depth shrinking as the layers rise; fish swim
+# in it, then die and sink (layer 1, "Fish").
+fish = [apparatus.prop("Fish%d" % i, "capsule", (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05), (0.025, 0.05, 0.025),
+                       (0.95, 0.55, 0.2, 1), (0, 0, 90)) for i in range(5)]
+fish_curves = [move("Fish%d" % i, (0, (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05)),
+                    (2, (-0.6 + 0.3 * i, BASE + 0.03, -0.05))) for i in range(5)]
+fish_curves += [show("Fish%d" % i, (0, True), (2, False)) for i in range(5)]
+water = apparatus.prop("SeaWater", "cube", (0, BASE + 0.21, 0), (WIDTH - 0.01, 0.42, DEPTH - 0.01), WATER)
+sea_top = BASE + 0.42
+p_terrain = O("SeaTerrain", [kit.anim("SeaTerrain", [state("Sea_Terrain", SEA_LEN, curves=[
+    move("SeaWater", (0, (0, BASE + 0.21, 0)), (8, (0, (BASE + 0.2 + sea_top) / 2, 0)), smooth=False),
+    scale("SeaWater", (0, (WIDTH - 0.01, 0.42, DEPTH - 0.01)), (8, (WIDTH - 0.01, sea_top - BASE - 0.2, DEPTH - 0.01)),
+          smooth=False)])], idle=False,
+    layers=[{"name": "Fish Layer", "states": [state("Idle"), state("Fish", 2, curves=fish_curves)]}])],
+    [water] + fish)
+bubble = apparatus.prop("GasBubble", "sphere", (0, 0, 0), (0.015, 0.015, 0.015), (1, 1, 1, 0.6), active=False)
+bubble["components"].append({"type": NS + "BubbleScript", "lifetime": 2.5, "riseSpeed": 0.1})
+vent = apparatus.group("GasVent", (0.55, BASE + 0.2, 0.05), [
+    O("VentSource", [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": 0.6,
+                      "maxRandomRange": 1.4}]), bubble], active=False)
+p_ground["components"][0]["runtimeAnimatorController"]["layers"][0]["states"][0]["curves"].append(
+    show("../GasVent", (0, False), (10, True)))
+bedrock = apparatus.prop("SeaBedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPTH), ROCK)
+stand = apparatus.prop("SeaBase", "cube", (0, -0.005, 0), (WIDTH + 0.06, 0.01, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
+glass = [apparatus.prop("TankFront", "cube", (0, sea_top / 2, -DEPTH / 2 - 0.005), (WIDTH, sea_top, 0.004),
+                        (0.85, 0.93, 1, 0.15))]
+petroleum = apparatus.group("PetroleumBench", (0, 0, 0.1), [stand, bedrock, p_ground, p_terrain, vent] + glass,
+                            active=False)
 
 
-petroleum, p_ground, p_terrain = petroleum_bench()
 p_slider, p_slider_caption = timeline("SeaTimeline", 12, True, None, "Timeline")
 p_milestones = [ui.button(str(v), str(v), size=20) for v in (2, 4, 6, 8, 10, 12)]
 p_temp, p_temp_needle = gauge("SeaTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))

@@ -64,43 +64,41 @@ def material(rgb):
     return {"colors": {"_Color": list(rgb) + [1]}}
 
 
-def card_template():
-    """One element card: its box, faces and edges, its number and symbol, its nucleus and the dark
-    plate the nucleus shows on while the card is open."""
-    t = TILE
-    box = apparatus.prop("Box", "cube", (0, 0, 0), (t, t, 0.04), (0.8, 0.8, 0.8, 1))
-    front = apparatus.prop("Front", "cube", (0, 0, -0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
-    back = apparatus.prop("Back", "cube", (0, 0, 0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
-    sides = [apparatus.prop("Side" + n, "cube", p, s, (0.8, 0.8, 0.8, 1))
-             for n, p, s in (("Left", (-t / 2, 0, 0), (0.006, t, 0.04)), ("Right", (t / 2, 0, 0), (0.006, t, 0.04)),
-                             ("Top", (0, t / 2, 0), (t, 0.006, 0.04)), ("Bottom", (0, -t / 2, 0), (t, 0.006, 0.04)))]
-    number = labels.ink("Number", "", (-0.12, 0.125, -0.025), size=0.0135, anchor="UpperLeft")
-    symbol = labels.ink("Symbol", "", (0, -0.025, -0.025), size=0.027)
-    protons = O("Protons", [{"type": "MeshFilter"}, {"type": "MeshRenderer", "material": material((0.9, 0.2, 0.15))}])
-    neutrons = O("Neutrons", [{"type": "MeshFilter"},
-                              {"type": "MeshRenderer", "material": material((0.35, 0.55, 0.95))}])
-    scale = O("NucleusScale", pos=(0, 0, 0), scale=(9, 9, 9))
-    # The plate and its nucleus stand left of the open card and a little above its middle, between
-    # the guidance's hint over the table and the Jigsaw and Crossword buttons under it.
-    nucleus = O("Nucleus", [], [protons, neutrons], pos=(-0.42, 0.056, -0.05))
-    plate = apparatus.prop("NucleusPlate", "cube", (-0.42, 0.056, 0), (0.3, 0.3, 0.01), (0.08, 0.1, 0.16, 1),
-                           active=False)
-    nucleus["components"].append({"type": NS + "Atom", "ScaleTransform": R(scale), "protonsDrawn": R(protons),
-                                  "neutronsDrawn": R(neutrons), "ProtonMat": material((0.9, 0.2, 0.15)),
-                                  "NeutronMat": material((0.35, 0.55, 0.95))})
-    card = O("Card", [{"type": "BoxCollider", "size": [t, t, 0.04], "center": [0, 0, 0]}],
-             [box, front, back] + sides + [number, symbol, scale, plate, nucleus])
-    card["components"] += [
-        {"type": NS + "PresentToPlayerPeriodic", "PresentationDistance": 1, "TravelTime": 1},
-        {"type": NS + "ElementPeriodic", "ElementNumber": R(number, "TextMesh"), "ElementName": R(symbol, "TextMesh"),
-         "BoxRenderer": R(box, "MeshRenderer"), "PanelFront": R(front, "MeshRenderer"),
-         "PanelBack": R(back, "MeshRenderer"), "PanelSides": [R(s, "MeshRenderer") for s in sides],
-         "Atom": R(nucleus, NS + "Atom"), "present": R(card, NS + "PresentToPlayerPeriodic"),
-         "openFace": R(plate)}]
-    return O("ElementTemplate", [], [card], active=False)
+# One element card: its box, faces and edges, its number and symbol, its nucleus and the dark
+# plate the nucleus shows on while the card is open.
+t = TILE
+box = apparatus.prop("Box", "cube", (0, 0, 0), (t, t, 0.04), (0.8, 0.8, 0.8, 1))
+front = apparatus.prop("Front", "cube", (0, 0, -0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
+back = apparatus.prop("Back", "cube", (0, 0, 0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
+sides = [apparatus.prop("Side" + n, "cube", p, s, (0.8, 0.8, 0.8, 1))
+         for n, p, s in (("Left", (-t / 2, 0, 0), (0.006, t, 0.04)), ("Right", (t / 2, 0, 0), (0.006, t, 0.04)),
+                         ("Top", (0, t / 2, 0), (t, 0.006, 0.04)), ("Bottom", (0, -t / 2, 0), (t, 0.006, 0.04)))]
+number = labels.ink("Number", "", (-0.12, 0.125, -0.025), size=0.0135, anchor="UpperLeft")
+symbol = labels.ink("Symbol", "", (0, -0.025, -0.025), size=0.027)
+protons = O("Protons", [{"type": "MeshFilter"}, {"type": "MeshRenderer", "material": material((0.9, 0.2, 0.15))}])
+neutrons = O("Neutrons", [{"type": "MeshFilter"},
+                          {"type": "MeshRenderer", "material": material((0.35, 0.55, 0.95))}])
+scale = O("NucleusScale", pos=(0, 0, 0), scale=(9, 9, 9))
+# The plate and its nucleus stand left of the open card and a little above its middle, between
+# the guidance's hint over the table and the Jigsaw and Crossword buttons under it.
+nucleus = O("Nucleus", [], [protons, neutrons], pos=(-0.42, 0.056, -0.05))
+plate = apparatus.prop("NucleusPlate", "cube", (-0.42, 0.056, 0), (0.3, 0.3, 0.01), (0.08, 0.1, 0.16, 1),
+                       active=False)
+nucleus["components"].append({"type": NS + "Atom", "ScaleTransform": R(scale), "protonsDrawn": R(protons),
+                              "neutronsDrawn": R(neutrons), "ProtonMat": material((0.9, 0.2, 0.15)),
+                              "NeutronMat": material((0.35, 0.55, 0.95))})
+card = O("Card", [{"type": "BoxCollider", "size": [t, t, 0.04], "center": [0, 0, 0]}],
+         [box, front, back] + sides + [number, symbol, scale, plate, nucleus])
+card["components"] += [
+    {"type": NS + "PresentToPlayerPeriodic", "PresentationDistance": 1, "TravelTime": 1},
+    {"type": NS + "ElementPeriodic", "ElementNumber": R(number, "TextMesh"), "ElementName": R(symbol, "TextMesh"),
+     "BoxRenderer": R(box, "MeshRenderer"), "PanelFront": R(front, "MeshRenderer"),
+     "PanelBack": R(back, "MeshRenderer"), "PanelSides": [R(s, "MeshRenderer") for s in sides],
+     "Atom": R(nucleus, NS + "Atom"), "present": R(card, NS + "PresentToPlayerPeriodic"),
+     "openFace": R(plate)}]
+template = O("ElementTemplate", [], [card], active=False)
 
 
-template = card_template()
 cards = O("Cards", pos=(0, -0.7, 0.7))
 generator = O("PeriodicTable", [dict({"type": NS + "PeriodicTableGenerator", "Parent": R(cards),
                                       "ElementPrefab": R(template), "ElementSeperationDistance": PITCH,
