@@ -478,84 +478,78 @@ SALTS = [  # name, label, soluble, its solution's colour (or the cloudy water), 
 SHAKER_X0, SHAKER_STEP = -0.68, 0.09
 GLIDE_TO = (0.11, TOP + 0.34, 0.0)
 TAP_X, TAP_H = 0.22, 0.48  # the tap's standpipe right of the beaker, clear of the drain's knob; its spout's height
+water_body = apparatus.prop("WaterBody", "cylinder", (0, WATER_H / 2, 0), (2 * SB_R - 0.012, WATER_H / 2,
+                                                                              2 * SB_R - 0.012), CLEAR)
+level = apparatus.group("WaterLevel", (0, TOP + 0.006, 0), [water_body], scale=(1, 0.01, 1))
+beaker = apparatus.beaker("SaltBeaker", (0, TOP, 0), height=SB_H, radius=SB_R, liquid=0,
+                          comps=[dict(apparatus.box_collider((2 * SB_R, SB_H, 2 * SB_R), (0, SB_H / 2, 0)),
+                                      enabled=False)])
+soluble_sediment = apparatus.prop("SoluableSediment", "cylinder", (0, TOP + 0.01, 0), (0.13, 0.004, 0.13),
+                                  [0.95, 0.95, 0.95, 1])
+soluble_sediment["components"][0]["enabled"] = False
+sediment = apparatus.prop("Sediment", "cylinder", (0, TOP + 0.012, 0), (0.14, 0.007, 0.14), [0.97, 0.97, 0.95, 1],
+                          active=False)
+# The tap: a standpipe right of the beaker, its spout reaching left over the beaker's mouth, the red
+# knob on the pipe facing the student; the drain at the beaker's foot. Seen from the front the
+# spout runs across the view (a spout pointing at the student shows only its ends, two balls in
+# the air), and it stands above the poured salt's shaker (GLIDE_TO).
+faucet = apparatus.group("Faucet", (TAP_X, TOP, 0), [
+    apparatus.block("TapFoot", (0, 0.01, 0), (0.08, 0.02, 0.08), apparatus.DARK),
+    apparatus.rod("TapPipe", (0, 0.02, 0), (0, TAP_H, 0), 0.012, apparatus.METAL),
+    apparatus.rod("TapSpout", (0, TAP_H, 0), (-TAP_X, TAP_H, 0), 0.01, apparatus.METAL),
+    apparatus.rod("TapNozzle", (-TAP_X, TAP_H, 0), (-TAP_X, TAP_H - 0.04, 0), 0.009, apparatus.METAL)])
+fill_knob = apparatus.group("FillKnob", (TAP_X, TOP + 0.36, -0.02), [
+    apparatus.prop("FillKnobCap", "cylinder", (0, 0, 0), (0.045, 0.012, 0.045), [0.85, 0.15, 0.12, 1],
+                   rot=(90, 0, 0))], comps=[apparatus.box_collider((0.06, 0.06, 0.04))])
+drain = apparatus.rod("DrainPipe", (SB_R - 0.005, TOP + 0.02, 0), (SB_R + 0.09, TOP + 0.02, 0), 0.008,
+                      apparatus.METAL)
+empty_knob = apparatus.group("EmptyKnob", (SB_R + 0.06, TOP + 0.045, 0), [
+    apparatus.prop("EmptyKnobCap", "cylinder", (0, 0, 0), (0.04, 0.01, 0.04), [0.15, 0.35, 0.85, 1])],
+    comps=[apparatus.box_collider((0.05, 0.04, 0.05))])
+stream = apparatus.prop("WaterStream", "cylinder", (0, TOP + 0.27, 0), (0.012, 0.17, 0.012), [0.7, 0.85, 1, 0.6],
+                        active=False)
+# Where a shaker pours: a trigger no click stops at (the ignore-raycast layer).
+tap_zone = O("Tap", [apparatus.box_collider((0.12, 0.12, 0.12), trigger=True)], pos=GLIDE_TO, layer=2)
+target = O("GlideTarget", pos=GLIDE_TO)
+stir_pivot = apparatus.group("StirPivot", (0, TOP, 0), [
+    apparatus.rod("StirRod", (0.04, 0.01, 0), (0.07, 0.3, 0), 0.004, apparatus.GLASS_WALL)],
+    comps=[anim("Stirrer", [state("Stir", 1.5, curves=[apparatus_turn("", (0, (0, 0, 0)), (0.75, (0, 180, 0)),
+                                                                        (1.5, (0, 360, 0)), smooth=False)],
+                                  loop=True)], default="Stir", idle=False, enabled=False)])
+status = labels.ink("LiquidStatus", "", (0, TOP + 0.555, 0.1), size=0.011)  # over the spout
+inf = labels.ink("Inf", "Fill the beaker from the tap, then click a salt.", (0, TOP + 0.62, 0.1), size=0.008)
+shakers = []
+for k, (name, said, soluble, colour_, sediment_colour) in enumerate(SALTS):
+    x = SHAKER_X0 + k * SHAKER_STEP
+    grains = O("SaltParticles", [{"type": NS + "SaltSolution", "speed": 0.25,
+                                  "mat": R(water_body, "MeshRenderer"), "initialColor": CLEAR,
+                                  "finalColor": colour_ if soluble else CLEAR, "T": R(status, "TextMesh")}],
+               [apparatus.prop(name + "Grains", "cylinder", (0, 0.16, 0), (0.008, 0.06, 0.008), sediment_colour)],
+               active=False)
+    comp = {"type": NS + ("SaltShaker" if soluble else "SaltShakerInsoluable"),
+            "SaltParticles": R(grains), "Anim": R(stir_pivot, "Animator"), "T": R(status, "TextMesh"),
+            "sedimentColor": sediment_colour}
+    if soluble:
+        comp.update(sedimentobj=R(soluble_sediment), sediment=R(soluble_sediment, "MeshRenderer"))
+    else:
+        comp.update(sedimentobj=R(sediment), sediment=R(sediment, "MeshRenderer"),
+                    waterMat=R(water_body, "MeshRenderer"), waterColor=colour_)
+    shaker = apparatus.group(name, (x, TOP, 0.0), [
+        apparatus.prop(name + "Jar", "cylinder", (0, 0.045, 0), (0.05, 0.045, 0.05), [0.92, 0.95, 0.98, 0.6]),
+        apparatus.prop(name + "Salt", "cylinder", (0, 0.03, 0), (0.044, 0.028, 0.044), sediment_colour),
+        apparatus.prop(name + "Cap", "cylinder", (0, 0.097, 0), (0.054, 0.008, 0.054), apparatus.METAL),
+        grains], comps=[apparatus.box_collider((0.06, 0.11, 0.06), (0, 0.055, 0)), apparatus.kinematic(), comp])
+    shakers += [shaker] + name_card(name, said, (x, TOP + 0.015, -0.07), (0.085, 0.03), 0.0052,
+                                    thick=0.005, rich=True)
+rack = O("Shakers", [], shakers)
+salt_solubility = O("Salt_solubility Variant", [
+    {"type": NS + "SolubilityManager", "target": R(target), "speed": 0.6, "LiquidStatusText": R(status, "TextMesh")},
+    {"type": NS + "FillEmptyWater", "liquid": R(level, "Transform"), "rate": 1.2,
+     "liqMat": R(water_body, "MeshRenderer"), "initColor": CLEAR, "waterStream": R(stream), "Sediment": R(sediment),
+     "col": R(beaker, "BoxCollider")}],
+    [rack, beaker, level, soluble_sediment, sediment, faucet, fill_knob, drain, empty_knob, stream, tap_zone, target,
+     stir_pivot, status, inf], active=False)
 
-
-def salt_bench():
-    water_body = apparatus.prop("WaterBody", "cylinder", (0, WATER_H / 2, 0), (2 * SB_R - 0.012, WATER_H / 2,
-                                                                                  2 * SB_R - 0.012), CLEAR)
-    level = apparatus.group("WaterLevel", (0, TOP + 0.006, 0), [water_body], scale=(1, 0.01, 1))
-    beaker = apparatus.beaker("SaltBeaker", (0, TOP, 0), height=SB_H, radius=SB_R, liquid=0,
-                              comps=[dict(apparatus.box_collider((2 * SB_R, SB_H, 2 * SB_R), (0, SB_H / 2, 0)),
-                                          enabled=False)])
-    soluble_sediment = apparatus.prop("SoluableSediment", "cylinder", (0, TOP + 0.01, 0), (0.13, 0.004, 0.13),
-                                      [0.95, 0.95, 0.95, 1])
-    soluble_sediment["components"][0]["enabled"] = False
-    sediment = apparatus.prop("Sediment", "cylinder", (0, TOP + 0.012, 0), (0.14, 0.007, 0.14), [0.97, 0.97, 0.95, 1],
-                              active=False)
-    # The tap: a standpipe right of the beaker, its spout reaching left over the beaker's mouth, the red
-    # knob on the pipe facing the student; the drain at the beaker's foot. Seen from the front the
-    # spout runs across the view (a spout pointing at the student shows only its ends, two balls in
-    # the air), and it stands above the poured salt's shaker (GLIDE_TO).
-    faucet = apparatus.group("Faucet", (TAP_X, TOP, 0), [
-        apparatus.block("TapFoot", (0, 0.01, 0), (0.08, 0.02, 0.08), apparatus.DARK),
-        apparatus.rod("TapPipe", (0, 0.02, 0), (0, TAP_H, 0), 0.012, apparatus.METAL),
-        apparatus.rod("TapSpout", (0, TAP_H, 0), (-TAP_X, TAP_H, 0), 0.01, apparatus.METAL),
-        apparatus.rod("TapNozzle", (-TAP_X, TAP_H, 0), (-TAP_X, TAP_H - 0.04, 0), 0.009, apparatus.METAL)])
-    fill_knob = apparatus.group("FillKnob", (TAP_X, TOP + 0.36, -0.02), [
-        apparatus.prop("FillKnobCap", "cylinder", (0, 0, 0), (0.045, 0.012, 0.045), [0.85, 0.15, 0.12, 1],
-                       rot=(90, 0, 0))], comps=[apparatus.box_collider((0.06, 0.06, 0.04))])
-    drain = apparatus.rod("DrainPipe", (SB_R - 0.005, TOP + 0.02, 0), (SB_R + 0.09, TOP + 0.02, 0), 0.008,
-                          apparatus.METAL)
-    empty_knob = apparatus.group("EmptyKnob", (SB_R + 0.06, TOP + 0.045, 0), [
-        apparatus.prop("EmptyKnobCap", "cylinder", (0, 0, 0), (0.04, 0.01, 0.04), [0.15, 0.35, 0.85, 1])],
-        comps=[apparatus.box_collider((0.05, 0.04, 0.05))])
-    stream = apparatus.prop("WaterStream", "cylinder", (0, TOP + 0.27, 0), (0.012, 0.17, 0.012), [0.7, 0.85, 1, 0.6],
-                            active=False)
-    # Where a shaker pours: a trigger no click stops at (the ignore-raycast layer).
-    tap_zone = O("Tap", [apparatus.box_collider((0.12, 0.12, 0.12), trigger=True)], pos=GLIDE_TO, layer=2)
-    target = O("GlideTarget", pos=GLIDE_TO)
-    stir_pivot = apparatus.group("StirPivot", (0, TOP, 0), [
-        apparatus.rod("StirRod", (0.04, 0.01, 0), (0.07, 0.3, 0), 0.004, apparatus.GLASS_WALL)],
-        comps=[anim("Stirrer", [state("Stir", 1.5, curves=[apparatus_turn("", (0, (0, 0, 0)), (0.75, (0, 180, 0)),
-                                                                            (1.5, (0, 360, 0)), smooth=False)],
-                                      loop=True)], default="Stir", idle=False, enabled=False)])
-    status = labels.ink("LiquidStatus", "", (0, TOP + 0.555, 0.1), size=0.011)  # over the spout
-    inf = labels.ink("Inf", "Fill the beaker from the tap, then click a salt.", (0, TOP + 0.62, 0.1), size=0.008)
-    shakers = []
-    for k, (name, said, soluble, colour_, sediment_colour) in enumerate(SALTS):
-        x = SHAKER_X0 + k * SHAKER_STEP
-        grains = O("SaltParticles", [{"type": NS + "SaltSolution", "speed": 0.25,
-                                      "mat": R(water_body, "MeshRenderer"), "initialColor": CLEAR,
-                                      "finalColor": colour_ if soluble else CLEAR, "T": R(status, "TextMesh")}],
-                   [apparatus.prop(name + "Grains", "cylinder", (0, 0.16, 0), (0.008, 0.06, 0.008), sediment_colour)],
-                   active=False)
-        comp = {"type": NS + ("SaltShaker" if soluble else "SaltShakerInsoluable"),
-                "SaltParticles": R(grains), "Anim": R(stir_pivot, "Animator"), "T": R(status, "TextMesh"),
-                "sedimentColor": sediment_colour}
-        if soluble:
-            comp.update(sedimentobj=R(soluble_sediment), sediment=R(soluble_sediment, "MeshRenderer"))
-        else:
-            comp.update(sedimentobj=R(sediment), sediment=R(sediment, "MeshRenderer"),
-                        waterMat=R(water_body, "MeshRenderer"), waterColor=colour_)
-        shaker = apparatus.group(name, (x, TOP, 0.0), [
-            apparatus.prop(name + "Jar", "cylinder", (0, 0.045, 0), (0.05, 0.045, 0.05), [0.92, 0.95, 0.98, 0.6]),
-            apparatus.prop(name + "Salt", "cylinder", (0, 0.03, 0), (0.044, 0.028, 0.044), sediment_colour),
-            apparatus.prop(name + "Cap", "cylinder", (0, 0.097, 0), (0.054, 0.008, 0.054), apparatus.METAL),
-            grains], comps=[apparatus.box_collider((0.06, 0.11, 0.06), (0, 0.055, 0)), apparatus.kinematic(), comp])
-        shakers += [shaker] + name_card(name, said, (x, TOP + 0.015, -0.07), (0.085, 0.03), 0.0052,
-                                        thick=0.005, rich=True)
-    rack = O("Shakers", [], shakers)
-    bench = O("Salt_solubility Variant", [
-        {"type": NS + "SolubilityManager", "target": R(target), "speed": 0.6, "LiquidStatusText": R(status, "TextMesh")},
-        {"type": NS + "FillEmptyWater", "liquid": R(level, "Transform"), "rate": 1.2,
-         "liqMat": R(water_body, "MeshRenderer"), "initColor": CLEAR, "waterStream": R(stream), "Sediment": R(sediment),
-         "col": R(beaker, "BoxCollider")}],
-        [rack, beaker, level, soluble_sediment, sediment, faucet, fill_knob, drain, empty_knob, stream, tap_zone, target,
-         stir_pivot, status, inf], active=False)
-    return bench
-
-
-salt_solubility = salt_bench()
 
 # ---- the screen ---------------------------------------------------------------------------------
 def toggle(name, caption, group, on=False, active=True):
