@@ -95,7 +95,7 @@ def burner_part(name, trigger, pos, states=(), **curves):
     return apparatus.dress(p, "burner")
 
 
-def dish(name, pos, stuff, color):
+def dish(name, pos, color):
     return apparatus.group(name, pos, [
         apparatus.prop(name + "Glass", "cylinder", (0, 0.006, 0), (0.09, 0.006, 0.09), GLASS),
         apparatus.prop(name + "Heap", "sphere", (0, 0.016, 0), (0.04, 0.014, 0.04), color)])
@@ -122,9 +122,9 @@ def spatula(name, trigger, rest, heap, smoke):
 
 combustion = bench("CombustionBench", [
     apparatus.burner("Burner", (0, 0, 0), flame=O("BurnerFlame")),  # lit
-    dish("CharcoalDish", (-0.3, 0, -0.1), "charcoal", [0.1, 0.1, 0.1, 1]),
-    dish("CamphorDish", (0.28, 0, -0.1), "camphor", [0.97, 0.97, 0.97, 1]),
-    dish("NaphthaleneDish", (0.45, 0, 0.1), "naphthalene", [0.93, 0.93, 0.88, 1]),
+    dish("CharcoalDish", (-0.3, 0, -0.1), [0.1, 0.1, 0.1, 1]),
+    dish("CamphorDish", (0.28, 0, -0.1), [0.97, 0.97, 0.97, 1]),
+    dish("NaphthaleneDish", (0.45, 0, 0.1), [0.93, 0.93, 0.88, 1]),
     spatula("Spatula", "Spatula", (-0.3, 0.003, -0.25), [0.1, 0.1, 0.1, 1], GLOW),
     spatula("Spatula_1", "Spatula_1", (0.28, 0.003, -0.25), [0.97, 0.97, 0.97, 1], SMOKE),
     spatula("Spatula_2", "Spatula_2", (0.45, 0.003, -0.05), [0.93, 0.93, 0.88, 1], SMOKE),
@@ -359,7 +359,7 @@ carb_spatula = part("Spatula", ["Spatula"], "cube", (0.42, 0.003, -0.2), (0.012,
                     kids=[apparatus.prop("SpatulaCarbonate", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), [1, 1, 1, 1])],
                     Spatula=held((0.42, 0.003, -0.2), above_c, (1, 2, 3))
                     + [show("SpatulaCarbonate", (1.2, False), (2.8, True))])
-carbonate = dish("CarbonateDish", (0.42, 0, -0.05), "carbonate", [1, 1, 1, 1])
+carbonate = dish("CarbonateDish", (0.42, 0, -0.05), [1, 1, 1, 1])
 holder_rest = (0.45, 0.01, 0.1)  # on the table, not on its back edge
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
               kids=[apparatus.prop("HeldTube", "cylinder", (0, 2, -0.45), (1.4, 3.5, 0.2), GLASS, active=False),

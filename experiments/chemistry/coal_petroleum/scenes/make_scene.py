@@ -51,7 +51,7 @@ def particles(name, pos, color, rate=14, size=0.03, speed=0.15, life=1.2, radius
              active=active)
 
 
-def layer_curves(prefix, k, t0, t1, length, base, thick, color_from, color_to):
+def layer_curves(prefix, t0, t1, length, base, thick, color_from, color_to):
     """A layer that is deposited between t0 and t1 (normalised): it grows from nothing to `thick`
     on top of `base` (its bottom stays where it is) and changes colour until the story's end."""
     def at(t):
@@ -89,7 +89,7 @@ def gauge(name, caption, where):
     return ui.at(g, *where), needle
 
 
-def timeline(name, hi, whole, marks, caption):
+def timeline(name, hi, whole, caption):
     """The timeline slider the story moves (the student does not drag it) with its caption."""
     s = ui.slider(name, 0, hi, 0, whole=whole, handle=False)
     s["components"][0]["interactable"] = False
@@ -113,8 +113,8 @@ for k in range(10):
     seam, soil = "Seam%d" % k, "Soil%d" % k
     layers += [apparatus.prop(seam, "cube", (0, base, 0), (WIDTH, 0.0005, DEPTH), PEAT, active=False),
                apparatus.prop(soil, "cube", (0, base + 0.015, 0), (WIDTH, 0.0005, DEPTH), SOIL, active=False)]
-    ground_curves += layer_curves(seam, k, t0, t0 + 0.35 * (t1 - t0), STORY_LEN, base, 0.015, PEAT, COAL)
-    ground_curves += layer_curves(soil, k, t0 + 0.35 * (t1 - t0), t1, STORY_LEN, base + 0.015, 0.025, SOIL, ROCK)
+    ground_curves += layer_curves(seam, t0, t0 + 0.35 * (t1 - t0), STORY_LEN, base, 0.015, PEAT, COAL)
+    ground_curves += layer_curves(soil, t0 + 0.35 * (t1 - t0), t1, STORY_LEN, base + 0.015, 0.025, SOIL, ROCK)
 f_ground = O("Ground", [kit.anim("Ground", [state("Ground", STORY_LEN, curves=ground_curves)], idle=False)], layers)
 
 season_trees = [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)]
@@ -166,7 +166,7 @@ bedrock = apparatus.prop("Bedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPT
 stand = apparatus.prop("DioramaBase", "cube", (0, -0.005, 0), (WIDTH + 0.06, 0.01, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
 formation = apparatus.group("FormationBench", (0, 0, 0.1), [stand, bedrock, f_ground, f_terrain, f_felled], active=False)
 
-f_slider, f_slider_caption = timeline("CoalTimeline", 200, False, None, "Timeline")
+f_slider, f_slider_caption = timeline("CoalTimeline", 200, False, "Timeline")
 f_milestones = [ui.button(str(k), str(k), size=20) for k in range(10)]
 f_disasters = [ui.button(n, c, size=22) for n, c in (("Earthquake", "Earthquake"), ("Volcano", "Volcano"),
                                                       ("Flood", "Flood"), ("Finished", "Finish"))]
@@ -388,7 +388,7 @@ for k in range(4):  # sand and rock deposited between 2 and 8
     name = "Sediment%d" % k
     c = SAND if k % 2 == 0 else ROCK
     layers.append(apparatus.prop(name, "cube", (0, base, 0), (WIDTH, 0.0005, DEPTH), c, active=False))
-    curves += layer_curves(name, k, t0, t1, SEA_LEN, base, 0.05, c, c)
+    curves += layer_curves(name, t0, t1, SEA_LEN, base, 0.05, c, c)
 # The dead organisms lying on the old sea floor, darkening as they decay.
 bodies = [apparatus.prop("Body%d" % i, "capsule", (-0.7 + 0.16 * i, BASE + 0.008, 0.1 * (i % 3 - 1)),
                          (0.03, 0.012, 0.012), (0.85, 0.6, 0.5, 1), (0, 0, 90), active=False) for i in range(10)]
@@ -434,7 +434,7 @@ petroleum = apparatus.group("PetroleumBench", (0, 0, 0.1), [stand, bedrock, p_gr
                             active=False)
 
 
-p_slider, p_slider_caption = timeline("SeaTimeline", 12, True, None, "Timeline")
+p_slider, p_slider_caption = timeline("SeaTimeline", 12, True, "Timeline")
 p_milestones = [ui.button(str(v), str(v), size=20) for v in (2, 4, 6, 8, 10, 12)]
 p_temp, p_temp_needle = gauge("SeaTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 p_press, p_press_needle = gauge("SeaPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))

@@ -245,7 +245,7 @@ PREPARE_AMMONIA = [
 
 def flask_steps(acid, indicator, equation):
     steps = []
-    for i, (label, fill, start, reset_, ml) in enumerate(FLASKS):
+    for i, (label, fill, start, _, ml) in enumerate(FLASKS):
         steps += [("Hydrochloric_Acid_Bottle", "Click the acid bottle to pour %d mL of %s into the measuring cylinder."
                    % (ml, acid), "Flask %s: %d mL of %s" % (label, ml, acid)),
                   ("Measuring_Cylinder", "Click the measuring cylinder to pour the acid into flask %s." % label,
