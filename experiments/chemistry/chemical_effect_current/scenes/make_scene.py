@@ -140,19 +140,14 @@ ROW_Z = 0.34
 TILT = -70
 
 
-def pour_over(spout_x):
-    """Where a beaker's foot stands while it pours: its tipped spout over the centre beaker's mouth."""
-    a = math.radians(TILT)
-    sx = B_R * math.cos(a) - B_H * math.sin(a)
-    sy = B_R * math.sin(a) + B_H * math.cos(a)
-    return (CENTER[0] - sx + spout_x, C_H + 0.045 - sy, CENTER[2])
-
-
 def beaker_of(k, label, obj, tag, color):
     # Six on the left of the centre beaker and five on its right, none hidden behind the tester.
     x = -0.95 + 0.125 * k if k < 6 else 0.4 + 0.125 * (k - 6)
     rest = (x, 0, ROW_Z)
-    over = pour_over(0.0)
+    # Where its foot stands while it pours: its tipped spout over the centre beaker's mouth.
+    a = math.radians(TILT)
+    sx, sy = B_R * math.cos(a) - B_H * math.sin(a), B_R * math.sin(a) + B_H * math.cos(a)
+    over = (CENTER[0] - sx, C_H + 0.045 - sy, CENTER[2])
     glass = apparatus.prop(obj + "Glass", M.asset(M.beaker(B_R, B_H), "beaker"), (0, 0, 0), (1, 1, 1), GLASS)
     liquid = apparatus.prop(obj + "Liquid", M.asset(M.beaker_liquid(B_R, B_H, B_H * 0.6), "beaker-liquid"),
                             (0, 0.002, 0), (1, 1, 1), color)
