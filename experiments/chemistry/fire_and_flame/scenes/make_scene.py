@@ -700,8 +700,7 @@ scene = shell.scene(labframe.controller(NS, manager, []), (0, 0.15, 0.25), views
                         "Fire and flame: choose Fire or Flame in the bar above, then an experiment."
                         " Press each part the hint asks for and watch the fire triangle at the "
                         "left."), volume])
-cam = next(o for o in scene["objects"] if o["name"] == "Main Camera" or any(
-    c["type"] == "Camera" for c in o["components"]))
+cam = find(scene["objects"], "Main Camera")
 all_benches["1.2.1"] = building_bench(cam)
 all_benches["1.2.2"] = electric_bench(cam)
 all_benches["2.1"] = appearance_bench(volume)
