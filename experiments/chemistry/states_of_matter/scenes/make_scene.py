@@ -693,23 +693,21 @@ tour_buttons = [reset_view, reset, pause] + section_buttons + [views["Top"], vie
                                                                views["Left"]]
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 PROFILE = {"name": "GuidedTour", "settings": {"vignette.intensity": 0.35}}
+TARGET = (0, 0.3, 0)
+target = O("Target", pos=TARGET)
+cam = camera.main((0, 0.615, -1.261), (14, 0, 0), comps=[{"type": NS + "MouseMovement", "target": R(target),
+                                                        "ignoreDragsFromScreenControls": True}])
+# Each section's own script: its tour, and the camera it turns.
 for owner, canvas_, comp in ((magnifier, states_tour, "MagnifyMolecularStructure"), (ice_pick, phase_tour, "SelectBeakers"),
                              (exp3, exp_tour, "Experiment3")):
     c = next(x for x in owner["components"] if x.get("type") == NS + comp)
     c.update({"instructionCanvas": R(canvas_), "instructionIconCanvas": R(tour_button),
               "instructionButtons": [R(b, "Button") for b in tour_buttons], "instructionModeProfile": PROFILE,
-              "postProcessVolume": R(post)})
+              "postProcessVolume": R(post), "expCamera": R(cam, NS + "MouseMovement")})
 magnifier["components"][0]["structures"] = [R(structures[k]) for k in ("Ice", "Water", "Ethanol", "Air")]
 ice_pick["components"][-1]["meshes"] = [R(picks[k], "BoxCollider") for k in ("Ice", "Ethanol", "Iodine", "DryIce")]
 
-# ---------------------------------------------------------------- the camera and the frame
-
-TARGET = (0, 0.3, 0)
-target = O("Target", pos=TARGET)
-cam = camera.main((0, 0.615, -1.261), (14, 0, 0), comps=[{"type": NS + "MouseMovement", "target": R(target),
-                                                        "ignoreDragsFromScreenControls": True}])
-for owner, comp in ((magnifier, "MagnifyMolecularStructure"), (ice_pick, "SelectBeakers"), (exp3, "Experiment3")):
-    next(x for x in owner["components"] if x.get("type") == NS + comp)["expCamera"] = R(cam, NS + "MouseMovement")
+# ---------------------------------------------------------------- the frame
 
 roots = (states_root, phase_root, exp_root)
 for i, b in enumerate(section_buttons):
