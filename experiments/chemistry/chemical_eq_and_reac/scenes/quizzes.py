@@ -16,20 +16,15 @@ SLOT_NAMES = {0: "Primary_A1", 4: "Primary_B1", 7: "Result1", 10: "Result2"}
 GAPS = {0: ("LHSPlus", "+", PLUS), 1: ("Arrow", "\u2192", ARROW), 2: ("RHSPlus", "+", PLUS)}
 
 
-def slot_name(i):
-    if i in SLOT_NAMES:
-        return SLOT_NAMES[i]
-    base = max(k for k in SLOT_NAMES if k <= i)
-    return "%s_%d" % (SLOT_NAMES[base], i - base)
-
-
 def slot(i, x, y):
     """A slot: its symbol (child 0), its subscript (child 1), its marker (child 2, hidden)."""
     sym = ui.at(ui.text("Symbol", "", size=34), (-6, 0), (44, 50), ui.C)
     sub = ui.at(ui.text("Subscript", "", size=20), (-4, 6), (22, 24), ui.BR)
     marker = ui.at(ui.paint(O("Marker", active=False, ui=True), ui.ORANGE), (0, 2), (SLOT - 10, 6), ui.B)
-    b = O(slot_name(i), [{"type": "Image", "color": [0.93, 0.95, 1, 1]}, {"type": "Button"}], [sym, sub, marker],
-          ui=True)
+    base = max(k for k in SLOT_NAMES if k <= i)  # a slot after a named one is named after it
+    name = SLOT_NAMES.get(i) or "%s_%d" % (SLOT_NAMES[base], i - base)
+    b = O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]}, {"type": "Button"}],
+          [sym, sub, marker], ui=True)
     return ui.at(b, (x, y), (SLOT - 6, 66), ui.TL)
 
 
