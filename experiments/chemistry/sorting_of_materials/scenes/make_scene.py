@@ -467,20 +467,16 @@ header = ui.at(O("ResultHeader", [{"type": "Image", "color": ui.GREY}],
 reason = ui.at(ui.text("ReasonForNA", "", size=22), (0, 90), (TABLE_W - 40, 36), ui.B)
 
 
-def cell(name, k):
-    t = ui.at(ui.text(name + "Text", "", size=22), (xs[k] - 20, 0), (COLUMNS[k][1], 40), ui.L)
-    na = ui.at(ui.button(name + "NA", "N/A", size=20, color=ui.GREY), (xs[k] - 20 + (COLUMNS[k][1] - 90) / 2, 0),
-               (90, 36), ui.L)
-    find(na, name + "NAText")["components"][0]["color"] = list(ui.INK)
-    return t, na
-
-
 row_kids, units = [], {}
 name_text = ui.at(ui.text("RowObjectName", "", size=22), (0, 0), (COLUMNS[0][1], 40), ui.L)
 made_text = ui.at(ui.text("RowMadeOf", "", size=22), (xs[1] - 20, 0), (COLUMNS[1][1], 40), ui.L)
 row_kids += [name_text, made_text]
 for k, field in enumerate(["hardness", "shine", "transparency", "solubility", "floatORSink"], start=2):
-    t, na = cell("Row" + field[0].upper() + field[1:], k)
+    name = "Row" + field[0].upper() + field[1:]
+    t = ui.at(ui.text(name + "Text", "", size=22), (xs[k] - 20, 0), (COLUMNS[k][1], 40), ui.L)
+    na = ui.at(ui.button(name + "NA", "N/A", size=20, color=ui.GREY),
+               (xs[k] - 20 + (COLUMNS[k][1] - 90) / 2, 0), (90, 36), ui.L)
+    find(na, name + "NAText")["components"][0]["color"] = list(ui.INK)
     row_kids += [t, na]
     units[field] = {"resultText": R(t, "Text"), "NA_Button": R(na, "Button")}
 row_template = ui.at(O("ResultRow", [{"type": "Image", "color": ui.WHITE}, dict(
