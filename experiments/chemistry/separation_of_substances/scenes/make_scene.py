@@ -146,15 +146,12 @@ def name_label(name, text, pos):
 # Threshing: a bunch of wheat lies on the sheet; the stick beats it twice and the grains fall off
 # the ears onto the sheet; then the grains are gathered into the sack.
 STALKS = [(-0.05 + 0.025 * i, 3 - 1.5 * i) for i in range(5)]
-
-
-def wheat_bunch(pos):
-    stalks = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW,
-                             (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
-    ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN,
-                           (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
-    return apparatus.group("WheatBunch", pos, stalks + [O("Ears", [], ears), apparatus.prop(
-        "Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90))])
+stalks = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW,
+                         (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
+ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN,
+                       (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
+wheat_bunch = apparatus.group("WheatBunch", (-0.05, 0.02, 0), stalks + [
+    O("Ears", [], ears), apparatus.prop("Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90))])
 
 
 # The stick lies on the left, so that the tour's bubble beside it keeps off the camera controls.
@@ -175,7 +172,7 @@ threshing = Bench("Threshing", [
           show("../WheatBunch/Ears", (0, True), (1.9, False))]),
     Pile("Grains", "gatherGrains", 2, GRAINS_AT, GRAINS_SIZE, GRAIN,
          [move("", (0, GRAINS_AT), (1, (0.2, 0.45, 0.1)), (1.5, (0.62, 0.4, 0.25)), (2, GRAINS_IN_SACK))]),
-], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET), wheat_bunch((-0.05, 0.02, 0)),
+], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET), wheat_bunch,
     sack((0.62, 0, 0.25))])
 
 # Winnowing: the basket of threshed grain is lifted and tipped in the breeze: the light husk is
