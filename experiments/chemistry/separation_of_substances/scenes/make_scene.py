@@ -151,7 +151,8 @@ stalks = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0
 ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN,
                        (0, tilt, 90)) for i, (z, tilt) in enumerate(STALKS)]
 wheat_bunch = apparatus.group("WheatBunch", (-0.05, 0.02, 0), stalks + [
-    O("Ears", [], ears), apparatus.prop("Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90))])
+    O("Ears", [], ears),
+    apparatus.prop("Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90))])
 
 
 # The stick lies on the left, so that the tour's bubble beside it keeps off the camera controls.
