@@ -59,24 +59,6 @@ def lying_on(foot, size):
     return (0, foot + size[1] / 2, 0)
 
 
-def dish_mesh_part(name, triggers, rest, kids, **curves):
-    """The porcelain evaporating dish: a shallow round bowl with a lip."""
-    bowl = geometry.vessel([(0.0, 0.0), (0.03, 0.0), (0.055, 0.012), (0.065, 0.03)], 0.004)
-    p = kit.part(NS, name, list(triggers), kids=kids)
-    apparatus.look(p, M.asset(bowl.in_frame((0, 0.015, 0), (0.13, 0.015, 0.13)), "dish", "cylinder"), rest,
-                   (0.13, 0.015, 0.13), PORCELAIN)
-    return kit.clips(p, **curves)
-
-
-def burner(triggers):
-    """The burner under the tripod: its flame is child 0, lit and put out by the bench."""
-    flame = apparatus.prop("Flame", "capsule", (0, 1.45, 0), (1.8, 0.55, 1.8), apparatus.FLAME, active=False)
-    b = kit.part(NS, "Burner", list(triggers), kids=[flame])
-    apparatus.look(b, "cylinder", (0, 0.11, 0), (0.045, 0.11, 0.045), apparatus.BRASS)
-    apparatus.dress(b, "burner")
-    return b
-
-
 def smoke(name, color, at, size=0.05):
     """Puffs rising over a vessel from `at`; hidden until a reaction shows them."""
     puffs = [apparatus.prop("%sPuff%d" % (name, i), "sphere", (x * size, y * size, 0), (size,) * 3, color)
@@ -118,10 +100,22 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
     if coke:
         kids.append(apparatus.prop("Coke", "sphere", lying_on(floor + full[1], coke_full), coke_full, COKE,
                                    active=False))
-    dish = dish_mesh_part("Ceramic_Dish", ["CeramicDishToStand"], dish_rest, kids,
-                          CeramicDishToStand=[move("", (0, dish_rest), (0.5, (0.15, 0.45, -0.06)), (1, dish_on))])
-    burner_triggers = ["Burner", "BurnerOff"] + (["Burner2", "BurnerOff2"] if burners > 1 else [])
-    parts = [apparatus.tripod("Tripod", (0, 0, 0), height=TRIPOD_HEIGHT, radius=0.1), burner(burner_triggers), dish,
+    # The porcelain evaporating dish: a shallow round bowl with a lip.
+    bowl = geometry.vessel([(0.0, 0.0), (0.03, 0.0), (0.055, 0.012), (0.065, 0.03)], 0.004)
+    dish = kit.part(NS, "Ceramic_Dish", ["CeramicDishToStand"], kids=kids)
+    scl = (0.13, 0.015, 0.13)
+    apparatus.look(dish, M.asset(bowl.in_frame((0, 0.015, 0), scl), "dish", "cylinder"), dish_rest,
+                   scl, PORCELAIN)
+    kit.clips(dish, CeramicDishToStand=[move("", (0, dish_rest), (0.5, (0.15, 0.45, -0.06)),
+                                             (1, dish_on))])
+    # The burner under the tripod: its flame is child 0, lit and put out by the bench.
+    flame = apparatus.prop("Flame", "capsule", (0, 1.45, 0), (1.8, 0.55, 1.8), apparatus.FLAME,
+                           active=False)
+    second = ["Burner2", "BurnerOff2"] if burners > 1 else []
+    burner = kit.part(NS, "Burner", ["Burner", "BurnerOff"] + second, kids=[flame])
+    apparatus.look(burner, "cylinder", (0, 0.11, 0), (0.045, 0.11, 0.045), apparatus.BRASS)
+    apparatus.dress(burner, "burner")
+    parts = [apparatus.tripod("Tripod", (0, 0, 0), height=TRIPOD_HEIGHT, radius=0.1), burner, dish,
              jar("Jaar_Body", "Jaar_Body", 0.46, -0.1, (0.36, 0.2, -0.12), 100, ore, "Ceramic_Dish/Contents",
                  full, foot=floor),
              smoke("Smoke", SMOKE, (0, 0.37, 0))]

@@ -257,16 +257,14 @@ LEAD_ORE, LEAD_OXIDE = [0.35, 0.36, 0.4, 1], [0.92, 0.8, 0.3, 1]
 ZINC_ORE, ZINC_OXIDE = [0.45, 0.4, 0.3, 1], [0.96, 0.96, 0.92, 1]
 
 
-def clock(at=(0.6, 0, 0.62)):
-    """The bench clock: a digital face on a small case, at the back right of the bench unless told."""
+def apparatus_copy(name, setups, clock_at=(0.6, 0, 0.62)):
+    """The set-ups and the bench clock: a digital face on a small case, at the back right of the
+    bench unless told."""
     face = labels.text3d("ClockFace", "00:00", (0, 0.06, -0.041), 0.02, [0.3, 1, 0.4, 1])
-    return apparatus.group("BenchClock", at, [
+    clock = apparatus.group("BenchClock", clock_at, [
         apparatus.block("ClockCase", (0, 0.06, 0), (0.2, 0.12, 0.08), [0.12, 0.12, 0.14, 1]), face],
         comps=[{"type": NS + "ClockController"}])
-
-
-def apparatus_copy(name, setups, clock_at=(0.6, 0, 0.62)):
-    return benchsteps.bench(name, [clock(clock_at)] + setups)
+    return benchsteps.bench(name, [clock] + setups)
 
 
 low_bench = apparatus_copy("LowReactivityBench", [
