@@ -56,16 +56,6 @@ def highlight(step):
     return {"type": NS + "ContextualHighlightIndex", "toHideContextualOnClick": True, "contextualHighlightStep": step}
 
 
-def reaction_tube(name, contents):
-    """The tube the clamp holds, with what the gas is made from and the liquid that rises in it."""
-    column = apparatus.prop(name + "Liquid", "cylinder", (0, 0.03, 0), (0.032, 0.03, 0.032), ACID)
-    fill = O(name + "Fill", [{"type": NS + "FillingLiquidEffect", "maxYScale": 1, "fillingSpeed": 0.5}], [column],
-             pos=(0, TUBE_R, 0))
-    tube = apparatus.test_tube(name, REACTION_AT, length=TUBE_L, radius=TUBE_R, contents=contents)
-    tube["children"].append(fill)
-    return tube, fill
-
-
 def reagent_tube(name, contents, fill, over_at, step):
     """A tube of reagent standing in the rack: a click carries it over the clamped tube, tips it and
     pours (its stream falling into the clamped tube, whose liquid rises), then takes it back."""
@@ -173,7 +163,14 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
     colour steps, "fumes" (a colour) for a rod whose test is the fumes it makes, "toast" for the
     blackboard's hint after it."""
     if vessel == "tube":
-        tube, fill = reaction_tube("ReactionTube", made_from[1])
+        # The tube the clamp holds, with what the gas is made from and the liquid that rises in it.
+        column = apparatus.prop("ReactionTubeLiquid", "cylinder", (0, 0.03, 0), (0.032, 0.03, 0.032),
+                                ACID)
+        fill = O("ReactionTubeFill", [{"type": NS + "FillingLiquidEffect", "maxYScale": 1,
+                                       "fillingSpeed": 0.5}], [column], pos=(0, TUBE_R, 0))
+        tube = apparatus.test_tube("ReactionTube", REACTION_AT, length=TUBE_L, radius=TUBE_R,
+                                   contents=made_from[1])
+        tube["children"].append(fill)
         kids = [tube]
         names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.04)))]
         mouth, hold = MOUTH, GAS_HOLD
