@@ -164,8 +164,8 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
     blackboard's hint after it."""
     if vessel == "tube":
         # The tube the clamp holds, with what the gas is made from and the liquid that rises in it.
-        column = apparatus.prop("ReactionTubeLiquid", "cylinder", (0, 0.03, 0), (0.032, 0.03, 0.032),
-                                ACID)
+        column = apparatus.prop("ReactionTubeLiquid", "cylinder", (0, 0.03, 0),
+                                (0.032, 0.03, 0.032), ACID)
         fill = O("ReactionTubeFill", [{"type": NS + "FillingLiquidEffect", "maxYScale": 1,
                                        "fillingSpeed": 0.5}], [column], pos=(0, TUBE_R, 0))
         tube = apparatus.test_tube("ReactionTube", REACTION_AT, length=TUBE_L, radius=TUBE_R,
