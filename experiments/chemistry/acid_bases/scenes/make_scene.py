@@ -97,7 +97,8 @@ def name_card(name, said, at, size, letters, thick=0.006, rich=False):
     return [card, labels.ink(name + "Label", said, face, size=letters, **rich)]
 
 
-def ph_beaker(k, name, said):
+beakers, cards = [], []
+for k, (name, said, _ph, _c) in enumerate(SOLUTIONS):
     x = ROW_X0 + (k % ROW) * STEP_X
     y = TOP if k < ROW else SHELF
     drop = apparatus.prop(name + "Drop", "sphere", (0, DROP_FROM, 0), (0.014, 0.018, 0.014), [0.3, 0.6, 0.3, 0.9],
@@ -105,14 +106,8 @@ def ph_beaker(k, name, said):
     b = apparatus.beaker(name, (x, y, 0), height=B_H, radius=B_R, liquid=0.6, liquid_color=CLEAR,
                          comps=[apparatus.box_collider((2 * B_R, B_H, 2 * B_R), (0, B_H / 2, 0))])
     b["children"].append(drop)
-    return b, name_card(name, said, (x, y + 0.022, -0.075), (0.16, 0.044), 0.0055)
-
-
-beakers, cards = [], []
-for k, (name, said, _ph, _c) in enumerate(SOLUTIONS):
-    b, card = ph_beaker(k, name, said)
     beakers.append(b)
-    cards += card
+    cards += name_card(name, said, (x, y + 0.022, -0.075), (0.16, 0.044), 0.0055)
 SHELF_W = (ROW - 1) * STEP_X + 0.24
 SHELF_X = ROW_X0 + (ROW - 1) * STEP_X / 2
 stand = apparatus.group("Stand", (SHELF_X, TOP, 0), [
