@@ -171,7 +171,7 @@ TILE_AT = (0.1, 0.004, -0.16)
 IND_DX, IND_Z = 0.1, 0.08  # the indicator beside and behind its beaker
 
 
-def litmus_station(key, name, x, strip_colour, after, note):
+def litmus_station(key, name, x, strip_colour, after):
     """A bunch of litmus strips standing in their holder, and the strip the test dips."""
     strips = [apparatus.block("%sStrip%d" % (name, i), (-0.012 + 0.006 * i, 0.06, 0), (0.012, 0.09, 0.002),
                               strip_colour) for i in range(5)]
@@ -186,10 +186,10 @@ def litmus_station(key, name, x, strip_colour, after, note):
              (1.0, (x, TOP + 0.1, -0.05)), (1.8, (x, TOP + 0.3, -0.05)), (2.4, (x + TILE_AT[0], TOP + TILE_AT[1] + 0.004, TILE_AT[2]))),
         apparatus_turn(key + "Dipped", (0, (0, 0, 0)), (1.8, (0, 0, 0)), (2.4, (90, 0, 0))),
         colour(key + "Dipped", (0, strip_colour), (1.0, strip_colour), (1.5, after)),
-        show(key + "Note", (0, False), (2.4, True))], note
+        show(key + "Note", (0, False), (2.4, True))]
 
 
-def flask_station(key, name, x, liquid_colour, note):
+def flask_station(key, name, x, liquid_colour):
     """A conical flask of the indicator with its dropper; the test lets one drop fall."""
     flask = apparatus.group(name, (x + IND_DX, TOP, IND_Z), [
         apparatus.shaped(name + "Glass", M.conical_flask(0.045, 0.12, 0.014), "conical-flask", (0, 0.06, 0),
@@ -202,7 +202,7 @@ def flask_station(key, name, x, liquid_colour, note):
     return [flask, drop], [
         show(key + "Drop", (0, True), (1.2, False)),
         move(key + "Drop", (0, (x + IND_DX, TOP + 0.13, IND_Z)), (0.6, (x, TOP + 0.25, -0.05)), (1.2, (x, TOP + 0.06, -0.05))),
-        show(key + "Note", (0, False), (1.8, True))], note
+        show(key + "Note", (0, False), (1.8, True))]
 
 
 INDICATOR_NAMES = {"Blue_Litmus_Paper_Bunch": "Blue litmus", "Red_Litmus_Paper_Bunch": "Red litmus",
@@ -231,9 +231,9 @@ def indicator_bench(root, animator_name, solution, liquid, tests, initial):
         kids.append(labels.ink(key + "IndicatorLabel", INDICATOR_NAMES[name], (x + IND_DX, label_y, IND_Z), size=0.0075))
         kids += [beaker, *card, tile, note_o]
         if kind == "litmus":
-            objs, curves, _ = litmus_station(key, name, x, shown[0], shown[1], note)
+            objs, curves = litmus_station(key, name, x, shown[0], shown[1])
         else:
-            objs, curves, _ = flask_station(key, name, x, shown[0], note)
+            objs, curves = flask_station(key, name, x, shown[0])
             curves.append(colour(liq, (0, liquid), (1.2, liquid), (1.8, shown[1])))
         kids += objs
         states.append(state(st, 2.6, curves=curves))
