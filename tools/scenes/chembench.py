@@ -53,3 +53,9 @@ def help_windows(said, **fields):
     """The help windows (guidance.windows) with their hint below the tour's buttons and left of the
     view buttons, so that it covers neither."""
     return guidance.windows(said, hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR), **fields)
+
+
+# The Shell's rects for an inference tray 170 high (chembench.inference's `size`): its message fills
+# the tray below the heading.
+TALL_INFERENCE_RECTS = dict(kit.INFERENCE_RECTS,
+                            **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B, ui.BR)})

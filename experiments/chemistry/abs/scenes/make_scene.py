@@ -415,8 +415,7 @@ shell = labframe.Shell(NS, "Find out which substances are acids and which are ba
                            "(turmeric, China rose), litmus and phenolphthalein, and see an acid neutralise a base.",
                        ((24, -200), (360, 280), ui.TL), objective_lines=200, tab_width=1100, title="Acid, Base & Salt -  Basics",
                        extra=[inference], zoom_panel=True, labels=True,
-                       rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
-                                                                                      ui.BR)}))
+                       rects=chembench.TALL_INFERENCE_RECTS)
 # The names on the bottles, jars and droppers are the lab's labels: the labels button hides and
 # shows them.
 for bench_ in (turmeric, rose, indicator, phenolphthalein, methyl):

@@ -600,8 +600,7 @@ shell = labframe.Shell(NS, "Carry out reactions of carbon compounds: combustion,
 shell.templates([combustion, oxidation, addition, substitution, ethanoic, ethanol, esterification])
 TABS = {"Reactions of Carbon Compounds": [e[0] for e in EXPERIMENTS[:4]],
         "Ethanol & Ethanoic acid": [e[0] for e in EXPERIMENTS[4:]]}
-manager = shell.manager(labConfigJson=__import__("json").dumps({"levels": 2, "mainTabs": [
-    {"name": g, "subTabs": [{"name": n} for n in subs]} for g, subs in TABS.items()]}))
+manager = shell.manager(TABS)
 guidance_tabs = [guidance.tab("Start", [guidance.step("Choose an experiment",
                                                       "Choose a group of experiments in the bar above, then an experiment.")])]
 experiments = []

@@ -222,8 +222,7 @@ shell = labframe.Shell(NS, "Titrate an acid with a base: fill the burette, run t
                        # they ran out of the panel and under the button).
                        ((24, -190), (360, 280), ui.TL), objective_lines=200, tab_width=1000,
                        extra=[speed_panel, graph, inference],
-                       rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
-                                                                                      ui.BR)}))
+                       rects=chembench.TALL_INFERENCE_RECTS)
 
 # ---- the lab --------------------------------------------------------------------------------
 shell.templates([sasb, wasb, sawb])
