@@ -257,9 +257,6 @@ QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
         "GamePlayPanel/QuestionText": ((20, -16), (860, 90), TL, TL),
         "GamePlayPanel/KLMNButton": ((20, -520), (240, 60), TL, TL),
         "GamePlayPanel/ValencyObj": ((20, -596), (860, 80), TL, TL),
-        "GamePlayPanel/ValencyObj/ValName": ((0, 0), (140, 40), TL, TL),
-        "GamePlayPanel/ValencyObj/ValSlider": ((150, -6), (360, 28), TL, TL),
-        "GamePlayPanel/ValencyObj/valueVal": ((520, 0), (60, 40), TL, TL),
         "GamePlayPanel/ValencyObj/ValButton": ((600, 0), (240, 56), TL, TL),
         "GamePlayPanel/ResultText": ((20, -706), (540, 90), TL, TL),
         "GamePlayPanel/ValAnswer": ((20, -800), (300, 40), TL, TL),
@@ -276,15 +273,14 @@ QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
         "GameOverPanel/PlayAgainButton": ((0, 30), (240, 60), B, B),
         "GameOverPanel/TotalScore": ((0, 110), (500, 44), B, B)}
 for i, s in enumerate(SHELLS):
-    y = -130 - i * 95
-    QUIZ["GamePlayPanel/%sRow" % s] = ((20, y), (600, 80), TL, TL)
-    QUIZ["GamePlayPanel/%sRow/%sName" % (s, s)] = ((0, 0), (140, 40), TL, TL)
-    QUIZ["GamePlayPanel/%sRow/%sSlider" % (s, s)] = ((150, -6), (360, 28), TL, TL)
-    QUIZ["GamePlayPanel/%sRow/value%s" % (s, s)] = ((520, 0), (60, 40), TL, TL)
+    QUIZ["GamePlayPanel/%sRow" % s] = ((20, -130 - i * 95), (600, 80), TL, TL)
+# Each shell's row and the valency's: its name, slider, value and the slider's ticks.
+for row, s in [(s + "Row", s) for s in SHELLS] + [("ValencyObj", "Val")]:
+    at = "GamePlayPanel/%s/" % row
+    QUIZ.update({at + s + "Name": ((0, 0), (140, 40), TL, TL), at + "value" + s: ((520, 0), (60, 40), TL, TL),
+                 at + s + "Slider": ((150, -6), (360, 28), TL, TL)})
     for v in range(9):
-        QUIZ["GamePlayPanel/%sRow/%sTick%d" % (s, s, v)] = ((150 + v * 45 - 12, -40), (24, 26), TL, TL)
-for v in range(9):
-    QUIZ["GamePlayPanel/ValencyObj/ValTick%d" % v] = ((150 + v * 45 - 12, -40), (24, 26), TL, TL)
+        QUIZ[at + "%sTick%d" % (s, v)] = ((150 + v * 45 - 12, -40), (24, 26), TL, TL)
 ui.lay(quiz_canvas, QUIZ)
 ui.legible_tints(quiz_canvas)
 tour_rects["ObjectivePanel"] = ((0, 0), (860, 220), T, (0.5, -2.9))
