@@ -277,8 +277,9 @@ for i, s in enumerate(SHELLS):
 # Each shell's row and the valency's: its name, slider, value and the slider's ticks.
 for row, s in [(s + "Row", s) for s in SHELLS] + [("ValencyObj", "Val")]:
     at = "GamePlayPanel/%s/" % row
-    QUIZ.update({at + s + "Name": ((0, 0), (140, 40), TL, TL), at + "value" + s: ((520, 0), (60, 40), TL, TL),
-                 at + s + "Slider": ((150, -6), (360, 28), TL, TL)})
+    QUIZ.update({at + s + "Name": ((0, 0), (140, 40), TL, TL),
+                 at + s + "Slider": ((150, -6), (360, 28), TL, TL),
+                 at + "value" + s: ((520, 0), (60, 40), TL, TL)})
     for v in range(9):
         QUIZ[at + "%sTick%d" % (s, v)] = ((150 + v * 45 - 12, -40), (24, 26), TL, TL)
 ui.lay(quiz_canvas, QUIZ)
