@@ -60,14 +60,6 @@ QUESTIONS = {"MadeOf": "What is it made of?", "Hardness": "Is it hard or soft?",
              "FloatOrSink": "Does it float or sink?"}
 
 
-def bottle_mesh(radius, height):
-    """A bottle: a round body with shoulders narrowing to a neck and its cap's rim."""
-    neck = radius * 0.4
-    profile = [(0.0, 0.0), (radius * 0.9, 0.0), (radius, radius * 0.1), (radius, height * 0.62),
-               (radius * 0.75, height * 0.74), (neck, height * 0.8), (neck, height), (0.0, height)]
-    return geometry.revolve(profile, 32).outward()
-
-
 PAGE = [0.97, 0.95, 0.88, 1]
 PRINT = [0.38, 0.38, 0.42, 1]
 BAND = [0.22, 0.42, 0.28, 1]
@@ -86,15 +78,6 @@ def book(name, size, colour):
             apparatus.block(name + "Band", (0.004, h + 0.0004, d * 0.28), (w * 0.7, 0.0008, 0.012), BAND, bevel=0)]
 
 
-def page(name, size):
-    """A page torn from the book: a cream sheet with lines of print on it, its foot at its origin."""
-    w, h, d = size
-    lines = [apparatus.block("%sLine%d" % (name, i), (0, h + 0.0002, d / 2 - 0.014 - i * 0.0105),
-                             (w * (0.72 if i % 4 != 3 else 0.45), 0.0004, 0.0028), PRINT, bevel=0)
-             for i in range(8)]
-    return [apparatus.block(name + "Sheet", (0, h / 2, 0), (w, h, d), PAGE, bevel=0)] + lines
-
-
 def top_of(kind, size):
     """How high an object of this kind and size stands."""
     return {"stick": 2 * size[0], "dish": 0.03}.get(kind, size[1])
@@ -106,7 +89,14 @@ def look(name, kind, size, colour, pos, active=True):
     x, y, z = pos
     if kind in ("book", "page"):
         # Made of several pieces: the object stands at its foot, its collider round the whole.
-        pieces = book(name, size, colour) if kind == "book" else page(name, size)
+        if kind == "book":
+            pieces = book(name, size, colour)
+        else:  # a page torn from the book: a cream sheet with lines of print on it
+            w, h, d = size
+            pieces = [apparatus.block(name + "Sheet", (0, h / 2, 0), (w, h, d), PAGE, bevel=0)] + [
+                apparatus.block("%sLine%d" % (name, i), (0, h + 0.0002, d / 2 - 0.014 - i * 0.0105),
+                                (w * (0.72 if i % 4 != 3 else 0.45), 0.0004, 0.0028), PRINT,
+                                bevel=0) for i in range(8)]
         return apparatus.group(name, (x, y, z), pieces, active=active, comps=[
             {"type": "BoxCollider", "size": list(size), "center": [0, size[1] / 2, 0]}])
     if kind == "block":
@@ -122,9 +112,12 @@ def look(name, kind, size, colour, pos, active=True):
         o = apparatus.shaped(name, M.beaker(r, h), "beaker", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
     elif kind == "bottle":
+        # A round body with shoulders narrowing to a neck and its cap's rim.
         r, h = size
-        o = apparatus.shaped(name, bottle_mesh(r, h), "bottle", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
-                             active=active)
+        profile = [(0.0, 0.0), (r * 0.9, 0.0), (r, r * 0.1), (r, h * 0.62), (r * 0.75, h * 0.74),
+                   (r * 0.4, h * 0.8), (r * 0.4, h), (0.0, h)]
+        o = apparatus.shaped(name, geometry.revolve(profile, 32).outward(), "bottle", (0, h / 2, 0),
+                             (2 * r, h / 2, 2 * r), colour, active=active)
         o["children"].append(apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
                                             [0.85, 0.2, 0.15, 1]))
         o["children"].append(apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
