@@ -16,6 +16,7 @@ from scenes.props import hidden
 from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import colour, move, scale, show, turn
+from scenes.freeing import freeing_tour
 from scenes.materials import material
 from scenes.namespace import Namespace
 
@@ -815,16 +816,9 @@ CARDS = [
     # "Exit instructions" is free at every card: it carries no card's number.
     ("That was the whole tour. Press Exit instructions to start the lab afresh.", None, False),
 ]
-for k, (_, control, _) in enumerate(CARDS):
-    if control is not None:
-        control["components"].append({"type": "InstructionUI", "instructionIndex": k})
+instructions = freeing_tour("InstructionsManager", instruction_card, instr_btn, exit_instr, CARDS, CARD_PLACE)
 # The energy bar asks for no card: in the tour the banana and the juice take the run on.
 food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": -1})
-instructions = O("InstructionsManager", [{
-    "type": "InstructionsManager", "uIInstructionDisplayer": R(instruction_card, "InstructionDisplayer"),
-    "startInstruction_Btn": R(instr_btn, "Button"), "endInstruction_Btn": R(exit_instr),
-    "allInstructions": [tour.instruction(text, CARD_PLACE, button=control if moves else None)
-                        for text, control, moves in CARDS]}])
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
 bind(instr_btn, IM("OnClick_StartToShowInstruction"),
      frame_call("InstructionInteractibilityDisable"), IM("ShowNextInstruction"))

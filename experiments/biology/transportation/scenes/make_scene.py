@@ -17,6 +17,7 @@ from scenes.kit import anim
 from scenes.animators import St
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import carry, colour, curve, move, pour, scale, turn
+from scenes.freeing import freeing_tour
 from scenes.namespace import Namespace
 
 NS = "TransportationInAnimalsAndPlants."
@@ -888,14 +889,7 @@ def card_place(k, text):
     return ANIMATION_PLACE if text.startswith(("Press Play", "When you have watched it")) else CARD_PLACE
 
 
-for k, (_, control, _) in enumerate(CARDS):
-    if control is not None:
-        control["components"].append({"type": "InstructionUI", "instructionIndex": k})
-instructions = O("InstructionsManager", [{
-    "type": "InstructionsManager", "uIInstructionDisplayer": R(demo_card, "InstructionDisplayer"),
-    "startInstruction_Btn": R(demo_btn, "Button"), "endInstruction_Btn": R(demo_exit),
-    "allInstructions": [tour.instruction(text, card_place(k, text), button=control if moves else None)
-                        for k, (text, control, moves) in enumerate(CARDS)]}])
+instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS, card_place)
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
 bind(demo_btn, IM("OnClick_StartToShowInstruction"), IM("OnClick_ShowNextInst_FromObjectivePanel"))
 bind(demo_exit, IM("OnClick_EndToShowInstruction"))

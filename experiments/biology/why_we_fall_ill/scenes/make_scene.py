@@ -8,7 +8,7 @@ guided tour of cards. Laid out against 1920 x 1080; every picture is drawn here.
 
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui
 from scenes import neighbourhood as S, screens, write_json
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, component, set_active
 from scenes.namespace import Namespace
 from scenes.tickbox import tick_box
 import pictures as P
@@ -374,7 +374,6 @@ def case_scene(c):
     # --- the components ----------------------------------------------------------------------
     frame = O("CaseFrame")
     hints = O("Assessment")
-    im = O("InstructionsManager")
     panels = dict(zip(["doctorSetupPanel", "reportViewPanel", "MallViewPanel", "assesmentPanel",
                        "assesmentResultPanel", "finalReportPanel"], [p1, p2, p3, p4, p5, p6]))
     frame["components"] += [
@@ -453,14 +452,10 @@ def case_scene(c):
     ]
     instructions = [tour.instruction(text, place_card, wait=0, name=name, button=b, nexts=nexts)
                     for name, text, b, nexts in cards_]
-    im["components"].append({"type": "InstructionsManager", "uIInstructionDisplayer": R(displayer, "InstructionDisplayer"),
-                             "startInstruction_Btn": R(tour_btn, "Button"), "endInstruction_Btn": R(tour_exit),
-                             "allInstructions": instructions})
     # The tour starts the case afresh: its cards lead through a case not yet judged.
-    bind(tour_btn, *reset_calls, call(im, "InstructionsManager", "OnClick_StartToShowInstruction"),
-         call(im, "InstructionsManager", "ShowNextInstruction"), imc("InstructionStarted"), imc("DeactivateAllBtns"),
-         imc("DisableScroll"))
-    bind(tour_exit, imc("InstructionEnded"), call(im, "InstructionsManager", "OnClick_EndToShowInstruction"))
+    im = tour.started("InstructionsManager", displayer, tour_btn, tour_exit, instructions, before=reset_calls,
+                      after=[imc("InstructionStarted"), imc("DeactivateAllBtns"), imc("DisableScroll")])
+    component(tour_exit, "Button")["onClick"].insert(0, imc("InstructionEnded"))
 
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, hints, im] + event_system() +
              list(poses.values())}
