@@ -6,7 +6,7 @@ timed run of three messages over the animation panel and the cloning video, then
 mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
 
-from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json
+from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, tour, ui, write_json
 from scenes import geometry as g, meshes as M, micrographs as mg
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, set_active
@@ -177,8 +177,7 @@ def asexual():
                                         ("Cloning", "Cloning")))]
     organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -160), (360, 64), ui.L, ui.L), size=22,
                           color=ui.NAVY)
-    organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
-    bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
+    sceneswitch.opens_scene(organs, NS, "Reproduction_Module")
     about = ui.button_at("AboutButton", "What is asexual reproduction?", ((60, 230), (360, 64), ui.L, ui.L), size=22,
                          color=ui.NAVY)
     menu = ui.group("DisplayMenu", tabs + [organs, about])

@@ -6,7 +6,7 @@ a second. Back stops a show and closes the story; guided mode leads through the 
 This file holds only the scene's data."""
 
 from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens, tour, ui, write_json
-from scenes import growth, meshes as M
+from scenes import growth, meshes as M, sceneswitch
 from scenes.animators import Anim, St, When
 from scenes.curves import turn
 from scenes.core import O, R, bind, call, set_active
@@ -153,8 +153,7 @@ def fertilisation():
                                  size=26)
     organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -190), (380, 64), ui.L, ui.L), size=22,
                           color=ui.NAVY)
-    organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
-    bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
+    sceneswitch.opens_scene(organs, NS, "Reproduction_Module")
     menu = ui.group("StoryMenu", [open_internal, open_external, open_in_vitro, organs])
     title = ui.notice("Title", "Fertilisation: how the young develop", ((0, -24), (760, 60), ui.T, ui.T), size=28,
                       color=ui.NAVY, ink=ui.WHITE)

@@ -10,7 +10,7 @@ module's other two scenes (the asexual stories, the fertilisation stories). This
 the explorer's data; the pieces are the scene library's.
 """
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
-from scenes import geometry as g, meshes as M
+from scenes import geometry as g, meshes as M, sceneswitch
 from scenes.core import O, R, bind, bind_each, call, set_active
 
 NS = "Reproduction_Module."
@@ -278,10 +278,8 @@ def main():
                                  size=24, color=ui.NAVY)
     scenes_menu = ui.group("OtherScenes", [asexual, fertilisation], ui.FULL)
     parents["children"].append(scenes_menu)
-    asexual["components"].append({"type": NS + "SceneSwitch", "sceneName": "Asexual_Reproduction"})
-    fertilisation["components"].append({"type": NS + "SceneSwitch", "sceneName": "Fertilisation"})
-    bind(asexual, call(asexual, NS + "SceneSwitch", "OpenScene"))
-    bind(fertilisation, call(fertilisation, NS + "SceneSwitch", "OpenScene"))
+    sceneswitch.opens_scene(asexual, NS, "Asexual_Reproduction")
+    sceneswitch.opens_scene(fertilisation, NS, "Fertilisation")
 
     back = ui.button_at("BackButton", "Back to menu", ((-250, 30), (240, 64), ui.B, ui.B), size=24)
     reset = ui.button_at("ResetButton", "Reset", ((0, 30), (200, 64), ui.B, ui.B), size=26, color=ui.RESET_RED)

@@ -152,9 +152,8 @@ CASES = [
               "clean coolers every week, wear full sleeves."},
 ]
 
-# Each case's submit marks a ticked wrong option: the right option (1 to 4) of each question, and
-# the mark's name beside each wrong option (the same marks, placed by case).
-RIGHT = {1: (1, 4), 2: (2, 2), 3: (3, 3)}
+# Each case's submit marks a ticked wrong option: the mark's name beside each wrong option (1 to 4)
+# of each question (the same marks, placed by case), the right option having none.
 MARKS = {1: ({2: "red1", 3: "red3", 4: "red4"}, {1: "red21", 2: "red22", 3: "red23"}),
          2: ({1: "red1", 3: "red3", 4: "red4"}, {1: "red21", 4: "red22", 3: "red23"}),
          3: ({1: "red1", 2: "red3", 4: "red4"}, {1: "red21", 2: "red22", 4: "red23"})}
