@@ -13,5 +13,6 @@ def freeing_tour(name, shown_on, start, end, cards, place):
         if control is not None:
             control["components"].append({"type": "InstructionUI", "instructionIndex": k})
     where = place if callable(place) else (lambda k, text: place)
-    return manager(name, shown_on, start, end, [instruction(text, where(k, text), button=control if moves else None)
-                                                for k, (text, control, moves) in enumerate(cards)])
+    return manager(name, shown_on, start, end,
+                   [instruction(text, where(k, text), button=control if moves else None)
+                    for k, (text, control, moves) in enumerate(cards)])

@@ -97,31 +97,32 @@ CAUSES = [  # name, place, caption, model
 REMEDIES = [("Industrial", (3, 0, -3)), ("Farm", (4.5, 0, 0.5)), ("WaterTreat", (0.5, 0, -3.5)), ("ForestFire", (0, 0, 0.5))]
 
 
-# Each cause's model, made as its place is built.
-CAUSE_MODELS = {
-    "Road": lambda: [apparatus.prop("Asphalt", "cube", (0, 0.02, 0), (0.8, 0.04, 3.0), ROAD),
-                     apparatus.prop("Lines", "cube", (0, 0.05, 0), (0.06, 0.01, 2.8), [1, 1, 0.8, 1])],
-    "City": lambda: [apparatus.prop("Block%d" % i, "cube",
-                                    (-0.6 + 0.6 * (i % 3), 0.4 + 0.25 * (i % 2), -0.3 + 0.6 * (i // 3)),
-                                    (0.45, 0.8 + 0.5 * (i % 2), 0.45), CONCRETE) for i in range(6)],
-    "EnergyProd": lambda: [apparatus.prop("Hall", "cube", (0, 0.35, 0), (1.2, 0.7, 0.7), [0.6, 0.55, 0.5, 1]),
-                           apparatus.prop("Stack", "cylinder", (0.4, 1.1, 0), (0.2, 0.8, 0.2), [0.5, 0.5, 0.5, 1])],
-    "Farm": lambda: [apparatus.prop("Field", "cube", (0, 0.02, 0), (1.8, 0.04, 1.4), [0.75, 0.65, 0.3, 1]),
-                     apparatus.prop("Barn", "cube", (0.6, 0.3, 0.5), (0.5, 0.6, 0.4), [0.7, 0.2, 0.15, 1])],
-    "Industrial": lambda: [
-        apparatus.prop("Factory", "cube", (0, 0.4, 0), (1.4, 0.8, 0.8), [0.55, 0.55, 0.6, 1]),
-        apparatus.prop("Chimney1", "cylinder", (-0.4, 1.2, 0), (0.15, 0.6, 0.15), [0.4, 0.35, 0.35, 1]),
-        apparatus.prop("Chimney2", "cylinder", (0.3, 1.2, 0), (0.15, 0.6, 0.15), [0.4, 0.35, 0.35, 1])],
-    "Nuclear": lambda: [apparatus.prop("Tower", "cylinder", (0, 0.7, 0), (0.9, 0.7, 0.9), [0.85, 0.85, 0.82, 1]),
-                        apparatus.prop("Dome", "sphere", (0.9, 0.3, 0), (0.6, 0.6, 0.6), [0.8, 0.8, 0.85, 1])],
-    "WaterTreat": lambda: [
-        apparatus.prop("Tank%d" % i, "cylinder", (-0.5 + 1.0 * i, 0.15, 0), (0.8, 0.15, 0.8), CONCRETE)
-        for i in range(2)] + [apparatus.prop("Water%d" % i, "cylinder", (-0.5 + 1.0 * i, 0.31, 0), (0.7, 0.01, 0.7),
-                                             WATER) for i in range(2)],
-    "ForestFire": lambda: [
-        apparatus.prop("Flame%d" % i, "capsule", (-0.5 + 0.5 * i, 0.4, 0.2 * (i % 2)), (0.3, 0.4, 0.3), FIRE)
-        for i in range(3)] + [apparatus.prop("Ash", "cylinder", (0, 0.01, 0), (1.6, 0.01, 1.2), [0.2, 0.2, 0.2, 1])],
-}
+def cause_model(name):
+    if name == "Road":
+        return [apparatus.prop("Asphalt", "cube", (0, 0.02, 0), (0.8, 0.04, 3.0), ROAD),
+                apparatus.prop("Lines", "cube", (0, 0.05, 0), (0.06, 0.01, 2.8), [1, 1, 0.8, 1])]
+    if name == "City":
+        return [apparatus.prop("Block%d" % i, "cube", (-0.6 + 0.6 * (i % 3), 0.4 + 0.25 * (i % 2), -0.3 + 0.6 * (i // 3)),
+                               (0.45, 0.8 + 0.5 * (i % 2), 0.45), CONCRETE) for i in range(6)]
+    if name == "EnergyProd":
+        return [apparatus.prop("Hall", "cube", (0, 0.35, 0), (1.2, 0.7, 0.7), [0.6, 0.55, 0.5, 1]),
+                apparatus.prop("Stack", "cylinder", (0.4, 1.1, 0), (0.2, 0.8, 0.2), [0.5, 0.5, 0.5, 1])]
+    if name == "Farm":
+        return [apparatus.prop("Field", "cube", (0, 0.02, 0), (1.8, 0.04, 1.4), [0.75, 0.65, 0.3, 1]),
+                apparatus.prop("Barn", "cube", (0.6, 0.3, 0.5), (0.5, 0.6, 0.4), [0.7, 0.2, 0.15, 1])]
+    if name == "Industrial":
+        return [apparatus.prop("Factory", "cube", (0, 0.4, 0), (1.4, 0.8, 0.8), [0.55, 0.55, 0.6, 1]),
+                apparatus.prop("Chimney1", "cylinder", (-0.4, 1.2, 0), (0.15, 0.6, 0.15), [0.4, 0.35, 0.35, 1]),
+                apparatus.prop("Chimney2", "cylinder", (0.3, 1.2, 0), (0.15, 0.6, 0.15), [0.4, 0.35, 0.35, 1])]
+    if name == "Nuclear":
+        return [apparatus.prop("Tower", "cylinder", (0, 0.7, 0), (0.9, 0.7, 0.9), [0.85, 0.85, 0.82, 1]),
+                apparatus.prop("Dome", "sphere", (0.9, 0.3, 0), (0.6, 0.6, 0.6), [0.8, 0.8, 0.85, 1])]
+    if name == "WaterTreat":
+        return [apparatus.prop("Tank%d" % i, "cylinder", (-0.5 + 1.0 * i, 0.15, 0), (0.8, 0.15, 0.8), CONCRETE)
+                for i in range(2)] + [apparatus.prop("Water%d" % i, "cylinder", (-0.5 + 1.0 * i, 0.31, 0), (0.7, 0.01, 0.7),
+                                                     WATER) for i in range(2)]
+    return [apparatus.prop("Flame%d" % i, "capsule", (-0.5 + 0.5 * i, 0.4, 0.2 * (i % 2)), (0.3, 0.4, 0.3), FIRE)
+            for i in range(3)] + [apparatus.prop("Ash", "cylinder", (0, 0.01, 0), (1.6, 0.01, 1.2), [0.2, 0.2, 0.2, 1])]
 
 
 def definition_scene():
@@ -140,7 +141,7 @@ def definition_scene():
         saplings.append(tree("Sapling%d" % i, (x + 0.3, 0, z + 0.2), 0.5, YOUNG))
     places, poses, pins, labels_d = {}, {}, [], []
     for i, (n, p, caption) in enumerate(CAUSES):
-        places[n] = place(n + "Place", p, CAUSE_MODELS[n]())
+        places[n] = place(n + "Place", p, cause_model(n))
         poses[n] = O(n + "Location", pos=(p[0] * 0.7, 4.6, p[2] - 6.2), rot=(35, 0, 0))
         pins.append(pin("Defore%sHS" % n, (p[0] + 0.9, 0, p[2] - 0.9),
                         [call(topic, NS + "DefinationCausesTopic", "OnDeforeHSClick", i + 1)]))
@@ -406,8 +407,8 @@ def globe_scene():
     others = assemble(bridge, cam, target, screen, hints, fields,
                       {"Front": ((0, 0.8, -7.5), (6, 0, 0)), "Left": ((-7.5, 0.8, 0), (6, 90, 0)),
                        "Right": ((7.5, 0.8, 0), (6, -90, 0)), "Top": ((0, 7.5, -0.5), (85, 0, 0))}, group=2)
-    scene = {"objects": others + [cons_t, rem_t, mig_t, globe, forest, c_group, m_group, globe_pose, target] +
-             list(groups.values())}
+    scene = {"objects": others + [cons_t, rem_t, mig_t, globe, forest, c_group, m_group, globe_pose,
+                                  target] + list(groups.values())}
     write_json(out_path(__file__, "ConsPlantsAnimals2.json"), scene)
 
 

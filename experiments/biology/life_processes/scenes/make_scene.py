@@ -816,7 +816,8 @@ CARDS = [
     # "Exit instructions" is free at every card: it carries no card's number.
     ("That was the whole tour. Press Exit instructions to start the lab afresh.", None, False),
 ]
-instructions = freeing_tour("InstructionsManager", instruction_card, instr_btn, exit_instr, CARDS, CARD_PLACE)
+instructions = freeing_tour("InstructionsManager", instruction_card, instr_btn, exit_instr, CARDS,
+                            CARD_PLACE)
 # The energy bar asks for no card: in the tour the banana and the juice take the run on.
 food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": -1})
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731

@@ -889,7 +889,8 @@ def card_place(k, text):
     return ANIMATION_PLACE if text.startswith(("Press Play", "When you have watched it")) else CARD_PLACE
 
 
-instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS, card_place)
+instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS,
+                            card_place)
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
 bind(demo_btn, IM("OnClick_StartToShowInstruction"), IM("OnClick_ShowNextInst_FromObjectivePanel"))
 bind(demo_exit, IM("OnClick_EndToShowInstruction"))

@@ -452,8 +452,9 @@ def case_scene(c):
     instructions = [tour.instruction(text, place_card, wait=0, name=name, button=b, nexts=nexts)
                     for name, text, b, nexts in cards_]
     # The tour starts the case afresh: its cards lead through a case not yet judged.
-    im = tour.started("InstructionsManager", displayer, tour_btn, tour_exit, instructions, before=reset_calls,
-                      after=[imc("InstructionStarted"), imc("DeactivateAllBtns"), imc("DisableScroll")])
+    started = [imc("InstructionStarted"), imc("DeactivateAllBtns"), imc("DisableScroll")]
+    im = tour.started("InstructionsManager", displayer, tour_btn, tour_exit, instructions,
+                      before=reset_calls, after=started)
     component(tour_exit, "Button")["onClick"].insert(0, imc("InstructionEnded"))
 
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, hints, im] + event_system() +
