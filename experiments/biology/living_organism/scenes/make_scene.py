@@ -71,14 +71,6 @@ def back(name, words="Back"):
     return Btn(name, words, ((24, 24), (300, 64), ui.BL, ui.BL), color=NAVY, size=26, active=False)
 
 
-def title(name, words):
-    return Label(name, words, ((0, -24), (700, 70), ui.T, ui.T), size=44) | {"active": False}
-
-
-def model_text(name, words):
-    return Notice(name, words, ((0, 24), (900, 110), ui.B, ui.B), size=24, active=False)
-
-
 # --- the chooser: the two children and the three habitats ----------------------------------------
 
 def tile(name, x, kids, comps=(), active=True, clickable=True):
@@ -330,7 +322,7 @@ ink = O("Ink", [particles((0.08, 0.06, 0.1, 0.85), 0.25, 1.5, 0.6, 60, playOnAwa
 
 octo_model["children"].append(ink)
 
-TITLES = {k: title(k + "Title", w) for k, w in (("Camel", "Camel"), ("Cactus", "Cactus"), ("Bear", "Polar bear"),
+TITLES = {k: hidden(Label(k + "Title", w, ((0, -24), (700, 70), ui.T, ui.T), size=44)) for k, w in (("Camel", "Camel"), ("Cactus", "Cactus"), ("Bear", "Polar bear"),
                                                   ("Pine", "Pine tree"), ("Octopus", "Octopus"), ("Coral", "Coral"),
                                                   ("Hyacinth", "Water hyacinth"))}
 TEXTS = {"Camel": "The camel lives in the hot, dry desert. It can go for days without water. Click a yellow dot.",
@@ -339,7 +331,8 @@ TEXTS = {"Camel": "The camel lives in the hot, dry desert. It can go for days wi
          "Pine": "The pine tree grows on cold, snowy mountain slopes. Click a yellow dot.",
          "Octopus": "The octopus lives on the sea bed among the rocks. Press Squirt ink to see it hide.",
          "Hyacinth": "The water hyacinth floats on lakes and ponds. Click a yellow dot."}
-MODEL_TEXTS = {k: model_text(k + "Text", w) for k, w in TEXTS.items()}
+MODEL_TEXTS = {k: Notice(k + "Text", w, ((0, 24), (900, 110), ui.B, ui.B), size=24, active=False)
+               for k, w in TEXTS.items()}
 backs = {k: back(k + "Back") for k in ("Camel", "Cactus", "Bear", "Pine", "Water", "Hyacinth", "Aquatic", "Ocean",
                                       "Lake")}
 backs["Aquatic"]["children"][0]["components"][0]["text"] = "Back to habitats"
