@@ -58,10 +58,6 @@ def tree(name, pos, height=1.0, color=LEAF):
                                                                                         0.6 * height), color)], pos=pos)
 
 
-def stump(name, pos):
-    return apparatus.prop(name, "cylinder", (pos[0], 0.08, pos[2]), (0.14, 0.08, 0.14), TRUNK)
-
-
 def pin(name, pos, calls, color=PIN, size=0.35):
     """A hotspot: its pin stands at `pos`; the button the student presses is its first child's first
     child (a ball on a stick, with its collider)."""
@@ -137,7 +133,7 @@ def definition_scene():
     for i in range(36):
         x, z = -5.5 + (i % 9) * 1.35, -4 + (i // 9) * 2.4 + 0.5 * ((i * 7) % 3 - 1)
         trees.append(tree("Tree%d" % i, (x, 0, z), 0.9 + 0.25 * ((i * 5) % 3)))
-        stumps.append(stump("Stump%d" % i, (x, 0, z)))
+        stumps.append(apparatus.prop("Stump%d" % i, "cylinder", (x, 0.08, z), (0.14, 0.08, 0.14), TRUNK))
         saplings.append(tree("Sapling%d" % i, (x + 0.3, 0, z + 0.2), 0.5, YOUNG))
     places, poses, pins, labels_d = {}, {}, [], []
     for i, (n, p, caption) in enumerate(CAUSES):

@@ -89,12 +89,6 @@ def at(name):
     return START[name][0]
 
 
-def stay(name, t=0):
-    """Keys that hold a piece at its start (the reset clip)."""
-    p, r = START[name]
-    return [move(name, (t, p)), turn(name, (t, r))]
-
-
 jar_mesh = geometry.vessel([(0, 0.45), (0.04, 0.448), (0.12, 0.41), (0.165, 0.33), (0.17, 0.0)], 0.004, lip=False)
 bell_jar = group("BellJar", at("BellJar"), [
     shaped("BellJarGlass", jar_mesh, "bell-jar", (0, 0.225, 0), (0.34, 0.225, 0.34), apparatus.GLASS_WALL),
@@ -162,7 +156,8 @@ def pour(name, rest, over, tilt, event):
 
 
 CLIPS = {
-    0: (0.1, sum((stay(n) for n in START), []), []),
+    # The reset clip: every piece held at its start.
+    0: (0.1, [c for n, (p, r) in START.items() for c in (move(n, (0, p)), turn(n, (0, r)))], []),
     # The KOH goes into the jar beside the second plant; both stand in sunlight for eight hours.
     1: (1.6, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.1, jar_lift), (1.6, at("BellJar"))),
               move("KOH", (0, at("KOH")), (0.5, (at("KOH")[0], 0.3, at("KOH")[2])), (0.9, (IN_JAR[0], 0.3, IN_JAR[2])),
