@@ -58,15 +58,6 @@ def clickable(o, part, cards):
     return target
 
 
-def tube_box(o, points, radius):
-    """A tube's collider round its points (the tube's mesh is drawn at its real size)."""
-    lo = [min(p[i] for p in points) - radius for i in range(3)]
-    hi = [max(p[i] for p in points) + radius for i in range(3)]
-    box = component(o["children"][0], "BoxCollider")
-    box["center"] = [(lo[i] + hi[i]) / 2 for i in range(3)]
-    box["size"] = [hi[i] - lo[i] for i in range(3)]
-
-
 def found_cards(prefix, parts, top):
     """The cards of the parts to find, hidden until each is found, down the right of the screen."""
     return {name: ui.notice(prefix + name + "Card", said, ((30, -(top + k * 92)), (520, 82), ui.TL, ui.TL), size=22,
@@ -98,7 +89,11 @@ def plant_in_jar(cards):
     root = apparatus.tube("Root", root_pts, 0.009, MATERIALS["Root"])
     kids.append(root)
     parts = [clickable(root, "Root", cards)]
-    tube_box(root, root_pts, 0.05)
+    # The root's collider round its points, 5 cm out (the tube's mesh is drawn at its real size).
+    lo = [min(p[i] for p in root_pts) - 0.05 for i in range(3)]
+    hi = [max(p[i] for p in root_pts) + 0.05 for i in range(3)]
+    box = component(root["children"][0], "BoxCollider")
+    box["center"], box["size"] = [(lo[i] + hi[i]) / 2 for i in range(3)], [hi[i] - lo[i] for i in range(3)]
     for i, (dx, y) in enumerate(((-0.06, 0.26), (0.065, 0.22), (-0.05, 0.15), (0.055, 0.1))):
         side = apparatus.tube("SideRoot%d" % i, [(0, y, 0), (dx * 0.6, y - 0.03, 0), (dx, y - 0.07, 0.005)], 0.004,
                               MATERIALS["Root"], thin=True)

@@ -237,19 +237,6 @@ mountain_done = Notice("MountainDone", "Warm enough for the mountain! Click the 
 HOT = [1, 0.85, 0.1, 1]
 
 
-def hotspot(name, at, panel, close):
-    bead = prop(name, "sphere", at, (0.16, 0.16, 0.16), HOT)
-    bead["components"] += [ns.comp("EnableInfoPanel", infoPanel=R(panel), camPosTree=R(close)),
-                           {"type": "SphereCollider", "radius": 0.9}]
-    return bead
-
-
-def info_panel(name, heading, words):
-    return titled(name, heading, words, ((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT), ((0, -16), (440, 44), ui.T, ui.T),
-                  ((0, 16), (420, 170), ui.B, ui.B))
-
-
-
 def name_label(name, words, at, part, target):
     """A label on a model: its words on a plate beside the part, a thin line to it; the labels
     button hides and shows them all."""
@@ -267,9 +254,12 @@ def model(name, organism, parts):
     be clicked from it."""
     label_objs, beads, panels, closes = [], [], [], []
     for key, (heading, words, at, label_at, close) in parts.items():
-        pnl = info_panel(name + key + "Info", heading, words)
+        pnl = titled(name + key + "Info", heading, words, ((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT),
+                     ((0, -16), (440, 44), ui.T, ui.T), ((0, 16), (420, 170), ui.B, ui.B))
         cpose = O(name + key + "Close", pos=close[0], rot=close[1])
-        beads.append(hotspot(name + key + "Spot", at, pnl, cpose))
+        beads.append(prop(name + key + "Spot", "sphere", at, (0.16, 0.16, 0.16), HOT))
+        beads[-1]["components"] += [ns.comp("EnableInfoPanel", infoPanel=R(pnl), camPosTree=R(cpose)),
+                                    {"type": "SphereCollider", "radius": 0.9}]
         label_objs.append(name_label(name + key + "Label", heading, label_at, at, beads[-1]))
         panels.append(pnl)
         closes.append(cpose)
