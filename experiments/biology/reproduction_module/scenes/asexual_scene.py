@@ -37,21 +37,16 @@ MESSAGES = ["The cell of the white goat gives its nucleus: all the genes of the 
             "The egg grows into an embryo, which is placed in the womb of a third goat, the surrogate mother."]
 
 
-def stage_picture(name, shapes):
-    asset = PICTURES + name + ".png"
-    drawn_picture(asset, 160, 120, shapes, background=(0.97, 0.98, 1.0))
-    return {"asset": asset}
-
-
 def stage_view(name, heading, stages, picture_of, slider_name, step_names):
     """A stage view: the pictures and descriptions (one shown at a time by the stage slider), the
     slider and its previous and next buttons."""
     pictures, texts = [], []
     for k, stage in enumerate(stages):
-        words = stage[0]
-        pic = ui.rect(O("%sPicture%d" % (name, k), [{"type": "Image", "sprite": stage_picture(
-            "%s%d" % (name.lower(), k), picture_of(*stage[1:])), "preserveAspect": True}], ui=True,
-            active=k == 0), (0, 60), (420, 300), ui.C, ui.C)
+        words, asset = stage[0], PICTURES + "%s%d.png" % (name.lower(), k)
+        drawn_picture(asset, 160, 120, picture_of(*stage[1:]), background=(0.97, 0.98, 1.0))
+        pic = ui.rect(O("%sPicture%d" % (name, k), [{"type": "Image", "sprite": {"asset": asset},
+                                                     "preserveAspect": True}], ui=True, active=k == 0),
+                      (0, 60), (420, 300), ui.C, ui.C)
         pictures.append(pic)
         texts.append(ui.text_at("%sText%d" % (name, k), words, ((0, -140), (620, 90), ui.C, ui.C), 24))
         texts[-1]["active"] = k == 0
