@@ -422,14 +422,11 @@ INDICATOR_BEAKER = (0.05, 0, 0)
 def pour_animator(name, rest, over, tilt):
     """A bottle's "Con": 1 pours into the beaker (and it stands back when the pour has played out),
     2 puts it back at once."""
-    st = [{"name": "Idle", "length": 1}, {"name": "Pour", "length": 2.0, "curves": pour(rest, over, tilt, length=2.0)},
-          {"name": "Stand", "length": 0.1, "curves": [move("", (0, rest))]}]
-    tr = [{"from": "AnyState", "to": "Pour", "conditions": [{"mode": "Equals", "parameter": "Con", "threshold": 1}]},
-          {"from": "Pour", "to": "Idle", "hasExitTime": True, "exitTime": 1},
-          {"from": "AnyState", "to": "Stand", "conditions": [{"mode": "Equals", "parameter": "Con", "threshold": 2}]}]
-    return {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": "Con", "type": "Int", "defaultInt": -1}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
+    a = con_animator(name, {1: ("Pour", 2.0, pour(rest, over, tilt, length=2.0)),
+                            2: ("Stand", 0.1, [move("", (0, rest))])}, param="Con")
+    a["runtimeAnimatorController"]["layers"][0]["transitions"].insert(
+        1, {"from": "Pour", "to": "Idle", "hasExitTime": True, "exitTime": 1})
+    return a
 
 
 def flower_animator(name, petals, start):
