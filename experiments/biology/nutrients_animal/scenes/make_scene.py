@@ -6,7 +6,7 @@ each blinking while it waits. Laid out against 1920 x 1080; only this lab's data
 """
 import math
 
-from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json
+from scenes import apparatus, camera as views, geometry, labels, out_path, screens, tour, ui, write_json
 from scenes import meshes as M
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
@@ -540,7 +540,6 @@ def frame(activities):
 
 
 scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), views.sun((0, 3, 0), color=views.WARM_SUN)]
-
           + frame([welcome(), iodine_test(), human_digestion(), natural_indicator()])
-          + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          + [screens.event_system()]}
 write_json(out_path(__file__, "NutrientsAnimal.json"), scene)
