@@ -56,7 +56,8 @@ class ToursThatFreeControls(unittest.TestCase):
         card = tour.notice_card("Card", ui.FULL)
         cards = [("Press Left.", left, True), ("Click the heart.", None, False),
                  ("Press Play and watch.", play, False), ("That was the tour.", None, False)]
-        at_top, low = tour.card_place(ui.T, (0, 0), (10, 10)), tour.card_place(ui.B, (0, 0), (10, 10))
+        at_top = tour.card_place(ui.T, (0, 0), (10, 10))
+        low = tour.card_place(ui.B, (0, 0), (10, 10))
         for place, places in [(at_top, [at_top] * 4),
                               (lambda k, text: low if text.startswith("Press") else at_top,
                                [low, at_top, low, at_top])]:
@@ -69,10 +70,10 @@ class ToursThatFreeControls(unittest.TestCase):
                 self.assertEqual([c["uiData"] for c in shown], places)
                 # Only a control whose press moves its card on is the card's button; every control
                 # the tour names carries its card's number.
-                self.assertEqual([c.get("goToNextInstruction_Button", {}).get("ref") for c in shown],
-                                 [left["id"], None, None, None])
-                self.assertEqual([component(b, "InstructionUI")["instructionIndex"] for b in (left, play)],
-                                 [0, 2])
+                buttons = [c.get("goToNextInstruction_Button", {}).get("ref") for c in shown]
+                self.assertEqual(buttons, [left["id"], None, None, None])
+                marks = [component(b, "InstructionUI")["instructionIndex"] for b in (left, play)]
+                self.assertEqual(marks, [0, 2])
 
 
 class CameraTours(unittest.TestCase):

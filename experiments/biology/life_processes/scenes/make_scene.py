@@ -69,7 +69,6 @@ def Screen(name, kids, active=True):
     return ui.group(name, kids, MASKED, active, comps=[{"type": "RectMask2D"}])
 
 
-
 def Controls(names, captions=("Pause", "Restart", "Exit")):
     """A view's row of buttons (play or pause, restart, exit), left to right in their holder."""
     return [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in enumerate(zip(names, captions))]
