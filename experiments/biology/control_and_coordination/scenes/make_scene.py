@@ -599,8 +599,7 @@ camera_tour.script(tour_obj, NS, at=0,
                            ns.call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
                            ns.call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
 
-light = views.sun()
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,
                         reflex_ctl, quiz_holder])
-scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, tour_obj]}
+scene = {"objects": [camera, views.sun(), bench, frame, cam_switch, canvas, tour_obj]}
 write_json(out_path(__file__, "ControlAndCoordination.json"), scene, ensure_ascii=False)

@@ -902,8 +902,7 @@ micro_btn["components"][1]["onClick"] += [call(help_canvas, "ContextualHelpSyste
                                                [s["objectName"] for s in STEPS].index("Microscope")),
                                           set_active(micro_btn, False)]
 
-light = views.sun()
 bench = O("Bench", [], [room, post, target_bench, target_bp, O("CameraPoses", [], list(pose.values())), labels_manager]
           + setups)
-scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas, instructions]}
+scene = {"objects": [camera, views.sun(), bench, frame, cam_switch, canvas, help_canvas, instructions]}
 write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)
