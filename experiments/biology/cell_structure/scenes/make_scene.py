@@ -112,8 +112,9 @@ def stage_clips():
     sides = ((-1, "Left"), (1, "Right"))
     clamp = St("Clamp", 0.8, done(0.8),
                [turn("Clip" + w, (0, (0, 0, s * 25)), (0.8, (0, 0, 0))) for s, w in sides])
-    kids = [O("Clip" + w, [], [apparatus.prop("Clip%sBar" % w, "cube", (-s * 0.012, 0, 0), (0.026, 0.004, 0.012),
-                                              METAL)], pos=(s * 0.045, 0, 0), rot=(0, 0, s * 25)) for s, w in sides]
+    kids = [O("Clip" + w, [], [apparatus.prop("Clip%sBar" % w, "cube", (-s * 0.012, 0, 0),
+                                              (0.026, 0.004, 0.012), METAL)],
+              pos=(s * 0.045, 0, 0), rot=(0, 0, s * 25)) for s, w in sides]
     raised = [turn("Clip" + w, (0, (0, 0, s * 25))) for s, w in sides]
     o = clickable("ClickableObject", "StageClips", "StageClips", clamp, size=(0.12, 0.02, 0.02), kids=kids,
                   pos=(x0, y, z), active=False, idle=raised)
