@@ -11,7 +11,7 @@ shaped from the scene library's geometry; the screen is laid out against 1920 x 
 import math
 
 from scenes import apparatus, camera as views, labels, out_path, pointers, screens, ui
-from scenes import specimens as S, write_json
+from scenes import orbiting, specimens as S, write_json
 from scenes.core import O, R, call, component, set_active
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
@@ -219,11 +219,8 @@ def main():
     # The orbit at the distance the camera stands from the target (at its default five metres a drag
     # threw the camera far back from the specimens).
     orbit_radius = round(math.dist(cam["transform"]["position"], target["transform"]["position"]), 3)
-    cam["components"] += [ns.comp("MouseMovement", target=R(target, "Transform"), distance=orbit_radius,
-                                  cameraZoomInOutSlider=R(zoom, "Slider"), yMinLimit=-10, yMaxLimit=80),
-                          ns.comp("MouseCursor")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, distance=orbit_radius, yMinLimit=-10, yMaxLimit=80)
     views.switch(cam, NS, poses, view_buttons, cam, caption=None)
-    zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
     calls(zoom_in, ns.call(cam, "MouseMovement", "Zoom", -5))
     calls(zoom_out, ns.call(cam, "MouseMovement", "Zoom", 5))
 

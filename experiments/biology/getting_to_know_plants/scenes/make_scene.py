@@ -10,7 +10,8 @@ import json
 import math
 import os
 
-from scenes import apparatus, camera, out_path, screens, sorting, tour, ui, write_bytes, write_json
+from scenes import apparatus, camera, orbiting, out_path, screens, sorting, tour, ui
+from scenes import write_bytes, write_json
 from scenes.core import O, R, bind, bind_each, call, component, set_active
 
 NS = "GettingTOKnowPlants."
@@ -221,13 +222,11 @@ zoom_out = ui.button_at("ZoomOutButton", "Zoom out", ((-138, -170), (106, 50), u
 bind_each((zoom_in, zoom_out), zoom, NS + "ZoomButton", ("zoomIn", "zoomout"))
 target = O("Target", pos=(0, 0.5, 0))
 poses = camera.poses(PLACES)
-cam = camera.main(*PLACES["Front"], fov=45, background=(0.9, 0.94, 0.98, 1),
-                  # the orbit at the distance the camera stands from the target (its default threw it back)
-                  comps=[{"type": NS + "MouseMovement", "target": R(target, "Transform"), "ZoomSlider": R(zoom, "Slider"),
-                          "minZoomV": 20, "ZoomMinBound": 20,
-                          "distance": round(math.dist(PLACES["Front"][0], target["transform"]["position"]), 3)},
-                         {"type": NS + "MouseCursor"}])
-zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+cam = camera.main(*PLACES["Front"], fov=45, background=(0.9, 0.94, 0.98, 1))
+# The orbit at the distance the camera stands from the target (its default threw it back).
+orbiting.zoom_orbit(cam, NS, target, zoom, slider="ZoomSlider", minZoomV=20, ZoomMinBound=20,
+                    distance=round(math.dist(PLACES["Front"][0], target["transform"]["position"]),
+                                   3))
 rig = O("CameraRig", [], [target] + list(poses.values()))
 camera.switch(rig, NS, poses, view_buttons, cam)
 lesson = tour.lesson(color=ui.PANEL)

@@ -11,7 +11,7 @@ import functools
 import math
 
 from scenes import apparatus, camera as views, guidance, meshes, out_path, pointers
-from scenes import mcq, tour, ui, write_json
+from scenes import mcq, orbiting, tour, ui, write_json
 from scenes.props import hidden
 from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, bind_each, call, set_active
@@ -278,11 +278,10 @@ pose.update(views.poses({"SlideView": ((0, 21.0, -2.2), (0, 0, 0)), "NephronAnim
 cam_switch = views.switch(O("CameraSwitch"), NS, {v: pose[v] for v in views.VIEWS}, view_of, camera,
                           camMichroscopicPos=R(pose["Michroscopic"]), slideViewPos=R(pose["SlideView"]))
 cam_switch["components"].append(ns.comp("MouseCursor"))
-camera["components"].append(ns.comp("MouseMovement", target=R(target_bench, "Transform"),
-                                    targetOtherTab=R(target_bench, "Transform"),
-                                    targetBPresure=R(target_bp, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider")))
 # The slider's value is the field of view.
-zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderValueCameraChanged")]
+orbiting.zoom_orbit(camera, NS, target_bench, zoom, "SliderValueCameraChanged", cursor=False,
+                    targetOtherTab=R(target_bench, "Transform"),
+                    targetBPresure=R(target_bp, "Transform"))
 bind(micro_btn, call(cam_switch, NS + "CameraSwitch", "MicroScopicView"))
 # One labels manager for the bench, beside the activities (always active): the one labels button,
 # the cuff and the nephron's play all toggle the same labels, so they agree on whether they show.

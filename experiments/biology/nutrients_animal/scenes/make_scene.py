@@ -6,8 +6,8 @@ each blinking while it waits. Laid out against 1920 x 1080; only this lab's data
 """
 import math
 
-from scenes import apparatus, camera as views, geometry, labels, out_path, screens, tour, ui, write_json
-from scenes import meshes as M
+from scenes import apparatus, camera as views, geometry, labels, out_path, screens, tour, ui
+from scenes import meshes as M, orbiting, write_json
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
 
@@ -187,11 +187,9 @@ def camera_controls(bench_cam, switch_holder, tour_holder):
                    "finger to turn round the bench.", ((16, 0), (600, 60), ui.L, ui.L), size=22, align="MiddleLeft"),
         ok], color=ui.YELLOW, active=False, where=((0, 110), (760, 70), ui.B, ui.B))
     bind(ok, set_active(touch_hint, False))
-    bench_cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                                    "cameraZoomInOutSlider": R(zoom, "Slider"),
-                                    "mobileControlMessage": R(touch_hint)})
     # The wheel steps the slider; the slider zooms.
-    slider["onValueChanged"] = [call(bench_cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(bench_cam, NS, target, zoom, cursor=False,
+                        mobileControlMessage=R(touch_hint))
     views.switch(switch_holder, NS, poses, buttons, bench_cam)
     switch_holder["components"].append({"type": NS + "MouseCursor"})
     switch_holder["children"] = [target] + list(poses.values())

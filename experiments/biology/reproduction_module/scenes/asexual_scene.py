@@ -7,7 +7,7 @@ mother and the cloned lamb. Back returns to the menu, Reset reloads the stories;
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
 
 from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, tour, ui, write_json
-from scenes import geometry as g, meshes as M, micrographs as mg
+from scenes import geometry as g, meshes as M, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import move, scale
@@ -197,10 +197,7 @@ def asexual():
                           "Right": ((1.4, 1.3, -0.7), (18, -60, 0)), "Top": ((0, 2.4, -0.2), (80, 0, 0))})
     target = O("OrbitTarget", pos=(0, Y, 0))
     camera.switch(cam, NS, poses, view_buttons, cam, caption=None)
-    cam["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                           "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20, "maxZoomV": 80},
-                          {"type": NS + "MouseCursor"}]
-    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, minZoomV=20, maxZoomV=80)
 
     guide = O("Guide")
     chain = NS + "Intruction_Manager"

@@ -10,7 +10,7 @@ module's other two scenes (the asexual stories, the fertilisation stories). This
 the explorer's data; the pieces are the scene library's.
 """
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
-from scenes import geometry as g, meshes as M, sceneswitch
+from scenes import geometry as g, meshes as M, orbiting, sceneswitch
 from scenes.core import O, R, bind, bind_each, call, set_active
 
 NS = "Reproduction_Module."
@@ -305,11 +305,8 @@ def main():
                           "Right": ((1.9, y + 0.2, -1.1), (6, -60, 0)), "Top": ((0, 2.4, -0.6), (72, 0, 0))})
     target = O("OrbitTarget", pos=(0, y, 0))
     camera.switch(cam, NS, poses, view_buttons, cam, caption=None)
-    cam["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                           "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20, "maxZoomV": 80,
-                           "yMinLimit": -40, "yMaxLimit": 80},
-                          {"type": NS + "MouseCursor"}]
-    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, minZoomV=20, maxZoomV=80, yMinLimit=-40,
+                        yMaxLimit=80)
 
     # Guided mode: the cards on their displayer (its Next the explorer's instructionNext).
     guided = tour.GuidedMode()
