@@ -452,8 +452,7 @@ cam = views.main(*FRONT, fov=50, outline=True, comps=[
     ns.comp("CamMove")])
 # The outline round the chlorophyll leaf, when it is to be clicked, pulses.
 cam["components"].append(ns.comp("FlashOutline", outlineEffectScript=R(cam, "OutlineEffect"), minIntensity=0.2))
-switch = views.switch(O("CameraSwitch"), NS, poses_, view_of, cam)
-switch["components"].append(ns.comp("MouseCursor"))
+switch = ns.add(views.switch(O("CameraSwitch"), NS, poses_, view_of, cam), "MouseCursor")
 # The zoom slider's value is the field of view.
 zoom["components"][0].update(onValueChanged=[call(cam, NS + "MouseMovement", "SliderValueCameraChanged")], value=50)
 managers = O("Managers", [
