@@ -286,9 +286,7 @@ bind(micro_btn, call(cam_switch, NS + "CameraSwitch", "MicroScopicView"))
 # One labels manager for the bench, beside the activities (always active): the one labels button,
 # the cuff and the nephron's play all toggle the same labels, so they agree on whether they show.
 # The labels start hidden, as the manager says (it hides what shows as it starts).
-labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True,
-                                      "showHideText": R(label_btn["children"][0], "Text")}])
-bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
+labels_manager = pointers.labels_manager(label_btn, hidden=True)
 
 # --- activity 0: amoeba under the microscope ---------------------------------------------------
 

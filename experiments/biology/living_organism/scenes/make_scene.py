@@ -341,8 +341,7 @@ model_hint = Notice("ModelHint", "Drag to turn the model; the slider zooms.", ((
 model_controls = ui.group("ModelControls", [labels_button, reset_view, model_hint], active=False)
 ink_button = Btn("InkButton", "Squirt ink", ((-24, 100), (240, 64), ui.BR, ui.BR), size=26, color=ORANGE,
                  active=False)
-labels_manager = O("LabelsManager", [{"type": "LabelsManager", "showHideText": R(labels_button["children"][0], "Text")}])
-bind(labels_button, {"target": R(labels_manager, "LabelsManager"), "method": "OnClick_ToggleShowHideLabels"})
+labels_manager = pointers.labels_manager(labels_button)
 
 CORAL_PAGES = ["Corals are animals: each branch is made of tiny polyps.",
                "The polyps build hard cups of lime round their soft bodies.",

@@ -222,9 +222,7 @@ co2_labels = O("CO2Labels", [], [
     Pointer("PetriPointer", "Petri dish", (at("PetriDish")[0] - 0.12, 0.2, at("PetriDish")[2]), petri,
             (at("PetriDish")[0], 0.025, at("PetriDish")[2]))])
 co2_setup = group("CO2Setup", (0.3, TOP, 0.25), [bell_jar, tripod] + items + [co2_labels], active=False)
-labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True,
-                                      "showHideText": R(label_btn["children"][0], "Text")}])
-bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
+labels_manager = pointers.labels_manager(label_btn, hidden=True)
 
 # --- the chlorophyll set-up ----------------------------------------------------------------------
 
