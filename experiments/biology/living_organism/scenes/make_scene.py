@@ -475,8 +475,7 @@ def opaque(o):
 
 
 opaque(canvas)
-tour_obj = O("InstructionDataScript")
-camera_tour.script(tour_obj, NS)
+tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
 
 # --- the components ------------------------------------------------------------------------------
 

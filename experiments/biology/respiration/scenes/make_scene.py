@@ -270,8 +270,7 @@ camera_tour = tour.CameraTour(
     "diaphragm move.", "strip", ((0, -20), ui.T), ((0, -20), (480, 60), ui.T, ui.T), 110)
 canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel]
                    + camera_tour.screen + list(camera_tour.hints.values()))
-tour_obj = O("InstructionDataScript")
-camera_tour.script(tour_obj, NS)
+tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
 
 frame = O("RespirationFrame")
 frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(

@@ -532,8 +532,7 @@ def common_scene():
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
     bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
     bind(help_ok, ns.call(frame, "Instruction_Manager", "CloseGuidancePanel"))
-    tour_obj = O("InstructionDataScript")
-    camera_tour.script(tour_obj, NS)
+    tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +
              list(poses.values())}
     write_json(out_path(__file__, "_CommonScene.json"), scene)
