@@ -233,8 +233,7 @@ lesson = tour.lesson(color=ui.PANEL)
 guide = tour.Sliding("Getting to Know Plants: find the parts of a plant and of a leaf, then sort plants by their "
                      "roots and leaves by their veins. First learn to move the camera: press Next.")
 post, post_fields = tour.look(field="postProcessingObject")
-tour_holder = O("Tour")
-guide.script(tour_holder, NS, lesson, **post_fields)
+tour_holder = guide.script(O("Tour"), NS, lesson, **post_fields)
 controls = ui.group("CameraControls", [views, zoom, zoom_in, zoom_out, guide.button, guide.leave])
 frame_canvas = ui.canvas("FrameCanvas", [guide.screen] + tabs + [controls, restart] + list(lesson.values()), sorting=5)
 for o in [views, guide.button, zoom_in, zoom_out] + tabs:
