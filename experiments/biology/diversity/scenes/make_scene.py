@@ -375,14 +375,13 @@ def main():
         calls(class_btns[name], ns.call(vert, "Vertibreta", "OnClick" + name.capitalize()))
         calls(class_panels[name]["children"][2], ns.call(exits, "Exit", "ShowVeribreta"))
 
-    back = O("Back")
-    back["components"].append(ns.comp(
+    back = O("Back", [ns.comp(
         "Back", parentTab=R(kingdoms), childTab=R(animal_groups), lab=R(lab), exit=R(exit_btn), labelsTab=R(labels_tab),
         rightButtons=R(right_buttons), titles=R(titles), titlesContent=[R(c) for c in specimen_caps.values()],
         key=R(key_btn), characteristics=R(key_badge),
         animalieCharacteristics=[R(c) for c in list(characteristics_cards.values()) + list(class_cards.values())],
         animalieUI=[R(p) for p in list(panels.values()) + list(class_panels.values())],
-        animalieWorld=[R(s) for s in stages.values()] + [R(h) for h in habitat.values()], mainCam=R(cam)))
+        animalieWorld=[R(s) for s in stages.values()] + [R(h) for h in habitat.values()], mainCam=R(cam))])
     calls(back_btn, ns.call(back, "Back", "OnClickBack"))
     for comp, panel in panels.items():
         calls(panel["children"][2], ns.call(back, "Back", "OnClickBack"))

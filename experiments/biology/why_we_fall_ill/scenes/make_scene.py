@@ -522,12 +522,11 @@ def common_scene():
     canvas = ui.canvas("Canvas", [title, intro] + case_btns + [help_btn, controls]
                        + camera_tour.screen + list(hints.values()) + [guidance])
     ui.lay(canvas, HINT_RECTS)
-    frame = O("TownFrame")
-    frame["components"] += [
+    frame = O("TownFrame", [
         ns.comp("UI_ChangingScenes"),
         ns.comp("Instruction_Manager", camSlider=R(zoom, "Slider"), mainCam=R(cam, "Camera"),
                 case1=R(case_btns[0], "Button"), case2=R(case_btns[1], "Button"), case3=R(case_btns[2], "Button"),
-                Guidance_Panel=R(guidance), objective=R(camera_tour.objective))]
+                Guidance_Panel=R(guidance), objective=R(camera_tour.objective))])
     for k, b in enumerate(case_btns):
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
     bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
