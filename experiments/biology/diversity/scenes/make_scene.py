@@ -332,7 +332,6 @@ def main():
         holder["components"].append(ns.comp(comp, **fields))
         calls(b, ns.call(holder, comp, OPEN.get(comp, "OnClick" + comp)))
     # The vertebrates: their classes' row beside the phyla, one panel each.
-    vert = O("VertebrataViews")
     class_btns, class_panels, class_cards = {}, {}, {}
     for k, (name, caption, text, traits) in enumerate(CLASSES):
         row = VERTEBRATE_ROW_ORDER.index(name)
@@ -355,10 +354,9 @@ def main():
     for name, _, _, _ in CLASSES:
         vert_fields[name + "UI"] = R(class_panels[name])
         vert_fields[name + "Characteristics"] = R(class_cards[name])
-    vert["components"].append(ns.comp("Vertibreta", **vert_fields))
+    vert = O("VertebrataViews", [ns.comp("Vertibreta", **vert_fields)])
 
     # Exit, Back, the key characteristics, the zoom reset.
-    exits = O("Exit")
     exit_fields = {"exit": R(exit_btn), "labelsTab": R(labels_tab), "titleBackground": R(title_bg),
                    "parentTab": R(kingdoms), "childTab": R(animal_groups), "key": R(key_btn),
                    "characteristics": R(key_badge), "habitat1": R(habitat["Porifera"]),
@@ -369,7 +367,7 @@ def main():
             exit_fields[pre + "World"] = R(stages[comp])
     exit_fields.update({obj: R(c) for obj, c in specimen_caps.items()})
     exit_fields.update({name: R(class_panels[name]) for name, _, _, _ in CLASSES})
-    exits["components"].append(ns.comp("Exit", **exit_fields))
+    exits = O("Exit", [ns.comp("Exit", **exit_fields)])
     calls(exit_btn, ns.call(exits, "Exit", "SetActiveUI"), ns.call(exits, "Exit", "ShowVeribreta"))
     for name, _, _, _ in CLASSES:
         calls(class_btns[name], ns.call(vert, "Vertibreta", "OnClick" + name.capitalize()))

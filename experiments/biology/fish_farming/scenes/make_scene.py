@@ -313,7 +313,6 @@ ui.legible_tints(screen)
 
 # ---- the game and the water's look, and their wiring ----
 game = O("GameManager")
-water_look = O("WaterLook")
 stage_locks = [O("Stage%dLock" % (k + 1)) for k in range(len(STAGES))]
 # The guide plays a fresh game: every card is free again as it opens.
 unlock = O("CardsUnlock", [{"type": NS + "ButtonOff"}])
@@ -345,13 +344,13 @@ game["components"][0]["AllButton"] = [R(o) for o in (
     start, card_buttons[1], proceeds[0], card_buttons[4], proceeds[1], card_buttons[6], nothing, ph_slider, nothing,
     proceeds[2], card_buttons[7], proceeds[3], card_buttons[9], proceeds[4], board_button, close_board)]
 
-water_look["components"].append({
+water_look = O("WaterLook", [{
     "type": NS + "SliderMat", "Salinity": R(salt_slider, "Slider"),
     "ExtensiveMat": [water_material(n) for n in WATER_MATERIALS],
     "Transparent": R(card_buttons[7], "Image"), "Translucent": R(card_buttons[8], "Image"),
     "Low": R(card_buttons[5], "Image"), "High": R(card_buttons[6], "Image"),
     "Hard": R(card_buttons[9], "Image"), "Soft": R(card_buttons[10], "Image"),
-    "Confirm": R(proceeds[2], "Image")})
+    "Confirm": R(proceeds[2], "Image")}])
 for k, (lock, (_, _, cards)) in enumerate(zip(stage_locks, STAGES)):
     lock["components"].append({"type": NS + "ButtonOff",
                                "ButtonElementOff": [R(card_buttons[i], "Button") for i, _ in cards]})

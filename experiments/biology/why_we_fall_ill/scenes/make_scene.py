@@ -371,11 +371,9 @@ def case_scene(c):
     canvas = ui.canvas("Canvas", [title, tabs, all_panel, back, reset, controls, tour_btn, tour_exit, displayer])
 
     # --- the components ----------------------------------------------------------------------
-    frame = O("CaseFrame")
-    hints = O("Assessment")
     panels = dict(zip(["doctorSetupPanel", "reportViewPanel", "MallViewPanel", "assesmentPanel",
                        "assesmentResultPanel", "finalReportPanel"], [p1, p2, p3, p4, p5, p6]))
-    frame["components"] += [
+    frame = O("CaseFrame", [
         ns.comp("BackButton", AllPanel=R(all_panel), tabsParent=R(tabs), backScreenB=R(back),
                 **{k: R(v) for k, v in panels.items()}),
         ns.comp("UI_ChangingScenes"),
@@ -384,8 +382,8 @@ def case_scene(c):
         ns.comp("Instruction_Manager", camSlider=R(zoom, "Slider"), mainCam=R(cam, "Camera"),
                 reportBtn=R(report_btn, "Button"), ViewSceneBtn=R(view_btn, "Button"),
                 HintDoneBtn=R(hint_done, "Button"), Dirty1Btn=R(first_dirty, "Button"), backBtn=R(back, "Button"),
-                resetBtn=R(reset, "Button"), case1TopicBtn=R(topic, "Button"))]
-    hints["components"] += [
+                resetBtn=R(reset, "Button"), case1TopicBtn=R(topic, "Button"))])
+    hints = O("Assessment", [
         ns.comp("Hint", cleanButtons=[R(b, "Button") for b in clean_btns], dirtyButtons=[R(b, "Button") for b in dirty_btns],
                 highlightObjects=[R(b, NS + "HighlightScript") for b in blinkers],
                 sceneHightlightObjects=[R(m) for m in marks]),
@@ -394,7 +392,7 @@ def case_scene(c):
                 **{"Toggle%d" % k: R(toggles["Toggle%d" % k], "Toggle") for k in (1, 2, 3, 4)},
                 **{"Toggle1%d" % k: R(toggles["Toggle2%d" % k], "Toggle") for k in (1, 2, 3, 4)},
                 **{c["images"]: [R(i, "Image") for i in item_images],
-                   c["scripts"]: [R(i, NS + "HighlightScript") if i in blinkers else None for i in item_images]})]
+                   c["scripts"]: [R(i, NS + "HighlightScript") if i in blinkers else None for i in item_images]})])
     bm = ns.on(frame, "BackButton")
     imc = ns.on(frame, "Instruction_Manager")
     chk = ns.on(frame, "CleanAndDirty_Check")
