@@ -88,8 +88,8 @@ ORGANS = [("Nose", (0, 1.68, -0.14), 1, "The nose",
 rs_body = body("Humanbody", comps=[ns.comp("BodyTransparent", transparent=[1, 1, 1, 0.16])])
 # The torso's outline invites the click (one line round the trunk, not a ring round every limb).
 rs_body["children"][0]["components"].append({"type": "MeshOutline"})
-body_holder = O("BodyModel", [apparatus.box_collider((0.7, 1.8, 0.35), (0, 0.9, 0)), ns.comp("OutlineManager")],
-                [rs_body] + organs("Organs"))
+body_holder = O("BodyModel", [apparatus.box_collider((0.7, 1.8, 0.35), (0, 0.9, 0)),
+                              ns.comp("OutlineManager")], [rs_body] + organs("Organs"))
 rs_hotspots = O("Hotspots", [], [], active=False)
 rs_panels = [info_panel("%sInfo" % n, t, w) for n, _, _, t, w in ORGANS]
 rs_markers = [marker("%sMarker" % n, at, body_holder, k, side, n) for k, (n, at, side, _, _) in enumerate(ORGANS)]
