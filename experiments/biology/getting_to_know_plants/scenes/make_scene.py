@@ -236,8 +236,7 @@ post, post_fields = tour.look(field="postProcessingObject")
 tour_holder = guide.script(O("Tour"), NS, lesson, **post_fields)
 controls = ui.group("CameraControls", [views, zoom, zoom_in, zoom_out, guide.button, guide.leave])
 frame_canvas = ui.canvas("FrameCanvas", [guide.screen] + tabs + [controls, restart] + list(lesson.values()), sorting=5)
-for o in [views, guide.button, zoom_in, zoom_out] + tabs:
-    ui.legible_tints(o)
+ui.legible_tints(views, guide.button, zoom_in, zoom_out, *tabs)
 IN_CONTROLS = ("CamViewButtons", "TourButton", "ExitTourButton")
 ui.lay(frame_canvas, {("CameraControls/" + k if k.split("/")[0] in IN_CONTROLS else k): v
                       for k, v in tour.Sliding.RECTS.items()})

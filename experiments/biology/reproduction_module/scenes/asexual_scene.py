@@ -283,9 +283,8 @@ def asexual():
     screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons,
                                   binary_view, budding_view, anim1, back, reset, views, zoom_label,
                                   zoom] + guided.screen)
-    for o in (menu, binary_eye, budding_eye, goat_buttons, binary_view, budding_view, anim1, back, reset, views,
-              guided.button, guided.next):
-        ui.legible_tints(o)
+    ui.legible_tints(menu, binary_eye, budding_eye, goat_buttons, binary_view, budding_view, anim1,
+                     back, reset, views, guided.button, guided.next)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 
     topics = O("Topics", [{"type": "Controller"}], [binary, budding, cloning])

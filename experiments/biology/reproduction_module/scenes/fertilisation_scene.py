@@ -251,9 +251,8 @@ def fertilisation():
     screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, ivf_video, *texts[0],
                                   *texts[1], *texts[2], dish_picture, description, big2, ivf_pause, ivf_play,
                                   ivf_hint, ivf_board, back, reset] + guided.screen)
-    for o in (menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back, reset,
-              guided.button, guided.next):
-        ui.legible_tints(o)
+    ui.legible_tints(menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back,
+                     reset, guided.button, guided.next)
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,

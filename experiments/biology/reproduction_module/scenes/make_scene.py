@@ -354,8 +354,8 @@ def main():
 
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
                                   zoom, zoom_in, zoom_out, guidance] + guided.screen)
-    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, guided.button, guided.next):
-        ui.legible_tints(o)
+    ui.legible_tints(parents, children, back, reset, show_labels, views, zoom_in, zoom_out,
+                     guided.button, guided.next)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), explorer, cam, camera.sun(), target, chemistry,
