@@ -337,9 +337,7 @@ def tour_panels(s, name, steps):
         p = browser.hint("%sPanel%d" % (name, k), words, PANEL_AT)
         s.panels.append(p)
         records.append({"objNames": obj, "instructionPnls": R(p)})
-    nxt = ui.button_at(name + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-    s.panels[-1]["children"].append(nxt)
-    return records, nxt, s.panels[-1]
+    return records, browser.next_on(s.panels[-1], name + "TourNext"), s.panels[-1]
 
 
 def topic_fields(s, **fields):
@@ -362,9 +360,7 @@ class Shared:
         self.hints[field] = h
         self.panels.append(h)
         if next_field:
-            nxt = ui.button_at(next_field, "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-            h["children"].append(nxt)
-            self.nexts[next_field] = nxt
+            self.nexts[next_field] = browser.next_on(h, next_field)
         return h
 
 

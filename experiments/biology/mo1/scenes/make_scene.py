@@ -450,9 +450,7 @@ def main():
         benches.append(bench)
         view_objs += views
         panels += ps
-        next_button = ui.button_at(t["name"] + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-        ps[-1]["children"].append(next_button)
-        ends.append((t, next_button, ps[-1]))
+        ends.append((t, browser.next_on(ps[-1], t["name"] + "TourNext"), ps[-1]))
 
     # The waste-sorting scenario before the harmful bacteria's bench.
     harmful = topics[2]
