@@ -45,6 +45,14 @@ def hint(name, words, where=UNDER_TITLE):
                             TITLE), *where)
 
 
+def next_on(panel, name):
+    """A Next at the right end of a hint or topic panel (hint()'s), added to it; gives the
+    button."""
+    button = ui.button_at(name, "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
+    panel["children"].append(button)
+    return button
+
+
 def close_up_buttons():
     """The microscope labs' buttons at the bottom right, each hidden until the bridge shows it:
     Microscope view (on the bench), then Show Labels, One back and Full back (in a close view, Full

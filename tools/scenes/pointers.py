@@ -5,7 +5,7 @@ beside, where it follows one); and words that stand on a board or in a speech bu
 from . import geometry, labels, ui
 from . import meshes as M
 from .apparatus import group, prop, rod
-from .core import O, R
+from .core import O, R, bind, call
 
 
 def pointer(name, words, at, to, size, line, right=None, gap=0.02, font=40, target=None,
@@ -72,3 +72,15 @@ def speech_bubble(name, words, pos, width=2.6, active=True, pages=None):
                            [0.08, 0.08, 0.12, 1], font=48, active=not pages)
              for k, p in enumerate(pages or [words])]
     return group(name, pos, kids + texts, active=active), texts
+
+
+def labels_manager(button, hidden=False):
+    """The framework's "LabelsManager" that `button` toggles: it shows and hides every label, the
+    button's caption saying which it will do; `hidden` makes it hide them as it starts."""
+    c = {"type": "LabelsManager"}
+    if hidden:
+        c["hideInStart"] = True
+    c["showHideText"] = R(button["children"][0], "Text")
+    m = O("LabelsManager", [c])
+    bind(button, call(m, "LabelsManager", "OnClick_ToggleShowHideLabels"))
+    return m

@@ -11,6 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scenes import pointers, tour, ui  # noqa: E402
+from scenes.freeing import freeing_tour  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 
@@ -46,6 +47,33 @@ class ToursOfCards(unittest.TestCase):
                                          (me, "ShowNextInstruction"), (lab_id, "Dim")])
         self.assertEqual(clicks(end), [(me, "OnClick_EndToShowInstruction")])
         self.assertEqual(component(m, "InstructionsManager")["instructionBackground"]["ref"], banner["id"])
+
+
+class ToursThatFreeControls(unittest.TestCase):
+    def test_each_control_is_marked_with_its_cards_number_and_moves_it_on_where_told(self):
+        left, play = ui.button("Left", "Left"), ui.button("Play", "Play")
+        start, end = ui.button("Start", "Start"), ui.button("End", "End")
+        card = tour.notice_card("Card", ui.FULL)
+        cards = [("Press Left.", left, True), ("Click the heart.", None, False),
+                 ("Press Play and watch.", play, False), ("That was the tour.", None, False)]
+        at_top = tour.card_place(ui.T, (0, 0), (10, 10))
+        low = tour.card_place(ui.B, (0, 0), (10, 10))
+        for place, places in [(at_top, [at_top] * 4),
+                              (lambda k, text: low if text.startswith("Press") else at_top,
+                               [low, at_top, low, at_top])]:
+            with self.subTest(place=places):
+                for b in (left, play):
+                    b["components"] = [c for c in b["components"] if c["type"] != "InstructionUI"]
+                m = freeing_tour("Manager", card, start, end, cards, place)
+                shown = component(m, "InstructionsManager")["allInstructions"]
+                self.assertEqual([c["instruction"] for c in shown], [text for text, _, _ in cards])
+                self.assertEqual([c["uiData"] for c in shown], places)
+                # Only a control whose press moves its card on is the card's button; every control
+                # the tour names carries its card's number.
+                buttons = [c.get("goToNextInstruction_Button", {}).get("ref") for c in shown]
+                self.assertEqual(buttons, [left["id"], None, None, None])
+                marks = [component(b, "InstructionUI")["instructionIndex"] for b in (left, play)]
+                self.assertEqual(marks, [0, 2])
 
 
 class CameraTours(unittest.TestCase):

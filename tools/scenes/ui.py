@@ -95,12 +95,15 @@ def tints(o, normal=WHITE, highlighted=None, pressed=None, selected=None, disabl
     return o
 
 
-def legible_tints(root):
-    """Gives every control below `root` that has no tints of its own the legible locked tint."""
-    if any(c["type"] in ("Button", "Toggle") and "colors" not in c for c in root.get("components", [])):
-        tints(root)
-    for k in root.get("children", []):
-        legible_tints(k)
+def legible_tints(root, *more):
+    """Gives every control below `root` (and each of `more`) that has no tints of its own the
+    legible locked tint."""
+    for o in (root,) + more:
+        if any(c["type"] in ("Button", "Toggle") and "colors" not in c
+               for c in o.get("components", [])):
+            tints(o)
+        for k in o.get("children", []):
+            legible_tints(k)
     return root
 
 

@@ -64,7 +64,7 @@ def onion():
         apparatus.prop("OnionBulb", "sphere", (0, 0.045, 0), (0.1, 0.09, 0.1), ONION_SKIN),
         apparatus.prop("OnionNeck", "cylinder", (0, 0.1, 0), (0.018, 0.02, 0.018), [0.75, 0.6, 0.4, 1]),
         apparatus.prop("OnionRoot", "cylinder", (0, 0.004, 0), (0.03, 0.004, 0.03), [0.85, 0.8, 0.65, 1]),
-        label("OnionLabel", "Onion", (0, 0.16, 0), 0.005)])
+        label("OnionLabel", "Onion", (0, 0.16, 0), 0.005)], active=False)
 
 
 def forceps():
@@ -78,7 +78,7 @@ def forceps():
             apparatus.rod("ForcepsArmB", (-0.07, 0.004, -0.004), (0.06, 0.004, 0.0), 0.003, METAL),
             label("ForcepsLabel", "Forceps", (0, 0.03, 0), 0.005)]
     return clickable("ClickableObject", "Forceps", "Peeler", peel, size=(0.14, 0.02, 0.03), center=(0, 0.005, 0),
-                     kids=arms, pos=FORCEPS, rot=(0, 20, 0))
+                     kids=arms, pos=FORCEPS, rot=(0, 20, 0), active=False)
 
 
 def onion_peel():
@@ -109,13 +109,13 @@ def stage_clips():
     """The stage's two clips, raised once the slide lies under them: a click swings them down onto it,
     which sets the slide (its SlideControl offers the microscope view)."""
     x0, y, z = STAGE[0], STAGE[1] + 0.004, STAGE[2] - 0.04
-    clamp = St("Clamp", 0.8, done(0.8), [turn("ClipLeft", (0, (0, 0, -25)), (0.8, (0, 0, 0))),
-                                          turn("ClipRight", (0, (0, 0, 25)), (0.8, (0, 0, 0)))])
-    kids = [O("ClipLeft", [], [apparatus.prop("ClipLeftBar", "cube", (0.012, 0, 0), (0.026, 0.004, 0.012), METAL)],
-              pos=(-0.045, 0, 0), rot=(0, 0, -25)),
-            O("ClipRight", [], [apparatus.prop("ClipRightBar", "cube", (-0.012, 0, 0), (0.026, 0.004, 0.012), METAL)],
-              pos=(0.045, 0, 0), rot=(0, 0, 25))]
-    raised = [turn("ClipLeft", (0, (0, 0, -25))), turn("ClipRight", (0, (0, 0, 25)))]
+    sides = ((-1, "Left"), (1, "Right"))
+    clamp = St("Clamp", 0.8, done(0.8),
+               [turn("Clip" + w, (0, (0, 0, s * 25)), (0.8, (0, 0, 0))) for s, w in sides])
+    kids = [O("Clip" + w, [], [apparatus.prop("Clip%sBar" % w, "cube", (-s * 0.012, 0, 0),
+                                              (0.026, 0.004, 0.012), METAL)],
+              pos=(s * 0.045, 0, 0), rot=(0, 0, s * 25)) for s, w in sides]
+    raised = [turn("Clip" + w, (0, (0, 0, s * 25))) for s, w in sides]
     o = clickable("ClickableObject", "StageClips", "StageClips", clamp, size=(0.12, 0.02, 0.02), kids=kids,
                   pos=(x0, y, z), active=False, idle=raised)
     o["components"].append(comp("SlideControl"))
@@ -337,9 +337,7 @@ def tour_panels(s, name, steps):
         p = browser.hint("%sPanel%d" % (name, k), words, PANEL_AT)
         s.panels.append(p)
         records.append({"objNames": obj, "instructionPnls": R(p)})
-    nxt = ui.button_at(name + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-    s.panels[-1]["children"].append(nxt)
-    return records, nxt, s.panels[-1]
+    return records, browser.next_on(s.panels[-1], name + "TourNext"), s.panels[-1]
 
 
 def topic_fields(s, **fields):
@@ -362,9 +360,7 @@ class Shared:
         self.hints[field] = h
         self.panels.append(h)
         if next_field:
-            nxt = ui.button_at(next_field, "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-            h["children"].append(nxt)
-            self.nexts[next_field] = nxt
+            self.nexts[next_field] = browser.next_on(h, next_field)
         return h
 
 
@@ -443,8 +439,6 @@ def main():
         microscopicViewScreenName=" Onion peel under the microscope ", singleCellScreenName=" A plant cell ",
         mainScreenName=" Plant Cell ", topicInfo="A plant cell has a cell wall round its membrane, a nucleus and a large vacuole.",
         **s.parking.topic("Plant")))])
-    tongs["active"] = False
-    onion_obj["active"] = False
     for c in clicks:
         c["components"][0]["cellTopic"] = R(plant, NS + "PlantCellTopic")
 

@@ -201,8 +201,7 @@ class Variety:
         for k, (words, obj, end) in enumerate(steps):
             p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (1100, 64), ui.T, ui.T))
             if end is not None:
-                nxt = ui.button_at("%sPanel%dNext" % (name, k), "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-                p["children"].append(nxt)
+                nxt = browser.next_on(p, "%sPanel%dNext" % (name, k))
                 if end.startswith("next"):
                     self.nexts[end] = nxt
                     self.ends.append(("", nxt, p))

@@ -16,6 +16,7 @@ Each scene has a button to the other (the bundle holds both).
 import math
 
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
+from scenes.sceneswitch import opens_scene
 from scenes.film import screen as film_screen
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, ids_after, set_active
@@ -55,10 +56,6 @@ def tree(name, pos, height=1.0, color=LEAF):
     return O(name, [], [apparatus.prop(name + "Trunk", "cylinder", (0, height * 0.3, 0), (0.12, height * 0.3, 0.12), TRUNK),
                         apparatus.prop(name + "Crown", "sphere", (0, height * 0.8, 0), (0.6 * height, 0.7 * height,
                                                                                         0.6 * height), color)], pos=pos)
-
-
-def stump(name, pos):
-    return apparatus.prop(name, "cylinder", (pos[0], 0.08, pos[2]), (0.14, 0.08, 0.14), TRUNK)
 
 
 def pin(name, pos, calls, color=PIN, size=0.35):
@@ -136,7 +133,7 @@ def definition_scene():
     for i in range(36):
         x, z = -5.5 + (i % 9) * 1.35, -4 + (i // 9) * 2.4 + 0.5 * ((i * 7) % 3 - 1)
         trees.append(tree("Tree%d" % i, (x, 0, z), 0.9 + 0.25 * ((i * 5) % 3)))
-        stumps.append(stump("Stump%d" % i, (x, 0, z)))
+        stumps.append(apparatus.prop("Stump%d" % i, "cylinder", (x, 0.08, z), (0.14, 0.08, 0.14), TRUNK))
         saplings.append(tree("Sapling%d" % i, (x + 0.3, 0, z + 0.2), 0.5, YOUNG))
     places, poses, pins, labels_d = {}, {}, [], []
     for i, (n, p, caption) in enumerate(CAUSES):
@@ -180,8 +177,7 @@ def definition_scene():
                           ui.T, ui.T)
     switch = ui.button_at("OtherSceneButton", "Consequences, remedies, migration",
                           ((-24, 40), (460, 56), ui.BR, ui.BR))
-    switch["components"].append(comp("SceneSwitch", sceneName="ConsPlantsAnimals2"))
-    bind(switch, call(switch, NS + "SceneSwitch", "OpenScene"))
+    opens_scene(switch, NS, "ConsPlantsAnimals2")
     fields = dict(definationBtn=R(definition_btn, "Button"), forestationBtn=R(subs[0], "Button"),
                   deforestationBtn=R(subs[1], "Button"), reforestationAreaBtn=R(subs[2], "Button"),
                   definationTopic=R(topic, NS + "DefinationCausesTopic"), definition_Causes_Split=True,
@@ -297,9 +293,8 @@ def info_panel(name, heading, words, close_calls, active=False, kids=()):
 
 
 def globe_scene():
-    global GLOBE_POSE
     ids_after(0)
-    GLOBE_POSE = O("GlobeInitLocation", pos=(0, 0.8, -7.5), rot=(6, 0, 0))
+    globe_pose = O("GlobeInitLocation", pos=(0, 0.8, -7.5), rot=(6, 0, 0))
     bridge = O("UIStateBridge", [])
     cons_t, rem_t, mig_t = O("ConsequencesTopic", []), O("RemediesTopic", []), O("MigrationTopic", [])
     target = O("GlobeCentre", pos=GLOBE)
@@ -379,14 +374,13 @@ def globe_scene():
     title_panel = ui.rect(ui.paint(O("TitlePanel", [], [title_text], active=False, ui=True), TITLE), (0, -90), (520, 64),
                           ui.T, ui.T)
     switch = ui.button_at("OtherSceneButton", "Definition and causes", ((-24, 40), (340, 56), ui.BR, ui.BR))
-    switch["components"].append(comp("SceneSwitch", sceneName="ConsPlantsAnimals1"))
-    bind(switch, call(switch, NS + "SceneSwitch", "OpenScene"))
+    opens_scene(switch, NS, "ConsPlantsAnimals1")
     for b, n in zip(cat_buttons, ("Consequences", "Remedies", "Migration")):
         bind(b, call(bridge, BRIDGE_T, "TriggerTopBtnEvent", n))
     hints = {k: hint(k, w) for k, w in GLOBE_HINTS.items()}
     common = dict(uiConnect=R(bridge, BRIDGE_T), bridge=R(bridge, BRIDGE_T), titlePnl=R(title_panel),
                   screenTitle=R(title_text, "Text"), M_skyBox=SPACE_SKY, forestObj=R(forest), globeObj=R(globe),
-                  _camTarget=R(target), _camInitLocation=R(GLOBE_POSE))
+                  _camTarget=R(target), _camInitLocation=R(globe_pose))
     cons_t["components"].append(comp("ConsequencesTopic", topicName="Consequences", stateObjects=R(c_group),
                                      exampleNames=["Forestation", "Deforestation", "Reforestation Area"],
                                      consequencesPnls=R(frame_c), **{k: R(v) for k, v in c_panels.items()}, **common))
@@ -409,12 +403,9 @@ def globe_scene():
     others = assemble(bridge, cam, target, screen, hints, fields,
                       {"Front": ((0, 0.8, -7.5), (6, 0, 0)), "Left": ((-7.5, 0.8, 0), (6, 90, 0)),
                        "Right": ((7.5, 0.8, 0), (6, -90, 0)), "Top": ((0, 7.5, -0.5), (85, 0, 0))}, group=2)
-    scene = {"objects": others + [cons_t, rem_t, mig_t, globe, forest, c_group, m_group, GLOBE_POSE, target] +
-             list(groups.values())}
+    scene = {"objects": others + [cons_t, rem_t, mig_t, globe, forest, c_group, m_group, globe_pose,
+                                  target] + list(groups.values())}
     write_json(out_path(__file__, "ConsPlantsAnimals2.json"), scene)
-
-
-GLOBE_POSE = None
 
 
 def info_frame(name, heading, kids=()):

@@ -8,7 +8,8 @@ colliders fitted round them), and a screen laid out against 1920 x 1080.
 import functools
 import math
 
-from scenes import apparatus, camera as views, drawn_picture, film, labels, out_path, tour, ui, write_json
+from scenes import apparatus, camera as views, drawn_picture, film, labels, orbiting, out_path, tour
+from scenes import ui, write_json
 from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, set_active, walk
 from scenes.curves import colour, move, show, turn
@@ -443,14 +444,13 @@ canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_vid
 frame = O("ControlAndCoordinationFrame")
 cam_switch = ns.add(views.switch(O("CameraSwitch"), NS, pose, view_btns, camera), "MouseCursor")
 CS = R(cam_switch, NS + "CameraSwitch")
+orbiting.zoom_orbit(camera, NS, target, zoom, cursor=False)
 camera["components"] += [
-    ns.comp("MouseMovement", target=R(target, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider")),
     ns.comp("Camera_AnimationScript", MainCamera=R(camera, "Camera"), ResetPositionTransform=R(cam_rest),
             cameraSwitchScript=CS, anim=R(camera, "Animator")),
     dict(Anim("CameraPath", ["Camera_Movement"], [St("Idle"), St("CameraMovement", 2, curves=[
         move("", (0, (0, 1.6, -2.2)), (2, (0, 1.35, -0.6))), turn("", (0, (12, 0, 0)), (2, (30, 0, 0)))])], [],
         default="Idle"), enabled=False)]
-zoom["components"][0]["onValueChanged"] = [ns.call(camera, "MouseMovement", "SliderZoom")]
 
 # Brain.
 labels_on = O("LabelsOn", [ns.comp("LabelsToggleScriptForBrain", LabelsTOSetOff=[R(brain_labels)], IsLabelOn=False,
@@ -599,8 +599,7 @@ camera_tour.script(tour_obj, NS, at=0,
                            ns.call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
                            ns.call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
 
-light = views.sun()
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,
                         reflex_ctl, quiz_holder])
-scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, tour_obj]}
+scene = {"objects": [camera, views.sun(), bench, frame, cam_switch, canvas, tour_obj]}
 write_json(out_path(__file__, "ControlAndCoordination.json"), scene, ensure_ascii=False)

@@ -72,10 +72,12 @@ def mount(name, pos=(0, 2, 0)):
     return apparatus.group(name + "Mount", pos, [anchor(name)])
 
 
-def still_card(name, setting, pos=(0, 0, 0)):
-    """A card whose scene stands still: its setting, and the camera's anchor on a post of its own."""
+def still_card(name, setting, pos=(0, 0, 0), comps=(), more=()):
+    """A card whose scene stands still: its setting, and the camera's anchor on a post of its own
+    (then `more`, moving parts its component `comps` drives)."""
     return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), setting),
-                                             apparatus.group(name + "Rig", pos, [anchor(name)])], active=False)
+                                             apparatus.group(name + "Rig", pos, [anchor(name)])] + list(more),
+                           active=False, comps=list(comps))
 
 
 def moving_card(name, setting, rider, comp):
@@ -179,17 +181,13 @@ def wheel_card(name):
         apparatus.block(name + "OxHead", (0, 1.25, 0.95), (0.35, 0.35, 0.45), (0.82, 0.78, 0.7, 1))] + [
         apparatus.rod("%sOxLeg%d" % (name, i + 1), (sx * 0.22, 0.0, sz * 0.6), (sx * 0.22, 0.7, sz * 0.6), 0.06,
                       (0.7, 0.66, 0.6, 1)) for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))])
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [flow, bullock] + rows),
-                                             apparatus.group(name + "Rig", (-8, 2, NEAR + 2), [anchor(name)]),
-                                             wheel], active=False, comps=[comp])
+    return still_card(name, [flow, bullock] + rows, (-8, 2, NEAR + 2), [comp], [wheel])
 
 
 def sprinkler_card(name):
     spr, heads = farm.sprinklers(name + "Sprinklers", (0, 0, 0),
                                  heads=[(x, NEAR + z) for x in (-3, 3) for z in (4, 12, 20)])
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), [spr]),
-                                             apparatus.group(name + "Rig", (0, 3, NEAR), [anchor(name)])],
-                           active=False, comps=[{"type": NS + "NozelRotation", "Nozel": ids(heads)}])
+    return still_card(name, [spr], (0, 3, NEAR), [{"type": NS + "NozelRotation", "Nozel": ids(heads)}])
 
 
 def drip_card(name):

@@ -11,7 +11,7 @@ shaped from the scene library's geometry; the screen is laid out against 1920 x 
 import math
 
 from scenes import apparatus, camera as views, labels, out_path, pointers, screens, ui
-from scenes import specimens as S, write_json
+from scenes import orbiting, specimens as S, write_json
 from scenes.core import O, R, call, component, set_active
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
@@ -219,11 +219,8 @@ def main():
     # The orbit at the distance the camera stands from the target (at its default five metres a drag
     # threw the camera far back from the specimens).
     orbit_radius = round(math.dist(cam["transform"]["position"], target["transform"]["position"]), 3)
-    cam["components"] += [ns.comp("MouseMovement", target=R(target, "Transform"), distance=orbit_radius,
-                                  cameraZoomInOutSlider=R(zoom, "Slider"), yMinLimit=-10, yMaxLimit=80),
-                          ns.comp("MouseCursor")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, distance=orbit_radius, yMinLimit=-10, yMaxLimit=80)
     views.switch(cam, NS, poses, view_buttons, cam, caption=None)
-    zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
     calls(zoom_in, ns.call(cam, "MouseMovement", "Zoom", -5))
     calls(zoom_out, ns.call(cam, "MouseMovement", "Zoom", 5))
 
@@ -335,7 +332,6 @@ def main():
         holder["components"].append(ns.comp(comp, **fields))
         calls(b, ns.call(holder, comp, OPEN.get(comp, "OnClick" + comp)))
     # The vertebrates: their classes' row beside the phyla, one panel each.
-    vert = O("VertebrataViews")
     class_btns, class_panels, class_cards = {}, {}, {}
     for k, (name, caption, text, traits) in enumerate(CLASSES):
         row = VERTEBRATE_ROW_ORDER.index(name)
@@ -358,10 +354,9 @@ def main():
     for name, _, _, _ in CLASSES:
         vert_fields[name + "UI"] = R(class_panels[name])
         vert_fields[name + "Characteristics"] = R(class_cards[name])
-    vert["components"].append(ns.comp("Vertibreta", **vert_fields))
+    vert = O("VertebrataViews", [ns.comp("Vertibreta", **vert_fields)])
 
     # Exit, Back, the key characteristics, the zoom reset.
-    exits = O("Exit")
     exit_fields = {"exit": R(exit_btn), "labelsTab": R(labels_tab), "titleBackground": R(title_bg),
                    "parentTab": R(kingdoms), "childTab": R(animal_groups), "key": R(key_btn),
                    "characteristics": R(key_badge), "habitat1": R(habitat["Porifera"]),
@@ -372,20 +367,19 @@ def main():
             exit_fields[pre + "World"] = R(stages[comp])
     exit_fields.update({obj: R(c) for obj, c in specimen_caps.items()})
     exit_fields.update({name: R(class_panels[name]) for name, _, _, _ in CLASSES})
-    exits["components"].append(ns.comp("Exit", **exit_fields))
+    exits = O("Exit", [ns.comp("Exit", **exit_fields)])
     calls(exit_btn, ns.call(exits, "Exit", "SetActiveUI"), ns.call(exits, "Exit", "ShowVeribreta"))
     for name, _, _, _ in CLASSES:
         calls(class_btns[name], ns.call(vert, "Vertibreta", "OnClick" + name.capitalize()))
         calls(class_panels[name]["children"][2], ns.call(exits, "Exit", "ShowVeribreta"))
 
-    back = O("Back")
-    back["components"].append(ns.comp(
+    back = O("Back", [ns.comp(
         "Back", parentTab=R(kingdoms), childTab=R(animal_groups), lab=R(lab), exit=R(exit_btn), labelsTab=R(labels_tab),
         rightButtons=R(right_buttons), titles=R(titles), titlesContent=[R(c) for c in specimen_caps.values()],
         key=R(key_btn), characteristics=R(key_badge),
         animalieCharacteristics=[R(c) for c in list(characteristics_cards.values()) + list(class_cards.values())],
         animalieUI=[R(p) for p in list(panels.values()) + list(class_panels.values())],
-        animalieWorld=[R(s) for s in stages.values()] + [R(h) for h in habitat.values()], mainCam=R(cam)))
+        animalieWorld=[R(s) for s in stages.values()] + [R(h) for h in habitat.values()], mainCam=R(cam))])
     calls(back_btn, ns.call(back, "Back", "OnClickBack"))
     for comp, panel in panels.items():
         calls(panel["children"][2], ns.call(back, "Back", "OnClickBack"))

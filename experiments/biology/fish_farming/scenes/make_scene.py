@@ -10,7 +10,8 @@ import json
 import math
 import os
 
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_bytes, write_json
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui
+from scenes import write_bytes, write_json
 from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, set_active
 from scenes.livestock import fish, pond, pond_feeder, school
@@ -92,8 +93,6 @@ lands = [
         fish("HarvestFish2", (-0.5, 0.55, -3.1), 120, 1.2),
         apparatus.rod("NetPole", (3.6, 0.0, 2.6), (4.3, 1.4, 2.6), 0.04, BARK)]),
 ]
-for land in lands:
-    land["active"] = False
 
 # ---- the cards' scenes, one per card (the soft water has none) ----
 TANK = [(1.3, 0.0), (1.3, 0.9)]
@@ -158,8 +157,9 @@ scenes = [
         apparatus.shaped("LimeHeap", geometry.revolve([(0.0, 0.0), (0.7, 0.0), (0.0, 0.5)]).outward(), "heap",
                          (5.2, 0, 1.4), (1, 1, 1), [0.93, 0.93, 0.9, 1])]),
 ]
-for s in scenes:
-    s["active"] = False
+# The lands and the cards' scenes wait hidden until the game shows them.
+for o in lands + scenes:
+    o["active"] = False
 
 # ---- the screen ----
 STAGES = [("Method", "How will you raise the fish?", [(0, "Extensive"), (1, "Intensive")]),
@@ -313,7 +313,6 @@ ui.legible_tints(screen)
 
 # ---- the game and the water's look, and their wiring ----
 game = O("GameManager")
-water_look = O("WaterLook")
 stage_locks = [O("Stage%dLock" % (k + 1)) for k in range(len(STAGES))]
 # The guide plays a fresh game: every card is free again as it opens.
 unlock = O("CardsUnlock", [{"type": NS + "ButtonOff"}])
@@ -345,13 +344,13 @@ game["components"][0]["AllButton"] = [R(o) for o in (
     start, card_buttons[1], proceeds[0], card_buttons[4], proceeds[1], card_buttons[6], nothing, ph_slider, nothing,
     proceeds[2], card_buttons[7], proceeds[3], card_buttons[9], proceeds[4], board_button, close_board)]
 
-water_look["components"].append({
+water_look = O("WaterLook", [{
     "type": NS + "SliderMat", "Salinity": R(salt_slider, "Slider"),
     "ExtensiveMat": [water_material(n) for n in WATER_MATERIALS],
     "Transparent": R(card_buttons[7], "Image"), "Translucent": R(card_buttons[8], "Image"),
     "Low": R(card_buttons[5], "Image"), "High": R(card_buttons[6], "Image"),
     "Hard": R(card_buttons[9], "Image"), "Soft": R(card_buttons[10], "Image"),
-    "Confirm": R(proceeds[2], "Image")})
+    "Confirm": R(proceeds[2], "Image")}])
 for k, (lock, (_, _, cards)) in enumerate(zip(stage_locks, STAGES)):
     lock["components"].append({"type": NS + "ButtonOff",
                                "ButtonElementOff": [R(card_buttons[i], "Button") for i, _ in cards]})
@@ -391,9 +390,7 @@ bind(rest_view, call(cam, NS + "CameraMouseControll", "CameraRestPos"))
 for s_ in (ph_slider, salt_slider):
     s_["components"][0]["onValueChanged"] = [call(cam, NS + "CameraMouseControll", "SliderValueChange")]
 scene = {"objects": [cam, orbit_target, camera.sun(rot=(50, -30, 0)), volume, farm] + lands + scenes +
-         [screen, game, water_look] + stage_locks + [unlock, nothing, help_canvas,
-                                                     O("EventSystem", [{"type": "EventSystem"},
-                                                                       {"type": "StandaloneInputModule"}])]}
+         [screen, game, water_look] + stage_locks + [unlock, nothing, help_canvas, screens.event_system()]}
 path = out_path(__file__, "FishFarming.json")
 write_json(path, scene)
 for name, colour in WATER_MATERIALS.items():

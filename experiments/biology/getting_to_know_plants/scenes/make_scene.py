@@ -10,7 +10,8 @@ import json
 import math
 import os
 
-from scenes import apparatus, camera, out_path, screens, sorting, tour, ui, write_bytes, write_json
+from scenes import apparatus, camera, orbiting, out_path, screens, sorting, tour, ui
+from scenes import write_bytes, write_json
 from scenes.core import O, R, bind, bind_each, call, component, set_active
 
 NS = "GettingTOKnowPlants."
@@ -58,15 +59,6 @@ def clickable(o, part, cards):
     return target
 
 
-def tube_box(o, points, radius):
-    """A tube's collider round its points (the tube's mesh is drawn at its real size)."""
-    lo = [min(p[i] for p in points) - radius for i in range(3)]
-    hi = [max(p[i] for p in points) + radius for i in range(3)]
-    box = component(o["children"][0], "BoxCollider")
-    box["center"] = [(lo[i] + hi[i]) / 2 for i in range(3)]
-    box["size"] = [hi[i] - lo[i] for i in range(3)]
-
-
 def found_cards(prefix, parts, top):
     """The cards of the parts to find, hidden until each is found, down the right of the screen."""
     return {name: ui.notice(prefix + name + "Card", said, ((30, -(top + k * 92)), (520, 82), ui.TL, ui.TL), size=22,
@@ -98,7 +90,11 @@ def plant_in_jar(cards):
     root = apparatus.tube("Root", root_pts, 0.009, MATERIALS["Root"])
     kids.append(root)
     parts = [clickable(root, "Root", cards)]
-    tube_box(root, root_pts, 0.05)
+    # The root's collider round its points, 5 cm out (the tube's mesh is drawn at its real size).
+    lo = [min(p[i] for p in root_pts) - 0.05 for i in range(3)]
+    hi = [max(p[i] for p in root_pts) + 0.05 for i in range(3)]
+    box = component(root["children"][0], "BoxCollider")
+    box["center"], box["size"] = [(lo[i] + hi[i]) / 2 for i in range(3)], [hi[i] - lo[i] for i in range(3)]
     for i, (dx, y) in enumerate(((-0.06, 0.26), (0.065, 0.22), (-0.05, 0.15), (0.055, 0.1))):
         side = apparatus.tube("SideRoot%d" % i, [(0, y, 0), (dx * 0.6, y - 0.03, 0), (dx, y - 0.07, 0.005)], 0.004,
                               MATERIALS["Root"], thin=True)
@@ -226,25 +222,21 @@ zoom_out = ui.button_at("ZoomOutButton", "Zoom out", ((-138, -170), (106, 50), u
 bind_each((zoom_in, zoom_out), zoom, NS + "ZoomButton", ("zoomIn", "zoomout"))
 target = O("Target", pos=(0, 0.5, 0))
 poses = camera.poses(PLACES)
-cam = camera.main(*PLACES["Front"], fov=45, background=(0.9, 0.94, 0.98, 1),
-                  # the orbit at the distance the camera stands from the target (its default threw it back)
-                  comps=[{"type": NS + "MouseMovement", "target": R(target, "Transform"), "ZoomSlider": R(zoom, "Slider"),
-                          "minZoomV": 20, "ZoomMinBound": 20,
-                          "distance": round(math.dist(PLACES["Front"][0], target["transform"]["position"]), 3)},
-                         {"type": NS + "MouseCursor"}])
-zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+cam = camera.main(*PLACES["Front"], fov=45, background=(0.9, 0.94, 0.98, 1))
+# The orbit at the distance the camera stands from the target (its default threw it back).
+orbiting.zoom_orbit(cam, NS, target, zoom, slider="ZoomSlider", minZoomV=20, ZoomMinBound=20,
+                    distance=round(math.dist(PLACES["Front"][0], target["transform"]["position"]),
+                                   3))
 rig = O("CameraRig", [], [target] + list(poses.values()))
 camera.switch(rig, NS, poses, view_buttons, cam)
 lesson = tour.lesson(color=ui.PANEL)
 guide = tour.Sliding("Getting to Know Plants: find the parts of a plant and of a leaf, then sort plants by their "
                      "roots and leaves by their veins. First learn to move the camera: press Next.")
 post, post_fields = tour.look(field="postProcessingObject")
-tour_holder = O("Tour")
-guide.script(tour_holder, NS, lesson, **post_fields)
+tour_holder = guide.script(O("Tour"), NS, lesson, **post_fields)
 controls = ui.group("CameraControls", [views, zoom, zoom_in, zoom_out, guide.button, guide.leave])
 frame_canvas = ui.canvas("FrameCanvas", [guide.screen] + tabs + [controls, restart] + list(lesson.values()), sorting=5)
-for o in [views, guide.button, zoom_in, zoom_out] + tabs:
-    ui.legible_tints(o)
+ui.legible_tints(views, guide.button, zoom_in, zoom_out, *tabs)
 IN_CONTROLS = ("CamViewButtons", "TourButton", "ExitTourButton")
 ui.lay(frame_canvas, {("CameraControls/" + k if k.split("/")[0] in IN_CONTROLS else k): v
                       for k, v in tour.Sliding.RECTS.items()})

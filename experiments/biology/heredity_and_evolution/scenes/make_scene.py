@@ -8,7 +8,8 @@ views, the zoom slider and the guided tour of the camera controls sit on the rig
 """
 import math
 
-from scenes import apparatus, camera as camera_views, curves, kit, out_path, tour, ui, write_json
+from scenes import apparatus, camera as camera_views, curves, kit, orbiting, out_path, tour, ui
+from scenes import write_json
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.materials import material
 from scenes.namespace import Namespace
@@ -269,10 +270,8 @@ def main():
     views_buttons = [Btn("View" + v, v, (-24, -170 - 66 * i), (150, 54), ui.NAVY, TR, 22)
                      for i, v in enumerate(places)]
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 45), (-24, 40), (300, 24), BR, BR)
-    camera = camera_views.main(*places["Front"], fov=45, comps=[
-        {"type": NS + "MouseMovement", "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom, "Slider"),
-         "minZoomV": 20}, {"type": NS + "MouseCursor"}])
-    zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
+    camera = orbiting.zoom_orbit(camera_views.main(*places["Front"], fov=45), NS, target, zoom,
+                                 minZoomV=20)
     zoom_label = ui.paint(Txt("ZoomLabel", "Zoom", (-340, 32), (90, 40), 22, anchor=BR), SHEET)
     # The guided steps of the hair-to-DNA chain: the guide takes each step for the student, card by
     # card, with the lab's own controls locked; leaving the guide reloads the lab.

@@ -11,11 +11,12 @@ import functools
 import math
 
 from scenes import apparatus, camera as views, guidance, meshes, out_path, pointers
-from scenes import mcq, tour, ui, write_json
+from scenes import mcq, orbiting, tour, ui, write_json
 from scenes.props import hidden
 from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import colour, move, scale, show, turn
+from scenes.freeing import freeing_tour
 from scenes.materials import material
 from scenes.namespace import Namespace
 
@@ -66,7 +67,6 @@ MASKED = ((0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
 
 def Screen(name, kids, active=True):
     return ui.group(name, kids, MASKED, active, comps=[{"type": "RectMask2D"}])
-
 
 
 def Controls(names, captions=("Pause", "Restart", "Exit")):
@@ -278,18 +278,15 @@ pose.update(views.poses({"SlideView": ((0, 21.0, -2.2), (0, 0, 0)), "NephronAnim
 cam_switch = views.switch(O("CameraSwitch"), NS, {v: pose[v] for v in views.VIEWS}, view_of, camera,
                           camMichroscopicPos=R(pose["Michroscopic"]), slideViewPos=R(pose["SlideView"]))
 cam_switch["components"].append(ns.comp("MouseCursor"))
-camera["components"].append(ns.comp("MouseMovement", target=R(target_bench, "Transform"),
-                                    targetOtherTab=R(target_bench, "Transform"),
-                                    targetBPresure=R(target_bp, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider")))
 # The slider's value is the field of view.
-zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderValueCameraChanged")]
+orbiting.zoom_orbit(camera, NS, target_bench, zoom, "SliderValueCameraChanged", cursor=False,
+                    targetOtherTab=R(target_bench, "Transform"),
+                    targetBPresure=R(target_bp, "Transform"))
 bind(micro_btn, call(cam_switch, NS + "CameraSwitch", "MicroScopicView"))
 # One labels manager for the bench, beside the activities (always active): the one labels button,
 # the cuff and the nephron's play all toggle the same labels, so they agree on whether they show.
 # The labels start hidden, as the manager says (it hides what shows as it starts).
-labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True,
-                                      "showHideText": R(label_btn["children"][0], "Text")}])
-bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
+labels_manager = pointers.labels_manager(label_btn, hidden=True)
 
 # --- activity 0: amoeba under the microscope ---------------------------------------------------
 
@@ -815,16 +812,10 @@ CARDS = [
     # "Exit instructions" is free at every card: it carries no card's number.
     ("That was the whole tour. Press Exit instructions to start the lab afresh.", None, False),
 ]
-for k, (_, control, _) in enumerate(CARDS):
-    if control is not None:
-        control["components"].append({"type": "InstructionUI", "instructionIndex": k})
+instructions = freeing_tour("InstructionsManager", instruction_card, instr_btn, exit_instr, CARDS,
+                            CARD_PLACE)
 # The energy bar asks for no card: in the tour the banana and the juice take the run on.
 food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": -1})
-instructions = O("InstructionsManager", [{
-    "type": "InstructionsManager", "uIInstructionDisplayer": R(instruction_card, "InstructionDisplayer"),
-    "startInstruction_Btn": R(instr_btn, "Button"), "endInstruction_Btn": R(exit_instr),
-    "allInstructions": [tour.instruction(text, CARD_PLACE, button=control if moves else None)
-                        for text, control, moves in CARDS]}])
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
 bind(instr_btn, IM("OnClick_StartToShowInstruction"),
      frame_call("InstructionInteractibilityDisable"), IM("ShowNextInstruction"))
@@ -908,8 +899,7 @@ micro_btn["components"][1]["onClick"] += [call(help_canvas, "ContextualHelpSyste
                                                [s["objectName"] for s in STEPS].index("Microscope")),
                                           set_active(micro_btn, False)]
 
-light = views.sun()
 bench = O("Bench", [], [room, post, target_bench, target_bp, O("CameraPoses", [], list(pose.values())), labels_manager]
           + setups)
-scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas, instructions]}
+scene = {"objects": [camera, views.sun(), bench, frame, cam_switch, canvas, help_canvas, instructions]}
 write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)

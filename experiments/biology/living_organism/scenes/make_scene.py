@@ -71,14 +71,6 @@ def back(name, words="Back"):
     return Btn(name, words, ((24, 24), (300, 64), ui.BL, ui.BL), color=NAVY, size=26, active=False)
 
 
-def title(name, words):
-    return Label(name, words, ((0, -24), (700, 70), ui.T, ui.T), size=44) | {"active": False}
-
-
-def model_text(name, words):
-    return Notice(name, words, ((0, 24), (900, 110), ui.B, ui.B), size=24, active=False)
-
-
 # --- the chooser: the two children and the three habitats ----------------------------------------
 
 def tile(name, x, kids, comps=(), active=True, clickable=True):
@@ -245,19 +237,6 @@ mountain_done = Notice("MountainDone", "Warm enough for the mountain! Click the 
 HOT = [1, 0.85, 0.1, 1]
 
 
-def hotspot(name, at, panel, close):
-    bead = prop(name, "sphere", at, (0.16, 0.16, 0.16), HOT)
-    bead["components"] += [ns.comp("EnableInfoPanel", infoPanel=R(panel), camPosTree=R(close)),
-                           {"type": "SphereCollider", "radius": 0.9}]
-    return bead
-
-
-def info_panel(name, heading, words):
-    return titled(name, heading, words, ((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT), ((0, -16), (440, 44), ui.T, ui.T),
-                  ((0, 16), (420, 170), ui.B, ui.B))
-
-
-
 def name_label(name, words, at, part, target):
     """A label on a model: its words on a plate beside the part, a thin line to it; the labels
     button hides and shows them all."""
@@ -275,9 +254,12 @@ def model(name, organism, parts):
     be clicked from it."""
     label_objs, beads, panels, closes = [], [], [], []
     for key, (heading, words, at, label_at, close) in parts.items():
-        pnl = info_panel(name + key + "Info", heading, words)
+        pnl = titled(name + key + "Info", heading, words, ((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT),
+                     ((0, -16), (440, 44), ui.T, ui.T), ((0, 16), (420, 170), ui.B, ui.B))
         cpose = O(name + key + "Close", pos=close[0], rot=close[1])
-        beads.append(hotspot(name + key + "Spot", at, pnl, cpose))
+        beads.append(prop(name + key + "Spot", "sphere", at, (0.16, 0.16, 0.16), HOT))
+        beads[-1]["components"] += [ns.comp("EnableInfoPanel", infoPanel=R(pnl), camPosTree=R(cpose)),
+                                    {"type": "SphereCollider", "radius": 0.9}]
         label_objs.append(name_label(name + key + "Label", heading, label_at, at, beads[-1]))
         panels.append(pnl)
         closes.append(cpose)
@@ -330,7 +312,7 @@ ink = O("Ink", [particles((0.08, 0.06, 0.1, 0.85), 0.25, 1.5, 0.6, 60, playOnAwa
 
 octo_model["children"].append(ink)
 
-TITLES = {k: title(k + "Title", w) for k, w in (("Camel", "Camel"), ("Cactus", "Cactus"), ("Bear", "Polar bear"),
+TITLES = {k: hidden(Label(k + "Title", w, ((0, -24), (700, 70), ui.T, ui.T), size=44)) for k, w in (("Camel", "Camel"), ("Cactus", "Cactus"), ("Bear", "Polar bear"),
                                                   ("Pine", "Pine tree"), ("Octopus", "Octopus"), ("Coral", "Coral"),
                                                   ("Hyacinth", "Water hyacinth"))}
 TEXTS = {"Camel": "The camel lives in the hot, dry desert. It can go for days without water. Click a yellow dot.",
@@ -339,7 +321,8 @@ TEXTS = {"Camel": "The camel lives in the hot, dry desert. It can go for days wi
          "Pine": "The pine tree grows on cold, snowy mountain slopes. Click a yellow dot.",
          "Octopus": "The octopus lives on the sea bed among the rocks. Press Squirt ink to see it hide.",
          "Hyacinth": "The water hyacinth floats on lakes and ponds. Click a yellow dot."}
-MODEL_TEXTS = {k: model_text(k + "Text", w) for k, w in TEXTS.items()}
+MODEL_TEXTS = {k: Notice(k + "Text", w, ((0, 24), (900, 110), ui.B, ui.B), size=24, active=False)
+               for k, w in TEXTS.items()}
 backs = {k: back(k + "Back") for k in ("Camel", "Cactus", "Bear", "Pine", "Water", "Hyacinth", "Aquatic", "Ocean",
                                       "Lake")}
 backs["Aquatic"]["children"][0]["components"][0]["text"] = "Back to habitats"
@@ -358,8 +341,7 @@ model_hint = Notice("ModelHint", "Drag to turn the model; the slider zooms.", ((
 model_controls = ui.group("ModelControls", [labels_button, reset_view, model_hint], active=False)
 ink_button = Btn("InkButton", "Squirt ink", ((-24, 100), (240, 64), ui.BR, ui.BR), size=26, color=ORANGE,
                  active=False)
-labels_manager = O("LabelsManager", [{"type": "LabelsManager", "showHideText": R(labels_button["children"][0], "Text")}])
-bind(labels_button, {"target": R(labels_manager, "LabelsManager"), "method": "OnClick_ToggleShowHideLabels"})
+labels_manager = pointers.labels_manager(labels_button)
 
 CORAL_PAGES = ["Corals are animals: each branch is made of tiny polyps.",
                "The polyps build hard cups of lime round their soft bodies.",
@@ -493,8 +475,7 @@ def opaque(o):
 
 
 opaque(canvas)
-tour_obj = O("InstructionDataScript")
-camera_tour.script(tour_obj, NS)
+tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
 
 # --- the components ------------------------------------------------------------------------------
 

@@ -40,11 +40,6 @@ label = labels.ink
 
 # ----- what the student clicks ----------------------------------------------------------------------
 
-def picked(rest, over):
-    """A sample lifted over the slide, held there and put back."""
-    return St("Pick", 1.2, done(1.2), [move("", (0, rest), (0.4, over), (0.8, over), (1.2, rest))])
-
-
 def sample(kind, name, look, pos):
     """A sample on the bench, drawn as what it is: a bowl of mud, an apple, a beaker of dirty water."""
     shape, color = look
@@ -66,7 +61,9 @@ def sample(kind, name, look, pos):
     else:  # a flat sheet
         kids = [apparatus.prop(name + "Body", "cube", (0, 0.003, 0), (0.09, 0.006, 0.09), color)]
         size, center = (0.1, 0.02, 0.1), (0, 0.005, 0)
-    return part_of(ns, kind, name, name, picked(pos, over), size=size, center=center, kids=kids, pos=pos)
+    # Its click lifts it over the slide, holds it there and puts it back.
+    pick = St("Pick", 1.2, done(1.2), [move("", (0, pos), (0.4, over), (0.8, over), (1.2, pos))])
+    return part_of(ns, kind, name, name, pick, size=size, center=center, kids=kids, pos=pos)
 
 
 def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True):
@@ -307,12 +304,21 @@ def bench_topic(t):
     BENCH_LABELS.append(scope["children"][-1])
     bench_kids.append(scope)
     clicks.append(scope)
-    for key, field in t.get("particles", {}).items():
-        extra = apparatus.prop(name + field, "cylinder", (SLIDE_REST[0], 0.005, SLIDE_REST[2]), (0.018, 0.002, 0.018),
-                               SAMPLE_LOOKS[key][1], active=False)
+    def drop(key, field):
+        """What a sample leaves on the slide, shown once it is put there."""
+        extra = apparatus.prop(name + field, "cylinder", (SLIDE_REST[0], 0.005, SLIDE_REST[2]),
+                               (0.018, 0.002, 0.018), SAMPLE_LOOKS[key][1], active=False)
         bench_kids.append(extra)
         fields[field] = R(extra)
-    for key, (g_name, g_field, s_field, extra_field, shape, color, parts) in t.get("views", {}).items():
+
+    for key, field in t.get("particles", {}).items():
+        drop(key, field)
+    # The groups under the microscope: the samples' (with what each leaves), then the virus slides'.
+    views = [(g, g_field, s_field, shape, color, parts, key, extra)
+             for key, (g, g_field, s_field, extra, shape, color, parts) in t.get("views", {}).items()]
+    views += [(g, g_field, s_field, shape, color, PHAGE_PARTS if shape == "phage" else VIRUS_PARTS, None, None)
+              for g_field, s_field, shape, color, g in t.get("virus_views", [])]
+    for g_name, g_field, s_field, shape, color, parts, key, extra_field in views:
         single, tags = single_cell(name + s_field, shape, color, parts)
         group = group_object(kind, g_name, shape, color, single)
         view_objs += [group, single]
@@ -320,17 +326,7 @@ def bench_topic(t):
         fields[g_field], fields[s_field] = R(group), R(single)
         fields.setdefault("_tags", []).append(tags)
         if extra_field:
-            extra = apparatus.prop(name + extra_field, "cylinder", (SLIDE_REST[0], 0.005, SLIDE_REST[2]),
-                                   (0.018, 0.002, 0.018), SAMPLE_LOOKS[key][1], active=False)
-            bench_kids.append(extra)
-            fields[extra_field] = R(extra)
-    for g_field, s_field, shape, color, g_name in t.get("virus_views", []):
-        single, tags = single_cell(name + s_field, shape, color, PHAGE_PARTS if shape == "phage" else VIRUS_PARTS)
-        group = group_object(kind, g_name, shape, color, single)
-        view_objs += [group, single]
-        clicks.append(group)
-        fields[g_field], fields[s_field] = R(group), R(single)
-        fields.setdefault("_tags", []).append(tags)
+            drop(key, extra_field)
     bench = O(name + "Bench", [], bench_kids, active=False)
     by_name = {c["components"][0]["objectName"]: c for c in clicks}
     steps = [{"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
@@ -379,11 +375,6 @@ def tour_steps(sample_name, group, stop=False, cells="the group of cells"):
                     ("Well done! Press Next to go on.", "")]
 
 
-def virus_tour(slide, group):
-    """A virus bench's panels: its slide goes under the microscope without a sample put on it."""
-    return [("Click %s to put it under the microscope." % slide, slide)] + tour_steps("", group, cells="the viruses")[2:]
-
-
 def virus_topic(name, slides, info, **more):
     """A virus bench: its slides (slide name -> group field, single field, shape, colour) go under the
     microscope one by one, each opening its group "G..."."""
@@ -392,7 +383,9 @@ def virus_topic(name, slides, info, **more):
                 slides=list(slides), virus_views=[(g, s, shape, color, "G" + g[5:])
                                                   for g, s, shape, color in slides.values()],
                 steps=[(list(slides), False), (["Microscope"], True), (groups, False)],
-                tour=virus_tour(next(iter(slides)), groups[0]), end="On%sEnd" % name, info=info, **more)
+                # its first slide goes under the microscope without a sample put on it
+                tour=[("Click %s to put it under the microscope." % list(slides)[0], list(slides)[0])] +
+                tour_steps("", groups[0], cells="the viruses")[2:], end="On%sEnd" % name, info=info, **more)
 
 
 TOPICS = [
@@ -457,9 +450,7 @@ def main():
         benches.append(bench)
         view_objs += views
         panels += ps
-        next_button = ui.button_at(t["name"] + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-        ps[-1]["children"].append(next_button)
-        ends.append((t, next_button, ps[-1]))
+        ends.append((t, browser.next_on(ps[-1], t["name"] + "TourNext"), ps[-1]))
 
     # The waste-sorting scenario before the harmful bacteria's bench.
     harmful = topics[2]

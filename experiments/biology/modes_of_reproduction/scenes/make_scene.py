@@ -1053,11 +1053,9 @@ hints["cubeClickI"] = hidden(ui.rect(O("cubeClickI", [{"type": "Image", "color":
     ui.text_at("cubeText", "Well done. Now try the seed bench.", ((0, -10), (560, 50), ui.T, ui.T), 24), cube_button],
     ui=True), (0, 200), (600, 150), ui.C, ui.C))
 volume, look_fields = tour.look("postProcessingObject")[:2]
-tour_holder = O("GuidedTour")
 lock = ns.comp("InstructionScript", objects=[], setBtnDisactive=[R(asexual_tab, "Button"), R(sexual_tab, "Button")],
                sliders=[])
-tour_holder["components"].append(lock)
-tour_.script(tour_holder, NS, hints, **look_fields)
+tour_holder = tour_.script(O("GuidedTour", [lock]), NS, hints, **look_fields)
 # The lock goes on with the tour, before the tour's own entry.
 component(tour_.button, "Button")["onClick"][:0] = [
     ns.call(tour_holder, "InstructionScript", "OnClickStartInstructions"),

@@ -6,8 +6,8 @@ each blinking while it waits. Laid out against 1920 x 1080; only this lab's data
 """
 import math
 
-from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json
-from scenes import meshes as M
+from scenes import apparatus, camera as views, geometry, labels, out_path, screens, tour, ui
+from scenes import meshes as M, orbiting, write_json
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
 
@@ -187,11 +187,9 @@ def camera_controls(bench_cam, switch_holder, tour_holder):
                    "finger to turn round the bench.", ((16, 0), (600, 60), ui.L, ui.L), size=22, align="MiddleLeft"),
         ok], color=ui.YELLOW, active=False, where=((0, 110), (760, 70), ui.B, ui.B))
     bind(ok, set_active(touch_hint, False))
-    bench_cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                                    "cameraZoomInOutSlider": R(zoom, "Slider"),
-                                    "mobileControlMessage": R(touch_hint)})
     # The wheel steps the slider; the slider zooms.
-    slider["onValueChanged"] = [call(bench_cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(bench_cam, NS, target, zoom, cursor=False,
+                        mobileControlMessage=R(touch_hint))
     views.switch(switch_holder, NS, poses, buttons, bench_cam)
     switch_holder["components"].append({"type": NS + "MouseCursor"})
     switch_holder["children"] = [target] + list(poses.values())
@@ -422,14 +420,11 @@ INDICATOR_BEAKER = (0.05, 0, 0)
 def pour_animator(name, rest, over, tilt):
     """A bottle's "Con": 1 pours into the beaker (and it stands back when the pour has played out),
     2 puts it back at once."""
-    st = [{"name": "Idle", "length": 1}, {"name": "Pour", "length": 2.0, "curves": pour(rest, over, tilt, length=2.0)},
-          {"name": "Stand", "length": 0.1, "curves": [move("", (0, rest))]}]
-    tr = [{"from": "AnyState", "to": "Pour", "conditions": [{"mode": "Equals", "parameter": "Con", "threshold": 1}]},
-          {"from": "Pour", "to": "Idle", "hasExitTime": True, "exitTime": 1},
-          {"from": "AnyState", "to": "Stand", "conditions": [{"mode": "Equals", "parameter": "Con", "threshold": 2}]}]
-    return {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": "Con", "type": "Int", "defaultInt": -1}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
+    a = con_animator(name, {1: ("Pour", 2.0, pour(rest, over, tilt, length=2.0)),
+                            2: ("Stand", 0.1, [move("", (0, rest))])}, param="Con")
+    a["runtimeAnimatorController"]["layers"][0]["transitions"].insert(
+        1, {"from": "Pour", "to": "Idle", "hasExitTime": True, "exitTime": 1})
+    return a
 
 
 def flower_animator(name, petals, start):
@@ -543,7 +538,6 @@ def frame(activities):
 
 
 scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), views.sun((0, 3, 0), color=views.WARM_SUN)]
-
           + frame([welcome(), iodine_test(), human_digestion(), natural_indicator()])
-          + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          + [screens.event_system()]}
 write_json(out_path(__file__, "NutrientsAnimal.json"), scene)

@@ -89,12 +89,6 @@ def at(name):
     return START[name][0]
 
 
-def stay(name, t=0):
-    """Keys that hold a piece at its start (the reset clip)."""
-    p, r = START[name]
-    return [move(name, (t, p)), turn(name, (t, r))]
-
-
 jar_mesh = geometry.vessel([(0, 0.45), (0.04, 0.448), (0.12, 0.41), (0.165, 0.33), (0.17, 0.0)], 0.004, lip=False)
 bell_jar = group("BellJar", at("BellJar"), [
     shaped("BellJarGlass", jar_mesh, "bell-jar", (0, 0.225, 0), (0.34, 0.225, 0.34), apparatus.GLASS_WALL),
@@ -162,7 +156,8 @@ def pour(name, rest, over, tilt, event):
 
 
 CLIPS = {
-    0: (0.1, sum((stay(n) for n in START), []), []),
+    # The reset clip: every piece held at its start.
+    0: (0.1, [c for n, (p, r) in START.items() for c in (move(n, (0, p)), turn(n, (0, r)))], []),
     # The KOH goes into the jar beside the second plant; both stand in sunlight for eight hours.
     1: (1.6, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.1, jar_lift), (1.6, at("BellJar"))),
               move("KOH", (0, at("KOH")), (0.5, (at("KOH")[0], 0.3, at("KOH")[2])), (0.9, (IN_JAR[0], 0.3, IN_JAR[2])),
@@ -227,9 +222,7 @@ co2_labels = O("CO2Labels", [], [
     Pointer("PetriPointer", "Petri dish", (at("PetriDish")[0] - 0.12, 0.2, at("PetriDish")[2]), petri,
             (at("PetriDish")[0], 0.025, at("PetriDish")[2]))])
 co2_setup = group("CO2Setup", (0.3, TOP, 0.25), [bell_jar, tripod] + items + [co2_labels], active=False)
-labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True,
-                                      "showHideText": R(label_btn["children"][0], "Text")}])
-bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
+labels_manager = pointers.labels_manager(label_btn, hidden=True)
 
 # --- the chlorophyll set-up ----------------------------------------------------------------------
 
@@ -457,8 +450,7 @@ cam = views.main(*FRONT, fov=50, outline=True, comps=[
     ns.comp("CamMove")])
 # The outline round the chlorophyll leaf, when it is to be clicked, pulses.
 cam["components"].append(ns.comp("FlashOutline", outlineEffectScript=R(cam, "OutlineEffect"), minIntensity=0.2))
-switch = views.switch(O("CameraSwitch"), NS, poses_, view_of, cam)
-switch["components"].append(ns.comp("MouseCursor"))
+switch = ns.add(views.switch(O("CameraSwitch"), NS, poses_, view_of, cam), "MouseCursor")
 # The zoom slider's value is the field of view.
 zoom["components"][0].update(onValueChanged=[call(cam, NS + "MouseMovement", "SliderValueCameraChanged")], value=50)
 managers = O("Managers", [

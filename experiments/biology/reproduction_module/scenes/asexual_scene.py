@@ -6,8 +6,8 @@ timed run of three messages over the animation panel and the cloning video, then
 mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
 
-from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json
-from scenes import geometry as g, meshes as M, micrographs as mg
+from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, tour, ui, write_json
+from scenes import geometry as g, meshes as M, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import move, scale
@@ -37,21 +37,16 @@ MESSAGES = ["The cell of the white goat gives its nucleus: all the genes of the 
             "The egg grows into an embryo, which is placed in the womb of a third goat, the surrogate mother."]
 
 
-def stage_picture(name, shapes):
-    asset = PICTURES + name + ".png"
-    drawn_picture(asset, 160, 120, shapes, background=(0.97, 0.98, 1.0))
-    return {"asset": asset}
-
-
 def stage_view(name, heading, stages, picture_of, slider_name, step_names):
     """A stage view: the pictures and descriptions (one shown at a time by the stage slider), the
     slider and its previous and next buttons."""
     pictures, texts = [], []
     for k, stage in enumerate(stages):
-        words = stage[0]
-        pic = ui.rect(O("%sPicture%d" % (name, k), [{"type": "Image", "sprite": stage_picture(
-            "%s%d" % (name.lower(), k), picture_of(*stage[1:])), "preserveAspect": True}], ui=True,
-            active=k == 0), (0, 60), (420, 300), ui.C, ui.C)
+        words, asset = stage[0], PICTURES + "%s%d.png" % (name.lower(), k)
+        drawn_picture(asset, 160, 120, picture_of(*stage[1:]), background=(0.97, 0.98, 1.0))
+        pic = ui.rect(O("%sPicture%d" % (name, k), [{"type": "Image", "sprite": {"asset": asset},
+                                                     "preserveAspect": True}], ui=True, active=k == 0),
+                      (0, 60), (420, 300), ui.C, ui.C)
         pictures.append(pic)
         texts.append(ui.text_at("%sText%d" % (name, k), words, ((0, -140), (620, 90), ui.C, ui.C), 24))
         texts[-1]["active"] = k == 0
@@ -177,8 +172,7 @@ def asexual():
                                         ("Cloning", "Cloning")))]
     organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -160), (360, 64), ui.L, ui.L), size=22,
                           color=ui.NAVY)
-    organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
-    bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
+    sceneswitch.opens_scene(organs, NS, "Reproduction_Module")
     about = ui.button_at("AboutButton", "What is asexual reproduction?", ((60, 230), (360, 64), ui.L, ui.L), size=22,
                          color=ui.NAVY)
     menu = ui.group("DisplayMenu", tabs + [organs, about])
@@ -203,10 +197,7 @@ def asexual():
                           "Right": ((1.4, 1.3, -0.7), (18, -60, 0)), "Top": ((0, 2.4, -0.2), (80, 0, 0))})
     target = O("OrbitTarget", pos=(0, Y, 0))
     camera.switch(cam, NS, poses, view_buttons, cam, caption=None)
-    cam["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                           "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20, "maxZoomV": 80},
-                          {"type": NS + "MouseCursor"}]
-    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, minZoomV=20, maxZoomV=80)
 
     guide = O("Guide")
     chain = NS + "Intruction_Manager"
@@ -292,9 +283,8 @@ def asexual():
     screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons,
                                   binary_view, budding_view, anim1, back, reset, views, zoom_label,
                                   zoom] + guided.screen)
-    for o in (menu, binary_eye, budding_eye, goat_buttons, binary_view, budding_view, anim1, back, reset, views,
-              guided.button, guided.next):
-        ui.legible_tints(o)
+    ui.legible_tints(menu, binary_eye, budding_eye, goat_buttons, binary_view, budding_view, anim1,
+                     back, reset, views, guided.button, guided.next)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 
     topics = O("Topics", [{"type": "Controller"}], [binary, budding, cloning])

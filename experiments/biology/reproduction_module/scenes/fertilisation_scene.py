@@ -6,7 +6,7 @@ a second. Back stops a show and closes the story; guided mode leads through the 
 This file holds only the scene's data."""
 
 from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens, tour, ui, write_json
-from scenes import growth, meshes as M
+from scenes import growth, meshes as M, sceneswitch
 from scenes.animators import Anim, St, When
 from scenes.curves import turn
 from scenes.core import O, R, bind, call, set_active
@@ -153,8 +153,7 @@ def fertilisation():
                                  size=26)
     organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -190), (380, 64), ui.L, ui.L), size=22,
                           color=ui.NAVY)
-    organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
-    bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
+    sceneswitch.opens_scene(organs, NS, "Reproduction_Module")
     menu = ui.group("StoryMenu", [open_internal, open_external, open_in_vitro, organs])
     title = ui.notice("Title", "Fertilisation: how the young develop", ((0, -24), (760, 60), ui.T, ui.T), size=28,
                       color=ui.NAVY, ink=ui.WHITE)
@@ -252,9 +251,8 @@ def fertilisation():
     screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, ivf_video, *texts[0],
                                   *texts[1], *texts[2], dish_picture, description, big2, ivf_pause, ivf_play,
                                   ivf_hint, ivf_board, back, reset] + guided.screen)
-    for o in (menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back, reset,
-              guided.button, guided.next):
-        ui.legible_tints(o)
+    ui.legible_tints(menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back,
+                     reset, guided.button, guided.next)
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,

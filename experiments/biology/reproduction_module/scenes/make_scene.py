@@ -10,7 +10,7 @@ module's other two scenes (the asexual stories, the fertilisation stories). This
 the explorer's data; the pieces are the scene library's.
 """
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
-from scenes import geometry as g, meshes as M
+from scenes import geometry as g, meshes as M, orbiting, sceneswitch
 from scenes.core import O, R, bind, bind_each, call, set_active
 
 NS = "Reproduction_Module."
@@ -278,10 +278,8 @@ def main():
                                  size=24, color=ui.NAVY)
     scenes_menu = ui.group("OtherScenes", [asexual, fertilisation], ui.FULL)
     parents["children"].append(scenes_menu)
-    asexual["components"].append({"type": NS + "SceneSwitch", "sceneName": "Asexual_Reproduction"})
-    fertilisation["components"].append({"type": NS + "SceneSwitch", "sceneName": "Fertilisation"})
-    bind(asexual, call(asexual, NS + "SceneSwitch", "OpenScene"))
-    bind(fertilisation, call(fertilisation, NS + "SceneSwitch", "OpenScene"))
+    sceneswitch.opens_scene(asexual, NS, "Asexual_Reproduction")
+    sceneswitch.opens_scene(fertilisation, NS, "Fertilisation")
 
     back = ui.button_at("BackButton", "Back to menu", ((-250, 30), (240, 64), ui.B, ui.B), size=24)
     reset = ui.button_at("ResetButton", "Reset", ((0, 30), (200, 64), ui.B, ui.B), size=26, color=ui.RESET_RED)
@@ -307,11 +305,8 @@ def main():
                           "Right": ((1.9, y + 0.2, -1.1), (6, -60, 0)), "Top": ((0, 2.4, -0.6), (72, 0, 0))})
     target = O("OrbitTarget", pos=(0, y, 0))
     camera.switch(cam, NS, poses, view_buttons, cam, caption=None)
-    cam["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                           "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20, "maxZoomV": 80,
-                           "yMinLimit": -40, "yMaxLimit": 80},
-                          {"type": NS + "MouseCursor"}]
-    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, minZoomV=20, maxZoomV=80, yMinLimit=-40,
+                        yMaxLimit=80)
 
     # Guided mode: the cards on their displayer (its Next the explorer's instructionNext).
     guided = tour.GuidedMode()
@@ -359,8 +354,8 @@ def main():
 
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
                                   zoom, zoom_in, zoom_out, guidance] + guided.screen)
-    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, guided.button, guided.next):
-        ui.legible_tints(o)
+    ui.legible_tints(parents, children, back, reset, show_labels, views, zoom_in, zoom_out,
+                     guided.button, guided.next)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), explorer, cam, camera.sun(), target, chemistry,

@@ -88,9 +88,8 @@ ORGANS = [("Nose", (0, 1.68, -0.14), 1, "The nose",
 rs_body = body("Humanbody", comps=[ns.comp("BodyTransparent", transparent=[1, 1, 1, 0.16])])
 # The torso's outline invites the click (one line round the trunk, not a ring round every limb).
 rs_body["children"][0]["components"].append({"type": "MeshOutline"})
-body_holder = O("BodyModel", [], [rs_body] + organs("Organs"))
-body_holder["components"] = [{"type": "BoxCollider", "size": [0.7, 1.8, 0.35], "center": [0, 0.9, 0]},
-                             ns.comp("OutlineManager")]
+body_holder = O("BodyModel", [apparatus.box_collider((0.7, 1.8, 0.35), (0, 0.9, 0)),
+                              ns.comp("OutlineManager")], [rs_body] + organs("Organs"))
 rs_hotspots = O("Hotspots", [], [], active=False)
 rs_panels = [info_panel("%sInfo" % n, t, w) for n, _, _, t, w in ORGANS]
 rs_markers = [marker("%sMarker" % n, at, body_holder, k, side, n) for k, (n, at, side, _, _) in enumerate(ORGANS)]
@@ -270,14 +269,12 @@ camera_tour = tour.CameraTour(
     "diaphragm move.", "strip", ((0, -20), ui.T), ((0, -20), (480, 60), ui.T, ui.T), 110)
 canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel]
                    + camera_tour.screen + list(camera_tour.hints.values()))
-tour_obj = O("InstructionDataScript")
-camera_tour.script(tour_obj, NS)
+tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
 
-frame = O("RespirationFrame")
-frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
+frame = O("RespirationFrame", [ns.comp("BackButtonHandler"), ns.comp(
     "GameManager", BioLab1=R(home), RespiratorySystemRoot=R(rs_root), RespirationSystemUI=R(rs_ui),
     LungsInActionRoot=R(la_root), LungsInActionUI=R(la_ui), HowToBreatheRoot=R(quiz_root), HowToBreatheUI=R(quiz_ui),
-    BreatheQuizUI=R(quiz, NS + "BreatheQuizUI")), ns.comp("ApplicationUI")]
+    BreatheQuizUI=R(quiz, NS + "BreatheQuizUI")), ns.comp("ApplicationUI")])
 bind_each(home_buttons, frame, NS + "GameManager",
           ("RespriratorySystemClicked", "LungsInActionClicked", "HowToBreatheClicked"))
 bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))

@@ -104,10 +104,6 @@ welcome = ui.notice("Welcome", "Press \"Animal Tissues\" at the top to choose a 
                     ((0, 110), (900, 70), ui.B, ui.B))
 
 
-def hint(name, words, active=True):
-    return ui.notice(name, words, ((0, 230), (900, 70), ui.B, ui.B), size=24, active=active)
-
-
 def type_list(name, entries):
     """A group's list of types down the left, under the app's Back."""
     kids = [btn(n, c, ((0, -k * 70), (300, 60), ui.TL, ui.TL), size=22) for k, (n, c) in enumerate(entries)]
@@ -258,19 +254,16 @@ muscle_display = O("MuscleDisplay", [], [], active=False)
 neuron = O("NeuronModel", [], [], active=False)
 
 
-def heart_look(pos):
-    m = apparatus.M.asset(apparatus.M.heart(0.16), "heart")
-    return [apparatus.prop("HeartMesh", m, (0, 0.1, 0), (1, 1, 1), (0.75, 0.15, 0.18, 1))]
-
-
-def arm_look(pos):
-    return [apparatus.rod("ArmBone", (0, 0.02, 0), (0, 0.3, 0), 0.012, (0.95, 0.93, 0.85, 1)),
-            apparatus.prop("Biceps", "sphere", (0, 0.16, -0.02), (0.06, 0.18, 0.06), (0.78, 0.25, 0.25, 1))]
-
-
-def gut_look(pos):
-    pts = [(0.08 * math.sin(t * 0.9), 0.04 + 0.025 * t, 0.05 * math.cos(t * 0.9)) for t in range(10)]
-    return [apparatus.tube("Intestine", pts, 0.022, (0.9, 0.55, 0.5, 1))]
+# What each muscle's selector shows on the counter: the heart, an arm's bone and biceps, the gut.
+HEART = apparatus.M.asset(apparatus.M.heart(0.16), "heart")
+GUT = [(0.08 * math.sin(t * 0.9), 0.04 + 0.025 * t, 0.05 * math.cos(t * 0.9)) for t in range(10)]
+LOOKS = {"Cardiac": [apparatus.prop("HeartMesh", HEART, (0, 0.1, 0), (1, 1, 1), 
+                                    (0.75, 0.15, 0.18, 1))],
+         "SkeletalMuscle": [
+             apparatus.rod("ArmBone", (0, 0.02, 0), (0, 0.3, 0), 0.012, (0.95, 0.93, 0.85, 1)),
+             apparatus.prop("Biceps", "sphere", (0, 0.16, -0.02), (0.06, 0.18, 0.06),
+                            (0.78, 0.25, 0.25, 1))],
+         "Smooth": [apparatus.tube("Intestine", GUT, 0.022, (0.9, 0.55, 0.5, 1))]}
 
 
 def cells_model(name, kind):
@@ -346,7 +339,8 @@ epi_types, (simple_btn, complex_btn) = type_list("EpithelialTypes", [("SimpleBut
                                                                      ("ComplexButton", "Complex epithelium")])
 conn_types, (proper_btn, skeletal_btn, fluid_btn) = type_list("ConnectiveTypes", [
     ("ProperButton", "Proper connective"), ("SkeletalButton", "Skeletal connective"), ("FluidButton", "Fluid connective")])
-epi_hint, conn_hint, muscle_hint, nerve_hint = [hint(n + "Hint", w) for n, w in (
+epi_hint, conn_hint, muscle_hint, nerve_hint = [
+    ui.notice(n + "Hint", w, ((0, 230), (900, 70), ui.B, ui.B), size=24) for n, w in (
     ("Epithelial", "Choose simple or complex epithelium on the left."),
     ("Connective", "Choose proper, skeletal or fluid connective tissue on the left."),
     ("Muscle", "Click a muscle on the counter: the heart, the arm or the intestine."),
@@ -407,13 +401,12 @@ bone_display["children"].append(selector("Connective_skeletal_working", "Specime
                                          (0, TOP, 0), bone_look, (0.62, 0.13, 0.14),
                                          Skeletal_tissue_3d=R(bone_display), Images_Panel=R(skeletal_panel),
                                          CrossButton=R(bone_cross), Types=R(conn_types), **COMMON))
-LOOKS = {"Cardiac": heart_look, "SkeletalMuscle": arm_look, "Smooth": gut_look}
 MUSCLE_NAMES = {"Cardiac": "Heart", "SkeletalMuscle": "Arm", "Smooth": "Intestine"}
 for k, (cls, key, words, _about) in enumerate(MUSCLES):
     pos = (-0.45 + 0.45 * k, TOP, 0)
     field_name = "skeletal_Model" if cls == "Muscles3" else "Skeletal_Model"
     muscle_display["children"].append(selector(cls, "Muscle" + key, MUSCLE_NAMES[key], pos,
-                                               LOOKS[key](pos) + [apparatus.prop(key + "Stand", "cylinder", (0, 0.01, 0),
+                                               LOOKS[key] + [apparatus.prop(key + "Stand", "cylinder", (0, 0.01, 0),
                                                                                  (0.2, 0.01, 0.2), (0.3, 0.3, 0.35, 1))],
                                                (0.22, 0.32, 0.2), Model_=R(muscle_models[key]),
                                                CrossButton=R(muscle_cross), Types=R(muscle_hint),

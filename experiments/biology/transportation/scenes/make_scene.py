@@ -17,6 +17,7 @@ from scenes.kit import anim
 from scenes.animators import St
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import carry, colour, curve, move, pour, scale, turn
+from scenes.freeing import freeing_tour
 from scenes.namespace import Namespace
 
 NS = "TransportationInAnimalsAndPlants."
@@ -443,11 +444,6 @@ def result_rows(prefix, count, top=-70, height=92, gap=98):
     return rows
 
 
-def four_options(prefix, top, width=720, height=62, gap=74):
-    return [outlined(Btn("%sOption%d" % (prefix, k + 1), "", ((0, top - k * gap), (width, height), ui.T, ui.T),
-                         size=22)) for k in range(4)]
-
-
 # The heartbeat quiz: five people, each making the heart beat at their pace; a rate for each.
 PEOPLE = [("Cyclist", "cyclist", "Cyclist", 2), ("Kid", "kid", "10 Years Old Kid", 4),
           ("Woman", "womanTV", "35 Years Old Women Watching TV", 5), ("Patient", "heartPatient", "Heart Patient", 1),
@@ -497,19 +493,17 @@ KIDNEY_QUESTIONS = [
     ("Where is urine stored until it leaves the body?", ["Kidney", "Ureter", "Urethra", "Bladder"], 4)]
 
 
-def question_records(questions):
-    return [{"questionText": q, "optionsText": opts, "rightOptionIndex": right} for q, opts, right in questions]
-
-
 def text_questions(name, questions, rows, blood):
     """A four-option quiz's question part: the question, its four options, previous and next."""
-    options = four_options(name, -150)
+    options = [outlined(Btn("%sOption%d" % (name, k + 1), "", ((0, -150 - k * 74), (720, 62), ui.T, ui.T),
+                            size=22)) for k in range(4)]
     words = Label("QuestionText", "", ((0, -30), (1060, 100), ui.T, ui.T), size=26)
     prev = Btn(name + "Previous", "Previous", ((40, 20), (200, 60), ui.BL, ui.BL), size=24)
     nxt = Btn(name + "Next", "Next", ((260, 20), (200, 60), ui.BL, ui.BL), size=24)
     part = ui.group(name, [words] + options + [prev, nxt])
     part["components"].append(ns.comp(
-        "QuizTextType", t_BloodActivity_F_KidneyQuiz=blood, questions=question_records(questions),
+        "QuizTextType", t_BloodActivity_F_KidneyQuiz=blood, questions=[
+            {"questionText": q, "optionsText": opts, "rightOptionIndex": right} for q, opts, right in questions],
         resultUnits_UI=[R(r, NS + "QuestionResultUnit") for r in rows], questionTextUI=R(words, "Text"),
         textOptionsButtons={"button_%d" % (k + 1): R(b, "Button") for k, b in enumerate(options)},
         previousButton=R(prev, "Button"), nextButton=R(nxt, "Button")))
@@ -888,14 +882,8 @@ def card_place(k, text):
     return ANIMATION_PLACE if text.startswith(("Press Play", "When you have watched it")) else CARD_PLACE
 
 
-for k, (_, control, _) in enumerate(CARDS):
-    if control is not None:
-        control["components"].append({"type": "InstructionUI", "instructionIndex": k})
-instructions = O("InstructionsManager", [{
-    "type": "InstructionsManager", "uIInstructionDisplayer": R(demo_card, "InstructionDisplayer"),
-    "startInstruction_Btn": R(demo_btn, "Button"), "endInstruction_Btn": R(demo_exit),
-    "allInstructions": [tour.instruction(text, card_place(k, text), button=control if moves else None)
-                        for k, (text, control, moves) in enumerate(CARDS)]}])
+instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS,
+                            card_place)
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
 bind(demo_btn, IM("OnClick_StartToShowInstruction"), IM("OnClick_ShowNextInst_FromObjectivePanel"))
 bind(demo_exit, IM("OnClick_EndToShowInstruction"))

@@ -8,7 +8,7 @@ guided tour of cards. Laid out against 1920 x 1080; every picture is drawn here.
 
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui
 from scenes import neighbourhood as S, screens, write_json
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, component, set_active
 from scenes.namespace import Namespace
 from scenes.tickbox import tick_box
 import pictures as P
@@ -152,9 +152,8 @@ CASES = [
               "clean coolers every week, wear full sleeves."},
 ]
 
-# Each case's submit marks a ticked wrong option: the right option (1 to 4) of each question, and
-# the mark's name beside each wrong option (the same marks, placed by case).
-RIGHT = {1: (1, 4), 2: (2, 2), 3: (3, 3)}
+# Each case's submit marks a ticked wrong option: the mark's name beside each wrong option (1 to 4)
+# of each question (the same marks, placed by case), the right option having none.
 MARKS = {1: ({2: "red1", 3: "red3", 4: "red4"}, {1: "red21", 2: "red22", 3: "red23"}),
          2: ({1: "red1", 3: "red3", 4: "red4"}, {1: "red21", 4: "red22", 3: "red23"}),
          3: ({1: "red1", 2: "red3", 4: "red4"}, {1: "red21", 2: "red22", 4: "red23"})}
@@ -372,12 +371,9 @@ def case_scene(c):
     canvas = ui.canvas("Canvas", [title, tabs, all_panel, back, reset, controls, tour_btn, tour_exit, displayer])
 
     # --- the components ----------------------------------------------------------------------
-    frame = O("CaseFrame")
-    hints = O("Assessment")
-    im = O("InstructionsManager")
     panels = dict(zip(["doctorSetupPanel", "reportViewPanel", "MallViewPanel", "assesmentPanel",
                        "assesmentResultPanel", "finalReportPanel"], [p1, p2, p3, p4, p5, p6]))
-    frame["components"] += [
+    frame = O("CaseFrame", [
         ns.comp("BackButton", AllPanel=R(all_panel), tabsParent=R(tabs), backScreenB=R(back),
                 **{k: R(v) for k, v in panels.items()}),
         ns.comp("UI_ChangingScenes"),
@@ -386,8 +382,8 @@ def case_scene(c):
         ns.comp("Instruction_Manager", camSlider=R(zoom, "Slider"), mainCam=R(cam, "Camera"),
                 reportBtn=R(report_btn, "Button"), ViewSceneBtn=R(view_btn, "Button"),
                 HintDoneBtn=R(hint_done, "Button"), Dirty1Btn=R(first_dirty, "Button"), backBtn=R(back, "Button"),
-                resetBtn=R(reset, "Button"), case1TopicBtn=R(topic, "Button"))]
-    hints["components"] += [
+                resetBtn=R(reset, "Button"), case1TopicBtn=R(topic, "Button"))])
+    hints = O("Assessment", [
         ns.comp("Hint", cleanButtons=[R(b, "Button") for b in clean_btns], dirtyButtons=[R(b, "Button") for b in dirty_btns],
                 highlightObjects=[R(b, NS + "HighlightScript") for b in blinkers],
                 sceneHightlightObjects=[R(m) for m in marks]),
@@ -396,7 +392,7 @@ def case_scene(c):
                 **{"Toggle%d" % k: R(toggles["Toggle%d" % k], "Toggle") for k in (1, 2, 3, 4)},
                 **{"Toggle1%d" % k: R(toggles["Toggle2%d" % k], "Toggle") for k in (1, 2, 3, 4)},
                 **{c["images"]: [R(i, "Image") for i in item_images],
-                   c["scripts"]: [R(i, NS + "HighlightScript") if i in blinkers else None for i in item_images]})]
+                   c["scripts"]: [R(i, NS + "HighlightScript") if i in blinkers else None for i in item_images]})])
     bm = ns.on(frame, "BackButton")
     imc = ns.on(frame, "Instruction_Manager")
     chk = ns.on(frame, "CleanAndDirty_Check")
@@ -453,14 +449,11 @@ def case_scene(c):
     ]
     instructions = [tour.instruction(text, place_card, wait=0, name=name, button=b, nexts=nexts)
                     for name, text, b, nexts in cards_]
-    im["components"].append({"type": "InstructionsManager", "uIInstructionDisplayer": R(displayer, "InstructionDisplayer"),
-                             "startInstruction_Btn": R(tour_btn, "Button"), "endInstruction_Btn": R(tour_exit),
-                             "allInstructions": instructions})
     # The tour starts the case afresh: its cards lead through a case not yet judged.
-    bind(tour_btn, *reset_calls, call(im, "InstructionsManager", "OnClick_StartToShowInstruction"),
-         call(im, "InstructionsManager", "ShowNextInstruction"), imc("InstructionStarted"), imc("DeactivateAllBtns"),
-         imc("DisableScroll"))
-    bind(tour_exit, imc("InstructionEnded"), call(im, "InstructionsManager", "OnClick_EndToShowInstruction"))
+    started = [imc("InstructionStarted"), imc("DeactivateAllBtns"), imc("DisableScroll")]
+    im = tour.started("InstructionsManager", displayer, tour_btn, tour_exit, instructions,
+                      before=reset_calls, after=started)
+    component(tour_exit, "Button")["onClick"].insert(0, imc("InstructionEnded"))
 
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, hints, im] + event_system() +
              list(poses.values())}
@@ -527,18 +520,16 @@ def common_scene():
     canvas = ui.canvas("Canvas", [title, intro] + case_btns + [help_btn, controls]
                        + camera_tour.screen + list(hints.values()) + [guidance])
     ui.lay(canvas, HINT_RECTS)
-    frame = O("TownFrame")
-    frame["components"] += [
+    frame = O("TownFrame", [
         ns.comp("UI_ChangingScenes"),
         ns.comp("Instruction_Manager", camSlider=R(zoom, "Slider"), mainCam=R(cam, "Camera"),
                 case1=R(case_btns[0], "Button"), case2=R(case_btns[1], "Button"), case3=R(case_btns[2], "Button"),
-                Guidance_Panel=R(guidance), objective=R(camera_tour.objective))]
+                Guidance_Panel=R(guidance), objective=R(camera_tour.objective))])
     for k, b in enumerate(case_btns):
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
     bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
     bind(help_ok, ns.call(frame, "Instruction_Manager", "CloseGuidancePanel"))
-    tour_obj = O("InstructionDataScript")
-    camera_tour.script(tour_obj, NS)
+    tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +
              list(poses.values())}
     write_json(out_path(__file__, "_CommonScene.json"), scene)
