@@ -15,6 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/manometer/Aids.h"
 #include "experiments/physics/manometer/Can.h"
 #include "experiments/physics/manometer/Gauge.h"
@@ -147,6 +148,20 @@ TEST_F(ManometerBench, TheBurnerNeedsWaterInTheCanThenTheBoilPushesTheMercury) {
     EXPECT_EQ(gauge::Kpa(gauge::Reading(gaugeColumns()->HeightA(), gaugeColumns()->HeightB())), "90.39 kPa")
         << "the columns show what the reading says";
     EXPECT_EQ(TextOf("Canvas/AirPressurePanel/CanSign"), "Pressure in the can < air outside");
+}
+
+// The guidance asks for the burner only once the water is in the can: while the bottle pours the
+// knob would not light, and the hint said to press it.
+TEST_F(ManometerBench, TheBurnersHintWaitsUntilTheBottleHasPoured) {
+    Click("Canvas/CanButtons/JoinPipeButton");
+    ASSERT_TRUE(kit::AtStep(kPourStep));
+    Click("Canvas/CanButtons/PourWaterButton");
+    Run(3);
+    ASSERT_FALSE(WaterBottlesNormalCold::Get()->iswaterInCan) << "still pouring";
+    EXPECT_TRUE(kit::AtStep(kPourStep)) << "the burner's hint while the bottle pours";
+    Run(6);
+    ASSERT_TRUE(WaterBottlesNormalCold::Get()->iswaterInCan);
+    EXPECT_TRUE(kit::AtStep(kBurnerStep));
 }
 
 TEST_F(ManometerBench, ThePouredWaterStandsInsideTheCanAboveItsFloor) {
