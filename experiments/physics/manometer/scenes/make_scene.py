@@ -45,7 +45,8 @@ LIMB_A, TOP = instruments.LIMB_A, instruments.LIMB_TOP
 CAN_X, CAN_FOOT, CAN_H = -0.2, 0.3, 0.18
 flame = O("Flame", active=False)
 burner = apparatus.burner("Burner", (CAN_X, 0, 0), flame=flame)
-tripod = apparatus.tripod("Tripod", (CAN_X, 0, 0), height=CAN_FOOT)
+# The tripod's ring a centimetre under the can's foot: its gauze lies on the ring, and the can on it.
+tripod = apparatus.tripod("Tripod", (CAN_X, 0, 0), height=CAN_FOOT - 0.01)
 can_mesh = geometry.revolve([(0, 0), (0.07, 0), (0.07, CAN_H), (0.066, CAN_H + 0.004), (0, CAN_H + 0.004)],
                             40).outward()
 can = shaped("Can", can_mesh, "tin-can", (0, CAN_H / 2, 0), (0.14, CAN_H / 2, 0.14), TIN)

@@ -12,6 +12,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
@@ -162,6 +163,15 @@ TEST_F(ManometerBench, TheBurnersHintWaitsUntilTheBottleHasPoured) {
     Run(6);
     ASSERT_TRUE(WaterBottlesNormalCold::Get()->iswaterInCan);
     EXPECT_TRUE(kit::AtStep(kBurnerStep));
+}
+
+// The can stands on the gauze, neither sunk into it nor above it, before and after the water.
+TEST_F(ManometerBench, TheCanStandsOnTheGauze) {
+    auto floorOfCan = [] { return Obj("AirPressureSetup/CanBody/Can")->GetComponent<engine::Renderer>()->bounds().min().y; };
+    const float gauze = Obj("AirPressureSetup/Tripod/TripodGauze")->GetComponent<engine::Renderer>()->bounds().max().y;
+    EXPECT_NEAR(floorOfCan(), gauze, 0.002f);
+    FillTheCan();
+    EXPECT_NEAR(floorOfCan(), gauze, 0.002f);
 }
 
 TEST_F(ManometerBench, ThePouredWaterStandsInsideTheCanAboveItsFloor) {
