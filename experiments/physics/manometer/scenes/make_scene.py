@@ -163,7 +163,8 @@ views_call = own.on(lab, "CameraSwitchManomater")
 title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 32)
 air_b = ui.button("AirPressureButton", "Air pressure: the can", color=ui.NAVY)
 liquid_b = ui.button("LiquidPressureButton", "Liquid pressure: the funnel", color=[0.38, 0.4, 0.46, 1])
-medium = ui.text("MediumCaption", "can", 24)
+# What the U-tube measures in this set-up, in words (a lone "can" under the tabs read as a stray label).
+medium = ui.text("MediumCaption", "Measuring: the air in the can", 24)
 medium_panel = ui.paint(O("MediumCaptionPanel", [], [medium], ui=True), ui.PANEL)
 for part in (medium, medium_panel):  # a caption: a drag of the view may start under it
     part["components"][-1]["raycastTarget"] = False
@@ -251,7 +252,7 @@ canvas = screens.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, t
 SCREEN = {
     "MediumBar/AirPressureButton": ((0, 0), (440, 60), L, L),
     "MediumBar/LiquidPressureButton": ((0, 0), (440, 60), RIGHT, RIGHT),
-    "MediumCaptionPanel": ((0, -146), (200, 36), T, T),
+    "MediumCaptionPanel": ((0, -146), (460, 36), T, T),
     "MediumCaptionPanel/MediumCaption": ui.FULL,
     "AirPressurePanel": ((30, -200), (480, 220), TL, TL),
     "AirPressurePanel/CanPressureTitle": ((0, -10), (460, 34), T, T),

@@ -218,11 +218,12 @@ TEST_F(ManometerBench, TheLiquidSetUpInTheMiddleOfTheBoilLeavesTheCanHeatingAndI
     Click("Canvas/MediumBar/LiquidPressureButton");
     EXPECT_FALSE(Shown("AirPressureSetup"));
     EXPECT_TRUE(Shown("LiquidPressureSetup"));
-    EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "liquid");
+    EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "Measuring: the liquid at the funnel");
     Run(6);
     EXPECT_FLOAT_EQ(gaugeColumns()->HeightA(), 3) << "the can's ticks do not move the funnel's gauge";
     EXPECT_TRUE(burner()->isBurnerOn);
     Click("Canvas/MediumBar/AirPressureButton");
+    EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "Measuring: the air in the can");
     EXPECT_NEAR(gaugeColumns()->HeightA(), burner()->tubeDecreaseValue_A, 1e-5f) << "the can as it has heated";
     EXPECT_LT(gaugeColumns()->HeightA(), 2.7f);
 }
