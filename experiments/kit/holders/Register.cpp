@@ -117,8 +117,7 @@ QUILLET_REGISTER(KitTabHolders) {
         .Field("issky", &H::issky)
         .Field("isphyciallab", &H::isphyciallab)
         .Field("last", &H::last)
-        .Field("guidanceFirst", &H::guidanceFirst)
-        .Field("guidanceNext", &H::guidanceNext);
+        .Field("guidanceFirst", &H::guidanceFirst);
     using T = TabMethods;
     Class<TabMethods, Behaviour>("kit.TabMethods")
         .Field("TabObjects", &T::TabObjects)

@@ -1,6 +1,5 @@
 #include "experiments/kit/holders/TabHolders.h"
 
-#include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -74,9 +73,10 @@ void ExperimentHolder::OnEnable() {
 
 void ExperimentHolder::GuidanceBackToStart() {
     if (guidanceFirst.empty() || HolderTourOn(bus)) return;
-    const int counter = GuidanceCounter(), first = StepIndex(guidanceFirst);
-    const int next = guidanceNext.empty() ? std::numeric_limits<int>::max() : StepIndex(guidanceNext);
-    if (first >= 0 && next >= 0 && counter > first && counter < next) JumpToStep(first);
+    // A later step of this activity spoke of a copy that is gone, another activity's of a bench no
+    // longer shown.
+    const int first = StepIndex(guidanceFirst);
+    if (first >= 0 && GuidanceCounter() != first) JumpToStep(first);
 }
 
 void ExperimentHolder::OnDisable() {

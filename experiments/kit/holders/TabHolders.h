@@ -47,11 +47,10 @@ class ExperimentHolder : public engine::Behaviour {
     // Objects with this tag (left over from an experiment, such as its loose molecules) are destroyed
     // when a holder opens; none unless the lab names a tag.
     std::string sweptTag;
-    // The guidance step this holder's activity starts at, and the next activity's (empty: its steps
-    // run to the guidance's end). A fresh copy built outside the tour (a reset, the tab opened
-    // again) puts the guidance back at the first when it had got further into this activity's
-    // steps: the copy it spoke of is gone. Empty: the guidance is left alone.
-    std::string guidanceFirst, guidanceNext;
+    // The guidance step this holder's activity starts at. A fresh copy built outside the tour (a
+    // reset, the tab opened, again or from another tab) puts the guidance there. Empty: the
+    // guidance is left alone.
+    std::string guidanceFirst;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,6 +23,7 @@
 #include "experiments/kit/number/NumberFormat.h"
 #include "experiments/physics/hydraulic_lift/CameraSwitch.h"
 #include "experiments/physics/hydraulic_lift/Tour.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace HydraulicLift {
 
@@ -280,7 +281,11 @@ void UIManager::PressureGuageSelected() {
 }
 
 void UIManager::ResetContextualHelp() {
-    if (kit::AtStep(kWatchLiftStep)) kit::SaveResumeStep(kWatchLiftStep, true);
+    // Only the reload this reset makes goes on from the van: a stored replay of the reset would bring
+    // "Now choose the van." back on every later load (the next reset, the tour's exit).
+    if (!kit::AtStep(kWatchLiftStep)) return;
+    if (auto* help = framework::ContextualHelpSystem::instance.get())
+        help->SaveLastIndexIfSceneGointgToRestart(kit::StepIndex(kWatchLiftStep));
 }
 
 void UIManager::ResetScene() {

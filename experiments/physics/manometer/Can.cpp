@@ -54,7 +54,6 @@ void WaterBottlesNormalCold::LiftBottelAndRotateNormal() {
     if (liftBottleButton_Normal) liftBottleButton_Normal->gameObject()->SetActive(false);
     isPouring = true;
     StartCoroutine(Pour());
-    kit::ReportStep(kPourStep);
     if (auto* t = Tour()) t->BottleLifted();
 }
 
@@ -91,6 +90,9 @@ void WaterBottlesNormalCold::WaterFallTriggerOFFNormal() {
         if (can->canAudio) can->canAudio->Stop();
     isPouring = false;
     iswaterInCan = true;
+    // The step is done once the water is in: reported at the lift, the burner's hint came while the
+    // bottle still poured and the knob would not yet light.
+    kit::ReportStep(kPourStep);
     if (auto* t = Tour()) t->WaterPoured();
 }
 

@@ -54,7 +54,7 @@ void PressureMeasureMediumSwitch::SetUTubeScale() {
 
 void PressureMeasureMediumSwitch::AirPressureMeasure() {
     isAirPressure = true;
-    kit::SetText(mediumName.get(), "can");
+    kit::SetText(mediumName.get(), kMeasuringCan);
     UIManagerManometer* ui = UIManagerManometer::Get();
     if (ui) {
         Tint(airPressureB.get(), ui->blackColor);
@@ -80,7 +80,7 @@ void PressureMeasureMediumSwitch::AirPressureMeasure() {
 
 void PressureMeasureMediumSwitch::LiquidPressureMeasure() {
     isAirPressure = false;
-    kit::SetText(mediumName.get(), "liquid");
+    kit::SetText(mediumName.get(), kMeasuringLiquid);
     UIManagerManometer* ui = UIManagerManometer::Get();
     if (ui) {
         Tint(airPressureB.get(), ui->greyColor);

@@ -26,6 +26,10 @@ class MercuryLevel : public Lab::Thin<MercuryLevel, engine::Behaviour, "MercuryL
     static MercuryLevel* Get() { return instance.get(); }
 };
 
+// The caption under the set-up buttons: what the U-tube measures there.
+inline constexpr char kMeasuringCan[] = "Measuring: the air in the can";
+inline constexpr char kMeasuringLiquid[] = "Measuring: the liquid at the funnel";
+
 // Shows one set-up of the two and levels the gauge; every load starts with the can.
 class PressureMeasureMediumSwitch
     : public Lab::Thin<PressureMeasureMediumSwitch, engine::Behaviour, "PressureMeasureMediumSwitch"> {

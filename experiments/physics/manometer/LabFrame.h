@@ -14,7 +14,7 @@ inline constexpr char kModule[] = "manometer";
 using Lab = kit::Module<kModule>;
 
 inline const Lab::Step kPipeStep{"JoinPipe"};       // the can joined to the U-tube
-inline const Lab::Step kPourStep{"PourWater"};      // the bottle lifted to pour
+inline const Lab::Step kPourStep{"PourWater"};      // the bottle has poured the water in
 inline const Lab::Step kBurnerStep{"BurnerOn"};     // the burner lit under a can with water
 inline const Lab::Step kLiftStep{"LiftCan"};        // the can put into the bowl after the boil
 inline const Lab::Step kLiquidStep{"ChooseLiquid"};  // a liquid chosen in the liquid set-up

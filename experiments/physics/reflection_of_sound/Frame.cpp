@@ -53,19 +53,19 @@ void SoundReflectionTypes::Choose(bool& flag, engine::GameObject* set, engine::G
     if (auto* bench = UIManangerReflectionofSound::instance.get()) Tint(button, bench->clickColor);
 }
 
-// Which side views an activity offers; each button's caption is its letter, or "X" where the view
-// has nothing to show.
+// Which side views an activity offers. A view with nothing to show keeps its name, greyed by its
+// locked button: two buttons reading "X" looked like ways to close something.
 static void ViewButtons(bool left, bool right, bool top) {
     auto* views = CameraSwitchReflectionSound::instance.get();
     if (!views) return;
-    auto set = [](engine::Button* b, bool on, const char* caption) {
+    auto set = [](engine::Button* b, bool on, const char* caption, const char* lockedCaption) {
         if (!b) return;
         b->interactable = on;
-        if (auto* go = b->gameObject()) kit::SetText(kit::FindTextComponent(go), on ? caption : "X");
+        if (auto* go = b->gameObject()) kit::SetText(kit::FindTextComponent(go), on ? caption : lockedCaption);
     };
-    set(views->leftButton.get(), left, "Left");
-    set(views->rightButton.get(), right, "Under water");
-    set(views->topButton.get(), top, "Top");
+    set(views->leftButton.get(), left, "Left", "Left");
+    set(views->rightButton.get(), right, "Under water", "Right");
+    set(views->topButton.get(), top, "Top", "Top");
 }
 
 void SoundReflectionTypes::EchoSelected() {

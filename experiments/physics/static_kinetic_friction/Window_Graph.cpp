@@ -84,7 +84,8 @@ void Window_Graph::Update() {
         if (latest_) {
             const Vector2 p = At(latest_.get());
             CreateBar(p, {0, p.y}, kYellow);
-            CreateLabel({-61, p.y}, "f<sub>i</sub>= " + std::to_string(bench->Getvaluefs()) + "N");
+            // The limit's level is static friction's, named fs as on the axis and the readout.
+            CreateLabel({-61, p.y}, "f<sub>s</sub>= " + std::to_string(bench->Getvaluefs()) + "N");
         }
     }
     if (bench->SmallSlider) bench->SmallSlider->interactable = false;

@@ -176,25 +176,25 @@ choices = ui.panel("ChoicePanel", [titles[0], car_b, van_b, titles[1], f150, f20
                    where=((30, -190), (520, 560), TL, TL))
 
 
-def column(texts, first, width, hidden=()):
+def text_column(texts, first, width, hidden=()):
     """Texts (name, words) down a panel from `first` below its top, 42 apart; those in `hidden` wait
     for the bench to show them."""
     return [ui.rect(ui.text(n, words, 22, active=n not in hidden), (0, first - 42 * i), (width, 34),
                     T, T) for i, (n, words) in enumerate(texts)]
 
 
-vehicle_mass, force_needed, force_applied, force_made = column(
+vehicle_mass, force_needed, force_applied, force_made = text_column(
     [("VehicleMass", "Car Mass = 1000 Kg"), ("ForceRequired", "Force Required = 9800 N"),
      ("ForceApplied", "Force Applied=150N"), ("ForceGenerated", "Force Generated=6000.0N")],
     -12, 460)
 readouts = ui.panel("ReadoutPanel", [vehicle_mass, force_needed, force_applied, force_made],
                     where=((-30, 40), (480, 190), BR, BR))
 p1_title = ui.text_at("PistonOneTitle", "Piston 1", ((0, -10), (360, 34), T, T))
-area1, dist1, fp1 = column([("AreaOne", "Area A1=2m\u00b2"), ("DistanceOne", "Distance D1="),
-                            ("PistonOneFormula", "P1 = F1 / A1")], -52, 360, ["PistonOneFormula"])
+area1, dist1, fp1 = text_column([("AreaOne", "Area A1=2m\u00b2"), ("DistanceOne", "Distance D1="),
+                                 ("PistonOneFormula", "P1 = F1 / A1")], -52, 360, ["PistonOneFormula"])
 p2_title = ui.text_at("PistonTwoTitle", "Piston 2", ((0, -10), (360, 34), T, T))
-area2, dist2, fp2 = column([("AreaTwo", "Area A2=100 m\u00b2"), ("DistanceTwo", "Distance D2="),
-                            ("PistonTwoFormula", "F2 = P1 x A2")], -52, 360, ["PistonTwoFormula"])
+area2, dist2, fp2 = text_column([("AreaTwo", "Area A2=100 m\u00b2"), ("DistanceTwo", "Distance D2="),
+                                 ("PistonTwoFormula", "F2 = P1 x A2")], -52, 360, ["PistonTwoFormula"])
 gauge_value = ui.text_at("GaugeValue", "????", ((0, 12), (240, 44), B, B), 30)
 # The gauge's reading comes and goes with the piston panels (it stands beside them).
 gauge_title = ui.text_at("GaugeTitle", "Gauge (N/m\u00b2)", ((0, -8), (240, 32), T, T), 22)

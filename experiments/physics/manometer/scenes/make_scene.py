@@ -45,7 +45,8 @@ LIMB_A, TOP = instruments.LIMB_A, instruments.LIMB_TOP
 CAN_X, CAN_FOOT, CAN_H = -0.2, 0.3, 0.18
 flame = O("Flame", active=False)
 burner = apparatus.burner("Burner", (CAN_X, 0, 0), flame=flame)
-tripod = apparatus.tripod("Tripod", (CAN_X, 0, 0), height=CAN_FOOT)
+# The tripod's ring a centimetre under the can's foot: its gauze lies on the ring, and the can on it.
+tripod = apparatus.tripod("Tripod", (CAN_X, 0, 0), height=CAN_FOOT - 0.01)
 can_mesh = geometry.revolve([(0, 0), (0.07, 0), (0.07, CAN_H), (0.066, CAN_H + 0.004), (0, CAN_H + 0.004)],
                             40).outward()
 can = shaped("Can", can_mesh, "tin-can", (0, CAN_H / 2, 0), (0.14, CAN_H / 2, 0.14), TIN)
@@ -162,7 +163,8 @@ views_call = own.on(lab, "CameraSwitchManomater")
 title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 32)
 air_b = ui.button("AirPressureButton", "Air pressure: the can", color=ui.NAVY)
 liquid_b = ui.button("LiquidPressureButton", "Liquid pressure: the funnel", color=[0.38, 0.4, 0.46, 1])
-medium = ui.text("MediumCaption", "can", 24)
+# What the U-tube measures in this set-up, in words (a lone "can" under the tabs read as a stray label).
+medium = ui.text("MediumCaption", "Measuring: the air in the can", 24)
 medium_panel = ui.paint(O("MediumCaptionPanel", [], [medium], ui=True), ui.PANEL)
 for part in (medium, medium_panel):  # a caption: a drag of the view may start under it
     part["components"][-1]["raycastTarget"] = False
@@ -250,7 +252,7 @@ canvas = screens.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, t
 SCREEN = {
     "MediumBar/AirPressureButton": ((0, 0), (440, 60), L, L),
     "MediumBar/LiquidPressureButton": ((0, 0), (440, 60), RIGHT, RIGHT),
-    "MediumCaptionPanel": ((0, -146), (200, 36), T, T),
+    "MediumCaptionPanel": ((0, -146), (460, 36), T, T),
     "MediumCaptionPanel/MediumCaption": ui.FULL,
     "AirPressurePanel": ((30, -200), (480, 220), TL, TL),
     "AirPressurePanel/CanPressureTitle": ((0, -10), (460, 34), T, T),

@@ -215,7 +215,8 @@ hints[3]["children"].append(orbit_help)
 objective = ui.paint(O("ObjectivePanel", [], [
     ui.text("ObjectiveText", "Objective: find what stays the same when two cars collide", 28),
     ui.button("ObjectiveButton", "Start", calls=[g("ObjectiveNextClick")])], ui=True, active=False), ui.PANEL)
-banner = ui.notice("GuidedBanner", "Guided mode", ((-300, -30), (240, 44), TR, TR), (0, 0), 26, ui.YELLOW,
+# Between the title and the exit, a clear gap either side (it touched the exit's left edge).
+banner = ui.notice("GuidedBanner", "Guided mode", ((-320, -30), (200, 44), TR, TR), (0, 0), 26, ui.YELLOW,
                    active=False)
 guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionClick")])
 exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionClick")], active=False)
@@ -259,7 +260,7 @@ SCREEN = {
     "ZoomIn": ((-30, 385), (116, 56), BR, BR),
     "BackButton": ((-320, -30), (160, 64), TR, TR),
     "InstructionButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitGuideButton": ((-30, -30), (280, 64), TR, TR),
+    "ExitGuideButton": ((-30, -30), (270, 64), TR, TR),
     # Closed, the readings panel waits above the screen; open (READINGS_SHOWN_AT), it stands under the
     # mode buttons, above the road and the cars' roofs.
     "Readings": ((0, 1000), (900, READINGS_HIGH), C, C),

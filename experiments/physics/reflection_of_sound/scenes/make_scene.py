@@ -373,10 +373,9 @@ views["components"] = [{"type": CS, **{"cam%sPos" % v: R(o) for v, o in poses.it
                         "seaInsideProfile": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
                                                                                 "vignette.intensity": 0.35}}}]
 press(on(views, CS), *[(b, v + "View") for v, b in view_buttons.items()])
-# The echo opens with only the top view to take.
+# The echo opens with only the top view to take: the side views greyed, under their own names.
 for v in ("Left", "Right"):
     view_buttons[v]["components"][1]["interactable"] = False
-    view_buttons[v]["children"][0]["components"][0]["text"] = "X"
 
 frame = O("ReflectionFrame")
 SRT, UI_ = NS + "SoundReflectionTypes", NS + "UIManangerReflectionofSound"

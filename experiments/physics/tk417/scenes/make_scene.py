@@ -64,17 +64,17 @@ sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40),
 floor = apparatus.prop("Floor", "plane", (0, -0.45, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
 environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
 position_change = holders.positions(NS, poses, target)
-# Each holder with its activity's first guidance step: a fresh copy (a reset, the tab opened again)
-# puts the guidance back there (a reset Boyle's law asked for a reading before the pour).
+# Each holder with its activity's first guidance step: a fresh copy (a reset, the tab opened again or
+# from another tab) puts the guidance there (a reset Boyle's law asked for a reading before the pour,
+# and another tab opened mid-Boyle kept Boyle's hint).
 HOLDER_ROWS = (("1.1", ideal_bench, ideal_panel, False, "IdealValveTwo"),
                ("1.2", dof_bench, dof_panel, False, "DofMono"),
                ("1.3", boyle_bench, boyle_panel, False, "BoylePour"),
                ("1.4", tyre_bench, tyre_panel, True, "TyreFilling"))
 HOLDERS = [holders.holder(NS, name, bench, panel, panel_holders[name], environment, position_change,
                           {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.7, 0), active=name == "1.1", issky=sky_on,
-                          isphyciallab=not sky_on, guidanceFirst=first,
-                          guidanceNext=HOLDER_ROWS[k + 1][4] if k + 1 < len(HOLDER_ROWS) else "")
-           for k, (name, bench, panel, sky_on, first) in enumerate(HOLDER_ROWS)]
+                          isphyciallab=not sky_on, guidanceFirst=first)
+           for name, bench, panel, sky_on, first in HOLDER_ROWS]
 experiments = holders.experiments(NS, TABS, HOLDERS)
 
 camera = frame.camera(poses, POSES["Front"], target)

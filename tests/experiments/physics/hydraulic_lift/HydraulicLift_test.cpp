@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/molecules/MolecularMotion.h"
 #include "experiments/physics/hydraulic_lift/CameraSwitch.h"
 #include "experiments/physics/hydraulic_lift/Lift.h"
@@ -231,6 +233,46 @@ TEST_F(LiftBench, TheTourFreesOneControlAtATimeAndEndsAtTheGauge) {
     Click("Canvas/ExitTourButton");
     Run(1);
     EXPECT_EQ(hl::InstructionDataScriptHydraulicLift::On(), nullptr);
+}
+
+// A Reset at "WatchLift" has the bench's reload go on at "ChooseVan", and only that reload: a second
+// Reset, or the tour and its exit, start the guidance at its first step (the van's hint came back
+// after each of them, over the car).
+TEST_F(LiftBench, AResetAtTheGaugeGoesOnToTheVanForTheOneReloadItMakes) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Click("Canvas/BelowViewButton");
+    Run(5.5f);
+    Area(1);
+    Click(kPress);
+    Run(1.5f);
+    Click("Canvas/ChoicePanel/Force200Button");
+    for (int k = 0; k < 3; ++k) {
+        Click(kPress);
+        Run(1.5f);
+    }
+    Click("Canvas/GaugeButton");
+    DragGauge(80);
+    ASSERT_TRUE(kit::AtStep(hl::kWatchLiftStep));
+    Click("Canvas/ResetButton");
+    Run(1.5f);
+    EXPECT_TRUE(kit::AtStep("ChooseVan"));
+    EXPECT_EQ(TextOf(hint), "Choose the van.");
+
+    struct Reload {
+        const char* what;
+        std::vector<const char*> clicks;
+    } reloads[] = {{"a second Reset", {"Canvas/ResetButton"}},
+                   {"the tour and its exit", {"Canvas/TourButton", "Canvas/ExitTourButton"}}};
+    for (const Reload& r : reloads) {
+        SCOPED_TRACE(r.what);
+        for (const char* press : r.clicks) {
+            Click(press);
+            Run(1.5f);
+        }
+        EXPECT_EQ(hl::InstructionDataScriptHydraulicLift::On(), nullptr);
+        EXPECT_TRUE(kit::AtStep(hl::kBasementStep));
+        EXPECT_EQ(TextOf(hint), "Press Basement View to see the two cylinders under the floor.");
+    }
 }
 
 // --- the pieces on objects of their own ------------------------------------------------------

@@ -12,9 +12,11 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/manometer/Aids.h"
 #include "experiments/physics/manometer/Can.h"
 #include "experiments/physics/manometer/Gauge.h"
@@ -149,6 +151,29 @@ TEST_F(ManometerBench, TheBurnerNeedsWaterInTheCanThenTheBoilPushesTheMercury) {
     EXPECT_EQ(TextOf("Canvas/AirPressurePanel/CanSign"), "Pressure in the can < air outside");
 }
 
+// The guidance asks for the burner only once the water is in the can: while the bottle pours the
+// knob would not light, and the hint said to press it.
+TEST_F(ManometerBench, TheBurnersHintWaitsUntilTheBottleHasPoured) {
+    Click("Canvas/CanButtons/JoinPipeButton");
+    ASSERT_TRUE(kit::AtStep(kPourStep));
+    Click("Canvas/CanButtons/PourWaterButton");
+    Run(3);
+    ASSERT_FALSE(WaterBottlesNormalCold::Get()->iswaterInCan) << "still pouring";
+    EXPECT_TRUE(kit::AtStep(kPourStep)) << "the burner's hint while the bottle pours";
+    Run(6);
+    ASSERT_TRUE(WaterBottlesNormalCold::Get()->iswaterInCan);
+    EXPECT_TRUE(kit::AtStep(kBurnerStep));
+}
+
+// The can stands on the gauze, neither sunk into it nor above it, before and after the water.
+TEST_F(ManometerBench, TheCanStandsOnTheGauze) {
+    auto floorOfCan = [] { return Obj("AirPressureSetup/CanBody/Can")->GetComponent<engine::Renderer>()->bounds().min().y; };
+    const float gauze = Obj("AirPressureSetup/Tripod/TripodGauze")->GetComponent<engine::Renderer>()->bounds().max().y;
+    EXPECT_NEAR(floorOfCan(), gauze, 0.002f);
+    FillTheCan();
+    EXPECT_NEAR(floorOfCan(), gauze, 0.002f);
+}
+
 TEST_F(ManometerBench, ThePouredWaterStandsInsideTheCanAboveItsFloor) {
     // The water seen through the can once grew both ways from its centre, through the can's bottom
     // and the gauze under it.
@@ -193,11 +218,12 @@ TEST_F(ManometerBench, TheLiquidSetUpInTheMiddleOfTheBoilLeavesTheCanHeatingAndI
     Click("Canvas/MediumBar/LiquidPressureButton");
     EXPECT_FALSE(Shown("AirPressureSetup"));
     EXPECT_TRUE(Shown("LiquidPressureSetup"));
-    EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "liquid");
+    EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "Measuring: the liquid at the funnel");
     Run(6);
     EXPECT_FLOAT_EQ(gaugeColumns()->HeightA(), 3) << "the can's ticks do not move the funnel's gauge";
     EXPECT_TRUE(burner()->isBurnerOn);
     Click("Canvas/MediumBar/AirPressureButton");
+    EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "Measuring: the air in the can");
     EXPECT_NEAR(gaugeColumns()->HeightA(), burner()->tubeDecreaseValue_A, 1e-5f) << "the can as it has heated";
     EXPECT_LT(gaugeColumns()->HeightA(), 2.7f);
 }

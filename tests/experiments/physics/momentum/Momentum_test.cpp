@@ -36,6 +36,7 @@
 #include "experiments/physics/momentum/Physics_Handler.h"
 #include "experiments/physics/momentum/SoundManager.h"
 #include "experiments/physics/momentum/UIHandler.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -420,6 +421,30 @@ TEST_F(MomentumBench, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     EXPECT_FALSE(Guide::IsOn());
     EXPECT_TRUE(Any("Canvas/InstructionButton")->activeSelf());
     EXPECT_TRUE(usable("Canvas/Car0Panel/Car0MassRow/Car0MassPlus"));
+}
+
+// In guided mode the top row reads title, banner, exit from left to right, with a gap either side of
+// the banner at both screen sizes (it lay over the exit's left edge).
+TEST_F(MomentumBench, TheGuidedBannerStandsClearOfTheTitleAndTheExit) {
+    Click(world, "Canvas/InstructionButton");
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(Momentum::InstructionDataScriptMomentum::IsOn());
+    struct Size {
+        int width, height;
+    } sizes[] = {{1366, 768}, {1920, 1080}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        engine::Screen::SetResolution(size.width, size.height);
+        world.Step();
+        const engine::Rect title = on_screen::Laid("Canvas/TitleBar"), banner = on_screen::Laid("Canvas/GuidedBanner"),
+                           exit = on_screen::Laid("Canvas/ExitGuideButton");
+        ASSERT_TRUE(Any("Canvas/GuidedBanner")->activeInHierarchy());
+        ASSERT_TRUE(Any("Canvas/ExitGuideButton")->activeInHierarchy());
+        EXPECT_GE(banner.x - (title.x + title.width), 8) << "the banner against the title";
+        EXPECT_GE(exit.x - (banner.x + banner.width), 8) << "the banner against the exit";
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "experiments/physics/peke/Character.h"
 #include "experiments/physics/peke/InstructionDataScriptPEKE.h"
 #include "experiments/physics/peke/UIManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -131,6 +132,29 @@ TEST_F(Diver, TheDiverStandsOnTheBoardOfEachPlatform) {
         for (const char* part : {"Head", "Torso", "LeftArm", "RightArm", "LeftLeg", "RightLeg"})
             EXPECT_NE(Any(std::string("Diver/DiverFigure/DiverFigure") + part), nullptr) << part;
     }
+}
+
+// The platform slider's knob, at the lowest platform and at the highest, keeps a gap to the - and +
+// buttons beside the track at both screen sizes (at 10 m it touched the +).
+TEST_F(Diver, TheHeightKnobAtEitherEndStandsClearOfMinusAndPlus) {
+    struct Size {
+        int width, height;
+    } sizes[] = {{1366, 768}, {1920, 1080}};
+    for (const Size& size : sizes) {
+        engine::Screen::SetResolution(size.width, size.height);
+        for (float platform : {0.f, 4.f}) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", platform " << platform);
+            Height(platform);
+            world.Step();
+            const engine::Rect knob = on_screen::Laid("Canvas/HeightSlider/Handle Slide Area/Handle");
+            const engine::Rect minus = on_screen::Laid("Canvas/HeightMinus"), plus = on_screen::Laid("Canvas/HeightPlus");
+            ASSERT_GT(knob.width, 0);
+            const float outline = 2;  // the knob's rim, drawn 2 px right of its face
+            EXPECT_GE(knob.x - (minus.x + minus.width), 6) << "the knob against -";
+            EXPECT_GE(plus.x - (knob.x + knob.width + outline), 6) << "the knob against +";
+        }
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 TEST_F(Diver, SlowMotionStopsAtAQuarterAndPlayRestoresFullSpeed) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -284,6 +285,34 @@ TEST_F(ReflectionLab, TheZoomHasARowOfItsOwnAndItsKnobStaysInSight) {
                 << "the knob at " << end << " leaves its panel";
             EXPECT_LE(knob.x + knob.width, static_cast<float>(engine::Screen::width()));
         }
+    }
+}
+
+// Each activity offers its own views: a view it has nothing for is greyed (locked) and keeps its
+// name, so no button reads "X"; the bench opens as the echo does.
+TEST_F(ReflectionLab, EachActivityOffersItsViewsAndGreysTheOthersUnderTheirNames) {
+    struct View {
+        const char* caption;
+        bool usable;
+    };
+    struct Case {
+        const char* activity;  // "" for the bench as it opens
+        View left, right, top;
+    } cases[] = {{"", {"Left", false}, {"Right", false}, {"Top", true}},
+                 {"Canvas/ReverberationButton", {"Left", false}, {"Right", false}, {"Top", false}},
+                 {"Canvas/SonarButton", {"Left", false}, {"Under water", true}, {"Top", true}},
+                 {"Canvas/EchoButton", {"Left", false}, {"Right", false}, {"Top", true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.activity ? c.activity : "the opening");
+        if (*c.activity) Click(c.activity);
+        Run(1.5f);
+        const std::pair<const char*, View> rows[] = {{"Left", c.left}, {"Right", c.right}, {"Top", c.top}};
+        for (const auto& [view, want] : rows) {
+            const std::string button = std::string("Canvas/CameraButtons/") + view + "ViewButton";
+            EXPECT_EQ(TextOf(button), want.caption) << button;
+            EXPECT_EQ(Obj(button)->GetComponent<engine::Button>()->interactable, want.usable) << button;
+        }
+        EXPECT_EQ(TextOf("Canvas/CameraButtons/FrontViewButton"), "Front");
     }
 }
 

@@ -162,11 +162,15 @@ TEST_F(FrictionLab, ASlipOnTheFirstLoadStillDrawsTheLevelsFromTheLimit) {
     Load(2.5f);
     world.Step();
     ASSERT_NE(g->latest(), nullptr);
-    // Two level lines and their labels f_i and f_k, the drop point below the limit's.
-    int labels = 0;
+    // Two level lines and their labels, static friction's at the limit and kinetic friction's, each
+    // named as on the axis and the readout (the limit's read "fi", a letter the lab names nothing by);
+    // the drop point below the limit's.
+    std::vector<std::string> labels;
     for (engine::Transform* t : g->graphContainer->children())
-        if (t->gameObject()->name == "fk") ++labels;
-    EXPECT_EQ(labels, 2);
+        if (t->gameObject()->name == "fk") labels.push_back(engine::testkit::TextOf(t->gameObject()));
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].rfind("f<sub>s</sub>= ", 0), 0u) << labels[0];
+    EXPECT_EQ(labels[1].rfind("f<sub>k</sub>= ", 0), 0u) << labels[1];
     EXPECT_EQ(g->a, static_cast<int>(GraphX(3 * 0.43f)) - 30);
 }
 

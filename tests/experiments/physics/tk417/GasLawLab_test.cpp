@@ -146,6 +146,33 @@ TEST_F(Boyle, AFreshCopyPutsTheGuidanceBackAtThePour) {
     }
 }
 
+// Another tab opened in the middle of Boyle's law takes the guidance to that activity's first step
+// (the Boyle hint stood over the other bench until Boyle's tab came back), and Boyle's tab opened
+// again brings its own first step back with its fresh copy.
+TEST_F(Boyle, AnotherTabOpenedMidBoyleGuidesThatActivityFromItsStart) {
+    struct Case {
+        const char* tab;
+        const char* firstHint;
+    } cases[] = {{"1.1", "lower red valve"},
+                 {"1.2", "choose the monoatomic molecule"},
+                 {"1.4", "set the temperature the tyre is filled at"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Pour();
+        Click(kBoyleUI + "BoyleControls/TakeReading");
+        Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+        Run(1.2f);
+        ASSERT_EQ(engine::testkit::TextOfNamed("SideHintText").find("beaker"), std::string::npos)
+            << "the guidance is past the pour";
+        Tab(c.tab);
+        std::string hint = engine::testkit::TextOfNamed("SideHintText");
+        EXPECT_NE(hint.find(c.firstHint), std::string::npos) << hint;
+        Tab("1.3");
+        hint = engine::testkit::TextOfNamed("SideHintText");
+        EXPECT_NE(hint.find("click the beaker"), std::string::npos) << "Boyle's law again: " << hint;
+    }
+}
+
 // The J-tube's gauge and its pressure reading stand clear of the panel the student works it from.
 TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
     Pour();
