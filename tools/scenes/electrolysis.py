@@ -39,10 +39,12 @@ def ions(name, centre, colors, spread=(0.06, 0.05, 0.04), count=10, size=0.012, 
     return apparatus.group(name, (0, 0, 0), kids, active=active)
 
 
-def power_supply(name, pos, volts="10.0 v"):
+def power_supply(name, pos, volts="10.0 v", printed=False):
     """The supply: its case, the meter on top (needle `<name>MeterNeedle`), the readout on the front
     (`<name>Readout`, hidden until switched on), the switch (`<name>Switch`) and the red (+) and black
-    (-) terminals. Gives (group, parts)."""
+    (-) terminals, and "DC power supply" on the front; `printed` shows those words only while the
+    front is turned to the camera (`kit.PrintedOnFace`): seen from a side they stood out of the case's
+    edge with the switch through their middle. Gives (group, parts)."""
     case = apparatus.block(name + "Case", (0, 0.08, 0), (0.26, 0.16, 0.18), CASE)
     case["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
     meter = electric.meter(name + "Meter", (0, 0.16, 0.02), caption="", radius=0.05)
@@ -53,7 +55,8 @@ def power_supply(name, pos, volts="10.0 v"):
     switch = apparatus.block(name + "Switch", (0.07, 0.07, -0.096), (0.05, 0.035, 0.012), [0.75, 0.1, 0.1, 1])
     plus = apparatus.prop(name + "Plus", "cylinder", (0.07, 0.175, -0.055), (0.02, 0.015, 0.02), RED)
     minus = apparatus.prop(name + "Minus", "cylinder", (-0.07, 0.175, -0.055), (0.02, 0.015, 0.02), BLACK)
-    word = text3d(name + "Label", "DC power supply", (0.0, 0.135, -0.0905), 0.0045, [0.95, 0.95, 0.95, 1])
+    word = text3d(name + "Label", "DC power supply", (0.0, 0.135, -0.0905), 0.0045, [0.95, 0.95, 0.95, 1],
+                  comps=[{"type": "kit.PrintedOnFace"}] if printed else ())
     g = apparatus.group(name, pos, [case, meter, display, readout, switch, plus, minus, word])
     needle = next(k for k in meter["children"] if k["name"] == name + "MeterNeedle")
     at = lambda p: tuple(pos[i] + p[i] for i in range(3))

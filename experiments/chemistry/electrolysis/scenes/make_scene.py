@@ -68,11 +68,12 @@ STEPS = [
 
 # ---- the bench ----
 table = apparatus.table(size=(2.4, 0.06, 1.2), color=(0.62, 0.5, 0.38, 1))
-supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05))
+supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05), printed=True)
 # The stand a little farther from the cell than the library's, and the long electrode names (below) a
 # little nearer the middle, so that its post stands clear of the end of the cathode's name, which it
-# crossed.
-holder, hp = E.holder("Holder", (0, 0, 0), reach=0.38)
+# crossed; its post ends just over the clamp, under the names, which seen from a side stood over its
+# shaded side and lost their dark letters there.
+holder, hp = E.holder("Holder", (0, 0, 0), reach=0.38, height=0.46)
 plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14))
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
 stirrer = E.stirrer()
@@ -191,10 +192,10 @@ wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 # would hide their ends. Stacked, each reading leftwards to its electrode: side by side, seen from the
 # right the stand's post stood over the cathode's, and from either side the two ran into each other.
 STACK = 0.03
-rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, y=0.45,
+rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, y=0.47,
                                 z=-0.1, stack=STACK)
 graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Graphite cathode (-)",
-                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, y=0.45, active=False,
+                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, y=0.47, active=False,
                                      z=-0.1, stack=STACK)
 cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
                                  gap=0.03, y=0.37, active=False, stack=STACK)
