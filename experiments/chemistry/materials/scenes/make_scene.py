@@ -611,7 +611,9 @@ for k, (letter, x) in enumerate(D_BEAKERS):
     if letter in d_coppers:
         trig["components"][1].update(bottomCopper=R(d_coppers[letter][0]), bottomCopperScale=R(d_coppers[letter][1]))
     d_triggers.append(trig)
-    d_labels.append(bench_label("Beaker%sLabel" % letter, letter, (x, 0.036, D_Z - 0.09)))
+    # Letters large enough to read on the far beakers from either side (D and E from the left were
+    # 10 to 12 px high at 1366 x 768).
+    d_labels.append(bench_label("Beaker%sLabel" % letter, letter, (x, 0.036, D_Z - 0.09), char=0.011))
 
 # The stirrer: a glass rod that rests behind the beakers and stirs the one whose bool is set.
 STIR_REST = (-1.22, 0.012, 0.3)
