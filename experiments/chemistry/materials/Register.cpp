@@ -415,7 +415,6 @@ QUILLET_REGISTER(MaterialsModule) {
         .Field("spoonGranuleI", &T::spoonGranuleI)
         .Field("observeEffectI", &T::observeEffectI)
         .Field("clickNextI", &T::clickNextI)
-        .Field("spoonInstPos", &T::spoonInstPos)
         .Field("spoonstartInstPos_one", &T::spoonstartInstPos_one)
         .Field("spoonStartInstPos_two", &T::spoonStartInstPos_two)
         .Method("InstructionClick", &T::InstructionClick)
@@ -433,8 +432,6 @@ QUILLET_REGISTER(MaterialsModule) {
         .Method("SetSodiumPosition", &T::SetSodiumPosition)
         .Method("SodiumInBeaker", &T::SodiumInBeaker)
         .Method("ObserveSodiumFireEffect", &T::ObserveSodiumFireEffect)
-        .Method("AddCopper", &T::AddCopper)
-        .Method("AddZincGranule", &T::AddZincGranule)
         .Method("ObserveDisplacement", &T::ObserveDisplacement)
         .Method("ExitInstructionMode", &T::ExitInstructionMode);
 

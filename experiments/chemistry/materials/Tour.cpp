@@ -189,23 +189,6 @@ void InstructionDataScriptMaterials::ObserveSodiumFireEffect() {
         SetInteractable(types->chemicalTypeButtons[2].get(), true);
 }
 
-namespace {
-GameObject* Spoon(int k) {
-    DisplacementController* d = DisplacementController::instance.get();
-    return d && k < static_cast<int>(d->differentSpoons.size()) ? d->differentSpoons[k].get() : nullptr;
-}
-}  // namespace
-
-void InstructionDataScriptMaterials::AddCopper() {
-    kit::Show(spoonCopperI, false);
-    PlaceAt(Spoon(0), spoonInstPos.get());
-}
-
-void InstructionDataScriptMaterials::AddZincGranule() {
-    kit::Show(spoonGranuleI, false);
-    PlaceAt(Spoon(1), spoonInstPos.get());
-}
-
 void InstructionDataScriptMaterials::ObserveDisplacement() {
     kit::Show(observeEffectI, false);
     if (DisplacementController* d = DisplacementController::instance.get(); d && d->nextButton)

@@ -32,9 +32,9 @@ class InstructionDataScriptMaterials
     engine::Ref<engine::GameObject> setNailANdCorkI, observeRWithoxyI, zoomTestTubeOneI, zoomOutTestTubeOneI,
         reactionWithWaterI, sodiumClickI, knifClickI, sodiumDragI, cottonDragI, h2GassTestI, observeRWithWaterI;
     engine::Ref<engine::GameObject> displacementRI, spoonCopperI, spoonGranuleI, observeEffectI, clickNextI;
-    // Where the tour's shortcut buttons put the knife, the sodium piece and a spoon, and where the
-    // spoons go once poured.
-    engine::Ref<engine::GameObject> knifeInstPos, sodiumInstPos, cottonIntPos, spoonInstPos, spoonstartInstPos_one,
+    // Where the tour's shortcut buttons put the knife and the sodium piece, and where the spoons go
+    // once poured (the spoons' cards have no shortcut: the student drags them).
+    engine::Ref<engine::GameObject> knifeInstPos, sodiumInstPos, cottonIntPos, spoonstartInstPos_one,
         spoonStartInstPos_two;
 
     static InstructionDataScriptMaterials* On();  // the tour when it is on, else null
@@ -55,8 +55,6 @@ class InstructionDataScriptMaterials
     void SodiumInBeaker();
     // The hydrogen's pop has been heard: the path goes on to the displacement.
     void ObserveSodiumFireEffect();
-    void AddCopper();
-    void AddZincGranule();
     void ObserveDisplacement();
     void ExitInstructionMode();
 

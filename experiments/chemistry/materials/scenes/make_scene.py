@@ -636,11 +636,10 @@ stirrer["children"][0]["transform"]["rotation"] = [0, 0, 0]
 stir_stand = apparatus.prop("StirrerRest", "cylinder", (-1.22, 0.035, 0.3), (0.035, 0.035, 0.035), WOOD)
 d_bench_stop = O("DisplacementBenchTop", [{"type": "BoxCollider", "size": [2.8, 0.02, 1.2]}], pos=(0, -0.01, 0.2),
                  layer=IGNORE_RAY)
-spoon_inst = marker("SpoonInstPos", (D_BEAKERS[0][1], 0.2, D_Z))
 spoon_home_one = marker("SpoonHomeOne", d_spoons[0]["transform"]["position"])
 spoon_home_two = marker("SpoonHomeTwo", d_spoons[1]["transform"]["position"])
 displacement = apparatus.group("DispalcementReaction", (0, 0, 0), d_beakers + d_outlines + d_triggers + d_labels
-                               + d_spoons + d_jars + [stirrer, stir_stand, d_bench_stop, spoon_inst, spoon_home_one,
+                               + d_spoons + d_jars + [stirrer, stir_stand, d_bench_stop, spoon_home_one,
                                                       spoon_home_two], active=False)
 
 # ---- the screen ---------------------------------------------------------------------------------
@@ -886,8 +885,9 @@ HINTS = {
     "zoomOutTestTubeOneI": ("Zoom out again", ((-430, 280), (300, 56), ui.B, ui.B)),
     "reactionWithWaterI": ("Click Sodium and water", ((0, -100), (420, 56), ui.T, ui.T)),
     "displacementRI": ("Click Displacement", ((280, -100), (420, 56), ui.T, ui.T)),
-    "spoonCopperI": ("Drag the copper sulphate spoon over beaker A", MID, ("Add it", "AddCopper")),
-    "spoonGranuleI": ("Blue copper sulphate: now drag the zinc spoon over beaker A", MID, ("Add it", "AddZincGranule")),
+    # The spoons' cards wait for the student's drag: a button placing the spoon did the step for them.
+    "spoonCopperI": ("Drag the copper sulphate spoon over beaker A", MID),
+    "spoonGranuleI": ("Blue copper sulphate: now drag the zinc spoon over beaker A", MID),
     # Above the bench: the inference panel rises under it meanwhile.
     "observeEffectI": ("The blue fades and copper settles: zinc is more reactive", HIGH,
                        ("Next", "ObserveDisplacement")),
@@ -1088,7 +1088,7 @@ tour_obj["components"].append(dict(
      "objective": R(objective), "instructionDoneMI": R(hints["instructionDoneMI"]),
      "compareMImag": [R(h) for h in compare_m_img], "cECompareImg": [R(h) for h in compare_e_img],
      "knifeInstPos": R(knife_inst), "sodiumInstPos": R(sodium_inst), "cottonIntPos": R(cotton_inst),
-     "spoonInstPos": R(spoon_inst), "spoonstartInstPos_one": R(spoon_home_one), "spoonStartInstPos_two": R(spoon_home_two)},
+     "spoonstartInstPos_one": R(spoon_home_one), "spoonStartInstPos_two": R(spoon_home_two)},
     **{k: R(v) for k, v in hints.items() if k != "instructionDoneMI"}))
 
 # ---- the guidance -------------------------------------------------------------------------------

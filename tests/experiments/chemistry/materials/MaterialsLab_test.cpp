@@ -1021,7 +1021,7 @@ TEST(DisplacementColours, HtmlColoursReadAsTheirBytes) {
 
 // The chemical path of the tour by its own buttons where it offers them (the cut, the drying, the
 // drop, the spoons): one hint at a time, each after what the one before asked for, to the end.
-TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
+TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEnd) {
     tk::Click(world, "Canvas/MaterialFScreen/GuidedTourButton");
     world.RunFor(1.1f);
     tk::Click(world, "Canvas/Objective/ObjectiveNext");
@@ -1069,11 +1069,16 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
     world.RunFor(1.5f);
     DisplacementController* d = DisplacementController::instance.get();
     EXPECT_FALSE(d->nextButton->interactable);
+    // The spoons' cards ask for a drag and wait for it: none offers a button that places the spoon.
+    for (const char* card : {"Canvas/spoonCopperI", "Canvas/spoonGranuleI"})
+        EXPECT_TRUE(tk::Any(card)->GetComponentsInChildren<engine::Button>(true).empty()) << card;
     EXPECT_TRUE(tk::Shown("Canvas/spoonCopperI"));
-    tk::Click(world, "Canvas/spoonCopperI/spoonCopperIButton");
+    world.RunFor(5);
+    EXPECT_TRUE(tk::Shown("Canvas/spoonCopperI")) << "nothing pours until the student drags";
+    DragOnto(world, kDisp + "Spoon0", kDisp + "BeakerATrigger");
     world.RunFor(5);
     EXPECT_TRUE(tk::Shown("Canvas/spoonGranuleI")) << "the blue has formed";
-    tk::Click(world, "Canvas/spoonGranuleI/spoonGranuleIButton");
+    DragOnto(world, kDisp + "Spoon1", kDisp + "BeakerATrigger");
     world.RunFor(1);
     EXPECT_TRUE(d->isZGranule);
     EXPECT_TRUE(tk::Shown("Canvas/observeEffectI"));
