@@ -152,36 +152,6 @@ void InstructionDataScriptMaterials::ObserveReactionWithOxygen() {
     kit::Show(zoomTestTubeOneI, true);
 }
 
-namespace {
-// An activity object put where a marker of the tour stands (its local position and turn).
-void PlaceAt(GameObject* go, GameObject* marker) {
-    if (!go || !marker) return;
-    go->transform()->localPosition = marker->transform()->localPosition;
-    go->transform()->localRotation = marker->transform()->localRotation;
-}
-}  // namespace
-
-void InstructionDataScriptMaterials::SetKnifePosition() {
-    if (KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get())
-        PlaceAt(knife->knifeObject.get(), knifeInstPos.get());
-    kit::Show(knifClickI, false);
-    kit::Show(sodiumDragI, true);
-}
-
-void InstructionDataScriptMaterials::SetSodiumPosition() {
-    KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get();
-    // Only a piece already cut: the whole block is not carried.
-    if (knife && knife->isSodiumCut) PlaceAt(knife->sodiumPiece.get(), sodiumInstPos.get());
-    kit::Show(sodiumDragI, false);
-    kit::Show(cottonDragI, true);
-}
-
-void InstructionDataScriptMaterials::SodiumInBeaker() {
-    kit::Show(cottonDragI, false);
-    KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get();
-    if (knife && knife->isSodiumCut) PlaceAt(knife->sodiumPiece.get(), cottonIntPos.get());
-}
-
 void InstructionDataScriptMaterials::ObserveSodiumFireEffect() {
     kit::Show(observeRWithWaterI, false);
     kit::Show(displacementRI, true);

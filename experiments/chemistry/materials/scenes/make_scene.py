@@ -495,8 +495,6 @@ h2_tube["components"].append({"type": NS + "H2TestController", "candleFlame": R(
                               "popSound": R(h2_tube, "AudioSource")})
 # A floor the bench gives a dropped piece, so that a piece let fall off the beaker rests to be taken again.
 bench_stop = O("WaterBenchTop", [{"type": "BoxCollider", "size": [2.6, 0.02, 1.2]}], pos=(0, -0.01, 0.2), layer=IGNORE_RAY)
-knife_inst = marker("KnifeInstPos", (W_TILE_X + 0.01, 0.03, 0), rot=KNIFE_CUT)
-sodium_inst, cotton_inst = marker("SodiumInstPos", (W_PAPER_X, 0.02, 0)), marker("CottonInstPos", (W_BEAKER_X, 0.27, 0))
 # What each thing on the sodium bench is, on low cards well in front of it (they hide none of it).
 W_LABELS = [("Water", "Water", W_BEAKER_X), ("Cotton", "Cotton wool", W_COTTON_X), ("Paper", "Filter paper", W_PAPER_X + 0.03),
             ("Tile", "Tile", W_TILE_X), ("Kerosene", "Kerosene", W_DISH_X), ("Candle", "Candle", W_TEST_X + 0.1)]
@@ -504,7 +502,7 @@ w_labels = [bench_label("Label" + key, said, (x, 0.028, -0.2), (0.02 + 0.0165 * 
             for key, said, x in W_LABELS]
 water_bench = apparatus.group("ReactionWWater", (0, 0, 0), [
     w_beaker, water_zone, drop_zone, cotton_plate, filter_paper, tile, dish, sodium, sodium_set, sodium_home, knife,
-    burning, candle, h2_tube, tube_stand, bench_stop, knife_inst, sodium_inst, cotton_inst] + w_labels, active=False)
+    burning, candle, h2_tube, tube_stand, bench_stop] + w_labels, active=False)
 knife["components"].append({"type": NS + "KnifePickUpAndCut", "sodiumPiece": R(piece), "sodiumCutPos": R(piece_cut),
                             "sodiumOriginalPos": R(piece_home), "knifeObject": R(knife), "knifeRot": list(KNIFE_CUT),
                             "knifeRotOriginal": list(KNIFE_FLAT), "tiltFromX": -0.11, "zConstraint": 0,
@@ -893,9 +891,11 @@ HINTS = {
                        ("Next", "ObserveDisplacement")),
     "clickNextI": ("Click Next beaker", ((260, 200), (300, 56), ui.BL, ui.BL)),
     "sodiumClickI": ("Click the sodium block to put it on the tile", MID),
-    "knifClickI": ("Drag the knife onto the sodium to cut a small piece", MID, ("Cut it", "SetKnifePosition")),
-    "sodiumDragI": ("Drag the piece onto the filter paper to dry it", MID, ("Dry it", "SetSodiumPosition")),
-    "cottonDragI": ("Wrap it in the cotton, then drop it into the water", MID, ("Drop it", "SodiumInBeaker")),
+    # The carrying cards wait for the student's drags (their buttons placed the knife and the piece,
+    # and Drop it passed over the cotton wool).
+    "knifClickI": ("Drag the knife onto the sodium to cut a small piece", MID),
+    "sodiumDragI": ("Drag the piece onto the filter paper to dry it", MID),
+    "cottonDragI": ("Wrap it in the cotton, then drop it into the water", MID),
     "h2GassTestI": ("It burns on the water: click Hydrogen test", MID),
     "observeRWithWaterI": ("Watch the candle: the gas burns with a pop", MID),
 }
@@ -1087,7 +1087,6 @@ tour_obj["components"].append(dict(
     {"type": TOUR, "instructionB": R(tour_b), "instructionImg": R(banner), "exitIMode": R(exit_b),
      "objective": R(objective), "instructionDoneMI": R(hints["instructionDoneMI"]),
      "compareMImag": [R(h) for h in compare_m_img], "cECompareImg": [R(h) for h in compare_e_img],
-     "knifeInstPos": R(knife_inst), "sodiumInstPos": R(sodium_inst), "cottonIntPos": R(cotton_inst),
      "spoonstartInstPos_one": R(spoon_home_one), "spoonStartInstPos_two": R(spoon_home_two)},
     **{k: R(v) for k, v in hints.items() if k != "instructionDoneMI"}))
 

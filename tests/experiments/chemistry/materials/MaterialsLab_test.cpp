@@ -1048,16 +1048,23 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEnd) {
     world.RunFor(1.5f);
     EXPECT_TRUE(tk::Shown("Canvas/sodiumClickI"));
     Press(kWater + "SodiumBlock");
+    // The cards that ask for a drag wait for it: none offers a button that does it (they placed the
+    // knife and the piece, and passed over the cotton wool).
+    for (const char* card : {"Canvas/knifClickI", "Canvas/sodiumDragI", "Canvas/cottonDragI",
+                             "Canvas/spoonCopperI", "Canvas/spoonGranuleI"})
+        EXPECT_TRUE(tk::Any(card)->GetComponentsInChildren<engine::Button>(true).empty()) << card;
     EXPECT_TRUE(tk::Shown("Canvas/knifClickI"));
-    tk::Click(world, "Canvas/knifClickI/knifClickIButton");
+    DragOnto(world, kWater + "Knife", kWater + "SodiumBlock");
     world.RunFor(0.2f);
-    EXPECT_TRUE(KnifePickUpAndCut::instance->isSodiumCut) << "the knife placed on the block cuts it";
+    EXPECT_TRUE(KnifePickUpAndCut::instance->isSodiumCut) << "the knife dragged onto the block cuts it";
     EXPECT_TRUE(tk::Shown("Canvas/sodiumDragI"));
-    tk::Click(world, "Canvas/sodiumDragI/sodiumDragIButton");
+    DragOnto(world, kWater + "SodiumPiece", kWater + "FilterPaper");
     world.RunFor(0.2f);
-    EXPECT_TRUE(SodiumPieceController::instance->isfilterP) << "placed on the filter paper";
+    EXPECT_TRUE(SodiumPieceController::instance->isfilterP) << "dried on the filter paper";
     EXPECT_TRUE(tk::Shown("Canvas/cottonDragI"));
-    tk::Click(world, "Canvas/cottonDragI/cottonDragIButton");
+    DragOnto(world, kWater + "SodiumPiece", kWater + "CottonPlate/Cotton");
+    world.RunFor(0.2f);
+    DragOnto(world, kWater + "SodiumPiece", kWater + "DropZone");
     world.RunFor(1);
     EXPECT_TRUE(ReactionWithWater::instance->isFireStart) << "placed over the beaker, it fell in";
     EXPECT_TRUE(tk::Shown("Canvas/h2GassTestI"));
@@ -1069,9 +1076,6 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEnd) {
     world.RunFor(1.5f);
     DisplacementController* d = DisplacementController::instance.get();
     EXPECT_FALSE(d->nextButton->interactable);
-    // The spoons' cards ask for a drag and wait for it: none offers a button that places the spoon.
-    for (const char* card : {"Canvas/spoonCopperI", "Canvas/spoonGranuleI"})
-        EXPECT_TRUE(tk::Any(card)->GetComponentsInChildren<engine::Button>(true).empty()) << card;
     EXPECT_TRUE(tk::Shown("Canvas/spoonCopperI"));
     world.RunFor(5);
     EXPECT_TRUE(tk::Shown("Canvas/spoonCopperI")) << "nothing pours until the student drags";
