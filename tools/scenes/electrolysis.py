@@ -268,18 +268,19 @@ LABEL_INK = [0.05, 0.05, 0.1, 1]
 
 
 def electrode_labels(name, anode, cathode, names=("AnodeLabel", "CathodeLabel"), gap=0.07, y=0.46, active=True,
-                     z=-0.02, stack=0):
+                     z=-0.02, stack=0, stack_z=0):
     """The electrodes' names in the bench's space, `y` up and `gap` either side of the cell's middle:
     the anode's to its left, the cathode's to its right, each reading away from the middle; `z` (towards
     the student when negative) brings a long name out in front of the stand's clamp. Each name turns to
     the camera, so that only a part truly in front of it hides a letter (facing the front, seen from a
     side, its letters' plane ran back through the stand). With `stack` both names read leftwards to
     their electrode, the anode's `stack` above the cathode's: seen from a side, where the two meet,
-    they stack, and the cathode's no longer runs out towards the stand's post."""
+    they stack, and the cathode's no longer runs out towards the stand's post; `stack_z` brings the
+    anode's that much nearer the student as well, so that they stack seen from above too."""
     faces = [{"type": "kit.FaceCamera"}]
     cathode_anchor = "MiddleRight" if stack else "MiddleLeft"
     return apparatus.group(name, (0, 0, 0), [
-        text3d(names[0], anode, (-gap, y + stack, z), 0.0055, LABEL_INK, anchor="MiddleRight", comps=faces),
+        text3d(names[0], anode, (-gap, y + stack, z + stack_z), 0.0055, LABEL_INK, anchor="MiddleRight", comps=faces),
         text3d(names[1], cathode, (gap, y, z), 0.0055, LABEL_INK, anchor=cathode_anchor, comps=faces)],
         active=active)
 

@@ -209,15 +209,17 @@ bool CoveredAt(GameObject* label, engine::Vector2 screen) {
     return covered;
 }
 
-// The box a 3D label's line takes on the screen from its anchor: a line as high as its size gives,
-// each letter half of that wide.
+// The box a 3D label's line takes on the screen from its anchor: a line as high as its size gives
+// along the label's own up, as the window draws it (from above the bench's up is foreshortened to
+// nothing, where the label, turned to the camera, stands full height), each letter half of that wide.
 engine::Rect LineOnScreen(GameObject* label) {
     auto* t = label->GetComponent<engine::TextMesh>();
     const engine::Vector3 at = label->transform()->position();
     const engine::Vector3 a = kit::ScreenPoint(at);
     const engine::Vector3 up =
-        kit::ScreenPoint(at + engine::Vector3{0, t->fontSize * t->characterSize / 10.f, 0});
-    const float high = std::abs(up.y - a.y), wide = 0.5f * high * static_cast<float>(t->text.size());
+        kit::ScreenPoint(at + label->transform()->up() * (t->fontSize * t->characterSize / 10.f));
+    const float high = engine::Vector2{up.x - a.x, up.y - a.y}.magnitude();
+    const float wide = 0.5f * high * static_cast<float>(t->text.size());
     const float left = t->anchor == engine::TextAnchor::MiddleRight  ? a.x - wide
                        : t->anchor == engine::TextAnchor::MiddleLeft ? a.x
                                                                      : a.x - wide / 2;
