@@ -17,6 +17,7 @@
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
+#include "experiments/kit/camera/PrintedOnFace.h"
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/common/SoundToggle.h"
 #include "experiments/kit/labframe/ActivityController.h"
@@ -272,6 +273,7 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("LeftView", &ViewSwitch::LeftView);
     Class<PointerGuard, Behaviour>("kit.PointerGuard");
     Class<FaceCamera, Behaviour>("kit.FaceCamera");
+    Class<PrintedOnFace, Behaviour>("kit.PrintedOnFace").Field("seenWithin", &PrintedOnFace::seenWithin);
 
     Class<ClockController, Behaviour>("kit.ClockController")
         .Field("timerText", &ClockController::timerText)

@@ -51,8 +51,12 @@ void HideTabsBySlider::ShowHideTabs(bool show) {
     m->ToggleTabs(show);
     isShowingTabs = show;
     auto& sprite = show ? showSprite : hideSprite;
-    if (auto* b = toggleShowHideTabs_Btn.get())
+    const std::string& caption = show ? shownCaption : hiddenCaption;
+    if (auto* b = toggleShowHideTabs_Btn.get()) {
         if (auto* img = b->GetComponent<engine::Image>()) img->sprite = sprite;
+        if (auto* words = b->GetComponentInChildren<engine::Text>(); words && !caption.empty())
+            words->text = caption;
+    }
     OnTabsShown(show);
 }
 

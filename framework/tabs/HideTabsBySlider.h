@@ -1,6 +1,7 @@
 #pragma once
 // Slides the tab bar out while a slider stands low, with a button to slide it in and out.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 
@@ -19,6 +20,9 @@ class HideTabsBySlider : public engine::Behaviour {
     engine::Ref<engine::Button> toggleShowHideTabs_Btn;
     std::shared_ptr<engine::Sprite> hideSprite;
     std::shared_ptr<engine::Sprite> showSprite;
+    // A worded button's captions, the pictures' part: what it reads while the tabs show (it will hide
+    // them) and while they are hidden. Empty leaves its words as they are.
+    std::string shownCaption, hiddenCaption;
     engine::Ref<engine::Slider> slider;
     engine::Ref<TabsManager> tabsManager;
     bool isShowingTabs = true;

@@ -48,6 +48,8 @@ QUILLET_REGISTER(FrameworkTabs) {
         .Field("toggleShowHideTabs_Btn", &HideTabsBySlider::toggleShowHideTabs_Btn)
         .Field("hideSprite", &HideTabsBySlider::hideSprite)
         .Field("showSprite", &HideTabsBySlider::showSprite)
+        .Field("shownCaption", &HideTabsBySlider::shownCaption)
+        .Field("hiddenCaption", &HideTabsBySlider::hiddenCaption)
         .Field("isShowingTabs", &HideTabsBySlider::isShowingTabs)
         .Field("sliderValue", &HideTabsBySlider::sliderValue)
         .Method("Buttton_ShowHideTabs", &HideTabsBySlider::Buttton_ShowHideTabs)

@@ -39,10 +39,12 @@ def ions(name, centre, colors, spread=(0.06, 0.05, 0.04), count=10, size=0.012, 
     return apparatus.group(name, (0, 0, 0), kids, active=active)
 
 
-def power_supply(name, pos, volts="10.0 v"):
+def power_supply(name, pos, volts="10.0 v", printed=False):
     """The supply: its case, the meter on top (needle `<name>MeterNeedle`), the readout on the front
     (`<name>Readout`, hidden until switched on), the switch (`<name>Switch`) and the red (+) and black
-    (-) terminals. Gives (group, parts)."""
+    (-) terminals, and "DC power supply" on the front; `printed` shows those words only while the
+    front is turned to the camera (`kit.PrintedOnFace`): seen from a side they stood out of the case's
+    edge with the switch through their middle. Gives (group, parts)."""
     case = apparatus.block(name + "Case", (0, 0.08, 0), (0.26, 0.16, 0.18), CASE)
     case["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
     meter = electric.meter(name + "Meter", (0, 0.16, 0.02), caption="", radius=0.05)
@@ -53,7 +55,8 @@ def power_supply(name, pos, volts="10.0 v"):
     switch = apparatus.block(name + "Switch", (0.07, 0.07, -0.096), (0.05, 0.035, 0.012), [0.75, 0.1, 0.1, 1])
     plus = apparatus.prop(name + "Plus", "cylinder", (0.07, 0.175, -0.055), (0.02, 0.015, 0.02), RED)
     minus = apparatus.prop(name + "Minus", "cylinder", (-0.07, 0.175, -0.055), (0.02, 0.015, 0.02), BLACK)
-    word = text3d(name + "Label", "DC power supply", (0.0, 0.135, -0.0905), 0.0045, [0.95, 0.95, 0.95, 1])
+    word = text3d(name + "Label", "DC power supply", (0.0, 0.135, -0.0905), 0.0045, [0.95, 0.95, 0.95, 1],
+                  comps=[{"type": "kit.PrintedOnFace"}] if printed else ())
     g = apparatus.group(name, pos, [case, meter, display, readout, switch, plus, minus, word])
     needle = next(k for k in meter["children"] if k["name"] == name + "MeterNeedle")
     at = lambda p: tuple(pos[i] + p[i] for i in range(3))
@@ -265,18 +268,19 @@ LABEL_INK = [0.05, 0.05, 0.1, 1]
 
 
 def electrode_labels(name, anode, cathode, names=("AnodeLabel", "CathodeLabel"), gap=0.07, y=0.46, active=True,
-                     z=-0.02, stack=0):
+                     z=-0.02, stack=0, stack_z=0):
     """The electrodes' names in the bench's space, `y` up and `gap` either side of the cell's middle:
     the anode's to its left, the cathode's to its right, each reading away from the middle; `z` (towards
     the student when negative) brings a long name out in front of the stand's clamp. Each name turns to
     the camera, so that only a part truly in front of it hides a letter (facing the front, seen from a
     side, its letters' plane ran back through the stand). With `stack` both names read leftwards to
     their electrode, the anode's `stack` above the cathode's: seen from a side, where the two meet,
-    they stack, and the cathode's no longer runs out towards the stand's post."""
+    they stack, and the cathode's no longer runs out towards the stand's post; `stack_z` brings the
+    anode's that much nearer the student as well, so that they stack seen from above too."""
     faces = [{"type": "kit.FaceCamera"}]
     cathode_anchor = "MiddleRight" if stack else "MiddleLeft"
     return apparatus.group(name, (0, 0, 0), [
-        text3d(names[0], anode, (-gap, y + stack, z), 0.0055, LABEL_INK, anchor="MiddleRight", comps=faces),
+        text3d(names[0], anode, (-gap, y + stack, z + stack_z), 0.0055, LABEL_INK, anchor="MiddleRight", comps=faces),
         text3d(names[1], cathode, (gap, y, z), 0.0055, LABEL_INK, anchor=cathode_anchor, comps=faces)],
         active=active)
 

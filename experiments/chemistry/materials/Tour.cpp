@@ -152,58 +152,11 @@ void InstructionDataScriptMaterials::ObserveReactionWithOxygen() {
     kit::Show(zoomTestTubeOneI, true);
 }
 
-namespace {
-// An activity object put where a marker of the tour stands (its local position and turn).
-void PlaceAt(GameObject* go, GameObject* marker) {
-    if (!go || !marker) return;
-    go->transform()->localPosition = marker->transform()->localPosition;
-    go->transform()->localRotation = marker->transform()->localRotation;
-}
-}  // namespace
-
-void InstructionDataScriptMaterials::SetKnifePosition() {
-    if (KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get())
-        PlaceAt(knife->knifeObject.get(), knifeInstPos.get());
-    kit::Show(knifClickI, false);
-    kit::Show(sodiumDragI, true);
-}
-
-void InstructionDataScriptMaterials::SetSodiumPosition() {
-    KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get();
-    // Only a piece already cut: the whole block is not carried.
-    if (knife && knife->isSodiumCut) PlaceAt(knife->sodiumPiece.get(), sodiumInstPos.get());
-    kit::Show(sodiumDragI, false);
-    kit::Show(cottonDragI, true);
-}
-
-void InstructionDataScriptMaterials::SodiumInBeaker() {
-    kit::Show(cottonDragI, false);
-    KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get();
-    if (knife && knife->isSodiumCut) PlaceAt(knife->sodiumPiece.get(), cottonIntPos.get());
-}
-
 void InstructionDataScriptMaterials::ObserveSodiumFireEffect() {
     kit::Show(observeRWithWaterI, false);
     kit::Show(displacementRI, true);
     if (MetalPropertiesTypes* types = MetalPropertiesTypes::instance.get(); types && types->chemicalTypeButtons.size() > 2)
         SetInteractable(types->chemicalTypeButtons[2].get(), true);
-}
-
-namespace {
-GameObject* Spoon(int k) {
-    DisplacementController* d = DisplacementController::instance.get();
-    return d && k < static_cast<int>(d->differentSpoons.size()) ? d->differentSpoons[k].get() : nullptr;
-}
-}  // namespace
-
-void InstructionDataScriptMaterials::AddCopper() {
-    kit::Show(spoonCopperI, false);
-    PlaceAt(Spoon(0), spoonInstPos.get());
-}
-
-void InstructionDataScriptMaterials::AddZincGranule() {
-    kit::Show(spoonGranuleI, false);
-    PlaceAt(Spoon(1), spoonInstPos.get());
 }
 
 void InstructionDataScriptMaterials::ObserveDisplacement() {

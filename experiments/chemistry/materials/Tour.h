@@ -32,10 +32,8 @@ class InstructionDataScriptMaterials
     engine::Ref<engine::GameObject> setNailANdCorkI, observeRWithoxyI, zoomTestTubeOneI, zoomOutTestTubeOneI,
         reactionWithWaterI, sodiumClickI, knifClickI, sodiumDragI, cottonDragI, h2GassTestI, observeRWithWaterI;
     engine::Ref<engine::GameObject> displacementRI, spoonCopperI, spoonGranuleI, observeEffectI, clickNextI;
-    // Where the tour's shortcut buttons put the knife, the sodium piece and a spoon, and where the
-    // spoons go once poured.
-    engine::Ref<engine::GameObject> knifeInstPos, sodiumInstPos, cottonIntPos, spoonInstPos, spoonstartInstPos_one,
-        spoonStartInstPos_two;
+    // Where the spoons go once poured (the cards that ask for a drag wait for the student's).
+    engine::Ref<engine::GameObject> spoonstartInstPos_one, spoonStartInstPos_two;
 
     static InstructionDataScriptMaterials* On();  // the tour when it is on, else null
 
@@ -50,13 +48,8 @@ class InstructionDataScriptMaterials
     void ObserveConductionOfHeat();
     void ObserveCElectricity();
     void ObserveReactionWithOxygen();
-    void SetKnifePosition();
-    void SetSodiumPosition();
-    void SodiumInBeaker();
     // The hydrogen's pop has been heard: the path goes on to the displacement.
     void ObserveSodiumFireEffect();
-    void AddCopper();
-    void AddZincGranule();
     void ObserveDisplacement();
     void ExitInstructionMode();
 

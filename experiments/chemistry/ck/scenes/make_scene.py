@@ -45,7 +45,10 @@ tab_bar = ui.at(O("TabBar", [Anim("TabBar", ["tab-toggle"], [St("Shown", 0.3, cu
                                   [When("Shown", "Hidden", "tab-toggle"), When("Hidden", "Shown", "tab-toggle", False)],
                                   default="Shown")],
                   [tab_row], ui=True), (-130, -20), (1040, 60), ui.T)  # right of the app's Back
-tabs_toggle = ui.at(ui.button("TabsToggle", "Tabs", size=18), (420, -20), (76, 60), ui.T)
+# It says what a press does ("Tabs" alone read the same with the bar shown or hidden), on two lines
+# either way in the narrow room between the tabs and Reset.
+TABS_SHOWN, TABS_HIDDEN = "Hide\ntabs", "Show\ntabs"
+tabs_toggle = ui.at(ui.button("TabsToggle", TABS_SHOWN, size=18), (420, -20), (76, 60), ui.T)
 
 # The frame; its controls hint remembers it was seen.
 frame = holders.Frame(NS, "Objective: find how concentration, temperature, collisions and a catalyst change the rate "
@@ -408,7 +411,8 @@ ck.add(experiments, "TourTabLock", tabs=[R(t, "Button") for t in TABS])
 # ---- the frame's components and bindings -------------------------------------------------------
 
 camera = frame.camera(poses, POSES["Front"], target)
-ck.add(frame.zoom_slider, "HideTabsBySlider", toggleShowHideTabs_Btn=R(tabs_toggle, "Button"))
+ck.add(frame.zoom_slider, "HideTabsBySlider", toggleShowHideTabs_Btn=R(tabs_toggle, "Button"), shownCaption=TABS_SHOWN,
+       hiddenCaption=TABS_HIDDEN)
 canvas["components"].append({"type": "TabsManager", "tabsData": {"tabAnimator": R(tab_bar, "Animator")}})
 frame.wire(canvas, poses, HOLDERS, TABS)
 

@@ -191,8 +191,8 @@ def manager(f):
     top_bar = {k: own(k, {"type": NS + "EnableTopBar", "idel": tab[0], "degree": tab[1],
                           "labelsManager": R(f["zoom_slider"], NS + "HideTabsBySlider")}) for k in (6, 7)}
     card(1, "Press Concentration to set up the thiosulphate bench.")
-    card(6, "The tab bar hides while you work; the Tabs button brings it back.", obj=top_bar[6])
-    card(7, "Press Tabs to bring the tab bar back.", f["tabs_toggle"], obj=top_bar[7],
+    card(6, "The tab bar hides while you work; Show tabs brings it back.", obj=top_bar[6])
+    card(7, "Press Show tabs to bring the tab bar back.", f["tabs_toggle"], obj=top_bar[7],
          nexts=[call(f["zoom_slider"], NS + "HideTabsBySlider", "ShowHideTabs", True)])
 
     # The thiosulphate benches (8 to 43).

@@ -68,11 +68,12 @@ STEPS = [
 
 # ---- the bench ----
 table = apparatus.table(size=(2.4, 0.06, 1.2), color=(0.62, 0.5, 0.38, 1))
-supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05))
+supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05), printed=True)
 # The stand a little farther from the cell than the library's, and the long electrode names (below) a
 # little nearer the middle, so that its post stands clear of the end of the cathode's name, which it
-# crossed.
-holder, hp = E.holder("Holder", (0, 0, 0), reach=0.38)
+# crossed; its post ends just over the clamp, under the names, which seen from a side stood over its
+# shaded side and lost their dark letters there.
+holder, hp = E.holder("Holder", (0, 0, 0), reach=0.38, height=0.46)
 plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14))
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
 stirrer = E.stirrer()
@@ -190,14 +191,15 @@ wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 # World labels of the electrodes, over the holder; the long ones in front of the stand's clamp, which
 # would hide their ends. Stacked, each reading leftwards to its electrode: side by side, seen from the
 # right the stand's post stood over the cathode's, and from either side the two ran into each other.
-STACK = 0.03
-rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, y=0.45,
-                                z=-0.1, stack=STACK)
+# The anode's a little nearer the student as well: from above, the two lay one over the other.
+STACK = dict(stack=0.03, stack_z=-0.05)
+rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, y=0.47,
+                                z=-0.1, **STACK)
 graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Graphite cathode (-)",
-                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, y=0.45, active=False,
-                                     z=-0.1, stack=STACK)
+                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, y=0.47, active=False,
+                                     z=-0.1, **STACK)
 cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
-                                 gap=0.03, y=0.37, active=False, stack=STACK)
+                                 gap=0.03, y=0.37, active=False, z=-0.1, **STACK)
 # The plating cases have nothing of their own on the bench.
 case_groups = [apparatus.group(n, (0, 0, 0), []) for n in ("CopperCase", "SilverCase")] + [
     lead_case, alumina_case, brine_case, water_case]

@@ -495,8 +495,6 @@ h2_tube["components"].append({"type": NS + "H2TestController", "candleFlame": R(
                               "popSound": R(h2_tube, "AudioSource")})
 # A floor the bench gives a dropped piece, so that a piece let fall off the beaker rests to be taken again.
 bench_stop = O("WaterBenchTop", [{"type": "BoxCollider", "size": [2.6, 0.02, 1.2]}], pos=(0, -0.01, 0.2), layer=IGNORE_RAY)
-knife_inst = marker("KnifeInstPos", (W_TILE_X + 0.01, 0.03, 0), rot=KNIFE_CUT)
-sodium_inst, cotton_inst = marker("SodiumInstPos", (W_PAPER_X, 0.02, 0)), marker("CottonInstPos", (W_BEAKER_X, 0.27, 0))
 # What each thing on the sodium bench is, on low cards well in front of it (they hide none of it).
 W_LABELS = [("Water", "Water", W_BEAKER_X), ("Cotton", "Cotton wool", W_COTTON_X), ("Paper", "Filter paper", W_PAPER_X + 0.03),
             ("Tile", "Tile", W_TILE_X), ("Kerosene", "Kerosene", W_DISH_X), ("Candle", "Candle", W_TEST_X + 0.1)]
@@ -504,7 +502,7 @@ w_labels = [bench_label("Label" + key, said, (x, 0.028, -0.2), (0.02 + 0.0165 * 
             for key, said, x in W_LABELS]
 water_bench = apparatus.group("ReactionWWater", (0, 0, 0), [
     w_beaker, water_zone, drop_zone, cotton_plate, filter_paper, tile, dish, sodium, sodium_set, sodium_home, knife,
-    burning, candle, h2_tube, tube_stand, bench_stop, knife_inst, sodium_inst, cotton_inst] + w_labels, active=False)
+    burning, candle, h2_tube, tube_stand, bench_stop] + w_labels, active=False)
 knife["components"].append({"type": NS + "KnifePickUpAndCut", "sodiumPiece": R(piece), "sodiumCutPos": R(piece_cut),
                             "sodiumOriginalPos": R(piece_home), "knifeObject": R(knife), "knifeRot": list(KNIFE_CUT),
                             "knifeRotOriginal": list(KNIFE_FLAT), "tiltFromX": -0.11, "zConstraint": 0,
@@ -611,7 +609,9 @@ for k, (letter, x) in enumerate(D_BEAKERS):
     if letter in d_coppers:
         trig["components"][1].update(bottomCopper=R(d_coppers[letter][0]), bottomCopperScale=R(d_coppers[letter][1]))
     d_triggers.append(trig)
-    d_labels.append(bench_label("Beaker%sLabel" % letter, letter, (x, 0.036, D_Z - 0.09)))
+    # Letters large enough to read on the far beakers from either side (D and E from the left were
+    # 10 to 12 px high at 1366 x 768).
+    d_labels.append(bench_label("Beaker%sLabel" % letter, letter, (x, 0.036, D_Z - 0.09), char=0.011))
 
 # The stirrer: a glass rod that rests behind the beakers and stirs the one whose bool is set.
 STIR_REST = (-1.22, 0.012, 0.3)
@@ -634,11 +634,10 @@ stirrer["children"][0]["transform"]["rotation"] = [0, 0, 0]
 stir_stand = apparatus.prop("StirrerRest", "cylinder", (-1.22, 0.035, 0.3), (0.035, 0.035, 0.035), WOOD)
 d_bench_stop = O("DisplacementBenchTop", [{"type": "BoxCollider", "size": [2.8, 0.02, 1.2]}], pos=(0, -0.01, 0.2),
                  layer=IGNORE_RAY)
-spoon_inst = marker("SpoonInstPos", (D_BEAKERS[0][1], 0.2, D_Z))
 spoon_home_one = marker("SpoonHomeOne", d_spoons[0]["transform"]["position"])
 spoon_home_two = marker("SpoonHomeTwo", d_spoons[1]["transform"]["position"])
 displacement = apparatus.group("DispalcementReaction", (0, 0, 0), d_beakers + d_outlines + d_triggers + d_labels
-                               + d_spoons + d_jars + [stirrer, stir_stand, d_bench_stop, spoon_inst, spoon_home_one,
+                               + d_spoons + d_jars + [stirrer, stir_stand, d_bench_stop, spoon_home_one,
                                                       spoon_home_two], active=False)
 
 # ---- the screen ---------------------------------------------------------------------------------
@@ -884,16 +883,19 @@ HINTS = {
     "zoomOutTestTubeOneI": ("Zoom out again", ((-430, 280), (300, 56), ui.B, ui.B)),
     "reactionWithWaterI": ("Click Sodium and water", ((0, -100), (420, 56), ui.T, ui.T)),
     "displacementRI": ("Click Displacement", ((280, -100), (420, 56), ui.T, ui.T)),
-    "spoonCopperI": ("Drag the copper sulphate spoon over beaker A", MID, ("Add it", "AddCopper")),
-    "spoonGranuleI": ("Blue copper sulphate: now drag the zinc spoon over beaker A", MID, ("Add it", "AddZincGranule")),
+    # The spoons' cards wait for the student's drag: a button placing the spoon did the step for them.
+    "spoonCopperI": ("Drag the copper sulphate spoon over beaker A", MID),
+    "spoonGranuleI": ("Blue copper sulphate: now drag the zinc spoon over beaker A", MID),
     # Above the bench: the inference panel rises under it meanwhile.
     "observeEffectI": ("The blue fades and copper settles: zinc is more reactive", HIGH,
                        ("Next", "ObserveDisplacement")),
     "clickNextI": ("Click Next beaker", ((260, 200), (300, 56), ui.BL, ui.BL)),
     "sodiumClickI": ("Click the sodium block to put it on the tile", MID),
-    "knifClickI": ("Drag the knife onto the sodium to cut a small piece", MID, ("Cut it", "SetKnifePosition")),
-    "sodiumDragI": ("Drag the piece onto the filter paper to dry it", MID, ("Dry it", "SetSodiumPosition")),
-    "cottonDragI": ("Wrap it in the cotton, then drop it into the water", MID, ("Drop it", "SodiumInBeaker")),
+    # The carrying cards wait for the student's drags (their buttons placed the knife and the piece,
+    # and Drop it passed over the cotton wool).
+    "knifClickI": ("Drag the knife onto the sodium to cut a small piece", MID),
+    "sodiumDragI": ("Drag the piece onto the filter paper to dry it", MID),
+    "cottonDragI": ("Wrap it in the cotton, then drop it into the water", MID),
     "h2GassTestI": ("It burns on the water: click Hydrogen test", MID),
     "observeRWithWaterI": ("Watch the candle: the gas burns with a pop", MID),
 }
@@ -1085,8 +1087,7 @@ tour_obj["components"].append(dict(
     {"type": TOUR, "instructionB": R(tour_b), "instructionImg": R(banner), "exitIMode": R(exit_b),
      "objective": R(objective), "instructionDoneMI": R(hints["instructionDoneMI"]),
      "compareMImag": [R(h) for h in compare_m_img], "cECompareImg": [R(h) for h in compare_e_img],
-     "knifeInstPos": R(knife_inst), "sodiumInstPos": R(sodium_inst), "cottonIntPos": R(cotton_inst),
-     "spoonInstPos": R(spoon_inst), "spoonstartInstPos_one": R(spoon_home_one), "spoonStartInstPos_two": R(spoon_home_two)},
+     "spoonstartInstPos_one": R(spoon_home_one), "spoonStartInstPos_two": R(spoon_home_two)},
     **{k: R(v) for k, v in hints.items() if k != "instructionDoneMI"}))
 
 # ---- the guidance -------------------------------------------------------------------------------

@@ -169,7 +169,7 @@ TEST_F(KineticsCameras, TheOrbitCardMovesOnOnceWhicheverWayTheCameraTurns) {
     Cards()->ShowNextInstruction();  // the orbit card
     world.Step();
     DragBench(kBench, {300, 600});
-    EXPECT_EQ(Card(), "The tab bar hides while you work; the Tabs button brings it back.");
+    EXPECT_EQ(Card(), "The tab bar hides while you work; Show tabs brings it back.");
     EXPECT_TRUE(MainCamera()->doonceorbit);
 }
 

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/testing/Probes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/testing/Probes.h"
+#include "engine/ui/Text.h"
 #include "tests/experiments/chemistry/ck/KineticsLab.h"
 #include "tests/experiments/kit/holders/ControlsHint.h"
 
@@ -167,7 +168,7 @@ TEST_F(KineticsLab, TheTourRunsItsCardsInOrder) {
     EXPECT_FLOAT_EQ(Fov(), before - 1) << "the wheel does nothing more in the tour";
     ASSERT_TRUE(MainCamera()->cameraOrbit);
     DragBench({960, 600}, {1500, 600});
-    EXPECT_EQ(Card(), "The tab bar hides while you work; the Tabs button brings it back.");
+    EXPECT_EQ(Card(), "The tab bar hides while you work; Show tabs brings it back.");
     Run(1.2f);
     // Leaving the orbit card takes the camera back to the front view of the flasks.
     EXPECT_LT((MainCamera()->transform()->position() - Obj("CameraPoses/CamFrontPos")->transform()->position())
@@ -176,7 +177,7 @@ TEST_F(KineticsLab, TheTourRunsItsCardsInOrder) {
     EXPECT_TRUE(flasksInSight()) << "the camera stays where the student turned it";
     EXPECT_EQ(Obj("UICanvas/TabBar/TabRow"), nullptr) << "card 6 hides the tabs after its wait";
     Click("UICanvas/InstructionCard/CardNext");
-    EXPECT_EQ(Card(), "Press Tabs to bring the tab bar back.");
+    EXPECT_EQ(Card(), "Press Show tabs to bring the tab bar back.");
     Run(1.2f);
     EXPECT_TRUE(Interactable("UICanvas/TabBar/TabRow/1.1")) << "card 7 frees the first tab";
     EXPECT_FALSE(Interactable("UICanvas/TabBar/TabRow/1.2"));
@@ -215,6 +216,31 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, TabBarSlider,
                                            // A negative minimum rounds towards zero: the slider never
                                            // reaches below its threshold.
                                            SliderCase{-5, -5, -9, true}));
+
+// The tab bar's button says what a press does, by the button and by the zoom slider alike: "Tabs"
+// alone read the same with the bar shown or hidden.
+TEST_F(KineticsLab, TheTabsButtonSaysWhatItsPressDoes) {
+    const std::string button = "UICanvas/TabsToggle";
+    auto caption = [&] { return Obj(button)->GetComponentInChildren<engine::Text>()->text; };
+    auto* slider = Obj("UICanvas/ZoomSlider")->GetComponent<engine::Slider>();
+    struct Case {
+        const char* action;
+        bool shown;
+        const char* says;
+    } cases[] = {{"", true, "Hide\ntabs"},        {"press", false, "Show\ntabs"},
+                 {"press", true, "Hide\ntabs"},   {"zoom in far", false, "Show\ntabs"},
+                 {"press", true, "Hide\ntabs"},   {"press", false, "Show\ntabs"},
+                 {"zoom out", true, "Hide\ntabs"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        if (std::string(c.action) == "press") Click(button);
+        if (std::string(c.action) == "zoom in far") slider->set_value(slider->minValue);
+        if (std::string(c.action) == "zoom out") slider->set_value(slider->maxValue);
+        Run(0.5f);
+        EXPECT_EQ(Obj("UICanvas/TabBar/TabRow") != nullptr, c.shown);
+        EXPECT_EQ(caption(), c.says);
+    }
+}
 
 TEST_F(KineticsLab, EachOpenedExperimentFindsTheLabSurroundingsAndTheFrontView) {
     EXPECT_NE(Obj("Environment/ChemistryLab"), nullptr);

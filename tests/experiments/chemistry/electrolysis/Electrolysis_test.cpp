@@ -209,23 +209,38 @@ bool CoveredAt(GameObject* label, engine::Vector2 screen) {
     return covered;
 }
 
-// The box a 3D label's line takes on the screen from its anchor: a line as high as its size gives,
-// each letter half of that wide.
+// The box a 3D label's line takes on the screen from its anchor: a line as high as its size gives
+// along the label's own up, as the window draws it (from above the bench's up is foreshortened to
+// nothing, where the label, turned to the camera, stands full height), each letter half of that wide.
 engine::Rect LineOnScreen(GameObject* label) {
     auto* t = label->GetComponent<engine::TextMesh>();
     const engine::Vector3 at = label->transform()->position();
     const engine::Vector3 a = kit::ScreenPoint(at);
     const engine::Vector3 up =
-        kit::ScreenPoint(at + engine::Vector3{0, t->fontSize * t->characterSize / 10.f, 0});
-    const float high = std::abs(up.y - a.y), wide = 0.5f * high * static_cast<float>(t->text.size());
+        kit::ScreenPoint(at + label->transform()->up() * (t->fontSize * t->characterSize / 10.f));
+    const float high = engine::Vector2{up.x - a.x, up.y - a.y}.magnitude();
+    const float wide = 0.5f * high * static_cast<float>(t->text.size());
     const float left = t->anchor == engine::TextAnchor::MiddleRight  ? a.x - wide
                        : t->anchor == engine::TextAnchor::MiddleLeft ? a.x
                                                                      : a.x - wide / 2;
     return {left, a.y - high / 2, wide, high};
 }
 
+// The box a shape's bounds take on the screen.
+engine::Rect BoxOnScreen(GameObject* go) {
+    const engine::Bounds b = go->GetComponent<engine::Renderer>()->bounds();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vector3 p = kit::ScreenPoint(
+            {i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y, i & 4 ? b.max().z : b.min().z});
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The electrodes' names read whole from every view the student turns to, for each kind of cell: no
-// part of the bench hides a letter, and the two names do not run into each other.
+// part of the bench hides a letter, the two names do not run into each other, and neither lies over
+// the stand's post (seen from a side its shaded post lost the dark letters over it).
 TEST_F(ElectrolysisBench, TheElectrodesNamesReadWholeFromEveryView) {
     for (int k : {0, 2, 3, 4}) {
         if (k > 0) SetUp();
@@ -243,6 +258,9 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesReadWholeFromEveryView) {
                     GameObject* label = text->gameObject();
                     const engine::Rect line = LineOnScreen(label);
                     lines.push_back(line);
+                    if (Shown("Bench/Holder"))
+                        EXPECT_FALSE(line.Overlaps(BoxOnScreen(Any("Bench/Holder/HolderPost"))))
+                            << text->text << " over the stand's post";
                     for (float f = 0.05f; f < 1; f += 0.1f)
                         for (float g : {0.3f, 0.5f, 0.7f})
                             EXPECT_FALSE(
@@ -253,6 +271,23 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesReadWholeFromEveryView) {
             ASSERT_EQ(lines.size(), 2u) << "one pair of names";
             EXPECT_FALSE(lines[0].Overlaps(lines[1])) << "the two names run into each other";
         }
+    }
+}
+
+// The supply's name is printed on its front: it reads from the front and is left out where the
+// front is seen edge-on, from a side (where the window stood it out of the case's edge with the
+// switch cutting through its middle) or from above.
+TEST_F(ElectrolysisBench, TheSuppliesNameShowsOnlyWhileItsFrontIsInSight) {
+    struct Case {
+        const char* view;
+        bool shown;
+    } cases[] = {{"Front", true}, {"Left", false}, {"Right", false}, {"Top", false}, {"Front", true}};
+    auto* name = Any("Bench/PowerSupply/PowerSupplyLabel")->GetComponent<engine::TextMesh>();
+    ASSERT_NE(name, nullptr);
+    for (const Case& c : cases) {
+        Click(std::string("Canvas/CameraButtons/") + c.view + "ViewButton");
+        Run(2);
+        EXPECT_EQ(name->isActiveAndEnabled(), c.shown) << "from the " << c.view;
     }
 }
 

@@ -1021,7 +1021,7 @@ TEST(DisplacementColours, HtmlColoursReadAsTheirBytes) {
 
 // The chemical path of the tour by its own buttons where it offers them (the cut, the drying, the
 // drop, the spoons): one hint at a time, each after what the one before asked for, to the end.
-TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
+TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEnd) {
     tk::Click(world, "Canvas/MaterialFScreen/GuidedTourButton");
     world.RunFor(1.1f);
     tk::Click(world, "Canvas/Objective/ObjectiveNext");
@@ -1048,16 +1048,23 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
     world.RunFor(1.5f);
     EXPECT_TRUE(tk::Shown("Canvas/sodiumClickI"));
     Press(kWater + "SodiumBlock");
+    // The cards that ask for a drag wait for it: none offers a button that does it (they placed the
+    // knife and the piece, and passed over the cotton wool).
+    for (const char* card : {"Canvas/knifClickI", "Canvas/sodiumDragI", "Canvas/cottonDragI",
+                             "Canvas/spoonCopperI", "Canvas/spoonGranuleI"})
+        EXPECT_TRUE(tk::Any(card)->GetComponentsInChildren<engine::Button>(true).empty()) << card;
     EXPECT_TRUE(tk::Shown("Canvas/knifClickI"));
-    tk::Click(world, "Canvas/knifClickI/knifClickIButton");
+    DragOnto(world, kWater + "Knife", kWater + "SodiumBlock");
     world.RunFor(0.2f);
-    EXPECT_TRUE(KnifePickUpAndCut::instance->isSodiumCut) << "the knife placed on the block cuts it";
+    EXPECT_TRUE(KnifePickUpAndCut::instance->isSodiumCut) << "the knife dragged onto the block cuts it";
     EXPECT_TRUE(tk::Shown("Canvas/sodiumDragI"));
-    tk::Click(world, "Canvas/sodiumDragI/sodiumDragIButton");
+    DragOnto(world, kWater + "SodiumPiece", kWater + "FilterPaper");
     world.RunFor(0.2f);
-    EXPECT_TRUE(SodiumPieceController::instance->isfilterP) << "placed on the filter paper";
+    EXPECT_TRUE(SodiumPieceController::instance->isfilterP) << "dried on the filter paper";
     EXPECT_TRUE(tk::Shown("Canvas/cottonDragI"));
-    tk::Click(world, "Canvas/cottonDragI/cottonDragIButton");
+    DragOnto(world, kWater + "SodiumPiece", kWater + "CottonPlate/Cotton");
+    world.RunFor(0.2f);
+    DragOnto(world, kWater + "SodiumPiece", kWater + "DropZone");
     world.RunFor(1);
     EXPECT_TRUE(ReactionWithWater::instance->isFireStart) << "placed over the beaker, it fell in";
     EXPECT_TRUE(tk::Shown("Canvas/h2GassTestI"));
@@ -1070,10 +1077,12 @@ TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
     DisplacementController* d = DisplacementController::instance.get();
     EXPECT_FALSE(d->nextButton->interactable);
     EXPECT_TRUE(tk::Shown("Canvas/spoonCopperI"));
-    tk::Click(world, "Canvas/spoonCopperI/spoonCopperIButton");
+    world.RunFor(5);
+    EXPECT_TRUE(tk::Shown("Canvas/spoonCopperI")) << "nothing pours until the student drags";
+    DragOnto(world, kDisp + "Spoon0", kDisp + "BeakerATrigger");
     world.RunFor(5);
     EXPECT_TRUE(tk::Shown("Canvas/spoonGranuleI")) << "the blue has formed";
-    tk::Click(world, "Canvas/spoonGranuleI/spoonGranuleIButton");
+    DragOnto(world, kDisp + "Spoon1", kDisp + "BeakerATrigger");
     world.RunFor(1);
     EXPECT_TRUE(d->isZGranule);
     EXPECT_TRUE(tk::Shown("Canvas/observeEffectI"));
