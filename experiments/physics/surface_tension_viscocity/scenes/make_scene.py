@@ -24,7 +24,6 @@ CONCEPT = "Surface tension : Concept"
 VISCOSITY = "Viscosity of engine oil"
 CAPILLARY = "Capillary Action"
 AIRPLANE = "Designing an airplane"
-TABS = {CONCEPT: None, VISCOSITY: None, AIRPLANE: None, CAPILLARY: None}
 LIQUIDS = ["Water", "Oil", "Glycerine", "Mercury", "Soap"]
 LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8, 0.6], [0.72, 0.74, 0.78, 1],
                   [0.8, 0.65, 0.9, 0.6]]
@@ -1038,19 +1037,19 @@ shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
                        tab_width=1168, labels=True,
                        rects={"TabBar": ((310, -20), (1168, 60), ui.TL, ui.TL)})
-shell.templates([concept_bench, viscosity_bench, airplane_bench, capillary_bench_obj])
+# The tabs in their order, each its experiment's bench.
+BENCHES = {CONCEPT: concept_bench, VISCOSITY: viscosity_bench, AIRPLANE: airplane_bench,
+           CAPILLARY: capillary_bench_obj}
+shell.templates(BENCHES.values())
 # Four tabs on the bar between the back corner and the pause button, each wide enough for its caption
 # ("Surface tension : Concept" the longest) to read whole inside a margin.
 ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (280, 56), ui.C, ui.C),
                           "TabPrefab/TabPrefabText": ((0, 0), (-24, 0), (0, 0), ui.C, (1, 1))})
-manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
-    dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
-concept = shell.experiment(CONCEPT, concept_bench, [], [])
-viscosity = shell.experiment(VISCOSITY, viscosity_bench, [], [])
-airplane_exp = shell.experiment(AIRPLANE, airplane_bench, [], [])
-capillary = shell.experiment(CAPILLARY, capillary_bench_obj, [], [])
-controller = labframe.controller(NS, manager, [concept, viscosity, airplane_exp, capillary], name="Main", SwitchButtons=R(shell.views),
-                                 ZoomSlider=R(shell.zoom_box))
+tabs = {"levels": 2, "mainTabs": [{"name": t} for t in BENCHES]}
+manager = shell.manager(labConfigJson=json.dumps(tabs))
+experiments = [shell.experiment(t, b, [], []) for t, b in BENCHES.items()]
+controller = labframe.controller(NS, manager, experiments, name="Main",
+                                 SwitchButtons=R(shell.views), ZoomSlider=R(shell.zoom_box))
 
 # The tour's last camera hint asks for the labels button, whose first click then opens the first
 # experiment.
