@@ -156,10 +156,8 @@ ui.rect(exit_tour, (-200, -20), (220, 60), ui.TR, ui.TR)
 ui.rect(banner, (-440, -24), (200, 52), ui.TR, ui.TR)
 objective, objective_next = tour.objective(
     "In the tour you look round the river, show the force diagram, change a boat's force and watch the boat "
-    "cross the flowing river; then two boats pull a raft across the still river.", ((0, 40), (780, 240), ui.C),
-    lines=140, size=26)
-ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
-objective["active"] = False
+    "cross the flowing river; then two boats pull a raft across the still river.",
+    ((0, 10), (780, 240), ui.T, ui.B), lines=140, size=26, active=False)  # above the screen until the tour
 
 BESIDE_VIEWS = ((-190, -150), (440, 80), ui.TR, ui.TR)
 ABOVE_BAR = ((0, 120), (720, 80), ui.B, ui.B)
