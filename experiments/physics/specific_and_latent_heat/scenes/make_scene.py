@@ -213,8 +213,8 @@ mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", s
                  (24, -140), (380, 40), ui.TL)  # below the app's Back
 
 # Shown with a reading only (the thermometer in a beaker).
-temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
-temperature_text["active"] = False
+temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30, active=False), ui.PANEL), (0, -24),
+                         (220, 56), ui.T)
 ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),
                                                         (120, 36), ui.C),
                                                   ui.at(ui.text("IceCubeCountValue", "", size=26), (60, 0), (50, 36),
