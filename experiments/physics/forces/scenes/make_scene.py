@@ -86,8 +86,8 @@ drawer_box = apparatus.group("DrawerBox", (0, 0, 0), [
 drawer_box["transform"]["rotation"] = [-90, 0, 0]
 drawer_box["transform"]["scale"] = [100, 100, 100]
 drawer = O("Drawer", [], [drawer_box], pos=(0, -75, 0))
-drawer_slide = O("DrawerSlide", [], [drawer], pos=(DRAWER_X, DRAWER_Y, FRONT_Z), rot=(90, 0, 0))
-drawer_slide["transform"]["scale"] = [0.01, 0.01, 0.01]
+drawer_slide = O("DrawerSlide", [], [drawer], pos=(DRAWER_X, DRAWER_Y, FRONT_Z), rot=(90, 0, 0),
+                 scale=(0.01, 0.01, 0.01))
 
 # A weight: its holder (what moves between the table and the drawer) turned so that its local z is
 # up, a tenth of a meter to its unit, so the tooltip stands 2.5 units (a quarter of a meter) above
@@ -111,8 +111,8 @@ for name, flag, caption, r, h, x in WEIGHTS:
         apparatus.rod(name + "Handle", (0, h, 0), (0, h + 0.06, 0), 0.018, IRON),
         apparatus.rod(name + "Grip", (-r * 0.5, h + 0.06, 0), (r * 0.5, h + 0.06, 0), 0.02, IRON),
         labels.text3d(name + "Label", caption, (0, h * 0.62, -r - 0.004), size=0.018, color=[1, 1, 1, 1], font=60)],
-        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))])
-    body["transform"]["scale"] = [10, 10, 10]
+        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))],
+        scale=(10, 10, 10))
     # Into the drawer: over the desk's front edge and down onto the drawer's floor when it is open.
     drop = (DRAWER_X + IN_DRAWER_X[name] - x, DRAWER_Y - 0.115 - TOP, FRONT_Z - 0.4 - WEIGHT_Z)
     lift = (drop[0] * 0.5, 0.25, drop[2] * 0.6)
@@ -123,8 +123,8 @@ for name, flag, caption, r, h, x in WEIGHTS:
         [When("Rest", "In", flag), When("In", "Out", flag, False), When("Out", "In", flag)], "Rest")
     tip = labels.text3d(name + "Tooltip", caption, (0, 0, 2.5), size=0.25, color=[0.05, 0.05, 0.08, 1], font=60,
                         rot=(90, 0, 0), active=False)
-    holder = O("Weight" + name, [anim], [body, tip], pos=(x, TOP, WEIGHT_Z), rot=(-90, 0, 0))
-    holder["transform"]["scale"] = [0.1, 0.1, 0.1]
+    holder = O("Weight" + name, [anim], [body, tip], pos=(x, TOP, WEIGHT_Z), rot=(-90, 0, 0),
+               scale=(0.1, 0.1, 0.1))
     body["components"].append(own.comp("WeightController", _obj_MouseOver=R(tip), _obj_MouseOverTitle=R(tip, "TextMesh")))
     homes[name] = O("Home" + name, pos=(x, 0, WEIGHT_Z), rot=(-90, 0, 0))
     weights.append(holder)

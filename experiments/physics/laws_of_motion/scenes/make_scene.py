@@ -386,9 +386,8 @@ tank = apparatus.group("Tank", (-0.4, 0, 0), [
     apparatus.rod("TankBarrel", (0.8, 1.18, 0), (2.7, 1.18, 0), 0.07, OLIVE),
     apparatus.prop("TankFlash", "sphere", (2.85, 1.18, 0), (0.35, 0.35, 0.35), FLASH, active=False)],
     comps=[fire_states(0.3, "TankFlash")])
-tank_set = apparatus.group("TankSet", (1.0, 0, 0.8), [tank], active=False)
 # The tank at a smaller scale, so that it stands whole in the view beside the panel.
-tank_set["transform"]["scale"] = [0.55, 0.55, 0.55]
+tank_set = apparatus.group("TankSet", (1.0, 0, 0.8), [tank], active=False, scale=(0.55, 0.55, 0.55))
 shown = {"RifleIdle": "RifleSet", "LauncherIdle": "LauncherSet", "TankIdL": "TankSet"}
 switch_states = [state(st, 0.5, curves=[show(o, (0, o == own)) for o in shown.values()]) for st, own in shown.items()]
 triggers = {"RifleIdle": "ToRifle", "LauncherIdle": "ToLauncher", "TankIdL": "ToTank"}
