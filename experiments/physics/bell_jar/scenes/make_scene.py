@@ -122,9 +122,8 @@ water_set = O("WaterApparatus", [], [cabinet, *tank_walls, water], active=False)
 
 # ---- solid: the ball on its arm and the iron rod ------------------------------------------------
 ROD_Y = TOP + 0.12
-rod_bar = apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), STEEL, rot=(90, 0, 0))
-rod_bar["tag"] = "MetalRod"
-rod_bar["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
+rod_bar = apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), STEEL, rot=(90, 0, 0),
+                         tag="MetalRod", comps=[{"type": "BoxCollider", "size": [1, 2, 1]}])
 red_ray = apparatus.prop("RayThroughRod", "sphere", (0, 0, 0.2), (0.03, 0.03, 0.03), [0.95, 0.15, 0.1, 1],
                          active=False)
 green_ray = apparatus.prop("RayThroughAir", "sphere", (0, 0.12, 0.2), (0.03, 0.03, 0.03), [0.2, 0.8, 0.25, 1],

@@ -642,7 +642,6 @@ m1["components"] = [own.comp(
     PowerOfMagnet=R(power_tab, "Button"), RepulsionAndAttraction=R(repulsion_tab, "Button"))]
 
 cam = camera.main(pos=START[0], rot=START[1], fov=60, background=[0.78, 0.84, 0.9, 1])
-cam["name"] = "Main Camera"
 touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
                        ((0, 220), (620, 60), B, B), (16, 10), 24, ui.YELLOW, active=False)
 canvas["children"].append(touch_hint)

@@ -246,9 +246,8 @@ WALL_X = -45
 belt = apparatus.prop("SeatBelt", "cube", (0.3, 0.9, 0.4), (0.05, 0.5, 0.1), [0.12, 0.12, 0.14, 1], (28, 0, 0),
                       active=False)
 airbag = apparatus.prop("Airbag", "sphere", (0.58, 1.0, 0.4), (0.3, 0.36, 0.44), [0.96, 0.96, 0.94, 1], active=False)
-wall = apparatus.block("Wall", (WALL_X, 0.9, LANE), (0.6, 1.8, 7), [0.66, 0.33, 0.24, 1], active=False)
-wall["tag"] = "Obstacle"
-wall["components"].append(apparatus.box_collider())
+wall = apparatus.block("Wall", (WALL_X, 0.9, LANE), (0.6, 1.8, 7), [0.66, 0.33, 0.24, 1],
+                       active=False, tag="Obstacle", comps=[apparatus.box_collider()])
 tick = ui.at(O("SeatBeltTick", [{"type": "Image", "color": [0.16, 0.36, 0.85, 1]}], ui=True), (8, 0), (30, 30), ui.L)
 toggle = ui.at(ui.paint(O("SeatBeltToggle", [{"type": "Toggle", "isOn": True, "graphic": R(tick, "Image")}], [
     ui.at(ui.paint(O("SeatBeltBox", ui=True), ui.WHITE), (4, 0), (38, 38), ui.L), tick,

@@ -46,16 +46,15 @@ def wire(name, points):
 
 
 def lead(name, tag, pos, colour):
-    o = apparatus.prop(name, "sphere", pos, (0.022, 0.022, 0.022), colour)
-    o["tag"] = tag
-    return o
+    return apparatus.prop(name, "sphere", pos, (0.022, 0.022, 0.022), colour, tag=tag)
 
 
 def button(name, pos, calls):
     """A measuring circle beside a point: pressed in the top view, shown only there."""
-    b = apparatus.barrel(name, (pos[0], BOARD_TOP + 0.006, pos[1]), (0.07, 0.006, 0.07), [1, 1, 1, 1], active=False)
-    b["components"] += [{"type": "BoxCollider", "size": [1, 2, 1]}, {"type": NS + "MeasureButton", "onClick": list(calls)}]
-    return b
+    return apparatus.barrel(name, (pos[0], BOARD_TOP + 0.006, pos[1]), (0.07, 0.006, 0.07),
+                            [1, 1, 1, 1], active=False,
+                            comps=[{"type": "BoxCollider", "size": [1, 2, 1]},
+                                   {"type": NS + "MeasureButton", "onClick": list(calls)}])
 
 
 def probes(name, a, b):
