@@ -196,8 +196,7 @@ def playground_bench():
         p["components"].append(apparatus.box_collider())
     parts.append(apparatus.prop("Sea", "plane", (0, -d - 0.2, Z + 8), (4, 1, 2), [0.2, 0.45, 0.6, 1]))
     water = apparatus.prop("BasinWater", "cube", (0, (WATER_TOP - d) / 2, Z), (w, WATER_TOP + d, l),
-                           [0.55, 0.78, 0.95, 0.55])
-    water["tag"] = "Water Volume"
+                           [0.55, 0.78, 0.95, 0.55], tag="Water Volume")
     # Its density is the lab's `deadWaterDensity`, given by Boat_Selection on its first frame.
     water["components"] += [apparatus.box_collider(trigger=True),
                             {"type": "WaterVolume", "surfaceHeight": (WATER_TOP + d) / 2}]

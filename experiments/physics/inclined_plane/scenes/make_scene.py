@@ -50,9 +50,7 @@ def marker(name):
 
 
 def panel_button(name, caption):
-    b = ui.button(name, caption, size=22)
-    b["children"].append(marker(name + "Marker"))
-    return b
+    return ui.button(name, caption, [marker(name + "Marker")], size=22)
 
 
 def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):

@@ -342,8 +342,7 @@ engine = apparatus.group("Engine", (0, 0, 0), [
     apparatus.prop("OilReservoir", "cube", (1.45, 1.0, 0.5), (0.3, 0.3, 0.3), apparatus.GLASS)])
 oil_in_engine = apparatus.prop("EngineOil", "cube", (1.45, 0.99, 0.5), (0.26, 0.26, 0.26), OIL_COLOURS["A"])
 hood = apparatus.block("Hood", (1.45, 1.02, 0), (1.2, 0.34, 1.7), [0.8, 0.15, 0.12, 1])
-car_body = apparatus.car("CarBody", (0, 0, 0))
-car_body["transform"]["rotation"] = [0, 90, 0]
+car_body = apparatus.car("CarBody", (0, 0, 0), rot=(0, 90, 0))
 car_body["children"] += [oil_bottle, sample_bottle, engine, oil_in_engine, hood]
 BODY = "CarBody/"
 car_states = [state("New State", 0.1), state("oil", 2, curves=[

@@ -107,8 +107,8 @@ self_zone = O("SelfDriveHintZone", [apparatus.box_collider((20, 6, 2), (0, 3, 0)
               tag="selfDriveInstructionTrigger")
 straight["children"].append(self_zone)
 
-ground = apparatus.prop("Ground", "cube", (0, -0.5, 150), (700, 1, 900), GRASS)
-ground["components"].append(apparatus.box_collider())
+ground = apparatus.prop("Ground", "cube", (0, -0.5, 150), (700, 1, 900), GRASS,
+                        comps=[apparatus.box_collider()])
 
 # ---- the student's car ----------------------------------------------------------------------------
 car_shape = apparatus.car("CarShape", (0, 0, 0), RED)
