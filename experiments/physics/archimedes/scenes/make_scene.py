@@ -219,7 +219,6 @@ def playground_bench():
         c = O("Container" + k, [apparatus.box_collider(active=False), {"type": NS + "interactionhookwire", "index": i}],
               [labels.ink("Label", k, (0, 0, -0.51), 0.14 * 0.12 / size[1], color=[0, 0, 0, 1])])
         apparatus.look(c, "cube", (-1.1 + 0.32 * i, quay_top + size[1] / 2, Z - l / 2 - 0.3), size, color)
-        c["components"] = [comp for comp in c["components"] if comp["type"] != "CapsuleCollider"]
         containers.append(c)
     bubble_ship = O("ShipBubbleAt", pos=(0, HOOK_AT[1], jib_end))
     bubble_cargo = O("CargoBubbleAt", pos=(-1.1, 0.15, Z - l / 2 - 0.3))

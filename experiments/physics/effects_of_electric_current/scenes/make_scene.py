@@ -16,7 +16,7 @@ import math
 from scenes import apparatus, chembench, electric, geometry, kit, labframe, out_path, ui, write_json
 from scenes import meshes as M, realsize
 from scenes.animators import state
-from scenes.core import O, R, bind, call, find, walk
+from scenes.core import O, R, bind, call, walk
 from scenes.curves import colour, move, show, turn
 from scenes.labels import DARK_INK, text3d
 from scenes.presses import on, press
@@ -40,8 +40,6 @@ def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 
     under "<name>Parts", which undoes that scale, and the clips' paths to them go through it."""
     p = realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, holder=True,
                       states=[state(*s) for s in (states or [(t, 1.2) for t in triggers])])
-    if not curves:
-        return p
     for cs in curves.values():
         for c in cs:
             if c.get("path") and not c["path"].startswith(".."):
@@ -160,7 +158,6 @@ def design_bench():
     board = apparatus.block("CircuitBoard", (0, 0.006, 0.05), (0.8, 0.012, 0.4), BOARD)
 
     def place(name, pos, size, caption):
-        x, _, z = pos
         w, d = size
         return apparatus.group(name, pos, [apparatus.block(name + side, at, size, DARK) for side, at, size in (
             ("Front", (0, 0.001, -d / 2), (w, 0.002, 0.006)), ("Back", (0, 0.001, d / 2), (w, 0.002, 0.006)),
@@ -564,8 +561,6 @@ shell = labframe.Shell(NS, "See what an electric current does: build circuits fr
 benches = [symbols_bench(), design_bench(), heating_bench(), real_life_bench(), compass_bench(),
            electromagnet_bench(), bell_bench()]
 shell.templates(benches)
-# The bubble's pointer sits on the part it points at and lets the press through to it.
-find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager(nextButton=R(tour_next_button, "Button"))  # the lab carries its tab tree in code
 
 
