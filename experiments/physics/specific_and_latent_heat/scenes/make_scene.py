@@ -86,7 +86,6 @@ ice_b, cubes, ice_levels, ice_steam = beaker("IceBeaker", ICE_AT, ice_panel, sta
 
 burner_top = 0.2
 flame = apparatus.prop("Flame", "capsule", (0, burner_top + 0.07, 0), (0.65, 1, 0.65), apparatus.FLAME, active=False)
-flame["transform"]["scale"] = [0.65, 1, 0.65]
 flame_mesh = apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.06), apparatus.FLAME)
 flame["components"] = [k for k in flame["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
 flame["children"].append(flame_mesh)
@@ -106,7 +105,6 @@ burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(f
 apparatus.look(burner, "cylinder", (STAND[0], 0, STAND[2]), (1, 1, 1), DARK)
 burner["components"] = [k for k in burner["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
 burner["components"][2].update(radius=0.08, height=0.3, center=[0, 0.12, 0])
-burner["transform"]["scale"] = [1, 1, 1]
 tripod = apparatus.tripod("Tripod", (STAND[0], 0, STAND[2]), height=STAND[1], radius=0.13)
 
 # The thermometer hangs from its stand beside the tripod and dips into the beaker when clicked.

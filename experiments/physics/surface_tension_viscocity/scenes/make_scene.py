@@ -833,7 +833,6 @@ tube = O("CapillaryTube", apparatus.offered(NS + CAP_PART, "Capilar") + [
          [tube_glass, rise_holder, lower_holder, bulb], pos=TUBE_REST)
 tube["components"].insert(3, {"type": "MeshFilter", "sharedMesh": {"asset": "cylinder"}})
 tube["components"].insert(3, {"type": "MeshRenderer", "enabled": False, "material": {"colors": {"_Color": [1, 1, 1, 0]}}})
-kit.fit_collider(tube, "cylinder")
 tube["components"][1].update(radius=0.04, height=0.62, center=[0, 0.31, 0])
 # The lens that zooms in on the meniscus lies on the bench beside the beaker until it is clicked;
 # it is then raised and turned up to face the tube.

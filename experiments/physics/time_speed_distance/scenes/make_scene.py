@@ -440,9 +440,6 @@ HINT_AT = {"TrackSelectionHint": ((-650, 200), (480, 110), C, C),
            "GuideDone": ((0, -150), (760, 80), C, C)}
 SCREEN.update(HINT_AT)
 SCREEN.update(hint_rects)
-# A hint with a button: its words over the whole hint but the button's end.
-for hint in ("GuideDone", "TrackSelectionHint"):
-    SCREEN["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), (0, 0), C, (1, 1))
 ui.lay(canvas, SCREEN)
 
 # The graphs' places: small, down the right side; enlarged, left of the middle beside the small camera.
