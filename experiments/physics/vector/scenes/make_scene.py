@@ -141,7 +141,6 @@ speed_message = ui.notice("SpeedMessage", "Slow motion: the boats move more slow
                           size=24, color=HINT)
 
 column, views, zoom, zoom_panel = camera.view_column(zoom_at=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-column["rect"]["anchoredPosition"] = [-30, -110]
 caption = ui.paint(ui.text_at("CameraViewCaption", "Top View", ((-30, -365), (140, 36), ui.TR, ui.TR), 20), ui.PANEL)
 zoom["rect"]["anchoredPosition"] = [-30, -450]
 find(zoom_panel, "ZoomLabel")["rect"]["anchoredPosition"] = [-30, -414]
