@@ -324,8 +324,7 @@ hover_info = {n: info(n + "Info", hover_text[n], ((300, -176 - 64 * row), (380, 
 medium_title = ui.text_at("MediumTitle", "Medium", ((0, -8), (240, 40), T, T), 24, ui.WHITE)
 medium_panel = ui.panel("MediumPanel", [medium_title] + list(mb.values()), ui.NAVY,
                         where=((24, -150), (260, 320), TL, TL))
-name_plate = ui.notice("MediumName", "Glass", ((24, -484), (260, 46), TL, TL), size=24,
-                       color=ui.PANEL)
+name_plate = ui.notice("MediumName", "Glass", ((24, -484), (260, 46), TL, TL), size=24)
 index_text = ui.text_at("IndexText", "1.5", ((0, -34), (260, 34), T, T), 24)
 index_row = ui.group("IndexRow", [
     ui.text_at("IndexLabel", "Refractive index n =", ((0, 0), (260, 34), T, T), 22), index_text],
