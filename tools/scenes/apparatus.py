@@ -44,10 +44,10 @@ def look(o, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0)):
 
 
 def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True,
-         kids=(), comps=(), tag=None):
+         comps=(), tag=None):
     """A mesh that only makes up the picture; `comps` go after its renderer (a collider, the lab's
-    script), `kids` under it."""
-    o = look(O(name, kids=kids, active=active, tag=tag), mesh, pos, scale, color, rot)
+    script)."""
+    o = look(O(name, active=active, tag=tag), mesh, pos, scale, color, rot)
     o["components"] += list(comps)
     return o
 
@@ -69,7 +69,7 @@ def shaped(name, mesh, label, pos, scale, color, like="cylinder", rot=(0, 0, 0),
 def block(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True, **more):
     """A box where a cube primitive of `scale` stood, its edges rounded (`bevel`, by default an eighth
     of its thinnest side, at most a centimetre) so that light runs along them: a magnet, a case, a
-    battery holder."""
+    battery holder; `more`, its components and tag, as a prop takes them."""
     r = bevel if bevel is not None else min(0.01, min(abs(c) for c in scale) / 8)
     mesh = geometry.rounded_box(tuple(abs(c) for c in scale), r, steps=3)
     return prop(name, M.asset(mesh.in_frame((0, 0, 0), scale), "block", "cube"), pos, scale, color,
@@ -78,7 +78,7 @@ def block(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True, **mor
 
 def barrel(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True, **more):
     """A round body where a cylinder primitive of `scale` stood (a cell, a knob, a dial), its rims
-    rounded by `bevel` (by default a tenth of its radius, at most 5 mm)."""
+    rounded by `bevel` (by default a tenth of its radius, at most 5 mm); `more` as for a block."""
     radius, half = abs(scale[0]) / 2, abs(scale[1])
     r = bevel if bevel is not None else min(0.005, radius / 10, half / 2)
     rim = [(radius - r + r * math.sin(a), -half + r - r * math.cos(a)) for a in (i * math.pi / 8 for i in range(5))]

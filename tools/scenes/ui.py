@@ -110,12 +110,11 @@ def text_at(name, caption, where, size=24, color=INK, align="MiddleCenter", acti
 
 
 def button_at(name, caption, where, calls=(), color=BLUE, size=24, active=True, locked=None,
-              ink=None, kids=()):
+              ink=None):
     """A button placed by `where` (rect()'s arguments); `locked` is its picture's colour while it
     cannot be used (so that its caption stays readable), `ink` its caption's where not white (on a
     light button)."""
-    b = rect(button(name, caption, kids, size=size, color=color, calls=calls, active=active),
-             *where)
+    b = rect(button(name, caption, size=size, color=color, calls=calls, active=active), *where)
     if locked is not None:
         b["components"][1]["colors"] = {"disabledColor": list(locked)}
     if ink is not None:
