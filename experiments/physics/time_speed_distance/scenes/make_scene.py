@@ -81,8 +81,7 @@ black, ambulance = (small_car(n, (-5.25, 0, z), colour, n, rot=(0, 180, 0), laye
                               comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
                     for n, z, colour in (("BlackCar", 220, BLACK), ("Ambulance", 120, WHITE)))
 reentry = O("OncomingReentry", [apparatus.box_collider((4, 4, 2), (0, 2, 0), trigger=True)], pos=(-5.25, 0, -6),
-            tag="OtherCarTrigger1")
-reentry["layer"] = 7
+            tag="OtherCarTrigger1", layer=7)
 traffic_extra = [school_bus, orange, black, ambulance, oncoming_start, reentry]
 
 # Each track: its road, start line, finish arch (at the length it is, in tens of metres) and trees.
