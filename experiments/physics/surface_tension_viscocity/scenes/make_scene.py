@@ -1033,8 +1033,7 @@ help_canvas = guidance.windows("Measure how liquids pull at their surface and ho
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
-                       tab_width=1168, labels=True,
-                       rects={"TabBar": ((310, -20), (1168, 60), ui.TL, ui.TL)})
+                       labels=True, rects={"TabBar": ((310, -20), (1168, 60), ui.TL, ui.TL)})
 # The tabs in their order, each its experiment's bench.
 BENCHES = {CONCEPT: concept_bench, VISCOSITY: viscosity_bench, AIRPLANE: airplane_bench,
            CAPILLARY: capillary_bench_obj}
