@@ -247,7 +247,8 @@ TABLET_AT = (0.56, TOP + 0.02, 0.2)
 STAND_AT = (TABLET_AT[0] + 0.02, TOP + 0.01, TABLET_AT[2] + 0.18)
 tablet = O("Tablet", [], [tablet_body, tablet_face, tablet_ui, *tablet_screens], pos=TABLET_AT, rot=(-8, 20, 0))
 tablet_stand = apparatus.block("TabletStand", STAND_AT, (0.2, 0.02, 0.1), DARK)
-tablet_stand_water = apparatus.block("TabletStandWater", STAND_AT, (0.2, 0.02, 0.1), DARK, active=False)
+tablet_stand_water = apparatus.block("TabletStandWater", STAND_AT, (0.2, 0.02, 0.1), DARK)
+tablet_stand_water["active"] = False
 tablet_points = [O("TabletPosIn" + m, pos=TABLET_AT) for m in ("Air", "Water", "Solid")]
 tablet_label = O("TabletLables", [], [ink("TabletLabel", "Tablet", (TABLET_AT[0] - 0.15, TOP + 0.43, TABLET_AT[2] - 0.05),
                                           size=0.007)], active=False)

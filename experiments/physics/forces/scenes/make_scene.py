@@ -111,8 +111,8 @@ for name, flag, caption, r, h, x in WEIGHTS:
         apparatus.rod(name + "Handle", (0, h, 0), (0, h + 0.06, 0), 0.018, IRON),
         apparatus.rod(name + "Grip", (-r * 0.5, h + 0.06, 0), (r * 0.5, h + 0.06, 0), 0.02, IRON),
         labels.text3d(name + "Label", caption, (0, h * 0.62, -r - 0.004), size=0.018, color=[1, 1, 1, 1], font=60)],
-        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))],
-        scale=(10, 10, 10))
+        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))])
+    body["transform"]["scale"] = [10, 10, 10]
     # Into the drawer: over the desk's front edge and down onto the drawer's floor when it is open.
     drop = (DRAWER_X + IN_DRAWER_X[name] - x, DRAWER_Y - 0.115 - TOP, FRONT_Z - 0.4 - WEIGHT_Z)
     lift = (drop[0] * 0.5, 0.25, drop[2] * 0.6)

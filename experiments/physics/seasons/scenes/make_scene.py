@@ -197,10 +197,10 @@ ui.rect(exit_tour, (-20, -20), (260, 60), ui.TR, ui.TR)
 ui.rect(banner, (-300, -20), (260, 60), ui.TR, ui.TR)
 banner["components"][0]["color"] = list(ui.WHITE)
 # The objective waits above the screen and slides down into it as the tour starts.
-objective, objective_next = tour.objective("Objective: see how the Earth's tilted axis and its path round the Sun "
-                                           "make the seasons, and how one month brings different seasons to "
-                                           "different countries.", ((0, 10), (780, 240), ui.T, ui.B), lines=140,
-                                           size=26, active=False)
+objective, objective_next = tour.objective(
+    "Objective: see how the Earth's tilted axis and its path round the Sun make the seasons, and "
+    "how one month brings different seasons to different countries.",
+    ((0, 10), (780, 240), ui.T, ui.B), lines=140, size=26, active=False)
 
 
 hint = functools.partial(ui.notice, size=24, color=HINT, active=False)

@@ -144,9 +144,10 @@ clock = O("ExperimentClock", [c("Timer")], [labels.text3d("ClockFace", "00:00", 
                                                            [0.9, 0.95, 0.88, 1])], pos=(-0.3, 0.08, 0.15))
 fusion, vapour, vapour_image = (
     labels.text3d(name, words, (STAND[0], 0.95, STAND[2]), 0.008, ui.INK, font=44, active=False)
-    for name, words in (("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C"),
-                        ("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C"),
-                        ("VapourCaption", "All the water has turned to vapour")))
+    for name, words in (
+        ("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C"),
+        ("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C"),
+        ("VapourCaption", "All the water has turned to vapour")))
 
 # The 3D labels the Labels button shows.
 part_labels = O("Labels", [], [
@@ -156,9 +157,10 @@ part_labels = O("Labels", [], [
                     {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 0]],
                      "startWidth": 0.004, "endWidth": 0.004}],
       [O(n + "LabelText")], pos=p)
-    for n, t, tgt, p in (("Burner", "Bunsen burner", burner, (STAND[0] - 0.25, 0.12, STAND[2] - 0.2)),
-                         ("Thermometer", "Thermometer", thermometer, (STAND[0] + 0.45, 1.05, STAND[2] - 0.1)),
-                         ("Tripod", "Tripod", tripod, (STAND[0] + 0.25, 0.2, STAND[2] - 0.25)))],
+    for n, t, tgt, p in (
+        ("Burner", "Bunsen burner", burner, (STAND[0] - 0.25, 0.12, STAND[2] - 0.2)),
+        ("Thermometer", "Thermometer", thermometer, (STAND[0] + 0.45, 1.05, STAND[2] - 0.1)),
+        ("Tripod", "Tripod", tripod, (STAND[0] + 0.25, 0.2, STAND[2] - 0.25)))],
     active=False)
 
 # The graph tablet at the bench's right; the close view looks straight at it.
@@ -211,8 +213,8 @@ mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", s
                  (24, -140), (380, 40), ui.TL)  # below the app's Back
 
 # Shown with a reading only (the thermometer in a beaker).
-temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30, active=False), ui.PANEL), (0, -24),
-                         (220, 56), ui.T)
+temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
+temperature_text["active"] = False
 ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),
                                                         (120, 36), ui.C),
                                                   ui.at(ui.text("IceCubeCountValue", "", size=26), (60, 0), (50, 36),
@@ -290,8 +292,8 @@ main_cam, target, poses, switch = camera.orbit(
     view_buttons, views, zoom_slider, (zoom_in, zoom_out), camGraphClosePos=R(close_pose), miniMapTex=R(mini_map),
     graphEnlarge=R(enlarge))
 bind(enlarge, call(switch, NS + "CameraSwitch", "GraphCloseView"))
-manager = O("UIManager", [c("UIManager", labels=R(part_labels), playPauseButton=R(play_pause), fastforwardButton=R(fast),
-                            reverseButton=R(normal), reset=R(reset))])
+manager = O("UIManager", [c("UIManager", labels=R(part_labels), playPauseButton=R(play_pause),
+                            fastforwardButton=R(fast), reverseButton=R(normal), reset=R(reset))])
 press(on(manager, NS + "UIManager"), (play_pause, "PauseGame"), (fast, "FastForward"),
       (normal, "Reverse"), (reset, "ResetScene"), (labels_button, "ShowLabels"))
 bench = O("Bench", [
@@ -333,10 +335,11 @@ help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temper
                                hint_rect=((-250, -100), (500, 90), ui.T, ui.T),
                                tabs=[guidance.tab("Specific and latent heat", STEPS)])
 
-scene = {"objects": [O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
-                     camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
-                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
-                     bench, manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod,
-                     thermometer, therm_stand, jug, clock, fusion, vapour, vapour_image, part_labels, tablet, tablet_stand,
-                     canvas, switch, O("MouseCursor", [c("MouseCursor")]), tour_obj, activities, help_canvas]}
+scene = {"objects": [
+    O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
+    camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
+    apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), bench,
+    manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod, thermometer,
+    therm_stand, jug, clock, fusion, vapour, vapour_image, part_labels, tablet, tablet_stand,
+    canvas, switch, O("MouseCursor", [c("MouseCursor")]), tour_obj, activities, help_canvas]}
 write_json(out_path(__file__, "SpecificAndLatentHeat.json"), scene)
