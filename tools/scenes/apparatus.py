@@ -43,9 +43,13 @@ def look(o, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0)):
     return fit_collider(o, mesh)
 
 
-def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True):
-    """A mesh that only makes up the picture."""
-    return look(O(name, active=active), mesh, pos, scale, color, rot)
+def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True,
+         comps=(), tag=None):
+    """A mesh that only makes up the picture; `comps` go after its renderer (a collider, the lab's
+    script)."""
+    o = look(O(name, active=active, tag=tag), mesh, pos, scale, color, rot)
+    o["components"] += list(comps)
+    return o
 
 
 def group(name, pos, kids, rot=(0, 0, 0), active=True, comps=(), scale=None):
@@ -62,24 +66,26 @@ def shaped(name, mesh, label, pos, scale, color, like="cylinder", rot=(0, 0, 0),
     return prop(name, M.asset(mesh.in_frame(pos, scale), label, like), pos, scale, color, rot, active)
 
 
-def block(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True):
+def block(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True, **more):
     """A box where a cube primitive of `scale` stood, its edges rounded (`bevel`, by default an eighth
     of its thinnest side, at most a centimetre) so that light runs along them: a magnet, a case, a
-    battery holder."""
+    battery holder; `more`, its components and tag, as a prop takes them."""
     r = bevel if bevel is not None else min(0.01, min(abs(c) for c in scale) / 8)
     mesh = geometry.rounded_box(tuple(abs(c) for c in scale), r, steps=3)
-    return prop(name, M.asset(mesh.in_frame((0, 0, 0), scale), "block", "cube"), pos, scale, color, rot, active)
+    return prop(name, M.asset(mesh.in_frame((0, 0, 0), scale), "block", "cube"), pos, scale, color,
+                rot, active, **more)
 
 
-def barrel(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True):
+def barrel(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True, **more):
     """A round body where a cylinder primitive of `scale` stood (a cell, a knob, a dial), its rims
-    rounded by `bevel` (by default a tenth of its radius, at most 5 mm)."""
+    rounded by `bevel` (by default a tenth of its radius, at most 5 mm); `more` as for a block."""
     radius, half = abs(scale[0]) / 2, abs(scale[1])
     r = bevel if bevel is not None else min(0.005, radius / 10, half / 2)
     rim = [(radius - r + r * math.sin(a), -half + r - r * math.cos(a)) for a in (i * math.pi / 8 for i in range(5))]
     profile = [(0.0, -half)] + rim + [(x, -y) for x, y in reversed(rim)] + [(0.0, half)]
     mesh = geometry.revolve(profile, 32, crease=50).outward().moved(scale=(1, 1, abs(scale[2]) / abs(scale[0])))
-    return prop(name, M.asset(mesh.in_frame((0, 0, 0), scale), "barrel", "cylinder"), pos, scale, color, rot, active)
+    return prop(name, M.asset(mesh.in_frame((0, 0, 0), scale), "barrel", "cylinder"), pos, scale,
+                color, rot, active, **more)
 
 
 def beaker(name, pos, height=0.3, radius=0.12, liquid=0.5, liquid_color=WATER, comps=()):
@@ -178,7 +184,7 @@ def trough(name, pos, size=(0.6, 0.16, 0.36), water=0.7, comps=()):
     return group(name, pos, kids, comps=comps)
 
 
-def car(name, pos, color=(0.8, 0.15, 0.12, 1), length=4.2, comps=()):
+def car(name, pos, color=(0.8, 0.15, 0.12, 1), length=4.2, comps=(), rot=(0, 0, 0)):
     """A car facing +x: a body with rounded edges, the cabin with its windows, four tyred wheels."""
     s = length / 4.2
     glass = [0.55, 0.75, 0.9, 0.8]
@@ -197,7 +203,7 @@ def car(name, pos, color=(0.8, 0.15, 0.12, 1), length=4.2, comps=()):
         kids.append(prop("%sWheel%d" % (name, i + 1), M.asset(tyre.in_frame((0, 0, 0), (0.7 * s, 0.12 * s, 0.7 * s)),
                                                              "car-wheel", "cylinder"),
                          (x * s, 0.35 * s, z * s), (0.7 * s, 0.12 * s, 0.7 * s), RUBBER, (90, 0, 0)))
-    return group(name, pos, kids, comps=comps)
+    return group(name, pos, kids, rot=rot, comps=comps)
 
 
 def lift(name, pos, floors=4, floor_height=3.0, width=2.0, car_at=0, comps=()):

@@ -11,15 +11,16 @@ OUTLINE = {"type": "OutlineEffect", "lineColor0": [1, 0.85, 0.1, 1], "lineThickn
 SUN, WARM_SUN = [1, 0.97, 0.92, 1], [1, 0.98, 0.94, 1]
 
 
-def main(pos=None, rot=None, fov=60, comps=(), outline=False, background=BACKGROUND, clear="SolidColor", **camera):
+def main(pos=None, rot=None, fov=60, comps=(), outline=False, background=BACKGROUND,
+         clear="SolidColor", name="Main Camera", **camera):
     """The main camera: its Camera (a plain colour behind the bench), then `comps`, then the outline
     effect when the lab outlines its parts."""
     cam = {"type": "Camera", "fieldOfView": fov, "clearFlags": clear}
     if background is not None:
         cam["backgroundColor"] = list(background)
     cam.update(camera)
-    return O("Main Camera", [cam] + list(comps) + ([dict(OUTLINE)] if outline else []), tag="MainCamera", pos=pos,
-             rot=rot)
+    return O(name, [cam] + list(comps) + ([dict(OUTLINE)] if outline else []), tag="MainCamera",
+             pos=pos, rot=rot)
 
 
 # The view buttons in a column at the right edge, the caption under them.

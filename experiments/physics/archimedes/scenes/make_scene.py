@@ -196,8 +196,7 @@ def playground_bench():
         p["components"].append(apparatus.box_collider())
     parts.append(apparatus.prop("Sea", "plane", (0, -d - 0.2, Z + 8), (4, 1, 2), [0.2, 0.45, 0.6, 1]))
     water = apparatus.prop("BasinWater", "cube", (0, (WATER_TOP - d) / 2, Z), (w, WATER_TOP + d, l),
-                           [0.55, 0.78, 0.95, 0.55])
-    water["tag"] = "Water Volume"
+                           [0.55, 0.78, 0.95, 0.55], tag="Water Volume")
     # Its density is the lab's `deadWaterDensity`, given by Boat_Selection on its first frame.
     water["components"] += [apparatus.box_collider(trigger=True),
                             {"type": "WaterVolume", "surfaceHeight": (WATER_TOP + d) / 2}]
@@ -220,7 +219,6 @@ def playground_bench():
         c = O("Container" + k, [apparatus.box_collider(active=False), {"type": NS + "interactionhookwire", "index": i}],
               [labels.ink("Label", k, (0, 0, -0.51), 0.14 * 0.12 / size[1], color=[0, 0, 0, 1])])
         apparatus.look(c, "cube", (-1.1 + 0.32 * i, quay_top + size[1] / 2, Z - l / 2 - 0.3), size, color)
-        c["components"] = [comp for comp in c["components"] if comp["type"] != "CapsuleCollider"]
         containers.append(c)
     bubble_ship = O("ShipBubbleAt", pos=(0, HOOK_AT[1], jib_end))
     bubble_cargo = O("CargoBubbleAt", pos=(-1.1, 0.15, Z - l / 2 - 0.3))

@@ -122,9 +122,8 @@ water_set = O("WaterApparatus", [], [cabinet, *tank_walls, water], active=False)
 
 # ---- solid: the ball on its arm and the iron rod ------------------------------------------------
 ROD_Y = TOP + 0.12
-rod_bar = apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), STEEL, rot=(90, 0, 0))
-rod_bar["tag"] = "MetalRod"
-rod_bar["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
+rod_bar = apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), STEEL, rot=(90, 0, 0),
+                         tag="MetalRod", comps=[{"type": "BoxCollider", "size": [1, 2, 1]}])
 red_ray = apparatus.prop("RayThroughRod", "sphere", (0, 0, 0.2), (0.03, 0.03, 0.03), [0.95, 0.15, 0.1, 1],
                          active=False)
 green_ray = apparatus.prop("RayThroughAir", "sphere", (0, 0.12, 0.2), (0.03, 0.03, 0.03), [0.2, 0.8, 0.25, 1],
@@ -325,11 +324,11 @@ component_panel = ui.at(ui.paint(O("ComponentPanel", [], [
 
 # The tour.
 tour_btn, exit_tour, banner = tour.buttons()
+# The objective waits hidden above the screen, from where the tour slides it down.
 objective, objective_next = tour.objective(
     "Objective: find out that sound needs a medium to travel: pump the air out of a bell jar and listen, then "
-    "hear the bell under water and a ball striking an iron rod.", ((0, 60), (760, 220), ui.C), lines=120, size=24)
-ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
-objective["active"] = False
+    "hear the bell under water and a ball striking an iron rod.",
+    ((0, 0), (760, 220), ui.T, (0.5, -600 / 220)), lines=120, size=24, active=False)
 lesson = tour.lesson(words={"cubeClickI": ("Show the labels", None)}, color=ui.YELLOW)
 HINTS = [
     ("hideLabelsI", "Hide the labels again.", None, ((-24, 96), (420, 56), ui.BR, ui.BR)),

@@ -53,9 +53,8 @@ box = apparatus.box_collider
 def face(name, pos, size, outward=(1, 0, 0)):
     """A face the beam's line casts meet (on the beam's own layer): a thin box whose inner side lies
     at `pos`, its thickness beyond it along `outward`."""
-    o = O(name, [box(size, tuple(size[k] / 2 * outward[k] for k in range(3)))], pos=pos)
-    o["layer"] = BEAM_LAYER
-    return o
+    return O(name, [box(size, tuple(size[k] / 2 * outward[k] for k in range(3)))], pos=pos,
+             layer=BEAM_LAYER)
 
 
 def flat(name, caption, pos, size=0.0125, color=INK, active=True, anchor="MiddleCenter"):
@@ -227,8 +226,7 @@ target_foot = apparatus.prop("TargetFoot", "cube", (0.04, 0.01, 0), (0.12, 0.02,
 target_label = flat("TargetLabel", "Target", (0.14, 0.02, 0), active=False)
 target_label["transform"]["rotation"] = [90, -90, 0]
 target = O("Target", [box((0.03, 0.34, 0.36), (0, 0.17, 0))], [target_board, target_foot] + rings + [target_label],
-           pos=(TX, 0, TARGET_Z[0]))
-target["layer"] = BEAM_LAYER
+           pos=(TX, 0, TARGET_Z[0]), layer=BEAM_LAYER)
 target_poses = [O("TargetPos%d" % k, pos=(TX, 0, z)) for k, z in enumerate(TARGET_Z)]
 glow = O("FlareGlow", [lights.point(0, 0.3, LASER_RED)],
          [apparatus.prop("GlowDot", "sphere", (0, 0, 0), (0.04, 0.04, 0.04), [1, 0.35, 0.25, 1])], active=False)
@@ -326,8 +324,7 @@ hover_info = {n: info(n + "Info", hover_text[n], ((300, -176 - 64 * row), (380, 
 medium_title = ui.text_at("MediumTitle", "Medium", ((0, -8), (240, 40), T, T), 24, ui.WHITE)
 medium_panel = ui.panel("MediumPanel", [medium_title] + list(mb.values()), ui.NAVY,
                         where=((24, -150), (260, 320), TL, TL))
-name_plate = ui.notice("MediumName", "Glass", ((24, -484), (260, 46), TL, TL), size=24,
-                       color=ui.PANEL)
+name_plate = ui.notice("MediumName", "Glass", ((24, -484), (260, 46), TL, TL), size=24)
 index_text = ui.text_at("IndexText", "1.5", ((0, -34), (260, 34), T, T), 24)
 index_row = ui.group("IndexRow", [
     ui.text_at("IndexLabel", "Refractive index n =", ((0, 0), (260, 34), T, T), 22), index_text],

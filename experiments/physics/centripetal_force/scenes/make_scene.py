@@ -63,8 +63,8 @@ platform = O("MerryGoRound", [{"type": "Rigidbody", "isKinematic": True, "useGra
 # The post it turns on, standing in the sand of the playground.
 post = apparatus.prop("CentralPost", "cylinder", (0, (DECK_Y - DECK_T) / 2, 0), (1.0, (DECK_Y - DECK_T) / 2, 1.0),
                       STEEL)
-ground = apparatus.prop("Playground", "cube", (0, -0.05, 0), (400, 0.1, 400), GRASS)
-ground["components"].append(apparatus.box_collider())
+ground = apparatus.prop("Playground", "cube", (0, -0.05, 0), (400, 0.1, 400), GRASS,
+                        comps=[apparatus.box_collider()])
 sand = apparatus.prop("SandCircle", "cylinder", (0, 0.004, 0), (13, 0.004, 13), SAND)
 thrown = O("ThrownRider", [{"type": "Rigidbody", "mass": 30, "drag": 0.6, "constraints": 112},
                            {"type": "CapsuleCollider", "radius": 0.25, "height": 1.1, "center": [0, 0.55, 0]}],
@@ -86,7 +86,6 @@ uim = O("UIManager")
 u = own.on(uim, "UIManager")
 f = own.on(platform, "Force")
 cam = camera.main(pos=(0, 7.0, -14.8), rot=(22, 0, 0), fov=45, background=[0.62, 0.8, 0.95, 1])
-cam["name"] = "Main Camera"
 
 
 def amount(name, caption, shown, y, minus, bar, plus):

@@ -16,7 +16,6 @@ from scenes.core import O, R, call, find
 from scenes.curves import colour, move, show
 
 NS = "CurrentElectricity."
-PANEL = ui.PANEL
 WOOD = apparatus.WOOD
 BLACK, RED, COPPER = [0.12, 0.12, 0.14, 1], [0.75, 0.1, 0.08, 1], [0.85, 0.5, 0.22, 1]
 DARK_RED = [0.55, 0, 0, 1]

@@ -254,8 +254,7 @@ CITY_POSES = {"Cross": ((CX, 0.2, -15), (8, 0, 0)), "Street": ((CX + 0.5, 1.3, 9
 city_poses = {k: O("City%sPose" % k, pos=p, rot=r) for k, (p, r) in CITY_POSES.items()}
 city_rest = O("CityCamPos", pos=CITY_POSES["Cross"][0])
 city_cam = camera.main(*CITY_POSES["Cross"], fov=50, background=[0.55, 0.75, 0.95, 1],
-                       comps=[{"type": NS + "CameraZoomInOut"}])
-city_cam["name"] = "CityCamera"
+                       comps=[{"type": NS + "CameraZoomInOut"}], name="CityCamera")
 city_cam["active"] = False
 
 rumble = O("Rumble", [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 1,

@@ -16,7 +16,7 @@ import math
 from scenes import apparatus, chembench, electric, geometry, kit, labframe, out_path, ui, write_json
 from scenes import meshes as M, realsize
 from scenes.animators import state
-from scenes.core import O, R, bind, call, find, walk
+from scenes.core import O, R, bind, call, walk
 from scenes.curves import colour, move, show, turn
 from scenes.labels import DARK_INK, text3d
 from scenes.presses import on, press
@@ -33,17 +33,13 @@ BOARD = [0.88, 0.82, 0.7, 1]
 ARROW = [0.1, 0.45, 0.95, 1]
 
 
-def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 0, 0), comp=None, **curves):
+def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 0, 0), **curves):
     """A part drawn by `mesh` made at its real size, with the clips of its states. The part stands
     in for a cube of the mesh's size (so its capsule is the one fitted round a cube, along the
     mesh's longest side); what it carries (`kids`, at their real size in the part's space) hangs
     under "<name>Parts", which undoes that scale, and the clips' paths to them go through it."""
     p = realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, holder=True,
                       states=[state(*s) for s in (states or [(t, 1.2) for t in triggers])])
-    if comp:
-        p["components"][0].update(comp)
-    if not curves:
-        return p
     for cs in curves.values():
         for c in cs:
             if c.get("path") and not c["path"].startswith(".."):
@@ -86,17 +82,12 @@ def key_with_plug(name, pos, plug_name, trigger, extra_curves=(), in_at=0.6):
     return key, plug
 
 
-def bulb_part(name, pos, triggers, led=False, **curves):
-    holder = can(0.03, 0.02)
-    kids = [apparatus.prop(name + "Cap", "cylinder", (0, 0.03, 0), (0.03, 0.012, 0.03), BRASS)]
-    if led:
-        kids += [apparatus.prop(name + "Glass", "sphere", (0, 0.055, 0), (0.03, 0.035, 0.03), GLASS_OFF),
-                 tag(name + "Name", "LED", (0, 0.0, -0.04))]
-    else:
-        glass = M.bulb(0.028, 0.012, 0.018)
-        kids += [apparatus.prop(name + "Glass", M.asset(glass, "bulb"), (0, 0.04, 0), (1, 1, 1), GLASS_OFF),
-                 apparatus.rod(name + "Filament", (-0.006, 0.07, 0), (0.006, 0.07, 0), 0.0015, DARK)]
-    return real(name, holder, "bulb-holder", BLACK, pos, triggers, kids, **curves)
+def bulb_part(name, pos, triggers, **curves):
+    glass = M.bulb(0.028, 0.012, 0.018)
+    kids = [apparatus.prop(name + "Cap", "cylinder", (0, 0.03, 0), (0.03, 0.012, 0.03), BRASS),
+            apparatus.prop(name + "Glass", M.asset(glass, "bulb"), (0, 0.04, 0), color=GLASS_OFF),
+            apparatus.rod(name + "Filament", (-0.006, 0.07, 0), (0.006, 0.07, 0), 0.0015, DARK)]
+    return real(name, can(0.03, 0.02), "bulb-holder", BLACK, pos, triggers, kids, **curves)
 
 
 def wire(name, *points, active=True):
@@ -167,7 +158,6 @@ def design_bench():
     board = apparatus.block("CircuitBoard", (0, 0.006, 0.05), (0.8, 0.012, 0.4), BOARD)
 
     def place(name, pos, size, caption):
-        x, _, z = pos
         w, d = size
         return apparatus.group(name, pos, [apparatus.block(name + side, at, size, DARK) for side, at, size in (
             ("Front", (0, 0.001, -d / 2), (w, 0.002, 0.006)), ("Back", (0, 0.001, d / 2), (w, 0.002, 0.006)),
@@ -571,8 +561,6 @@ shell = labframe.Shell(NS, "See what an electric current does: build circuits fr
 benches = [symbols_bench(), design_bench(), heating_bench(), real_life_bench(), compass_bench(),
            electromagnet_bench(), bell_bench()]
 shell.templates(benches)
-# The bubble's pointer sits on the part it points at and lets the press through to it.
-find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager(nextButton=R(tour_next_button, "Button"))  # the lab carries its tab tree in code
 
 

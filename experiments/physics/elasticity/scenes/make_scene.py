@@ -633,7 +633,7 @@ def activity(name, bench, front, target_pos, views=None):
 
 shell = labframe.Shell(NS, "Load wires, blocks and specimens and measure how they stretch, shear and compress: "
                            "stress, strain and the moduli of elasticity.", ((120, -110), (560, 180), ui.T),
-                       tab_width=960, title="Elasticity", rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
+                       title="Elasticity", rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
 # The pause button's child 0 is the notice the lab shows when it pauses itself after a quiet spell.
 shell.pause["children"].insert(0, ui.note("PausedNotice", "Paused: press Pause to go on",
                                           ((0, -64), (300, 44), ui.T, ui.T), 20))

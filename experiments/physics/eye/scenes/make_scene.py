@@ -12,7 +12,7 @@ import functools
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, questions, ui, write_json
 from scenes import eyeball, meshes as M, realsize
 from scenes.animators import state
-from scenes.core import O, R, bind, call, find
+from scenes.core import O, R, bind, call
 from scenes.curves import move, show, with_curves
 from scenes.labels import text3d
 
@@ -384,7 +384,6 @@ shell = labframe.Shell(NS, "See how the eye forms an image on the retina, what g
                        rects=dict(kit.INFERENCE_RECTS))
 benches = [eye_bench(), image_bench(), myopia_bench(), hyper_bench(), both_bench()]
 shell.templates(benches, observe=True)
-find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 TABS = {"Eye & it's working": ["Eye", "Image Formation"],
         "Correction of Eye Defects": ["Myopia", "Hypermetropia & Presbyopia", "Myopia & Hypermetropia"]}
 manager = shell.manager(TABS)

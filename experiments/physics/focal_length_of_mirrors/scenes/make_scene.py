@@ -464,8 +464,7 @@ def experiment(exp):
                      "graphButton_1byU_vs_1byV": R(inv, "Button"), "readingTableButton": R(table_button)})
     else:
         focal_line = ui.text_at("ConvexFocal", "", ((16, 8), (520, 42), BL, BL), 20)
-        correct = ui.text_at("CorrectFocal", "", ((-16, 8), (330, 42), BR, BR), 20)
-        correct["active"] = False
+        correct = ui.text_at("CorrectFocal", "", ((-16, 8), (330, 42), BR, BR), 20, active=False)
         graph_button = ui.button_at("GraphButton", "Graph", ((-16, 56), (180, 44), BR, BR), [tcall("Button_ShowGraph")],
                                     size=20, locked=ui.DISABLED)
         panel["children"] += [focal_line, correct, graph_button]

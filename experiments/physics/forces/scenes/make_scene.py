@@ -86,8 +86,8 @@ drawer_box = apparatus.group("DrawerBox", (0, 0, 0), [
 drawer_box["transform"]["rotation"] = [-90, 0, 0]
 drawer_box["transform"]["scale"] = [100, 100, 100]
 drawer = O("Drawer", [], [drawer_box], pos=(0, -75, 0))
-drawer_slide = O("DrawerSlide", [], [drawer], pos=(DRAWER_X, DRAWER_Y, FRONT_Z), rot=(90, 0, 0))
-drawer_slide["transform"]["scale"] = [0.01, 0.01, 0.01]
+drawer_slide = O("DrawerSlide", [], [drawer], pos=(DRAWER_X, DRAWER_Y, FRONT_Z), rot=(90, 0, 0),
+                 scale=(0.01, 0.01, 0.01))
 
 # A weight: its holder (what moves between the table and the drawer) turned so that its local z is
 # up, a tenth of a meter to its unit, so the tooltip stands 2.5 units (a quarter of a meter) above
@@ -123,8 +123,8 @@ for name, flag, caption, r, h, x in WEIGHTS:
         [When("Rest", "In", flag), When("In", "Out", flag, False), When("Out", "In", flag)], "Rest")
     tip = labels.text3d(name + "Tooltip", caption, (0, 0, 2.5), size=0.25, color=[0.05, 0.05, 0.08, 1], font=60,
                         rot=(90, 0, 0), active=False)
-    holder = O("Weight" + name, [anim], [body, tip], pos=(x, TOP, WEIGHT_Z), rot=(-90, 0, 0))
-    holder["transform"]["scale"] = [0.1, 0.1, 0.1]
+    holder = O("Weight" + name, [anim], [body, tip], pos=(x, TOP, WEIGHT_Z), rot=(-90, 0, 0),
+               scale=(0.1, 0.1, 0.1))
     body["components"].append(own.comp("WeightController", _obj_MouseOver=R(tip), _obj_MouseOverTitle=R(tip, "TextMesh")))
     homes[name] = O("Home" + name, pos=(x, 0, WEIGHT_Z), rot=(-90, 0, 0))
     weights.append(holder)
@@ -642,7 +642,6 @@ m1["components"] = [own.comp(
     PowerOfMagnet=R(power_tab, "Button"), RepulsionAndAttraction=R(repulsion_tab, "Button"))]
 
 cam = camera.main(pos=START[0], rot=START[1], fov=60, background=[0.78, 0.84, 0.9, 1])
-cam["name"] = "Main Camera"
 touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
                        ((0, 220), (620, 60), B, B), (16, 10), 24, ui.YELLOW, active=False)
 canvas["children"].append(touch_hint)

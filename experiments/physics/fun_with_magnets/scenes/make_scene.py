@@ -232,8 +232,7 @@ left["tag"], right["tag"] = "North", "South"
 for m in (left, right):
     for half in m["children"][:2]:
         comp(half, "Magnet", MagnetForce=10, MagneticPole="North" if half["name"].endswith("North") else "South")
-magnet_pair = apparatus.group("Magnets", (0.05, 0.0125, 0), [left, right])
-magnet_pair["transform"]["scale"] = [0.2, 0.2, 0.2]
+magnet_pair = apparatus.group("Magnets", (0.05, 0.0125, 0), [left, right], scale=(0.2, 0.2, 0.2))
 turn_left = ui.button_at("TurnLeftMagnet", "Turn left magnet", ((-300, 140), (280, 60), B, B), locked=ui.DISABLED)
 turn_right = ui.button_at("TurnRightMagnet", "Turn right magnet", ((300, 140), (280, 60), B, B), locked=ui.DISABLED)
 a1_inference = inference("Activity1Inference", "Unlike poles (north and south) attract each other; "
@@ -273,8 +272,8 @@ for m in (cut_piece, south_piece):
     m["transform"]["scale"] = [0.1, 0.1, 0.1]
     magnets.magnet_collider(m, unit=UNIT2)
 cut_piece["tag"], south_piece["tag"] = "North", "South"
-cut_pair = apparatus.group("CutMagnets", (0.05, 0.0125, 0), [cut_piece, south_piece])
-cut_pair["transform"]["scale"] = [0.1, 0.1, 0.1]
+cut_pair = apparatus.group("CutMagnets", (0.05, 0.0125, 0), [cut_piece, south_piece],
+                           scale=(0.1, 0.1, 0.1))
 cutter = apparatus.group("Cutter", (0.05, 0.062, 0), [
     apparatus.prop("CutterBlade", "cube", (0, 0, 0), (0.002, 0.03, 0.045), apparatus.METAL),
     apparatus.prop("CutterHandle", "cube", (0, 0.021, 0), (0.012, 0.014, 0.06), [0.6, 0.12, 0.1, 1])])

@@ -50,9 +50,7 @@ def marker(name):
 
 
 def panel_button(name, caption):
-    b = ui.button(name, caption, size=22)
-    b["children"].append(marker(name + "Marker"))
-    return b
+    return ui.button(name, caption, [marker(name + "Marker")], size=22)
 
 
 def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
@@ -184,10 +182,9 @@ def concept_screen():
           factor_button("MuKineticButton", "\u03bc<sub>k</sub>", 0, 1, 0.1, False)]
     angle_value = ui.text("AngleValue", "0\u00b0", size=26)
     gravity_btn = ui.button("GravityButton", "Gravity", size=22)
-    gravity_buttons = [ui.button("Gravity" + n, "%s %.1f" % (n, g), size=20) for n, g in
-                       (("Moon", 1.6), ("Mars", 3.7), ("Earth", 9.8), ("Jupiter", 24.8))]
-    for b in gravity_buttons:
-        b["children"].append(marker(b["name"] + "Marker"))
+    gravity_buttons = [
+        ui.button("Gravity" + n, "%s %.1f" % (n, g), [marker("Gravity%sMarker" % n)], size=20)
+        for n, g in (("Moon", 1.6), ("Mars", 3.7), ("Earth", 9.8), ("Jupiter", 24.8))]
     gravity_panel = ui.paint(O("GravityPanel", [], gravity_buttons, active=False, ui=True), ui.PANEL)
     ui.lay(gravity_panel, {b["name"]: ((0, -8 - 56 * i), (200, 48), ui.T, ui.T) for i, b in enumerate(gravity_buttons)})
     ui.at(gravity_panel, (0, 66), (220, 236), ui.T, ui.B)

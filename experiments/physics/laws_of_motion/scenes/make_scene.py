@@ -76,10 +76,9 @@ finger["components"].append(kit.anim("Finger", [
 
 # The flick panel (a screen canvas of the bench): the strength, then Flick with its tour hint.
 strength = ui.slider("FlickSlider", 0, 1, 0)
-flick = ui.button("FlickButton", "Flick", size=26)
 # The hint stands left of the button, clear of the strength's slider.
-flick["children"].append(ui.note("FlickHint", "Drag the strength, then press Flick",
-                                 ((-16, 0), (300, 70), ui.L, ui.RIGHT)))
+flick = ui.button("FlickButton", "Flick", size=26, kids=[ui.note(
+    "FlickHint", "Drag the strength, then press Flick", ((-16, 0), (300, 70), ui.L, ui.RIGHT))])
 flick_panel = ui.at(ui.paint(O("FlickPanel", [], [
     ui.rect(ui.text("FlickCaption", "Strength of the flick", size=24), *ui.top_strip(36, 8)),
     ui.at(ui.text("FlickSlow", "slow push", size=20, align="MiddleLeft"), (16, -48), (160, 28), ui.TL),
@@ -138,9 +137,8 @@ def sound(name):
 
 def car_button(name, caption):
     """A button of the car's panels with the tour's hint right of it (child 1)."""
-    b = ui.button(name, caption, size=24)
-    b["children"].append(ui.note(name + "Hint", "Click here", ((12, 0), (160, 46), ui.RIGHT, ui.L)))
-    return b
+    hint = ui.note(name + "Hint", "Click here", ((12, 0), (160, 46), ui.RIGHT, ui.L))
+    return ui.button(name, caption, [hint], size=24)
 
 
 def car_panel(name, caption, buttons, active=False):
@@ -246,9 +244,8 @@ WALL_X = -45
 belt = apparatus.prop("SeatBelt", "cube", (0.3, 0.9, 0.4), (0.05, 0.5, 0.1), [0.12, 0.12, 0.14, 1], (28, 0, 0),
                       active=False)
 airbag = apparatus.prop("Airbag", "sphere", (0.58, 1.0, 0.4), (0.3, 0.36, 0.44), [0.96, 0.96, 0.94, 1], active=False)
-wall = apparatus.block("Wall", (WALL_X, 0.9, LANE), (0.6, 1.8, 7), [0.66, 0.33, 0.24, 1], active=False)
-wall["tag"] = "Obstacle"
-wall["components"].append(apparatus.box_collider())
+wall = apparatus.block("Wall", (WALL_X, 0.9, LANE), (0.6, 1.8, 7), [0.66, 0.33, 0.24, 1],
+                       active=False, tag="Obstacle", comps=[apparatus.box_collider()])
 tick = ui.at(O("SeatBeltTick", [{"type": "Image", "color": [0.16, 0.36, 0.85, 1]}], ui=True), (8, 0), (30, 30), ui.L)
 toggle = ui.at(ui.paint(O("SeatBeltToggle", [{"type": "Toggle", "isOn": True, "graphic": R(tick, "Image")}], [
     ui.at(ui.paint(O("SeatBeltBox", ui=True), ui.WHITE), (4, 0), (38, 38), ui.L), tick,
@@ -276,8 +273,7 @@ seat["controller"].update(AccelerateBtnText=R(accelerate_text, "Text"), SeatBelt
 # ---- the velocity-time graph: a car on a road that scrolls past it ----------------------------------
 GC = NS + "GraphController"
 WRAP = 48  # the road's pattern repeats every so many metres
-graph_car = apparatus.car("GraphCar", (0, 0, 0), color=[0.15, 0.35, 0.75, 1])
-graph_car["transform"]["rotation"] = [0, 180, 0]
+graph_car = apparatus.car("GraphCar", (0, 0, 0), color=[0.15, 0.35, 0.75, 1], rot=(0, 180, 0))
 graph_wheels = [k for k in graph_car["children"] if k["name"].startswith("GraphCarWheel")]
 for w in graph_wheels:
     w["components"].append({"type": NS + "WheelRotate", "enabled": False})
@@ -309,9 +305,8 @@ def graph_slider(name, caption, lo, hi, value):
 rows = [graph_slider("InitialVelocity", "Initial velocity", 0, 20, 4), graph_slider("FinalVelocity", "Final velocity",
                                                                                    0, 20, 10),
         graph_slider("TimeTaken", "Time", 1, 10, 6)]
-plot = ui.button("PlotButton", "Plot", size=26)
-plot["children"].append(ui.note("PlotButtonHint", "Click here",
-                                ((12, 0), (160, 46), ui.RIGHT, ui.L)))
+plot = ui.button("PlotButton", "Plot", size=26, kids=[
+    ui.note("PlotButtonHint", "Click here", ((12, 0), (160, 46), ui.RIGHT, ui.L))])
 GRAPH_FOOT = 220  # the graph's panels stand clear above the inference tray (its top 212 over the foot)
 inputs = ui.at(ui.paint(O("GraphInputs", [], [ui.at(r, (0, -10 - 96 * i), (380, 90), ui.T)
                                               for i, (r, _, _) in enumerate(rows)] +
@@ -386,9 +381,8 @@ tank = apparatus.group("Tank", (-0.4, 0, 0), [
     apparatus.rod("TankBarrel", (0.8, 1.18, 0), (2.7, 1.18, 0), 0.07, OLIVE),
     apparatus.prop("TankFlash", "sphere", (2.85, 1.18, 0), (0.35, 0.35, 0.35), FLASH, active=False)],
     comps=[fire_states(0.3, "TankFlash")])
-tank_set = apparatus.group("TankSet", (1.0, 0, 0.8), [tank], active=False)
 # The tank at a smaller scale, so that it stands whole in the view beside the panel.
-tank_set["transform"]["scale"] = [0.55, 0.55, 0.55]
+tank_set = apparatus.group("TankSet", (1.0, 0, 0.8), [tank], active=False, scale=(0.55, 0.55, 0.55))
 shown = {"RifleIdle": "RifleSet", "LauncherIdle": "LauncherSet", "TankIdL": "TankSet"}
 switch_states = [state(st, 0.5, curves=[show(o, (0, o == own)) for o in shown.values()]) for st, own in shown.items()]
 triggers = {"RifleIdle": "ToRifle", "LauncherIdle": "ToLauncher", "TankIdL": "ToTank"}

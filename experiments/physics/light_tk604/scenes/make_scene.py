@@ -73,10 +73,9 @@ def stand(name, z):
 
 
 def control_point(name, x, bend, index):
-    o = apparatus.prop(name, "sphere", (x, 0, 0), (0.045, 0.045, 0.045), [0.95, 0.6, 0.1, 1])
-    o["components"] += [{"type": "SphereCollider", "radius": 0.5},
-                        {"type": NS + "ObjectDrag", "name": bend, "indexOfBlendShape": index, "speed": 4}]
-    return o
+    drag = {"type": NS + "ObjectDrag", "name": bend, "indexOfBlendShape": index, "speed": 4}
+    return apparatus.prop(name, "sphere", (x, 0, 0), (0.045, 0.045, 0.045), [0.95, 0.6, 0.1, 1],
+                          comps=[{"type": "SphereCollider", "radius": 0.5}, drag])
 
 
 lamp = O("Lamp", [], [apparatus.prop("LampGlow", "cylinder", (0, 0, 0), (0.12, 0.004, 0.12), [1, 0.95, 0.55, 1],

@@ -326,7 +326,6 @@ lab = O("SimulationLab", [], [
     apparatus.prop("Table", "cube", (-0.79, -0.4, 0), (3.2, 0.2, 1.8), [0.62, 0.46, 0.3, 1]),
     apparatus.prop("Floor", "plane", (0, -1.6, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1]), display])
 ui.legible_tints(uim)
-ui.legible_tints(templates)
 
 scene = {"objects": [O("EventManager", [ns.comp("EventManager")]), main_cam, target] + list(poses.values()) +
          [uim, main, cam_switch, cursor, tour_obj, relays, presses, templates, bench_templates, camera.sun(), lab]}

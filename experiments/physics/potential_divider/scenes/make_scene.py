@@ -46,16 +46,15 @@ def wire(name, points):
 
 
 def lead(name, tag, pos, colour):
-    o = apparatus.prop(name, "sphere", pos, (0.022, 0.022, 0.022), colour)
-    o["tag"] = tag
-    return o
+    return apparatus.prop(name, "sphere", pos, (0.022, 0.022, 0.022), colour, tag=tag)
 
 
 def button(name, pos, calls):
     """A measuring circle beside a point: pressed in the top view, shown only there."""
-    b = apparatus.barrel(name, (pos[0], BOARD_TOP + 0.006, pos[1]), (0.07, 0.006, 0.07), [1, 1, 1, 1], active=False)
-    b["components"] += [{"type": "BoxCollider", "size": [1, 2, 1]}, {"type": NS + "MeasureButton", "onClick": list(calls)}]
-    return b
+    return apparatus.barrel(name, (pos[0], BOARD_TOP + 0.006, pos[1]), (0.07, 0.006, 0.07),
+                            [1, 1, 1, 1], active=False,
+                            comps=[{"type": "BoxCollider", "size": [1, 2, 1]},
+                                   {"type": NS + "MeasureButton", "onClick": list(calls)}])
 
 
 def probes(name, a, b):
@@ -369,7 +368,6 @@ CIRCUIT_NAMES = ["Circuit 1: two in series", "Circuit 2: three in series", "Circ
 circuit_buttons = [ui.tints(Btn("Circuit%dButton" % (k + 1), name, (10, -10 - 96 * k), (280, 84), text=20))
                    for k, name in enumerate(CIRCUIT_NAMES)]
 list_content = ui.at(O("CircuitListContent", [], circuit_buttons, ui=True), (0, 0), (300, 20 + 96 * 6), ui.TL)
-list_content["rect"]["pivot"] = [0, 1]
 list_view = ui.at(O("CircuitList", [{"type": "Image", "color": [0.9, 0.93, 0.97, 0.95]}, {"type": "RectMask2D"}],
                     [list_content], ui=True), (20, -185), (300, 400), ui.TL)
 list_view["components"].append({"type": "ScrollRect", "content": R(list_content, "RectTransform"),
@@ -464,7 +462,6 @@ meter_buttons = [Btn("Meter" + n, c, (60 + 100 * (i % 2), -8 - 62 * (i // 2)), (
 meter_caption = Txt("MeterName", "Multimeter", (0, 8), (300, 34), ui.B, align="MiddleCenter", color=[1, 1, 1, 1])
 multimeter = ui.at(O("Multimeter", [{"type": "Image", "color": [0.2, 0.22, 0.26, 1]}],
                      [display, knob, meter_caption] + meter_buttons, ui=True), (0, -1000), (520, 300), ui.B)
-multimeter["rect"]["pivot"] = [0.5, 0]
 meter_comp = {"type": NS + "Multimeter", "multimeterButton": R(knob, "RectTransform"),
               "multimeterDisplay": R(display_text, "Text"), "multiONPanel": R(display_on),
               "measureButtonOriginal": [1, 1, 1, 1], "measureButtonChage": [1, 0.55, 0.1, 1]}

@@ -196,9 +196,11 @@ ui.rect(tour_btn, (-20, -20), (260, 60), ui.TR, ui.TR)
 ui.rect(exit_tour, (-20, -20), (260, 60), ui.TR, ui.TR)
 ui.rect(banner, (-300, -20), (260, 60), ui.TR, ui.TR)
 banner["components"][0]["color"] = list(ui.WHITE)
-objective, objective_next = tour.objective("Objective: see how the Earth's tilted axis and its path round the Sun "
-                                           "make the seasons, and how one month brings different seasons to "
-                                           "different countries.", ((0, 40), (780, 240), ui.C), lines=140, size=26)
+# The objective waits above the screen and slides down into it as the tour starts.
+objective, objective_next = tour.objective(
+    "Objective: see how the Earth's tilted axis and its path round the Sun make the seasons, and "
+    "how one month brings different seasons to different countries.",
+    ((0, 10), (780, 240), ui.T, ui.B), lines=140, size=26, active=False)
 
 
 hint = functools.partial(ui.notice, size=24, color=HINT, active=False)
@@ -277,9 +279,6 @@ tour_obj["components"].append(dict({
     **{k: R(v) for k, v in hints.items()}))
 press(on(tour_obj, TOUR), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructinoMode"),
       (objective_next, "ObjectiveNextClick"))
-# The objective waits above the screen and slides down into it as the tour starts.
-ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
-objective["active"] = False
 
 help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, STEPS)])
 light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0))

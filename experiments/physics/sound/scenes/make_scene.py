@@ -262,8 +262,7 @@ def on_ground(x, z):
 
 
 field = apparatus.prop("Field", meshes.asset(A.field_mesh(-30, 30, -8, 56, 1.5), "field"), (0, 0, 0), (1, 1, 1),
-                       [0.55, 0.62, 0.32, 1])
-field["components"].append({"type": "MeshCollider"})
+                       [0.55, 0.62, 0.32, 1], comps=[{"type": "MeshCollider"}])
 
 
 def walker(body, speed, target):

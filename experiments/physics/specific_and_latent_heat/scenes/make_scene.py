@@ -29,8 +29,8 @@ c = Namespace(NS).comp  # a component of this module
 
 
 # ---- the bench -----------------------------------------------------------------------------------
-def contents(levels_name, steam_name, with_cubes):
-    """A beaker's cubes, water levels (by cubes melted or by 100 ml) and steam."""
+def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
+    """A beaker with its cubes, water levels (by cubes melted or by 100 ml) and steam."""
     cubes, levels, steams = [], [], []
     if with_cubes:
         for k in range(CUBES):
@@ -46,13 +46,8 @@ def contents(levels_name, steam_name, with_cubes):
                                      (0.17, 0.02 + 0.02 * k, 0.17), WATER, active=False))
         steams.append(apparatus.prop("%s%d" % (steam_name, k), "sphere", (0, 0.3, 0), (0.14, 0.06, 0.14),
                                      [1, 1, 1, 0.55], active=False))
-    return cubes + levels + steams, cubes, levels, steams
-
-
-def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
-    kids, cubes, levels, steams = contents(levels_name, steam_name, with_cubes)
     b = O(name, [c("Beaker", panel=R(panel), standPosition=R(stand)), c("Outline"),
-                 {"type": "CapsuleCollider", "radius": 0.5, "height": 2}], kids)
+                 {"type": "CapsuleCollider", "radius": 0.5, "height": 2}], cubes + levels + steams)
     apparatus.look(b, "cylinder", at, (0.2, 0.12, 0.2), GLASS)
     b["transform"]["position"] = [at[0], 0.12, at[2]]
     return b, cubes, levels, steams
@@ -91,7 +86,6 @@ ice_b, cubes, ice_levels, ice_steam = beaker("IceBeaker", ICE_AT, ice_panel, sta
 
 burner_top = 0.2
 flame = apparatus.prop("Flame", "capsule", (0, burner_top + 0.07, 0), (0.65, 1, 0.65), apparatus.FLAME, active=False)
-flame["transform"]["scale"] = [0.65, 1, 0.65]
 flame_mesh = apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.06), apparatus.FLAME)
 flame["components"] = [k for k in flame["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
 flame["children"].append(flame_mesh)
@@ -111,7 +105,6 @@ burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(f
 apparatus.look(burner, "cylinder", (STAND[0], 0, STAND[2]), (1, 1, 1), DARK)
 burner["components"] = [k for k in burner["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
 burner["components"][2].update(radius=0.08, height=0.3, center=[0, 0.12, 0])
-burner["transform"]["scale"] = [1, 1, 1]
 tripod = apparatus.tripod("Tripod", (STAND[0], 0, STAND[2]), height=STAND[1], radius=0.13)
 
 # The thermometer hangs from its stand beside the tripod and dips into the beaker when clicked.
@@ -149,28 +142,26 @@ jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorC
 clock = O("ExperimentClock", [c("Timer")], [labels.text3d("ClockFace", "00:00", (0, 0, -0.03), 0.03, ui.INK, font=48),
                                             apparatus.prop("ClockCase", "cube", (0, 0, 0), (0.3, 0.14, 0.05),
                                                            [0.9, 0.95, 0.88, 1])], pos=(-0.3, 0.08, 0.15))
-
-
-def caption(name, text, at):
-    return labels.text3d(name, text, at, 0.008, ui.INK, font=44, active=False)
-
-
-fusion = caption("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C", (STAND[0], 0.95, STAND[2]))
-vapour = caption("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C", (STAND[0], 0.95, STAND[2]))
-vapour_image = caption("VapourCaption", "All the water has turned to vapour", (STAND[0], 0.95, STAND[2]))
+fusion, vapour, vapour_image = (
+    labels.text3d(name, words, (STAND[0], 0.95, STAND[2]), 0.008, ui.INK, font=44, active=False)
+    for name, words in (
+        ("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C"),
+        ("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C"),
+        ("VapourCaption", "All the water has turned to vapour")))
 
 # The 3D labels the Labels button shows.
-labels = O("Labels", [], [O(n + "Label", [c("Label", textValue=t, target=R(tgt)),
-                                          {"type": "TextMesh", "text": t, "characterSize": 0.02, "fontSize": 40,
-                                           "anchor": "MiddleCenter", "color": ui.INK},
-                                          {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 0]],
-                                           "startWidth": 0.004, "endWidth": 0.004}],
-                            [O(n + "LabelText")], pos=p)
-                          for n, t, tgt, p in (("Burner", "Bunsen burner", burner, (STAND[0] - 0.25, 0.12, STAND[2] - 0.2)),
-                                               ("Thermometer", "Thermometer", thermometer,
-                                                (STAND[0] + 0.45, 1.05, STAND[2] - 0.1)),
-                                               ("Tripod", "Tripod", tripod, (STAND[0] + 0.25, 0.2, STAND[2] - 0.25)))],
-        active=False)
+part_labels = O("Labels", [], [
+    O(n + "Label", [c("Label", textValue=t, target=R(tgt)),
+                    {"type": "TextMesh", "text": t, "characterSize": 0.02, "fontSize": 40,
+                     "anchor": "MiddleCenter", "color": ui.INK},
+                    {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 0]],
+                     "startWidth": 0.004, "endWidth": 0.004}],
+      [O(n + "LabelText")], pos=p)
+    for n, t, tgt, p in (
+        ("Burner", "Bunsen burner", burner, (STAND[0] - 0.25, 0.12, STAND[2] - 0.2)),
+        ("Thermometer", "Thermometer", thermometer, (STAND[0] + 0.45, 1.05, STAND[2] - 0.1)),
+        ("Tripod", "Tripod", tripod, (STAND[0] + 0.25, 0.2, STAND[2] - 0.25)))],
+    active=False)
 
 # The graph tablet at the bench's right; the close view looks straight at it.
 tablet = apparatus.prop("GraphTablet", "cube", (1.05, 0.35, 0.7), (0.6, 0.4, 0.03), [0.15, 0.17, 0.2, 1], rot=(-10, 0, 0))
@@ -301,8 +292,8 @@ main_cam, target, poses, switch = camera.orbit(
     view_buttons, views, zoom_slider, (zoom_in, zoom_out), camGraphClosePos=R(close_pose), miniMapTex=R(mini_map),
     graphEnlarge=R(enlarge))
 bind(enlarge, call(switch, NS + "CameraSwitch", "GraphCloseView"))
-manager = O("UIManager", [c("UIManager", labels=R(labels), playPauseButton=R(play_pause), fastforwardButton=R(fast),
-                            reverseButton=R(normal), reset=R(reset))])
+manager = O("UIManager", [c("UIManager", labels=R(part_labels), playPauseButton=R(play_pause),
+                            fastforwardButton=R(fast), reverseButton=R(normal), reset=R(reset))])
 press(on(manager, NS + "UIManager"), (play_pause, "PauseGame"), (fast, "FastForward"),
       (normal, "Reverse"), (reset, "ResetScene"), (labels_button, "ShowLabels"))
 bench = O("Bench", [
@@ -344,10 +335,11 @@ help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temper
                                hint_rect=((-250, -100), (500, 90), ui.T, ui.T),
                                tabs=[guidance.tab("Specific and latent heat", STEPS)])
 
-scene = {"objects": [O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
-                     camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
-                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
-                     bench, manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod,
-                     thermometer, therm_stand, jug, clock, fusion, vapour, vapour_image, labels, tablet, tablet_stand,
-                     canvas, switch, O("MouseCursor", [c("MouseCursor")]), tour_obj, activities, help_canvas]}
+scene = {"objects": [
+    O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
+    camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
+    apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), bench,
+    manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod, thermometer,
+    therm_stand, jug, clock, fusion, vapour, vapour_image, part_labels, tablet, tablet_stand,
+    canvas, switch, O("MouseCursor", [c("MouseCursor")]), tour_obj, activities, help_canvas]}
 write_json(out_path(__file__, "SpecificAndLatentHeat.json"), scene)

@@ -24,7 +24,6 @@ CONCEPT = "Surface tension : Concept"
 VISCOSITY = "Viscosity of engine oil"
 CAPILLARY = "Capillary Action"
 AIRPLANE = "Designing an airplane"
-TABS = {CONCEPT: None, VISCOSITY: None, AIRPLANE: None, CAPILLARY: None}
 LIQUIDS = ["Water", "Oil", "Glycerine", "Mercury", "Soap"]
 LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8, 0.6], [0.72, 0.74, 0.78, 1],
                   [0.8, 0.65, 0.9, 0.6]]
@@ -343,8 +342,7 @@ engine = apparatus.group("Engine", (0, 0, 0), [
     apparatus.prop("OilReservoir", "cube", (1.45, 1.0, 0.5), (0.3, 0.3, 0.3), apparatus.GLASS)])
 oil_in_engine = apparatus.prop("EngineOil", "cube", (1.45, 0.99, 0.5), (0.26, 0.26, 0.26), OIL_COLOURS["A"])
 hood = apparatus.block("Hood", (1.45, 1.02, 0), (1.2, 0.34, 1.7), [0.8, 0.15, 0.12, 1])
-car_body = apparatus.car("CarBody", (0, 0, 0))
-car_body["transform"]["rotation"] = [0, 90, 0]
+car_body = apparatus.car("CarBody", (0, 0, 0), rot=(0, 90, 0))
 car_body["children"] += [oil_bottle, sample_bottle, engine, oil_in_engine, hood]
 BODY = "CarBody/"
 car_states = [state("New State", 0.1), state("oil", 2, curves=[
@@ -835,7 +833,6 @@ tube = O("CapillaryTube", apparatus.offered(NS + CAP_PART, "Capilar") + [
          [tube_glass, rise_holder, lower_holder, bulb], pos=TUBE_REST)
 tube["components"].insert(3, {"type": "MeshFilter", "sharedMesh": {"asset": "cylinder"}})
 tube["components"].insert(3, {"type": "MeshRenderer", "enabled": False, "material": {"colors": {"_Color": [1, 1, 1, 0]}}})
-kit.fit_collider(tube, "cylinder")
 tube["components"][1].update(radius=0.04, height=0.62, center=[0, 0.31, 0])
 # The lens that zooms in on the meniscus lies on the bench beside the beaker until it is clicked;
 # it is then raised and turned up to face the tube.
@@ -1036,21 +1033,20 @@ help_canvas = guidance.windows("Measure how liquids pull at their surface and ho
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
-                       tab_width=1168, labels=True,
-                       rects={"TabBar": ((310, -20), (1168, 60), ui.TL, ui.TL)})
-shell.templates([concept_bench, viscosity_bench, airplane_bench, capillary_bench_obj])
+                       labels=True, rects={"TabBar": ((310, -20), (1168, 60), ui.TL, ui.TL)})
+# The tabs in their order, each its experiment's bench.
+BENCHES = {CONCEPT: concept_bench, VISCOSITY: viscosity_bench, AIRPLANE: airplane_bench,
+           CAPILLARY: capillary_bench_obj}
+shell.templates(BENCHES.values())
 # Four tabs on the bar between the back corner and the pause button, each wide enough for its caption
 # ("Surface tension : Concept" the longest) to read whole inside a margin.
 ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (280, 56), ui.C, ui.C),
                           "TabPrefab/TabPrefabText": ((0, 0), (-24, 0), (0, 0), ui.C, (1, 1))})
-manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
-    dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
-concept = shell.experiment(CONCEPT, concept_bench, [], [])
-viscosity = shell.experiment(VISCOSITY, viscosity_bench, [], [])
-airplane_exp = shell.experiment(AIRPLANE, airplane_bench, [], [])
-capillary = shell.experiment(CAPILLARY, capillary_bench_obj, [], [])
-controller = labframe.controller(NS, manager, [concept, viscosity, airplane_exp, capillary], name="Main", SwitchButtons=R(shell.views),
-                                 ZoomSlider=R(shell.zoom_box))
+tabs = {"levels": 2, "mainTabs": [{"name": t} for t in BENCHES]}
+manager = shell.manager(labConfigJson=json.dumps(tabs))
+experiments = [shell.experiment(t, b, [], []) for t, b in BENCHES.items()]
+controller = labframe.controller(NS, manager, experiments, name="Main",
+                                 SwitchButtons=R(shell.views), ZoomSlider=R(shell.zoom_box))
 
 # The tour's last camera hint asks for the labels button, whose first click then opens the first
 # experiment.

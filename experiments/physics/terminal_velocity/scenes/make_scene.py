@@ -137,11 +137,10 @@ def readout(name, caption, lo, hi, where, value_name):
     return box, bar
 
 
-def side(name, caption, kids, where, pivot, shut):
+def side(name, caption, kids, where, shut):
     """A side panel: a white box sliding open from its edge (scale `shut`, 0 along its axis, while shut)."""
     p = ui.paint(ui.group(name, [ui.text_at(name + "Title", caption, ui.top_strip(36, 8), 26)] + kids,
                           where), ui.PANEL)
-    p["rect"]["pivot"] = list(pivot)
     p["transform"] = {"scale": list(shut)}
     return p
 
@@ -154,19 +153,20 @@ force_panel = side("ForcePanel", "Forces on the sky-diver", [
     ui.text_at("AirDragCaption", "Air drag", ((20, 60), (150, 32), BL, BL), 22, BLUE_INK),
     ui.text_at("WeightCaption", "Weight", ((-20, 60), (150, 32), BR, BR), 22, RED_INK),
     ui.text_at("ForceNote", "They balance at the terminal velocity", ui.bottom_strip(40, 14), 20)],
-    ((30, -220), (400, 460), TL, TL), (0, 1), (0, 1, 1))
+    ((30, -220), (400, 460), TL, TL), (0, 1, 1))
 height_box, distance_bar = readout("HeightReadout", "Height", 0, ALTITUDE, ui.top_strip(90, 52),
                                    "HeightValue")
-altitude_panel = side("AltitudePanel", "Altitude", [height_box], ((-300, -160), (460, 160), T, T), (0.5, 1),
+altitude_panel = side("AltitudePanel", "Altitude", [height_box], ((-300, -160), (460, 160), T, T),
                       (1, 0, 1))
 speed_box, speed_bar = readout("SpeedReadout", "Speed", 0, 60, ui.top_strip(90, 52), "SpeedValue")
 tv_box, tv_bar = readout("TerminalReadout", "Terminal velocity", 0, 60, ui.top_strip(90, 150),
                          "TvValue")
-speed_panel = side("SpeedPanel", "Speed", [speed_box, tv_box], ((-30, -250), (460, 260), TR, TR), (1, 1), (0, 1, 1))
+speed_panel = side("SpeedPanel", "Speed", [speed_box, tv_box], ((-30, -250), (460, 260), TR, TR),
+                   (0, 1, 1))
 mass_panel = side("MassPanel", "Mass and weight", [
     ui.text_at("MassNote", "Weight W = m g. A heavier diver needs more air drag to balance the weight, so "
                "it falls faster before the speed levels off.", ui.top_strip(130, 50, 15), 22)],
-    ((110, 120), (560, 200), B, B), (0.5, 0), (1, 0, 1))
+    ((110, 120), (560, 200), B, B), (1, 0, 1))
 force_button = ui.button_at("ForceButton", "Forces", ((30, -150), (200, 60), TL, TL), [u("ForceSlider")])
 altitude_button = ui.button_at("AltitudeButton", "Altitude", ((-300, -90), (220, 60), T, T), [u("AltitudeMeter")])
 speed_button = ui.button_at("SpeedButton", "Speed", ((-30, -180), (200, 60), TR, TR), [u("SpeedAndTerminalVelocity")])

@@ -81,8 +81,7 @@ black, ambulance = (small_car(n, (-5.25, 0, z), colour, n, rot=(0, 180, 0), laye
                               comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
                     for n, z, colour in (("BlackCar", 220, BLACK), ("Ambulance", 120, WHITE)))
 reentry = O("OncomingReentry", [apparatus.box_collider((4, 4, 2), (0, 2, 0), trigger=True)], pos=(-5.25, 0, -6),
-            tag="OtherCarTrigger1")
-reentry["layer"] = 7
+            tag="OtherCarTrigger1", layer=7)
 traffic_extra = [school_bus, orange, black, ambulance, oncoming_start, reentry]
 
 # Each track: its road, start line, finish arch (at the length it is, in tens of metres) and trees.
@@ -107,8 +106,8 @@ self_zone = O("SelfDriveHintZone", [apparatus.box_collider((20, 6, 2), (0, 3, 0)
               tag="selfDriveInstructionTrigger")
 straight["children"].append(self_zone)
 
-ground = apparatus.prop("Ground", "cube", (0, -0.5, 150), (700, 1, 900), GRASS)
-ground["components"].append(apparatus.box_collider())
+ground = apparatus.prop("Ground", "cube", (0, -0.5, 150), (700, 1, 900), GRASS,
+                        comps=[apparatus.box_collider()])
 
 # ---- the student's car ----------------------------------------------------------------------------
 car_shape = apparatus.car("CarShape", (0, 0, 0), RED)
@@ -440,9 +439,6 @@ HINT_AT = {"TrackSelectionHint": ((-650, 200), (480, 110), C, C),
            "GuideDone": ((0, -150), (760, 80), C, C)}
 SCREEN.update(HINT_AT)
 SCREEN.update(hint_rects)
-# A hint with a button: its words over the whole hint but the button's end.
-for hint in ("GuideDone", "TrackSelectionHint"):
-    SCREEN["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), (0, 0), C, (1, 1))
 ui.lay(canvas, SCREEN)
 
 # The graphs' places: small, down the right side; enlarged, left of the middle beside the small camera.

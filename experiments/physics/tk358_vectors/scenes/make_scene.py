@@ -301,8 +301,7 @@ m_ropes = [rope("MLeftString", [find(m_left, "MLeftHolderHook"), m_edges["Left"]
 pencil = [O("MPencil%d" % i, [{"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": PENCIL,
                                "endColor": PENCIL, "useWorldSpace": True}]) for i in range(1, 6)]
 middle = O("MiddleApparatus", [], [m_knot, m_left, m_right] + [p for e in m_edges.values() for p in e] + m_ropes + pencil,
-           active=False)
-middle["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
+           active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 m_manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(middle_mass), "leftWeights": [R(p) for p in m_left_pieces],
              "rightsWeights": [R(p) for p in m_right_pieces], "mass": MIDDLE_MASSES,
              "middleOffsetY": [2.9 + 0.12 * k for k in range(STEPS)], "rightObjectController": m_ctrl,
@@ -325,8 +324,8 @@ right_mass, r_copy, r_ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, 
 r_right["children"].append(r_copy)
 r_ropes = [rope("RLeftString", [find(r_left, "RLeftHolderHook"), r_edges["Left"][0], r_edges["Left"][1], r_knot]),
            rope("RRightString", [find(r_right, "RRightHook"), r_edges["Right"][0], r_edges["Right"][1], r_knot])]
-right = O("RightApparatus", [], [r_knot, r_left, r_right] + [p for e in r_edges.values() for p in e] + r_ropes, active=False)
-right["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
+right = O("RightApparatus", [], [r_knot, r_left, r_right] + [p for e in r_edges.values() for p in e]
+          + r_ropes, active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 right["components"].append({
     "type": NS + "RightMassManager", "unknownMassObject": R(right_mass), "leftWeights": [R(p) for p in r_left_pieces],
     "middleWeights": [R(p) for p in r_knot_pieces], "mass": RIGHT_MASSES,
@@ -353,8 +352,8 @@ draw_lines = [rope(name, (a, b), color=color) for name, a, b, color in (
     ("DrawQ", origin, tips["Q"], [0.1, 0.35, 0.75, 1]),
     ("DrawR", origin, tips["R"], [0.1, 0.5, 0.15, 1]), ("CloseP", tips["P"], tips["R"], PENCIL),
     ("CloseQ", tips["Q"], tips["R"], PENCIL))]
-drawing = O("ShowParallelogramPanel", [], [origin, line_p, line_q, line_r] + draw_lines, active=False)
-drawing["transform"] = {"position": list(DRAW_AT), "scale": [-DRAW_SCALE, DRAW_SCALE, DRAW_SCALE]}
+drawing = O("ShowParallelogramPanel", [], [origin, line_p, line_q, line_r] + draw_lines,
+            active=False, pos=DRAW_AT, scale=(-DRAW_SCALE, DRAW_SCALE, DRAW_SCALE))
 
 # The ruler at the pose its reset button gives (turned half round and standing up): its printed
 # face is its back, which the turn brings round to the camera, and its numbers are turned back to

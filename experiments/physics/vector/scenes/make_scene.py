@@ -141,7 +141,6 @@ speed_message = ui.notice("SpeedMessage", "Slow motion: the boats move more slow
                           size=24, color=HINT)
 
 column, views, zoom, zoom_panel = camera.view_column(zoom_at=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-column["rect"]["anchoredPosition"] = [-30, -110]
 caption = ui.paint(ui.text_at("CameraViewCaption", "Top View", ((-30, -365), (140, 36), ui.TR, ui.TR), 20), ui.PANEL)
 zoom["rect"]["anchoredPosition"] = [-30, -450]
 find(zoom_panel, "ZoomLabel")["rect"]["anchoredPosition"] = [-30, -414]
@@ -154,12 +153,11 @@ tour_btn, exit_tour, banner = tour.buttons()
 ui.rect(tour_btn, (-200, -20), (220, 60), ui.TR, ui.TR)
 ui.rect(exit_tour, (-200, -20), (220, 60), ui.TR, ui.TR)
 ui.rect(banner, (-440, -24), (200, 52), ui.TR, ui.TR)
+# The objective waits above the screen until the tour slides it down.
 objective, objective_next = tour.objective(
     "In the tour you look round the river, show the force diagram, change a boat's force and watch the boat "
-    "cross the flowing river; then two boats pull a raft across the still river.", ((0, 40), (780, 240), ui.C),
-    lines=140, size=26)
-ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
-objective["active"] = False
+    "cross the flowing river; then two boats pull a raft across the still river.",
+    ((0, 10), (780, 240), ui.T, ui.B), lines=140, size=26, active=False)
 
 BESIDE_VIEWS = ((-190, -150), (440, 80), ui.TR, ui.TR)
 ABOVE_BAR = ((0, 120), (720, 80), ui.B, ui.B)
