@@ -521,7 +521,8 @@ def main():
     full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
     chrome = browser.Chrome(NS, "MO2UIStateBridge", "In this tour you will learn to move the camera, then open each "
                             "group and its topics, and follow the panels through every organism.", lesson_color=None,
-                            labels=False, zoom_holder="MagnificationControl")
+                            labels=False, zoom_holder="MagnificationControl",
+                            zoom_caption="Zoom")
     bars = browser.Bars(NS, spacing=12, examples_width=1100, holder_width=210, example_size=22, example_width=260)
 
     # The tree.
@@ -545,8 +546,10 @@ def main():
              "F": "Fungi feed on dead and living things: moulds, yeasts and mushrooms."}
     for g, letter in (("Algae", "A"), ("Protozoa", "P"), ("Fungi", "F")):
         step, nxt = group_step[g]
+        # A group writes its name into the title as it opens, over the page left open before it.
         groups[g] = O(g, [comp(g + "Topic", topicName=g, topicInfo=infos[letter], bridge=R(BRIDGE, BRIDGE_T),
                                uiConnect=R(BRIDGE, BRIDGE_T), prevTopic=R(chapter, NS + "MO2Chapter"),
+                               titlePnl=R(title_panel), screenTitle=R(screen_title, "Text"),
                                **PARKING.topic(g), tourStep=step,
                                tourNext=R(NEXTS[nxt], "Button"))])
         for sub in ("Concept", "Useful", "Harmful"):

@@ -488,6 +488,39 @@ TEST_F(AlgaeBrowser, ZoomResetMovesTheSliderUpWithinItsRange) {
     }
 }
 
+// A group opened over a page left open names itself in the title, also while the page's splash is
+// still up; the page's name left there would say the student is still on it.
+TEST_F(AlgaeBrowser, AGroupOpenedAfterAPageNamesItselfInTheTitle) {
+    struct Case {
+        const char *group, *topic, *page, *next;
+        float pageWait;  // how long the page stands before the student opens the other group
+    } cases[] = {{"Protozoa", "Concept", "Amoeba", "Fungi", 2.5f},
+                 {"Protozoa", "Concept", "Amoeba", "Fungi", 0.3f},
+                 {"Fungi", "Useful", "Edibles", "Algae", 0.3f},
+                 {"Algae", "Concept", "Spirogyra", "Protozoa", 2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " then " + c.next + " after " + std::to_string(c.pageWait) + " s");
+        OpenTopic(c.group, c.topic);
+        Click("Canvas/ExampleBar/" + std::string(c.page), c.pageWait);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), c.page);
+        Click("Canvas/TopBar/" + std::string(c.next) + "/" + c.next, 2.5f);
+        EXPECT_TRUE(Shown("Canvas/TitlePanel"));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), c.next);
+    }
+}
+
+// The zoom slider says what it does, and its caption comes and goes with it.
+TEST_F(AlgaeBrowser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
+    const std::string box = "Canvas/MagnificationControl/";
+    EXPECT_TRUE(Shown(box + "ZoomSlider"));
+    EXPECT_TRUE(Shown(box + "ZoomCaption"));
+    EXPECT_EQ(engine::testkit::TextOf(box + "ZoomCaption"), "Zoom");
+    OpenTopic("Protozoa", "Concept");
+    EXPECT_FALSE(Shown("Canvas/MagnificationControl")) << "the concept topic takes the zoom away";
+    OpenPage("Fungi", "Useful", "Edibles");
+    EXPECT_EQ(Shown(box + "ZoomSlider"), Shown(box + "ZoomCaption"));
+}
+
 TEST_F(AlgaeBrowser, TheShownPagesButtonsCarryTheTagAndBackActionsOfTheLastOffer) {
     auto* bridge = MO2::MO2UIStateBridge::instance.get();
     OpenPage("Protozoa", "Concept", "Euglena");
