@@ -167,6 +167,8 @@ engine::Routine VegetativePropogation::CutSequence(engine::Ref<engine::Animator>
 
 engine::Routine VegetativePropogation::QuestionStart() {
     co_await engine::WaitForSeconds(7);
+    // The cutting card has done its work: the question takes its place, and the growth after it.
+    if (GameManager::instance) GameManager::instance->EnableGuidance(false);
     kit::Show(questionPanel, true);
     if (questionTxt.size() > 1) {
         kit::Show(questionTxt[0], true);

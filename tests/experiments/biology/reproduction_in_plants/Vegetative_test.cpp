@@ -74,6 +74,28 @@ TEST_F(ReproductionInPlantsSugarcane, TheQuestionComesSevenSecondsAfterTheFourth
     EXPECT_NEAR(root->localScale.x, 1.71f, 1e-3);
 }
 
+// The card that asks for the four cuts stays while the student cuts, and gives way to the question:
+// left up through the question and the growth it asked for what was done. A reset asks again.
+TEST_F(ReproductionInPlantsSugarcane, TheCuttingCardStaysThroughTheCutsAndGivesWayToTheQuestion) {
+    Open();
+    const std::vector<int> cutting{0}, none{};
+    EXPECT_EQ(GuidanceShown(), cutting);
+    for (int k = 1; k <= 4; ++k) {
+        Cut(k);
+        EXPECT_EQ(GuidanceShown(), cutting) << "after cut " << k;
+    }
+    Wait(2.6f);
+    ASSERT_TRUE(Shown(kUi + "VegetativeUI/VegQuestionPanel"));
+    EXPECT_EQ(GuidanceShown(), none) << "the question stands alone";
+    Press(kRoot + "Pot1");
+    Wait(5);
+    ASSERT_TRUE(Shown(kUi + "VegetativeUI/Calendar"));
+    EXPECT_EQ(GuidanceShown(), none) << "and the growth after it";
+    Reset();
+    world.Step();
+    EXPECT_EQ(GuidanceShown(), cutting) << "a reset asks for the cuts again";
+}
+
 TEST_F(ReproductionInPlantsSugarcane, ResetDuringTheGrowthPutsTheRootBackAtOnceAndStartsOverFromNoCut) {
     Open();
     auto* root = Obj("VegetativePropagationRoot")->transform();
