@@ -142,8 +142,9 @@ TEST_P(ReproductionInPlantsTourTopics, TheClosingHintGoesOnceATopicIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ReproductionInPlantsTourTopics,
-                         ::testing::Values(MenuTopic{false, "VegetativeButton"}, MenuTopic{false, "BuddingButton"},
-                                           MenuTopic{false, "SporeButton"}, MenuTopic{true, "PollinationButton"},
+                         ::testing::Values(MenuTopic{false, "VegetativeButton"},
+                                           MenuTopic{false, "BuddingButton"}, MenuTopic{false, "SporeButton"},
+                                           MenuTopic{true, "PollinationButton"},
                                            MenuTopic{true, "SeedDispersalButton"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
