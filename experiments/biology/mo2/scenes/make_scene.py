@@ -470,7 +470,8 @@ def algae_harmful(topic):
     view = pose("aHPos", (base[0], 1.4, base[2] - 2.6), (25, 0, 0))
     target = pose("aHTarget", (base[0], 0.1, base[2]))
     tags = O("aHTags", [], [label("aHTag0", "Too much algae uses up the water's oxygen", (0, 0.9, 0), 0.03),
-                            label("aHTag1", "The fish die", (0.9, 0.35, -0.8), 0.025)], pos=base, active=False)
+                            # Beside the dead fish, off the bank: over them it ran across the stone and the grass.
+                            label("aHTag1", "The fish die", (1.4, 0.12, -0.8), 0.025)], pos=base, active=False)
     kids = scenery("aH", "pond") + [apparatus.prop("aHBloom", "cylinder", (0, 0.065, 0), (1.7, 0.01, 1.2),
                                                    [0.35, 0.6, 0.15, 1])] + [
         apparatus.prop("aHFish%d" % k, "capsule", (0.6 + 0.15 * k, 0.09, -0.75), (0.05, 0.12, 0.05),

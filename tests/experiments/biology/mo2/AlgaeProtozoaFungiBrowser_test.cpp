@@ -4,16 +4,19 @@
 // the zoom reset, and the guided tour's order with the faults the original's wiring had.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/Renderer.h"
@@ -507,6 +510,44 @@ TEST_F(AlgaeBrowser, AGroupOpenedAfterAPageNamesItselfInTheTitle) {
         EXPECT_TRUE(Shown("Canvas/TitlePanel"));
         EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), c.next);
     }
+}
+
+// The bloom's "The fish die" stands beside the dead fish, clear of the bank and its stone as the
+// student sees them from the bloom's post: drawn over them, the words ran across the stone.
+TEST_F(AlgaeBrowser, TheFishLabelStandsBesideTheFishClearOfTheBankAndTheStone) {
+    OpenTopic("Algae", "Harmful");
+    world.RunFor(2.5f);
+    Click("Canvas/TagButton", 0.2f);
+    ASSERT_TRUE(Shown("aHTags/aHTag1"));
+    const engine::Camera* cam = engine::Camera::main();
+    const float px = engine::Screen::height() / 1080.f;  // a pixel of the 1080-high screen
+    const auto onScreen = [&](const engine::Vector3& p) { return cam->WorldToScreenPoint(p); };
+    const engine::Vector3 words = onScreen(Obj("aHTags/aHTag1")->transform()->position());
+    // What lies on the ground: the bank's rim all round, the stone's box.
+    std::vector<engine::Vector3> ground;
+    const engine::Transform& bank = *engine::testkit::Any("aHScene/aHBank")->transform();
+    for (int k = 0; k < 64; ++k) {
+        const float a = 6.2831853f * k / 64;
+        ground.push_back(
+            onScreen(bank.TransformPoint(engine::Vector3(0.5f * std::cos(a), 1, 0.5f * std::sin(a)))));
+    }
+    const engine::Bounds stone =
+        engine::testkit::Any("aHScene/aHStone")->GetComponent<engine::Renderer>()->bounds();
+    for (int c = 0; c < 8; ++c)
+        ground.push_back(onScreen(stone.center + engine::Vector3((c & 1 ? 1 : -1) * stone.extents.x,
+                                                                 (c & 2 ? 1 : -1) * stone.extents.y,
+                                                                 (c & 4 ? 1 : -1) * stone.extents.z)));
+    float rightmost = -1e9f;
+    for (const auto& g : ground) rightmost = std::fmax(rightmost, g.x);
+    // The words start right of it: their middle half a caption's width (100 px) beyond.
+    EXPECT_GT(words.x - rightmost, 100 * px) << "the label's middle over what lies on the ground";
+    float nearest = 1e9f;
+    for (int k = 0; k < 3; ++k) {
+        const engine::Vector3 fish =
+            onScreen(engine::testkit::Any("aHScene/aHFish" + std::to_string(k))->transform()->position());
+        nearest = std::fmin(nearest, std::hypot(fish.x - words.x, fish.y - words.y));
+    }
+    EXPECT_LT(nearest, 260 * px) << "the label stands beside the fish it names";
 }
 
 // The zoom slider says what it does, and its caption comes and goes with it.
