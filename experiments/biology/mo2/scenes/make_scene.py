@@ -147,6 +147,9 @@ HAS_PART = {"Flagellum": ("flagellate", "euglena"), "Flagella": ("flagellate", "
 CHLAMY_PARTS = [("Chloroplast", (0.22, -0.02, -0.2), (0.55, 0.5, 0.35), [0.1, 0.42, 0.12, 1], (0.38, -0.1, -0.32)),
                 ("Eyespot", (-0.3, 0.1, -0.33), (0.11, 0.11, 0.11), [0.95, 0.35, 0.08, 1], (-0.3, 0.1, -0.38))]
 PAGE_PARTS = {"aCC": CHLAMY_PARTS}
+# Chlamydomonas swims by two flagella from its front, in a V: the flagellate's own one goes up, this
+# one down, clear of the eyespot's label line (points in the organism's units).
+PAGE_FLAGELLA = {"aCC": [(-0.45, -0.02, 0), (-0.75, -0.3, -0.05), (-1.05, -0.38, 0)]}
 
 
 def one_cell(code, shape, color):
@@ -155,6 +158,9 @@ def one_cell(code, shape, color):
     for part, at, size, look, _ in PAGE_PARTS.get(code, []):
         kids.append(apparatus.prop(code + "One" + part, "sphere", tuple(ONE * c for c in at),
                                    tuple(ONE * c for c in size), look))
+    if code in PAGE_FLAGELLA:
+        kids.append(apparatus.tube(code + "OneSecondFlagellum", [tuple(ONE * c for c in p) for p in PAGE_FLAGELLA[code]],
+                                   0.025 * ONE, color, thin=True))
     return kids
 
 

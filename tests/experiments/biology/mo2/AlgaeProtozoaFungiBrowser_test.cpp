@@ -292,6 +292,37 @@ TEST_F(AlgaeBrowser, ChlamydomonasHasARedOrangeEyespotNearItsFront) {
     EXPECT_GT(c.g, c.b) << "red-orange, not pink";
 }
 
+// A one cell has the flagella its label names: Chlamydomonas's "Flagella" two from its front, one up
+// and one down; Euglena's "Flagellum" one.
+TEST_F(AlgaeBrowser, AOneCellHasTheFlagellaItsLabelNames) {
+    struct Case {
+        const char* code;
+        std::vector<const char*> flagella;
+    } cases[] = {{"aCC", {"aCCOneFlagellum", "aCCOneSecondFlagellum"}}, {"pCE", {"pCEOneFlagellum"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const engine::Transform& cell =
+            *engine::testkit::AnyNamed(std::string(c.code) + "Single")->transform();
+        const engine::Bounds body = engine::testkit::AnyNamed(std::string(c.code) + "OneBody")
+                                        ->GetComponent<engine::Renderer>()
+                                        ->bounds();
+        std::vector<float> heights;
+        for (const char* name : c.flagella) {
+            GameObject* f = engine::testkit::AnyNamed(name);
+            ASSERT_NE(f, nullptr) << name;
+            ASSERT_TRUE(f->activeSelf() && f->transform()->childCount() > 0) << name;
+            const engine::Bounds b =
+                f->transform()->GetChild(0)->gameObject()->GetComponent<engine::Renderer>()->bounds();
+            EXPECT_LT(b.min().x, body.min().x) << name << " reaches out of the body at its front";
+            heights.push_back(cell.InverseTransformPoint(b.center).y);
+        }
+        const int shown = static_cast<int>(c.flagella.size());
+        GameObject* spare = engine::testkit::AnyNamed(std::string(c.code) + "OneSecondFlagellum");
+        EXPECT_EQ(spare != nullptr, shown == 2) << "no more flagella than the label names";
+        if (shown == 2) EXPECT_GT(std::fabs(heights[0] - heights[1]), 0.3f) << "the two spread in a V";
+    }
+}
+
 TEST_F(AlgaeBrowser, ChlamydomonasIsFoundAtTheSeaAndInTheWood) {
     OpenPage("Algae", "Concept", "Chlamydomonas");
     for (const std::string place : {"Sea", "Wood"}) {
