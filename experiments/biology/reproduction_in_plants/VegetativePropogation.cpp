@@ -163,6 +163,8 @@ engine::Routine VegetativePropogation::CutSequence(engine::Ref<engine::Animator>
     co_await engine::WaitForSeconds(1);
     animationOnGoing = false;
     if (p >= 1) SetPotColour(static_cast<size_t>(p - 1), 100 / 255.f);
+    // The last piece is planted: no stem is left for the stem's and node's labels to name.
+    if (potcount == 4) kit::Show(labels, false);
 }
 
 engine::Routine VegetativePropogation::QuestionStart() {
