@@ -67,11 +67,13 @@ def close_up_buttons():
 
 class Chrome:
     """What every browser screen has: `reset`, `labels` (unless not `labels`), `splash`, `views` with
-    `view_buttons`, `zoom` (in a holder `zoom_holder` names, if any), `lesson` (painted
+    `view_buttons`, `zoom` (in a holder `zoom_holder` names, if any, with `zoom_caption` over it
+    where given), `lesson` (painted
     `lesson_color`) and `tour` (tour.Sliding with the objective `said`). `wire` puts the view switch,
     the orbit and the bridge's calls on them, `script` the tour, `canvas` lays the screen out."""
 
-    def __init__(self, ns, bridge_type, said, lesson_color=ui.PANEL, labels=True, zoom_holder=None):
+    def __init__(self, ns, bridge_type, said, lesson_color=ui.PANEL, labels=True, zoom_holder=None,
+                 zoom_caption=None):
         self.ns, self.bridge_type = ns, ns + bridge_type
         self.reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
         self.labels = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL),
@@ -79,7 +81,13 @@ class Chrome:
         self.splash = splash()
         self.views, self.view_buttons = camera.view_buttons()
         self.zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-        self.zoom_box = ui.whole(zoom_holder, [self.zoom]) if zoom_holder else self.zoom
+        # A caption over the slider says what it does, on a card of its own like the view's caption,
+        # so it reads over whatever the bench shows behind it; it comes and goes with the slider's holder.
+        caption = [ui.paint(ui.text_at("ZoomCaption", zoom_caption, ((-24, -80), (220, 36), ui.RIGHT, ui.RIGHT),
+                                       size=24), ui.PANEL)] if zoom_caption else []
+        if caption and not zoom_holder:
+            raise ValueError("Chrome: a zoom caption needs the zoom's holder (zoom_holder) to come and go with")
+        self.zoom_box = ui.whole(zoom_holder, caption + [self.zoom]) if zoom_holder else self.zoom
         self.lesson = tour.lesson(color=lesson_color)
         self.tour = tour.Sliding(said)
 

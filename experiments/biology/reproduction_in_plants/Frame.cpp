@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/biology/reproduction_in_plants/Quizzes.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace ReproductionInPlants {
 
@@ -86,6 +87,12 @@ void GameManager::Open(GameState state, const std::vector<engine::GameObject*>& 
     if (guidance >= 0) EnableGuidanceAt(guidance);
     if (title) DynamicTitle::Set(title);
     currentState = state;
+    TopicOpened();
+}
+
+void GameManager::TopicOpened() {
+    // The tour's closing hint ("Open a topic from the menu") has done its work once a topic is open.
+    if (auto* tour = kit::GuidedTour::Of(kModule)) tour->ExperimentOpened();
 }
 
 void GameManager::SexualButtons() {
@@ -122,6 +129,7 @@ void GameManager::BuddingClicked() {
     kit::Show(BioLab1, true);
     kit::Show(BuddingRoot, true);
     currentState = GameState::AsexualReproduction4;
+    TopicOpened();
 }
 
 void GameManager::BuddingModelScreen() {

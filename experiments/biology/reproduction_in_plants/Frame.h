@@ -64,6 +64,8 @@ class GameManager : public Lab::Thin<GameManager, engine::Behaviour, "GameManage
     // A topic's opening: reset, back first unless on the home screen, every screen off, then the
     // topic's objects.
     void Open(GameState state, const std::vector<engine::GameObject*>& on, int guidance, const char* title);
+    // A topic is open: the guided tour's closing hint gives way.
+    void TopicOpened();
     void SexualButtons();
     void Background(bool solid);
 };

@@ -163,10 +163,14 @@ engine::Routine VegetativePropogation::CutSequence(engine::Ref<engine::Animator>
     co_await engine::WaitForSeconds(1);
     animationOnGoing = false;
     if (p >= 1) SetPotColour(static_cast<size_t>(p - 1), 100 / 255.f);
+    // The last piece is planted: no stem is left for the stem's and node's labels to name.
+    if (potcount == 4) kit::Show(labels, false);
 }
 
 engine::Routine VegetativePropogation::QuestionStart() {
     co_await engine::WaitForSeconds(7);
+    // The cutting card has done its work: the question takes its place, and the growth after it.
+    if (GameManager::instance) GameManager::instance->EnableGuidance(false);
     kit::Show(questionPanel, true);
     if (questionTxt.size() > 1) {
         kit::Show(questionTxt[0], true);

@@ -42,7 +42,7 @@ void GuidedTour::Start() {
     ModuleEventBus::StartListening(
         bus, "triggerExperiment",
         [self = engine::Ref<GuidedTour>(this)](const std::any&) {
-            if (self && self->cubeClickI) self->cubeClickI->SetActive(false);
+            if (self) self->ExperimentOpened();
         },
         this);
     // The frame pointing at the first experiment's tab is the step after the lesson.
@@ -60,6 +60,10 @@ void GuidedTour::Update() {
     // The label hint is shown with the closing hint (by the orbit lesson's button or the camera's
     // release), whichever comes first: the closing hint gives way on the frame after.
     if (labelInstruction && labelInstruction->activeInHierarchy()) ClosingHintYields();
+}
+
+void GuidedTour::ExperimentOpened() {
+    if (cubeClickI) cubeClickI->SetActive(false);
 }
 
 void GuidedTour::ClosingHintYields() {

@@ -76,6 +76,9 @@ class GuidedTour : public engine::Behaviour {
     void CameraZoomInOut();
     void CameraOrbitClick();
     void ExitInstructionMode();
+    // An experiment is open: the lesson's closing hint has done its work and goes. The tabbed labs
+    // announce theirs on the bus ("triggerExperiment"); a lab without a bus calls it.
+    void ExperimentOpened();
 
     // A lab's own part of the tour: before the flag goes on (the lab reset to its first bench),
     // once the tour has locked the lab, and once the orbit lesson is over (by button or mouse).

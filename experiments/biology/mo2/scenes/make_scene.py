@@ -147,6 +147,9 @@ HAS_PART = {"Flagellum": ("flagellate", "euglena"), "Flagella": ("flagellate", "
 CHLAMY_PARTS = [("Chloroplast", (0.22, -0.02, -0.2), (0.55, 0.5, 0.35), [0.1, 0.42, 0.12, 1], (0.38, -0.1, -0.32)),
                 ("Eyespot", (-0.3, 0.1, -0.33), (0.11, 0.11, 0.11), [0.95, 0.35, 0.08, 1], (-0.3, 0.1, -0.38))]
 PAGE_PARTS = {"aCC": CHLAMY_PARTS}
+# Chlamydomonas swims by two flagella from its front, in a V: the flagellate's own one goes up, this
+# one down, clear of the eyespot's label line (points in the organism's units).
+PAGE_FLAGELLA = {"aCC": [(-0.45, -0.02, 0), (-0.75, -0.3, -0.05), (-1.05, -0.38, 0)]}
 
 
 def one_cell(code, shape, color):
@@ -155,6 +158,9 @@ def one_cell(code, shape, color):
     for part, at, size, look, _ in PAGE_PARTS.get(code, []):
         kids.append(apparatus.prop(code + "One" + part, "sphere", tuple(ONE * c for c in at),
                                    tuple(ONE * c for c in size), look))
+    if code in PAGE_FLAGELLA:
+        kids.append(apparatus.tube(code + "OneSecondFlagellum", [tuple(ONE * c for c in p) for p in PAGE_FLAGELLA[code]],
+                                   0.025 * ONE, color, thin=True))
     return kids
 
 
@@ -470,7 +476,8 @@ def algae_harmful(topic):
     view = pose("aHPos", (base[0], 1.4, base[2] - 2.6), (25, 0, 0))
     target = pose("aHTarget", (base[0], 0.1, base[2]))
     tags = O("aHTags", [], [label("aHTag0", "Too much algae uses up the water's oxygen", (0, 0.9, 0), 0.03),
-                            label("aHTag1", "The fish die", (0.9, 0.35, -0.8), 0.025)], pos=base, active=False)
+                            # Beside the dead fish, off the bank: over them it ran across the stone and the grass.
+                            label("aHTag1", "The fish die", (1.4, 0.12, -0.8), 0.025)], pos=base, active=False)
     kids = scenery("aH", "pond") + [apparatus.prop("aHBloom", "cylinder", (0, 0.065, 0), (1.7, 0.01, 1.2),
                                                    [0.35, 0.6, 0.15, 1])] + [
         apparatus.prop("aHFish%d" % k, "capsule", (0.6 + 0.15 * k, 0.09, -0.75), (0.05, 0.12, 0.05),
@@ -521,7 +528,8 @@ def main():
     full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
     chrome = browser.Chrome(NS, "MO2UIStateBridge", "In this tour you will learn to move the camera, then open each "
                             "group and its topics, and follow the panels through every organism.", lesson_color=None,
-                            labels=False, zoom_holder="MagnificationControl")
+                            labels=False, zoom_holder="MagnificationControl",
+                            zoom_caption="Zoom")
     bars = browser.Bars(NS, spacing=12, examples_width=1100, holder_width=210, example_size=22, example_width=260)
 
     # The tree.
@@ -545,8 +553,10 @@ def main():
              "F": "Fungi feed on dead and living things: moulds, yeasts and mushrooms."}
     for g, letter in (("Algae", "A"), ("Protozoa", "P"), ("Fungi", "F")):
         step, nxt = group_step[g]
+        # A group writes its name into the title as it opens, over the page left open before it.
         groups[g] = O(g, [comp(g + "Topic", topicName=g, topicInfo=infos[letter], bridge=R(BRIDGE, BRIDGE_T),
                                uiConnect=R(BRIDGE, BRIDGE_T), prevTopic=R(chapter, NS + "MO2Chapter"),
+                               titlePnl=R(title_panel), screenTitle=R(screen_title, "Text"),
                                **PARKING.topic(g), tourStep=step,
                                tourNext=R(NEXTS[nxt], "Button"))])
         for sub in ("Concept", "Useful", "Harmful"):

@@ -27,10 +27,13 @@ for s in screens[1:]:
 TABS = [("HabitsTab", "Plant habits"), ("RootsTab", "Roots"), ("VenationTab", "Leaf venation")]
 tabs = [ui.button_at(n, c, ((320 + i * 300, -20), (280, 60), ui.TL, ui.TL), color=ui.NAVY, size=26)
         for i, (n, c) in enumerate(TABS)]
-for tab, screen in zip(tabs, screens):
-    bind(tab, *[set_active(s, s is screen) for s in screens])
+# The open tab is underlined in orange, so the student sees which game the screen is.
+marks = [ui.paint(ui.at(O(n + "Mark", ui=True, active=i == 0), (320 + i * 300, -84), (280, 10), ui.TL, ui.TL),
+                  ui.ORANGE) for i, (n, _c) in enumerate(TABS)]
+for tab, screen, mark in zip(tabs, screens, marks):
+    bind(tab, *[set_active(s, s is screen) for s in screens], *[set_active(m, m is mark) for m in marks])
 title = ui.text_at("Title", TITLE, ((-30, -24), (460, 56), ui.TR, ui.TR), size=34, align="MiddleRight")
-canvas = ui.canvas("Canvas", screens + tabs + [title])
+canvas = ui.canvas("Canvas", screens + tabs + marks + [title])
 
 scene = {"objects": [camera.main(pos=(0, 1, -3), background=(0.9, 0.94, 0.98, 1)), canvas] + list(games.values())
          + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

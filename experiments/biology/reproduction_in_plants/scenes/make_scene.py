@@ -100,11 +100,18 @@ def soil_mesh():
     return g.revolve([(0.0, 0.0), (0.1, 0.0), (0.1, 0.012), (0.0, 0.018)], 32).outward()
 
 
-def cane_piece(name, length, pos, rot=(0, 0, 0)):
-    """A length of sugarcane along x with a node (a darker ring) at its middle and a bud on it."""
+def cane_piece(name, length, pos, rot=(0, 0, 0), tilt=0):
+    """A length of sugarcane along x with a node (a darker ring) at its middle and a bud on it. The
+    length and its node lie in a holder of their own ("<name>Cane", turned `tilt` degrees about z),
+    so a planted piece leans into its pot while the shoot added to the piece grows upright."""
     body = rod(name + "Stem", (-length / 2, 0, 0), (length / 2, 0, 0), 0.022, CANE)
     node = rod(name + "Node", (-0.008, 0, 0), (0.008, 0, 0), 0.025, CANE_NODE)
-    return group(name, pos, [body, node], rot=rot)
+    return group(name, pos, [group(name + "Cane", (0, 0, 0), [body, node], rot=(0, 0, tilt))], rot=rot)
+
+
+# A piece planted leans into its pot: lying flat it was longer than the pot's mouth and lay across the
+# rim. At this lean its length fits inside the mouth, its node at the soil.
+PLANTED_TILT = 55
 
 
 def sprout(name):
@@ -128,11 +135,15 @@ for k, x in enumerate(POT_X, 1):
     bud = sprout("Pot%dSprout" % k)
     piece["children"].append(bud)
     sprouts.append(bud)
-    fall = [move("Pot%dPiece" % k, (0, (0, CANE_Y, 0)), (0.6, (0, 0.19, 0)))]
-    back = [move("Pot%dPiece" % k, (0, (0, CANE_Y, 0)), (0.05, (0, CANE_Y, 0)))]
+    cane = "Pot%dPiece/Pot%dPieceCane" % (k, k)
+    fall = [move("Pot%dPiece" % k, (0, (0, CANE_Y, 0)), (0.6, (0, 0.19, 0))),
+            turn(cane, (0, (0, 0, 0)), (0.6, (0, 0, PLANTED_TILT)))]
+    back = [move("Pot%dPiece" % k, (0, (0, CANE_Y, 0)), (0.05, (0, CANE_Y, 0))),
+            turn(cane, (0, (0, 0, 0)), (0.05, (0, 0, 0)))]
     cane_anim = anim("Pot%dCane" % k, [{"name": "isCut", "type": "Bool"}, {"name": "Start", "type": "Trigger"}],
                      [state("Idle", 0.1, back), state("Fall", 0.6, fall), state("Planted", 1, [
-                         move("Pot%dPiece" % k, (0, (0, 0.19, 0)), (1, (0, 0.19, 0)))])],
+                         move("Pot%dPiece" % k, (0, (0, 0.19, 0)), (1, (0, 0.19, 0))),
+                         turn(cane, (0, (0, 0, PLANTED_TILT)), (1, (0, 0, PLANTED_TILT)))])],
                      [{"from": "Idle", "to": "Fall", "conditions": [{"mode": "If", "parameter": "isCut"}]},
                       After("Fall", "Planted"),
                       {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "If", "parameter": "Start"}]}])
@@ -202,7 +213,7 @@ machete_holder = O("MacheteHolder", [anim("Machete", [{"name": "PotNumber", "typ
                    [mach] + cut_lines)
 
 # The spare pot 4 shown at the end in place of the fourth pot, its piece planted.
-temp_piece = cane_piece("TempPiece", 0.29, (0, 0.19, 0))
+temp_piece = cane_piece("TempPiece", 0.29, (0, 0.19, 0), tilt=PLANTED_TILT)
 temp_sprout = sprout("TempSprout")
 temp_piece["children"].append(temp_sprout)
 temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY, (POT_X[3], 0, 0), active=False)

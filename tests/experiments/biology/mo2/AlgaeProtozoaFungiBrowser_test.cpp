@@ -4,16 +4,19 @@
 // the zoom reset, and the guided tour's order with the faults the original's wiring had.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/Renderer.h"
@@ -289,6 +292,37 @@ TEST_F(AlgaeBrowser, ChlamydomonasHasARedOrangeEyespotNearItsFront) {
     EXPECT_GT(c.g, c.b) << "red-orange, not pink";
 }
 
+// A one cell has the flagella its label names: Chlamydomonas's "Flagella" two from its front, one up
+// and one down; Euglena's "Flagellum" one.
+TEST_F(AlgaeBrowser, AOneCellHasTheFlagellaItsLabelNames) {
+    struct Case {
+        const char* code;
+        std::vector<const char*> flagella;
+    } cases[] = {{"aCC", {"aCCOneFlagellum", "aCCOneSecondFlagellum"}}, {"pCE", {"pCEOneFlagellum"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const engine::Transform& cell =
+            *engine::testkit::AnyNamed(std::string(c.code) + "Single")->transform();
+        const engine::Bounds body = engine::testkit::AnyNamed(std::string(c.code) + "OneBody")
+                                        ->GetComponent<engine::Renderer>()
+                                        ->bounds();
+        std::vector<float> heights;
+        for (const char* name : c.flagella) {
+            GameObject* f = engine::testkit::AnyNamed(name);
+            ASSERT_NE(f, nullptr) << name;
+            ASSERT_TRUE(f->activeSelf() && f->transform()->childCount() > 0) << name;
+            const engine::Bounds b =
+                f->transform()->GetChild(0)->gameObject()->GetComponent<engine::Renderer>()->bounds();
+            EXPECT_LT(b.min().x, body.min().x) << name << " reaches out of the body at its front";
+            heights.push_back(cell.InverseTransformPoint(b.center).y);
+        }
+        const int shown = static_cast<int>(c.flagella.size());
+        GameObject* spare = engine::testkit::AnyNamed(std::string(c.code) + "OneSecondFlagellum");
+        EXPECT_EQ(spare != nullptr, shown == 2) << "no more flagella than the label names";
+        if (shown == 2) EXPECT_GT(std::fabs(heights[0] - heights[1]), 0.3f) << "the two spread in a V";
+    }
+}
+
 TEST_F(AlgaeBrowser, ChlamydomonasIsFoundAtTheSeaAndInTheWood) {
     OpenPage("Algae", "Concept", "Chlamydomonas");
     for (const std::string place : {"Sea", "Wood"}) {
@@ -486,6 +520,77 @@ TEST_F(AlgaeBrowser, ZoomResetMovesTheSliderUpWithinItsRange) {
         EXPECT_FLOAT_EQ(slider->value(), c.slider) << c.from;
         EXPECT_FLOAT_EQ(cam->fieldOfView(), c.fov) << c.from;
     }
+}
+
+// A group opened over a page left open names itself in the title, also while the page's splash is
+// still up; the page's name left there would say the student is still on it.
+TEST_F(AlgaeBrowser, AGroupOpenedAfterAPageNamesItselfInTheTitle) {
+    struct Case {
+        const char *group, *topic, *page, *next;
+        float pageWait;  // how long the page stands before the student opens the other group
+    } cases[] = {{"Protozoa", "Concept", "Amoeba", "Fungi", 2.5f},
+                 {"Protozoa", "Concept", "Amoeba", "Fungi", 0.3f},
+                 {"Fungi", "Useful", "Edibles", "Algae", 0.3f},
+                 {"Algae", "Concept", "Spirogyra", "Protozoa", 2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " then " + c.next + " after " + std::to_string(c.pageWait) + " s");
+        OpenTopic(c.group, c.topic);
+        Click("Canvas/ExampleBar/" + std::string(c.page), c.pageWait);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), c.page);
+        Click("Canvas/TopBar/" + std::string(c.next) + "/" + c.next, 2.5f);
+        EXPECT_TRUE(Shown("Canvas/TitlePanel"));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), c.next);
+    }
+}
+
+// The bloom's "The fish die" stands beside the dead fish, clear of the bank and its stone as the
+// student sees them from the bloom's post: drawn over them, the words ran across the stone.
+TEST_F(AlgaeBrowser, TheFishLabelStandsBesideTheFishClearOfTheBankAndTheStone) {
+    OpenTopic("Algae", "Harmful");
+    world.RunFor(2.5f);
+    Click("Canvas/TagButton", 0.2f);
+    ASSERT_TRUE(Shown("aHTags/aHTag1"));
+    const engine::Camera* cam = engine::Camera::main();
+    const float px = engine::Screen::height() / 1080.f;  // a pixel of the 1080-high screen
+    const auto onScreen = [&](const engine::Vector3& p) { return cam->WorldToScreenPoint(p); };
+    const engine::Vector3 words = onScreen(Obj("aHTags/aHTag1")->transform()->position());
+    // What lies on the ground: the bank's rim all round, the stone's box.
+    std::vector<engine::Vector3> ground;
+    const engine::Transform& bank = *engine::testkit::Any("aHScene/aHBank")->transform();
+    for (int k = 0; k < 64; ++k) {
+        const float a = 6.2831853f * k / 64;
+        ground.push_back(
+            onScreen(bank.TransformPoint(engine::Vector3(0.5f * std::cos(a), 1, 0.5f * std::sin(a)))));
+    }
+    const engine::Bounds stone =
+        engine::testkit::Any("aHScene/aHStone")->GetComponent<engine::Renderer>()->bounds();
+    for (int c = 0; c < 8; ++c)
+        ground.push_back(onScreen(stone.center + engine::Vector3((c & 1 ? 1 : -1) * stone.extents.x,
+                                                                 (c & 2 ? 1 : -1) * stone.extents.y,
+                                                                 (c & 4 ? 1 : -1) * stone.extents.z)));
+    float rightmost = -1e9f;
+    for (const auto& g : ground) rightmost = std::fmax(rightmost, g.x);
+    // The words start right of it: their middle half a caption's width (100 px) beyond.
+    EXPECT_GT(words.x - rightmost, 100 * px) << "the label's middle over what lies on the ground";
+    float nearest = 1e9f;
+    for (int k = 0; k < 3; ++k) {
+        const engine::Vector3 fish =
+            onScreen(engine::testkit::Any("aHScene/aHFish" + std::to_string(k))->transform()->position());
+        nearest = std::fmin(nearest, std::hypot(fish.x - words.x, fish.y - words.y));
+    }
+    EXPECT_LT(nearest, 260 * px) << "the label stands beside the fish it names";
+}
+
+// The zoom slider says what it does, and its caption comes and goes with it.
+TEST_F(AlgaeBrowser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
+    const std::string box = "Canvas/MagnificationControl/";
+    EXPECT_TRUE(Shown(box + "ZoomSlider"));
+    EXPECT_TRUE(Shown(box + "ZoomCaption"));
+    EXPECT_EQ(engine::testkit::TextOf(box + "ZoomCaption"), "Zoom");
+    OpenTopic("Protozoa", "Concept");
+    EXPECT_FALSE(Shown("Canvas/MagnificationControl")) << "the concept topic takes the zoom away";
+    OpenPage("Fungi", "Useful", "Edibles");
+    EXPECT_EQ(Shown(box + "ZoomSlider"), Shown(box + "ZoomCaption"));
 }
 
 TEST_F(AlgaeBrowser, TheShownPagesButtonsCarryTheTagAndBackActionsOfTheLastOffer) {

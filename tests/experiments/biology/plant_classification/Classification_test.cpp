@@ -63,6 +63,30 @@ struct ClassificationGames : lab_test::LabScene {
     }
 };
 
+// The tab bar marks the game on the screen, and only that one: the tabs look alike otherwise.
+TEST_F(ClassificationGames, TheOpenGamesTabIsMarkedAndNoOther) {
+    struct Tab {
+        const char *tab, *screen;
+    };
+    const std::vector<Tab> tabs = {
+        {"HabitsTab", "HabitsScreen"}, {"RootsTab", "RootsScreen"}, {"VenationTab", "VenationScreen"}};
+    const auto expectMarked = [&](const Tab& open) {
+        for (const Tab& t : tabs) {
+            EXPECT_EQ(Shown("Canvas/" + std::string(t.screen)), t.tab == open.tab) << t.screen;
+            EXPECT_EQ(Shown("Canvas/" + std::string(t.tab) + "Mark"), t.tab == open.tab) << t.tab;
+        }
+    };
+    {
+        SCOPED_TRACE("as the lab opens");
+        expectMarked(tabs[0]);
+    }
+    for (const Tab& open : {tabs[1], tabs[2], tabs[0], tabs[2], tabs[2]}) {
+        SCOPED_TRACE(open.tab);
+        Click("Canvas/" + std::string(open.tab));
+        expectMarked(open);
+    }
+}
+
 TEST_F(ClassificationGames, ThePuzzleOpensWhiteWithSubmitGreyAndUnusable) {
     for (const auto& h : kHabitsTable) {
         EXPECT_EQ(ColourOf(kHabits + h.button), kWhite) << h.button;

@@ -114,6 +114,40 @@ TEST_F(ReproductionInPlantsTour, TheTourButtonsStillTakeTheLessonAndTheCameraIsL
     EXPECT_FALSE(Cam()->is_test_scrolling);
 }
 
+// The camera lesson's closing hint asks for a topic from the menu; once one is open it has done its
+// work and goes, whichever topic the student opens (left up, it stood over the topic's own hints).
+struct MenuTopic {
+    bool sexual;
+    const char* button;
+};
+
+class ReproductionInPlantsTourTopics : public ReproductionInPlantsTour,
+                                       public ::testing::WithParamInterface<MenuTopic> {};
+
+TEST_P(ReproductionInPlantsTourTopics, TheClosingHintGoesOnceATopicIsOpen) {
+    UpToTheZoomStep();
+    Click(kUi + "Hint_zoom/Hint_zoomButton");
+    Click(kUi + "Hint_orbit/Hint_orbitButton");
+    world.Step();
+    ASSERT_TRUE(HintShown("cube"));
+    EXPECT_NE(ShownTextOf(kUi + "Hint_cube/Hint_cubeText").find("Open a topic"), std::string::npos);
+    Click(kUi + "TopMenu/ParentButtons/" + std::string(GetParam().sexual ? "SexualButton" : "AsexualButton"));
+    world.Step();
+    EXPECT_TRUE(HintShown("cube")) << "opening a head of the menu is not yet a topic";
+    Click((GetParam().sexual ? kSexual : kAsexual) + GetParam().button);
+    world.Step();
+    EXPECT_NE(State(), GameState::HomeScreen);
+    EXPECT_FALSE(HintShown("cube"));
+    EXPECT_TRUE(Shown(kUi + "TourSteps")) << "the tour goes on with its step buttons";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, ReproductionInPlantsTourTopics,
+                         ::testing::Values(MenuTopic{false, "VegetativeButton"},
+                                           MenuTopic{false, "BuddingButton"}, MenuTopic{false, "SporeButton"},
+                                           MenuTopic{true, "PollinationButton"},
+                                           MenuTopic{true, "SeedDispersalButton"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
 // In the tour, a pollinator's end screen stands clear of the tour's step buttons and its hint at the
 // foot of the screen, and of the flowers it talks about.
 TEST_F(ReproductionInPlantsTour, ThePollinationEndScreenIsNotUnderTheToursStepsOrHint) {

@@ -1,9 +1,11 @@
 // The sugarcane over four pots: each click cuts one pot, a click during a cut does nothing, the
 // question comes 7 s after the fourth click, any pot answers it, the growth and the reset.
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -72,6 +74,54 @@ TEST_F(ReproductionInPlantsSugarcane, TheQuestionComesSevenSecondsAfterTheFourth
     auto* root = Obj("VegetativePropagationRoot")->transform();
     EXPECT_NEAR(root->position().z, -1.74f, 1e-3);
     EXPECT_NEAR(root->localScale.x, 1.71f, 1e-3);
+}
+
+// The card that asks for the four cuts stays while the student cuts, and gives way to the question:
+// left up through the question and the growth it asked for what was done. A reset asks again.
+TEST_F(ReproductionInPlantsSugarcane, TheCuttingCardStaysThroughTheCutsAndGivesWayToTheQuestion) {
+    Open();
+    const std::vector<int> cutting{0}, none{};
+    EXPECT_EQ(GuidanceShown(), cutting);
+    for (int k = 1; k <= 4; ++k) {
+        Cut(k);
+        EXPECT_EQ(GuidanceShown(), cutting) << "after cut " << k;
+    }
+    Wait(2.6f);
+    ASSERT_TRUE(Shown(kUi + "VegetativeUI/VegQuestionPanel"));
+    EXPECT_EQ(GuidanceShown(), none) << "the question stands alone";
+    Press(kRoot + "Pot1");
+    Wait(5);
+    ASSERT_TRUE(Shown(kUi + "VegetativeUI/Calendar"));
+    EXPECT_EQ(GuidanceShown(), none) << "and the growth after it";
+    Reset();
+    world.Step();
+    EXPECT_EQ(GuidanceShown(), cutting) << "a reset asks for the cuts again";
+}
+
+// Each cut piece drops into its pot and stays there, leaning, within the pot's mouth: lying flat it
+// was longer than the mouth and lay across the rim. The stem's labels stay while there is a stem.
+TEST_F(ReproductionInPlantsSugarcane, EachCutPieceIsPlantedInsideItsPotAndTheStemsLabelsGoWithTheStem) {
+    Open();
+    const float mouth = 0.108f;  // the pot's inner radius at its rim
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("pot " + std::to_string(k));
+        EXPECT_TRUE(Shown(kRoot + "VegLabels")) << "the stem is still there to name";
+        Cut(k);
+        const std::string piece = "Pot" + std::to_string(k) + "Piece";
+        engine::GameObject* stem = engine::testkit::AnyNamed(piece + "Stem");
+        ASSERT_NE(stem, nullptr);
+        const engine::Bounds b = stem->GetComponent<engine::Renderer>()->bounds();
+        engine::Transform* pot = Veg()->pots[k - 1]->transform();
+        const engine::Vector3 mouthAt = pot->TransformPoint(engine::Vector3(0, 0.2f, 0));
+        const float scale = pot->lossyScale().x;
+        EXPECT_LT(std::fabs(b.min().x - mouthAt.x), mouth * scale) << "its left end pokes out of the pot";
+        EXPECT_LT(std::fabs(b.max().x - mouthAt.x), mouth * scale) << "its right end pokes out of the pot";
+        EXPECT_LT(b.min().y, mouthAt.y) << "it lies in the pot, not on its rim";
+    }
+    EXPECT_FALSE(Shown(kRoot + "VegLabels")) << "once the stem is all cut, its labels name nothing";
+    Reset();
+    world.Step();
+    EXPECT_TRUE(Shown(kRoot + "VegLabels")) << "a reset puts the stem and its labels back";
 }
 
 TEST_F(ReproductionInPlantsSugarcane, ResetDuringTheGrowthPutsTheRootBackAtOnceAndStartsOverFromNoCut) {
