@@ -1,7 +1,8 @@
 // A windowed frame of the labs at 1366 x 768: stepping the scene, drawing it and showing it, on
 // whatever OpenGL the display gives (the software renderer under Xvfb on the build machines).
 // The lab left standing (frames that would show what the window shows already are kept), and
-// the lab turned a little every frame, as a student turning the camera has it drawn whole.
+// the lab turned a little every frame, as a student turning the camera has it drawn whole
+// (BM_WindowFrameTurningAllDrawn_: the same with what a box hides drawn all the same).
 // Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/quillet_window_bench
 #include <benchmark/benchmark.h>
@@ -39,13 +40,16 @@ bool OpenWindow(int width, int height) {
     return open;
 }
 
-void LabFrame(benchmark::State& state, const char* scene, bool turning) {
+// `leaveOutHidden` off: what a box drawn in front hides is drawn all the same, to read the two
+// side by side in one run.
+void LabFrame(benchmark::State& state, const char* scene, bool turning, bool leaveOutHidden = true) {
     if (!OpenWindow(1366, 768)) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
     engine::Player player;
     auto* system = engine::window::Attach(player);
+    if (system) system->sceneDrawer().SetHiddenCulling(leaveOutHidden);
     engine::SceneManager::ClearBuildScenes();
     engine::SceneManager::AddBuildScene("Lab", std::string(QUILLET_CONTENT_DIR) + "/" + scene);
     auto loaded = engine::SceneManager::LoadSceneNow(0);
@@ -71,7 +75,6 @@ void LabFrame(benchmark::State& state, const char* scene, bool turning) {
     if (frames > 0) state.counters["draw_ms"] = 1000 * (after.drawSeconds - before.drawSeconds) / frames;
     if (frames > 0) state.counters["kept"] = (after.kept - before.kept) / frames;
     if (seconds > 0) state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
-
 }
 
 #define QUILLET_LAB_FRAME(name, scene)                                                          \
@@ -81,6 +84,10 @@ void LabFrame(benchmark::State& state, const char* scene, bool turning) {
     BENCHMARK(BM_WindowFrameTurning_##name)->Unit(benchmark::kMillisecond)->MinTime(3.0)
 
 QUILLET_LAB_FRAME(ChemicalKinetics, "experiments/chemistry/ck/scenes/ChemicalKinetics.json");
+void BM_WindowFrameTurningAllDrawn_ChemicalKinetics(benchmark::State& state) {
+    LabFrame(state, "experiments/chemistry/ck/scenes/ChemicalKinetics.json", true, false);
+}
+BENCHMARK(BM_WindowFrameTurningAllDrawn_ChemicalKinetics)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 QUILLET_LAB_FRAME(EffectsOfHeating, "experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");
 QUILLET_LAB_FRAME(LifeProcesses, "experiments/biology/life_processes/scenes/LifeProcesses.json");
 QUILLET_LAB_FRAME(ControlAndCoordination,

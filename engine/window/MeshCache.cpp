@@ -146,6 +146,36 @@ void CoarseCylinder(int step, std::vector<int>& out) {
         }
 }
 
+// Whether the triangles are the faces of the mesh's box, whole: every vertex on a corner, every
+// triangle on one face, each face's triangles as large as the face, closed round it.
+bool IsBox(const Mesh& m, Vector3 lo, Vector3 hi, int closed) {
+    const float a[3] = {lo.x, lo.y, lo.z}, b[3] = {hi.x, hi.y, hi.z};
+    if (closed == 0 || !(b[0] > a[0] && b[1] > a[1] && b[2] > a[2])) return false;
+    auto at = [&](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+    for (const Vector3& v : m.vertices)
+        for (int k = 0; k < 3; ++k)
+            if (at(v, k) != a[k] && at(v, k) != b[k]) return false;
+    double area[6] = {};  // the faces at lo.x, hi.x, lo.y, hi.y, lo.z, hi.z
+    const auto& t = m.triangles;
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const Vector3 p = m.vertices[static_cast<size_t>(t[i])],
+                      q = m.vertices[static_cast<size_t>(t[i + 1])],
+                      r = m.vertices[static_cast<size_t>(t[i + 2])];
+        int face = -1;
+        for (int k = 0; k < 3 && face < 0; ++k)
+            if (at(p, k) == at(q, k) && at(q, k) == at(r, k)) face = 2 * k + (at(p, k) == b[k] ? 1 : 0);
+        if (face < 0) return false;
+        area[face] += 0.5 * static_cast<double>(Vector3::Cross(q - p, r - p).magnitude());
+    }
+    for (int k = 0; k < 3; ++k) {
+        const double side =
+            static_cast<double>(b[(k + 1) % 3] - a[(k + 1) % 3]) * (b[(k + 2) % 3] - a[(k + 2) % 3]);
+        for (int s = 0; s < 2; ++s)
+            if (std::fabs(area[2 * k + s] - side) > 1e-4 * side) return false;
+    }
+    return true;
+}
+
 uint8_t Byte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
 
 }  // namespace
@@ -242,6 +272,11 @@ void MeshCache::Upload(const Mesh& m, Entry& e) {
     g.lo = lo;
     g.hi = hi;
     g.closed = ClosedWinding(m);
+    g.box = IsBox(m, lo, hi, g.closed);
+    const bool kept =
+        m.triangles.size() <= 3 * static_cast<size_t>(GpuMesh::kKeptTriangles) && coarse.empty();
+    g.positions.assign(kept ? m.vertices.begin() : m.vertices.end(), m.vertices.end());
+    g.triangles.assign(kept ? m.triangles.begin() : m.triangles.end(), m.triangles.end());
 }
 
 void MeshCache::Collect() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -45,6 +46,14 @@ struct GpuMesh {
     };
     static constexpr int kRoundSides = 24;
     std::array<Range, 3> coarse{};
+    // Its triangles are the six faces of its box, whole (a cube): drawn opaque and untextured,
+    // it hides whatever lies behind it, box and all.
+    bool box = false;
+    // A small mesh's own positions and triangles (empty past kKeptTriangles), so that the drawer
+    // can leave out the triangles a box in front of them hides (a floor's behind a wall).
+    static constexpr int kKeptTriangles = 1024;
+    std::vector<Vector3> positions;
+    std::vector<uint32_t> triangles;
 };
 
 class MeshCache {

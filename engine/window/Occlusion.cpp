@@ -64,6 +64,7 @@ float HitsTriangle(const Ray& ray, Vector3 p0, Vector3 p1, Vector3 p2) {
 }  // namespace
 
 Occluders::Occluders(const SceneContents& contents, const Camera& camera) : camera_(camera) {
+    std::vector<Vector3> world;  // one part's vertices in the world, its room kept for the next
     for (const MeshDraw& d : contents.meshes) {
         Renderer* r = d.renderer;
         const Mesh* mesh = d.mesh.get();
@@ -71,24 +72,34 @@ Occluders::Occluders(const SceneContents& contents, const Camera& camera) : came
         if (DrawnColor(r).a < 0.999f || HasFlame(r)) continue;
         const int n = mesh->vertexCount();
         if (n == 0 || mesh->triangles.size() % 3 != 0) continue;
+        // The object's place as one affine map, worked out from where the origin and the three
+        // axes go: a vertex costs a few multiplications instead of a walk up its parents (the
+        // walk for every vertex of every part was most of a frame's hidden-letter tests).
+        const Transform* t = r->transform();
+        const Vector3 origin = t->TransformPoint(Vector3::zero());
+        const Vector3 ax = t->TransformPoint({1, 0, 0}) - origin, ay = t->TransformPoint({0, 1, 0}) - origin,
+                      az = t->TransformPoint({0, 0, 1}) - origin;
+        if (!std::all_of(mesh->triangles.begin(), mesh->triangles.end(),
+                         [n](int i) { return i >= 0 && i < n; }))
+            continue;
         Solid s;
-        std::vector<Vector3> world(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            world[static_cast<size_t>(i)] = r->transform()->TransformPoint(mesh->vertices[i]);
-        bool ok = true;
-        for (int i : mesh->triangles) {
-            if (i < 0 || i >= n) {
-                ok = false;
-                break;
-            }
-            s.corners.push_back(world[static_cast<size_t>(i)]);
+        world.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const Vector3 v = mesh->vertices[i];
+            world[static_cast<size_t>(i)] = origin + ax * v.x + ay * v.y + az * v.z;
         }
-        if (!ok || s.corners.empty()) continue;
-        s.box = Bounds(s.corners.front(), Vector3::zero());
-        for (const Vector3& p : s.corners) s.box.Encapsulate(p);
+        s.corners.reserve(mesh->triangles.size());
+        Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        for (int i : mesh->triangles) {
+            const Vector3 p = world[static_cast<size_t>(i)];
+            s.corners.push_back(p);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+        if (s.corners.empty()) continue;
+        s.box.SetMinMax(lo, hi);
         // The box's eight corners on the screen; one behind the camera leaves the whole screen
         // (and any depth) open to it.
-        const Vector3 lo = s.box.min(), hi = s.box.max();
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         s.nearest = 1e30f;
         bool behind = false;

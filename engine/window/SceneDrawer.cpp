@@ -821,7 +821,8 @@ int SceneDrawer::HiddenWinding(const Prepared& p, float viewTurn, Vector3 eye, f
     return (det * viewTurn > 0 ? 1 : -1) * g.closed;
 }
 
-void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing, int step) {
+void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing, int step,
+                           const Queued* queued) {
     Mat4 v;
     v.m = view;
     Mat4 model;
@@ -887,7 +888,13 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
         glColor4f(p.color.r, p.color.g, p.color.b, p.color.a);
     }
     BindMesh(g, g.normals, p.texture != 0, shading_ && g.colors);
-    DrawElements(g, step);
+    if (queued && queued->shownCount >= 0) {
+        // The triangles a box leaves to be seen, from the drawer's list.
+        Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glDrawElements(GL_TRIANGLES, queued->shownCount, GL_UNSIGNED_INT, shown_.data() + queued->shownFirst);
+    } else {
+        DrawElements(g, step);
+    }
     ++counts_.meshes;
     if (step > 1) ++counts_.coarse;
     if (p.texture) {
@@ -900,6 +907,133 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
         glMatrixMode(GL_MODELVIEW);
         glDisable(GL_TEXTURE_2D);
     }
+}
+
+bool SceneDrawer::Hides(const Blocker& b, Vector3 world) const {
+    // Whether the line from the eye to the point meets the (shrunk) box: the point is then behind
+    // the box's face, or inside it, as the eye sees it.
+    const Vector3 d = world - b.origin;
+    const float to[3] = {b.inv[0][0] * d.x + b.inv[0][1] * d.y + b.inv[0][2] * d.z,
+                         b.inv[1][0] * d.x + b.inv[1][1] * d.y + b.inv[1][2] * d.z,
+                         b.inv[2][0] * d.x + b.inv[2][1] * d.y + b.inv[2][2] * d.z};
+    const float from[3] = {b.eye.x, b.eye.y, b.eye.z}, lo[3] = {b.lo.x, b.lo.y, b.lo.z},
+                hi[3] = {b.hi.x, b.hi.y, b.hi.z};
+    float t0 = 0, t1 = 1;
+    for (int i = 0; i < 3; ++i) {
+        const float along = to[i] - from[i];
+        if (std::fabs(along) < 1e-12f) {
+            if (from[i] < lo[i] || from[i] > hi[i]) return false;
+            continue;
+        }
+        float a = (lo[i] - from[i]) / along, c = (hi[i] - from[i]) / along;
+        if (a > c) std::swap(a, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+void SceneDrawer::LeaveOutHidden(Vector3 eye, Vector3 forward, float nearPlane, float farPlane,
+                                 float pixels) {
+    // The blockers: boxes drawn opaque without a picture (a picture may be see-through), wholly
+    // between the near and the far plane, so that every pixel inside their outline is theirs.
+    blockers_.clear();
+    shown_.clear();
+    constexpr size_t kMostBlockers = 8;  // the largest as the eye sees them; a mask of them a vertex
+    for (const Queued& q : opaque_) {
+        const Prepared& p = *q.mesh;
+        if (!p.gpu->box || p.texture) continue;
+        Mat4 model;
+        model.m = p.model;
+        Blocker b;
+        float det = 0;
+        if (!Invert3(model, det, b.inv)) continue;
+        bool between = true;
+        for (int k = 0; k < 8 && between; ++k) {
+            const Vector3 corner =
+                TransformPoint(model, {k & 1 ? p.gpu->hi.x : p.gpu->lo.x, k & 2 ? p.gpu->hi.y : p.gpu->lo.y,
+                                       k & 4 ? p.gpu->hi.z : p.gpu->lo.z});
+            const float depth = Vector3::Dot(corner - eye, forward);
+            between = depth > nearPlane * 1.01f + 1e-4f && depth < farPlane * 0.99f;
+        }
+        if (!between) continue;
+        b.mesh = &p;
+        b.origin = {model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+        const Vector3 d = eye - b.origin;
+        b.eye = {b.inv[0][0] * d.x + b.inv[0][1] * d.y + b.inv[0][2] * d.z,
+                 b.inv[1][0] * d.x + b.inv[1][1] * d.y + b.inv[1][2] * d.z,
+                 b.inv[2][0] * d.x + b.inv[2][1] * d.y + b.inv[2][2] * d.z};
+        // A fiftieth of the box in from each face: what it hides lies inside its outline by more
+        // than the renderer's rounding, and behind its face by more than the depth buffer's.
+        const Vector3 margin = (p.gpu->hi - p.gpu->lo) * 0.02f;
+        b.lo = p.gpu->lo + margin;
+        b.hi = p.gpu->hi - margin;
+        b.size = p.radius / std::max(q.depth, nearPlane);
+        blockers_.push_back(b);
+    }
+    if (blockers_.empty()) return;
+    std::sort(blockers_.begin(), blockers_.end(),
+              [](const Blocker& a, const Blocker& b) { return a.size > b.size; });
+    if (blockers_.size() > kMostBlockers) blockers_.resize(kMostBlockers);
+    // Which blockers hide a point, one bit each.
+    auto hiders = [&](const Prepared* self, Vector3 world) {
+        unsigned mask = 0;
+        for (size_t i = 0; i < blockers_.size(); ++i)
+            if (blockers_[i].mesh != self && Hides(blockers_[i], world)) mask |= 1u << i;
+        return mask;
+    };
+    auto leaveOut = [&](std::vector<Queued>& list) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            Queued q = list[i];
+            const Prepared& p = *q.mesh;
+            Mat4 model;
+            model.m = p.model;
+            // Hidden whole: the eight corners of its box behind one blocker, which then hides the
+            // box (what lies behind a box from the eye is a convex room).
+            unsigned all = ~0u;
+            for (int k = 0; k < 8 && all; ++k)
+                all &= hiders(&p, TransformPoint(model, {k & 1 ? p.gpu->hi.x : p.gpu->lo.x,
+                                                         k & 2 ? p.gpu->hi.y : p.gpu->lo.y,
+                                                         k & 4 ? p.gpu->hi.z : p.gpu->lo.z}));
+            if (all) {
+                ++counts_.hiddenMeshes;
+                continue;
+            }
+            // A mesh large on the screen loses the triangles whose three corners one blocker hides.
+            const GpuMesh& g = *p.gpu;
+            const float distance = std::max(q.depth - p.radius, nearPlane);
+            if (!g.positions.empty() && q.step == 1 && p.radius * pixels / distance > 64) {
+                hidden_.resize(g.positions.size());
+                bool any = false;
+                for (size_t v = 0; v < g.positions.size(); ++v) {
+                    hidden_[v] = hiders(&p, TransformPoint(model, g.positions[v]));
+                    any = any || hidden_[v] != 0;
+                }
+                if (any) {
+                    const size_t first = shown_.size();
+                    for (size_t t = 0; t + 2 < g.triangles.size(); t += 3) {
+                        const uint32_t a = g.triangles[t], b = g.triangles[t + 1], c = g.triangles[t + 2];
+                        if (hidden_[a] & hidden_[b] & hidden_[c]) {
+                            ++counts_.hiddenTriangles;
+                            continue;
+                        }
+                        shown_.insert(shown_.end(), {a, b, c});
+                    }
+                    if (shown_.size() == first) continue;  // all of it hidden
+                    if (shown_.size() - first < g.triangles.size()) {
+                        q.shownFirst = static_cast<int>(first);
+                        q.shownCount = static_cast<int>(shown_.size() - first);
+                    }
+                }
+            }
+            list[kept++] = q;
+        }
+        list.resize(kept);
+    };
+    leaveOut(opaque_);
+    leaveOut(clear_);
 }
 
 void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int width, int height) {
@@ -956,6 +1090,8 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
                                                         : 1;
         (p.color.a < 0.999f ? clear_ : opaque_).push_back({&p, depth, step});
     }
+    if (hiddenCulling_ && !camera->orthographic)
+        LeaveOutHidden(eye, forward, std::max(camera->nearClipPlane, 1e-4f), camera->farClipPlane, pixels);
     bool anything = !opaque_.empty() || !clear_.empty();
     for (LineRenderer* l : contents.lines) anything = anything || Sees(camera, l->gameObject());
     for (TrailRenderer* t : contents.trails) anything = anything || Sees(camera, t->gameObject());
@@ -1026,7 +1162,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             glFrontFace(winding > 0 ? GL_CCW : GL_CW);
             ++counts_.closed;
         }
-        DrawMesh(*q.mesh, view.m, 0, q.step);
+        DrawMesh(*q.mesh, view.m, 0, q.step, &q);
         if (winding != 0) glDisable(GL_CULL_FACE);
     }
     glFrontFace(GL_CCW);
@@ -1043,10 +1179,10 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     for (const Queued& q : clear_) {
         // Glass: its far side first, then its near side over what it holds.
         if (shading_ && q.mesh->surface == Surface::Glass) {
-            DrawMesh(*q.mesh, view.m, -1, q.step);
-            DrawMesh(*q.mesh, view.m, 1, q.step);
+            DrawMesh(*q.mesh, view.m, -1, q.step, &q);
+            DrawMesh(*q.mesh, view.m, 1, q.step, &q);
         } else {
-            DrawMesh(*q.mesh, view.m, 0, q.step);
+            DrawMesh(*q.mesh, view.m, 0, q.step, &q);
         }
     }
     UnbindMeshes();

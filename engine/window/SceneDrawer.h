@@ -8,9 +8,11 @@
 // its view holds, the solid ones grouped by texture and nearest first (what is hidden behind
 // them costs no shading), the see-through ones farthest first; a built-in cylinder a few pixels
 // across (a burette across the room) is drawn with fewer of its sides, its outline within half a
-// pixel of the round one. The lists it sorts are kept from frame to frame, so a frame allocates
-// nothing once the scene has been drawn. KeyFor sums up what a frame would draw, so that a frame
-// showing what the window shows already can be left as it is.
+// pixel of the round one; what a box drawn opaque in front of a mesh hides from the eye (a
+// floor's far part behind a wall, a part wholly behind a board) is left out, triangle by
+// triangle. The lists it sorts are kept from frame to frame, so a frame allocates nothing once
+// the scene has been drawn. KeyFor sums up what a frame would draw, so that a frame showing what
+// the window shows already can be left as it is.
 #include <array>
 #include <vector>
 
@@ -34,6 +36,8 @@ struct SceneDrawCounts {
     int culled = 0;  // meshes a camera's view did not hold
     int closed = 0;  // mesh draws that left out the solid's far side
     int coarse = 0;  // cylinders drawn small with fewer sides
+    int hiddenMeshes = 0;     // meshes left out whole, hidden behind a box drawn in front of them
+    int hiddenTriangles = 0;  // triangles left out of the meshes drawn, hidden the same way
 };
 
 class SceneDrawer {
@@ -56,6 +60,8 @@ class SceneDrawer {
     void Collect();
     // Off: cylinders are drawn with all their sides however small they are (for comparing).
     void SetCoarseCylinders(bool on) { coarseCylinders_ = on; }
+    // Off: what a box hides is drawn all the same (for comparing).
+    void SetHiddenCulling(bool on) { hiddenCulling_ = on; }
     // Whether the last frame drew the main light's shadow.
     bool shadowed() const { return shadowOn_; }
 
@@ -80,14 +86,30 @@ class SceneDrawer {
         const Prepared* mesh = nullptr;
         float depth = 0;
         int step = 1;  // a cylinder's sides: every step-th drawn
+        // The triangles drawn, when a box hides some: `shownCount` indices from `shownFirst` in
+        // shown_ (-1: all of them).
+        int shownFirst = 0, shownCount = -1;
     };
+    // A box drawn opaque that hides what lies behind it from the camera's eye, in its own space
+    // (shrunk a little, so what it hides lies well inside its outline and behind its face).
+    struct Blocker {
+        const Prepared* mesh = nullptr;
+        float inv[3][3] = {};
+        Vector3 origin, eye, lo, hi;
+        float size = 0;  // how large it looks: its radius over its distance
+    };
+    // Finds the camera's blockers and leaves out of opaque_ and clear_ the meshes and triangles
+    // one of them hides from `eye`.
+    void LeaveOutHidden(Vector3 eye, Vector3 forward, float nearPlane, float farPlane, float pixels);
+    bool Hides(const Blocker& b, Vector3 world) const;
     void ChooseQuality();
     void Prepare(const SceneContents& contents);
     // Sums up what this frame draws (after Prepare).
     uint64_t KeyOf(const SceneContents& contents, int width, int height);
     void DrawShadow(const SceneContents& contents);
     void DrawCamera(const SceneContents& contents, Camera* camera, int width, int height);
-    void DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing = 0, int step = 1);
+    void DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing = 0, int step = 1,
+                  const Queued* queued = nullptr);
     // For a solid mesh the eye sees from outside: +1 when its faces towards the eye wind
     // anticlockwise on the screen, -1 clockwise; 0 when its far side may show (not closed,
     // textured, or the eye near or inside it).
@@ -112,6 +134,10 @@ class SceneDrawer {
     SmoothTarget smooth_;
     bool redrawEvery_ = false;
     bool coarseCylinders_ = true;
+    bool hiddenCulling_ = true;
+    std::vector<Blocker> blockers_;
+    std::vector<uint32_t> shown_;
+    std::vector<unsigned> hidden_;  // per vertex of the mesh at hand: the blockers that hide it
     std::vector<const Prepared*> casters_;
     bool shadowOn_ = false;
     const Light* shadowLight_ = nullptr;  // null: the default light, when the scene has none

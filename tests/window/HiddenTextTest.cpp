@@ -8,10 +8,13 @@
 
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/window/Occlusion.h"
@@ -95,6 +98,76 @@ TEST(HiddenText, AnOpaquePartInFrontCoversATextButNotItsBoardNorGlass) {
     EXPECT_FLOAT_EQ(engine::window::Occluders(after, *engine::Camera::main())
                         .CoveredShare(*GameObject::Find("Covered")->transform(), Around("Covered")),
                     0.f);
+}
+
+// A part placed through its parents (moved, turned, stretched, and turned inside a stretched
+// parent, which skews it) covers a text behind it where its faces are, no farther: points just
+// inside its front face are covered and points just outside it are not.
+TEST(HiddenText, APartCoversWhereItsParentsPlaceIt) {
+    struct Level {
+        Vector3 position, angles, scale;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Level> parents;  // outermost first
+        Level part;
+    };
+    const Case cases[] = {
+        {"at the root", {}, {{0, 0, 0}, {0, 0, 0}, {2, 1, 0.2f}}},
+        {"moved, turned and stretched parent",
+         {{{1, 0.5f, 0}, {0, 0, 30}, {2, 1, 1}}},
+         {{0.2f, 0, 0}, {0, 0, 0}, {1, 1, 0.2f}}},
+        {"turned inside a stretched parent",
+         {{{0, 0, 0}, {0, 0, 0}, {3, 1, 1}}},
+         {{0, 0, 0}, {0, 0, 45}, {1, 1, 0.2f}}},
+        {"two parents",
+         {{{0, 0.3f, 1}, {0, 20, 0}, {1, 1, 1}}, {{-0.5f, 0, 0}, {0, 0, -30}, {1, 2, 1}}},
+         {{0, 0, 0}, {10, 0, 0}, {1.5f, 0.5f, 0.2f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testkit::TestWorld world;
+        engine::Screen::SetResolution(1280, 720);
+        ASSERT_TRUE(world
+                        .LoadSceneText(R"({"objects": [
+  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 1]}]},
+  {"id": 2, "name": "Far", "transform": {"position": [0, 0, 6]},
+   "components": [{"type": "TextMesh", "text": "Far", "fontSize": 40, "characterSize": 0.1,
+                   "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]}]})")
+                        .ok);
+        engine::Transform* parent = nullptr;
+        auto place = [&](GameObject* go, const Level& l) {
+            if (parent) go->transform()->SetParent(parent, false);
+            go->transform()->localPosition = l.position;
+            go->transform()->SetLocalEulerAngles(l.angles);
+            go->transform()->localScale = l.scale;
+            parent = go->transform();
+        };
+        for (const Level& l : c.parents) place(GameObject::Create("Holder"), l);
+        GameObject* part = GameObject::Create("Part");
+        place(part, c.part);
+        part->AddComponent<engine::MeshFilter>()->sharedMesh =
+            engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
+        part->AddComponent<engine::MeshRenderer>();
+        world.Step();
+        auto contents = engine::window::SceneContents::Collect();
+        engine::window::Occluders occluders(contents, *engine::Camera::main());
+        // Points of the cube's front face (z = -0.5 in its own space), inside and past its edges.
+        auto seen = [&](float k) {
+            std::vector<Vector2> points;
+            for (Vector2 at : {Vector2{k, 0}, Vector2{-k, 0}, Vector2{0, k}, Vector2{0, -k}, Vector2{k, k},
+                               Vector2{-k, -k}, Vector2{k, -k}, Vector2{-k, k}}) {
+                const Vector3 w = part->transform()->TransformPoint({at.x, at.y, -0.5f});
+                const Vector3 s = engine::Camera::main()->WorldToScreenPoint(w);
+                points.push_back({s.x, s.y});
+            }
+            return points;
+        };
+        const engine::Transform& far = *GameObject::Find("Far")->transform();
+        EXPECT_FLOAT_EQ(occluders.CoveredShare(far, seen(0.45f)), 1.f) << "just inside its edges";
+        EXPECT_FLOAT_EQ(occluders.CoveredShare(far, seen(0.6f)), 0.f) << "just outside them";
+    }
 }
 
 TEST(HiddenText, TheLegibilityCheckLeavesOutOnlyTheCoveredText) {

@@ -17,6 +17,7 @@
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
 #include "engine/assets/Mesh.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -25,8 +26,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/ui/Image.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowSystem.h"
 
@@ -411,6 +412,81 @@ TEST_F(SceneDrawerTest, AThinCylinderSeenSmallIsDrawnWithFewerSidesAndLooksTheSa
         EXPECT_LE(differ, 2 * rows) << "a few pixels a row, along its outline";
         EXPECT_LE(far, rows) << "only single pixels on its outline stand out";
         engine::Destroy(tube);
+        world.Step();
+    }
+}
+
+// A floor across the room costs a software renderer every pixel it covers, hidden or not: what a
+// box drawn opaque in front of it hides (a floor's far part behind a wall, a part wholly behind a
+// board) is left out, and the frame looks the same to the pixel. A box that may let what is behind
+// it show (a picture on it, see-through, the eye inside it) leaves everything drawn.
+TEST_F(SceneDrawerTest, WhatABoxHidesIsLeftOutAndTheFrameLooksTheSame) {
+    struct Case {
+        const char* what;
+        float alpha, z;
+        bool picture, wedge, hides;
+    };
+    const Case cases[] = {
+        {"a solid box", 1, 0, false, false, true},
+        {"a box with a picture", 1, 0, true, false, false},
+        {"a see-through box", 0.5f, 0, false, false, false},
+        {"a box round the eye", 1, -10, false, false, false},
+        {"a wedge on the box's corners", 1, 0, false, true, false},
+    };
+    // A closed wedge, half the unit box cut along a diagonal: its corners are the box's, its
+    // slanted face is not.
+    auto wedge = std::make_shared<engine::Mesh>();
+    wedge->vertices = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                       {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f}};
+    wedge->triangles = {0, 2, 1, 3, 4, 5, 0, 1, 4, 0, 4, 3, 0, 3, 5, 0, 5, 2, 1, 2, 5, 1, 5, 4};
+    auto& drawer = system->sceneDrawer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A grid of 200 triangles facing the camera behind the box, a part wholly behind the box
+        // and one in front of it, lit by the default light.
+        auto* floor = Place("Floor", engine::Mesh::CreatePrimitive(engine::PrimitiveType::Plane), {0, 0, 4},
+                            {0.5f, 0.6f, 0.7f, 1});
+        floor->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+        floor->transform()->localScale = {1.5f, 1, 1.5f};
+        auto cube = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
+        auto* behind = Place("Behind", cube, {0.3f, 0.2f, 2}, {1, 0, 0, 1});
+        behind->transform()->localScale = {0.5f, 0.5f, 0.5f};
+        auto* before = Place("Before", cube, {0.3f, 0.2f, -3}, {0, 0.8f, 0, 1});
+        before->transform()->localScale = {0.5f, 0.5f, 0.5f};
+        auto* wall = Place("Wall", c.wedge ? wedge : cube, {0, 0, c.z}, {0.9f, 0.85f, 0.7f, c.alpha});
+        wall->transform()->localScale = c.z < -5 ? Vector3{30, 30, 2} : Vector3{4, 3, 0.2f};
+        wall->transform()->SetRotation(engine::Quaternion::Euler(0, 12, 4));
+        if (c.picture) {
+            auto picture = std::make_shared<engine::Texture2D>(4, 4);
+            for (int x = 0; x < 4; ++x)
+                for (int y = 0; y < 4; ++y) picture->SetPixel(x, y, {200, 180, 120, 255});
+            wall->GetComponent<engine::MeshRenderer>()->sharedMaterial()->set_mainTexture(picture);
+        }
+        world.Step();
+        auto left = engine::window::Capture();
+        const auto counts = drawer.counts();
+        drawer.SetHiddenCulling(false);
+        auto whole = engine::window::Capture();
+        const auto all = drawer.counts();
+        drawer.SetHiddenCulling(true);
+        ASSERT_TRUE(left && whole);
+        EXPECT_EQ(all.hiddenMeshes + all.hiddenTriangles, 0);
+        if (c.hides) {
+            EXPECT_EQ(counts.hiddenMeshes, 1) << "the part behind the box";
+            EXPECT_GT(counts.hiddenTriangles, 0) << "the floor's triangles behind the box";
+            EXPECT_LT(counts.hiddenTriangles, 200) << "the floor round the box";
+            EXPECT_EQ(counts.meshes, all.meshes - 1);
+        } else {
+            EXPECT_EQ(counts.hiddenMeshes + counts.hiddenTriangles, 0);
+        }
+        int differ = 0;
+        for (int y = 0; y < whole->height; ++y)
+            for (int x = 0; x < whole->width; ++x) {
+                auto a = left->GetPixel(x, y), b = whole->GetPixel(x, y);
+                differ += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
+            }
+        EXPECT_EQ(differ, 0);
+        for (GameObject* go : {floor, behind, before, wall}) engine::Destroy(go);
         world.Step();
     }
 }
