@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "experiments/physics/solar_system/SmallBodies.h"
 #include "experiments/physics/solar_system/Stars.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -114,6 +116,23 @@ class SolarLab : public lab_test::LabScene {
         while (HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
         Run(0.2f);
     }
+    // The tour from its start to the Planets experiment's task card, each step clicked as its hint asks.
+    void TourToPlanets() {
+        Click("Canvas/TourButton");
+        Run(1.2f);
+        Steps({"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+               "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+               "Canvas/camOrbitClickI/OrbitHintButton",
+               "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
+               "Canvas/TabBar/Solar System/subTab_Solar System/Planets/TabHint/TabHintActions/TabHintStart"});
+    }
+    void Steps(const std::vector<std::string>& clicks) {
+        for (const std::string& step : clicks) {
+            SCOPED_TRACE(step);
+            Click(step);
+            Run(2);
+        }
+    }
     engine::Button* ButtonAt(const std::string& path) {
         auto* go = Any(path);
         return go ? go->GetComponent<engine::Button>() : nullptr;
@@ -150,18 +169,7 @@ TEST_F(SolarLab, AWrongOrbitBlinksAndDropsThePickTheRightOnePlacesThePlanet) {
 // In the tour, as out of it, the experiment's row of buttons closes once the experiment is chosen:
 // left open it lay over the task card the experiment opens with.
 TEST_F(SolarLab, InTheTourTheChosenExperimentsRowLeavesTheTaskCardInSight) {
-    Click("Canvas/TourButton");
-    Run(1.2f);
-    for (const char* step : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
-                             "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
-                             "Canvas/camOrbitClickI/OrbitHintButton",
-                             "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
-                             "Canvas/TabBar/Solar System/subTab_Solar System/Planets/TabHint/TabHintActions/"
-                             "TabHintStart"}) {
-        SCOPED_TRACE(step);
-        Click(step);
-        Run(2);
-    }
+    TourToPlanets();
     ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
     EXPECT_NE(ShownTextOf("Canvas/StartPanel/StartMessage/StartMessageText").find("click on the correct orbit"),
               std::string::npos);
@@ -226,6 +234,50 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
     Run(0.3f);
     EXPECT_FLOAT_EQ(cam->rect.x, 0) << "the view from the Earth has the whole screen";
     EXPECT_TRUE(Shown(screen + "Compass"));
+}
+
+// In the tour the lunar days' hints lie clear of what the student is to watch: the + and - hints
+// clear of the day and the phase's name they change, the last hint clear of + and -, which the
+// student may still press while observing. Laid over the name, they hid the change they asked for.
+TEST_F(SolarLab, InTheTourTheLunarDaysHintsLeaveTheDayAndItsPhaseInSight) {
+    TourToPlanets();
+    Steps({"Canvas/TitlePlate"});
+    for (const char* p : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
+        SCOPED_TRACE(p);
+        Click(kPlanetsCopy + "PlanetsScreen/PlanetList/" + p);
+        Run(0.5f);
+        PressPart(kPlanetsCopy + "Orbits/" + p + "/" + p + "Grip");
+        Run(0.5f);
+    }
+    Run(1.5f);
+    PressPart(kPlanetsCopy + "PlanetBodies/Saturn");
+    Run(2);
+    const std::string screen = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
+    Steps({"Canvas/ResetButton", "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Solar System/subTab_Solar System/Earth & Moon/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TitlePlate", screen + "EarthViewBtn", screen + "PhasesOfMoonBtn"});
+    const std::string panel = screen + "LeftHalf/MoonPanel/";
+    struct Step {
+        const char* button;
+        const char* hint;
+        std::vector<const char*> inSight;
+    };
+    for (const Step& s : {Step{"PlusDayBtn", "Click + to go to the next day", {"DayText", "MoonName"}},
+                          Step{"MinDayBtn", "Click - to go back a day", {"DayText", "MoonName"}},
+                          Step{"ImageObserve",
+                               "Observe the Moon, then click here",
+                               {"DayText", "MoonName", "PlusDayBtn", "MinDayBtn"}}}) {
+        SCOPED_TRACE(s.button);
+        const std::string hint = panel + s.button + "/" + s.button + "Hint";
+        ASSERT_TRUE(Shown(hint)) << "the tour points at " << s.button;
+        EXPECT_NE(ShownTextOf(hint + "/" + s.button + "HintBox/" + s.button + "HintText").find(s.hint),
+                  std::string::npos);
+        for (const char* watched : s.inSight)
+            EXPECT_FALSE(on_screen::Laid(hint).Overlaps(on_screen::Laid(panel + watched)))
+                << "the hint lies over " << watched;
+        Click(panel + s.button);
+        Run(1);
+    }
 }
 
 const std::string kSky = "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsManager/";
