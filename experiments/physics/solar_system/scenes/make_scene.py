@@ -233,7 +233,11 @@ def earth_moon_template():
     panel_rects.update({"MoonPanel/" + k: v for r in (r4, r5, r6) for k, v in r.items()})
     half = O("LeftHalf", [], [panel], ui=True)
     half_rect = {"LeftHalf": ((0, 0), (0, 0), (0, 0), (0, 0), (0.5, 1))}
-    needle = ui.at(ui.paint(O("Needle", ui=True), ui.RED), (0, 0), (8, 110))
+    # The needle points where the student looks: its red half towards it, a pale tail behind, so that
+    # it cannot be read the wrong way round.
+    halves = [ui.at(ui.paint(O("NeedleTip", ui=True), ui.RED), (0, 0), (10, 55), ui.T),
+              ui.at(ui.paint(O("NeedleTail", ui=True), [0.85, 0.86, 0.9, 1]), (0, 0), (10, 55), ui.B)]
+    needle = ui.at(O("Needle", [], halves, ui=True), (0, 0), (10, 110))
     letters = [ui.at(ui.text("Compass" + k, k, size=26, color=INK_ON_DARK), p, (40, 40)) for k, p in
                (("N", (0, 95)), ("E", (95, 0)), ("S", (0, -95)), ("W", (-95, 0)))]
     compass = ui.at(ui.paint(O("Compass", [], [needle] + letters, ui=True), [0.08, 0.1, 0.2, 0.85]), (-300, 30),

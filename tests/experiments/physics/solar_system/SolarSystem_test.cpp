@@ -236,6 +236,27 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
     EXPECT_TRUE(Shown(screen + "Compass"));
 }
 
+// The view from the Earth opens looking east: the compass's needle points there by its red half,
+// nearer the E than any other letter (a plain bar could be read either way round).
+TEST_F(SolarLab, TheCompassNeedlePointsItsRedHalfWhereTheStudentLooks) {
+    Open("Solar System", kEarthMoon);
+    const std::string screen = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
+    Click(screen + "EarthViewBtn");
+    Run(0.5f);
+    const std::string compass = screen + "Compass/";
+    ASSERT_TRUE(Shown(compass + "Needle/NeedleTip"));
+    auto centre = [](const std::string& path) {
+        const engine::Rect r = on_screen::Laid(path);
+        return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const Vector2 tip = centre(compass + "Needle/NeedleTip");
+    auto away = [&](const char* letter) { return (centre(compass + letter) - tip).magnitude(); };
+    for (const char* other : {"CompassN", "CompassS", "CompassW"}) {
+        SCOPED_TRACE(other);
+        EXPECT_LT(away("CompassE"), away(other));
+    }
+}
+
 // In the tour the lunar days' hints lie clear of what the student is to watch: the + and - hints
 // clear of the day and the phase's name they change, the last hint clear of + and -, which the
 // student may still press while observing. Laid over the name, they hid the change they asked for.
