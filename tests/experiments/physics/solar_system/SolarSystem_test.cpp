@@ -126,6 +126,8 @@ class SolarLab : public lab_test::LabScene {
                "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
                "Canvas/TabBar/Solar System/subTab_Solar System/Planets/TabHint/TabHintActions/TabHintStart"});
     }
+    // The tour's Planets leg: each planet onto its orbit, then the card of Saturn.
+    void PlanetsLeg();
     void Steps(const std::vector<std::string>& clicks) {
         for (const std::string& step : clicks) {
             SCOPED_TRACE(step);
@@ -257,12 +259,7 @@ TEST_F(SolarLab, TheCompassNeedlePointsItsRedHalfWhereTheStudentLooks) {
     }
 }
 
-// In the tour the lunar days' hints lie clear of what the student is to watch: the + and - hints
-// clear of the day and the phase's name they change, the last hint clear of + and -, which the
-// student may still press while observing. Laid over the name, they hid the change they asked for.
-TEST_F(SolarLab, InTheTourTheLunarDaysHintsLeaveTheDayAndItsPhaseInSight) {
-    TourToPlanets();
-    Steps({"Canvas/TitlePlate"});
+void SolarLab::PlanetsLeg() {
     for (const char* p : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
         SCOPED_TRACE(p);
         Click(kPlanetsCopy + "PlanetsScreen/PlanetList/" + p);
@@ -273,6 +270,15 @@ TEST_F(SolarLab, InTheTourTheLunarDaysHintsLeaveTheDayAndItsPhaseInSight) {
     Run(1.5f);
     PressPart(kPlanetsCopy + "PlanetBodies/Saturn");
     Run(2);
+}
+
+// In the tour the lunar days' hints lie clear of what the student is to watch: the + and - hints
+// clear of the day and the phase's name they change, the last hint clear of + and -, which the
+// student may still press while observing. Laid over the name, they hid the change they asked for.
+TEST_F(SolarLab, InTheTourTheLunarDaysHintsLeaveTheDayAndItsPhaseInSight) {
+    TourToPlanets();
+    Steps({"Canvas/TitlePlate"});
+    PlanetsLeg();
     const std::string screen = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
     Steps({"Canvas/ResetButton", "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
            "Canvas/TabBar/Solar System/subTab_Solar System/Earth & Moon/TabHint/TabHintActions/TabHintStart",
@@ -425,6 +431,61 @@ TEST_F(SolarLab, AMeteoroidFromTheCometBurnsUpInTheAtmosphere) {
     EXPECT_GT(trail->material()->GetColor("_Color").r, 0.9f) << "a meteor: its trail glows red";
     Run(4);
     EXPECT_FALSE(engine::testkit::AnyNamed("Meteoroid(Clone)")) << "burnt up on reaching the ground";
+}
+
+// The tour's bubble for the asteroid points at the asteroid it asks for, in the view the tour gives
+// the belt: made while the last experiment's view was still on, it pointed at empty sky above the belt.
+TEST_F(SolarLab, InTheTourTheAsteroidsBubblePointsAtItsAsteroid) {
+    TourToPlanets();
+    Steps({"Canvas/TitlePlate"});
+    PlanetsLeg();
+    const std::string moon = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
+    Steps({"Canvas/ResetButton", "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Solar System/subTab_Solar System/Earth & Moon/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TitlePlate", moon + "EarthViewBtn", moon + "PhasesOfMoonBtn",
+           moon + "LeftHalf/MoonPanel/PlusDayBtn", moon + "LeftHalf/MoonPanel/MinDayBtn",
+           moon + "LeftHalf/MoonPanel/ImageObserve", "Canvas/ResetButton",
+           "Canvas/TabBar/Stars & Constellations/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Stars & Constellations/subTab_Stars & "
+           "Constellations/Constellations/TabHint/TabHintActions/"
+           "TabHintStart",
+           "Canvas/TitlePlate",
+           "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsScreen/HintButton"});
+    for (const char* line : {"AB", "BC", "CD", "DA", "DE", "EF", "FG"})
+        DragStar(kSky + "GreatBear/" + line[0], kSky + "GreatBear/" + line[1]);
+    Run(3);
+    const std::string pole = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
+    Steps({"Canvas/InferencePanel/Tray/Message", "Canvas/ResetButton",
+           "Canvas/TabBar/Stars & Constellations/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Stars & Constellations/subTab_Stars & Constellations/Locating Pole Star/TabHint/"
+           "TabHintActions/TabHintStart",
+           "Canvas/TitlePlate"});
+    DragStar(pole + "Stage0/b", pole + "Stage0/a");
+    DragStar(pole + "Stage0/a", pole + "r");
+    Run(3);
+    const std::string others = "Canvas/TabBar/Other members of Solar System/";
+    const std::string row = others + "subTab_Other members of Solar System/";
+    const std::string comets = "Main/Comets/CometsTemplate(Clone)/CometsScreen/";
+    const std::string meteors = "Main/Meteors/MeteorsTemplate(Clone)/";
+    Steps({"Canvas/ResetButton", others + "TabHint/TabHintActions/TabHintStart",
+           row + "Comets/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate", comets + "SlowBtn",
+           comets + "FastBtn", comets + "InfoBtn", "Canvas/ResetButton",
+           others + "TabHint/TabHintActions/TabHintStart",
+           row + "Meteors/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate"});
+    PressPart(meteors + "Comet");
+    Run(2);
+    Steps({meteors + "MeteorsScreen/MeteoroidInfo", meteors + "MeteorsScreen/MeteorInfo",
+           meteors + "MeteorsScreen/MeteoriteInfo", "Canvas/ResetButton",
+           others + "TabHint/TabHintActions/TabHintStart",
+           row + "Asteroids/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate"});
+    const std::string asteroid = "Main/Asteroids/AsteroidsTemplate(Clone)/Belt/Asteroid18";
+    engine::GameObject* bubble = Any("ExperimentInstructions/WorldSpaceInstruction(Clone)");
+    ASSERT_TRUE(bubble && bubble->activeInHierarchy()) << "the tour points at an asteroid";
+    const Vector2 rock = ScreenOf(Obj(asteroid));
+    const Vector3 at = bubble->transform()->GetChild(0)->position();
+    EXPECT_LT((Vector2{at.x, at.y} - rock).magnitude(), 30.f)
+        << "the bubble points at " << at.x << ", " << at.y << "; the asteroid is at " << rock.x << ", "
+        << rock.y;
 }
 
 TEST_F(SolarLab, AnAsteroidIsPushedOnceOutOfTheBeltOntoAPlanet) {
