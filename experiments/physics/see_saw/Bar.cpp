@@ -447,6 +447,8 @@ void UIManager::FormulaToggle() {
         if (!seeSawNumberButtons.empty()) Clickable(seeSawNumberButtons[0], true);
     }
     kit::ReportStepAtGate(kFormula);
+    // The sums pressed open ahead of the hint: the hint moves past them rather than ask for them.
+    if (isValuesToggle) kit::ReportStepAtGate(kValues);
 }
 
 void UIManager::StartBalancing() {

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/see_saw/Bar.h"
 #include "tests/experiments/LabScene.h"
 #include "tests/experiments/OnScreen.h"
@@ -65,6 +66,23 @@ TEST_F(SeeSawLab, UnequalMomentsTipTheSeeSawAndEqualOnesKeepItLevel) {
     Run(0.3f);
     EXPECT_FLOAT_EQ(Object::instance->leftSideTotal, 2 + 4 + 0.75f + 1.5f);
     EXPECT_FLOAT_EQ(Object::instance->rightSideTotal, 1.5f + 3);
+}
+
+// The moments shown before Formula, ahead of the hint: once Formula is pressed the hint goes on to
+// the modification mode instead of asking for the sums the student is reading.
+TEST_F(SeeSawLab, TheSumsShownAheadOfTheHintAreNotAskedForAgain) {
+    Run(2.2f);
+    Place(1, 1);
+    Place(7, 1);
+    Click("Canvas/ObserveButton");
+    Run(2.6f);
+    ASSERT_TRUE(kit::AtStep(kFormula));
+    Click("Canvas/ValuesButton");
+    Run(1.2f);
+    EXPECT_TRUE(kit::AtStep(kFormula)) << "the hint still asks for Formula";
+    Click("Canvas/FormulaButton");
+    Run(1.2f);
+    EXPECT_TRUE(kit::AtStep(kModify)) << "the hint asks for the modification mode, not for the sums on show";
 }
 
 TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
