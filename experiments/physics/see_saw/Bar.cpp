@@ -448,7 +448,7 @@ void UIManager::FormulaToggle() {
     }
     kit::ReportStepAtGate(kFormula);
     // The sums pressed open ahead of the hint: the hint moves past them rather than ask for them.
-    if (isValuesToggle) kit::ReportStepAtGate(kValues);
+    if (!was && isValuesToggle) kit::ReportStepAtGate(kValues);
 }
 
 void UIManager::StartBalancing() {
@@ -487,6 +487,9 @@ void UIManager::ResetScene() {
     }
     isFormulaTogg = true;
     FormulaToggle();
+    // A full slot's message has no slot to speak of on the emptied see-saw.
+    CancelInvoke("BoxLimitMessgDisable");
+    BoxLimitMessgDisable();
     if (bench) bench->isBoxClickInstr = false;
     if (Guided()) {
         Clickable(resetButton, false);

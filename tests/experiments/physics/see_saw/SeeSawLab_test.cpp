@@ -103,6 +103,12 @@ TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
     EXPECT_EQ(Object::instance->listOfObjects.size(), placed);
     Run(0.2f);
     EXPECT_NEAR(UIManager::instance->boxLimitMessg->anchoredPosition.y, 0, 1) << "the box-limit message is down";
+    // Reset while it shows: the emptied see-saw has no full slot, and the message goes with the weights.
+    Click("Canvas/ResetButton");
+    Run(1.5f);
+    EXPECT_TRUE(Object::instance->listOfObjects.empty());
+    EXPECT_NEAR(UIManager::instance->boxLimitMessg->anchoredPosition.y, 550, 1)
+        << "the box-limit message is gone";
 }
 
 // The first-time message open over the sand and the weight panel open for a slot: neither lies over
