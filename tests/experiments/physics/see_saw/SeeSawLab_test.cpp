@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -83,6 +84,33 @@ TEST_F(SeeSawLab, TheSumsShownAheadOfTheHintAreNotAskedForAgain) {
     Click("Canvas/FormulaButton");
     Run(1.2f);
     EXPECT_TRUE(kit::AtStep(kModify)) << "the hint asks for the modification mode, not for the sums on show";
+}
+
+// A drag on the playground turns the view round the see-saw at the camera's own distance from it:
+// the camera stands on the axis z = 0, and a radius taken from its z put it inside the pivot.
+TEST_F(SeeSawLab, ADragLooksRoundTheSeeSawFromWhereTheCameraStands) {
+    Run(2.6f);
+    Click("Canvas/InfoButton");
+    Run(0.5f);
+    auto* orbit = MouseMovement::instance.get();
+    ASSERT_TRUE(orbit && orbit->target);
+    engine::Transform* cam = orbit->transform();
+    const float radius = (cam->position() - orbit->target->position()).magnitude();
+    ASSERT_GT(radius, 10.f);
+    struct Case {
+        float dx, dy;
+    };
+    for (Case c : {Case{80, 0}, Case{0, 60}, Case{-240, 0}, Case{0, -60}}) {
+        SCOPED_TRACE(c.dx);
+        const engine::Vector3 before = cam->position();
+        const engine::Vector2 from{960, 330};  // the playground in front of the see-saw
+        engine::HeadlessInput::Drag(from, {from.x + c.dx, from.y + c.dy}, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
+        Run(0.3f);
+        EXPECT_NEAR((cam->position() - orbit->target->position()).magnitude(), radius, 0.1f * radius)
+            << "the camera keeps its distance from the see-saw";
+        EXPECT_GT((cam->position() - before).magnitude(), 0.2f) << "the view turned";
+    }
 }
 
 TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
