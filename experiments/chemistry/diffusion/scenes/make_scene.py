@@ -401,8 +401,9 @@ HINTS = [
     ("openCintainerI", "Open the lid of the container.", None, ((410, -256), (420, 60), ui.TL)),
     ("observeGassMoleculeI", "Watch the gas spread out of the open container.", "OK",
      ((0, 370), (560, 110), ui.C)),
-    ("pauseGameI", "Pause the bench.", None, ((30, 100), (300, 56), ui.BL)),
-    ("playGameI", "Press Play to go on.", None, ((30, 160), (300, 56), ui.BL)),
+    # Just above the pause button, by their bottom left corners (centred there, half lay off the screen).
+    ("pauseGameI", "Pause the bench.", None, ((30, 100), (300, 56), ui.BL, ui.BL)),
+    ("playGameI", "Press Play to go on.", None, ((30, 100), (300, 56), ui.BL, ui.BL)),
     ("changeTempI", "Choose 50 \u00b0C: the molecules move faster.", None, ((410, -382), (420, 60), ui.TL)),
     ("observeTempChangeI", "The warmer the air, the faster its molecules move.", "OK", ((0, 370), (560, 110), ui.C)),
     ("ammoniaClickI", "Now choose Ammonium chloride.", None, ((0, -90), (420, 56), ui.T)),

@@ -12,22 +12,23 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "experiments/kit/common/TextField.h"
 #include "experiments/chemistry/diffusion/Bench.h"
 #include "experiments/chemistry/diffusion/Frame.h"
+#include "experiments/kit/common/TextField.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -492,9 +493,20 @@ TEST_F(DiffusionBench, TheGuidedModeUnlocksEachStepAfterTheOneBefore) {
     Click("Canvas/AirControls/LidButton");
     EXPECT_TRUE(shown(tour->observeGassMoleculeI));
     Click("Canvas/ObserveGassMoleculeHint/ObserveGassMoleculeHintButton");
+    EXPECT_TRUE(shown(tour->pauseGameI));
+    EXPECT_FALSE(shown(tour->playGameI)) << "no Play to press yet";
+    {
+        // The hint whole on the screen, beside the button it names, not over it.
+        const engine::Rect hint = on_screen::Laid(tour->pauseGameI.get());
+        const engine::Rect button = on_screen::Laid("Canvas/PlayPauseButton");
+        EXPECT_GE(hint.x, 0);
+        EXPECT_FALSE(hint.Overlaps(button));
+        EXPECT_LT(hint.x, button.x + button.width) << "the hint stands by the pause button";
+    }
     Click("Canvas/PlayPauseButton");
     EXPECT_TRUE(shown(tour->playGameI));
     EXPECT_FALSE(shown(tour->pauseGameI));
+    EXPECT_GE(on_screen::Laid(tour->playGameI.get()).x, 0) << "the play's hint whole on the screen";
     Click("Canvas/PlayPauseButton");
     EXPECT_TRUE(Ui()->tempratureButtonsList[0]->interactable);
     EXPECT_FALSE(Ui()->tempratureButtonsList[1]->interactable) << "only 50 is the tour's";
