@@ -403,6 +403,11 @@ TEST_F(FlameTour, WalksTheCameraLessonOneLearnTestAndOneQuizQuestion) {
     Press("WireRig/PlatinumWire");
     Run(2.2f);
     Click("Canvas/HoldInFlameButton");
+    // The card over the question's flame names no salt: the learn pass's "calcium" would give a wrong
+    // answer to a question on iron.
+    EXPECT_EQ(Card(), "ObserveInstruction");
+    EXPECT_EQ(ShownTextOf("Canvas/ObserveInstruction/ObserveInstructionText").find("calcium"),
+              std::string::npos);
     Run(9.7f);
     ASSERT_TRUE(Shown("Canvas/QuizPanel"));
     Click("Canvas/QuizPanel/Answers/Iron Salt");
