@@ -213,6 +213,35 @@ TEST_F(BodyMovementLab, TheLabsBackSaysWhichScreenItLeadsToAndGoesThere) {
     }
 }
 
+// Each screen's help shows on it and goes with it: back at the menu (from the skeleton, the joints
+// or the playground, by the lab's Back) no help speaks of the screen just left.
+TEST_F(BodyMovementLab, EachScreensHelpGoesWhenBackLeavesItForTheMenu) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> clicks;
+        const char* help;
+    };
+    const std::vector<Case> cases = {
+        {"the skeleton", {"Canvas/HumanSkeletonButton"}, "Canvas/HumanSkeletonHelp"},
+        {"the joint types",
+         {"Canvas/JointsButton", "Canvas/JointsChildRow/TypesOfJointsButton"},
+         "Canvas/JointsHelp"},
+        {"the playground",
+         {"Canvas/JointsButton", "Canvas/JointsChildRow/PlaygroundButton"},
+         "Canvas/PlaygroundHelp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& path : c.clicks) Click(path);
+        EXPECT_TRUE(Shown(c.help));
+        Click("Canvas/BackButton");
+        ASSERT_TRUE(Shown("Canvas/HumanSkeletonButton")) << "back at the menu";
+        for (const char* help : {"Canvas/HumanSkeletonHelp", "Canvas/JointsHelp", "Canvas/PlaygroundHelp"})
+            EXPECT_FALSE(Shown(help)) << help;
+    }
+}
+
 // --- the joint-type screens --------------------------------------------------------------------------
 
 TEST_F(BodyMovementLab, TheJoystickCarriesTheTargetWithinItsBoundsAndTheArmFollows) {
