@@ -25,6 +25,7 @@
 #include "experiments/biology/body_movement/Skeleton.h"
 #include "experiments/biology/body_movement/Tour.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -398,6 +399,21 @@ TEST_F(BodyMovementLab, AJointScreensNameLiesClearOfTheJointsRow) {
     const engine::Rect name = engine::RectTransformUtility::ScreenRect(Any("Canvas/ScreenName")->transform());
     for (const char* b : {"Canvas/JointsChildRow/TypesOfJointsButton", "Canvas/JointsChildRow/PlaygroundButton"})
         EXPECT_FALSE(name.Overlaps(engine::RectTransformUtility::ScreenRect(Any(b)->transform()))) << b;
+}
+
+TEST_F(BodyMovementLab, TheJointLabelsLieClearOfTheJointsRow) {
+    // The row opens over the labelled skeleton too when Joints is pressed there (and the tour shows it
+    // while it asks for a label): the Fixed Joint label, over the skull, lay half under it.
+    OpenJointLabels();
+    Click("Canvas/JointsButton");
+    ASSERT_TRUE(Shown("Canvas/JointsChildRow") && Shown(kLabels + "FixedLabel"));
+    for (const char* label : {"FixedLabel", "BallSocketLabel", "HingeLabel", "PivotLabel"}) {
+        SCOPED_TRACE(label);
+        const engine::Rect plate = on_screen::Drawn(kLabels + label + "/" + label + "Plate");
+        for (const char* b : {"Canvas/JointsChildRow/TypesOfJointsButton",
+                              "Canvas/JointsChildRow/PlaygroundButton", "Canvas/JointsHelp"})
+            EXPECT_FALSE(plate.Overlaps(on_screen::Laid(b))) << b;
+    }
 }
 
 TEST(BodyMovementQuizKeys, TheKeysAreTheQuizzesRightOptions) {
