@@ -480,14 +480,21 @@ TEST_F(DiffusionBench, TheGuidedModeUnlocksEachStepAfterTheOneBefore) {
     Click("Canvas/camOrbitClickI/OrbitHintButton");
     world.RunFor(1.2f);
     EXPECT_TRUE(shown(tour->onBoxI));
+    // A hint lies beside the control it names, never over it.
+    auto besideItsControl = [](const engine::Ref<GameObject>& hint, engine::Component* control) {
+        return hint && control &&
+               !on_screen::Laid(hint.get()).Overlaps(on_screen::Laid(control->gameObject()));
+    };
     PressPart("DiffusionInAir/GlassContainerCollider");
     EXPECT_TRUE(tour->isOnBox);
     EXPECT_TRUE(shown(tour->pressGassRealeseI));
+    EXPECT_TRUE(besideItsControl(tour->pressGassRealeseI, Ui()->gasRealeseButton.get()));
     EXPECT_FALSE(Ui()->containerOpenButton->interactable);
     Click("Canvas/PressGassRealeseHint/PressGassRealeseHintButton");
     world.RunFor(2.2f);
     EXPECT_FALSE(tour->isOnBox);
     EXPECT_TRUE(shown(tour->openCintainerI));
+    EXPECT_TRUE(besideItsControl(tour->openCintainerI, Ui()->containerOpenButton.get()));
     EXPECT_TRUE(Ui()->containerOpenButton->interactable);
     EXPECT_FALSE(Ui()->gasRealeseButton->interactable);
     Click("Canvas/AirControls/LidButton");
@@ -508,6 +515,8 @@ TEST_F(DiffusionBench, TheGuidedModeUnlocksEachStepAfterTheOneBefore) {
     EXPECT_FALSE(shown(tour->pauseGameI));
     EXPECT_GE(on_screen::Laid(tour->playGameI.get()).x, 0) << "the play's hint whole on the screen";
     Click("Canvas/PlayPauseButton");
+    for (auto& temperature : Ui()->tempratureButtonsList)
+        EXPECT_TRUE(besideItsControl(tour->changeTempI, temperature.get())) << "the temperatures in sight";
     EXPECT_TRUE(Ui()->tempratureButtonsList[0]->interactable);
     EXPECT_FALSE(Ui()->tempratureButtonsList[1]->interactable) << "only 50 is the tour's";
     Click("Canvas/AirControls/Temp50");
