@@ -491,7 +491,7 @@ CARDS = [
     ("Quizzes", "The playground has three quizzes on joints. Press Next.", "Ins_Eighteen", None),
     ("Quiz1", "Press Quiz 1, or Next to open it.", "Ins_Nineteen", quiz_btns[0]),
     ("Answer", "Tick one answer to each question, then press Submit.", None, quiz_parts[0][2]),
-    ("Wrong", "In the tour a quiz is right only once it has been filled in for you. Press Next to clear it.",
+    ("Wrong", "A green box is a right answer, a red one a wrong answer. Press Next to clear the quiz.",
      "Ins_TwentyOne", None),
     ("SubmitAgain", "Press Next to submit the empty quiz.", "Ins_TwentyTwo", None),
     ("AutoFill", "Press Next to fill in the right answers.", "Ins_TwentyThree", None),

@@ -462,7 +462,9 @@ TEST_F(BodyMovementLab, TheTourFreesEachControlAtItsStep) {
     EXPECT_FALSE(Usable(kDrop + "WristButton"));
 }
 
-TEST_F(BodyMovementLab, InTheTourAQuizCountsOnlyOnceFilledInAndLeavingItFreesOnlyTheSecond) {
+// Right answers count as right in the tour as out of it: the tour held them wrong until the quiz was
+// filled in for the student, and called all-green answers wrong.
+TEST_F(BodyMovementLab, InTheTourRightAnswersAreRightAndLeavingTheQuizFreesOnlyTheSecond) {
     auto* b = ButtonsScript::instance.get();
     b->InstructionStarted();
     b->PlaygroundBtn();
@@ -473,12 +475,15 @@ TEST_F(BodyMovementLab, InTheTourAQuizCountsOnlyOnceFilledInAndLeavingItFreesOnl
               std::to_string(keys[q - 1]));
     }
     Click(kQuiz1 + "Quiz1Submit");
-    EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Incorrect"));
+    EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Correct"));
+    EXPECT_FALSE(Shown(kQuiz1 + "Quiz1Incorrect"));
     auto* quiz = Any(kQuiz1 + "Quiz1Script")->GetComponent<QuizButtonScript>();
+    quiz->RetryBtn();
+    Click(kQuiz1 + "Quiz1Submit");
+    EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Incorrect")) << "an empty quiz is not right";
     quiz->RetryBtn();
     quiz->AutoFill1();
     EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Correct"));
-    // Right answers now count.
     quiz->RetryBtn();
     for (int q = 1; q <= 3; ++q) {
         static const int keys[3] = {3, 4, 1};
