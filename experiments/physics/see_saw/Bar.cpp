@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/Prefs.h"
@@ -30,11 +30,17 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/WayBack.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
 
 namespace SeeSaw {
 
 namespace {
+// The guidance's hints speak outside the tour only: in the tour its cards guide, and a hint beside
+// them asked for another control than the card.
+void GuidanceStep(std::string_view step) {
+    if (!UIManager::Guided()) kit::ReportStepAtGate(step);
+}
 
 const engine::Color kGreen{67 / 255.f, 219 / 255.f, 95 / 255.f, 1};
 
@@ -147,7 +153,7 @@ void Weight::OnMouseDown() {
                 for (int k = 0; k < 2 && k < m->transform()->childCount(); ++k)
                     Clickable(m->transform()->GetChild(k)->gameObject(), false);
     }
-    kit::ReportStepAtGate(kPressWeight);
+    GuidanceStep(kPressWeight);
 }
 
 void Weight::LetGo() {
@@ -340,7 +346,7 @@ void Object::EditMode() {
         Clickable(editModeButton.get(), false);
         isBoxClickInstr = false;
     }
-    kit::ReportStepAtGate(kModify);
+    GuidanceStep(kModify);
 }
 
 void Object::PlayMode() {
@@ -366,9 +372,9 @@ void Object::PlayMode() {
         engine::Ref<engine::GameObject> values = checkValues;
         engine::DOTween::DelayedCall(1, [values] { kit::Show(values, true); });
     }
-    if (kit::AtStep(kObserve)) {
+    if (kit::AtStep(kObserve) && !UIManager::Guided()) {
         kit::ReportStep(kObserve);
-        if (auto* f = Frame(); f && f->isFormulaTogg) kit::ReportStepAtGate(kFormula);
+        if (auto* f = Frame(); f && f->isFormulaTogg) GuidanceStep(kFormula);
     }
 }
 
@@ -396,8 +402,8 @@ void Object::SpawnObject(engine::GameObject* templateObject) {
         isBoxClickInstr = true;
         if (spawnCount == 2) Clickable(playModeButton.get(), true);
     }
-    kit::ReportStepAtGate(kPlaceWeight);
-    kit::ReportStepAtGate(kPlaceSecondWeight);
+    GuidanceStep(kPlaceWeight);
+    GuidanceStep(kPlaceSecondWeight);
     if (panel) panel->ClosePanel();
 }
 
@@ -435,7 +441,7 @@ void UIManager::ValuesToggle() {
             Clickable(bench->editModeButton.get(), true);
         }
     }
-    kit::ReportStepAtGate(kValues);
+    GuidanceStep(kValues);
 }
 
 void UIManager::FormulaToggle() {
@@ -446,9 +452,9 @@ void UIManager::FormulaToggle() {
         Clickable(toggleButton, false);
         if (!seeSawNumberButtons.empty()) Clickable(seeSawNumberButtons[0], true);
     }
-    kit::ReportStepAtGate(kFormula);
+    GuidanceStep(kFormula);
     // The sums pressed open ahead of the hint: the hint moves past them rather than ask for them.
-    if (!was && isValuesToggle) kit::ReportStepAtGate(kValues);
+    if (!was && isValuesToggle) GuidanceStep(kValues);
 }
 
 void UIManager::StartBalancing() {
@@ -492,6 +498,7 @@ void UIManager::ResetScene() {
     BoxLimitMessgDisable();
     if (bench) bench->isBoxClickInstr = false;
     if (Guided()) {
+        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideGuidanceText_Separately();
         Clickable(resetButton, false);
         Clickable(backButton.get(), false);
         Clickable(toggleButton, false);
@@ -552,8 +559,8 @@ void Panel::OpenPanel(engine::GameObject* slot) {
         if (boxClickButtons.size() > 1) Clickable(boxClickButtons[1], true);
         Clickable(closeButton, false);
     }
-    kit::ReportStepAtGate(kOpenPanel);
-    kit::ReportStepAtGate(kOpenPanelAgain);
+    GuidanceStep(kOpenPanel);
+    GuidanceStep(kOpenPanelAgain);
 }
 
 void Panel::ClosePanel() {

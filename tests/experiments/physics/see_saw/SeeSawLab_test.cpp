@@ -113,6 +113,38 @@ TEST_F(SeeSawLab, ADragLooksRoundTheSeeSawFromWhereTheCameraStands) {
     }
 }
 
+// The tour started as soon as the lab opens: its cards guide, and the guidance's hint, which asked
+// for a slot's number beside a card asking for a view or Formula, stays away while it runs.
+TEST_F(SeeSawLab, TheGuidanceHintStaysAwayWhileTheTourRuns) {
+    Run(2.6f);
+    Click("Canvas/InfoButton");
+    Run(1);
+    ASSERT_TRUE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox"))
+        << "the hint speaks outside the tour";
+    Click("Canvas/GuidedTourButton");
+    Run(0.3f);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(2.2f);
+    EXPECT_FALSE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox")) << "at the tour's first card";
+    for (const char* step : {"Canvas/CameraButtons/LeftViewButton", "Canvas/CameraButtons/FrontViewButton"}) {
+        Click(step);
+        Run(1.2f);
+    }
+    // A wheel notch, then a drag on the playground, as the zoom and orbit cards ask.
+    engine::HeadlessInput::MoveMouse({960, 330});
+    engine::HeadlessInput::Scroll(1);
+    Run(0.3f);
+    engine::HeadlessInput::Drag({960, 330}, {1040, 330}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
+    Run(1.2f);
+    Click("Canvas/FormulaButton");
+    Run(1.2f);
+    Place(1, 1);
+    ASSERT_EQ(Object::instance->listOfObjects.size(), 1u) << "a weight placed as the card asks";
+    EXPECT_FALSE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox"))
+        << "after a weight placed in the tour";
+}
+
 TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
     Place(1, 0);  // 1 kg at arm 2 on the left: 1
     Place(6, 3);  // 4 kg at arm 1 on the right: 2
