@@ -36,7 +36,7 @@ void BunsenController::OnMouseDown() {
     SetClickable(false);
     Invoke("BunsenFlameOn", 1);
     if (Instructions::Running()) Instructions::Card(&Instructions::clickOnBurnerInstruction, false);
-    kit::ReportStep(kLightBurner);
+    Instructions::GuidanceDone(kLightBurner);
 }
 
 void BunsenController::BunsenFlameOn() {

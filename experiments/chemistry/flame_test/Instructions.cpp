@@ -16,6 +16,8 @@
 #include "experiments/chemistry/flame_test/UIManager.h"
 #include "experiments/chemistry/flame_test/WireController.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace FlameTest {
 
@@ -28,6 +30,14 @@ void SetClickable(engine::GameObject* go, bool on) {
 }
 
 bool Instructions::Running() { return instance && kit::Shown(instance->exitInstructions); }
+
+void Instructions::GuidanceDone(std::string_view step) {
+    if (!Running()) kit::ReportStep(step);
+}
+
+void Instructions::GuidanceBackTo(std::string_view step) {
+    if (!Running()) kit::JumpToStep(step);
+}
 
 void Instructions::Card(engine::Ref<engine::GameObject> Instructions::*card, bool on) {
     if (instance) kit::Show(instance.get()->*card, on);
@@ -82,6 +92,10 @@ void Instructions::onClickInstruction() {
     SetClickable(reset.get(), false);
     if (mode) mode->OnClickedLearn();
     if (SaltController* salts = Salts()) salts->SetPlatesClickable(false);
+    // The cards guide the tour: the guidance's hint, and the bench's hint to choose a dish, would ask for
+    // a dish while the first cards ask for the views; the dish's hint comes with its card.
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideGuidanceText_Separately();
+    if (SaltController* salts = Salts()) kit::Show(salts->selectSaltImage, false);
 }
 
 void Instructions::onClickObjectiveNext() {
@@ -126,6 +140,7 @@ void Instructions::onOrbitNext() {
     kit::Show(selectSaltInstruction, true);
     SaltController* salts = Salts();
     if (!salts) return;
+    kit::Show(salts->selectSaltImage, true);
     salts->OnlyPlateClickable(kTourSalt);
     engine::Log::Info(std::string("the tour's salt can be pressed: ") +
                       (kit::Shown(salts->plates.size() > kTourSalt ? salts->plates[kTourSalt]

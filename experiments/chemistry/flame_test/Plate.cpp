@@ -49,10 +49,10 @@ void Plate::OnMouseDown() {
         salts->activeSalt = plateName;
         MarkSelected();
         if (salts->activeSalt == kSodiumSalt) {
-            kit::ReportStep(kSodiumChosen);
+            Instructions::GuidanceDone(kSodiumChosen);
             Invoke("ResetContextualHelpSodiumSalt", 1);
         } else {
-            kit::ReportStep(kOtherSaltChosen);
+            Instructions::GuidanceDone(kOtherSaltChosen);
             Invoke("ResetContextualHelpPotassiumSalt", 1);
         }
     } else {
@@ -83,12 +83,13 @@ void Plate::OnMouseDown() {
     // In the quiz the guidance goes on to the burner (the wire once the burner burns from the first
     // question), not back to choosing a salt, which the student has just done.
     if (mode->isLearnClicked)
-        kit::JumpToStep(kSelectSalt);
+        Instructions::GuidanceBackTo(kSelectSalt);
     else
-        kit::JumpToStep(QuizManager::instance && QuizManager::instance->count > 0 ? kDipWire : kLightBurner);
+        Instructions::GuidanceBackTo(
+            QuizManager::instance && QuizManager::instance->count > 0 ? kDipWire : kLightBurner);
 }
 
-void Plate::ResetContextualHelpSodiumSalt() { kit::JumpToStep(kLightBurner); }
-void Plate::ResetContextualHelpPotassiumSalt() { kit::JumpToStep(kOtherSaltBurner); }
+void Plate::ResetContextualHelpSodiumSalt() { Instructions::GuidanceBackTo(kLightBurner); }
+void Plate::ResetContextualHelpPotassiumSalt() { Instructions::GuidanceBackTo(kOtherSaltBurner); }
 
 }  // namespace FlameTest

@@ -116,7 +116,7 @@ void QuizManager::OnClickNext() {
     if (Over())
         ShowScores();
     else
-        kit::JumpToStep(kSelectSalt);
+        Instructions::GuidanceBackTo(kSelectSalt);
 }
 
 void QuizManager::OnClickFinish() {

@@ -75,6 +75,6 @@ void UIManager::Reset() {
     }
 }
 
-void UIManager::ResetContextualHelp() { kit::JumpToStep(kSelectSalt); }
+void UIManager::ResetContextualHelp() { Instructions::GuidanceBackTo(kSelectSalt); }
 
 }  // namespace FlameTest

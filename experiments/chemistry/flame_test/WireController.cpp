@@ -34,7 +34,7 @@ void WireController::OnMouseDown() {
     else
         kit::ReportMissing("the wire's dip animation (an Animator)", this);
     if (Instructions::Running()) Instructions::Card(&Instructions::clickonWireInstruction, false);
-    kit::ReportStep(kDipWire);
+    Instructions::GuidanceDone(kDipWire);
 }
 
 void WireController::SaltCollected() {
@@ -53,7 +53,7 @@ void WireController::OnClickHere() {
         Instructions::Card(&Instructions::observeInstruction, true);
     }
     StartCoroutine(FlameTest());
-    kit::ReportStep(kHoldInFlame);
+    Instructions::GuidanceDone(kHoldInFlame);
 }
 
 engine::Routine WireController::FlameTest() {
