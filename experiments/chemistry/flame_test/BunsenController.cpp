@@ -36,7 +36,7 @@ void BunsenController::OnMouseDown() {
     SetClickable(false);
     Invoke("BunsenFlameOn", 1);
     if (Instructions::Running()) Instructions::Card(&Instructions::clickOnBurnerInstruction, false);
-    Instructions::GuidanceDone(kLightBurner);
+    kit::ReportStep(kLightBurner);
 }
 
 void BunsenController::BunsenFlameOn() {

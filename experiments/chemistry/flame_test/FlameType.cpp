@@ -50,7 +50,7 @@ void FlameType::OnClickedLearn() {
     isQuizClicked = false;
     Colour(true);
     if (UIManager::instance) UIManager::instance->Reset();
-    Instructions::GuidanceBackTo(kSelectSalt);
+    kit::JumpToStep(kSelectSalt);
 }
 
 void FlameType::OnClickedQuiz() {
@@ -60,7 +60,7 @@ void FlameType::OnClickedQuiz() {
     Colour(false);
     if (QuizManager::instance) kit::Show(QuizManager::instance->questionCount, true);
     if (UIManager::instance) UIManager::instance->Reset();
-    Instructions::GuidanceBackTo(kSelectSalt);
+    kit::JumpToStep(kSelectSalt);
     if (Instructions::CardShown(&Instructions::quizModeInstruction)) {
         Instructions::Card(&Instructions::quizModeInstruction, false);
         Instructions::Card(&Instructions::selectSaltQuizInstruction, true);

@@ -16,8 +16,7 @@
 #include "experiments/chemistry/flame_test/UIManager.h"
 #include "experiments/chemistry/flame_test/WireController.h"
 #include "experiments/kit/common/Children.h"
-#include "experiments/kit/common/GuidanceSteps.h"
-#include "framework/guidance/ContextualHelpSystem.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace FlameTest {
 
@@ -30,14 +29,6 @@ void SetClickable(engine::GameObject* go, bool on) {
 }
 
 bool Instructions::Running() { return instance && kit::Shown(instance->exitInstructions); }
-
-void Instructions::GuidanceDone(std::string_view step) {
-    if (!Running()) kit::ReportStep(step);
-}
-
-void Instructions::GuidanceBackTo(std::string_view step) {
-    if (!Running()) kit::JumpToStep(step);
-}
 
 void Instructions::Card(engine::Ref<engine::GameObject> Instructions::*card, bool on) {
     if (instance) kit::Show(instance.get()->*card, on);
@@ -92,9 +83,9 @@ void Instructions::onClickInstruction() {
     SetClickable(reset.get(), false);
     if (mode) mode->OnClickedLearn();
     if (SaltController* salts = Salts()) salts->SetPlatesClickable(false);
-    // The cards guide the tour: the guidance's hint, and the bench's hint to choose a dish, would ask for
-    // a dish while the first cards ask for the views; the dish's hint comes with its card.
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideGuidanceText_Separately();
+    // The cards guide the tour: the guidance stands aside (its game plan left open lay over the
+    // objective, its hint asked for a dish), and the dish's hint comes with the card that asks for it.
+    kit::TourTakesTheLead();
     if (SaltController* salts = Salts()) kit::Show(salts->selectSaltImage, false);
 }
 

@@ -2,8 +2,6 @@
 // The guided tour: a chain of cards that teaches the camera's views, zoom and orbit, then walks one
 // learn-mode flame test with the calcium salt and one quiz question. Each card's Next does its step;
 // the same step done on the bench moves the cards on too.
-#include <string_view>
-
 #include "engine/core/GameObject.h"
 #include "experiments/chemistry/flame_test/LabFrame.h"
 
@@ -55,10 +53,6 @@ class Instructions : public Lab::Thin<Instructions, engine::Behaviour, "Instruct
 
     // The tour is running: the bench tests whether its exit control shows.
     static bool Running();
-    // The guidance moved on (a step done) or sent back, outside the tour only: in the tour its cards
-    // guide, and the guidance's hint beside them asked for other controls.
-    static void GuidanceDone(std::string_view step);
-    static void GuidanceBackTo(std::string_view step);
     // A card of the running tour shown or hidden (nothing without a tour in the scene).
     static void Card(engine::Ref<engine::GameObject> Instructions::*card, bool on);
     static bool CardShown(engine::Ref<engine::GameObject> Instructions::*card);

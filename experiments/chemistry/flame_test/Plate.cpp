@@ -49,10 +49,10 @@ void Plate::OnMouseDown() {
         salts->activeSalt = plateName;
         MarkSelected();
         if (salts->activeSalt == kSodiumSalt) {
-            Instructions::GuidanceDone(kSodiumChosen);
+            kit::ReportStep(kSodiumChosen);
             Invoke("ResetContextualHelpSodiumSalt", 1);
         } else {
-            Instructions::GuidanceDone(kOtherSaltChosen);
+            kit::ReportStep(kOtherSaltChosen);
             Invoke("ResetContextualHelpPotassiumSalt", 1);
         }
     } else {
@@ -83,13 +83,12 @@ void Plate::OnMouseDown() {
     // In the quiz the guidance goes on to the burner (the wire once the burner burns from the first
     // question), not back to choosing a salt, which the student has just done.
     if (mode->isLearnClicked)
-        Instructions::GuidanceBackTo(kSelectSalt);
+        kit::JumpToStep(kSelectSalt);
     else
-        Instructions::GuidanceBackTo(
-            QuizManager::instance && QuizManager::instance->count > 0 ? kDipWire : kLightBurner);
+        kit::JumpToStep(QuizManager::instance && QuizManager::instance->count > 0 ? kDipWire : kLightBurner);
 }
 
-void Plate::ResetContextualHelpSodiumSalt() { Instructions::GuidanceBackTo(kLightBurner); }
-void Plate::ResetContextualHelpPotassiumSalt() { Instructions::GuidanceBackTo(kOtherSaltBurner); }
+void Plate::ResetContextualHelpSodiumSalt() { kit::JumpToStep(kLightBurner); }
+void Plate::ResetContextualHelpPotassiumSalt() { kit::JumpToStep(kOtherSaltBurner); }
 
 }  // namespace FlameTest

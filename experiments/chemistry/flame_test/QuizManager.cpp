@@ -116,7 +116,7 @@ void QuizManager::OnClickNext() {
     if (Over())
         ShowScores();
     else
-        Instructions::GuidanceBackTo(kSelectSalt);
+        kit::JumpToStep(kSelectSalt);
 }
 
 void QuizManager::OnClickFinish() {

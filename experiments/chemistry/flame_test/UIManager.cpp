@@ -75,6 +75,6 @@ void UIManager::Reset() {
     }
 }
 
-void UIManager::ResetContextualHelp() { Instructions::GuidanceBackTo(kSelectSalt); }
+void UIManager::ResetContextualHelp() { kit::JumpToStep(kSelectSalt); }
 
 }  // namespace FlameTest

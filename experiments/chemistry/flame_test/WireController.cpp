@@ -34,7 +34,7 @@ void WireController::OnMouseDown() {
     else
         kit::ReportMissing("the wire's dip animation (an Animator)", this);
     if (Instructions::Running()) Instructions::Card(&Instructions::clickonWireInstruction, false);
-    Instructions::GuidanceDone(kDipWire);
+    kit::ReportStep(kDipWire);
 }
 
 void WireController::SaltCollected() {
@@ -53,7 +53,7 @@ void WireController::OnClickHere() {
         Instructions::Card(&Instructions::observeInstruction, true);
     }
     StartCoroutine(FlameTest());
-    Instructions::GuidanceDone(kHoldInFlame);
+    kit::ReportStep(kHoldInFlame);
 }
 
 engine::Routine WireController::FlameTest() {
