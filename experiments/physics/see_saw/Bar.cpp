@@ -30,17 +30,12 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/WayBack.h"
-#include "framework/guidance/ContextualHelpSystem.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "framework/instructions/InstructionsManager.h"
 
 namespace SeeSaw {
 
 namespace {
-// The guidance's hints speak outside the tour only: in the tour its cards guide, and a hint beside
-// them asked for another control than the card.
-void GuidanceStep(std::string_view step) {
-    if (!UIManager::Guided()) kit::ReportStepAtGate(step);
-}
 
 const engine::Color kGreen{67 / 255.f, 219 / 255.f, 95 / 255.f, 1};
 
@@ -153,7 +148,7 @@ void Weight::OnMouseDown() {
                 for (int k = 0; k < 2 && k < m->transform()->childCount(); ++k)
                     Clickable(m->transform()->GetChild(k)->gameObject(), false);
     }
-    GuidanceStep(kPressWeight);
+    kit::ReportStepAtGate(kPressWeight);
 }
 
 void Weight::LetGo() {
@@ -346,7 +341,7 @@ void Object::EditMode() {
         Clickable(editModeButton.get(), false);
         isBoxClickInstr = false;
     }
-    GuidanceStep(kModify);
+    kit::ReportStepAtGate(kModify);
 }
 
 void Object::PlayMode() {
@@ -372,9 +367,9 @@ void Object::PlayMode() {
         engine::Ref<engine::GameObject> values = checkValues;
         engine::DOTween::DelayedCall(1, [values] { kit::Show(values, true); });
     }
-    if (kit::AtStep(kObserve) && !UIManager::Guided()) {
+    if (kit::AtStep(kObserve)) {
         kit::ReportStep(kObserve);
-        if (auto* f = Frame(); f && f->isFormulaTogg) GuidanceStep(kFormula);
+        if (auto* f = Frame(); f && f->isFormulaTogg) kit::ReportStepAtGate(kFormula);
     }
 }
 
@@ -402,8 +397,8 @@ void Object::SpawnObject(engine::GameObject* templateObject) {
         isBoxClickInstr = true;
         if (spawnCount == 2) Clickable(playModeButton.get(), true);
     }
-    GuidanceStep(kPlaceWeight);
-    GuidanceStep(kPlaceSecondWeight);
+    kit::ReportStepAtGate(kPlaceWeight);
+    kit::ReportStepAtGate(kPlaceSecondWeight);
     if (panel) panel->ClosePanel();
 }
 
@@ -441,7 +436,7 @@ void UIManager::ValuesToggle() {
             Clickable(bench->editModeButton.get(), true);
         }
     }
-    GuidanceStep(kValues);
+    kit::ReportStepAtGate(kValues);
 }
 
 void UIManager::FormulaToggle() {
@@ -452,9 +447,9 @@ void UIManager::FormulaToggle() {
         Clickable(toggleButton, false);
         if (!seeSawNumberButtons.empty()) Clickable(seeSawNumberButtons[0], true);
     }
-    GuidanceStep(kFormula);
+    kit::ReportStepAtGate(kFormula);
     // The sums pressed open ahead of the hint: the hint moves past them rather than ask for them.
-    if (!was && isValuesToggle) GuidanceStep(kValues);
+    if (!was && isValuesToggle) kit::ReportStepAtGate(kValues);
 }
 
 void UIManager::StartBalancing() {
@@ -498,7 +493,8 @@ void UIManager::ResetScene() {
     BoxLimitMessgDisable();
     if (bench) bench->isBoxClickInstr = false;
     if (Guided()) {
-        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideGuidanceText_Separately();
+        // The tour's cards guide: the guidance's hint beside them asked for a slot's number.
+        kit::TourTakesTheLead();
         Clickable(resetButton, false);
         Clickable(backButton.get(), false);
         Clickable(toggleButton, false);
@@ -559,8 +555,8 @@ void Panel::OpenPanel(engine::GameObject* slot) {
         if (boxClickButtons.size() > 1) Clickable(boxClickButtons[1], true);
         Clickable(closeButton, false);
     }
-    GuidanceStep(kOpenPanel);
-    GuidanceStep(kOpenPanelAgain);
+    kit::ReportStepAtGate(kOpenPanel);
+    kit::ReportStepAtGate(kOpenPanelAgain);
 }
 
 void Panel::ClosePanel() {
