@@ -62,8 +62,9 @@ void QuizButtonScript::Submit(int ans1, int ans2, int ans3) {
         for (int q = 0; q < 3; ++q)
             if (Ticked(*questions[q], static_cast<int>(i)))
                 Look((*questions[q])[i].get(), static_cast<int>(i) == keys[q] ? correctBox : incorrectBox);
-    bool correct = Ticked(q1Buttons, ans1) && Ticked(q2Buttons, ans2) && Ticked(q3Buttons, ans3) &&
-                   (!InTour() || isAutofillInstruction);
+    // Right answers are right in the tour too: held wrong until filled in for the student, they were
+    // marked green and called wrong at once.
+    bool correct = Ticked(q1Buttons, ans1) && Ticked(q2Buttons, ans2) && Ticked(q3Buttons, ans3);
     if (submitBtn) kit::Show(submitBtn->gameObject(), false);
     kit::Show(correctAnswerPanel, correct);
     kit::Show(incorrectAnswerPanel, !correct);

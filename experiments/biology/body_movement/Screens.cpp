@@ -191,6 +191,8 @@ void ButtonsScript::PlaygroundBtn() {
 }
 
 void ButtonsScript::MainScreen() {
+    // The menu has no help of its own: the last screen's would speak of controls no longer there.
+    ShowHelp(Help::None);
     ParentsShown();
     kit::Show(labelBtn, false);
     CamReset();
@@ -216,6 +218,7 @@ void ButtonsScript::JC_to_main_backbtn() {
 
 void ButtonsScript::QMain_To_Main() {
     Begin({.clearReset = false, .hideJoystick = false});
+    ShowHelp(Help::None);
     CamReset();
     SetSlider(init_slider_val);
     kit::Show(chemLab, true);

@@ -86,7 +86,7 @@ class ButtonsScript : public Lab::Thin<ButtonsScript, engine::Behaviour, "Button
     engine::Text* ScreenTitle() const;
 
   private:
-    enum class Help { Skeleton, Joints, Playground };
+    enum class Help { None, Skeleton, Joints, Playground };
     // The clean-up every screen operation begins with; each flag keeps one part of it out.
     struct Prologue {
         bool clearReset = true, hideTitle = true, hideJoystick = true, hideFixedText = true;

@@ -444,7 +444,8 @@ void InstructionDataDiffusion::OnContainerOpened() {
 
 void InstructionDataDiffusion::ObserveAirMolecules() {
     kit::Show(observeGassMoleculeI, false);
-    kit::Show(playGameI, true);
+    // Only the pause is asked for now; the play's hint comes with the pause (both at once asked for a
+    // Play the button did not yet offer).
     kit::Show(pauseGameI, true);
     if (auto* ui = UIManager::instance.get()) Interactable(ui->playPauseButton.get(), true);
 }

@@ -16,6 +16,7 @@
 #include "experiments/chemistry/flame_test/UIManager.h"
 #include "experiments/chemistry/flame_test/WireController.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace FlameTest {
 
@@ -82,6 +83,10 @@ void Instructions::onClickInstruction() {
     SetClickable(reset.get(), false);
     if (mode) mode->OnClickedLearn();
     if (SaltController* salts = Salts()) salts->SetPlatesClickable(false);
+    // The cards guide the tour: the guidance stands aside (its game plan left open lay over the
+    // objective, its hint asked for a dish), and the dish's hint comes with the card that asks for it.
+    kit::TourTakesTheLead();
+    if (SaltController* salts = Salts()) kit::Show(salts->selectSaltImage, false);
 }
 
 void Instructions::onClickObjectiveNext() {
@@ -126,6 +131,7 @@ void Instructions::onOrbitNext() {
     kit::Show(selectSaltInstruction, true);
     SaltController* salts = Salts();
     if (!salts) return;
+    kit::Show(salts->selectSaltImage, true);
     salts->OnlyPlateClickable(kTourSalt);
     engine::Log::Info(std::string("the tour's salt can be pressed: ") +
                       (kit::Shown(salts->plates.size() > kTourSalt ? salts->plates[kTourSalt]

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/Prefs.h"
@@ -30,6 +30,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/WayBack.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "framework/instructions/InstructionsManager.h"
 
 namespace SeeSaw {
@@ -447,6 +448,8 @@ void UIManager::FormulaToggle() {
         if (!seeSawNumberButtons.empty()) Clickable(seeSawNumberButtons[0], true);
     }
     kit::ReportStepAtGate(kFormula);
+    // The sums pressed open ahead of the hint: the hint moves past them rather than ask for them.
+    if (!was && isValuesToggle) kit::ReportStepAtGate(kValues);
 }
 
 void UIManager::StartBalancing() {
@@ -485,8 +488,13 @@ void UIManager::ResetScene() {
     }
     isFormulaTogg = true;
     FormulaToggle();
+    // A full slot's message has no slot to speak of on the emptied see-saw.
+    CancelInvoke("BoxLimitMessgDisable");
+    BoxLimitMessgDisable();
     if (bench) bench->isBoxClickInstr = false;
     if (Guided()) {
+        // The tour's cards guide: the guidance's hint beside them asked for a slot's number.
+        kit::TourTakesTheLead();
         Clickable(resetButton, false);
         Clickable(backButton.get(), false);
         Clickable(toggleButton, false);

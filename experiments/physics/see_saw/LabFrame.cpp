@@ -12,6 +12,10 @@ namespace SeeSaw {
 MouseMovement::MouseMovement() {
     // No pointer guard on this copy's mouse orbit; the see-saw's tour is its instruction cards.
     UseProfile(kit::CameraProfile::CardTourBoard(kit::CameraProfile::When::Always, false));
+    // The orbit's radius is the camera's distance from the see-saw at each press: this camera stands
+    // on the axis z = 0, where a radius from its |z| put it inside the pivot at the first drag.
+    profile.radiusFromFirstFrameZ = false;
+    profile.radiusAtPress = true;
 }
 
 namespace {

@@ -3,13 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
@@ -112,9 +113,17 @@ void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger* part, int inde
     }
 }
 
-void ExperimentObject::PlaceBubble(GameObject*, engine::Button* button, kit::InteractiveObjectTrigger*) {
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button* button,
+                                   kit::InteractiveObjectTrigger* part) {
     // The bubble points; the student does what it says on the thing itself.
     if (button) button->gameObject()->SetActive(false);
+    bubble_ = bubble;
+    bubblePart_ = part ? part->transform() : nullptr;
+}
+
+void ExperimentObject::LateUpdate() {
+    if (bubble_ && bubblePart_ && bubble_->activeInHierarchy())
+        kit::PlaceBubble(bubble_.get(), bubblePart_->position() + engine::Vector3{0, 0.03f, 0});
 }
 
 void ExperimentObject::Disable() {

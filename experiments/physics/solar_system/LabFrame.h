@@ -62,6 +62,9 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
     void Disable() override;
+    // The tour's bubble stays on its part as the camera moves: an activity places its camera after the
+    // bubble is made, and the student may turn the view.
+    void LateUpdate() override;
 
   protected:
     bool OnApparatusCreated() override;
@@ -69,6 +72,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     void PlaceBubble(engine::GameObject* bubble, engine::Button* button, kit::InteractiveObjectTrigger* part) override;
     // The activities end their own tour leg ("instructionEnd").
     void OnSequenceEnd() override {}
+
+  private:
+    engine::Ref<engine::GameObject> bubble_;
+    engine::Ref<engine::Transform> bubblePart_;
 };
 
 class InteractiveObjectTrigger

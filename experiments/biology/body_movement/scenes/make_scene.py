@@ -251,7 +251,9 @@ fixed = hidden(group("FixedScreen", (0, 0, 0), [
     bone_label("JawLabel", "Lower jaw: it moves", (0.95, 0.9, -0.3), jaw_point)]))
 
 joint_screens = [ball_socket, hinge, pivot, fixed]
-JC_LABELS = [("FixedLabel", "Fixed Joint", (-0.75, 1.9, -0.3), (-0.02, 1.78, -0.05), fixed),
+# The Fixed Joint label stands above the Pivot Joint one, right of the skull: on its left it lay under the
+# Joints row (Types of Joints, Playground), which opens over this skeleton.
+JC_LABELS = [("FixedLabel", "Fixed Joint", (0.75, 1.9, -0.3), (0.02, 1.78, -0.05), fixed),
              ("BallSocketLabel", "Ball & Socket Joint", (-0.9, 1.5, -0.3), (-0.19, 1.5, 0), ball_socket),
              ("HingeLabel", "Hinge Joint", (0.8, 1.05, -0.3), (0.2, 1.21, 0), hinge),
              ("PivotLabel", "Pivot Joint", (0.75, 1.62, -0.3), (0, 1.6, 0), pivot)]
@@ -489,7 +491,7 @@ CARDS = [
     ("Quizzes", "The playground has three quizzes on joints. Press Next.", "Ins_Eighteen", None),
     ("Quiz1", "Press Quiz 1, or Next to open it.", "Ins_Nineteen", quiz_btns[0]),
     ("Answer", "Tick one answer to each question, then press Submit.", None, quiz_parts[0][2]),
-    ("Wrong", "In the tour a quiz is right only once it has been filled in for you. Press Next to clear it.",
+    ("Wrong", "A green box is a right answer, a red one a wrong answer. Press Next to clear the quiz.",
      "Ins_TwentyOne", None),
     ("SubmitAgain", "Press Next to submit the empty quiz.", "Ins_TwentyTwo", None),
     ("AutoFill", "Press Next to fill in the right answers.", "Ins_TwentyThree", None),

@@ -18,6 +18,7 @@ MODEL_AT = (-0.62, 0.62, 0)   # a screen's model, left of its reading card
 GUARD_DROP = -0.25            # the guard cells' model below its screen's centre: their top at 0.58
 ARROW_TOP = 0.85              # where the arrow over them starts each move down
 CARD_AT = (0.78, 0.62, 0)
+GUARD_SHIFT = 0.25            # the guard cells' screen (model, card, arrow) right of the others
 
 # ----- the meristems ------------------------------------------------------------------------------
 MERISTEM_CELLS = ("Meristem cells are small and packed\nclose, with thin walls, dense\ncytoplasm and a "
@@ -233,7 +234,8 @@ def guard_screen(finals):
                               comps=[script])
     card = tissue.card("GuardCard", GUARD[0], "The guard cells open and close\nthe stoma. Click a guard cell to\n"
                        "look at the epidermis round it.", (CARD_AT[0] - MODEL_AT[0], 0, 0), height=0.5)
-    mesh = apparatus.group("GuardMesh", MODEL_AT, [model, card, pointer])
+    # The widest model stands further right than the others, clear of the guided mode's card at the left.
+    mesh = apparatus.group("GuardMesh", (MODEL_AT[0] + GUARD_SHIFT,) + MODEL_AT[1:], [model, card, pointer])
     for c in cells:
         c["children"][0]["components"][0]["parent"] = R(mesh)
     screen = apparatus.group("GuardCellScreen", (0, 0, 0), [mesh, final], active=False)

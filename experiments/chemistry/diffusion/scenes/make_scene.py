@@ -396,14 +396,17 @@ lesson = tour.lesson(color=ui.YELLOW)
 HINTS = [
     # The air bench's cards stand above the container, clear of its open top where the gas comes out.
     ("onBoxI", "Click the glass container to see the air's molecules.", None, ((0, 370), (560, 60), ui.C)),
+    # The air panel's hints stand right of the panel, each by the control it names (centred on the
+    # panel's edge, they lay over the gas button, the lid button and the temperatures they asked for).
     ("pressGassRealeseI", "Hold the gas button to let gas into the container.", "Release gas",
-     ((410, -190), (420, 110), ui.TL)),
-    ("openCintainerI", "Open the lid of the container.", None, ((410, -256), (420, 60), ui.TL)),
+     ((410, -190), (420, 110), ui.TL, ui.TL)),
+    ("openCintainerI", "Open the lid of the container.", None, ((410, -270), (420, 60), ui.TL, ui.TL)),
     ("observeGassMoleculeI", "Watch the gas spread out of the open container.", "OK",
      ((0, 370), (560, 110), ui.C)),
-    ("pauseGameI", "Pause the bench.", None, ((30, 100), (300, 56), ui.BL)),
-    ("playGameI", "Press Play to go on.", None, ((30, 160), (300, 56), ui.BL)),
-    ("changeTempI", "Choose 50 \u00b0C: the molecules move faster.", None, ((410, -382), (420, 60), ui.TL)),
+    # Just above the pause button, by their bottom left corners (centred there, half lay off the screen).
+    ("pauseGameI", "Pause the bench.", None, ((30, 100), (300, 56), ui.BL, ui.BL)),
+    ("playGameI", "Press Play to go on.", None, ((30, 100), (300, 56), ui.BL, ui.BL)),
+    ("changeTempI", "Choose 50 \u00b0C: the molecules move faster.", None, ((410, -372), (420, 60), ui.TL, ui.TL)),
     ("observeTempChangeI", "The warmer the air, the faster its molecules move.", "OK", ((0, 370), (560, 110), ui.C)),
     ("ammoniaClickI", "Now choose Ammonium chloride.", None, ((0, -90), (420, 56), ui.T)),
     ("bottleOneI", "Click the ammonia bottle on the left.", "Open", ((-300, -60), (380, 110), ui.C)),

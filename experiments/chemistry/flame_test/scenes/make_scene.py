@@ -265,7 +265,8 @@ CARDS = [  # field, words, the Next's method (none: the student does the step)
     ("clickOnBurnerInstruction", "Click the Bunsen burner to light it.", "onClickBunsenBurnerNext"),
     ("clickonWireInstruction", "Click the wire loop to dip it in the salt.", "onClickWireNext"),
     ("clickOnImageInstruction", "Press Hold in flame to put the loop in the flame.", "onClickImageInstructionNext"),
-    ("observeInstruction", "Watch the flame: calcium colours it brick red.", "onClickObserveNext"),
+    # Shown over the quiz's flame too, so it names no salt.
+    ("observeInstruction", "Watch the flame: the salt gives it a colour of its own.", "onClickObserveNext"),
     ("resetInstruction", "Read what the flame tells you, then press Reset.", "onResetNext"),
     ("quizModeInstruction", "Now press Quiz: name the salt from its flame.", "onClickQuizNext"),
     ("selectSaltQuizInstruction", "Click the dish at the back on the right.", "onClickSelectQuizSaltNext"),

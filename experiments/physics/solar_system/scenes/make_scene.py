@@ -64,9 +64,10 @@ def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
     return p, kit.prompt_rects(name + "Hint", size, where)
 
 
-def step_button(name, caption, said, trigger, width=240, where=((12, 0), ui.RIGHT, ui.L), size=22):
+def step_button(name, caption, said, trigger, width=240, where=((12, 0), ui.RIGHT, ui.L), size=22,
+                hint_size=(380, 120)):
     """A control the tour awaits: its caption (child 0), its hint (child 1), the part the tour counts."""
-    h, rects = hint(name, said, where=where)
+    h, rects = hint(name, said, size=hint_size, where=where)
     b = ui.button(name, caption, kids=[h], size=size)
     b["tag"] = "UI"
     b["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": trigger})
@@ -211,11 +212,15 @@ def earth_moon_template():
             ("PhasesOfMoonBtn", "Phases of Moon", "Click here to see the phases of the Moon")))
     day_text = ui.text("DayText", "Day 15", size=34, color=INK_ON_DARK)
     moon_name = ui.text("MoonName", "Full Moon", size=30, color=ui.YELLOW)
-    (plus, r4), (minus, r5) = (step_button(name, caption, said, "PhasesOfMoon", size=30, where=((0, 12), ui.T, ui.B))
+    # The day's hints under their buttons, clear of the day and the phase's name the student watches change,
+    # and the last one under its own, clear of + and - while the student looks through the days.
+    below = ((0, -12), ui.B, ui.T)
+    (plus, r4), (minus, r5) = (step_button(name, caption, said, "PhasesOfMoon", size=30, where=below,
+                                           hint_size=(380, 100))
                                for name, caption, said in (("PlusDayBtn", "+", "Click + to go to the next day"),
                                                            ("MinDayBtn", "-", "Click - to go back a day")))
     observe, r6 = step_button("ImageObserve", "I have observed", "Observe the Moon, then click here",
-                              "PhasesOfMoon", where=((0, 12), ui.T, ui.B))
+                              "PhasesOfMoon", where=below)
     caption = ui.text("PhasesCaption", "Lunar day", size=26, color=INK_ON_DARK)
     panel = ui.at(ui.paint(O("MoonPanel", [], [caption, day_text, moon_name, minus, plus, observe], ui=True),
                            [0.08, 0.1, 0.2, 0.92]), (130, 0), (560, 520), ui.C, ui.C)
@@ -228,7 +233,11 @@ def earth_moon_template():
     panel_rects.update({"MoonPanel/" + k: v for r in (r4, r5, r6) for k, v in r.items()})
     half = O("LeftHalf", [], [panel], ui=True)
     half_rect = {"LeftHalf": ((0, 0), (0, 0), (0, 0), (0, 0), (0.5, 1))}
-    needle = ui.at(ui.paint(O("Needle", ui=True), ui.RED), (0, 0), (8, 110))
+    # The needle points where the student looks: its red half towards it, a pale tail behind, so that
+    # it cannot be read the wrong way round.
+    halves = [ui.at(ui.paint(O("NeedleTip", ui=True), ui.RED), (0, 0), (10, 55), ui.T),
+              ui.at(ui.paint(O("NeedleTail", ui=True), [0.85, 0.86, 0.9, 1]), (0, 0), (10, 55), ui.B)]
+    needle = ui.at(O("Needle", [], halves, ui=True), (0, 0), (10, 110))
     letters = [ui.at(ui.text("Compass" + k, k, size=26, color=INK_ON_DARK), p, (40, 40)) for k, p in
                (("N", (0, 95)), ("E", (95, 0)), ("S", (0, -95)), ("W", (-95, 0)))]
     compass = ui.at(ui.paint(O("Compass", [], [needle] + letters, ui=True), [0.08, 0.1, 0.2, 0.85]), (-300, 30),

@@ -25,6 +25,7 @@
 #include "experiments/biology/body_movement/Skeleton.h"
 #include "experiments/biology/body_movement/Tour.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -213,6 +214,35 @@ TEST_F(BodyMovementLab, TheLabsBackSaysWhichScreenItLeadsToAndGoesThere) {
     }
 }
 
+// Each screen's help shows on it and goes with it: back at the menu (from the skeleton, the joints
+// or the playground, by the lab's Back) no help speaks of the screen just left.
+TEST_F(BodyMovementLab, EachScreensHelpGoesWhenBackLeavesItForTheMenu) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> clicks;
+        const char* help;
+    };
+    const std::vector<Case> cases = {
+        {"the skeleton", {"Canvas/HumanSkeletonButton"}, "Canvas/HumanSkeletonHelp"},
+        {"the joint types",
+         {"Canvas/JointsButton", "Canvas/JointsChildRow/TypesOfJointsButton"},
+         "Canvas/JointsHelp"},
+        {"the playground",
+         {"Canvas/JointsButton", "Canvas/JointsChildRow/PlaygroundButton"},
+         "Canvas/PlaygroundHelp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& path : c.clicks) Click(path);
+        EXPECT_TRUE(Shown(c.help));
+        Click("Canvas/BackButton");
+        ASSERT_TRUE(Shown("Canvas/HumanSkeletonButton")) << "back at the menu";
+        for (const char* help : {"Canvas/HumanSkeletonHelp", "Canvas/JointsHelp", "Canvas/PlaygroundHelp"})
+            EXPECT_FALSE(Shown(help)) << help;
+    }
+}
+
 // --- the joint-type screens --------------------------------------------------------------------------
 
 TEST_F(BodyMovementLab, TheJoystickCarriesTheTargetWithinItsBoundsAndTheArmFollows) {
@@ -371,6 +401,21 @@ TEST_F(BodyMovementLab, AJointScreensNameLiesClearOfTheJointsRow) {
         EXPECT_FALSE(name.Overlaps(engine::RectTransformUtility::ScreenRect(Any(b)->transform()))) << b;
 }
 
+TEST_F(BodyMovementLab, TheJointLabelsLieClearOfTheJointsRow) {
+    // The row opens over the labelled skeleton too when Joints is pressed there (and the tour shows it
+    // while it asks for a label): the Fixed Joint label, over the skull, lay half under it.
+    OpenJointLabels();
+    Click("Canvas/JointsButton");
+    ASSERT_TRUE(Shown("Canvas/JointsChildRow") && Shown(kLabels + "FixedLabel"));
+    for (const char* label : {"FixedLabel", "BallSocketLabel", "HingeLabel", "PivotLabel"}) {
+        SCOPED_TRACE(label);
+        const engine::Rect plate = on_screen::Drawn(kLabels + label + "/" + label + "Plate");
+        for (const char* b : {"Canvas/JointsChildRow/TypesOfJointsButton",
+                              "Canvas/JointsChildRow/PlaygroundButton", "Canvas/JointsHelp"})
+            EXPECT_FALSE(plate.Overlaps(on_screen::Laid(b))) << b;
+    }
+}
+
 TEST(BodyMovementQuizKeys, TheKeysAreTheQuizzesRightOptions) {
     // Counted from 0: quiz 1 wants 2, 3, 0; quiz 2 1, 2, 3; quiz 3 3, 1, 2.
     const QuizKey want[3] = {{2, 3, 0}, {1, 2, 3}, {3, 1, 2}};
@@ -417,7 +462,9 @@ TEST_F(BodyMovementLab, TheTourFreesEachControlAtItsStep) {
     EXPECT_FALSE(Usable(kDrop + "WristButton"));
 }
 
-TEST_F(BodyMovementLab, InTheTourAQuizCountsOnlyOnceFilledInAndLeavingItFreesOnlyTheSecond) {
+// Right answers count as right in the tour as out of it: the tour held them wrong until the quiz was
+// filled in for the student, and called all-green answers wrong.
+TEST_F(BodyMovementLab, InTheTourRightAnswersAreRightAndLeavingTheQuizFreesOnlyTheSecond) {
     auto* b = ButtonsScript::instance.get();
     b->InstructionStarted();
     b->PlaygroundBtn();
@@ -428,12 +475,15 @@ TEST_F(BodyMovementLab, InTheTourAQuizCountsOnlyOnceFilledInAndLeavingItFreesOnl
               std::to_string(keys[q - 1]));
     }
     Click(kQuiz1 + "Quiz1Submit");
-    EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Incorrect"));
+    EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Correct"));
+    EXPECT_FALSE(Shown(kQuiz1 + "Quiz1Incorrect"));
     auto* quiz = Any(kQuiz1 + "Quiz1Script")->GetComponent<QuizButtonScript>();
+    quiz->RetryBtn();
+    Click(kQuiz1 + "Quiz1Submit");
+    EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Incorrect")) << "an empty quiz is not right";
     quiz->RetryBtn();
     quiz->AutoFill1();
     EXPECT_TRUE(Shown(kQuiz1 + "Quiz1Correct"));
-    // Right answers now count.
     quiz->RetryBtn();
     for (int q = 1; q <= 3; ++q) {
         static const int keys[3] = {3, 4, 1};

@@ -20,6 +20,7 @@
 #include "framework/instructions/InstructionsManager.h"
 #include "framework/labels/LabelsManager.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -498,6 +499,7 @@ TEST_F(Guided, TheCardsWalkInOrderByTheStudentsGestures) {
         const char* card;
         Kind kind;
         std::string path;
+        std::string inSight = {};  // the model the card leaves whole in sight, where it shows one
     };
     const std::string m = kMeristemTags, p = kPermanentTags, perm = kPermanent;
     const std::vector<Step> steps = {
@@ -517,17 +519,20 @@ TEST_F(Guided, TheCardsWalkInOrderByTheStudentsGestures) {
         {"Permanent", NextButton, ""},
         {"PermanentButton", Button, "Canvas/ChildButtons/PermanentTissues"},
         {"Simple", Part, Card(p, "SimpleTissuesLabel")},
-        {"Parenchyma", Part, perm + "SimpleTissuesScreen/SimpleMesh/ParenchymaPart/Parenchyma"},
+        {"Parenchyma", Part, perm + "SimpleTissuesScreen/SimpleMesh/ParenchymaPart/Parenchyma",
+         perm + "SimpleTissuesScreen/SimpleMesh"},
         {"ParenchymaSeen", Button, "Canvas/CrossButton"},
         {"SimpleDone", Button, "Canvas/BackButton"},
         {"ComplexNext", NextButton, ""},
         {"Complex", Part, Card(p, "ComplexTissuesLabel")},
-        {"Xylem", Part, perm + "ComplexTissuesScreen/ComplexMesh/XylemPart/Xylem"},
+        {"Xylem", Part, perm + "ComplexTissuesScreen/ComplexMesh/XylemPart/Xylem",
+         perm + "ComplexTissuesScreen/ComplexMesh"},
         {"XylemSeen", Button, "Canvas/CrossButton"},
         {"ComplexDone", Button, "Canvas/BackButton"},
         {"SkinNext", NextButton, ""},
         {"Guard", Part, Card(p, "GuardCellLabel")},
-        {"GuardCell", Part, perm + "GuardCellScreen/GuardMesh/GuardCellModel/GuardOpening1/GuardCellBody1"},
+        {"GuardCell", Part, perm + "GuardCellScreen/GuardMesh/GuardCellModel/GuardOpening1/GuardCellBody1",
+         perm + "GuardCellScreen/GuardMesh/GuardCellModel"},
         {"EpidermisSeen", Button, "Canvas/CrossButton"},
         {"GuardDone", Button, "Canvas/BackButton"},
         {"Done", NextButton, ""}};
@@ -538,6 +543,9 @@ TEST_F(Guided, TheCardsWalkInOrderByTheStudentsGestures) {
         Run(2.2f);  // the left view button wakes 2 s into its card
         ASSERT_EQ(CardName(), s.card);
         EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), s.kind == NextButton) << s.card;
+        if (!s.inSight.empty())
+            EXPECT_FALSE(on_screen::Laid("Canvas/InstructionCard").Overlaps(on_screen::Drawn(s.inSight)))
+                << s.card << ": the card lies over the model it asks about";
         if (s.kind == NextButton)
             Click("Canvas/InstructionCard/GuideNext");
         else if (s.kind == Button) {

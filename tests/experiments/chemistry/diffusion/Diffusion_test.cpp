@@ -12,22 +12,23 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "experiments/kit/common/TextField.h"
 #include "experiments/chemistry/diffusion/Bench.h"
 #include "experiments/chemistry/diffusion/Frame.h"
+#include "experiments/kit/common/TextField.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -479,23 +480,43 @@ TEST_F(DiffusionBench, TheGuidedModeUnlocksEachStepAfterTheOneBefore) {
     Click("Canvas/camOrbitClickI/OrbitHintButton");
     world.RunFor(1.2f);
     EXPECT_TRUE(shown(tour->onBoxI));
+    // A hint lies beside the control it names, never over it.
+    auto besideItsControl = [](const engine::Ref<GameObject>& hint, engine::Component* control) {
+        return hint && control &&
+               !on_screen::Laid(hint.get()).Overlaps(on_screen::Laid(control->gameObject()));
+    };
     PressPart("DiffusionInAir/GlassContainerCollider");
     EXPECT_TRUE(tour->isOnBox);
     EXPECT_TRUE(shown(tour->pressGassRealeseI));
+    EXPECT_TRUE(besideItsControl(tour->pressGassRealeseI, Ui()->gasRealeseButton.get()));
     EXPECT_FALSE(Ui()->containerOpenButton->interactable);
     Click("Canvas/PressGassRealeseHint/PressGassRealeseHintButton");
     world.RunFor(2.2f);
     EXPECT_FALSE(tour->isOnBox);
     EXPECT_TRUE(shown(tour->openCintainerI));
+    EXPECT_TRUE(besideItsControl(tour->openCintainerI, Ui()->containerOpenButton.get()));
     EXPECT_TRUE(Ui()->containerOpenButton->interactable);
     EXPECT_FALSE(Ui()->gasRealeseButton->interactable);
     Click("Canvas/AirControls/LidButton");
     EXPECT_TRUE(shown(tour->observeGassMoleculeI));
     Click("Canvas/ObserveGassMoleculeHint/ObserveGassMoleculeHintButton");
+    EXPECT_TRUE(shown(tour->pauseGameI));
+    EXPECT_FALSE(shown(tour->playGameI)) << "no Play to press yet";
+    {
+        // The hint whole on the screen, beside the button it names, not over it.
+        const engine::Rect hint = on_screen::Laid(tour->pauseGameI.get());
+        const engine::Rect button = on_screen::Laid("Canvas/PlayPauseButton");
+        EXPECT_GE(hint.x, 0);
+        EXPECT_FALSE(hint.Overlaps(button));
+        EXPECT_LT(hint.x, button.x + button.width) << "the hint stands by the pause button";
+    }
     Click("Canvas/PlayPauseButton");
     EXPECT_TRUE(shown(tour->playGameI));
     EXPECT_FALSE(shown(tour->pauseGameI));
+    EXPECT_GE(on_screen::Laid(tour->playGameI.get()).x, 0) << "the play's hint whole on the screen";
     Click("Canvas/PlayPauseButton");
+    for (auto& temperature : Ui()->tempratureButtonsList)
+        EXPECT_TRUE(besideItsControl(tour->changeTempI, temperature.get())) << "the temperatures in sight";
     EXPECT_TRUE(Ui()->tempratureButtonsList[0]->interactable);
     EXPECT_FALSE(Ui()->tempratureButtonsList[1]->interactable) << "only 50 is the tour's";
     Click("Canvas/AirControls/Temp50");

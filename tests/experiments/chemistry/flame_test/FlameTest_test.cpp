@@ -360,6 +360,10 @@ TEST_F(FlameTour, WalksTheCameraLessonOneLearnTestAndOneQuizQuestion) {
     EXPECT_FALSE(FlameType::instance->quizButton->interactable);
     Click("Canvas/ObjectivePanel/ObjectiveNext");
     EXPECT_EQ(Card(), "CameraViewLeftInstruction");
+    // The cards alone guide: no hint asks for a dish while the card asks for a view.
+    Run(1.5f);
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox"));
+    EXPECT_FALSE(Shown("Canvas/SelectSaltHint"));
     Click("Canvas/CameraButtons/LeftViewButton");
     EXPECT_EQ(Card(), "CameraViewFrontInstruction");
     Run(1.2f);
@@ -370,6 +374,7 @@ TEST_F(FlameTour, WalksTheCameraLessonOneLearnTestAndOneQuizQuestion) {
     EXPECT_EQ(Card(), "OrbitI");
     Click("Canvas/OrbitI/OrbitINext");
     EXPECT_EQ(Card(), "SelectSaltInstruction");
+    EXPECT_TRUE(Shown("Canvas/SelectSaltHint")) << "the dish's hint comes with its card";
     EXPECT_TRUE(ColliderOn(Plate(1)));
     EXPECT_FALSE(ColliderOn(Plate(0))) << "only the tour's calcium dish";
     Run(1.2f);
@@ -378,6 +383,8 @@ TEST_F(FlameTour, WalksTheCameraLessonOneLearnTestAndOneQuizQuestion) {
     Press("BunsenBurner");
     Run(1.1f);
     EXPECT_EQ(Card(), "ClickonWireInstruction");
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox"))
+        << "the bench's steps move no hint in the tour";
     Press("WireRig/PlatinumWire");
     Run(2.2f);
     EXPECT_EQ(Card(), "ClickOnImageInstruction");
@@ -403,6 +410,11 @@ TEST_F(FlameTour, WalksTheCameraLessonOneLearnTestAndOneQuizQuestion) {
     Press("WireRig/PlatinumWire");
     Run(2.2f);
     Click("Canvas/HoldInFlameButton");
+    // The card over the question's flame names no salt: the learn pass's "calcium" would give a wrong
+    // answer to a question on iron.
+    EXPECT_EQ(Card(), "ObserveInstruction");
+    EXPECT_EQ(ShownTextOf("Canvas/ObserveInstruction/ObserveInstructionText").find("calcium"),
+              std::string::npos);
     Run(9.7f);
     ASSERT_TRUE(Shown("Canvas/QuizPanel"));
     Click("Canvas/QuizPanel/Answers/Iron Salt");

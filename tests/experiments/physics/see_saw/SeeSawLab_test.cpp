@@ -8,9 +8,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/see_saw/Bar.h"
 #include "tests/experiments/LabScene.h"
 #include "tests/experiments/OnScreen.h"
@@ -67,6 +69,82 @@ TEST_F(SeeSawLab, UnequalMomentsTipTheSeeSawAndEqualOnesKeepItLevel) {
     EXPECT_FLOAT_EQ(Object::instance->rightSideTotal, 1.5f + 3);
 }
 
+// The moments shown before Formula, ahead of the hint: once Formula is pressed the hint goes on to
+// the modification mode instead of asking for the sums the student is reading.
+TEST_F(SeeSawLab, TheSumsShownAheadOfTheHintAreNotAskedForAgain) {
+    Run(2.2f);
+    Place(1, 1);
+    Place(7, 1);
+    Click("Canvas/ObserveButton");
+    Run(2.6f);
+    ASSERT_TRUE(kit::AtStep(kFormula));
+    Click("Canvas/ValuesButton");
+    Run(1.2f);
+    EXPECT_TRUE(kit::AtStep(kFormula)) << "the hint still asks for Formula";
+    Click("Canvas/FormulaButton");
+    Run(1.2f);
+    EXPECT_TRUE(kit::AtStep(kModify)) << "the hint asks for the modification mode, not for the sums on show";
+}
+
+// A drag on the playground turns the view round the see-saw at the camera's own distance from it:
+// the camera stands on the axis z = 0, and a radius taken from its z put it inside the pivot.
+TEST_F(SeeSawLab, ADragLooksRoundTheSeeSawFromWhereTheCameraStands) {
+    Run(2.6f);
+    Click("Canvas/InfoButton");
+    Run(0.5f);
+    auto* orbit = MouseMovement::instance.get();
+    ASSERT_TRUE(orbit && orbit->target);
+    engine::Transform* cam = orbit->transform();
+    const float radius = (cam->position() - orbit->target->position()).magnitude();
+    ASSERT_GT(radius, 10.f);
+    struct Case {
+        float dx, dy;
+    };
+    for (Case c : {Case{80, 0}, Case{0, 60}, Case{-240, 0}, Case{0, -60}}) {
+        SCOPED_TRACE(c.dx);
+        const engine::Vector3 before = cam->position();
+        const engine::Vector2 from{960, 330};  // the playground in front of the see-saw
+        engine::HeadlessInput::Drag(from, {from.x + c.dx, from.y + c.dy}, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
+        Run(0.3f);
+        EXPECT_NEAR((cam->position() - orbit->target->position()).magnitude(), radius, 0.1f * radius)
+            << "the camera keeps its distance from the see-saw";
+        EXPECT_GT((cam->position() - before).magnitude(), 0.2f) << "the view turned";
+    }
+}
+
+// The tour started as soon as the lab opens: its cards guide, and the guidance's hint, which asked
+// for a slot's number beside a card asking for a view or Formula, stays away while it runs.
+TEST_F(SeeSawLab, TheGuidanceHintStaysAwayWhileTheTourRuns) {
+    Run(2.6f);
+    Click("Canvas/InfoButton");
+    Run(1);
+    ASSERT_TRUE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox"))
+        << "the hint speaks outside the tour";
+    Click("Canvas/GuidedTourButton");
+    Run(0.3f);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(2.2f);
+    EXPECT_FALSE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox")) << "at the tour's first card";
+    for (const char* step : {"Canvas/CameraButtons/LeftViewButton", "Canvas/CameraButtons/FrontViewButton"}) {
+        Click(step);
+        Run(1.2f);
+    }
+    // A wheel notch, then a drag on the playground, as the zoom and orbit cards ask.
+    engine::HeadlessInput::MoveMouse({960, 330});
+    engine::HeadlessInput::Scroll(1);
+    Run(0.3f);
+    engine::HeadlessInput::Drag({960, 330}, {1040, 330}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
+    Run(1.2f);
+    Click("Canvas/FormulaButton");
+    Run(1.2f);
+    Place(1, 1);
+    ASSERT_EQ(Object::instance->listOfObjects.size(), 1u) << "a weight placed as the card asks";
+    EXPECT_FALSE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox"))
+        << "after a weight placed in the tour";
+}
+
 TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
     Place(1, 0);  // 1 kg at arm 2 on the left: 1
     Place(6, 3);  // 4 kg at arm 1 on the right: 2
@@ -85,6 +163,12 @@ TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
     EXPECT_EQ(Object::instance->listOfObjects.size(), placed);
     Run(0.2f);
     EXPECT_NEAR(UIManager::instance->boxLimitMessg->anchoredPosition.y, 0, 1) << "the box-limit message is down";
+    // Reset while it shows: the emptied see-saw has no full slot, and the message goes with the weights.
+    Click("Canvas/ResetButton");
+    Run(1.5f);
+    EXPECT_TRUE(Object::instance->listOfObjects.empty());
+    EXPECT_NEAR(UIManager::instance->boxLimitMessg->anchoredPosition.y, 550, 1)
+        << "the box-limit message is gone";
 }
 
 // The first-time message open over the sand and the weight panel open for a slot: neither lies over

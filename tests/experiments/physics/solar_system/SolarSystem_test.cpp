@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "experiments/physics/solar_system/SmallBodies.h"
 #include "experiments/physics/solar_system/Stars.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -114,6 +116,25 @@ class SolarLab : public lab_test::LabScene {
         while (HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
         Run(0.2f);
     }
+    // The tour from its start to the Planets experiment's task card, each step clicked as its hint asks.
+    void TourToPlanets() {
+        Click("Canvas/TourButton");
+        Run(1.2f);
+        Steps({"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+               "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+               "Canvas/camOrbitClickI/OrbitHintButton",
+               "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
+               "Canvas/TabBar/Solar System/subTab_Solar System/Planets/TabHint/TabHintActions/TabHintStart"});
+    }
+    // The tour's Planets leg: each planet onto its orbit, then the card of Saturn.
+    void PlanetsLeg();
+    void Steps(const std::vector<std::string>& clicks) {
+        for (const std::string& step : clicks) {
+            SCOPED_TRACE(step);
+            Click(step);
+            Run(2);
+        }
+    }
     engine::Button* ButtonAt(const std::string& path) {
         auto* go = Any(path);
         return go ? go->GetComponent<engine::Button>() : nullptr;
@@ -150,18 +171,7 @@ TEST_F(SolarLab, AWrongOrbitBlinksAndDropsThePickTheRightOnePlacesThePlanet) {
 // In the tour, as out of it, the experiment's row of buttons closes once the experiment is chosen:
 // left open it lay over the task card the experiment opens with.
 TEST_F(SolarLab, InTheTourTheChosenExperimentsRowLeavesTheTaskCardInSight) {
-    Click("Canvas/TourButton");
-    Run(1.2f);
-    for (const char* step : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
-                             "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
-                             "Canvas/camOrbitClickI/OrbitHintButton",
-                             "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
-                             "Canvas/TabBar/Solar System/subTab_Solar System/Planets/TabHint/TabHintActions/"
-                             "TabHintStart"}) {
-        SCOPED_TRACE(step);
-        Click(step);
-        Run(2);
-    }
+    TourToPlanets();
     ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
     EXPECT_NE(ShownTextOf("Canvas/StartPanel/StartMessage/StartMessageText").find("click on the correct orbit"),
               std::string::npos);
@@ -226,6 +236,75 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
     Run(0.3f);
     EXPECT_FLOAT_EQ(cam->rect.x, 0) << "the view from the Earth has the whole screen";
     EXPECT_TRUE(Shown(screen + "Compass"));
+}
+
+// The view from the Earth opens looking east: the compass's needle points there by its red half,
+// nearer the E than any other letter (a plain bar could be read either way round).
+TEST_F(SolarLab, TheCompassNeedlePointsItsRedHalfWhereTheStudentLooks) {
+    Open("Solar System", kEarthMoon);
+    const std::string screen = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
+    Click(screen + "EarthViewBtn");
+    Run(0.5f);
+    const std::string compass = screen + "Compass/";
+    ASSERT_TRUE(Shown(compass + "Needle/NeedleTip"));
+    auto centre = [](const std::string& path) {
+        const engine::Rect r = on_screen::Laid(path);
+        return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const Vector2 tip = centre(compass + "Needle/NeedleTip");
+    auto away = [&](const char* letter) { return (centre(compass + letter) - tip).magnitude(); };
+    for (const char* other : {"CompassN", "CompassS", "CompassW"}) {
+        SCOPED_TRACE(other);
+        EXPECT_LT(away("CompassE"), away(other));
+    }
+}
+
+void SolarLab::PlanetsLeg() {
+    for (const char* p : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
+        SCOPED_TRACE(p);
+        Click(kPlanetsCopy + "PlanetsScreen/PlanetList/" + p);
+        Run(0.5f);
+        PressPart(kPlanetsCopy + "Orbits/" + p + "/" + p + "Grip");
+        Run(0.5f);
+    }
+    Run(1.5f);
+    PressPart(kPlanetsCopy + "PlanetBodies/Saturn");
+    Run(2);
+}
+
+// In the tour the lunar days' hints lie clear of what the student is to watch: the + and - hints
+// clear of the day and the phase's name they change, the last hint clear of + and -, which the
+// student may still press while observing. Laid over the name, they hid the change they asked for.
+TEST_F(SolarLab, InTheTourTheLunarDaysHintsLeaveTheDayAndItsPhaseInSight) {
+    TourToPlanets();
+    Steps({"Canvas/TitlePlate"});
+    PlanetsLeg();
+    const std::string screen = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
+    Steps({"Canvas/ResetButton", "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Solar System/subTab_Solar System/Earth & Moon/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TitlePlate", screen + "EarthViewBtn", screen + "PhasesOfMoonBtn"});
+    const std::string panel = screen + "LeftHalf/MoonPanel/";
+    struct Step {
+        const char* button;
+        const char* hint;
+        std::vector<const char*> inSight;
+    };
+    for (const Step& s : {Step{"PlusDayBtn", "Click + to go to the next day", {"DayText", "MoonName"}},
+                          Step{"MinDayBtn", "Click - to go back a day", {"DayText", "MoonName"}},
+                          Step{"ImageObserve",
+                               "Observe the Moon, then click here",
+                               {"DayText", "MoonName", "PlusDayBtn", "MinDayBtn"}}}) {
+        SCOPED_TRACE(s.button);
+        const std::string hint = panel + s.button + "/" + s.button + "Hint";
+        ASSERT_TRUE(Shown(hint)) << "the tour points at " << s.button;
+        EXPECT_NE(ShownTextOf(hint + "/" + s.button + "HintBox/" + s.button + "HintText").find(s.hint),
+                  std::string::npos);
+        for (const char* watched : s.inSight)
+            EXPECT_FALSE(on_screen::Laid(hint).Overlaps(on_screen::Laid(panel + watched)))
+                << "the hint lies over " << watched;
+        Click(panel + s.button);
+        Run(1);
+    }
 }
 
 const std::string kSky = "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsManager/";
@@ -352,6 +431,61 @@ TEST_F(SolarLab, AMeteoroidFromTheCometBurnsUpInTheAtmosphere) {
     EXPECT_GT(trail->material()->GetColor("_Color").r, 0.9f) << "a meteor: its trail glows red";
     Run(4);
     EXPECT_FALSE(engine::testkit::AnyNamed("Meteoroid(Clone)")) << "burnt up on reaching the ground";
+}
+
+// The tour's bubble for the asteroid points at the asteroid it asks for, in the view the tour gives
+// the belt: made while the last experiment's view was still on, it pointed at empty sky above the belt.
+TEST_F(SolarLab, InTheTourTheAsteroidsBubblePointsAtItsAsteroid) {
+    TourToPlanets();
+    Steps({"Canvas/TitlePlate"});
+    PlanetsLeg();
+    const std::string moon = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
+    Steps({"Canvas/ResetButton", "Canvas/TabBar/Solar System/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Solar System/subTab_Solar System/Earth & Moon/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TitlePlate", moon + "EarthViewBtn", moon + "PhasesOfMoonBtn",
+           moon + "LeftHalf/MoonPanel/PlusDayBtn", moon + "LeftHalf/MoonPanel/MinDayBtn",
+           moon + "LeftHalf/MoonPanel/ImageObserve", "Canvas/ResetButton",
+           "Canvas/TabBar/Stars & Constellations/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Stars & Constellations/subTab_Stars & "
+           "Constellations/Constellations/TabHint/TabHintActions/"
+           "TabHintStart",
+           "Canvas/TitlePlate",
+           "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsScreen/HintButton"});
+    for (const char* line : {"AB", "BC", "CD", "DA", "DE", "EF", "FG"})
+        DragStar(kSky + "GreatBear/" + line[0], kSky + "GreatBear/" + line[1]);
+    Run(3);
+    const std::string pole = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
+    Steps({"Canvas/InferencePanel/Tray/Message", "Canvas/ResetButton",
+           "Canvas/TabBar/Stars & Constellations/TabHint/TabHintActions/TabHintStart",
+           "Canvas/TabBar/Stars & Constellations/subTab_Stars & Constellations/Locating Pole Star/TabHint/"
+           "TabHintActions/TabHintStart",
+           "Canvas/TitlePlate"});
+    DragStar(pole + "Stage0/b", pole + "Stage0/a");
+    DragStar(pole + "Stage0/a", pole + "r");
+    Run(3);
+    const std::string others = "Canvas/TabBar/Other members of Solar System/";
+    const std::string row = others + "subTab_Other members of Solar System/";
+    const std::string comets = "Main/Comets/CometsTemplate(Clone)/CometsScreen/";
+    const std::string meteors = "Main/Meteors/MeteorsTemplate(Clone)/";
+    Steps({"Canvas/ResetButton", others + "TabHint/TabHintActions/TabHintStart",
+           row + "Comets/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate", comets + "SlowBtn",
+           comets + "FastBtn", comets + "InfoBtn", "Canvas/ResetButton",
+           others + "TabHint/TabHintActions/TabHintStart",
+           row + "Meteors/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate"});
+    PressPart(meteors + "Comet");
+    Run(2);
+    Steps({meteors + "MeteorsScreen/MeteoroidInfo", meteors + "MeteorsScreen/MeteorInfo",
+           meteors + "MeteorsScreen/MeteoriteInfo", "Canvas/ResetButton",
+           others + "TabHint/TabHintActions/TabHintStart",
+           row + "Asteroids/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate"});
+    const std::string asteroid = "Main/Asteroids/AsteroidsTemplate(Clone)/Belt/Asteroid18";
+    engine::GameObject* bubble = Any("ExperimentInstructions/WorldSpaceInstruction(Clone)");
+    ASSERT_TRUE(bubble && bubble->activeInHierarchy()) << "the tour points at an asteroid";
+    const Vector2 rock = ScreenOf(Obj(asteroid));
+    const Vector3 at = bubble->transform()->GetChild(0)->position();
+    EXPECT_LT((Vector2{at.x, at.y} - rock).magnitude(), 30.f)
+        << "the bubble points at " << at.x << ", " << at.y << "; the asteroid is at " << rock.x << ", "
+        << rock.y;
 }
 
 TEST_F(SolarLab, AnAsteroidIsPushedOnceOutOfTheBeltOntoAPlanet) {
