@@ -64,21 +64,34 @@ SMALL_WINDOW = (1366, 768)
 LEAST_LETTERS = 14  # pixels, as the window's legibility check asks of the screen's own texts
 
 
-def video_screens(objects):
-    """(object name, clip, width on the 1920 x 1080 canvas) of each video screen below `objects`."""
+def video_screens(objects, named=None):
+    """(object name, clip, width on the 1920 x 1080 canvas) of each video screen below `objects`: a
+    player whose clip is its own asset, its own video script's or the script's on the object above
+    it (the panel that names the picture it plays on)."""
     for o in objects:
-        script = next((c for c in o.get("components", []) if "videoName" in c), None)
-        if script and any(c["type"] == "VideoPlayer" for c in o["components"]):
-            r = o["rect"]
-            if r.get("anchorMin", [0.5, 0.5]) != r.get("anchorMax", [0.5, 0.5]):
-                raise AssertionError("%s: a stretched screen, its width is not its own" % o["name"])
-            yield o["name"], script["videoName"], r["sizeDelta"][0]
-        yield from video_screens(o.get("children", []))
+        components = o.get("components", [])
+        script = next((c["videoName"] for c in components if "videoName" in c), None)
+        player = next((c for c in components if c["type"] == "VideoPlayer"), None)
+        if player:
+            asset = player.get("clip", {}).get("asset", "")
+            clip = script or (asset[:-len(".mp4")] if asset.endswith(".mp4") else named)
+            if clip:
+                r = o["rect"]
+                if r.get("anchorMin", [0.5, 0.5]) != r.get("anchorMax", [0.5, 0.5]):
+                    raise AssertionError("%s: a stretched screen, its width is not its own" % o["name"])
+                yield o["name"], clip, r["sizeDelta"][0]
+        yield from video_screens(o.get("children", []), script)
 
 
 class WordsInTheLabsVideos(unittest.TestCase):
     # (module, its scene file): the labs whose videos are drawn for the size they show them at.
-    LABS = [("experiments/biology/respiration", "Respiration.json")]
+    LABS = [("experiments/biology/cell_structure", "CellStructure.json"),
+            ("experiments/biology/gtkp_classification_activities", "GTKPClassificationActivities.json"),
+            ("experiments/biology/nutrients_in_plants", "Nutrients_In_Plants.json"),
+            ("experiments/biology/reproduction_module", "Asexual_Reproduction.json"),
+            ("experiments/biology/reproduction_module", "Fertilisation.json"),
+            ("experiments/biology/respiration", "Respiration.json"),
+            ("experiments/physics/prism", "Prism.json")]
 
     def test_each_word_a_video_draws_reads_where_the_lab_shows_it(self):
         videos, _ = make_demo_media.gather(ROOT)
