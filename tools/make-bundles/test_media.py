@@ -86,6 +86,7 @@ def video_screens(objects, named=None):
 class WordsInTheLabsVideos(unittest.TestCase):
     # (module, its scene file): the labs whose videos are drawn for the size they show them at.
     LABS = [("experiments/biology/cell_structure", "CellStructure.json"),
+            ("experiments/biology/cons_plants_animals", "ConsPlantsAnimals2.json"),
             ("experiments/biology/gtkp_classification_activities", "GTKPClassificationActivities.json"),
             ("experiments/biology/nutrients_in_plants", "Nutrients_In_Plants.json"),
             ("experiments/biology/reproduction_module", "Asexual_Reproduction.json"),
