@@ -65,7 +65,7 @@ LEAST_LETTERS = 14  # pixels, as the window's legibility check asks of the scree
 
 
 def video_screens(objects, named=None):
-    """(object name, clip, width on the 1920 x 1080 canvas) of each video screen below `objects`: a
+    """(object name, clip, width and height on the 1920 x 1080 canvas) of each video screen below `objects`: a
     player whose clip is its own asset, its own video script's or the script's on the object above
     it (the panel that names the picture it plays on)."""
     for o in objects:
@@ -79,7 +79,7 @@ def video_screens(objects, named=None):
                 r = o["rect"]
                 if r.get("anchorMin", [0.5, 0.5]) != r.get("anchorMax", [0.5, 0.5]):
                     raise AssertionError("%s: a stretched screen, its width is not its own" % o["name"])
-                yield o["name"], clip, r["sizeDelta"][0]
+                yield o["name"], clip, r["sizeDelta"]
         yield from video_screens(o.get("children", []), script)
 
 
@@ -87,6 +87,7 @@ class WordsInTheLabsVideos(unittest.TestCase):
     # (module, its scene file): the labs whose videos are drawn for the size they show them at.
     LABS = [("experiments/biology/cell_structure", "CellStructure.json"),
             ("experiments/biology/cons_plants_animals", "ConsPlantsAnimals2.json"),
+            ("experiments/biology/control_and_coordination", "ControlAndCoordination.json"),
             ("experiments/biology/gtkp_classification_activities", "GTKPClassificationActivities.json"),
             ("experiments/biology/nutrients_in_plants", "Nutrients_In_Plants.json"),
             ("experiments/biology/reproduction_module", "Asexual_Reproduction.json"),
@@ -104,9 +105,11 @@ class WordsInTheLabsVideos(unittest.TestCase):
             with open(os.path.join(out, scene_file)) as f:
                 screens = list(video_screens(json.load(f)["objects"]))
             self.assertTrue(screens, module)
-            for name, clip, width in screens:
-                # The canvas scales with the window from 1920 x 1080; the clip fills its screen.
-                shown = width * SMALL_WINDOW[0] / 1920 / make_demo_media.demo_media.SIZE[0]
+            for name, clip, (width, height) in screens:
+                # The canvas scales with the window from 1920 x 1080; the clip fills its screen, so a
+                # screen flatter than the clip squashes its words to the screen's height.
+                clip_w, clip_h = make_demo_media.demo_media.SIZE
+                shown = min(width / clip_w, height / clip_h) * SMALL_WINDOW[0] / 1920
                 sizes = [int(m) for item in videos[clip][1] if isinstance(item, str)
                          for m in re.findall(r"fontsize=(\d+)", item)]
                 with self.subTest(module=module, screen=name, clip=clip):
