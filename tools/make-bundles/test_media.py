@@ -89,6 +89,7 @@ class WordsInTheLabsVideos(unittest.TestCase):
             ("experiments/biology/cons_plants_animals", "ConsPlantsAnimals2.json"),
             ("experiments/biology/control_and_coordination", "ControlAndCoordination.json"),
             ("experiments/biology/gtkp_classification_activities", "GTKPClassificationActivities.json"),
+            ("experiments/biology/modes_of_reproduction", "Modes_Of_Reproduction.json"),
             ("experiments/biology/nutrients_in_plants", "Nutrients_In_Plants.json"),
             ("experiments/biology/reproduction_module", "Asexual_Reproduction.json"),
             ("experiments/biology/reproduction_module", "Fertilisation.json"),
