@@ -94,6 +94,12 @@ class WordsInTheLabsVideos(unittest.TestCase):
             ("experiments/biology/reproduction_module", "Asexual_Reproduction.json"),
             ("experiments/biology/reproduction_module", "Fertilisation.json"),
             ("experiments/biology/respiration", "Respiration.json"),
+            ("experiments/physics/centripetal_force", "CentripetalForce.json"),
+            ("experiments/physics/dc_motor", "DCMotor.json"),
+            ("experiments/physics/earthquake", "Earthquake.json"),
+            ("experiments/physics/electric_current", "ElectricCurrent.json"),
+            ("experiments/physics/lenses", "Lenses.json"),
+            ("experiments/physics/momentum", "Momentum.json"),
             ("experiments/physics/prism", "Prism.json")]
 
     def test_each_word_a_video_draws_reads_where_the_lab_shows_it(self):
