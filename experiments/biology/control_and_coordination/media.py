@@ -71,20 +71,19 @@ def reflex(stimulus, part):
     return things + hand(x) + nerve + [caption("%s (%s)" % (words, what), 24, 22), clock(WORDS)]
 
 
-BRAIN_PARTS = [("Cerebrum", "thinking and memory", "0xe57373"), ("Cerebellum", "balance and posture", "0x64b5f6"),
-               ("Medulla", "heartbeat and breathing", "0xffb74d"), ("Hypothalamus", "hunger and thirst", "0x81c784"),
-               ("Pons", "breathing rhythm", "0xba68c8"), ("Spinal cord", "reflexes", "0xfff176")]
+# The brain's parts as the quiz's clips draw them (x, y, w, h) and the colour each lights up in.
+BRAIN_PARTS = [((200, 90, 240, 130), "0xe57373"), ((380, 200, 90, 60), "0x64b5f6"), ((300, 250, 60, 35), "0xffb74d"),
+               ((300, 180, 60, 35), "0x81c784"), ((300, 215, 60, 35), "0xba68c8"), ((318, 285, 24, 60), "0xfff176")]
 
 
 def brain_question(k):
-    """A brain of boxes; one part lights up in turn and is named (its work is the quiz panel's question)."""
-    name, _, colour = BRAIN_PARTS[k]
+    """A brain of boxes whose parts light up one after another, under the question's number: the
+    quiz's panel asks the question, and the clip names no part, so it gives no answer away."""
     parts = [box(200, 90, 240, 130, "0x9e8f96"), box(380, 200, 90, 60, "0x8d8088"), box(300, 215, 60, 70, "0x7f7379"),
              box(318, 285, 24, 60, "0x7f7379")]
-    where = [(200, 90, 240, 130), (380, 200, 90, 60), (300, 250, 60, 35), (300, 180, 60, 35), (300, 215, 60, 35),
-             (318, 285, 24, 60)][k]
-    glow = box(where[0], where[1], where[2], where[3], colour, "gt(mod(t,1),0.35)")
-    return parts + [glow, caption("The %s" % name.lower(), 24, QUIZ_WORDS, "gte(t,2)"), clock(QUIZ_WORDS)]
+    glows = [box(x, y, w, h, colour, "between(mod(t,3),%.1f,%.1f)" % (0.5 * i, 0.5 * i + 0.45))
+             for i, ((x, y, w, h), colour) in enumerate(BRAIN_PARTS)]
+    return parts + glows + [caption("Question %d of 6" % (k + 1), 24, QUIZ_WORDS), clock(QUIZ_WORDS)]
 
 
 def plant(kind):
