@@ -65,12 +65,13 @@ LEAST_LETTERS = 14  # pixels, as the window's legibility check asks of the scree
 
 
 def video_screens(objects, named=None):
-    """(object name, clip, width and height on the 1920 x 1080 canvas) of each video screen below `objects`: a
-    player whose clip is its own asset, its own video script's or the script's on the object above
-    it (the panel that names the picture it plays on)."""
+    """(object name, clip, width and height on the 1920 x 1080 canvas) of each video screen below
+    `objects`: a player whose clip is its own asset, its own script's (by the clip's name or its
+    file) or the script's on the object above it (the panel that names the picture it plays on)."""
     for o in objects:
         components = o.get("components", [])
-        script = next((c["videoName"] for c in components if "videoName" in c), None)
+        script = next((c["videoName"] for c in components if "videoName" in c), None) or next(
+            (c["videoFile"][:-len(".mp4")] for c in components if c.get("videoFile", "").endswith(".mp4")), None)
         player = next((c for c in components if c["type"] == "VideoPlayer"), None)
         if player:
             asset = player.get("clip", {}).get("asset", "")
@@ -100,7 +101,8 @@ class WordsInTheLabsVideos(unittest.TestCase):
             ("experiments/physics/electric_current", "ElectricCurrent.json"),
             ("experiments/physics/lenses", "Lenses.json"),
             ("experiments/physics/momentum", "Momentum.json"),
-            ("experiments/physics/prism", "Prism.json")]
+            ("experiments/physics/prism", "Prism.json"),
+            ("experiments/physics/sound", "Sound.json")]
 
     def test_each_word_a_video_draws_reads_where_the_lab_shows_it(self):
         videos, _ = make_demo_media.gather(ROOT)
