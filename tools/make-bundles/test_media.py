@@ -64,21 +64,45 @@ SMALL_WINDOW = (1366, 768)
 LEAST_LETTERS = 14  # pixels, as the window's legibility check asks of the screen's own texts
 
 
-def video_screens(objects):
-    """(object name, clip, width on the 1920 x 1080 canvas) of each video screen below `objects`."""
+def video_screens(objects, named=None):
+    """(object name, clip, width and height on the 1920 x 1080 canvas) of each video screen below
+    `objects`: a player whose clip is its own asset, its own script's (by the clip's name or its
+    file) or the script's on the object above it (the panel that names the picture it plays on)."""
     for o in objects:
-        script = next((c for c in o.get("components", []) if "videoName" in c), None)
-        if script and any(c["type"] == "VideoPlayer" for c in o["components"]):
-            r = o["rect"]
-            if r.get("anchorMin", [0.5, 0.5]) != r.get("anchorMax", [0.5, 0.5]):
-                raise AssertionError("%s: a stretched screen, its width is not its own" % o["name"])
-            yield o["name"], script["videoName"], r["sizeDelta"][0]
-        yield from video_screens(o.get("children", []))
+        components = o.get("components", [])
+        script = next((c["videoName"] for c in components if "videoName" in c), None) or next(
+            (c["videoFile"][:-len(".mp4")] for c in components if c.get("videoFile", "").endswith(".mp4")), None)
+        player = next((c for c in components if c["type"] == "VideoPlayer"), None)
+        if player:
+            asset = player.get("clip", {}).get("asset", "")
+            clip = script or (asset[:-len(".mp4")] if asset.endswith(".mp4") else named)
+            if clip:
+                r = o["rect"]
+                if r.get("anchorMin", [0.5, 0.5]) != r.get("anchorMax", [0.5, 0.5]):
+                    raise AssertionError("%s: a stretched screen, its width is not its own" % o["name"])
+                yield o["name"], clip, r["sizeDelta"]
+        yield from video_screens(o.get("children", []), script)
 
 
 class WordsInTheLabsVideos(unittest.TestCase):
     # (module, its scene file): the labs whose videos are drawn for the size they show them at.
-    LABS = [("experiments/biology/respiration", "Respiration.json")]
+    LABS = [("experiments/biology/cell_structure", "CellStructure.json"),
+            ("experiments/biology/cons_plants_animals", "ConsPlantsAnimals2.json"),
+            ("experiments/biology/control_and_coordination", "ControlAndCoordination.json"),
+            ("experiments/biology/gtkp_classification_activities", "GTKPClassificationActivities.json"),
+            ("experiments/biology/modes_of_reproduction", "Modes_Of_Reproduction.json"),
+            ("experiments/biology/nutrients_in_plants", "Nutrients_In_Plants.json"),
+            ("experiments/biology/reproduction_module", "Asexual_Reproduction.json"),
+            ("experiments/biology/reproduction_module", "Fertilisation.json"),
+            ("experiments/biology/respiration", "Respiration.json"),
+            ("experiments/physics/centripetal_force", "CentripetalForce.json"),
+            ("experiments/physics/dc_motor", "DCMotor.json"),
+            ("experiments/physics/earthquake", "Earthquake.json"),
+            ("experiments/physics/electric_current", "ElectricCurrent.json"),
+            ("experiments/physics/lenses", "Lenses.json"),
+            ("experiments/physics/momentum", "Momentum.json"),
+            ("experiments/physics/prism", "Prism.json"),
+            ("experiments/physics/sound", "Sound.json")]
 
     def test_each_word_a_video_draws_reads_where_the_lab_shows_it(self):
         videos, _ = make_demo_media.gather(ROOT)
@@ -90,9 +114,11 @@ class WordsInTheLabsVideos(unittest.TestCase):
             with open(os.path.join(out, scene_file)) as f:
                 screens = list(video_screens(json.load(f)["objects"]))
             self.assertTrue(screens, module)
-            for name, clip, width in screens:
-                # The canvas scales with the window from 1920 x 1080; the clip fills its screen.
-                shown = width * SMALL_WINDOW[0] / 1920 / make_demo_media.demo_media.SIZE[0]
+            for name, clip, (width, height) in screens:
+                # The canvas scales with the window from 1920 x 1080; the clip fills its screen, so a
+                # screen flatter than the clip squashes its words to the screen's height.
+                clip_w, clip_h = make_demo_media.demo_media.SIZE
+                shown = min(width / clip_w, height / clip_h) * SMALL_WINDOW[0] / 1920
                 sizes = [int(m) for item in videos[clip][1] if isinstance(item, str)
                          for m in re.findall(r"fontsize=(\d+)", item)]
                 with self.subTest(module=module, screen=name, clip=clip):

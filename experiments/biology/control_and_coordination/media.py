@@ -4,6 +4,12 @@ resources folder."""
 from demo_media import (SKIN, FLAME, FLAME_CORE, ICE, NERVE, GREEN, SOIL, WATER, caption, note, clock, box,
                         ramp)
 
+# The smallest words each lab screen lets a clip draw to read at 1366 x 768: the reflex and plant
+# clips fill a 960 x 480 screen (a little flattened), the quiz's brain a 420-wide one, whose words are
+# therefore few and large (the quiz's panel asks the question in its own words).
+WORDS = 16
+QUIZ_WORDS = 32
+
 
 def hand(x, y="170"):
     return [box(x, y, 170, 56, SKIN), box("%s+150" % x, "%s-18" % y, 26, 24, SKIN)]
@@ -47,8 +53,9 @@ def reflex(stimulus, part):
     # to the arm's muscle (its message a red spot running out).
     cord = "0x9c6fd6"
     nerve = [box(20, 70, 80, 80, cord), box(100, 96, 356, 4, "0xc9b458"), box(452, 96, 4, 56, "0xc9b458"),
-             box(100, 136, 250, 4, "0xc97a7a"), box(346, 136, 4, 34, "0xc97a7a"), note("Spinal cord", 12, 156),
-             note("relay neuron", 14, 176, 14), note("Sensory neuron", 200, 74), note("Motor neuron", 150, 154)]
+             box(100, 136, 250, 4, "0xc97a7a"), box(346, 136, 4, 34, "0xc97a7a"), note("Spinal cord", 12, 156, WORDS),
+             note("relay neuron", 14, 180, WORDS), note("Sensory neuron", 200, 74, WORDS),
+             note("Motor neuron", 150, 154, WORDS)]
     if "sensory" in times:
         a, b = times["sensory"]
         nerve.append(box("442-362*%s" % ramp(a, b), 86, 24, 24, NERVE, "between(t,%s,%s)" % (a, b)))
@@ -61,24 +68,22 @@ def reflex(stimulus, part):
     words = {"1": "The hand touches it: a sensory neuron fires", "2": "A relay neuron in the spinal cord",
              "3": "A motor neuron: the hand is pulled away", "Full": "A reflex action"}[part]
     what = "a flame" if stimulus == "burner" else "ice"
-    return things + hand(x) + nerve + [caption("%s (%s)" % (words, what), 24, 22), clock()]
+    return things + hand(x) + nerve + [caption("%s (%s)" % (words, what), 24, 22), clock(WORDS)]
 
 
-BRAIN_PARTS = [("Cerebrum", "thinking and memory", "0xe57373"), ("Cerebellum", "balance and posture", "0x64b5f6"),
-               ("Medulla", "heartbeat and breathing", "0xffb74d"), ("Hypothalamus", "hunger and thirst", "0x81c784"),
-               ("Pons", "breathing rhythm", "0xba68c8"), ("Spinal cord", "reflexes", "0xfff176")]
+# The brain's parts as the quiz's clips draw them (x, y, w, h) and the colour each lights up in.
+BRAIN_PARTS = [((200, 90, 240, 130), "0xe57373"), ((380, 200, 90, 60), "0x64b5f6"), ((300, 250, 60, 35), "0xffb74d"),
+               ((300, 180, 60, 35), "0x81c784"), ((300, 215, 60, 35), "0xba68c8"), ((318, 285, 24, 60), "0xfff176")]
 
 
 def brain_question(k):
-    """A brain of boxes; one part lights up in turn and its work is named."""
-    name, work, colour = BRAIN_PARTS[k]
+    """A brain of boxes whose parts light up one after another, under the question's number: the
+    quiz's panel asks the question, and the clip names no part, so it gives no answer away."""
     parts = [box(200, 90, 240, 130, "0x9e8f96"), box(380, 200, 90, 60, "0x8d8088"), box(300, 215, 60, 70, "0x7f7379"),
              box(318, 285, 24, 60, "0x7f7379")]
-    where = [(200, 90, 240, 130), (380, 200, 90, 60), (300, 250, 60, 35), (300, 180, 60, 35), (300, 215, 60, 35),
-             (318, 285, 24, 60)][k]
-    glow = box(where[0], where[1], where[2], where[3], colour, "gt(mod(t,1),0.35)")
-    return parts + [glow, caption("Which part controls %s?" % work, 20, 24),
-                    caption("The %s" % name.lower(), 320, 22, "gte(t,2)"), clock()]
+    glows = [box(x, y, w, h, colour, "between(mod(t,3),%.1f,%.1f)" % (0.5 * i, 0.5 * i + 0.45))
+             for i, ((x, y, w, h), colour) in enumerate(BRAIN_PARTS)]
+    return parts + glows + [caption("Question %d of 6" % (k + 1), 24, QUIZ_WORDS), clock(QUIZ_WORDS)]
 
 
 def plant(kind):
@@ -115,7 +120,7 @@ def plant(kind):
                       box(327, y - 8, 10, 20, "0x81c784", "gte(t,1.8)"), box(303, y - 8, 10, 20, "0x81c784", "gte(t,1.8)")]
         extra.append(box("150+150*%s" % ramp(0.5, 1.5), 120, 40, 20, SKIN, "lt(t,2.4)"))
         words = "Thigmonasty: the leaves fold when touched"
-    return pot + stem + extra + [caption(words, 20, 22), clock()]
+    return pot + stem + extra + [caption(words, 20, 22), clock(WORDS)]
 
 
 VIDEOS = {}

@@ -119,12 +119,14 @@ def double_fertilisation():
     return things + [caption("Double fertilisation in a flowering plant", 8, 22), clock()]
 
 
-def planaria_gliding():
-    """A planaria glides across the bottom of a dish of pond water."""
+def planaria_gliding(words=40):
+    """A planaria glides across the bottom of a dish of pond water. The microscope's eyepiece shows it
+    320 of the screen's 1920 pixels wide (at 1366 x 768 about a third of its size), so its few words
+    are drawn at `words` to read there."""
     x = "(mod(t*60,760)-120)"
     things = [box(0, 0, 640, 360, POND), box(x, 180, 120, 30, "0x8d6e63"), box("%s+110" % x, 174, 24, 42, "0x8d6e63"),
               box("%s+116" % x, 184, 5, 5, "0x111111"), box("%s+116" % x, 198, 5, 5, "0x111111")]
-    return things + [caption("A planaria, a flatworm, glides along", 20, 22), clock()]
+    return things + [caption("A planaria glides", 16, words), clock(words)]
 
 
 VIDEOS = {"MultipleFissionIntro": (8, multiple_fission_intro()),

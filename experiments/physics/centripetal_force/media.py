@@ -28,7 +28,7 @@ def merry_go_round():
         things.append(box("%d+%d*cos(%s)-4" % (cx, d, a), "%d+%d*sin(%s)-4" % (cy, d, a), 8, 8, "0xe53935"))
     things.append(box("%d+100*cos(%s)-8" % (cx, a), "%d+100*sin(%s)-8" % (cy, a), 16, 16, "0x1e88e5"))
     return things + [caption("A pull towards the centre keeps the rider going round", 20, 22),
-                     note("red: the centripetal force", 20, 330), clock()]
+                     note("red: the centripetal force", 20, 326, 20), clock(20)]
 
 
 VIDEOS = {"merry-go-round": (8, merry_go_round())}

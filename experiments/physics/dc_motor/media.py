@@ -14,7 +14,7 @@ def dc_motor():
         a = "(t*2.4+%.4f)" % (k * math.pi / 4)
         things.append(box("312+80*cos(%s)" % a, "182+50*sin(%s)" % a, 16, 16, "0xffb300" if k % 4 == 0 else "0xffe082"))
     things.append(box(316, 250, 8, 60, "0x9e9e9e"))
-    return things + [caption("A motor: the coil turns between the magnets", 20, 22), clock()]
+    return things + [caption("A motor: the coil turns between the magnets", 20, 22), clock(20)]
 
 
 VIDEOS = {"dc-motor": (8, dc_motor())}

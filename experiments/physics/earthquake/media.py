@@ -14,7 +14,7 @@ def layers_and_waves():
     things = [box(0, 0, 640, 360, "0x0d1424")]
     for k, (r, col) in enumerate(((150, "0x8d3a20"), (110, "0xff8a1a"), (60, "0xffd740"))):
         things.append(box(170 - r, 190 - r, 2 * r, 2 * r, col, "between(mod(t,16),%d,8)" % k))
-    things += [note("mantle, outer core, inner core", 360, 120)]
+    things += [note("mantle, outer core, inner core", 328, 96, 20)]
     shake = "4*sin(t*40)*between(mod(t,16),11,14)"
     things += [box(0, 230, 640, 130, "0x6d4c41", "gte(mod(t,16),8)"),
                box("(220+%s)" % shake, 170, 40, 60, "0xb0bec5", "gte(mod(t,16),8)"),
@@ -23,7 +23,7 @@ def layers_and_waves():
     for k in range(3):  # wave fronts rising from the hypocentre
         things.append(box(220, "(330-30*mod(t+%d,3))" % k, 200, 4, "0x64b5f6", "gte(mod(t,16),9)"))
     things += [box(312, 322, 16, 16, "0xe53935", "gte(mod(t,16),8)"),
-               caption("Inside the earth, and the waves of an earthquake", 20, 22), clock()]
+               caption("Inside the earth, and the waves of an earthquake", 20, 22), clock(20)]
     return things
 
 

@@ -11,7 +11,7 @@ def electric_current():
             box(326, 250, 14, 26, "0x42a5f5"), box(300, 84, 40, 40, "0xfff176", "gte(t,1)")]
     path = [(290, 258), (100, 258), (100, 98), (537, 98), (537, 258), (350, 258)]
     electrons = [box(*along(path, 8.0, phase=0.8 * k), 8, 8, "0x90caf9") for k in range(10)]
-    return wire + electrons + [caption("An electric current: electrons flowing round a circuit", 20, 22), clock()]
+    return wire + electrons + [caption("An electric current: electrons flowing round a circuit", 20, 22), clock(20)]
 
 
 VIDEOS = {"electric-current": (8, electric_current())}

@@ -15,7 +15,7 @@ def image_formation():
         things.append(box(x, y, 10, 10, NERVE))
     # The image: an upside-down candle where the rays meet, once the first light has arrived.
     things += [box(512, 232, 16, 60, "0xf5f0e1@0.7", "gte(t,1.5)"), box(514, 292, 12, 18, "0xff8c1a@0.7", "gte(t,1.5)")]
-    return things + [caption("A convex lens forms a real, upside-down image", 20, 22), clock()]
+    return things + [caption("A convex lens forms a real, upside-down image", 20, 22), clock(20)]
 
 
 VIDEOS = {"image-formation": (9, image_formation())}

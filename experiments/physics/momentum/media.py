@@ -18,7 +18,7 @@ def two_cars_collide():
     things += car("(40+250*%s)" % ramp(0, 3), "0xe53935") + car("(400+250*%s)" % ramp(3, 6), "0x1e88e5")
     return things + [caption("Before: car 1 moves, car 2 stands still", 20, 22, "lt(t,3)"),
                      caption("After: car 2 moves on with car 1's momentum", 20, 22, "gte(t,3)"),
-                     note("momentum = mass x velocity: the total stays the same", 20, 330), clock()]
+                     note("momentum = mass x velocity: the total stays the same", 20, 262, 20), clock(20)]
 
 
 VIDEOS = {"two-cars-collide": (8, two_cars_collide())}

@@ -228,7 +228,7 @@ def Video(name, video, where, inset=20, size=22, kids=(), missing=None):
     return film.screen(NS, name, video, where, missing, active=False, kids=kids)
 
 
-videos_q = [Video("QuestionVideo%d" % (k + 1), "BrainQuestion%d" % (k + 1), ((30, -150), (420, 160), ui.L, ui.L), 10,
+videos_q = [Video("QuestionVideo%d" % (k + 1), "BrainQuestion%d" % (k + 1), ((30, -150), (420, 236), ui.L, ui.L), 10,
                   18, [Label("Question%dText" % (k + 1), QUESTIONS[k], ((0, 350), (400, 110), ui.C, ui.C), size=22)],
                   "QuestionVideo%dMissing" % (k + 1)) for k in range(6)]
 submit = Btn("SubmitButton", "Submit", ((-200, -160), (180, 56), ui.RIGHT, ui.RIGHT), color=GREEN, active=False)
