@@ -283,9 +283,14 @@ def u_tube_manometer():
     u = [(LIMB_A, LIMB_TOP, 0), (LIMB_A, LIMB_BEND, 0), (LIMB_A + 0.012, 0.052, 0), (0.30, 0.042, 0),
          (LIMB_B - 0.012, 0.052, 0), (LIMB_B, LIMB_BEND, 0), (LIMB_B, LIMB_TOP, 0)]
 
+    # A column's mercury is made along its own z, unturned in the column: a turned child of a
+    # column stretched along z was drawn stretched across the tube, a short floating stub with only
+    # its top showing, instead of a column from the bend up.
+    bar_mesh = geometry.revolve([(0, 0), (0.0095, 0), (0.0095, 0.02), (0, 0.02)], 24).moved(
+        rot=lambda p: (p[0], -p[2], p[1])).outward()
+
     def column(name, x):
-        bar = apparatus.prop(name + "Mercury", "cylinder", (0, 0, 0.01), (0.019, 0.01, 0.019), MERCURY,
-                             rot=(90, 0, 0))
+        bar = apparatus.prop(name + "Mercury", M.asset(bar_mesh, "mercury-column"), (0, 0, 0), (1, 1, 1), MERCURY)
         return O(name, [], [bar], pos=(x, LIMB_BEND, 0), rot=(-90, 0, 0), scale=(1, 1, 3))
 
     column_a, column_b = column("ColumnA", LIMB_A), column("ColumnB", LIMB_B)

@@ -73,14 +73,11 @@ void UIManager::ResetScene() {
         Reset();
         return;
     }
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) {
-        // After the ice run the reloaded bench goes on with the water beaker; else from the start.
-        if (kit::AtStep(kIceDone))
-            kit::SaveResumeStep(kChooseWaterBeaker, true);
-        else
-            kit::SaveResumeStep(kChooseIceBeaker, true);
-        (void)help;
-    }
+    // After the ice run the reload this reset makes, and only that one, goes on with the water
+    // beaker; else it starts afresh. A stored replay of the reset brought the water beaker's hint back
+    // on every later load (the tour's exit, a visit after leaving the lab).
+    if (auto* help = framework::ContextualHelpSystem::instance.get(); help && kit::AtStep(kIceDone))
+        help->SaveLastIndexIfSceneGointgToRestart(kit::StepIndex(kIceDone));
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 

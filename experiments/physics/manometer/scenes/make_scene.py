@@ -199,7 +199,7 @@ liquid_panel = ui.paint(O("LiquidPressurePanel", [], [ui.text("LiquidPressureTit
                                                       water_b, glycerine_b, alcohol_b], ui=True, active=False), ui.PANEL)
 
 formula_b = ui.button("FormulaButton", "Formula")
-formula_air = ui.notice("FormulaAir", "P = P0 + \u03c1 g \u0394h\n\u0394h = 2 x (B - A) cm of mercury, "
+formula_air = ui.notice("FormulaAir", "P = P0 + \u03c1 g \u0394h\n\u0394h = B - A, in cm of mercury on the scale, "
                         "\u03c1 = 13593 kg/m\u00b3", ((30, 420), (520, 100), BL, BL), (14, 8), 22, active=False)
 formula_liquid = ui.notice("FormulaLiquid", "Deeper in the liquid: a larger \u0394h.\nA denser liquid: "
                            "a larger \u0394h at the same depth.", ((30, 540), (520, 100), BL, BL), (14, 8), 22,

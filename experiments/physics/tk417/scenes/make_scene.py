@@ -42,8 +42,10 @@ boyle_bench = gaslaw.BoyleBench(NS)
 # Half a metre right of the middle, so that the J-tube's gauge and its reading stand clear of the
 # panel on the left (in the middle the panel covered half the gauge).
 boyle_bench["transform"]["position"][0] = 0.5
-# The arrows right of the table and the graph, which stand where they would be.
-boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, top=PANEL_TOP, arrows_at=(-420, -420))
+# The arrows right of the graph. The reading table under the controls on the left, clear of the
+# J-tube (in the middle it covered the tube's bend) and of the graph, which stands right of it.
+boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, top=PANEL_TOP, arrows_at=(-420, -420), table_at=(20, -510),
+                                          graph_at=(760, -100), graph_width=560)
 tyre_bench = gaslaw.TyreBench(NS)
 tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, top=PANEL_TOP)
 

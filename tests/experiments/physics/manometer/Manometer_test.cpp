@@ -5,6 +5,8 @@
 // that slides only once set, the views of each set-up, and the guided tour's key and order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -257,6 +260,66 @@ TEST_F(ManometerBench, TheFunnelFollowsTheHandAndTheGaugeFollowsTheFunnel) {
     EXPECT_FLOAT_EQ(gaugeColumns()->HeightB(), 3);
     DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, -900);
     EXPECT_EQ(LiquidReading(), "114.95 kPa");
+}
+
+// What the scale reads is what the reading says: the top of each column, as the window draws it, read
+// on the scale's centimetres, B - A centimetres of mercury giving the pressure shown, and each column
+// standing on the bend. The mercury was drawn as a short stub floating in the limb (a turned child of
+// a column stretched along its length), moving a third of what the reading said.
+TEST_F(ManometerBench, TheColumnsReadOnTheScaleInCentimetresOfMercuryGiveTheReading) {
+    // The lowest and the highest point of a part's mesh as the window draws it: placed by its
+    // position, turned by its rotation and stretched by its scale along each axis.
+    auto drawnSpan = [](const std::string& path) {
+        engine::GameObject* go = Obj(path);
+        const engine::Bounds b = go->GetComponent<engine::MeshFilter>()->sharedMesh->bounds;
+        const engine::Transform* t = go->transform();
+        float lo = 1e9f, hi = -1e9f;
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 c{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                    k & 4 ? b.max().z : b.min().z};
+            const float y = (t->position() + t->rotation() * engine::Vector3::Scale(t->lossyScale(), c)).y;
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+        return std::pair{lo, hi};
+    };
+    const float zero = Obj("UTube/ScaleHolder/Scale/Tick0")->transform()->position().y;
+    const float cm = Obj("UTube/ScaleHolder/Scale/Tick1")->transform()->position().y - zero;
+    auto onScale = [&](float y) { return (y - zero) / cm; };
+    const float bend = onScale(Obj("UTube/ColumnA")->transform()->position().y);
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::string (ManometerBench::*reading)();
+    } cases[] = {
+        {"level, as loaded", [] {}, &ManometerBench::CanReading},
+        {"the funnel at the bottom of the water",
+         [this] {
+             Click("Canvas/MediumBar/LiquidPressureButton");
+             Run(2);
+             DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, -900);
+         },
+         &ManometerBench::LiquidReading},
+        {"the funnel at the bottom of the glycerine",
+         [this] {
+             Click("Canvas/LiquidPressurePanel/GlycerineButton");
+             DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, -900);
+         },
+         &ManometerBench::LiquidReading},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        const auto [aFoot, aTop] = drawnSpan("UTube/ColumnA/ColumnAMercury");
+        const auto [bFoot, bTop] = drawnSpan("UTube/ColumnB/ColumnBMercury");
+        EXPECT_NEAR(onScale(aFoot), bend, 0.05f) << "limb A's mercury stands on the bend";
+        EXPECT_NEAR(onScale(bFoot), bend, 0.05f) << "limb B's mercury stands on the bend";
+        const float dhCm = onScale(bTop) - onScale(aTop);
+        EXPECT_EQ(gauge::Kpa(gauge::kAtmospheric + 13593 * 9.81f * dhCm * 0.01f * 0.001f),
+                  (this->*c.reading)())
+            << "B - A on the scale: " << dhCm << " cm of mercury";
+    }
 }
 
 TEST_F(ManometerBench, TheGlassSlidesOnlyOnceSetAndTheScaleSlidesWithinItsStops) {

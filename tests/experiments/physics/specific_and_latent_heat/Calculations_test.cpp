@@ -14,14 +14,16 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/specific_and_latent_heat/BunsenBurner.h"
 #include "experiments/physics/specific_and_latent_heat/InstructionDataScript.h"
+#include "experiments/physics/specific_and_latent_heat/LabFrame.h"
 #include "experiments/physics/specific_and_latent_heat/Outline.h"
 #include "experiments/physics/specific_and_latent_heat/PhaseChange.h"
 #include "experiments/physics/specific_and_latent_heat/SliderHandler.h"
 #include "experiments/physics/specific_and_latent_heat/TemperatureGraph.h"
 #include "experiments/physics/specific_and_latent_heat/Timer.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -179,13 +181,9 @@ void OpenBench(engine::testkit::TestWorld& world) {
     world.RunFor(0.5f);
 }
 
-// The temperature's box over the bench shows only with a reading: none as the bench opens (an empty
-// white box stood there), the ice's -20 once the thermometer is in the beaker, none again after Reset.
-TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
+// Four ice cubes chosen and added to the ice beaker, and the beaker put on the tripod.
+void PlaceFourIceCubes(engine::testkit::TestWorld& world) {
     namespace tk = engine::testkit;
-    tk::TestWorld world;
-    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
-    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "an empty box before any reading";
     tk::PressPart(world, "IceBeaker");
     ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/IcePanel"); }, 3));
     tk::SetSlider("Canvas/IcePanel/IceCountSlider", 4);
@@ -194,6 +192,16 @@ TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
     world.RunFor(1.5f);
     tk::PressPart(world, "IceBeaker");
     world.RunFor(0.5f);
+}
+
+// The temperature's box over the bench shows only with a reading: none as the bench opens (an empty
+// white box stood there), the ice's -20 once the thermometer is in the beaker, none again after Reset.
+TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+    EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "an empty box before any reading";
+    ASSERT_NO_FATAL_FAILURE(PlaceFourIceCubes(world));
     EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading"));
     tk::PressPart(world, "Thermometer");
     ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/TemperatureReading"); }, 3));
@@ -201,6 +209,55 @@ TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
     tk::Click(world, "Canvas/ResetButton");
     world.RunFor(1);
     EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "the reset bench reads nothing";
+}
+
+// A Reset once the ice run is done has the reload it makes go on with the water beaker, and only that
+// reload: the tour and its exit, a second Reset or the lab opened again start the guidance at the ice
+// beaker (the water beaker's hint came back after the tour, with the ice run not begun).
+TEST(SpecificAndLatentHeatBench, AResetAfterTheIceRunGoesOnToTheWaterForTheOneReloadItMakes) {
+    namespace tk = engine::testkit;
+    const char* hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    tk::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+    ASSERT_NO_FATAL_FAILURE(PlaceFourIceCubes(world));
+    tk::PressPart(world, "Thermometer");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/TemperatureReading"); }, 3));
+    tk::PressPart(world, "BunsenBurner");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/FlameModePanel/SetButton"); }, 3));
+    tk::Click(world, "Canvas/FlameModePanel/SetButton");
+    world.RunFor(0.5f);
+    tk::Click(world, "Canvas/GraphButtons/HeatGraphButton");
+    tk::Click(world, "Canvas/GraphButtons/EnergyGraphButton");
+    ASSERT_TRUE(world.RunUntil([] { return kit::AtStep(kIceDone); }, 30));
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(kit::AtStep(kChooseWaterBeaker));
+    EXPECT_EQ(tk::TextOf(hint), "Click the water beaker");
+
+    struct Reload {
+        const char* what;
+        std::vector<const char*> clicks;  // none: the lab opened again
+    } reloads[] = {{"the tour and its exit", {"Canvas/TourButton", "Canvas/ExitTourButton"}},
+                   {"a second Reset", {"Canvas/ResetButton"}},
+                   {"the lab opened again", {}}};
+    for (const Reload& r : reloads) {
+        SCOPED_TRACE(r.what);
+        for (const char* press : r.clicks) {
+            tk::Click(world, press);
+            world.RunFor(1.5f);
+        }
+        if (r.clicks.empty()) {
+            ASSERT_TRUE(world
+                            .LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
+                                           "/experiments/physics/"
+                                           "specific_and_latent_heat/scenes/SpecificAndLatentHeat.json")
+                            .ok);
+            world.RunFor(1.5f);
+        }
+        EXPECT_FALSE(InstructionDataScript::On());
+        EXPECT_TRUE(kit::AtStep(kChooseIceBeaker));
+        EXPECT_EQ(tk::TextOf(hint), "Click the ice beaker");
+    }
 }
 
 // One card at a time in the tour: once the camera lesson is done the bench's first card (the ice

@@ -204,6 +204,40 @@ TEST_F(Boyle, TheRaiseAndLowerArrowsCoverNeitherTheTableNorTheGraph) {
         << "the arrows are on the screen";
 }
 
+// The table of readings shows the whole J-tube beside it, both limbs and the bend at their foot
+// (in the middle of the screen it covered the bend, the mercury's levels just above it), and leaves
+// the graph's place clear, as the two are read together.
+TEST_F(Boyle, TheReadingTableLeavesTheJTubeAndTheGraphsPlaceClear) {
+    Pour();
+    Click(kBoyleUI + "BoyleControls/TakeReading");  // shows the table with its new row
+    Run(0.2f);
+    ASSERT_TRUE(Obj(kBoyleUI + "ReadingTable")->activeInHierarchy());
+    auto box = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(Any(path)->transform());
+    };
+    const engine::Rect table = box(kBoyleUI + "ReadingTable");
+    EXPECT_FALSE(table.Overlaps(box(kBoyleUI + "BoyleGraph"))) << "the table covers the graph's place";
+    struct Point {
+        const char* what;
+        const char* part;
+        engine::Vector3 local;
+    } points[] = {{"the closed limb's top", "ClosedLimb/ClosedGlass", {0, 1, 0}},
+                  {"the closed limb's foot", "ClosedLimb/ClosedGlass", {0, -1, 0}},
+                  {"the open limb's top", "OpenLimb/OpenGlass", {0, 1, 0}},
+                  {"the open limb's foot", "OpenLimb/OpenGlass", {0, -1, 0}},
+                  {"the bend's closed side", "Bend", {-0.25f, 0.02f, 0}},
+                  {"the bend's lowest point", "Bend", {0, -0.05f, 0}},
+                  {"the bend's open side", "Bend", {0.25f, 0.02f, 0}}};
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.what);
+        const engine::Vector3 world = Obj(kBoyleBench + p.part)->transform()->TransformPoint(p.local);
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        EXPECT_FALSE(s.x >= table.x && s.x <= table.x + table.width && s.y >= table.y &&
+                     s.y <= table.y + table.height)
+            << "under the table, at " << s.x << ", " << s.y;
+    }
+}
+
 TEST_F(Boyle, GoingUpAndDownAgainPutsTheOpenColumnBackWhereItWas) {
     Pour();
     float before = panel->rightside_liq_norm;
