@@ -494,6 +494,17 @@ float NearReach(const Camera* c, float aspect) {
 // over the parts on the bench, not the room.
 constexpr float kLargestCaster = 1.5f;
 
+// The k-th of the eight corners (bits 1, 2, 4: x, y, z at its high side) of the box lo..hi.
+Vector3 BoxCorner(Vector3 lo, Vector3 hi, int k) {
+    return {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+}
+
+// A 3 x 3 matrix times a vector.
+Vector3 Times(const float m[3][3], Vector3 v) {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
 }  // namespace
 
 Color DrawnColor(Renderer* r) {
@@ -912,10 +923,8 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
 bool SceneDrawer::Hides(const Blocker& b, Vector3 world) const {
     // Whether the line from the eye to the point meets the (shrunk) box: the point is then behind
     // the box's face, or inside it, as the eye sees it.
-    const Vector3 d = world - b.origin;
-    const float to[3] = {b.inv[0][0] * d.x + b.inv[0][1] * d.y + b.inv[0][2] * d.z,
-                         b.inv[1][0] * d.x + b.inv[1][1] * d.y + b.inv[1][2] * d.z,
-                         b.inv[2][0] * d.x + b.inv[2][1] * d.y + b.inv[2][2] * d.z};
+    const Vector3 local = Times(b.inv, world - b.origin);
+    const float to[3] = {local.x, local.y, local.z};
     const float from[3] = {b.eye.x, b.eye.y, b.eye.z}, lo[3] = {b.lo.x, b.lo.y, b.lo.z},
                 hi[3] = {b.hi.x, b.hi.y, b.hi.z};
     float t0 = 0, t1 = 1;
@@ -951,19 +960,14 @@ void SceneDrawer::LeaveOutHidden(Vector3 eye, Vector3 forward, float nearPlane, 
         if (!Invert3(model, det, b.inv)) continue;
         bool between = true;
         for (int k = 0; k < 8 && between; ++k) {
-            const Vector3 corner =
-                TransformPoint(model, {k & 1 ? p.gpu->hi.x : p.gpu->lo.x, k & 2 ? p.gpu->hi.y : p.gpu->lo.y,
-                                       k & 4 ? p.gpu->hi.z : p.gpu->lo.z});
+            const Vector3 corner = TransformPoint(model, BoxCorner(p.gpu->lo, p.gpu->hi, k));
             const float depth = Vector3::Dot(corner - eye, forward);
             between = depth > nearPlane * 1.01f + 1e-4f && depth < farPlane * 0.99f;
         }
         if (!between) continue;
         b.mesh = &p;
         b.origin = {model.at(0, 3), model.at(1, 3), model.at(2, 3)};
-        const Vector3 d = eye - b.origin;
-        b.eye = {b.inv[0][0] * d.x + b.inv[0][1] * d.y + b.inv[0][2] * d.z,
-                 b.inv[1][0] * d.x + b.inv[1][1] * d.y + b.inv[1][2] * d.z,
-                 b.inv[2][0] * d.x + b.inv[2][1] * d.y + b.inv[2][2] * d.z};
+        b.eye = Times(b.inv, eye - b.origin);
         // A fiftieth of the box in from each face: what it hides lies inside its outline by more
         // than the renderer's rounding, and behind its face by more than the depth buffer's.
         const Vector3 margin = (p.gpu->hi - p.gpu->lo) * 0.02f;
@@ -994,9 +998,7 @@ void SceneDrawer::LeaveOutHidden(Vector3 eye, Vector3 forward, float nearPlane, 
             // box (what lies behind a box from the eye is a convex room).
             unsigned all = ~0u;
             for (int k = 0; k < 8 && all; ++k)
-                all &= hiders(&p, TransformPoint(model, {k & 1 ? p.gpu->hi.x : p.gpu->lo.x,
-                                                         k & 2 ? p.gpu->hi.y : p.gpu->lo.y,
-                                                         k & 4 ? p.gpu->hi.z : p.gpu->lo.z}));
+                all &= hiders(&p, TransformPoint(model, BoxCorner(p.gpu->lo, p.gpu->hi, k)));
             if (all) {
                 ++counts_.hiddenMeshes;
                 continue;

@@ -20,7 +20,6 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/WayBack.h"
-#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace Diffusion {
 
@@ -251,9 +250,7 @@ void UIManager::PlayPause() {
 }
 
 void UIManager::Reset() {
-    if (kit::AtStep(kResetAirBench))
-        if (auto* help = framework::ContextualHelpSystem::instance.get())
-            help->SaveLastIndexIfSceneGointgToRestart(kit::StepIndex(kResetAirBench));
+    kit::ResumeHereAfterReload(kResetAirBench);
     engine::Time::timeScale = 1;
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }

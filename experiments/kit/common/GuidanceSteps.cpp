@@ -144,6 +144,12 @@ void SaveResumeStep(std::string_view step, bool reload) {
     if (int k = StepIndex(step); k >= 0) SaveResumeStep(k, reload);
 }
 
+void ResumeHereAfterReload(std::string_view step) {
+    if (!AtStep(step)) return;
+    if (auto* help = framework::ContextualHelpSystem::instance.get())
+        help->SaveLastIndexIfSceneGointgToRestart(StepIndex(step));
+}
+
 bool AtStep(std::string_view step) {
     int k = StepIndex(step);
     return k >= 0 && GuidanceCounter() == k;

@@ -62,6 +62,9 @@ void ReportStepAtGate(std::string_view step);
 void JumpToStep(std::string_view step);
 // Stores that step as where guidance resumes after a reset (a scene reload when `reload`).
 void SaveResumeStep(std::string_view step, bool reload);
+// While that step is the current one: the reload a reset is about to make, and only that one,
+// resumes the guidance there (a stored replay would bring the step back on every later load).
+void ResumeHereAfterReload(std::string_view step);
 // The step's position in the scene's guidance, or -1 (logged once) when the scene has no such step.
 int StepIndex(std::string_view step);
 // True while that step is the guidance's current one.

@@ -23,7 +23,6 @@
 #include "experiments/kit/number/NumberFormat.h"
 #include "experiments/physics/hydraulic_lift/CameraSwitch.h"
 #include "experiments/physics/hydraulic_lift/Tour.h"
-#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace HydraulicLift {
 
@@ -283,9 +282,7 @@ void UIManager::PressureGuageSelected() {
 void UIManager::ResetContextualHelp() {
     // Only the reload this reset makes goes on from the van: a stored replay of the reset would bring
     // "Now choose the van." back on every later load (the next reset, the tour's exit).
-    if (!kit::AtStep(kWatchLiftStep)) return;
-    if (auto* help = framework::ContextualHelpSystem::instance.get())
-        help->SaveLastIndexIfSceneGointgToRestart(kit::StepIndex(kWatchLiftStep));
+    kit::ResumeHereAfterReload(kWatchLiftStep);
 }
 
 void UIManager::ResetScene() {

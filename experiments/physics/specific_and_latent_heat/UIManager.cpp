@@ -28,7 +28,6 @@
 #include "experiments/physics/specific_and_latent_heat/ThermometerHandler.h"
 #include "experiments/physics/specific_and_latent_heat/Timer.h"
 #include "experiments/physics/specific_and_latent_heat/WaterContainer.h"
-#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace SpecificAndLatentHeat {
 
@@ -76,8 +75,7 @@ void UIManager::ResetScene() {
     // After the ice run the reload this reset makes, and only that one, goes on with the water
     // beaker; else it starts afresh. A stored replay of the reset brought the water beaker's hint back
     // on every later load (the tour's exit, a visit after leaving the lab).
-    if (auto* help = framework::ContextualHelpSystem::instance.get(); help && kit::AtStep(kIceDone))
-        help->SaveLastIndexIfSceneGointgToRestart(kit::StepIndex(kIceDone));
+    kit::ResumeHereAfterReload(kIceDone);
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 
