@@ -64,6 +64,8 @@ std::optional<float> MoleculeSpeedFor(float temperature) {
     return std::nullopt;
 }
 
+std::string DipsText(float count) { return "Dips : " + std::to_string(static_cast<int>(count)); }
+
 engine::Color TintOf(const engine::MeshRenderer* water) {
     if (!water || !water->sharedMaterial()) return {};
     return water->sharedMaterial()->GetColor("_Tint");
@@ -174,6 +176,7 @@ void AppManager::DippedOut(bool hot) {
         else
             ui->ColdWaterDipUI(count);
     }
+    KeepStartTints();
     engine::MeshRenderer* water = (hot ? hotWaterMat : coldWaterMat).get();
     bool& initialised = hot ? ableToSetColorInHot : ableToSetColorInCold;
     if (!initialised) {
@@ -184,12 +187,34 @@ void AppManager::DippedOut(bool hot) {
     AnimationEventReceiver::liquidExpStarted = false;
 }
 
+void AppManager::KeepStartTints() {
+    if (!coldStartTint_) coldStartTint_ = TintOf(coldWaterMat.get());
+    if (!hotStartTint_) hotStartTint_ = TintOf(hotWaterMat.get());
+}
+
+void AppManager::StartLiquidAfresh() {
+    KeepStartTints();
+    ++liquidVisit_;
+    dipInColdWaterCounts = dipInHotWaterCounts = 0;
+    ableToSetColorInCold = ableToSetColorInHot = false;
+    SetTint(coldWaterMat.get(), *coldStartTint_);
+    SetTint(hotWaterMat.get(), *hotStartTint_);
+    Stop(coldWaterParticleSystem.get());
+    Stop(hotWaterParticleSystem.get());
+    if (auto* ui = UIManager::instance.get()) {
+        kit::SetText(ui->dipTextInColdWater.get(), DipsText(0));
+        kit::SetText(ui->dipTextInHotWater.get(), DipsText(0));
+        kit::Show(ui->resetDiffInLiquidButton, false);
+    }
+}
+
 engine::Routine AppManager::Fade(engine::Ref<engine::MeshRenderer> water, DipFade dip) {
     ++fades_;
     engine::Color c = TintOf(water.get());
     const float from = c.a;
+    const int visit = liquidVisit_;
     float clock = 0;
-    while (water) {
+    while (water && visit == liquidVisit_) {
         // The fade finishes in real time while the bench is paused.
         clock += engine::Time::timeScale == 0 ? engine::Time::unscaledDeltaTime : engine::Time::deltaTime;
         c.a = FadeAlpha(from, dip, clock);

@@ -39,6 +39,9 @@ float FadeAlpha(float from, const DipFade& dip, float elapsed);
 // another value.
 std::optional<float> MoleculeSpeedFor(float temperature);
 
+// A beaker's dip count as its panel shows it ("Dips : 2").
+std::string DipsText(float count);
+
 // A water's tint: its "_Tint", which the window also draws as the water's colour.
 engine::Color TintOf(const engine::MeshRenderer* water);
 void SetTint(engine::MeshRenderer* water, engine::Color c);
@@ -77,6 +80,9 @@ class AppManager : public Lab::Thin<AppManager, engine::Behaviour, "AppManager">
     void DipBagInColdWater();
     void DipBagInHotWater();
     void DippedOut(bool hot);
+    // The liquid activity entered again: its timer starts again at 0.00, and so do its dips (the
+    // counts, the waters' tints, a fade under way), so that the time and the dips it shows agree.
+    void StartLiquidAfresh();
     // The ammonium chloride ring: once both ends are filled; the tube's molecular view.
     void ShowRingWithGas();
     void GlassPipeSelected();
@@ -97,6 +103,11 @@ class AppManager : public Lab::Thin<AppManager, engine::Behaviour, "AppManager">
     void SetMoleculeRenderers(engine::GameObject* holder, bool on);
     void SetMovers(engine::GameObject* holder, bool on);
     int fades_ = 0;
+    // Bumped by StartLiquidAfresh: a fade of an earlier visit stops at its next frame.
+    int liquidVisit_ = 0;
+    // The waters' tints as the scene gave them, kept before the first dip tints them.
+    std::optional<engine::Color> coldStartTint_, hotStartTint_;
+    void KeepStartTints();
 };
 
 // Clicks on the bench's objects tagged "Clickable": a press on one, then its release on it (not on

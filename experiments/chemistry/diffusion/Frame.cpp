@@ -144,6 +144,8 @@ void UIManager::Enter(ActiveScene activity) {
     if (app) {
         app->activeEnvironment = activity;
         if (activity != ActiveScene::AmmoniumChlorideExperiment) ResetTimer();
+        // The liquid's timer counts from its first dip: its dips start again with it.
+        if (activity == ActiveScene::DiffusionInLiquid) app->StartLiquidAfresh();
     }
     engine::Prefs::SetString(kActivityKey, ActivityName(activity));
     const int chosen = static_cast<int>(activity);
@@ -275,12 +277,12 @@ void UIManager::ResetTimer() {
 }
 
 void UIManager::ColdWaterDipUI(float count) {
-    kit::SetText(dipTextInColdWater.get(), "Dips : " + std::to_string(static_cast<int>(count)));
+    kit::SetText(dipTextInColdWater.get(), DipsText(count));
     if (auto* tour = Tour()) tour->OnColdDipDone(count);
 }
 
 void UIManager::HotWaterDipUI(float count) {
-    kit::SetText(dipTextInHotWater.get(), "Dips : " + std::to_string(static_cast<int>(count)));
+    kit::SetText(dipTextInHotWater.get(), DipsText(count));
     if (auto* tour = Tour()) tour->OnHotDipDone(count);
 }
 

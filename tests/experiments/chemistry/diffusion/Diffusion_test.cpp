@@ -195,6 +195,53 @@ TEST_F(DiffusionBench, ADipLeftHalfDoneByASwitchDoesNotLockTheBag) {
     EXPECT_EQ(App()->dipInHotWaterCounts, 1.f);
 }
 
+// The liquid's timer counts from the first dip and starts again at 0.00 when the student comes back
+// to the activity; the dips it counted start again with it (the counts, the waters' dye, a fade
+// still under way), so that the panel's time and dips tell of the same dipping.
+TEST_F(DiffusionBench, ComingBackToTheLiquidStartsItsTimeAndItsDipsAgainTogether) {
+    auto* app = App();
+    const float clear = TintOf(app->coldWaterMat.get()).a;
+    auto shown = [](const char* text) {
+        return engine::testkit::TextOf(std::string("Canvas/LiquidControls/") + text);
+    };
+    auto away_and_back = [&] {
+        Click("Canvas/ModeBar/AirButton");
+        world.RunFor(0.5f);
+        Click("Canvas/ModeBar/LiquidButton");
+        world.RunFor(0.3f);
+    };
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    for (const char* water : {"ColdWater", "ColdWater", "HotWater"}) {
+        PressPart(std::string("DiffusionInLiquid/") + water);
+        world.RunFor(4.4f);
+    }
+    ASSERT_EQ(shown("ColdDips"), "Dips : 2");
+    ASSERT_NE(shown("LiquidTimer"), "0.00");
+
+    away_and_back();
+    EXPECT_EQ(shown("LiquidTimer"), "0.00");
+    EXPECT_EQ(shown("ColdDips"), "Dips : 0");
+    EXPECT_EQ(shown("HotDips"), "Dips : 0");
+    EXPECT_NEAR(TintOf(app->coldWaterMat.get()).a, clear, 1e-4f) << "the cold water is clear again";
+    EXPECT_NEAR(TintOf(app->hotWaterMat.get()).a, clear, 1e-4f) << "the hot water is clear again";
+
+    PressPart("DiffusionInLiquid/ColdWater");
+    world.RunFor(4.4f);
+    EXPECT_EQ(shown("ColdDips"), "Dips : 1");
+    EXPECT_NEAR(TintOf(app->coldWaterMat.get()).a, 0.205f, 1e-4f) << "the first dip of the new start";
+
+    // Away while the hot water's fade is still under way: it stops there.
+    PressPart("DiffusionInLiquid/HotWater");
+    world.RunFor(2.1f);
+    ASSERT_EQ(app->RunningFades(), 1);
+    away_and_back();
+    world.RunFor(2.5f);
+    EXPECT_EQ(app->RunningFades(), 0);
+    EXPECT_NEAR(TintOf(app->hotWaterMat.get()).a, clear, 1e-4f);
+    EXPECT_EQ(shown("HotDips"), "Dips : 0");
+}
+
 TEST_F(DiffusionBench, TheCloseControlDoesNotEndTheAppOnItsOwn) {
     // Run on its own, with no app's way back in the scene, the lab stays open (the app's back
     // button would take the student back to the experiment list).
