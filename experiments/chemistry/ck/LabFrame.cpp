@@ -67,9 +67,7 @@ MouseMovement::MouseMovement() {
 }
 
 void HideTabsBySlider::OnTabsShown(bool shown) {
-    if (auto* panel = EffectofConcUIController::instance.get())
-        for (auto* b : {panel->Left.get(), panel->Right.get()})
-            if (b) b->gameObject()->SetActive(shown);
+    if (auto* panel = EffectofConcUIController::instance.get()) panel->ShowSubTabs(shown);
 }
 
 }  // namespace CK

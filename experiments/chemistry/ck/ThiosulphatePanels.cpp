@@ -226,6 +226,16 @@ void ReadingsPanel::PlotGraphInstruction() { Plot(false); }
 
 // ---- the concentration panel ----
 
+void EffectofConcUIController::Awake() {
+    Thin::Awake();
+    if (auto* bar = HideTabsBySlider::instance.get()) ShowSubTabs(bar->isShowingTabs);
+}
+
+void EffectofConcUIController::ShowSubTabs(bool on) {
+    for (auto* b : {Left.get(), Right.get()})
+        if (b) b->gameObject()->SetActive(on);
+}
+
 void EffectofConcUIController::Start() {
     if (!effectofConcState) effectofConcState = FindInScene<EffectofConcState>();
     ReadingsPanel::Start();

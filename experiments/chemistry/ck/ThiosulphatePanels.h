@@ -137,7 +137,12 @@ class EffectofConcUIController
     engine::Ref<engine::GameObject> plotGraphButton_Highlet;
     engine::Ref<framework::HighligtingObjectsData> HighligtingObjectsData;
 
+    // A copy built while the tab bar is hidden (a Reset, a tab opened) hides its sub-tabs with the
+    // bar, as the bar's button does for the copy it finds: they come back with the bar.
+    void Awake() override;
     void Start() override;
+    // The sub-tabs (Left and Right) shown or hidden with the tab bar.
+    void ShowSubTabs(bool on);
     void SetState(engine::GameObject* a);
     void SetstateNa();
     void setstateHcl();

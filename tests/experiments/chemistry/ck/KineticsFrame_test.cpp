@@ -1,6 +1,8 @@
 // The kinetics lab's frame as a student meets it: the tab holders that build a fresh copy of each
 // experiment, pause, sound and reset, the tab bar's slider, and the tour's per-card switching.
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/testing/Probes.h"
@@ -239,6 +241,30 @@ TEST_F(KineticsLab, TheTabsButtonSaysWhatItsPressDoes) {
         Run(0.5f);
         EXPECT_EQ(Obj("UICanvas/TabBar/TabRow") != nullptr, c.shown);
         EXPECT_EQ(caption(), c.says);
+    }
+}
+
+// The concentration panel's sub-tabs (Thiosulphate, Acid) go and come with the tab bar, also on the
+// panel Reset builds afresh: hidden while the bar is, back when the student shows the bar again.
+TEST_F(KineticsLab, TheSubTabsGoAndComeWithTheTabBarThroughAReset) {
+    const std::string panel = "UICanvas/Panel1.1/ConcPanel(Clone)/SubTabs/";
+    auto subTabs = [&] {
+        return std::make_pair(Obj(panel + "Left") != nullptr, Obj(panel + "Right") != nullptr);
+    };
+    struct Case {
+        const char* action;
+        bool shown;
+    } cases[] = {{"", true},          {"Hide tabs", false}, {"Reset", false},
+                 {"Show tabs", true}, {"Reset", true},      {"Hide tabs", false},
+                 {"Reset", false},    {"Reset", false},     {"Show tabs", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::string action = c.action;
+        if (action == "Hide tabs" || action == "Show tabs") Click("UICanvas/TabsToggle");
+        if (action == "Reset") Click("UICanvas/ResetButton");
+        Run(1.2f);
+        EXPECT_EQ(Obj("UICanvas/TabBar/TabRow") != nullptr, c.shown) << "the tab bar";
+        EXPECT_EQ(subTabs(), std::make_pair(c.shown, c.shown)) << "the sub-tabs with it";
     }
 }
 
