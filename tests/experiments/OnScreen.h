@@ -3,11 +3,15 @@
 // what it talks of: a part as the camera draws it (the box round the corners of its shown renderers'
 // bounds, its own and those below it) and a screen element as it is laid out.
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +62,28 @@ inline engine::Rect Drawn(const engine::GameObject* go, engine::Camera* cam = en
     return {x0, y0, x1 - x0, y1 - y0};
 }
 inline engine::Rect Drawn(const std::string& path) { return Drawn(engine::testkit::Obj(path)); }
+
+// How far along `ray` it enters `box` (0 from inside), or a negative distance when it passes by: what
+// a look through a point of the screen meets first.
+inline float EntersBox(const engine::Ray& ray, const engine::Bounds& box) {
+    float near = 0, far = 1e30f;
+    const float o[] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float d[] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float lo[] = {box.min().x, box.min().y, box.min().z},
+                hi[] = {box.max().x, box.max().y, box.max().z};
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-9f) {
+            if (o[k] < lo[k] || o[k] > hi[k]) return -1;
+            continue;
+        }
+        float t0 = (lo[k] - o[k]) / d[k], t1 = (hi[k] - o[k]) / d[k];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return -1;
+    }
+    return near;
+}
 
 // A screen element's box.
 inline engine::Rect Laid(const engine::GameObject* element) {

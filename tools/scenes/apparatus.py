@@ -247,13 +247,33 @@ def table(name="Table", top=0.0, size=(7, 0.2, 4), color=(0.72, 0.6, 0.45, 1)):
     return prop(name, "cube", (0, top - size[1] / 2, 0), size, color)
 
 
-def lab_room(name, z, top, legs, wall_z=2.0):
+def lab_room(name, z, top, legs, wall_z=2.0, side_x=None, side_depth=5.0):
     """A room round one lab table: the table's top (`top`: width, depth) 0.8 high, its centre at `z`,
-    on its legs (`legs`: width, depth), the wall behind it at `wall_z` and the floor."""
-    return O(name, [], [prop("Table", "cube", (0, 0.7, z), (top[0], 0.2, top[1]), [0.62, 0.46, 0.3, 1]),
-                        prop("TableLegs", "cube", (0, 0.3, z), (legs[0], 0.6, legs[1]), [0.45, 0.33, 0.22, 1]),
-                        prop("BackWall", "cube", (0, 2.0, wall_z), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
-                        prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
+    on its legs (`legs`: width, depth), the wall behind it at `wall_z` and the floor. With `side_x`,
+    the side walls too, at x = -side_x and side_x, running `side_depth` forward from the back wall,
+    each with a bench along it from the back wall and a window over the bench: what a side view of
+    the table looks out on."""
+    wall = [0.86, 0.88, 0.84, 1]
+    kids = [prop("Table", "cube", (0, 0.7, z), (top[0], 0.2, top[1]), [0.62, 0.46, 0.3, 1]),
+            prop("TableLegs", "cube", (0, 0.3, z), (legs[0], 0.6, legs[1]), [0.45, 0.33, 0.22, 1]),
+            prop("BackWall", "cube", (0, 2.0, wall_z), (9, 4.5, 0.1), wall),
+            prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])]
+    if side_x is not None:
+        mid = wall_z - side_depth / 2
+        along = wall_z - 0.05 - 1.2  # the wall bench's middle: it runs 2.4 forward from the back wall
+        for side, x in (("Left", -side_x), ("Right", side_x)):
+            inward = -1 if x > 0 else 1
+            kids += [prop(side + "Wall", "cube", (x, 2.0, mid), (0.1, 4.5, side_depth), wall),
+                     # A bench along the wall, its cupboards under it and a window over it.
+                     prop(side + "WallBench", "cube", (x + inward * 0.35, 0.88, along), (0.6, 0.05, 2.4),
+                          [0.3, 0.32, 0.34, 1]),
+                     prop(side + "WallCupboards", "cube", (x + inward * 0.33, 0.43, along), (0.56, 0.86, 2.36),
+                          [0.72, 0.6, 0.45, 1]),
+                     prop(side + "WindowFrame", "cube", (x + inward * 0.055, 1.65, along), (0.01, 1.02, 1.72),
+                          [0.95, 0.95, 0.95, 1]),
+                     prop(side + "Window", "cube", (x + inward * 0.06, 1.65, along), (0.01, 0.9, 1.6),
+                          [0.7, 0.85, 0.95, 1])]
+    return O(name, [], kids)
 
 
 def turned(p, rot):

@@ -9,9 +9,9 @@ inline constexpr char kModule[] = "FlameTest";
 using Lab = kit::Module<kModule>;
 
 // The guidance, in the scene's order. A learn-mode sodium pick reports kSodiumChosen and lands on
-// kLightBurner; any other salt reports kOtherSaltChosen and lands on kOtherSaltBurner, whose hint
-// covers the whole test (the burner's, wire's and flame's later reports are below the counter
-// there and leave it where it is).
+// kLightBurner; any other salt reports kOtherSaltChosen and lands on kOtherSaltBurner, which stands
+// for the whole test (the burner's, wire's and flame's later reports are below the counter there
+// and leave it where it is). The steps the bench's own hints already word show no hint of theirs.
 inline const Lab::Step kSelectSalt{"SelectSalt"};
 inline const Lab::Step kSodiumChosen{"SodiumChosen"};
 inline const Lab::Step kLightBurner{"LightBurner"};
@@ -19,6 +19,9 @@ inline const Lab::Step kDipWire{"DipWire"};
 inline const Lab::Step kHoldInFlame{"HoldInFlame"};
 inline const Lab::Step kOtherSaltChosen{"OtherSaltChosen"};
 inline const Lab::Step kOtherSaltBurner{"OtherSaltBurner"};
+// Where the guidance rests once the flame has died down: the inference and its Reset, or the quiz's
+// panel and then its scores, say what comes next, so no hint of its own beside them.
+inline const Lab::Step kFlameSeen{"FlameSeen"};
 
 // The plates' salt name the learn-mode guidance singles out.
 inline constexpr char kSodiumSalt[] = "Sodium Salt";

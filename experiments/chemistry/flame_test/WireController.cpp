@@ -77,6 +77,7 @@ engine::Routine WireController::FlameTest() {
     co_await engine::WaitForSeconds(0.5f);
     transform()->localPosition = wirePos;
     transform()->localRotation = wireRot;
+    kit::JumpToStep(kFlameSeen);
     QuizManager* quiz = QuizManager::instance.get();
     if (FlameType::instance && FlameType::instance->isQuizClicked) {
         if (quiz) {

@@ -52,13 +52,19 @@ LEARN = 5
 PLAN = ("Flame test: choose a salt, light the Bunsen burner, dip the wire loop in the salt and hold it in "
         "the flame. Each metal colours the flame in its own way. Learn the five salts, then try the quiz: "
         "name the salt from its flame.")
-STEPS = [("SelectSalt", "Click a salt dish to choose the salt to test."),
+# A step whose words a hint on the bench already gives at the bottom of the screen (the dish's, the
+# burner's, the wire's, the inference's Reset, the quiz's own panel) counts without a hint of its
+# own: one hint at a time there, not two alike. After the flame the guidance rests on "FlameSeen".
+QUIET = {"dontShowContextualHelp": True}
+STEPS = [guidance.step("SelectSalt", "Click a salt dish to choose the salt to test.", **QUIET),
          ("SodiumChosen", "You chose the sodium salt."),
-         ("LightBurner", "Click the Bunsen burner to light it."),
-         ("DipWire", "Click the wire loop to dip it in the salt."),
+         guidance.step("LightBurner", "Click the Bunsen burner to light it.", **QUIET),
+         guidance.step("DipWire", "Click the wire loop to dip it in the salt.", **QUIET),
          ("HoldInFlame", "Press Hold in flame to put the loop in the flame."),
          ("OtherSaltChosen", "Watch the colour of the flame."),
-         ("OtherSaltBurner", "Light the burner, dip the wire loop in the salt and hold it in the flame.")]
+         guidance.step("OtherSaltBurner", "Light the burner, dip the wire loop in the salt and hold it in the flame.",
+                       **QUIET),
+         guidance.step("FlameSeen", "Read what the flame's colour tells you.", **QUIET)]
 
 # ---- places on the bench (metres; the table's top at 0.8) -----------------------------------------
 TOP = 0.8
@@ -183,7 +189,8 @@ wire_rest = apparatus.group("WireRest", (REST[0] + 0.05, TOP, REST[2]), [
     apparatus.block("RestBack", (0, 0.01, 0), (0.03, 0.02, 0.05), apparatus.WOOD),
     apparatus.block("RestFront", (0.2, 0.0135, 0), (0.03, 0.027, 0.05), apparatus.WOOD)])
 
-room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
+# Side walls with their windows: the side views look across the bench at one of them.
+room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75, side_x=2.4)
 
 # ---- screen controls ----------------------------------------------------------------------------
 learn_btn = ui.button_at("LearnButton", "Learn", ((-110, -20), (200, 56), ui.T, ui.T))
@@ -280,6 +287,8 @@ cards, card_nexts = fieldcards.cards(CARDS, CARD_AT)
 tour_look = fieldcards.look()
 
 column, views, zoom_slider, zoom_panel = camera.view_column()
+# The zoom's caption on the caption's panel: a side view puts a wall of the room behind it.
+ui.paint(next(k for k in zoom_panel["children"] if k["name"] == "ZoomLabel"), ui.PANEL)
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
                    ui.PANEL)
 

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/flame_test/BunsenController.h"
@@ -22,6 +26,7 @@
 #include "experiments/chemistry/flame_test/WireController.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -31,6 +36,7 @@ using engine::testkit::Any;
 using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
 
 const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/flame_test/scenes/FlameTest.json";
@@ -141,6 +147,79 @@ TEST_F(FlameBench, GuidanceWaitsOnTheBurnerForSodiumAndOnTheWholeTestForOtherSal
         Click("Canvas/ResetButton");
         Run(1.2f);
         EXPECT_TRUE(kit::AtStep(kSelectSalt));
+    }
+}
+
+// One hint at a time at the bottom of the screen, from the first dish to the quiz's scores: the
+// bench's own hints (the dish's, the burner's, the wire's, Reset under the inference) stand alone,
+// the guidance's bar says only what none of them says (the button to press, the flame to watch),
+// and once the flame has died down the inference, the quiz's question and its scores speak for
+// themselves.
+TEST_F(FlameBench, OneHintAtATimeAtTheBottomOfTheScreen) {
+    struct Stage {
+        const char* what;
+        void (*act)(FlameBench&);
+        const char* benchHint;  // the bench's own hint or panel then
+        const char* bar;        // the guidance's words then ("": its bar is down)
+    } stages[] = {
+        {"the bench at its start", [](FlameBench&) {}, "Canvas/SelectSaltHint", ""},
+        {"the sodium dish chosen", [](FlameBench& t) { t.Press(Plate(0)); }, "Canvas/TurnOnBurnerHint", ""},
+        {"the burner lit", [](FlameBench& t) { t.Press("BunsenBurner"); }, "Canvas/ClickOnWireHint", ""},
+        {"the loop dipped", [](FlameBench& t) { t.Press("WireRig/PlatinumWire"); },
+         "Canvas/HoldInFlameButton", "Press Hold in flame to put the loop in the flame."},
+        {"in the flame", [](FlameBench& t) { t.Click("Canvas/HoldInFlameButton"); }, "Flames/Flame0",
+         "Watch the colour of the flame."},
+        {"the flame died down", [](FlameBench& t) { t.Run(7); }, "Canvas/ResetPopUp", ""},
+        {"the quiz's flame died down",
+         [](FlameBench& t) {
+             t.Click("Canvas/QuizButton");
+             t.Run(1.2f);
+             t.TestSalt(6);
+         },
+         "Canvas/QuizPanel", ""},
+        {"the scores",
+         [](FlameBench& t) {
+             t.Click("Canvas/QuizPanel/Answers/Strontium Salt");
+             t.Click("Canvas/QuizPanel/FinishButton");
+         },
+         "Canvas/ScorePanel", ""},
+    };
+    for (const Stage& s : stages) {
+        SCOPED_TRACE(s.what);
+        s.act(*this);
+        Run(2.5f);  // past the guidance's wait and its bar's slide
+        EXPECT_TRUE(Shown(s.benchHint));
+        if (*s.bar)
+            EXPECT_EQ(ShownTextOf("ContextualHelp/SideHint/SideHintBox/SideHintText"), s.bar);
+        else
+            EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox"))
+                << "the bar says " << TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText");
+    }
+    EXPECT_TRUE(kit::AtStep(kFlameSeen));
+}
+
+// A side view looks across the table at the room: wherever the student looks on the screen there is
+// the room (a wall with its window, the bench along it, the floor), not the open space beyond it.
+TEST_F(FlameBench, TheSideViewsLookAtTheRoom) {
+    const GameObject* room = Obj("Room");
+    ASSERT_NE(room, nullptr);
+    for (const char* view : {"Left", "Right"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("Canvas/CameraButtons/") + view + "ViewButton");
+        Run(6);
+        engine::Camera* cam = engine::Camera::main();
+        for (float fx : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f})
+            for (float fy : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+                const engine::Ray ray =
+                    cam->ScreenPointToRay({fx * static_cast<float>(engine::Screen::width()),
+                                           fy * static_cast<float>(engine::Screen::height()), 0});
+                bool seen = false;
+                for (const engine::Renderer* shape : room->GetComponentsInChildren<engine::Renderer>()) {
+                    const float at = on_screen::EntersBox(ray, shape->bounds());
+                    seen = seen || (at >= 0 && at < 8);
+                }
+                EXPECT_TRUE(seen) << "nothing of the room at (" << fx << ", " << fy << ") of the screen";
+            }
     }
 }
 
