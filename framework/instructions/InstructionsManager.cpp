@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionDisplayer.h"
 #include "framework/instructions/InstructionUI.h"
 #include "framework/instructions/RectOffsets.h"
@@ -149,6 +150,10 @@ void InstructionsManager::CurrentSelectableInteractableOthersNot() {
 }
 
 void InstructionsManager::OnClick_StartToShowInstruction() {
+    // The cards take the lead from the scene's free guidance, as every tour does: its game plan and
+    // hints give way, so the tour's objective is the one card on the screen. The tour ends by
+    // reloading the scene, whose guidance starts afresh.
+    if (auto* help = ContextualHelpSystem::instance.get()) help->StandAsideForTour();
     if (!objectiveContainer_AnimComp) FindObjectiveAnimator();
     SetActive(objectivePanel.get(), true);
     AppearObjectivePanel();

@@ -11,6 +11,7 @@
 #include "experiments/chemistry/gas_test/TestEnvironments.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace GasTest {
@@ -83,6 +84,7 @@ void MasterInstructionManager::SetNamesWithNumber() {
 void MasterInstructionManager::ExitInstructionMode() { engine::SceneManager::ReloadActiveScene(); }
 
 void MasterInstructionManager::StartInstructionMode() {
+    kit::TourTakesTheLead();
     if (UIManager::instance) UIManager::instance->SetIsInstructionActive(true);
     if (auto& help = framework::ContextualHelpSystem::instance) {
         help->ResetPreviousThings();

@@ -6,13 +6,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/Gravitation.h"
@@ -331,6 +332,7 @@ void InstructionsController::Act(TourEffect effect) {
             break;
         case E::Start:
             AppConfig::isInstruction = true;
+            kit::TourTakesTheLead();
             kit::Show(_Instructions, true);
             if (sceneHandler) sceneHandler->onButtonClick(sceneHandler->_obj_PushAndPull.get());
             if (u) {

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/Frame.h"
 
@@ -43,6 +44,7 @@ void InstructionMode::SetRaycaster(bool on) {
 }
 
 void InstructionMode::OnShowIsntructions() {
+    kit::TourTakesTheLead();
     MainController* main = MainController::instance.get();
     if (main && main->sceneIndex != 0) {
         HideInstruction(false);

@@ -39,7 +39,8 @@ struct LabTour {
 };
 void PrintTo(const LabTour& t, std::ostream* os) { *os << t.name; }
 
-struct LabToursLead : lab_test::LabScene, ::testing::WithParamInterface<LabTour> {
+// A lab with a tour, as the student meets it.
+struct TourLab : lab_test::LabScene {
     // The free guidance's card as the student sees it: its text while it is up, else "".
     static std::string FreeCard() {
         auto* help = framework::ContextualHelpSystem::instance.get();
@@ -94,6 +95,8 @@ struct LabToursLead : lab_test::LabScene, ::testing::WithParamInterface<LabTour>
         Run(0.3f);
     }
 };
+
+struct LabToursLead : TourLab, ::testing::WithParamInterface<LabTour> {};
 
 const LabTour kTours[] = {
     {"ChemicalEffectCurrent", "chemistry/chemical_effect_current/scenes/ChemicalEffectCurrent.json",
@@ -188,6 +191,53 @@ TEST_P(LabToursLead, TheTourTakesTheLeadAndLeavingItGivesTheFreeGuidanceBack) {
 
 INSTANTIATE_TEST_SUITE_P(Labs, LabToursLead, ::testing::ValuesIn(kTours),
                          [](const ::testing::TestParamInfo<LabTour>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// Labs whose tour (the scene's instruction cards, or cards of the lab's own) starts by its button on
+// a first visit with the game plan still open: the plan goes as the tour's first card comes, one
+// card at a time, and no free guidance card comes up beside the tour's.
+struct CardTour {
+    const char* name;
+    const char* scene;
+    const char* tourButton;
+    const char* tourCard;
+};
+void PrintTo(const CardTour& t, std::ostream* os) { *os << t.name; }
+
+struct CardToursLead : TourLab, ::testing::WithParamInterface<CardTour> {};
+
+const CardTour kCardTours[] = {
+    {"LifeProcesses", "biology/life_processes/scenes/LifeProcesses.json", "UICanvas/InstructionButton",
+     "UICanvas/InstructionCard"},
+    {"Transportation", "biology/transportation/scenes/TransportationInAnimalsAndPlants.json",
+     "UICanvas/DemonstrationButton", "UICanvas/DemonstrationCard"},
+    {"PeriodicTable", "chemistry/periodic_table/scenes/PeriodicTable.json", "Canvas/MenuControls/TourButton",
+     "TourCanvas/TourCard"},
+    {"ElectricCkt", "physics/electric_ckt/scenes/electricCkt.json", "Canvas/TourButton", "Canvas/TourCard"},
+    {"FocalLengthOfMirrors", "physics/focal_length_of_mirrors/scenes/FocalLengthOfMirrors.json",
+     "Canvas/GuideButton", "Canvas/InstructionCard"},
+    {"GasTest", "chemistry/gas_test/scenes/GasTest.json", "Canvas/GuidedTourButton",
+     "Canvas/InstructionCard"},
+    {"Forces", "physics/forces/scenes/forces.json", "TourCanvas/_1/1", "TourCanvas/_Instructions"},
+    {"Mirrors", "physics/mirrors/scenes/Mirrors.json", "Canvas/InstructionButton",
+     "InstructionMode/InstructionCanvas/InstructionPanel"},
+};
+
+TEST_P(CardToursLead, TheTourButtonTakesTheGamePlanDownForItsFirstCard) {
+    const CardTour& c = GetParam();
+    Open(std::string(QUILLET_CONTENT_DIR) + "/experiments/" + c.scene);
+    Run(1);
+    ASSERT_TRUE(GamePlanUp()) << "a first visit opens on the game plan";
+    Click(c.tourButton);
+    Run(2);
+    EXPECT_TRUE(Shown(c.tourCard)) << "the tour's first card";
+    EXPECT_FALSE(GamePlanUp()) << "the game plan went as the tour came";
+    EXPECT_EQ(FreeCard(), "") << "and no free guidance card came in its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Labs, CardToursLead, ::testing::ValuesIn(kCardTours),
+                         [](const ::testing::TestParamInfo<CardTour>& i) {
                              return std::string(i.param.name);
                          });
 
