@@ -3,9 +3,11 @@
 // mesh the camera cannot see is not drawn at all, and a mesh that cannot be drawn is left out
 // without harm to the rest; a trail is drawn along the path its object took. A lab standing
 // still is not drawn again frame after frame, and what a student changes is drawn at once. A thin
-// cylinder seen small is drawn with fewer sides and looks as it did.
+// cylinder seen small is drawn with fewer sides and looks as it did. A part is drawn where the
+// engine places its points, skewed under a stretched parent.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -487,6 +489,57 @@ TEST_F(SceneDrawerTest, WhatABoxHidesIsLeftOutAndTheFrameLooksTheSame) {
             }
         EXPECT_EQ(differ, 0);
         for (GameObject* go : {floor, behind, before, wall}) engine::Destroy(go);
+        world.Step();
+    }
+}
+
+// A part is drawn where its points are: a square turned inside a parent stretched along one axis
+// is skewed by the stretch (a diamond tall along the stretch), not a long strip turned the same way.
+TEST_F(SceneDrawerTest, APartIsDrawnWhereItsPointsAreUnderStretchedAndTurnedParents) {
+    struct Case {
+        const char* what;
+        Vector3 parentScale, parentTurn, childScale, childTurn;
+    };
+    const Case cases[] = {
+        {"a turned child of a parent stretched upright",
+         {1, 3, 1},
+         {0, 0, 0},
+         {0.5f, 0.5f, 0.5f},
+         {0, 0, 45}},
+        {"a turned child of a parent stretched across", {3, 1, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 30}},
+        {"a turned, stretched child of a turned, stretched parent",
+         {1, 2.5f, 1},
+         {0, 0, 20},
+         {0.8f, 0.4f, 1},
+         {0, 0, -50}},
+        {"an unturned child of a stretched parent", {1, 3, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 0}},
+        {"a turned child of an evenly stretched parent",
+         {2, 2, 2},
+         {0, 0, 0},
+         {0.5f, 0.5f, 0.5f},
+         {0, 0, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* parent = GameObject::Create("Stretched");
+        parent->transform()->localScale = c.parentScale;
+        parent->transform()->localRotation = engine::Quaternion::Euler(c.parentTurn);
+        auto* child = Place("Turned", Square(), {0, 0, 0}, {1, 0, 0, 1});
+        child->transform()->SetParent(parent->transform(), false);
+        child->transform()->localScale = c.childScale;
+        child->transform()->localRotation = engine::Quaternion::Euler(c.childTurn);
+        world.Step();
+        const engine::Transform* t = child->transform();
+        // The square's own points well inside its edges, and just outside them, placed as the
+        // engine places points.
+        for (Vector3 inside : {Vector3{0.8f, 0.8f, 0}, Vector3{-0.8f, 0.8f, 0}, Vector3{0.8f, -0.8f, 0},
+                               Vector3{-0.8f, -0.8f, 0}, Vector3{0, 0, 0}})
+            EXPECT_TRUE(RedAt(t->TransformPoint(inside))) << "inside at " << inside.x << ", " << inside.y;
+        for (Vector3 outside : {Vector3{1.3f, 0, 0}, Vector3{-1.3f, 0, 0}, Vector3{0, 1.3f, 0},
+                                Vector3{0, -1.3f, 0}, Vector3{1.2f, 1.2f, 0}, Vector3{-1.2f, 1.2f, 0}})
+            EXPECT_FALSE(RedAt(t->TransformPoint(outside)))
+                << "outside at " << outside.x << ", " << outside.y;
+        engine::Destroy(parent);
         world.Step();
     }
 }
