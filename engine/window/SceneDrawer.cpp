@@ -540,6 +540,9 @@ SceneDrawer::~SceneDrawer() = default;
 void SceneDrawer::ChooseQuality() {
     if (qualityChosen_) return;
     qualityChosen_ = true;
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    stencilMarks_ = std::clamp((1 << std::clamp(bits, 0, 8)) - 1, 1, 255);
     const char* setting = std::getenv("QUILLET_WINDOW_QUALITY");
     quality_ = QualityFor(Gl().renderer, setting ? setting : "");
     if (quality_.shaders) {
@@ -578,6 +581,7 @@ void SceneDrawer::DrawPrepared(const SceneContents& contents, int width, int hei
     glClearDepth(1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stencilMark_ = 0;
     for (Camera* c : contents.cameras)
         if (!c->targetTexture) DrawCamera(contents, c, width, height);
     UnbindMeshes();
@@ -1229,14 +1233,21 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             Mat4 mv = view * Model(rr->transform());
             glMatrixMode(GL_MODELVIEW);
             glLoadMatrixf(mv.m.data());
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            // Each outline marks its shape with a stencil value of its own, so the stencil the
+            // frame cleared serves them all; cleared again (over the camera's rectangle, which is
+            // as much as a whole clear costs) only once the values run out.
+            if (stencilMark_ >= stencilMarks_) {
+                glClear(GL_STENCIL_BUFFER_BIT);
+                stencilMark_ = 0;
+            }
+            const GLint mark = ++stencilMark_;
+            glStencilFunc(GL_ALWAYS, mark, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             BindMesh(*g, false, false, false);
             DrawElements(*g);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+            glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             Color c = effect->GetLineColor(o->color);
             glColor4f(c.r, c.g, c.b, 1);
