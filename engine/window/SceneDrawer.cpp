@@ -705,7 +705,6 @@ void SceneDrawer::Prepare(const SceneContents& contents) {
             model = model * FlameScale(gpu->foot, size);
         }
         p.model = model.m;
-        p.normalModel = NormalModel(model).m;
         p.centre = TransformPoint(model, gpu->centre);
         p.radius = gpu->radius * MaxAxis(model);
         p.color = DrawnColor(d.renderer);
@@ -890,7 +889,8 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
             bound_ = &sp;
         }
         gl.UniformMatrix4fv(sp.model, 1, GL_FALSE, p.model.data());
-        gl.UniformMatrix4fv(sp.normalModel, 1, GL_FALSE, p.normalModel.data());
+        // Worked out only for the meshes drawn, not for every one a kept frame prepares.
+        gl.UniformMatrix4fv(sp.normalModel, 1, GL_FALSE, NormalModel(model).m.data());
         gl.Uniform4f(sp.color, p.color.r, p.color.g, p.color.b, p.color.a);
         gl.Uniform1i(sp.surface, static_cast<int>(p.surface));
         gl.Uniform1f(sp.shininess, p.shininess);

@@ -71,7 +71,6 @@ class SceneDrawer {
         const MeshDraw* draw = nullptr;
         const GpuMesh* gpu = nullptr;
         std::array<float, 16> model{};
-        std::array<float, 16> normalModel{};  // the model's inverse transpose, for world normals
         Vector3 centre;  // bounding sphere in the world
         float radius = 0;
         Color color;
