@@ -2,21 +2,28 @@
 // whatever OpenGL the display gives (the software renderer under Xvfb on the build machines).
 // The lab left standing (frames that would show what the window shows already are kept), and
 // the lab turned a little every frame, as a student turning the camera has it drawn whole
-// (BM_WindowFrameTurningAllDrawn_: the same with what a box hides drawn all the same).
+// (BM_WindowFrameTurningAllDrawn_: the same with what a box hides drawn all the same;
+// BM_WindowFrameTurningOutlined_: with eight of the lab's parts outlined, as parts a step asks
+// for are).
 // Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/quillet_window_bench
-#include <benchmark/benchmark.h>
-
 #include <GL/gl.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/player/Player.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowSystem.h"
@@ -40,9 +47,26 @@ bool OpenWindow(int width, int height) {
     return open;
 }
 
+// Outlines the first `count` parts the lab draws (an outline effect on the main camera if it has
+// none).
+void Outline(int count) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    if (!engine::OutlineEffect::Instance()) camera->gameObject()->AddComponent<engine::OutlineEffect>();
+    for (engine::GameObject* root : engine::World::Current().ActiveScene().roots)
+        for (auto* r : root->GetComponentsInChildren<engine::MeshRenderer>()) {
+            if (count <= 0) return;
+            auto* f = r->GetComponent<engine::MeshFilter>();
+            if (!f || !f->sharedMesh || !r->isVisible()) continue;
+            r->gameObject()->AddComponent<engine::MeshOutline>();
+            --count;
+        }
+}
+
 // `leaveOutHidden` off: what a box drawn in front hides is drawn all the same, to read the two
 // side by side in one run.
-void LabFrame(benchmark::State& state, const char* scene, bool turning, bool leaveOutHidden = true) {
+void LabFrame(benchmark::State& state, const char* scene, bool turning, bool leaveOutHidden = true,
+              int outlines = 0) {
     if (!OpenWindow(1366, 768)) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -57,6 +81,7 @@ void LabFrame(benchmark::State& state, const char* scene, bool turning, bool lea
         state.SkipWithError(loaded.error.c_str());
         return;
     }
+    if (outlines > 0) Outline(outlines);
     // The first frames upload what the lab draws; the frames measured are the lab running.
     for (int i = 0; i < 30; ++i) player.Step(1.f / 60.f);
     const auto before = system->stats();
@@ -88,6 +113,10 @@ void BM_WindowFrameTurningAllDrawn_ChemicalKinetics(benchmark::State& state) {
     LabFrame(state, "experiments/chemistry/ck/scenes/ChemicalKinetics.json", true, false);
 }
 BENCHMARK(BM_WindowFrameTurningAllDrawn_ChemicalKinetics)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+void BM_WindowFrameTurningOutlined_ChemicalKinetics(benchmark::State& state) {
+    LabFrame(state, "experiments/chemistry/ck/scenes/ChemicalKinetics.json", true, true, 8);
+}
+BENCHMARK(BM_WindowFrameTurningOutlined_ChemicalKinetics)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 QUILLET_LAB_FRAME(EffectsOfHeating, "experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");
 QUILLET_LAB_FRAME(LifeProcesses, "experiments/biology/life_processes/scenes/LifeProcesses.json");
 QUILLET_LAB_FRAME(ControlAndCoordination,

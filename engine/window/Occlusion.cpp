@@ -6,6 +6,7 @@
 #include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformMatrix.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -72,21 +73,17 @@ Occluders::Occluders(const SceneContents& contents, const Camera& camera) : came
         if (DrawnColor(r).a < 0.999f || HasFlame(r)) continue;
         const int n = mesh->vertexCount();
         if (n == 0 || mesh->triangles.size() % 3 != 0) continue;
-        // The object's place as one affine map, worked out from where the origin and the three
-        // axes go: a vertex costs a few multiplications instead of a walk up its parents (the
-        // walk for every vertex of every part was most of a frame's hidden-letter tests).
-        const Transform* t = r->transform();
-        const Vector3 origin = t->TransformPoint(Vector3::zero());
-        const Vector3 ax = t->TransformPoint({1, 0, 0}) - origin, ay = t->TransformPoint({0, 1, 0}) - origin,
-                      az = t->TransformPoint({0, 0, 1}) - origin;
+        // The object's place as one affine map, as the drawer draws it: a vertex costs a few
+        // multiplications instead of a walk up its parents (the walk for every vertex of every
+        // part was most of a frame's hidden-letter tests).
+        const AffineMap place = LocalToWorld(*r->transform());
         if (!std::all_of(mesh->triangles.begin(), mesh->triangles.end(),
                          [n](int i) { return i >= 0 && i < n; }))
             continue;
         Solid s;
         world.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            const Vector3 v = mesh->vertices[i];
-            world[static_cast<size_t>(i)] = origin + ax * v.x + ay * v.y + az * v.z;
+            world[static_cast<size_t>(i)] = place.Point(mesh->vertices[i]);
         }
         s.corners.reserve(mesh->triangles.size());
         Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};

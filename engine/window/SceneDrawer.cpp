@@ -13,10 +13,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformMatrix.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshOutline.h"
@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/window/FrameKey.h"
 #include "engine/window/GlFunctions.h"
 #include "engine/window/SceneLook.h"
@@ -57,20 +58,17 @@ struct Mat4 {
     }
 };
 
-// Position, rotation and scale of an object as one matrix (the rotation as the engine applies it).
+// An object's whole map to the world as one matrix, composed parent by parent: a part turned
+// inside a parent stretched along one axis is drawn skewed, where its points are.
 Mat4 Model(const Transform* t) {
-    Quaternion q = t->rotation();
-    Vector3 s = t->lossyScale(), p = t->position();
-    Vector3 axes[3] = {q * Vector3{1, 0, 0} * s.x, q * Vector3{0, 1, 0} * s.y, q * Vector3{0, 0, 1} * s.z};
+    const AffineMap a = LocalToWorld(*t);
+    const Vector3 columns[4] = {a.x, a.y, a.z, a.origin};
     Mat4 r = Mat4::Identity();
-    for (int c = 0; c < 3; ++c) {
-        r.at(0, c) = axes[c].x;
-        r.at(1, c) = axes[c].y;
-        r.at(2, c) = axes[c].z;
+    for (int c = 0; c < 4; ++c) {
+        r.at(0, c) = columns[c].x;
+        r.at(1, c) = columns[c].y;
+        r.at(2, c) = columns[c].z;
     }
-    r.at(0, 3) = p.x;
-    r.at(1, 3) = p.y;
-    r.at(2, 3) = p.z;
     return r;
 }
 
@@ -132,11 +130,17 @@ Vector3 TransformPoint(const Mat4& m, Vector3 p) {
             m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)};
 }
 
-// The longest of the matrix's three axes: how much it stretches a sphere at most.
+// How much the matrix stretches a sphere at most: the root of the largest eigenvalue of MᵀM,
+// bounded by its largest row sum (exact, the longest axis, when the axes are square to each other;
+// a skewed part's axes are not, and the longest of them would cut its sphere short).
 float MaxAxis(const Mat4& m) {
+    float g[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            g[i][j] = m.at(0, i) * m.at(0, j) + m.at(1, i) * m.at(1, j) + m.at(2, i) * m.at(2, j);
     float best = 0;
-    for (int c = 0; c < 3; ++c)
-        best = std::max(best, m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c));
+    for (int i = 0; i < 3; ++i)
+        best = std::max(best, g[i][i] + std::fabs(g[i][(i + 1) % 3]) + std::fabs(g[i][(i + 2) % 3]));
     return std::sqrt(best);
 }
 
@@ -479,6 +483,17 @@ bool Invert3(const Mat4& m, float& det, float inv[3][3]) {
     return true;
 }
 
+// What turns a mesh's normals into the world's: the model's inverse transpose (its 3 x 3 part), so
+// a stretched or skewed face's normal stays square to it; the model itself when it has no inverse.
+Mat4 NormalModel(const Mat4& model) {
+    float det = 0, inv[3][3];
+    if (!Invert3(model, det, inv)) return model;
+    Mat4 n = Mat4::Identity();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) n.at(r, c) = inv[c][r];
+    return n;
+}
+
 // How far from the eye the near plane's corners lie: within this the camera may look into a mesh.
 float NearReach(const Camera* c, float aspect) {
     const float n = std::max(c->nearClipPlane, 1e-4f);
@@ -525,6 +540,9 @@ SceneDrawer::~SceneDrawer() = default;
 void SceneDrawer::ChooseQuality() {
     if (qualityChosen_) return;
     qualityChosen_ = true;
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    stencilMarks_ = std::clamp((1 << std::clamp(bits, 0, 8)) - 1, 1, 255);
     const char* setting = std::getenv("QUILLET_WINDOW_QUALITY");
     quality_ = QualityFor(Gl().renderer, setting ? setting : "");
     if (quality_.shaders) {
@@ -563,6 +581,7 @@ void SceneDrawer::DrawPrepared(const SceneContents& contents, int width, int hei
     glClearDepth(1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stencilMark_ = 0;
     for (Camera* c : contents.cameras)
         if (!c->targetTexture) DrawCamera(contents, c, width, height);
     UnbindMeshes();
@@ -870,6 +889,8 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
             bound_ = &sp;
         }
         gl.UniformMatrix4fv(sp.model, 1, GL_FALSE, p.model.data());
+        // Worked out only for the meshes drawn, not for every one a kept frame prepares.
+        gl.UniformMatrix4fv(sp.normalModel, 1, GL_FALSE, NormalModel(model).m.data());
         gl.Uniform4f(sp.color, p.color.r, p.color.g, p.color.b, p.color.a);
         gl.Uniform1i(sp.surface, static_cast<int>(p.surface));
         gl.Uniform1f(sp.shininess, p.shininess);
@@ -1212,14 +1233,21 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             Mat4 mv = view * Model(rr->transform());
             glMatrixMode(GL_MODELVIEW);
             glLoadMatrixf(mv.m.data());
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            // Each outline marks its shape with a stencil value of its own, so the stencil the
+            // frame cleared serves them all; cleared again (over the camera's rectangle, which is
+            // as much as a whole clear costs) only once the values run out.
+            if (stencilMark_ >= stencilMarks_) {
+                glClear(GL_STENCIL_BUFFER_BIT);
+                stencilMark_ = 0;
+            }
+            const GLint mark = ++stencilMark_;
+            glStencilFunc(GL_ALWAYS, mark, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             BindMesh(*g, false, false, false);
             DrawElements(*g);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+            glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             Color c = effect->GetLineColor(o->color);
             glColor4f(c.r, c.g, c.b, 1);

@@ -145,6 +145,8 @@ class SceneDrawer {
     float shadowStrength_ = 0.5f;
     float shadowDepth_ = 1;  // metres from the map's nearest depth to its farthest
     int shadowLightIndex_ = -1;  // the shadow light's place among the lights the camera uses
+    int stencilMark_ = 0;        // the last outline's stencil value this frame (0: none yet)
+    int stencilMarks_ = 255;     // how many values the stencil holds besides 0
     int lightCount_ = 0;
 };
 

@@ -29,9 +29,11 @@ bool ContainsAnyCase(std::string_view s, std::string_view part) {
 }
 
 // Vertex stage: positions in the eye's space for lighting, in the world for grain, in the light's
-// map for the shadow.
+// map for the shadow; the world normal through the model's inverse transpose (uNormalModel), which
+// keeps a stretched or skewed face's normal square to it.
 const char* const kVertex = R"(#version 120
 uniform mat4 uModel;
+uniform mat4 uNormalModel;
 uniform mat4 uShadowMatrix;
 varying vec3 vEye;
 varying vec3 vNormal;
@@ -45,7 +47,7 @@ void main() {
     vEye = eye.xyz;
     vNormal = gl_NormalMatrix * gl_Normal;
     vWorld = (uModel * gl_Vertex).xyz;
-    vWorldNormal = mat3(uModel) * gl_Normal;
+    vWorldNormal = mat3(uNormalModel) * gl_Normal;
     vUv = (gl_TextureMatrix[0] * gl_MultiTexCoord0).xy;
     vColor = gl_Color;
     vShadow = uShadowMatrix * gl_Vertex;
@@ -294,6 +296,7 @@ bool SceneProgram::Build(std::string& error, bool sided) {
     shadowDepth = at("uShadowDepth");
     facing = at("uFacing");
     model = at("uModel");
+    normalModel = at("uNormalModel");
     color = at("uColor");
     lit = at("uLit");
     gl.UseProgram(id);

@@ -53,7 +53,7 @@ struct SceneProgram {
     int lightCount = -1, surface = -1, shininess = -1, specular = -1, textured = -1, texture = -1;
     int shadowed = -1, shadowMap = -1, shadowMatrix = -1, shadowTexel = -1, shadowLight = -1,
         shadowStrength = -1, shadowTaps = -1, shadowDepth = -1;
-    int facing = -1, model = -1, color = -1, lit = -1;
+    int facing = -1, model = -1, normalModel = -1, color = -1, lit = -1;
 };
 
 // The depth of the casters as the main light sees them, drawn into a texture.

@@ -3,9 +3,11 @@
 // mesh the camera cannot see is not drawn at all, and a mesh that cannot be drawn is left out
 // without harm to the rest; a trail is drawn along the path its object took. A lab standing
 // still is not drawn again frame after frame, and what a student changes is drawn at once. A thin
-// cylinder seen small is drawn with fewer sides and looks as it did.
+// cylinder seen small is drawn with fewer sides and looks as it did. A part is drawn where the
+// engine places its points, skewed under a stretched parent; an outline runs round its part.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -24,7 +26,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
@@ -487,6 +491,126 @@ TEST_F(SceneDrawerTest, WhatABoxHidesIsLeftOutAndTheFrameLooksTheSame) {
             }
         EXPECT_EQ(differ, 0);
         for (GameObject* go : {floor, behind, before, wall}) engine::Destroy(go);
+        world.Step();
+    }
+}
+
+// A part is drawn where its points are: a square turned inside a parent stretched along one axis
+// is skewed by the stretch (a diamond tall along the stretch), not a long strip turned the same way.
+TEST_F(SceneDrawerTest, APartIsDrawnWhereItsPointsAreUnderStretchedAndTurnedParents) {
+    struct Case {
+        const char* what;
+        Vector3 parentScale, parentTurn, childScale, childTurn;
+    };
+    const Case cases[] = {
+        {"a turned child of a parent stretched upright",
+         {1, 3, 1},
+         {0, 0, 0},
+         {0.5f, 0.5f, 0.5f},
+         {0, 0, 45}},
+        {"a turned child of a parent stretched across", {3, 1, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 30}},
+        {"a turned, stretched child of a turned, stretched parent",
+         {1, 2.5f, 1},
+         {0, 0, 20},
+         {0.8f, 0.4f, 1},
+         {0, 0, -50}},
+        {"an unturned child of a stretched parent", {1, 3, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 0}},
+        {"a turned child of an evenly stretched parent",
+         {2, 2, 2},
+         {0, 0, 0},
+         {0.5f, 0.5f, 0.5f},
+         {0, 0, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* parent = GameObject::Create("Stretched");
+        parent->transform()->localScale = c.parentScale;
+        parent->transform()->localRotation = engine::Quaternion::Euler(c.parentTurn);
+        auto* child = Place("Turned", Square(), {0, 0, 0}, {1, 0, 0, 1});
+        child->transform()->SetParent(parent->transform(), false);
+        child->transform()->localScale = c.childScale;
+        child->transform()->localRotation = engine::Quaternion::Euler(c.childTurn);
+        world.Step();
+        const engine::Transform* t = child->transform();
+        // The square's own points well inside its edges, and just outside them, placed as the
+        // engine places points.
+        for (Vector3 inside : {Vector3{0.8f, 0.8f, 0}, Vector3{-0.8f, 0.8f, 0}, Vector3{0.8f, -0.8f, 0},
+                               Vector3{-0.8f, -0.8f, 0}, Vector3{0, 0, 0}})
+            EXPECT_TRUE(RedAt(t->TransformPoint(inside))) << "inside at " << inside.x << ", " << inside.y;
+        for (Vector3 outside : {Vector3{1.3f, 0, 0}, Vector3{-1.3f, 0, 0}, Vector3{0, 1.3f, 0},
+                                Vector3{0, -1.3f, 0}, Vector3{1.2f, 1.2f, 0}, Vector3{-1.2f, 1.2f, 0}})
+            EXPECT_FALSE(RedAt(t->TransformPoint(outside)))
+                << "outside at " << outside.x << ", " << outside.y;
+        engine::Destroy(parent);
+        world.Step();
+    }
+}
+
+// An outline is drawn round its part's shape on the screen and never over the part itself; where
+// outlined parts overlap each one's line still runs round its own shape, over the other part; and
+// many outlines in a frame (more than the stencil holds values) are drawn the same way.
+TEST_F(SceneDrawerTest, AnOutlineIsDrawnRoundItsPartAndNeverOverIt) {
+    struct Case {
+        const char* what;
+        int parts;    // squares in a row, each over the one before
+        float size;   // each square's half side
+        int checked;  // the last this many are checked, each in a line colour of its own
+    };
+    const Case cases[] = {
+        {"one outlined square", 1, 1.2f, 1},
+        {"two overlapping outlined squares", 2, 1.2f, 2},
+        {"three hundred outlined squares, the last one checked", 300, 0.5f, 1},
+    };
+    auto* effect = engine::Camera::main()->gameObject()->AddComponent<engine::OutlineEffect>();
+    const engine::Color lines[2] = {{0, 1, 0, 1}, {0, 0, 1, 1}};
+    effect->lineColor0 = lines[0];
+    effect->lineColor1 = lines[1];
+    effect->lineColor2 = {1, 1, 0, 1};  // the parts not checked
+    effect->lineThickness = 1;
+    engine::Camera* camera = engine::Camera::main();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameObject*> parts;
+        const int first = c.parts - c.checked;
+        for (int i = 0; i < c.parts; ++i) {
+            const float x =
+                c.parts > 1 ? -1.5f + 3.f * static_cast<float>(i) / static_cast<float>(c.parts - 1) : 0;
+            auto* part = Place("Part" + std::to_string(i), Square(), {x, 0, -0.001f * static_cast<float>(i)},
+                               {1, 0, 0, 1});
+            part->transform()->localScale = {c.size, c.size, 1};
+            part->AddComponent<engine::MeshOutline>()->color = i >= first ? (i - first) % 2 : 2;
+            parts.push_back(part);
+        }
+        world.Step();
+        auto shot = engine::window::Capture();
+        ASSERT_TRUE(shot);
+        for (int i = first; i < c.parts; ++i) {
+            SCOPED_TRACE("part " + std::to_string(i));
+            const engine::Color line = lines[(i - first) % 2];
+            // The part's own pixels: its square on the screen (it faces the camera).
+            const engine::Transform* t = parts[static_cast<size_t>(i)]->transform();
+            const Vector3 lo = camera->WorldToScreenPoint(t->TransformPoint({-1, -1, 0}));
+            const Vector3 hi = camera->WorldToScreenPoint(t->TransformPoint({1, 1, 0}));
+            int over = 0, round = 0;
+            for (int y = 0; y < shot->height; ++y)
+                for (int x = 0; x < shot->width; ++x) {
+                    auto p = shot->GetPixel(x, y);
+                    if (std::abs(p[0] - line.r * 255) > 40 || std::abs(p[1] - line.g * 255) > 40 ||
+                        std::abs(p[2] - line.b * 255) > 40)
+                        continue;
+                    const float sx = static_cast<float>(x) + 0.5f,
+                                sy = static_cast<float>(shot->height - y) - 0.5f;
+                    if (sx > lo.x + 1 && sx < hi.x - 1 && sy > lo.y + 1 && sy < hi.y - 1)
+                        ++over;
+                    else if (sx > lo.x - 8 && sx < hi.x + 8 && sy > lo.y - 8 && sy < hi.y + 8)
+                        ++round;
+                }
+            EXPECT_EQ(over, 0) << "line pixels over the part";
+            // Round all four sides (half of them where a later part's line may cross it).
+            const float perimeter = 2 * ((hi.x - lo.x) + (hi.y - lo.y));
+            EXPECT_GT(static_cast<float>(round), perimeter * (i + 1 < c.parts ? 0.5f : 1.f));
+        }
+        for (GameObject* go : parts) engine::Destroy(go);
         world.Step();
     }
 }

@@ -403,7 +403,9 @@ def dress(o, kind, liquid=WATER, liquid_level=0.5):
         paint(BRASS)
         kids += [prop(n + "Foot", "cylinder", (0, -1, 0), (1.9, 0.08, 1.9), DARK),
                  prop(n + "Collar", "cylinder", (0, -0.5, 0), (1.25, 0.12, 1.25), METAL),
-                 prop(n + "GasTube", "cylinder", (1.4, -0.75, 0), (0.3, 0.6 * sx / sy, 0.3), [0.85, 0.35, 0.15, 1],
+                 # Laid along the burner's x by a quarter turn: its own x runs up the burner's y
+                 # and its length along the burner's x, each stretched by the burner's scale there.
+                 prop(n + "GasTube", "cylinder", (1.4, -0.75, 0), (0.3 * sx / sy, 0.6, 0.3), [0.85, 0.35, 0.15, 1],
                       (0, 0, 90))]
     o["children"] += kids
     return o

@@ -132,11 +132,15 @@ paper = actor("Filter_Paper", "cylinder", (0.3, 0.002, -0.1), (0.2, 0.002, 0.2),
               Filter_Paper=[turn("", (0, (0, 0, 0)), (0.6, (0, 8, 0)), (1.2, (0, 0, 0)))])
 scissor_rest = (0.6, 0.006, -0.15)
 scissors = part("Scissor", ["Scissor"], "cube", scissor_rest, (0.03, 0.006, 0.12), DARK, (0, 30, 0),
-                kids=[apparatus.prop("BladeTwo", "cube", (0, 0, 0), (1, 1, 1), METAL, (0, 30, 0)),
+                # The second blade turns on a pivot that undoes the first blade's stretch: turned
+                # inside the stretched blade itself it would be skewed, not a blade.
+                kids=[apparatus.group("BladePivot", (0, 0, 0), [
+                          apparatus.prop("BladeTwo", "cube", (0, 0, 0), (0.03, 0.006, 0.12), METAL, (0, 30, 0))],
+                          scale=(1 / 0.03, 1 / 0.006, 1 / 0.12)),
                       apparatus.prop("Rings", "cylinder", (0, 0, -0.55), (1.6, 1, 0.3), [0.8, 0.1, 0.1, 1])],
                 Scissor=[move("", (0, scissor_rest), (0.4, (0.3, 0.02, -0.22)), (0.8, (0.3, 0.02, 0.0)),
                               (1.2, scissor_rest)),
-                         turn("BladeTwo", (0, (0, 30, 0)), (0.5, (0, 0, 0)), (0.6, (0, 30, 0)), (0.7, (0, 0, 0)),
+                         turn("BladePivot/BladeTwo", (0, (0, 30, 0)), (0.5, (0, 0, 0)), (0.6, (0, 30, 0)), (0.7, (0, 0, 0)),
                               (0.8, (0, 30, 0)))])
 strips = O("Litums_Paper (1)", [], [
     apparatus.prop("Strip%d" % (i + 1), "cube", (0.24 + 0.06 * i, 0.002, -0.1), (0.04, 0.002, 0.16), TURMERIC,
@@ -224,7 +228,9 @@ splinter = part("Splinter", ["Splinter"], "cylinder", splinter_rest, (0.008, 0.1
 strainer_rest = (0.6, 0.01, 0.2)
 strainer = part("Strainer", ["Strainer"], "sphere", strainer_rest, (0.1, 0.03, 0.1), [0.7, 0.7, 0.72, 1],
                 states=[("Strainer", 2)],
-                kids=[apparatus.prop("Handle", "cylinder", (0.9, 0.2, 0), (0.1, 0.8, 0.1), DARK, (0, 0, 90))],
+                # A quarter turn lays the handle along the flat strainer's x: its own x then runs up
+                # the strainer's thin y, widened to stay as thick as it is across.
+                kids=[apparatus.prop("Handle", "cylinder", (0.9, 0.2, 0), (0.33, 0.8, 0.1), DARK, (0, 0, 90))],
                 Strainer=[move("", (0, strainer_rest), (0.8, (0.48, 0.2, 0.1)), (2, (0.48, 0.2, 0.1)))])
 beaker_at = (0.48, 0.07, 0.1)
 beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)],

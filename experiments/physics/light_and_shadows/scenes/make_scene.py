@@ -207,7 +207,11 @@ def pinhole_bench():
     rest = (0.3, 0.004, 0.34)
     scissors = kit.part(NS, "Scissor", ["Scissor", "Scissor_sq_cut"],
                         states=[state("Scissor", PINHOLE_STEP), state("Scissor_sq_cut", PINHOLE_STEP)], kids=[
-        apparatus.prop("BladeB", "cube", (0, 0, 0.6), (1, 1, 1), apparatus.METAL, (0, 14, 0)),
+        # On a pivot that undoes the first blade's stretch: turned inside the stretched blade
+        # itself the second would be skewed nearly along the first, the scissors shut.
+        apparatus.group("BladePivot", (0, 0, 0.6), [
+            apparatus.prop("BladeB", "cube", (0, 0, 0), (0.12, 0.006, 0.018), apparatus.METAL, (0, 14, 0))],
+            scale=(1 / 0.12, 1 / 0.006, 1 / 0.018)),
         apparatus.prop("HandleA", "cylinder", (0.62, 0, -0.5), (0.22, 0.8, 1.3), [0.8, 0.15, 0.12, 1]),
         apparatus.prop("HandleB", "cylinder", (0.62, 0, 1.4), (0.22, 0.8, 1.3), [0.8, 0.15, 0.12, 1])])
     apparatus.look(scissors, "cube", rest, (0.12, 0.006, 0.018), apparatus.METAL)

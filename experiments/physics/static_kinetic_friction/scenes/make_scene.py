@@ -95,7 +95,10 @@ hang_arrows = [arrow("HangTension", 0.25, GREEN, (0, 0, 90), (0, 0.55, 0)),
                arrow("HangWeight", 0.25, BLUE, (0, 0, -90), (0, -0.55, 0))]
 # The arrows ride with their blocks (a block's children), each as long as drawn whatever its size.
 for a in block_arrows:
-    a["transform"]["scale"] = [1 / 0.26, 1 / 0.15, 1 / 0.2]
+    # Each undoes the block's stretch along the block's axes its own lie on after its turn (a
+    # quarter turn about z puts its x on the block's y), or a turned arrow would be drawn skewed.
+    quarter = round(a["transform"]["rotation"][2] / 90) % 2
+    a["transform"]["scale"] = [1 / 0.15, 1 / 0.26, 1 / 0.2] if quarter else [1 / 0.26, 1 / 0.15, 1 / 0.2]
 big["children"].extend(block_arrows)
 for a in hang_arrows:
     a["transform"]["scale"] = [10, 10, 10]
