@@ -19,6 +19,8 @@
 #include "experiments/biology/cons_plants_animals/ConservationUIStateBridge.h"
 #include "experiments/biology/cons_plants_animals/InstructionDataScript.h"
 #include "experiments/biology/cons_plants_animals/Topics.h"
+#include "tests/experiments/OnScreen.h"
+#include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
 
@@ -216,6 +218,50 @@ TEST_F(Conservation, EveryGlobePinOpensItsPanel) {
     C::ConsequencesTopic::instance->OnHSClick(0);
     C::ConsequencesTopic::instance->OnHSClick(15);
     C::RemediesTopic::instance->OnFaunaHSClick(8);
+}
+
+// The zoom slider says what it does in both scenes; its caption comes and goes with it.
+TEST_F(Conservation, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
+    for (int scene : {1, 2}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(
+            C::ConservationUIStateBridge::instance.get());
+    }
+}
+
+// A migration pin's panel holds its film whole (the film stood half outside it, over the globe) and
+// lies under the migration frame's words, clear of them (it hid their second line), inside the frame.
+TEST_F(Conservation, AMigrationPanelHoldsItsFilmAndLeavesTheFramesWordsInSight) {
+    const on_screen::LaptopScreen laptop;
+    Load(2);
+    auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+               in.y + in.height <= out.y + out.height;
+    };
+    const struct {
+        const char* pin;
+        const char* panel;
+        const char* film;
+    } pins[] = {{"BirdHS", "birdPnl", "birdFilm"}, {"AnimalHS", "animalPnl", "animalFilm"}};
+    for (const auto& p : pins) {
+        SCOPED_TRACE(p.panel);
+        Click("Canvas/MigrationButton");
+        const std::string pin = std::string("MigrationHotspots/") + p.pin;
+        Press(pin + "/" + p.pin + "Icon/" + p.pin + "Button");
+        const std::string panel = std::string("Canvas/") + p.panel;
+        ASSERT_TRUE(Shown(panel + "/" + p.film));
+        ASSERT_TRUE(Shown("Canvas/MigrationFrame/MigrationText"));
+        const engine::Rect box = on_screen::Laid(panel);
+        EXPECT_TRUE(inside(on_screen::Laid(panel + "/" + p.film), box)) << "the film outside its panel";
+        EXPECT_FALSE(
+            on_screen::Laid(panel + "/" + p.film).Overlaps(on_screen::Laid(panel + "/" + p.panel + "Words")))
+            << "the film over the panel's words";
+        EXPECT_FALSE(box.Overlaps(on_screen::Laid("Canvas/MigrationFrame/MigrationText")))
+            << "the panel over the frame's words";
+        EXPECT_TRUE(inside(box, on_screen::Laid("Canvas/MigrationFrame"))) << "the panel outside its frame";
+        Click(panel + "/" + p.panel + "Close", 0.1f);
+    }
 }
 
 TEST_F(Conservation, TheChosenCategoryIsNotEnteredTwiceAndALeftTopicsPanelsGoWithIt) {
