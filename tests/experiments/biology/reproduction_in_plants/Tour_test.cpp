@@ -177,6 +177,20 @@ TEST_F(ReproductionInPlantsTour, ThePollinationEndScreenIsNotUnderTheToursStepsO
     }
 }
 
+// The tour pressed on a topic's bench, mid-step: the tour starts at home with that topic's guidance
+// text gone (left up, it lay under the tour's step buttons), and the tour's cards go on from there.
+TEST_F(ReproductionInPlantsTour, TheTourEnteredFromABenchLeavesNoGuidanceTextUnderItsSteps) {
+    OpenAsexual("BuddingButton");
+    Wait(0.5f);
+    ASSERT_FALSE(GuidanceShown().empty()) << "the bench shows its guidance";
+    Press("BuddingRoot/Water");
+    Wait(0.5f);
+    UpToTheZoomStep();
+    EXPECT_EQ(Title(), "Reproduction in Plants");
+    EXPECT_TRUE(GuidanceShown().empty());
+    EXPECT_TRUE(Shown(kUi + "TourSteps"));
+}
+
 TEST_F(ReproductionInPlantsTour, OutsideTheTourADragOnTheBenchTurnsTheCamera) {
     EXPECT_GT(DragOnTheBench(200), 0.05f);
     EXPECT_FALSE(HintShown("cube"));
