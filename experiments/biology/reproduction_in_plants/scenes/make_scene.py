@@ -669,7 +669,7 @@ for b, m in ((check_btn, "CheckResult"), (finish_spore, "Finish"), (plant_btn, "
 clock_text = Label("ClockText", "00:00:00", ((0, -70), (300, 50), ui.T, ui.T), size=34)
 lab_title = Panel("BuddingLabTitle", [Label("BuddingLabWords", "Yeast, sugar and warm water: watch for an hour.",
                                             ((0, -18), (540, 40), ui.T, ui.T), size=24), clock_text],
-                  active=False, where=((0, -120), (580, 130), ui.T, ui.T))
+                  active=False, where=((0, -190), (580, 130), ui.T, ui.T))  # under the tour's banner
 view_btn = Btn("MicroscopeViewButton", "See it under the microscope", ((0, 36), (420, 60), ui.B, ui.B), size=24)
 model_btn = Btn("YeastModelButton", "How yeast buds: the model", ((0, -36), (420, 60), ui.B, ui.B), size=24,
                 color=GREEN_BTN)

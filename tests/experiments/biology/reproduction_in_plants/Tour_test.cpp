@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
 namespace PlantsTest {
@@ -178,7 +179,8 @@ TEST_F(ReproductionInPlantsTour, ThePollinationEndScreenIsNotUnderTheToursStepsO
 }
 
 // The tour pressed on a topic's bench, mid-step: the tour starts at home with that topic's guidance
-// text gone (left up, it lay under the tour's step buttons), and the tour's cards go on from there.
+// text gone (left up, it lay under the tour's step buttons); the bench opened again in the tour
+// keeps its words clear of the tour's banner.
 TEST_F(ReproductionInPlantsTour, TheTourEnteredFromABenchLeavesNoGuidanceTextUnderItsSteps) {
     OpenAsexual("BuddingButton");
     Wait(0.5f);
@@ -189,6 +191,12 @@ TEST_F(ReproductionInPlantsTour, TheTourEnteredFromABenchLeavesNoGuidanceTextUnd
     EXPECT_EQ(Title(), "Reproduction in Plants");
     EXPECT_TRUE(GuidanceShown().empty());
     EXPECT_TRUE(Shown(kUi + "TourSteps"));
+    // Back on the bench in the tour, its words and clock read clear of the tour's banner.
+    OpenAsexual("BuddingButton");
+    Wait(0.5f);
+    ASSERT_TRUE(Shown(kUi + "TourBanner"));
+    ASSERT_TRUE(Shown(kUi + "BuddingLabTitle"));
+    EXPECT_FALSE(on_screen::Laid(kUi + "BuddingLabTitle").Overlaps(on_screen::Laid(kUi + "TourBanner")));
 }
 
 TEST_F(ReproductionInPlantsTour, OutsideTheTourADragOnTheBenchTurnsTheCamera) {
