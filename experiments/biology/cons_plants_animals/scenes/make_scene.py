@@ -286,10 +286,11 @@ FILM_PANEL = dict(where=((44, -110), (640, 620), ui.L, ui.L), words_at=((0, -80)
 FILM_FRAME = ((24, -30), (680, 800), ui.L, ui.L)
 
 
-def info_panel(name, heading, words, close_calls, active=False, kids=(), where=((44, 0), (640, 380), ui.L, ui.L),
+def info_panel(name, heading, words, close_calls, active=False, kids=(), where=((44, -40), (640, 380), ui.L, ui.L),
                words_at=((0, -80), (600, 200), ui.T, ui.T)):
-    """An information panel at the left of the screen (`where`): its heading, its words (`words_at`),
-    its close button (which hides the panel, then makes the calls given), then `kids`."""
+    """An information panel at the left of the screen (`where`, low enough in its frame to leave the
+    frame's words clear): its heading, its words (`words_at`), its close button (which hides the
+    panel, then makes the calls given), then `kids`."""
     close = ui.button_at(name + "Close", "Close", ((0, 20), (180, 56), ui.B, ui.B))
     p = titled(name, heading, words, where, ((0, -20), (600, 50), ui.T, ui.T), words_at, 32, 26, text="Words",
                align="MiddleCenter", kids=[close, *kids], active=active)

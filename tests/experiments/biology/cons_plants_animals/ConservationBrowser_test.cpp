@@ -230,9 +230,9 @@ TEST_F(Conservation, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
     }
 }
 
-// A migration pin's panel holds its film whole (the film stood half outside it, over the globe) and
-// lies under the migration frame's words, clear of them (it hid their second line), inside the frame.
-TEST_F(Conservation, AMigrationPanelHoldsItsFilmAndLeavesTheFramesWordsInSight) {
+// A pin's panel lies in its frame under the frame's words, clear of them (it hid their second
+// line), and a migration panel holds its film whole (the film stood half outside it, over the globe).
+TEST_F(Conservation, APinsPanelHoldsItsFilmAndLeavesTheFramesWordsInSight) {
     const on_screen::LaptopScreen laptop;
     Load(2);
     auto inside = [](const engine::Rect& in, const engine::Rect& out) {
@@ -240,26 +240,38 @@ TEST_F(Conservation, AMigrationPanelHoldsItsFilmAndLeavesTheFramesWordsInSight) 
                in.y + in.height <= out.y + out.height;
     };
     const struct {
-        const char* pin;
+        const char* category;
+        const char* pin;  // under its hotspots' group
         const char* panel;
-        const char* film;
-    } pins[] = {{"BirdHS", "birdPnl", "birdFilm"}, {"AnimalHS", "animalPnl", "animalFilm"}};
+        const char* film;  // or null
+        const char* frame;
+        const char* words;  // the frame's
+    } pins[] = {
+        {"MigrationButton", "MigrationHotspots/BirdHS", "birdPnl", "birdFilm", "MigrationFrame",
+         "MigrationText"},
+        {"MigrationButton", "MigrationHotspots/AnimalHS", "animalPnl", "animalFilm", "MigrationFrame",
+         "MigrationText"},
+        {"RemediesButton", "sanctuaryHotspots/sanctuary1HS", "serengetiPnl", nullptr, "SanctuaryFrame",
+         "RemediesText"},
+    };
     for (const auto& p : pins) {
         SCOPED_TRACE(p.panel);
-        Click("Canvas/MigrationButton");
-        const std::string pin = std::string("MigrationHotspots/") + p.pin;
-        Press(pin + "/" + p.pin + "Icon/" + p.pin + "Button");
-        const std::string panel = std::string("Canvas/") + p.panel;
-        ASSERT_TRUE(Shown(panel + "/" + p.film));
-        ASSERT_TRUE(Shown("Canvas/MigrationFrame/MigrationText"));
+        Click(std::string("Canvas/") + p.category);
+        const std::string pin = p.pin, leaf = pin.substr(pin.find('/') + 1);
+        Press(pin + "/" + leaf + "Icon/" + leaf + "Button");
+        const std::string panel = std::string("Canvas/") + p.panel, frame = std::string("Canvas/") + p.frame;
+        ASSERT_TRUE(Shown(panel));
+        ASSERT_TRUE(Shown(frame + "/" + p.words));
         const engine::Rect box = on_screen::Laid(panel);
-        EXPECT_TRUE(inside(on_screen::Laid(panel + "/" + p.film), box)) << "the film outside its panel";
-        EXPECT_FALSE(
-            on_screen::Laid(panel + "/" + p.film).Overlaps(on_screen::Laid(panel + "/" + p.panel + "Words")))
-            << "the film over the panel's words";
-        EXPECT_FALSE(box.Overlaps(on_screen::Laid("Canvas/MigrationFrame/MigrationText")))
+        EXPECT_FALSE(box.Overlaps(on_screen::Laid(frame + "/" + p.words)))
             << "the panel over the frame's words";
-        EXPECT_TRUE(inside(box, on_screen::Laid("Canvas/MigrationFrame"))) << "the panel outside its frame";
+        EXPECT_TRUE(inside(box, on_screen::Laid(frame))) << "the panel outside its frame";
+        if (p.film) {
+            const engine::Rect film = on_screen::Laid(panel + "/" + p.film);
+            EXPECT_TRUE(inside(film, box)) << "the film outside its panel";
+            EXPECT_FALSE(film.Overlaps(on_screen::Laid(panel + "/" + p.panel + "Words")))
+                << "the film over the panel's words";
+        }
         Click(panel + "/" + p.panel + "Close", 0.1f);
     }
 }
