@@ -3,6 +3,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/biology/fundamental_unit_cell/CameraMouseControll.h"
 #include "experiments/biology/fundamental_unit_cell/CenterMove.h"
+#include "experiments/biology/fundamental_unit_cell/LabelsGiveWay.h"
 #include "experiments/biology/fundamental_unit_cell/Reset.h"
 #include "experiments/biology/fundamental_unit_cell/ZoomInOut.h"
 
@@ -16,6 +17,12 @@ QUILLET_REGISTER(FundamentalUnitCellModule) {
         .Field("backButton", &Reset::backButton)
         .Method("SetChildFalse", &Reset::SetChildFalse)
         .Method("ResetScence", &Reset::ResetScence);
+    kit::ClassOf<Lab, LabelsGiveWay>()
+        .Field("labels", &LabelsGiveWay::labels)
+        .Field("lines", &LabelsGiveWay::lines)
+        .Field("keepClearOf", &LabelsGiveWay::keepClearOf)
+        .Field("margin", &LabelsGiveWay::margin)
+        .Field("letterWidth", &LabelsGiveWay::letterWidth);
     kit::ClassOf<Lab, CenterMove>()
         .Field("targetEnd", &CenterMove::targetEnd)
         .Field("speed", &CenterMove::speed)

@@ -73,6 +73,12 @@ void Budding::OnEnable() {
     }
     kit::Show(labTitle, true);
     if (waterRenderer) waterRenderer->set_enabled(false);
+    ZoomOnBench();
+}
+
+void Budding::ZoomOnBench() {
+    auto* gm = GameManager::instance.get();
+    if (benchZoom > 0 && gm && gm->slider) gm->slider->set_value(benchZoom);
 }
 
 void Budding::OnDisable() {
@@ -183,6 +189,8 @@ void Budding::ResetFunc() {
     HighlightCertainObject(0);
     if (GameManager::instance) kit::Show(GameManager::instance->buddingBtn, false);
     PositionReset();
+    // After the frame's reset, which puts the lab's own zoom back.
+    ZoomOnBench();
 }
 
 // --- TimmerCoutDown -----------------------------------------------------------------------------

@@ -36,6 +36,9 @@ class Budding : public Lab::Thin<Budding, engine::Behaviour, "Budding"> {
     engine::Ref<engine::ParticleSystem> dropParticle;
     engine::Ref<engine::Renderer> waterRenderer;
     bool isTimerStart = false;
+    // The zoom slider's value while the bench shows, and after its Reset: the bench's things are a
+    // few centimetres across, too small to see and press at the lab's own zoom. 0: the lab's zoom.
+    float benchZoom = 0;
 
     void Awake() override;
     void Start() override;
@@ -54,6 +57,8 @@ class Budding : public Lab::Thin<Budding, engine::Behaviour, "Budding"> {
     void TimerPlay();
     void PositionReset();
     void ResetFunc();
+    // The zoom slider at `benchZoom` (when set).
+    void ZoomOnBench();
 
     // The tag each step expects, 1 to 6 ("water" ... "slab"); empty past them.
     static const char* TagFor(int step);

@@ -279,6 +279,8 @@ void Instruction_Script::StartInstruction() {
     // Decided from the next frame on: the tour button starts instruction mode before the tour.
     cameraLockPending_ = true;
     gm->HomeScreenShow();
+    // The tour starts at home: a topic's guidance text, left up, would lie under the tour's steps.
+    gm->EnableGuidance(false);
     DisableEverything();
 }
 

@@ -144,6 +144,7 @@ QUILLET_REGISTER(ReproductionInPlantsModule) {
             .Field("labTitle", &T::labTitle)
             .Field("dropParticle", &T::dropParticle)
             .Field("waterRenderer", &T::waterRenderer)
+            .Field("benchZoom", &T::benchZoom)
             .Method("HighlightCertainObject", &T::HighlightCertainObject)
             .Method("EnableHighlightAfterAnim", &T::EnableHighlightAfterAnim)
             .Method("InsIncrement", &T::InsIncrement)

@@ -8,15 +8,15 @@ WORDS = 20
 
 
 def cloning():
-    """How a lamb is cloned: a body cell of the white goat and an egg of the black goat; the egg's
-    own nucleus is taken out, the white goat's cell joins it, the egg divides into an embryo, and the
-    embryo grows into a white lamb."""
-    white, black, egg, nucleus = "0xf2efe6", "0x2b2626", "0xf6d8b8", "0x6a4c93"
+    """How a lamb is cloned: a body cell of the white sheep and an egg of the black-faced sheep; the
+    egg's own nucleus is taken out, the white sheep's cell joins it, the egg divides into an embryo,
+    and the embryo grows into a white lamb."""
+    white, wool, black, egg, nucleus = "0xf2efe6", "0xb8b3a8", "0x2b2626", "0xf6d8b8", "0x6a4c93"
     things = [box(40, 120, 150, 80, white), box(170, 96, 40, 40, white), box(60, 200, 14, 40, white),
-              box(150, 200, 14, 40, white), note("white goat: a body cell", 20, 262, WORDS),
-              box(450, 120, 150, 80, black), box(430, 96, 40, 40, black), box(470, 200, 14, 40, black),
-              box(560, 200, 14, 40, black), note("black goat: an egg", 420, 262, WORDS)]
-    # The white goat's cell travels to the middle; the black goat's egg does too.
+              box(150, 200, 14, 40, white), note("white sheep: a body cell", 20, 262, WORDS),
+              box(450, 120, 150, 80, wool), box(430, 96, 40, 40, black), box(470, 200, 14, 40, black),
+              box(560, 200, 14, 40, black), note("black-faced sheep: an egg", 360, 262, WORDS)]
+    # The white sheep's cell travels to the middle; the black-faced sheep's egg does too.
     things += [box("140+150*%s" % ramp(1, 3), 150, 30, 30, "0xe6c9a8", "lt(t,7)"),
                box("146+150*%s" % ramp(1, 3), 158, 14, 14, nucleus, "lt(t,7)"),
                box("470-170*%s" % ramp(1, 3), 140, 50, 50, egg, "lt(t,7)"),
@@ -28,7 +28,7 @@ def cloning():
         things.append(box(272 + 48 * (k % 2), 132 + 38 * (k // 2), 44, 36, egg, "between(t,9,11)"))
     things += [box(250, 140, 130, 60, white, "gte(t,11)"), box(360, 118, 34, 30, white, "gte(t,11)"),
                box(262, 200, 10, 30, white, "gte(t,11)"), box(350, 200, 10, 30, white, "gte(t,11)")]
-    return things + [caption("Cloning: a lamb with the genes of the white goat alone", 12, WORDS + 2), clock(WORDS)]
+    return things + [caption("Cloning: a lamb with the genes of the white sheep alone", 12, WORDS + 2), clock(WORDS)]
 
 
 def in_vitro():

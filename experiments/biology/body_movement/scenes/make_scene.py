@@ -210,8 +210,9 @@ joystick_driver(hinge, hg_hand, (HG_HAND[0], HG_HAND[0]), (0.9, 1.4))
 PV_LOOK = (0.45, 1.4, -1.0)
 pv_look = target_ball("LookTarget", PV_LOOK, RED)
 pv_body, pv_bones, pv_stand = ik_model("PivotModel", (0, 180, 0), dict(lookObj=R(pv_look)))
-# The line the eyes look along, kept turned to the red ball.
-gaze = group("GazeLine", (0, 0.1, 0.1), [apparatus.rod("GazeRod", (0, 0, 0), (0, 0, 0.5), 0.006, [1, 0.8, 0.1, 1])])
+# Where the eyes look, kept turned to the red ball. Nothing draws it: the head's turn shows the joint,
+# and a line from the skull would be a part no skeleton has.
+gaze = group("Gaze", (0, 0.1, 0.1), [])
 pv_bones["Head"]["children"].append(gaze)
 pv_look["components"].append(ns.comp("IKtest", target=R(gaze)))
 pivot = hidden(group("PivotScreen", (0, 0, 0), [

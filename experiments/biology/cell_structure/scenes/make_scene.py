@@ -376,7 +376,7 @@ HINTS = [("selectCellStrucutreI", "Press Cell Structure to begin.", "nextCellStr
 
 def main():
     s = Shared()
-    s.ns, s.comp, s.view = NS, comp, VIEW
+    s.ns, s.comp = NS, comp
     s.lab_center = O("LabCenter", pos=(0, 0.15, 0.05))
     s.view_target = O("CellTissueTarget", pos=VIEW)
     s.cell_view = O("PlantCellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))
@@ -395,7 +395,8 @@ def main():
     s.microscope_button, s.tag_button, s.one_back, s.full_back = browser.close_up_buttons()
     chrome = browser.Chrome(NS, "CellStructureUIStateBridge", "In this tour you will learn to move the camera, "
                             "then open each topic and follow its panels: prepare a slide, look at it through the "
-                            "microscope and name the parts of a cell.", lesson_color=None)
+                            "microscope and name the parts of a cell.", lesson_color=None,
+                            zoom_holder="ZoomControl", zoom_caption="Zoom")
     bars = browser.Bars(NS)
     s.panels, s.hints, s.nexts = [], {}, {}
     for field, words, next_field in HINTS:
@@ -510,7 +511,7 @@ def main():
         microscopeView=R(s.microscope_button, "Button"), showTagText=R(s.tag_button["children"][0], "Text"),
         tableLbls=[R(x) for x in s.bench_labels], tagBtn=R(s.tag_button, "Button"),
         infoPanelText=R(info["children"][0], "Text"),
-        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset), R(info)],
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom_box), R(chrome.reset), R(info)],
         tagButton=R(s.tag_button, "Button"), fullBackButton=R(s.full_back, "Button"),
         oneBackButton=R(s.one_back, "Button"))))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])

@@ -218,7 +218,7 @@ class Variety:
             s.update(isObjActivation=True, objList=[R(o) for o in shows])
         return s
 
-    def single(self, name, at, body, parts, field_tags):
+    def single(self, name, at, body, parts):
         """One opened cell or organism, large, on its light backdrop, with its labels (hidden until the
         tag button shows them)."""
         tags = O(name + "Tags", [], [_ink("%sTag%d" % (name, i), t, (2.1, 1.0 - 0.55 * i, -0.4), 0.03)
@@ -288,7 +288,7 @@ class Variety:
             apparatus.prop("NumberAmoebaNucleus", "sphere", (0.2, 0.1, -0.5), (0.5, 0.45, 0.3), NUCLEUS),
             apparatus.prop("NumberAmoebaVacuole", "sphere", (-0.6, 0.3, -0.5), (0.3, 0.3, 0.2), [0.9, 0.95, 1, 1]),
             apparatus.prop("NumberAmoebaFood", "sphere", (0.5, -0.5, -0.5), (0.25, 0.22, 0.2), [0.6, 0.5, 0.3, 1])],
-            ["Pseudopodia", "Nucleus", "Contractile vacuole", "Food vacuole"], "tagsAmeba")
+            ["Pseudopodia", "Nucleus", "Contractile vacuole", "Food vacuole"])
         single_para, tags_para = self.single("NumberParamecium", at, [
             apparatus.prop("NumberParameciumBody", "sphere", (0, 0, 0), (3.2, 1.3, 0.9), PARAMECIUM, (0, 0, 10)),
             apparatus.prop("NumberParameciumNucleus", "sphere", (0.2, 0.1, -0.4), (0.7, 0.45, 0.3), NUCLEUS),
@@ -297,7 +297,7 @@ class Variety:
                             (1.6 * math.cos(k * math.pi / 9), 0.66 * math.sin(k * math.pi / 9), 0),
                             (0.03, 0.25, 0.03), [0.3, 0.5, 0.3, 1], (0, 0, math.degrees(k * math.pi / 9) - 90))
              for k in range(18)],
-            ["Cilia", "Nucleus", "Oral groove"], "tagsParamiceum")
+            ["Cilia", "Nucleus", "Oral groove"])
         anim_a = single_ameba["children"][0]
         anim_p = single_para["children"][0]
         wobble = lambda n: Anim(n, [], [St("Idle", 2, curves=[turn("", (0, (0, 0, 0)), (1, (0, 0, 8)), (2, (0, 0, 0)))],  # noqa: E731
@@ -337,11 +337,11 @@ class Variety:
             apparatus.prop("NumberPlantCellInside", "cube", (0, 0, -0.1), (3.3, 2.3, 0.3), ONION),
             apparatus.prop("NumberPlantCellVacuole", "cube", (-0.4, 0, -0.2), (1.8, 1.5, 0.2), [0.8, 0.9, 1, 1]),
             apparatus.prop("NumberPlantCellNucleus", "sphere", (1.0, 0.3, -0.3), (0.6, 0.6, 0.3), NUCLEUS)],
-            ["Cell wall", "Cytoplasm", "Vacuole", "Nucleus"], "tagsPlantCell")
+            ["Cell wall", "Cytoplasm", "Vacuole", "Nucleus"])
         single_animal, tags_animal = self.single("NumberAnimalCell", at, [
             _blob("NumberAnimalCellBody", 1.5, 0.5, 0.08, 5, (0, 0, 0), CHEEK, "cell"),
             apparatus.prop("NumberAnimalCellNucleus", "sphere", (0.2, 0.1, -0.6), (0.7, 0.6, 0.3), NUCLEUS)],
-            ["Cell membrane", "Cytoplasm", "Nucleus"], "tagsAnimalCell")
+            ["Cell membrane", "Cytoplasm", "Nucleus"])
         plant_tissue["components"][0].update(activateObject=[R(single_plant)], deactivateObjects=[R(plant_tissue)])
         animal_tissue["components"][0].update(activateObject=[R(single_animal)], deactivateObjects=[R(animal_tissue)])
         clicks += [ameba_field, para_field, plant_tissue, animal_tissue]
@@ -463,7 +463,7 @@ class Variety:
         rbc_single, tags = self.single("ShapeRedBloodCell", BLOOD_VIEW, disc("ShapeRedBloodCellBody", (0, 0, 0), 2.6,
                                                                               [0.78, 0.1, 0.12, 1]) +
                                        [self.view_backdrop("ShapeRedBloodCellBack", (0, 0, 0), LIGHT, True)],
-                                       ["Round and flat, thin in the middle", "No nucleus", "Carries oxygen"], "tags")
+                                       ["Round and flat, thin in the middle", "No nucleus", "Carries oxygen"])
         rbc_anim["components"][0].update(activateObject=[R(rbc_single)], deactivateObjects=[R(rbc_anim)])
         muscle_kids = [apparatus.prop("ShapeMuscleFibre%d" % i, "sphere", (0.35 * (i % 3) - 0.35 + (0.9 if i >= 3 else -0.9) * 0,
                                                                              -1.6 + 0.55 * i, 0),
@@ -496,8 +496,7 @@ class Variety:
                                       size=(5, 4.5, 0.6), active=False, isActivation=True)
         nerve_single, tags2 = self.single("ShapeNerveCell", NERVE_VIEW, neuron("ShapeNerveCellBody", (-1.2, 0.3, 0), 1.3) +
                                           [self.view_backdrop("ShapeNerveCellBack", (0, 0, 0), LIGHT, True)],
-                                          ["Long and branched", "Cell body with nucleus", "Axon carries messages"],
-                                          "tags2")
+                                          ["Long and branched", "Cell body with nucleus", "Axon carries messages"])
         nerve_tissue["components"][0].update(activateObject=[R(nerve_single)], deactivateObjects=[R(nerve_tissue)])
         # The boy who pulls his hand from a hot cup: nerve cells carry the message.
         boy_at = _v(NERVE_VIEW, (1.9, -1.5, -0.5))

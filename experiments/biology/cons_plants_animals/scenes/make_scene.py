@@ -272,21 +272,28 @@ FAUNA = [("crossbillPnl", 57, -4, "Crossbill", "A bird whose crossed beak opens 
 
 
 def film(name, video):
-    """A film's screen beside an information panel (to its right), playing `video` round while the
+    """A film's screen in an information panel (under its words), playing `video` round while the
     panel is open: the player on its raw image (white, so the picture shows in its own colours),
     the notice it writes when the file is missing (child 0)."""
     missing = ui.text_at(name + "Missing", "", ((0, 0), (440, 200), ui.C, ui.C), 26)
     # It comes and goes with its panel: hiding itself would keep it hidden.
-    return film_screen(NS, name, video, ((16, 0), (480, 270), ui.RIGHT, ui.L), missing, shows_itself=False)
+    return film_screen(NS, name, video, ((0, -200), (480, 270), ui.T, ui.T), missing, shows_itself=False)
 
 
-def info_panel(name, heading, words, close_calls, active=False, kids=()):
-    """An information panel at the left of the screen: its heading, its words, its close button
-    (which hides the panel, then makes the calls given), then `kids`."""
+# A panel with a film: taller, its words in two lines over the film, the whole under its frame's
+# words (`FILM_FRAME`), so that neither the film nor the frame's words stand outside or under it.
+FILM_PANEL = dict(where=((44, -110), (640, 620), ui.L, ui.L), words_at=((0, -80), (600, 110), ui.T, ui.T))
+FILM_FRAME = ((24, -30), (680, 800), ui.L, ui.L)
+
+
+def info_panel(name, heading, words, close_calls, active=False, kids=(), where=((44, -40), (640, 380), ui.L, ui.L),
+               words_at=((0, -80), (600, 200), ui.T, ui.T)):
+    """An information panel at the left of the screen (`where`, low enough in its frame to leave the
+    frame's words clear): its heading, its words (`words_at`), its close button (which hides the
+    panel, then makes the calls given), then `kids`."""
     close = ui.button_at(name + "Close", "Close", ((0, 20), (180, 56), ui.B, ui.B))
-    p = titled(name, heading, words, ((44, 0), (640, 380), ui.L, ui.L), ((0, -20), (600, 50), ui.T, ui.T),
-               ((0, -80), (600, 200), ui.T, ui.T), 32, 26, text="Words", align="MiddleCenter", kids=[close, *kids],
-               active=active)
+    p = titled(name, heading, words, where, ((0, -20), (600, 50), ui.T, ui.T), words_at, 32, 26, text="Words",
+               align="MiddleCenter", kids=[close, *kids], active=active)
 
     bind(close, set_active(p, False), *close_calls)
     return p
@@ -346,16 +353,16 @@ def globe_scene():
     # Migration.
     mig_text = ui.text_at("MigrationText", "Animals travel with the seasons: press the bird or the animal pin.",
                           ((0, -70), (600, 90), ui.T, ui.T), 26, ui.WHITE)
-    mig_frame = info_frame("MigrationFrame", "Migration", [mig_text])
+    mig_frame = info_frame("MigrationFrame", "Migration", [mig_text], FILM_FRAME)
     bird_film, animal_film = film("birdFilm", BIRDS_FILM), film("animalFilm", ANIMALS_FILM)
     bird = info_panel("birdPnl", "Arctic tern", "It flies from the Arctic to the Antarctic and back each year: "
                       "it needs wetlands all along the way.",
                       [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 2)],
-                      kids=[bird_film])
+                      kids=[bird_film], **FILM_PANEL)
     animal = info_panel("animalPnl", "Wildebeest", "A million wildebeest follow the rains between the Serengeti "
                         "and the Maasai Mara: cut the land and the road is closed.",
                         [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 1)],
-                        kids=[animal_film])
+                        kids=[animal_film], **FILM_PANEL)
     # The scene's record of its two films, and the migration frame's title for them (data only).
     mig_t["components"].append(comp("VideoPlayerControl", birds_URL=BIRDS_FILM, wildbees_URL=ANIMALS_FILM,
                                     birdsVideoPlayer=R(bird_film, "VideoPlayer"),
@@ -408,11 +415,11 @@ def globe_scene():
     write_json(out_path(__file__, "ConsPlantsAnimals2.json"), scene)
 
 
-def info_frame(name, heading, kids=()):
-    """The frame behind a group's information panels (its heading at the top, the panel over it)."""
+def info_frame(name, heading, kids=(), where=((24, 40), (680, 560), ui.L, ui.L)):
+    """The frame behind a group's information panels (its heading at the top, the panel over it),
+    placed by `where`."""
     return ui.rect(ui.paint(O(name, [], [ui.text_at(name + "Heading", heading, ((0, -16), (640, 44), ui.T, ui.T), 28, ui.WHITE)] +
-                              list(kids), active=False, ui=True), [0.12, 0.16, 0.26, 0.92]), (24, 40), (680, 560),
-                   ui.L, ui.L)
+                              list(kids), active=False, ui=True), [0.12, 0.16, 0.26, 0.92]), *where)
 
 
 # ----- what both scenes share -----------------------------------------------------------------------
@@ -463,7 +470,7 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
     views_holder = O("CameraSwitch", [])
     chrome = browser.Chrome(NS, "ConservationUIStateBridge", "In this tour you will learn to move the camera, then "
                             "see how forests are lost and what that does to the Earth, and how we protect plants "
-                            "and animals.")
+                            "and animals.", zoom_holder="ZoomControl", zoom_caption="Zoom")
     # The globe's topics show a second set of view buttons, to the globe's close views; the forest
     # has none.
     poses2 = {}
@@ -476,7 +483,7 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
     else:
         other_box = ui.rect(O("OtherViewButtons", [], ui=True), (-24, 170), (170, 10), ui.RIGHT, ui.RIGHT)
     bridge["components"].append(comp("ConservationUIStateBridge", **chrome.bridge(
-        camViewBtns1=R(chrome.views), camViewBtns2=R(other_box), uiElementsToHide=[R(chrome.views), R(chrome.zoom)],
+        camViewBtns1=R(chrome.views), camViewBtns2=R(other_box), uiElementsToHide=[R(chrome.views), R(chrome.zoom_box)],
         **fields)))
     poses = camera_views.poses(views)
     chrome.wire(bridge, views_holder, poses, cam, target, **{"cam%sPos2" % v: R(o) for v, o in poses2.items()})

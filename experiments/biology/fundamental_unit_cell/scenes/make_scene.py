@@ -77,15 +77,15 @@ LABELS = [
     ("LysosomeLabel", "Lysosome", (2.2, -0.65, 0), (0.45, -0.5, -0.4)),
     ("CytoplasmLabel", "Cytoplasm", (2.2, -1.25, 0), (0.6, -0.9, 0.0)),
 ]
-label_objects, lines = [], []
+label_objects, label_lines = [], []
 for name, words, at, to in LABELS:
     left = at[0] < 0
     label_objects.append(labels.text3d(name, words, at, 0.05, LABEL, font=48,
                                        anchor="MiddleRight" if left else "MiddleLeft"))
     start = (at[0] + (0.08 if left else -0.08), at[1], at[2])
-    lines.append(apparatus.rod(name + "Line", start, to, 0.008, LINE))
+    label_lines.append(apparatus.rod(name + "Line", start, to, 0.008, LINE))
 cell = apparatus.group("AnimalCell", CENTRE, [membrane, nucleus, rough_er, golgi_body, free_ribosomes, lysosomes,
-                                              vacuoles] + mitos + label_objects + lines, rot=REST_TURN)
+                                              vacuoles] + mitos + label_objects + label_lines, rot=REST_TURN)
 
 # --- the close-ups: each part brought out of the cell to the front, its name and work under it ---
 # (name, button's caption, the part in the cell it leaves from, what it is, its words)
@@ -155,8 +155,11 @@ part_buttons = [ui.button_at(name + "Button", words, ((-40, 230 - 70 * k), (280,
                 for k, (name, words, *_) in enumerate(CLOSE_UPS)]
 put_back = ui.button_at("PutBackButton", "Put it back", ((-40, 230 - 70 * len(CLOSE_UPS) - 10), (280, 60), ui.RIGHT,
                                                          ui.RIGHT), size=24, color=ui.NAVY)
+# The column the parts' buttons and the zoom stand in, from the heading down: the labels keep out of
+# it whole, not only off each button (a label in the gap between two buttons reads as one of them).
+column = ui.rect(O("ButtonColumn", ui=True), (0, 0), (400, 862), ui.BR, ui.BR)
 screen = ui.canvas("Canvas", [title, hint, zoom_caption, zoom_out, slider, zoom_in, reset_button, heading] +
-                   part_buttons + [put_back])
+                   part_buttons + [put_back, column])
 
 viewer = O("Viewer", [{"type": NS + "Reset", "parent": R(close_up_holder)}])
 for b, c in zip(part_buttons, close_ups):
@@ -169,7 +172,11 @@ cam["components"] += [
      "zoomslid": R(slider, "Slider"), "restoresZoom": True},
     {"type": NS + "MouseCursor"},
     {"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
-     "allLbls": [R(o, "Transform") for o in label_objects]}]
+     "allLbls": [R(o, "Transform") for o in label_objects]},
+    # Zoomed in, there is no room beside the cell for the labels: each gives way (with its line)
+    # while its words would run off the window or under the screen's words and controls.
+    {"type": NS + "LabelsGiveWay", "labels": [R(o) for o in label_objects], "lines": [R(o) for o in label_lines],
+     "keepClearOf": [R(o, "RectTransform") for o in screen["children"]]}]
 
 scene = {"objects": [cam, camera.sun(pos=CENTRE, rot=(40, -30, 0)), cell, close_up_holder, viewer, screen,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

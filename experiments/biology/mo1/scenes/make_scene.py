@@ -440,7 +440,7 @@ def main():
     MICROSCOPE_BUTTON, tag_button, one_back, full_back = browser.close_up_buttons()
     chrome = browser.Chrome(NS, "MO1UIStateBridge", "In this tour you will learn to move the camera, then open a "
                             "topic and follow its panels: put a sample under the microscope and look at its cells.",
-                            lesson_color=None)
+                            lesson_color=None, zoom_holder="ZoomControl", zoom_caption="Zoom")
     bars = browser.Bars(NS)
 
     topics, benches, view_objs, panels, ends = [], [], [], [], []
@@ -523,7 +523,7 @@ def main():
         currentTopic=R(chapter, NS + "MO1Chapter"), HeadTopic=R(chapter, NS + "MO1Chapter"),
         transitionImg=R(chrome.splash, "Image"), microscopeView=R(MICROSCOPE_BUTTON, "Button"),
         showTagText=R(tag_button["children"][0], "Text"), tableLbls=[R(x) for x in BENCH_LABELS],
-        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset)],
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom_box), R(chrome.reset)],
         tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"))))
     split = O("SplitManager", [comp("SplitManager", currentSplitMode="None")])
 

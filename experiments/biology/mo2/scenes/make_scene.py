@@ -6,7 +6,7 @@ and the guided tour on the right, reset at the bottom left. Each organism page i
 own far from the bench (a pond, a termite mound, a loaf of bread, ...), where the camera jumps; its
 close-up (a group of cells on a dark disc, one cell with its labels) floats above it.
 """
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
+from scenes import apparatus, browser, camera as camera_views, geometry as g, labels, out_path, ui, write_json
 from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
@@ -226,10 +226,11 @@ def thing(name, look):
                      apparatus.prop("%sCap%d" % (name, k), "sphere", (x, 0.17, 0), (0.18, 0.08, 0.18), c)]
         return kids
     if kind == "limbs":
-        return [apparatus.rod(name + "Leg", (-0.25, 0.05, 0.05), (-0.25, 0.05, -0.25), 0.06, color, "capsule"),
-                apparatus.prop(name + "Foot", "capsule", (-0.25, 0.04, -0.3), (0.09, 0.07, 0.06), color, (90, 0, 0)),
-                apparatus.prop(name + "Patch", "cylinder", (-0.25, 0.08, -0.3), (0.06, 0.005, 0.06),
-                               [0.8, 0.55, 0.45, 1]),
+        # The foot stands on its sole, its toes towards the student, the red patch between the toes.
+        return [apparatus.shaped(name + "Foot", foot(FOOT_AT), "foot", (FOOT_AT, 0.07, -0.172), (0.1, 0.14, 0.26),
+                                 color, like="cube"),
+                apparatus.prop(name + "Patch", "sphere", (FOOT_AT + 0.008, 0.034, -0.25), (0.075, 0.01, 0.026),
+                               [0.8, 0.45, 0.4, 1]),
                 apparatus.prop(name + "Palm", "cube", (0.2, 0.03, -0.1), (0.12, 0.04, 0.14), color),
                 apparatus.prop(name + "Ring", "cylinder", (0.2, 0.055, -0.1), (0.07, 0.004, 0.07), [0.8, 0.5, 0.4, 1])] + [
             apparatus.rod("%sFinger%d" % (name, k), (0.16 + 0.027 * k, 0.03, -0.17), (0.16 + 0.03 * k, 0.03, -0.26),
@@ -247,6 +248,28 @@ def thing(name, look):
     if kind == "mat":
         return [apparatus.prop(name + "Mat", "cylinder", (0, 0.07, 0), (0.7, 0.01, 0.5), color)]
     return [apparatus.prop(name + "Spot", "sphere", (0, 0.07, 0), (0.3, 0.05, 0.3), color)]
+
+
+FOOT_AT = -0.22  # the foot's middle, left of the hand
+
+
+def foot(x):
+    """A bare foot standing on its sole at y 0 along x = `x`, its heel at the back and its five toes
+    towards -z, and the ankle rising from the heel, cut level at its top."""
+    whole = g.smooth_union([
+        g.ellipsoid_field((x, 0.036, -0.085), (0.036, 0.038, 0.04)),  # the heel
+        g.ellipsoid_field((x + 0.004, 0.032, -0.155), (0.043, 0.032, 0.07)),  # the arch
+        g.ellipsoid_field((x + 0.004, 0.024, -0.222), (0.05, 0.024, 0.036)),  # the ball of the foot
+        g.capsule_field((x, 0.05, -0.09), (x, 0.15, -0.085), 0.034)], 0.02)  # the ankle
+    # The big toe on the inside, the four others smaller and further back towards the outside.
+    toes = [g.ellipsoid_field((x - 0.03, 0.019, -0.27), (0.019, 0.018, 0.027))] + [
+        g.ellipsoid_field((x + dx, 0.014, z), (r, r * 1.1, r * 1.5))
+        for dx, z, r in ((-0.003, -0.266, 0.0125), (0.018, -0.26, 0.0115), (0.034, -0.252, 0.0105),
+                         (0.047, -0.24, 0.0095))]
+    body = g.smooth_union([whole] + toes, 0.004)
+    # Level on the bench and at the ankle's top.
+    body = g.smooth_cut(g.smooth_cut(body, lambda px, py, pz: py, 0.004), lambda px, py, pz: 0.14 - py, 0.004)
+    return g.implicit(body, (x, 0.05, -0.14), reach=0.22, level=5)
 
 
 def bound(kids):

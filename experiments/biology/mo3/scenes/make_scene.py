@@ -516,7 +516,7 @@ def main():
                           ui.B, ui.B)
     chrome = browser.Chrome(NS, "MO3UIStateBridge", "In this tour you will learn to move the camera, then keep food "
                             "from spoiling in five ways, see how food is stored and packed, and follow nitrogen "
-                            "round its cycle.")
+                            "round its cycle.", zoom_holder="ZoomControl", zoom_caption="Zoom")
     hints = {k: browser.hint(k, w) for k, w in HINTS.items()}
 
     # The topics.
@@ -563,7 +563,7 @@ def main():
                                                           CATEGORIES + PRESERVATION + STORAGE)}
     bridge["components"].append(comp("MO3UIStateBridge", **chrome.bridge(
         tabelLbls=[], nitrogenCycleBtnPn=R(cycle_panel), pMTopic=R(PM, NS + "PMTopic"), spTopic=R(sp, NS + "SPTopic"),
-        ncTopic=R(nc, NS + "NCTopic"), uiElementsToHide=[R(chrome.views), R(chrome.zoom)], **fields)))
+        ncTopic=R(nc, NS + "NCTopic"), uiElementsToHide=[R(chrome.views), R(chrome.zoom_box)], **fields)))
     for b, (_, c, _) in zip(cat_buttons, CATEGORIES):
         bind(b, call(bridge, BRIDGE_T, "TriggerTopBtnEvent", c))
     for b, (_, c, _) in zip(pm_buttons + sp_buttons, PRESERVATION + STORAGE):

@@ -53,7 +53,7 @@ def Leaf(name, pos, rot=(0, 0, 0), size=1.0, colour=LEAF, vein=(0.75, 0.85, 0.55
     return o
 
 
-def Plant(name, pos, item_leaf=None):
+def Plant(name, pos):
     """A potted plant: the clay pot with its rim, the soil, a stem and its leaves."""
     pot = geometry.revolve([(0, 0), (0.06, 0), (0.08, 0.13), (0.088, 0.13), (0.088, 0.15), (0, 0.15)], 32).outward()
     kids = [Flashing(shaped(name + "Body", pot, "plant-pot", (0, 0.075, 0), (0.176, 0.075, 0.176), CLAY)),
@@ -374,7 +374,7 @@ PITCHER_CAPTIONS = ["The pitcher plant grows in soil poor in nitrogen.",
 VIDEO_WHERE = ((0, 70), (960, 540), ui.C, ui.C)
 
 
-def VideoScreen(name, video, captions=(), waits=()):
+def VideoScreen(name, captions=()):
     """A video screen: the video on its surface, the start image the video panel shows when the screen
     comes back, the start picture with its Play, the play and pause buttons, and the caption panel
     over the video's foot (`captions`, the first shown while the screen waits when there are 7)."""
@@ -402,7 +402,7 @@ def VideoScreen(name, video, captions=(), waits=()):
 
 VIDEOS = (("Water", "PlantWater", ()), ("Light", "PlantLight", LIGHT_CAPTIONS),
           ("Hetero", "PitcherPlant", PITCHER_CAPTIONS))
-video_screens = {key: VideoScreen(key, video, captions) for key, video, captions in VIDEOS}
+video_screens = {key: VideoScreen(key, captions) for key, _, captions in VIDEOS}
 start_images = {k: v[2] for k, v in video_screens.items()}
 for key, video, _ in VIDEOS:
     screen, surface, start_image, box_img, play, pause, panel, texts = video_screens[key]

@@ -282,17 +282,22 @@ def jar(name, pos, fill_color):
 
 
 bench_items = [jug("Water", (0, 0, 0)), jar("Sugar", (0, 0, 0), [0.96, 0.96, 0.94, 1]),
-               mesh("YeastPacket", g.rounded_box((0.07, 0.02, 0.05), 0.004, steps=2), "yeast-packet",
+               mesh("YeastPacket", g.rounded_box((0.1, 0.025, 0.07), 0.004, steps=2), "yeast-packet",
                     [0.86, 0.72, 0.4, 1]),
-               rod("Stirrer", (0, 0.004, 0), (0.2, 0.004, 0), 0.004, GLASS),
-               group("Dropper", (0, 0, 0), [rod("DropperTube", (0, 0.009, 0), (0.09, 0.009, 0), 0.005, GLASS),
-                                            rod("DropperBulb", (0.09, 0.009, 0), (0.12, 0.009, 0), 0.009,
+               # The glass rod and the dropper a little stouter than real ones, so that they read on the
+               # bench and take a press.
+               rod("Stirrer", (0, 0.006, 0), (0.2, 0.006, 0), 0.006, GLASS),
+               group("Dropper", (0, 0, 0), [rod("DropperTube", (0, 0.012, 0), (0.09, 0.012, 0), 0.007, GLASS),
+                                            rod("DropperBulb", (0.09, 0.012, 0), (0.12, 0.012, 0), 0.012,
                                                 [0.8, 0.2, 0.2, 1], "capsule")]),
                apparatus.slide("Slab", (0, 0, 0), cover=False)]
-# The stirrer's and the dropper's own mesh for the click: a box round each.
+# The box each item takes its press in, in the item's own space. The stirrer, the dropper's tube and
+# the slide's glass are scaled primitives (a rod 2 long and 1 across, a unit cube), so their boxes
+# are in those units: a few centimetres round the thin glass, the dropper's covering its bulb too,
+# the slide's standing higher than the glass, which the camera sees nearly edge on.
 BOXES = {"Water": ((0.1, 0.17, 0.1), (0, 0.085, 0)), "Sugar": ((0.09, 0.1, 0.09), (0, 0.045, 0)),
-         "YeastPacket": ((0.075, 0.025, 0.055), (0, 0, 0)), "Stirrer": ((0.21, 0.012, 0.012), (0.1, 0.004, 0)),
-         "Dropper": ((0.13, 0.02, 0.02), (0.06, 0.006, 0)), "Slab": ((0.08, 0.01, 0.03), (0, 0.002, 0))}
+         "YeastPacket": ((0.105, 0.03, 0.075), (0, 0, 0)), "Stirrer": ((2.5, 2.1, 2.5), (0, 0, 0)),
+         "Dropper": ((2.5, 3.6, 2.5), (0, 0, 0)), "Slab": ((1.12, 10, 1.35), (0, 4, 0))}
 # What each item's click takes: the dropper and the slab their first mesh, outlined (a group's own
 # outline has no mesh of its own).
 clicked = []
@@ -309,7 +314,7 @@ for item, (name, tag, pos) in zip(bench_items, ITEMS):
         if not any(c.get("type") == "MeshOutline" for c in item["components"]):
             item["components"].append({"type": "MeshOutline", "enabled": False})
     if name == "YeastPacket":
-        item["transform"]["position"][1] = 0.01
+        item["transform"]["position"][1] = 0.0125
     clicked.append(item["children"][0] if name in ("Dropper", "Slab") else item)
 MIX = (0.1, 0.0, -0.05)  # the beaker the culture is mixed in
 mix_beaker = apparatus.beaker("MixBeaker", MIX, height=0.14, radius=0.06, liquid=0.0)
@@ -664,7 +669,7 @@ for b, m in ((check_btn, "CheckResult"), (finish_spore, "Finish"), (plant_btn, "
 clock_text = Label("ClockText", "00:00:00", ((0, -70), (300, 50), ui.T, ui.T), size=34)
 lab_title = Panel("BuddingLabTitle", [Label("BuddingLabWords", "Yeast, sugar and warm water: watch for an hour.",
                                             ((0, -18), (540, 40), ui.T, ui.T), size=24), clock_text],
-                  active=False, where=((0, -120), (580, 130), ui.T, ui.T))
+                  active=False, where=((0, -190), (580, 130), ui.T, ui.T))  # under the tour's banner
 view_btn = Btn("MicroscopeViewButton", "See it under the microscope", ((0, 36), (420, 60), ui.B, ui.B), size=24)
 model_btn = Btn("YeastModelButton", "How yeast buds: the model", ((0, -36), (420, 60), ui.B, ui.B), size=24,
                 color=GREEN_BTN)
@@ -937,7 +942,7 @@ veg_root["components"] = [ns.comp(
 budding_root["components"].append(ns.comp(
     "Budding", anim=R(budding_root, "Animator"),
     sceneItems=[R(i) for i in clicked], microscopicView=R(micro_view),
-    labTitle=R(lab_title), waterRenderer=R(culture, "MeshRenderer")))
+    labTitle=R(lab_title), waterRenderer=R(culture, "MeshRenderer"), benchZoom=25))
 clock_box["components"].append(ns.comp("TimmerCoutDown", timerText=R(clock_text, "Text")))
 bind(view_btn, ns.call(budding_root, "Budding", "ViewBtn"))
 for k, b in enumerate(cut_steps, 1):

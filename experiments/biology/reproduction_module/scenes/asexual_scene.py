@@ -1,9 +1,9 @@
 """Writes Asexual_Reproduction.json, the asexual reproduction stories: a menu of three stories on the
 lab table. Binary fission: an amoeba in a dish; a click splits it in two, the eye then opens its
 stages one by one on the stage slider. Budding: a yeast cell; a click grows its bud, the eye opens
-the budding stages. Cloning: the white and the black goat each give their cell; once both have, a
-timed run of three messages over the animation panel and the cloning video, then the surrogate
-mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
+the budding stages. Cloning: the white sheep and the black-faced sheep each give their cell; once both
+have, a timed run of three messages over the animation panel and the cloning video, then the
+surrogate mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
 
 from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, tour, ui, write_json
@@ -17,6 +17,8 @@ Y = 0.95  # the samples' height, on their stand on the table
 PICTURES = "sprites/Reproduction_Module/"
 
 CELL, NUCLEUS, YEAST = [0.62, 0.78, 0.92, 1], [0.42, 0.3, 0.6, 1], [0.92, 0.84, 0.6, 1]
+WHITE_WOOL, GREY_WOOL = [0.96, 0.95, 0.91, 1], [0.72, 0.7, 0.66, 1]
+WHITE_FACE, BLACK_FACE = [0.93, 0.85, 0.8, 1], [0.14, 0.13, 0.13, 1]
 
 BINARY_STAGES = [
     ("The amoeba grows to its full size and\ncopies its nucleus's material.", 1.0, 0.0),
@@ -32,9 +34,10 @@ BUDDING_STAGES = [
     ("The bud grows nearly as big as the\nparent.", 0.8),
     ("The bud breaks away, or stays on and\nbuds again: a chain.", 1.0),
 ]
-MESSAGES = ["The cell of the white goat gives its nucleus: all the genes of the new lamb.",
-            "The egg of the black goat has its own nucleus taken out, then the white goat's nucleus is put in.",
-            "The egg grows into an embryo, which is placed in the womb of a third goat, the surrogate mother."]
+MESSAGES = ["A body cell of the white sheep gives its nucleus: all the genes of the new lamb.",
+            "The egg of the black-faced sheep has its own nucleus taken out, then the white sheep's nucleus is "
+            "put in.",
+            "The egg grows into an embryo, which is placed in the womb of a third sheep, the surrogate mother."]
 
 
 def stage_view(name, heading, stages, picture_of, slider_name, step_names):
@@ -60,22 +63,29 @@ def stage_view(name, heading, stages, picture_of, slider_name, step_names):
     return view, pictures, texts, slider, prev, nxt
 
 
-def goat(name, pos, colour):
-    """A goat standing on the table: its body, neck and head, four legs and two horns."""
-    dark = [c * 0.6 for c in colour[:3]] + [1]
+def sheep(name, pos, wool, face):
+    """A sheep standing on the table: its woolly body (bumps of fleece on it), its head with two ears
+    held out sideways, and four thin legs, the head and legs in `face`."""
     x, y, z = pos
-    body = g.smooth_union([g.ellipsoid_field((x, y + 0.2, z), (0.16, 0.08, 0.07)),
-                           g.capsule_field((x + 0.13, y + 0.24, z), (x + 0.19, y + 0.34, z), 0.035),
-                           g.ellipsoid_field((x + 0.22, y + 0.36, z), (0.06, 0.035, 0.035))], 0.03)
-    kids = [apparatus.prop(name + "Body", M.asset(g.implicit(body, (x, y + 0.25, z), reach=0.35), "goat"), (0, 0, 0),
-                           (1, 1, 1), colour)]
-    for k, (dx, dz) in enumerate(((-0.1, -0.04), (-0.1, 0.04), (0.1, -0.04), (0.1, 0.04))):
-        kids.append(apparatus.prop(name + "Leg%d" % k, M.asset(g.sweep([(x + dx, y + 0.15, z + dz), (x + dx, y, z + dz)],
-                                                                       0.015), "leg"), (0, 0, 0), (1, 1, 1), dark))
+    fleece = [g.ellipsoid_field((x, y + 0.21, z), (0.16, 0.085, 0.085))]
+    fleece += [g.ellipsoid_field((x + dx, y + 0.21 + dy, z + dz), (0.05, 0.045, 0.045))
+               for dx, dy, dz in ((-0.1, 0.05, 0.03), (-0.1, 0.05, -0.03), (0, 0.07, 0.035), (0, 0.07, -0.035),
+                                  (0.09, 0.06, 0.03), (0.09, 0.06, -0.03), (-0.14, 0.0, 0), (0.05, -0.03, 0.06),
+                                  (0.05, -0.03, -0.06), (-0.06, -0.03, 0.06), (-0.06, -0.03, -0.06))]
+    body = g.smooth_union(fleece, 0.025)
+    kids = [apparatus.prop(name + "Body", M.asset(g.implicit(body, (x, y + 0.22, z), reach=0.3), "sheep-fleece"),
+                           (0, 0, 0), (1, 1, 1), wool)]
+    head = g.smooth_union([g.ellipsoid_field((x + 0.2, y + 0.29, z), (0.05, 0.04, 0.035)),
+                           g.ellipsoid_field((x + 0.245, y + 0.27, z), (0.035, 0.028, 0.026))], 0.02)
+    kids.append(apparatus.prop(name + "Head", M.asset(g.implicit(head, (x + 0.215, y + 0.28, z), reach=0.12),
+                                                      "sheep-head"), (0, 0, 0), (1, 1, 1), face))
     for side in (-1, 1):
-        kids.append(apparatus.prop(name + "Horn%d" % side, M.asset(g.sweep(
-            [(x + 0.2, y + 0.365, z + side * 0.02), (x + 0.16, y + 0.43, z + side * 0.03)], 0.008), "horn"),
-            (0, 0, 0), (1, 1, 1), [0.85, 0.8, 0.7, 1]))
+        kids.append(apparatus.prop(name + "Ear%d" % side, M.asset(g.sweep(
+            [(x + 0.19, y + 0.31, z + side * 0.03), (x + 0.18, y + 0.305, z + side * 0.07)], 0.009), "sheep-ear"),
+            (0, 0, 0), (1, 1, 1), face))
+    for k, (dx, dz) in enumerate(((-0.1, -0.045), (-0.1, 0.045), (0.1, -0.045), (0.1, 0.045))):
+        kids.append(apparatus.prop(name + "Leg%d" % k, M.asset(g.sweep([(x + dx, y + 0.16, z + dz), (x + dx, y, z + dz)],
+                                                                       0.013), "leg"), (0, 0, 0), (1, 1, 1), face))
     return apparatus.group(name, (0, 0, 0), kids)
 
 
@@ -123,17 +133,19 @@ def asexual():
         "BuddingStages", "The stages of budding", BUDDING_STAGES, mg.yeast_budding, "BuddingSlider", ("PreviousButton2", "NextButton2"))
     budding = O("Budding", [{"type": NS + "TopicActivity"}], [dish("YeastDish", 0), yeast], active=False)
 
-    # Cloning: the two donor goats on the table, the surrogate mother and the lamb hidden until the end.
-    white, black = goat("WhiteGoat", (-0.55, 0.8, 0), [0.95, 0.94, 0.9, 1]), goat("BlackGoat", (0.3, 0.8, 0),
-                                                                                 [0.2, 0.18, 0.18, 1])
-    mother = goat("SurrogateMother", (-0.55, 0.8, 0), [0.72, 0.55, 0.38, 1])
+    # Cloning: the two donor ewes on the table (the story's scripts know them as its two goats), the
+    # surrogate mother and the lamb hidden until the end. The lamb is white-faced, as the ewe whose
+    # cell it grew from.
+    white, black = sheep("WhiteGoat", (-0.55, 0.8, 0), WHITE_WOOL, WHITE_FACE), sheep("BlackGoat", (0.3, 0.8, 0),
+                                                                                   GREY_WOOL, BLACK_FACE)
+    mother = sheep("SurrogateMother", (-0.55, 0.8, 0), [0.8, 0.74, 0.62, 1], BLACK_FACE)
     mother["active"] = False
-    lamb = goat("Lamb", (0.05, 0.8, -0.1), [0.95, 0.94, 0.9, 1])
+    lamb = sheep("Lamb", (0.05, 0.8, -0.1), WHITE_WOOL, WHITE_FACE)
     lamb["transform"].update(scale=[0.6, 0.6, 0.6], position=[0.0, 0.32, 0.0])
     lamb["active"] = False
-    white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white goat", ((-300, 130), (420, 64), ui.B, ui.B),
+    white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white sheep", ((-300, 130), (420, 64), ui.B, ui.B),
                              size=24)
-    black_btn = ui.button_at("BlackGoatButton", "Take an egg of the black goat", ((300, 130), (420, 64), ui.B, ui.B),
+    black_btn = ui.button_at("BlackGoatButton", "Take an egg of the black-faced sheep", ((300, 130), (420, 64), ui.B, ui.B),
                              size=24)
     goat_buttons = ui.group("GoatButtons", [white_btn, black_btn])
     white_marker = O("WhiteGoatPlace", pos=(-0.5, 0.8, 0))
@@ -158,8 +170,9 @@ def asexual():
     tube_btn = ui.button_at("TubeButton", "Place the embryo in the surrogate mother", ((0, 40), (560, 64), ui.B, ui.B),
                             size=24)
     done_btn = ui.button_at("DoneButton", "Done", ((0, 120), (200, 56), ui.B, ui.B), size=24)
-    panel4 = ui.group("AnimPanel4", [ui.notice("EndText", "The lamb is born: a clone of the white goat, with all its genes.",
-                                               ((0, 200), (900, 70), ui.C, ui.C), size=24), tube_btn, done_btn],
+    # Over the last message, which stays on the screen with it.
+    panel4 = ui.group("AnimPanel4", [ui.notice("EndText", "The lamb is born: a clone of the white sheep, with all its genes.",
+                                               ((0, 240), (900, 70), ui.C, ui.C), size=24), tube_btn, done_btn],
                       active=False)
     new_panel = ui.group("NewAnimPanel", messages, active=False)
     anim1 = ui.group("Anim1Panel", [new_panel, anim_panel, panel4], active=False)
@@ -236,7 +249,7 @@ def asexual():
         bind(prev, call(slides, NS + "SliderScript", "valueDecreace%d" % k), call(guide, chain, "I_Previous" + more))
 
     eggs = [O("WhiteGoatEgg"), O("BlackGoatEgg")]
-    # Each goat's egg, released by its button, tells the other's.
+    # Each ewe's egg, released by its button, tells the other's.
     for egg, other, btn, step in ((eggs[0], eggs[1], white_btn, "I_Wgoat"), (eggs[1], eggs[0], black_btn, "I_Bgoat")):
         egg["components"].append({"type": NS + "EggReleaseControl",
                                   "AnimBeginControl": R(story, NS + "wait_for_second"),

@@ -252,6 +252,9 @@ def main():
     explorer = O("TissueExplorer")
     views, view_buttons = camera.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 50, whole=True), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
+    # Over the slider, what it does, on a card of its own so that it reads over the bench behind it.
+    zoom_caption = ui.paint(ui.text_at("ZoomCaption", "Zoom", ((-24, -80), (220, 36), ui.RIGHT, ui.RIGHT), size=24),
+                            ui.PANEL)
 
     # The lab round the main screen: its table's top at the stand's height.
     decor, _ = tissue.potted_plant("LabPlant", (-0.75, 0, 0.25), height=0.6)
@@ -368,7 +371,7 @@ def main():
     bind(ctl["toggle"], call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
     controls = [ctl[k] for k in ("parent", "children", "back", "reset", "toggle", "cross")]
-    screen = ui.canvas("Canvas", [ctl["caption"], views, zoom] + controls + list(panels.values())
+    screen = ui.canvas("Canvas", [ctl["caption"], views, zoom_caption, zoom] + controls + list(panels.values())
                        + guided.screen)
     for o in [views] + controls + [guided.button, guided.next]:
         ui.legible_tints(o)

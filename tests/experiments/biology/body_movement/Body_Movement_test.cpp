@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -285,6 +286,33 @@ TEST_F(BodyMovementLab, AScreenLeftAndOpenedAgainShowsItsModelInTheStartingPose)
     EXPECT_TRUE(Shown("JointsSet/LabelledSkeletonSet"));
     Press(kLabels + "PivotLabel/PivotLabelClickArea");
     EXPECT_LT(engine::Quaternion::Angle(rest, Any(head)->transform()->rotation()), 0.5f);
+}
+
+// The pivot screen shows the skeleton turning its head, its stand and the red ball the head looks
+// at, nothing more: its skeleton draws the same parts as the ball-and-socket screen's (a sight line
+// from the skull stood out of it), and the follower the ball turns draws nothing.
+TEST_F(BodyMovementLab, ThePivotScreenDrawsOnlyTheSkeletonItsStandAndTheBall) {
+    OpenJointLabels();
+    Press(kLabels + "PivotLabel/PivotLabelClickArea");
+    auto drawn = [](const std::string& path) {
+        std::vector<std::string> parts;
+        GameObject* root = Any(path);
+        EXPECT_NE(root, nullptr) << path;
+        if (!root) return parts;
+        for (auto* r : root->GetComponentsInChildren<engine::Renderer>())
+            if (r->enabled() && r->gameObject()->activeInHierarchy()) parts.push_back(r->gameObject()->name);
+        return parts;
+    };
+    const std::vector<std::string> pivot = drawn("JointsSet/PivotScreen/PivotModel");
+    Click("Canvas/BackButton");
+    Press(kLabels + "BallSocketLabel/BallSocketLabelClickArea");
+    const std::vector<std::string> ballSocket = drawn("JointsSet/BallAndSocketScreen/BallSocketModel");
+    EXPECT_EQ(pivot.size(), ballSocket.size()) << "the pivot skeleton draws a part the other has not";
+    auto* follower = Any("JointsSet/PivotScreen/LookTarget")->GetComponent<IKtest>();
+    ASSERT_NE(follower, nullptr);
+    ASSERT_TRUE(follower->target);
+    EXPECT_TRUE(follower->target->GetComponentsInChildren<engine::Renderer>().empty())
+        << "what the ball turns is drawn";
 }
 
 TEST_F(BodyMovementLab, ADraggedBallStaysUnderThePointerAndTheCameraHoldsStill) {

@@ -20,6 +20,7 @@
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
 #include "experiments/kit/browser/AnimationRelay.h"
+#include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
 
@@ -125,6 +126,12 @@ TEST_F(CellStructureBrowser, TheLabelButtonHidesTheBenchLabelsFirstAndNamesItsNe
     Click("Canvas/ShowLabelsButton", 0.2f);
     EXPECT_TRUE(Obj("Onion/OnionLabel"));
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton"), "Hide Labels");
+}
+
+// The zoom slider says what it does; its caption comes and goes with it.
+TEST_F(CellStructureBrowser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
+    browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(
+        CellStructure::CellStructureUIStateBridge::instance.get());
 }
 
 TEST_F(CellStructureBrowser, EachViewButtonCarriesOneActionAndAHiddenOneNone) {

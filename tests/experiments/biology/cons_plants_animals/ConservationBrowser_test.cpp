@@ -19,6 +19,8 @@
 #include "experiments/biology/cons_plants_animals/ConservationUIStateBridge.h"
 #include "experiments/biology/cons_plants_animals/InstructionDataScript.h"
 #include "experiments/biology/cons_plants_animals/Topics.h"
+#include "tests/experiments/OnScreen.h"
+#include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
 
@@ -216,6 +218,62 @@ TEST_F(Conservation, EveryGlobePinOpensItsPanel) {
     C::ConsequencesTopic::instance->OnHSClick(0);
     C::ConsequencesTopic::instance->OnHSClick(15);
     C::RemediesTopic::instance->OnFaunaHSClick(8);
+}
+
+// The zoom slider says what it does in both scenes; its caption comes and goes with it.
+TEST_F(Conservation, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
+    for (int scene : {1, 2}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(
+            C::ConservationUIStateBridge::instance.get());
+    }
+}
+
+// A pin's panel lies in its frame under the frame's words, clear of them (it hid their second
+// line), and a migration panel holds its film whole (the film stood half outside it, over the globe).
+TEST_F(Conservation, APinsPanelHoldsItsFilmAndLeavesTheFramesWordsInSight) {
+    const on_screen::LaptopScreen laptop;
+    Load(2);
+    auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+               in.y + in.height <= out.y + out.height;
+    };
+    const struct {
+        const char* category;
+        const char* pin;  // under its hotspots' group
+        const char* panel;
+        const char* film;  // or null
+        const char* frame;
+        const char* words;  // the frame's
+    } pins[] = {
+        {"MigrationButton", "MigrationHotspots/BirdHS", "birdPnl", "birdFilm", "MigrationFrame",
+         "MigrationText"},
+        {"MigrationButton", "MigrationHotspots/AnimalHS", "animalPnl", "animalFilm", "MigrationFrame",
+         "MigrationText"},
+        {"RemediesButton", "sanctuaryHotspots/sanctuary1HS", "serengetiPnl", nullptr, "SanctuaryFrame",
+         "RemediesText"},
+    };
+    for (const auto& p : pins) {
+        SCOPED_TRACE(p.panel);
+        Click(std::string("Canvas/") + p.category);
+        const std::string pin = p.pin, leaf = pin.substr(pin.find('/') + 1);
+        Press(pin + "/" + leaf + "Icon/" + leaf + "Button");
+        const std::string panel = std::string("Canvas/") + p.panel, frame = std::string("Canvas/") + p.frame;
+        ASSERT_TRUE(Shown(panel));
+        ASSERT_TRUE(Shown(frame + "/" + p.words));
+        const engine::Rect box = on_screen::Laid(panel);
+        EXPECT_FALSE(box.Overlaps(on_screen::Laid(frame + "/" + p.words)))
+            << "the panel over the frame's words";
+        EXPECT_TRUE(inside(box, on_screen::Laid(frame))) << "the panel outside its frame";
+        if (p.film) {
+            const engine::Rect film = on_screen::Laid(panel + "/" + p.film);
+            EXPECT_TRUE(inside(film, box)) << "the film outside its panel";
+            EXPECT_FALSE(film.Overlaps(on_screen::Laid(panel + "/" + p.panel + "Words")))
+                << "the film over the panel's words";
+        }
+        Click(panel + "/" + p.panel + "Close", 0.1f);
+    }
 }
 
 TEST_F(Conservation, TheChosenCategoryIsNotEnteredTwiceAndALeftTopicsPanelsGoWithIt) {

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/TextMesh.h"
 #include "experiments/biology/fundamental_unit_cell/CameraMouseControll.h"
 #include "experiments/biology/fundamental_unit_cell/CenterMove.h"
+#include "experiments/biology/fundamental_unit_cell/LabelsGiveWay.h"
 #include "experiments/biology/fundamental_unit_cell/Reset.h"
 #include "experiments/biology/fundamental_unit_cell/ZoomInOut.h"
 #include "tests/experiments/LabScene.h"
@@ -168,6 +171,65 @@ TEST_F(FundamentalUnitCellViewer, EveryZoomMovesTheSliderByTwoWithinItsRangeAndT
     EXPECT_FLOAT_EQ(Zoom()->value(), 60.f) << "back as far as it came";
     EXPECT_LT(spread, 60.f);
     engine::Input::touchSupported = false;
+}
+
+// Zoomed in, there is no room beside the cell for every label: at whatever zoom the slider allows
+// and however the cell is turned, each label the student sees lies inside the window and clear of
+// the screen's words and controls, the others give way with their lines; zoomed out, all read.
+TEST_F(FundamentalUnitCellViewer, EveryShownLabelStaysInsideTheWindowAndClearOfTheControlsAtEveryZoom) {
+    const on_screen::LaptopScreen laptop;
+    const char* labels[] = {"CellMembrane", "Nucleus",       "Nucleolus", "EndoplasmicReticulum",
+                            "Vacuole",      "Mitochondrion", "Ribosomes", "GolgiBody",
+                            "Lysosome",     "Cytoplasm"};
+    struct Case {
+        const char* what;
+        float zoom;
+        float turn;                        // pixels of a sideways drag on the cell first
+        enum { kAll, kSome, kAny } shows;  // every label, some but not all, or as many as have room
+    } cases[] = {{"as it opens", 60, 0, Case::kAll},         {"zoomed fully out", 80, 0, Case::kAll},
+                 {"zoomed half way in", 40, 0, Case::kSome}, {"zoomed fully in", 20, 0, Case::kAny},
+                 {"fully in, turned", 20, 260, Case::kAny},  {"as it opens, turned", 60, -260, Case::kAny}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLab(kScene, 0.3f);
+        if (c.turn != 0) Drag(kOnCell, {kOnCell.x + c.turn, kOnCell.y});
+        engine::testkit::SetSlider("Canvas/ZoomSlider", c.zoom);
+        Run(0.5f);
+        std::vector<engine::Rect> controls;
+        for (auto* t : Obj("Canvas")->GetComponentsInChildren<engine::Transform>())
+            if (t->parent() == Obj("Canvas")->transform() && t->gameObject()->activeInHierarchy())
+                controls.push_back(on_screen::Laid(t->gameObject()));
+        auto* giveWay = Obj("Main Camera")->GetComponent<LabelsGiveWay>();
+        ASSERT_NE(giveWay, nullptr);
+        int shown = 0;
+        for (const char* label : labels) {
+            SCOPED_TRACE(label);
+            GameObject* words = Any(std::string("AnimalCell/") + label + "Label");
+            GameObject* line = Any(std::string("AnimalCell/") + label + "LabelLine");
+            ASSERT_NE(words, nullptr);
+            EXPECT_EQ(words->activeSelf(), line->activeSelf()) << "a label and its line come and go together";
+            if (!words->activeInHierarchy()) continue;
+            ++shown;
+            engine::Rect box;
+            ASSERT_TRUE(giveWay->WordsOnScreen(words, box));
+            EXPECT_GE(box.x, 0.f) << "off the window's left";
+            EXPECT_LE(box.x + box.width, static_cast<float>(engine::Screen::width()))
+                << "off the window's right";
+            EXPECT_GE(box.y, 0.f);
+            EXPECT_LE(box.y + box.height, static_cast<float>(engine::Screen::height()));
+            for (const engine::Rect& taken : controls) EXPECT_FALSE(box.Overlaps(taken)) << "under a control";
+        }
+        if (c.shows == Case::kAll) EXPECT_EQ(shown, 10);
+        if (c.shows == Case::kSome) {
+            EXPECT_LT(shown, 10) << "zoomed in, some labels have no room";
+            EXPECT_GT(shown, 0) << "the labels with room still read";
+        }
+    }
+    // Reset view brings every label back.
+    Click("Canvas/ResetButton");
+    Run(0.5f);
+    for (const char* label : labels)
+        EXPECT_TRUE(Any(std::string("AnimalCell/") + label + "Label")->activeSelf());
 }
 
 // A part's button brings its close-up out of the cell to the front of the camera; another part's

@@ -32,6 +32,7 @@
 #include "experiments/kit/browser/AnimationRelay.h"
 #include "experiments/kit/browser/Wanderer.h"
 #include "tests/experiments/kit/BrowserFlightWatch.h"
+#include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
 
@@ -273,6 +274,11 @@ TEST_F(Browser, TheHarmfulBenchStartsAfterTheWasteIsSorted) {
     EXPECT_TRUE(Obj("BHarmfulBench"));
     LookThrough("BHarmfulBench", {"BHarmfulPaper", "BHarmfulSlide", "BHarmfulMicroscope"});
     EXPECT_EQ(Title(), " TB ");
+}
+
+// The zoom slider says what it does; its caption comes and goes with it.
+TEST_F(Browser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
+    browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(MO1::MO1UIStateBridge::instance.get());
 }
 
 TEST_F(Browser, PiecesPickedTogetherFillConsecutiveSlotsAndNeverPassTheLast) {

@@ -14,18 +14,19 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextMesh.h"
-#include "engine/render/Camera.h"
 #include "experiments/biology/mo3/InstructionDataScript.h"
 #include "experiments/biology/mo3/MO3UIStateBridge.h"
 #include "experiments/biology/mo3/NCTopic.h"
 #include "experiments/biology/mo3/PMTopic.h"
 #include "experiments/biology/mo3/SPTopic.h"
+#include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
 
@@ -101,6 +102,11 @@ TEST_F(FoodPreservation, EachExampleWalksItsStepsToTheEnd) {
         // Clicks after the last step are all refused.
         EXPECT_FALSE(PM()->isCurrentObjectSelected(run.which, run.clicks.front().first));
     }
+}
+
+// The zoom slider says what it does; its caption comes and goes with it.
+TEST_F(FoodPreservation, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
+    browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(MO3::MO3UIStateBridge::instance.get());
 }
 
 TEST_F(FoodPreservation, AWrongClickChangesNothingAndARightOneWaitsForItsClip) {

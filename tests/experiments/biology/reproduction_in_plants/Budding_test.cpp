@@ -1,9 +1,15 @@
 // The yeast bench: the six items in their order, the clock's hour, its hand-over to the dropper,
 // the reset, the microscope and the model's slider.
+#include "experiments/biology/reproduction_in_plants/Budding.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
-#include "experiments/biology/reproduction_in_plants/Budding.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
 namespace PlantsTest {
@@ -79,6 +85,43 @@ TEST_F(ReproductionInPlantsYeast, TheClockRunsAnHourFromFiveSecondsAfterTheStirr
     EXPECT_TRUE(Shown(kUi + "BuddingButtons"));
     Press(kItems[0]);
     EXPECT_EQ(Bench()->animSeqNum, 7) << "done: further clicks do nothing";
+}
+
+// On a laptop's screen each of the bench's things is drawn large enough to see and to press, as the
+// bench opens and after its Reset; leaving the bench gives the lab its own zoom back.
+TEST_F(ReproductionInPlantsYeast, EachItemIsLargeEnoughToSeeAndPressOnALaptop) {
+    auto measure = [](const char* when) {
+        SCOPED_TRACE(when);
+        const on_screen::LaptopScreen laptop;
+        engine::Camera* cam = engine::Camera::main();
+        for (const char* item : kItems) {
+            const engine::Rect seen = on_screen::Drawn(item);
+            EXPECT_GE(std::max(seen.width, seen.height), 30.f)
+                << item << " too small to see: " << seen.width << " x " << seen.height;
+            // What takes the press: the box of its collider on the screen.
+            const engine::Bounds b = Obj(item)->GetComponent<engine::Collider>()->bounds();
+            engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (int c = 0; c < 8; ++c) {
+                const engine::Vector3 p =
+                    cam->WorldToScreenPoint({c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y,
+                                             c & 4 ? b.max().z : b.min().z});
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            EXPECT_GE(std::min(hi.x - lo.x, hi.y - lo.y), 10.f)
+                << item << " too thin to press: " << hi.x - lo.x << " x " << hi.y - lo.y;
+        }
+    };
+    OpenAsexual("BuddingButton");
+    Wait(0.5f);
+    measure("as the bench opens");
+    Item(1);
+    Reset();
+    Wait(0.5f);
+    measure("after Reset");
+    Back();
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(GameManager::instance->slider->value(), GameManager::instance->init_scroll_value);
 }
 
 TEST_F(ReproductionInPlantsYeast, ResetWhileTheClockRunsStopsItAtZeroWithTheWaterOutlined) {

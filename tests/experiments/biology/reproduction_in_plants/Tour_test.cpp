@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
 namespace PlantsTest {
@@ -175,6 +176,27 @@ TEST_F(ReproductionInPlantsTour, ThePollinationEndScreenIsNotUnderTheToursStepsO
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(f->transform()->position());
         EXPECT_FALSE(end.Contains({s.x, s.y})) << flower << " lies under the end screen";
     }
+}
+
+// The tour pressed on a topic's bench, mid-step: the tour starts at home with that topic's guidance
+// text gone (left up, it lay under the tour's step buttons); the bench opened again in the tour
+// keeps its words clear of the tour's banner.
+TEST_F(ReproductionInPlantsTour, TheTourEnteredFromABenchLeavesNoGuidanceTextUnderItsSteps) {
+    OpenAsexual("BuddingButton");
+    Wait(0.5f);
+    ASSERT_FALSE(GuidanceShown().empty()) << "the bench shows its guidance";
+    Press("BuddingRoot/Water");
+    Wait(0.5f);
+    UpToTheZoomStep();
+    EXPECT_EQ(Title(), "Reproduction in Plants");
+    EXPECT_TRUE(GuidanceShown().empty());
+    EXPECT_TRUE(Shown(kUi + "TourSteps"));
+    // Back on the bench in the tour, its words and clock read clear of the tour's banner.
+    OpenAsexual("BuddingButton");
+    Wait(0.5f);
+    ASSERT_TRUE(Shown(kUi + "TourBanner"));
+    ASSERT_TRUE(Shown(kUi + "BuddingLabTitle"));
+    EXPECT_FALSE(on_screen::Laid(kUi + "BuddingLabTitle").Overlaps(on_screen::Laid(kUi + "TourBanner")));
 }
 
 TEST_F(ReproductionInPlantsTour, OutsideTheTourADragOnTheBenchTurnsTheCamera) {

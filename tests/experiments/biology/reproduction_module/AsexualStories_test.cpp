@@ -11,9 +11,11 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "experiments/biology/reproduction_module/Asexual.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
@@ -148,6 +150,33 @@ TEST_F(Asexual, TheEndPanelComesOnlyOnceTheVideoHasEnded) {
     EXPECT_FALSE(Shown("Topics/Cloning/Lamb"));
     Run(0.4f);
     EXPECT_TRUE(Shown("Topics/Cloning/Lamb")) << "the lamb 2 s after the embryo is placed";
+}
+
+// The lamb is cloned from a sheep's cell: every word of the story, from its buttons to the end
+// panel, names the donors as sheep, as its heading does.
+TEST_F(Asexual, TheCloningStorysWordsAgreeWithItsHeadingThatTheDonorsAreSheep) {
+    std::string seen;
+    auto look = [&seen] {
+        for (const auto& t : engine::UiTestDriver::VisibleTexts()) seen += t.text + "\n";
+    };
+    OpenCloning();
+    look();
+    Click("Canvas/GoatButtons/WhiteGoatButton");
+    Click("Canvas/GoatButtons/BlackGoatButton");
+    for (float wait : {3.f, 8.f, 12.f, 8.f}) {
+        Run(wait);
+        look();
+    }
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/CloningHeading").find("sheep"), std::string::npos);
+    Click("Canvas/Anim1Panel/AnimPanel4/TubeButton");
+    look();
+    for (const char* word : {"white sheep", "black-faced sheep", "lamb", "The lamb is born"})
+        EXPECT_NE(seen.find(word), std::string::npos) << word << " in:\n" << seen;
+    for (const char* word : {"goat", "Goat"}) EXPECT_EQ(seen.find(word), std::string::npos) << seen;
+    // The end's words and the last message, both on the screen, each read whole.
+    ASSERT_TRUE(Shown("Canvas/Anim1Panel/NewAnimPanel/Message2"));
+    EXPECT_FALSE(on_screen::Laid("Canvas/Anim1Panel/AnimPanel4/EndText")
+                     .Overlaps(on_screen::Laid("Canvas/Anim1Panel/NewAnimPanel/Message2")));
 }
 
 TEST_F(Asexual, TheChainsBackStepsActOnlyAfterTheirPreviousStep) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,24 @@ TEST_F(Explorer, MainScreenShowsTheLabAndOnlyItsOwnControls) {
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_FALSE(Shown("TissueBranches/MeristematicTissues"));
     EXPECT_FALSE(Shown("TissueBranches/PermanentTissues"));
+}
+
+// The zoom slider says what it does: its caption over it, close above it and clear of it, in every
+// branch as on the main screen.
+TEST_F(Explorer, TheZoomSliderHasItsCaptionOverIt) {
+    for (bool branch : {false, true}) {
+        SCOPED_TRACE(branch ? "in a branch" : "the main screen");
+        if (branch) OpenBranch(true);
+        ASSERT_TRUE(Shown("Canvas/ZoomSlider"));
+        ASSERT_TRUE(Shown("Canvas/ZoomCaption"));
+        EXPECT_EQ(TextOf("Canvas/ZoomCaption"), "Zoom");
+        const engine::Rect slider = on_screen::Laid("Canvas/ZoomSlider"),
+                           caption = on_screen::Laid("Canvas/ZoomCaption");
+        EXPECT_FALSE(caption.Overlaps(slider));
+        EXPECT_GT(caption.y, slider.y) << "the caption under its slider";
+        EXPECT_LT(caption.y - (slider.y + slider.height), 30.f) << "the caption far from its slider";
+        EXPECT_LT(std::fabs((caption.x + caption.width / 2) - (slider.x + slider.width / 2)), 2.f);
+    }
 }
 
 TEST_F(Explorer, ParentButtonShowsThePlantGuidanceWhoseLabelsWaitForItsClose) {
