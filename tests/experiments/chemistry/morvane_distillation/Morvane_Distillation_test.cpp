@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/morvane_distillation/Chromatography.h"
 #include "tests/experiments/LabScene.h"
 
@@ -187,6 +188,13 @@ TEST_F(MorvaneBench, TheDistanceMarksShowForTwoSecondsOnlyOnceTheColoursAreThere
     Click("Canvas/Readings/RfColumn/YellowMeasure");
     EXPECT_TRUE(Shown(mark));
     EXPECT_EQ(TextOf(mark + "/YellowMarkText"), "Yellow: 8.0 cm");
+    // The words begin right of the paper's edge, clear of the band they measure.
+    GameObject* words = Obj(mark + "/YellowMarkText");
+    GameObject* sheet = Obj("Bench/PaperHolder/MainPaper/MainPaperSheet");
+    ASSERT_TRUE(words && sheet);
+    EXPECT_EQ(words->GetComponent<engine::TextMesh>()->anchor, engine::TextAnchor::MiddleLeft);
+    EXPECT_GT(words->transform()->position().x,
+              sheet->transform()->position().x + sheet->transform()->lossyScale().x / 2);
     Run(2.2f);
     EXPECT_FALSE(Shown(mark));
 }
