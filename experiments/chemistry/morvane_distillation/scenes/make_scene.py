@@ -130,6 +130,10 @@ bench = O("Bench", [], [apparatus.table(), jar, jar_label, stand, holder, paper,
 title = ui.text_at("Title", TITLE, ((0, -24), (900, 60), ui.T, ui.T), size=40)
 pen_prompt = ui.notice("ClickOnPen", "Click the pencil to draw the base line and the ink dot.",
                        ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW)
+paper_prompt = ui.notice("ClickOnPaper", "Click the paper to hang it in the clip over the jar.",
+                         ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
+measure_prompt = ui.notice("MeasureColours", "Press Measure to see how far a colour went, type it in cm, press Find Rf.",
+                           ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
 holder_prompt = ui.notice("ClickOnHolder", "Click the paper holder to dip the paper into the solvent.",
                           ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
 too_early = ui.notice("StartBeforeCalculating", "Wait until the solvent front has reached the top mark.",
@@ -180,7 +184,7 @@ restart = ui.button_at("RestartButton", "Restart", ((-30, 40), (200, 60), ui.BR,
 
 column, view_buttons, zoom_slider, zoom_panel = camera.view_column()
 caption = ui.text_at("CameraViewCaption", "Front View", ((-30, -620), (200, 40), ui.TR, ui.TR), size=24)
-screen = ui.canvas("Canvas", [title, pen_prompt, holder_prompt, too_early, past_front, readings, timer_panel, restart,
+screen = ui.canvas("Canvas", [title, pen_prompt, paper_prompt, measure_prompt, holder_prompt, too_early, past_front, readings, timer_panel, restart,
                               column, zoom_panel, caption])
 
 # ---- the manager and the camera ----
@@ -189,7 +193,7 @@ manager = O("ChromatographyManager", [ns.comp(
     colorGradient=R(gradient), gradientImage=R(progress, "Image"), timerText=R(timer_text),
     distanceValueText=[R(f, "InputField") for f in fields], rfValueTexts=[R(t, "Text") for t in rf_texts],
     calculateRF=R(rf_group), startBeforeCalculating=R(too_early), pastTheFront=R(past_front),
-    clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt),
+    clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt), clickOnPaperText=R(paper_prompt), measureText=R(measure_prompt),
     textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder))])
 # Each colour's Find Rf works out its Rf; its Measure shows its distance mark on the paper.
 for i, (find, measure) in enumerate(zip(finds, measures)):
