@@ -142,8 +142,9 @@ beaker = O("Beaker", [{"type": NS + "BeakerController"},
                       anim("BeakerMove", [beaker_move], default="Beaker", idle=False, enabled=False)],
            [beaker_inner])
 beaker["transform"] = {"position": list(BEAKER_REST), "scale": [BEAKER_S] * 3}
-hand = apparatus.arrow("BeakerHand", 0.08, [1, 0.6, 0.1, 1], rot=(0, 0, 180),
-                       pos=(BEAKER_REST[0], TOP + 0.23, BEAKER_REST[2]), active=False, thick=0.006)
+# The hand points down at the beaker's mouth, its head just above the rim.
+hand = apparatus.arrow("BeakerHand", 0.08, [1, 0.6, 0.1, 1], rot=(0, 0, -90),
+                       pos=(BEAKER_REST[0], TOP + 0.25, BEAKER_REST[2]), active=False, thick=0.006)
 
 # The stand at the back of the table and the substances on it.
 stand = apparatus.group("Stand", (0, TOP, STAND_Z), [
@@ -267,7 +268,9 @@ zero_btn = ui.button_at("ZeroButton", "Zero", ((-330, 120), (200, 60), ui.B, ui.
 # The tablet: the activity's title, the instruction, each substance's answer panel, the worked answer.
 answer_text = ui.text_at("AnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=24)
 wrong = not_quite("WrongAnswer", "WrongTitle", "Not quite. The mass is:", answer_text)
-instruction = ui.text_at("MassInstruction", "Right! Watch the substance weighed out: the scale reads its mass.",
+# Shown from the choice of a substance on, and again after a right answer: true at both moments.
+instruction = ui.text_at("MassInstruction", "Work out the mass of the moles you choose: a right answer turns green "
+                         "and is weighed out on the scale.",
                          ((0, -70), (470, 80), ui.T, ui.T), size=22, active=False)
 panels = {}
 for cls, field, name, _, _, _, _ in SUBSTANCES:

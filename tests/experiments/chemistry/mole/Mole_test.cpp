@@ -32,6 +32,7 @@ namespace {
 using namespace Mole;
 using engine::GameObject;
 using engine::testkit::Any;
+using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 using engine::testkit::TextOf;
@@ -196,6 +197,19 @@ TEST_F(MoleBench, TheGuidanceFollowsEachStepOfTheWeighing) {
     EXPECT_TRUE(kit::AtStep(kChooseSubstance));
     Press(Item("Salt"));
     EXPECT_TRUE(kit::AtStep(kPutBeakerOnScale));
+    // The tablet's words show from the choice on: nothing is right yet.
+    const std::string tablet = ShownTextOf("Canvas/MoleByMass/Tablet/MassInstruction");
+    EXPECT_NE(tablet, "");
+    EXPECT_EQ(tablet.find("Right!"), std::string::npos) << tablet;
+    // The hand points down at the beaker's mouth, its head just over the rim.
+    ASSERT_TRUE(Shown("MassTable/BeakerHand"));
+    const engine::Vector3 head = Obj("MassTable/BeakerHand/BeakerHandHead")->transform()->position(),
+                          tail = Obj("MassTable/BeakerHand")->transform()->position(),
+                          mouth = Obj("MassTable/Beaker")->transform()->position();
+    EXPECT_NEAR(head.x, mouth.x, 0.01f);
+    EXPECT_NEAR(head.z, mouth.z, 0.01f);
+    EXPECT_LT(head.y, tail.y) << "the head is the arrow's lower end";
+    EXPECT_GT(head.y, mouth.y + 0.11f) << "above the rim";
     Press("MassTable/Beaker");
     EXPECT_TRUE(kit::AtStep(kZeroScale));
     Run(2.1f);
