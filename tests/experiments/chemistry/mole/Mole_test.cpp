@@ -13,11 +13,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/mole/Answers.h"
 #include "experiments/chemistry/mole/DigitalScaleController.h"
 #include "experiments/chemistry/mole/Fields.h"
@@ -329,6 +331,40 @@ struct VolumeBench : MoleBench {
         return a && a->enabled();
     }
 };
+
+// What the front view shows of the volume bench: the panel's words apart, each cylinder whole, valve and
+// handle included, below the tabs and clear of the notice board, and the one chosen still joined to the jar.
+TEST_F(VolumeBench, TheCylindersStandInViewAndTheChosenOneStaysJoinedToTheJar) {
+    Run(1.5f);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Rect tabs =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/MoleByVolumeButton")->transform());
+    const engine::Rect board =
+        engine::RectTransformUtility::ScreenRect(Any("Canvas/MoleByVolume/QuestionRTP")->transform());
+    auto rect = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(Obj(path)->transform());
+    };
+    EXPECT_FALSE(rect(Panel() + "TempText").Overlaps(rect(Panel() + "MoleByVolumeTitle")))
+        << "the choice's words stand under the panel's title";
+    for (const char* c : {"SO2Cylinder", "CO2Cylinder", "NH3Cylinder"}) {
+        SCOPED_TRACE(c);
+        const std::string at = std::string("VolumeTable/") + c + "/";
+        for (const std::string& part : {at + "Valve", at + c + "Handle/Bar", at + "Shoulder"}) {
+            SCOPED_TRACE(part);
+            GameObject* go = Obj(part);
+            ASSERT_NE(go, nullptr);
+            const engine::Bounds b = go->GetComponent<engine::Renderer>()->bounds();
+            const engine::Vector3 top = cam->WorldToScreenPoint({b.center.x, b.max().y, b.center.z});
+            EXPECT_LT(top.y, tabs.y) << "under the tabs";
+            EXPECT_GT(cam->WorldToScreenPoint(b.min()).x, board.x + board.width)
+                << "right of the notice board";
+        }
+        EXPECT_TRUE(Shown(std::string("VolumeTable/") + c + "/Hose"));
+    }
+    Choose(true, "SO2Cylinder");
+    EXPECT_TRUE(Shown("VolumeTable/SO2Cylinder/Hose")) << "the chosen cylinder's hose leads to the jar";
+    EXPECT_FALSE(Shown("VolumeTable/CO2Cylinder")) << "the others go with their hoses";
+}
 
 TEST_F(VolumeBench, ARightVolumeFillsTheJarBatchByBatchWhileThePressureRises) {
     struct Case {
