@@ -647,6 +647,29 @@ TEST_F(TourBench, EachNextDoesItsStepAndTheCardsRunFromTheObjectiveToTheClosingO
     EXPECT_EQ(Reading(), "59.0") << "the bench is the student's again";
 }
 
+TEST_F(TourBench, LeftWithTheSaltOnTheScaleItGivesTheStandBackForTheFirstStep) {
+    Click("Canvas/TourButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* c : {"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
+                          "NoticeBoardInstruction", "ClickOnBeakerInstruction"}) {
+        Click(std::string("Canvas/") + c + "/" + c + "Next");
+        Run(1.5f);
+    }
+    Run(1);
+    ASSERT_EQ(Reading(), "4.0") << "the beaker is on the scale";
+    Click("Canvas/ExitTourButton");
+    Run(0.5f);
+    EXPECT_TRUE(kit::AtStep(kChooseSubstance));
+    EXPECT_TRUE(Shown("MassTable/Stand")) << "the hint asks for a substance on the stand";
+    for (const char* s : {"Salt", "Cobalt", "Ammonia"}) EXPECT_TRUE(Shown(Item(s))) << s;
+    EXPECT_EQ(Reading(), "0.0");
+    EXPECT_FALSE(Shown("Canvas/MoleByMass/ZeroHint"));
+    OntoTheScale("Cobalt");
+    Answer("Cobalt", "1", "59");
+    Run(3.1f);
+    EXPECT_EQ(Reading(), "59.0") << "the next substance weighs out from the fresh bench";
+}
+
 TEST_F(TourBench, TheDefaultsNeverOverwriteWhatTheStudentTyped) {
     Click("Canvas/TourButton");
     Click("Canvas/ObjectivePanel/ObjectiveNext");
