@@ -95,7 +95,9 @@ def pouring_tube(name, rest, contents, fills, steps):
     over = add(HOLD, (0.012, MOUTH_UP + 0.03, 0))
     tilt = (0, 0, 110)  # its mouth down towards the stand's tube
     pour_at = (over[0] + 0.94 * MOUTH_UP, over[1] + 0.34 * MOUTH_UP, over[2])
-    stream = taskbench.stream(ALKALI, MOUTH_UP)
+    # Its mouth pours from about 0.2 m over the clamped tube's bottom: the drops end there, not on
+    # the bench under the tube.
+    stream = taskbench.stream(ALKALI, MOUTH_UP, life=0.3)
     pour = state("TestTube_3_ToFill_LeftStand_TestTube_AndBackToStand", 6,
                  events=[(1.8, "Activate_FallingLiquid"), (1.9, "Show_Filling_Tube_1"), (3.9, "Deactivate_FallingLiquid")],
                  curves=[move("", (0, rest), (0.8, lifted), (1.8, pour_at), (4, pour_at), (5, lifted), (6, rest)),
