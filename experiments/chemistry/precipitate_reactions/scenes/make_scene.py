@@ -58,8 +58,10 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
                                                  state("Precipitate_Appear", 3 + settle, curves=[
                                                      scale("", (0, (1, 0.001, 1)), (settle + 0.01, (1, 0.001, 1)),
                                                            (3 + settle, (1, 1, 1)))]),
+                                                 # Dissolved to nothing: flattened only, it stayed a
+                                                 # coloured disc at the tube's bottom.
                                                  state("Precipitate_Disappear", 3, curves=[
-                                                     scale("", (0, (1, 1, 1)), (3, (1, 0.001, 1)))])],
+                                                     scale("", (0, (1, 1, 1)), (3, (0.001, 0.001, 0.001)))])],
                                  default="Empty", idle=False)],
             [solid, cloud], pos=(0, TUBE_R - 0.008, 0), scale=(1, 0.001, 1))
     empty, full = (1, 0.001, 1), (1, 1, 1)

@@ -324,6 +324,8 @@ TEST_F(PrecipitateBench, AnOxidesPowderDissolvesWhenStirredInTheAlkali) {
     EXPECT_GT(powder(), 0.2f) << "still dissolving while the rod stirs";
     Run(3.0f);
     EXPECT_LT(powder(), 0.05f) << "dissolved";
+    EXPECT_LT(Any(zn + "OxideTube/Precipitate")->transform()->lossyScale().x, 0.01f)
+        << "no disc of powder left at the tube's bottom";
     Run(5.0f);
     EXPECT_NE(ShownTextOf(zn + "Board/Equation0").find("Na₂ZnO₂"), std::string::npos);
     EXPECT_TRUE(kit::AtStep("ReadOxideBoard"));
