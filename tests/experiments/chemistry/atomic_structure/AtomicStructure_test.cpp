@@ -351,6 +351,14 @@ TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
     world.RunFor(3.0f);
     EXPECT_EQ(quiz->scoreInt, 15);
     EXPECT_EQ(quiz->answeredQues.back().score, "10");
+    // Two of the other three skipped, then the last one too: the final panel comes with the two
+    // answered.
+    for (int i = 0; i < 2; ++i) click("Skip");
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/QuizPanel/GameOver")) << "one question still to go";
+    click("Skip");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/QuizPanel/GameOver"))
+        << "skipping the last question ends the quiz";
+    EXPECT_EQ(quiz->answeredQues.size(), 2u);
 }
 
 }  // namespace
