@@ -320,6 +320,30 @@ TEST_F(BondingLab, CopperGetsOneSeaOfFreeElectronsHoweverOftenItIsRun) {
     EXPECT_GT(hi.x - lo.x, 0.5f);
 }
 
+// The tour's card that names the ions waits for the bond: while the electron flies the Play card
+// stays and Reset is still locked.
+TEST_F(BondingLab, TheToursIonsCardComesOnceTheBondHasFormed) {
+    auto click = [&](const std::string& p) { engine::testkit::Click(world, p); };
+    click("Canvas/MenuScreen/TourButton");
+    click("Canvas/TourPanel/TourObjective/Action");
+    click("Canvas/TourPanel/TourChoose/Action");
+    world.RunFor(0.5f);
+    click("Canvas/TourPanel/TourZoom/Action");
+    ASSERT_TRUE(world.RunUntil([] { return engine::testkit::Shown("Canvas/TourPanel/TourPlay"); }, 15));
+    click("Canvas/TourPanel/TourPlay/Action");
+    world.RunFor(1.0f);
+    ASSERT_TRUE(Lab()->Running()) << "the electron is on its way";
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourPlay"));
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/TourPanel/TourReset")) << "no ions yet";
+    ASSERT_TRUE(world.RunUntil([&] { return !Lab()->Running(); }, 20));
+    world.Step();
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourReset"));
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/TourPanel/TourReset/Words").find("Na+ (2, 8)"),
+              std::string::npos);
+    click("Canvas/TourPanel/TourReset/Action");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourBack"));
+}
+
 TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
     engine::testkit::PressPart(world, "Menu/QuizButton");
     world.RunFor(1.0f);
