@@ -320,14 +320,21 @@ TEST_F(BondingLab, CopperGetsOneSeaOfFreeElectronsHoweverOftenItIsRun) {
     EXPECT_GT(hi.x - lo.x, 0.5f);
 }
 
-// The tour's card that names the ions waits for the bond: while the electron flies the Play card
-// stays and Reset is still locked.
+// The tour's cards: clear of the bond's words, and the card that names the ions waits for the
+// bond: while the electron flies the Play card stays and Reset is still locked.
 TEST_F(BondingLab, TheToursIonsCardComesOnceTheBondHasFormed) {
     auto click = [&](const std::string& p) { engine::testkit::Click(world, p); };
     click("Canvas/MenuScreen/TourButton");
     click("Canvas/TourPanel/TourObjective/Action");
     click("Canvas/TourPanel/TourChoose/Action");
     world.RunFor(0.5f);
+    // The dish's screen shows the bond's words and the tour's card, each clear of the other.
+    auto rect = [](const std::string& p) {
+        return engine::RectTransformUtility::ScreenRect(engine::testkit::Obj(p)->transform());
+    };
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/IonicPanel/IonicPanelInfo"));
+    EXPECT_FALSE(rect("Canvas/IonicPanel/IonicPanelInfo").Overlaps(rect("Canvas/TourPanel/TourZoom")));
+    EXPECT_FALSE(rect("Canvas/IonicPanel/IonicPanelInfo").Overlaps(rect("Canvas/TourPanel/ExitTour")));
     click("Canvas/TourPanel/TourZoom/Action");
     ASSERT_TRUE(world.RunUntil([] { return engine::testkit::Shown("Canvas/TourPanel/TourPlay"); }, 15));
     click("Canvas/TourPanel/TourPlay/Action");
