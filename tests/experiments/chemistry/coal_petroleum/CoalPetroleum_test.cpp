@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/coal_petroleum/Distillation.h"
 #include "experiments/chemistry/coal_petroleum/Formation.h"
@@ -127,6 +128,19 @@ class CoalLab : public lab_test::LabScene {
         return z > 180 ? z - 360 : z;
     }
 };
+
+// The objective, up until the first experiment ends, stands clear of each experiment's panel.
+TEST_F(CoalLab, TheObjectiveLeavesTheTimelinesCaptionsInSight) {
+    auto rect = [](const std::string& p) {
+        return engine::RectTransformUtility::ScreenRect(Obj(p)->transform());
+    };
+    Open("Coal", kFormation);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+    for (const char* caption : {"StageCaption", "DisasterCaption", "CoalTimelineCaption"})
+        EXPECT_FALSE(
+            rect("Canvas/ObjectivePanel").Overlaps(rect(std::string("Canvas/FormationPanel/") + caption)))
+            << caption;
+}
 
 TEST_F(CoalLab, FirstCycleEndsWithOnlyTheEarthquakeToPress) {
     Open("Coal", kFormation);
