@@ -306,7 +306,9 @@ CYL_H = 0.33
 # Right of the notice board, which hid the left cylinder's valve and label once it was chosen.
 CYL_Z = 0.35
 JAR_X = 0.3
-NOZZLE_TOP = (JAR_X - 0.05, JAR_TOP + 0.1, 0.05)
+# The hoses end where the nozzle's top is once lowered into the jar, so the filling nozzle is not
+# left apart from the hose that feeds it (at rest the nozzle stands up through the hose's end).
+NOZZLE_TOP = (JAR_X - 0.05, JAR_TOP + 0.05, 0.05)
 for k, (cls, short, name, words, colour) in enumerate(GASES):
     x = -0.3 + 0.15 * k
     handle = apparatus.group(name + "Handle", (0, CYL_H - 0.015, 0), [
