@@ -59,9 +59,10 @@ def rack(name, at, width):
         for i, x in enumerate((-end, end))])
 
 
-def stream(colour, mouth):
-    """The stream a tipped tube pours from its mouth (`mouth` up it), off until the pour shows it."""
-    return O("Stream", [emitters.particles(colour[:3] + [0.9], 0.006, 0.45, 0.08, 60, (4, 0.004), playOnAwake=False,
+def stream(colour, mouth, life=0.45):
+    """The stream a tipped tube pours from its mouth (`mouth` up it), off until the pour shows it; its
+    drops live `life` seconds, which sets how far they fall (0.45: about 0.38 m)."""
+    return O("Stream", [emitters.particles(colour[:3] + [0.9], 0.006, life, 0.08, 60, (4, 0.004), playOnAwake=False,
                                            loop=True, duration=1, gravityModifier=0.35)],
              pos=(0, mouth, 0), active=False)
 

@@ -338,6 +338,12 @@ void FinalGameScript::NextButton() {
     if (auto* alert = ResultAlertScript::instance.get()) alert->DeactivateAlert();
     isAnswerCorrect = false;
     kit::Show(onBucketText ? onBucketText->gameObject() : nullptr, false);
+    // Skipping the last question ends the quiz: the list has nothing to fetch, and the question
+    // would stay with Skip doing nothing.
+    if (questionsAns.quesAns.empty()) {
+        ButtonsAction("finishbutton");
+        return;
+    }
     FetchingQuestions();
 }
 

@@ -80,9 +80,22 @@ engine::Routine InstructionScript::waitNext() {
 }
 
 void InstructionScript::PlayButton() {
+    if (waiting_) return;
     if (GameManager* gm = GameManager::instance.get()) gm->SimulateButton();
-    Usable(resetBtn.get(), true);
     Usable(playBtn.get(), false);
+    StartCoroutine(waitBond());
+}
+
+engine::Routine InstructionScript::waitBond() {
+    waiting_ = true;
+    // The card that names the ions comes once they are ions: while the electron still flies it
+    // told the student the result and offered Reset before the bond had formed.
+    co_await engine::WaitUntil([] {
+        GameManager* gm = GameManager::instance.get();
+        return !gm || !gm->Running();
+    });
+    waiting_ = false;
+    Usable(resetBtn.get(), true);
     NextButton();
 }
 

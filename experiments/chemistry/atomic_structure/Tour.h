@@ -34,6 +34,7 @@ class InstructionScript : public Lab::Thin<InstructionScript, engine::Behaviour,
     void BackButton();
     void ExitButton();
     engine::Routine waitNext();
+    engine::Routine waitBond();
 
   private:
     void Choose(const char* choice);

@@ -26,7 +26,7 @@ kit::LabFrameSettings Settings() {
     // The tour points at "Coal" first on its way to either coal experiment.
     s.tourTabs = {{kFormation, {"Coal"}}, {kDistillation, {"Coal"}}};
     s.selfRunExperiments = {kFormation, kPetroleum};
-    s.closeRowsOnChoice = true;
+    s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;  // the chosen bench is not left under its row
     s.bubbleAtPart = true;
     s.hideBackButtonInBrowser = true;
     return s;

@@ -151,6 +151,9 @@ void Instructions::onClickCloseButton() {
     if (moleType) {
         SetClickable(moleType->moleByMass_Button.get(), true);
         moleType->TaskOnClickButton1();
+        // The guidance starts again at choosing a substance: the mass bench starts again with it, or
+        // a tour left with the salt on the scale would ask for a substance the stand no longer shows.
+        moleType->ResetMoleByMass();
         if (moleType->saltController) Collider(moleType->saltController->gameObject(), true);
     }
 }

@@ -87,6 +87,8 @@ void ChromatographyManager::PrePrcoess() {
     kit::Show(startBeforeCalculating, false);
     kit::Show(pastTheFront, false);
     kit::Show(clickOnHolder, false);
+    kit::Show(clickOnPaperText, false);
+    kit::Show(measureText, false);
     if (paper) {
         if (auto* flight = paper->GetComponent<EnableDisable3D>()) flight->Halt();
         paper->transform()->localRotation = engine::Quaternion::Euler(90, 0, 0);
@@ -121,6 +123,7 @@ void ChromatographyManager::Update() {
     gradientfillValue_ = 1;
     ShowFill();
     kit::Show(calculateRF, true);
+    kit::Show(measureText, true);
     hasStarted = false;
     canCalculate = true;
 }
@@ -165,11 +168,13 @@ void ChromatographyManager::EnablePaperCollider() {
     SetCollider(paper.get(), true);
     for (auto& c : clickOnPaper) SetTextOf(c.get(), "Click On the Paper");
     canClickOnPaper = true;
+    kit::Show(clickOnPaperText, true);
 }
 
 void ChromatographyManager::DisableClickOnPen() { kit::Show(clickOnPenText, false); }
 
 void ChromatographyManager::EnableClickOnHolderText(bool on) {
+    if (on) kit::Show(clickOnPaperText, false);
     kit::Show(clickOnHolder, on);
     SetCollider(paperHolder.get(), on);
 }

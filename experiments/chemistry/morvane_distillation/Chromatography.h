@@ -60,6 +60,9 @@ class ChromatographyManager : public Lab::Thin<ChromatographyManager, engine::Be
     engine::Ref<engine::GameObject> calculateRF, startBeforeCalculating, pastTheFront;
     std::vector<engine::Ref<engine::GameObject>> clickOnPaper;
     engine::Ref<engine::GameObject> clickOnPenText, clickOnHolder;
+    // The screen's hints for the steps the bench's own labels alone would leave unsaid: the paper
+    // to hang once the pencil has drawn, and the measuring once the solvent has reached its front.
+    engine::Ref<engine::GameObject> clickOnPaperText, measureText;
     std::vector<engine::Ref<engine::Component>> textsToReset;
     engine::Ref<engine::GameObject> pen, paperHolder;
 

@@ -28,6 +28,8 @@ QUILLET_REGISTER(Morvane_DistillationModule) {
         .Field("clickOnPaper", &M::clickOnPaper)
         .Field("clickOnPenText", &M::clickOnPenText)
         .Field("clickOnHolder", &M::clickOnHolder)
+        .Field("clickOnPaperText", &M::clickOnPaperText)
+        .Field("measureText", &M::measureText)
         .Field("textsToReset", &M::textsToReset)
         .Field("pen", &M::pen)
         .Field("paperHolder", &M::paperHolder)

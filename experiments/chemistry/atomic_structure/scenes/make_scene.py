@@ -179,7 +179,8 @@ slot1 = ui.notice("PreZoom", "Click the substance on the table to fly into its a
 def info(name, words):
     inner = ui.notice(name + "Info", words, ((0, 0), (560, 200), ui.C, ui.C), size=24, color=ui.NAVY, ink=WHITE,
                       align="MiddleLeft")
-    return ui.group(name, [inner], ((40, 0), (560, 200), ui.L, ui.L), active=False)
+    # Below the left middle, where the tour's cards stand over it.
+    return ui.group(name, [inner], ((40, -200), (560, 200), ui.L, ui.L), active=False)
 
 
 slot3 = info("IonicPanel", "Salt is sodium chloride. Sodium gives its one outer electron to chlorine: "
@@ -280,7 +281,7 @@ TOUR_STEPS = [
     ("Back", "Back to the menu: try the covalent and metallic bonds and the quiz on your own.", "Back to the menu",
      "BackButton"),
 ]
-# The cards stand at the left edge, in the middle: the atoms and ions (and the menu's spheres) fill
+# The cards stand at the left edge, above the middle: the atoms and ions (and the menu's spheres) fill
 # the middle of the screen, sodium's name and shells begin right of the card, and the bottom buttons
 # and the result line stay clear. "Exit tour" stands under the card, not over its words.
 cards = [ui.panel("Tour" + name, [
@@ -289,7 +290,8 @@ cards = [ui.panel("Tour" + name, [
     active=False, where=((0, 0), (520, 250), ui.C, ui.C)) for name, words, caption, _ in TOUR_STEPS]
 exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
                          active=False)
-tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False)
+# Above the left middle, clear of a bond's words below it (the dish's screen shows both).
+tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 140), (520, 250), ui.L, ui.L), active=False)
 tour_panel["components"].append({"type": TOUR, "InstructionSscreens": [R(s) for s in cards],
                                  "closeInstructionButton": R(exit_tour), "BottomPanel": R(bottom)})
 for s, (_, _, _, method) in zip(cards, TOUR_STEPS):

@@ -66,7 +66,8 @@ def layer_curves(prefix, t0, t1, length, base, thick, color_from, color_to):
 # ---- the frame ----------------------------------------------------------------------------------
 shell = labframe.Shell(NS, "Learn how coal, petroleum and natural gas formed from living things millions of years "
                            "ago, and what heating coal without air gives. Choose a tab above to begin.",
-                       ((24, -200), (360, 210), ui.TL), objective_lines=130, extra=[], labels=False)
+                       # Under the timeline's panel, whose "Stages" and "Disasters" it covered.
+                       ((24, -330), (360, 210), ui.TL), objective_lines=130, extra=[], labels=False)
 
 # The activity title: child path 0, 1, 3, 0, 0 under the frame's object (a canvas of its own).
 title_text = ui.fill(ui.text("TitleText", "", size=30, color=ui.WHITE))

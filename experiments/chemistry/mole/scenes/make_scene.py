@@ -142,8 +142,9 @@ beaker = O("Beaker", [{"type": NS + "BeakerController"},
                       anim("BeakerMove", [beaker_move], default="Beaker", idle=False, enabled=False)],
            [beaker_inner])
 beaker["transform"] = {"position": list(BEAKER_REST), "scale": [BEAKER_S] * 3}
-hand = apparatus.arrow("BeakerHand", 0.08, [1, 0.6, 0.1, 1], rot=(0, 0, 180),
-                       pos=(BEAKER_REST[0], TOP + 0.23, BEAKER_REST[2]), active=False, thick=0.006)
+# The hand points down at the beaker's mouth, its head just above the rim.
+hand = apparatus.arrow("BeakerHand", 0.08, [1, 0.6, 0.1, 1], rot=(0, 0, -90),
+                       pos=(BEAKER_REST[0], TOP + 0.25, BEAKER_REST[2]), active=False, thick=0.006)
 
 # The stand at the back of the table and the substances on it.
 stand = apparatus.group("Stand", (0, TOP, STAND_Z), [
@@ -267,7 +268,9 @@ zero_btn = ui.button_at("ZeroButton", "Zero", ((-330, 120), (200, 60), ui.B, ui.
 # The tablet: the activity's title, the instruction, each substance's answer panel, the worked answer.
 answer_text = ui.text_at("AnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=24)
 wrong = not_quite("WrongAnswer", "WrongTitle", "Not quite. The mass is:", answer_text)
-instruction = ui.text_at("MassInstruction", "Right! Watch the substance weighed out: the scale reads its mass.",
+# Shown from the choice of a substance on, and again after a right answer: true at both moments.
+instruction = ui.text_at("MassInstruction", "Work out the mass of the moles you choose: a right answer turns green "
+                         "and is weighed out on the scale.",
                          ((0, -70), (470, 80), ui.T, ui.T), size=22, active=False)
 panels = {}
 for cls, field, name, _, _, _, _ in SUBSTANCES:
@@ -297,20 +300,34 @@ GASES = [("So2GasController", "so2", "SO2Cylinder", "Sulphur dioxide (SO2)", [0.
          ("Co2GasController", "co2", "CO2Cylinder", "Carbon dioxide (CO2)", [0.3, 0.32, 0.35, 1]),
          ("NH3GasController", "nH3", "NH3Cylinder", "Ammonia (NH3)", [0.25, 0.45, 0.85, 1])]
 cylinders, handles = {}, {}
-for k, (cls, short, name, words, colour) in enumerate(GASES):
-    x = -0.5 + 0.18 * k
-    handle = apparatus.group(name + "Handle", (0, 0.42, 0), [
-        apparatus.block("Bar", (0, 0.0, 0.03), (0.012, 0.012, 0.07), [0.8, 0.1, 0.1, 1])], rot=(-90, 0, -90))
-    label = labels.ink("Label", words.replace(" (", "\n("), (0, 0.2, -0.057), size=0.0045,
-                       kids=[apparatus.block("Card", (0, 0, 0.002), (0.13, 0.065, 0.001), [0.98, 0.98, 0.95, 1])])
-    body = apparatus.barrel("Body", (0, 0.18, 0), (0.11, 0.18, 0.11), colour)
-    dome = apparatus.prop("Shoulder", "sphere", (0, 0.36, 0), (0.11, 0.07, 0.11), colour)
-    valve = apparatus.barrel("Valve", (0, 0.4, 0), (0.035, 0.02, 0.035), apparatus.BRASS)
-    o = O(name, [{"type": NS + cls}, apparatus.box_collider((0.12, 0.44, 0.12), (0, 0.22, 0))],
-          [body, dome, valve, handle, label])
-    o["transform"] = {"position": [x, TOP, 0.35]}
-    cylinders[cls], handles[cls] = o, handle
+# The cylinders stand at the back of the table: no taller than the front view shows under the
+# tabs, valve and handle included (0.44 m tall, their valves were cut off at the window's top).
+CYL_H = 0.33
+# Right of the notice board, which hid the left cylinder's valve and label once it was chosen.
+CYL_Z = 0.35
 JAR_X = 0.3
+# The hoses end where the nozzle's top is once lowered into the jar, so the filling nozzle is not
+# left apart from the hose that feeds it (at rest the nozzle stands up through the hose's end).
+NOZZLE_TOP = (JAR_X - 0.05, JAR_TOP + 0.05, 0.05)
+for k, (cls, short, name, words, colour) in enumerate(GASES):
+    x = -0.3 + 0.15 * k
+    handle = apparatus.group(name + "Handle", (0, CYL_H - 0.015, 0), [
+        apparatus.block("Bar", (0, 0.0, 0.03), (0.012, 0.012, 0.07), [0.8, 0.1, 0.1, 1])], rot=(-90, 0, -90))
+    label = labels.ink("Label", words.replace(" (", "\n("), (0, 0.15, -0.057), size=0.0045,
+                       kids=[apparatus.block("Card", (0, 0, 0.002), (0.13, 0.065, 0.001), [0.98, 0.98, 0.95, 1])])
+    body = apparatus.barrel("Body", (0, 0.125, 0), (0.11, 0.125, 0.11), colour)
+    dome = apparatus.prop("Shoulder", "sphere", (0, 0.25, 0), (0.11, 0.07, 0.11), colour)
+    valve = apparatus.barrel("Valve", (0, CYL_H - 0.04, 0), (0.035, 0.02, 0.035), apparatus.BRASS)
+    # Each cylinder's own hose to the jar's nozzle, so that the one chosen stays joined to the jar
+    # when the others go (a shared hose from the middle one hung in the air).
+    at = (x, TOP, CYL_Z)
+    hose = apparatus.tube("Hose", [local(p, at) for p in ((x, TOP + CYL_H - 0.02, CYL_Z),
+                                                          ((x + JAR_X) / 2, TOP + CYL_H + 0.02, 0.2), NOZZLE_TOP)],
+                          0.008, [0.85, 0.45, 0.15, 1])
+    o = O(name, [{"type": NS + cls}, apparatus.box_collider((0.12, CYL_H, 0.12), (0, CYL_H / 2, 0))],
+          [body, dome, valve, handle, label, hose])
+    o["transform"] = {"position": list(at)}
+    cylinders[cls], handles[cls] = o, handle
 jar_glass = apparatus.prop("JarGlass", M.asset(geometry.vessel([(0, 0), (0.09, 0), (0.092, 0.005), (0.092, 0.3)],
                                                                0.003), "gas-jar-big", "cylinder"),
                            (0, 0, 0), (1, 1, 1), apparatus.GLASS_WALL)
@@ -345,17 +362,16 @@ outlet = O("GasOutlet", [{"type": NS + "GasOutletEvents"},
                               default="GasOutlet", idle=False, enabled=False)], [nozzle])
 outlet["transform"] = {"position": list(OUT_AT), "scale": list(OUT_S)}
 outlet_holder = apparatus.group("OutletHolder", outlet_holder_at, [outlet])
-hose = apparatus.tube("Hose", [(-0.32, TOP + 0.42, 0.35), (-0.05, TOP + 0.44, 0.2), (JAR_X - 0.05, JAR_TOP + 0.1, 0.05)],
-                      0.008, [0.85, 0.45, 0.15, 1])
-volume_table = apparatus.group("VolumeTable", (0, 0, 0), [*cylinders.values(), gas_jar_big, outlet_holder, hose],
+volume_table = apparatus.group("VolumeTable", (0, 0, 0), [*cylinders.values(), gas_jar_big, outlet_holder],
                                active=False)
 
-temp_text = ui.text_at("TempText", "Choose the conditions:", ((0, -10), (460, 40), ui.T, ui.T), size=24)
-rtp_btn = ui.button_at("RTPButton", "RTP: 25 \u00b0C, 1 atm", ((-120, -60), (220, 56), ui.T, ui.T), size=22)
-stp_btn = ui.button_at("STPButton", "STP: 0 \u00b0C, 1 atm", ((120, -60), (220, 56), ui.T, ui.T), size=22)
+# Under the panel's title (its top 56 px), which the choice's words ran over.
+temp_text = ui.text_at("TempText", "Choose the conditions:", ((0, -60), (460, 40), ui.T, ui.T), size=24)
+rtp_btn = ui.button_at("RTPButton", "RTP: 25 \u00b0C, 1 atm", ((-120, -108), (220, 56), ui.T, ui.T), size=22)
+stp_btn = ui.button_at("STPButton", "STP: 0 \u00b0C, 1 atm", ((120, -108), (220, 56), ui.T, ui.T), size=22)
 gas_img = off(ui.paint(O("SelectGasImage", [], ui=True), ui.YELLOW))
-ui.at(gas_img, (0, -130), (460, 50), ui.T)
-gas_text = off(ui.text_at("SelectGasText", "Now click a gas cylinder.", ((0, -130), (440, 50), ui.T, ui.T), size=24))
+ui.at(gas_img, (0, -178), (460, 50), ui.T)
+gas_text = off(ui.text_at("SelectGasText", "Now click a gas cylinder.", ((0, -178), (440, 50), ui.T, ui.T), size=24))
 VOL_Q = {"rtp": ("RTP", 24.4, "25 \u00b0C"), "stp": ("STP", 22.4, "0 \u00b0C")}
 vol_questions, vol_inputs, vol_fields, vol_submits = {}, {}, {}, {}
 for key, (cond, per, temp) in VOL_Q.items():
@@ -387,7 +403,8 @@ vol_value = ui.text_at("VolumeGaugeText", " dm<sup>3</sup>", ((340, -52), (130, 
 press_slider = ui.rect(ui.slider("PressureGauge", 0, 1, 0, handle=False, active=False),
                        (190, -108), (140, 22), ui.TL, ui.TL)
 press_value = ui.text_at("PressureGaugeText", "0 ATM ", ((340, -100), (130, 36), ui.TL, ui.TL), size=22)
-release_hint = notice("ReleaseHint", "Click the jar's cap to let the gas out.", ((0, 8), (440, 40), ui.B, ui.B),
+# The gauges show it from the first batch on, while the cap still takes no click.
+release_hint = notice("ReleaseHint", "At 1 ATM, click the jar's cap to let the gas out.", ((0, 8), (440, 40), ui.B, ui.B),
                       active=True, size=20)
 gauges = ui.paint(O("Gauges", [], [*readouts.values(), vol_slider, vol_value, press_slider, press_value,
                                    release_hint], ui=True, active=False), [0.93, 0.96, 1, 1])

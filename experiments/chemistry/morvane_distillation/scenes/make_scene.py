@@ -52,8 +52,9 @@ stand = group("Stand", (0, 0, 0), [
 PAPER_AT = (0.12, PAPER_T / 2, -0.06)
 pencil_line = on_face("PencilLine", BASE, (0.034, 0.0012, 0.0006), PENCIL_GREY, active=False)
 ink_dot = on_face("InkDot", BASE, (0.006, 0.006, 0.0008), INK_BLACK, active=False)
-paper_label = labels.ink("PaperLabel", "Paper", (0.12, 0.004, -0.145), size=0.006, rot=(60, 0, 0))
-paper_hover = labels.ink("PaperHoverLabel", "Paper", (0.12, 0.004, -0.145), size=0.006, rot=(60, 0, 0),
+# Nearer the student than the pencil's label: "Click On the Paper" is long enough to run into it.
+paper_label = labels.ink("PaperLabel", "Paper", (0.1, 0.004, -0.17), size=0.006, rot=(60, 0, 0))
+paper_hover = labels.ink("PaperHoverLabel", "Paper", (0.1, 0.004, -0.17), size=0.006, rot=(60, 0, 0),
                          color=[0.1, 0.3, 0.85, 1], active=False)
 paper = group("Paper", PAPER_AT, [sheet("Paper"), pencil_line, ink_dot], rot=(90, 0, 0))
 
@@ -65,9 +66,10 @@ wet = prop("Wet", "cube", (0, -0.005, -PAPER_T / 2 - 0.0002), (PAPER_W - 0.002, 
 marks = [group("%sMark" % n, (0.028, 0, -0.002), [
     prop("%sMarkLine" % n, "cube", (0, h / 2, 0), (0.0012, h, 0.0012), DARK),
     prop("%sMarkTick" % n, "cube", (-0.004, h, 0), (0.008, 0.0012, 0.0012), DARK),
-    labels.ink("%sMarkText" % n, "%s: %.1f cm" % (n, d), (0.026, h, 0), size=0.0045),
+    # The words start right of the paper, so that they never cover the band they measure.
+    labels.ink("%sMarkText" % n, "%s: %.1f cm" % (n, d), (0.004, h, 0), size=0.0045, anchor="MiddleLeft"),
     # A card behind the words, so they read over the jar's glass and the bench behind it.
-    prop("%sMarkCard" % n, "cube", (0.026, h, 0.001), (0.05, 0.009, 0.0005), [1, 1, 1, 1])],
+    prop("%sMarkCard" % n, "cube", (0.068, h, 0.001), (0.132, 0.011, 0.0005), [1, 1, 1, 1])],
     active=False)
     for n, d, h in ((n, d, d * 0.01) for n, _, d in COLOURS)]
 front_mark = labels.ink("FrontMarkText", "solvent front", (0, 0.1 + 0.004, -0.002), size=0.0035)
@@ -128,6 +130,10 @@ bench = O("Bench", [], [apparatus.table(), jar, jar_label, stand, holder, paper,
 title = ui.text_at("Title", TITLE, ((0, -24), (900, 60), ui.T, ui.T), size=40)
 pen_prompt = ui.notice("ClickOnPen", "Click the pencil to draw the base line and the ink dot.",
                        ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW)
+paper_prompt = ui.notice("ClickOnPaper", "Click the paper to hang it in the clip over the jar.",
+                         ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
+measure_prompt = ui.notice("MeasureColours", "Press Measure to see how far a colour went, type it in cm, press Find Rf.",
+                           ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
 holder_prompt = ui.notice("ClickOnHolder", "Click the paper holder to dip the paper into the solvent.",
                           ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
 too_early = ui.notice("StartBeforeCalculating", "Wait until the solvent front has reached the top mark.",
@@ -178,7 +184,7 @@ restart = ui.button_at("RestartButton", "Restart", ((-30, 40), (200, 60), ui.BR,
 
 column, view_buttons, zoom_slider, zoom_panel = camera.view_column()
 caption = ui.text_at("CameraViewCaption", "Front View", ((-30, -620), (200, 40), ui.TR, ui.TR), size=24)
-screen = ui.canvas("Canvas", [title, pen_prompt, holder_prompt, too_early, past_front, readings, timer_panel, restart,
+screen = ui.canvas("Canvas", [title, pen_prompt, paper_prompt, measure_prompt, holder_prompt, too_early, past_front, readings, timer_panel, restart,
                               column, zoom_panel, caption])
 
 # ---- the manager and the camera ----
@@ -187,7 +193,7 @@ manager = O("ChromatographyManager", [ns.comp(
     colorGradient=R(gradient), gradientImage=R(progress, "Image"), timerText=R(timer_text),
     distanceValueText=[R(f, "InputField") for f in fields], rfValueTexts=[R(t, "Text") for t in rf_texts],
     calculateRF=R(rf_group), startBeforeCalculating=R(too_early), pastTheFront=R(past_front),
-    clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt),
+    clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt), clickOnPaperText=R(paper_prompt), measureText=R(measure_prompt),
     textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder))])
 # Each colour's Find Rf works out its Rf; its Measure shows its distance mark on the paper.
 for i, (find, measure) in enumerate(zip(finds, measures)):

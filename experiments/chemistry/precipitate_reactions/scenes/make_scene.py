@@ -58,8 +58,10 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
                                                  state("Precipitate_Appear", 3 + settle, curves=[
                                                      scale("", (0, (1, 0.001, 1)), (settle + 0.01, (1, 0.001, 1)),
                                                            (3 + settle, (1, 1, 1)))]),
+                                                 # Dissolved to nothing: flattened only, it stayed a
+                                                 # coloured disc at the tube's bottom.
                                                  state("Precipitate_Disappear", 3, curves=[
-                                                     scale("", (0, (1, 1, 1)), (3, (1, 0.001, 1)))])],
+                                                     scale("", (0, (1, 1, 1)), (3, (0.001, 0.001, 0.001)))])],
                                  default="Empty", idle=False)],
             [solid, cloud], pos=(0, TUBE_R - 0.008, 0), scale=(1, 0.001, 1))
     empty, full = (1, 0.001, 1), (1, 1, 1)
@@ -95,7 +97,9 @@ def pouring_tube(name, rest, contents, fills, steps):
     over = add(HOLD, (0.012, MOUTH_UP + 0.03, 0))
     tilt = (0, 0, 110)  # its mouth down towards the stand's tube
     pour_at = (over[0] + 0.94 * MOUTH_UP, over[1] + 0.34 * MOUTH_UP, over[2])
-    stream = taskbench.stream(ALKALI, MOUTH_UP)
+    # Its mouth pours from about 0.2 m over the clamped tube's bottom: the drops end there, not on
+    # the bench under the tube.
+    stream = taskbench.stream(ALKALI, MOUTH_UP, life=0.3)
     pour = state("TestTube_3_ToFill_LeftStand_TestTube_AndBackToStand", 6,
                  events=[(1.8, "Activate_FallingLiquid"), (1.9, "Show_Filling_Tube_1"), (3.9, "Deactivate_FallingLiquid")],
                  curves=[move("", (0, rest), (0.8, lifted), (1.8, pour_at), (4, pour_at), (5, lifted), (6, rest)),

@@ -320,6 +320,37 @@ TEST_F(BondingLab, CopperGetsOneSeaOfFreeElectronsHoweverOftenItIsRun) {
     EXPECT_GT(hi.x - lo.x, 0.5f);
 }
 
+// The tour's cards: clear of the bond's words, and the card that names the ions waits for the
+// bond: while the electron flies the Play card stays and Reset is still locked.
+TEST_F(BondingLab, TheToursIonsCardComesOnceTheBondHasFormed) {
+    auto click = [&](const std::string& p) { engine::testkit::Click(world, p); };
+    click("Canvas/MenuScreen/TourButton");
+    click("Canvas/TourPanel/TourObjective/Action");
+    click("Canvas/TourPanel/TourChoose/Action");
+    world.RunFor(0.5f);
+    // The dish's screen shows the bond's words and the tour's card, each clear of the other.
+    auto rect = [](const std::string& p) {
+        return engine::RectTransformUtility::ScreenRect(engine::testkit::Obj(p)->transform());
+    };
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/IonicPanel/IonicPanelInfo"));
+    EXPECT_FALSE(rect("Canvas/IonicPanel/IonicPanelInfo").Overlaps(rect("Canvas/TourPanel/TourZoom")));
+    EXPECT_FALSE(rect("Canvas/IonicPanel/IonicPanelInfo").Overlaps(rect("Canvas/TourPanel/ExitTour")));
+    click("Canvas/TourPanel/TourZoom/Action");
+    ASSERT_TRUE(world.RunUntil([] { return engine::testkit::Shown("Canvas/TourPanel/TourPlay"); }, 15));
+    click("Canvas/TourPanel/TourPlay/Action");
+    world.RunFor(1.0f);
+    ASSERT_TRUE(Lab()->Running()) << "the electron is on its way";
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourPlay"));
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/TourPanel/TourReset")) << "no ions yet";
+    ASSERT_TRUE(world.RunUntil([&] { return !Lab()->Running(); }, 20));
+    world.Step();
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourReset"));
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/TourPanel/TourReset/Words").find("Na+ (2, 8)"),
+              std::string::npos);
+    click("Canvas/TourPanel/TourReset/Action");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourBack"));
+}
+
 TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
     engine::testkit::PressPart(world, "Menu/QuizButton");
     world.RunFor(1.0f);
@@ -351,6 +382,14 @@ TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
     world.RunFor(3.0f);
     EXPECT_EQ(quiz->scoreInt, 15);
     EXPECT_EQ(quiz->answeredQues.back().score, "10");
+    // Two of the other three skipped, then the last one too: the final panel comes with the two
+    // answered.
+    for (int i = 0; i < 2; ++i) click("Skip");
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/QuizPanel/GameOver")) << "one question still to go";
+    click("Skip");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/QuizPanel/GameOver"))
+        << "skipping the last question ends the quiz";
+    EXPECT_EQ(quiz->answeredQues.size(), 2u);
 }
 
 }  // namespace

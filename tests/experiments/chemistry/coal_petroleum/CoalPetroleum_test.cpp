@@ -9,12 +9,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/coal_petroleum/Distillation.h"
 #include "experiments/chemistry/coal_petroleum/Formation.h"
@@ -127,6 +129,55 @@ class CoalLab : public lab_test::LabScene {
         return z > 180 ? z - 360 : z;
     }
 };
+
+// The objective, up until the first experiment ends, stands clear of each experiment's panel.
+TEST_F(CoalLab, TheObjectiveLeavesTheTimelinesCaptionsInSight) {
+    auto rect = [](const std::string& p) {
+        return engine::RectTransformUtility::ScreenRect(Obj(p)->transform());
+    };
+    Open("Coal", kFormation);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+    for (const char* caption : {"StageCaption", "DisasterCaption", "CoalTimelineCaption"})
+        EXPECT_FALSE(
+            rect("Canvas/ObjectivePanel").Overlaps(rect(std::string("Canvas/FormationPanel/") + caption)))
+            << caption;
+}
+
+// The tour's way into the formation, by the buttons its hints give: once chosen, the coal row of
+// experiments closes and leaves the timeline's panel in sight.
+TEST_F(CoalLab, TheToursChoiceOfTheFormationClosesTheCoalRow) {
+    auto until = [&](const std::string& words) {
+        return world.RunUntil(
+            [&] {
+                for (const auto& t : engine::UiTestDriver::VisibleTexts())
+                    if (t.text.find(words) != std::string::npos) return true;
+                return false;
+            },
+            6);
+    };
+    Click("Canvas/TourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    ASSERT_TRUE(until("Click the left view"));
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    ASSERT_TRUE(until("Click the front view"));
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    ASSERT_TRUE(until("Zoom in and out"));
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    ASSERT_TRUE(until("Drag to orbit"));
+    const engine::Vector3 table =
+        engine::Camera::main()->WorldToScreenPoint(Obj("Table")->transform()->position());
+    engine::HeadlessInput::Drag({table.x, table.y}, {table.x + 240, table.y}, 10);
+    Run(0.5f);
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    ASSERT_TRUE(until("Click here to understand Coal formation process"));
+    Click("Canvas/TabBar/Coal/TabHint/TabHintActions/TabHintStart");
+    ASSERT_TRUE(until("Click here to understand Formation of Coal process"));
+    Click("Canvas/TabBar/Coal/subTab_Coal/Formation of Coal/TabHint/TabHintActions/TabHintStart");
+    ASSERT_TRUE(until("Millions of years ago dense forests covered the earth"));
+    EXPECT_FALSE(Shown("Canvas/TabBar/Coal/subTab_Coal")) << "the row is not left open over the timeline";
+    EXPECT_TRUE(Shown("Canvas/FormationPanel/CoalTimelineCaption"));
+}
 
 TEST_F(CoalLab, FirstCycleEndsWithOnlyTheEarthquakeToPress) {
     Open("Coal", kFormation);

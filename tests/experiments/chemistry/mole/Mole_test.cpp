@@ -13,11 +13,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/mole/Answers.h"
 #include "experiments/chemistry/mole/DigitalScaleController.h"
 #include "experiments/chemistry/mole/Fields.h"
@@ -32,6 +34,7 @@ namespace {
 using namespace Mole;
 using engine::GameObject;
 using engine::testkit::Any;
+using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 using engine::testkit::TextOf;
@@ -196,6 +199,19 @@ TEST_F(MoleBench, TheGuidanceFollowsEachStepOfTheWeighing) {
     EXPECT_TRUE(kit::AtStep(kChooseSubstance));
     Press(Item("Salt"));
     EXPECT_TRUE(kit::AtStep(kPutBeakerOnScale));
+    // The tablet's words show from the choice on: nothing is right yet.
+    const std::string tablet = ShownTextOf("Canvas/MoleByMass/Tablet/MassInstruction");
+    EXPECT_NE(tablet, "");
+    EXPECT_EQ(tablet.find("Right!"), std::string::npos) << tablet;
+    // The hand points down at the beaker's mouth, its head just over the rim.
+    ASSERT_TRUE(Shown("MassTable/BeakerHand"));
+    const engine::Vector3 head = Obj("MassTable/BeakerHand/BeakerHandHead")->transform()->position(),
+                          tail = Obj("MassTable/BeakerHand")->transform()->position(),
+                          mouth = Obj("MassTable/Beaker")->transform()->position();
+    EXPECT_NEAR(head.x, mouth.x, 0.01f);
+    EXPECT_NEAR(head.z, mouth.z, 0.01f);
+    EXPECT_LT(head.y, tail.y) << "the head is the arrow's lower end";
+    EXPECT_GT(head.y, mouth.y + 0.11f) << "above the rim";
     Press("MassTable/Beaker");
     EXPECT_TRUE(kit::AtStep(kZeroScale));
     Run(2.1f);
@@ -315,6 +331,40 @@ struct VolumeBench : MoleBench {
         return a && a->enabled();
     }
 };
+
+// What the front view shows of the volume bench: the panel's words apart, each cylinder whole, valve and
+// handle included, below the tabs and clear of the notice board, and the one chosen still joined to the jar.
+TEST_F(VolumeBench, TheCylindersStandInViewAndTheChosenOneStaysJoinedToTheJar) {
+    Run(1.5f);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Rect tabs =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/MoleByVolumeButton")->transform());
+    const engine::Rect board =
+        engine::RectTransformUtility::ScreenRect(Any("Canvas/MoleByVolume/QuestionRTP")->transform());
+    auto rect = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(Obj(path)->transform());
+    };
+    EXPECT_FALSE(rect(Panel() + "TempText").Overlaps(rect(Panel() + "MoleByVolumeTitle")))
+        << "the choice's words stand under the panel's title";
+    for (const char* c : {"SO2Cylinder", "CO2Cylinder", "NH3Cylinder"}) {
+        SCOPED_TRACE(c);
+        const std::string at = std::string("VolumeTable/") + c + "/";
+        for (const std::string& part : {at + "Valve", at + c + "Handle/Bar", at + "Shoulder"}) {
+            SCOPED_TRACE(part);
+            GameObject* go = Obj(part);
+            ASSERT_NE(go, nullptr);
+            const engine::Bounds b = go->GetComponent<engine::Renderer>()->bounds();
+            const engine::Vector3 top = cam->WorldToScreenPoint({b.center.x, b.max().y, b.center.z});
+            EXPECT_LT(top.y, tabs.y) << "under the tabs";
+            EXPECT_GT(cam->WorldToScreenPoint(b.min()).x, board.x + board.width)
+                << "right of the notice board";
+        }
+        EXPECT_TRUE(Shown(std::string("VolumeTable/") + c + "/Hose"));
+    }
+    Choose(true, "SO2Cylinder");
+    EXPECT_TRUE(Shown("VolumeTable/SO2Cylinder/Hose")) << "the chosen cylinder's hose leads to the jar";
+    EXPECT_FALSE(Shown("VolumeTable/CO2Cylinder")) << "the others go with their hoses";
+}
 
 TEST_F(VolumeBench, ARightVolumeFillsTheJarBatchByBatchWhileThePressureRises) {
     struct Case {
@@ -595,6 +645,29 @@ TEST_F(TourBench, EachNextDoesItsStepAndTheCardsRunFromTheObjectiveToTheClosingO
     Answer("Cobalt", "1", "59");
     Run(3.1f);
     EXPECT_EQ(Reading(), "59.0") << "the bench is the student's again";
+}
+
+TEST_F(TourBench, LeftWithTheSaltOnTheScaleItGivesTheStandBackForTheFirstStep) {
+    Click("Canvas/TourButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* c : {"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
+                          "NoticeBoardInstruction", "ClickOnBeakerInstruction"}) {
+        Click(std::string("Canvas/") + c + "/" + c + "Next");
+        Run(1.5f);
+    }
+    Run(1);
+    ASSERT_EQ(Reading(), "4.0") << "the beaker is on the scale";
+    Click("Canvas/ExitTourButton");
+    Run(0.5f);
+    EXPECT_TRUE(kit::AtStep(kChooseSubstance));
+    EXPECT_TRUE(Shown("MassTable/Stand")) << "the hint asks for a substance on the stand";
+    for (const char* s : {"Salt", "Cobalt", "Ammonia"}) EXPECT_TRUE(Shown(Item(s))) << s;
+    EXPECT_EQ(Reading(), "0.0");
+    EXPECT_FALSE(Shown("Canvas/MoleByMass/ZeroHint"));
+    OntoTheScale("Cobalt");
+    Answer("Cobalt", "1", "59");
+    Run(3.1f);
+    EXPECT_EQ(Reading(), "59.0") << "the next substance weighs out from the fresh bench";
 }
 
 TEST_F(TourBench, TheDefaultsNeverOverwriteWhatTheStudentTyped) {

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/morvane_distillation/Chromatography.h"
 #include "tests/experiments/LabScene.h"
 
@@ -102,6 +103,7 @@ TEST_F(MorvaneBench, ThePencilDrawsTheLineThenTheDotAndGoesBackToRest) {
     EXPECT_TRUE(M()->canClickOnPaper);
     EXPECT_TRUE(ColliderOn("Bench/Paper"));
     EXPECT_FALSE(Shown("Canvas/ClickOnPen"));
+    EXPECT_TRUE(Shown("Canvas/ClickOnPaper")) << "the screen's hint goes on to the paper";
     EXPECT_EQ(TextOf("Bench/PaperLabel"), "Click On the Paper");
     Run(2.2f);
     EXPECT_LT((pen->transform()->position() - rest).magnitude(), 1e-3f);
@@ -113,6 +115,7 @@ TEST_F(MorvaneBench, TheWholeRunFromPencilToRf) {
     EXPECT_TRUE(Shown("Bench/PaperHolder/MainPaper"));
     EXPECT_EQ(Obj("Bench/Paper"), nullptr) << "the loose paper is now the hung one";
     EXPECT_TRUE(Shown("Canvas/ClickOnHolder"));
+    EXPECT_FALSE(Shown("Canvas/ClickOnPaper"));
     EXPECT_TRUE(ColliderOn("Bench/PaperHolder"));
     const float hungY = Obj("Bench/PaperHolder/MainPaper")->transform()->position().y;
     Press("Bench/PaperHolder");
@@ -133,10 +136,12 @@ TEST_F(MorvaneBench, TheWholeRunFromPencilToRf) {
     EXPECT_GT(above("RedBand"), above("BlueBand"));
     EXPECT_EQ(TextOf("Canvas/TimerPanel/TimerText"), "42 sec");
     EXPECT_FALSE(Shown("Canvas/Readings/RfColumn"));
+    EXPECT_FALSE(Shown("Canvas/MeasureColours"));
     Run(45);
     EXPECT_FALSE(M()->hasStarted);
     EXPECT_TRUE(M()->canCalculate);
     EXPECT_TRUE(Shown("Canvas/Readings/RfColumn"));
+    EXPECT_TRUE(Shown("Canvas/MeasureColours")) << "the hint says what to do with the finished paper";
     EXPECT_NEAR(above("YellowBand"), 0.08f, 1e-4f);
     EXPECT_NEAR(above("BlueBand"), 0.03f, 1e-4f);
     const std::string finalTime = TextOf("Canvas/TimerPanel/TimerText");
@@ -187,6 +192,13 @@ TEST_F(MorvaneBench, TheDistanceMarksShowForTwoSecondsOnlyOnceTheColoursAreThere
     Click("Canvas/Readings/RfColumn/YellowMeasure");
     EXPECT_TRUE(Shown(mark));
     EXPECT_EQ(TextOf(mark + "/YellowMarkText"), "Yellow: 8.0 cm");
+    // The words begin right of the paper's edge, clear of the band they measure.
+    GameObject* words = Obj(mark + "/YellowMarkText");
+    GameObject* sheet = Obj("Bench/PaperHolder/MainPaper/MainPaperSheet");
+    ASSERT_TRUE(words && sheet);
+    EXPECT_EQ(words->GetComponent<engine::TextMesh>()->anchor, engine::TextAnchor::MiddleLeft);
+    EXPECT_GT(words->transform()->position().x,
+              sheet->transform()->position().x + sheet->transform()->lossyScale().x / 2);
     Run(2.2f);
     EXPECT_FALSE(Shown(mark));
 }
@@ -258,6 +270,8 @@ TEST_F(MorvaneBench, RestartAtAnyStageGivesTheFreshBench) {
         EXPECT_FALSE(M()->canCalculate);
         EXPECT_TRUE(Shown("Canvas/ClickOnPen"));
         EXPECT_FALSE(Shown("Canvas/ClickOnHolder"));
+        EXPECT_FALSE(Shown("Canvas/ClickOnPaper"));
+        EXPECT_FALSE(Shown("Canvas/MeasureColours"));
         EXPECT_FALSE(Shown("Canvas/Readings/RfColumn"));
         EXPECT_EQ(engine::testkit::Any("Bench/PaperHolder/MainPaper")->activeSelf(), false);
         EXPECT_FALSE(ColliderOn("Bench/PaperHolder"));

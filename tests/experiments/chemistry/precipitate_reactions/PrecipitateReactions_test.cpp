@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/Probes.h"
 #include "experiments/chemistry/precipitate_reactions/Apparatus.h"
 #include "experiments/chemistry/precipitate_reactions/Environments.h"
@@ -49,6 +50,25 @@ struct PrecipitateBench : lab_test::LabScene {
         Run(6.5f);
     }
 };
+
+// The alkali's stream falls into the clamped tube: no drop goes on below its bottom to the bench.
+TEST_F(PrecipitateBench, TheAlkalisStreamEndsInTheClampedTube) {
+    ChooseMagnesium();
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    Press(kMg + "AlkaliTube");
+    auto* stream = Any(kMg + "AlkaliTube/Stream")->GetComponent<engine::ParticleSystem>();
+    const float bottom = At("SaltTube").y;
+    int seen = 0;
+    for (float t = 0; t < 4.2f; t += 0.1f) {
+        Run(0.1f);
+        for (const auto& drop : stream->DrawnParticles()) {
+            ++seen;
+            EXPECT_GT(drop.position.y, bottom - 0.005f) << "at " << t << " s of the pour";
+        }
+    }
+    EXPECT_GT(seen, 0) << "the stream was seen pouring";
+}
 
 TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) {
     EXPECT_FALSE(Shown("Salts/MagnesiumSulphateTest")) << "no salt chosen yet";
@@ -304,6 +324,8 @@ TEST_F(PrecipitateBench, AnOxidesPowderDissolvesWhenStirredInTheAlkali) {
     EXPECT_GT(powder(), 0.2f) << "still dissolving while the rod stirs";
     Run(3.0f);
     EXPECT_LT(powder(), 0.05f) << "dissolved";
+    EXPECT_LT(Any(zn + "OxideTube/Precipitate")->transform()->lossyScale().x, 0.01f)
+        << "no disc of powder left at the tube's bottom";
     Run(5.0f);
     EXPECT_NE(ShownTextOf(zn + "Board/Equation0").find("Na₂ZnO₂"), std::string::npos);
     EXPECT_TRUE(kit::AtStep("ReadOxideBoard"));
