@@ -649,8 +649,9 @@ screen = ui.canvas("Canvas", [
 
 
 def screen_of(panel, kids):
-    """The activity's own screen: a canvas under its panel object, so it shows and hides with it."""
-    panel["children"].append(ui.canvas(panel["name"].replace("&", "And") + "Screen", kids))
+    """The activity's own screen: a canvas under its panel object, so it shows and hides with it; its
+    controls only darken while locked, their captions still readable."""
+    panel["children"].append(ui.legible_tints(ui.canvas(panel["name"].replace("&", "And") + "Screen", kids)))
 
 
 screen_of(what_is_magnet, [wim_inference, start_button])
