@@ -162,7 +162,8 @@ def choice_quiz(ns, name, question, options, right, next_quiz=None):
     """The one-answer quiz (the lab's `MultiSelectQuiz`, `right` its right option): the options as
     toggles of one group (each named by its answer; its tick child 2 and cross child 3 hidden),
     submit, show answer, the announcement and the tour's hint."""
-    group = ui.group(name + "Options", [], ((0, -40), (700, 320), ui.C, ui.C),
+    # The options under the question and clear of the verdict announced above Submit.
+    group = ui.group(name + "Options", [], ((0, 0), (700, 320), ui.C, ui.C),
                      comps=[{"type": "ToggleGroup", "allowSwitchOff": True}])
     quiz = ui.panel(name, [], active=False, where=((0, -30), (1000, 560), ui.C, ui.C))
     toggles = []

@@ -112,13 +112,27 @@ def path_line(name, pts, colour, active=True):
              active=active)
 
 
-def comet(ns, name, the_sun, head=1.4, active=True):
-    """A comet's head with its tail (the lab's `CometTail`) pointing away from `the_sun`."""
-    # A glowing streak along the holder's z, which the tail stretches away from the Sun.
-    tail_shape = apparatus.prop(name + "TailGlow", "sphere", (0, 0, 0), (0.9, 0.5, 1.0),
-                                [0.8, 0.93, 1, 0.7])
-    tail = O(name + "Tail", [{"type": ns + "CometTail", "Sun": R(the_sun, "Transform")}],
-             [tail_shape])
+def tail_mesh():
+    """A comet's tail in a box of 1 along z: a point at the head's end (z -0.5), widening away from it
+    and rounded off at its far end."""
+    profile = [(0, -0.5), (0.1, -0.47), (0.24, -0.3), (0.38, 0), (0.47, 0.3), (0.5, 0.42), (0.38, 0.48),
+               (0, 0.5)]
+    cone = geometry.revolve(profile, 24).moved(rot=lambda v: (v[0], -v[2], v[1]))  # its axis y turned to z
+    return meshes.asset(cone.outward(), "comet-tail", "sphere")
+
+
+def comet(ns, name, the_sun, head=1.4, active=True, lengths=None):
+    """A comet's head with its tail (the lab's `CometTail`) pointing away from `the_sun`; `lengths`
+    the tail's (near the Sun, far from it) in head sizes where not the lab's own."""
+    # A glowing cone along the holder's z, which the tail stretches away from the Sun.
+    tail_shape = apparatus.prop(name + "TailGlow", tail_mesh(), (0, 0, 0), (1.8, 1.8, 1.0),
+                                [0.85, 0.95, 1, 0.85])
+    # Its own glow, sunlit or not: gas and dust the Sun's light sets shining.
+    tail_shape["components"][0]["material"]["colors"]["_EmissionColor"] = [0.45, 0.65, 0.9, 1]
+    fields = {"type": ns + "CometTail", "Sun": R(the_sun, "Transform")}
+    if lengths:
+        fields.update(nearLength=lengths[0], farLength=lengths[1])
+    tail = O(name + "Tail", [fields], [tail_shape])
     return ball(name, (0, 0, 0), head, [0.85, 0.95, 1, 1], kids=[tail], active=active)
 
 

@@ -21,6 +21,9 @@ constexpr float kLength = 8;
 constexpr float kPieceLength = 12;
 // How far the cutter's blade comes down onto the magnet, and how long it takes each way.
 constexpr float kBladeDrop = 0.03f, kBladeDown = 0.6f, kBladeUp = 0.5f;
+// Where the cutter is set down after its cut, behind the magnets: left over them, it hung over the
+// cut piece's letter once the piece was slid to the other.
+constexpr float kCutterAside = 0.1f;
 
 float LocalX(engine::Transform* parent, Vector3 world) {
     return parent ? parent->InverseTransformPoint(world).x : world.x;
@@ -380,14 +383,16 @@ void CutterController::CutMagnet() {
     StartCoroutine(Cut());
 }
 
-// The blade comes down between the halves, the south half slides clear, the blade goes back up.
+// The blade comes down between the halves, the south half slides clear, the blade goes back up and
+// is set down behind the magnets.
 engine::Routine CutterController::Cut() {
     engine::Transform* t = transform();
     engine::DOLocalMove(t, cutterPos - engine::Vector3(0, kBladeDrop / std::fmax(t->lossyScale().y, 1e-6f), 0),
                         kBladeDown);
     co_await engine::WaitForSeconds(kBladeDown);
     ChangePositionOfMagnetEvent();
-    engine::DOLocalMove(t, cutterPos, kBladeUp);
+    engine::DOLocalMove(
+        t, cutterPos + engine::Vector3(0, 0, kCutterAside / std::fmax(t->lossyScale().z, 1e-6f)), kBladeUp);
     co_await engine::WaitForSeconds(kBladeUp);
     TurnOnRotateButton();
     cutterAnim = false;

@@ -420,7 +420,7 @@ void FindPolesMagnetManager::OnClickFindPolesOfMagnet() {
 }
 
 void FindPolesMagnetManager::OnClickPoleA() {
-    Paint(poleA.get(), {0.16f, 0.55f, 0.22f, 1});
+    Paint(poleA.get(), {0.1f, 0.45f, 0.16f, 1});  // a green its white caption reads on
     SetInteractable(poleB.get(), false);
     kit::Show(correctAnswerText, true);
     if (Guided())

@@ -196,6 +196,7 @@ bool PlanetsController::CheckActivePlanets() {
     if (!checkinference) {
         checkinference = true;
         ShowInference(kPlanets, kPlanetsDone);
+        if (ListCaption) kit::SetText(ListCaption.get(), kListDone);
     }
     SetInformation(sun.get(), true);
     return true;

@@ -23,6 +23,8 @@ namespace SolarSystem {
 inline constexpr char kPlanetsMessage[] =
     "Click on a planet and then click on the correct orbit to place it in solar system";
 inline constexpr char kPlanetsDone[] = "Well done! Click on any planet to view information.";
+// The list's caption once its last button has gone with the last planet placed.
+inline constexpr char kListDone[] = "All eight placed";
 
 class PlanetsController : public Lab::Thin<PlanetsController, engine::Behaviour, "PlanetsController"> {
   public:
@@ -38,6 +40,7 @@ class PlanetsController : public Lab::Thin<PlanetsController, engine::Behaviour,
     bool checkinference = false;
     engine::Ref<engine::GameObject> InformationPanel;
     engine::Ref<engine::Component> Heading, Content;
+    engine::Ref<engine::Component> ListCaption;
     int InstructionIndex = 0;
     // The radius of each orbit (same order as PlanetPaths) round the Sun, in its plane, and how far
     // from it a press still counts as on that orbit.

@@ -39,7 +39,8 @@ QUILLET_REGISTER(SolarSystemModule) {
         .Field("orbitReach", &P::orbitReach)
         .Field("InformationPanel", &P::InformationPanel)
         .Field("Heading", &P::Heading)
-        .Field("Content", &P::Content);
+        .Field("Content", &P::Content)
+        .Field("ListCaption", &P::ListCaption);
     kit::ClassOf<Lab, OnClick>()
         .Field("mainParent", &OnClick::mainParent)
         .Field("controller", &OnClick::controller)

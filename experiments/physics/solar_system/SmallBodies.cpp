@@ -82,13 +82,14 @@ void CometTail::LateUpdate() {
     const Vector3 away = head->position() - Sun->position();
     const float d = away.magnitude();
     if (d <= 0) return;
-    // The tail (a cone along its local +z) streams away from the Sun.
+    // The tail (a cone along its local +z) streams away from the Sun, its narrow end at the head's
+    // middle: its length is in head sizes, so its middle lies half that many head sizes out.
     transform()->LookAt(head->position() + away);
     const float l = LengthAt(d);
     Vector3 s = transform()->localScale;
     s.z = l;
     transform()->localScale = s;
-    transform()->SetPosition(head->position() + away.normalized() * (l * 0.5f));
+    transform()->SetPosition(head->position() + away.normalized() * (l * 0.5f * head->lossyScale().z));
 }
 
 void CometController::Start() {

@@ -45,7 +45,8 @@ class PathFollower : public Lab::Thin<PathFollower, engine::Behaviour, "PathFoll
     engine::Vector3 PointAt(float d) const;
 };
 
-// A comet's tail: points away from the Sun, longer the nearer the comet is to it.
+// A comet's tail: points away from the Sun, longer the nearer the comet is to it (in sizes of its
+// head, the object it hangs from).
 class CometTail : public Lab::Thin<CometTail, engine::Behaviour, "CometTail"> {
   public:
     engine::Ref<engine::Transform> Sun;

@@ -6,7 +6,7 @@ that lowers a cargo ship onto the water, three cargo containers on the quay and 
 free them). Each tab's bench is its experiment's template, copied in when the tab is chosen, with its
 own screen panel. This file holds only the benches' data; every builder is the scene library's.
 """
-from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json
+from scenes import apparatus, chembench, geometry, labels, labframe, out_path, ui, write_json
 from scenes import instruments, screens
 from scenes.core import O, R, bind, call, find
 from scenes.presses import on, press
@@ -276,8 +276,7 @@ shell = labframe.Shell(
     extra=[inference],
     # The notch right of the tray's foot, at the screen's bottom: over the tray's middle it stood on
     # the beaker's base.
-    rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B, ui.BR),
-                                       "InferencePanel/Notch": ((8, 0), (80, 30), ui.BR, ui.BL)}))
+    rects=dict(chembench.TALL_INFERENCE_RECTS, **{"InferencePanel/Notch": ((8, 0), (80, 30), ui.BR, ui.BL)}))
 concept, playground = concept_bench(), playground_bench()
 shell.templates([concept, playground])
 manager = shell.manager()

@@ -556,8 +556,7 @@ shell = labframe.Shell(NS, "See what an electric current does: build circuits fr
                        title="Effects of Electric Current",
                        extra=[inference, symbols_panel, design_button, layout_panel, heat_panel, real_panel, compass_panel, magnet_panel, bell_panel, guide_panel,
                               tour_next, quiz_open, quiz],
-                       rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
-                                                                                      ui.BR)}))
+                       rects=chembench.TALL_INFERENCE_RECTS)
 benches = [symbols_bench(), design_bench(), heating_bench(), real_life_bench(), compass_bench(),
            electromagnet_bench(), bell_bench()]
 shell.templates(benches)

@@ -38,10 +38,10 @@ def shape(name, mesh, label, pos, color, rot=(0, 0, 0), scale=(1, 1, 1), active=
     return apparatus.prop(name, M.asset(mesh, label), pos, scale, color, rot, active=active)
 
 
-def rays(name, paths, color=RAY, radius=0.0022, active=True):
-    """A ray diagram as one mesh: a thin tube along each path."""
-    tubes = [geometry.sweep(p, radius, sides=6, smooth=False) for p in paths]
-    return shape(name, tubes[0].merged(*tubes[1:]), name.lower(), (0, 0, 0), color, active=active)
+def rays(name, paths):
+    """A ray diagram as one mesh: a thin tube along each path, hidden until the bench shows it."""
+    tubes = [geometry.sweep(p, 0.0022, sides=6, smooth=False) for p in paths]
+    return shape(name, tubes[0].merged(*tubes[1:]), name.lower(), (0, 0, 0), RAY, active=False)
 
 
 real_part = functools.partial(realsize.part, NS)  # a part of the lab drawn by its mesh at its real size
@@ -180,7 +180,7 @@ def image_bench():
     rt, rf = on_retina(tip), on_retina(foot)
     paths = [[tip, centre, rt], [foot, centre, rf], [tip, (LENS_X, tip[1], 0), rt]]
     eye, parts, _ = model_eye("ImageEye", EYE)
-    rays_obj = rays("ImageRays", paths, active=False)
+    rays_obj = rays("ImageRays", paths)
     image = apparatus.group("RetinaImage", (0, 0, 0), [
         apparatus.rod("ImageCandle", (RETINA_X - 0.006, rf[1], 0), (RETINA_X - 0.006, rt[1] + 0.004, 0), 0.0035, WAX),
         apparatus.prop("ImageFlame", "sphere", (RETINA_X - 0.006, rt[1], 0), (0.006, 0.01, 0.006), FLAME)],
@@ -260,9 +260,9 @@ def defect_bench(name, far, choices, diagrams, no_lens, views, quizzes, tour_tex
     button and the quizzes."""
     eye, _, _ = model_eye(name + "Eye", EYE)
     lenses = apparatus.group("Lenses", (0, 0, 0), [lens_before_eye(n, k) for n, k in choices])
-    diagrams_obj = apparatus.group("RayDiagrams", (0, 0, 0), [rays(name + "Diagram%d" % i, p, active=False)
+    diagrams_obj = apparatus.group("RayDiagrams", (0, 0, 0), [rays(name + "Diagram%d" % i, p)
                                                              for i, p in enumerate(diagrams)])
-    no_lens_obj = rays(name + "NoLensRays", no_lens, active=False)
+    no_lens_obj = rays(name + "NoLensRays", no_lens)
     things = []
     if far in ("far", "both"):
         things += [apparatus.block("FarHouse", (-0.7, 0.05, 0.35), (0.12, 0.1, 0.09), [0.9, 0.75, 0.55, 1]),

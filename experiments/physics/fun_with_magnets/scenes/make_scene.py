@@ -89,20 +89,20 @@ def refs(objects):
     return [R(o) for o in objects]
 
 
-def inference(name, said, active=False):
-    """An activity's inference: white words on navy at the foot of the screen."""
+def inference(name, said):
+    """An activity's inference: white words on navy at the foot of the screen, hidden until its result."""
     return ui.notice(name, said, ((0, 24), (1100, 92), B, B), size=26, color=ui.NAVY[:3] + [1], ink=ui.WHITE,
-                     active=active)
+                     active=False)
 
 
-def pop_up(name, said, active=False, y=130):
-    """A pop-up over the inference: what to do next."""
-    return ui.notice(name, said, ((0, y), (760, 64), B, B), size=24, color=ui.YELLOW, active=active)
+def pop_up(name, said, y=130):
+    """A pop-up over the inference: what to do next, hidden until then."""
+    return ui.notice(name, said, ((0, y), (760, 64), B, B), size=24, color=ui.YELLOW, active=False)
 
 
-def hand_hint(name, said, active=False):
-    """The hint that points the student at the part to use, over the bench."""
-    return ui.notice(name, said, ((0, -210), (700, 58), T, T), size=24, color=ui.YELLOW, active=active)
+def hand_hint(name, said):
+    """The hint that points the student at the part to use, over the bench, hidden until its step."""
+    return ui.notice(name, said, ((0, -210), (700, 58), T, T), size=24, color=ui.YELLOW, active=False)
 
 
 # ---------------- the screen: main tabs, rows of sub-tabs, reset, tour ----------------
@@ -649,8 +649,9 @@ screen = ui.canvas("Canvas", [
 
 
 def screen_of(panel, kids):
-    """The activity's own screen: a canvas under its panel object, so it shows and hides with it."""
-    panel["children"].append(ui.canvas(panel["name"].replace("&", "And") + "Screen", kids))
+    """The activity's own screen: a canvas under its panel object, so it shows and hides with it; its
+    controls only darken while locked, their captions still readable."""
+    panel["children"].append(ui.legible_tints(ui.canvas(panel["name"].replace("&", "And") + "Screen", kids)))
 
 
 screen_of(what_is_magnet, [wim_inference, start_button])

@@ -304,9 +304,10 @@ BEAM_Y = 0.12
 P1, P2_AT, P2_AWAY, SCREEN_X = (-0.2, 0.0), (0.1, 0.0), (0.1, -0.3), 0.45
 
 
-def prism_mesh(r=0.055, length=0.1, down=False):
-    """A triangular glass prism, its edges along z, apex up (or down), centred on its middle."""
-    m = geometry.revolve([(0, -length / 2), (r, -length / 2), (r, length / 2), (0, length / 2)], segments=3)
+def prism_mesh(down=False):
+    """A triangular glass prism 10 cm long, its edges along z, apex up (or down), centred on its middle."""
+    r, half = 0.055, 0.05
+    m = geometry.revolve([(0, -half), (r, -half), (r, half), (0, half)], segments=3)
     # The turn axis y becomes z; the first corner points up (down).
     turn = (lambda v: (-v[2], -v[0], v[1])) if down else (lambda v: (v[2], v[0], v[1]))
     return m.moved(rot=turn)

@@ -187,7 +187,7 @@ lift_b = ui.button("LiftCanButton", "Lift the can into the bowl", active=False)
 air_buttons = ui.group("CanButtons", [pipe_b, pour_b, lift_b], ((0, 36), (1000, 64), B, B))
 glass_set_b = ui.button("SetGlassButton", "Set the magnifying glass")
 glass_reset_b = ui.button("PutGlassBackButton", "Put the glass back", active=False)
-glass_panel = ui.group("MagnifyingGlassPanel", [glass_set_b, glass_reset_b], ((30, 320), (360, 64), BL, BL),
+glass_panel = ui.group("MagnifyingGlassPanel", [glass_set_b, glass_reset_b], ((30, 350), (360, 64), BL, BL),
                        active=False)
 
 # The liquid's reading and the three liquids (left).
@@ -198,11 +198,13 @@ liquid_panel = ui.paint(O("LiquidPressurePanel", [], [ui.text("LiquidPressureTit
                                                       liquid_value, ui.text("LiquidHint", "Drag the funnel down", 20),
                                                       water_b, glycerine_b, alcohol_b], ui=True, active=False), ui.PANEL)
 
+# The formulas over the Formula button, under the glass's buttons and clear of the readings' panels
+# above them (the liquid's three buttons at its foot).
 formula_b = ui.button("FormulaButton", "Formula")
 formula_air = ui.notice("FormulaAir", "P = P0 + \u03c1 g \u0394h\n\u0394h = B - A, in cm of mercury on the scale, "
-                        "\u03c1 = 13593 kg/m\u00b3", ((30, 420), (520, 100), BL, BL), (14, 8), 22, active=False)
+                        "\u03c1 = 13593 kg/m\u00b3", ((30, 230), (520, 100), BL, BL), (14, 8), 22, active=False)
 formula_liquid = ui.notice("FormulaLiquid", "Deeper in the liquid: a larger \u0394h.\nA denser liquid: "
-                           "a larger \u0394h at the same depth.", ((30, 540), (520, 100), BL, BL), (14, 8), 22,
+                           "a larger \u0394h at the same depth.", ((30, 120), (520, 100), BL, BL), (14, 8), 22,
                            active=False)
 reset_b = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
 

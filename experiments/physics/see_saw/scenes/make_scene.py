@@ -192,7 +192,10 @@ CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", F.
          ("Modify", "Press Modification mode.", mode_edit),
          ("Select", "Press the weight on the right to select it.", None),
          ("MoveRight", "Press \u25ba on the weight: it moves one slot out to the right.", None),
-         ("End", "Observe again: with equal moments the see-saw stays level. Press Finish to leave the tour.", None)]
+         # The move frees Observe mode again: its press shows the balance the last card names.
+         ("ObserveAgain", "Press Observe mode again: with equal moments the see-saw stays level.", mode_play),
+         ("End", "The see-saw stays level: 2 kg at arm 2 on each side, equal moments. Press Finish to leave "
+                 "the tour.", None)]
 manager = F.tour(CARDS, after_start=[call(frame, UIM, "ResetScene")],
                  on_objective=[call(frame, UIM, "LeftViewButton")])
 

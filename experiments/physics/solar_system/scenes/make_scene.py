@@ -161,7 +161,8 @@ def planets_template():
         "Planets": [R(b) for b in bodies], "allButtons": [R(b, "Button") for b in buttons],
         "PlanetPaths": [R(o) for o in orbits], "orbitRadii": [p[1] for p in PLANETS],
         "Wrong": {"colors": {"_Color": [0.95, 0.15, 0.1, 1]}}, "Normal": {"colors": {"_Color": [0.55, 0.65, 0.85, 1]}},
-        "InformationPanel": R(pcard), "Heading": R(head, "Text"), "Content": R(body, "Text")})
+        "InformationPanel": R(pcard), "Heading": R(head, "Text"), "Content": R(body, "Text"),
+        "ListCaption": R(caption, "Text")})
     t = O("PlanetsTemplate", [], [ctl, the_sun, O("Orbits", [], orbits), O("PlanetBodies", [], bodies),
                                   O("Markers", [], markers), scr], active=False)
     # Each planet's button, then its orbit; last, Saturn itself.
@@ -171,6 +172,10 @@ def planets_template():
 
 
 # ---- Earth & Moon ------------------------------------------------------------------------------------------
+# How far south of the camera the Sun's daily circle runs, and north of it the Moon's.
+SUN_SOUTH, MOON_NORTH = 36, 33
+
+
 def earth_moon_template():
     ctl = O("EarthMoonController")
     phases = O("PhasesOfMoon")
@@ -186,13 +191,17 @@ def earth_moon_template():
     space = O("SpaceView", [], [sun("SpaceSun", CENTRE, 12), orbit("EarthOrbit", 24), earth_orbit,
                                 label("Sun", (CENTRE[0], 10, CENTRE[2]), 1.2)])
     # The view from the Earth's surface: the ground, and the Sun and the Moon crossing the sky.
-    # They circle the observer about the east-west line, rising in front of the camera (the east).
+    # They circle the observer about the north-south line, rising in front of the camera (the east):
+    # the Sun a little to the south (right), the Moon to the north (left), so that each climbs past
+    # the task note's ends instead of behind it.
     target = O("SkyCentre", pos=(-10, 33, -107))
     rising = {"type": NS + "DayCycle", "Target": R(target, "Transform"), "degreesPerSecond": -6}
-    sky_sun, sky_moon = (ball(name, (-10, 33 + 60 * math.sin(math.radians(a)), -107 + 60 * math.cos(math.radians(a))),
-                              size, colour, [dict(rising)])
-                         for name, a, size, colour in (("SkySun", -5, 8, [1, 0.85, 0.3, 1]),
-                                                       ("SkyMoon", -40, 5, [0.9, 0.9, 0.85, 1])))
+    sky_sun, sky_moon = (ball(name, (-10 + side, 33 + 60 * math.sin(math.radians(a)),
+                                     -107 + 60 * math.cos(math.radians(a))), size, colour, [dict(rising)])
+                         for name, side, a, size, colour in (("SkySun", SUN_SOUTH, -5, 8, [1, 0.85, 0.3, 1]),
+                                                             ("SkyMoon", -MOON_NORTH, -40, 5, [0.9, 0.9, 0.85, 1])))
+    # The Sun shines by its own light, as bright at sunrise as at noon.
+    sky_sun["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.6, 0.1, 1]
     ground = apparatus.prop("Ground", "cube", (-10, 33, -60), (400, 1, 400), [0.3, 0.55, 0.25, 1])
     hills = [ball("Hill%d" % i, (-10 + x, 33, -60 + z), 30, [0.28, 0.5, 0.22, 1]) for i, (x, z) in
              enumerate(((-60, 80), (50, 100), (120, -20), (-130, -40)))]
@@ -467,10 +476,11 @@ def meteors_template():
                                 (1, 1, 1), [0.3, 0.6, 1, 0.7])
     atmosphere["children"].append(label("Atmosphere", (0, 7.5, 0), 0.5))
     meteor_sun = sun("MeteorSun", (-10, 0, 30), 10)
-    the_comet = comet("Comet", meteor_sun, 3.0)
+    # Far out, where the comets' tails are short: this one keeps a tail a student knows it by.
+    the_comet = comet("Comet", meteor_sun, 3.6, lengths=(6, 5))
     the_comet["transform"]["position"] = [-40, 4, 6]
     the_comet["components"] += [{"type": "SphereCollider", "radius": 0.8}, {"type": "MeshOutline", "enabled": True}]
-    the_comet["children"].append(label("Comet", (0, 1.2, 0), 0.15))
+    the_comet["children"].append(label("Comet", (0, 1.1, 0), 0.2))
     comet_step = marker("CometStep", "Comet", (-40, 4, 6))
     trail = apparatus.prop("Trail", "capsule", (0, 0, 0), (0.5, 2.2, 0.5), [0.3, 0.6, 1, 0.8], rot=(90, 0, 0))
     bang = burst("Bang")

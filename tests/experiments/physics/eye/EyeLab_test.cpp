@@ -451,6 +451,14 @@ TEST_F(EyeLab, TheChoiceQuizJudgesOnceAndShowsTheRightOption) {
     EXPECT_TRUE(Obj("ImageQuiz/Submit")->GetComponent<engine::Button>()->interactable);
     ClickUI("ImageQuiz/Submit");
     EXPECT_EQ(engine::testkit::TextOf("ImageQuiz/Announcement"), "That is incorrect!");
+    // The verdict reads on its own line, over none of the options.
+    const engine::Rect said =
+        engine::RectTransformUtility::ScreenRect(Obj("ImageQuiz/Announcement")->transform());
+    for (const char* option :
+         {"Real and inverted", "Virtual and erect", "Real and erect", "Virtual and inverted"})
+        EXPECT_FALSE(
+            engine::RectTransformUtility::ScreenRect(Obj(options + option)->transform()).Overlaps(said))
+            << option;
     EXPECT_TRUE(Active(options + "Virtual and erect/Virtual and erectWrong"));
     EXPECT_TRUE(Active(options + "Real and inverted/Real and invertedRight"));
     EXPECT_FALSE(Obj(options + "Real and inverted")->GetComponent<engine::Toggle>()->interactable);

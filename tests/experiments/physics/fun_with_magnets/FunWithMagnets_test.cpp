@@ -6,11 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -250,6 +252,16 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
     world.RunFor(0.2f);
     EXPECT_EQ(other->transform()->parent(), cut->transform());
     EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+    // The cutter was set down behind them: nothing hangs over the slid pieces to shade their letters.
+    auto box = [](const std::string& path) {
+        engine::Bounds b = Any(path)->GetComponentsInChildren<engine::Renderer>()[0]->bounds();
+        for (auto* r : Any(path)->GetComponentsInChildren<engine::Renderer>()) b.Encapsulate(r->bounds());
+        return b;
+    };
+    const engine::Bounds cutter = box(base + "Cutter"), pieces = box(base + "CutMagnets");
+    EXPECT_TRUE(cutter.min().x > pieces.max().x || pieces.min().x > cutter.max().x ||
+                cutter.min().z > pieces.max().z || pieces.min().z > cutter.max().z)
+        << "the cutter over the pieces";
 
     Click("Canvas/ResetButton");
     EXPECT_NE(other->transform()->parent(), cut->transform());

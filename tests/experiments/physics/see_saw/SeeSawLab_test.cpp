@@ -38,6 +38,21 @@ struct SeeSawLab : lab_test::LabScene {
         Run(2);
     }
     bool BarHeld() { return Any("SeeSawBar")->GetComponent<engine::Rigidbody>()->isKinematic; }
+    // The tour's camera cards as they ask: the left and the front view, a wheel notch, then a drag on
+    // the playground.
+    void CameraCards() {
+        for (const char* step :
+             {"Canvas/CameraButtons/LeftViewButton", "Canvas/CameraButtons/FrontViewButton"}) {
+            Click(step);
+            Run(1.2f);
+        }
+        engine::HeadlessInput::MoveMouse({960, 330});
+        engine::HeadlessInput::Scroll(1);
+        Run(0.3f);
+        engine::HeadlessInput::Drag({960, 330}, {1040, 330}, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
+        Run(1.2f);
+    }
 };
 
 TEST_F(SeeSawLab, UnequalMomentsTipTheSeeSawAndEqualOnesKeepItLevel) {
@@ -126,23 +141,61 @@ TEST_F(SeeSawLab, TheGuidanceHintStaysAwayWhileTheTourRuns) {
     Click("Canvas/ObjectivePanel/ObjectiveNext");
     Run(2.2f);
     EXPECT_FALSE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox")) << "at the tour's first card";
-    for (const char* step : {"Canvas/CameraButtons/LeftViewButton", "Canvas/CameraButtons/FrontViewButton"}) {
-        Click(step);
-        Run(1.2f);
-    }
-    // A wheel notch, then a drag on the playground, as the zoom and orbit cards ask.
-    engine::HeadlessInput::MoveMouse({960, 330});
-    engine::HeadlessInput::Scroll(1);
-    Run(0.3f);
-    engine::HeadlessInput::Drag({960, 330}, {1040, 330}, 10);
-    while (engine::HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
-    Run(1.2f);
+    CameraCards();
     Click("Canvas/FormulaButton");
     Run(1.2f);
     Place(1, 1);
     ASSERT_EQ(Object::instance->listOfObjects.size(), 1u) << "a weight placed as the card asks";
     EXPECT_FALSE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox"))
         << "after a weight placed in the tour";
+}
+
+// The tour from its first card to its last by the presses each card asks for: each press brings the
+// next card, and the card that asks to observe again moves on when Observe mode is pressed, on to
+// the level see-saw and the Finish that leaves the tour.
+TEST_F(SeeSawLab, EachTourCardMovesOnByThePressItAsksFor) {
+    Run(2.6f);
+    Click("Canvas/GuidedTourButton");
+    Run(0.3f);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(2.2f);
+    const auto card = [] { return engine::testkit::TextOf("Canvas/TourCard/GuideText"); };
+    ASSERT_NE(card().find("Press Left"), std::string::npos) << card();
+    CameraCards();
+    ASSERT_NE(card().find("Press Formula"), std::string::npos) << card();
+    struct Step {
+        const char* press;  // a control clicked, or a part pressed when `part`
+        bool part;
+        float wait;
+        const char* next;  // words of the card it brings
+    };
+    const std::string weight = "SeeSawBar/SlotsHolder/Slots/Right_1.5Slot/Weight2Kg(Clone)";
+    const std::string marker = weight + "/Marker/MoveRightButton";
+    const Step steps[] = {
+        {"Canvas/FormulaButton", false, 1.2f, "Press the number 1"},
+        {"Canvas/Number1Button", false, 0.4f, "Choose 2 kg."},
+        {"Canvas/WeightPanel/Weight1Button", false, 2, "Press the number 7"},
+        {"Canvas/Number7Button", false, 0.4f, "Choose 2 kg again"},
+        {"Canvas/WeightPanel/Weight1Button", false, 2, "Press Observe mode and watch"},
+        {"Canvas/ObserveButton", false, 2.5f, "Press Show the moments"},
+        {"Canvas/ValuesButton", false, 1.2f, "Press Modification mode"},
+        {"Canvas/ModificationButton", false, 1.5f, "Press the weight on the right"},
+        {weight.c_str(), true, 0.3f, "it moves one slot out"},
+        {marker.c_str(), true, 1, "Press Observe mode again"},
+        {"Canvas/ObserveButton", false, 2.5f, "Press Finish to leave the tour"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.press);
+        if (s.part)
+            PressPart(s.press);
+        else
+            Click(s.press);
+        Run(s.wait);
+        ASSERT_NE(card().find(s.next), std::string::npos) << card();
+    }
+    EXPECT_FLOAT_EQ(Object::instance->leftSideTotal, Object::instance->rightSideTotal);
+    EXPECT_TRUE(BarHeld()) << "the see-saw the last card calls level stays level";
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TourCard/GuideNext/GuideNextText"), "Finish");
 }
 
 TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {

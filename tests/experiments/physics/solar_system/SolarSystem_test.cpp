@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
@@ -192,11 +193,14 @@ TEST_F(SolarLab, AllEightPlacedOpenThePlanetsCards) {
     }
     EXPECT_FALSE(PlanetsController::instance->allPlanetsActive);
     EXPECT_FALSE(Shown("Canvas/InferencePanel/HeadingPlate")) << "no conclusion with seven";
+    const std::string caption = kPlanetsCopy + "PlanetsScreen/PlanetListCaption";
+    EXPECT_EQ(ShownTextOf(caption), "Planets") << "over the one button left";
     Click(kPlanetsCopy + "PlanetsScreen/PlanetList/Neptune");
     PressPart(kPlanetsCopy + "Orbits/Neptune/NeptuneGrip");
     Run(1.5f);
     EXPECT_TRUE(PlanetsController::instance->allPlanetsActive);
     EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find(kPlanetsDone), std::string::npos);
+    EXPECT_EQ(ShownTextOf(caption), kListDone) << "the emptied list's caption says what the student did";
     PressPart(kPlanetsCopy + "PlanetBodies/Saturn");
     Run(0.2f);
     EXPECT_TRUE(Shown(kPlanetsCopy + "PlanetsScreen/PlanetCard"));
@@ -409,6 +413,83 @@ TEST_F(SolarLab, TheLaterThatNightNoteStandsClearOfTheStarsItNamesTheHourOf) {
     EXPECT_TRUE(card.y >= tray.y + tray.height || tray.y >= card.y + card.height || card.x >= tray.x + tray.width ||
                 tray.x >= card.x + card.width)
         << "the note over the conclusion";
+}
+
+// From the Earth the Sun and then the Moon rise and climb the sky while the task note, which stays
+// until the student's first press, hangs at the top: each is in sight a while, and never under it.
+TEST_F(SolarLab, FromTheEarthTheSunAndTheMoonClimbClearOfTheTaskNote) {
+    Open("Solar System", kEarthMoon);
+    const std::string copy = "Main/Earth & Moon/EarthMoonTemplate(Clone)/";
+    Click(copy + "EarthMoonScreen/EarthViewBtn");
+    const on_screen::LaptopScreen laptop;
+    Run(0.5f);
+    engine::GameObject* note = engine::testkit::AnyNamed("StartMessage");
+    ASSERT_TRUE(note);
+    auto* cam = engine::Camera::main();
+    const float eye = cam->transform()->position().y;
+    // A body's disc as the camera draws it: its middle and its radius on the screen.
+    auto disc = [&](engine::GameObject* body) {
+        const Vector3 mid = body->transform()->position();
+        const float r = body->transform()->lossyScale().x / 2;
+        const Vector3 c = cam->WorldToScreenPoint(mid);
+        const Vector3 edge = cam->WorldToScreenPoint(mid + cam->transform()->right() * r);
+        const float px = (Vector2{edge.x, edge.y} - Vector2{c.x, c.y}).magnitude();
+        return engine::Rect{c.x - px, c.y - px, 2 * px, 2 * px};
+    };
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    struct Body {
+        const char* name;
+        float inSight = 0;
+    };
+    Body bodies[] = {{"SkySun"}, {"SkyMoon"}};
+    for (float t = 0; t < 20; t += 0.25f) {
+        Run(0.25f);
+        ASSERT_TRUE(note->activeInHierarchy()) << "the note waits for the student's first press";
+        const engine::Rect card = on_screen::Laid(note);
+        for (Body& b : bodies) {
+            engine::GameObject* body = Obj(copy + "EarthView/" + b.name);
+            ASSERT_TRUE(body) << b.name;
+            const engine::Rect d = disc(body);
+            EXPECT_FALSE(d.Overlaps(card))
+                << b.name << " behind the note " << t << " s after the view opened";
+            const bool inSky = body->transform()->position().y - body->transform()->lossyScale().y / 2 > eye;
+            if (inSky && d.x >= 0 && d.y >= 0 && d.x + d.width <= screen.width &&
+                d.y + d.height <= screen.height)
+                b.inSight += 0.25f;
+        }
+    }
+    for (const Body& b : bodies) EXPECT_GE(b.inSight, 3.f) << b.name << " in the sky in sight";
+}
+
+// Each comet's tail streams from its head straight away from the Sun, as long as the comet's
+// distance makes it; the meteors' comet, far out, keeps a tail a student knows it by.
+TEST_F(SolarLab, EachCometsTailStreamsFromItsHeadAwayFromTheSun) {
+    struct Case {
+        const char* experiment;
+        const char* head;
+        const char* sun;
+        float leastLength;  // in head sizes
+    };
+    for (Case c : {Case{kComets, "Main/Comets/CometsTemplate(Clone)/CometSystem/BigComet",
+                        "Main/Comets/CometsTemplate(Clone)/CometSystem/CometSun", 0.5f},
+                   Case{kMeteors, "Main/Meteors/MeteorsTemplate(Clone)/Comet",
+                        "Main/Meteors/MeteorsTemplate(Clone)/MeteorSun", 4}}) {
+        SCOPED_TRACE(c.experiment);
+        Open("Other members of Solar System", c.experiment);
+        Run(0.5f);
+        engine::GameObject *head = Obj(c.head), *sun = Obj(c.sun);
+        ASSERT_TRUE(head && sun);
+        engine::Transform* tail = head->transform()->GetChild(0);
+        ASSERT_TRUE(tail && tail->GetComponent<CometTail>());
+        const Vector3 away = (head->transform()->position() - sun->transform()->position()).normalized();
+        const Vector3 out = tail->position() - head->transform()->position();
+        const float length = tail->lossyScale().z, size = head->transform()->lossyScale().x;
+        EXPECT_GT(Vector3::Dot(out.normalized(), away), 0.99f) << "the tail points away from the Sun";
+        EXPECT_NEAR(out.magnitude(), length / 2, 0.02f * length)
+            << "its narrow end at the head, none on the Sun's side";
+        EXPECT_GE(length / size, c.leastLength);
+    }
 }
 
 TEST_F(SolarLab, AMeteoroidFromTheCometBurnsUpInTheAtmosphere) {
