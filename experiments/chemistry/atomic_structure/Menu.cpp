@@ -23,6 +23,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/WayBack.h"
 #include "experiments/kit/tour/FirstVisitGuide.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace AtomicStructure {
 
@@ -135,6 +136,7 @@ void MenuManager::OnMouseExit() { engine::Cursor::SetCursor(nullptr, {0, 0}, eng
 void MenuManager::DisplayInstructions() {
     engine::Log::Info(std::string("Is menu screen : ") + (isMenuScreen ? "True" : "False"));
     if (isMenuScreen) {
+        kit::TourTakesTheLead();
         kit::Show(InstructionsPanel, true);
         isInstructionScreen = true;
         kit::Show(InstructionsStartBtn, false);

@@ -17,6 +17,7 @@
 #include "experiments/chemistry/mole/Volume.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace Mole {
 
@@ -125,6 +126,7 @@ void Instructions::LockBench(bool locked) {
 }
 
 void Instructions::OnClickInstruction() {
+    kit::TourTakesTheLead();
     kit::Show(postProcessing, true);
     MoleType* m = moleType.get();
     if (m) m->TaskOnClickButton1();
@@ -156,6 +158,7 @@ void Instructions::onClickCloseButton() {
         moleType->ResetMoleByMass();
         if (moleType->saltController) Collider(moleType->saltController->gameObject(), true);
     }
+    kit::TourGivesBackTheLead();
 }
 
 void Instructions::onClickExitInstruction() {

@@ -1,6 +1,7 @@
 #include "experiments/physics/prism/InstructionsManager.h"
 
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/prism/Camera.h"
 #include "experiments/physics/prism/GameManager.h"
 
@@ -20,6 +21,7 @@ void InstructionsManager::StartIns(bool ifFirst) {
     kit::ShowAll(firstIns, false);
     kit::ShowAll(secondIns, false);
     _index = 0;
+    kit::TourTakesTheLead();
     kit::Show(deck[0], true);
     open_ = true;
 }
@@ -44,6 +46,7 @@ void InstructionsManager::StopIns() {
     kit::Show(stopPanel, false);
     kit::ShowAll(firstIns, false);
     kit::ShowAll(secondIns, false);
+    if (open_) kit::TourGivesBackTheLead();
     open_ = false;
 }
 

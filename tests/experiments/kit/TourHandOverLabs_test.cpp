@@ -222,6 +222,10 @@ const CardTour kCardTours[] = {
     {"Forces", "physics/forces/scenes/forces.json", "TourCanvas/_1/1", "TourCanvas/_Instructions"},
     {"Mirrors", "physics/mirrors/scenes/Mirrors.json", "Canvas/InstructionButton",
      "InstructionMode/InstructionCanvas/InstructionPanel"},
+    {"Mole", "chemistry/mole/scenes/Mole.json", "Canvas/TourButton", "Canvas/ObjectivePanel"},
+    {"AtomicStructure", "chemistry/atomic_structure/scenes/AtomicStructure.json",
+     "Canvas/MenuScreen/TourButton", "Canvas/TourPanel/TourObjective"},
+    {"Prism", "physics/prism/scenes/Prism.json", "Canvas/InstructionsButton", "CardsCanvas/InstructionCards"},
 };
 
 TEST_P(CardToursLead, TheTourButtonTakesTheGamePlanDownForItsFirstCard) {
