@@ -35,13 +35,18 @@ field = apparatus.prop("Field", "cube", (0, -0.5, 40), (400, 1, 300), GRASS)
 road = apparatus.prop("Road", "cube", (0, 0.02, 8), (400, 0.05, 6), [0.3, 0.3, 0.32, 1])
 
 
-def house(name, x, z, w=7.0, h=5.0, d=6.0, wall=(0.9, 0.82, 0.68, 1), roof=(0.65, 0.2, 0.15, 1)):
+HOUSE_W, HOUSE_H, HOUSE_D = 7.0, 5.0, 6.0
+WALL, ROOF = [0.9, 0.82, 0.68, 1], [0.65, 0.2, 0.15, 1]
+
+
+def house(name, x, z):
     """A house: its walls, a ridged roof resting on them, a door."""
+    w, h, d = HOUSE_W, HOUSE_H, HOUSE_D
     r = w / 2 / math.sqrt(2) * 1.02
     return O(name, [], [
-        apparatus.block(name + "Walls", (0, h / 2, 0), (w, h, d), list(wall)),
+        apparatus.block(name + "Walls", (0, h / 2, 0), (w, h, d), list(WALL)),
         apparatus.prop(name + "Roof", "cube", (0, h, 0), (r * 2 / math.sqrt(2) * 1.0, r * 2 / math.sqrt(2), d * 1.04),
-                       list(roof), rot=(0, 0, 45)),
+                       list(ROOF), rot=(0, 0, 45)),
         apparatus.block(name + "Door", (0, 1.1, -d / 2 - 0.05), (1.2, 2.2, 0.1), [0.4, 0.25, 0.15, 1])],
         pos=(x, 0, z))
 
