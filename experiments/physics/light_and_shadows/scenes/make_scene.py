@@ -154,7 +154,7 @@ def sorting_quiz():
     submit = ui.button_at("SubmitQuiz", "Submit", ((-40, 30), (300, 64), ui.BR, ui.BR), size=26,
                           color=[0.1, 0.5, 0.25, 1])
     question = ui.text_at("QuizQuestion", "Pick a material, then how it lets the torch's light through.",
-                          ((0, -20), (-60, 60), ui.T, ui.T), size=26)
+                          ui.top_strip(60, 20, 30), size=26)
     question["components"][0]["fontStyle"] = "Bold"
     panel = ui.rect(ui.paint(O("TransparencyQuiz", [], [question] + tiles + cats + [submit], active=False, ui=True),
                              ui.PANEL), (0, -30), (1000, 620), ui.C, ui.C)

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/sky/SkySimulation.h"
@@ -144,6 +145,23 @@ TEST_F(LightAndShadowsLab, TheQuizComesTenSecondsAfterTheGlassUnlessTheBenchWasR
     EXPECT_FALSE(Shown("Canvas/CamViewButtons"));
     world.RunFor(12);
     EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
+}
+
+// The quiz's question reads across the top of its panel, on one line inside it: a word-wide column
+// ran down over the wall above the panel.
+TEST_F(LightAndShadowsLab, TheSortingQuizAsksItsQuestionAcrossItsPanel) {
+    OpenTransparency();
+    TakeUpTo("Glass");
+    world.RunFor(10);
+    ASSERT_TRUE(Shown(kQuiz + "QuizQuestion"));
+    const engine::Rect panel = engine::RectTransformUtility::ScreenRect(Obj(kQuiz)->transform());
+    const engine::Rect question =
+        engine::RectTransformUtility::ScreenRect(Obj(kQuiz + "QuizQuestion")->transform());
+    EXPECT_GT(question.width, panel.width / 2);
+    EXPECT_GE(question.x, panel.x);
+    EXPECT_LE(question.x + question.width, panel.x + panel.width);
+    EXPECT_GE(question.y, panel.y);
+    EXPECT_LE(question.y + question.height, panel.y + panel.height);
 }
 
 TEST_F(LightAndShadowsLab, TheSortingQuizKeepsRightTilesAndFreesTheOthers) {
