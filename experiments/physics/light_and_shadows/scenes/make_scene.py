@@ -399,6 +399,9 @@ def night_bench():
                                          [0.8, 0.2, 0.15, 1])])
     moon = apparatus.prop("Moon", "sphere", (-0.9, 0.5, SUN_Z), (0.1, 0.1, 0.1), [0.95, 0.95, 0.85, 1])
     moon["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.6, 0.55, 1]
+    # The moon's faint light stays when every lamp is off: a field with no light at all would be lit
+    # and shaded by the window's own light, brighter than with the lamps on.
+    moon["children"] = [O("Moonlight", [lights.point(0.3, 6, [0.75, 0.8, 1, 1])])]
     ground = apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), [0.14, 0.24, 0.12, 1])
     sky = apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), [0.05, 0.07, 0.2, 1])
     sim = O("Sim", [{"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"), "endsTourTurn": True,

@@ -492,6 +492,19 @@ TEST_F(ShadowDay, AtNightTheSliderLightsTheLampsOneByOneAndThenNone) {
                 << "lamp " << i + 1;
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteDark"), c.dark);
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteNoShadow"), c.dark);
+        // The moon's faint light stays at every step, so the field is never left without a light
+        // (the window would light and shade it itself, brighter with every lamp off than on); it
+        // is a point, which gives no shadow, and dimmer than a lamp.
+        int lit = 0;
+        for (engine::Light* l : Any(bench)->GetComponentsInChildren<engine::Light>()) {
+            if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
+            ++lit;
+            EXPECT_NE(l->type, engine::LightType::Directional) << l->gameObject()->name;
+        }
+        EXPECT_EQ(lit, 1 + std::count(c.lamps.begin(), c.lamps.end(), true));
+        engine::Light* moon = Any(bench + "Sim/Moon/Moonlight")->GetComponent<engine::Light>();
+        EXPECT_TRUE(moon->isActiveAndEnabled());
+        EXPECT_LT(moon->intensity, 0.5f);
     }
     // The night keeps its own dark blue sky: neither the first frame nor the slider gives it a day's.
     const engine::Color sky = SkyColour();
