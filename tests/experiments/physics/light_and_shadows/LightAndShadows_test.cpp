@@ -202,6 +202,42 @@ TEST_F(LightAndShadowsLab, TheSortingQuizKeepsRightTilesAndFreesTheOthers) {
     EXPECT_TRUE(Shown("Canvas/ResetButton/ResetHint"));
 }
 
+// In the tour the glass's hint asks for its slider and OK, which bring the sorting quiz: the hint of
+// the next experiment waits for them and for the quiz (it came while the glass's hint still asked).
+TEST_F(LightAndShadowsLab, InTheTourTheNextExperimentWaitsForTheGlassAndItsQuiz) {
+    Click(world, "Canvas/TourButton");
+    world.RunFor(1);
+    for (const char* path : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                             "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                             "Canvas/camOrbitClickI/OrbitHintButton",
+                             "Canvas/TabBar/Transparency/TabHint/TabHintActions/TabHintStart"}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(path); }, 5)) << path;
+        Click(world, path);
+    }
+    world.RunFor(1.5f);
+    TakeUpTo("Glass");
+    const std::string glassOk = "Canvas/CustomizedGlassUI/GlassHint/GlassHintActions/GlassHintStart";
+    const std::string next = "Canvas/ResetButton/NextExperimentHint";
+    ASSERT_TRUE(Shown(glassOk));
+    world.RunFor(15);
+    EXPECT_FALSE(Shown(next)) << "the glass's hint still asks for its slider and OK";
+    EXPECT_FALSE(Shown(kQuiz));
+    Click(world, glassOk);
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Shown(kQuiz));
+    world.RunFor(12);
+    EXPECT_FALSE(Shown(next)) << "the quiz is open";
+    const std::pair<const char*, const char*> answers[] = {
+        {"Aluminium Sheet", "Opaque"}, {"Mirror", "Opaque"},       {"CD", "Opaque"},
+        {"Polythene", "Translucent"},  {"Wooden Board", "Opaque"}, {"Cloth", "Translucent"}};
+    for (auto [tile, category] : answers) {
+        Click(world, kQuiz + tile);
+        Click(world, kQuiz + category);
+    }
+    Click(world, kQuiz + "SubmitQuiz");
+    EXPECT_TRUE(world.RunUntil([&] { return Shown(next); }, 15)) << "the quiz closed";
+}
+
 TEST_F(LightAndShadowsLab, LeavingMidStepAndComingBackStartsTheBenchAfresh) {
     OpenTransparency();
     TakeUpTo("Cloth");
