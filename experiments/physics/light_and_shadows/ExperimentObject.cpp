@@ -1,10 +1,13 @@
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
@@ -100,6 +103,26 @@ void ExperimentObject::OpenGlassPanel() {
 
 void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger* part, int) {
     if (part && TourOn() && part->gameObject()->name == kGlass) part->lastInExperiment = false;
+}
+
+void ExperimentObject::PlaceBubble(engine::GameObject* bubble, engine::Button*,
+                                   kit::InteractiveObjectTrigger*) {
+    engine::GameObject* pointer = kit::ChildIfAny(bubble, 0);
+    engine::GameObject* words = kit::ChildIfAny(bubble, 1);
+    if (!pointer || !words) return;
+    float right = static_cast<float>(engine::Screen::width());
+    if (engine::GameObject* views = kit::FindAnyIfAny("CamViewButtons"); views && views->activeInHierarchy())
+        right = std::min(right, engine::RectTransformUtility::ScreenRect(views->transform()).x);
+    const engine::Rect box = engine::RectTransformUtility::ScreenRect(words->transform());
+    if (box.x + box.width <= right - 10) return;
+    // Mirrored about the pointer: as far left of it as it stood right.
+    const float by = 2 * (box.x - pointer->transform()->position().x) + box.width;
+    for (engine::GameObject* moved : {words, kit::ChildIfAny(bubble, 2)}) {
+        if (!moved) continue;
+        engine::Vector3 p = moved->transform()->position();
+        p.x -= by;
+        moved->transform()->SetPosition(p);
+    }
 }
 
 void ExperimentObject::OnSequenceEnd() { StartCoroutine(EndAfterGlassHint(run_)); }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,31 @@ struct LightAndShadowsLab : ::testing::Test {
             world.RunFor(2);
             if (s == last) return;
         }
+    }
+    // The guided tour from its button through the camera lesson to the transparency bench.
+    void StartTourAtTransparency() {
+        Click(world, "Canvas/TourButton");
+        world.RunFor(1);
+        for (const char* path :
+             {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+              "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+              "Canvas/camOrbitClickI/OrbitHintButton",
+              "Canvas/TabBar/Transparency/TabHint/TabHintActions/TabHintStart"}) {
+            ASSERT_TRUE(world.RunUntil([&] { return Shown(path); }, 5)) << path;
+            Click(world, path);
+        }
+        world.RunFor(1.5f);
+    }
+    // The sorting quiz answered right and submitted.
+    void SortEveryTileRight() {
+        const std::pair<const char*, const char*> answers[] = {
+            {"Aluminium Sheet", "Opaque"}, {"Mirror", "Opaque"},       {"CD", "Opaque"},
+            {"Polythene", "Translucent"},  {"Wooden Board", "Opaque"}, {"Cloth", "Translucent"}};
+        for (auto [tile, category] : answers) {
+            Click(world, kQuiz + tile);
+            Click(world, kQuiz + category);
+        }
+        Click(world, kQuiz + "SubmitQuiz");
     }
     engine::Vector3 At(const std::string& sample) { return Obj(kBench + sample)->transform()->position(); }
     float Alpha(const std::string& path) { return kit::FirstMaterial(Any(path))->color().a; }
@@ -202,19 +228,33 @@ TEST_F(LightAndShadowsLab, TheSortingQuizKeepsRightTilesAndFreesTheOthers) {
     EXPECT_TRUE(Shown("Canvas/ResetButton/ResetHint"));
 }
 
+// The tour's bubble points at the sample it asks for, and its words leave the sample already in the
+// torch's beam in sight (they stood over the holder, covering it).
+TEST_F(LightAndShadowsLab, TheTourBubblePointsAtTheSampleItAsksFor) {
+    StartTourAtTransparency();
+    const engine::Camera* cam = engine::Camera::main();
+    for (auto [inBeam, asked] : {std::pair{"Alumimum", "Mirror"}, std::pair{"Mirror", "Cd"}}) {
+        PressPart(world, kBench + inBeam);
+        world.RunFor(2);
+        GameObject* bubbles = Obj("ExperimentInstructions");
+        ASSERT_NE(bubbles, nullptr) << asked;
+        ASSERT_EQ(bubbles->transform()->childCount(), 1) << asked;
+        GameObject* bubble = bubbles->transform()->GetChild(0)->gameObject();
+        const engine::Vector3 pointer = bubble->transform()->GetChild(0)->position();
+        const engine::Vector3 part = cam->WorldToScreenPoint(At(asked));
+        EXPECT_NEAR(pointer.x, part.x, 40) << asked;
+        EXPECT_NEAR(pointer.y, part.y, 40) << asked;
+        const engine::Rect words = engine::RectTransformUtility::ScreenRect(bubble->transform()->GetChild(1));
+        const engine::Vector3 held = cam->WorldToScreenPoint(At(inBeam));
+        EXPECT_FALSE(words.Contains({held.x, held.y}))
+            << inBeam << " in the beam, under the bubble asking for " << asked;
+    }
+}
+
 // In the tour the glass's hint asks for its slider and OK, which bring the sorting quiz: the hint of
 // the next experiment waits for them and for the quiz (it came while the glass's hint still asked).
 TEST_F(LightAndShadowsLab, InTheTourTheNextExperimentWaitsForTheGlassAndItsQuiz) {
-    Click(world, "Canvas/TourButton");
-    world.RunFor(1);
-    for (const char* path : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
-                             "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
-                             "Canvas/camOrbitClickI/OrbitHintButton",
-                             "Canvas/TabBar/Transparency/TabHint/TabHintActions/TabHintStart"}) {
-        ASSERT_TRUE(world.RunUntil([&] { return Shown(path); }, 5)) << path;
-        Click(world, path);
-    }
-    world.RunFor(1.5f);
+    StartTourAtTransparency();
     TakeUpTo("Glass");
     const std::string glassOk = "Canvas/CustomizedGlassUI/GlassHint/GlassHintActions/GlassHintStart";
     const std::string next = "Canvas/ResetButton/NextExperimentHint";
@@ -227,15 +267,37 @@ TEST_F(LightAndShadowsLab, InTheTourTheNextExperimentWaitsForTheGlassAndItsQuiz)
     ASSERT_TRUE(Shown(kQuiz));
     world.RunFor(12);
     EXPECT_FALSE(Shown(next)) << "the quiz is open";
-    const std::pair<const char*, const char*> answers[] = {
-        {"Aluminium Sheet", "Opaque"}, {"Mirror", "Opaque"},       {"CD", "Opaque"},
-        {"Polythene", "Translucent"},  {"Wooden Board", "Opaque"}, {"Cloth", "Translucent"}};
-    for (auto [tile, category] : answers) {
-        Click(world, kQuiz + tile);
-        Click(world, kQuiz + category);
-    }
-    Click(world, kQuiz + "SubmitQuiz");
+    SortEveryTileRight();
     EXPECT_TRUE(world.RunUntil([&] { return Shown(next); }, 15)) << "the quiz closed";
+}
+
+// On the pinhole bench the tools lie to the right: the tour's words about them go up to the left of
+// their pointer rather than under the view buttons and off the screen.
+TEST_F(LightAndShadowsLab, TheTourBubbleWordsStayClearOfTheViewButtons) {
+    StartTourAtTransparency();
+    TakeUpTo("Glass");
+    Click(world, "Canvas/CustomizedGlassUI/GlassHint/GlassHintActions/GlassHintStart");
+    world.RunFor(1.5f);
+    SortEveryTileRight();
+    for (const char* path :
+         {"Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart",
+          "Canvas/TabBar/Pinhole Camera/TabHint/TabHintActions/TabHintStart"}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(path); }, 20)) << path;
+        Click(world, path);
+    }
+    world.RunFor(1.5f);
+    const std::string rig = "Controller/Pinhole Camera/PinholeBench(Clone)/PinholeRig/";
+    const float views = engine::RectTransformUtility::ScreenRect(Obj("Canvas/CamViewButtons")->transform()).x;
+    for (const char* part : {"Scissor", "Scissor", "Paper", "Boxs"}) {
+        GameObject* bubbles = Obj("ExperimentInstructions");
+        ASSERT_TRUE(bubbles && bubbles->transform()->childCount() == 1) << part;
+        const engine::Rect words =
+            engine::RectTransformUtility::ScreenRect(bubbles->transform()->GetChild(0)->GetChild(1));
+        EXPECT_LT(words.x + words.width, views) << "the bubble asking for " << part;
+        EXPECT_GT(words.x, 0) << "the bubble asking for " << part;
+        PressPart(world, rig + part);
+        world.RunFor(2.5f);
+    }
 }
 
 TEST_F(LightAndShadowsLab, LeavingMidStepAndComingBackStartsTheBenchAfresh) {
