@@ -163,10 +163,16 @@ tv_box, tv_bar = readout("TerminalReadout", "Terminal velocity", 0, 60, ui.top_s
                          "TvValue")
 speed_panel = side("SpeedPanel", "Speed", [speed_box, tv_box], ((-30, -250), (460, 260), TR, TR),
                    (0, 1, 1))
+# The mass chosen and its weight, each read on a line of its own, over the note on what they do.
+mass_row, _ = readout("MassReadout", "Mass", 0, 1, ui.top_strip(40, 48), "MassValue")
+weight_row, _ = readout("WeightReadout", "Weight", 0, 1, ui.top_strip(40, 92), "WeightValue")
+for row in (mass_row, weight_row):
+    row["children"] = row["children"][:2]  # a reading, no bar
 mass_panel = side("MassPanel", "Mass and weight", [
+    mass_row, weight_row,
     ui.text_at("MassNote", "Weight W = m g. A heavier diver needs more air drag to balance the weight, so "
-               "it falls faster before the speed levels off.", ui.top_strip(130, 50, 15), 22)],
-    ((110, 120), (560, 200), B, B), (1, 0, 1))
+               "it falls faster before the speed levels off.", ui.top_strip(130, 136, 15), 22)],
+    ((110, 120), (560, 280), B, B), (1, 0, 1))
 force_button = ui.button_at("ForceButton", "Forces", ((30, -150), (200, 60), TL, TL), [u("ForceSlider")])
 altitude_button = ui.button_at("AltitudeButton", "Altitude", ((-300, -90), (220, 60), T, T), [u("AltitudeMeter")])
 speed_button = ui.button_at("SpeedButton", "Speed", ((-30, -180), (200, 60), TR, TR), [u("SpeedAndTerminalVelocity")])
@@ -303,7 +309,8 @@ uim["components"] = [own.comp(
     parachuteButton=R(parachute_button, "Button"), jumpButton=R(jump, "Button"), backButton=R(back, "Button"),
     resetButton=R(reset, "Button"), playPauseButton=R(play_pause, "Button"),
     tvValue=R(tv_box["children"][1], "Text"), speedValue=R(speed_box["children"][1], "Text"),
-    heightValue=R(height_box["children"][1], "Text"), g_tvValue=R(values["children"][3], "Text"),
+    heightValue=R(height_box["children"][1], "Text"), massValue=R(mass_row["children"][1], "Text"),
+    weightValue=R(weight_row["children"][1], "Text"), g_tvValue=R(values["children"][3], "Text"),
     g_speedValue=R(values["children"][1], "Text"), g_heightValue=R(g_height["children"][1], "Text"),
     tvSlider=R(tv_bar, "Slider"), speedSlider=R(speed_bar, "Slider"), distanceSlider=R(distance_bar, "Slider"),
     graphSlider=R(graph_bar, "Slider"), weightArrow=R(weight_arrow), airDragArrow=R(drag_arrow),

@@ -141,6 +141,22 @@ TEST_F(SkyDive, TheDiverWaitsAboardUntilAMassIsChosenAndJumpIsPressed) {
     EXPECT_TRUE(Shown("Canvas/SidePanels"));
 }
 
+// The mass panel reads the mass chosen and its weight, W = m g: it held only a note on them.
+TEST_F(SkyDive, TheMassPanelReadsTheMassChosenAndItsWeight) {
+    struct Reading {
+        const char *button, *mass, *weight;
+    } readings[] = {{"Mass60", "60 kg", "588 N"}, {"Mass80", "80 kg", "784 N"}, {"Mass70", "70 kg", "686 N"}};
+    for (const Reading& r : readings) {
+        Click(world, std::string("Canvas/MassChooser/") + r.button);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/SidePanels/MassPanel/MassReadout/MassValue"), r.mass);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/SidePanels/MassPanel/WeightReadout/WeightValue"), r.weight);
+    }
+    Jump("Canvas/MassChooser/Mass70");
+    Click(world, "Canvas/SidePanels/MassButton");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(Shown("Canvas/SidePanels/MassPanel/WeightReadout/WeightValue"));
+}
+
 // The speed grows and levels off near the terminal velocity, which is higher for a heavier diver.
 TEST_F(SkyDive, TheFallLevelsOffAtTheTerminalVelocity) {
     struct Case {
