@@ -210,15 +210,16 @@ templates = ui.group("GraphTemplates", [label_x, label_y, dash_x, dash_y], ((0, 
 container = ui.group("GraphContainer", [], ((90, 50), (1700, 430), BL, BL))
 axis_x = ui.paint(ui.group("AxisX", [], ((90, 50), (1760, 3), BL, BL)), ui.INK)
 axis_y = ui.paint(ui.group("AxisY", [], ((90, 50), (3, 440), BL, BL)), ui.INK)
-viewport = ui.paint(ui.group("GraphViewport", [axis_y, container], ((40, -180), (1850, 510), TL, TL),
+# The plot stands high enough to leave its time caption a line of its own above the strip below.
+viewport = ui.paint(ui.group("GraphViewport", [axis_y, container], ((40, -154), (1850, 510), TL, TL),
                              comps=[{"type": "RectMask2D"}]), [1, 1, 1, 1])
 viewport["children"].insert(0, axis_x)
 viewport["components"].append({"type": "ScrollRect", "content": R(container, "RectTransform"), "horizontal": True,
                                "vertical": False, "movementType": "Clamped", "inertia": False})
 graph_title = ui.text_at("GraphTitle", "Speed against time", ((320, -104), (470, 50), TL, TL), 30, active=False)
-y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -150), (240, 30), TL, TL), 22, align="MiddleLeft",
+y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -126), (240, 28), TL, TL), 22, align="MiddleLeft",
                        active=False)
-x_caption = ui.text_at("GraphXLabel", "Time runs to the right \u2192", ((40, -700), (400, 30), TL, TL), 22,
+x_caption = ui.text_at("GraphXLabel", "Time (s), running to the right \u2192", ((90, -667), (500, 30), TL, TL), 22,
                        align="MiddleLeft", active=False)
 scroll_hint = ui.notice("ScrollHint", "Drag the graph to the left to see the rest", ((-60, -200), (560, 56), TR, TR),
                         (16, 8), 24, ui.YELLOW, active=False)
