@@ -67,8 +67,16 @@ void Earthquake::SetOff(Strength s) {
     kit::Show(epiCentrePanel, false);
     if (hypocentrePanel) {
         engine::Transform* hypo = hypocentrePanel->transform();
-        hypo->localPosition = this->*row.hypocentre;
-        if (epiCentrePanel) epiCentrePanel->transform()->localPosition.x = hypo->localPosition.x;
+        const engine::Vector3 at = this->*row.hypocentre;
+        hypo->localPosition = at;
+        if (epiCentrePanel) epiCentrePanel->transform()->localPosition.x = at.x;
+        // A marker on the cut face's canvas is laid out and drawn by its anchored place: set alone,
+        // its local position left it where the last strength (or the scene) had put it, away from
+        // the waves spreading from this strength's hypocentre.
+        if (auto* mark = dynamic_cast<engine::RectTransform*>(hypo)) mark->anchoredPosition = {at.x, at.y};
+        if (auto* epi =
+                epiCentrePanel ? dynamic_cast<engine::RectTransform*>(epiCentrePanel->transform()) : nullptr)
+            epi->anchoredPosition.x = at.x;
     }
     if (auto* shake = CameraShake::instance.get()) shake->power = this->*row.shake;
     SpriteDisable();

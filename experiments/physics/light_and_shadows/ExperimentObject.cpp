@@ -1,12 +1,16 @@
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
 
@@ -97,14 +101,57 @@ void ExperimentObject::OpenGlassPanel() {
     button->onClick.AddListener([hintRef] { kit::Show(hintRef.get(), false); });
 }
 
+void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger* part, int) {
+    if (part && TourOn() && part->gameObject()->name == kGlass) part->lastInExperiment = false;
+}
+
+void ExperimentObject::PlaceBubble(engine::GameObject* bubble, engine::Button*,
+                                   kit::InteractiveObjectTrigger*) {
+    engine::GameObject* pointer = kit::ChildIfAny(bubble, 0);
+    engine::GameObject* words = kit::ChildIfAny(bubble, 1);
+    if (!pointer || !words) return;
+    float right = static_cast<float>(engine::Screen::width());
+    if (engine::GameObject* views = kit::FindAnyIfAny("CamViewButtons"); views && views->activeInHierarchy())
+        right = std::min(right, engine::RectTransformUtility::ScreenRect(views->transform()).x);
+    const engine::Rect box = engine::RectTransformUtility::ScreenRect(words->transform());
+    if (box.x + box.width <= right - 10) return;
+    // Mirrored about the pointer: as far left of it as it stood right.
+    const float by = 2 * (box.x - pointer->transform()->position().x) + box.width;
+    for (engine::GameObject* moved : {words, kit::ChildIfAny(bubble, 2)}) {
+        if (!moved) continue;
+        engine::Vector3 p = moved->transform()->position();
+        p.x -= by;
+        moved->transform()->SetPosition(p);
+    }
+}
+
+void ExperimentObject::OnSequenceEnd() { StartCoroutine(EndAfterGlassHint(run_)); }
+
+engine::Routine ExperimentObject::EndAfterGlassHint(int run) {
+    auto asking = [this] {
+        engine::GameObject* panel = kit::FindAnyIfAny(kGlassPanel);
+        engine::GameObject* hint = panel ? kit::ChildIfAny(panel, 2) : nullptr;
+        return hint && hint->activeInHierarchy();
+    };
+    while (run == run_ && asking()) co_await engine::WaitForSeconds(0.5f);
+    if (run == run_) kit::StepSequencer::OnSequenceEnd();
+}
+
 engine::Routine ExperimentObject::ShowQuizAfter(float seconds, int run) {
     co_await engine::WaitForSeconds(seconds);
     // A reset or another experiment since then has its own bench: no quiz over it.
     if (run != run_ || !childObject()) co_return;
-    if (engine::GameObject* quiz = kit::BelowIfAny(childObject(), kSortingQuiz))
+    if (engine::GameObject* quiz = kit::BelowIfAny(childObject(), kSortingQuiz)) {
         quiz->SetActive(true);
-    else
+        if (TourOn()) StartCoroutine(EndTourTurnWhenQuizCloses(engine::Ref<engine::GameObject>(quiz), run));
+    } else
         kit::ReportMissing(std::string("the sorting quiz '") + kSortingQuiz + "' on the bench", this);
+}
+
+engine::Routine ExperimentObject::EndTourTurnWhenQuizCloses(engine::Ref<engine::GameObject> quiz, int run) {
+    while (quiz && quiz->activeInHierarchy()) co_await engine::NextFrame{};
+    if (run == run_ && TourOn())
+        kit::ModuleEventBus::TriggerEvent(settings.bus, "instructionEnd", gameObject()->name);
 }
 
 }  // namespace LightAndShadows

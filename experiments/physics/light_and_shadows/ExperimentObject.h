@@ -41,10 +41,21 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     // What follows a pinhole step once its part's animation has played out.
     engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
                                bool* advance) override;
+    // In the tour the glass is the last sample but not the experiment's end: its slider, its OK and
+    // the quiz they bring follow, and the quiz's closing tells the tour the experiment is over.
+    void OnStepShown(kit::InteractiveObjectTrigger* part, int index) override;
+    // The tour's bubble points at its part with its words up to the right; words that would run
+    // under the view buttons (or off the screen) go up to the left instead.
+    void PlaceBubble(engine::GameObject* bubble, engine::Button* button,
+                     kit::InteractiveObjectTrigger* part) override;
+    // ... and the end of its sequence (the next experiment's hint) waits for the glass's OK.
+    void OnSequenceEnd() override;
 
   private:
     void OpenGlassPanel();
     engine::Routine ShowQuizAfter(float seconds, int run);
+    engine::Routine EndAfterGlassHint(int run);
+    engine::Routine EndTourTurnWhenQuizCloses(engine::Ref<engine::GameObject> quiz, int run);
 };
 
 }  // namespace LightAndShadows

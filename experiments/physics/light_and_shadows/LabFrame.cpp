@@ -28,6 +28,9 @@ kit::LabFrameSettings Settings() {
     for (const char* e : {"Clear Day", "Cloudy", "Night"}) s.tourTabs[e] = {"Shadow"};
     for (const char* e : {"Solar Eclipse", "Lunar Eclipse"}) s.tourTabs[e] = {"Eclipses"};
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
+    // The tour's bubble points at the sample (or tool) it asks for: in one place by the holder it
+    // covered the sample in the torch's beam, the very thing to watch.
+    s.bubbleAtPart = true;
     return s;
 }
 

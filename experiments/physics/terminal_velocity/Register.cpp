@@ -118,6 +118,8 @@ QUILLET_REGISTER(TerminalVelocityModule) {
         .Field("tvValue", &U::tvValue)
         .Field("speedValue", &U::speedValue)
         .Field("heightValue", &U::heightValue)
+        .Field("massValue", &U::massValue)
+        .Field("weightValue", &U::weightValue)
         .Field("g_tvValue", &U::g_tvValue)
         .Field("g_speedValue", &U::g_speedValue)
         .Field("g_heightValue", &U::g_heightValue)

@@ -173,6 +173,9 @@ void SkyDivingPhysics::ChooseMass(int kg, int button) {
         }
         // Before the jump only: afterwards the door has opened once and for all.
         if (ui->jumpButton && !isJumped) kit::Show(ui->jumpButton->gameObject(), true);
+        // The mass panel reads the mass chosen and its weight, W = m g (g = 9.8 m/s2).
+        kit::SetText(ui->massValue.get(), std::to_string(kg) + " kg");
+        kit::SetText(ui->weightValue.get(), engine::FormatFixed(kg * 9.8f, 0) + " N");
     }
     playerSelectedMass = true;
     kit::ReportStep(kMassStep);

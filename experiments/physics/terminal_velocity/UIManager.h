@@ -38,6 +38,8 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     std::shared_ptr<engine::Sprite> play, pause;
     // The readouts the fall writes, and their copies in the enlarged graph view.
     engine::Ref<engine::Component> tvValue, speedValue, heightValue, g_tvValue, g_speedValue, g_heightValue;
+    // The mass panel's readings of the chosen mass and its weight (optional).
+    engine::Ref<engine::Component> massValue, weightValue;
     engine::Ref<engine::Slider> tvSlider, speedSlider, distanceSlider, graphSlider;
     engine::Ref<engine::GameObject> weightArrow, airDragArrow, g_weightArrow, g_airDragArrow;
     // The views.

@@ -154,7 +154,7 @@ def sorting_quiz():
     submit = ui.button_at("SubmitQuiz", "Submit", ((-40, 30), (300, 64), ui.BR, ui.BR), size=26,
                           color=[0.1, 0.5, 0.25, 1])
     question = ui.text_at("QuizQuestion", "Pick a material, then how it lets the torch's light through.",
-                          ((0, -20), (-60, 60), ui.T, ui.T), size=26)
+                          ui.top_strip(60, 20, 30), size=26)
     question["components"][0]["fontStyle"] = "Bold"
     panel = ui.rect(ui.paint(O("TransparencyQuiz", [], [question] + tiles + cats + [submit], active=False, ui=True),
                              ui.PANEL), (0, -30), (1000, 620), ui.C, ui.C)
@@ -403,6 +403,9 @@ def night_bench():
                                          [0.8, 0.2, 0.15, 1])])
     moon = apparatus.prop("Moon", "sphere", (-0.9, 0.5, SUN_Z), (0.1, 0.1, 0.1), [0.95, 0.95, 0.85, 1])
     moon["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.6, 0.55, 1]
+    # The moon's faint light stays when every lamp is off: a field with no light at all would be lit
+    # and shaded by the window's own light, brighter than with the lamps on.
+    moon["children"] = [O("Moonlight", [lights.point(0.3, 6, [0.75, 0.8, 1, 1])])]
     ground = apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), [0.14, 0.24, 0.12, 1])
     sky = apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), [0.05, 0.07, 0.2, 1])
     sim = O("Sim", [{"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"), "endsTourTurn": True,

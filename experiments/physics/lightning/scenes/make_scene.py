@@ -35,13 +35,18 @@ field = apparatus.prop("Field", "cube", (0, -0.5, 40), (400, 1, 300), GRASS)
 road = apparatus.prop("Road", "cube", (0, 0.02, 8), (400, 0.05, 6), [0.3, 0.3, 0.32, 1])
 
 
-def house(name, x, z, w=7.0, h=5.0, d=6.0, wall=(0.9, 0.82, 0.68, 1), roof=(0.65, 0.2, 0.15, 1)):
+HOUSE_W, HOUSE_H, HOUSE_D = 7.0, 5.0, 6.0
+WALL, ROOF = [0.9, 0.82, 0.68, 1], [0.65, 0.2, 0.15, 1]
+
+
+def house(name, x, z):
     """A house: its walls, a ridged roof resting on them, a door."""
+    w, h, d = HOUSE_W, HOUSE_H, HOUSE_D
     r = w / 2 / math.sqrt(2) * 1.02
     return O(name, [], [
-        apparatus.block(name + "Walls", (0, h / 2, 0), (w, h, d), list(wall)),
+        apparatus.block(name + "Walls", (0, h / 2, 0), (w, h, d), list(WALL)),
         apparatus.prop(name + "Roof", "cube", (0, h, 0), (r * 2 / math.sqrt(2) * 1.0, r * 2 / math.sqrt(2), d * 1.04),
-                       list(roof), rot=(0, 0, 45)),
+                       list(ROOF), rot=(0, 0, 45)),
         apparatus.block(name + "Door", (0, 1.1, -d / 2 - 0.05), (1.2, 2.2, 0.1), [0.4, 0.25, 0.15, 1])],
         pos=(x, 0, z))
 
@@ -66,9 +71,10 @@ houses = [house("House%d" % i, x, z) for i, (x, z) in enumerate(
     [(-22, 22), (-12, 20), (14, 20), (24, 24), (-30, 38), (30, 40), (-18, 44), (18, 46)])]
 trees = [skydive.tree("Tree%d" % i, (x, 0, z), height=9.0) for i, (x, z) in enumerate(
     [(-38, 18), (-6, 16), (8, 15), (36, 18), (-44, 50), (42, 55), (-8, 52), (10, 58)])]
-# Its words 2 units high (a card's words are 40 of its canvas units).
+# Its words 2 units high (a card's words are 40 of its canvas units), beside the copper strip down the
+# building: higher up, the cloud-to-cloud view saw it float over the zoom controls.
 conductor_label = apparatus.card_label("ConductorLabel", "Lightning conductor",
-                                       (TOWER_X + 11, ROD_TOP - 4, TOWER_Z - 5), 2.0 / 40)
+                                       (TOWER_X + 11, TOWER_H - 10, TOWER_Z - 5), 2.0 / 40)
 town = O("Town", [], [field, road, tower, *houses, *trees, conductor_label])
 
 # ---- the charge template, the motion ranges and the clouds (the scene library's storm) -------------
@@ -186,9 +192,11 @@ canvas = screens.canvas("Canvas", [title, *setup_buttons, pause_play, reset, spe
                                    key_button], sorting=1)
 
 # ---- the components -------------------------------------------------------------------------------
+# Cloud to cloud is seen from left of the two clouds' middle: the side panel down the left would
+# otherwise cover the first cloud's charges.
 POSES = {"Front": ((0, 22, -70), (-10, 0, 0)), "Left": ((-85, 24, 30), (-8, 90, 0)),
          "Right": ((85, 24, 30), (-8, -90, 0)), "Top": ((0, 125, 28), (90, 0, 0)),
-         "WithinCloud": ((0, 54.5, 2), (0, 0, 0)), "CloudToCloud": ((0, 54, -22), (0, 0, 0)),
+         "WithinCloud": ((0, 54.5, 2), (0, 0, 0)), "CloudToCloud": ((-6, 54, -22), (0, 0, 0)),
          "CloudToGround": ((6, 36, -45), (-4, 0, 0))}
 poses = {k: O(k + "Pose", pos=p, rot=r) for k, (p, r) in POSES.items()}
 main_cam = camera.main(*POSES["Front"], fov=60, background=[0.42, 0.48, 0.58, 1], comps=[

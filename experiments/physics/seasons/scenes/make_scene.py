@@ -159,20 +159,63 @@ season_reset = ui.button_at("SeasonResetButton", "Reset season", ((20, 30), (300
                             color=ui.RESET_RED, active=False)
 
 
-def flag(name, stripes, vertical=False):
-    """A flag drawn by its stripes (colours in order)."""
-    n = len(stripes)
-    kids = [ui.rect(O("Stripe%d" % k, [{"type": "Image", "color": list(c)}], ui=True),
-                    *(((k / n * 180 - 90 + 90 / n, 0), (180 / n, 110)) if vertical else
-                      ((0, 55 - 110 / n / 2 - k * 110 / n), (180, 110 / n)))) for k, c in enumerate(stripes)]
-    return ui.at(O(name, [], kids, active=False, ui=True), (0, -70), (180, 110), ui.T)
+FLAG_W, FLAG_H = 180, 110
+FLAG_BLUE, FLAG_RED, FLAG_WHITE = (0, 0.14, 0.49, 1), (0.8, 0.07, 0.18, 1), (1, 1, 1, 1)
 
 
-flags = {"India": flag("IndiaFlag", [(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)]),
-         "Australia": flag("AustraliaFlag", [(0, 0.14, 0.49, 1), (0.9, 0.1, 0.2, 1), (0, 0.14, 0.49, 1)]),
-         "UnitedKingdom": flag("UnitedKingdomFlag", [(0, 0.14, 0.49, 1), (0.8, 0.07, 0.18, 1), (0, 0.14, 0.49, 1)],
-                               vertical=True),
-         "SouthAfrica": flag("SouthAfricaFlag", [(0.87, 0.22, 0.19, 1), (0, 0.48, 0.3, 1), (0, 0.14, 0.53, 1)])}
+def bar(name, colour, pos, size, turn=0):
+    """A plain bar of a flag, turned `turn` degrees about its middle."""
+    o = ui.rect(O(name, [{"type": "Image", "color": list(colour)}], ui=True), pos, size)
+    if turn:
+        o["transform"] = {"rotation": [0, 0, turn]}
+    return o
+
+
+def stripes(colours, vertical=False):
+    """A flag's stripes, colours in order (top to bottom, or left to right)."""
+    n = len(colours)
+    return [bar("Stripe%d" % k, c, (k / n * FLAG_W - FLAG_W / 2 + FLAG_W / n / 2, 0), (FLAG_W / n, FLAG_H)) if vertical
+            else bar("Stripe%d" % k, c, (0, FLAG_H / 2 - FLAG_H / n / 2 - k * FLAG_H / n), (FLAG_W, FLAG_H / n))
+            for k, c in enumerate(colours)]
+
+
+def union_flag(name, w, h, pos=(0, 0)):
+    """The Union flag on a w x h box: the white and red diagonals under the white and red cross."""
+    turn = math.degrees(math.atan2(h, w))
+    a = math.radians(turn)
+
+    def diagonal(thick):
+        # As long as the box lets a bar that thick run corner to corner without sticking out.
+        return min((w - thick * math.sin(a)) / math.cos(a), (h - thick * math.cos(a)) / math.sin(a))
+    kids = [bar("Field", FLAG_BLUE, (0, 0), (w, h))]
+    for k, (colour, thick) in enumerate(((FLAG_WHITE, h * 0.2), (FLAG_RED, h * 0.07))):
+        kids += [bar("Diagonal%d_%d" % (k, i), colour, (0, 0), (diagonal(thick), thick), t)
+                 for i, t in enumerate((turn, -turn))]
+    kids += [bar("CrossAcross", FLAG_WHITE, (0, 0), (w, h / 3)), bar("CrossDown", FLAG_WHITE, (0, 0), (h / 3, h)),
+             bar("RedAcross", FLAG_RED, (0, 0), (w, h / 5)), bar("RedDown", FLAG_RED, (0, 0), (h / 5, h))]
+    return ui.rect(O(name, [], kids, ui=True), pos, (w, h))
+
+
+def star(name, pos, size):
+    """A white star, drawn as two squares turned across each other."""
+    return ui.rect(O(name, [], [bar("Square", FLAG_WHITE, (0, 0), (size, size), 45),
+                                bar("Square2", FLAG_WHITE, (0, 0), (size, size))], ui=True), pos, (size, size))
+
+
+def flag(name, kids):
+    return ui.at(O(name, [], kids, active=False, ui=True), (0, -70), (FLAG_W, FLAG_H), ui.T)
+
+
+# The United Kingdom's and Australia's flags carry the Union flag: blue, red and white stripes alone
+# read as no country's.
+flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)])),
+         "Australia": flag("AustraliaFlag", [
+             bar("Field", FLAG_BLUE, (0, 0), (FLAG_W, FLAG_H)),
+             union_flag("UnionFlag", FLAG_W / 2, FLAG_H / 2, (-FLAG_W / 4, FLAG_H / 4)),
+             star("CommonwealthStar", (-FLAG_W / 4, -FLAG_H / 4), 16)] + [
+             star("CrossStar%d" % k, p, 10) for k, p in enumerate([(45, 32), (22, 2), (68, 8), (45, -36), (58, -12)])]),
+         "UnitedKingdom": flag("UnitedKingdomFlag", [union_flag("UnionFlag", FLAG_W, FLAG_H)]),
+         "SouthAfrica": flag("SouthAfricaFlag", stripes([(0.87, 0.22, 0.19, 1), (0, 0.48, 0.3, 1), (0, 0.14, 0.53, 1)]))}
 season_name = ui.text_at("SeasonName", "", ((0, -10), (440, 50), ui.T, ui.T), 30)
 season_name_panel = ui.group("SeasonNamePanel", [season_name], ((0, -190), (460, 70), ui.T, ui.T))
 thermometer = ui.at(O("Thermometer", [], [

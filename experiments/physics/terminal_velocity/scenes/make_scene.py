@@ -163,10 +163,16 @@ tv_box, tv_bar = readout("TerminalReadout", "Terminal velocity", 0, 60, ui.top_s
                          "TvValue")
 speed_panel = side("SpeedPanel", "Speed", [speed_box, tv_box], ((-30, -250), (460, 260), TR, TR),
                    (0, 1, 1))
+# The mass chosen and its weight, each read on a line of its own, over the note on what they do.
+mass_row, _ = readout("MassReadout", "Mass", 0, 1, ui.top_strip(40, 48), "MassValue")
+weight_row, _ = readout("WeightReadout", "Weight", 0, 1, ui.top_strip(40, 92), "WeightValue")
+for row in (mass_row, weight_row):
+    row["children"] = row["children"][:2]  # a reading, no bar
 mass_panel = side("MassPanel", "Mass and weight", [
+    mass_row, weight_row,
     ui.text_at("MassNote", "Weight W = m g. A heavier diver needs more air drag to balance the weight, so "
-               "it falls faster before the speed levels off.", ui.top_strip(130, 50, 15), 22)],
-    ((110, 120), (560, 200), B, B), (1, 0, 1))
+               "it falls faster before the speed levels off.", ui.top_strip(130, 136, 15), 22)],
+    ((110, 120), (560, 280), B, B), (1, 0, 1))
 force_button = ui.button_at("ForceButton", "Forces", ((30, -150), (200, 60), TL, TL), [u("ForceSlider")])
 altitude_button = ui.button_at("AltitudeButton", "Altitude", ((-300, -90), (220, 60), T, T), [u("AltitudeMeter")])
 speed_button = ui.button_at("SpeedButton", "Speed", ((-30, -180), (200, 60), TR, TR), [u("SpeedAndTerminalVelocity")])
@@ -204,15 +210,16 @@ templates = ui.group("GraphTemplates", [label_x, label_y, dash_x, dash_y], ((0, 
 container = ui.group("GraphContainer", [], ((90, 50), (1700, 430), BL, BL))
 axis_x = ui.paint(ui.group("AxisX", [], ((90, 50), (1760, 3), BL, BL)), ui.INK)
 axis_y = ui.paint(ui.group("AxisY", [], ((90, 50), (3, 440), BL, BL)), ui.INK)
-viewport = ui.paint(ui.group("GraphViewport", [axis_y, container], ((40, -180), (1850, 510), TL, TL),
+# The plot stands high enough to leave its time caption a line of its own above the strip below.
+viewport = ui.paint(ui.group("GraphViewport", [axis_y, container], ((40, -154), (1850, 510), TL, TL),
                              comps=[{"type": "RectMask2D"}]), [1, 1, 1, 1])
 viewport["children"].insert(0, axis_x)
 viewport["components"].append({"type": "ScrollRect", "content": R(container, "RectTransform"), "horizontal": True,
                                "vertical": False, "movementType": "Clamped", "inertia": False})
 graph_title = ui.text_at("GraphTitle", "Speed against time", ((320, -104), (470, 50), TL, TL), 30, active=False)
-y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -150), (240, 30), TL, TL), 22, align="MiddleLeft",
+y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -126), (240, 28), TL, TL), 22, align="MiddleLeft",
                        active=False)
-x_caption = ui.text_at("GraphXLabel", "Time runs to the right \u2192", ((40, -700), (400, 30), TL, TL), 22,
+x_caption = ui.text_at("GraphXLabel", "Time (s), running to the right \u2192", ((90, -667), (500, 30), TL, TL), 22,
                        align="MiddleLeft", active=False)
 scroll_hint = ui.notice("ScrollHint", "Drag the graph to the left to see the rest", ((-60, -200), (560, 56), TR, TR),
                         (16, 8), 24, ui.YELLOW, active=False)
@@ -303,7 +310,8 @@ uim["components"] = [own.comp(
     parachuteButton=R(parachute_button, "Button"), jumpButton=R(jump, "Button"), backButton=R(back, "Button"),
     resetButton=R(reset, "Button"), playPauseButton=R(play_pause, "Button"),
     tvValue=R(tv_box["children"][1], "Text"), speedValue=R(speed_box["children"][1], "Text"),
-    heightValue=R(height_box["children"][1], "Text"), g_tvValue=R(values["children"][3], "Text"),
+    heightValue=R(height_box["children"][1], "Text"), massValue=R(mass_row["children"][1], "Text"),
+    weightValue=R(weight_row["children"][1], "Text"), g_tvValue=R(values["children"][3], "Text"),
     g_speedValue=R(values["children"][1], "Text"), g_heightValue=R(g_height["children"][1], "Text"),
     tvSlider=R(tv_bar, "Slider"), speedSlider=R(speed_bar, "Slider"), distanceSlider=R(distance_bar, "Slider"),
     graphSlider=R(graph_bar, "Slider"), weightArrow=R(weight_arrow), airDragArrow=R(drag_arrow),

@@ -161,19 +161,21 @@ objective, objective_next = tour.objective(
 
 BESIDE_VIEWS = ((-190, -150), (440, 80), ui.TR, ui.TR)
 ABOVE_BAR = ((0, 120), (720, 80), ui.B, ui.B)
+# The hints that say "this button" stand over Play, the button they mean.
+ABOVE_PLAY = ((-345, 120), (620, 80), ui.B, ui.B)
 HINTS = [("LeftViewHint", "Press Left to look along the river from upstream.", BESIDE_VIEWS, None),
          ("TopViewHint", "Press Top to look down on the river again.", ((-190, -330), (440, 80), ui.TR, ui.TR), None),
          ("ZoomHint", "Turn the mouse wheel to zoom.", ((0, -150), (620, 70), ui.T, ui.T), "Zoom"),
          ("OrbitHint", "Drag on the water to look round, then let go.", ((0, -150), (620, 70), ui.T, ui.T), "Done"),
          ("VectorHint", "Press Show Vector to draw the forces over the water.", ABOVE_BAR, None),
          ("BoatHint", "Click the red boat: its force grows by 1000 N.", ((0, -150), (620, 70), ui.T, ui.T), None),
-         ("PlayHint", "Set the boat in motion by pressing this button", ABOVE_BAR, None),
+         ("PlayHint", "Set the boat in motion by pressing this button", ABOVE_PLAY, None),
          ("PauseHint", "Watch it drift along the resultant, then press Pause.", ABOVE_BAR, None),
          ("ResetHint", "Press Reset to bring the boat back.", ABOVE_BAR, None),
          ("TwoBoatsHint", "Choose Two boats and a raft.", ((390, -220), (440, 70), ui.TL, ui.TL), None),
          ("RaftHint", "Click the raft: the angle between the ropes changes.", ((0, -150), (620, 70), ui.T, ui.T), None),
          ("BoatsHint", "Click a boat to change its force.", ((0, -150), (620, 70), ui.T, ui.T), None),
-         ("PlayBoatsHint", "Set the boats in motion by pressing this button", ABOVE_BAR, None),
+         ("PlayBoatsHint", "Set the boats in motion by pressing this button", ABOVE_PLAY, None),
          ("PauseBoatsHint", "The raft moves along the resultant. Press Pause.", ABOVE_BAR, None),
          ("ResetBoatsHint", "Press Reset.", ABOVE_BAR, None),
          ("TourDoneHint", "Well done: the tour is over. Press Exit tour to explore on your own.", ABOVE_BAR, None)]

@@ -121,6 +121,18 @@ TEST_F(EarthquakeLab, EachStrengthRunsItsCourse) {
         EXPECT_FLOAT_EQ(quake->epiCentrePanel->transform()->localPosition.x,
                         quake->hypocentrePanel->transform()->localPosition.x);
         EXPECT_FLOAT_EQ(shake->power, c.power);
+        world.Step();
+        // The waves spread from where the hypocentre is marked: the marker is laid out (and drawn)
+        // by its anchored place on the cut face's canvas.
+        auto* mark = static_cast<engine::RectTransform*>(quake->hypocentrePanel->transform());
+        const engine::Vector3 marked =
+            mark->parent()->TransformPoint({mark->anchoredPosition.x, mark->anchoredPosition.y, 0});
+        const engine::Vector3 spread =
+            quake->sWaveSprite[static_cast<size_t>(c.picture)]->transform()->position();
+        EXPECT_NEAR(marked.x, spread.x, 0.01f) << c.button;
+        EXPECT_NEAR(marked.y, spread.y, 0.01f) << c.button;
+        auto* epi = static_cast<engine::RectTransform*>(quake->epiCentrePanel->transform());
+        EXPECT_FLOAT_EQ(epi->anchoredPosition.x, mark->anchoredPosition.x) << "the epicentre straight above";
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(quake->pWaveSprite[i]->activeSelf(), i == c.picture) << c.button << " P picture " << i;
             EXPECT_EQ(quake->sWaveSprite[i]->activeSelf(), i == c.picture) << c.button << " S picture " << i;

@@ -9,11 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/sky/SkySimulation.h"
@@ -57,6 +59,31 @@ struct LightAndShadowsLab : ::testing::Test {
             world.RunFor(2);
             if (s == last) return;
         }
+    }
+    // The guided tour from its button through the camera lesson to the transparency bench.
+    void StartTourAtTransparency() {
+        Click(world, "Canvas/TourButton");
+        world.RunFor(1);
+        for (const char* path :
+             {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+              "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+              "Canvas/camOrbitClickI/OrbitHintButton",
+              "Canvas/TabBar/Transparency/TabHint/TabHintActions/TabHintStart"}) {
+            ASSERT_TRUE(world.RunUntil([&] { return Shown(path); }, 5)) << path;
+            Click(world, path);
+        }
+        world.RunFor(1.5f);
+    }
+    // The sorting quiz answered right and submitted.
+    void SortEveryTileRight() {
+        const std::pair<const char*, const char*> answers[] = {
+            {"Aluminium Sheet", "Opaque"}, {"Mirror", "Opaque"},       {"CD", "Opaque"},
+            {"Polythene", "Translucent"},  {"Wooden Board", "Opaque"}, {"Cloth", "Translucent"}};
+        for (auto [tile, category] : answers) {
+            Click(world, kQuiz + tile);
+            Click(world, kQuiz + category);
+        }
+        Click(world, kQuiz + "SubmitQuiz");
     }
     engine::Vector3 At(const std::string& sample) { return Obj(kBench + sample)->transform()->position(); }
     float Alpha(const std::string& path) { return kit::FirstMaterial(Any(path))->color().a; }
@@ -146,6 +173,23 @@ TEST_F(LightAndShadowsLab, TheQuizComesTenSecondsAfterTheGlassUnlessTheBenchWasR
     EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
 }
 
+// The quiz's question reads across the top of its panel, on one line inside it: a word-wide column
+// ran down over the wall above the panel.
+TEST_F(LightAndShadowsLab, TheSortingQuizAsksItsQuestionAcrossItsPanel) {
+    OpenTransparency();
+    TakeUpTo("Glass");
+    world.RunFor(10);
+    ASSERT_TRUE(Shown(kQuiz + "QuizQuestion"));
+    const engine::Rect panel = engine::RectTransformUtility::ScreenRect(Obj(kQuiz)->transform());
+    const engine::Rect question =
+        engine::RectTransformUtility::ScreenRect(Obj(kQuiz + "QuizQuestion")->transform());
+    EXPECT_GT(question.width, panel.width / 2);
+    EXPECT_GE(question.x, panel.x);
+    EXPECT_LE(question.x + question.width, panel.x + panel.width);
+    EXPECT_GE(question.y, panel.y);
+    EXPECT_LE(question.y + question.height, panel.y + panel.height);
+}
+
 TEST_F(LightAndShadowsLab, TheSortingQuizKeepsRightTilesAndFreesTheOthers) {
     OpenTransparency();
     TakeUpTo("Glass");
@@ -182,6 +226,78 @@ TEST_F(LightAndShadowsLab, TheSortingQuizKeepsRightTilesAndFreesTheOthers) {
     EXPECT_TRUE(Shown("Canvas/CustomizedGlassUI"));
     world.RunFor(3);
     EXPECT_TRUE(Shown("Canvas/ResetButton/ResetHint"));
+}
+
+// The tour's bubble points at the sample it asks for, and its words leave the sample already in the
+// torch's beam in sight (they stood over the holder, covering it).
+TEST_F(LightAndShadowsLab, TheTourBubblePointsAtTheSampleItAsksFor) {
+    StartTourAtTransparency();
+    const engine::Camera* cam = engine::Camera::main();
+    for (auto [inBeam, asked] : {std::pair{"Alumimum", "Mirror"}, std::pair{"Mirror", "Cd"}}) {
+        PressPart(world, kBench + inBeam);
+        world.RunFor(2);
+        GameObject* bubbles = Obj("ExperimentInstructions");
+        ASSERT_NE(bubbles, nullptr) << asked;
+        ASSERT_EQ(bubbles->transform()->childCount(), 1) << asked;
+        GameObject* bubble = bubbles->transform()->GetChild(0)->gameObject();
+        const engine::Vector3 pointer = bubble->transform()->GetChild(0)->position();
+        const engine::Vector3 part = cam->WorldToScreenPoint(At(asked));
+        EXPECT_NEAR(pointer.x, part.x, 40) << asked;
+        EXPECT_NEAR(pointer.y, part.y, 40) << asked;
+        const engine::Rect words = engine::RectTransformUtility::ScreenRect(bubble->transform()->GetChild(1));
+        const engine::Vector3 held = cam->WorldToScreenPoint(At(inBeam));
+        EXPECT_FALSE(words.Contains({held.x, held.y}))
+            << inBeam << " in the beam, under the bubble asking for " << asked;
+    }
+}
+
+// In the tour the glass's hint asks for its slider and OK, which bring the sorting quiz: the hint of
+// the next experiment waits for them and for the quiz (it came while the glass's hint still asked).
+TEST_F(LightAndShadowsLab, InTheTourTheNextExperimentWaitsForTheGlassAndItsQuiz) {
+    StartTourAtTransparency();
+    TakeUpTo("Glass");
+    const std::string glassOk = "Canvas/CustomizedGlassUI/GlassHint/GlassHintActions/GlassHintStart";
+    const std::string next = "Canvas/ResetButton/NextExperimentHint";
+    ASSERT_TRUE(Shown(glassOk));
+    world.RunFor(15);
+    EXPECT_FALSE(Shown(next)) << "the glass's hint still asks for its slider and OK";
+    EXPECT_FALSE(Shown(kQuiz));
+    Click(world, glassOk);
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Shown(kQuiz));
+    world.RunFor(12);
+    EXPECT_FALSE(Shown(next)) << "the quiz is open";
+    SortEveryTileRight();
+    EXPECT_TRUE(world.RunUntil([&] { return Shown(next); }, 15)) << "the quiz closed";
+}
+
+// On the pinhole bench the tools lie to the right: the tour's words about them go up to the left of
+// their pointer rather than under the view buttons and off the screen.
+TEST_F(LightAndShadowsLab, TheTourBubbleWordsStayClearOfTheViewButtons) {
+    StartTourAtTransparency();
+    TakeUpTo("Glass");
+    Click(world, "Canvas/CustomizedGlassUI/GlassHint/GlassHintActions/GlassHintStart");
+    world.RunFor(1.5f);
+    SortEveryTileRight();
+    for (const char* path :
+         {"Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart",
+          "Canvas/TabBar/Pinhole Camera/TabHint/TabHintActions/TabHintStart"}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(path); }, 20)) << path;
+        Click(world, path);
+    }
+    world.RunFor(1.5f);
+    const std::string rig = "Controller/Pinhole Camera/PinholeBench(Clone)/PinholeRig/";
+    const float views = engine::RectTransformUtility::ScreenRect(Obj("Canvas/CamViewButtons")->transform()).x;
+    for (const char* part : {"Scissor", "Scissor", "Paper", "Boxs"}) {
+        GameObject* bubbles = Obj("ExperimentInstructions");
+        ASSERT_TRUE(bubbles && bubbles->transform()->childCount() == 1) << part;
+        const engine::Rect words =
+            engine::RectTransformUtility::ScreenRect(bubbles->transform()->GetChild(0)->GetChild(1));
+        EXPECT_LT(words.x + words.width, views) << "the bubble asking for " << part;
+        EXPECT_GT(words.x, 0) << "the bubble asking for " << part;
+        PressPart(world, rig + part);
+        world.RunFor(2.5f);
+    }
 }
 
 TEST_F(LightAndShadowsLab, LeavingMidStepAndComingBackStartsTheBenchAfresh) {
@@ -474,6 +590,19 @@ TEST_F(ShadowDay, AtNightTheSliderLightsTheLampsOneByOneAndThenNone) {
                 << "lamp " << i + 1;
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteDark"), c.dark);
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteNoShadow"), c.dark);
+        // The moon's faint light stays at every step, so the field is never left without a light
+        // (the window would light and shade it itself, brighter with every lamp off than on); it
+        // is a point, which gives no shadow, and dimmer than a lamp.
+        int lit = 0;
+        for (engine::Light* l : Any(bench)->GetComponentsInChildren<engine::Light>()) {
+            if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
+            ++lit;
+            EXPECT_NE(l->type, engine::LightType::Directional) << l->gameObject()->name;
+        }
+        EXPECT_EQ(lit, 1 + std::count(c.lamps.begin(), c.lamps.end(), true));
+        engine::Light* moon = Any(bench + "Sim/Moon/Moonlight")->GetComponent<engine::Light>();
+        EXPECT_TRUE(moon->isActiveAndEnabled());
+        EXPECT_LT(moon->intensity, 0.5f);
     }
     // The night keeps its own dark blue sky: neither the first frame nor the slider gives it a day's.
     const engine::Color sky = SkyColour();

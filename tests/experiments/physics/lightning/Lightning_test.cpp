@@ -4,6 +4,7 @@
 // the slow-motion replay, the speed slider's steps, and the clock the lab leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Asset.h"
@@ -11,12 +12,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "experiments/physics/lightning/Clouds.h"
 #include "experiments/physics/lightning/Frame.h"
@@ -225,6 +228,36 @@ TEST_F(LightningLab, EachSetupsStrikeLeavesWhatItsCloudsLose) {
     world.RunFor(2.1f);
     EXPECT_LE(Count(first).signs, 19);
     EXPECT_LE(Count(second).signs, 19);
+}
+
+// What the student watches stands clear of the side panel that tells it: once the charges have
+// separated (the panel open, its Notes button beside it), every charge of every cloud of the setup
+// is seen right of both.
+TEST_F(LightningLab, EachSetupsChargesStandClearOfTheSidePanel) {
+    const std::pair<const char*, const char*> setups[] = {{"WithinCloudButton", "WithinCloud"},
+                                                          {"CloudToCloudButton", "CloudToCloud"},
+                                                          {"CloudToGroundButton", "CloudToGround"}};
+    for (auto [button, group] : setups) {
+        Open(button);
+        BuildUp(group);
+        float panelRight = 0;
+        for (const char* path : {"Canvas/SideInstructionContainer", "Canvas/ShowHideInstructionButton"}) {
+            ASSERT_TRUE(Shown(path)) << group << ": " << path;
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(path)->transform());
+            panelRight = std::max(panelRight, r.x + r.width);
+        }
+        int seen = 0, under = 0;
+        for (auto& cloud : Group(group)->clouds)
+            for (auto& ch : cloud->allCharges_Array) {
+                if (!ch || !ch->SignShown()) continue;
+                const engine::Vector3 at =
+                    engine::Camera::main()->WorldToScreenPoint(ch->transform()->position());
+                ++seen;
+                under += at.z > 0 && at.x < panelRight;
+            }
+        EXPECT_GT(seen, 0) << group;
+        EXPECT_EQ(under, 0) << group << ": charges under the side panel, of " << seen;
+    }
 }
 
 // Pause holds the build-up; the speed slider moved while paused runs the lab at once and the next

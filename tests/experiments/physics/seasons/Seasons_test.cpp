@@ -151,6 +151,37 @@ TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
     }
 }
 
+// The country's flag is its own: the United Kingdom's is the Union flag, Australia's carries it in
+// its upper-left quarter over its stars (both were blue, red and blue stripes, no country's flag).
+TEST_F(SeasonsLab, EachCountryShowsAFlagItsStudentsWouldKnow) {
+    Focus();
+    Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
+    Click("Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton");
+    Run(0.5f);
+    struct Case {
+        const char *button, *flag;
+        float union_left, union_top, union_width;  // the Union flag's box, in parts of the flag's
+    } cases[] = {{"UnitedKingdomButton", "UnitedKingdomFlag", 0, 0, 1},
+                 {"AustraliaButton", "AustraliaFlag", 0, 0, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(std::string("Canvas/SeasonShowPanel/") + c.button);
+        const std::string flag = std::string("Canvas/SeasonDisplayPanel/") + c.flag;
+        ASSERT_TRUE(Shown(flag + "/UnionFlag"));
+        const engine::Rect whole = on_screen::Laid(flag), canton = on_screen::Laid(flag + "/UnionFlag");
+        EXPECT_NEAR(canton.x, whole.x + c.union_left * whole.width, 1);
+        EXPECT_NEAR(canton.y + canton.height, whole.y + whole.height - c.union_top * whole.height, 1);
+        EXPECT_NEAR(canton.width, c.union_width * whole.width, 1);
+        Click("Canvas/SeasonResetButton");
+    }
+    // Australia's stars: the Commonwealth star under the Union flag and the Southern Cross beside it.
+    for (const char* star :
+         {"CommonwealthStar", "CrossStar0", "CrossStar1", "CrossStar2", "CrossStar3", "CrossStar4"})
+        EXPECT_NE(engine::testkit::Any(std::string("Canvas/SeasonDisplayPanel/AustraliaFlag/") + star),
+                  nullptr)
+            << star;
+}
+
 // A motion stopped, the season check and a country chosen: "Restore both motions" is still up, and
 // the season shown lies clear of it.
 TEST_F(SeasonsLab, TheSeasonShownLeavesTheRestoreButtonFreeToPress) {

@@ -4,8 +4,8 @@
 // with a fixed time step.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,17 +20,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Image.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "experiments/physics/terminal_velocity/Aircraft.h"
 #include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
 #include "experiments/physics/terminal_velocity/SkyDiveMath.h"
 #include "experiments/physics/terminal_velocity/SkyDivingPhysics.h"
 #include "experiments/physics/terminal_velocity/TimeVelocityGraphTV.h"
 #include "experiments/physics/terminal_velocity/UIManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -139,6 +140,22 @@ TEST_F(SkyDive, TheDiverWaitsAboardUntilAMassIsChosenAndJumpIsPressed) {
     EXPECT_EQ(diver->transform()->parent(), nullptr) << "the diver has left the aircraft";
     EXPECT_EQ(engine::Camera::main()->transform()->parent(), diver->transform()) << "the camera follows the diver";
     EXPECT_TRUE(Shown("Canvas/SidePanels"));
+}
+
+// The mass panel reads the mass chosen and its weight, W = m g: it held only a note on them.
+TEST_F(SkyDive, TheMassPanelReadsTheMassChosenAndItsWeight) {
+    struct Reading {
+        const char *button, *mass, *weight;
+    } readings[] = {{"Mass60", "60 kg", "588 N"}, {"Mass80", "80 kg", "784 N"}, {"Mass70", "70 kg", "686 N"}};
+    for (const Reading& r : readings) {
+        Click(world, std::string("Canvas/MassChooser/") + r.button);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/SidePanels/MassPanel/MassReadout/MassValue"), r.mass);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/SidePanels/MassPanel/WeightReadout/WeightValue"), r.weight);
+    }
+    Jump("Canvas/MassChooser/Mass70");
+    Click(world, "Canvas/SidePanels/MassButton");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(Shown("Canvas/SidePanels/MassPanel/WeightReadout/WeightValue"));
 }
 
 // The speed grows and levels off near the terminal velocity, which is higher for a heavier diver.
@@ -395,6 +412,21 @@ TEST_F(SkyDiveGraph, TheScrollHintComesWithFortySamplesAndGoesWithTheScroll) {
 
 // The panels: shut before the jump, sliding open and shut after it; the graph view with the scene
 // small in its corner; pause and play at the dive's pace; the sound.
+// The enlarged graph names its time axis on a line of its own under the plot, inside the graph's
+// panel (it stood below the panel's edge, where nothing of it showed).
+TEST_F(SkyDive, TheGraphNamesItsTimeAxisUnderThePlot) {
+    Jump();
+    world.RunFor(0.5f);
+    Click(world, "Canvas/SidePanels/GraphButton");
+    const std::string content = "Canvas/GraphView/GraphUI/GraphContent/";
+    ASSERT_TRUE(Shown(content + "GraphXLabel"));
+    const engine::Rect caption = on_screen::Laid(content + "GraphXLabel"),
+                       plot = on_screen::Laid(content + "GraphViewport"),
+                       panel = on_screen::Laid("Canvas/GraphView/GraphUI");
+    EXPECT_LE(caption.y + caption.height, plot.y) << "under the plot";
+    EXPECT_GE(caption.y, panel.y) << "inside the graph's panel";
+}
+
 TEST_F(SkyDive, ThePanelsOpenAfterTheJumpAndTheGraphViewSwaps) {
     ui->ForceSlider();
     world.RunFor(1.2f);

@@ -274,6 +274,13 @@ TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {
     Press("Boat 2/Boat2Click");
     ASSERT_TRUE(Shown("Canvas/PlayHint"));
     EXPECT_EQ(TextOf("Canvas/PlayHint/PlayHintText"), "Set the boat in motion by pressing this button");
+    // "This button" is the one under the hint: the hint stands over Play, not over the bar's middle.
+    auto standsOverPlay = [](const std::string& hint) {
+        const engine::Rect words = on_screen::Laid(hint), play = on_screen::Laid("Canvas/PlayPauseButton");
+        const float middle = play.x + play.width / 2;
+        return std::fabs(words.x + words.width / 2 - middle) < play.width && words.y > play.y;
+    };
+    EXPECT_TRUE(standsOverPlay("Canvas/PlayHint"));
     Click("Canvas/PlayPauseButton");
     Run(1);
     ASSERT_TRUE(Shown("Canvas/PauseHint"));
@@ -289,6 +296,7 @@ TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {
     ASSERT_TRUE(Shown("Canvas/BoatsHint"));
     Press("Boat 1/Boat1Click");
     ASSERT_TRUE(Shown("Canvas/PlayBoatsHint"));
+    EXPECT_TRUE(standsOverPlay("Canvas/PlayBoatsHint"));
     Click("Canvas/PlayPauseButton");
     Run(1);
     Click("Canvas/PlayPauseButton");
