@@ -7,6 +7,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/sound/CamController.h"
 #include "experiments/physics/sound/UIManager.h"
 
@@ -38,6 +39,7 @@ void InstructionMode::OnShowIsntructions() {
         main->LoadDefaultScene();
         instructionIndex = 0;
     }
+    kit::TourTakesTheLead();
     ShowObjectives();
 }
 
@@ -134,6 +136,7 @@ void InstructionMode::HideInstruction(bool reloadScene) {
         rig->SetViewDefault(0.3f);
     }
     InstructionModeON = false;
+    kit::TourGivesBackTheLead();
     if (reloadScene)
         if (auto* main = MainController::instance.get()) {
             main->sceneIndex = kConcept;

@@ -226,6 +226,8 @@ const CardTour kCardTours[] = {
     {"AtomicStructure", "chemistry/atomic_structure/scenes/AtomicStructure.json",
      "Canvas/MenuScreen/TourButton", "Canvas/TourPanel/TourObjective"},
     {"Prism", "physics/prism/scenes/Prism.json", "Canvas/InstructionsButton", "CardsCanvas/InstructionCards"},
+    {"Sound", "physics/sound/scenes/Sound.json", "Canvas/InstructionsButton",
+     "InstructionCanvas/InstructionPanel/Objectives"},
 };
 
 TEST_P(CardToursLead, TheTourButtonTakesTheGamePlanDownForItsFirstCard) {
