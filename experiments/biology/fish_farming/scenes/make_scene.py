@@ -367,8 +367,10 @@ for k, p in enumerate(proceeds):
         calls.append(call(water_look, NS + "SliderMat", "ButtonSelect"))
     bind(p, *calls)
 bind(start, call(game, GM, "ProceedButton"), set_active(opening, False))
-bind(board_button, call(game, GM, "OpenClickHearButton"))
-bind(close_board, call(game, GM, "CloseClickHearButton"))
+# The board opens over the closing panel and beside the water readings, which would show through it
+# and under its edge: both step aside while the board shows and come back when it closes.
+bind(board_button, call(game, GM, "OpenClickHearButton"), set_active(closing, False), set_active(readings, False))
+bind(close_board, call(game, GM, "CloseClickHearButton"), set_active(closing, True), set_active(readings, True))
 bind(again, call(game, GM, "PlayAgain", R(again, "Button")))
 unlock["components"][0]["ButtonElementOn"] = [R(b, "Button") for b in card_list]
 bind(info_button, call(game, GM, "InformationButton", R(info_badge, "Image")), call(unlock, NS + "ButtonOff", "ButtonPress"),
