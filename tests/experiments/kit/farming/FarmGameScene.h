@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -91,6 +95,29 @@ class FarmGameScene : public ::testing::Test {
         Click("Canvas/OpeningPanel/StartButton");
         EXPECT_FALSE(Shown("Canvas/cubeClickI"));
         EXPECT_TRUE(Shown("Canvas/StagePanel0"));
+    }
+
+    // The shown parts below `path` that stand wholly or partly outside the main camera's view (a
+    // corner of their bounds off the screen or behind the camera), by name.
+    static std::vector<std::string> OutOfSight(const std::string& path) {
+        std::vector<std::string> out;
+        engine::GameObject* go = engine::testkit::Any(path);
+        engine::Camera* cam = engine::Camera::main();
+        if (!go || !cam) return {path + (go ? ": no main camera" : ": not in the scene")};
+        for (auto* r : go->GetComponentsInChildren<engine::Renderer>()) {
+            if (!r->gameObject()->activeInHierarchy() || !r->enabled()) continue;
+            const engine::Bounds b = r->bounds();
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 c{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                        k & 4 ? b.max().z : b.min().z};
+                const engine::Vector3 v = cam->WorldToViewportPoint(c);
+                if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) {
+                    out.push_back(r->gameObject()->name);
+                    break;
+                }
+            }
+        }
+        return out;
     }
 
   private:
