@@ -79,23 +79,21 @@ TEST_F(PoultryFarmingGame, HealthCareLeavesOnlyTheEggHarvestAndTheCameraStays) {
 // The game never moves the camera, so every card's scene and every change of the farm must stand
 // in the camera's view from the start: a vet half outside the window is one a student never meets.
 TEST_F(PoultryFarmingGame, EveryCardsSceneAndTheFarmsChangesStandInSight) {
-    struct Card {
-        int stage, card;
-        const char* scene;
-    } const cards[] = {{0, 0, "CrossBreed"},    {0, 1, "Leghorn"},       {0, 2, "Aseel"},
-                       {1, 3, "Cages"},         {1, 4, "HenCoop"},       {1, 5, "CooledShelter"},
-                       {2, 6, "ProteinFeeder"}, {2, 7, "CalciumFeeder"}, {2, 8, "OatHullFeeder"},
-                       {2, 9, "SteroidFeeder"}, {2, 10, "GrainFeeder"},  {3, 12, "SickHen"},
-                       {3, 11, "Vet"}};
-    Click("Canvas/OpeningPanel/StartButton");
-    int stage = 0;
-    for (const Card& c : cards) {
-        SCOPED_TRACE(c.scene);
-        if (c.stage != stage) Proceed(stage++);
-        Choose(c.stage, c.card);
-        ASSERT_TRUE(Shown(c.scene));
-        EXPECT_EQ(OutOfSight(c.scene), std::vector<std::string>{});
-    }
+    const on_screen::LaptopScreen resolution;
+    world.RunFor(0.1f);  // laid out again at that size
+    ExpectEachCardsSceneInSight({{0, 0, "CrossBreed"},
+                                 {0, 1, "Leghorn"},
+                                 {0, 2, "Aseel"},
+                                 {1, 3, "Cages"},
+                                 {1, 4, "HenCoop"},
+                                 {1, 5, "CooledShelter"},
+                                 {2, 6, "ProteinFeeder"},
+                                 {2, 7, "CalciumFeeder"},
+                                 {2, 8, "OatHullFeeder"},
+                                 {2, 9, "SteroidFeeder"},
+                                 {2, 10, "GrainFeeder"},
+                                 {3, 12, "SickHen"},
+                                 {3, 11, "Vet"}});
     Proceed(3);
     EXPECT_EQ(OutOfSight("EggHarvest"), std::vector<std::string>{});
 }

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace farmtest {
 
@@ -97,25 +97,37 @@ class FarmGameScene : public ::testing::Test {
         EXPECT_TRUE(Shown("Canvas/StagePanel0"));
     }
 
-    // The shown parts below `path` that stand wholly or partly outside the main camera's view (a
-    // corner of their bounds off the screen or behind the camera), by name.
+    // A card of a stage and the scene object it brings to life.
+    struct CardScene {
+        int stage, card;
+        const char* scene;
+    };
+    // From the opening panel, each card chosen in turn (proceeding when the next one is of a later
+    // stage), its scene shown and wholly on the screen.
+    void ExpectEachCardsSceneInSight(const std::vector<CardScene>& cards) {
+        Click("Canvas/OpeningPanel/StartButton");
+        world.RunFor(0.2f);
+        int stage = 0;
+        for (const CardScene& c : cards) {
+            SCOPED_TRACE(c.scene);
+            while (c.stage > stage) Proceed(stage++);
+            Choose(c.stage, c.card);
+            ASSERT_TRUE(engine::testkit::Shown(c.scene));
+            EXPECT_EQ(OutOfSight(c.scene), std::vector<std::string>{});
+        }
+    }
+    // The shown parts below `path` that stand wholly or partly off the screen, by name.
     static std::vector<std::string> OutOfSight(const std::string& path) {
         std::vector<std::string> out;
         engine::GameObject* go = engine::testkit::Any(path);
-        engine::Camera* cam = engine::Camera::main();
-        if (!go || !cam) return {path + (go ? ": no main camera" : ": not in the scene")};
+        if (!go) return {path + ": not in the scene"};
+        const float w = static_cast<float>(engine::Screen::width()),
+                    h = static_cast<float>(engine::Screen::height());
         for (auto* r : go->GetComponentsInChildren<engine::Renderer>()) {
             if (!r->gameObject()->activeInHierarchy() || !r->enabled()) continue;
-            const engine::Bounds b = r->bounds();
-            for (int k = 0; k < 8; ++k) {
-                const engine::Vector3 c{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
-                                        k & 4 ? b.max().z : b.min().z};
-                const engine::Vector3 v = cam->WorldToViewportPoint(c);
-                if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) {
-                    out.push_back(r->gameObject()->name);
-                    break;
-                }
-            }
+            const engine::Rect b = on_screen::DrawnShape(*r);
+            if (b.x < 0 || b.y < 0 || b.x + b.width > w || b.y + b.height > h)
+                out.push_back(r->gameObject()->name);
         }
         return out;
     }
