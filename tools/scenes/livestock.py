@@ -89,7 +89,7 @@ class Game:
         # game shows from the first proceed on.
         self.stage_cards = []
         for s, (name, _) in enumerate(stages):
-            # A stage reached has its name in white (the game tints it).
+            # A stage reached has its name in white (the game tints it) and its card green.
             card = ui.rect(O("StageCard%d" % s, [{"type": "Image", "color": SLATE}],
                              [ui.fill(ui.text("StageCardText", "%d. %s" % (s + 1, name), 22, PALE_TEXT))], ui=True),
                            (STAGE_X + s * STAGE_W, -24), (STAGE_W - 12, 56), ui.TL, ui.TL)
@@ -192,6 +192,7 @@ class Game:
         tour's look() fields) and the ambient `audio` source."""
         kind = self.kind
         c = {"type": kind,
+             "card_ho": farm.stage_bar_looks(self.stage_cards, SLATE),
              "ScenePanel": [R(p) for p in [self.opening] + self.panels + [self.closing]],
              "BottomPreviewPanel": [R(p) for p in self.previews],
              "CardCurrentPanel": [R(p) for p in self.stage_cards],

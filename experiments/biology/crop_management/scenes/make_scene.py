@@ -475,6 +475,7 @@ ordered_buttons = [card_buttons[i] for i in sorted(card_buttons)]
 manager = O("GameManager", [{
     "type": GM,
     "ScenePanel": ids(panels), "BottomPreviewPanel": ids(previews), "CardCurrentPanel": ids(stage_cards),
+    "card_ho": farm.stage_bar_looks(stage_cards, CARD_BLUE),
     "ProceedObj": ids(proceeds), "SceneInteractivity": ids(cards), "LandChanging": ids(lands),
     "ClickInfoDetails": [R(b, "Button") for b in ordered_buttons], "CameraTransform": [R(p, "Transform") for p in poses],
     "TopBottomPanel": R(top_bottom), "InformationPanel": R(information),

@@ -16,6 +16,7 @@ from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, set_active
 from scenes.livestock import fish, pond, pond_feeder, school
 from scenes.curves import turn
+from scenes.farm import stage_bar_looks
 
 NS = "FishFarming."
 GM = NS + "GameManager"
@@ -323,7 +324,7 @@ game["components"].append(dict({
     "type": GM,
     "ScenePanel": [R(opening)] + [R(p) for p in stage_panels] + [R(closing)],
     "BottomPreviewPanel": [R(p) for p in previews],
-    "CardCurrentPanel": [R(c) for c in stage_cards],
+    "CardCurrentPanel": [R(c) for c in stage_cards], "card_ho": stage_bar_looks(stage_cards, ui.NAVY),
     "ProceedObj": [R(p) for p in proceeds],
     "ClickInfoDetails": [R(b, "Button") for b in card_list],
     "TopBottomPanel": R(top_bar),
