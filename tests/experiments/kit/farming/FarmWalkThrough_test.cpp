@@ -184,6 +184,27 @@ TEST_F(FarmScreen, TheStageBarMarksTheStageEnteredGreen) {
     }
 }
 
+// A student who opens the guided tour and then "How to play" (or the other way round) would have the
+// tour's card and the walk-through's over the farm at once: each guide takes the other's button away.
+TEST_F(FarmScreen, TheTourAndTheWalkThroughRunOneAtATime) {
+    const char* tour = "Canvas/TourButton";
+    const char* howToPlay = "Canvas/HowToPlay/HowToPlayButton";
+    for (const char* scene :
+         {"bee_keeping/scenes/BeeKeeping.json", "cattle_farming/scenes/CattleFarming.json"}) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene)) continue;
+        ASSERT_TRUE(Usable(tour) && Usable(howToPlay));
+        Click(tour);
+        world.RunFor(0.5f);
+        EXPECT_FALSE(Shown(howToPlay)) << "How to play offered beside the tour's objective";
+        if (!Load(scene)) continue;
+        Click(howToPlay);
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown("Canvas/InformationPanel/WalkStep0"));
+        EXPECT_FALSE(Shown(tour)) << "the guided tour offered beside the walk-through";
+    }
+}
+
 // The camera tour's hints stand clear of the opening panel the tour leaves up, at 1366 x 768: each
 // hint shown in turn, as the student walks the tour by its own buttons.
 TEST_F(FarmScreen, TheCameraToursHintsStandClearOfTheOpeningPanel) {
