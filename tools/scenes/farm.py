@@ -16,6 +16,7 @@ from . import acoustics
 from . import geometry as g
 from . import meshes as M
 from .apparatus import barrel, block, group, prop, rod, tube
+from . import drawn_picture
 from .core import O
 
 GRASS = [0.36, 0.6, 0.25, 1]
@@ -458,3 +459,21 @@ def sack(name, pos, colour=(0.92, 0.9, 0.85, 1), turn=0):
     """A filled sack standing on the ground (fertilizer, seed)."""
     mesh = g.implicit(g.ellipsoid_field((0, 0.3, 0), (0.22, 0.3, 0.15)), (0, 0.3, 0), 0.4)
     return _made(name, mesh, "sack", list(colour), pos, rot=(0, turn, 0))
+
+
+# The picture of a stage reached in a farming game's stage bar: the proceed's green.
+STAGE_REACHED = "sprites/Farm/StageReached.png"
+drawn_picture(STAGE_REACHED, 16, 16, [], background=[0.05, 0.4, 0.2])
+
+
+def stage_bar_looks(cards, color):
+    """Draws a farming game's stage bar `cards` (screen elements with an Image) as pictures of
+    `color`, and returns the game's `card_ho` field, the picture of a stage reached: the game swaps
+    only a reached card's picture, so a card's own look must be a picture too."""
+    asset = "sprites/Farm/Stage%02x%02x%02x.png" % tuple(int(round(c * 255)) for c in color[:3])
+    drawn_picture(asset, 16, 16, [], background=list(color[:3]))
+    for card in cards:
+        image = next(c for c in card["components"] if c["type"] == "Image")
+        image["color"] = [1, 1, 1, color[3] if len(color) > 3 else 1]
+        image["sprite"] = {"asset": asset}
+    return {"asset": STAGE_REACHED}

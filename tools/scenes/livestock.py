@@ -20,7 +20,7 @@ from . import tour as tours
 from . import ui
 from .animators import Anim, St
 from .apparatus import METAL, block, group, prop, rod, shaped, turned
-from .core import O, R, bind, call, set_active
+from .core import O, R, bind, call, component, set_active
 from .curves import turn
 
 # ---------------------------------------------------------------------------------------------------
@@ -89,7 +89,7 @@ class Game:
         # game shows from the first proceed on.
         self.stage_cards = []
         for s, (name, _) in enumerate(stages):
-            # A stage reached has its name in white (the game tints it).
+            # A stage reached has its name in white (the game tints it) and its card green.
             card = ui.rect(O("StageCard%d" % s, [{"type": "Image", "color": SLATE}],
                              [ui.fill(ui.text("StageCardText", "%d. %s" % (s + 1, name), 22, PALE_TEXT))], ui=True),
                            (STAGE_X + s * STAGE_W, -24), (STAGE_W - 12, 56), ui.TL, ui.TL)
@@ -180,6 +180,7 @@ class Game:
         self.info = ui.group("InformationPanel", self.walk_cards, ((0, 130), (960, 180), ui.B, ui.B), active=False)
         self.walk = walk
         self.start_calls = []  # what the opening panel's Start does besides leaving it
+        self.info_calls = []  # what "How to play" does besides opening the walk-through
         self.fields = {}  # more of the game's fields
 
     def objects(self):
@@ -192,6 +193,7 @@ class Game:
         tour's look() fields) and the ambient `audio` source."""
         kind = self.kind
         c = {"type": kind,
+             "card_ho": farm.stage_bar_looks(self.stage_cards, SLATE),
              "ScenePanel": [R(p) for p in [self.opening] + self.panels + [self.closing]],
              "BottomPreviewPanel": [R(p) for p in self.previews],
              "CardCurrentPanel": [R(p) for p in self.stage_cards],
@@ -226,7 +228,7 @@ class Game:
         bind(self.board_button, call(h, kind, "OpenClickHearButton"), set_active(self.closing, False))
         bind(self.close_board, call(h, kind, "CloseClickHearButton"), set_active(self.closing, True))
         bind(self.play_again, call(h, kind, "PlayAgain", R(self.play_again, "Button")))
-        bind(self.info_button, call(h, kind, "InformationButton", R(self.info_button, "Image")))
+        bind(self.info_button, call(h, kind, "InformationButton", R(self.info_button, "Image")), *self.info_calls)
         for b in self.walk_nexts[:-1]:
             bind(b, call(h, kind, "InstructionNextButton"))
         bind(self.walk_nexts[-1], call(h, kind, "closeInformationButton"))
@@ -309,6 +311,10 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
                                 instructionModeProfile=look["instructionModeProfile"])
         # The lesson's last hint waits for the game: the opening panel's Start takes it down.
         game.start_calls.append(set_active(lesson["cubeClickI"], False))
+        # One guide at a time: the tour and the walk-through each put their card over the farm and
+        # the opening panel, so each takes the other's button away (each leaves by reloading).
+        component(sliding.button, "Button")["onClick"].append(set_active(game.info_holder, False))
+        game.info_calls.append(set_active(sliding.button, False))
         screen += [holder, sliding.button, sliding.leave, sliding.screen] + list(lesson.values())
         extra += list(views.values()) + [switch, script]
     canvas = ui.canvas("Canvas", game.objects() + screen)

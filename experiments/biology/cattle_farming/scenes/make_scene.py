@@ -38,9 +38,10 @@ game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING)
 # The farm, in metres: the paddock round the origin, the camera at its front (-z).
 SILAGE, COTTON, PELLETS = [0.5, 0.55, 0.2, 1], [0.95, 0.93, 0.86, 1], [0.55, 0.38, 0.22, 1]
 cards = [
-    L.cow("CrossBreedCow", (-1.6, 0, -1.6), "cross", rot=(0, 80, 0), active=False),
-    L.cow("JerseyCow", (1.0, 0, -0.2), "jersey", rot=(0, 95, 0), active=False),
-    L.cow("RedSindhiCow", (-1.4, 0, 1.5), "sindhi", rot=(0, 75, 0), active=False),
+    # Side by side as the camera sees them: a cow behind another is drawn on its back.
+    L.cow("CrossBreedCow", (-1.0, 0, -2.2), "cross", rot=(0, 80, 0), active=False),
+    L.cow("JerseyCow", (1.8, 0, -0.6), "jersey", rot=(0, 95, 0), active=False),
+    L.cow("RedSindhiCow", (-3.2, 0, 1.6), "sindhi", rot=(0, 45, 0), active=False),
     L.paddock("Fence", [(-4, -3.2), (4, -3.2), (4, 2.8), (-4, 2.8), (-4, -3.2)], active=False),
     L.shed("BasicStable", (0, 0, 6.0), size=(7.0, 3.0, 3.4), active=False,
            kids=[L.manger("StableManger", (0, 0.08, 0.9), length=5.0)]),
@@ -57,7 +58,7 @@ cards = [
                                       farm.sack("FeedSack2", (2.0, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
     group("Vet", (0, 0, 0), [L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
                              farm.farmer("Vet", (-3.6, 0, -4.2), turn=-60, hat=False)], active=False),
-    L.cow("SickCow", (7.0, 0, -4.2), "sick", rot=(0, -90, 0), lying=True, active=False),
+    L.cow("SickCow", (5.0, 0, -4.6), "sick", rot=(0, -90, 0), lying=True, active=False),
 ]
 lands = [
     group("Yard", (0, 0, 0), [L.water_trough("WaterTrough", (5.2, 0, -1.0), 2.0, rot=(0, 90, 0)),

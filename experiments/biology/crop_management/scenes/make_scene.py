@@ -7,7 +7,7 @@ sickle and the harvester); the stage panels with their cards, the stage bar, the
 score board, the information panel that walks through the game, and the guidance. Laid out against
 1920 x 1080. This file holds only the farm's data. The content build runs it.
 """
-from scenes import apparatus, camera, farm, guidance, out_path, screens, ui, write_json
+from scenes import apparatus, camera, drawn_picture, farm, guidance, out_path, screens, ui, write_json
 from scenes.animators import Toggle
 from scenes.core import O, R, bind, call
 from scenes.curves import turn
@@ -460,7 +460,17 @@ info_cards = [ui.panel("Info%d" % (k + 1), [
     ui.YELLOW, active=False, where=((-20, 200), (580, 270), ui.BR, ui.BR)) for k, said in enumerate(INFO)]
 information = ui.group("InformationPanel", info_cards, active=False)
 
-pause = ui.button_at("PauseButton", "Pause", ((-20, 120), (160, 60), ui.BR, ui.BR), color=ui.BLUE, size=26)
+# The pause button wears its face, as the farm's pause shows it: two bars while the farm works, a
+# play arrow while it stands (a caption "Pause" would still read so with the farm paused).
+PAUSE_FACE, PLAY_FACE = "sprites/Farm/Pause.png", "sprites/Farm/Play.png"
+WHITE_RGB = tuple(ui.WHITE[:3])
+drawn_picture(PAUSE_FACE, 160, 60, [("rect", 0.3, 0.18, 0.44, 0.82, 0.02, WHITE_RGB),
+                                    ("rect", 0.56, 0.18, 0.7, 0.82, 0.02, WHITE_RGB)], background=ui.BLUE[:3])
+drawn_picture(PLAY_FACE, 160, 60, [("poly", [(0.34, 0.16), (0.34, 0.84), (0.8, 0.5)], WHITE_RGB)],
+              background=ui.BLUE[:3])
+pause = ui.button_at("PauseButton", "Pause", ((-20, 120), (160, 60), ui.BR, ui.BR), color=ui.WHITE, size=26)
+pause["components"][0]["sprite"] = {"asset": PAUSE_FACE}
+pause["children"] = []
 touch_hint = ui.panel("TouchControls", [ui.text_at("TouchText", "Drag a finger to look round; pinch to zoom.",
                                                    ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), size=26)],
                       ui.YELLOW, active=False, where=((0, 200), (640, 90), ui.B, ui.B))
@@ -475,6 +485,7 @@ ordered_buttons = [card_buttons[i] for i in sorted(card_buttons)]
 manager = O("GameManager", [{
     "type": GM,
     "ScenePanel": ids(panels), "BottomPreviewPanel": ids(previews), "CardCurrentPanel": ids(stage_cards),
+    "card_ho": farm.stage_bar_looks(stage_cards, CARD_BLUE),
     "ProceedObj": ids(proceeds), "SceneInteractivity": ids(cards), "LandChanging": ids(lands),
     "ClickInfoDetails": [R(b, "Button") for b in ordered_buttons], "CameraTransform": [R(p, "Transform") for p in poses],
     "TopBottomPanel": R(top_bottom), "InformationPanel": R(information),
@@ -482,7 +493,8 @@ manager = O("GameManager", [{
     "ScorePanel": R(score_panel), "ScoreHighLight": R(score_glow), "Equidistant": R(equidistant, "Slider"),
     "InformationChild": ids(info_cards), "TextScorePanelPrefab": R(row_template),
     "mobileControlMessage": R(touch_hint),
-}, {"type": NS + "PlayPause", "BtnPlayPaues": R(pause, "Button")}])
+}, {"type": NS + "PlayPause", "BtnPlayPaues": R(pause, "Button"),
+                                    "play_btn": {"asset": PLAY_FACE}, "pause_btn": {"asset": PAUSE_FACE}}])
 
 for p in [start_button] + proceeds:
     bind(p, call(manager, GM, "ProceedButton"))

@@ -16,6 +16,7 @@ from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, set_active
 from scenes.livestock import fish, pond, pond_feeder, school
 from scenes.curves import turn
+from scenes.farm import stage_bar_looks
 
 NS = "FishFarming."
 GM = NS + "GameManager"
@@ -323,7 +324,7 @@ game["components"].append(dict({
     "type": GM,
     "ScenePanel": [R(opening)] + [R(p) for p in stage_panels] + [R(closing)],
     "BottomPreviewPanel": [R(p) for p in previews],
-    "CardCurrentPanel": [R(c) for c in stage_cards],
+    "CardCurrentPanel": [R(c) for c in stage_cards], "card_ho": stage_bar_looks(stage_cards, ui.NAVY),
     "ProceedObj": [R(p) for p in proceeds],
     "ClickInfoDetails": [R(b, "Button") for b in card_list],
     "TopBottomPanel": R(top_bar),
@@ -367,8 +368,10 @@ for k, p in enumerate(proceeds):
         calls.append(call(water_look, NS + "SliderMat", "ButtonSelect"))
     bind(p, *calls)
 bind(start, call(game, GM, "ProceedButton"), set_active(opening, False))
-bind(board_button, call(game, GM, "OpenClickHearButton"))
-bind(close_board, call(game, GM, "CloseClickHearButton"))
+# The board opens over the closing panel and beside the water readings, which would show through it
+# and under its edge: both step aside while the board shows and come back when it closes.
+bind(board_button, call(game, GM, "OpenClickHearButton"), set_active(closing, False), set_active(readings, False))
+bind(close_board, call(game, GM, "CloseClickHearButton"), set_active(closing, True), set_active(readings, True))
 bind(again, call(game, GM, "PlayAgain", R(again, "Button")))
 unlock["components"][0]["ButtonElementOn"] = [R(b, "Button") for b in card_list]
 bind(info_button, call(game, GM, "InformationButton", R(info_badge, "Image")), call(unlock, NS + "ButtonOff", "ButtonPress"),

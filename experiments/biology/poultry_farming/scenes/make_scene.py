@@ -65,7 +65,8 @@ cards = [
     L.feeder("GrainFeeder", (0.0, 0, -2.2), MAIZE, active=False, kids=[farm.sack("GrainSack", (0.9, 0, 0.1), MAIZE)]),
     group("Vet", (0, 0, 0), [L.table("VetTable", (2.0, 0, -2.2), size=(0.9, 0.7, 0.5),
                                      kids=L.vaccine_kit("Vaccine", 0.7)),
-                             farm.farmer("Vet", (2.9, 0, -2.0), turn=-70, hat=False)], active=False),
+                             # Behind his table, facing the yard's front: beside it he stood half out of the view.
+                             farm.farmer("Vet", (2.45, 0, -1.5), turn=-20, hat=False)], active=False),
     group("SickHen", (0, 0, 0), [L.hen("SickHenBird", (-2.2, 0, -0.8), rot=(0, 70, 0), color=[0.75, 0.7, 0.62, 1])],
           active=False),
 ]

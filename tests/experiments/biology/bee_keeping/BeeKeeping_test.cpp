@@ -88,6 +88,22 @@ TEST_F(BeeKeepingGame, TheScoreBoardShowsAloneAndItsCloseBringsTheClosingPanelBa
 
 // After the product the keeper stands in the apiary, whole on a 1366 x 768 screen and clear of the
 // closing panel, the view buttons and the totals, as the camera sees the finished apiary.
+// Every card's scene stands in the camera's view where the game puts it (the proceed's pose).
+TEST_F(BeeKeepingGame, EveryCardsSceneStandsInSight) {
+    const on_screen::LaptopScreen resolution;
+    world.RunFor(0.1f);  // laid out again at that size
+    ExpectEachCardsSceneInSight({{0, 0, "MelliferaColony"},
+                                 {0, 1, "FloreaColony"},
+                                 {0, 2, "CeranaColony"},
+                                 {1, 3, "LangstrothHives"},
+                                 {1, 4, "WarreHive"},
+                                 {1, 5, "NaturalHive"},
+                                 {2, 6, "TwoFlowerGarden"},
+                                 {2, 7, "ManyFlowerGarden"},
+                                 {3, 8, "HoneyTable"},
+                                 {3, 9, "WaxTable"}});
+}
+
 TEST_F(BeeKeepingGame, TheKeeperStandsWholeOnTheScreenClearOfItsControls) {
     const on_screen::LaptopScreen resolution;
     world.RunFor(0.1f);

@@ -3,6 +3,7 @@
 // walk-through opened mid-game, and the guided tour of the camera in its order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "experiments/biology/cattle_farming/LabFrame.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/farming/FarmGameScene.h"
 
 namespace {
@@ -92,6 +94,36 @@ TEST_F(CattleFarmingGame, TheLastCardOfAStageIsScoredAndEveryCardTriedStays) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(TextOf(rows->GetChild(i)->GetChild(0)->gameObject()), labels[i]);
     EXPECT_EQ(TextOf(rows->GetChild(0)->GetChild(1)->gameObject()), "3/5");
     EXPECT_EQ(TextOf(rows->GetChild(0)->GetChild(2)->gameObject()), "5/5");
+}
+
+// Every card's scene stands in the camera's view where the game puts it (the proceed's pose), and
+// the three breeds tried in one stage stand apart: a cow drawn over another reads as one on its back.
+TEST_F(CattleFarmingGame, EveryCardsSceneStandsInSightAndTheBreedsApart) {
+    const on_screen::LaptopScreen resolution;
+    world.RunFor(0.1f);  // laid out again at that size
+    ExpectEachCardsSceneInSight({{0, 0, "CrossBreedCow"},
+                                 {0, 1, "JerseyCow"},
+                                 {0, 2, "RedSindhiCow"},
+                                 {1, 3, "Fence"},
+                                 {1, 4, "BasicStable"},
+                                 {1, 5, "CooledStable"},
+                                 {2, 6, "FermentedFodder"},
+                                 {2, 7, "CottonSeeds"},
+                                 {2, 8, "Concentrates"},
+                                 {3, 10, "SickCow"},
+                                 {3, 9, "Vet"}});
+    // The boxes round the cows' shapes (horns and tails in them) may touch; none may cover a fifth
+    // of another.
+    const char* cows[] = {"CrossBreedCow", "JerseyCow", "RedSindhiCow"};
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+            const engine::Rect p = on_screen::Drawn(cows[a]), q = on_screen::Drawn(cows[b]);
+            const float w = std::min(p.x + p.width, q.x + q.width) - std::max(p.x, q.x),
+                        h = std::min(p.y + p.height, q.y + q.height) - std::max(p.y, q.y);
+            const float shared = w > 0 && h > 0 ? w * h : 0.f;
+            EXPECT_LT(shared, 0.2f * std::min(p.width * p.height, q.width * q.height))
+                << cows[a] << " and " << cows[b];
+        }
 }
 
 TEST_F(CattleFarmingGame, AClickOnTheGameLeavesTheViewWhereItWas) {

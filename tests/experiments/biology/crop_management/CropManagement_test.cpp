@@ -18,6 +18,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Image.h"
 #include "experiments/biology/crop_management/GameManager.h"
 
 namespace {
@@ -143,6 +144,35 @@ TEST_F(CropFarm, TheTractorLeavesWorkedSoilBehindItAndStartsAfreshWhenChosenAgai
     Stage(2, "HoeCard");
     Stage(2, "PloughCard");
     EXPECT_NEAR(At("Cards/Plough/PloughTractor").z, start.z, 1e-3f) << "a fresh pass from the field's end";
+}
+
+// Pause stops the tractor where it is and the button shows it: its face turns to the play arrow
+// while the farm stands, and back to the two bars when a second press sets it going again.
+TEST_F(CropFarm, PauseStopsTheFarmAndItsButtonShowsWhichWayItWillGo) {
+    Click("OpeningPanel/StartButton");
+    Stage(1, "AddWaterHumus");
+    Proceed(1);
+    Stage(2, "PloughCard");
+    world.RunFor(1);
+    auto face = [] {
+        auto* image = Obj("Canvas/PauseButton")->GetComponent<engine::Image>();
+        auto sprite = image ? image->activeSprite() : nullptr;
+        return sprite && sprite->texture && !sprite->texture->IsEmpty() ? sprite->name
+                                                                        : std::string("<no picture>");
+    };
+    const std::string working = face();
+    EXPECT_NE(working, "<no picture>");
+    Click("PauseButton");
+    const engine::Vector3 stood = At("Cards/Plough/PloughTractor");
+    world.RunFor(2);
+    EXPECT_EQ(At("Cards/Plough/PloughTractor"), stood) << "the tractor stands while paused";
+    const std::string paused = face();
+    EXPECT_NE(paused, "<no picture>");
+    EXPECT_NE(paused, working) << "the button looks the same paused as working";
+    Click("PauseButton");
+    world.RunFor(1);
+    EXPECT_GT(At("Cards/Plough/PloughTractor").z, stood.z + 0.5f) << "the tractor drives on";
+    EXPECT_EQ(face(), working);
 }
 
 TEST_F(CropFarm, TheHarvesterTakesTheWheatItsReelMeetsAndTheSickleFellsTheRow) {

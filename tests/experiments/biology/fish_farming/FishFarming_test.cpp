@@ -152,6 +152,34 @@ TEST_F(Fish, TheBestGameReachesTheTopOfTheBoard) {
     EXPECT_EQ(game->ScoreRows().size(), 5u);
 }
 
+// The board opens over the closing panel and beside the oxygen stage's water readings: neither may
+// show through it or stand over its edge, and both are back when the board closes.
+TEST_F(Fish, TheScoreBoardStandsClearOfThePanelsUnderIt) {
+    Open();
+    Play("Stage1Method", "IntensiveCard");
+    Play("Stage2Fishery", "EstuarineCard");
+    Play("Stage3Oxygen", "HighOxygenCard");
+    Play("Stage4Clarity", "TransparentCard");
+    Play("Stage5Hardness", "HardCard");
+    const std::vector<std::string> under = {"Canvas/ClosingPanel", "Canvas/Stage3Oxygen/WaterReadings"};
+    for (const std::string& path : under) ASSERT_TRUE(engine::testkit::Shown(path)) << path;
+    Click("Canvas/ClosingPanel/ScoreBoardButton");
+    Run(0.1f);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/ScorePanel"));
+    const engine::Rect board =
+        engine::RectTransformUtility::ScreenRect(Any("Canvas/ScorePanel")->transform());
+    for (const std::string& path : under) {
+        SCOPED_TRACE(path);
+        if (!engine::testkit::Shown(path)) continue;
+        EXPECT_FALSE(board.Overlaps(engine::RectTransformUtility::ScreenRect(Any(path)->transform())))
+            << "shown under the score board";
+    }
+    Click("Canvas/ScorePanel/CloseScoreBoard");
+    Run(0.1f);
+    for (const std::string& path : under)
+        EXPECT_TRUE(engine::testkit::Shown(path)) << path << " after the board";
+}
+
 // Once scored, a stage's caption of the card chosen stands at the panel's foot clear of every card,
 // the third one of the fishery's too.
 TEST_F(Fish, AStagesChosenCaptionLeavesItsCardsInSight) {

@@ -76,6 +76,28 @@ TEST_F(PoultryFarmingGame, HealthCareLeavesOnlyTheEggHarvestAndTheCameraStays) {
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov - 5);
 }
 
+// The game never moves the camera, so every card's scene and every change of the farm must stand
+// in the camera's view from the start: a vet half outside the window is one a student never meets.
+TEST_F(PoultryFarmingGame, EveryCardsSceneAndTheFarmsChangesStandInSight) {
+    const on_screen::LaptopScreen resolution;
+    world.RunFor(0.1f);  // laid out again at that size
+    ExpectEachCardsSceneInSight({{0, 0, "CrossBreed"},
+                                 {0, 1, "Leghorn"},
+                                 {0, 2, "Aseel"},
+                                 {1, 3, "Cages"},
+                                 {1, 4, "HenCoop"},
+                                 {1, 5, "CooledShelter"},
+                                 {2, 6, "ProteinFeeder"},
+                                 {2, 7, "CalciumFeeder"},
+                                 {2, 8, "OatHullFeeder"},
+                                 {2, 9, "SteroidFeeder"},
+                                 {2, 10, "GrainFeeder"},
+                                 {3, 12, "SickHen"},
+                                 {3, 11, "Vet"}});
+    Proceed(3);
+    EXPECT_EQ(OutOfSight("EggHarvest"), std::vector<std::string>{});
+}
+
 TEST_F(PoultryFarmingGame, TheWalkThroughStartsAgainAndPlaysTheGameToTheBoard) {
     Click("Canvas/OpeningPanel/StartButton");
     Choose(0, 2);

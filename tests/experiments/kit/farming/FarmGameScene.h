@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace farmtest {
 
@@ -91,6 +95,41 @@ class FarmGameScene : public ::testing::Test {
         Click("Canvas/OpeningPanel/StartButton");
         EXPECT_FALSE(Shown("Canvas/cubeClickI"));
         EXPECT_TRUE(Shown("Canvas/StagePanel0"));
+    }
+
+    // A card of a stage and the scene object it brings to life.
+    struct CardScene {
+        int stage, card;
+        const char* scene;
+    };
+    // From the opening panel, each card chosen in turn (proceeding when the next one is of a later
+    // stage), its scene shown and wholly on the screen.
+    void ExpectEachCardsSceneInSight(const std::vector<CardScene>& cards) {
+        Click("Canvas/OpeningPanel/StartButton");
+        world.RunFor(0.2f);
+        int stage = 0;
+        for (const CardScene& c : cards) {
+            SCOPED_TRACE(c.scene);
+            while (c.stage > stage) Proceed(stage++);
+            Choose(c.stage, c.card);
+            ASSERT_TRUE(engine::testkit::Shown(c.scene));
+            EXPECT_EQ(OutOfSight(c.scene), std::vector<std::string>{});
+        }
+    }
+    // The shown parts below `path` that stand wholly or partly off the screen, by name.
+    static std::vector<std::string> OutOfSight(const std::string& path) {
+        std::vector<std::string> out;
+        engine::GameObject* go = engine::testkit::Any(path);
+        if (!go) return {path + ": not in the scene"};
+        const float w = static_cast<float>(engine::Screen::width()),
+                    h = static_cast<float>(engine::Screen::height());
+        for (auto* r : go->GetComponentsInChildren<engine::Renderer>()) {
+            if (!r->gameObject()->activeInHierarchy() || !r->enabled()) continue;
+            const engine::Rect b = on_screen::DrawnShape(*r);
+            if (b.x < 0 || b.y < 0 || b.x + b.width > w || b.y + b.height > h)
+                out.push_back(r->gameObject()->name);
+        }
+        return out;
     }
 
   private:

@@ -13,6 +13,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
 #include "tests/experiments/OnScreen.h"
 
@@ -142,6 +143,65 @@ TEST_F(FarmScreen, TheHusbandryScoreBoardsShowAloneAndTheirCloseBringsTheClosing
         Click("Canvas/ScorePanel/CloseBoardButton");
         EXPECT_FALSE(Shown("Canvas/ScorePanel"));
         EXPECT_TRUE(Usable("Canvas/ClosingPanel/ScoreBoardButton"));
+    }
+}
+
+// The stage bar shows the student where the game has got to: the stage entered turns green, the
+// stages ahead keep their own colour, in each game from its first proceed (its Start) on.
+TEST_F(FarmScreen, TheStageBarMarksTheStageEnteredGreen) {
+    struct Bar {
+        const char* scene;  // under experiments/biology/
+        const char* start;
+        const char* entered;  // the first stage's card in the bar
+        const char* ahead;    // the second's
+    } const games[] = {
+        {"bee_keeping/scenes/BeeKeeping.json", kStart, "StageCard0", "StageCard1"},
+        {"cattle_farming/scenes/CattleFarming.json", kStart, "StageCard0", "StageCard1"},
+        {"poultry_farming/scenes/PoultryFarming.json", kStart, "StageCard0", "StageCard1"},
+        {"fish_farming/scenes/FishFarming.json", kStart, "StageCard1", "StageCard2"},
+        {"crop_management/scenes/CropManagement.json", kStart, "StageCard1", "StageCard2"},
+    };
+    // The colour a card is drawn in: its picture's middle tinted by its image's colour.
+    auto drawn = [](const char* card) {
+        engine::GameObject* go = engine::testkit::AnyNamed(card);
+        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+        if (!image) return engine::Color{};
+        auto sprite = image->activeSprite();
+        if (!sprite || !sprite->texture || sprite->texture->IsEmpty()) return image->color;
+        const auto px = sprite->texture->GetPixel(sprite->texture->width / 2, sprite->texture->height / 2);
+        return engine::Color{px[0] / 255.f * image->color.r, px[1] / 255.f * image->color.g,
+                             px[2] / 255.f * image->color.b, image->color.a};
+    };
+    for (const Bar& g : games) {
+        SCOPED_TRACE(g.scene);
+        if (!Load(g.scene)) continue;
+        Click(g.start);
+        world.RunFor(0.2f);
+        const engine::Color entered = drawn(g.entered), ahead = drawn(g.ahead);
+        EXPECT_TRUE(entered.g > entered.r + 0.15f && entered.g > entered.b + 0.1f)
+            << "entered stage drawn " << entered.r << ", " << entered.g << ", " << entered.b;
+        EXPECT_FALSE(ahead.g > ahead.r + 0.15f && ahead.g > ahead.b + 0.1f) << "a stage ahead drawn green";
+    }
+}
+
+// A student who opens the guided tour and then "How to play" (or the other way round) would have the
+// tour's card and the walk-through's over the farm at once: each guide takes the other's button away.
+TEST_F(FarmScreen, TheTourAndTheWalkThroughRunOneAtATime) {
+    const char* tour = "Canvas/TourButton";
+    const char* howToPlay = "Canvas/HowToPlay/HowToPlayButton";
+    for (const char* scene :
+         {"bee_keeping/scenes/BeeKeeping.json", "cattle_farming/scenes/CattleFarming.json"}) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene)) continue;
+        ASSERT_TRUE(Usable(tour) && Usable(howToPlay));
+        Click(tour);
+        world.RunFor(0.5f);
+        EXPECT_FALSE(Shown(howToPlay)) << "How to play offered beside the tour's objective";
+        if (!Load(scene)) continue;
+        Click(howToPlay);
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown("Canvas/InformationPanel/WalkStep0"));
+        EXPECT_FALSE(Shown(tour)) << "the guided tour offered beside the walk-through";
     }
 }
 
