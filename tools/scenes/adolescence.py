@@ -284,6 +284,37 @@ GLANDS = [("Pituitary", "Pituitary gland", (0, 1.66, 0.0), (0.03, 0.025, 0.03), 
            "begins.")]
 
 
+def gland_mesh(name):
+    """A gland's shape in the unit box its size stretches (so the in-body gland and its close-up
+    share it, and the collider of a unit sphere fits it): the pituitary a pea on its stalk, the
+    thyroid two lobes joined at the neck, the pancreas a tapering leaf, and the paired glands two of
+    a kind, as a student sees them drawn in a book."""
+    E, C = g.ellipsoid_field, g.capsule_field
+
+    def one(field, centre):
+        return g.implicit(field, centre, reach=1.0, level=3)
+    if name == "Pituitary":
+        m = one(g.smooth_union([E((0, -0.12, 0), (0.45, 0.36, 0.45)), C((0, 0.1, 0), (0, 0.45, 0), 0.1)], 0.08),
+                (0, -0.1, 0))
+    elif name == "Thyroid":
+        lobe = lambda s: one(E((0.3 * s, 0.02, 0), (0.19, 0.47, 0.42)), (0.3 * s, 0.02, 0))
+        m = lobe(1).merged(lobe(-1), one(C((-0.3, -0.2, 0), (0.3, -0.2, 0), 0.12), (0, -0.2, 0)))
+    elif name == "Pancreas":
+        m = one(g.smooth_union([E((-0.3, -0.02, 0), (0.2, 0.5, 0.48)), C((-0.25, 0, 0), (0.36, 0.1, 0), 0.34)], 0.12),
+                (-0.15, 0, 0))
+    else:
+        # a pair: the adrenals caps leaning in, the testes and the ovaries ovals apart
+        apart, radii = {"Adrenal": (0.32, (0.17, 0.46, 0.44)), "Testis": (0.25, (0.23, 0.47, 0.42)),
+                        "Ovary": (0.36, (0.13, 0.42, 0.42))}[name]
+        m = one(E((apart, 0, 0), radii), (apart, 0, 0)).merged(one(E((-apart, 0, 0), radii), (-apart, 0, 0)))
+    return M.asset(m, "gland" + name, "sphere")
+
+
+# The close-up's gland at most this long and this tall (m), so that the close-up camera sees it
+# whole between the title and the words.
+CLOSE_UP_LENGTH, CLOSE_UP_HEIGHT = 0.42, 0.22
+
+
 def see_through(name, x, girl, comps=()):
     """A person 1.8 m tall whose skin is see-through, standing at `x`."""
     b = anatomy.body(name)
@@ -313,8 +344,9 @@ def glands(ns, hides_scene_camera, cam):
     models, canvases, facing = [], [], []
     back_calls = []
     for name, said, at, size, colour, who, words in GLANDS:
-        model = prop(name + "CloseUpModel", "sphere", (CLOSE_AT[0], 0.9 + size[1] * 4, 0), [s * 8 for s in size], colour,
-                     active=False)
+        shape = gland_mesh(name)
+        big = [s * min(CLOSE_UP_LENGTH / max(size), CLOSE_UP_HEIGHT / size[1]) for s in size]
+        model = prop(name + "CloseUpModel", shape, (CLOSE_AT[0], 0.9 + big[1] / 2, 0), big, colour, active=False)
         title = ui.notice(name + "CloseUpTitle", said, ((0, -230), (700, 70), ui.T, ui.T), size=34)
         text = ui.notice(name + "CloseUpText", words, ((0, 150), (1100, 120), ui.B, ui.B), size=26)
         back = ui.button_at(name + "BackButton", "Back to the bodies", ((0, 50), (340, 64), ui.B, ui.B), size=26)
@@ -331,8 +363,10 @@ def glands(ns, hides_scene_camera, cam):
             label = labels.text3d(name + "Label", said, (0.42 if kind == "woman" else -0.42, at[1] - 0.0, at[2] - 0.1),
                                   0.016, INK, font=48, anchor="MiddleLeft" if kind == "woman" else "MiddleRight",
                                   active=False)
-            gland = prop(name, "sphere", at, size, colour)
-            gland["components"].append({"type": "SphereCollider", "radius": 0.5})
+            gland = prop(name, shape, at, size, colour)
+            # A box the gland's own size: a sphere takes the longest side as its radius, and the
+            # pancreas's would cover the adrenals behind it.
+            gland["components"].append({"type": "BoxCollider", "size": [1, 1, 1], "center": [0, 0, 0]})
             comp = {"type": ns + "Pineal", "label": R(label), "CameraHormonal": R(close_cam), "Model1": R(man),
                     "Model2": R(woman), "ModelMain": R(model), "Canvas1": R(canvas1), "CanvasM": R(cm),
                     "rendererd": R(gland, "MeshRenderer")}

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Image.h"
@@ -207,6 +210,33 @@ TEST_F(PhysicalChanges, AGlandPressedOpensItsCloseUpAndBackToTheBodiesUndoesIt) 
     EXPECT_FALSE(Shown("GlandsActivity/CloseUpCamera"));
     EXPECT_FALSE(Shown("GlandsActivity/OvaryCloseUpCanvas"));
     EXPECT_TRUE(Shown("GlandsActivity/Woman"));
+}
+
+// Each gland as a student presses it where it shows in its body (the adrenals behind the pancreas were
+// once covered by its round collider), and its close-up's model whole between the title and the words.
+TEST_F(PhysicalChanges, EachGlandPressedWhereItShowsOpensItsOwnCloseUpWithTheGlandWholeInView) {
+    struct Case {
+        const char* body;
+        const char* gland;
+    } cases[] = {{"Man", "Pituitary"}, {"Man", "Thyroid"},   {"Man", "Pancreas"},   {"Man", "Adrenal"},
+                 {"Man", "Testis"},    {"Woman", "Adrenal"}, {"Woman", "Pancreas"}, {"Woman", "Ovary"}};
+    Tab("Glands");
+    for (const Case& c : cases) {
+        const std::string gland = c.gland;
+        PressPart(std::string("GlandsActivity/") + c.body + "/" + gland);
+        ASSERT_TRUE(Shown("GlandsActivity/" + gland + "CloseUpCanvas")) << c.body << "'s " << gland;
+        auto* cam = Any("GlandsActivity/CloseUpCamera")->GetComponent<engine::Camera>();
+        const engine::Bounds b =
+            Any("GlandsActivity/" + gland + "CloseUpModel")->GetComponent<engine::Renderer>()->bounds();
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 corner{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                         k & 4 ? b.max().z : b.min().z};
+            const engine::Vector3 v = cam->WorldToViewportPoint(corner);
+            EXPECT_TRUE(v.x > 0.05f && v.x < 0.95f && v.y > 0.2f && v.y < 0.75f)
+                << gland << "'s close-up reaches out of view at " << v.x << ", " << v.y;
+        }
+        Click("GlandsActivity/" + gland + "CloseUpCanvas/" + gland + "BackButton");
+    }
 }
 
 TEST_F(PhysicalChanges, TheButterflysStagesGoRoundWithTheirShortCaptionsAndTheAnimatorAgrees) {
