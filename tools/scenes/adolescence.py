@@ -384,6 +384,8 @@ def glands(ns, hides_scene_camera, cam):
 # --- metamorphosis ---------------------------------------------------------------------------------------
 
 LEAF = [0.3, 0.62, 0.22, 1]
+# How far the leaf's far edge is raised towards the student (degrees about x).
+LEAF_TILT = -30
 STEM = [0.36, 0.5, 0.2, 1]
 
 
@@ -417,26 +419,34 @@ def metamorphosis(ns, caption_size=30):
     butterfly), the animator showing the stage "Condition" names; Previous, Next, Reset and the
     caption; Look closer brings the plant to the front, its hint fading, and names the parts on
     arrival, Step back returns it. Gives (the activity, its screen's pieces)."""
+    # The table comes with the plant when the student looks closer, so nothing hangs in the air.
     table = [prop("MetaTable", "cube", (0, 0.7, 0), (1.2, 0.06, 0.7), WOOD),
              prop("MetaTableLegs", "cube", (0, 0.335, 0), (1.0, 0.67, 0.5), [0.45, 0.32, 0.2, 1])]
     top = 0.73
     pot = prop("Pot", M.asset(g.revolve([(0, -1), (0.38, -1), (0.5, 1), (0, 1)]), "pot", "cylinder"), (0, top + 0.1, 0),
                (0.26, 0.1, 0.26), [0.72, 0.36, 0.2, 1])
-    # The leaf a little below the camera's eye, so that its top and the stage on it face the student.
+    # The leaf a little below the camera's eye, its far edge raised (about its midrib, along x) so
+    # that its top and the stage on it face the student: level, it was seen edge on and the eggs
+    # could not be seen.
     stem = apparatus.rod("PlantStem", (0, top + 0.19, 0), (0, top + 0.42, 0), 0.012, STEM)
     leaf_y = top + 0.42
-    leaf = prop("BroadLeaf", "sphere", (0.16, leaf_y, 0), (0.42, 0.02, 0.22), LEAF, rot=(0, 0, -6))
-    on = leaf_y + 0.012
+    leaf = prop("BroadLeaf", "sphere", (0.16, leaf_y, 0), (0.42, 0.02, 0.22), LEAF, rot=(LEAF_TILT, 0, -6))
+    on = 0.012
+
+    def on_leaf(stage):
+        """A stage that lies on the leaf, made about the midrib, tilted with the leaf."""
+        return group(stage["name"], (0, leaf_y, 0), [dict(stage, name=stage["name"] + "Body")], rot=(LEAF_TILT, 0, 0))
     stages = [
-        group("Eggs", (0, 0, 0), [prop("Egg%d" % k, "sphere", (0.1 + 0.025 * (k % 3), on, -0.02 + 0.025 * (k // 3)),
-                                      (0.018, 0.022, 0.018), [0.97, 0.95, 0.8, 1]) for k in range(6)]),
-        caterpillar("YoungCaterpillar", 0.08, [0.55, 0.8, 0.3, 1], (0.18, on + 0.006, 0)),
-        caterpillar("GrownCaterpillar", 0.2, [0.35, 0.65, 0.2, 1], (0.16, on + 0.014, 0)),
+        on_leaf(group("Eggs", (0, 0, 0), [prop("Egg%d" % k, "sphere", (0.1 + 0.025 * (k % 3), on, -0.02 + 0.025 * (k // 3)),
+                                               (0.018, 0.022, 0.018), [0.97, 0.95, 0.8, 1]) for k in range(6)])),
+        on_leaf(caterpillar("YoungCaterpillar", 0.08, [0.55, 0.8, 0.3, 1], (0.18, on + 0.006, 0))),
+        on_leaf(caterpillar("GrownCaterpillar", 0.2, [0.35, 0.65, 0.2, 1], (0.16, on + 0.014, 0))),
         group("Pupa", (0, 0, 0), [apparatus.rod("PupaThread", (0.2, leaf_y - 0.01, 0), (0.2, leaf_y - 0.05, 0), 0.002,
                                                 [0.9, 0.9, 0.85, 1]),
                                   prop("Cocoon", "capsule", (0.2, leaf_y - 0.11, 0), (0.05, 0.065, 0.05),
                                        [0.7, 0.62, 0.4, 1])]),
-        butterfly("Butterfly", (0.16, on, 0))]
+        # its body resting on the leaf
+        on_leaf(butterfly("Butterfly", (0.16, on - 0.016, 0)))]
     for k, s in enumerate(stages):
         s["active"] = k == 0
     states = [{"name": "Idle", "length": 1}]
@@ -450,15 +460,15 @@ def metamorphosis(ns, caption_size=30):
         "name": "Metamorphosis", "parameters": [{"name": "Condition", "type": "Int", "defaultInt": 0}],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "transitions": transitions}]}}
     caption = ui.notice("StageCaption", "Egg", ((0, 175), (900, 70), ui.B, ui.B), size=caption_size)
-    plant = group("LifeCycle", (0, 0, 0), [pot, stem, leaf] + stages, comps=[animator])
+    plant = group("LifeCycle", (0, 0, 0), table + [pot, stem, leaf] + stages, comps=[animator])
     plant["components"].append({"type": ns + "AnimationControlMeta", "Stage": R(caption["children"][0], "Text")})
-    near = O("LifeCycleNear", pos=(0, 0.0, -2.0))
+    near = O("LifeCycleNear", pos=(0, 0.0, -2.5))
     far = O("LifeCycleFar", pos=(0, 0, 0))
-    names = [labels.text3d("CycleLabel1", "Egg, larva, pupa, adult:\nfour stages of one life", (0.1, leaf_y + 0.3, -0.05),
-                           0.012, INK, font=48)]
+    names = [labels.text3d("CycleLabel1", "Egg, larva, pupa, adult:\nfour stages of one life", (0.1, leaf_y + 0.24, -0.05),
+                           0.008, INK, font=48)]
     parts = group("LifeCycleNames", (0, 0, 0), names, active=False)
     plant["children"].append(parts)
-    fade = ui.notice("LookCloserHint", "The plant comes closer", ((0, -200), (640, 60), ui.T, ui.T), size=24,
+    fade = ui.notice("LookCloserHint", "A closer look at the leaf", ((0, -200), (640, 60), ui.T, ui.T), size=24,
                      active=False)
     plant["components"].append({"type": ns + "CenteeMove", "targetEnd": R(near, "Transform"), "speed": 2,
                                 "targetStart": R(far, "Transform"), "img": R(fade, "Image"), "Comb": R(parts)})
@@ -474,7 +484,7 @@ def metamorphosis(ns, caption_size=30):
          set_active(fade, False))
     bind(closer, call(plant, move, "onClickX"), set_active(fade, True))
     bind(back, call(plant, move, "OnExit"), set_active(parts, False), set_active(fade, False))
-    activity = O("MetamorphosisActivity", [], table + [plant, near, far])
+    activity = O("MetamorphosisActivity", [], [plant, near, far])
     return activity, [ui.paint(ui.group("StageBar", [], ((0, 0), (1920, 130), ui.B, ui.B)), ui.NAVY), caption, prev,
                       nxt, closer, back, reset, fade]
 

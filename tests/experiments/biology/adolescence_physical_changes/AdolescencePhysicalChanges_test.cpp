@@ -4,6 +4,7 @@
 // centring of the plant, the opening notice, and Start again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -265,6 +266,20 @@ TEST_F(PhysicalChanges, TheButterflysStagesGoRoundWithTheirShortCaptionsAndTheAn
     EXPECT_EQ(anim->GetInteger("Condition"), 0);
 }
 
+// Level, the leaf was seen edge on from the student's eye and the eggs on it could not be seen.
+TEST_F(PhysicalChanges, TheLeafTurnsItsTopToTheStudentSoTheStageOnItShows) {
+    Tab("Metamorphosis");
+    const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+    auto* leaf = Any("MetamorphosisActivity/LifeCycle/BroadLeaf")->transform();
+    const float facing = engine::Vector3::Dot(leaf->up(), (eye - leaf->position()).normalized());
+    EXPECT_GT(facing, 0.4f) << "the leaf's top turned to the camera";
+    for (const char* stage : {"Eggs", "YoungCaterpillar", "GrownCaterpillar", "Butterfly"}) {
+        auto* on = Any(std::string("MetamorphosisActivity/LifeCycle/") + stage)->transform();
+        EXPECT_GT(engine::Vector3::Dot(on->up(), leaf->up()), 0.99f)
+            << stage << " lies on the leaf as it tilts";
+    }
+}
+
 TEST_F(PhysicalChanges, LookCloserBringsThePlantToTheFrontFadingItsHintAndStepBackReturnsIt) {
     Tab("Metamorphosis");
     auto* plant = Any("MetamorphosisActivity/LifeCycle")->transform();
@@ -280,6 +295,9 @@ TEST_F(PhysicalChanges, LookCloserBringsThePlantToTheFrontFadingItsHintAndStepBa
     EXPECT_LT(hint->color.a, early);
     EXPECT_LT((plant->position() - near).magnitude(), 1e-4f);
     EXPECT_TRUE(Shown("MetamorphosisActivity/LifeCycle/LifeCycleNames"));
+    EXPECT_LT(std::fabs(Any("MetamorphosisActivity/LifeCycle/MetaTable")->transform()->position().z - near.z),
+              1e-4f)
+        << "the table comes with the plant: the pot never hangs in the air";
     Click("MetamorphosisScreen/StepBackButton");
     EXPECT_LT(plant->position().magnitude(), 1e-4f) << "back at once";
     EXPECT_FLOAT_EQ(hint->color.a, 1.f);
