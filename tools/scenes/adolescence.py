@@ -28,6 +28,7 @@ WOOD = [0.55, 0.38, 0.22, 1]
 INK = [0.08, 0.08, 0.12, 1]
 BOARD = [0.12, 0.32, 0.2, 1]
 CHALK = [0.97, 0.97, 0.92, 1]
+PICKED = [0.98, 0.85, 0.32, 1]
 FATHER = [0.25, 0.5, 0.95, 1]
 MOTHER = [0.95, 0.4, 0.6, 1]
 # The pick buttons in the parents' colours, dark enough for their white captions.
@@ -217,6 +218,11 @@ def sex_board(ns):
     male_y = chromosome("MaleY", "Y", (-0.3, 1.5, z), FATHER)
     female_x1 = chromosome("FemaleX1", "X", (0.3, 1.5, z), MOTHER)
     female_x2 = chromosome("FemaleX2", "X", (0.6, 1.5, z), MOTHER)
+    # A chalk disc behind each chromosome picked in this turn, so the board shows the pair that makes
+    # the child (the picks are buttons under the board).
+    picked = {n: prop(n + "Picked", "cylinder", (x, 1.5, -0.006), (0.22, 0.003, 0.22), PICKED, rot=(90, 0, 0),
+                      active=False)
+              for n, x in (("MaleX", -0.6), ("MaleY", -0.3), ("FemaleX1", 0.3), ("FemaleX2", 0.6))}
     # Each father's and mother's chromosome under its letter; the mother's are picked in a turn's second half.
     letters = [write("MaleXLetter", "X", (-0.6, 1.28, z), 0.03), write("MaleYLetter", "Y", (-0.3, 1.28, z), 0.03),
                write("FemaleX1Letter", "X", (0.3, 1.28, z), 0.03), write("FemaleX2Letter", "X", (0.6, 1.28, z), 0.03)]
@@ -231,7 +237,7 @@ def sex_board(ns):
         facing.append(tag)
     holder = group("Children", (0, 0, 0), children)
     board = group("SexBoard", (0, 0, 0.3), legs + [face, frame, shelf] + shelf_legs + texts + letters +
-                  [male_x, male_y, female_x1, female_x2, holder])
+                  list(picked.values()) + [male_x, male_y, female_x1, female_x2, holder])
     father = ui.group("FatherPicks", [
         ui.button_at("FatherXButton", "Father gives X", ((-170, 0), (320, 60), ui.C, ui.C), color=FATHER_BUTTON,
                      size=26),
@@ -252,14 +258,17 @@ def sex_board(ns):
                                                                                    children)}})
     fx, fy = father["children"]
     mx1, mx2 = mother["children"]
-    bind(fx, call(board, kind, "MaleXclick"))
-    bind(fy, call(board, kind, "MaleYclick"))
-    bind(mx1, call(board, kind, "FemaleX1click"))
-    bind(mx2, call(board, kind, "FemaleX2click"))
+    mark = lambda *on: [set_active(o, n in on) for n, o in picked.items()]
+    bind(fx, call(board, kind, "MaleXclick"), *mark("MaleX"))
+    bind(fy, call(board, kind, "MaleYclick"), *mark("MaleY"))
+    bind(mx1, call(board, kind, "FemaleX1click"), set_active(picked["FemaleX1"], True),
+         set_active(picked["FemaleX2"], False))
+    bind(mx2, call(board, kind, "FemaleX2click"), set_active(picked["FemaleX2"], True),
+         set_active(picked["FemaleX1"], False))
     bind(result, call(board, kind, "Resultcase"))
     activity = O("SexBoardActivity", [{"type": ns + "Reset", "parent": R(holder)}], [board])
     bind(reset, call(board, kind, "ClickReset"), call(activity, ns + "Reset", "SetChildFalse"),
-         set_active(father, True), set_active(mother, False))
+         set_active(father, True), set_active(mother, False), *mark())
     return activity, [ui.paint(ui.group("BoardBar", [], ((0, 0), (1920, 130), ui.B, ui.B)), ui.NAVY), father, mother,
                       result, reset, hint], facing
 

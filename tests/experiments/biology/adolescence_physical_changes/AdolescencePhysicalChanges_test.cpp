@@ -54,6 +54,18 @@ struct PhysicalChanges : lab_test::LabScene {
             if (Shown(std::string("SexBoardActivity/SexBoard/Children/") + c)) out += std::string(out.empty() ? "" : " ") + c;
         return out;
     }
+    // The picks marked on the board, by the buttons that make them ("FatherXButton MotherX2Button").
+    static std::string PicksMarked() {
+        const char* marks[][2] = {{"MaleX", "FatherXButton"},
+                                  {"MaleY", "FatherYButton"},
+                                  {"FemaleX1", "MotherX1Button"},
+                                  {"FemaleX2", "MotherX2Button"}};
+        std::string out;
+        for (auto& m : marks)
+            if (Shown(std::string("SexBoardActivity/SexBoard/") + m[0] + "Picked"))
+                out += std::string(out.empty() ? "" : " ") + m[1];
+        return out;
+    }
     void Tab(const std::string& kind) { Click("FrameCanvas/" + kind + "Tab"); }
     void Board(const std::string& button) {
         const bool father = button.rfind("Father", 0) == 0;
@@ -126,6 +138,8 @@ TEST_F(PhysicalChanges, EachPairOfChromosomesMakesItsChildAndAFullShelfClearsAtT
         Board(t.mother);
         Board("SeeChildButton");
         EXPECT_EQ(ChildrenShown(), t.shown);
+        EXPECT_EQ(PicksMarked(), std::string(t.father) + " " + t.mother)
+            << "the board shows the pair it was given";
         EXPECT_TRUE(Shown("SexBoardScreen/FatherPicks"));
         EXPECT_FALSE(Shown("SexBoardScreen/MotherPicks"));
     }
@@ -136,6 +150,14 @@ TEST_F(PhysicalChanges, EachPairOfChromosomesMakesItsChildAndAFullShelfClearsAtT
     Board("MotherX1Button");
     Board("SeeChildButton");
     EXPECT_EQ(ChildrenShown(), "boy1");
+    // A second mother's pick moves her mark; Reset clears the marks with the shelf.
+    Board("FatherXButton");
+    EXPECT_EQ(PicksMarked(), "FatherXButton") << "a new turn starts with the father's pick alone";
+    Board("MotherX1Button");
+    Board("MotherX2Button");
+    EXPECT_EQ(PicksMarked(), "FatherXButton MotherX2Button");
+    Click("SexBoardScreen/BoardResetButton");
+    EXPECT_EQ(PicksMarked(), "");
 }
 
 // A restless student's board: the result asked for on the father's pick alone, the mother's X
