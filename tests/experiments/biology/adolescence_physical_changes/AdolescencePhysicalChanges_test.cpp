@@ -266,7 +266,7 @@ TEST_F(PhysicalChanges, TheButterflysStagesGoRoundWithTheirShortCaptionsAndTheAn
     Tab("Metamorphosis");
     world.Step();
     auto* anim = Any("MetamorphosisActivity/LifeCycle")->GetComponent<engine::Animator>();
-    const char* captions[] = {"Egg", "Larva", "Caterpillar", "Cacoon", "Butterfly"};
+    const char* captions[] = {"Egg", "Larva", "Caterpillar", "Cocoon", "Butterfly"};
     EXPECT_EQ(Caption(), "Egg");
     for (int k = 1; k <= 5; ++k) {
         Click("MetamorphosisScreen/NextStageButton");
