@@ -155,7 +155,8 @@ def age_stages(ns, age_labels=None):
     bind(younger, call(activity, ns + "PhyChange", "clickDec"))
     bind(reset, call(activity, ns + "PhyChange", "ClickReset"))
     if age_labels:
-        notes = [ui.notice("AgeNote%d" % (k + 1), said, ((30, -150), (520, 180), ui.TL, ui.TL), size=24,
+        # Under the title's band (higher, the title covered the note's top).
+        notes = [ui.notice("AgeNote%d" % (k + 1), said, ((30, -200), (520, 120), ui.TL, ui.TL), size=24,
                            active=k == 0) for k, said in enumerate(age_labels)]
         pieces += notes
         activity["components"].append({"type": ns + "PhysicalLabelManager", "Labels": [R(n) for n in notes],
