@@ -506,10 +506,11 @@ def video(ns, name):
     """The lab's film on a screen over the room, looping while shown, with its pause and restart.
     Gives (the activity, its screen's pieces)."""
     missing = ui.text_at("FilmMissing", "", ((0, 0), (900, 200), ui.C, ui.C), 26, color=ui.WHITE)
-    screen = film_screen(ns, "FilmScreen", name, ((0, 40), (1120, 630), ui.C, ui.C), missing, shows_itself=False)
+    # Under the title's band (40 px higher, the film's frame covered the title).
+    screen = film_screen(ns, "FilmScreen", name, ((0, -5), (1120, 630), ui.C, ui.C), missing, shows_itself=False)
     pause = ui.button_at("FilmPauseButton", "Pause / play", ((0, 60), (280, 60), ui.B, ui.B), size=26)
     bind(pause, call(screen, ns + "videoScript", "PauseAndplay"))
-    frame = ui.paint(ui.group("FilmFrame", [], ((0, 40), (1160, 670), ui.C, ui.C)), ui.NAVY)
+    frame = ui.paint(ui.group("FilmFrame", [], ((0, -5), (1160, 670), ui.C, ui.C)), ui.NAVY)
     return O("VideoActivity"), [frame, screen, pause]
 
 
