@@ -77,7 +77,6 @@ struct TissueProfile {
         p.slidesBeforeEyes = false;
         p.selectorFieldOfView = 60;
         p.childButtonsField = "ChildAnimalTissue";
-        p.restoresStartColour = true;
         p.plantBackExtras = false;
         return p;
     }
