@@ -28,6 +28,7 @@ WOOD = [0.55, 0.38, 0.22, 1]
 INK = [0.08, 0.08, 0.12, 1]
 BOARD = [0.12, 0.32, 0.2, 1]
 CHALK = [0.97, 0.97, 0.92, 1]
+PICKED = [0.98, 0.85, 0.32, 1]
 FATHER = [0.25, 0.5, 0.95, 1]
 MOTHER = [0.95, 0.4, 0.6, 1]
 # The pick buttons in the parents' colours, dark enough for their white captions.
@@ -154,7 +155,8 @@ def age_stages(ns, age_labels=None):
     bind(younger, call(activity, ns + "PhyChange", "clickDec"))
     bind(reset, call(activity, ns + "PhyChange", "ClickReset"))
     if age_labels:
-        notes = [ui.notice("AgeNote%d" % (k + 1), said, ((30, -150), (520, 180), ui.TL, ui.TL), size=24,
+        # Under the title's band (higher, the title covered the note's top).
+        notes = [ui.notice("AgeNote%d" % (k + 1), said, ((30, -200), (520, 120), ui.TL, ui.TL), size=24,
                            active=k == 0) for k, said in enumerate(age_labels)]
         pieces += notes
         activity["components"].append({"type": ns + "PhysicalLabelManager", "Labels": [R(n) for n in notes],
@@ -217,6 +219,11 @@ def sex_board(ns):
     male_y = chromosome("MaleY", "Y", (-0.3, 1.5, z), FATHER)
     female_x1 = chromosome("FemaleX1", "X", (0.3, 1.5, z), MOTHER)
     female_x2 = chromosome("FemaleX2", "X", (0.6, 1.5, z), MOTHER)
+    # A chalk disc behind each chromosome picked in this turn, so the board shows the pair that makes
+    # the child (the picks are buttons under the board).
+    picked = {n: prop(n + "Picked", "cylinder", (x, 1.5, -0.006), (0.22, 0.003, 0.22), PICKED, rot=(90, 0, 0),
+                      active=False)
+              for n, x in (("MaleX", -0.6), ("MaleY", -0.3), ("FemaleX1", 0.3), ("FemaleX2", 0.6))}
     # Each father's and mother's chromosome under its letter; the mother's are picked in a turn's second half.
     letters = [write("MaleXLetter", "X", (-0.6, 1.28, z), 0.03), write("MaleYLetter", "Y", (-0.3, 1.28, z), 0.03),
                write("FemaleX1Letter", "X", (0.3, 1.28, z), 0.03), write("FemaleX2Letter", "X", (0.6, 1.28, z), 0.03)]
@@ -231,7 +238,7 @@ def sex_board(ns):
         facing.append(tag)
     holder = group("Children", (0, 0, 0), children)
     board = group("SexBoard", (0, 0, 0.3), legs + [face, frame, shelf] + shelf_legs + texts + letters +
-                  [male_x, male_y, female_x1, female_x2, holder])
+                  list(picked.values()) + [male_x, male_y, female_x1, female_x2, holder])
     father = ui.group("FatherPicks", [
         ui.button_at("FatherXButton", "Father gives X", ((-170, 0), (320, 60), ui.C, ui.C), color=FATHER_BUTTON,
                      size=26),
@@ -252,14 +259,17 @@ def sex_board(ns):
                                                                                    children)}})
     fx, fy = father["children"]
     mx1, mx2 = mother["children"]
-    bind(fx, call(board, kind, "MaleXclick"))
-    bind(fy, call(board, kind, "MaleYclick"))
-    bind(mx1, call(board, kind, "FemaleX1click"))
-    bind(mx2, call(board, kind, "FemaleX2click"))
+    mark = lambda *on: [set_active(o, n in on) for n, o in picked.items()]
+    bind(fx, call(board, kind, "MaleXclick"), *mark("MaleX"))
+    bind(fy, call(board, kind, "MaleYclick"), *mark("MaleY"))
+    bind(mx1, call(board, kind, "FemaleX1click"), set_active(picked["FemaleX1"], True),
+         set_active(picked["FemaleX2"], False))
+    bind(mx2, call(board, kind, "FemaleX2click"), set_active(picked["FemaleX2"], True),
+         set_active(picked["FemaleX1"], False))
     bind(result, call(board, kind, "Resultcase"))
     activity = O("SexBoardActivity", [{"type": ns + "Reset", "parent": R(holder)}], [board])
     bind(reset, call(board, kind, "ClickReset"), call(activity, ns + "Reset", "SetChildFalse"),
-         set_active(father, True), set_active(mother, False))
+         set_active(father, True), set_active(mother, False), *mark())
     return activity, [ui.paint(ui.group("BoardBar", [], ((0, 0), (1920, 130), ui.B, ui.B)), ui.NAVY), father, mother,
                       result, reset, hint], facing
 
@@ -282,6 +292,37 @@ GLANDS = [("Pituitary", "Pituitary gland", (0, 1.66, 0.0), (0.03, 0.025, 0.03), 
           ("Ovary", "Ovaries", (0, 0.95, 0.0), (0.16, 0.03, 0.03), [0.95, 0.4, 0.65, 1], "woman",
            "Ovaries: in a girl. At puberty they make oestrogen: the breasts develop and the monthly cycle "
            "begins.")]
+
+
+def gland_mesh(name):
+    """A gland's shape in the unit box its size stretches (so the in-body gland and its close-up
+    share it, and the collider of a unit sphere fits it): the pituitary a pea on its stalk, the
+    thyroid two lobes joined at the neck, the pancreas a tapering leaf, and the paired glands two of
+    a kind, as a student sees them drawn in a book."""
+    E, C = g.ellipsoid_field, g.capsule_field
+
+    def one(field, centre):
+        return g.implicit(field, centre, reach=1.0, level=3)
+    if name == "Pituitary":
+        m = one(g.smooth_union([E((0, -0.12, 0), (0.45, 0.36, 0.45)), C((0, 0.1, 0), (0, 0.45, 0), 0.1)], 0.08),
+                (0, -0.1, 0))
+    elif name == "Thyroid":
+        lobe = lambda s: one(E((0.3 * s, 0.02, 0), (0.19, 0.47, 0.42)), (0.3 * s, 0.02, 0))
+        m = lobe(1).merged(lobe(-1), one(C((-0.3, -0.2, 0), (0.3, -0.2, 0), 0.12), (0, -0.2, 0)))
+    elif name == "Pancreas":
+        m = one(g.smooth_union([E((-0.3, -0.02, 0), (0.2, 0.5, 0.48)), C((-0.25, 0, 0), (0.36, 0.1, 0), 0.34)], 0.12),
+                (-0.15, 0, 0))
+    else:
+        # a pair: the adrenals caps leaning in, the testes and the ovaries ovals apart
+        apart, radii = {"Adrenal": (0.32, (0.17, 0.46, 0.44)), "Testis": (0.25, (0.23, 0.47, 0.42)),
+                        "Ovary": (0.36, (0.13, 0.42, 0.42))}[name]
+        m = one(E((apart, 0, 0), radii), (apart, 0, 0)).merged(one(E((-apart, 0, 0), radii), (-apart, 0, 0)))
+    return M.asset(m, "gland" + name, "sphere")
+
+
+# The close-up's gland at most this long and this tall (m), so that the close-up camera sees it
+# whole between the title and the words.
+CLOSE_UP_LENGTH, CLOSE_UP_HEIGHT = 0.42, 0.22
 
 
 def see_through(name, x, girl, comps=()):
@@ -313,8 +354,9 @@ def glands(ns, hides_scene_camera, cam):
     models, canvases, facing = [], [], []
     back_calls = []
     for name, said, at, size, colour, who, words in GLANDS:
-        model = prop(name + "CloseUpModel", "sphere", (CLOSE_AT[0], 0.9 + size[1] * 4, 0), [s * 8 for s in size], colour,
-                     active=False)
+        shape = gland_mesh(name)
+        big = [s * min(CLOSE_UP_LENGTH / max(size), CLOSE_UP_HEIGHT / size[1]) for s in size]
+        model = prop(name + "CloseUpModel", shape, (CLOSE_AT[0], 0.9 + big[1] / 2, 0), big, colour, active=False)
         title = ui.notice(name + "CloseUpTitle", said, ((0, -230), (700, 70), ui.T, ui.T), size=34)
         text = ui.notice(name + "CloseUpText", words, ((0, 150), (1100, 120), ui.B, ui.B), size=26)
         back = ui.button_at(name + "BackButton", "Back to the bodies", ((0, 50), (340, 64), ui.B, ui.B), size=26)
@@ -331,8 +373,10 @@ def glands(ns, hides_scene_camera, cam):
             label = labels.text3d(name + "Label", said, (0.42 if kind == "woman" else -0.42, at[1] - 0.0, at[2] - 0.1),
                                   0.016, INK, font=48, anchor="MiddleLeft" if kind == "woman" else "MiddleRight",
                                   active=False)
-            gland = prop(name, "sphere", at, size, colour)
-            gland["components"].append({"type": "SphereCollider", "radius": 0.5})
+            gland = prop(name, shape, at, size, colour)
+            # A box the gland's own size: a sphere takes the longest side as its radius, and the
+            # pancreas's would cover the adrenals behind it.
+            gland["components"].append({"type": "BoxCollider", "size": [1, 1, 1], "center": [0, 0, 0]})
             comp = {"type": ns + "Pineal", "label": R(label), "CameraHormonal": R(close_cam), "Model1": R(man),
                     "Model2": R(woman), "ModelMain": R(model), "Canvas1": R(canvas1), "CanvasM": R(cm),
                     "rendererd": R(gland, "MeshRenderer")}
@@ -350,6 +394,8 @@ def glands(ns, hides_scene_camera, cam):
 # --- metamorphosis ---------------------------------------------------------------------------------------
 
 LEAF = [0.3, 0.62, 0.22, 1]
+# How far the leaf's far edge is raised towards the student (degrees about x).
+LEAF_TILT = -30
 STEM = [0.36, 0.5, 0.2, 1]
 
 
@@ -383,26 +429,34 @@ def metamorphosis(ns, caption_size=30):
     butterfly), the animator showing the stage "Condition" names; Previous, Next, Reset and the
     caption; Look closer brings the plant to the front, its hint fading, and names the parts on
     arrival, Step back returns it. Gives (the activity, its screen's pieces)."""
+    # The table comes with the plant when the student looks closer, so nothing hangs in the air.
     table = [prop("MetaTable", "cube", (0, 0.7, 0), (1.2, 0.06, 0.7), WOOD),
              prop("MetaTableLegs", "cube", (0, 0.335, 0), (1.0, 0.67, 0.5), [0.45, 0.32, 0.2, 1])]
     top = 0.73
     pot = prop("Pot", M.asset(g.revolve([(0, -1), (0.38, -1), (0.5, 1), (0, 1)]), "pot", "cylinder"), (0, top + 0.1, 0),
                (0.26, 0.1, 0.26), [0.72, 0.36, 0.2, 1])
-    # The leaf a little below the camera's eye, so that its top and the stage on it face the student.
+    # The leaf a little below the camera's eye, its far edge raised (about its midrib, along x) so
+    # that its top and the stage on it face the student: level, it was seen edge on and the eggs
+    # could not be seen.
     stem = apparatus.rod("PlantStem", (0, top + 0.19, 0), (0, top + 0.42, 0), 0.012, STEM)
     leaf_y = top + 0.42
-    leaf = prop("BroadLeaf", "sphere", (0.16, leaf_y, 0), (0.42, 0.02, 0.22), LEAF, rot=(0, 0, -6))
-    on = leaf_y + 0.012
+    leaf = prop("BroadLeaf", "sphere", (0.16, leaf_y, 0), (0.42, 0.02, 0.22), LEAF, rot=(LEAF_TILT, 0, -6))
+    on = 0.012
+
+    def on_leaf(stage):
+        """A stage that lies on the leaf, made about the midrib, tilted with the leaf."""
+        return group(stage["name"], (0, leaf_y, 0), [dict(stage, name=stage["name"] + "Body")], rot=(LEAF_TILT, 0, 0))
     stages = [
-        group("Eggs", (0, 0, 0), [prop("Egg%d" % k, "sphere", (0.1 + 0.025 * (k % 3), on, -0.02 + 0.025 * (k // 3)),
-                                      (0.018, 0.022, 0.018), [0.97, 0.95, 0.8, 1]) for k in range(6)]),
-        caterpillar("YoungCaterpillar", 0.08, [0.55, 0.8, 0.3, 1], (0.18, on + 0.006, 0)),
-        caterpillar("GrownCaterpillar", 0.2, [0.35, 0.65, 0.2, 1], (0.16, on + 0.014, 0)),
+        on_leaf(group("Eggs", (0, 0, 0), [prop("Egg%d" % k, "sphere", (0.1 + 0.025 * (k % 3), on, -0.02 + 0.025 * (k // 3)),
+                                               (0.018, 0.022, 0.018), [0.97, 0.95, 0.8, 1]) for k in range(6)])),
+        on_leaf(caterpillar("YoungCaterpillar", 0.08, [0.55, 0.8, 0.3, 1], (0.18, on + 0.006, 0))),
+        on_leaf(caterpillar("GrownCaterpillar", 0.2, [0.35, 0.65, 0.2, 1], (0.16, on + 0.014, 0))),
         group("Pupa", (0, 0, 0), [apparatus.rod("PupaThread", (0.2, leaf_y - 0.01, 0), (0.2, leaf_y - 0.05, 0), 0.002,
                                                 [0.9, 0.9, 0.85, 1]),
                                   prop("Cocoon", "capsule", (0.2, leaf_y - 0.11, 0), (0.05, 0.065, 0.05),
                                        [0.7, 0.62, 0.4, 1])]),
-        butterfly("Butterfly", (0.16, on, 0))]
+        # its body resting on the leaf
+        on_leaf(butterfly("Butterfly", (0.16, on - 0.016, 0)))]
     for k, s in enumerate(stages):
         s["active"] = k == 0
     states = [{"name": "Idle", "length": 1}]
@@ -416,15 +470,15 @@ def metamorphosis(ns, caption_size=30):
         "name": "Metamorphosis", "parameters": [{"name": "Condition", "type": "Int", "defaultInt": 0}],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "transitions": transitions}]}}
     caption = ui.notice("StageCaption", "Egg", ((0, 175), (900, 70), ui.B, ui.B), size=caption_size)
-    plant = group("LifeCycle", (0, 0, 0), [pot, stem, leaf] + stages, comps=[animator])
+    plant = group("LifeCycle", (0, 0, 0), table + [pot, stem, leaf] + stages, comps=[animator])
     plant["components"].append({"type": ns + "AnimationControlMeta", "Stage": R(caption["children"][0], "Text")})
-    near = O("LifeCycleNear", pos=(0, 0.0, -2.0))
+    near = O("LifeCycleNear", pos=(0, 0.0, -2.5))
     far = O("LifeCycleFar", pos=(0, 0, 0))
-    names = [labels.text3d("CycleLabel1", "Egg, larva, pupa, adult:\nfour stages of one life", (0.1, leaf_y + 0.3, -0.05),
-                           0.012, INK, font=48)]
+    names = [labels.text3d("CycleLabel1", "Egg, larva, pupa, adult:\nfour stages of one life", (0.1, leaf_y + 0.24, -0.05),
+                           0.008, INK, font=48)]
     parts = group("LifeCycleNames", (0, 0, 0), names, active=False)
     plant["children"].append(parts)
-    fade = ui.notice("LookCloserHint", "The plant comes closer", ((0, -200), (640, 60), ui.T, ui.T), size=24,
+    fade = ui.notice("LookCloserHint", "A closer look at the leaf", ((0, -200), (640, 60), ui.T, ui.T), size=24,
                      active=False)
     plant["components"].append({"type": ns + "CenteeMove", "targetEnd": R(near, "Transform"), "speed": 2,
                                 "targetStart": R(far, "Transform"), "img": R(fade, "Image"), "Comb": R(parts)})
@@ -440,7 +494,7 @@ def metamorphosis(ns, caption_size=30):
          set_active(fade, False))
     bind(closer, call(plant, move, "onClickX"), set_active(fade, True))
     bind(back, call(plant, move, "OnExit"), set_active(parts, False), set_active(fade, False))
-    activity = O("MetamorphosisActivity", [], table + [plant, near, far])
+    activity = O("MetamorphosisActivity", [], [plant, near, far])
     return activity, [ui.paint(ui.group("StageBar", [], ((0, 0), (1920, 130), ui.B, ui.B)), ui.NAVY), caption, prev,
                       nxt, closer, back, reset, fade]
 
@@ -452,10 +506,11 @@ def video(ns, name):
     """The lab's film on a screen over the room, looping while shown, with its pause and restart.
     Gives (the activity, its screen's pieces)."""
     missing = ui.text_at("FilmMissing", "", ((0, 0), (900, 200), ui.C, ui.C), 26, color=ui.WHITE)
-    screen = film_screen(ns, "FilmScreen", name, ((0, 40), (1120, 630), ui.C, ui.C), missing, shows_itself=False)
+    # Under the title's band (40 px higher, the film's frame covered the title).
+    screen = film_screen(ns, "FilmScreen", name, ((0, -5), (1120, 630), ui.C, ui.C), missing, shows_itself=False)
     pause = ui.button_at("FilmPauseButton", "Pause / play", ((0, 60), (280, 60), ui.B, ui.B), size=26)
     bind(pause, call(screen, ns + "videoScript", "PauseAndplay"))
-    frame = ui.paint(ui.group("FilmFrame", [], ((0, 40), (1160, 670), ui.C, ui.C)), ui.NAVY)
+    frame = ui.paint(ui.group("FilmFrame", [], ((0, -5), (1160, 670), ui.C, ui.C)), ui.NAVY)
     return O("VideoActivity"), [frame, screen, pause]
 
 

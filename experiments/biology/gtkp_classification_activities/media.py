@@ -17,7 +17,9 @@ def seed_to_plant():
                box(306, 70, 28, 22, "0x66bb6a", "gte(mod(t,8),6.2)"),
                note("seed", 350, 222), note("root", 330, 300, colour="0xf2e6c9"),
                note("shoot", 330, 150, colour="0xc8e6c9")]
-    return things + [caption("A seed grows into a plant: root first, then the shoot and leaves", 20, 22), clock()]
+    # Two lines: on one the words ran past the film's 640 pixels at both edges.
+    return things + [caption("A seed grows into a plant:", 12, 22),
+                     caption("root first, then the shoot and leaves", 40, 20), clock()]
 
 
 VIDEOS = {"SeedToPlant": (8, seed_to_plant())}

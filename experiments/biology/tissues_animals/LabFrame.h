@@ -10,7 +10,11 @@
 namespace Tissues_Animals {
 
 inline constexpr char kModule[] = "Tissues_Animals";  // the namespace, letter for letter
-inline kit::TissueProfile Settings() { return kit::TissueProfile::Animals(kModule); }
+inline kit::TissueProfile Settings() {
+    kit::TissueProfile p = kit::TissueProfile::Animals(kModule);
+    p.restoresStartColour = true;  // this scene's tints multiply into its tabs' navy pictures
+    return p;
+}
 using Lab = kit::Module<kModule, Settings>;
 
 // The slides, the microscope view, the tissue groups and their back button.

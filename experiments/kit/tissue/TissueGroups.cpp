@@ -43,10 +43,24 @@ void TissueBackButton::Hide(const std::vector<engine::Ref<engine::GameObject>>& 
     }
 }
 
+void TissueBackButton::Start() {
+    if (!settings.restoresStartColour) return;
+    std::vector<engine::Button*> tabs = {ParentAnimalTissue.get()};
+    for (auto& b : ChildAnimalTissue) tabs.push_back(b.get());
+    // The tabs are hidden as the scene opens (not yet awake, no target graphic): their own picture.
+    for (engine::Button* b : tabs)
+        if (auto* img = b ? b->gameObject()->GetComponent<engine::Image>() : nullptr)
+            startColours_.emplace_back(b, img->color);
+}
+
 // The scene tints the selected tab's image; closing its group gives it the button's own colour back.
 void TissueBackButton::RestoreColour(engine::Button* button) {
     if (!button) return;
-    if (auto* img = button->image()) img->color = button->colors.normalColor;
+    auto* img = button->image();
+    if (!img) return;
+    img->color = button->colors.normalColor;
+    for (const auto& [b, colour] : startColours_)
+        if (b == button) img->color = colour;
 }
 
 void TissueBackButton::RestoreChild(int index) {

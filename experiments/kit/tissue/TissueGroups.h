@@ -5,12 +5,13 @@
 // group is open and, at the top, returns from the tab panel to the parent button. Which group is
 // open is read from the scene (its container shows), not kept.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "experiments/kit/tissue/TissueProfile.h"
 #include "experiments/kit/tissue/InstructionHooks.h"
+#include "experiments/kit/tissue/TissueProfile.h"
 #include "experiments/kit/tissue/TissueSlide.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ class TissueBackButton : public engine::Behaviour {
     engine::Ref<engine::GameObject> nervous_UI;
     std::vector<engine::Ref<engine::GameObject>> modelsConnective_Images, Muscles3dModels;
 
+    void Start() override;
     void Onpressed_BackButton();
     void On_Click_I_for_Instrction();
     void OnPresses_Exit_NervousImage();
@@ -65,6 +67,7 @@ class TissueBackButton : public engine::Behaviour {
     void Hide(const std::vector<engine::Ref<engine::GameObject>>& list, int count, const char* listName);
     void RestoreColour(engine::Button* button);
     void RestoreChild(int index);
+    std::vector<std::pair<const engine::Button*, engine::Color>> startColours_;  // restoresStartColour
     void FrontView();
     void BackToSimulationLab();
     void CloseEpithelial();

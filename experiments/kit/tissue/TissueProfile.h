@@ -18,6 +18,9 @@ struct TissueProfile {
     bool backApplication = true;
     // The tab relay hides its back button on a web-browser build.
     bool hideBackOnWebBuild = false;
+    // A closed group's tab gets back the picture colour it had as the scene opened, for a scene whose
+    // state tints multiply into that colour (its normal tint, white, made the tab blank).
+    bool restoresStartColour = false;
     // A guidance panel also switches every label collider: off while it shows, on when it hides.
     bool guidanceSwitchesLabels = true;
     // Entering guided mode also disables the orbit camera.

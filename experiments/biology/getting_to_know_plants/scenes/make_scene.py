@@ -178,7 +178,8 @@ def parts_of_leaf():
     cards = found_cards("Leaf", LEAF_PARTS, 150)
     big, parts = leaf_on_stand(cards)
     small, leaves = twig()
-    hint = ui.notice("TwigHint", "Tap a leaf of the twig to see it up close.", ((0, 230), (900, 64), ui.B, ui.B),
+    # Right of the middle: in the middle it covered the way on to the roots game under the cards.
+    hint = ui.notice("TwigHint", "Tap a leaf of the twig to see it up close.", ((220, 230), (900, 64), ui.B, ui.B),
                      size=28)
     for leaf in leaves:
         leaf["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, {

@@ -7,8 +7,9 @@
 
 namespace kit {
 
-const MetamorphosisStages::Captions MetamorphosisStages::kShortCaptions = {"Egg", "Larva", "Caterpillar", "Cacoon",
-                                                                           "Butterfly"};
+// The short captions as a student reads them (the pupa's "Cocoon" spelt right).
+const MetamorphosisStages::Captions MetamorphosisStages::kShortCaptions = {"Egg", "Larva", "Caterpillar",
+                                                                           "Cocoon", "Butterfly"};
 const MetamorphosisStages::Captions MetamorphosisStages::kLongCaptions = {
     "<b>Stage - Egg</b> (Butterfly Egg)", "<b>Stage - Larva</b> (Young Caterpillar)",
     "<b>Stage - Larva</b> (Fully Grown Caterpillar)", "<b>Stage - Pupa</b> (Cocoon)",

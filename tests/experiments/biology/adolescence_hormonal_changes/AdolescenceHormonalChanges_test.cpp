@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/biology/adolescence_hormonal_changes/LabFrame.h"
 #include "tests/experiments/LabScene.h"
@@ -66,6 +67,11 @@ TEST_F(HormonalChanges, TheNoteOfEachAgeFollowsTheStages) {
         Click("AgeStagesScreen/OlderButton");
         world.Step();
         EXPECT_EQ(NoteShown(), stage);
+        // The note stands clear of the title's band, whose panel once covered its top.
+        const engine::Rect note = engine::RectTransformUtility::ScreenRect(
+            Any("AgeStagesScreen/AgeNote" + std::to_string(stage))->transform());
+        EXPECT_FALSE(
+            note.Overlaps(engine::RectTransformUtility::ScreenRect(Any("FrameCanvas/Title")->transform())));
     }
     Click("AgeStagesScreen/YoungerButton");
     Click("AgeStagesScreen/AgeResetButton");

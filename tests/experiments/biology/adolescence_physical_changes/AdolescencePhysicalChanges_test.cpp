@@ -4,11 +4,15 @@
 // centring of the plant, the opening notice, and Start again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Image.h"
@@ -48,6 +52,18 @@ struct PhysicalChanges : lab_test::LabScene {
         std::string out;
         for (const char* c : kChildren)
             if (Shown(std::string("SexBoardActivity/SexBoard/Children/") + c)) out += std::string(out.empty() ? "" : " ") + c;
+        return out;
+    }
+    // The picks marked on the board, by the buttons that make them ("FatherXButton MotherX2Button").
+    static std::string PicksMarked() {
+        const char* marks[][2] = {{"MaleX", "FatherXButton"},
+                                  {"MaleY", "FatherYButton"},
+                                  {"FemaleX1", "MotherX1Button"},
+                                  {"FemaleX2", "MotherX2Button"}};
+        std::string out;
+        for (auto& m : marks)
+            if (Shown(std::string("SexBoardActivity/SexBoard/") + m[0] + "Picked"))
+                out += std::string(out.empty() ? "" : " ") + m[1];
         return out;
     }
     void Tab(const std::string& kind) { Click("FrameCanvas/" + kind + "Tab"); }
@@ -122,6 +138,8 @@ TEST_F(PhysicalChanges, EachPairOfChromosomesMakesItsChildAndAFullShelfClearsAtT
         Board(t.mother);
         Board("SeeChildButton");
         EXPECT_EQ(ChildrenShown(), t.shown);
+        EXPECT_EQ(PicksMarked(), std::string(t.father) + " " + t.mother)
+            << "the board shows the pair it was given";
         EXPECT_TRUE(Shown("SexBoardScreen/FatherPicks"));
         EXPECT_FALSE(Shown("SexBoardScreen/MotherPicks"));
     }
@@ -132,6 +150,14 @@ TEST_F(PhysicalChanges, EachPairOfChromosomesMakesItsChildAndAFullShelfClearsAtT
     Board("MotherX1Button");
     Board("SeeChildButton");
     EXPECT_EQ(ChildrenShown(), "boy1");
+    // A second mother's pick moves her mark; Reset clears the marks with the shelf.
+    Board("FatherXButton");
+    EXPECT_EQ(PicksMarked(), "FatherXButton") << "a new turn starts with the father's pick alone";
+    Board("MotherX1Button");
+    Board("MotherX2Button");
+    EXPECT_EQ(PicksMarked(), "FatherXButton MotherX2Button");
+    Click("SexBoardScreen/BoardResetButton");
+    EXPECT_EQ(PicksMarked(), "");
 }
 
 // A restless student's board: the result asked for on the father's pick alone, the mother's X
@@ -209,11 +235,38 @@ TEST_F(PhysicalChanges, AGlandPressedOpensItsCloseUpAndBackToTheBodiesUndoesIt) 
     EXPECT_TRUE(Shown("GlandsActivity/Woman"));
 }
 
+// Each gland as a student presses it where it shows in its body (the adrenals behind the pancreas were
+// once covered by its round collider), and its close-up's model whole between the title and the words.
+TEST_F(PhysicalChanges, EachGlandPressedWhereItShowsOpensItsOwnCloseUpWithTheGlandWholeInView) {
+    struct Case {
+        const char* body;
+        const char* gland;
+    } cases[] = {{"Man", "Pituitary"}, {"Man", "Thyroid"},   {"Man", "Pancreas"},   {"Man", "Adrenal"},
+                 {"Man", "Testis"},    {"Woman", "Adrenal"}, {"Woman", "Pancreas"}, {"Woman", "Ovary"}};
+    Tab("Glands");
+    for (const Case& c : cases) {
+        const std::string gland = c.gland;
+        PressPart(std::string("GlandsActivity/") + c.body + "/" + gland);
+        ASSERT_TRUE(Shown("GlandsActivity/" + gland + "CloseUpCanvas")) << c.body << "'s " << gland;
+        auto* cam = Any("GlandsActivity/CloseUpCamera")->GetComponent<engine::Camera>();
+        const engine::Bounds b =
+            Any("GlandsActivity/" + gland + "CloseUpModel")->GetComponent<engine::Renderer>()->bounds();
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 corner{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                         k & 4 ? b.max().z : b.min().z};
+            const engine::Vector3 v = cam->WorldToViewportPoint(corner);
+            EXPECT_TRUE(v.x > 0.05f && v.x < 0.95f && v.y > 0.2f && v.y < 0.75f)
+                << gland << "'s close-up reaches out of view at " << v.x << ", " << v.y;
+        }
+        Click("GlandsActivity/" + gland + "CloseUpCanvas/" + gland + "BackButton");
+    }
+}
+
 TEST_F(PhysicalChanges, TheButterflysStagesGoRoundWithTheirShortCaptionsAndTheAnimatorAgrees) {
     Tab("Metamorphosis");
     world.Step();
     auto* anim = Any("MetamorphosisActivity/LifeCycle")->GetComponent<engine::Animator>();
-    const char* captions[] = {"Egg", "Larva", "Caterpillar", "Cacoon", "Butterfly"};
+    const char* captions[] = {"Egg", "Larva", "Caterpillar", "Cocoon", "Butterfly"};
     EXPECT_EQ(Caption(), "Egg");
     for (int k = 1; k <= 5; ++k) {
         Click("MetamorphosisScreen/NextStageButton");
@@ -235,6 +288,20 @@ TEST_F(PhysicalChanges, TheButterflysStagesGoRoundWithTheirShortCaptionsAndTheAn
     EXPECT_EQ(anim->GetInteger("Condition"), 0);
 }
 
+// Level, the leaf was seen edge on from the student's eye and the eggs on it could not be seen.
+TEST_F(PhysicalChanges, TheLeafTurnsItsTopToTheStudentSoTheStageOnItShows) {
+    Tab("Metamorphosis");
+    const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+    auto* leaf = Any("MetamorphosisActivity/LifeCycle/BroadLeaf")->transform();
+    const float facing = engine::Vector3::Dot(leaf->up(), (eye - leaf->position()).normalized());
+    EXPECT_GT(facing, 0.4f) << "the leaf's top turned to the camera";
+    for (const char* stage : {"Eggs", "YoungCaterpillar", "GrownCaterpillar", "Butterfly"}) {
+        auto* on = Any(std::string("MetamorphosisActivity/LifeCycle/") + stage)->transform();
+        EXPECT_GT(engine::Vector3::Dot(on->up(), leaf->up()), 0.99f)
+            << stage << " lies on the leaf as it tilts";
+    }
+}
+
 TEST_F(PhysicalChanges, LookCloserBringsThePlantToTheFrontFadingItsHintAndStepBackReturnsIt) {
     Tab("Metamorphosis");
     auto* plant = Any("MetamorphosisActivity/LifeCycle")->transform();
@@ -250,6 +317,9 @@ TEST_F(PhysicalChanges, LookCloserBringsThePlantToTheFrontFadingItsHintAndStepBa
     EXPECT_LT(hint->color.a, early);
     EXPECT_LT((plant->position() - near).magnitude(), 1e-4f);
     EXPECT_TRUE(Shown("MetamorphosisActivity/LifeCycle/LifeCycleNames"));
+    EXPECT_LT(std::fabs(Any("MetamorphosisActivity/LifeCycle/MetaTable")->transform()->position().z - near.z),
+              1e-4f)
+        << "the table comes with the plant: the pot never hangs in the air";
     Click("MetamorphosisScreen/StepBackButton");
     EXPECT_LT(plant->position().magnitude(), 1e-4f) << "back at once";
     EXPECT_FLOAT_EQ(hint->color.a, 1.f);

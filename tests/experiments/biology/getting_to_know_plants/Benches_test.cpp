@@ -7,6 +7,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/biology/getting_to_know_plants/PlantsLab.h"
 
@@ -75,6 +76,13 @@ TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
         EXPECT_TRUE(Shown(kLeafUi + "Leaf" + parts[i].second + "Card")) << parts[i].second;
     }
     EXPECT_TRUE(Shown(kLeafUi + "LeafSubmit"));
+    // The way on and the buttons under the cards are clear of the twig's hint.
+    const engine::Rect hint =
+        engine::RectTransformUtility::ScreenRect(Obj(kLeafUi + "TwigHint")->transform());
+    for (const char* control : {"LeafSubmit/RootsGame", "LeafReset", "BackToTwig"})
+        EXPECT_FALSE(
+            engine::RectTransformUtility::ScreenRect(Obj(kLeafUi + control)->transform()).Overlaps(hint))
+            << control;
     Click(kLeafUi + "BackToTwig");
     EXPECT_TRUE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/testing/Probes.h"
 #include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/gtkp_classification_activities/LabFrame.h"
 #include "tests/experiments/LabScene.h"
 
@@ -31,6 +32,12 @@ TEST_F(Activities, TheFilmTabOpensTheSeedsFilmAndPausesIt) {
     Click("FrameCanvas/VideoTab");
     Run(0.5f);
     ASSERT_TRUE(Shown("VideoScreen/FilmScreen"));
+    // The film in its frame stands clear of the title's band, which its frame once covered.
+    const engine::Rect title =
+        engine::RectTransformUtility::ScreenRect(Any("FrameCanvas/Title")->transform());
+    for (const char* part : {"VideoScreen/FilmFrame", "VideoScreen/FilmScreen"})
+        EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Any(part)->transform()).Overlaps(title))
+            << part;
     auto* film = Set::videoScript::instance.get();
     ASSERT_NE(film, nullptr);
     EXPECT_EQ(film->videoName, "SeedToPlant");

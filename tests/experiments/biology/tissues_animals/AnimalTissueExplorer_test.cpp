@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "experiments/biology/tissues_animals/LabFrame.h"
 #include "tests/experiments/LabScene.h"
 
@@ -175,6 +176,25 @@ TEST_F(AnimalExplorer, CloseGroupClosesTheOpenGroupThenTheTabPanel) {
     EXPECT_TRUE(Obj("Canvas/TopPanel/ParentButton")->GetComponent<engine::Button>()->interactable);
     Click("Canvas/TopPanel/ParentButton");
     EXPECT_TRUE(Shown("Canvas/TabPanel/Tabs/NervousTab"));
+}
+
+// A closed group's tab and the parent button keep the picture they had as the lab opened: the button's
+// normal tint (white) put in its place left a blank white tab with its white caption on it.
+TEST_F(AnimalExplorer, ClosingAGroupLeavesItsTabAndTheParentButtonAsTheyWere) {
+    auto picture = [](const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; };
+    const engine::Color parent = picture("Canvas/TopPanel/ParentButton");
+    const char* tabs[] = {"EpithelialTab", "ConnectiveTab", "MuscularTab", "NervousTab"};
+    for (const char* tab : tabs) {
+        const engine::Color before = picture(std::string("Canvas/TabPanel/Tabs/") + tab);
+        Open(tab);
+        Click("Canvas/BackButton");
+        Run(0.2f);
+        const engine::Color after = picture(std::string("Canvas/TabPanel/Tabs/") + tab);
+        EXPECT_TRUE(after.r == before.r && after.g == before.g && after.b == before.b) << tab;
+        Click("Canvas/BackButton");  // the tab panel closed: the parent button opens it again
+        const engine::Color top = picture("Canvas/TopPanel/ParentButton");
+        EXPECT_TRUE(top.r == parent.r && top.g == parent.g && top.b == parent.b) << "after " << tab;
+    }
 }
 
 TEST_F(AnimalExplorer, AFluidSlideOpensItsViewAfterTheOtherTypesWereChosen) {
