@@ -82,6 +82,7 @@ void FarmGame::Start() {
         // Not operable until a card that spaces its seeds or feed is chosen.
         Equidistant->interactable = false;
     }
+    RememberStageBar();
     Show(ScorePanel, false);
     Show(InformationPanel, false);
     if (profile.postProcessing && postProcessVolume) postProcessVolume->set_profile(normalProfile);
@@ -173,6 +174,28 @@ void FarmGame::Look(engine::GameObject* frame, const std::shared_ptr<engine::Spr
     if (!frame) return;
     if (auto* image = frame->GetComponent<engine::Image>()) image->sprite = sprite;
     TintTexts(frame, text);
+}
+
+void FarmGame::RememberStageBar() {
+    stageLooks_.clear();
+    for (const auto& stage : CardCurrentPanel) {
+        StageLook look{nullptr, kUnselectedText};
+        if (stage) {
+            if (auto* image = stage->GetComponentInChildren<engine::Image>(true)) look.sprite = image->sprite;
+            if (auto* text = stage->GetComponentInChildren<engine::Text>(true)) look.text = text->color;
+        }
+        stageLooks_.push_back(look);
+    }
+}
+
+void FarmGame::RestoreStageBar() {
+    for (size_t i = 0; i < CardCurrentPanel.size() && i < stageLooks_.size(); ++i) {
+        GameObject* stage = CardCurrentPanel[i].get();
+        if (!stage) continue;
+        if (auto* image = stage->GetComponentInChildren<engine::Image>(true))
+            image->sprite = stageLooks_[i].sprite;
+        TintTexts(stage, stageLooks_[i].text);
+    }
 }
 
 void FarmGame::SowingChoice(const FarmCard& card) {
@@ -391,6 +414,7 @@ void FarmGame::InformationButton(engine::Image* InfoImg) {
     ZeroScores();
     WriteTotals();
     SceneManagerIndex = 0;
+    RestoreStageBar();
     ShowAll(ScenePanel, false);
     ShowAll(SceneInteractivity, false);
     // The game starts again, so no stage shows a choice or a proceed of the one left behind.

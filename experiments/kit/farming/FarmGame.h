@@ -123,6 +123,15 @@ class FarmGame : public engine::Behaviour {
     virtual Bonus ScoringBonus(const FarmCard&) { return {}; }
 
   private:
+    // The stage bar's cards as the game opened (picture, text colour): a walk-through that starts
+    // the game again in place puts them back, or the stages of the game left behind stay green.
+    struct StageLook {
+        std::shared_ptr<engine::Sprite> sprite;
+        engine::Color text;
+    };
+    std::vector<StageLook> stageLooks_;
+    void RememberStageBar();
+    void RestoreStageBar();
     void Highlight(const std::vector<int>& group, int index);
     void Paint(int button, engine::Color image, engine::Color text);
     void SowingChoice(const FarmCard& card);

@@ -154,12 +154,18 @@ TEST_F(FarmScreen, TheStageBarMarksTheStageEnteredGreen) {
         const char* start;
         const char* entered;  // the first stage's card in the bar
         const char* ahead;    // the second's
+        const char* howToPlay;  // the walk-through's button mid-game (the crop game's is on its
+                                // opening panel only)
     } const games[] = {
-        {"bee_keeping/scenes/BeeKeeping.json", kStart, "StageCard0", "StageCard1"},
-        {"cattle_farming/scenes/CattleFarming.json", kStart, "StageCard0", "StageCard1"},
-        {"poultry_farming/scenes/PoultryFarming.json", kStart, "StageCard0", "StageCard1"},
-        {"fish_farming/scenes/FishFarming.json", kStart, "StageCard1", "StageCard2"},
-        {"crop_management/scenes/CropManagement.json", kStart, "StageCard1", "StageCard2"},
+        {"bee_keeping/scenes/BeeKeeping.json", kStart, "StageCard0", "StageCard1",
+         "Canvas/HowToPlay/HowToPlayButton"},
+        {"cattle_farming/scenes/CattleFarming.json", kStart, "StageCard0", "StageCard1",
+         "Canvas/HowToPlay/HowToPlayButton"},
+        {"poultry_farming/scenes/PoultryFarming.json", kStart, "StageCard0", "StageCard1",
+         "Canvas/HowToPlay/HowToPlayButton"},
+        {"fish_farming/scenes/FishFarming.json", kStart, "StageCard1", "StageCard2",
+         "Canvas/HowToPlayButton"},
+        {"crop_management/scenes/CropManagement.json", kStart, "StageCard1", "StageCard2", nullptr},
     };
     // The colour a card is drawn in: its picture's middle tinted by its image's colour.
     auto drawn = [](const char* card) {
@@ -181,6 +187,13 @@ TEST_F(FarmScreen, TheStageBarMarksTheStageEnteredGreen) {
         EXPECT_TRUE(entered.g > entered.r + 0.15f && entered.g > entered.b + 0.1f)
             << "entered stage drawn " << entered.r << ", " << entered.g << ", " << entered.b;
         EXPECT_FALSE(ahead.g > ahead.r + 0.15f && ahead.g > ahead.b + 0.1f) << "a stage ahead drawn green";
+        if (!g.howToPlay) continue;
+        // The walk-through opened mid-game starts the game again: no stage is entered yet.
+        Click(g.howToPlay);
+        world.RunFor(0.5f);
+        const engine::Color again = drawn(g.entered);
+        EXPECT_FALSE(again.g > again.r + 0.15f && again.g > again.b + 0.1f)
+            << "a stage of the game left behind still drawn green";
     }
 }
 
