@@ -37,6 +37,11 @@ std::vector<MeshOutline*> OutlineEffect::outlines() const {
     return out;
 }
 
+int OutlineEffect::outlineCount() const {
+    return static_cast<int>(std::count_if(outlines_.begin(), outlines_.end(),
+                                          [](const Ref<MeshOutline>& r) { return static_cast<bool>(r); }));
+}
+
 Color OutlineEffect::GetLineColor(int index) const {
     switch (index) {
         case 1:

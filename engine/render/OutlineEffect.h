@@ -20,7 +20,10 @@ class OutlineEffect : public Behaviour {
     void RemoveOutline(MeshOutline* outline);
     bool Contains(const MeshOutline* outline) const;
     std::vector<MeshOutline*> outlines() const;
-    int outlineCount() const { return static_cast<int>(outlines().size()); }
+    // The outlines as held, one destroyed since its adding null: for the window, which walks them
+    // every frame and must not build a list to do it.
+    const std::vector<Ref<MeshOutline>>& held() const { return outlines_; }
+    int outlineCount() const;
 
     // Pushes changed colours to the effect's materials (headless: counted).
     void UpdateMaterialsPublicProperties() { ++materialUpdates; }

@@ -674,7 +674,9 @@ uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height
     k.Of(outlined);
     if (outlined) {
         k.Of(effect->lineThickness);
-        for (MeshOutline* o : effect->outlines()) {
+        for (const Ref<MeshOutline>& held : effect->held()) {
+            MeshOutline* o = held.get();
+            if (!o) continue;
             MeshFilter* f = o->meshFilter();
             Renderer* r = o->renderer();
             if (!f || !r || !f->sharedMesh || !r->isVisible()) continue;
@@ -1224,7 +1226,9 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_STENCIL_TEST);
-        for (MeshOutline* o : effect->outlines()) {
+        for (const Ref<MeshOutline>& held : effect->held()) {
+            MeshOutline* o = held.get();
+            if (!o) continue;
             MeshFilter* f = o->meshFilter();
             Renderer* rr = o->renderer();
             if (!f || !rr || !f->sharedMesh || !rr->isVisible() || !Sees(camera, o->gameObject())) continue;
