@@ -353,6 +353,27 @@ void GameManager::TurnSharedElectrons() {
     auto* oa = o->GetComponent<AtomicStructureScript>();
     const int outer = oa ? oa->numberOfOrbit - 1 : 1;
     turn(o, outer, h2->transform()->position());
+    // The molecule is bent, so the ring's even spacing cannot face both hydrogens at once: the
+    // electron nearest the other hydrogen's side moves round the ring to face it.
+    if (!oa || outer < 0 || outer >= static_cast<int>(oa->parentorbit.size()) ||
+        !oa->parentorbit[static_cast<size_t>(outer)])
+        return;
+    auto* ring = oa->parentorbit[static_cast<size_t>(outer)]->GetComponent<OrbitManager>();
+    if (!ring || ring->instantiatedObjs.size() < 2 || !ring->instantiatedObjs[0]) return;
+    const engine::Vector3 c = ring->transform()->position();
+    const float radius = (ring->instantiatedObjs[0]->transform()->position() - c).magnitude();
+    engine::Vector3 toward = h0->transform()->position() - c;
+    if (toward.sqrMagnitude() < 1e-10f) return;
+    toward = toward.normalized();
+    engine::GameObject* nearest = nullptr;
+    float best = -2;
+    for (size_t i = 1; i < ring->instantiatedObjs.size(); ++i) {
+        engine::GameObject* e = ring->instantiatedObjs[i].get();
+        if (!e) continue;
+        const float along = engine::Vector3::Dot((e->transform()->position() - c).normalized(), toward);
+        if (along > best) best = along, nearest = e;
+    }
+    if (nearest) nearest->transform()->SetPosition(c + toward * radius);
 }
 
 void GameManager::IonicStep() {
@@ -395,22 +416,38 @@ void GameManager::IonicStep() {
 void GameManager::CovalentStep() {
     if (atomicObjs.size() < 3 || !atomicObjs[0] || !atomicObjs[1] || !atomicObjs[2]) return;
     const float dt = engine::Time::deltaTime;
-    engine::Transform* h0 = atomicObjs[0]->transform();
-    engine::Transform* o = atomicObjs[1]->transform();
-    engine::Transform* h2 = atomicObjs[2]->transform();
-    const engine::Vector3 c = o->position();
-    h0->SetPosition(MoveTowards(h0->position(), c - engine::Vector3{bondLength, 0, 0}, hydrogenSpeed * dt));
-    h2->SetPosition(MoveTowards(h2->position(), c + engine::Vector3{bondLength, 0, 0}, hydrogenSpeed * dt));
-    auto* script = atomicObjs[1]->GetComponent<AtomicStructureScript>();
-    engine::GameObject* stick = script ? script->pipeObj.get() : nullptr;
-    if (!stick) return;
-    if ((h0->position() - o->position()).magnitude() < bondLength + 0.01f) {
+    const engine::Vector3 c = atomicObjs[1]->transform()->position();
+    // Each hydrogen closes in along its own line from the oxygen, so the molecule keeps the bend
+    // it was laid out with; each grows its own bond stick from the oxygen's centre to its own.
+    bool grown = true;
+    for (engine::GameObject* h : {atomicObjs[0].get(), atomicObjs[2].get()}) {
+        engine::Transform* t = h->transform();
+        const engine::Vector3 away = t->position() - c;
+        if (away.sqrMagnitude() < 1e-10f) continue;
+        const engine::Vector3 dir = away.normalized();
+        t->SetPosition(MoveTowards(t->position(), c + dir * bondLength, hydrogenSpeed * dt));
+        auto* script = h->GetComponent<AtomicStructureScript>();
+        engine::GameObject* stick = script ? script->pipeObj.get() : nullptr;
+        if (!stick) {
+            grown = false;
+            continue;
+        }
+        const float reach = (t->position() - c).magnitude();
+        if (reach >= bondLength + 0.01f) {
+            grown = false;
+            continue;
+        }
         if (!stick->activeSelf()) stick->SetActive(true);
         engine::Transform* s = stick->transform();
-        const engine::Vector3 goal{0.05f, 0.67f, 0.05f};
+        // The cylinder is two units long along its own up: half the reach spans oxygen to hydrogen.
+        s->SetPosition(c + dir * (reach / 2));
+        s->SetRotation(
+            engine::Quaternion::AngleAxis(std::atan2(-dir.x, dir.y) * 57.29578f, engine::Vector3::forward()));
+        const engine::Vector3 goal{0.05f, reach / 2, 0.05f};
         s->localScale = s->localScale + (goal - s->localScale) * engine::Mathf::Clamp(dt * 4, 0.0f, 1.0f);
+        if (s->localScale.y < goal.y * 0.98f) grown = false;
     }
-    if (stick->transform()->localScale.y > 0.66f) {
+    if (grown) {
         DisplayResult("Covalent bonding completed for H<sub>2</sub>O: each hydrogen shares a pair of electrons with oxygen");
         isSimulatedCovalent = false;
     }
@@ -441,6 +478,14 @@ void GameManager::GeneratingOrbits(int atomicCount, const std::string& bondType,
             engine::GameObject* nucleus = kit::ChildIfAny(copy, 0);
             Paint(nucleus, d->atomColor);
             kit::SetText(kit::FindTextComponent(kit::ChildIfAny(nucleus, 1)), d->atomName);
+            // The bent molecule's right arm would bring its symbol, upper left, onto the oxygen:
+            // the symbols stand on the outer side of each atom.
+            if (bondType == "Covalent" && d->pos.x > 0)
+                if (engine::GameObject* symbol = kit::ChildIfAny(nucleus, 1)) {
+                    engine::Vector3 at = symbol->transform()->localPosition;
+                    at.x = std::abs(at.x);
+                    symbol->transform()->localPosition = at;
+                }
             if (nucleus) nucleus->transform()->localScale = d->sizeNucleous;
             // An ion ("Na+", "Cl-") has the nucleus of its element.
             const std::string symbol = d->atomName.substr(0, d->atomName.find_first_of("+-0123456789"));

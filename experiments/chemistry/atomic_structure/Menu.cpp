@@ -102,7 +102,8 @@ void MenuManager::Update() {
         SceneName = go->name;
         isMouseClick = true;
         isMenuScreen = false;
-        if (camSlider) kit::Show(camSlider->gameObject(), true);
+        // The zoom slider turns the view among a bond's atoms; the quiz has nothing to turn.
+        if (camSlider) kit::Show(camSlider->gameObject(), SceneName != kQuiz);
         if (GameManager* gm = GameManager::instance.get()) gm->SettingScene(SceneName);
     }
     StopMoving();

@@ -139,7 +139,6 @@ void DistillationofcoalController::FixedUpdate() {
 void DistillationofcoalController::ontube_pipe() {
     kit::ShowAll(tube_pipe, true);
     kit::ShowAll(tubes, false);
-    if (Coke) Coke->gameObject()->SetActive(true);
 }
 
 void DistillationofcoalController::playcloudone() { StartCoroutine(ProductChain()); }
@@ -187,6 +186,9 @@ engine::Routine DistillationofcoalController::ProductChain() {
     if (Burner)
         if (auto* a = Burner->GetComponent<engine::Animator>()) a->Play("Default", 0);
     Burneron = false;
+    // Coke is what the heating leaves in the tube once the gas and the tar have been driven off:
+    // its button comes as the burner goes out, not while the coal is still coal.
+    if (Coke) Coke->gameObject()->SetActive(true);
     if (Bunsane_Plane)
         if (auto* r = Bunsane_Plane->GetComponent<engine::MeshRenderer>()) r->set_enabled(false);
     kit::Show(Waterdrop, false);

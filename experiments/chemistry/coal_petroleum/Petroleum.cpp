@@ -17,17 +17,21 @@ const char* const kPetroleumConclusion =
     "Over millions of years, due to high temperature, high pressure, and the absence of air, dead animals got "
     "converted to petroleum. This liquified form of dead organic matter is petroleum or crude oil. The process of "
     "refining the crude oil is fractional distillation.";
+const char* const kPetroleumTitle = "Liquified form of dead organic matter";
+const char* const kNaturalGasTitle = "Formation of Natural Gas";
 const char* const kNaturalGasConclusion =
     "Natural Gas is a flammable gas, consisting mainly of methane (CH<sub>4</sub>) with smaller amounts of other "
     "hydrocarbons, occurring in underground reservoirs often with oil.";
 
 namespace {
-const SeaStage kStages[] = {{2, "Sinking of dead organisms", -32.4f, -27},
-                            {4, "Burial of dead bodies under the sand and rocks", -97, -82},
-                            {6, "Decay of Dead Bodies", -162, -135},
-                            {8, "Petroleum & Natural gas", -227, -190},
-                            {10, "", -270, -245},
-                            {12, "", -270, -270}};
+const SeaStage kStages[] = {
+    {2, "Sinking of dead organisms", -32.4f, -27},
+    {4, "Burial of dead bodies under the sand and rocks", -97, -82},
+    {6, "Decay of Dead Bodies", -162, -135},
+    {8, "Petroleum & Natural gas", -227, -190},
+    {10, "", -270, -245},
+    // The natural gas has formed above the oil: the title names what its conclusion tells.
+    {12, kNaturalGasTitle, -270, -270}};
 }  // namespace
 
 const SeaStage* StageAt(float v) {
@@ -157,16 +161,16 @@ void Petroleum_NaturalGas::Update() {
     if (*s->title) SetTitle(s->title);
 }
 
-void Petroleum_NaturalGas::Conclude(const char* text) {
+void Petroleum_NaturalGas::Conclude(const char* title, const char* text) {
     if (auto* p = InferencePanelSetText::instance.get()) {
         p->ShowInference("", text, 0.1f);
         p->FirstClick = true;
     }
-    SetTitle("Liquified form of dead organic matter");
+    SetTitle(title);
 }
 
-void Petroleum_NaturalGas::ConclutionMe() { Conclude(kPetroleumConclusion); }
-void Petroleum_NaturalGas::ConclutionMe1() { Conclude(kNaturalGasConclusion); }
+void Petroleum_NaturalGas::ConclutionMe() { Conclude(kPetroleumTitle, kPetroleumConclusion); }
+void Petroleum_NaturalGas::ConclutionMe1() { Conclude(kNaturalGasTitle, kNaturalGasConclusion); }
 
 void Petroleum_NaturalGas::settextinInfo() {
     if (auto* p = InferencePanelSetText::instance.get()) {

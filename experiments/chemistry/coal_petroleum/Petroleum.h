@@ -21,6 +21,9 @@ namespace coal_petroleum {
 
 extern const char* const kPetroleumConclusion;
 extern const char* const kNaturalGasConclusion;
+// The titles the two conclusions give the activity.
+extern const char* const kPetroleumTitle;
+extern const char* const kNaturalGasTitle;
 
 // One row of the stage table: the title ("" leaves it) and the two needles' angles about z.
 struct SeaStage {
@@ -63,7 +66,7 @@ class Petroleum_NaturalGas : public Lab::Thin<Petroleum_NaturalGas, engine::Beha
     engine::Animator* Floor() const;
     engine::Animator* Terrain() const;
     void Needles(float temperature, float pressure);
-    void Conclude(const char* text);
+    void Conclude(const char* title, const char* text);
     void ResetImages();
     engine::Routine EndWatcher();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -153,6 +154,21 @@ void AppManager::OpenContainer(bool open) {
     if (topCollider) topCollider->set_enabled(!open);
     kit::Show(openGlassContainer, open);
     kit::Show(closedGlassContainer, !open);
+}
+
+void AppManager::StartAirAfresh() {
+    DontReleaseGas();
+    if (gasMoleculesParent) {
+        const std::vector<engine::Transform*> let_in = gasMoleculesParent->transform()->children();
+        for (engine::Transform* c : let_in) engine::Destroy(c->gameObject());
+    }
+    if (topCollider) topCollider->set_enabled(true);
+    kit::Show(openGlassContainer, false);
+    kit::Show(closedGlassContainer, true);
+    if (auto* ui = UIManager::instance.get()) {
+        ui->isContainerOpen = false;
+        kit::Show(ui->resetDiffInAirButton, false);
+    }
 }
 
 void AppManager::DipBagInColdWater() {

@@ -83,6 +83,9 @@ class AppManager : public Lab::Thin<AppManager, engine::Behaviour, "AppManager">
     // The liquid activity entered again: its timer starts again at 0.00, and so do its dips (the
     // counts, the waters' tints, a fade under way), so that the time and the dips it shows agree.
     void StartLiquidAfresh();
+    // The air activity entered again: as its timer starts again at 0.00, so does the gas (none let
+    // in, the stream stopped) and the lid (closed), so that the time tells of the gas it shows.
+    void StartAirAfresh();
     // The ammonium chloride ring: once both ends are filled; the tube's molecular view.
     void ShowRingWithGas();
     void GlassPipeSelected();

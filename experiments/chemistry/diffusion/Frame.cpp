@@ -146,6 +146,8 @@ void UIManager::Enter(ActiveScene activity) {
         if (activity != ActiveScene::AmmoniumChlorideExperiment) ResetTimer();
         // The liquid's timer counts from its first dip: its dips start again with it.
         if (activity == ActiveScene::DiffusionInLiquid) app->StartLiquidAfresh();
+        // So does the air's, from the gas let in and the lid opened.
+        if (activity == ActiveScene::DiffusionInAir) app->StartAirAfresh();
     }
     engine::Prefs::SetString(kActivityKey, ActivityName(activity));
     const int chosen = static_cast<int>(activity);
@@ -171,8 +173,13 @@ void UIManager::Enter(ActiveScene activity) {
 }
 
 void UIManager::AirDiffusion() {
+    auto* app = AppManager::instance.get();
+    const bool comingBack = app && app->activeEnvironment != ActiveScene::DiffusionInAir;
     Enter(ActiveScene::DiffusionInAir);
     if (auto* cam = MouseMovement::instance.get()) cam->CameraSettingsForAir();
+    // Back from another activity the gas and the lid start again: so does the guidance, at the gas
+    // (or at the container, when its molecules were never shown).
+    if (comingBack) kit::JumpToStep(app->isMoleculeVisible ? kReleaseGas : kClickContainer);
 }
 
 void UIManager::AmmoniumChlorideExperiment() {

@@ -76,8 +76,18 @@ def ball(name, pos, size, colour):
 
 ionic_model = O("IonicModel", [], [ball("Na", (-0.2, 0, 0), 0.28, SODIUM), ball("Cl", (0.17, 0, 0), 0.42, CHLORINE)],
                 active=False, pos=(0, 0, 0))
-covalent_model = O("CovalentModel", [], [ball("O", (0, 0, 0), 0.4, OXYGEN), ball("H1", (-0.24, 0.15, 0), 0.24, HYDROGEN),
-                                         ball("H2", (0.24, 0.15, 0), 0.24, HYDROGEN)], active=False, pos=(0, 0, 0))
+# Water is bent: its hydrogens stand 104.5 degrees apart below the oxygen, here and among the atoms.
+WATER_HALF_ANGLE = math.radians(104.5 / 2)
+
+
+def water_h(centre, reach, side):
+    return (centre[0] + side * reach * math.sin(WATER_HALF_ANGLE), centre[1] - reach * math.cos(WATER_HALF_ANGLE), 0)
+
+
+covalent_model = O("CovalentModel", [], [ball("O", (0, 0.07, 0), 0.4, OXYGEN),
+                                         ball("H1", water_h((0, 0.07), 0.28, -1), 0.24, HYDROGEN),
+                                         ball("H2", water_h((0, 0.07), 0.28, 1), 0.24, HYDROGEN)],
+                   active=False, pos=(0, 0, 0))
 metallic_model = O("MetallicModel", [], [ball("Cu%d%d" % (x, y), (x * 0.2 - 0.1, y * 0.2 - 0.1, 0), 0.19, COPPER)
                                          for x in range(2) for y in range(2)], active=False, pos=(0, 0, 0))
 ionic_s, ionic_t, _ = bond_sphere("IonicSphere", BONDS[0], "Ionic bond", ionic_model)
@@ -151,8 +161,10 @@ def orbit(name, pos, shells, colour, scale=1.0):
 
 DATA_OR = [orbit("Na", (-1.3, 0.2, 0), [2, 8, 1], SODIUM), orbit("Cl", (1.3, 0.2, 0), [2, 8, 7], CHLORINE)]
 DATA_IONS = [orbit("Na+", (-1.3, 0.2, 0), [2, 8], SODIUM), orbit("Cl-", (1.3, 0.2, 0), [2, 8, 8], CHLORINE)]
-DATA_WATER = [orbit("H", (-1.9, 0.2, 0), [1], HYDROGEN), orbit("O", (0, 0.2, 0), [2, 6], OXYGEN),
-              orbit("H", (1.9, 0.2, 0), [1], HYDROGEN)]
+# The hydrogens start apart on the molecule's two arms and Play brings them in along them.
+WATER_O = (0, 0.65)
+DATA_WATER = [orbit("H", water_h(WATER_O, 1.9, -1), [1], HYDROGEN), orbit("O", WATER_O + (0,), [2, 6], OXYGEN),
+              orbit("H", water_h(WATER_O, 1.9, 1), [1], HYDROGEN)]
 # The ion spheres meet below the captions ("Their ions", "Opposite charges attract"), clear of
 # them, each name beside its sphere on the far side from the other.
 DATA_IONSPHERES = [{"posAtom": [-1.0, -1.25, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],

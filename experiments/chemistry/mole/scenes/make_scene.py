@@ -259,10 +259,11 @@ for cls, field, name, said, molar, _, _ in SUBSTANCES:
                             "do they weigh? %s" % (said, molar, road), BOARD_AT, size=22, color=ui.PANEL)
     hovers[cls] = notice("Hover" + name.replace(" ", ""), "%s: %s g per mole" % (said, molar),
                          ((0, -96), (640, 50), ui.T, ui.T), size=24)
-beaker_hint = notice("ClickBeakerHint", "Click the beaker to put it on the digital scale.",
-                     ((-330, 200), (600, 56), ui.B, ui.B))
-zero_hint = notice("ZeroHint", "The empty beaker weighs 4.0 g: press Zero to tare the scale.",
-                   ((-330, 200), (600, 56), ui.B, ui.B))
+# The beaker's and the zero button's turns: the bench shows and hides these as the weighing goes
+# on, and waits on them. They are wordless: the guidance bar (or, in the tour, its card) already
+# says each in the same words, and a second yellow bar saying it again only doubled it.
+beaker_hint = ui.group("ClickBeakerHint", [], ((-330, 200), (600, 56), ui.B, ui.B), active=False)
+zero_hint = ui.group("ZeroHint", [], ((-330, 200), (600, 56), ui.B, ui.B), active=False)
 zero_btn = ui.button_at("ZeroButton", "Zero", ((-330, 120), (200, 60), ui.B, ui.B), color=[0.2, 0.5, 0.3, 1])
 
 # The tablet: the activity's title, the instruction, each substance's answer panel, the worked answer.

@@ -4,6 +4,7 @@
 // free electrons), and the quiz's formulas, marks and verdicts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -281,12 +282,39 @@ TEST_F(BondingLab, TheHydrogensShareTheirElectronsWithOxygen) {
     engine::testkit::Click(world, "Canvas/BottomPanel/Play");
     ASSERT_TRUE(world.RunUntil([&] { return !Lab()->isSimulatedCovalent; }, 20));
     const engine::Vector3 o = Obj("O1")->transform()->position();
-    const engine::Vector3 h0 = Obj("H0")->transform()->position();
-    EXPECT_NEAR((o - h0).magnitude(), Lab()->bondLength, 0.05f) << "the hydrogen closes in to the bond length";
-    // Hydrogen's electron now sits on the oxygen's side, where the shells overlap: a shared pair.
-    auto* ring = Obj("H0/orbit1")->GetComponent<OrbitManager>();
-    EXPECT_GT(ring->instantiatedObjs[0]->transform()->position().x, h0.x + 0.3f);
-    EXPECT_TRUE(Obj("O1/BondStick")) << "the bond stick has grown between them";
+    // Water is bent: the two arms stand about 104.5 degrees apart, not in a line.
+    const engine::Vector3 arm0 = Obj("H0")->transform()->position() - o,
+                          arm2 = Obj("H2")->transform()->position() - o;
+    const float bend = std::acos(engine::Vector3::Dot(arm0.normalized(), arm2.normalized())) * 57.29578f;
+    EXPECT_NEAR(bend, 104.5f, 2.0f) << "the angle H-O-H";
+    // The outer ring of oxygen, stopped: which of its electrons faces a hydrogen, and how squarely.
+    auto* outer = Obj("O1/orbit2")->GetComponent<OrbitManager>();
+    auto facing = [&](engine::Vector3 arm) {
+        float best = -2;
+        for (auto& e : outer->instantiatedObjs)
+            best = std::max(
+                best, engine::Vector3::Dot((e->transform()->position() - o).normalized(), arm.normalized()));
+        return best;
+    };
+    for (const char* h : {"H0", "H2"}) {
+        SCOPED_TRACE(h);
+        const engine::Vector3 at = Obj(h)->transform()->position();
+        EXPECT_NEAR((o - at).magnitude(), Lab()->bondLength, 0.05f)
+            << "the hydrogen closes in to the bond length";
+        // Hydrogen's electron now sits on the oxygen's side, where the shells overlap: a shared pair,
+        // met by one of oxygen's own.
+        auto* ring = Obj(std::string(h) + "/orbit1")->GetComponent<OrbitManager>();
+        const engine::Vector3 e = ring->instantiatedObjs[0]->transform()->position();
+        EXPECT_LT((e - o).magnitude(), (at - o).magnitude() - 0.3f)
+            << "hydrogen's electron on the oxygen's side";
+        EXPECT_GT(facing(at - o), 0.99f) << "an electron of oxygen's outer shell faces the hydrogen";
+        // Each hydrogen's own stick runs from the oxygen's centre to its own, along its arm.
+        GameObject* stick = Obj(std::string(h) + "/BondStick");
+        ASSERT_TRUE(stick && stick->activeInHierarchy()) << "the bond stick has grown between them";
+        const engine::Vector3 axis = stick->transform()->TransformDirection(engine::Vector3::up());
+        EXPECT_GT(std::abs(engine::Vector3::Dot(axis.normalized(), (at - o).normalized())), 0.99f);
+        EXPECT_NEAR((stick->transform()->position() - (o + at) * 0.5f).magnitude(), 0.0f, 0.02f);
+    }
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/ResultBox/ResultText").find("Covalent bonding completed"),
               std::string::npos);
 }
@@ -349,6 +377,20 @@ TEST_F(BondingLab, TheToursIonsCardComesOnceTheBondHasFormed) {
               std::string::npos);
     click("Canvas/TourPanel/TourReset/Action");
     EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourBack"));
+}
+
+// The zoom slider turns the view among a bond's atoms: hidden on the quiz, back for a bond after it.
+TEST_F(BondingLab, TheZoomSliderIsHiddenOnTheQuizAndBackAmongABondsAtoms) {
+    const char* slider = "Canvas/ZoomControls/ZoomSlider";
+    ASSERT_TRUE(engine::testkit::Any(slider)) << "the zoom slider";
+    engine::testkit::PressPart(world, "Menu/QuizButton");
+    world.RunFor(1.0f);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/QuizPanel"));
+    EXPECT_FALSE(engine::testkit::Shown(slider)) << "nothing to turn on the quiz";
+    engine::testkit::Click(world, "Canvas/BottomPanel/Back");
+    world.RunFor(1.5f);
+    FlyInto("CovalentSphere", "Bench/Water/WaterClick");
+    EXPECT_TRUE(engine::testkit::Shown(slider)) << "among the atoms again";
 }
 
 TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {

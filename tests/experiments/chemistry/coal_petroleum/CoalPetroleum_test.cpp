@@ -291,6 +291,8 @@ TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
         Press(part);
         Run(2.5f);
     }
+    const char* coke = "Canvas/DistillationPanel/Products/Coke";
+    EXPECT_FALSE(Shown(coke)) << "the burner is lit, but the coal is still coal";
     Click("Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas");
     Run(4);
     EXPECT_FALSE(Shown("Canvas/DistillationPanel/NoteCard")) << "no gas yet, nothing to test";
@@ -302,9 +304,21 @@ TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
     Press("Candle");
     Run(3.2f);
     EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/DistillationPanel/NoteCard/ApparatusNote"), kCoalGasNote);
-    EXPECT_TRUE(ButtonOf("Canvas/DistillationPanel/Products/Coke")->interactable);
+    EXPECT_TRUE(ButtonOf(coke)->interactable);
+    EXPECT_TRUE(d->Burneron);
+    EXPECT_FALSE(Shown(coke)) << "the tar is still coming: no coke yet";
     Run(8);
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("destructive distillation of coal"),
+              std::string::npos);
+    // The heating done, the burner goes out over what it has left in the tube: the coke.
+    ASSERT_TRUE(world.RunUntil([&] { return !d->Burneron; }, 30));
+    Run(0.1f);
+    EXPECT_TRUE(Shown(coke));
+    Click("Canvas/InferencePanel/Message");
+    Run(1);
+    Click(coke);
+    Run(0.5f);
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("Coke is a tough, porous"),
               std::string::npos);
 }
 
@@ -328,6 +342,8 @@ TEST_F(CoalLab, PetroleumStopsAtPetroleumAndGoesOnWhenThePanelCloses) {
     Run(6);
     EXPECT_EQ(slider->value(), 12);
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("methane"), std::string::npos);
+    EXPECT_NE(Title().find("Natural Gas"), std::string::npos)
+        << "the title names what the conclusion tells: " << Title();
     Click("Canvas/InferencePanel/Message");
     Run(1.5f);
     Click("Canvas/ResetButton");

@@ -22,6 +22,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -240,6 +241,49 @@ TEST_F(DiffusionBench, ComingBackToTheLiquidStartsItsTimeAndItsDipsAgainTogether
     EXPECT_EQ(app->RunningFades(), 0);
     EXPECT_NEAR(TintOf(app->hotWaterMat.get()).a, clear, 1e-4f);
     EXPECT_EQ(shown("HotDips"), "Dips : 0");
+}
+
+// So does the air's: coming back, its timer reads 0.00 and the gas and the lid start again with it
+// (no gas let in, the lid on), so that the time counts from the student's own gas and lid.
+TEST_F(DiffusionBench, ComingBackToTheAirStartsItsTimeItsGasAndItsLidAgainTogether) {
+    auto* app = App();
+    engine::Transform* gas = app->gasMoleculesParent->transform();
+    auto lidOn = [&] {
+        return app->closedGlassContainer->activeInHierarchy() &&
+               !app->openGlassContainer->activeInHierarchy();
+    };
+    auto timer = [] { return engine::testkit::TextOf("Canvas/AirControls/AirTimer"); };
+    PressPart("DiffusionInAir/GlassContainerCollider");
+    world.RunFor(0.3f);
+    engine::UiTestDriver::DragUI(Obj("Canvas/AirControls/GasButton"), {0, 0}, 20, [&] { world.Step(); });
+    Click("Canvas/AirControls/LidButton");
+    world.RunFor(1.5f);
+    ASSERT_GT(gas->children().size(), 0u) << "the gas let in";
+    ASSERT_FALSE(lidOn()) << "the lid lifted off";
+    ASSERT_NE(timer(), "0.00");
+
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.5f);
+    Click("Canvas/ModeBar/AirButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(timer(), "0.00");
+    EXPECT_EQ(gas->children().size(), 0u) << "no gas in the container yet";
+    EXPECT_TRUE(lidOn()) << "the lid is on again";
+    EXPECT_FALSE(app->timerStarts) << "the time waits for the gas or the lid";
+    auto guidanceSays = [](const std::string& words) {
+        for (const auto& t : engine::UiTestDriver::VisibleTexts())
+            if (t.text.find(words) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(guidanceSays("Hold the gas button")) << "the guidance asks for the gas again";
+
+    // The student's gas and lid start it again, and the lid opens at the first click.
+    engine::UiTestDriver::DragUI(Obj("Canvas/AirControls/GasButton"), {0, 0}, 20, [&] { world.Step(); });
+    EXPECT_GT(gas->children().size(), 0u);
+    Click("Canvas/AirControls/LidButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(lidOn());
+    EXPECT_NE(timer(), "0.00");
 }
 
 TEST_F(DiffusionBench, TheCloseControlDoesNotEndTheAppOnItsOwn) {

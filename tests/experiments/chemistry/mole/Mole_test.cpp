@@ -6,20 +6,21 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
-#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Slider.h"
 #include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "experiments/chemistry/mole/Answers.h"
 #include "experiments/chemistry/mole/DigitalScaleController.h"
 #include "experiments/chemistry/mole/Fields.h"
@@ -668,6 +669,41 @@ TEST_F(TourBench, LeftWithTheSaltOnTheScaleItGivesTheStandBackForTheFirstStep) {
     Answer("Cobalt", "1", "59");
     Run(3.1f);
     EXPECT_EQ(Reading(), "59.0") << "the next substance weighs out from the fresh bench";
+}
+
+// The beaker's turn and the zero button's are each asked for once on the screen: by the guidance
+// bar in free mode, by the card in the tour, never by a second bar saying the same again.
+TEST_F(TourBench, EachTurnOfTheWeighingIsAskedForOnce) {
+    auto saying = [](const std::string& words) {
+        int n = 0;
+        for (const auto& t : engine::UiTestDriver::VisibleTexts())
+            if (t.text.find(words) != std::string::npos) ++n;
+        return n;
+    };
+    const std::string beaker = "Click the beaker to put it on the digital scale", zero = "to tare the scale";
+    // Free mode.
+    Press(Item("Salt"));
+    Run(0.3f);
+    EXPECT_EQ(saying(beaker), 1) << "free mode, the beaker's turn";
+    Press("MassTable/Beaker");
+    Run(2.2f);
+    EXPECT_EQ(saying(zero), 1) << "free mode, the zero button's turn";
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    // The tour.
+    Click("Canvas/TourButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* c : {"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
+                          "NoticeBoardInstruction"}) {
+        Click(std::string("Canvas/") + c + "/" + c + "Next");
+        Run(1.5f);
+    }
+    ASSERT_TRUE(Shown("Canvas/ClickOnBeakerInstruction"));
+    EXPECT_EQ(saying(beaker), 1) << "the tour, the beaker's turn";
+    Click("Canvas/ClickOnBeakerInstruction/ClickOnBeakerInstructionNext");
+    Run(2.2f);
+    ASSERT_TRUE(Shown("Canvas/ClickOnZeroInstruction"));
+    EXPECT_EQ(saying(zero), 1) << "the tour, the zero button's turn";
 }
 
 TEST_F(TourBench, TheDefaultsNeverOverwriteWhatTheStudentTyped) {
