@@ -140,6 +140,8 @@ TEST_F(SkyDive, TheDiverWaitsAboardUntilAMassIsChosenAndJumpIsPressed) {
     EXPECT_EQ(diver->transform()->parent(), nullptr) << "the diver has left the aircraft";
     EXPECT_EQ(engine::Camera::main()->transform()->parent(), diver->transform()) << "the camera follows the diver";
     EXPECT_TRUE(Shown("Canvas/SidePanels"));
+    EXPECT_FALSE(Shown("Canvas/MassChooser"))
+        << "the mass buttons go with the aircraft: the falling diver's mass is set";
 }
 
 // The mass panel reads the mass chosen and its weight, W = m g: it held only a note on them.
@@ -248,8 +250,7 @@ TEST_F(SkyDive, TheDoorOpensOnceHoweverOftenJIsPressed) {
     EXPECT_GE(clones, 8u);
     EXPECT_LE(clones, 11u);
     EXPECT_FALSE(Shown("Canvas/JumpButton"));
-    Click(world, "Canvas/MassChooser/Mass60");
-    EXPECT_FALSE(Shown("Canvas/JumpButton")) << "after the jump a mass choice brings no Jump back";
+    EXPECT_FALSE(Shown("Canvas/MassChooser")) << "after the jump no mass choice to bring Jump back";
 }
 
 // The two first frames agree on the fall's pace whatever order the scene starts them in.
