@@ -177,7 +177,9 @@ void CameraSwitchEarthQuake::Start() {
     kit::SetText(camViewText.get(), "Earth Layers View");
 }
 
-void CameraSwitchEarthQuake::MoveTo(engine::Vector3 position, engine::Vector3 euler, const char* caption) {
+void CameraSwitchEarthQuake::MoveTo(engine::Vector3 position, engine::Vector3 euler, const char* caption,
+                                    bool faceSeen) {
+    for (auto& label : cutFaceLabels) kit::Show(label, faceSeen);
     if (camMain) {
         engine::Transform* t = camMain->transform();
         engine::DOMove(t, position, camRotationSpeed).SetEase(engine::Ease::OutExpo);
@@ -187,7 +189,7 @@ void CameraSwitchEarthQuake::MoveTo(engine::Vector3 position, engine::Vector3 eu
 }
 
 void CameraSwitchEarthQuake::EarthLayersView() {
-    MoveTo(camCrossPosition, camCrossRotation, "Earth Layers View");
+    MoveTo(camCrossPosition, camCrossRotation, "Earth Layers View", true);
     if (Tour::IsOn()) {
         Usable(basementViewButton, false);
         Usable(streetViewButton, false);
@@ -199,7 +201,7 @@ void CameraSwitchEarthQuake::EarthLayersView() {
 }
 
 void CameraSwitchEarthQuake::CityStreeView() {
-    MoveTo(camRightPosition, camRightRotation, "Street View");
+    MoveTo(camRightPosition, camRightRotation, "Street View", false);
     if (!Tour::IsOn()) return;
     Tour::Hint(&Tour::basementViewI, true);
     Tour::Hint(&Tour::streetViewI, false);
@@ -207,7 +209,7 @@ void CameraSwitchEarthQuake::CityStreeView() {
     Usable(streetViewButton, false);
 }
 
-void CameraSwitchEarthQuake::TopView() { MoveTo(camTopPosition, camTopRotation, "Top View"); }
+void CameraSwitchEarthQuake::TopView() { MoveTo(camTopPosition, camTopRotation, "Top View", false); }
 
 // ---- the zooms and the growing panel ----
 

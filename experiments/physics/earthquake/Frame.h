@@ -3,6 +3,7 @@
 // reset, the scene's reset, the wave buttons), the guided mode with its hints, the city camera's
 // three fixed views, the two wheel zooms and the information panel that grows under the pointer.
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -73,6 +74,9 @@ class CameraSwitchEarthQuake
     float camRotationSpeed = 2.5f;
     engine::Ref<engine::Button> streetViewButton, basementViewButton;
     engine::Ref<engine::Text> camViewText;
+    // The cut face's markers and the waves' captions: drawn over the scene, so shown only in the
+    // view that looks at the face (from the street or above it stands behind the ground).
+    std::vector<engine::Ref<engine::GameObject>> cutFaceLabels;
 
     void Start() override;
     void EarthLayersView();
@@ -80,7 +84,7 @@ class CameraSwitchEarthQuake
     void TopView();
 
   private:
-    void MoveTo(engine::Vector3 position, engine::Vector3 euler, const char* caption);
+    void MoveTo(engine::Vector3 position, engine::Vector3 euler, const char* caption, bool faceSeen);
 };
 
 // The wheel on the city camera's field of view, a degree a notch within 20 to 60.

@@ -74,6 +74,7 @@ QUILLET_REGISTER(EarthquakeModule) {
         .Field("streetViewButton", &V::streetViewButton)
         .Field("basementViewButton", &V::basementViewButton)
         .Field("camViewText", &V::camViewText)
+        .Field("cutFaceLabels", &V::cutFaceLabels)
         .Method("EarthLayersView", &V::EarthLayersView)
         .Method("CityStreeView", &V::CityStreeView)
         .Method("TopView", &V::TopView);

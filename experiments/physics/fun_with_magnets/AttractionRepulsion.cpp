@@ -481,9 +481,7 @@ void BarMagnetNorthController::Update() {
     if (isRepel) {
         if (x >= 0.5f) {
             x = 0.5f;
-            if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get())
-                if (ar->resetExperimentPopUp && !ar->resetExperimentPopUp->activeSelf())
-                    RaisePopUp(ar->resetExperimentPopUp.get());
+            if (resetPopUp && !resetPopUp->activeSelf()) RaisePopUp(resetPopUp.get());
         }
     } else if (x >= 0.1f) {
         x = 0.1f;
@@ -516,8 +514,7 @@ void BarMagnetNorthController::Attract() {
     other->localScale = engine::Vector3::one();
     kit::Show(south ? SouthTextBarMagnet1 : SouthTextBarMagnet, true);
     kit::Show(south ? NorthTextBarMagnet : NorthTextBarMagnet1, true);
-    if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get())
-        RaisePopUp(ar->resetExperimentPopUp.get());
+    RaisePopUp(resetPopUp.get());
     ShowInference();
 }
 
@@ -562,6 +559,7 @@ void BarMagnetNorthController::ResetBarMagnetNorthController() {
     if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get()) kit::Show(ar->activity2Hand, false);
     CancelInvoke();
     kit::Show(inference, false);
+    kit::Show(resetPopUp, false);
 }
 
 // ---- activity 2: its manager ----

@@ -129,6 +129,8 @@ class BarMagnetNorthController
     engine::Ref<engine::GameObject> barMagnet1;
     engine::Ref<engine::GameObject> NorthTextBarMagnet1, SouthTextBarMagnet1, NorthTextBarMagnet, SouthTextBarMagnet;
     engine::Ref<engine::GameObject> magnetParent, inference;
+    // Activity 2's own pop-up: its retry is a turn of the cut piece (activity 1's turns a magnet).
+    engine::Ref<engine::GameObject> resetPopUp;
     engine::Vector3 barMagnet1StartPos;
     engine::Quaternion barMagnet1StartRotation;
 

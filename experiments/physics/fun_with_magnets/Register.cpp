@@ -174,6 +174,7 @@ QUILLET_REGISTER(funWithMagnetsModule) {
         .Field("SouthTextBarMagnet", &BN::SouthTextBarMagnet)
         .Field("magnetParent", &BN::magnetParent)
         .Field("inference", &BN::inference)
+        .Field("resetPopUp", &BN::resetPopUp)
         .Method("TurnBoxColliderOnOff", &BN::TurnBoxColliderOnOff)
         .Method("ShowInference", &BN::ShowInference)
         .Method("ResetBarMagnetNorthController", &BN::ResetBarMagnetNorthController);

@@ -1,14 +1,16 @@
 #include "experiments/physics/manometer/Gauge.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "engine/ui/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/number/Decimal.h"
 #include "experiments/kit/number/NumberFormat.h"
@@ -66,6 +68,7 @@ void PressureMeasureMediumSwitch::AirPressureMeasure() {
     if (ui) {
         kit::Show(ui->airPressurePanel, true);
         kit::Show(ui->liquidPressurePanel, false);
+        kit::Show(ui->canButtons, true);
     }
     if (auto* g = MagnifyingGlass::Get()) kit::Show(g->magnifingGlassGO, true);
     if (auto* cam = MouseMovement::instance.get()) cam->TargetOn(cam->targetAir.get());
@@ -76,6 +79,7 @@ void PressureMeasureMediumSwitch::AirPressureMeasure() {
         burner->ShowCanColumns();
     else
         SetUTubeScale();
+    KeepGuidanceWithSetUp();
 }
 
 void PressureMeasureMediumSwitch::LiquidPressureMeasure() {
@@ -93,6 +97,7 @@ void PressureMeasureMediumSwitch::LiquidPressureMeasure() {
         kit::Show(ui->airPressurePanel, false);
         kit::Show(ui->liquidPressurePanel, true);
         kit::Show(ui->magnifyinGlassPanel, false);
+        kit::Show(ui->canButtons, false);
     }
     if (auto* g = MagnifyingGlass::Get()) kit::Show(g->magnifingGlassGO, false);
     if (auto* cam = MouseMovement::instance.get()) cam->TargetOn(cam->targetLiquid.get());
@@ -100,6 +105,24 @@ void PressureMeasureMediumSwitch::LiquidPressureMeasure() {
     // The funnel hangs where the liquid set-up was left; the gauge shows its depth again.
     if (auto* f = FunnelDrag::Get()) f->FollowFunnel();
     if (auto* t = InstructionDataScriptManomater::On()) t->LiquidShown();
+    KeepGuidanceWithSetUp();
+}
+
+void PressureMeasureMediumSwitch::KeepGuidanceWithSetUp() {
+    if (InstructionDataScriptManomater::On()) return;  // the tour's hints lead
+    const int first = kit::StepIndex(kLiquidStep);
+    const int now = kit::GuidanceCounter();
+    if (first < 0 || now < 0) return;
+    if (isAirPressure) {
+        if (now < first) return;
+        liquidGuidanceStep = std::max(liquidGuidanceStep, now);
+        if (airGuidanceStep < first) kit::JumpToStep(airGuidanceStep);
+    } else {
+        // In the can's set-up the counter stands at the liquid's first step only once the can's are done.
+        airGuidanceStep = std::min(now, first);
+        const int back = std::max(first, liquidGuidanceStep);
+        if (back != now) kit::JumpToStep(back);
+    }
 }
 
 void PressureMeasureMediumSwitch::ResetAirPressureMeasure() {

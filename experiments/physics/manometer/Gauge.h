@@ -38,6 +38,9 @@ class PressureMeasureMediumSwitch
     engine::Ref<engine::Text> mediumName;
     engine::Ref<engine::GameObject> airPressureMeasureObjects, liquidPressureMeasureObjects;
     bool isAirPressure = true;
+    // Where each set-up left the guidance: the steps from choosing a liquid on are the liquid's,
+    // the ones before it the can's (the air's steps done: that first liquid step).
+    int airGuidanceStep = 0, liquidGuidanceStep = -1;
 
     void Start() override;
     void AirPressureMeasure();
@@ -46,6 +49,10 @@ class PressureMeasureMediumSwitch
     // Both columns level.
     void SetUTubeScale();
     static bool AirShown() { return !instance || instance->isAirPressure; }
+
+  private:
+    // The guidance's hint follows the set-up on show, never a step of the other one.
+    void KeepGuidanceWithSetUp();
 };
 
 class UIManagerManometer : public Lab::Thin<UIManagerManometer, engine::Behaviour, "UIManagerManometer"> {
@@ -57,6 +64,8 @@ class UIManagerManometer : public Lab::Thin<UIManagerManometer, engine::Behaviou
     engine::Ref<engine::Text> timerValue;
     engine::Ref<engine::GameObject> fastSlowBPanel;
     engine::Ref<engine::GameObject> airPressurePanel, liquidPressurePanel, magnifyinGlassPanel;
+    // The can's buttons (join the pipe, pour water, lift the can): the air set-up's alone.
+    engine::Ref<engine::GameObject> canButtons;
     engine::Ref<engine::Button> resetButton, backButton;
 
     void Awake() override;

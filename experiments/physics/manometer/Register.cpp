@@ -48,6 +48,7 @@ QUILLET_REGISTER(manometerModule) {
         .Field("airPressurePanel", &U::airPressurePanel)
         .Field("liquidPressurePanel", &U::liquidPressurePanel)
         .Field("magnifyinGlassPanel", &U::magnifyinGlassPanel)
+        .Field("canButtons", &U::canButtons)
         .Field("resetButton", &U::resetButton)
         .Field("backButton", &U::backButton)
         .Method("FormulaToggle", &U::FormulaToggle)

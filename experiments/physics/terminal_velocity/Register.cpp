@@ -102,6 +102,7 @@ QUILLET_REGISTER(TerminalVelocityModule) {
         .Field("rightSlider", &U::rightSlider)
         .Field("massButtons", &U::massButtons)
         .Field("massButtonsB", &U::massButtonsB)
+        .Field("massChooser", &U::massChooser)
         .Field("showGraph", &U::showGraph)
         .Field("graphEnlargeButton", &U::graphEnlargeButton)
         .Field("altitudeButton", &U::altitudeButton)

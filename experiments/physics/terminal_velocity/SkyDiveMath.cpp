@@ -28,4 +28,16 @@ float AirDragArrowScaleOf(float speed, float terminalVelocity, float weightScale
     return std::min(weightScale * ratio * ratio, kLongestDragArrow);
 }
 
+OpeningArrows OpeningArrowsAt(float dotY, float ownTop, float plotTop) {
+    constexpr float kOver = 260, kHigh = 195, kGap = 10, kSmallest = 0.35f;
+    float base = std::min(dotY + kOver, plotTop - kHigh);
+    float scale = 1;
+    if (base < ownTop + kGap) {
+        base = ownTop + kGap;
+        scale = std::clamp((plotTop - base) / kHigh, kSmallest, 1.f);
+        base = std::min(base, plotTop - kHigh * scale);
+    }
+    return {base + 40 * scale, base + 135 * scale, scale};
+}
+
 }  // namespace TerminalVelocity

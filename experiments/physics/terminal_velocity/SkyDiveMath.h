@@ -22,4 +22,14 @@ float WeightArrowScaleOf(float weight);
 inline constexpr float kLongestDragArrow = 2;
 float AirDragArrowScaleOf(float speed, float terminalVelocity, float weightScale);
 
+// The large pair of arrows over the graph's column at the parachute's opening: the weight's (80 high at
+// scale 1, its middle at `redY`) under the air drag's (120 high, its middle at `blueY`), drawn at
+// `scale` times that. They stand 260 over the column's dot at `dotY` where the plot has room, lower
+// where it has not (not onto the column's own arrows, which end at `ownTop`), and smaller still
+// where even that leaves too little, so that they end under the plot's top, `plotTop`.
+struct OpeningArrows {
+    float redY, blueY, scale;
+};
+OpeningArrows OpeningArrowsAt(float dotY, float ownTop, float plotTop);
+
 }  // namespace TerminalVelocity

@@ -200,7 +200,10 @@ void SkyDivingPhysics::PlayerJumped() {
     if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetParent(diver->transform());
     diver->transform()->SetParent(nullptr);
     Invoke("ChangeCameraAngle", 0.1f);
-    if (UIManager* ui = Ui()) kit::Show(ui->uiParent, true);
+    if (UIManager* ui = Ui()) {
+        kit::Show(ui->uiParent, true);
+        kit::Show(ui->massChooser, false);
+    }
     if (!isJumped) {
         if (GraphCoroutine) StopCoroutine(GraphCoroutine);
         if (TimeVelocityGraphTV* graph = TimeVelocityGraphTV::instance.get())

@@ -15,6 +15,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
+#include "experiments/physics/terminal_velocity/SkyDiveMath.h"
 #include "experiments/physics/terminal_velocity/SkyDivingPhysics.h"
 #include "experiments/physics/terminal_velocity/UIManager.h"
 
@@ -109,8 +110,11 @@ void TimeVelocityGraphTV::ShowGraph(const std::vector<int>& labels, const std::v
             Vector3 red = i < redArrowScale.size() ? redArrowScale[i] : Vector3{1, 1, 1};
             Vector3 blue = i < blueArrowScale.size() ? blueArrowScale[i] : Vector3{1, 1, 1};
             if (column == tempLastNumberInGraph) {
-                CreateBlueArrowStatic({px + 10, py + 395});
-                CreateRedArrowStatic({px + 10, py + 300}, red);
+                // Over the column's own arrows (the drag's is the taller, 80 at scale 1), inside the plot.
+                const float ownTop = py + 51.7f + 40 * std::max(blue.y, red.y);
+                const OpeningArrows big = OpeningArrowsAt(py, ownTop, h);
+                CreateBlueArrowStatic({px + 10, big.blueY}, big.scale);
+                CreateRedArrowStatic({px + 10, big.redY}, red * big.scale);
             }
             CreateBlueArrow({px + 17, py + 51.7f}, blue);
             CreateRedArrow({px + 17, py - 0.08f}, red);
@@ -198,8 +202,9 @@ GameObject* TimeVelocityGraphTV::CreateRedArrow(Vector2 at, Vector3 scale) {
     return go;
 }
 
-GameObject* TimeVelocityGraphTV::CreateBlueArrowStatic(Vector2 at) {
-    GameObject* go = Picture("blueArrow", blueArrow, at, 180, {1.5f, 1.5f, 1.5f});
+GameObject* TimeVelocityGraphTV::CreateBlueArrowStatic(Vector2 at, float scale) {
+    const float s = 1.5f * scale;
+    GameObject* go = Picture("blueArrow", blueArrow, at, 180, {s, s, s});
     Rect(go)->sizeDelta = {80, 80};
     engine::Log::Info("blue arrow created");
     return go;

@@ -65,7 +65,7 @@ class TimeVelocityGraphTV : public Lab::Thin<TimeVelocityGraphTV, engine::Behavi
     engine::GameObject* CreateCircle(engine::Vector2 at);
     engine::GameObject* CreateBlueArrow(engine::Vector2 at, engine::Vector3 scale);
     engine::GameObject* CreateRedArrow(engine::Vector2 at, engine::Vector3 scale);
-    engine::GameObject* CreateBlueArrowStatic(engine::Vector2 at);
+    engine::GameObject* CreateBlueArrowStatic(engine::Vector2 at, float scale = 1);
     engine::GameObject* CreateRedArrowStatic(engine::Vector2 at, engine::Vector3 scale);
     engine::GameObject* CreateDotConnection(engine::Vector2 a, engine::Vector2 b);
 

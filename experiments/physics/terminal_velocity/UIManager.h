@@ -33,6 +33,8 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     // The three mass buttons ([0] 60 kg, [1] 70 kg, [2] 80 kg): their images, and the buttons.
     std::vector<engine::Ref<engine::Image>> massButtons;
     std::vector<engine::Ref<engine::Button>> massButtonsB;
+    // The mass buttons' panel: the mass is chosen in the aircraft, so it goes at the jump.
+    engine::Ref<engine::GameObject> massChooser;
     engine::Ref<engine::Button> showGraph, graphEnlargeButton, altitudeButton, forceButton, speedButton, massButton,
         parachuteButton, jumpButton, backButton, resetButton, playPauseButton;
     std::shared_ptr<engine::Sprite> play, pause;

@@ -276,7 +276,9 @@ for b, (_, _, m) in zip(quake_buttons, QUAKES):
 views = O("CameraSwitch", [{"type": NS + "CameraSwitchEarthQuake", "camFrontGO": R(city_poses["Cross"]),
                             "camRightGO": R(city_poses["Street"]), "camTopGO": R(city_poses["Top"]),
                             "camMain": R(city_cam), "streetViewButton": R(view_buttons[1], "Button"),
-                            "basementViewButton": R(view_buttons[0], "Button"), "camViewText": R(view_caption, "Text")}])
+                            "basementViewButton": R(view_buttons[0], "Button"), "camViewText": R(view_caption, "Text"),
+                            "cutFaceLabels": [R(face_canvas), R(p_container["children"][-2]),
+                                              R(s_container["children"][-1])]}])
 for b, (_, _, m) in zip(view_buttons, VIEWS):
     bind(b, call(views, NS + "CameraSwitchEarthQuake", m))
 

@@ -100,9 +100,14 @@ def pop_up(name, said, y=130):
     return ui.notice(name, said, ((0, y), (760, 64), B, B), size=24, color=ui.YELLOW, active=False)
 
 
-def hand_hint(name, said):
-    """The hint that points the student at the part to use, over the bench, hidden until its step."""
-    return ui.notice(name, said, ((0, -210), (700, 58), T, T), size=24, color=ui.YELLOW, active=False)
+def hand_hint(name, said, y=-210):
+    """The hint that points the student at the part to use, over the bench, hidden until its step:
+    under the second row of tabs, or at `UNDER_THIRD_ROW` in the activities with a third row (lower
+    still, it would cover the playground's hanging magnet and compass)."""
+    return ui.notice(name, said, ((0, y), (700, 58), T, T), size=24, color=ui.YELLOW, active=False)
+
+
+UNDER_THIRD_ROW = -236  # the third row of tabs ends 222 below the top
 
 
 # ---------------- the screen: main tabs, rows of sub-tabs, reset, tour ----------------
@@ -238,7 +243,7 @@ turn_right = ui.button_at("TurnRightMagnet", "Turn right magnet", ((300, 140), (
 a1_inference = inference("Activity1Inference", "Unlike poles (north and south) attract each other; "
                                                "like poles (north and north, south and south) repel.")
 ar_reset = pop_up("AttractionResetPopUp", "Press Reset, turn a magnet and try again.", y=210)
-a1_hand = hand_hint("Activity1Hand", "Drag a magnet towards the other.")
+a1_hand = hand_hint("Activity1Hand", "Drag a magnet towards the other.", y=UNDER_THIRD_ROW)
 activity1 = O("Activity1_AR", [], [magnet_pair], active=False)
 comp(left, "AttractionRepulsion", rotateButton=R(turn_left, "Button"))
 comp(right, "AttractionRepulsion", rotateButton=R(turn_right, "Button"))
@@ -281,13 +286,15 @@ cutter["components"].append(apparatus.box_collider((0.03, 0.05, 0.07), (0, 0.01,
 turn_cut = ui.button_at("TurnCutPiece", "Turn cut piece", ((-300, 140), (280, 60), B, B), active=False)
 a2_inference = inference("Activity2Inference", "Each piece of a cut magnet is a magnet with a north and a south "
                                                "pole: unlike poles attract, like poles repel.")
-cutter_hand = hand_hint("CutterHand", "Click the cutter to cut the magnet in two.")
-a2_hand = hand_hint("Activity2Hand", "Drag the cut piece towards the other piece.")
+cutter_hand = hand_hint("CutterHand", "Click the cutter to cut the magnet in two.", y=UNDER_THIRD_ROW)
+a2_hand = hand_hint("Activity2Hand", "Drag the cut piece towards the other piece.", y=UNDER_THIRD_ROW)
+a2_reset = pop_up("CutPieceResetPopUp", "Press Reset, turn the cut piece and try again.", y=210)
 activity2 = O("Activity2_AR", [], [cut_pair, cutter], active=False)
 comp(cut_piece, "AttractionRepulsion", rotateButton=R(turn_cut, "Button"))
 comp(cut_piece, "BarMagnetNorthController", rotataButtonN=R(turn_cut), barMagnet1=R(south_piece),
      NorthTextBarMagnet1=R(other_north), SouthTextBarMagnet1=R(other_south), NorthTextBarMagnet=R(piece_north),
-     SouthTextBarMagnet=R(piece_south), magnetParent=R(cut_pair), inference=R(a2_inference))
+     SouthTextBarMagnet=R(piece_south), magnetParent=R(cut_pair), inference=R(a2_inference),
+     resetPopUp=R(a2_reset))
 comp(cutter, "CutterController", magnetSouth=R(south_piece), magnetSouthText=R(whole_south),
      magnetNorthText=R(whole_north))
 attraction = O("Attraction&Repulsion", [], [activity1, activity2], active=False)
@@ -408,8 +415,8 @@ coil_attracted = [marker("CoilPinPos%d" % i, ((-0.125 if i < 4 else 0.125), 0.03
 coil_fallen = [marker("CoilFallenPos%d" % i, ((-0.15 if i < 4 else 0.15) + 0.01 * (i % 4), 0.003,
                                               0.0 + 0.008 * (i % 4)), (0, 40 * i, 0)) for i in range(8)]
 current_arrow = apparatus.arrow("CurrentArrow", 0.12, [1, 0.75, 0.1, 1], pos=(-0.06, 0.1, 0.04), active=False)
-switch_on_pop = hand_hint("SwitchOnPopUp", "Click the switch to turn the current on.")
-switch_off_pop = hand_hint("SwitchOffPopUp", "Click the switch to turn the current off.")
+switch_on_pop = hand_hint("SwitchOnPopUp", "Click the switch to turn the current on.", y=UNDER_THIRD_ROW)
+switch_off_pop = hand_hint("SwitchOffPopUp", "Click the switch to turn the current off.", y=UNDER_THIRD_ROW)
 coil_inference = inference("CoilInference", "A current in a coil makes the iron bar inside it a magnet; "
                                             "switched off, the soft iron loses its magnetism and the pins fall.")
 coil_reset = pop_up("CoilResetPopUp", "Press Reset to try it again.", y=210)
@@ -471,8 +478,8 @@ beat_fallen = [marker("BeatFallenPos%d" % i, (0.2 - 0.1 + 0.02 * i, 0.003, -0.02
                       (0, 30 * i, 0)) for i in range(10)]
 beat_pins_spot = marker("BeatPinsSpot", (beat_heap[0], 0.04, beat_heap[2]))
 machine_spot = marker("MachineSpot", (0.2, 0.0725, 0.06))
-machine_pop = hand_hint("MachinePopUp", "Click the machine's switch to start the hammer.")
-beat_magnet_pop = hand_hint("BeatenMagnetPopUp", "Click the beaten magnet.")
+machine_pop = hand_hint("MachinePopUp", "Click the machine's switch to start the hammer.", y=UNDER_THIRD_ROW)
+beat_magnet_pop = hand_hint("BeatenMagnetPopUp", "Click the beaten magnet.", y=UNDER_THIRD_ROW)
 beat_inference = inference("BeatingInference", "Beaten again and again, the magnet lost its magnetism: "
                                                "the pins dropped off, and it lifts none now.")
 beat_reset = pop_up("BeatingResetPopUp", "Press Reset to beat a magnet again.", y=210)
@@ -501,8 +508,8 @@ regulator, regulator_lamp = magnets.regulator("ACRegulator", (0.28, 0, -0.08))
 ac_arrows = apparatus.group("ACArrows", (0, 0.11, 0.04), [
     apparatus.arrow("ACArrowRight", 0.08, [1, 0.75, 0.1, 1], pos=(-0.1, 0, 0)),
     apparatus.arrow("ACArrowLeft", 0.08, [1, 0.75, 0.1, 1], pos=(0.1, 0.02, 0), rot=(0, 180, 0))], active=False)
-click_here = hand_hint("ACClickHere", "Click the AC regulator to switch the current on.")
-turn_off = hand_hint("ACTurnOff", "Click the regulator again to switch the current off.")
+click_here = hand_hint("ACClickHere", "Click the AC regulator to switch the current on.", y=UNDER_THIRD_ROW)
+turn_off = hand_hint("ACTurnOff", "Click the regulator again to switch the current off.", y=UNDER_THIRD_ROW)
 green_light = ui.notice("ACOnLight", "Alternating current ON", ((-24, -400), (300, 56), TR, TR), size=22,
                         color=[0.6, 0.95, 0.6, 1], active=False)
 ac_inference = inference("ACInference", "The alternating current, then switched off, left the magnet "
@@ -657,7 +664,7 @@ def screen_of(panel, kids):
 screen_of(what_is_magnet, [wim_inference, start_button])
 screen_of(poles, [poles_inference, poles_reset, poles_hand])
 screen_of(activity1, [a1_inference, a1_hand, turn_left, turn_right])
-screen_of(activity2, [a2_inference, cutter_hand, a2_hand, turn_cut])
+screen_of(activity2, [a2_inference, cutter_hand, a2_hand, a2_reset, turn_cut])
 screen_of(attraction, [ar_reset])
 screen_of(find_poles, [poles_right, poles_wrong, float_hand, poles_magnet_hand, pole_question])
 screen_of(direction, [right_answer, wrong_answer, direction_hand, question, rotate_bg])

@@ -304,7 +304,7 @@ lab["components"] = [
     own.comp("UIManagerManometer", greyColor=[0.38, 0.4, 0.46, 1], blackColor=ui.NAVY, formulaPanelAir=R(formula_air),
              formulaPanelLiquid=R(formula_liquid), timerPanel=R(timer_panel), timerValue=R(timer_value, "Text"),
              fastSlowBPanel=R(fast_slow), airPressurePanel=R(air_panel), liquidPressurePanel=R(liquid_panel),
-             magnifyinGlassPanel=R(glass_panel), resetButton=R(reset_b, "Button")),
+             magnifyinGlassPanel=R(glass_panel), canButtons=R(air_buttons), resetButton=R(reset_b, "Button")),
     own.comp("MagnifyingGlass", magnifingGlassGO=R(magnifier), setmGlassB=R(glass_set_b, "Button"),
              resetmGlassB=R(glass_reset_b, "Button"), mGlassStartPos=R(glass_start), mGlassSetPos=R(glass_set),
              mGlassMovespeed=1.5),

@@ -304,6 +304,7 @@ uim["components"] = [own.comp(
     "UIManager", leftSlider=R(force_panel, "RectTransform"), upSlider=R(altitude_panel, "RectTransform"),
     downSlider=R(mass_panel, "RectTransform"), rightSlider=R(speed_panel, "RectTransform"),
     massButtons=[R(b, "Image") for b in mass_buttons], massButtonsB=[R(b, "Button") for b in mass_buttons],
+    massChooser=R(chooser),
     showGraph=R(graph_button, "Button"), graphEnlargeButton=R(shrink, "Button"),
     altitudeButton=R(altitude_button, "Button"), forceButton=R(force_button, "Button"),
     speedButton=R(speed_button, "Button"), massButton=R(mass_button, "Button"),

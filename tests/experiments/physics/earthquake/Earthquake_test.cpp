@@ -162,6 +162,37 @@ TEST_F(EarthquakeLab, EachStrengthRunsItsCourse) {
     }
 }
 
+// The cut face's markers and the waves' captions are drawn over the scene: from the street or from
+// above the face stands behind the ground, and they showed through it (the S waves' caption under
+// the Reset earthquake button). They are shown in the view that faces the cut, whatever came before.
+TEST_F(EarthquakeLab, TheCutFacesLabelsShowOnlyInTheViewThatFacesIt) {
+    ToTheTown();
+    Click("Canvas/EarthquakeButtons/StrongQuakeButton");
+    world.RunFor(2.5f);
+    ASSERT_TRUE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
+    const char* labels[] = {"CityScene/CutFaceCanvas/HypocentrePanel",
+                            "CityScene/CutFaceCanvas/EpicentrePanel", "CityScene/PWaveContainer/PWaveCaption",
+                            "CityScene/SWaveContainer/SWaveCaption"};
+    struct View {
+        const char* button;
+        bool faceSeen;
+    } views[] = {{"StreetViewButton", false},
+                 {"EarthLayersViewButton", true},
+                 {"TopViewButton", false},
+                 {"StreetViewButton", false},
+                 {"EarthLayersViewButton", true}};
+    for (const View& v : views) {
+        Click(std::string("Canvas/CameraButtons/") + v.button);
+        world.RunFor(0.5f);
+        for (const std::string label : labels) {
+            // Facing the cut, a label is up whenever the earthquake has its holder up.
+            const bool up = Shown(label.substr(0, label.rfind('/')));
+            EXPECT_EQ(Shown(label), v.faceSeen && up) << v.button << ": " << label;
+        }
+        if (v.faceSeen) EXPECT_TRUE(Shown("CityScene/SWaveContainer/SWaveCaption")) << v.button;
+    }
+}
+
 // A reset in the middle of an earthquake, before its shaking or while it shakes, calls off what it
 // still had to come: no waves shown later, no shaking, and the town stays standing.
 TEST_F(EarthquakeLab, AResetMidEarthquakeLeavesTheTownStanding) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
@@ -25,12 +26,14 @@
 #include "experiments/physics/fun_with_magnets/Poles.h"
 #include "experiments/physics/fun_with_magnets/WhatIsMagnet.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::testkit::Any;
 using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 using namespace funWithMagnets;
 
 const std::string kScene =
@@ -252,6 +255,10 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
     world.RunFor(0.2f);
     EXPECT_EQ(other->transform()->parent(), cut->transform());
     EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+    // The retry names this activity's own button (activity 1's pop-up said to turn "a magnet").
+    EXPECT_EQ(ShownTextOf(base + "Activity2_ARScreen/CutPieceResetPopUp"),
+              "Press Reset, turn the cut piece and try again.");
+    EXPECT_FALSE(Shown("Activities/Attraction&Repulsion/AttractionAndRepulsionScreen/AttractionResetPopUp"));
     // The cutter was set down behind them: nothing hangs over the slid pieces to shade their letters.
     auto box = [](const std::string& path) {
         engine::Bounds b = Any(path)->GetComponentsInChildren<engine::Renderer>()[0]->bounds();
@@ -267,6 +274,7 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
     EXPECT_NE(other->transform()->parent(), cut->transform());
     EXPECT_FALSE(Collider(piece)) << "cut again first";
     EXPECT_FALSE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+    EXPECT_FALSE(Shown(base + "Activity2_ARScreen/CutPieceResetPopUp"));
     EXPECT_TRUE(Shown(piece + "/MagnetNorthText"));
     Press(base + "Cutter");
     world.RunFor(1.5f);
@@ -282,6 +290,71 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
     // The far ends are labelled: south and south, so north faces north.
     EXPECT_TRUE(Shown(piece + "/SouthTextBarMagnet") && Shown(base + "CutMagnets/CutSouthPiece/SouthTextBarMagnet1"))
         << "the same pole twice";
+}
+
+// On the laptop screen each hand hint stands clear of every tab over it (they overlapped the bottom
+// of the third row by 8 px) and of the parts it points the student at.
+TEST_F(MagnetBench, EachHandHintStandsClearOfTheTabsAndOfThePartsToPress) {
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    struct Case {
+        std::vector<const char*> tabs;
+        const char* hint;
+        std::vector<const char*> parts;
+    } cases[] = {
+        {{"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity1Tab"},
+         "Activities/Attraction&Repulsion/Activity1_AR/Activity1_ARScreen/Activity1Hand",
+         {"Activities/Attraction&Repulsion/Activity1_AR/Magnets"}},
+        {{"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity2Tab"},
+         "Activities/Attraction&Repulsion/Activity2_AR/Activity2_ARScreen/CutterHand",
+         {"Activities/Attraction&Repulsion/Activity2_AR/Cutter",
+          "Activities/Attraction&Repulsion/Activity2_AR/CutMagnets"}},
+        {{"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity2Tab"},
+         "Activities/Attraction&Repulsion/Activity2_AR/Activity2_ARScreen/Activity2Hand",
+         {"Activities/Attraction&Repulsion/Activity2_AR/CutMagnets"}},
+        {{"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/MagnetisationTab",
+          "Canvas/MagnetisationSubTabs/ByElectricityTab"},
+         "Activities/Magnetisation/ByElectricity/ByElectricityScreen/SwitchOnPopUp",
+         {}},
+        {{"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
+          "Canvas/DemagnetisationSubTabs/ByBeatingTab"},
+         "Activities/Demagnetisation/Beating/BeatingScreen/MachinePopUp",
+         {}},
+        {{"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
+          "Canvas/DemagnetisationSubTabs/ByACTab"},
+         "Activities/Demagnetisation/Electricity/ElectricityScreen/ACClickHere",
+         {}},
+        {{"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"},
+         "Activities/FindingDirectionOfSunrise/FindingDirectionOfSunriseScreen/DirectionHand",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        for (const char* t : c.tabs) Click(t);
+        world.RunFor(0.5f);
+        GameObject* hint = Any(c.hint);
+        ASSERT_NE(hint, nullptr);
+        hint->SetActive(true);
+        world.Step();
+        const engine::Rect at = on_screen::Laid(hint);
+        for (const char* row :
+             {"Canvas/ConceptTab", "Canvas/PlayGroundTab", "Canvas/AdvancedTab", "Canvas/ConceptSubTabs",
+              "Canvas/PlayGroundSubTabs", "Canvas/AdvanceSubTabs", "Canvas/AttractionRepulsionSubTabs",
+              "Canvas/MagnetisationSubTabs", "Canvas/DemagnetisationSubTabs"}) {
+            GameObject* holder = engine::testkit::Obj(row);
+            if (!holder) continue;
+            std::vector<GameObject*> tabs{holder};
+            for (engine::Transform* t : holder->transform()->children()) tabs.push_back(t->gameObject());
+            for (GameObject* tab : tabs)
+                if (tab->activeInHierarchy() && tab->GetComponent<engine::Button>())
+                    EXPECT_FALSE(at.Overlaps(on_screen::Laid(tab))) << "over the tab " << tab->name;
+        }
+        for (const char* part : c.parts) EXPECT_FALSE(at.Overlaps(on_screen::Drawn(part))) << "over " << part;
+        hint->SetActive(false);
+    }
 }
 
 const char* kPoles = "Activities/FindThePolesOfMagnet/";

@@ -231,6 +231,34 @@ TEST_F(ManometerBench, TheLiquidSetUpInTheMiddleOfTheBoilLeavesTheCanHeatingAndI
     EXPECT_LT(gaugeColumns()->HeightA(), 2.7f);
 }
 
+// Each set-up shows its own buttons and its own guidance step (the can's buttons and "Press Join
+// the pipe" stayed over the funnel), and takes up its steps where the student left them.
+TEST_F(ManometerBench, EachSetUpShowsItsOwnButtonsAndItsOwnGuidanceStep) {
+    Click("Canvas/CanButtons/JoinPipeButton");
+    ASSERT_TRUE(kit::AtStep(kPourStep));
+    struct Move {
+        const char* button;
+        const char* then;  // a liquid to choose, or none
+        bool canButtons;
+        const Lab::Step* step;
+        const char* what;
+    } moves[] = {
+        {"Canvas/MediumBar/LiquidPressureButton", nullptr, false, &kLiquidStep, "to the funnel"},
+        {"Canvas/MediumBar/AirPressureButton", nullptr, true, &kPourStep, "back to the can"},
+        {"Canvas/MediumBar/LiquidPressureButton", "Canvas/LiquidPressurePanel/WaterButton", false,
+         &kFunnelStep, "to the funnel, a liquid chosen"},
+        {"Canvas/MediumBar/AirPressureButton", nullptr, true, &kPourStep, "the can's step again"},
+        {"Canvas/MediumBar/LiquidPressureButton", nullptr, false, &kFunnelStep, "the funnel's step again"}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        Click(m.button);
+        if (m.then) Click(m.then);
+        Run(0.5f);
+        EXPECT_EQ(Shown("Canvas/CanButtons"), m.canButtons);
+        EXPECT_TRUE(kit::AtStep(*m.step)) << "guidance at step " << kit::GuidanceCounter();
+    }
+}
+
 TEST_F(ManometerBench, TheFunnelFollowsTheHandAndTheGaugeFollowsTheFunnel) {
     Click("Canvas/MediumBar/LiquidPressureButton");
     Run(2);

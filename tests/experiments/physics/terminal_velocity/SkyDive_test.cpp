@@ -66,6 +66,28 @@ TEST(SkyDiveNumbers, WeightTerminalVelocityDragAndArrows) {
 
 // The drag arrow beside the weight's (0.981 for 80 kg): shorter while the diver speeds up, as long at
 // the terminal velocity, longer (up to its longest) while the canopy slows the diver.
+// The opening's large pair: where it stands and how large, for a plot with room over the dot, a dot
+// at the terminal velocity's height and one near the top; the pair always ends under the plot's top.
+TEST(SkyDiveNumbers, TheOpeningsLargeArrowsFitUnderThePlotsTop) {
+    struct Case {
+        float dotY, ownTop, plotTop, redY, blueY, scale;
+        const char* what;
+    } cases[] = {{40, 92, 700, 340, 435, 1, "room enough: 260 over the dot"},
+                 {185, 200, 430, 275, 370, 1, "lowered to end at the top"},
+                 {200, 280, 430, 290 + 40 * (140 / 195.f), 290 + 135 * (140 / 195.f), 140 / 195.f,
+                  "over the column's own arrows, smaller"},
+                 {300, 352, 430, 361.75f + 40 * 0.35f, 361.75f + 135 * 0.35f, 0.35f,
+                  "little room: as small as it goes, its tip at the top"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TV::OpeningArrows got = TV::OpeningArrowsAt(c.dotY, c.ownTop, c.plotTop);
+        EXPECT_NEAR(got.scale, c.scale, 1e-4f);
+        EXPECT_NEAR(got.redY, c.redY, 1e-3f);
+        EXPECT_NEAR(got.blueY, c.blueY, 1e-3f);
+        EXPECT_LE(got.blueY + 60 * got.scale, c.plotTop + 1e-3f) << "the drag arrow's tip over the top";
+    }
+}
+
 TEST(SkyDiveNumbers, TheDragArrowMeetsTheWeightArrowAtTheTerminalVelocity) {
     struct Case {
         float speed, vt, scale;
@@ -140,6 +162,8 @@ TEST_F(SkyDive, TheDiverWaitsAboardUntilAMassIsChosenAndJumpIsPressed) {
     EXPECT_EQ(diver->transform()->parent(), nullptr) << "the diver has left the aircraft";
     EXPECT_EQ(engine::Camera::main()->transform()->parent(), diver->transform()) << "the camera follows the diver";
     EXPECT_TRUE(Shown("Canvas/SidePanels"));
+    EXPECT_FALSE(Shown("Canvas/MassChooser"))
+        << "the mass buttons go with the aircraft: the falling diver's mass is set";
 }
 
 // The mass panel reads the mass chosen and its weight, W = m g: it held only a note on them.
@@ -248,8 +272,7 @@ TEST_F(SkyDive, TheDoorOpensOnceHoweverOftenJIsPressed) {
     EXPECT_GE(clones, 8u);
     EXPECT_LE(clones, 11u);
     EXPECT_FALSE(Shown("Canvas/JumpButton"));
-    Click(world, "Canvas/MassChooser/Mass60");
-    EXPECT_FALSE(Shown("Canvas/JumpButton")) << "after the jump a mass choice brings no Jump back";
+    EXPECT_FALSE(Shown("Canvas/MassChooser")) << "after the jump no mass choice to bring Jump back";
 }
 
 // The two first frames agree on the fall's pace whatever order the scene starts them in.
@@ -372,6 +395,30 @@ TEST_F(SkyDiveGraph, TheParachuteOpeningAddsArrowColumnsAtItsLastTwoSamples) {
     EXPECT_EQ(Drawn("dotConnection").size(), 11u);
     Pass(10);
     EXPECT_EQ(graph->numbers.size(), 6u) << "the columns are added once";
+}
+
+// The large pair at the opening stands inside the plot, over the column's own arrows: opened at the
+// terminal velocity, its drag arrow ran out over the plot's top.
+TEST_F(SkyDiveGraph, TheOpeningsLargeArrowsStayInsideThePlot) {
+    Enlarged();
+    for (int i = 0; i < 11; ++i) Pass(43);
+    diver->openParachute = true;
+    diver->airDragScaleArrow = {2, 2, 2};  // the canopy's drag: the longest arrow
+    Pass(43);
+    const float h = graph->graphContainer->rect().height;
+    const float x = 11 * TV::TimeVelocityGraphTV::kColumnWidth;
+    float highest = 0, ownTop = 0, bigBottom = 1e9f;
+    for (const char* name : {"blueArrow", "redArrow"})
+        for (GameObject* a : Drawn(name)) {
+            auto* r = dynamic_cast<engine::RectTransform*>(a->transform());
+            const float half = 40 * r->localScale.y;  // 80 high, turned about its middle
+            highest = std::max(highest, r->anchoredPosition.y + half);
+            if (r->anchoredPosition.x == x + 17) ownTop = std::max(ownTop, r->anchoredPosition.y + half);
+            if (r->anchoredPosition.x == x + 10)
+                bigBottom = std::min(bigBottom, r->anchoredPosition.y - half);
+        }
+    EXPECT_LE(highest, h + 0.01f) << "an arrow over the plot's top";
+    EXPECT_GE(bigBottom, ownTop) << "the large pair over the column's own arrows";
 }
 
 // After the landing the passes go on until the scene reloads: nothing more is kept.
