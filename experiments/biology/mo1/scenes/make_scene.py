@@ -483,14 +483,12 @@ def main():
     harmful["components"][0]["uiScenarioPnl"] = R(scenario)
 
     # The branches, their examples, the chapter. The chapter's bench is what the lab opens on: the
-    # microscope, a glass slide and samples (not clickable: a branch's topics bring their own), with the
-    # way in on the wall.
+    # microscope, a glass slide and samples (not clickable, and unlabelled: the label button governs a
+    # topic's bench, which brings its own), with the way in on the wall.
     chapter_bench = O("ChapterBench", [], [
         apparatus.group("ChapterMicroscope", MICROSCOPE,
                         apparatus.microscope("ChapterMicroscopeBody", (0, 0, 0))["children"]),
-        label("ChapterMicroscopeLabel", "Microscope", (MICROSCOPE[0] + 0.22, 0.3, MICROSCOPE[2]), 0.005),
         apparatus.group("ChapterSlide", SLIDE_REST, apparatus.slide("ChapterSlidePiece", (0, 0, 0))["children"]),
-        label("ChapterSlideLabel", "Glass slide", (SLIDE_REST[0], 0.04, SLIDE_REST[2]), 0.0045),
         apparatus.group("ChapterSamples", (0, 0, 0), [
             apparatus.prop("ChapterCurdBowl", "cylinder", (SAMPLE_X[0], 0.02, -0.12), (0.1, 0.02, 0.1),
                            [0.85, 0.85, 0.88, 1]),
