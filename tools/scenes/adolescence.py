@@ -17,6 +17,8 @@ opens, one at a time, each standing at the middle of the room:
 A module's source calls `build` with its namespace, texts and activities; this file holds the
 pieces, the module's source only its differences."""
 
+import functools
+
 from . import anatomy, apparatus, camera, geometry as g, labels, meshes as M, tour, ui
 from .core import O, R, bind, call, set_active
 from .film import screen as film_screen
@@ -48,9 +50,28 @@ CLOSE_AT = (40, 0, 0)
 # --- people -------------------------------------------------------------------------------------------
 
 
-def dressed(name, height, girl, shoulders=1.0, active=True, pos=(0, 0, 0), comps=()):
+@functools.lru_cache(None)  # every bearded figure shares it
+def beard_mesh():
+    """A full beard in the figure's own space (1.8 m tall): round the jaw from ear to ear and over the
+    chin, standing a little proud of the skin, open above the mouth's corners and behind the jaw."""
+    f = g.smooth_union([g.ellipsoid_field((0, 1.64, -0.018), (0.093, 0.074, 0.098)),
+                        g.ellipsoid_field((0, 1.6, -0.075), (0.05, 0.04, 0.04))], 0.02)
+    f = g.smooth_cut(f, lambda x, y, z: 1.655 - y, 0.01)  # nothing above the mouth
+    f = g.smooth_cut(f, lambda x, y, z: 0.025 - z, 0.01)  # nor on the back of the neck
+    return g.implicit(f, (0, 1.61, -0.04), reach=0.16)
+
+
+@functools.lru_cache(None)
+def bust_mesh():
+    """A young woman's chest under her shirt, in the figure's own space."""
+    f = g.smooth_union([g.ellipsoid_field((x, 1.3, -0.092), (0.07, 0.06, 0.04)) for x in (-0.07, 0.07)], 0.05)
+    return g.implicit(f, (0, 1.3, -0.092), reach=0.2)
+
+
+def dressed(name, height, girl, shoulders=1.0, active=True, pos=(0, 0, 0), comps=(), beard=False, grown=False):
     """A child or young person `height` m tall facing the student, in a shirt and trousers (a boy) or
-    a shirt and a skirt with long hair (a girl); `shoulders` widens the body (a young man's)."""
+    a shirt and a skirt with long hair (a girl); `shoulders` widens the body (a young man's), `beard`
+    gives a boy his beard and `grown` a girl her chest and wider hips."""
     body = anatomy.body(name)
     for kid in body["children"]:
         n = kid["name"][len(name):]
@@ -61,9 +82,13 @@ def dressed(name, height, girl, shoulders=1.0, active=True, pos=(0, 0, 0), comps
             paint(kid, colour)
     extra = [prop(name + "Hair", "sphere", (0, 1.74, 0.015), (0.21, 0.17, 0.22), HAIR)]
     if girl:
+        skirt = M.asset(g.revolve([(0, 0.6), (0.27, 0.6), (0.2, 0.98), (0, 0.98)]), "skirt")
         extra += [prop(name + "LongHair", "capsule", (0, 1.58, 0.07), (0.2, 0.16, 0.08), HAIR),
-                  prop(name + "Skirt", M.asset(g.revolve([(0, 0.6), (0.27, 0.6), (0.2, 0.98), (0, 0.98)]), "skirt"),
-                       (0, 0, 0), (1, 1, 1), SKIRT)]
+                  prop(name + "Skirt", skirt, (0, 0, 0), (1.2, 1, 1.08) if grown else (1, 1, 1), SKIRT)]
+        if grown:
+            extra.append(prop(name + "Bust", M.asset(bust_mesh(), "bust"), (0, 0, 0), (1, 1, 1), SHIRT_GIRL))
+    elif beard:
+        extra.append(prop(name + "Beard", M.asset(beard_mesh(), "beard"), (0, 0, 0), (1, 1, 1), HAIR))
     body["children"] += extra
     s = height / 1.8
     body["transform"] = {"position": list(pos), "rotation": [0, 0, 0], "scale": [s * shoulders, s, s]}
@@ -109,18 +134,21 @@ AGES = [("ModelB", "At birth", None, []),
         ("Model18", "18 years", (1.76, 1.63), ["Shoulders broaden, beard grows", "Adult height reached"])]
 
 
-def age_stages(ns, age_labels=None):
+def age_stages(ns, age_labels=None, show_changes=False):
     """The age-stages activity: the stage models (birth shown), the changes' labels governed by the
     Labels switch, the age slider with Younger and Older, Reset; with `age_labels` (the notes of each
-    age on the screen) the module's `PhysicalLabelManager` shows the note of the age the slider says.
+    age on the screen) the module's `PhysicalLabelManager` shows the note of the age the slider says;
+    with `show_changes` the figures show the changes their labels name (the girl's chest and hips
+    from 14, the young man's beard at 18).
     Gives (the activity, its screen's pieces, the labels that face the camera)."""
     models, change_labels, facing = [], [], []
     for k, (field, age, heights, changes) in enumerate(AGES):
         if heights is None:
             kids = [cot(field + "Cot", [baby(field + "Boy", False, -0.13), baby(field + "Girl", True, 0.13)])]
         else:
-            kids = [dressed(field + "Boy", heights[0], False, shoulders=1.15 if k == 4 else 1.0, pos=(-0.45, 0, 0)),
-                    dressed(field + "Girl", heights[1], True, pos=(0.45, 0, 0))]
+            kids = [dressed(field + "Boy", heights[0], False, shoulders=1.15 if k == 4 else 1.0, pos=(-0.45, 0, 0),
+                            beard=show_changes and k == 4),
+                    dressed(field + "Girl", heights[1], True, pos=(0.45, 0, 0), grown=show_changes and k >= 3)]
         # The age on a sign standing in front of them.
         kids += [prop(field + "SignPost", "cube", (0, 0.18, -0.58), (0.04, 0.36, 0.04), WOOD),
                  prop(field + "SignBoard", "cube", (0, 0.42, -0.62), (0.5, 0.16, 0.02), [0.98, 0.96, 0.88, 1]),
@@ -518,12 +546,12 @@ def video(ns, name):
 
 
 def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scene_camera=False,
-          long_captions=False, notice=None, film=None, look_camera=False):
+          long_captions=False, notice=None, film=None, look_camera=False, show_changes=False):
     """The whole scene: the room, the camera with its rest pose, views, zoom and the guided tour's
     camera lesson, the title, the tab per activity (`tabs`: (activity kind, caption), the first
     open), Reset (`reset_caption`), and each activity's bench and screen. `notice` is a line shown
     as the scene opens that hides itself after two seconds; `film` the name of the film of the
-    video activity."""
+    video activity; `show_changes` has the age stages' figures show the changes their labels name."""
     target = O("Target", pos=TARGET)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
@@ -551,7 +579,7 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     extra_canvases = []
     for kind, caption in tabs:
         if kind == "AgeStages":
-            a, pieces, f = age_stages(ns, age_labels)
+            a, pieces, f = age_stages(ns, age_labels, show_changes)
         elif kind == "SexBoard":
             a, pieces, f = sex_board(ns)
         elif kind == "Glands":

@@ -22,8 +22,17 @@ void UIManager::Start() {
     for (auto& b : tabularButtons) {
         if (!b) continue;
         std::string name = b->gameObject()->name;
-        b->onClick.AddListener([name] { framework::EventManager::TriggerEvent("iAmEvent", name); });
+        b->onClick.AddListener([this, name] {
+            if (Showing(name)) return;
+            framework::EventManager::TriggerEvent("iAmEvent", name);
+        });
     }
+}
+
+bool UIManager::Showing(const std::string& name) const {
+    if (!activities) return false;
+    engine::Transform* activity = activities->transform()->Find(name);
+    return activity && activity->gameObject()->activeSelf();
 }
 
 void ButtonSelect::Start() {

@@ -19,14 +19,18 @@ class Transform;
 namespace NutrientsAnimal {
 
 // Each tab button fires "iAmEvent" with its object's name; the way-back button is hidden on a
-// browser build, where the page itself is the way back.
+// browser build, where the page itself is the way back. A press of the tab whose activity (a child
+// of `activities`) already shows fires nothing: switching it off and on again would cut its running
+// animations and waits short, leaving its apparatus stopped mid-way.
 class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
     std::vector<engine::Ref<engine::Button>> tabularButtons;
     engine::Ref<engine::GameObject> backButton;
+    engine::Ref<engine::GameObject> activities;
 
     void Awake() override;
     void Start() override;
+    bool Showing(const std::string& name) const;
 };
 
 // The chosen tab grey, every other tab in the colour the first tab started with.

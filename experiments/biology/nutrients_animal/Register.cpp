@@ -26,7 +26,8 @@ QUILLET_REGISTER(NutrientsAnimalModule) {
         .Field("IsOn", &BlinkingPart::IsOn);
     kit::ClassOf<Lab, UIManager>()
         .Field("tabularButtons", &UIManager::tabularButtons)
-        .Field("backButton", &UIManager::backButton);
+        .Field("backButton", &UIManager::backButton)
+        .Field("activities", &UIManager::activities);
     kit::ClassOf<Lab, ButtonSelect>()
         .Field("Button", &ButtonSelect::Button)
         .Field("Unselected", &ButtonSelect::Unselected)

@@ -482,9 +482,26 @@ def main():
     bind(scenario_next, call(scenario, NS + "UIScenario", "OnNextBtn"))
     harmful["components"][0]["uiScenarioPnl"] = R(scenario)
 
-    # The branches, their examples, the chapter.
+    # The branches, their examples, the chapter. The chapter's bench is what the lab opens on: the
+    # microscope, a glass slide and samples (not clickable, and unlabelled: the label button governs a
+    # topic's bench, which brings its own), with the way in on the wall.
+    chapter_bench = O("ChapterBench", [], [
+        apparatus.group("ChapterMicroscope", MICROSCOPE,
+                        apparatus.microscope("ChapterMicroscopeBody", (0, 0, 0))["children"]),
+        apparatus.group("ChapterSlide", SLIDE_REST, apparatus.slide("ChapterSlidePiece", (0, 0, 0))["children"]),
+        apparatus.group("ChapterSamples", (0, 0, 0), [
+            apparatus.prop("ChapterCurdBowl", "cylinder", (SAMPLE_X[0], 0.02, -0.12), (0.1, 0.02, 0.1),
+                           [0.85, 0.85, 0.88, 1]),
+            apparatus.prop("ChapterCurd", "cylinder", (SAMPLE_X[0], 0.035, -0.12), (0.085, 0.008, 0.085), CURD),
+            apparatus.prop("ChapterApple", "sphere", (SAMPLE_X[1], 0.035, -0.12), (0.07, 0.07, 0.07), APPLE),
+            apparatus.beaker("ChapterPondWater", (SAMPLE_X[2], 0, -0.12), 0.09, 0.035, 0.6, MUD)]),
+        # The board hangs on the back wall.
+        apparatus.prop("ChapterBoard", "cube", (0, 0.5, 0.865), (1.2, 0.5, 0.02), [0.98, 0.98, 0.94, 1]),
+        label("ChapterWords", "Bacteria and viruses: choose Bacteria or Virus\nat the top left.", (0, 0.55, 0.85),
+              0.007)])
     chapter = O("Chapter", [comp("MO1Chapter", topicName="Bacteria and viruses", topicInfo="Micro-organisms: bacteria and viruses.",
-                                 bridge=R(BRIDGE, NS + "MO1UIStateBridge"), **PARKING.topic("Chapter"))])
+                                 bridge=R(BRIDGE, NS + "MO1UIStateBridge"), stateObjects=R(chapter_bench),
+                                 **PARKING.topic("Chapter"))])
     poster = lambda n, words: O(n, [], [  # noqa: E731
         apparatus.prop(n + "Board", "cube", (0, 0.45, 0.6), (1.2, 0.6, 0.02), [0.98, 0.98, 0.94, 1]),
         label(n + "Words", words, (0, 0.5, 0.585), 0.006)], active=False)
@@ -541,7 +558,7 @@ def main():
                            locked=[MICROSCOPE_BUTTON, full_back, one_back, tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
                          ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
-             list(branches.values()) + [bacteria_poster, virus_poster] + examples + topics + benches +
+             list(branches.values()) + [chapter_bench, bacteria_poster, virus_poster] + examples + topics + benches +
              list(poses.values()) + view_objs}
     write_json(out_path(__file__, "MO1.json"), scene)
 

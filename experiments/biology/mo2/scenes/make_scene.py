@@ -7,6 +7,7 @@ own far from the bench (a pond, a termite mound, a loaf of bread, ...), where th
 close-up (a group of cells on a dark disc, one cell with its labels) floats above it.
 """
 from scenes import apparatus, browser, camera as camera_views, geometry as g, labels, out_path, ui, write_json
+from scenes import meshes as M
 from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
@@ -231,10 +232,11 @@ def thing(name, look):
                                  color, like="cube"),
                 apparatus.prop(name + "Patch", "sphere", (FOOT_AT + 0.008, 0.034, -0.25), (0.075, 0.01, 0.026),
                                [0.8, 0.45, 0.4, 1]),
-                apparatus.prop(name + "Palm", "cube", (0.2, 0.03, -0.1), (0.12, 0.04, 0.14), color),
-                apparatus.prop(name + "Ring", "cylinder", (0.2, 0.055, -0.1), (0.07, 0.004, 0.07), [0.8, 0.5, 0.4, 1])] + [
-            apparatus.rod("%sFinger%d" % (name, k), (0.16 + 0.027 * k, 0.03, -0.17), (0.16 + 0.03 * k, 0.03, -0.26),
-                          0.012, color, "capsule") for k in range(4)]
+                # The hand lies palm down beside it, its fingers towards the student, the ring on its back.
+                apparatus.shaped(name + "Hand", flat_hand(HAND_AT), "hand", (HAND_AT + 0.02, 0.02, -0.11),
+                                 (0.19, 0.04, 0.26), color, like="cube"),
+                apparatus.prop(name + "Ring", "cylinder", (HAND_AT, 0.036, -0.07), (0.06, 0.004, 0.06),
+                               [0.8, 0.5, 0.4, 1])]
     if kind == "mosquito":
         return [apparatus.prop(name + "Body", "capsule", (0, 0.3, 0), (0.04, 0.1, 0.04), color, (0, 0, 80)),
                 apparatus.prop(name + "WingL", "cube", (0, 0.33, 0.06), (0.1, 0.004, 0.08), [0.8, 0.85, 0.9, 0.5]),
@@ -251,6 +253,18 @@ def thing(name, look):
 
 
 FOOT_AT = -0.22  # the foot's middle, left of the hand
+
+
+HAND_AT = 0.2  # the hand's middle, right of the foot
+HAND_LENGTH = 0.24
+
+
+def flat_hand(x):
+    """A right hand lying palm down on the bench about x = `x`, the wrist at the back and the fingers
+    towards -z, the thumb on the inside (+x): the library's hand turned over onto its palm."""
+    half = 0.013 * HAND_LENGTH / 0.18  # half the palm's thickness: its underside on the bench
+    made = M.hand(HAND_LENGTH)
+    return made.moved((x, half, -0.01), rot=lambda p: (p[0], p[2], -p[1]))
 
 
 def foot(x):

@@ -527,13 +527,14 @@ def frame(activities):
             for i, (name, caption) in enumerate(TABS)]
     title = ui.text_at("Title", TITLE, ((-30, -24), (460, 56), ui.TR, ui.TR), size=34, align="MiddleRight")
     bar = ui.canvas("TabCanvas", tabs + [title], sorting=5)
+    switcher = O("Activities", [{"type": "Controller"}], activities)
     select = O("TabBar", [{"type": NS + "ButtonSelect", "Button": [R(t, "Image") for t in tabs]},
-                          {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}])
+                          {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs],
+                           "activities": R(switcher)}])
     for i, t in enumerate(tabs):
         bind(t, call(select, NS + "ButtonSelect", "SelectButton", i))
         # The chosen tab's grey, darkened by the tab's tint, keeps its white caption readable.
         ui.tints(t, normal=(0.7, 0.7, 0.7, 1))
-    switcher = O("Activities", [{"type": "Controller"}], activities)
     return [select, bar, switcher]
 
 

@@ -281,10 +281,11 @@ def cells_model(name, kind):
         words = [("Striations", (0.52, TOP + 0.42)), ("Many nuclei", (0.52, TOP + 0.12))]
     elif kind == "Cardiac":
         for k in range(3):
-            y = TOP + 0.14 + 0.12 * k
+            y = TOP + 0.12 + 0.11 * k
             kids.append(apparatus.rod("%sCell%d" % (name, k), (-0.4, y, 0), (0.4, y, 0), 0.04, (0.8, 0.3, 0.35, 1)))
-            kids.append(apparatus.rod("%sBranch%d" % (name, k), (-0.1, y, 0), (0.05, y + 0.12, 0), 0.025,
-                                      (0.8, 0.3, 0.35, 1)))
+            if k < 2:  # a branch joins each cell to the one above it; the top one's would stick up under the caption
+                kids.append(apparatus.rod("%sBranch%d" % (name, k), (-0.1, y, 0), (0.05, y + 0.11, 0), 0.025,
+                                          (0.8, 0.3, 0.35, 1)))
             kids += [apparatus.rod("%sStripe%d_%d" % (name, k, j), (-0.36 + 0.06 * j, y - 0.041, -0.002),
                                    (-0.36 + 0.06 * j, y + 0.041, -0.002), 0.004, (0.55, 0.12, 0.2, 1))
                      for j in range(13)]
@@ -292,7 +293,7 @@ def cells_model(name, kind):
                                        (0.3, 0.1, 0.2, 1)))
             kids.append(apparatus.prop("%sNucleus%d" % (name, k), "sphere", (-0.22, y, -0.035), (0.03, 0.018, 0.018),
                                        (0.35, 0.15, 0.45, 1)))
-        words = [("Branches", (0.5, TOP + 0.45)), ("Cell junction", (0.5, TOP + 0.14))]
+        words = [("Branches", (0.5, TOP + 0.3)), ("Cell junction", (0.5, TOP + 0.12))]
     else:
         for k in range(5):
             x, y = -0.32 + 0.16 * k, TOP + 0.14 + 0.08 * (k % 2)
@@ -367,7 +368,8 @@ sim_lab = O("SimulationLab", [], [lab_model, simple_tray, complex_tray])
 bio_lab = O("BioLab", [], [bio_room, proper_display, bone_display, fluid_tray, muscle_display, neuron]
             + list(muscle_models.values()), active=False)
 
-places = {"Front": ((0.05, TOP + 0.5, -0.9), (28, 0, 0)), "Left": ((-1.0, TOP + 0.5, -0.3), (22, 60, 0)),
+# The front view looks a little over the table so that the microscope's top stands under the tab panel.
+places = {"Front": ((0.05, TOP + 0.5, -0.9), (24, 0, 0)), "Left": ((-1.0, TOP + 0.5, -0.3), (22, 60, 0)),
           "Right": ((1.0, TOP + 0.5, -0.3), (22, -60, 0)), "Top": ((0, TOP + 1.3, -0.05), (85, 0, 0))}
 target = O("Target", pos=(0.05, TOP, -0.05))
 poses = views.poses(places)

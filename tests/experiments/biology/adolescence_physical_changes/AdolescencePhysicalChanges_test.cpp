@@ -103,6 +103,48 @@ TEST_F(PhysicalChanges, OlderAndYoungerStepRoundTheFiveAgesWithTheSliderFollowin
     EXPECT_EQ(ModelShown(), 2);
 }
 
+TEST_F(PhysicalChanges, EachAgeShowsTheChangesItsLabelsName) {
+    struct Age {
+        const char* model;
+        bool beard;  // "beard grows" at 18
+        bool grown;  // "hips widen, breasts develop" from 14
+    };
+    const Age ages[] = {{"Model8", false, false},
+                        {"Model10", false, false},
+                        {"Model14", false, true},
+                        {"Model18", true, true}};
+    auto bounds = [](const std::string& path) {
+        return Any(path)->GetComponent<engine::Renderer>()->bounds();
+    };
+    for (const Age& age : ages) {
+        SCOPED_TRACE(age.model);
+        Click("AgeStagesScreen/OlderButton");
+        const std::string at = std::string("AgeStagesActivity/AgeModels/") + age.model + "/" + age.model;
+        ASSERT_TRUE(Shown(at + "Boy"));
+        EXPECT_EQ(Shown(at + "Boy/" + age.model + "BoyBeard"), age.beard);
+        if (age.beard && Shown(at + "Boy/" + age.model + "BoyBeard")) {
+            // On his face: within the head's width, below its middle, in front of it (he faces -z).
+            const engine::Bounds head = bounds(at + "Boy/" + age.model + "BoyHead");
+            const engine::Bounds beard = bounds(at + "Boy/" + age.model + "BoyBeard");
+            EXPECT_GT(beard.min().x, head.min().x - 0.01f);
+            EXPECT_LT(beard.max().x, head.max().x + 0.01f);
+            EXPECT_LT(beard.center.y, head.center.y);
+            EXPECT_GT(beard.max().y, head.min().y) << "on the jaw, not hanging under it";
+            EXPECT_LT(beard.min().z, head.min().z + 0.02f)
+                << "on the face's side, as far forward as the nose";
+            EXPECT_LT(beard.max().z, head.max().z) << "not round the back of the head";
+        }
+        EXPECT_EQ(Shown(at + "Girl/" + age.model + "GirlBust"), age.grown);
+        // The hips: the skirt against the shoulders, wider from 14.
+        const float hips = bounds(at + "Girl/" + age.model + "GirlSkirt").size().x /
+                           bounds(at + "Girl/" + age.model + "GirlTorso").size().x;
+        if (age.grown)
+            EXPECT_GT(hips, 1.15f);
+        else
+            EXPECT_LT(hips, 1.1f);
+    }
+}
+
 TEST_F(PhysicalChanges, TheLabelsSwitchHidesAndShowsTheChangesAndWinsOverAnyOtherHiding) {
     Click("AgeStagesScreen/OlderButton");
     Click("AgeStagesScreen/OlderButton");

@@ -23,6 +23,7 @@
 #include "experiments/biology/mo1/BHarmfulTopic.h"
 #include "experiments/biology/mo1/BUsefulTopic.h"
 #include "experiments/biology/mo1/InstructionDataScript.h"
+#include "experiments/biology/mo1/MO1Chapter.h"
 #include "experiments/biology/mo1/MO1UIStateBridge.h"
 #include "experiments/biology/mo1/SplitManager.h"
 #include "experiments/biology/mo1/UIScenario.h"
@@ -31,6 +32,7 @@
 #include "experiments/biology/mo1/VUsefulTopic.h"
 #include "experiments/kit/browser/AnimationRelay.h"
 #include "experiments/kit/browser/Wanderer.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/BrowserFlightWatch.h"
 #include "tests/experiments/kit/BrowserZoomCaption.h"
 
@@ -86,6 +88,33 @@ class Browser : public ::testing::Test {
 };
 
 // --- the topic bar --------------------------------------------------------------------------------
+
+// The lab opens on its bench's things (the microscope, a slide, the samples) in the middle of the
+// view, not on a bare table top; they leave with the chapter for a branch's own and come back with it.
+TEST_F(Browser, TheLabOpensOnTheBenchsThingsWhichLeaveWithTheChapter) {
+    GameObject* bench = Obj("ChapterBench");
+    ASSERT_NE(bench, nullptr) << "the chapter's bench shows as the lab opens";
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    for (const char* thing : {"ChapterMicroscope", "ChapterSlide", "ChapterSamples"}) {
+        SCOPED_TRACE(thing);
+        const engine::Rect drawn = on_screen::Drawn(Obj(std::string("ChapterBench/") + thing));
+        ASSERT_GT(drawn.width, 0);
+        EXPECT_GT(drawn.x, screen.width * 0.1f);
+        EXPECT_LT(drawn.x + drawn.width, screen.width * 0.9f);
+        EXPECT_GT(drawn.y, screen.height * 0.1f);
+        EXPECT_LT(drawn.y + drawn.height, screen.height * 0.9f) << "in the view, clear of its edges";
+    }
+    Click("Canvas/TopBar/Bacteria/Bacteria");
+    EXPECT_FALSE(Obj("ChapterBench")) << "a branch shows its own poster on the bench";
+    Click("Canvas/TopBar/Bacteria/Holder/Concept/Concept");
+    EXPECT_FALSE(Obj("ChapterBench"));
+    EXPECT_TRUE(Obj("BConceptBench"));
+    Bridge()->ResetForInfoScreen(Obj("Chapter")->GetComponent<MO1::MO1Chapter>());
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Obj("ChapterBench"));
+    EXPECT_FALSE(Obj("BConceptBench"));
+}
 
 TEST_F(Browser, ATopicsButtonsAreBuiltOnceAndComeBackWhenItIsEnteredAgain) {
     OpenTopic("Bacteria", "Concept");

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -258,6 +259,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A one cell's parts lie in its body, not in the water beside it: the body is as big as the cell
 // its parts are placed for, and the flagellum starts at its edge.
+// The diseases' page: the athlete's foot and the ringworm hand are each one made shape a student
+// knows, the hand lying palm down with the ring on its back, no boxes or capsules beside them.
+TEST_F(AlgaeBrowser, TheDiseasesFootAndHandAreEachOneMadeShapeWithTheirMarks) {
+    OpenPage("Fungi", "Harmful", "Diseases");
+    const std::string thing = "Diseases/fHFScene/fHFThing/fHFThing";
+    auto bounds = [](const std::string& path) {
+        return Obj(path)->GetComponent<engine::Renderer>()->bounds();
+    };
+    EXPECT_EQ(Obj("Diseases/fHFScene/fHFThing")->GetComponentsInChildren<engine::Renderer>().size(), 4u)
+        << "the foot, its patch, the hand and its ring";
+    for (const char* part : {"Foot", "Hand"}) {
+        SCOPED_TRACE(part);
+        GameObject* shape = engine::testkit::Any(thing + part);
+        ASSERT_NE(shape, nullptr);
+        auto* filter = shape->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(filter && filter->sharedMesh);
+        EXPECT_GT(filter->sharedMesh->vertexCount(), 500) << "a made mesh, not a primitive";
+    }
+    const engine::Bounds hand = bounds(thing + "Hand"), ring = bounds(thing + "Ring");
+    EXPECT_GT(hand.size().z, 3 * hand.size().y) << "lying flat, its fingers along the bench";
+    EXPECT_GT(hand.size().z, hand.size().x) << "longer from wrist to fingertips than across";
+    EXPECT_GT(ring.min().x, hand.min().x);
+    EXPECT_LT(ring.max().x, hand.max().x);
+    EXPECT_GT(ring.min().z, hand.min().z);
+    EXPECT_LT(ring.max().z, hand.max().z);
+    EXPECT_NEAR(ring.max().y, hand.max().y, 0.05f * hand.size().z) << "the ring on the back of the hand";
+}
+
 TEST_F(AlgaeBrowser, EachOneCellsPartsLieInItsBody) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> cells = {
         {"pCE", {"Nucleus", "Eyespot"}}, {"aCC", {"Nucleus", "Eyespot", "Chloroplast"}}, {"pCA", {"Nucleus"}},

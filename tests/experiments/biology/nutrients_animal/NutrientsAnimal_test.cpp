@@ -231,6 +231,34 @@ TEST_F(NutritionLab, ResetBringsBackTheFirstStepWithOneBlinkOnly) {
     EXPECT_EQ(Con("TestTube"), 2);
 }
 
+TEST_F(NutritionLab, PressingTheOpenTabAgainLeavesTheTestRunning) {
+    // Pressed at each moment of the chain, the open tab cuts nothing short: the drip reaches the
+    // tube, the close-up follows the last click.
+    struct Case {
+        const char* what;
+        float afterIodine;  // seconds after the iodine's click when the tab is pressed again
+    };
+    const Case cases[] = {{"as the dropper lifts", 0.5f}, {"mid-drip", 1.6f}, {"as the tube waits", 3.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLab(kScene, 0.3f);
+        OpenIodine();
+        PressBeakerThenIodine();
+        Run(c.afterIodine);
+        Click("TabCanvas/IodineTest");
+        Run(0.1f);
+        EXPECT_TRUE(Shown("Activities/IodineTest"));
+        EXPECT_EQ(Con("Dropper"), 3) << "the dropper still carries its drops";
+        GameObject* dropper = Any(kBench + "Dropper");
+        EXPECT_TRUE(world.RunUntil(
+            [&] { return dropper->transform()->localPosition.y < 0.2f && Tube()->enabled(); }, 4.5f))
+            << "the dropper comes back down to its bottle and the tube's turn comes";
+        PressPart(kBench + "TestTube");
+        EXPECT_TRUE(Shown("Activities/IodineTest/IodineCanvas/StarchResult"));
+        EXPECT_TRUE(world.RunUntil([] { return Shown("Activities/IodineTest/CloseCamera"); }, 0.7f));
+    }
+}
+
 // ---- the human digestion ------------------------------------------------------------------------
 
 struct DigestionLab : NutritionLab {

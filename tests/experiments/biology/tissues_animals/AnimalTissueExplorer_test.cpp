@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "experiments/biology/tissues_animals/LabFrame.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -254,6 +255,35 @@ TEST_F(AnimalExplorer, TheViewsBackBeforeAnyEyeClosesTheFifthView) {
     EXPECT_FALSE(Any("Canvas/SimpleEyes/Eye5")->activeSelf());
     EXPECT_TRUE(Shown("SimulationLab/SimpleSlides"));
     EXPECT_TRUE(Shown("Canvas/BackButton"));
+}
+
+// What the student looks at stands clear of the screen's bars and captions, on a laptop's screen
+// and a large one: the microscope's top under the tab panel, the cardiac cells under their caption.
+TEST_F(AnimalExplorer, TheMicroscopeAndTheCardiacModelStandClearOfTheBarsAbove) {
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen size : {Screen{1366, 768}, Screen{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        engine::Screen::SetResolution(size.width, size.height);
+        LoadLab(kScene, 0.5f);
+        Click("Canvas/TopPanel/ParentButton");
+        Run(0.2f);
+        const engine::Rect microscope = on_screen::Drawn("SimulationLab/LabModel/Microscope");
+        ASSERT_GT(microscope.width, 0);
+        for (const char* tab : {"EpithelialTab", "ConnectiveTab", "MuscularTab", "NervousTab"})
+            EXPECT_FALSE(microscope.Overlaps(on_screen::Laid(std::string("Canvas/TabPanel/Tabs/") + tab)))
+                << tab;
+        Click("Canvas/TabPanel/Tabs/MuscularTab");
+        Run(0.2f);
+        PressPart("BioLab/MuscleDisplay/MuscleCardiac");
+        Run(0.5f);
+        ASSERT_TRUE(Shown("BioLab/CardiacModel"));
+        const engine::Rect caption = on_screen::Laid("Canvas/Caption");
+        for (const engine::Rect& shape : on_screen::EachDrawn(Obj("BioLab/CardiacModel")))
+            EXPECT_FALSE(shape.Overlaps(caption)) << "the caption over the model leaves its cells free";
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 }  // namespace
