@@ -4,6 +4,7 @@
 // press out of order does, Reset in the middle of a weighing, and the camera's wheel.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -593,6 +594,15 @@ struct TourBench : MoleBench {
         auto* f = go ? go->GetComponent<engine::InputField>() : nullptr;
         return f && f->interactable;
     }
+    // The tour opened and its camera and weighing cards moved on by their Next, as far as `cards`.
+    void TourThrough(std::initializer_list<const char*> cards) {
+        Click("Canvas/TourButton");
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        for (const char* c : cards) {
+            Click(std::string("Canvas/") + c + "/" + c + "Next");
+            Run(1.5f);
+        }
+    }
 };
 
 TEST_F(TourBench, ItsStartLocksTheButtonsButLeavesTheFieldsToType) {
@@ -649,13 +659,8 @@ TEST_F(TourBench, EachNextDoesItsStepAndTheCardsRunFromTheObjectiveToTheClosingO
 }
 
 TEST_F(TourBench, LeftWithTheSaltOnTheScaleItGivesTheStandBackForTheFirstStep) {
-    Click("Canvas/TourButton");
-    Click("Canvas/ObjectivePanel/ObjectiveNext");
-    for (const char* c : {"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
-                          "NoticeBoardInstruction", "ClickOnBeakerInstruction"}) {
-        Click(std::string("Canvas/") + c + "/" + c + "Next");
-        Run(1.5f);
-    }
+    TourThrough({"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
+                 "NoticeBoardInstruction", "ClickOnBeakerInstruction"});
     Run(1);
     ASSERT_EQ(Reading(), "4.0") << "the beaker is on the scale";
     Click("Canvas/ExitTourButton");
@@ -691,13 +696,8 @@ TEST_F(TourBench, EachTurnOfTheWeighingIsAskedForOnce) {
     Click("Canvas/ResetButton");
     Run(1.2f);
     // The tour.
-    Click("Canvas/TourButton");
-    Click("Canvas/ObjectivePanel/ObjectiveNext");
-    for (const char* c : {"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
-                          "NoticeBoardInstruction"}) {
-        Click(std::string("Canvas/") + c + "/" + c + "Next");
-        Run(1.5f);
-    }
+    TourThrough({"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
+                 "NoticeBoardInstruction"});
     ASSERT_TRUE(Shown("Canvas/ClickOnBeakerInstruction"));
     EXPECT_EQ(saying(beaker), 1) << "the tour, the beaker's turn";
     Click("Canvas/ClickOnBeakerInstruction/ClickOnBeakerInstructionNext");
@@ -707,13 +707,8 @@ TEST_F(TourBench, EachTurnOfTheWeighingIsAskedForOnce) {
 }
 
 TEST_F(TourBench, TheDefaultsNeverOverwriteWhatTheStudentTyped) {
-    Click("Canvas/TourButton");
-    Click("Canvas/ObjectivePanel/ObjectiveNext");
-    for (const char* c : {"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
-                          "NoticeBoardInstruction", "ClickOnBeakerInstruction"}) {
-        Click(std::string("Canvas/") + c + "/" + c + "Next");
-        Run(1.5f);
-    }
+    TourThrough({"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
+                 "NoticeBoardInstruction", "ClickOnBeakerInstruction"});
     Run(1);
     for (const char* c : {"ClickOnZeroInstruction", "FormulaInstruction", "HoveringInstruction"})
         Click(std::string("Canvas/") + c + "/" + c + "Next");
