@@ -30,13 +30,6 @@ bool OutlineEffect::Contains(const MeshOutline* outline) const {
                        [outline](const Ref<MeshOutline>& r) { return r == outline; });
 }
 
-std::vector<MeshOutline*> OutlineEffect::outlines() const {
-    std::vector<MeshOutline*> out;
-    for (auto& r : outlines_)
-        if (r) out.push_back(r.get());
-    return out;
-}
-
 int OutlineEffect::outlineCount() const {
     return static_cast<int>(std::count_if(outlines_.begin(), outlines_.end(),
                                           [](const Ref<MeshOutline>& r) { return static_cast<bool>(r); }));

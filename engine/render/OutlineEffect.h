@@ -19,9 +19,8 @@ class OutlineEffect : public Behaviour {
     void AddOutline(MeshOutline* outline);
     void RemoveOutline(MeshOutline* outline);
     bool Contains(const MeshOutline* outline) const;
-    std::vector<MeshOutline*> outlines() const;
-    // The outlines as held, one destroyed since its adding null: for the window, which walks them
-    // every frame and must not build a list to do it.
+    // The outlines as held, one destroyed since its adding null (the window walks them every frame
+    // without building a list).
     const std::vector<Ref<MeshOutline>>& held() const { return outlines_; }
     int outlineCount() const;
 

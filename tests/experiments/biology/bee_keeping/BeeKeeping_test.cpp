@@ -86,8 +86,6 @@ TEST_F(BeeKeepingGame, TheScoreBoardShowsAloneAndItsCloseBringsTheClosingPanelBa
     EXPECT_FALSE(Shown("Canvas/ClosingPanel")) << "the walk-through's board";
 }
 
-// After the product the keeper stands in the apiary, whole on a 1366 x 768 screen and clear of the
-// closing panel, the view buttons and the totals, as the camera sees the finished apiary.
 // Every card's scene stands in the camera's view where the game puts it (the proceed's pose).
 TEST_F(BeeKeepingGame, EveryCardsSceneStandsInSight) {
     const on_screen::LaptopScreen resolution;
@@ -104,6 +102,8 @@ TEST_F(BeeKeepingGame, EveryCardsSceneStandsInSight) {
                                  {3, 9, "WaxTable"}});
 }
 
+// After the product the keeper stands in the apiary, whole on a 1366 x 768 screen and clear of the
+// closing panel, the view buttons and the totals, as the camera sees the finished apiary.
 TEST_F(BeeKeepingGame, TheKeeperStandsWholeOnTheScreenClearOfItsControls) {
     const on_screen::LaptopScreen resolution;
     world.RunFor(0.1f);
