@@ -33,7 +33,6 @@ void MotorField::BarMagnetsCounted(int count) {
 void MotorField::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     GameObject* go = other->gameObject();
-    MotorMagnets* m = Magnets();
     MotorScreen* s = Screen();
     auto fieldButtons = [&] {
         if (!s) return;
@@ -46,7 +45,7 @@ void MotorField::OnTriggerEnter(engine::Collider* other) {
         BarMagnetsCounted(magnets + 1);
         if (magnets == 2) {
             isMagnetinRange = true;
-            if (m) Show(m->magneticFluxObjectBar, true);
+            FieldLinesOf(true, true);
             fieldButtons();
             if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
             applied = true;
@@ -54,7 +53,7 @@ void MotorField::OnTriggerEnter(engine::Collider* other) {
     } else if (go->CompareTag("ClickableHorhoeMagnet")) {
         isMagnetinRange = true;
         isHMagnetR = true;
-        if (m) Show(m->magneticFluxObjectHorshoes, true);
+        FieldLinesOf(false, true);
         fieldButtons();
         if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
         applied = true;
@@ -84,7 +83,7 @@ void MotorField::OnTriggerExit(engine::Collider* other) {
         if (settings.motionArrows) Show(r->motionArrowP, false);
         if (settings.needleRestsWhenFieldEmpty) r->NeedleTo(r->needleZeroSpeed);
     }
-    if (bar && Magnets()) Show(Magnets()->magneticFluxObjectBar, false);
+    FieldLinesOf(bar, false);
     if (MotorScreen* s = Screen()) {
         Lock(s->showMagneticFlux, false);
         Lock(s->hideMagneticFlux, false);
@@ -94,6 +93,24 @@ void MotorField::OnTriggerExit(engine::Collider* other) {
         Invoke("DisableArrowsMagnetArea", 1);
     }
     if (horseshoe && Tour()) Tour()->Complete(MotorStep::HorseshoeDrag);
+}
+
+void MotorField::FieldLinesOf(bool bar, bool shown) {
+    MotorMagnets* m = Magnets();
+    if (!m) return;
+    if (!shown) {
+        // An empty field shows no lines at all (the two kinds' lines overlap between the poles).
+        for (GameObject* lines :
+             {m->magneticFluxObjectBar.get(), m->moreFluxMagneticBar.get(),
+              m->magneticFluxObjectHorshoes.get(), m->moreFluxMagneticHorshoe.get(), m->fluxArrows.get()})
+            Show(lines, false);
+        return;
+    }
+    // Lines hidden by the student stay hidden when a magnet comes back.
+    if (Screen() && !Screen()->isMFluxEnabled) return;
+    Show(bar ? m->magneticFluxObjectBar : m->magneticFluxObjectHorshoes, true);
+    Show(bar ? m->moreFluxMagneticBar : m->moreFluxMagneticHorshoe, !m->isSmallMagnetS);
+    Show(m->fluxArrows, true);
 }
 
 void MotorField::DisableArrowsMagnetArea() {

@@ -26,6 +26,11 @@ class MotorField : public engine::Behaviour {
     void DisableArrowsMagnetArea();
     // Both bar magnets in the field.
     void BarMagnetsCounted(int count);
+
+  private:
+    // The field lines and arrows: all go when a magnet leaves the field, and the kind's own (the
+    // larger magnets' extra lines among them) come back with it while the lines are on.
+    void FieldLinesOf(bool bar, bool shown);
 };
 
 }  // namespace kit

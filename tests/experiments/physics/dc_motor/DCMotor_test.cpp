@@ -263,6 +263,56 @@ TEST_F(MotorBench, AHorseshoeDraggedOutStaysOutWhenTheMagnetsAreTurned) {
     EXPECT_FALSE(Motor::MagneticArea::instance->isMagnetinRange);
 }
 
+// The field lines go with the field: a magnet dragged out (the north bar, or the horseshoe up) takes
+// every line and arrow with it, the large magnets' extra lines among them, and dragged back it
+// brings its own kind's lines back.
+TEST_F(MotorBench, AMagnetDraggedOutOfTheFieldTakesItsFieldLinesWithIt) {
+    struct Case {
+        const char* what;
+        bool horseshoe, large;
+        const char *magnet, *out;  // where the drag takes it, or (none) well up over the bench
+        const char *lines, *moreLines;
+    } cases[] = {
+        {"the small bars", false, false, "BarMagnets/NorthMagnet", "NorthMagnetOut", "FieldLinesBar",
+         "MoreFieldLinesBar"},
+        {"the large bars", false, true, "BarMagnets/NorthMagnet", "NorthMagnetOut", "FieldLinesBar",
+         "MoreFieldLinesBar"},
+        {"the large horseshoe", true, true, "HorseshoeMagnet", nullptr, "FieldLinesHorseshoe",
+         "MoreFieldLinesHorseshoe"},
+    };
+    const char* allLines[] = {"FieldLinesBar", "MoreFieldLinesBar", "FieldLinesHorseshoe",
+                              "MoreFieldLinesHorseshoe", "FieldArrows"};
+    auto drag = [&](const std::string& part, engine::Vector2 to) {
+        engine::HeadlessInput::Drag(OnScreen(part), to, 20);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        Run(0.3f);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Click("LessonCanvas/ComponentPanel/SimulationButton");
+        Run(1.2f);
+        if (c.large) {
+            Click("Canvas/ContainerButton");
+            Run(1.1f);
+            Click("Canvas/Container/LargeMagnetButton");
+        }
+        if (c.horseshoe) Click("Canvas/Controls/HorseshoeButton");
+        Run(0.3f);
+        ASSERT_TRUE(Shown(c.lines)) << "the field's lines before";
+        EXPECT_EQ(Shown(c.moreLines), c.large);
+        const engine::Vector2 home = OnScreen(c.magnet);
+        drag(c.magnet, c.out ? OnScreen(c.out) : engine::Vector2{home.x, home.y + 300});
+        ASSERT_FALSE(Motor::MagneticArea::instance->isMagnetinRange) << "the magnet is out of the field";
+        for (const char* lines : allLines) EXPECT_FALSE(Shown(lines)) << lines << " with the field empty";
+        drag(c.magnet, home);
+        ASSERT_TRUE(Motor::MagneticArea::instance->isMagnetinRange) << "the magnet is back";
+        EXPECT_TRUE(Shown(c.lines)) << "back with the magnet";
+        EXPECT_EQ(Shown(c.moreLines), c.large);
+        EXPECT_TRUE(Shown("FieldArrows"));
+    }
+}
+
 // The magnet-turning buttons picture the magnets they turn: the bar magnets, or the horseshoe once
 // it is chosen, on both buttons (each picture drawn, not left white).
 TEST_F(MotorBench, TheTurnButtonsPictureTheMagnetsInUse) {
