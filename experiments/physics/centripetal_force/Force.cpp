@@ -12,8 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/centripetal_force/DummyForce.h"
+#include "experiments/physics/centripetal_force/InstructionDataScript.h"
 #include "experiments/physics/centripetal_force/RideMath.h"
 #include "experiments/physics/centripetal_force/UIManager.h"
 
@@ -97,6 +99,10 @@ void Force::ActivateDummy() {
         dummyCharacter->SetActive(true);
     }
     kit::Show(fellMessage, true);
+    // The controls the guidance's earlier steps ask for are locked now: its card asks for Reset, as
+    // the fall's notice does, instead of a seat or a + the student cannot press.
+    if (!InstructionDataScript::IsOn() && kit::GuidanceCounter() < kit::StepIndex(kResetStep))
+        kit::JumpToStep(kResetStep);
     if (ui->characterObject) ui->characterObject->transform()->SetParent(nullptr, true);
     DummyForce::radius = radius;
     DummyForce::velocity = velocity;
