@@ -247,7 +247,8 @@ for key, n in INDEX.items():
         kids = [line("Incident", [tuple(o[k] - d[k] * 0.9 for k in range(3)), o], LASER_RED, 0.025),
                 line("Grazing", [o, tuple(o[k] + graze[k] * 0.75 for k in range(3))], LASER_RED, 0.02),
                 line("Reflected", [o, tuple(o[k] + refl[k] * 0.8 for k in range(3))], [1, 0.45, 0.4, 0.6], 0.012),
-                flat("CriticalText", "Critical angle c = %.1f\u00b0" % c, (-0.65, BEAM + 0.01, 1 + 0.45 * sign), 0.013,
+                # named on the air's side, clear of the laser lying in the tank
+                flat("CriticalText", "Critical angle c = %.1f\u00b0" % c, (0.55, BEAM + 0.01, 1 + 0.35 * sign), 0.013,
                      [0.6, 0.05, 0.05, 1])]
         crit_pictures[key + side] = O("CriticalAngle%s%s" % (key, side), [], kids, active=False)
         crit_markers[key + side] = O("CriticalPose%s%s" % (key, side), pos=O_AT, rot=(0, 180 + sign * c, 0))

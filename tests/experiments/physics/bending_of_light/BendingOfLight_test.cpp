@@ -344,6 +344,55 @@ TEST_F(RefractionBench, AfterACheckTheNoteAndTheGuidanceNameOneNextStep) {
     EXPECT_EQ(laser->closeBWarningMssg->anchoredPosition, laser->messageHiddenAt);
 }
 
+// The critical-angle picture names its angle where the student can read it: the caption's letters
+// stand clear of the laser lying in the tank, for each liquid and the laser turned either way.
+TEST_F(RefractionBench, TheCriticalAnglesCaptionStandsClearOfTheLaser) {
+    struct Case {
+        const char* medium;
+        float past;
+        const char* picture;
+    } cases[] = {{"VegetableOilButton", 50, "CriticalAngleOilDown"},
+                 {"WaterButton", 52, "CriticalAngleWaterDown"},
+                 {"BoilingWaterButton", -52, "CriticalAngleBoilingWaterUp"}};
+    // The screen rectangle round a set of world points.
+    struct Rect {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        void Add(Vector3 w) {
+            const Vector3 s = engine::Camera::main()->WorldToScreenPoint(w);
+            x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+        }
+        bool Meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.medium);
+        SetUp();
+        Click("Canvas/DenserToRarerButton");
+        Click(kMedia + c.medium);
+        TurnLaserPast(c.past);
+        Click("Canvas/Controls/CriticalAngleButton");
+        world.RunFor(0.5f);
+        ASSERT_TRUE(Shown(std::string("RefractionBench/") + c.picture));
+        GameObject* caption =
+            engine::testkit::Any(std::string("RefractionBench/") + c.picture + "/CriticalText");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_NE(TextOf(caption).find("Critical angle c ="), std::string::npos);
+        // The caption's letters: about 0.3 either side of its middle along the paper, 0.04 across.
+        Rect words, laserBox;
+        const Vector3 mid = caption->transform()->position();
+        for (float dx : {-0.33f, 0.33f})
+            for (float dz : {-0.04f, 0.04f}) words.Add(mid + Vector3{dx, 0, dz});
+        const engine::Bounds b = laser->laserObject->GetComponent<engine::Collider>()->bounds();
+        for (float sx : {-1.f, 1.f})
+            for (float sy : {-1.f, 1.f})
+                for (float sz : {-1.f, 1.f})
+                    laserBox.Add(b.center + Vector3{sx * b.extents.x, sy * b.extents.y, sz * b.extents.z});
+        EXPECT_FALSE(words.Meets(laserBox))
+            << "the caption at " << words.x0 << ".." << words.x1 << ", " << words.y0 << ".." << words.y1
+            << " lies under the laser at " << laserBox.x0 << ".." << laserBox.x1 << ", " << laserBox.y0
+            << ".." << laserBox.y1;
+    }
+}
+
 TEST_F(RefractionBench, TheCriticalAngleViewShowsTheGrazingRayAndGivesTheLaserBack) {
     Click("Canvas/DenserToRarerButton");
     Click(kMedia + "WaterButton");
