@@ -127,7 +127,8 @@ def view(name, suffix, x):
 
 before, before_sets = view("BeforeResistorView", "B", -0.18)
 after, after_sets = view("AfterResistorView", "A", 0.3)
-inside = apparatus.group("ElectronsInsideResistor", (0.05, WIRE_Y, -0.26), [
+# Set into the near face of the resistor's body (radius 0.025), so they read as in it, not beside it.
+inside = apparatus.group("ElectronsInsideResistor", (0.05, WIRE_Y, -0.222), [
     apparatus.prop("InsideElectron%d" % k, "sphere", (-0.03 + 0.03 * k, 0, 0), (0.012, 0.012, 0.012), ELECTRON)
     for k in range(3)], active=False)
 

@@ -117,6 +117,29 @@ TEST_F(ElectronFlow, TheBulbLightsWithTheBatteryAndAResistorByTheTable) {
     EXPECT_FLOAT_EQ(Light(), 0.6f) << "reconnecting restores the table's value";
 }
 
+// With the circuit closed the electrons in the resistor show in the chosen resistor's body (its
+// near face, where the front view sees them), not floating on the bench beside it.
+TEST_F(ElectronFlow, TheElectronsInTheResistorShowInItsBody) {
+    Battery(true);
+    for (const char* ohm : {"10", "15", "20"}) {
+        SCOPED_TRACE(ohm);
+        Click(std::string("Canvas/Controls/Resistor") + ohm + "Button");
+        Run(0.2f);
+        ASSERT_TRUE(app->electronsInsideResistor && app->electronsInsideResistor->activeInHierarchy());
+        auto* body =
+            Any(std::string("Resistor") + ohm + "/Resistor" + ohm + "Body")->GetComponent<engine::Renderer>();
+        ASSERT_NE(body, nullptr);
+        const engine::Bounds b = body->bounds();
+        for (int k = 0; k < 3; ++k) {
+            const engine::Vector3 e =
+                Any("ElectronsInsideResistor/InsideElectron" + std::to_string(k))->transform()->position();
+            EXPECT_TRUE(b.Contains(e))
+                << "electron " << k << " at " << e.x << ", " << e.y << ", " << e.z
+                << " outside the body about " << b.center.x << ", " << b.center.y << ", " << b.center.z;
+        }
+    }
+}
+
 TEST_F(ElectronFlow, ConductorsAlternateAndResetReturnsToCopper) {
     // After the simulation's reset the bench shows copper and the next click aluminium.
     const char* expected[] = {"Aluminium", "Copper", "Aluminium"};
