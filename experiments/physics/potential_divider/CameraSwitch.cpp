@@ -45,6 +45,10 @@ void CameraSwitch::Glide(engine::Vector3 position, engine::Vector3 euler, bool t
         engine::DOMove(mainCam->transform(), position, camRotationSpeed);
         engine::DORotate(mainCam->transform(), euler, camRotationSpeed);
     }
+    NameView(caption);
+}
+
+void CameraSwitch::NameView(const char* caption) {
     if (CamView) kit::SetText(CamView.get(), caption);
 }
 

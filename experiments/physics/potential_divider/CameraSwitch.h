@@ -27,6 +27,8 @@ class CameraSwitch : public Lab::Thin<CameraSwitch, engine::Behaviour, "CameraSw
     void CameraTopView();
     void CameraLeftView();
     void CameraRightView();
+    // The view's caption, for a move of the camera the bench makes itself (measuring, the info view).
+    void NameView(const char* caption);
 
   private:
     void Glide(engine::Vector3 position, engine::Vector3 euler, bool top, const char* caption);

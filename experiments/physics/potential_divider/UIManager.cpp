@@ -339,6 +339,7 @@ void UIManager::MoveCameraToTop() {
     SetInteractable(allowReEnterButton, true);
     SetInteractable(infoButton, false);
     if (cameraMovementScript) GlideCamera(cameraMovementScript->topCameraPosition.get(), false, true, 1);
+    if (CameraSwitch* views = CameraSwitch::instance.get()) views->NameView("Top View");
     if (AppManager* app = AppManager::instance.get()) app->validationMode = validationModeEnabled;
     if (Circuit* c = ActiveCircuit()) c->EnableClickBelowResistor();
 }
@@ -347,6 +348,7 @@ void UIManager::MoveCameraToOriginal() {
     cameraIsOnTop = false;
     SetInteractable(allowReEnterButton, false);
     if (cameraMovementScript) GlideCamera(cameraMovementScript->originalCameraPosition.get(), true, true, 1);
+    if (CameraSwitch* views = CameraSwitch::instance.get()) views->NameView("Front View");
     if (AppManager* app = AppManager::instance.get()) app->validationMode = validationModeEnabled;
     if (Circuit* c = ActiveCircuit()) c->DisableClickBelowReistor();
     SetFlag("CameraAtCircuit", false);
@@ -360,8 +362,10 @@ void UIManager::ShowInformation() {
     if (!wasOn) {
         if (cameraMovementScript)
             GlideCamera(cameraMovementScript->infoCameraPosition.get(), false, true, seconds);
+        if (views) views->NameView("Info View");
     } else if (views && views->frontCamGO) {
         GlideCamera(views->frontCamGO->transform(), false, true, seconds);
+        views->NameView("Front View");
     }
     if (auto* tour = Tour()) tour->InformationShown();
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
@@ -243,6 +245,28 @@ TEST_F(DividerLab, ReEnterFromTheTopViewSendsTheGuidanceBackToMeasuring) {
     EXPECT_FALSE(Shown(Live(1) + "R1Click"));
     EXPECT_TRUE(Interactable("Canvas/MeasureButton"));
     EXPECT_FALSE(Interactable("Canvas/ReEnterButton"));
+}
+
+// The caption over the view buttons names the view the bench's own moves of the camera take it to.
+TEST_F(DividerLab, TheViewsCaptionFollowsTheBenchsOwnMovesOfTheCamera) {
+    Choose(1);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* caption;
+    } steps[] = {
+        {"an answer sent", [&] { Answer("6"); }, "Top View"},
+        {"Re-enter", [&] { Click("Canvas/ReEnterButton"); }, "Front View"},
+        {"Measure", [&] { Click("Canvas/MeasureButton"); }, "Top View"},
+        {"Re-enter again", [&] { Click("Canvas/ReEnterButton"); }, "Front View"},
+        {"Info view", [&] { Click("Canvas/InfoButton"); }, "Info View"},
+        {"Info view again", [&] { Click("Canvas/InfoButton"); }, "Front View"},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        Run(1.2f);
+        EXPECT_EQ(TextOf("Canvas/CameraViewCaption"), s.caption) << s.what;
+    }
 }
 
 TEST_F(DividerLab, ACircuitOrColourTheSceneLacksIsNamedAndChangesNothing) {
