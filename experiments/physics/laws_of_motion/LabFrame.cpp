@@ -106,8 +106,9 @@ std::string Controller::CheckActiveExperiment() {
 
 void Controller::Update() {
     const std::string open = CheckActiveExperiment();
-    if (open.empty()) return;
-    const bool lab = open == kCardboardCoin;
+    // With none open (the bench as it opens, or the tour's still picture of the coin's apparatus)
+    // the laboratory stands, not the scenery of the experiment closed last.
+    const bool lab = open.empty() || open == kCardboardCoin;
     const bool road = open == kDrivingCar || open == kCarSeatBelt;
     const bool ground = road || open == kVelocityTimeGraph || open == kRecoilOfGun;
     const bool water = open == kBoatJump;

@@ -175,6 +175,30 @@ TEST_F(CardboardCoin, ResetWhileTheCardMovesLaysTheBenchOutAfresh) {
 namespace {
 // The tour: the camera lesson, the law's tab, the experiment, the bubbles on the card and on the
 // coin, the hint on Flick; the flick ends the experiment and the reset prompt leads to the next one.
+// The tour entered from an experiment outdoors: its camera lesson pictures the coin's apparatus in
+// the laboratory it stands in, not over the road, the ground or the lake of the experiment closed.
+TEST(LawsOfMotionTour, EnteredFromAnOutdoorExperimentTheLessonStandsInTheLaboratory) {
+    struct Case {
+        const char* law;
+        const char* experiment;
+        const char* scenery;
+    } cases[] = {{"First Law", kDrivingCar, "OutDoors"},
+                 {"Second Law", kVelocityTimeGraph, "Ground"},
+                 {"Third Law", kBoatJump, "BoatWater"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, c.law, c.experiment);
+        ASSERT_TRUE(tk::Shown(c.scenery)) << "the experiment's own scenery while it is open";
+        tk::Press("Canvas/TourButton");
+        world.RunFor(1.5f);
+        ASSERT_TRUE(tk::Shown("Canvas/ObjectivePanel"));
+        EXPECT_TRUE(tk::Shown("StillBench")) << "the lesson's still picture of the coin's apparatus";
+        EXPECT_TRUE(tk::Shown("PhysicsLab"));
+        for (const char* other : {"OutDoors", "Ground", "BoatWater"}) EXPECT_FALSE(tk::Shown(other)) << other;
+    }
+}
+
 TEST_F(CardboardCoin, TheTourWalksTheCardTheCoinAndTheFlickInOrder) {
     const std::string bubble = "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
     tk::Press("Canvas/TourButton");
