@@ -175,7 +175,12 @@ void InstructionDataScriptPotentialDivider::FrontViewTaken() {
     kit::Show(resistorClickI, true);
 }
 
-void InstructionDataScriptPotentialDivider::ColourBandsChanged() {
+void InstructionDataScriptPotentialDivider::ColourBandsChanged() { ResistorPanelOpened(); }
+
+void InstructionDataScriptPotentialDivider::ResistorPanelOpened() {
+    // Only from the resistor's first hint: a later change of the bands (past 30 ohm) leaves the
+    // hint where the step stands.
+    if (!resistorClickI || !resistorClickI->activeSelf()) return;
     ResistorCollider(false);
     Next(resistorClickI, resistorValueChangeI);
 }

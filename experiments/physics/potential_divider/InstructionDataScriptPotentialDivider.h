@@ -63,6 +63,8 @@ class InstructionDataScriptPotentialDivider
     void InformationShown();
     void FrontViewTaken();
     void ColourBandsChanged();
+    // The resistor's panel opened by picking a resistor on the bench: the step moves on to its value.
+    void ResistorPanelOpened();
     void ResistorAt30Ohm();
     void PanelClosed();
     void BatteryPicked();

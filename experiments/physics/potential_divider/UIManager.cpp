@@ -213,6 +213,7 @@ void UIManager::ResistorClicked() {
     if (resistorSlider && app) resistorSlider->set_value(GetValueFromResistor(app->selectedComponent.get()));
     SetFlag("resistorClicked", true);
     SetFlag("batteryClicked", false);
+    if (auto* tour = Tour()) tour->ResistorPanelOpened();
 }
 
 void UIManager::OnBatteryValueChange() {

@@ -74,15 +74,22 @@ TEST_F(DividerTour, LeadsThroughCircuitOneInItsOrder) {
     Expect("resistorClickI");
     EXPECT_FALSE(Interactable("Canvas/FrontViewButton"));
 
-    // Picking the resistor opens its panel; the hint stays until its value changes.
+    // Picking the resistor opens its panel and the hint moves on to its value, which 20 ohm leaves
+    // where it is.
     Press(Live(1) + "Resistor2");
-    Expect("resistorClickI");
+    Expect("resistorValueChangeI");
     engine::testkit::SetSlider("Canvas/ResistorPanel/ResistorPanelSlider", 2);
     world.Step();
     Expect("resistorValueChangeI");
     engine::testkit::SetSlider("Canvas/ResistorPanel/ResistorPanelSlider", 3);
     world.Step();
     Expect("resistorCloesValueI");
+    // Past 30 ohm and back the bands change again: the close hint stays the only one.
+    engine::testkit::SetSlider("Canvas/ResistorPanel/ResistorPanelSlider", 4);
+    world.Step();
+    Expect("resistorCloesValueI");
+    engine::testkit::SetSlider("Canvas/ResistorPanel/ResistorPanelSlider", 3);
+    world.Step();
     Click("Canvas/ResistorPanel/ResistorPanelClose");
     Expect("batteryclickI");
     Press(Live(1) + "Battery");
