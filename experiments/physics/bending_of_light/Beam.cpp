@@ -380,6 +380,8 @@ void BendingOfLight::Trace() {
         }
     }
     Draw(p);
+    // No glow where no beam is drawn (the critical-angle picture hides the beam and draws its own).
+    if (lrLeserBeam && !lrLeserBeam->gameObject()->activeInHierarchy()) Flare(false, 0, 0);
     if (pointLight && flareBrightness > 0) pointLight->transform()->SetPosition(p[3]);
     PlaceLabels(i);
 }

@@ -400,6 +400,8 @@ TEST_F(RefractionBench, TheCriticalAngleViewShowsTheGrazingRayAndGivesTheLaserBa
     Click("Canvas/Controls/CriticalAngleButton");
     EXPECT_TRUE(Shown("RefractionBench/CriticalAngleWaterDown"));
     EXPECT_FALSE(Shown("RefractionBench/LaserBeam"));
+    world.RunFor(0.3f);
+    EXPECT_FALSE(Shown("RefractionBench/FlareGlow")) << "no glow where no beam ends";
     EXPECT_FALSE(laser->Draggable());
     EXPECT_FALSE(Shown("RefractionBench/Target"));
     EXPECT_NEAR(laser->incidentAngle, CriticalAngle(1.33f), 0.05f);  // posed at the critical angle
@@ -408,6 +410,8 @@ TEST_F(RefractionBench, TheCriticalAngleViewShowsTheGrazingRayAndGivesTheLaserBa
     Click("Canvas/Controls/ExitCriticalButton");
     EXPECT_FALSE(Shown("RefractionBench/CriticalAngleWaterDown"));
     EXPECT_TRUE(Shown("RefractionBench/LaserBeam"));
+    world.RunFor(0.3f);
+    EXPECT_TRUE(Shown("RefractionBench/FlareGlow")) << "the beam's glow back where it ends";
     EXPECT_TRUE(Shown("RefractionBench/Target"));
     EXPECT_TRUE(laser->Draggable());
     EXPECT_FALSE(ui->isLaserInRarer);
