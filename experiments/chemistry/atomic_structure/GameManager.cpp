@@ -153,6 +153,9 @@ void GameManager::SettingScene(const std::string& scenename) {
     kit::Show(Slot(0), true);
     kit::Show(Slot(1), true);
     if (auto* rc = gameObject()->GetComponent<RotateCamera>()) rc->set_enabled(true);
+    // The zoom slider turns the view among a bond's atoms, however the bond was chosen (a menu
+    // sphere or the tour's card); the quiz has nothing to turn.
+    if (Menu() && Menu()->camSlider) kit::Show(Menu()->camSlider->gameObject(), scenename != kQuiz);
     if (!(Menu() && Menu()->isInstructionScreen)) StartCoroutine(EnablingColliders(true));
     auto name = [](const char* s) {
         if (Screens()) kit::SetText(Screens()->zoomObjText.get(), s);
@@ -197,6 +200,7 @@ void GameManager::ZoomButton() {
 }
 
 void GameManager::Update() {
+    if (!retiring_.empty() && engine::Time::frameCount > retiredAt_) DestroyRetired();
     Hover();
     FlyIn();
     if (isSimulatedIonic) IonicStep();
@@ -402,8 +406,10 @@ void GameManager::IonicStep() {
     e->SetPosition(MoveTowards(e->position(), landing_, electronSpeed * dt));
     if ((e->position() - landing_).magnitude() < 1e-3f) {
         // The electron is on chlorine's outer shell: both atoms are ions now, each with full shells.
-        DestroyAllObjs();
-        engine::Destroy(NALastOrbitObj.get());
+        // The ions' shells and nuclei are laid out as they start, on the next frame: the atoms stay
+        // drawn until then, so the bond never shows a frame without them.
+        RetireAtoms();
+        retiring_.push_back(NALastOrbitObj);
         NALastOrbitObj = {};
         GeneratingOrbits(static_cast<int>(dataIonicList.size()), kIonic, dataIonicList);
         if (Screens()) kit::Show(Screens()->labelsObjects, false);
@@ -530,7 +536,23 @@ void GameManager::DisplayResult(const std::string& result) {
     kit::SetText(kit::FindTextComponent(slot), result);
 }
 
+void GameManager::RetireAtoms() {
+    for (auto* list : {&atomicObjs, &atomicTexts})
+        for (auto& o : *list) retiring_.push_back(o);
+    atomicObjs.clear();
+    atomicTexts.clear();
+    lastOrbitElectronsCL.clear();
+    retiredAt_ = engine::Time::frameCount;
+}
+
+void GameManager::DestroyRetired() {
+    for (auto& o : retiring_)
+        if (o) engine::Destroy(o.get());
+    retiring_.clear();
+}
+
 void GameManager::DestroyAllObjs() {
+    DestroyRetired();
     for (auto& o : atomicObjs)
         if (o) engine::Destroy(o.get());
     for (auto& o : atomicTexts)

@@ -92,10 +92,15 @@ class GameManager : public Lab::Thin<GameManager, engine::Behaviour, "GameManage
     engine::Vector3 LandingOnChlorine() const;
     void TurnSharedElectrons();
     void DestroyIons();
+    // The atoms set aside as their ions are built, destroyed once the ions have started.
+    void RetireAtoms();
+    void DestroyRetired();
     engine::GameObject* Slot(int i) const;
     bool atomsShown_ = false;
     bool resultShown_ = false;
     engine::Vector3 landing_;
+    std::vector<engine::Ref<engine::GameObject>> retiring_;
+    long long retiredAt_ = 0;
 };
 
 }  // namespace AtomicStructure

@@ -102,8 +102,6 @@ void MenuManager::Update() {
         SceneName = go->name;
         isMouseClick = true;
         isMenuScreen = false;
-        // The zoom slider turns the view among a bond's atoms; the quiz has nothing to turn.
-        if (camSlider) kit::Show(camSlider->gameObject(), SceneName != kQuiz);
         if (GameManager* gm = GameManager::instance.get()) gm->SettingScene(SceneName);
     }
     StopMoving();

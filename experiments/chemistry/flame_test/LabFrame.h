@@ -1,6 +1,7 @@
 #pragma once
 // Flame test: the module's name, and the guidance steps its code reports or jumps to by their names
 // in the scene.
+#include "experiments/kit/atoms/AtomModel.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 
 namespace FlameTest {
@@ -29,5 +30,9 @@ inline constexpr char kSodiumSalt[] = "Sodium Salt";
 inline constexpr int kLearnPlates = 5;
 // Questions in one quiz.
 inline constexpr int kQuizQuestions = 10;
+
+// A dish's name card, turned to face the camera late each frame, so the side views read it too
+// (leaning back towards the front view it stood edge-on from the sides).
+class NameCard : public Lab::Thin<NameCard, kit::ReadFromCamera, "NameCard"> {};
 
 }  // namespace FlameTest

@@ -6,6 +6,7 @@
 #include "experiments/chemistry/flame_test/CameraSwitchFlameTest.h"
 #include "experiments/chemistry/flame_test/FlameType.h"
 #include "experiments/chemistry/flame_test/Instructions.h"
+#include "experiments/chemistry/flame_test/LabFrame.h"
 #include "experiments/chemistry/flame_test/MouseMovement.h"
 #include "experiments/chemistry/flame_test/Plate.h"
 #include "experiments/chemistry/flame_test/QuizManager.h"
@@ -16,6 +17,7 @@
 using namespace FlameTest;
 
 QUILLET_REGISTER(FlameTestModule) {
+    kit::RegisterThin<Lab, NameCard>();
     kit::ClassOf<Lab, SaltController>()
         .Field("bunsenController", &SaltController::bunsenController)
         .Field("plates", &SaltController::plates)

@@ -183,7 +183,9 @@ void MoleType::ResetMoleByBalance() {
             (*drop)->interactable = true;
             (*drop)->set_value(0);
         }
+    // Back to the swing's first pose at once: a reset in mid-swing leaves the beam and the pans level.
     Animate(d->balanceScale.get(), true, DropDownHandler::kBalanceState);
+    if (auto* a = d->balanceScale ? d->balanceScale->GetComponent<engine::Animator>() : nullptr) a->Update(0);
     Animate(d->balanceScale.get(), false);
     kit::Show(d->generateQuestion, true);
     d->isClicked = false;

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/mole/BeakerController.h"
 #include "experiments/chemistry/mole/CameraSwitchMole.h"
@@ -13,6 +13,7 @@
 #include "experiments/chemistry/mole/Instructions.h"
 #include "experiments/chemistry/mole/MoleType.h"
 #include "experiments/chemistry/mole/MouseMovement.h"
+#include "experiments/chemistry/mole/PanStrings.h"
 #include "experiments/chemistry/mole/Substance.h"
 #include "experiments/chemistry/mole/UIManagerMole.h"
 #include "experiments/chemistry/mole/Volume.h"
@@ -98,6 +99,7 @@ QUILLET_REGISTER(MoleModule) {
         .Field("scaleText", &BeakerController::scaleText)
         .Field("updateScaleText", &BeakerController::updateScaleText)
         .Method("ChangeScaleText", &BeakerController::ChangeScaleText);
+    kit::ClassOf<Lab, PanStrings>().Field("strings", &PanStrings::strings).Field("hook", &PanStrings::hook);
     kit::ClassOf<Lab, DigitalScaleController>()
         .Field("moleType", &DigitalScaleController::moleType)
         .Field("scaleText", &DigitalScaleController::scaleText)

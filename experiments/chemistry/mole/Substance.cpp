@@ -94,6 +94,9 @@ void Substance::OnClickSubmitButton() {
     std::optional<int> n = ReadWhole(TextOf(enteredMole.get()));
     std::optional<float> g = ReadDecimal(TextOf(enteredGrams.get()));
     if (!n || !g) return;
+    // A student who answers without pointing at the substance first has read its molar mass on the
+    // notice board: the pointing hint goes, the answer's hint stays.
+    if (!profile_.gasJar) kit::ReportStepAtGate(kReadName);
     float expected = atomic_Mass * static_cast<float>(*n);
     if (profile_.gasJar && digitalScaleController) SetClickable(digitalScaleController->zeroButton.get(), false);
     if (!Approximately(*g, expected)) {

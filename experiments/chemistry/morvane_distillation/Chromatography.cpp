@@ -27,6 +27,8 @@ void SetTextOf(engine::GameObject* go, const std::string& text) {
     if (go) kit::SetText(kit::FindTextComponent(go), text);
 }
 void DefaultCursor() { engine::Cursor::SetCursor(nullptr, {0, 0}, engine::CursorMode::Auto); }
+constexpr char kClimbing[] = "Solvent climbing";
+constexpr char kFrontReached[] = "Solvent front reached";
 }  // namespace
 
 RfReading RfFor(std::string_view typed) {
@@ -89,6 +91,7 @@ void ChromatographyManager::PrePrcoess() {
     kit::Show(clickOnHolder, false);
     kit::Show(clickOnPaperText, false);
     kit::Show(measureText, false);
+    kit::Show(progressCaption, false);
     if (paper) {
         if (auto* flight = paper->GetComponent<EnableDisable3D>()) flight->Halt();
         paper->transform()->localRotation = engine::Quaternion::Euler(90, 0, 0);
@@ -124,6 +127,7 @@ void ChromatographyManager::Update() {
     ShowFill();
     kit::Show(calculateRF, true);
     kit::Show(measureText, true);
+    SetTextOf(progressCaption.get(), kFrontReached);
     hasStarted = false;
     canCalculate = true;
 }
@@ -181,6 +185,8 @@ void ChromatographyManager::EnableClickOnHolderText(bool on) {
 
 void ChromatographyManager::StartProcess() {
     hasStarted = true;
+    kit::Show(progressCaption, true);
+    SetTextOf(progressCaption.get(), kClimbing);
     EnableGradient();
     gradientfillValue_ = 0;
     ShowFill();
@@ -293,12 +299,30 @@ void EnableDisable3D::OnMouseDown() {
     StartCoroutine(AfterClick());
 }
 
+engine::Routine EnableDisable3D::Fly(float seconds) {
+    std::vector<Vector3> legs = via;
+    legs.push_back(finalPos);
+    Vector3 from = isFractional ? transform()->localPosition : transform()->position();
+    float length = 0;
+    for (const Vector3& to : legs) {
+        length += (to - from).magnitude();
+        from = to;
+    }
+    from = isFractional ? transform()->localPosition : transform()->position();
+    for (const Vector3& to : legs) {
+        const float leg = length > 0 ? seconds * (to - from).magnitude() / length : seconds / legs.size();
+        if (isFractional)
+            engine::DOLocalMove(transform(), to, leg);
+        else
+            engine::DOMove(transform(), to, leg);
+        co_await engine::WaitForSeconds(leg);
+        from = to;
+    }
+}
+
 engine::Routine EnableDisable3D::AfterClick() {
     if (isAnimation) {
-        if (isFractional)
-            engine::DOLocalMove(transform(), finalPos, 1);
-        else
-            engine::DOMove(transform(), finalPos, 1);
+        StartCoroutine(Fly(1));
         if (isChromatography && gameObject()->name == "Paper") engine::DORotate(transform(), Vector3(0, 0, 0), 1);
         co_await engine::WaitForSeconds(1.2f);
         Swap();

@@ -63,6 +63,9 @@ class ChromatographyManager : public Lab::Thin<ChromatographyManager, engine::Be
     // The screen's hints for the steps the bench's own labels alone would leave unsaid: the paper
     // to hang once the pencil has drawn, and the measuring once the solvent has reached its front.
     engine::Ref<engine::GameObject> clickOnPaperText, measureText;
+    // The words under the progress bar: "Solvent climbing" only while it climbs, then that the
+    // front has arrived; none before the first dip.
+    engine::Ref<engine::GameObject> progressCaption;
     std::vector<engine::Ref<engine::Component>> textsToReset;
     engine::Ref<engine::GameObject> pen, paperHolder;
 
@@ -127,6 +130,10 @@ class EnableDisable3D : public Lab::Thin<EnableDisable3D, engine::Behaviour, "En
     bool isSelfDisable = false, isAnimation = false, isChromatography = false, isFractional = false;
     bool isSimpleDistillation = false, isCentrifugation = false, localFix = false;
     engine::Vector3 finalPos, initialPos;
+    // The points the flight passes through on its way to finalPos (the same space), so that it can
+    // go round what lies on the straight line (the paper over the jar's rim and in by its mouth).
+    // The flight keeps its second, each leg a share of it by its length.
+    std::vector<engine::Vector3> via;
 
     void OnEnable() override;
     void OnMouseDown() override;
@@ -137,6 +144,7 @@ class EnableDisable3D : public Lab::Thin<EnableDisable3D, engine::Behaviour, "En
   private:
     void Swap();
     void ChromatographyHook();
+    engine::Routine Fly(float seconds);
     engine::Routine AfterClick();
     bool busy_ = false;
 };

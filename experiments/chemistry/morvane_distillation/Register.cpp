@@ -30,6 +30,7 @@ QUILLET_REGISTER(Morvane_DistillationModule) {
         .Field("clickOnHolder", &M::clickOnHolder)
         .Field("clickOnPaperText", &M::clickOnPaperText)
         .Field("measureText", &M::measureText)
+        .Field("progressCaption", &M::progressCaption)
         .Field("textsToReset", &M::textsToReset)
         .Field("pen", &M::pen)
         .Field("paperHolder", &M::paperHolder)
@@ -65,7 +66,8 @@ QUILLET_REGISTER(Morvane_DistillationModule) {
         .Field("isCentrifugation", &E::isCentrifugation)
         .Field("localFix", &E::localFix)
         .Field("finalPos", &E::finalPos)
-        .Field("initialPos", &E::initialPos);
+        .Field("initialPos", &E::initialPos)
+        .Field("via", &E::via);
     kit::ClassOf<Lab, OnMouseHover>()
         .Field("isMouseCursorChange", &OnMouseHover::isMouseCursorChange)
         .Field("mouseCursor", &OnMouseHover::mouseCursor)

@@ -223,6 +223,8 @@ const CardTour kCardTours[] = {
     {"Mirrors", "physics/mirrors/scenes/Mirrors.json", "Canvas/InstructionButton",
      "InstructionMode/InstructionCanvas/InstructionPanel"},
     {"Mole", "chemistry/mole/scenes/Mole.json", "Canvas/TourButton", "Canvas/ObjectivePanel"},
+    {"Materials", "chemistry/materials/scenes/Materials.json", "Canvas/MaterialFScreen/GuidedTourButton",
+     "Canvas/Objective"},
     {"AtomicStructure", "chemistry/atomic_structure/scenes/AtomicStructure.json",
      "Canvas/MenuScreen/TourButton", "Canvas/TourPanel/TourObjective"},
     {"Prism", "physics/prism/scenes/Prism.json", "Canvas/InstructionsButton", "CardsCanvas/InstructionCards"},

@@ -70,7 +70,8 @@ shell = labframe.Shell(NS, "Learn how coal, petroleum and natural gas formed fro
                        ((24, -330), (360, 210), ui.TL), objective_lines=130, extra=[], labels=False)
 
 # The activity title: child path 0, 1, 3, 0, 0 under the frame's object (a canvas of its own).
-title_text = ui.fill(ui.text("TitleText", "", size=30, color=ui.WHITE))
+# Before a tab is chosen the bar names the lab; each experiment writes its own stage there.
+title_text = ui.fill(ui.text("TitleText", "Coal and Petroleum", size=30, color=ui.WHITE))
 title_card = ui.paint(O("TitleCard", [], [ui.fill(O("TitleRow", [], [title_text], ui=True))], ui=True), ui.NAVY)
 title_bar = O("TitleBar", [], [O("TitleLeft", ui=True), O("TitleMid", ui=True), O("TitleRight", ui=True),
                                title_card], ui=True)
@@ -164,8 +165,12 @@ f_terrain = apparatus.group("Terrain", (0, BASE, 0), [topsoil, f_season, f_disas
     kit.anim("Terrain", [state("Up", STORY_LEN, curves=[
         move("", (0, (0, BASE, 0)), (STORY_LEN, (0, BASE + 10 * LAYER, 0)), smooth=False)])], idle=False)])
 bedrock = apparatus.prop("Bedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPTH), ROCK)
-stand = apparatus.prop("DioramaBase", "cube", (0, -0.005, 0), (WIDTH + 0.06, 0.01, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
-formation = apparatus.group("FormationBench", (0, 0, 0.1), [stand, bedrock, f_ground, f_terrain, f_felled], active=False)
+# The diorama stands on its plinth, the plinth on the table (the bench raised by the plinth's height): a
+# plinth sunk into the table top showed only where its face and the table's fought, a thin dark patch.
+PLINTH = 0.012
+stand = apparatus.prop("DioramaBase", "cube", (0, -PLINTH / 2, 0), (WIDTH + 0.06, PLINTH, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
+formation = apparatus.group("FormationBench", (0, PLINTH, 0.1), [stand, bedrock, f_ground, f_terrain, f_felled],
+                            active=False)
 
 f_slider, f_slider_caption = timeline("CoalTimeline", 200, False, "Timeline")
 f_milestones = [ui.button(str(k), str(k), size=20) for k in range(10)]
@@ -395,14 +400,20 @@ bodies = [apparatus.prop("Body%d" % i, "capsule", (-0.7 + 0.16 * i, BASE + 0.008
                          (0.03, 0.012, 0.012), (0.85, 0.6, 0.5, 1), (0, 0, 90), active=False) for i in range(10)]
 curves += [c for i in range(10) for c in (show("Body%d" % i, (0, False), (1.6, True), (8, False)),
                                            colour("Body%d" % i, (0, (0.85, 0.6, 0.5, 1)), (6, (0.3, 0.22, 0.15, 1))))]
-oil = apparatus.prop("Petroleum", "sphere", (0, BASE + 0.03, 0), (0.001, 0.001, 0.001), (0.1, 0.08, 0.05, 1),
+# The oil and the gas trapped in the porous sand (layer 2) under the rock above it, drawn as pockets on
+# the cross-section's face, where the tank's glass shows them: a dark pool of oil, the pale gas gathered
+# over it, each growing as it forms.
+FACE = -DEPTH / 2 + 0.001  # the pockets' middle, just behind the layers' front face
+POCKET = 0.005              # how far they stand out of it (clear of the glass)
+OIL_AT, GAS_AT = BASE + 0.12, BASE + 0.138
+oil = apparatus.prop("Petroleum", "sphere", (0, OIL_AT, FACE), (0.001, 0.001, 0.001), (0.1, 0.08, 0.05, 1),
                      active=False)
-natural_gas = apparatus.prop("NaturalGas", "sphere", (0, BASE + 0.07, 0), (0.001, 0.001, 0.001),
+natural_gas = apparatus.prop("NaturalGas", "sphere", (0, GAS_AT, FACE - 0.0005), (0.001, 0.001, 0.001),
                              (0.95, 0.92, 0.6, 1), active=False)
 curves += [show("Petroleum", (0, False), (6.5, True)),
-           scale("Petroleum", (0, (0.001, 0.001, 0.001)), (6.5, (0.1, 0.02, 0.08)), (8, (0.9, 0.05, 0.45))),
+           scale("Petroleum", (0, (0.001, 0.001, 0.001)), (6.5, (0.15, 0.01, POCKET)), (8, (0.7, 0.04, POCKET))),
            show("NaturalGas", (0, False), (9, True)),
-           scale("NaturalGas", (0, (0.001, 0.001, 0.001)), (9, (0.1, 0.01, 0.06)), (12, (0.8, 0.03, 0.4)))]
+           scale("NaturalGas", (0, (0.001, 0.001, 0.001)), (9, (0.1, 0.006, POCKET)), (12, (0.42, 0.022, POCKET)))]
 p_ground = O("SeaGround", [kit.anim("SeaGround", [state("Sea_Ground", SEA_LEN, curves=curves)], idle=False)],
            layers + bodies + [oil, natural_gas])
 # The sea: its water stands above the floor, its depth shrinking as the layers rise; fish swim
@@ -428,10 +439,10 @@ vent = apparatus.group("GasVent", (0.55, BASE + 0.2, 0.05), [
 p_ground["components"][0]["runtimeAnimatorController"]["layers"][0]["states"][0]["curves"].append(
     show("../GasVent", (0, False), (10, True)))
 bedrock = apparatus.prop("SeaBedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPTH), ROCK)
-stand = apparatus.prop("SeaBase", "cube", (0, -0.005, 0), (WIDTH + 0.06, 0.01, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
+stand = apparatus.prop("SeaBase", "cube", (0, -PLINTH / 2, 0), (WIDTH + 0.06, PLINTH, DEPTH + 0.06), (0.3, 0.3, 0.32, 1))
 glass = [apparatus.prop("TankFront", "cube", (0, sea_top / 2, -DEPTH / 2 - 0.005), (WIDTH, sea_top, 0.004),
                         (0.85, 0.93, 1, 0.15))]
-petroleum = apparatus.group("PetroleumBench", (0, 0, 0.1), [stand, bedrock, p_ground, p_terrain, vent] + glass,
+petroleum = apparatus.group("PetroleumBench", (0, PLINTH, 0.1), [stand, bedrock, p_ground, p_terrain, vent] + glass,
                             active=False)
 
 

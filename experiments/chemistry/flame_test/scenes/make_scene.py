@@ -146,6 +146,7 @@ def plate(i, salt):
     word = name.replace(" Salt", "")
     card = apparatus.block("Card", (0, 0, 0.002), (0.014 * len(word) + 0.02, 0.026, 0.002), [0.98, 0.98, 0.96, 1])
     label = labels.ink("Label", word, (0, -0.085 * K, -0.014 * K), size=0.0046, rot=(-50, 0, 0), kids=[card])
+    label["components"].append({"type": NS + "NameCard"})
     label["transform"]["scale"] = [K, K, K]
     return O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
                               "flame": R(salt_flames[i]), "saltInferenceText": R(inferences[i])},
@@ -348,7 +349,11 @@ fieldcards.wire(guide, I, card_nexts)
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])
 
-scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, burner, gas, flames, tray1, tray2,
+# A weaker light from the other side: the sun comes from the left, and the Left view looked at the
+# right wall's face in its shadow.
+fill = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.45, "color": [1, 1, 1, 1]}],
+         pos=(0, 5, 0), rot=(35, 120, 0))
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), fill, room, burner, gas, flames, tray1, tray2,
                      salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen,
                      help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "FlameTest.json"), scene)

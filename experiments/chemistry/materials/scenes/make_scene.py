@@ -1147,10 +1147,11 @@ CHEMICAL_STEPS = [
     ("WatchBeakerB", "Add copper sulphate, then the iron nail, to beaker B"),
     ("BackFromChemical", "Choose a group of properties"),
 ]
-# The plan covers the whole first screen it opens over: smaller, its buttons stood out at its edges.
+# The plan stands over the title and the property buttons, clear of the Guided tour button below them:
+# a student may start the tour with the plan still up (the tour takes it down).
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Physical properties", PHYSICAL_STEPS),
                                            guidance.tab("Chemical properties", CHEMICAL_STEPS)],
-                               plan_rect=((0, -20), (1160, 620)))
+                               plan_rect=((0, 95), (1160, 470)))
 
 world = apparatus.group("Bench", (0, 0, 0), [small_factory, chemistry_lab, hardness, malleability, ductility, heat,
                                             electricity, rusting, water_bench, displacement, showcase, target,

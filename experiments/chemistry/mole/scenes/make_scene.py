@@ -431,32 +431,49 @@ PAN_X, ARM = 0.2, 0.2
 
 post = apparatus.barrel("Post", (0, 0.2, 0), (0.03, 0.2, 0.03), apparatus.METAL)
 foot = apparatus.block("Foot", (0, 0.01, 0), (0.24, 0.02, 0.14), apparatus.DARK)
-needle_swing = state("BalanceSacale", 2.0, curves=[turn("", (0, [0, 0, 0]), (0.5, [0, 0, 12]), (1.0, [0, 0, -10]),
-                                                         (1.5, [0, 0, 6]), (2.0, [0, 0, 0]))])
-needle = O("Needle", [anim("BalanceScale", [needle_swing], default="BalanceSacale", idle=False, enabled=False)],
-           [apparatus.block("NeedleBar", (0, -0.06, 0), (0.006, 0.12, 0.004), [0.8, 0.1, 0.1, 1])],
-           pos=(0, 0.4, -0.025))
+# The beam swings on the post before it settles, carrying its pointer (the needle hanging under the
+# pivot) and raising and lowering its pans by its arms' ends; a turn about the beam's own x tips its
+# +z end (the right pan) down.
+SWING = [(0, 0), (0.5, 12), (1.0, -10), (1.5, 6), (2.0, 0)]
+PAN_Y = 0.16  # the hangers' height: the strings reach the beam's ends 0.24 above
+
+
+def pan_swing(path, x, side):
+    return move(path, *[(t, [x, PAN_Y + side * ARM * math.sin(math.radians(a)), 0]) for t, a in SWING])
+
+
+needle_swing = state("BalanceSacale", 2.0, curves=[turn("BalanceBody/Beam/Swing", *[(t, [a, 0, 0]) for t, a in SWING]),
+                                                    pan_swing("Plate1Hanger", -PAN_X, 1),
+                                                    pan_swing("Plate2Hanger", PAN_X, -1)])
+# In the beam's frame: its length along z, the student's side (the balance's -z) along +x.
+needle = apparatus.group("Needle", (0.025, 0, 0), [
+    apparatus.block("NeedleBar", (0, -0.06, 0), (0.004, 0.12, 0.006), [0.8, 0.1, 0.1, 1])])
+hooks = [O("LeftHook", pos=(0, -0.008, -ARM)), O("RightHook", pos=(0, -0.008, ARM))]
+swing = apparatus.group("Swing", (0, 0, 0), [apparatus.block("BeamBar", (0, 0, 0), (0.02, 0.015, 2 * ARM + 0.04),
+                                                             apparatus.BRASS), needle] + hooks)
 # The beam runs along its own z (the holder turned a quarter about y), so a turn about x tips it.
-beam = apparatus.group("Beam", (0, 0.4, 0), [apparatus.block("BeamBar", (0, 0, 0), (0.02, 0.015, 2 * ARM + 0.04),
-                                                               apparatus.BRASS)])
+beam = apparatus.group("Beam", (0, 0.4, 0), [swing])
 balance_body = apparatus.group("BalanceBody", (0, 0, 0), [beam], rot=(0, 90, 0))
 
 
-def pan(name, x):
+def pan(name, x, hook):
     """A pan hanging from the beam's end: its dish (first child, holding the right-answer mark as its
-    first child) and the three strings up to the beam."""
+    first child) and the three strings up to the beam, kept taut to the hook at the beam's end."""
     mark = apparatus.prop("Mark", "sphere", (0, 0.03, 0), (0.025, 0.025, 0.025), [0.2, 0.8, 0.3, 1], active=False)
     dish = apparatus.group("Dish", (0, 0, 0), [mark, apparatus.barrel("DishPlate", (0, 0.004, 0), (0.14, 0.004, 0.14),
                                                                       apparatus.METAL)])
     strings = [apparatus.rod("String%d" % k, (0.06 * a, 0.008, 0.06 * b), (0, 0.24, 0), 0.0012, apparatus.DARK)
                for k, (a, b) in enumerate([(1, 0), (-0.5, 0.87), (-0.5, -0.87)])]
-    o = apparatus.group(name, (0, 0, 0), [dish] + strings)
-    return o, apparatus.group(name + "Hanger", (x, 0.16, 0), [o])
+    o = apparatus.group(name, (0, 0, 0), [dish] + strings,
+                        comps=[{"type": NS + "PanStrings", "strings": [R(t) for t in strings], "hook": R(hook)}])
+    return o, apparatus.group(name + "Hanger", (x, PAN_Y, 0), [o])
 
 
-(plate1, hanger1), (plate2, hanger2) = pan("Plate1", -PAN_X), pan("Plate2", PAN_X)
+(plate1, hanger1), (plate2, hanger2) = pan("Plate1", -PAN_X, hooks[0]), pan("Plate2", PAN_X, hooks[1])
 balance = apparatus.group("BeamBalance", local((0.1, TOP, 0.12), BAL_ORIGIN),
-                          [foot, post, balance_body, needle, hanger1, hanger2])
+                          [foot, post, balance_body, hanger1, hanger2],
+                          comps=[anim("BalanceScale", [needle_swing], default="BalanceSacale", idle=False,
+                                      enabled=False)])
 BAL_LEFT = [("Salt", [0.97, 0.97, 0.95, 1], False), ("Water", [0.35, 0.6, 0.95, 0.7], True),
             ("Cobalt", [0.55, 0.6, 0.75, 1], False)]
 BAL_RIGHT = [("Iron", [0.35, 0.35, 0.38, 1], False), ("Sulphur", [0.95, 0.85, 0.2, 1], False),
@@ -722,7 +739,7 @@ handler = O("DropDownHandler", [{"type": D, "firstList": [R(o) for o in first_li
                                  "name2": R(name2, "Text"), "inputField1": R(bal_g1, "InputField"),
                                  "inputField2": R(bal_g2, "InputField"), "enteredMole": R(bal_mole, "InputField"),
                                  "submitButton": R(bal_submit, "Button"), "beamBalance": R(beam), "plate1": R(plate1),
-                                 "plate2": R(plate2), "balanceScale": R(needle)}])
+                                 "plate2": R(plate2), "balanceScale": R(balance)}])
 for d in (drop1, drop2):
     d["components"][1]["onValueChanged"] = [call(handler, D, "dropDown", 0)]
 bind_each([generate, bal_submit], handler, D, ["OnClickGenerateQuestion", "OnClickSubmit"])

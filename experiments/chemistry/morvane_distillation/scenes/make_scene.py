@@ -61,6 +61,10 @@ paper = group("Paper", PAPER_AT, [sheet("Paper"), pencil_line, ink_dot], rot=(90
 # The clip on the stand: a boss on the rod, an arm over the jar, the clip holding the paper that
 # hangs in it (MainPaper, shown once the loose paper has flown there) over the solvent.
 HANG = (0, 0.1, 0)  # where the hung paper's centre is, before the holder lowers it
+# The paper's flight to the clip: straight up beside the jar until its foot clears the rim, over to
+# the jar's mouth just in front of the clip's arm, down into the jar and back into the clip's jaws.
+# The straight line from the bench runs through the glass.
+FLIGHT = [(PAPER_AT[0], 0.26, PAPER_AT[2]), (0, 0.26, -0.012), (0, HANG[1], -0.012)]
 bands = [on_face("%sBand" % n, 0, (0.03, 0.006, 0.0006), c) for n, c, _ in COLOURS]
 wet = prop("Wet", "cube", (0, -0.005, -PAPER_T / 2 - 0.0002), (PAPER_W - 0.002, 0.015, 0.0004), WET)
 marks = [group("%sMark" % n, (0.028, 0, -0.002), [
@@ -119,7 +123,7 @@ paper["components"] += [
     box_collider((PAPER_W, PAPER_H, 0.006), (0, 0, 0), active=False),
     ns.comp("EnableDisable3D", toEnable=[R(main_paper)], toDisable=[R(paper_label), R(paper_hover)],
             isSelfDisable=True, isAnimation=True, isChromatography=True, initialPos=list(PAPER_AT),
-            finalPos=list(HANG)),
+            finalPos=list(HANG), via=[list(p) for p in FLIGHT]),
     ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
             toEnableOnStart=[R(paper_label)], toEnableOnHover=[R(paper_hover)])]
 
@@ -175,10 +179,11 @@ progress = ui.rect(O("SolventProgress", [{"type": "Image", "color": [0.3, 0.6, 0
                    (20, -80), (260, 22), ui.TL, ui.TL)
 progress_track = ui.rect(O("SolventTrack", [{"type": "Image", "color": list(ui.GREY)}], ui=True), (20, -80),
                          (260, 22), ui.TL, ui.TL)
+progress_caption = ui.text_at("ProgressCaption", "Solvent climbing", ((20, -108), (260, 30), ui.TL, ui.TL), size=22,
+                             active=False)
 timer_panel = ui.panel("TimerPanel", [ui.text_at("TimeCaption", "Time", ((20, -20), (70, 44), ui.TL, ui.TL), size=26,
                                                  align="MiddleLeft"), timer_text, progress_track, progress,
-                                      ui.text_at("ProgressCaption", "Solvent climbing", ((20, -108), (260, 30), ui.TL,
-                                                                                          ui.TL), size=22)],
+                                      progress_caption],
                        where=((-30, -440), (300, 150), ui.TR, ui.TR))
 restart = ui.button_at("RestartButton", "Restart", ((-30, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 
@@ -194,6 +199,7 @@ manager = O("ChromatographyManager", [ns.comp(
     distanceValueText=[R(f, "InputField") for f in fields], rfValueTexts=[R(t, "Text") for t in rf_texts],
     calculateRF=R(rf_group), startBeforeCalculating=R(too_early), pastTheFront=R(past_front),
     clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt), clickOnPaperText=R(paper_prompt), measureText=R(measure_prompt),
+    progressCaption=R(progress_caption),
     textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder))])
 # Each colour's Find Rf works out its Rf; its Measure shows its distance mark on the paper.
 for i, (find, measure) in enumerate(zip(finds, measures)):

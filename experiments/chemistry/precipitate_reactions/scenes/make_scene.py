@@ -23,13 +23,15 @@ PLAN = ("Precipitate reactions: choose a salt from the tabs at the top. Put its 
 
 # ---- places on the bench (metres; the table's top at 0.8) -----------------------------------------
 TOP = 0.8
-STAND_AT = (-0.32, TOP, 0.06)
+STAND_AT = (-0.22, TOP, 0.06)
 REACH, CLAMP_AT = 0.18, 0.3
 TUBE_R, TUBE_L = 0.016, 0.15
 MOUTH_UP = TUBE_L + 0.018  # a tube's mouth above its bottom
 HOLD = (STAND_AT[0] + REACH - 0.05, TOP + 0.2, STAND_AT[2])  # a tube's bottom in the clamp
-RACK_AT = (0.26, TOP, 0.0)
-BOARD_AT = (0.0, 1.25, 0.69)
+RACK_AT = (0.16, TOP, 0.1)
+BOARD_AT = (0.0, 1.12, 0.69)
+# The equations written high on the board, over the hint's panel at the screen's top left.
+EQUATIONS_AT = (0, 0.07, -0.025)
 SOLUTION = [0.9, 0.94, 0.97, 0.55]
 ALKALI = [0.84, 0.9, 1.0, 0.6]
 add = taskbench.offset
@@ -163,7 +165,7 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
         "onPutToStand_Tube_1": "PutTube", "onFirstShake_Tube_1": "ShakeTube", "onSecondShake_Tube_1": "ShakeAgain"})
     alkali = pouring_tube("AlkaliTube", rest_at(0.05), ALKALI, tube, steps={
         "onFirstTimeFill_Tube_3": "FillTube", "onSecondTimeFill_Tube_3": "FillAgain"})
-    eqs = taskbench.board(NS, "Board", equations, add(BOARD_AT, (0, 0, -0.025)))
+    eqs = taskbench.board(NS, "Board", equations, add(BOARD_AT, EQUATIONS_AT))
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(alkali, OnClick, call(alkali, T3, "TestTube_Fill_Tube_1_AndThenBack"), name="Pour the alkali"),
              task(tube, OnClick, call(tube, T1, "Play_TestTubeShakingThenBackToStand"), name="Shake"),
@@ -171,8 +173,8 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
              task(alkali, OnClick, call(alkali, T3, "TestTube_Fill_Tube_1_AndThenBack"), name="Alkali in excess"),
              task(tube, OnClick, call(tube, T1, "Play_TestTubeShakingThenBackToStand"), name="Shake again"),
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="In excess")]
-    names = [label("SaltLabel", salt_label, tube, add(RACK_AT, (-0.12, 0.3, -0.03))),
-             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03)))]
+    names = [label("SaltLabel", salt_label, tube, add(RACK_AT, (0.0, 0.22, -0.03))),
+             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.1, 0.27, -0.03)))]
     env = taskbench.environment(NS, key, "TestEnvironment", tasks, [tube, alkali, eqs] + names)
     return env, names
 
@@ -184,11 +186,11 @@ def oxide_test(key, oxide_label, powder_colour, equations):
     tube = salt_tube("OxideTube", rest_at(-0.05), None, powder_colour, appear=False, settle=0.9,
                      steps={"onPutToStand_Tube_1": "PutOxideTube"})
     alkali = pouring_tube("AlkaliTube", rest_at(0.05), ALKALI, tube, steps={"onFirstTimeFill_Tube_3": "PourOnOxide"})
-    plate_at = (0.0, TOP, -0.08)
-    spoon = spatula("Spatula", add(plate_at, (0.12, 0.004, -0.06)), plate_at, tube, powder_colour,
+    plate_at = (0.02, TOP, -0.04)
+    spoon = spatula("Spatula", add(plate_at, (0.12, 0.004, 0.01)), plate_at, tube, powder_colour,
                     steps={"onFirstTubeDropping_Spatula": "AddPowder"})
-    glass_rod = stirring_rod("StirringRod", (-0.17, TOP + 0.004, -0.22), steps={"onFirstTimeStirr": "StirOxide"})
-    eqs = taskbench.board(NS, "Board", equations, add(BOARD_AT, (0, 0, -0.025)))
+    glass_rod = stirring_rod("StirringRod", (-0.17, TOP + 0.004, -0.07), steps={"onFirstTimeStirr": "StirOxide"})
+    eqs = taskbench.board(NS, "Board", equations, add(BOARD_AT, EQUATIONS_AT))
     ppt = next(c for c in tube["children"] if c["name"] == "Precipitate")
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(spoon, OnClick, call(spoon, S, "Spatula_ToPlate_ToLeftStandTube_ToBack"), name="The powder in"),
@@ -197,10 +199,10 @@ def oxide_test(key, oxide_label, powder_colour, equations):
              task(glass_rod, OnClick, call(glass_rod, SR, "StirringRod_ToLeftStandTube_ToBack"), name="Stir"),
              task(ppt, AfterPrev, call(tube, T1, "DissappearMadePrecipitate"), name="The powder dissolves"),
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="The oxide's equation")]
-    names = [label("OxideLabel", oxide_label, tube, add(RACK_AT, (-0.12, 0.3, -0.03))),
-             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03))),
-             label("SpatulaLabel", "Spatula", spoon, add(plate_at, (-0.05, 0.12, -0.12))),
-             label("RodLabel", "Glass rod", glass_rod, (-0.2, TOP + 0.08, -0.24))]
+    names = [label("OxideLabel", oxide_label, tube, add(RACK_AT, (0.0, 0.22, -0.03))),
+             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.1, 0.27, -0.03))),
+             label("SpatulaLabel", "Spatula", spoon, add(plate_at, (0.1, 0.1, -0.08))),
+             label("RodLabel", "Glass rod", glass_rod, (-0.17, TOP + 0.06, -0.07))]
     # The watch glass with the oxide's powder heaped on it.
     plate = apparatus.group("Plate", plate_at, [
         apparatus.prop("Glass", "cylinder", (0, 0.004, 0), (0.11, 0.004, 0.11),
@@ -245,11 +247,11 @@ YELLOW_POWDER = [0.95, 0.78, 0.25, 1]
 # (key, controller field, caption, label, powder, board), in the order of the oxide tab's list.
 OXIDES = [
     ("ZincOxide", "zincOxide_TestEnv", "Zinc Oxide", "Zinc oxide", WHITE_PPT,
-     ["ZnO + 2NaOH → Na,2ZnO,2 + H,2O  (the white powder dissolves: zinc oxide is amphoteric)"]),
+     ["ZnO + 2NaOH → Na,2ZnO,2 + H,2O  (it dissolves: zinc oxide is amphoteric)"]),
     ("AluminumOxide", "aluminumOxide_TestEnv", "Aluminum Oxide", "Aluminium oxide", WHITE_PPT,
-     ["Al,2O,3 + 2NaOH → 2NaAlO,2 + H,2O  (the white powder dissolves: aluminium oxide is amphoteric)"]),
+     ["Al,2O,3 + 2NaOH → 2NaAlO,2 + H,2O  (it dissolves: amphoteric)"]),
     ("LeadOxide", "leadOxide_TestEnv", "Lead Oxide", "Lead oxide", YELLOW_POWDER,
-     ["PbO + 2NaOH → Na,2PbO,2 + H,2O  (the yellow powder dissolves: lead oxide is amphoteric)"]),
+     ["PbO + 2NaOH → Na,2PbO,2 + H,2O  (it dissolves: lead oxide is amphoteric)"]),
 ]
 
 STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
@@ -267,7 +269,7 @@ STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
 
 # ---- the shared bench ------------------------------------------------------------------------------
 room, board_slab, board_frame = taskbench.room(BOARD_AT)
-stand = apparatus.stand_and_clamp("TubeStand", STAND_AT, height=0.55, clamp_at=CLAMP_AT, reach=REACH, grip=TUBE_R)
+stand = apparatus.stand_and_clamp("TubeStand", STAND_AT, height=0.42, clamp_at=CLAMP_AT, reach=REACH, grip=TUBE_R)
 common = O("CommonEnvironment", [], [board_slab, board_frame, stand, taskbench.rack("Rack", RACK_AT, 0.2)])
 
 envs, all_labels = [], []
@@ -329,6 +331,6 @@ bind(reset_btn, call(controller, NS + "TestsEnvironmentController", "Reset_Curre
 
 help_canvas = taskbench.help_windows(PLAN, TITLE, STEPS)
 
-scene = {"objects": [camera.main((0.0, 1.45, -0.95), (22, 0, 0), fov=50, outline=False), camera.sun(), room, common,
+scene = {"objects": [camera.main((0.0, 1.36, -0.72), (20, 0, 0), fov=50, outline=False), camera.sun(), room, common,
                      controller, game, tabs, manager, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "PrecipitateReactions.json"), scene)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -168,6 +170,34 @@ TEST_F(BondingLab, SodiumGivesItsOuterElectronToChlorineAndBothBecomeIons) {
     EXPECT_FALSE(Obj("Canvas/ResultBox"));
     EXPECT_TRUE(Obj("Canvas/BottomPanel/Play"));
     EXPECT_EQ(Lab()->ionicAtoms.size(), 2u) << "one pair of ion spheres, not two";
+}
+
+// As the bond finishes the atoms give way to their ions without a blank frame: on every frame a
+// sodium and a chlorine stand drawn, each with its first shell's ring and electrons and its nucleus.
+TEST_F(BondingLab, TheAtomsBecomeIonsWithoutABlankFrame) {
+    FlyInto("IonicSphere", "Bench/Salt/SaltClick");
+    auto drawn = [](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            GameObject* ring = GameObject::Find(std::string(name) + "/orbit1");
+            auto* line = ring ? ring->GetComponent<engine::LineRenderer>() : nullptr;
+            if (line && line->enabled() && line->positionCount() > 0 && Electrons(name, "orbit1") > 0 &&
+                Balls(name, "Proton") > 0)
+                return true;
+        }
+        return false;
+    };
+    engine::testkit::Click(world, "Canvas/BottomPanel/Play");
+    int after = -1;
+    for (int frame = 0; frame < 60 * 20 && after < 30; ++frame) {
+        world.Step();
+        if (after >= 0 || !Lab()->isSimulatedIonic) ++after;
+        ASSERT_TRUE(drawn({"Na0", "Na+0"})) << "frame " << frame << ": no sodium drawn";
+        ASSERT_TRUE(drawn({"Cl1", "Cl-1"})) << "frame " << frame << ": no chlorine drawn";
+    }
+    ASSERT_GE(after, 0) << "the bond finished";
+    EXPECT_FALSE(GameObject::Find("Na0")) << "the atoms went once the ions were drawn";
+    EXPECT_FALSE(GameObject::Find("Cl1"));
+    EXPECT_EQ(Electrons("Cl-1", "orbit3[Disable]"), 8);
 }
 
 // Once the ions touch, "Na+" and "Cl-" stand apart, each beside its own sphere on the far side
@@ -391,6 +421,17 @@ TEST_F(BondingLab, TheZoomSliderIsHiddenOnTheQuizAndBackAmongABondsAtoms) {
     world.RunFor(1.5f);
     FlyInto("CovalentSphere", "Bench/Water/WaterClick");
     EXPECT_TRUE(engine::testkit::Shown(slider)) << "among the atoms again";
+}
+
+// The tour's Choose opens the ionic bond as a click on its sphere does, the zoom slider with it.
+TEST_F(BondingLab, TheToursChoiceBringsTheZoomSliderAsTheMenuDoes) {
+    const char* slider = "Canvas/ZoomControls/ZoomSlider";
+    EXPECT_FALSE(engine::testkit::Shown(slider)) << "nothing to zoom on the menu";
+    engine::testkit::Click(world, "Canvas/MenuScreen/TourButton");
+    engine::testkit::Click(world, "Canvas/TourPanel/TourObjective/Action");
+    engine::testkit::Click(world, "Canvas/TourPanel/TourChoose/Action");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(engine::testkit::Shown(slider));
 }
 
 TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {

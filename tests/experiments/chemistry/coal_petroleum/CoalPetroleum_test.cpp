@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -353,6 +354,71 @@ TEST_F(CoalLab, PetroleumStopsAtPetroleumAndGoesOnWhenThePanelCloses) {
     Run(10);
     EXPECT_EQ(slider->value(), 8) << "after a reset the petroleum conclusion comes again";
     EXPECT_TRUE(Shown("Canvas/InferencePanel/Message"));
+}
+
+// Before any tab is chosen the activity's bar names the lab (it stood as an empty navy bar).
+TEST_F(CoalLab, TheTitleBarNamesTheLabBeforeATabIsChosen) {
+    EXPECT_EQ(Title(), "Coal and Petroleum");
+    Open("Coal", kFormation);
+    EXPECT_EQ(Title(), kSeasonTitle) << "the experiment writes its own";
+}
+
+// Each bench stands on its plinth and the plinth on the table: no face of the plinth lies in the
+// table's top, where the two fought and a stray dark patch showed at the diorama's front.
+TEST_F(CoalLab, EachBenchStandsOnItsPlinthOnTheTable) {
+    struct Case {
+        const char* tab;
+        const char* experiment;
+        const char* bench;
+        const char* plinth;
+        const char* bedrock;
+    } cases[] = {
+        {"Coal", kFormation, "Controller/Formation of Coal/FormationBench(Clone)/", "DioramaBase", "Bedrock"},
+        {"Petroleum and Natural gas", "", "Controller/Petroleum and Natural gas/PetroleumBench(Clone)/",
+         "SeaBase", "SeaBedrock"}};
+    const float table = Obj("Table")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bench);
+        Open(c.tab, c.experiment);
+        auto box = [&](const char* part) {
+            engine::GameObject* go = Obj(std::string(c.bench) + part);
+            EXPECT_NE(go, nullptr) << part;
+            return go ? go->GetComponent<engine::Renderer>()->bounds() : engine::Bounds();
+        };
+        const engine::Bounds plinth = box(c.plinth), rock = box(c.bedrock);
+        EXPECT_NEAR(plinth.min().y, table, 1e-4f) << "on the table";
+        EXPECT_GT(plinth.max().y, table + 0.005f) << "standing above its top";
+        EXPECT_NEAR(rock.min().y, plinth.max().y, 1e-4f) << "the rock on the plinth";
+    }
+}
+
+// At the end of the story the oil and the gas it gave lie as pockets in the sand under the rock,
+// on the cross-section's face where the tank's glass shows them: the dark pool of oil, the gas over it.
+TEST_F(CoalLab, TheOilAndGasLieAsPocketsSeenThroughTheGlass) {
+    Open("Petroleum and Natural gas", "");
+    Click("Canvas/PetroleumPanel/12");
+    Run(8);
+    Click("Canvas/InferencePanel/Message");
+    Run(6);
+    const std::string bench = "Controller/Petroleum and Natural gas/PetroleumBench(Clone)/";
+    auto box = [&](const std::string& part) {
+        engine::GameObject* go = Obj(bench + part);
+        EXPECT_NE(go, nullptr) << part;
+        return go ? go->GetComponent<engine::Renderer>()->bounds() : engine::Bounds();
+    };
+    const engine::Bounds oil = box("SeaGround/Petroleum"), gas = box("SeaGround/NaturalGas"),
+                         sand = box("SeaGround/Sediment2"), rock = box("SeaGround/Sediment3"),
+                         glass = box("TankFront");
+    EXPECT_GT(oil.size().x, 0.5f) << "a pool, not a speck";
+    EXPECT_GT(oil.size().y, 0.03f) << "a pool, not a stripe";
+    EXPECT_GT(gas.size().x, 0.3f);
+    EXPECT_GT(gas.center.y, oil.center.y) << "the gas gathers over the oil";
+    for (const engine::Bounds* pocket : {&oil, &gas}) {
+        EXPECT_LT(pocket->min().z, sand.min().z) << "standing out of the layers' face";
+        EXPECT_GT(pocket->min().z, glass.max().z) << "behind the glass";
+        EXPECT_GE(pocket->min().y, sand.min().y - 1e-3f) << "in the sand";
+        EXPECT_LE(pocket->max().y, rock.min().y + 1e-3f) << "under the rock";
+    }
 }
 
 }  // namespace

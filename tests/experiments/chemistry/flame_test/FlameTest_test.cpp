@@ -3,22 +3,28 @@
 // out of order does, Reset in the middle of a flame, and the quiz's ten questions and its scores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/flame_test/BunsenController.h"
 #include "experiments/chemistry/flame_test/FlameType.h"
+#include "experiments/chemistry/flame_test/LabFrame.h"
 #include "experiments/chemistry/flame_test/MouseMovement.h"
 #include "experiments/chemistry/flame_test/Plate.h"
 #include "experiments/chemistry/flame_test/QuizManager.h"
@@ -220,6 +226,39 @@ TEST_F(FlameBench, TheSideViewsLookAtTheRoom) {
                 }
                 EXPECT_TRUE(seen) << "nothing of the room at (" << fx << ", " << fy << ") of the screen";
             }
+    }
+}
+
+// From each view the dishes' name cards face the camera (from the side views they stood edge-on),
+// and each side wall's face has a light on it (the Left view looked at the right wall in shadow).
+TEST_F(FlameBench, TheSideViewsReadTheCardsAndSeeLitWalls) {
+    std::vector<engine::Transform*> cards;
+    std::vector<const engine::Light*> lights;
+    engine::World::CurrentOrNull()->ForEachObject(
+        [&](GameObject* go) {
+            if (go->GetComponent<NameCard>()) cards.push_back(go->transform());
+            if (auto* l = go->GetComponent<engine::Light>(); l && l->type == engine::LightType::Directional)
+                lights.push_back(l);
+        },
+        false);
+    ASSERT_EQ(cards.size(), static_cast<size_t>(kLearnPlates)) << "a card for each dish on the bench";
+    for (const char* view : {"Front", "Left", "Right"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("Canvas/CameraButtons/") + view + "ViewButton");
+        Run(6);
+        const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+        for (engine::Transform* card : cards) {
+            const engine::Vector3 away = (card->position() - eye).normalized();
+            EXPECT_GT(engine::Vector3::Dot(card->forward(), away), 0.996f) << card->gameObject()->name;
+        }
+    }
+    for (auto [wall, inward] : {std::pair{"LeftWall", 1.f}, std::pair{"RightWall", -1.f}}) {
+        float lit = 0;
+        for (const engine::Light* l : lights)
+            if (l->isActiveAndEnabled())
+                lit = std::max(lit, l->intensity * engine::Vector3::Dot(l->transform()->forward() * -1.f,
+                                                                        engine::Vector3(inward, 0, 0)));
+        EXPECT_GT(lit, 0.2f) << wall << "'s face has a light on it";
     }
 }
 

@@ -4,6 +4,8 @@
 // press out of order does, Reset in the middle of a weighing, and the camera's wheel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -232,6 +234,29 @@ TEST_F(MoleBench, TheGuidanceFollowsEachStepOfTheWeighing) {
     EXPECT_TRUE(kit::AtStep(kTypeMass)) << "the guidance comes back a second after Reset";
     Run(0.7f);
     EXPECT_TRUE(kit::AtStep(kChooseSubstance));
+}
+
+// A student who answers straight from the notice board, never pointing at the substance, is not
+// left with the pointing hint: it goes with the answer, right or wrong.
+TEST_F(MoleBench, AnAnswerWithoutPointingTakesThePointingHintAway) {
+    struct Case {
+        const char* grams;
+        bool right;
+    } cases[] = {{"117", true}, {"100", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grams);
+        engine::HeadlessInput::MoveMouse({5, 5});  // nowhere near the bench
+        OntoTheScale("Salt");
+        ASSERT_TRUE(kit::AtStep(kReadName));
+        Answer("Salt", "2", c.grams);
+        EXPECT_FALSE(kit::AtStep(kReadName));
+        EXPECT_TRUE(kit::AtStep(kTypeMass));
+        Run(3.5f);
+        EXPECT_EQ(Shown("Canvas/MoleByMass/Tablet/WrongAnswer"), !c.right);
+        EXPECT_FALSE(kit::AtStep(kReadName)) << "nor does the hint come back once the salt is weighed out";
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
 }
 
 TEST_F(MoleBench, PressesOutOfOrderChangeNothing) {
@@ -531,6 +556,53 @@ TEST_F(BalanceBench, RightMassesTipTheBeamTowardsTheHeavierPan) {
     }
 }
 
+// The beam swings before it settles, its needle with it, and each pan hangs from its end by its
+// strings all the while: no string pokes up past the beam or stops short of it, whichever pan
+// the heavier side sets lower.
+TEST_F(BalanceBench, TheNeedleSwingsWithTheBeamAndThePansHangFromItsEnds) {
+    const std::string swing = "BalanceTable/BeamBalance/BalanceBody/Beam/Swing/";
+    struct Case {
+        const char* left;
+        const char* right;
+        const char* g1;
+        const char* g2;
+        float tilt;
+    } cases[] = {{"Salt", "Iron", "58.5", "56", -5}, {"Water", "Sulphur", "18", "32", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " against " + c.right);
+        Pick(c.left, c.right);
+        Masses("1", c.g1, c.g2);
+        GameObject *barObject = Any(swing + "BeamBar"), *needleObject = Any(swing + "Needle/NeedleBar");
+        ASSERT_TRUE(barObject && needleObject) << "the needle rides on the swinging beam";
+        engine::Transform *bar = barObject->transform(), *needle = needleObject->transform();
+        float widest = 0;
+        for (int frame = 0; frame < 4.5f * 60; ++frame) {
+            world.Step();
+            ASSERT_GT(engine::Vector3::Dot(bar->up(), needle->up()), 0.9999f)
+                << "frame " << frame << ": the needle stands square to the beam";
+            widest = std::max(widest, std::acos(std::min(1.f, bar->up().y)) * 180 / 3.14159f);
+            for (int pan : {1, 2}) {
+                const engine::Vector3 hook =
+                    Any(swing + (pan == 1 ? "LeftHook" : "RightHook"))->transform()->position();
+                for (int k = 0; k < 3; ++k) {
+                    engine::Transform* t =
+                        Any("BalanceTable/BeamBalance/Plate" + std::to_string(pan) + "Hanger/Plate" +
+                            std::to_string(pan) + "/String" + std::to_string(k))
+                            ->transform();
+                    const engine::Vector3 top = t->position() + t->up() * (t->lossyScale().y);
+                    ASSERT_LT((top - hook).magnitude(), 0.002f)
+                        << "frame " << frame << ": pan " << pan << "'s string " << k
+                        << " ends at the beam's end";
+                }
+            }
+        }
+        EXPECT_GT(widest, 8) << "the beam itself swings, by more than its tilt at rest";
+        EXPECT_NEAR(BeamTilt(), c.tilt, 1e-3f);
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
+}
+
 TEST_F(BalanceBench, AWrongMassTurnsOnlyItsFieldRedAndShowsTheSolution) {
     struct Case {
         const char* left;
@@ -576,6 +648,12 @@ TEST_F(BalanceBench, AQuestionWaitsForBothPansAndResetStopsTheBalance) {
     Click("Canvas/ResetButton");
     Run(5);
     EXPECT_NEAR(BeamTilt(), 0, 1e-3f) << "the stopped balance does not tip";
+    GameObject* swing = Any("BalanceTable/BeamBalance/BalanceBody/Beam/Swing");
+    ASSERT_NE(swing, nullptr);
+    EXPECT_GT(swing->transform()->up().y, 0.99999f) << "the swing stopped with the beam level";
+    EXPECT_NEAR(Any("BalanceTable/BeamBalance/Plate1Hanger")->transform()->localPosition.y,
+                Any("BalanceTable/BeamBalance/Plate2Hanger")->transform()->localPosition.y, 1e-4f)
+        << "and the pans side by side";
     EXPECT_FALSE(Shown("BalanceTable/BeamBalance/Plate1Hanger/Plate1/Salt")) << "the salt is off the pan";
     // The wheel puts the view back to 60 degrees while the pans are being chosen.
     for (int i = 0; i < 5; ++i) {

@@ -11,6 +11,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/morvane_distillation/Chromatography.h"
@@ -225,6 +226,57 @@ TEST_F(MorvaneBench, ASecondClickOnTheFlyingPaperStartsNoSecondFlight) {
     EXPECT_EQ(Obj("Bench/Paper"), nullptr);
     Run(1.0f);
     EXPECT_EQ(Obj("Bench/Paper"), nullptr);
+}
+
+// The paper goes into the jar as a hand would put it there: over the rim and in by the mouth. At
+// no frame of its flight does it straddle the glass below the rim (some of it inside the jar's
+// wall and some outside), which a straight line from the bench to the clip does.
+TEST_F(MorvaneBench, ThePaperFliesIntoTheJarOverTheRimNotThroughTheGlass) {
+    DrawWithThePencil();
+    auto* glass = Obj("Bench/SolventJar/SolventJarGlass")->GetComponent<engine::Renderer>();
+    ASSERT_NE(glass, nullptr);
+    const engine::Bounds jar = glass->bounds();
+    const float radius = jar.extents.x, rim = jar.max().y;
+    engine::Transform* sheet = Obj("Bench/Paper/PaperSheet")->transform();
+    Press("Bench/Paper");
+    bool wasInside = false;
+    for (int frame = 0; frame < 80 && Obj("Bench/Paper"); ++frame) {
+        int inside = 0, outside = 0;
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+                for (float z : {-0.5f, 0.5f}) {
+                    const engine::Vector3 c = sheet->TransformPoint({x, y, z});
+                    if (c.y >= rim) continue;
+                    const float off = engine::Vector2(c.x - jar.center.x, c.z - jar.center.z).magnitude();
+                    (off < radius ? inside : outside) += 1;
+                }
+        ASSERT_FALSE(inside && outside) << "frame " << frame << ": the paper is in the jar's glass";
+        wasInside = wasInside || inside;
+        world.Step();
+    }
+    EXPECT_TRUE(wasInside) << "the paper went down into the jar";
+    EXPECT_TRUE(Shown("Bench/PaperHolder/MainPaper"));
+}
+
+// The caption under the progress bar says what the solvent is doing: nothing before the dip,
+// climbing while it climbs, the front reached once it has.
+TEST_F(MorvaneBench, TheProgressCaptionFollowsTheSolvent) {
+    const std::string caption = "Canvas/TimerPanel/ProgressCaption";
+    EXPECT_FALSE(Shown(caption));
+    DrawWithThePencil();
+    HangThePaper();
+    EXPECT_FALSE(Shown(caption));
+    Press("Bench/PaperHolder");
+    Run(1.1f);
+    ASSERT_TRUE(Shown(caption));
+    EXPECT_EQ(TextOf(caption), "Solvent climbing");
+    Run(40);
+    EXPECT_EQ(TextOf(caption), "Solvent climbing");
+    Run(50);
+    ASSERT_TRUE(M()->canCalculate);
+    EXPECT_EQ(TextOf(caption), "Solvent front reached") << "the climb is over under a full bar";
+    Click("Canvas/RestartButton");
+    EXPECT_FALSE(Shown(caption));
 }
 
 // Restart at each stage gives the bench as the student first found it, and nothing left running

@@ -18,6 +18,7 @@
 #include "experiments/chemistry/precipitate_reactions/Environments.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) 
     Press(kMg + "SaltTube");
     Run(2.5f);
     const engine::Vector3 stand = At("SaltTube");
-    EXPECT_LT(stand.x, rack.x - 0.3f) << "carried left to the stand";
+    EXPECT_LT(stand.x, rack.x - 0.15f) << "carried left to the stand";
     EXPECT_GT(stand.y, rack.y + 0.15f) << "held up in the clamp";
     EXPECT_TRUE(kit::AtStep("FillTube"));
 
@@ -93,7 +94,7 @@ TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) 
     Press(kMg + "AlkaliTube");
     Run(2.2f);
     EXPECT_TRUE(Shown(kMg + "AlkaliTube/Stream")) << "pouring";
-    EXPECT_LT(At("AlkaliTube").x, alkaliRest.x - 0.2f) << "over the stand's tube";
+    EXPECT_LT(At("AlkaliTube").x, alkaliRest.x - 0.1f) << "over the stand's tube";
     Run(4.3f);
     EXPECT_FALSE(Shown(kMg + "AlkaliTube/Stream"));
     EXPECT_NEAR(At("AlkaliTube").x, alkaliRest.x, 0.01f) << "back in the rack";
@@ -119,6 +120,29 @@ TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) 
     EXPECT_NE(ShownTextOf(kMg + "Board/Equation1").find("does not dissolve"), std::string::npos);
     EXPECT_TRUE(kit::AtStep("ReadBoard"));
     EXPECT_TRUE(Script()->Finished());
+}
+
+// What the front view shows, on a laptop's screen and the suite's: the blackboard whole below the
+// tabs, and the tube in the stand large enough to watch its precipitate form (at the first framing
+// it stood a twelfth of the screen high).
+TEST_F(PrecipitateBench, TheFrontViewShowsTheBoardBelowTheTabsAndTheTubeLarge) {
+    ChooseMagnesium();
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        Run(0.1f);
+        const engine::Rect board = on_screen::Drawn("CommonEnvironment/BlackboardFrame");
+        for (const char* tab : {"Canvas/SaltTabCurrent", "Canvas/OxideTab"})
+            EXPECT_LT(board.y + board.height, on_screen::Laid(tab).y) << "the board's top under " << tab;
+        EXPECT_GE(board.x, 0);
+        EXPECT_LE(board.x + board.width, static_cast<float>(w));
+        const engine::Rect tube = on_screen::Drawn(kMg + "SaltTube/SaltTubeGlass");
+        EXPECT_GT(tube.height, 0.15f * h) << "the clamped tube";
+        EXPECT_GT(tube.y, 0);
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 TEST_F(PrecipitateBench, TimedTasksWaitFiveSecondsWhateverTheSceneWrote) {
