@@ -13,6 +13,7 @@ from scenes import apparatus, labels, lines, out_path, panels, ui, write_json
 from scenes import lesson as lesson_ui
 from scenes import camera as cams
 from scenes.core import O, R, call
+from scenes.presses import on
 from scenes.animators import Anim, St, When
 from scenes.curves import move
 
@@ -131,10 +132,7 @@ poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEW_POSES.items()}
 target = O("CameraTarget", pos=(0, AXIS_Y, 0))
 light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
 manager, bench_ctl = O("UIManager"), O("Bench")
-
-
-def u(method, arg=None):
-    return call(manager, NS + "UIManagerLenses", method, arg)
+u = on(manager, NS + "UIManagerLenses")
 
 
 def b(comp, method):
@@ -239,11 +237,7 @@ view_buttons = [ui.tints(ui.button_at(n + "ViewButton", n, ((140 * k, 0), (130, 
     call(switch, NS + "CameraSwitchLens", n + "CameraView")], size=20), normal=ui.WHITE)
                 for k, n in enumerate(VIEW_POSES)]
 
-
-def mm(method):
-    return call(cam, NS + "MouseMovement", method)
-
-
+mm = on(cam, NS + "MouseMovement")
 zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 70, 50, whole=True,
                                 calls=[mm("SliderValueCameraChanged")]), (0, 30), (160, 24), B, B)
 zoom_out = control("ZoomOutButton", "-", [mm("CameraZoomOut")], ((10, 12), (50, 50), BL, BL))
@@ -257,12 +251,7 @@ reset = ui.paint(control("ResetButton", "Reset", [u("ResetScene")], ((250, 40), 
 # The guided mode: its button reloads the bench into the mode; in it a banner, the exit, a card
 # that slides in with its Next, and one hint at a time.
 guide = O("GuidedMode")
-
-
-def gm(method):
-    return call(guide, NS + "InstructionDataScriptLenses", method)
-
-
+gm = on(guide, NS + "InstructionDataScriptLenses")
 GUIDE_AT = ((30, -705), (190, 60), TL, TL)  # under the controls, clear of the app's Back
 guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")], GUIDE_AT),
                         GUIDE_ORANGE)
