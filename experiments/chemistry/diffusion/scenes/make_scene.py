@@ -456,9 +456,7 @@ main_cam = camera.main(poses["Air"]["transform"]["position"], poses["Air"]["tran
      "targetDiffusionInLiquid": R(targets["Liquid"], "Transform"), "camFrontDiffusion": R(poses["Air"]),
      "camFrontPosAmmon": R(poses["Ammonia"]), "camFrontPosLiquid": R(poses["Liquid"]),
      "camFrontPos": R(poses["Air"]), "cameraSliderContainer": R(zoom_box)}], outline=True)
-MM = NS + "MouseMovement"
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-bind_each([zoom_in, zoom_out], main_cam, MM, ["CameraZoomIn", "CameraZoomOut"])
+camera.zoom_by(main_cam, NS, zoom_slider, zoom_in, zoom_out, 0)
 
 app = O("AppManager", [{"type": NS + "AppManager",
                         "worldCanvasForBottle1": R(bottle1_label), "worldCanvasForBottle2": R(bottle2_label),

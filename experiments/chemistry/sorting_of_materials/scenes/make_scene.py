@@ -525,9 +525,7 @@ main_cam = camera.main(*POSES["Front"], fov=60, comps=[
     {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
      "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
      "mobileControlMessage": R(hint_box)}])
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged",
-                                                       0)]
-bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
+camera.zoom_by(main_cam, NS, zoom_slider, zoom_in, zoom_out, 0)
 switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, caption=find(views, "CameraViewCaption"))
 
 labels_manager = O("LabelsManager", [{"type": "LabelsManager"}])

@@ -386,9 +386,7 @@ main_cam["components"].append({"type": NS + "ChangePostProcessing", "normal": {"
                                "fx": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
                                                                           "vignette.intensity": 0.35}},
                                "camImageFx": R(main_cam, "PostProcessVolume")})
-MM = NS + "MouseMovement"
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-press(on(main_cam, MM), (zoom_in, "ZoomInButton"), (zoom_out, "CameraZoomOut"))
+camera.zoom_by(main_cam, NS, zoom_slider, zoom_in, zoom_out, 0, ("ZoomInButton", "CameraZoomOut"))
 
 views = O("CameraSwitch")
 CS = NS + "CameraSwitchBellJar"
