@@ -359,20 +359,15 @@ MM = NS + "MouseMovement"
 zoom_slider["components"][0].update(minValue=20, maxValue=70, value=60)
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
 
-views = O("CameraSwitch")
-CS = NS + "CameraSwitchReflectionSound"
-views["components"] = [{"type": CS, **{"cam%sPos" % v: R(o) for v, o in poses.items()},
-                        **{v.lower() + "Button": R(b, "Button") for v, b in view_buttons.items()},
-                        "cameraText": R(view_caption, "Text"), "mainCam": R(main_cam), "camMoveSpeed": 1,
-                        "camFrontHallPos": R(hall_front), "camFrontSonarPos": R(sonar_front),
-                        "echoTarget": R(echo_target, "Transform"), "hallTarget": R(hall_target, "Transform"),
-                        "sonarTarget": R(sea_target, "Transform"), "camLeftSonarPos": R(sonar_left),
-                        "camRightSonarPos": R(sonar_right), "camTopSoanrPos": R(sonar_top),
-                        "seaBedObjectsPanel": R(seabed_panel), "sonarRightDelay": 2.25, "characterTopButton": R(top_press),
-                        "postProcessingObject": R(post), "normalProfile": normal_profile,
-                        "seaInsideProfile": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
-                                                                                "vignette.intensity": 0.35}}}]
-press(on(views, CS), *[(b, v + "View") for v, b in view_buttons.items()])
+views = camera.switch(
+    O("CameraSwitch"), NS, poses, view_buttons, main_cam, view_caption, comp="CameraSwitchReflectionSound",
+    camFrontHallPos=R(hall_front), camFrontSonarPos=R(sonar_front), echoTarget=R(echo_target, "Transform"),
+    hallTarget=R(hall_target, "Transform"), sonarTarget=R(sea_target, "Transform"),
+    camLeftSonarPos=R(sonar_left), camRightSonarPos=R(sonar_right), camTopSoanrPos=R(sonar_top),
+    seaBedObjectsPanel=R(seabed_panel), sonarRightDelay=2.25, characterTopButton=R(top_press),
+    postProcessingObject=R(post), normalProfile=normal_profile,
+    seaInsideProfile={"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
+                                                         "vignette.intensity": 0.35}})
 # The echo opens with only the top view to take: the side views greyed, under their own names.
 for v in ("Left", "Right"):
     view_buttons[v]["components"][1]["interactable"] = False
