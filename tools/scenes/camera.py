@@ -118,7 +118,8 @@ def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0):
                                     "color": list(color)}], pos=pos, rot=rot)
 
 
-def zoom_by(cam, ns, slider, zoom_in=None, zoom_out=None, arg=None, methods=("CameraZoomIn", "CameraZoomOut")):
+def zoom_by(cam, ns, slider, zoom_in=None, zoom_out=None, arg=None,
+            methods=("CameraZoomIn", "CameraZoomOut")):
     """Wires the zoom of `cam`'s orbit controller (the lab's "MouseMovement", prefix `ns`): the
     slider's change calls "SliderValueCameraChanged" (with `arg`, where the lab's method takes one),
     the + and - buttons (where given) their `methods`."""

@@ -70,7 +70,8 @@ class FirstVisitViews(unittest.TestCase):
                 self.assertEqual(component(slider, "Slider")["onValueChanged"],
                                  [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", arg)])
                 for button, method in zip((zoom_in, zoom_out), methods or (None, None)):
-                    self.assertEqual(clicks(button), [(cam["id"], NS + "MouseMovement", method)] if method else [])
+                    calls = [(cam["id"], NS + "MouseMovement", method)] if method else []
+                    self.assertEqual(clicks(button), calls)
 
 
 class CardTour(unittest.TestCase):

@@ -204,7 +204,8 @@ BOTH = (CONCAVE, CONVEX)
 STEP0 = {CONCAVE: 0, CONVEX: 15}  # each experiment's first guidance step
 # The guidance canvas; its content is filled in at the end (its steps name the controls).
 help_canvas = O("ContextualHelp")
-report = on(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext")  # report(k): step k is done
+# report(k): a scene listener reporting guidance step k.
+report = on(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext")
 
 uimanager, usecase, tables = O("UIManager"), O("UseCase"), O("ObservationTables")
 
