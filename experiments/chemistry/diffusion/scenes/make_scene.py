@@ -16,7 +16,8 @@ from scenes import write_json
 from scenes import meshes as M
 from scenes.materials import material
 from scenes.animators import After, When
-from scenes.core import O, R, bind, bind_each, call, find
+from scenes.core import O, R, bind_each, call, find
+from scenes.presses import on, press
 from scenes.kit import animator
 from scenes.curves import move, scale, turn
 
@@ -512,12 +513,10 @@ tour.script(guide, NS, guide_btn, exit_guide, banner, objective, lesson, **{
     glassContainerCollider=R(container_click), postProcessHolder=R(post), instructionModeProfile={"name": "Guided"},
     objectivePanleTransform=R(objective, "RectTransform"))
 guide["components"][0]["type"] = T
-bind_each([guide_btn, exit_guide, objective_next], guide, T,
-          ["InstructionClick", "LeaveGuidedMode", "ObjectiveClick"])
-bind(find(lesson["camZoomClickI"], "ZoomHintButton"), call(guide, T, "CameraZoomInOut"))
-bind(find(lesson["camOrbitClickI"], "OrbitHintButton"), call(guide, T, "CameraOrbit"))
-for field, method in HINT_BUTTONS.items():
-    bind(hints[field]["children"][1], call(guide, T, method))
+press(on(guide, T), (guide_btn, "InstructionClick"), (exit_guide, "LeaveGuidedMode"),
+      (objective_next, "ObjectiveClick"), (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
+      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"),
+      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
 
 help_canvas = guidance.windows(
     "Diffusion: choose an activity with the buttons at the top. In air, click the container to see its molecules, "

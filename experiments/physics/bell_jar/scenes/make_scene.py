@@ -485,9 +485,8 @@ guide = O("InstructionDataScriptBellJar", [{
 press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructionMode"),
       (objective_next, "ObjectiveNextButtonClick"),
       (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
-      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"))
-for field, method in HINT_BUTTONS.items():
-    bind(hints[field]["children"][1], call(guide, T, method))
+      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"),
+      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
 
 help_canvas = guidance.windows(
     "Sound needs a medium: ring the electric bell under the bell jar and pump the air out; then ring it in water "
