@@ -355,9 +355,8 @@ main_cam = camera.main(P["Front"][0], P["Front"][1], fov=60, comps=[
      "ySpeed": 120, "yMinLimit": 0, "yMaxLimit": 80, "Limitx": True, "xMinLimit": -70, "xMaxLimit": 70,
      "minZoomV": 20, "maxZoomV": 70},
     {"type": NS + "MouseCursor"}, {"type": "AudioListener"}], farClipPlane=5000)
-MM = NS + "MouseMovement"
 zoom_slider["components"][0].update(minValue=20, maxValue=70, value=60)
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+camera.zoom_by(main_cam, NS, zoom_slider, arg=0)
 
 views = camera.switch(
     O("CameraSwitch"), NS, poses, view_buttons, main_cam, view_caption, comp="CameraSwitchReflectionSound",
