@@ -6,6 +6,7 @@ the bench's hooks at their key moments; the quiz panel of six answer groups and 
 the camera, the view buttons, the guided tour with its cards, and the guidance, laid out against
 1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
+import functools
 import math
 
 from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui
@@ -164,10 +165,7 @@ WATER_LEVEL = 0.055
 
 # The bench's animators play their first state once the bench switches them on.
 state = kit.event_state
-
-
-def animator(name, states):
-    return kit.animator(name, states, enabled=False)
+animator = functools.partial(kit.animator, enabled=False)
 
 
 # The torch stands on its tail; clicked, it lifts, leans over the sample and shines on it, then goes

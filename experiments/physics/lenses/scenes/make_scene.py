@@ -9,6 +9,8 @@ against 1920 x 1080.
 Bench coordinates: 1 unit = 1 m along x, the lens at x = 0, f = 30 cm. The content
 build runs it.
 """
+import functools
+
 from scenes import apparatus, labels, lines, out_path, panels, ui, write_json
 from scenes import lesson as lesson_ui
 from scenes import camera as cams
@@ -117,13 +119,9 @@ screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", ON_AXIS, (0.006, 
                                blurred], held=("Board",),
                comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
 
-
-def line(name, colour, width=0.004):
-    return lines.line(name, colour, width, active=False)
-
-
-rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], 0.002), line("RayUp", [0.9, 0.15, 0.1, 1]),
-                            line("RayDown", [0.1, 0.35, 0.9, 1])])
+line = functools.partial(lines.line, width=0.004, active=False)
+rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], width=0.002),
+                            line("RayUp", [0.9, 0.15, 0.1, 1]), line("RayDown", [0.1, 0.35, 0.9, 1])])
 
 cam = cams.main((-0.55, 0.9, -1.75), (24, 8, 0), fov=50)
 VIEW_POSES = {"Front": ((-0.55, 0.9, -1.75), (24, 8, 0)), "Left": ((-1.9, 0.7, -0.9), (20, 55, 0)),

@@ -8,6 +8,8 @@ submarine, a shark and an undersea mountain range. The camera with its views, th
 guidance, laid out against 1920 x 1080. This file holds only the bench's data. The content
 build runs it.
 """
+import functools
+
 from scenes import anatomy, apparatus, camera, geometry, guidance, out_path, skydive, tour, ui, write_json
 from scenes import meshes as M, screens
 from scenes.core import O, R, bind, call, find
@@ -174,10 +176,7 @@ sea_set = O("SeaSet", [], [sea, bed, ship, transducer, trans_up, trans_down, pin
             active=False, pos=SEA_AT)
 
 # ---- the screen ----------------------------------------------------------------------------------
-def caption(name, said, where, size=24, color=ui.INK, align="MiddleLeft"):
-    return ui.text_at(name, said, where, size=size, color=color, align=align)
-
-
+caption = functools.partial(ui.text_at, size=24, color=ui.INK, align="MiddleLeft")
 activities = [ui.button_at(n + "Button", c, ((x, -20), (300, 56), ui.T, ui.T), size=26)
               for n, c, x in (("Echo", "Echo", -330), ("Reverberation", "Reverberation", 0), ("Sonar", "Sonar", 330))]
 reset = ui.button_at("ResetButton", "Reset", ((30, 30), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
