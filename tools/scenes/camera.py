@@ -118,6 +118,19 @@ def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0):
                                     "color": list(color)}], pos=pos, rot=rot)
 
 
+def zoom_by(cam, ns, slider, zoom_in=None, zoom_out=None, arg=None,
+            methods=("CameraZoomIn", "CameraZoomOut")):
+    """Wires the zoom of `cam`'s orbit controller (the lab's "MouseMovement", prefix `ns`): the
+    slider's change calls "SliderValueCameraChanged" (with `arg`, where the lab's method takes one),
+    the + and - buttons (where given) their `methods`."""
+    kind = ns + "MouseMovement"
+    for button, method in ((zoom_in, methods[0]), (zoom_out, methods[1])):
+        if button is not None:
+            bind(button, call(cam, kind, method))
+    slider["components"][0]["onValueChanged"] = [call(cam, kind, "SliderValueCameraChanged", arg)]
+    return cam
+
+
 class Corner:
     """A lab's own views and zoom at the screen's right, as the labs with a first-visit tour have
     them: a button a view ("<View>ViewButton", captioned `caption` % view) down the top right from
@@ -150,10 +163,7 @@ class Corner:
                   buttons[0]: R(self.zoom_in, "Button"), buttons[1]: R(self.zoom_out, "Button"),
                   "mobileControlMessage": R(touch)}, **fields),
             {"type": ns + "MouseCursor"}]
-        bind(self.zoom_in, call(cam, kind, "CameraZoomIn"))
-        bind(self.zoom_out, call(cam, kind, "CameraZoomOut"))
-        self.zoom["components"][0]["onValueChanged"] = [call(cam, kind, "SliderValueCameraChanged")]
-        return cam
+        return zoom_by(cam, ns, self.zoom, self.zoom_in, self.zoom_out)
 
     def switch(self, kind, holder, poses_, cam, **fields):
         """The view switch (`kind`) on `holder`: each view's pose of `poses_` ("<view>CamGO") and

@@ -6,9 +6,10 @@ import functools
 from .core import bind, call
 
 
-def on(target, kind):
-    """The calls of `target`'s component of type `kind`, by method and arguments."""
-    return functools.partial(call, target, kind)
+def on(target, kind, *first):
+    """The calls of `target`'s component of type `kind`, by method and arguments; with `first`, the
+    method (and its first arguments) every call names, so that a call gives only what differs."""
+    return functools.partial(call, target, kind, *first)
 
 
 def press(calls, *rows):

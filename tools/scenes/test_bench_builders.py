@@ -13,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import camera, cardtour, rays, roads, sidepanel  # noqa: E402
+from scenes import camera, cardtour, rays, roads, sidepanel, ui  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -55,6 +55,23 @@ class FirstVisitViews(unittest.TestCase):
             self.assertEqual(clicks(button), [(cam["id"], NS + "MouseMovement", method)])
         slid = component(views.zoom, "Slider")["onValueChanged"]
         self.assertEqual([c["method"] for c in slid], ["SliderValueCameraChanged"])
+
+    def test_the_zoom_slider_and_buttons_call_the_orbit_controller(self):
+        cases = [  # arguments after the slider, the buttons' methods, the slider's argument
+            ((), None, None),
+            ((True, 0), ("CameraZoomIn", "CameraZoomOut"), 0),
+            ((True, 0, ("ZoomInButton", "CameraZoomOut")), ("ZoomInButton", "CameraZoomOut"), 0)]
+        for more, methods, arg in cases:
+            with self.subTest(more=more):
+                cam, slider = camera.main(), ui.slider("ZoomSlider", 20, 80, 50)
+                zoom_in, zoom_out = ui.button("ZoomIn", "+"), ui.button("ZoomOut", "-")
+                buttons = (zoom_in, zoom_out) if more else ()
+                camera.zoom_by(cam, NS, slider, *buttons, *more[1:])
+                self.assertEqual(component(slider, "Slider")["onValueChanged"],
+                                 [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", arg)])
+                for button, method in zip((zoom_in, zoom_out), methods or (None, None)):
+                    calls = [(cam["id"], NS + "MouseMovement", method)] if method else []
+                    self.assertEqual(clicks(button), calls)
 
 
 class CardTour(unittest.TestCase):

@@ -87,6 +87,17 @@ class Presses(unittest.TestCase):
         self.assertEqual([component(b, "Button")["onClick"] for b in (stop, faster)],
                          [[call(lab, "Lab.Motor", "Stop")], [call(lab, "Lab.Motor", "Speed", 2)]])
 
+    def test_the_calls_of_one_method_give_only_their_argument(self):
+        lab = O("Lab")
+        cases = [  # what `on` fixes, what the call gives, the call it makes
+            (("Lab.Motor",), ("Stop",), call(lab, "Lab.Motor", "Stop")),
+            (("Lab.Motor", "Speed"), (2,), call(lab, "Lab.Motor", "Speed", 2)),
+            (("Lab.Motor", "Speed"), (), call(lab, "Lab.Motor", "Speed")),
+            (("Lab.Motor", "Set", "Speed"), (2,), call(lab, "Lab.Motor", "Set", "Speed", 2))]
+        for fixed, given, made in cases:
+            with self.subTest(fixed=fixed, given=given):
+                self.assertEqual(presses.on(lab, *fixed)(*given), made)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -125,13 +125,9 @@ def card(name, heading, body, buttons=(), where=CARD_AT, active=False):
                   kids=buttons, color=CARD, active=active)
 
 
-def title(name, said, active=False):
-    return ui.notice(name, said, ((250, -20), (640, 60), ui.T, ui.T), size=32, color=ui.NAVY, ink=ui.WHITE,
-                     active=active)
-
-
-def bench_label(name, said, pos, active=True):
-    return labels.ink(name, said, pos, 0.005, active)
+title = functools.partial(ui.notice, where=((250, -20), (640, 60), ui.T, ui.T), size=32, color=ui.NAVY,
+                          ink=ui.WHITE, active=False)
+bench_label = functools.partial(labels.ink, size=0.005)
 
 
 # --- camera, room, home bench ------------------------------------------------------------------------
@@ -734,7 +730,8 @@ slide_anim = Anim("MicroscopeSetup", ["isSlide"],
                    St("SlideIn", 1.6, curves=[move("PlanariaSlide", (0, slide_at), (0.8, (-0.08, TOP + 0.3, 0.45)),
                                                    (1.6, stage_at))])],
                   [When("Idle", "SlideIn", "isSlide"), When("SlideIn", "Idle", "isSlide", False)])
-scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-0.2, TOP + 0.06, 0.3), False)
+scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-0.2, TOP + 0.06, 0.3),
+                          active=False)
 micro_setup = hidden(O("MicroscopeSetup", [slide_anim], [scope, scope_slide]))
 regen = O("Regeneration")
 regen_do = ns.on(regen, "Regenaration")
@@ -839,9 +836,7 @@ def video(name, kind, clip, where=VIDEO_AT, kids=(), **fields):
     return ns.add(v, kind, videoName=clip, videoImage=R(v), missingText=R(missing, "Text"), **fields)
 
 
-def caption(name, said, active=True):
-    return ui.notice(name, said, ((0, 150), (1120, 70), ui.B, ui.B), size=24, active=active)
-
+caption = functools.partial(ui.notice, where=((0, 150), (1120, 70), ui.B, ui.B), size=24)
 
 # Multiple fission: the introduction, then the pond with water and food or without.
 mf = O("MultipleFission")
@@ -872,7 +867,8 @@ manager = O("UIManager")
 poll_pause = Btn("PollinationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PauseVideo")])
 poll_play = Btn("PollinationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PlayVideo")])
 poll_text1 = caption("PollinationCaption1", "Pollination: pollen is carried from the anther to the stigma.")
-poll_text2 = caption("PollinationCaption2", "Bees, birds, wind and water all carry pollen between flowers.", False)
+poll_text2 = caption("PollinationCaption2", "Bees, birds, wind and water all carry pollen between flowers.",
+                     active=False)
 poll_video = video("PollinationVideo", "videoScript2", "Pollination", kids=[poll_text1, poll_text2],
                    pollination=R(pollination, NS + "Pollination"), pauseBtn=R(poll_pause), playBtn=R(poll_play))
 POLL_OPTIONS = ["Pollen moves from an anther to a stigma", "Pollination happens inside the ovary",
@@ -966,7 +962,8 @@ world_kids += [pollination, match]
 df_pause = Btn("FertilisationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PauseVideo")])
 df_play = Btn("FertilisationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PlayVideo")])
 df_text1 = caption("FertilisationCaption1", "A pollen tube grows down to the ovule with two male gametes.")
-df_text2 = caption("FertilisationCaption2", "One gamete joins the egg, the other the two polar nuclei.", False)
+df_text2 = caption("FertilisationCaption2", "One gamete joins the egg, the other the two polar nuclei.",
+                   active=False)
 DF_QUESTIONS = [("A male gamete fuses with the egg and makes the zygote.", 1),
                 ("Two fusions happen in one embryo sac: with the egg and with the polar nuclei.", 2),
                 ("In animals a sperm fuses with an egg.", 1),

@@ -65,10 +65,7 @@ def Plant(name, pos):
     return Clickable(group(name, pos, kids), "Pot", (0.18, 0.42, 0.18), (0, 0.21, 0))
 
 
-def Text3d(name, said, pos, size=0.006, colour=LABEL_INK, rot=None):
-    return labels.text3d(name, said, pos, size=size, color=colour, rot=rot)
-
-
+Text3d = functools.partial(labels.text3d, color=LABEL_INK)
 label_btn = Btn("LabelButton", "Show Labels", ((450, 30), (200, 56), ui.BL, ui.BL), active=False)
 
 # --- the carbon dioxide set-up ---------------------------------------------------------------------
@@ -242,7 +239,7 @@ Flashing(cl_beaker["children"][0])
 Flashing(cl_beaker["children"][1])
 Clickable(cl_beaker, "Beaker", (0.16, 0.15, 0.16), (0, 0.075, 0))
 cl_beaker["children"] += [prop("ClBeakerLabelCard", "cube", (0, 0.1, -0.09), (0.145, 0.04, 0.002), [0.1, 0.14, 0.25, 1]),
-                          Text3d("ClBeakerLabel", "Hot water", (0, 0.1, -0.092), 0.0085, [1, 1, 1, 1])]
+                          Text3d("ClBeakerLabel", "Hot water", (0, 0.1, -0.092), 0.0085, color=[1, 1, 1, 1])]
 cl_leaf = Clickable(Flashing(Leaf("ClLeaf", CL_START["ClLeaf"][0], size=1.4, colour=LEAF)), "leaves", (1, 1.5, 1))
 cl_leaf["components"].append({"type": "MeshOutline", "enabled": False})
 cl_leaf["children"] = [prop("ClLeafMargin", "sphere", (0, -0.1, 0), (1.15, 0.8, 1.2), [0.93, 0.95, 0.85, 1])]
@@ -277,7 +274,7 @@ chlorophyll_setup = group("ChlorophyllSetup", (0.25, TOP, 0.25), [
 
 # --- the room, the shelf and the clock that slides along it ---------------------------------------
 
-timer_text = Text3d("TimerText", "00:00:00", (0, 0.08, -0.032), 0.016, [0.4, 1, 0.45, 1])
+timer_text = Text3d("TimerText", "00:00:00", (0, 0.08, -0.032), 0.016, color=[0.4, 1, 0.45, 1])
 clock = group("Window", (-4, 0, 0), [apparatus.block("ClockBody", (0, 0.08, 0), (0.42, 0.16, 0.06), apparatus.DARK),
                                      timer_text, Text3d("ClockCaption", "Time passed", (0, 0.19, -0.01), 0.0105)])
 rail = group("ClockRail", (7.2, 1.3, 1.27), [clock])  # in at -7 and -8, clear of the app's Back

@@ -448,8 +448,7 @@ orbiter = {"type": NS + "MouseMovement", "target": R(target), "distance": 1.2,
            "cameraZoomInOutSlider_Solid": R(zoom_slider, "Slider"), "cameraZoomIn": R(zoom_in, "Button"),
            "cameraZoomOut": R(zoom_out, "Button"), "minZoomV": 20, "maxZoomV": 100}
 main_cam = camera.main(*PLACES["Front"], comps=[orbiter, {"type": NS + "MouseCursor"}])
-bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["ZoomInButton", "CameraZoomOut"])
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+camera.zoom_by(main_cam, NS, zoom_slider, zoom_in, zoom_out, 0, ("ZoomInButton", "CameraZoomOut"))
 views = camera.switch(O("CameraSwitchChemicalEffect"), NS, poses, view_buttons, main_cam,
                       caption=view_holder["children"][-1], comp="CameraSwitchChemicalEffect")
 

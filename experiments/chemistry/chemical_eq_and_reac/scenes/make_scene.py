@@ -65,9 +65,8 @@ def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.
     return t
 
 
-def label(name, text, pos):
-    """A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens."""
-    return labels.text3d(name, text, pos, 0.02, ui.INK, tag="Label", active=False)
+# A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens.
+label = functools.partial(labels.text3d, size=0.02, color=ui.INK, tag="Label", active=False)
 
 
 def board():

@@ -16,7 +16,8 @@ from scenes import write_json
 from scenes import meshes as M
 from scenes.materials import material
 from scenes.animators import After, When
-from scenes.core import O, R, bind, bind_each, call, find
+from scenes.core import O, R, bind_each, call, find
+from scenes.presses import on, press
 from scenes.kit import animator
 from scenes.curves import move, scale, turn
 
@@ -456,9 +457,7 @@ main_cam = camera.main(poses["Air"]["transform"]["position"], poses["Air"]["tran
      "targetDiffusionInLiquid": R(targets["Liquid"], "Transform"), "camFrontDiffusion": R(poses["Air"]),
      "camFrontPosAmmon": R(poses["Ammonia"]), "camFrontPosLiquid": R(poses["Liquid"]),
      "camFrontPos": R(poses["Air"]), "cameraSliderContainer": R(zoom_box)}], outline=True)
-MM = NS + "MouseMovement"
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-bind_each([zoom_in, zoom_out], main_cam, MM, ["CameraZoomIn", "CameraZoomOut"])
+camera.zoom_by(main_cam, NS, zoom_slider, zoom_in, zoom_out, 0)
 
 app = O("AppManager", [{"type": NS + "AppManager",
                         "worldCanvasForBottle1": R(bottle1_label), "worldCanvasForBottle2": R(bottle2_label),
@@ -514,12 +513,10 @@ tour.script(guide, NS, guide_btn, exit_guide, banner, objective, lesson, **{
     glassContainerCollider=R(container_click), postProcessHolder=R(post), instructionModeProfile={"name": "Guided"},
     objectivePanleTransform=R(objective, "RectTransform"))
 guide["components"][0]["type"] = T
-bind_each([guide_btn, exit_guide, objective_next], guide, T,
-          ["InstructionClick", "LeaveGuidedMode", "ObjectiveClick"])
-bind(find(lesson["camZoomClickI"], "ZoomHintButton"), call(guide, T, "CameraZoomInOut"))
-bind(find(lesson["camOrbitClickI"], "OrbitHintButton"), call(guide, T, "CameraOrbit"))
-for field, method in HINT_BUTTONS.items():
-    bind(hints[field]["children"][1], call(guide, T, method))
+press(on(guide, T), (guide_btn, "InstructionClick"), (exit_guide, "LeaveGuidedMode"),
+      (objective_next, "ObjectiveClick"), (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
+      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"),
+      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
 
 help_canvas = guidance.windows(
     "Diffusion: choose an activity with the buttons at the top. In air, click the container to see its molecules, "

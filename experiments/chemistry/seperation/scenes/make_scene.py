@@ -630,8 +630,7 @@ bind(beaker_close, ns.call(cam_switch, "CameraSwitchSeperation", "BeakerCloseVie
 for k, b in enumerate(layer_buttons):
     bind(b, ns.call(cam_switch, "CameraSwitchSeperation", "CameraZoom%sFractional" %
                     ("One", "Two", "Three", "Four", "Five", "Six", "Seven")[k]))
-bind_each([zoom_in, zoom_out], cam, ns.ns + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
-zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]
+camera.zoom_by(cam, ns.ns, zoom_slider, zoom_in, zoom_out, 0)
 # Over a piece of apparatus the pointer is a hand: the part takes a click.
 pointer = O("MouseCursor", [ns.comp("MouseCursor", selectableCursor={"asset": "textures/HandCursor.png"})])
 

@@ -6,6 +6,7 @@ the bench's hooks at their key moments; the quiz panel of six answer groups and 
 the camera, the view buttons, the guided tour with its cards, and the guidance, laid out against
 1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
+import functools
 import math
 
 from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui
@@ -164,10 +165,7 @@ WATER_LEVEL = 0.055
 
 # The bench's animators play their first state once the bench switches them on.
 state = kit.event_state
-
-
-def animator(name, states):
-    return kit.animator(name, states, enabled=False)
+animator = functools.partial(kit.animator, enabled=False)
 
 
 # The torch stands on its tail; clicked, it lifts, leans over the sample and shines on it, then goes
@@ -525,9 +523,7 @@ main_cam = camera.main(*POSES["Front"], fov=60, comps=[
     {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
      "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
      "mobileControlMessage": R(hint_box)}])
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged",
-                                                       0)]
-bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
+camera.zoom_by(main_cam, NS, zoom_slider, zoom_in, zoom_out, 0)
 switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, caption=find(views, "CameraViewCaption"))
 
 labels_manager = O("LabelsManager", [{"type": "LabelsManager"}])

@@ -301,8 +301,7 @@ cam["components"] += [
              UILabelObjects=[R(o) for o in label_objs], UITriggerObjects=[R(left_group), R(quiz_b), R(title)],
              spaceSkyBox={"name": "SpaceSky", "colors": {"_Color": [0.04, 0.05, 0.12, 1]}},
              soundButton=R(sound_b, "Image"))]
-bind_each([zoom_in, zoom_out], cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
-zoom["components"][0]["onValueChanged"] = [own.call(cam, "MouseMovement", "SliderValueCameraChanged")]
+camera.zoom_by(cam, NS, zoom, zoom_in, zoom_out)
 rays_slider["components"][0]["onValueChanged"] = [gm("SliderValueChange")]
 
 apparatus_group["components"] = [

@@ -386,9 +386,7 @@ main_cam["components"].append({"type": NS + "ChangePostProcessing", "normal": {"
                                "fx": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
                                                                           "vignette.intensity": 0.35}},
                                "camImageFx": R(main_cam, "PostProcessVolume")})
-MM = NS + "MouseMovement"
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-press(on(main_cam, MM), (zoom_in, "ZoomInButton"), (zoom_out, "CameraZoomOut"))
+camera.zoom_by(main_cam, NS, zoom_slider, zoom_in, zoom_out, 0, ("ZoomInButton", "CameraZoomOut"))
 
 views = O("CameraSwitch")
 CS = NS + "CameraSwitchBellJar"
@@ -487,9 +485,8 @@ guide = O("InstructionDataScriptBellJar", [{
 press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructionMode"),
       (objective_next, "ObjectiveNextButtonClick"),
       (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
-      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"))
-for field, method in HINT_BUTTONS.items():
-    bind(hints[field]["children"][1], call(guide, T, method))
+      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"),
+      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
 
 help_canvas = guidance.windows(
     "Sound needs a medium: ring the electric bell under the bell jar and pump the air out; then ring it in water "

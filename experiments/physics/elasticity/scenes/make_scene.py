@@ -11,6 +11,7 @@ the parts waiting for it unlock, show or play.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
+import functools
 import json
 
 from scenes import apparatus, camera, cranes, kit, labels, labframe, out_path, questions, tour, ui, write_json
@@ -42,11 +43,7 @@ CONCRETE, GRASS = cranes.CONCRETE, [0.5, 0.66, 0.4, 1]
 CONTAINER_COLOURS = [[0.16, 0.36, 0.62, 1], [0.62, 0.18, 0.14, 1], [0.16, 0.45, 0.24, 1], [0.55, 0.32, 0.06, 1]]
 # The benches' side panels start below the corner the app's Back button keeps free (to 125 of 1080).
 SIDE_TOP = 130
-
-
-def text3d(name, caption, pos, size=0.05, color=(1, 1, 1, 1), rot=(0, 0, 0)):
-    return labels.text3d(name, caption, pos, size, color, font=48, rot=rot)
-
+text3d = functools.partial(labels.text3d, size=0.05, color=(1, 1, 1, 1), font=48, rot=(0, 0, 0))
 
 states = Namespace(NS).add  # states(o, "Kind", ...): a process-state component of the lab on `o`
 

@@ -17,6 +17,7 @@ from scenes.lines import line
 from scenes import camera as cams
 from scenes.core import O, R, call, component, find, walk
 from scenes.namespace import Namespace
+from scenes.presses import on
 
 P = "FocalLengthOfMirrors."
 own = Namespace(P)
@@ -203,12 +204,8 @@ BOTH = (CONCAVE, CONVEX)
 STEP0 = {CONCAVE: 0, CONVEX: 15}  # each experiment's first guidance step
 # The guidance canvas; its content is filled in at the end (its steps name the controls).
 help_canvas = O("ContextualHelp")
-
-
-def report(k):
-    """A scene listener reporting guidance step k."""
-    return call(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext", k)
-
+# report(k): a scene listener reporting guidance step k.
+report = on(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext")
 
 uimanager, usecase, tables = O("UIManager"), O("UseCase"), O("ObservationTables")
 

@@ -439,8 +439,7 @@ cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Tra
                           "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
                           "cameraZoomOutButton": R(zoom_out, "Button"), "cameraSliderContainer": R(zoom_box),
                           "mobileControlMessage": R(touch_hint)})
-zoom_slider["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-press(own.on(cam, "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
+camera.zoom_by(cam, NS, zoom_slider, zoom_in, zoom_out, 0)
 V = NS + "CameraSwitchFriction"
 views_holder["components"] = [dict({"type": V, "mainCam": R(cam), "camMoveSpeed": 1,
                                     "cameraViewText": R(views["children"][-1], "Text")},

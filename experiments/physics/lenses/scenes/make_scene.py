@@ -9,10 +9,13 @@ against 1920 x 1080.
 Bench coordinates: 1 unit = 1 m along x, the lens at x = 0, f = 30 cm. The content
 build runs it.
 """
+import functools
+
 from scenes import apparatus, labels, lines, out_path, panels, ui, write_json
 from scenes import lesson as lesson_ui
 from scenes import camera as cams
 from scenes.core import O, R, call
+from scenes.presses import on
 from scenes.animators import Anim, St, When
 from scenes.curves import move
 
@@ -116,13 +119,9 @@ screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", ON_AXIS, (0.006, 
                                blurred], held=("Board",),
                comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
 
-
-def line(name, colour, width=0.004):
-    return lines.line(name, colour, width, active=False)
-
-
-rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], 0.002), line("RayUp", [0.9, 0.15, 0.1, 1]),
-                            line("RayDown", [0.1, 0.35, 0.9, 1])])
+line = functools.partial(lines.line, width=0.004, active=False)
+rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], width=0.002),
+                            line("RayUp", [0.9, 0.15, 0.1, 1]), line("RayDown", [0.1, 0.35, 0.9, 1])])
 
 cam = cams.main((-0.55, 0.9, -1.75), (24, 8, 0), fov=50)
 VIEW_POSES = {"Front": ((-0.55, 0.9, -1.75), (24, 8, 0)), "Left": ((-1.9, 0.7, -0.9), (20, 55, 0)),
@@ -131,10 +130,7 @@ poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEW_POSES.items()}
 target = O("CameraTarget", pos=(0, AXIS_Y, 0))
 light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
 manager, bench_ctl = O("UIManager"), O("Bench")
-
-
-def u(method, arg=None):
-    return call(manager, NS + "UIManagerLenses", method, arg)
+u = on(manager, NS + "UIManagerLenses")
 
 
 def b(comp, method):
@@ -239,11 +235,7 @@ view_buttons = [ui.tints(ui.button_at(n + "ViewButton", n, ((140 * k, 0), (130, 
     call(switch, NS + "CameraSwitchLens", n + "CameraView")], size=20), normal=ui.WHITE)
                 for k, n in enumerate(VIEW_POSES)]
 
-
-def mm(method):
-    return call(cam, NS + "MouseMovement", method)
-
-
+mm = on(cam, NS + "MouseMovement")
 zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 70, 50, whole=True,
                                 calls=[mm("SliderValueCameraChanged")]), (0, 30), (160, 24), B, B)
 zoom_out = control("ZoomOutButton", "-", [mm("CameraZoomOut")], ((10, 12), (50, 50), BL, BL))
@@ -257,12 +249,7 @@ reset = ui.paint(control("ResetButton", "Reset", [u("ResetScene")], ((250, 40), 
 # The guided mode: its button reloads the bench into the mode; in it a banner, the exit, a card
 # that slides in with its Next, and one hint at a time.
 guide = O("GuidedMode")
-
-
-def gm(method):
-    return call(guide, NS + "InstructionDataScriptLenses", method)
-
-
+gm = on(guide, NS + "InstructionDataScriptLenses")
 GUIDE_AT = ((30, -705), (190, 60), TL, TL)  # under the controls, clear of the app's Back
 guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")], GUIDE_AT),
                         GUIDE_ORANGE)

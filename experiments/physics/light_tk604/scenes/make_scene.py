@@ -30,6 +30,8 @@ device, the height slider and the four ray diagrams.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
+import functools
+
 from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lakeside, lines, meshes
 from scenes import out_path, screens, ui, write_json
 from scenes.core import O, R, bind, call
@@ -45,11 +47,8 @@ INK = ui.INK
 
 
 box = apparatus.box_collider
-
-
-def flat_text(name, caption, pos, size=0.012, active=True):
-    """A label lying on the board, read from above."""
-    return labels.text3d(name, caption, pos, size, labels.DARK_INK, active=active, rot=(90, 0, 0))
+# A label lying on the board, read from above.
+flat_text = functools.partial(labels.text3d, size=0.012, color=labels.DARK_INK, rot=(90, 0, 0))
 
 
 # ---- Bending of Tunnel ---------------------------------------------------------------------------
@@ -162,7 +161,7 @@ normal = O("NormalLine", [], [readouts, apparatus.rod("NormalRod", (0, 0, 0), (0
 
 protractor = O("Protractor", [], [
     apparatus.prop("ProtractorDisc", "cylinder", (0, 0, 0), (0.2, 0.001, 0.2), [0.75, 0.9, 1, 0.6]),
-    O("ProtractorMarks", [], [flat_text("Mark%d" % a, str(a), (0.085 * s, 0.002, -0.085 * c), 0.008)
+    O("ProtractorMarks", [], [flat_text("Mark%d" % a, str(a), (0.085 * s, 0.002, -0.085 * c), size=0.008)
                               for a, s, c in ((0, 0, 1), (30, 0.5, 0.866), (60, 0.866, 0.5), (90, 1, 0))],
       active=False)], pos=(-0.33, BOARD_TOP + 0.001, -0.3))
 mirror_label = flat_text("MirrorLabel", "Plane mirror", (0.26, BOARD_TOP + 0.002, 0.05), active=False)

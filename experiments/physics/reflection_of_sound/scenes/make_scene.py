@@ -8,6 +8,8 @@ submarine, a shark and an undersea mountain range. The camera with its views, th
 guidance, laid out against 1920 x 1080. This file holds only the bench's data. The content
 build runs it.
 """
+import functools
+
 from scenes import anatomy, apparatus, camera, geometry, guidance, out_path, skydive, tour, ui, write_json
 from scenes import meshes as M, screens
 from scenes.core import O, R, bind, call, find
@@ -174,10 +176,7 @@ sea_set = O("SeaSet", [], [sea, bed, ship, transducer, trans_up, trans_down, pin
             active=False, pos=SEA_AT)
 
 # ---- the screen ----------------------------------------------------------------------------------
-def caption(name, said, where, size=24, color=ui.INK, align="MiddleLeft"):
-    return ui.text_at(name, said, where, size=size, color=color, align=align)
-
-
+caption = functools.partial(ui.text_at, size=24, color=ui.INK, align="MiddleLeft")
 activities = [ui.button_at(n + "Button", c, ((x, -20), (300, 56), ui.T, ui.T), size=26)
               for n, c, x in (("Echo", "Echo", -330), ("Reverberation", "Reverberation", 0), ("Sonar", "Sonar", 330))]
 reset = ui.button_at("ResetButton", "Reset", ((30, 30), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
@@ -355,24 +354,18 @@ main_cam = camera.main(P["Front"][0], P["Front"][1], fov=60, comps=[
      "ySpeed": 120, "yMinLimit": 0, "yMaxLimit": 80, "Limitx": True, "xMinLimit": -70, "xMaxLimit": 70,
      "minZoomV": 20, "maxZoomV": 70},
     {"type": NS + "MouseCursor"}, {"type": "AudioListener"}], farClipPlane=5000)
-MM = NS + "MouseMovement"
 zoom_slider["components"][0].update(minValue=20, maxValue=70, value=60)
-zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+camera.zoom_by(main_cam, NS, zoom_slider, arg=0)
 
-views = O("CameraSwitch")
-CS = NS + "CameraSwitchReflectionSound"
-views["components"] = [{"type": CS, **{"cam%sPos" % v: R(o) for v, o in poses.items()},
-                        **{v.lower() + "Button": R(b, "Button") for v, b in view_buttons.items()},
-                        "cameraText": R(view_caption, "Text"), "mainCam": R(main_cam), "camMoveSpeed": 1,
-                        "camFrontHallPos": R(hall_front), "camFrontSonarPos": R(sonar_front),
-                        "echoTarget": R(echo_target, "Transform"), "hallTarget": R(hall_target, "Transform"),
-                        "sonarTarget": R(sea_target, "Transform"), "camLeftSonarPos": R(sonar_left),
-                        "camRightSonarPos": R(sonar_right), "camTopSoanrPos": R(sonar_top),
-                        "seaBedObjectsPanel": R(seabed_panel), "sonarRightDelay": 2.25, "characterTopButton": R(top_press),
-                        "postProcessingObject": R(post), "normalProfile": normal_profile,
-                        "seaInsideProfile": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
-                                                                                "vignette.intensity": 0.35}}}]
-press(on(views, CS), *[(b, v + "View") for v, b in view_buttons.items()])
+views = camera.switch(
+    O("CameraSwitch"), NS, poses, view_buttons, main_cam, view_caption, comp="CameraSwitchReflectionSound",
+    camFrontHallPos=R(hall_front), camFrontSonarPos=R(sonar_front), echoTarget=R(echo_target, "Transform"),
+    hallTarget=R(hall_target, "Transform"), sonarTarget=R(sea_target, "Transform"),
+    camLeftSonarPos=R(sonar_left), camRightSonarPos=R(sonar_right), camTopSoanrPos=R(sonar_top),
+    seaBedObjectsPanel=R(seabed_panel), sonarRightDelay=2.25, characterTopButton=R(top_press),
+    postProcessingObject=R(post), normalProfile=normal_profile,
+    seaInsideProfile={"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
+                                                         "vignette.intensity": 0.35}})
 # The echo opens with only the top view to take: the side views greyed, under their own names.
 for v in ("Left", "Right"):
     view_buttons[v]["components"][1]["interactable"] = False

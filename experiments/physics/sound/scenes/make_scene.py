@@ -42,13 +42,10 @@ def sprite_button(name, caption, where, calls=(), size=24, active=True):
     return b
 
 
-def handler_call(command):
-    return call(handler, NS + "UIEventHandler", "SubActivityEvent", command)
-
-
 # ---- the frame's objects ----------------------------------------------------------------------------
 
 handler = O("UIEventHandler", [ns.comp("UIEventHandler")])
+handler_call = on(handler, NS + "UIEventHandler", "SubActivityEvent")
 main_controller = O("MainController", [])
 app = O("AppManager", [])
 markers = O("SceneMarkers", [ns.comp("EventManager"), ns.comp("MouseCursor")])
@@ -139,11 +136,7 @@ for h in hammers:
 for w in fork_waves:
     w["components"][3]["fork"] = R(forks_root, NS + "ForkTunningController")
 
-
-def fork_call(command):
-    return call(forks_root, NS + "ForkTunningController", "OnUIUpdate", command)
-
-
+fork_call = on(forks_root, NS + "ForkTunningController", "OnUIUpdate")
 fork_buttons = [sprite_button("Fork%d" % (k + 1), "%s fork" % FORK_NAMES[k], ((330 + k * 250, 190), (230, 60), ui.BL, ui.BL),
                               [fork_call("SHOW_LAB_FORK_%s" % FORK_NAMES[k].upper())]) for k in range(3)]
 strike_buttons = [ui.button_at(name, caption, ((330 + 250 * k, 110), (230, 60), ui.BL, ui.BL), [fork_call(command)])

@@ -24,10 +24,6 @@ GRANITE = [0.45, 0.46, 0.5, 1]
 CEMENT = [0.7, 0.7, 0.68, 1]
 STRING = [0.95, 0.93, 0.85, 1]
 RED, GREEN, BLUE = [0.85, 0.2, 0.15, 1], [0.15, 0.6, 0.25, 1], [0.2, 0.4, 0.85, 1]
-def text3d(name, caption, pos, active=False):
-    return labels.text3d(name, caption, pos, 0.02, ui.INK, active=active)
-
-
 arrow = apparatus.arrow
 
 
@@ -117,7 +113,7 @@ water = apparatus.prop("WaterFilm", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.
                        active=False)
 grease = apparatus.prop("GreaseLayer", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.95, 0.85, 0.35, 0.8],
                         active=False)
-labels = [text3d(name, said, (0.45, 0.5, 0)) for name, said in (
+labels = [labels.text3d(name, said, (0.45, 0.5, 0), 0.02, ui.INK, active=False) for name, said in (
     ("LoadLabel", "The load pulls the block: F = m2 g"),
     ("NotMovingLabel", "Not moving: static friction balances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
 
