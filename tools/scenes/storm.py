@@ -10,7 +10,8 @@ from . import apparatus, skydive
 from .core import O, R
 
 STORM = [0.72, 0.75, 0.8, 0.95]
-BOLT = [1, 1, 0.92, 1]
+BOLT = [1, 1, 1, 1]
+GLOW = [0.7, 0.78, 1, 0.6]  # a bolt's halo: blue, so the white stroke stands out of a pale sky
 RED_CHARGE, BLUE_CHARGE, ICE = [0.92, 0.18, 0.15, 1], [0.15, 0.35, 0.95, 1], [0.85, 0.95, 1, 0.9]
 SIGN = 0.45
 CLOUD_SIZE = 26.0
@@ -97,15 +98,21 @@ class Storm:
         return o
 
 
-def bolt(name, points, width=0.45, colour=BOLT, branches=(), active=False):
-    """A branched lightning stroke: a jagged bright line through `points` in a wide pale glow, and
-    thinner lines branching off it (lines are drawn unlit: the stroke is its own light)."""
+def bolt(name, points, width=0.45, colour=BOLT, branches=(), active=False, glow=GLOW):
+    """A branched lightning stroke: a jagged white line through `points` in a wide blue glow, and
+    thinner lines branching off it, each in its own glow (lines are drawn unlit: the stroke is its
+    own light)."""
     def line(line_name, pts, w, col):
+        # The vertex colour is the line's; a material tint of the same colour squared its alpha and
+        # left the glow unseen.
         return O(line_name, [{"type": "LineRenderer", "useWorldSpace": True, "positions": [list(p) for p in pts],
                               "startWidth": w, "endWidth": w * 0.7, "startColor": list(col), "endColor": list(col),
-                              "material": {"colors": {"_Color": list(col)}}}])
-    glow = [colour[0], colour[1], colour[2], 0.3]
-    kids = [line(name + "Glow", points, width * 4, glow), line(name + "Core", points, width, colour)]
+                              "material": {"colors": {"_Color": [1, 1, 1, 1]}}}])
+    halo = [glow[0], glow[1], glow[2], glow[3]]
+    kids = [line(name + "Glow", points, width * 2.6, halo)]
+    for i, (start, pts) in enumerate(branches):
+        kids.append(line("%sBranchGlow%d" % (name, i), [points[start]] + pts, width * 1.4, halo))
+    kids.append(line(name + "Core", points, width * 1.3, colour))
     for i, (start, pts) in enumerate(branches):
         kids.append(line("%sBranch%d" % (name, i), [points[start]] + pts, width * 0.5, colour))
     return O(name, [], kids, active=active)

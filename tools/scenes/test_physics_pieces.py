@@ -74,6 +74,23 @@ class StrokePath(unittest.TestCase):
         self.assertNotIn("chargesOnCloudEdges", component(s.cloud("D", (0, 0, 0), edges=False), "Lab.Cloud"))
 
 
+    def test_a_bolt_draws_a_white_stroke_in_a_glow_that_shows(self):
+        # A line is drawn in its colour times its material's tint: a tint of the glow's own colour
+        # squared its alpha, and the glow did not show against the sky.
+        b = storm.bolt("B", storm.zigzag((0, 10, 0), (0, 0, 0), 4, 1, 1), branches=[(1, [(2, 6, 0)])])
+        for line in b["children"]:
+            with self.subTest(line=line["name"]):
+                r = component(line, "LineRenderer")
+                tint = r["material"]["colors"]["_Color"]
+                drawn = [c * t for c, t in zip(r["startColor"], tint)]
+                if "Glow" in line["name"]:
+                    self.assertGreaterEqual(drawn[3], 0.5)
+                else:
+                    self.assertEqual(drawn, [1, 1, 1, 1])
+        names = [k["name"] for k in b["children"]]
+        self.assertLess(names.index("BGlow"), names.index("BCore"), "the glow under the stroke")
+
+
 class SlidePoints(unittest.TestCase):
     def test_a_slide_runs_down_from_its_top_to_the_water(self):
         for i in range(3):

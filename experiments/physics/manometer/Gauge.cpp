@@ -55,6 +55,7 @@ void PressureMeasureMediumSwitch::SetUTubeScale() {
 }
 
 void PressureMeasureMediumSwitch::AirPressureMeasure() {
+    const bool switched = !isAirPressure;
     isAirPressure = true;
     kit::SetText(mediumName.get(), kMeasuringCan);
     UIManagerManometer* ui = UIManagerManometer::Get();
@@ -79,10 +80,13 @@ void PressureMeasureMediumSwitch::AirPressureMeasure() {
         burner->ShowCanColumns();
     else
         SetUTubeScale();
-    KeepGuidanceWithSetUp();
+    // The boil's countdown is the can's: it shows again while the can still heats.
+    if (ui) kit::Show(ui->timerPanel, burner && burner->isBurnerOn);
+    KeepGuidanceWithSetUp(switched);
 }
 
 void PressureMeasureMediumSwitch::LiquidPressureMeasure() {
+    const bool switched = isAirPressure;
     isAirPressure = false;
     kit::SetText(mediumName.get(), kMeasuringLiquid);
     UIManagerManometer* ui = UIManagerManometer::Get();
@@ -98,6 +102,7 @@ void PressureMeasureMediumSwitch::LiquidPressureMeasure() {
         kit::Show(ui->liquidPressurePanel, true);
         kit::Show(ui->magnifyinGlassPanel, false);
         kit::Show(ui->canButtons, false);
+        kit::Show(ui->timerPanel, false);  // the boil runs on unseen
     }
     if (auto* g = MagnifyingGlass::Get()) kit::Show(g->magnifingGlassGO, false);
     if (auto* cam = MouseMovement::instance.get()) cam->TargetOn(cam->targetLiquid.get());
@@ -105,22 +110,26 @@ void PressureMeasureMediumSwitch::LiquidPressureMeasure() {
     // The funnel hangs where the liquid set-up was left; the gauge shows its depth again.
     if (auto* f = FunnelDrag::Get()) f->FollowFunnel();
     if (auto* t = InstructionDataScriptManomater::On()) t->LiquidShown();
-    KeepGuidanceWithSetUp();
+    KeepGuidanceWithSetUp(switched);
 }
 
-void PressureMeasureMediumSwitch::KeepGuidanceWithSetUp() {
-    if (InstructionDataScriptManomater::On()) return;  // the tour's hints lead
-    const int first = kit::StepIndex(kLiquidStep);
+void PressureMeasureMediumSwitch::KeepGuidanceWithSetUp(bool switched) {
+    if (!switched || InstructionDataScriptManomater::On()) return;  // the tour's hints lead
+    const int first = kit::StepIndex(kOpenLiquidStep), last = kit::StepIndex(kFunnelStep);
     const int now = kit::GuidanceCounter();
-    if (first < 0 || now < 0) return;
+    if (first < 0 || last < 0 || now < 0) return;
     if (isAirPressure) {
         if (now < first) return;
         liquidGuidanceStep = std::max(liquidGuidanceStep, now);
-        if (airGuidanceStep < first) kit::JumpToStep(airGuidanceStep);
+        if (airGuidanceStep < first)
+            kit::JumpToStep(airGuidanceStep);
+        else if (now > first && now <= last)  // the can's done, the liquid's not: open it again
+            kit::JumpToStep(first);
     } else {
-        // In the can's set-up the counter stands at the liquid's first step only once the can's are done.
+        // In the can's set-up the counter stands at the liquid's first step only once the can's are
+        // done; being in the liquid's set-up is that step done.
         airGuidanceStep = std::min(now, first);
-        const int back = std::max(first, liquidGuidanceStep);
+        const int back = std::max(first + 1, liquidGuidanceStep);
         if (back != now) kit::JumpToStep(back);
     }
 }

@@ -38,8 +38,8 @@ class PressureMeasureMediumSwitch
     engine::Ref<engine::Text> mediumName;
     engine::Ref<engine::GameObject> airPressureMeasureObjects, liquidPressureMeasureObjects;
     bool isAirPressure = true;
-    // Where each set-up left the guidance: the steps from choosing a liquid on are the liquid's,
-    // the ones before it the can's (the air's steps done: that first liquid step).
+    // Where each set-up left the guidance: the steps from opening the liquid set-up on are the
+    // liquid's, the ones before it the can's (the air's steps done: that first liquid step).
     int airGuidanceStep = 0, liquidGuidanceStep = -1;
 
     void Start() override;
@@ -52,7 +52,8 @@ class PressureMeasureMediumSwitch
 
   private:
     // The guidance's hint follows the set-up on show, never a step of the other one.
-    void KeepGuidanceWithSetUp();
+    // `switched`: the other set-up was on show (a second press of the same button changes nothing).
+    void KeepGuidanceWithSetUp(bool switched);
 };
 
 class UIManagerManometer : public Lab::Thin<UIManagerManometer, engine::Behaviour, "UIManagerManometer"> {

@@ -17,7 +17,8 @@ inline const Lab::Step kPipeStep{"JoinPipe"};       // the can joined to the U-t
 inline const Lab::Step kPourStep{"PourWater"};      // the bottle has poured the water in
 inline const Lab::Step kBurnerStep{"BurnerOn"};     // the burner lit under a can with water
 inline const Lab::Step kLiftStep{"LiftCan"};        // the can put into the bowl after the boil
-inline const Lab::Step kLiquidStep{"ChooseLiquid"};  // a liquid chosen in the liquid set-up
+inline const Lab::Step kOpenLiquidStep{"OpenLiquid"};  // the liquid set-up shown, the can's steps done
+inline const Lab::Step kLiquidStep{"ChooseLiquid"};    // a liquid chosen in the liquid set-up
 inline const Lab::Step kFunnelStep{"DragFunnel"};   // the funnel taken by the hand
 
 // The U-tube's arithmetic. A column's height is in units of 1 cm of the limb's scale; the level

@@ -278,7 +278,9 @@ shell = labframe.Shell(
     # the beaker's base.
     rects=dict(chembench.TALL_INFERENCE_RECTS, **{"InferencePanel/Notch": ((8, 0), (80, 30), ui.BR, ui.BL)}))
 concept, playground = concept_bench(), playground_bench()
-shell.templates([concept, playground])
+# The tab's prompt under its own tab, a gap below the bar: the frame's card, from the tab's right
+# corner, lay against the bar and under the next tab.
+ui.lay(shell.templates([concept, playground]), {"TabPrefab/TabHint": ((0, -20), (380, 130), ui.BL, (0, 1))})
 manager = shell.manager()
 experiments = [shell.experiment("Concept", concept, [], []), shell.experiment("Playground", playground, [], [])]
 # The laboratory room, hidden while the harbour's experiment runs out of doors.

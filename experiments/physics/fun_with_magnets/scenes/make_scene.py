@@ -100,11 +100,11 @@ def pop_up(name, said, y=130):
     return ui.notice(name, said, ((0, y), (760, 64), B, B), size=24, color=ui.YELLOW, active=False)
 
 
-def hand_hint(name, said, y=-210):
+def hand_hint(name, said, y=-210, x=0):
     """The hint that points the student at the part to use, over the bench, hidden until its step:
     under the second row of tabs, or at `UNDER_THIRD_ROW` in the activities with a third row (lower
-    still, it would cover the playground's hanging magnet and compass)."""
-    return ui.notice(name, said, ((0, y), (700, 58), T, T), size=24, color=ui.YELLOW, active=False)
+    still, it would cover the playground's hanging magnet and compass); `x` from the middle."""
+    return ui.notice(name, said, ((x, y), (700, 58), T, T), size=24, color=ui.YELLOW, active=False)
 
 
 UNDER_THIRD_ROW = -236  # the third row of tabs ends 222 below the top
@@ -478,8 +478,11 @@ beat_fallen = [marker("BeatFallenPos%d" % i, (0.2 - 0.1 + 0.02 * i, 0.003, -0.02
                       (0, 30 * i, 0)) for i in range(10)]
 beat_pins_spot = marker("BeatPinsSpot", (beat_heap[0], 0.04, beat_heap[2]))
 machine_spot = marker("MachineSpot", (0.2, 0.0725, 0.06))
-machine_pop = hand_hint("MachinePopUp", "Click the machine's switch to start the hammer.", y=UNDER_THIRD_ROW)
-beat_magnet_pop = hand_hint("BeatenMagnetPopUp", "Click the beaten magnet.", y=UNDER_THIRD_ROW)
+# Left of the hammer's stand, over the bare bench: in the middle they lay against the stand's top.
+BESIDE_STAND = -300
+machine_pop = hand_hint("MachinePopUp", "Click the machine's switch to start the hammer.", y=UNDER_THIRD_ROW,
+                        x=BESIDE_STAND)
+beat_magnet_pop = hand_hint("BeatenMagnetPopUp", "Click the beaten magnet.", y=UNDER_THIRD_ROW, x=BESIDE_STAND)
 beat_inference = inference("BeatingInference", "Beaten again and again, the magnet lost its magnetism: "
                                                "the pins dropped off, and it lifts none now.")
 beat_reset = pop_up("BeatingResetPopUp", "Press Reset to beat a magnet again.", y=210)

@@ -440,14 +440,15 @@ def eclipse_bench(name, solar):
     slider = ui.slider("MoonSlider", 0, 1, 0)
     said = ("The moon is between the sun and the earth: its shadow falls on the earth." if solar else
             "The earth is between the sun and the moon: the moon is in the earth's shadow.")
-    note = ui.note("EclipseNote", said, ((0, 170), (900, 50), ui.B, ui.B), 24)
+    note = ui.note("EclipseNote", said, ((0, 190), (900, 50), ui.B, ui.B), 24)
     in_line = "sun, moon and earth in line" if solar else "sun, earth and moon in line"
     panel = ui.at(ui.paint(O("MoonPanel", [], [
         ui.rect(ui.text("MoonCaption", "Drag the slider to move the moon along its path", size=24),
                 *ui.top_strip(36, 6)),
-        ui.at(slider, (0, 46), (600, 26), ui.B),
-        ui.at(ui.text("InLine", in_line, size=20), (0, 8), (320, 30), ui.B)], ui=True), ui.PANEL),
-        (0, 24), (720, 130), ui.B)
+        ui.at(slider, (0, 58), (600, 26), ui.B),
+        # The slider's middle mark's words, clear of the panel's foot (at 8 they stood on it).
+        ui.at(ui.text("InLine", in_line, size=20), (0, 18), (320, 30), ui.B)], ui=True), ui.PANEL),
+        (0, 24), (720, 150), ui.B)
     canvas = screens.canvas(canvas_name, [note, panel], sorting=2)
     grey = [0.75, 0.75, 0.72, 1]
     if solar:

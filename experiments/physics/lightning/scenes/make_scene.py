@@ -155,9 +155,10 @@ side_box = ui.paint(O("SideInstructionContainer", [
         St("OutAnimation", 0.4, curves=[scale("", (0, (1, 1, 1)), (0.4, (0, 1, 1)))])], [], default="Closed")],
     [ui.at(ui.text("SideInstructionHeading", "What is happening", size=28), (16, -12), (448, 40), ui.TL, ui.TL),
      side_text], ui=True), ui.PANEL)
-ui.rect(side_box, (20, 30), (480, 560), ui.L, ui.L)
+ui.rect(side_box, (20, 10), (480, 560), ui.L, ui.L)
 side_box["transform"] = dict(side_box.get("transform", {}), scale=[0, 1, 1])
-arrow = ui.button_at("ShowHideInstructionButton", "Notes", ((508, 30), (96, 64), ui.L, ui.L), size=22)
+# Its button above it, under the setups' tabs: beside it, it stood over the cloud's left edge.
+arrow = ui.button_at("ShowHideInstructionButton", "Notes", ((20, -166), (130, 60), ui.TL, ui.TL), size=22)
 
 # The filling sliders and the strike's buttons, bottom centre.
 potential_slider = ui.slider("PotentialSlider", 0, 1, 0, handle=False, color=ui.ORANGE)

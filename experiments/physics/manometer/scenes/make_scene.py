@@ -27,7 +27,8 @@ STEPS = [("JoinPipe", "Press Join the pipe: the can is joined to the U-tube."),
          ("PourWater", "Press Pour water: the bottle fills the can."),
          ("BurnerOn", "Press the green knob to light the burner under the can."),
          ("LiftCan", "When the boil is over, put the can into the bowl of cold water."),
-         ("ChooseLiquid", "Press Liquid pressure, then choose a liquid."),
+         ("OpenLiquid", "Press Liquid pressure, then choose a liquid."),
+         ("ChooseLiquid", "Choose a liquid: water, glycerine or alcohol."),
          ("DragFunnel", "Drag the funnel down into the liquid and read the pressure.")]
 
 TIN = [0.7, 0.72, 0.75, 1]

@@ -350,6 +350,25 @@ TEST_F(ArchimedesLab, TheInferenceNotchStandsClearOfTheApparatus) {
     }
 }
 
+// Each tab's prompt (the tour's "Click here on Concept") lies below the tab bar with a gap, under
+// its own tab: it stood against the bar, under the next tab.
+TEST_F(ArchimedesLab, TheTabsPromptsStandClearBelowTheTabBar) {
+    using engine::RectTransformUtility;
+    const engine::Rect bar = RectTransformUtility::ScreenRect(Obj("Canvas/TabBar")->transform());
+    for (const char* tab : {"Concept", "Playground"}) {
+        SCOPED_TRACE(tab);
+        const std::string path = std::string("Canvas/TabBar/") + tab;
+        const engine::Rect button = RectTransformUtility::ScreenRect(Obj(path)->transform());
+        engine::GameObject* hint = engine::testkit::Any(path + "/TabHint");
+        ASSERT_NE(hint, nullptr);
+        const engine::Rect card = RectTransformUtility::ScreenRect(hint->transform());
+        EXPECT_LE(card.y + card.height, bar.y - 12)
+            << "card top " << card.y + card.height << ", bar foot " << bar.y;
+        EXPECT_LT(card.x, button.x + button.width) << "under its own tab";
+        EXPECT_GE(card.x, button.x - 1);
+    }
+}
+
 TEST(ArchimedesTour, VisitsTheConceptThenThePlayground) {
     const kit::LabFrameSettings s = Settings();
     ASSERT_EQ(s.tourSequence.size(), 2u);

@@ -293,7 +293,8 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
 }
 
 // On the laptop screen each hand hint stands clear of every tab over it (they overlapped the bottom
-// of the third row by 8 px) and of the parts it points the student at.
+// of the third row by 8 px) and of the parts it points the student at (the beating's lay against
+// the hammer stand's top).
 TEST_F(MagnetBench, EachHandHintStandsClearOfTheTabsAndOfThePartsToPress) {
     on_screen::LaptopScreen laptop;
     world.Step();
@@ -322,7 +323,11 @@ TEST_F(MagnetBench, EachHandHintStandsClearOfTheTabsAndOfThePartsToPress) {
         {{"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
           "Canvas/DemagnetisationSubTabs/ByBeatingTab"},
          "Activities/Demagnetisation/Beating/BeatingScreen/MachinePopUp",
-         {}},
+         {"Activities/Demagnetisation/Beating/HammerMachine"}},
+        {{"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
+          "Canvas/DemagnetisationSubTabs/ByBeatingTab"},
+         "Activities/Demagnetisation/Beating/BeatingScreen/BeatenMagnetPopUp",
+         {"Activities/Demagnetisation/Beating/HammerMachine"}},
         {{"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
           "Canvas/DemagnetisationSubTabs/ByACTab"},
          "Activities/Demagnetisation/Electricity/ElectricityScreen/ACClickHere",

@@ -230,6 +230,26 @@ TEST_F(LightAndShadowsLab, TheSortingQuizKeepsRightTilesAndFreesTheOthers) {
 
 // The tour's bubble points at the sample it asks for, and its words leave the sample already in the
 // torch's beam in sight (they stood over the holder, covering it).
+// Each eclipse's slider panel holds its words clear of its edges: the slider's "in line" words
+// stood on the panel's foot.
+TEST_F(LightAndShadowsLab, TheEclipseSlidersWordsStandInsideTheirPanel) {
+    for (const char* eclipse : {"Solar Eclipse", "Lunar Eclipse"}) {
+        SCOPED_TRACE(eclipse);
+        Click(world, "Canvas/TabBar/Eclipses");
+        world.RunFor(0.2f);
+        Click(world, std::string("Canvas/TabBar/Eclipses/subTab_Eclipses/") + eclipse);
+        world.RunFor(1);
+        const std::string canvas =
+            std::string(eclipse[0] == 'S' ? "Solar" : "Lunar") + "EclipseCanvas/MoonPanel";
+        const engine::Rect panel = engine::RectTransformUtility::ScreenRect(Obj(canvas)->transform());
+        for (const char* words : {"/InLine", "/MoonCaption"}) {
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(Obj(canvas + words)->transform());
+            EXPECT_GE(r.y - panel.y, 10) << words << " from the panel's foot";
+            EXPECT_GE(panel.y + panel.height - (r.y + r.height), 4) << words << " from the panel's top";
+        }
+    }
+}
+
 TEST_F(LightAndShadowsLab, TheTourBubblePointsAtTheSampleItAsksFor) {
     StartTourAtTransparency();
     const engine::Camera* cam = engine::Camera::main();

@@ -14,6 +14,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -83,6 +84,21 @@ class LightningLab : public ::testing::Test {
         ASSERT_TRUE(Shown("Canvas/GenerateLightningButton")) << group << ": the potential slider at 0.8";
     }
     static std::string Side() { return TextOf("Canvas/SideInstructionContainer/SideInstructionText"); }
+    // The screen box of a cloud's puffs: the points of its mesh in front of the camera.
+    static engine::Rect PuffsOnScreen(engine::GameObject* cloud) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (engine::Transform* t : cloud->GetComponentsInChildren<engine::Transform>()) {
+            auto* filter = t->gameObject()->GetComponent<engine::MeshFilter>();
+            if (!filter || !filter->sharedMesh) continue;
+            for (const engine::Vector3& v : filter->sharedMesh->vertices) {
+                const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(t->TransformPoint(v));
+                if (s.z <= 0) continue;
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
+                y1 = std::max(y1, s.y);
+            }
+        }
+        return x1 < x0 ? engine::Rect{} : engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    }
 };
 
 // Each setup button reloads the scene and that setup opens once: its button greyed, the two others
@@ -257,6 +273,16 @@ TEST_F(LightningLab, EachSetupsChargesStandClearOfTheSidePanel) {
             }
         EXPECT_GT(seen, 0) << group;
         EXPECT_EQ(under, 0) << group << ": charges under the side panel, of " << seen;
+        // Nor does the panel's button lie over a cloud (it stood on the within-a-cloud cloud's edge).
+        const engine::Rect notes =
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/ShowHideInstructionButton")->transform());
+        for (auto& cloud : Group(group)->clouds) {
+            const engine::Rect c = PuffsOnScreen(cloud->gameObject());
+            EXPECT_GT(c.width, 0) << group << ": a cloud in sight";
+            EXPECT_FALSE(c.Overlaps(notes))
+                << group << ": the Notes button over a cloud from x " << c.x << " to " << c.x + c.width
+                << ", the button's right edge at " << notes.x + notes.width;
+        }
     }
 }
 

@@ -222,10 +222,13 @@ TEST_F(ManometerBench, TheLiquidSetUpInTheMiddleOfTheBoilLeavesTheCanHeatingAndI
     EXPECT_FALSE(Shown("AirPressureSetup"));
     EXPECT_TRUE(Shown("LiquidPressureSetup"));
     EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "Measuring: the liquid at the funnel");
+    EXPECT_FALSE(Shown("Canvas/TimerPanel")) << "the boil's countdown is the can's, not the funnel's";
     Run(6);
     EXPECT_FLOAT_EQ(gaugeColumns()->HeightA(), 3) << "the can's ticks do not move the funnel's gauge";
     EXPECT_TRUE(burner()->isBurnerOn);
+    EXPECT_FALSE(Shown("Canvas/TimerPanel"));
     Click("Canvas/MediumBar/AirPressureButton");
+    EXPECT_TRUE(Shown("Canvas/TimerPanel")) << "the can still heats: its countdown again";
     EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "Measuring: the air in the can");
     EXPECT_NEAR(gaugeColumns()->HeightA(), burner()->tubeDecreaseValue_A, 1e-5f) << "the can as it has heated";
     EXPECT_LT(gaugeColumns()->HeightA(), 2.7f);
@@ -244,7 +247,9 @@ TEST_F(ManometerBench, EachSetUpShowsItsOwnButtonsAndItsOwnGuidanceStep) {
         const char* what;
     } moves[] = {
         {"Canvas/MediumBar/LiquidPressureButton", nullptr, false, &kLiquidStep, "to the funnel"},
+        {"Canvas/MediumBar/LiquidPressureButton", nullptr, false, &kLiquidStep, "its button pressed again"},
         {"Canvas/MediumBar/AirPressureButton", nullptr, true, &kPourStep, "back to the can"},
+        {"Canvas/MediumBar/AirPressureButton", nullptr, true, &kPourStep, "its button pressed again"},
         {"Canvas/MediumBar/LiquidPressureButton", "Canvas/LiquidPressurePanel/WaterButton", false,
          &kFunnelStep, "to the funnel, a liquid chosen"},
         {"Canvas/MediumBar/AirPressureButton", nullptr, true, &kPourStep, "the can's step again"},
@@ -256,6 +261,39 @@ TEST_F(ManometerBench, EachSetUpShowsItsOwnButtonsAndItsOwnGuidanceStep) {
         Run(0.5f);
         EXPECT_EQ(Shown("Canvas/CanButtons"), m.canButtons);
         EXPECT_TRUE(kit::AtStep(*m.step)) << "guidance at step " << kit::GuidanceCounter();
+    }
+}
+
+// Once the can's steps are done the hint asks for the liquid set-up in the can's, and in the liquid's
+// for what comes next there (it asked to press Liquid pressure while that button was pressed).
+TEST_F(ManometerBench, TheLiquidsHintAsksForTheSetUpOnlyWhereItIsNotShown) {
+    FillTheCan();
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    Run(61);
+    Click("Canvas/CanButtons/LiftCanButton");
+    Run(7);
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    struct Move {
+        const char* button;
+        const char* then;  // a liquid to choose, or none
+        const Lab::Step* step;
+        const char* what;
+    } moves[] = {{nullptr, nullptr, &kOpenLiquidStep, "the can's steps done"},
+                 {"Canvas/MediumBar/LiquidPressureButton", nullptr, &kLiquidStep, "to the funnel"},
+                 {"Canvas/MediumBar/AirPressureButton", nullptr, &kOpenLiquidStep, "back to the can"},
+                 {"Canvas/MediumBar/LiquidPressureButton", "Canvas/LiquidPressurePanel/GlycerineButton",
+                  &kFunnelStep, "a liquid chosen"},
+                 {"Canvas/MediumBar/AirPressureButton", nullptr, &kOpenLiquidStep, "the can again"},
+                 {"Canvas/MediumBar/LiquidPressureButton", nullptr, &kFunnelStep, "the funnel's step again"}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        if (m.button) Click(m.button);
+        if (m.then) Click(m.then);
+        Run(1);
+        EXPECT_TRUE(kit::AtStep(*m.step)) << "guidance at step " << kit::GuidanceCounter();
+        const bool liquidShown = Shown("LiquidPressureSetup");
+        EXPECT_EQ(TextOf(hint).find("Press Liquid pressure") != std::string::npos, !liquidShown)
+            << TextOf(hint);
     }
 }
 
