@@ -62,6 +62,22 @@ def beard_mesh():
 
 
 @functools.lru_cache(None)
+def long_hair_mesh():
+    """A woman's long hair in the figure's own space (1.8 m tall), drawn for a see-through body: over
+    the crown from a hairline above the forehead (lower behind), and a lock either side of the face
+    down to the shoulders. Nothing hangs behind the face or the neck, where it would show through
+    the skin as a hood."""
+    E = g.ellipsoid_field
+    crown = g.smooth_cut(E((0, 1.715, 0.01), (0.106, 0.127, 0.116)), lambda x, y, z: (y - 1.755) + 0.35 * z, 0.01)
+    hair = g.implicit(crown, (0, 1.8, 0.01), reach=0.3)
+    for side in (-1, 1):
+        lock = g.smooth_union([E((side * 0.1, 1.66, 0.015), (0.032, 0.11, 0.062)),
+                               E((side * 0.112, 1.53, 0.02), (0.028, 0.06, 0.05))], 0.03)
+        hair = hair.merged(g.implicit(lock, (side * 0.104, 1.62, 0.017), reach=0.3))
+    return hair
+
+
+@functools.lru_cache(None)
 def bust_mesh():
     """A young woman's chest under her shirt, in the figure's own space."""
     f = g.smooth_union([g.ellipsoid_field((x, 1.3, -0.092), (0.07, 0.06, 0.04)) for x in (-0.07, 0.07)], 0.05)
@@ -353,24 +369,29 @@ def gland_mesh(name):
 CLOSE_UP_LENGTH, CLOSE_UP_HEIGHT = 0.42, 0.22
 
 
-def see_through(name, x, girl, comps=()):
-    """A person 1.8 m tall whose skin is see-through, standing at `x`."""
+def see_through(name, x, girl, comps=(), long_hair=False):
+    """A person 1.8 m tall whose skin is see-through, standing at `x`; a woman's hair a slab behind
+    her head, or with `long_hair` drawn round her head down to her shoulders."""
     b = anatomy.body(name)
     for kid in b["children"]:
         paint(kid, SEE_THROUGH)
-    if girl:
+    if girl and long_hair:
+        b["children"].append(prop(name + "Hair", M.asset(long_hair_mesh(), "long-hair"), (0, 0, 0), (1, 1, 1),
+                                  HAIR[:3] + [0.75]))
+    elif girl:
         b["children"].append(prop(name + "Hair", "capsule", (0, 1.62, 0.06), (0.22, 0.2, 0.1), HAIR[:3] + [0.4]))
     b["transform"] = {"position": [x, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]}
     return b
 
 
-def glands(ns, hides_scene_camera, cam):
+def glands(ns, hides_scene_camera, cam, room_controls=(), long_hair=False):
     """The glands activity: a man and a woman side by side, their glands inside (red under the
     pointer, named when pressed); a press opens the gland's close-up: its camera, its model on its
-    plinth and its canvas, the bodies and the overview's canvas hidden. Back to the bodies undoes
-    it. Gives (the activity, the overview canvas's pieces, the close-up canvases, the labels that
-    face the camera, the calls that leave any close-up)."""
-    man, woman = see_through("Man", -0.45, False), see_through("Woman", 0.45, True)
+    plinth and its canvas, the bodies, the overview's canvas and the room camera's controls
+    (`room_controls`) hidden. Back to the bodies undoes it, the gland's name gone with it. Gives (the
+    activity, the overview canvas's pieces, the close-up canvases, the labels that face the camera,
+    the calls that leave any close-up)."""
+    man, woman = see_through("Man", -0.45, False), see_through("Woman", 0.45, True, long_hair=long_hair)
     close_cam = O("CloseUpCamera", [{"type": "Camera", "fieldOfView": 35, "depth": 1, "clearFlags": "SolidColor",
                                      "backgroundColor": [0.16, 0.18, 0.24, 1]}],
                   pos=(CLOSE_AT[0], 1.2, -1.1), rot=(12, 0, 0), active=False)
@@ -380,7 +401,7 @@ def glands(ns, hides_scene_camera, cam):
                          ((0, 60), (1100, 64), ui.B, ui.B), size=24)
     canvas1 = ui.canvas("GlandsCanvas", [overview])
     models, canvases, facing = [], [], []
-    back_calls = []
+    back_calls, backs = [], []
     for name, said, at, size, colour, who, words in GLANDS:
         shape = gland_mesh(name)
         big = [s * min(CLOSE_UP_LENGTH / max(size), CLOSE_UP_HEIGHT / size[1]) for s in size]
@@ -389,9 +410,9 @@ def glands(ns, hides_scene_camera, cam):
         text = ui.notice(name + "CloseUpText", words, ((0, 150), (1100, 120), ui.B, ui.B), size=26)
         back = ui.button_at(name + "BackButton", "Back to the bodies", ((0, 50), (340, 64), ui.B, ui.B), size=26)
         cm = ui.canvas(name + "CloseUpCanvas", [title, text, back], active=False)
-        leave = [set_active(close_cam, False), set_active(model, False), set_active(cm, False),
-                 set_active(canvas1, True), set_active(man, True), set_active(woman, True), set_active(cam, True)]
-        bind(back, *leave)
+        backs.append((back, [set_active(close_cam, False), set_active(model, False), set_active(cm, False),
+                             set_active(canvas1, True), set_active(man, True), set_active(woman, True),
+                             set_active(cam, True)]))
         back_calls += [set_active(model, False), set_active(cm, False)]
         models.append(model)
         canvases.append(cm)
@@ -410,12 +431,19 @@ def glands(ns, hides_scene_camera, cam):
                     "rendererd": R(gland, "MeshRenderer")}
             if hides_scene_camera:
                 comp["sceneCam"] = R(cam)
+            if room_controls:
+                comp["roomControls"] = [R(o) for o in room_controls]
             gland["components"].append(comp)
             body["children"] += [gland, label]
             facing.append(label)
     activity = O("GlandsActivity", [], [man, woman, close_cam] + plinth + models)
+    # Any close-up left: the room as it was, its controls back, no gland's name left up.
     leave_all = [set_active(close_cam, False), set_active(canvas1, True), set_active(man, True),
                  set_active(woman, True), set_active(cam, True)] + back_calls
+    tidy = [set_active(o, True) for o in room_controls] + [set_active(o, False) for o in facing]
+    leave_all += tidy if room_controls else []
+    for back, leave in backs:
+        bind(back, *leave, *(tidy if room_controls else []))
     return activity, canvas1, canvases, facing, leave_all
 
 
@@ -546,12 +574,16 @@ def video(ns, name):
 
 
 def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scene_camera=False,
-          long_captions=False, notice=None, film=None, look_camera=False, show_changes=False):
+          long_captions=False, notice=None, film=None, look_camera=False, show_changes=False,
+          close_up_hides_room=False, long_hair=False):
     """The whole scene: the room, the camera with its rest pose, views, zoom and the guided tour's
     camera lesson, the title, the tab per activity (`tabs`: (activity kind, caption), the first
     open), Reset (`reset_caption`), and each activity's bench and screen. `notice` is a line shown
     as the scene opens that hides itself after two seconds; `film` the name of the film of the
-    video activity; `show_changes` has the age stages' figures show the changes their labels name."""
+    video activity; `show_changes` has the age stages' figures show the changes their labels name;
+    `close_up_hides_room` has a gland's close-up hide the room camera's controls (which move a camera
+    it does not show) and its way back take the gland's name down; `long_hair` draws the glands
+    woman's hair round her head to her shoulders."""
     target = O("Target", pos=TARGET)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
@@ -583,7 +615,9 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
         elif kind == "SexBoard":
             a, pieces, f = sex_board(ns)
         elif kind == "Glands":
-            a, c1, cms, f, leave_close_up = glands(ns, hides_scene_camera, cam)
+            room_controls = [views, zoom, zoom_in, zoom_out, rest_button] if close_up_hides_room else ()
+            a, c1, cms, f, leave_close_up = glands(ns, hides_scene_camera, cam, room_controls=room_controls,
+                                                   long_hair=long_hair)
             pieces = []
             extra_canvases += [c1] + cms
             a["children"] += [c1] + cms

@@ -273,14 +273,15 @@ def walk(stages, place, picks, health=True, housed=""):
                     ("That is the whole game. Close the walk-through and play it yourself.", None)]
 
 
-def scene(game, plan, world, scene_objects, lands, places, target=None, tour=None, sun=None, sky=None):
+def scene(game, plan, world, scene_objects, lands, places, target=None, tour=None, sun=None, sky=None,
+          objective_below=False):
     """The whole scene of a husbandry game: `world` (the farm's objects shown from the start), the
     card scenes and land visuals (also among them or in `world`), the main camera at the front
     view of `places` (view -> (position, rotation); "Proceed" the pose the proceed takes) and the
     game's screen, the guidance's game plan `plan`. With `tour` (the objective's words) the camera
     orbits `target` by the mouse, the view buttons glide it to the views and the guided tour
-    teaches them (the cattle and bee games'); without, the farm's orbit camera turns round `target`
-(the poultry game's)."""
+    teaches them (the cattle and bee games'), its objective under the opening panel with
+    `objective_below`; without, the farm's orbit camera turns round `target` (the poultry game's)."""
     ns = game.ns
     world = [farm.ground()] + list(world)
     volume, look = tours.look()
@@ -323,6 +324,9 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
         # The orbit lesson and the last hint above the opening panel, which the tour leaves up.
         rects.update({"camOrbitClickI": ((OPENING_X, -140), (460, 110), ui.T, ui.T),
                       "cubeClickI": ((OPENING_X, -160), (560, 50), ui.T, ui.T)})
+        if objective_below:
+            # The tour's objective under the opening panel, whose words it covered in the middle.
+            rects["TourScreen/ObjectiveSlider/ObjectivePanel"] = ((OPENING_X, -760), (900, 240), ui.T, ui.T)
     ui.lay(canvas, rects)
     ui.legible_tints(canvas)
     game.wire(canvas, scene_objects, lands, [None] * 6 + [proceed], post=look)

@@ -29,7 +29,11 @@ namespace kit {
 template <class Lab>
 struct ExplorerFrame {
     class UIManager : public Thin<Lab, UIManager, TabRelay, "UIManager"> {};
-    class InstructionDataScript : public Thin<Lab, InstructionDataScript, GuidedTour, "InstructionDataScript"> {};
+    class InstructionDataScript
+        : public Thin<Lab, InstructionDataScript, GuidedTour, "InstructionDataScript"> {
+      public:
+        InstructionDataScript() { this->moduleBus = false; }
+    };
     class SliderScript : public Thin<Lab, SliderScript, StageSlider, "SliderScript"> {};
     class TopicActivity : public Thin<Lab, TopicActivity, kit::TopicActivity, "TopicActivity"> {};
 

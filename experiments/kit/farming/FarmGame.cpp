@@ -298,8 +298,17 @@ void FarmGame::ScoreSpacing() {
 }
 
 void FarmGame::Guidance() {
+    const int now = GuidanceCounter();
     if (!profile.openedStep.empty()) ReportStepAtGate(profile.openedStep);
-    if (!profile.stageStep.empty()) ReportStepAtGate(profile.stageStep);
+    if (profile.stageStep.empty()) return;
+    // A scene's timed hints between the opening and the stage step are about the stage being left:
+    // a student quicker than their seconds has the stage step reported all the same, so that none of
+    // them stays up into the next stage.
+    const int opened = profile.openedStep.empty() ? -1 : StepIndex(profile.openedStep);
+    if (opened >= 0 && opened < now && now < StepIndex(profile.stageStep))
+        ReportStep(profile.stageStep);
+    else
+        ReportStepAtGate(profile.stageStep);
 }
 
 void FarmGame::HealthProductivityUpdate(int h, int p) {

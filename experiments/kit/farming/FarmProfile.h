@@ -71,8 +71,9 @@ struct FarmProfile {
     bool proceedHidesEarlier = false;  // proceed hides the card objects and earlier panels
     bool spacingRow = false;         // the sowing spacing is scored as a row of its own
     // The guidance steps the crop game reports, by the scene's names: the opening panel left and a
-    // stage played (each reported only while it is current), the score board (reported when it
-    // opens; a harvest jumps to it). Empty: the game reports none.
+    // stage played (each reported only while it is current, the stage also while a hint between the
+    // two is up), the score board (reported when it opens; a harvest jumps to it). Empty: the game
+    // reports none.
     std::string openedStep, stageStep, boardStep;
     bool productivityOnly = false;   // only the productivity texts and column are written
     // The information panel resets every card's highlight and the spacing looks, the slider frame

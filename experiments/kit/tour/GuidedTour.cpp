@@ -32,11 +32,17 @@ bool GuidedTour::IsOn(const std::string& channel) {
 void GuidedTour::Awake() { Tours()[bus] = this; }
 
 void GuidedTour::ResetScene() {
-    ModuleEventBus::TriggerEvent(bus, "resetScene", std::any());
+    if (moduleBus) ModuleEventBus::TriggerEvent(bus, "resetScene", std::any());
     if (auto* tabs = dynamic_cast<TourTabs*>(uiManager.get())) tabs->TourLockTabs();
 }
 
 void GuidedTour::Start() {
+    if (moduleBus) HearTheBus();
+    if (enterOnLoadKey.empty()) return;
+    if (ConsumeFirstVisitKey(enterOnLoadKey)) EnterTour();
+}
+
+void GuidedTour::HearTheBus() {
     // The camera lesson's last hint ("follow the experiments") has done its work once an experiment
     // opens: left up, it would stand over the bench and take the presses meant for its parts.
     ModuleEventBus::StartListening(
@@ -52,8 +58,6 @@ void GuidedTour::Start() {
             if (self) self->ClosingHintYields();
         },
         this);
-    if (enterOnLoadKey.empty()) return;
-    if (ConsumeFirstVisitKey(enterOnLoadKey)) EnterTour();
 }
 
 void GuidedTour::Update() {
@@ -115,7 +119,8 @@ std::string GuidedTour::LessonBench() const {
 void GuidedTour::OpenLessonBench() {
     const std::string bench = LessonBench();
     // Only while the lesson is on (a student quick enough to be past it has the bench offered).
-    if (bench.empty() || !isInstructionClick || isscrollInstruction || isOrbitInstruction) return;
+    if (!moduleBus || bench.empty() || !isInstructionClick || isscrollInstruction || isOrbitInstruction)
+        return;
     // A still picture of its apparatus: the experiment itself (its panels, prompts and steps)
     // opens from its button once the lesson is over.
     ModuleEventBus::TriggerEvent(bus, "lessonBench", bench);
@@ -150,7 +155,7 @@ void GuidedTour::CameraOrbitClick() {
         labelInstruction->SetActive(true);
         if (auto* hint = labelInstruction->GetComponent<ShowLabelInstruction>()) hint->set_enabled(true);
     }
-    if (!firstExperimentAfterOrbit.empty())
+    if (moduleBus && !firstExperimentAfterOrbit.empty())
         ModuleEventBus::TriggerEvent(bus, "instructionStart", firstExperimentAfterOrbit);
     AfterOrbitLesson();
 }

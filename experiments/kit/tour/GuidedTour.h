@@ -21,6 +21,10 @@ namespace kit {
 class GuidedTour : public engine::Behaviour {
   public:
     std::string bus;  // the module's bus channel, set by the module's subclass
+    // The lab has a module bus on that channel, where the tour resets the lab and hears its
+    // experiments open. Off for a lab without one (an explorer's tabs speak on the framework's shared
+    // bus and its frame calls ExperimentOpened): the tour asks no bus, which would only log its miss.
+    bool moduleBus = true;
     // The experiment announced ("instructionStart") as soon as the orbit lesson ends, by its button
     // or by the mouse; "" when the label hint announces it (ShowLabelInstruction).
     std::string firstExperimentAfterOrbit;
@@ -94,6 +98,7 @@ class GuidedTour : public engine::Behaviour {
     static std::map<std::string, engine::Ref<GuidedTour>>& Tours();
     std::string LessonBench() const;
     void OpenLessonBench();
+    void HearTheBus();
     void ClosingHintYields();
 };
 

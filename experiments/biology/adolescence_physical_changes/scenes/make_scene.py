@@ -14,5 +14,6 @@ scene = adolescence.build(
     "which glands drive the changes, and how a butterfly grows up. First learn to move the camera: press Next.",
     [("AgeStages", "Age stages"), ("SexBoard", "Boy or girl?"), ("Glands", "Glands"),
      ("Metamorphosis", "Butterfly")],
-    "Start again", notice="Drag to turn the view; scroll to zoom.", show_changes=True)
+    "Start again", notice="Drag to turn the view; scroll to zoom.", show_changes=True,
+    close_up_hides_room=True, long_hair=True)
 write_json(out_path(__file__, "Adolescence_Physical_changes.json"), scene)

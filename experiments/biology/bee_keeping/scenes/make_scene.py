@@ -109,5 +109,6 @@ PLACES = {"Front": ((-0.6, 2.2, -5.2), (18, 0, 0)), "Proceed": ((-0.6, 2.5, -5.6
           "Left": ((-7.0, 2.4, 0.2), (15, 90, 0)), "Right": ((6.5, 2.4, 0.2), (15, -90, 0)),
           "Top": ((-0.8, 8.5, -1.5), (78, 0, 0))}
 game.fields = {"RotationY": -18}
-scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 0.5, 0.3), tour=OBJECTIVE)
+scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 0.5, 0.3), tour=OBJECTIVE,
+                objective_below=True)
 write_json(out_path(__file__, "BeeKeeping.json"), scene)

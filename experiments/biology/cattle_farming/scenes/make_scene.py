@@ -78,5 +78,6 @@ PLACES = {"Front": ((-1.2, 3.6, -10.5), (13, 0, 0)), "Proceed": ((-1.2, 4.3, -11
           "Top": ((-1.5, 17, -2.5), (80, 0, 0))}
 # The game's view control turns the camera to these at a press: the front view's pitch.
 game.fields = {"RotationY": -13}
-scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 1, 1), tour=OBJECTIVE)
+scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 1, 1), tour=OBJECTIVE,
+                objective_below=True)
 write_json(out_path(__file__, "CattleFarming.json"), scene)

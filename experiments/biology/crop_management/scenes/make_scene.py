@@ -519,7 +519,7 @@ manager["components"][0]["AllButton"] = ids(walk)
 # Steps the game reports (OpenedFarm, PlayedStage, ScoreBoard, the last also by a harvest's jump),
 # with hints between them that go on by themselves.
 STEPS = [guidance.step("OpenedFarm", "Press Start to walk out to the field."),
-         # Of no one stage: a student who proceeds within its seconds reads it in the next stage.
+         # Both timed hints are the first stage's: a proceed within their seconds takes them down.
          guidance.step("ChooseCard", "Choose a card in the stage's panel: the farm shows it at work.",
                        autoGoToNextAfterSecs=6),
          guidance.step("ProceedHint", "Press Proceed to score your choice and go on.", autoGoToNextAfterSecs=6),

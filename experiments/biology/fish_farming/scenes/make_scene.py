@@ -263,7 +263,8 @@ board = ui.fill(ui.group("Board", [rows, board_totals,
                                    ui.at(ui.text("TotalLabel", "Total", 28, align="MiddleLeft"), (42, -400),
                                          (COLS[0][1], 44), ui.TL)]))
 close_board = ui.button_at("CloseScoreBoard", "Close", ((0, 20), (200, 56), ui.B, ui.B), size=26)
-score_panel = ui.panel("ScorePanel", [board, close_board, row_template], ui.PANEL, active=False,
+# Opaque: the pond's glints showed through the panels' faint see-through white.
+score_panel = ui.panel("ScorePanel", [board, close_board, row_template], ui.WHITE, active=False,
                        where=((0, 120), (760, 540), ui.C, ui.C))
 
 # The information panel: the walk-through's cards, each with its Next (the last one closes the guide).

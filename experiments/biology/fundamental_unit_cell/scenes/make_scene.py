@@ -137,7 +137,11 @@ cam["children"] = [front]
 close_up_holder["components"][0]["target"] = R(cam, "Transform")
 
 # --- the screen ------------------------------------------------------------------------------------
-title = ui.text_at("Title", TITLE, ((0, -30), (1100, 60), ui.T, ui.T), size=40, color=ui.WHITE)
+# The title on a navy band of its own: the cell zoomed in fills the top of the view, and its
+# membrane's light rim behind the words took their contrast away.
+title_band = ui.panel("TitleBand", [ui.text_at("Title", TITLE, ((0, 0), (940, 60)), size=40, color=ui.WHITE)],
+                      ui.NAVY, where=((0, -26), (960, 68), ui.T, ui.T))
+title_band["components"][0]["raycastTarget"] = False
 hint = ui.text_at("Hint", HINT, ((0, 36), (1000, 44), ui.B, ui.B), size=26, color=ui.WHITE)
 slider = ui.rect(ui.slider("ZoomSlider", 20, 80, 60, calls=[call(cam, CAM, "SliderZoom")]),
                  (-110, 73), (240, 30), ui.BR, ui.BR)
@@ -158,7 +162,7 @@ put_back = ui.button_at("PutBackButton", "Put it back", ((-40, 230 - 70 * len(CL
 # The column the parts' buttons and the zoom stand in, from the heading down: the labels keep out of
 # it whole, not only off each button (a label in the gap between two buttons reads as one of them).
 column = ui.rect(O("ButtonColumn", ui=True), (0, 0), (400, 862), ui.BR, ui.BR)
-screen = ui.canvas("Canvas", [title, hint, zoom_caption, zoom_out, slider, zoom_in, reset_button, heading] +
+screen = ui.canvas("Canvas", [title_band, hint, zoom_caption, zoom_out, slider, zoom_in, reset_button, heading] +
                    part_buttons + [put_back, column])
 
 viewer = O("Viewer", [{"type": NS + "Reset", "parent": R(close_up_holder)}])

@@ -189,8 +189,11 @@ def parts_of_leaf():
                                         "On to the roots game", "Circlets", parts)
     back = ui.button_at("BackToTwig", "Back to the twig", ((250, 130), (280, 60), ui.BL, ui.BL), size=26)
     bind(back, set_active(big, False), set_active(small, True))
+    # The hint on a canvas of the twig's own: it goes with the twig while the big leaf is up close and
+    # comes back with it.
+    small["children"].append(ui.canvas("TwigHintCanvas", [hint]))
     bench = O("LeafBench", [], [apparatus.table("Table", top=0.0, size=(3, 0.1, 1.6)), small, big])
-    return activity("PartsOfLeaf", [bench, finder, ui.canvas("LeafCanvas", screen + [hint, back])]), go_on
+    return activity("PartsOfLeaf", [bench, finder, ui.canvas("LeafCanvas", screen + [back])]), go_on
 
 
 def activity(name, kids, active=False):

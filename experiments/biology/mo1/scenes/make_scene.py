@@ -502,9 +502,10 @@ def main():
     chapter = O("Chapter", [comp("MO1Chapter", topicName="Bacteria and viruses", topicInfo="Micro-organisms: bacteria and viruses.",
                                  bridge=R(BRIDGE, NS + "MO1UIStateBridge"), stateObjects=R(chapter_bench),
                                  **PARKING.topic("Chapter"))])
+    # A branch's poster hangs on the back wall, low enough for the branch's view to take it in whole.
     poster = lambda n, words: O(n, [], [  # noqa: E731
-        apparatus.prop(n + "Board", "cube", (0, 0.45, 0.6), (1.2, 0.6, 0.02), [0.98, 0.98, 0.94, 1]),
-        label(n + "Words", words, (0, 0.5, 0.585), 0.006)], active=False)
+        apparatus.prop(n + "Board", "cube", (0, 0.3, 0.865), (1.2, 0.5, 0.02), [0.98, 0.98, 0.94, 1]),
+        label(n + "Words", words, (0, 0.35, 0.85), 0.007)], active=False)
     bacteria_poster = poster("BacteriaPoster", "Bacteria: choose Concept, Useful or Harmful,\nor an example below.")
     virus_poster = poster("VirusPoster", "Viruses: choose Concept, Useful or Harmful.")
     examples = []

@@ -28,6 +28,8 @@ BARK = [0.45, 0.3, 0.18, 1]
 SKIN = [0.9, 0.72, 0.6, 1]
 FRONT = ((0, 1.25, -1.6), (25, 0, 0))
 UP = 12  # the close-ups float this high above their page
+# The posters hang on the back wall (its face at z 0.975), not in the air before it.
+POSTER_Z = 0.965
 
 
 comp = Namespace(NS).comp
@@ -574,8 +576,9 @@ def main():
                                  topicInfo="Micro-organisms: algae, protozoa and fungi.",
                                  bridge=R(BRIDGE, BRIDGE_T), **PARKING.topic("Chapter"))])
     poster = O("Poster", [], [
-        apparatus.prop("PosterBoard", "cube", (0, 0.75, 0.75), (1.5, 0.7, 0.02), [0.98, 0.98, 0.94, 1]),
-        label("PosterWords", "Algae, protozoa and fungi:\nchoose a group at the top left.", (0, 0.78, 0.735), 0.012)])
+        apparatus.prop("PosterBoard", "cube", (0, 0.75, POSTER_Z), (1.5, 0.7, 0.02), [0.98, 0.98, 0.94, 1]),
+        label("PosterWords", "Algae, protozoa and fungi:\nchoose a group at the top left.", (0, 0.78, POSTER_Z - 0.015),
+              0.012)])
     chapter["components"][0]["stateObjects"] = R(poster)
     groups, topics = {}, {}
     group_step = {"Algae": ("OnAlgaeEnd", "nextAlgaeSelect"), "Protozoa": ("OnPEnd", "nextProtozoaSelect"),
@@ -600,9 +603,9 @@ def main():
             key = letter + sub
             step, nxt = sub_step[key]
             st = O(key + "Poster", [], [
-                apparatus.prop(key + "PosterBoard", "cube", (0, 0.75, 0.74), (1.5, 0.7, 0.02), [0.95, 0.97, 0.92, 1]),
-                label(key + "PosterWords", "%s: %s\nchoose an organism below." % (g, sub.lower()), (0, 0.78, 0.725),
-                      0.012)], active=False)
+                apparatus.prop(key + "PosterBoard", "cube", (0, 0.75, POSTER_Z), (1.5, 0.7, 0.02), [0.95, 0.97, 0.92, 1]),
+                label(key + "PosterWords", "%s: %s\nchoose an organism below." % (g, sub.lower()),
+                      (0, 0.78, POSTER_Z - 0.015), 0.012)], active=False)
             topics[key] = O(key, [comp(key + "Topic", topicName=sub, topicTag=key, bridge=R(BRIDGE, BRIDGE_T),
                                        uiConnect=R(BRIDGE, BRIDGE_T), cameraSwitch=R(views_holder, NS + "CameraSwitch"),
                                        stateObjects=R(st), labCenterTarget=R(LAB_CENTER), cellTissueTarget=R(LAB_CENTER),

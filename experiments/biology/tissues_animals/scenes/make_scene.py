@@ -73,9 +73,11 @@ MUSCLES = [("Muscles1", "Cardiac", "Cardiac Muscles", "The heart's wall: branche
 
 # ----- the screen ------------------------------------------------------------------------------------
 
-def btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True):
+def btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True, chosen=True):
+    """A button; `chosen` keeps it tinted as the student's choice after its press (a tab, a type),
+    which a button that does something and is done (Close group, Reset) does not."""
     return ui.tints(ui.button_at(name, caption, where, calls=calls, color=color, size=size, active=active),
-                    selected=(1, 0.8, 0.45, 1))
+                    selected=(1, 0.8, 0.45, 1) if chosen else None)
 
 
 def helper(name, calls=()):
@@ -98,8 +100,8 @@ caption_text = caption["children"][0]
 
 column, view_btns, zoom, zoom_panel = views.view_column()
 camera_controls = ui.group("CameraControls", [column, zoom_panel])
-back_button = btn("BackButton", "Close group", ((30, 30), (240, 62), ui.BL, ui.BL), color=ui.NAVY)
-reset_button = btn("ResetButton", "Reset", ((290, 30), (160, 62), ui.BL, ui.BL), color=ui.RESET_RED)
+back_button = btn("BackButton", "Close group", ((30, 30), (240, 62), ui.BL, ui.BL), color=ui.NAVY, chosen=False)
+reset_button = btn("ResetButton", "Reset", ((290, 30), (160, 62), ui.BL, ui.BL), color=ui.RESET_RED, chosen=False)
 welcome = ui.notice("Welcome", "Press \"Animal Tissues\" at the top to choose a group of tissues.",
                     ((0, 110), (900, 70), ui.B, ui.B))
 
@@ -215,7 +217,15 @@ lab_model["children"].append(apparatus.prop("MicroscopeCard", "cube", (0.26, TOP
                                             (0.97, 0.96, 0.9, 1), (20, 0, 0)))
 lab_model["children"].append(labels.ink("MicroscopeName", "Microscope", (0.26, TOP + 0.022, 0.316), 0.006, rot=(20, 0, 0)))
 bio_room = room("BioRoom", (0.78, 0.88, 0.8))
-bio_room["children"].append(apparatus.prop("BioShelf", "cube", (0, 1.5, 1.9), (2.4, 0.04, 0.25), (0.45, 0.33, 0.22, 1)))
+# The shelf on the back wall above what the front view takes in, zoomed out a little too (at 1.5 m its
+# edge ran along the top of the picture), whole where a view reaches it: on its brackets, with jars.
+SHELF_Y, SHELF_WOOD = 2.2, (0.45, 0.33, 0.22, 1)
+bio_room["children"] += [apparatus.prop("BioShelf", "cube", (0, SHELF_Y, 1.85), (2.4, 0.04, 0.2), SHELF_WOOD)] + [
+    apparatus.prop("BioShelfBracket%d" % k, "cube", (x, SHELF_Y - 0.09, 1.87), (0.04, 0.14, 0.16), SHELF_WOOD)
+    for k, x in enumerate((-0.9, 0.9))] + [
+    apparatus.prop("BioShelfJar%d" % k, "cylinder", (x, SHELF_Y + 0.1, 1.85), (0.12, 0.08, 0.12), colour)
+    for k, (x, colour) in enumerate(((-0.7, (0.85, 0.75, 0.55, 0.8)), (-0.35, (0.75, 0.85, 0.7, 0.8)),
+                                     (0.3, (0.85, 0.7, 0.75, 0.8)), (0.75, (0.7, 0.8, 0.9, 0.8))))]
 
 simple_eyes = [eye("Eye%d" % (k + 1), s[0], EYE_SLOTS[k]) for k, s in enumerate(SIMPLE)]
 complex_eyes = [eye("EyeComplex%d" % (k + 1), c[0], EYE_SLOTS[k + 1]) for k, c in enumerate(COMPLEX)]

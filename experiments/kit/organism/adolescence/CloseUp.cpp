@@ -22,6 +22,7 @@ void GlandCloseUp::OnMouseDown() {
     Show(Model1, false);
     Show(Model2, false);
     Show(label, true);
+    for (auto& control : roomControls) Show(control, false);
 }
 
 void GlandCloseUp::OnDisable() { OnMouseExit(); }

@@ -8,6 +8,8 @@
 // image fades out, and shows a further object on arrival; its exit sends it back to its start point.
 // `CentreMoveUI` (CenterMoveUI) is the same travel for a screen panel, towards its end point
 // whenever it is enabled.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,6 +29,9 @@ class GlandCloseUp : public ModelTint {
     engine::Ref<engine::GameObject> Canvas1, CanvasM;  // the overview's and the close-up's canvases
     engine::Ref<engine::GameObject> sceneCam;        // the scene's own camera
     bool hidesSceneCamera = false;
+    // The room camera's controls (views, zoom): the press hides them, as they would move a camera the
+    // close-up does not show; the scene's way back shows them again.
+    std::vector<engine::Ref<engine::GameObject>> roomControls;
 
     void Start() override;
     void OnMouseDown() override;

@@ -67,7 +67,8 @@ QUILLET_REGISTER(KitAdolescenceSet) {
         .Field("ModelMain", &GlandCloseUp::ModelMain)
         .Field("Canvas1", &GlandCloseUp::Canvas1)
         .Field("CanvasM", &GlandCloseUp::CanvasM)
-        .Field("sceneCam", &GlandCloseUp::sceneCam);
+        .Field("sceneCam", &GlandCloseUp::sceneCam)
+        .Field("roomControls", &GlandCloseUp::roomControls);
     Class<CentreMove, Behaviour>("kit.CentreMove")
         .Field("targetEnd", &CentreMove::targetEnd)
         .Field("targetStart", &CentreMove::targetStart)

@@ -1,7 +1,7 @@
 // Adolescence: hormonal changes, headless on its own scene at a fixed step: a gland's close-up
-// switches the room's camera off and its way back on again (also by a tab), the note of each age
-// follows the age stages, and the lab's close control leaves the lab the way the app's Back does
-// (run alone, with no app around it, the lab stays open and says why).
+// switches the room's camera and its controls off and its way back on again (also by a tab), the
+// note of each age follows the age stages, and the lab's close control leaves the lab the way the app's Back
+// does (run alone, with no app around it, the lab stays open and says why).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,9 +52,13 @@ TEST_F(HormonalChanges, AGlandsCloseUpTakesTheRoomsCameraOffUntilTheWayBack) {
         Press(std::string("GlandsActivity/") + c.gland);
         EXPECT_FALSE(Shown("Main Camera"));
         EXPECT_TRUE(Shown("GlandsActivity/CloseUpCamera"));
+        EXPECT_FALSE(Shown("FrameCanvas/CameraControls/CamViewButtons")) << "views of a camera switched off";
+        EXPECT_FALSE(Shown("FrameCanvas/CameraControls/ZoomSlider"));
         Click(c.back);
         EXPECT_TRUE(Shown("Main Camera"));
         EXPECT_FALSE(Shown("GlandsActivity/CloseUpCamera"));
+        EXPECT_TRUE(Shown("FrameCanvas/CameraControls/CamViewButtons"));
+        EXPECT_TRUE(Shown("FrameCanvas/CameraControls/ZoomSlider"));
     }
 }
 

@@ -261,11 +261,17 @@ TEST_F(PhysicalChanges, AGlandPressedOpensItsCloseUpAndBackToTheBodiesUndoesIt) 
     EXPECT_FALSE(Shown("GlandsActivity/Man"));
     EXPECT_FALSE(Shown("GlandsActivity/Woman"));
     EXPECT_TRUE(Shown("Main Camera")) << "this copy keeps the room's camera on under the close-up's";
+    // The room camera's controls would move a camera the close-up does not show.
+    const char* room[] = {"CamViewButtons", "ZoomSlider", "ZoomInButton", "ZoomOutButton", "RestViewButton"};
+    for (const char* control : room)
+        EXPECT_FALSE(Shown(std::string("FrameCanvas/CameraControls/") + control)) << control;
     Click("GlandsActivity/ThyroidCloseUpCanvas/ThyroidBackButton");
     EXPECT_FALSE(Shown("GlandsActivity/CloseUpCamera"));
     EXPECT_TRUE(Shown("GlandsActivity/Man"));
     EXPECT_TRUE(Shown("GlandsActivity/GlandsCanvas"));
-    EXPECT_TRUE(Shown("GlandsActivity/Man/ThyroidLabel")) << "the gland looked at keeps its name until the pointer leaves it";
+    for (const char* control : room)
+        EXPECT_TRUE(Shown(std::string("FrameCanvas/CameraControls/") + control)) << control;
+    EXPECT_FALSE(Shown("GlandsActivity/Man/ThyroidLabel")) << "the gland's name goes with the close-up";
 
     // A tab pressed in the middle of a close-up leaves it: nothing of it stays over the next activity.
     Press("GlandsActivity/Woman/Ovary");

@@ -128,6 +128,31 @@ TEST_F(CropFarm, TheSideHintNeverAsksForAStageAlreadyLeft) {
     }
 }
 
+// The first stage's timed hints ("choose a card", then "press Proceed") are about that stage: a
+// student who proceeds while one is up does not find it still up in the next stage.
+TEST_F(CropFarm, AStagesTimedHintGoesWhenTheStageIsLeft) {
+    const struct {
+        float seconds;     // in the first stage before its card and its proceed
+        const char* hint;  // the hint up by then
+    } cases[] = {{1, "Choose a card"}, {7, "Press Proceed"}};
+    auto side = [&] {
+        return Shown("ContextualHelp/SideHint") ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
+                                                : "";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        SetUp();
+        Click("OpeningPanel/StartButton");
+        world.RunFor(c.seconds);
+        ASSERT_NE(side().find(c.hint), std::string::npos) << "shows \"" << side() << "\"";
+        Stage(1, "AddWaterHumus");
+        Proceed(1);
+        world.RunFor(0.5f);
+        ASSERT_TRUE(Shown("Canvas/Stage2Panel"));
+        EXPECT_EQ(side().find(c.hint), std::string::npos) << "the second stage shows \"" << side() << "\"";
+    }
+}
+
 TEST_F(CropFarm, TheTractorLeavesWorkedSoilBehindItAndStartsAfreshWhenChosenAgain) {
     Click("OpeningPanel/StartButton");
     Stage(1, "AddWaterHumus");

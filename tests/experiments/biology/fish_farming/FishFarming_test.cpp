@@ -166,6 +166,8 @@ TEST_F(Fish, TheScoreBoardStandsClearOfThePanelsUnderIt) {
     Click("Canvas/ClosingPanel/ScoreBoardButton");
     Run(0.1f);
     ASSERT_TRUE(engine::testkit::Shown("Canvas/ScorePanel"));
+    EXPECT_EQ(Any("Canvas/ScorePanel")->GetComponent<engine::Image>()->color.a, 1.f)
+        << "the pond shows through";
     const engine::Rect board =
         engine::RectTransformUtility::ScreenRect(Any("Canvas/ScorePanel")->transform());
     for (const std::string& path : under) {

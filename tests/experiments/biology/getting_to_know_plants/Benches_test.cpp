@@ -61,12 +61,15 @@ TEST_F(Benches, ResetHidesTheCardsAndTheFindStartsAgain) {
 }
 
 TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
+    const std::string twigHint = "Activities/PartsOfLeaf/LeafBench/Twig/TwigHintCanvas/TwigHint";
     Tab("PartsOfLeaf");
     Run(1.2f);
     EXPECT_FALSE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
+    EXPECT_TRUE(Shown(twigHint));
     Press("Activities/PartsOfLeaf/LeafBench/Twig/TwigLeaf1");
     EXPECT_TRUE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
     EXPECT_FALSE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
+    EXPECT_FALSE(Shown(twigHint)) << "the twig's hint while the big leaf is up close";
     const std::vector<std::pair<std::string, std::string>> parts = {
         {"Petiole", "Petiole"}, {"Lamina", "Lamina"}, {"Midrib", "Midrib"}, {"Vein2L", "Vein"}, {"Apex", "Apex"},
         {"Margin/Margin1", "Margin"}};
@@ -78,13 +81,14 @@ TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
     EXPECT_TRUE(Shown(kLeafUi + "LeafSubmit"));
     // The way on and the buttons under the cards are clear of the twig's hint.
     const engine::Rect hint =
-        engine::RectTransformUtility::ScreenRect(Obj(kLeafUi + "TwigHint")->transform());
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Any(twigHint)->transform());
     for (const char* control : {"LeafSubmit/RootsGame", "LeafReset", "BackToTwig"})
         EXPECT_FALSE(
             engine::RectTransformUtility::ScreenRect(Obj(kLeafUi + control)->transform()).Overlaps(hint))
             << control;
     Click(kLeafUi + "BackToTwig");
     EXPECT_TRUE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
+    EXPECT_TRUE(Shown(twigHint)) << "back with the twig";
 }
 
 TEST_F(Benches, SubmitOfTheFindStepGoesOnToTheNextActivity) {

@@ -204,5 +204,16 @@ TEST_F(ReproductionInPlantsTour, OutsideTheTourADragOnTheBenchTurnsTheCamera) {
     EXPECT_FALSE(HintShown("cube"));
 }
 
+// The scene has no module bus, and needs none: neither its load nor the tour's start looks for one
+// (each look was an error in the log).
+TEST_F(ReproductionInPlantsTour, ALoadAndATourStartAskForNoModuleBus) {
+    const char* miss = "There needs to be one active EventManager";
+    EXPECT_FALSE(world.log().Contains(miss)) << "on load";
+    Click(kUi + "TourButton");
+    Wait(1.5f);
+    Click(kUi + "ObjectivePanel/ObjectiveNext");
+    Wait(0.5f);
+    EXPECT_FALSE(world.log().Contains(miss)) << "on the tour's start";
+}
 }  // namespace
 }  // namespace PlantsTest

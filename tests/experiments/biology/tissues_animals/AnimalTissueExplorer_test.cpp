@@ -179,6 +179,23 @@ TEST_F(AnimalExplorer, CloseGroupClosesTheOpenGroupThenTheTabPanel) {
     EXPECT_TRUE(Shown("Canvas/TabPanel/Tabs/NervousTab"));
 }
 
+// Close group and Reset do their work and are done: once the pointer has left them they show their
+// plain tint, not the orange one a tab keeps as the student's choice.
+TEST_F(AnimalExplorer, CloseGroupAndResetKeepNoTintOfAChoiceAfterTheirPress) {
+    for (const char* button : {"BackButton", "ResetButton"}) {
+        SCOPED_TRACE(button);
+        SetUp();
+        Open("ConnectiveTab");
+        Click(std::string("Canvas/") + button);
+        engine::HeadlessInput::MoveMouse({5, 5});
+        Run(0.3f);
+        auto* b = Any(std::string("Canvas/") + button)->GetComponent<engine::Button>();
+        const engine::Color tint = b->currentTransitionColor(), plain = b->colors.normalColor;
+        EXPECT_TRUE(tint.r == plain.r && tint.g == plain.g && tint.b == plain.b)
+            << "tinted " << tint.r << " " << tint.g << " " << tint.b;
+    }
+}
+
 // A closed group's tab and the parent button keep the picture they had as the lab opened: the button's
 // normal tint (white) put in its place left a blank white tab with its white caption on it.
 TEST_F(AnimalExplorer, ClosingAGroupLeavesItsTabAndTheParentButtonAsTheyWere) {
@@ -284,6 +301,27 @@ TEST_F(AnimalExplorer, TheMicroscopeAndTheCardiacModelStandClearOfTheBarsAbove) 
             EXPECT_FALSE(shape.Overlaps(caption)) << "the caption over the model leaves its cells free";
     }
     engine::Screen::SetResolution(1920, 1080);
+}
+
+// The shelf on the back wall of the muscles' room stands above the front view as the group opens,
+// zoomed in, and zoomed out as far as a few notches of the wheel take it: seen from below, its front
+// edge alone along the top of the picture read as a stray bar.
+TEST_F(AnimalExplorer, TheMuscularViewKeepsTheShelfAboveThePicture) {
+    Open("MuscularTab");
+    for (float fov : {0.f, 20.f, 75.f}) {  // 0: the view as it opens
+        SCOPED_TRACE(fov);
+        if (fov > 0) engine::testkit::SetSlider("Canvas/CameraControls/ZoomPanel/ZoomSlider", fov);
+        Run(0.2f);
+        float bottom = 1e9f, top = -1e9f;  // the shelf and what it holds
+        for (const engine::Transform* part : Obj("BioLab/BioRoom")->transform()->children())
+            if (part->gameObject()->name.rfind("BioShelf", 0) == 0) {
+                const engine::Rect r = on_screen::Drawn(part->gameObject());
+                bottom = std::min(bottom, r.y), top = std::max(top, r.y + r.height);
+            }
+        ASSERT_LT(bottom, top) << "no shelf";
+        EXPECT_GT(bottom, static_cast<float>(engine::Screen::height()))
+            << "its edge in the picture, from " << bottom << " to " << top << " px up";
+    }
 }
 
 }  // namespace

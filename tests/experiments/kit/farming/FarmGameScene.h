@@ -75,6 +75,13 @@ class FarmGameScene : public ::testing::Test {
         world.RunFor(1.2f);
         for (const char* v : {"FrontViewButton", "LeftViewButton", "RightViewButton", "TopViewButton"})
             EXPECT_FALSE(Usable(views + v)) << v;
+        // The tour's objective leaves the opening panel's words in sight, and the panel stays put
+        // through the lesson.
+        const engine::Rect opening = on_screen::Laid("Canvas/OpeningPanel");
+        for (const char* words : {"OpeningTitle", "OpeningText"})
+            EXPECT_FALSE(on_screen::Laid("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel")
+                             .Overlaps(on_screen::Laid(std::string("Canvas/OpeningPanel/") + words)))
+                << "the objective over " << words;
         Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
         EXPECT_TRUE(Shown("Canvas/leftClickI"));
         EXPECT_TRUE(Usable(views + "LeftViewButton"));
@@ -90,6 +97,8 @@ class FarmGameScene : public ::testing::Test {
         EXPECT_TRUE(Shown("Canvas/camOrbitClickI"));
         Click("Canvas/camOrbitClickI/OrbitHintButton");
         EXPECT_FALSE(Shown("Canvas/camOrbitClickI"));
+        const engine::Rect after = on_screen::Laid("Canvas/OpeningPanel");
+        EXPECT_TRUE(after.x == opening.x && after.y == opening.y) << "the opening panel moved";
         EXPECT_TRUE(Shown("Canvas/cubeClickI"));
         // The game is not locked by the tour; its Start takes the last hint down.
         Click("Canvas/OpeningPanel/StartButton");
