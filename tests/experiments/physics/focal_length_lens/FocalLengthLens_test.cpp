@@ -277,6 +277,11 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
         world.Step();
         EXPECT_EQ(Shown("RoughFocalSetup/Screen/BottleImage/Sharp"), c.sharp) << c.x;
         EXPECT_NE(Shown("RoughFocalSetup/Screen/BottleImage/Blurred"), c.sharp) << c.x;
+        // The blur spreads over the screen's face, never out beyond it into the room.
+        const engine::Vector3 spread =
+            Any("RoughFocalSetup/Screen/BottleImage/Blurred")->transform()->lossyScale();
+        EXPECT_LT(spread.x, 0.01f) << c.x;
+        EXPECT_LT(std::max(spread.y, spread.z), 0.2f) << c.x;
     }
     // Before the value is accepted the screen stays between the lens and the bench's end.
     drag->DragSelfTo(-2);
