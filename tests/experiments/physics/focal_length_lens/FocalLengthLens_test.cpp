@@ -1117,6 +1117,38 @@ TEST_F(LensBench, ConcaveGuidedModeMovesOnWithTheConcaveCards) {
               "A concave lens forms no real image alone: first find I1, the image of the convex lens alone.");
 }
 
+TEST_F(LensBench, GuideMeOnAWorkedBenchStartsTheCardsFromTheBenchAsItOpens) {
+    struct Case {
+        const char *tab, *device, *guide, *firstCard;
+        bool convex;
+    } cases[] = {
+        {"Canvas/TabParent/TabBar/ConvexTab", "ConvexApplications/Camera", "Canvas/GuidedButton",
+         "Click the camera to take out its lens.", true},
+        {"Canvas/TabParent/TabBar/ConcaveTab", "ConcaveApplications/Study_Glasses",
+         "Canvas/GuidedConcaveButton", "Click the study glasses to take out the convex lens.", false},
+    };
+    for (const Case& c : cases) {
+        Click(c.tab);
+        world.RunFor(0.3f);
+        m = LensManenger::instance.get();
+        // The lens out of its device and onto the bench's end, then "Guide me".
+        RoughValue(c.device, c.convex ? "10" : "20");
+        world.RunFor(1.2f);
+        ASSERT_TRUE(LensManenger::instance->ApplicationChosen()) << c.device;
+        Click(c.guide);
+        world.RunFor(1);
+        m = LensManenger::instance.get();
+        // The first card asks for the device, and the device is there with its lens in it.
+        EXPECT_TRUE(c.convex ? m->GuidedConvex() : m->GuidedConcave()) << c.device;
+        EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"), c.firstCard);
+        EXPECT_FALSE(m->ApplicationChosen()) << c.device;
+        EXPECT_TRUE(Shown("LensApplications/" + std::string(c.device))) << c.device;
+        EXPECT_FALSE(Shown("OpticalSetup/NeedleStand")) << c.device;
+        Click("Canvas/EndGuideButton");
+        world.RunFor(0.3f);
+    }
+}
+
 }  // namespace
 
 namespace {
