@@ -993,6 +993,39 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     EXPECT_FALSE(Shown("Canvas/ConcaveTablePanel/CalculateConcaveButton"));
 }
 
+TEST_F(LensBench, TheConcaveNoteStaysClearOfTheButtonsAndTheTable) {
+    Click("Canvas/TabParent/TabBar/ConcaveTab");
+    world.RunFor(0.3f);
+    m = LensManenger::instance.get();
+    table = ReadingTableController::instance.get();
+    const std::string note = "Canvas/ConcavePopUp";
+    // What shows beside the note as the student goes: the rough stage's buttons and the lens's
+    // warning, then the concave table on the bench.
+    auto clear = [&](const char* stage) {
+        ASSERT_TRUE(Shown(note)) << stage;
+        const engine::Rect at = engine::RectTransformUtility::ScreenRect(Any(note)->transform());
+        for (const char* other : {"Canvas/InfinityButton", "Canvas/ReadingButton", "Canvas/LensPopUp",
+                                  "Canvas/ConcaveTablePanel"})
+            EXPECT_FALSE(at.Overlaps(engine::RectTransformUtility::ScreenRect(Any(other)->transform())))
+                << stage << ": over " << other;
+    };
+    m->SeedDraws(1);
+    Press("LensApplications/ConcaveApplications/Study_Glasses");
+    world.RunFor(1.2f);
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    clear("the lens before the screen");
+    Click("Canvas/InfinityButton");
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    Click("Canvas/ReadingButton");
+    Type("Canvas/FocalLengthEntry/FocalLengthField", "20");
+    Click("Canvas/FocalLengthEntry/SubmitButton");
+    world.RunFor(1.2f);
+    SetStands("Canvas/ConcaveTablePanel/ConcaveReading0/CRow0");
+    clear("the bench with its table");
+}
+
 TEST_F(LensBench, AConcaveMeanOfNoReadingsShowsNothing) {
     engine::Prefs::SetString(kSelectedEventKey, "2");
     Load();
