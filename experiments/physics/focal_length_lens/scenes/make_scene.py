@@ -11,7 +11,7 @@ and at x = 0 for the readings. The content build runs it.
 """
 import math
 
-from scenes import apparatus, insets, labels, out_path, tour, ui, write_json
+from scenes import apparatus, geometry, insets, labels, out_path, tour, ui, write_json
 from scenes import camera as cams
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, call
@@ -191,9 +191,16 @@ concave_devices = O("ConcaveApplications", [], [study], active=False)
 applications = O("LensApplications", [], [convex_devices, concave_devices])
 
 
+# A diverging lens, thin in the middle and thick at its rim, its axis along the bench, held at the
+# top of its stand's rod.
+GLASS_AT = (0, 0.2, 0)
+CONCAVE_GLASS = geometry.lens(0.06, 0.005, -0.25).moved(GLASS_AT, rot=lambda p: (-p[1], p[0], p[2]))
+
+
 def concave_stand(name, glass_name, x, comps=()):
     """The concave lens on its holder."""
-    return stand(name, x, [apparatus.prop(glass_name, "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12), [0.78, 0.7, 0.98, 1])],
+    return stand(name, x, [apparatus.shaped(glass_name, CONCAVE_GLASS, "concave-lens", GLASS_AT, (0.02, 0.12, 0.12),
+                                            [0.78, 0.7, 0.98, 1], like="sphere")],
                  comps=comps, active=False)
 
 

@@ -1026,6 +1026,20 @@ TEST_F(LensBench, TheConcaveNoteStaysClearOfTheButtonsAndTheTable) {
     clear("the bench with its table");
 }
 
+TEST_F(LensBench, TheConcaveLensIsADiscHeldAtTheTopOfItsStandsRod) {
+    Click("Canvas/TabParent/TabBar/ConcaveTab");
+    world.RunFor(0.3f);
+    // The stand beside the bench (the one on the bench is drawn the same).
+    GameObject* stand = Any("ConcaveLens_Stand");
+    const engine::Bounds b =
+        Any("ConcaveLens_Stand/ConcaveGlass")->GetComponent<engine::Renderer>()->bounds();
+    const float rodTop = stand->transform()->position().y + 0.17f;
+    EXPECT_NEAR(b.center.y, rodTop + 0.03f, 0.01f);
+    EXPECT_GT(b.min().y, rodTop - 0.05f);
+    // Seen along the bench it is a disc, its thickness (its rim's) a small part of its width.
+    EXPECT_LT(b.size().x, 0.3f * b.size().z);
+}
+
 TEST_F(LensBench, AConcaveMeanOfNoReadingsShowsNothing) {
     engine::Prefs::SetString(kSelectedEventKey, "2");
     Load();
