@@ -161,6 +161,8 @@ quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sin
                                    "All four answered", "Pick a way heat travels, then the box it belongs in")
 quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
 ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
+# The tour's line over the quiz reads across its whole strip, not in a column a word wide.
+ui.fill(find(quiz, "QuizInstructions/QuizInstructionsText"))
 quiz_bench = O("QuizBench", [], [ui.canvas("QuizCanvas", [quiz], sorting=3)], active=False)
 
 # ---- the screen ----------------------------------------------------------------------------------

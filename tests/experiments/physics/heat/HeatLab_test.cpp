@@ -123,6 +123,17 @@ TEST_F(HeatLab, TheLaboratoryThermometerRisesToNinetyAndAsksForTheReading) {
     EXPECT_TRUE(read) << "no 90 on the gauge's scale";
 }
 
+TEST_F(HeatLab, TheQuizsLineForTheTourReadsAcrossItsStrip) {
+    Open("Transfer of Heat", "Quiz");
+    GameObject* strip = engine::testkit::AnyNamed("QuizInstructions");
+    GameObject* line = engine::testkit::AnyNamed("QuizInstructionsText");
+    ASSERT_TRUE(strip && line);
+    const engine::Rect wide = engine::RectTransformUtility::ScreenRect(strip->transform());
+    const engine::Rect text = engine::RectTransformUtility::ScreenRect(line->transform());
+    EXPECT_NEAR(text.width, wide.width, 1.f) << "the line squeezed into a column";
+    EXPECT_NEAR(text.x, wide.x, 1.f);
+}
+
 TEST_F(HeatLab, AKnobTurnedOffEarlyBringsItsStepBackOnce) {
     Open("Measuring Heat", "Laboratory Thermometer");
     Heat::ExperimentObject* e = Running();
