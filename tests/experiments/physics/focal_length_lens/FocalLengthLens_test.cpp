@@ -1040,6 +1040,27 @@ TEST_F(LensBench, TheConcaveLensIsADiscHeldAtTheTopOfItsStandsRod) {
     EXPECT_LT(b.size().x, 0.3f * b.size().z);
 }
 
+TEST_F(LensBench, TheConcaveLensComesDownOnTheRailAfterACarryCutShortByANewRow) {
+    engine::Prefs::SetString(kSelectedEventKey, "2");
+    Load();
+    RoughValue("ConcaveApplications/Study_Glasses", "20");
+    world.RunFor(1.2f);
+    SetStands(CRow(0) + "CRow0");
+    const float rail = Any("ConcaveLens_Stand")->transform()->position().y;
+    // Row by row, the lens set and the next row chosen while it is still in the air.
+    const char* firstImages[] = {"43.53", "42.22", "41.05"};
+    for (int row = 0; row < 3; ++row) {
+        const std::string r = std::to_string(row);
+        Click(CRow(row) + "CRow" + r);
+        Type(CRow(row) + "I1_" + r, firstImages[row]);
+        Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
+        world.RunFor(kCarrySeconds / 2);
+        if (row < 2) Type(CRow(row) + "IDash" + r, "50");
+    }
+    world.RunFor(kCarrySeconds + 0.1f);
+    EXPECT_NEAR(Any("ConcaveLensOnBench")->transform()->position().y, rail, 1e-4f) << "left floating";
+}
+
 TEST_F(LensBench, AConcaveMeanOfNoReadingsShowsNothing) {
     engine::Prefs::SetString(kSelectedEventKey, "2");
     Load();
