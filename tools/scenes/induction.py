@@ -33,6 +33,15 @@ SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.35, 0.38, 0.46, 1]
 # 0.012 unless told.
 label3d = functools.partial(text3d, size=0.012, color=BLACK, font=48, rot=(0, 0, 0))
 
+
+def pole_letter(name, letter, pos, size, back_rot, front_rot):
+    """A pole's letter on the face at `pos` and again on the opposite face (the first coordinate
+    negated), so that it reads whichever way the magnet is turned."""
+    white = [1, 1, 1, 1]
+    x, y, z = pos
+    return [label3d(name, letter, pos, size=size, color=white, rot=back_rot),
+            label3d(name + "Far", letter, (-x, y, z), size=size, color=white, rot=front_rot)]
+
 # Needle angles (z, degrees; 90 at rest, above 90 clockwise).
 COIL_TABLES = {
     "needleClockRotValues_Low": [100, 105, 108, 115], "needleAntiClockRotValues_Low": [80, 75, 72, 65],
@@ -84,16 +93,15 @@ def galvanometer(name, pos, needle_name, letter="G", pivot=None):
 
 def bar_magnet(name, length, thick, n_at):
     """A bar magnet along local y: N (red) at `n_at` (-1 or +1) times half its length, S (blue) at the other end;
-    its letters on the face that the coil bench's turn of the magnets shows the student."""
+    its letters on the face the student sees, and on the one the coil bench's turn of the magnets shows."""
     h = length / 4
     return apparatus.group(name, (0, 0, 0), [
         apparatus.prop(name + "N", "cube", (0, n_at * h, 0), (thick, length / 2, thick), RED),
         apparatus.prop(name + "S", "cube", (0, -n_at * h, 0), (thick, length / 2, thick), BLUE),
-        # On the face that the magnet's normal turn shows the student (local +x), upright.
-        label3d(name + "NLetter", "N", (thick / 2 + 0.002, n_at * h, 0), size=0.012, color=[1, 1, 1, 1],
-                rot=(0, 270, 270)),
-        label3d(name + "SLetter", "S", (thick / 2 + 0.002, -n_at * h, 0), size=0.012, color=[1, 1, 1, 1],
-                rot=(0, 270, 270))])
+        # On the face that the magnet's normal turn shows the student (local +x), upright, and on the
+        # face opposite, upright once the magnet is turned.
+        *pole_letter(name + "NLetter", "N", (thick / 2 + 0.002, n_at * h, 0), 0.012, (0, 270, 270), (0, 90, 90)),
+        *pole_letter(name + "SLetter", "S", (thick / 2 + 0.002, -n_at * h, 0), 0.012, (0, 270, 270), (0, 90, 90))])
 
 
 def labels(name, items, active=False):
@@ -239,10 +247,8 @@ def scene(ns, d):
                            [0.5, 0.5, 0.55, 1]),
             apparatus.prop(name + "Block", "cube", (0, -under - (0.51 - under) / 2, 0), (0.18 * scale, 0.51 - under, 0.18),
                            STAND),
-            label3d(name + "NLetter", "N", (-0.112 * scale, 0, -0.2 * scale), size=0.014, color=[1, 1, 1, 1],
-                    rot=(0, 90, 0)),
-            label3d(name + "SLetter", "S", (-0.112 * scale, 0, 0.2 * scale), size=0.014, color=[1, 1, 1, 1],
-                    rot=(0, 90, 0))])
+            *pole_letter(name + "NLetter", "N", (-0.112 * scale, 0, -0.2 * scale), 0.014, (0, 90, 0), (0, 270, 0)),
+            *pole_letter(name + "SLetter", "S", (-0.112 * scale, 0, 0.2 * scale), 0.014, (0, 90, 0), (0, 270, 0))])
 
     rod_small, rod_large = gap_magnet("RodMagnetSmall", 0.1, 0.2, 1.0), gap_magnet("RodMagnetLarge", 0.14, 0.26, 1.15)
     rod_large["active"] = False
@@ -344,14 +350,14 @@ def scene(ns, d):
             apparatus.prop(kind + "PoleN", "cube", (0, 0, -0.3), (0.28, 0.28, 0.1), RED),
             apparatus.prop(kind + "PoleS", "cube", (0, 0, 0.3), (0.28, 0.28, 0.1), BLUE),
             block(kind + "PoleNBlock", -0.3, 0.28), block(kind + "PoleSBlock", 0.3, 0.28),
-            label3d(kind + "PoleNLetter", "N", (-0.142, 0, -0.3), size=0.018, color=[1, 1, 1, 1], rot=(0, 90, 0)),
-            label3d(kind + "PoleSLetter", "S", (-0.142, 0, 0.3), size=0.018, color=[1, 1, 1, 1], rot=(0, 90, 0))])
+            *pole_letter(kind + "PoleNLetter", "N", (-0.142, 0, -0.3), 0.018, (0, 90, 0), (0, 270, 0)),
+            *pole_letter(kind + "PoleSLetter", "S", (-0.142, 0, 0.3), 0.018, (0, 90, 0), (0, 270, 0))])
         large = apparatus.group(kind + "MagnetLarge", (0, 0, 0), [
             apparatus.prop(kind + "PoleNLarge", "cube", (0, 0, -0.31), (0.34, 0.34, 0.12), RED),
             apparatus.prop(kind + "PoleSLarge", "cube", (0, 0, 0.31), (0.34, 0.34, 0.12), BLUE),
             block(kind + "PoleNLargeBlock", -0.31, 0.34), block(kind + "PoleSLargeBlock", 0.31, 0.34),
-            label3d(kind + "PoleNLargeLetter", "N", (-0.172, 0, -0.31), size=0.02, color=[1, 1, 1, 1], rot=(0, 90, 0)),
-            label3d(kind + "PoleSLargeLetter", "S", (-0.172, 0, 0.31), size=0.02, color=[1, 1, 1, 1], rot=(0, 90, 0))],
+            *pole_letter(kind + "PoleNLargeLetter", "N", (-0.172, 0, -0.31), 0.02, (0, 90, 0), (0, 270, 0)),
+            *pole_letter(kind + "PoleSLargeLetter", "S", (-0.172, 0, 0.31), 0.02, (0, 90, 0), (0, 270, 0))],
             active=False)
         bar = O(kind + "Magnet", [{"type": cls("BarMagnetController")}],
                 [apparatus.group(kind + "MagnetPivot", (0, 0.45, 0), [small, large], rot=(0, 90, 0))])

@@ -219,8 +219,9 @@ void ImageBlurController::LateUpdate() {
     if (sharp) sharp->gameObject()->SetActive(focused && lit);
     if (blurred) {
         blurred->gameObject()->SetActive(lit && !focused);
+        if (!blurredSize_) blurredSize_ = blurred->localScale;
         float s = 0.4f + 0.6f * std::min(blurValue, 3.f);
-        blurred->localScale = engine::Vector3(1, s, s);
+        blurred->localScale = engine::Vector3(blurredSize_->x, blurredSize_->y * s, blurredSize_->z * s);
     }
 }
 

@@ -80,6 +80,10 @@ class ImageBlurController : public Lab::Thin<ImageBlurController, engine::Behavi
     float blurValue = 1;
     float blurRange = 0.04f;  // metres off the focus at which the picture is fully blurred
     void LateUpdate() override;
+
+  private:
+    // The blurred picture's size as the scene draws it: the spread scales that, not a unit sphere.
+    std::optional<engine::Vector3> blurredSize_;
 };
 
 // The needle view: the tip of the image needle and the inverted image of the object needle, seen

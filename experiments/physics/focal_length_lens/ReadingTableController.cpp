@@ -177,6 +177,12 @@ void ReadingTableController::SetConcaveLens() {
         engine::DOKill(t);
         engine::Vector3 p = t->position();
         p.x = lensX + *concave_[c].l2 / 100;
+        // It comes down onto the rail, where its stand stands, whatever height a carry cut short
+        // by a new row left it at.
+        if (concaveStand) {
+            p.y = concaveStand->transform()->position().y;
+            p.z = concaveStand->transform()->position().z;
+        }
         if (stand) t->SetPosition(stand->transform()->position());
         concaveStand_Pos->SetActive(true);
         concaveCarry_ = StartCoroutine(Carry(concaveStand_Pos, p));

@@ -1,6 +1,7 @@
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -105,6 +106,12 @@ void SelectTab::EmptyLabScene() {
 void SelectTab::StartGuided(bool convex) {
     engine::Prefs::SetString(kSelectedEventKey, convex ? "3" : "4");
     LensManenger* m = LensManenger::instance.get();
+    // The cards start from a bench as it opens: on one already worked, the first card would ask
+    // for a device that is gone while reset and the tabs are locked, so the tab reloads into them.
+    if (m && m->ApplicationChosen()) {
+        engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+        return;
+    }
     if (auto* cards = m ? (convex ? m->instMang : m->instMangConcave).get() : nullptr)
         cards->OnClick_StartToShowInstruction();
     Show(instructionConvex, convex);

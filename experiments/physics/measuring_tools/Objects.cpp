@@ -87,7 +87,8 @@ void MeasuredObject::OnMouseDown() {
     const bool caliper = info().tool == Tool::Caliper;
     if (caliper) {
         kit::ReportStep(kChooseObject);
-        if (kind_ == Kind::DuctTape) kit::ReportStepAtGate(kChooseDuctTape);
+        // Either object with a hollow takes the hint on to its inner diameter and depth.
+        if (kind_ == Kind::DuctTape || kind_ == Kind::Glass) kit::ReportStepAtGate(kChooseDuctTape);
     } else {
         kit::ReportStep(kMicrometerObject);
         kit::ReportStepAtGate(kAnotherMicrometerObject);

@@ -11,7 +11,7 @@ and at x = 0 for the readings. The content build runs it.
 """
 import math
 
-from scenes import apparatus, insets, labels, out_path, tour, ui, write_json
+from scenes import apparatus, geometry, insets, labels, out_path, tour, ui, write_json
 from scenes import camera as cams
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, call
@@ -191,9 +191,16 @@ concave_devices = O("ConcaveApplications", [], [study], active=False)
 applications = O("LensApplications", [], [convex_devices, concave_devices])
 
 
+# A diverging lens, thin in the middle and thick at its rim, its axis along the bench, held at the
+# top of its stand's rod.
+GLASS_AT = (0, 0.2, 0)
+CONCAVE_GLASS = geometry.lens(0.06, 0.005, -0.25).moved(GLASS_AT, rot=lambda p: (-p[1], p[0], p[2]))
+
+
 def concave_stand(name, glass_name, x, comps=()):
     """The concave lens on its holder."""
-    return stand(name, x, [apparatus.prop(glass_name, "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12), [0.78, 0.7, 0.98, 1])],
+    return stand(name, x, [apparatus.shaped(glass_name, CONCAVE_GLASS, "concave-lens", GLASS_AT, (0.02, 0.12, 0.12),
+                                            [0.78, 0.7, 0.98, 1], like="sphere")],
                  comps=comps, active=False)
 
 
@@ -237,9 +244,11 @@ convex_tab, concave_tab = [ui.button_at(kind + "Tab", kind + " lens", ((x, 0), (
 tab_bar = ui.group("TabBar", [convex_tab, concave_tab], ((320, -20), (460, 64), TL, TL))
 title = ui.text_at("Title", "Focal length of a convex lens by the u-v method", ((-30, -20), (760, 44), TR, TR), 30)
 lens_name = ui.text_at("LensName", "Click a device to take out its lens", ((-30, -70), (760, 40), TR, TR), 26)
-# On the table below the bench, clear of the mini-map.
+# On the table below the bench, clear of the mini-map, above the buttons of the rough focal length
+# and the lens's warning, left of the concave table.
 concave_note = ui.notice("ConcavePopUp", "A concave lens forms no real image alone: its focal length is found with a "
-                         "convex lens beside it", ((0, 80), (560, 110), B, B), (16, 16), color=ui.YELLOW, active=False)
+                         "convex lens beside it", ((-100, 200), (560, 110), B, B), (16, 16), color=ui.YELLOW,
+                         active=False)
 # Held on a reading's button that does not open yet.
 set_object_warning = ui.notice("SetObjectWarning", "Type the image distance of this reading first",
                                ((-20, 556), (720, 50), BR, BR), (12, 12), color=ui.YELLOW, active=False)

@@ -161,6 +161,8 @@ quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sin
                                    "All four answered", "Pick a way heat travels, then the box it belongs in")
 quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
 ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
+# The tour's line over the quiz reads across its whole strip, not in a column a word wide.
+ui.fill(find(quiz, "QuizInstructions/QuizInstructionsText"))
 quiz_bench = O("QuizBench", [], [ui.canvas("QuizCanvas", [quiz], sorting=3)], active=False)
 
 # ---- the screen ----------------------------------------------------------------------------------
@@ -197,18 +199,27 @@ temperature_quiz["components"].append({
 bind(submit, call(temperature_quiz, NS + "TemperatureQuiz", "CheckAnswer"))
 
 
-def gauge(name, lo, hi):
+GAUGE_WIDTH = 220
+
+
+def gauge(name, lo, hi, step):
+    """A thermometer's mercury as a bar over its range, its scale's degrees under it: what the student
+    reads the temperature from."""
+    marks = [ui.at(ui.text("%sMark%d" % (name, i), "%g" % (lo + i * step), size=18),
+                   (GAUGE_WIDTH * i * step / (hi - lo) - GAUGE_WIDTH / 2, 2), (44, 22), ui.B)
+             for i in range(int(round((hi - lo) / step)) + 1)]
     return ui.at(O(name, [], [ui.rect(ui.text(name + "Caption", name.replace("Gauge", " thermometer"), size=20),
                                       *ui.top_strip(30, 4)),
-                              ui.at(ui.slider(name + "Slider", lo, hi, lo, handle=False, color=MERCURY), (0, 20),
-                                    (220, 22), ui.B)], active=False, ui=True), (0, 0), (240, 80), ui.C)
+                              ui.at(ui.slider(name + "Slider", lo, hi, lo, handle=False, color=MERCURY), (0, 26),
+                                    (GAUGE_WIDTH, 22), ui.B)] + marks, active=False, ui=True), (0, 0), (270, 100),
+                 ui.C)
 
 
-layout = ui.fill(O("Thermometer_Layout", [], [gauge("ClinicalGauge", 35, 42), gauge("BrokenGauge", 35, 42),
-                                              gauge("LaboratoryGauge", -10, 110)], ui=True))
+layout = ui.fill(O("Thermometer_Layout", [], [gauge("ClinicalGauge", 35, 42, 1), gauge("BrokenGauge", 35, 42, 1),
+                                              gauge("LaboratoryGauge", -10, 110, 20)], ui=True))
 find(layout, "BrokenGauge/BrokenGaugeCaption")["components"][0]["text"] = "Clinical thermometer: broken"
 popup = ui.at(ui.paint(O("Thermometer_Popup", [], [layout], active=False, ui=True), ui.PANEL), (-24, -300),
-              (260, 90), ui.RIGHT)
+              (290, 110), ui.RIGHT)
 ui_canvas = screens.canvas("UICanvas", [temperature_quiz, popup], sorting=2)
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------

@@ -479,6 +479,39 @@ TEST_F(InductionLab, TheGeneratorMagnetsSetTheNeedleTimes) {
               "Increase Magnet Size");
 }
 
+// A magnet's poles are named on the face the student sees, as the bench opens and once the magnet
+// is turned or reversed (each letter also stands on the face opposite).
+TEST_F(InductionLab, EachMagnetNamesItsPolesToTheStudentWhicheverWayItIsTurned) {
+    struct Case {
+        const char *bench, *turn, *magnet;  // the bench's choice, its turn button, the magnet's name
+    } cases[] = {
+        {"", "Induction/CoilMagnetBench/CoilScreen/CoilOptionsPanel/TurnMagnetButton", "SmallBarMagnet"},
+        {"Canvas/Choose/InductionChoices/RodBenchButton",
+         "Induction/WireMagnetBench/RodScreen/RodMagnetPanel/RodReverseButton", "RodMagnetSmall"},
+        {"Canvas/Choose/GeneratorButton",
+         "Generators/ACGeneratorBench/ACScreen/ACMagnetPanel/ACReverseButton", "ACPole"},
+    };
+    for (const Case& c : cases) {
+        if (*c.bench) Click(c.bench);
+        Run(1.5f);
+        const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+        auto distance = [&](const std::string& name) {
+            GameObject* go = engine::testkit::AnyNamed(name);
+            return go ? (go->transform()->position() - eye).magnitude() : 1e9f;
+        };
+        for (const char* state : {"as it opens", "turned"}) {
+            for (const char* pole : {"N", "S"}) {
+                const std::string part = std::string(c.magnet) + pole, letter = part + "Letter";
+                const float nearest = std::min(distance(letter), distance(letter + "Far"));
+                EXPECT_LT(nearest, distance(part))
+                    << c.magnet << " " << state << ": " << pole << " not in sight";
+            }
+            Click(c.turn);
+            Run(1.5f);
+        }
+    }
+}
+
 TEST_F(InductionLab, AShortNeedleTableLeavesTheNeedleWhereItIs) {
     NeedleRotationData::instance->needleClockRotValues_Low = {100};
     Click(std::string(kCoil) + "CoilOptionsPanel/TurnsButton");  // element 1 asked for

@@ -277,6 +277,11 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
         world.Step();
         EXPECT_EQ(Shown("RoughFocalSetup/Screen/BottleImage/Sharp"), c.sharp) << c.x;
         EXPECT_NE(Shown("RoughFocalSetup/Screen/BottleImage/Blurred"), c.sharp) << c.x;
+        // The blur spreads over the screen's face, never out beyond it into the room.
+        const engine::Vector3 spread =
+            Any("RoughFocalSetup/Screen/BottleImage/Blurred")->transform()->lossyScale();
+        EXPECT_LT(spread.x, 0.01f) << c.x;
+        EXPECT_LT(std::max(spread.y, spread.z), 0.2f) << c.x;
     }
     // Before the value is accepted the screen stays between the lens and the bench's end.
     drag->DragSelfTo(-2);
@@ -988,6 +993,74 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     EXPECT_FALSE(Shown("Canvas/ConcaveTablePanel/CalculateConcaveButton"));
 }
 
+TEST_F(LensBench, TheConcaveNoteStaysClearOfTheButtonsAndTheTable) {
+    Click("Canvas/TabParent/TabBar/ConcaveTab");
+    world.RunFor(0.3f);
+    m = LensManenger::instance.get();
+    table = ReadingTableController::instance.get();
+    const std::string note = "Canvas/ConcavePopUp";
+    // What shows beside the note as the student goes: the rough stage's buttons and the lens's
+    // warning, then the concave table on the bench.
+    auto clear = [&](const char* stage) {
+        ASSERT_TRUE(Shown(note)) << stage;
+        const engine::Rect at = engine::RectTransformUtility::ScreenRect(Any(note)->transform());
+        for (const char* other : {"Canvas/InfinityButton", "Canvas/ReadingButton", "Canvas/LensPopUp",
+                                  "Canvas/ConcaveTablePanel"})
+            EXPECT_FALSE(at.Overlaps(engine::RectTransformUtility::ScreenRect(Any(other)->transform())))
+                << stage << ": over " << other;
+    };
+    m->SeedDraws(1);
+    Press("LensApplications/ConcaveApplications/Study_Glasses");
+    world.RunFor(1.2f);
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    clear("the lens before the screen");
+    Click("Canvas/InfinityButton");
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    Click("Canvas/ReadingButton");
+    Type("Canvas/FocalLengthEntry/FocalLengthField", "20");
+    Click("Canvas/FocalLengthEntry/SubmitButton");
+    world.RunFor(1.2f);
+    SetStands("Canvas/ConcaveTablePanel/ConcaveReading0/CRow0");
+    clear("the bench with its table");
+}
+
+TEST_F(LensBench, TheConcaveLensIsADiscHeldAtTheTopOfItsStandsRod) {
+    Click("Canvas/TabParent/TabBar/ConcaveTab");
+    world.RunFor(0.3f);
+    // The stand beside the bench (the one on the bench is drawn the same).
+    GameObject* stand = Any("ConcaveLens_Stand");
+    const engine::Bounds b =
+        Any("ConcaveLens_Stand/ConcaveGlass")->GetComponent<engine::Renderer>()->bounds();
+    const float rodTop = stand->transform()->position().y + 0.17f;
+    EXPECT_NEAR(b.center.y, rodTop + 0.03f, 0.01f);
+    EXPECT_GT(b.min().y, rodTop - 0.05f);
+    // Seen along the bench it is a disc, its thickness (its rim's) a small part of its width.
+    EXPECT_LT(b.size().x, 0.3f * b.size().z);
+}
+
+TEST_F(LensBench, TheConcaveLensComesDownOnTheRailAfterACarryCutShortByANewRow) {
+    engine::Prefs::SetString(kSelectedEventKey, "2");
+    Load();
+    RoughValue("ConcaveApplications/Study_Glasses", "20");
+    world.RunFor(1.2f);
+    SetStands(CRow(0) + "CRow0");
+    const float rail = Any("ConcaveLens_Stand")->transform()->position().y;
+    // Row by row, the lens set and the next row chosen while it is still in the air.
+    const char* firstImages[] = {"43.53", "42.22", "41.05"};
+    for (int row = 0; row < 3; ++row) {
+        const std::string r = std::to_string(row);
+        Click(CRow(row) + "CRow" + r);
+        Type(CRow(row) + "I1_" + r, firstImages[row]);
+        Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
+        world.RunFor(kCarrySeconds / 2);
+        if (row < 2) Type(CRow(row) + "IDash" + r, "50");
+    }
+    world.RunFor(kCarrySeconds + 0.1f);
+    EXPECT_NEAR(Any("ConcaveLensOnBench")->transform()->position().y, rail, 1e-4f) << "left floating";
+}
+
 TEST_F(LensBench, AConcaveMeanOfNoReadingsShowsNothing) {
     engine::Prefs::SetString(kSelectedEventKey, "2");
     Load();
@@ -1110,6 +1183,38 @@ TEST_F(LensBench, ConcaveGuidedModeMovesOnWithTheConcaveCards) {
     }
     EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"),
               "A concave lens forms no real image alone: first find I1, the image of the convex lens alone.");
+}
+
+TEST_F(LensBench, GuideMeOnAWorkedBenchStartsTheCardsFromTheBenchAsItOpens) {
+    struct Case {
+        const char *tab, *device, *guide, *firstCard;
+        bool convex;
+    } cases[] = {
+        {"Canvas/TabParent/TabBar/ConvexTab", "ConvexApplications/Camera", "Canvas/GuidedButton",
+         "Click the camera to take out its lens.", true},
+        {"Canvas/TabParent/TabBar/ConcaveTab", "ConcaveApplications/Study_Glasses",
+         "Canvas/GuidedConcaveButton", "Click the study glasses to take out the convex lens.", false},
+    };
+    for (const Case& c : cases) {
+        Click(c.tab);
+        world.RunFor(0.3f);
+        m = LensManenger::instance.get();
+        // The lens out of its device and onto the bench's end, then "Guide me".
+        RoughValue(c.device, c.convex ? "10" : "20");
+        world.RunFor(1.2f);
+        ASSERT_TRUE(LensManenger::instance->ApplicationChosen()) << c.device;
+        Click(c.guide);
+        world.RunFor(1);
+        m = LensManenger::instance.get();
+        // The first card asks for the device, and the device is there with its lens in it.
+        EXPECT_TRUE(c.convex ? m->GuidedConvex() : m->GuidedConcave()) << c.device;
+        EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"), c.firstCard);
+        EXPECT_FALSE(m->ApplicationChosen()) << c.device;
+        EXPECT_TRUE(Shown("LensApplications/" + std::string(c.device))) << c.device;
+        EXPECT_FALSE(Shown("OpticalSetup/NeedleStand")) << c.device;
+        Click("Canvas/EndGuideButton");
+        world.RunFor(0.3f);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bench/HeatingApparatus.h"
 #include "experiments/kit/common/Children.h"
@@ -100,6 +102,36 @@ TEST_F(HeatLab, TheLaboratoryThermometerRisesToNinetyAndAsksForTheReading) {
     // The top of the scale is read from the column's own animated value, as the reading is.
     EXPECT_TRUE(e->IsThermometerMax());
     EXPECT_FLOAT_EQ(e->GetCurrentTemp(), 90);
+    // What the student reads it from: the thermometer's gauge, its bar ending at the scale's 90.
+    const std::string gauge = "UICanvas/Thermometer_Popup/Thermometer_Layout/LaboratoryGauge/";
+    ASSERT_TRUE(Shown(gauge + "LaboratoryGaugeSlider"));
+    auto* bar = engine::testkit::Any(gauge + "LaboratoryGaugeSlider")->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(bar->value(), 90);
+    const engine::Rect along = engine::RectTransformUtility::ScreenRect(
+        engine::testkit::Any(gauge + "LaboratoryGaugeSlider")->transform());
+    bool read = false;
+    for (int i = 0; i < 7; ++i) {
+        const std::string mark = gauge + "LaboratoryGaugeMark" + std::to_string(i);
+        ASSERT_TRUE(Shown(mark)) << mark;
+        if (engine::testkit::TextOf(mark) != "90") continue;
+        const engine::Rect at =
+            engine::RectTransformUtility::ScreenRect(engine::testkit::Any(mark)->transform());
+        const float end = along.x + along.width * (90.f + 10.f) / 120.f;
+        EXPECT_NEAR(at.x + at.width / 2, end, 1.f);
+        read = true;
+    }
+    EXPECT_TRUE(read) << "no 90 on the gauge's scale";
+}
+
+TEST_F(HeatLab, TheQuizsLineForTheTourReadsAcrossItsStrip) {
+    Open("Transfer of Heat", "Quiz");
+    GameObject* strip = engine::testkit::AnyNamed("QuizInstructions");
+    GameObject* line = engine::testkit::AnyNamed("QuizInstructionsText");
+    ASSERT_TRUE(strip && line);
+    const engine::Rect wide = engine::RectTransformUtility::ScreenRect(strip->transform());
+    const engine::Rect text = engine::RectTransformUtility::ScreenRect(line->transform());
+    EXPECT_NEAR(text.width, wide.width, 1.f) << "the line squeezed into a column";
+    EXPECT_NEAR(text.x, wide.x, 1.f);
 }
 
 TEST_F(HeatLab, AKnobTurnedOffEarlyBringsItsStepBackOnce) {

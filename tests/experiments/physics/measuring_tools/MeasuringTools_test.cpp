@@ -21,9 +21,11 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/InputField.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/measuring_tools/Bench.h"
 #include "experiments/physics/measuring_tools/Caliper.h"
 #include "experiments/physics/measuring_tools/Guide.h"
+#include "experiments/physics/measuring_tools/LabFrame.h"
 #include "experiments/physics/measuring_tools/Micrometer.h"
 #include "experiments/physics/measuring_tools/Readings.h"
 #include "experiments/physics/measuring_tools/Views.h"
@@ -327,6 +329,21 @@ TEST_F(MeasuringBench, TheGlassIsMeasuredByTheOutsideJawsTheInsideJawsAndTheDept
         EXPECT_NEAR(vc->gapMm, c.modelled / ui->Divisor(), 1e-3) << "Set runs the slide until it meets the glass";
         Submit(CarefulReading());
         EXPECT_TRUE(Shown("Canvas/TabletPanel/Marks/RightMark"));
+    }
+}
+
+// The hint for a hollow object, shown once the first object is measured, moves on to the inside
+// jaws with either hollow object on the table.
+TEST_F(MeasuringBench, TheGlassOrTheDuctTapeTakesTheHintForAHollowObjectOn) {
+    for (const char* hollow : {"CaliperObjects/Glass", "CaliperObjects/DuctTape"}) {
+        SCOPED_TRACE(hollow);
+        Open();
+        ChooseCaliper();
+        EnterLeastCount("0.01", ThisZeroError());
+        kit::JumpToStep(mt::kChooseDuctTape);
+        ASSERT_TRUE(kit::AtStep(mt::kChooseDuctTape));
+        Choose(hollow);
+        EXPECT_TRUE(kit::AtStep(mt::kInsideJaws));
     }
 }
 
