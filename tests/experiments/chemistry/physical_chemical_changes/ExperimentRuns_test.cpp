@@ -251,6 +251,20 @@ TEST_F(ChangesLab, TheStartPromptGoesWithTheFirstPress) {
     }
 }
 
+// The ice bench begins with a case button, not a part: either case puts its prompt away (it stood
+// beside the bench through the question and the reset hint).
+TEST_F(ChangesLab, TheIceBenchsStartPromptGoesWithTheCaseChosen) {
+    for (const char* caseButton : {"Case1Button", "Case2Button"}) {
+        SCOPED_TRACE(caseButton);
+        Choose("Breaking of eggs");  // away and back: a fresh ice bench
+        Choose("Ice & Water");
+        ASSERT_TRUE(Shown("IceStart"));
+        PressInteractable(caseButton);
+        world.RunFor(0.2f);
+        EXPECT_FALSE(Shown("IceStart"));
+    }
+}
+
 TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     const ExperimentRun& run = kRuns[GetParam()];
     EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";
