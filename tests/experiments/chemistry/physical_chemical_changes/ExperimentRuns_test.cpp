@@ -265,6 +265,17 @@ TEST_F(ChangesLab, TheIceBenchsStartPromptGoesWithTheCaseChosen) {
     }
 }
 
+// The bench timers read nothing on a bench that does not time itself, however long the bench before
+// ran them (the rusting bench showed the ice bench's minutes running on).
+TEST_F(ChangesLab, ABenchOpensWithItsTimersBlank) {
+    Choose("Ice & Water");  // its timers start as it opens
+    world.RunFor(3);
+    ASSERT_NE(TextOf("ClockDisplay"), "");
+    Choose("Prevention of rusting");
+    world.RunFor(2);
+    for (const char* face : {"ClockDisplay", "CrystalClockDisplay"}) EXPECT_EQ(TextOf(face), "") << face;
+}
+
 TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     const ExperimentRun& run = kRuns[GetParam()];
     EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";
