@@ -157,10 +157,9 @@ def chemical_method():
     pickle = O("PickleJar", [], jar(("PickleJar"), PICKLE, lid=False), pos=jar_pos)
     salt = stream("SaltPowder", (jar_pos[0], 0.22, jar_pos[2]), (jar_pos[0], 0.12, jar_pos[2]), SALT)
     kids = [pickle, salt, label("PickleLabel", "Pickle", (jar_pos[0], 0.2, jar_pos[2] - 0.06))]
-    # The bottles' names on two lines, the second a little higher: side by side in one line each they
-    # ran into each other.
-    for i, (n, col, tag) in enumerate((("SodiumMetabisulphite", [0.95, 0.95, 1, 1], "Sodium\nmetabisulphite"),
-                                        ("SodiumBenzoate", [1, 0.95, 0.8, 1], "Sodium\nbenzoate"))):
+    # The bottles' names one above the other: side by side at one height they ran into each other.
+    for i, (n, col, tag) in enumerate((("SodiumMetabisulphite", [0.95, 0.95, 1, 1], "Sodium metabisulphite"),
+                                        ("SodiumBenzoate", [1, 0.95, 0.8, 1], "Sodium benzoate"))):
         p = (-0.6 + 0.15 * i, 0, -0.1)
         kids.append(clickable("ClickableCheMethod", n, n, bottle(n, col), tipping(p, over, 70), (0.08, 0.23, 0.08),
                               (0, 0.11, 0), p))
