@@ -122,7 +122,11 @@ void WeightExpController::HandleSpringObjects(const std::string& e) {
     if (e == "Spring_Move500GM_RE") isSpringExpOver = true;
 }
 
-void WeightExpController::ShowResetInstructionIfOver() {
+void WeightExpController::ShowResetInstructionIfOver() { StartCoroutine(EndAfterTheQuestion()); }
+
+engine::Routine WeightExpController::EndAfterTheQuestion() {
+    co_await engine::NextFrame();  // the click that ended the weighing asks its question after this
+    while (quizComing_) co_await engine::NextFrame();
     if (auto* eo = FindByType<ExperimentObject>()) eo->WOExpOver();
 }
 
@@ -136,11 +140,15 @@ engine::Routine WeightExpController::EnableCapsuleColliderAfterDelay(float t, en
     SetCapsule(obj.get(), true);
 }
 
-void WeightExpController::EnableQuiz() { StartCoroutine(EnableQuizAfterDelay()); }
+void WeightExpController::EnableQuiz() {
+    quizComing_ = true;
+    StartCoroutine(EnableQuizAfterDelay());
+}
 
 engine::Routine WeightExpController::EnableQuizAfterDelay() {
     co_await engine::WaitForSeconds(4);
     if (quizWindow) quizWindow->SetActive(true);
+    quizComing_ = false;
 }
 
 // ---- the weights ----

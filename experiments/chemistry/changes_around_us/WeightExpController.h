@@ -40,6 +40,10 @@ class WeightExpController : public Lab::Thin<WeightExpController, engine::Behavi
     engine::Routine EnableQuizAfterDelay();
 
   private:
+    // The end of the weighing waits for the question its last weight asks (it opens 4 s after the
+    // click that ends the weighing), so that the inference does not come before the answer.
+    engine::Routine EndAfterTheQuestion();
+    bool quizComing_ = false;
     void Lock(engine::GameObject* series);
     void Open(engine::GameObject* series, int k, float after);
 };

@@ -21,6 +21,7 @@
 #include "experiments/chemistry/physical_chemical_changes/InteractiveObjectTrigger.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 #include "framework/helpers/ThermometerUtils.h"
 
 namespace PhysicalAndChemicalChanges {
@@ -57,6 +58,14 @@ void ExperimentObject::Enable() {
 bool ExperimentObject::OnApparatusCreated() {
     const std::string& name = gameObject()->name;
     bool rust = name == "Prevention of rusting";
+    // The bench timers start blank with each bench; a bench that times itself starts them again, so a
+    // bench without timing does not show the last bench's time running on.
+    for (const char* timer : {"Clock", "CrystalClock"})
+        if (GameObject* go = GameObject::Find(timer))
+            if (auto* clock = go->GetComponent<kit::ClockController>()) {
+                clock->StopClock();
+                if (clock->timerText) kit::SetText(clock->timerText.get(), "");
+            }
     if (target)
         target->transform()->SetPosition(rust ? engine::Vector3(-0.169f, -0.16f, 1.045f)
                                               : engine::Vector3(-0.79f, -0.16f, 0.5f));

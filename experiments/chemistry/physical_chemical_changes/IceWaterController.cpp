@@ -56,6 +56,7 @@ void IceWaterController::SetallactivitesON() {
         kit::Show(Element(casesinstructions, 0), false);
         if (Tab2InstructionController::instance) Tab2InstructionController::instance->beakerupOboveburner();
     }
+    if (!TourOn()) HideStartPrompts();  // a case chosen begins the bench, as a first press does elsewhere
     case1on = true;
     if (case1) case1->interactable = false;
     if (case2) case2->interactable = !TourOn();
@@ -70,6 +71,7 @@ void IceWaterController::case2On() {
         kit::Show(Element(casesinstructions, 1), false);
         if (ExperimentObject* e = ExperimentObject::Current()) e->Tab2Nitrogengas();
     }
+    if (!TourOn()) HideStartPrompts();
     countnextcase2();
     kit::Show(nitrogenLable.get(), true);
     kit::Show(nitrogentext.get(), true);

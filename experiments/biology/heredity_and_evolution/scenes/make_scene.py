@@ -702,8 +702,8 @@ def main():
         "DNAQuiz", MixMatches=[{"OptionButton": R(b, "Button"), "AnswerResult": R(m, "Image"),
                                 "CorrectAnswer": refs(answer)}
                                for b, m, answer in zip(dna_buttons, dna_marks, (strands, rungs))],
-        correctColor=[0.6, 0.9, 0.6, 1], wrongColor=[0.95, 0.6, 0.55, 1], correctImage={"name": "right"},
-        wrongImage={"name": "wrong"}, models=refs(atoms),
+        correctColor=[0.6, 0.9, 0.6, 1], wrongColor=[0.95, 0.6, 0.55, 1], correctImage={"asset": "sprites/right.png"},
+        wrongImage={"asset": "sprites/wrong.png"}, models=refs(atoms),
         modelsMaterials=[material(STRAND if k in strands else PAIR) for k in atoms],
         panel=R(dna_panel)), ns.comp(
         "QuizOnDNA", panel1=R(dna_panel), dnaModel=R(dna), labAndTabsAndsideBtns=refs(tab_rows),

@@ -157,12 +157,13 @@ def chemical_method():
     pickle = O("PickleJar", [], jar(("PickleJar"), PICKLE, lid=False), pos=jar_pos)
     salt = stream("SaltPowder", (jar_pos[0], 0.22, jar_pos[2]), (jar_pos[0], 0.12, jar_pos[2]), SALT)
     kids = [pickle, salt, label("PickleLabel", "Pickle", (jar_pos[0], 0.2, jar_pos[2] - 0.06))]
+    # The bottles' names one above the other: side by side at one height they ran into each other.
     for i, (n, col, tag) in enumerate((("SodiumMetabisulphite", [0.95, 0.95, 1, 1], "Sodium metabisulphite"),
                                         ("SodiumBenzoate", [1, 0.95, 0.8, 1], "Sodium benzoate"))):
         p = (-0.6 + 0.15 * i, 0, -0.1)
         kids.append(clickable("ClickableCheMethod", n, n, bottle(n, col), tipping(p, over, 70), (0.08, 0.23, 0.08),
                               (0, 0.11, 0), p))
-        kids.append(label(n + "Label", tag, (p[0], 0.27, p[2] - 0.05), 0.0095))
+        kids.append(label(n + "Label", tag, (p[0], 0.27 + 0.13 * i, p[2] - 0.05), 0.0095))
     return kids, [[kids[3]], [kids[5]]], {"saltParticle": R(salt)}
 
 
@@ -225,7 +226,7 @@ def sugar():
     watch, face, hand = stopwatch("SugarStopWatch", (1.05, 0, -0.05))
     kids = [berries, bowl_obj, spatula, pan_obj, jam_jar, on_off, jam, sug, watch,
             label("StrawberryLabel", "Strawberries", (straw_pos[0], 0.12, straw_pos[2] - 0.08), 0.0095),
-            label("SugarLabel", "Sugar", (sug_pos[0], 0.12, sug_pos[2] - 0.08), 0.0095)]
+            label("SugarLabel", "Sugar", (sug_pos[0], 0.21, sug_pos[2] - 0.08), 0.0095)]  # over the other one
     steps = [[berries], [bowl_obj], [on_off], [spatula], [on_off], [pan_obj], [jam_jar]]
     return kids, steps, {"sugarParticle": R(sug), "jamParticle": R(jam), "stopWatchMesh": R(face, "MeshRenderer"),
                          "stopWatchHand": R(hand, "Transform"),

@@ -119,13 +119,16 @@ scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL), si
                  for n, caption, y in (("GalvanicButton", "Galvanic Cell", -130),
                                        ("ElectrolyticButton", "Electrolytic Cell", -200))]
 pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.B, ui.B), size=24)
-galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.",
-                          ((0, 200), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
+# The end-of-run notices stand between the bench's left column (the plate's caption, the tour's card)
+# and the equations on the right, over none of them.
+DONE_AT = ((-15, 170), (600, 84), ui.B, ui.B)
+galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.", DONE_AT,
+                          size=24, color=ui.YELLOW, active=False)
 galvanic_controls = ui.group("GalvanicControls", [pull], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
 lower, raise_, plate_caption, plate_panel = E.run_controls()
 clock = ui.notice("Clock", "00 : 00", ((-150, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
-electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: press Raise electrodes.",
-                              ((0, 200), (760, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
+electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: press Raise electrodes.", DONE_AT, size=24,
+                              color=ui.YELLOW, active=False)
 electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel],
                                  ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
 pause = ui.button_at("PauseButton", "Pause", ((180, 40), (180, 64), ui.B, ui.B), size=24)

@@ -519,6 +519,19 @@ TEST_F(HeredityLab, ADNALabelTakesThePartClickedLast) {
     EXPECT_EQ(On<engine::Image>("Canvas/DNAQuizPanel/DNALabel1")->color, quiz->wrongColor)
         << "never answered";
     EXPECT_TRUE(Shown("Canvas/DNAQuizPanel/DNAMark1"));
+    // Beside each label a tick or a cross the student sees, not a blank white square: the mark's
+    // picture is drawn, green for the right label and red for the wrong one.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto s = On<engine::Image>("Canvas/DNAQuizPanel/DNAMark" + std::to_string(i))->sprite;
+        ASSERT_TRUE(s && s->texture && !s->texture->IsEmpty()) << "the mark has no picture";
+        const auto [r, g, b, a] = s->texture->GetPixel(s->texture->width / 2, s->texture->height / 5);
+        EXPECT_EQ(a, 255);
+        if (i == 0)
+            EXPECT_GT(g, r + 60) << "the right label's mark is green";
+        else
+            EXPECT_GT(r, g + 60) << "the wrong label's mark is red";
+    }
     quiz->OnOptionButtonDown(7);
     EXPECT_EQ(quiz->currentMatch, 0) << "an index past the labels is ignored";
 }

@@ -4,6 +4,7 @@
 // restless student or the scene's data could cause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -200,7 +201,8 @@ TEST_F(FoodPreservation, CategoriesShowTheirExamplesAndMarkTheChosenButton) {
 // The kitchen as each preservation example opens: every label on the counter has letters a student
 // reads at 1366 x 768 (as the window draws a label: its character size times its font size, a tenth;
 // measured in this 1920 x 1080 screen and scaled by the heights), and each lies inside the window,
-// clear of the view buttons at the right edge.
+// clear of the view buttons at the right edge, and none runs into another (each label's box on the
+// screen: its lines, each letter about half a line wide).
 TEST_F(FoodPreservation, EachExamplesLabelsReadAtTheFirstView) {
     const float toLaptop = 768.f / engine::Screen::height();
     const char* examples[][2] = {{"ChemicalMethodButton", "ChemicalMethod"}, {"CommonSaltButton", "CommonSalt"},
@@ -212,6 +214,7 @@ TEST_F(FoodPreservation, EachExamplesLabelsReadAtTheFirstView) {
         SCOPED_TRACE(example);
         Click(std::string("Canvas/") + button, 1);
         int seen = 0;
+        std::vector<std::pair<std::string, engine::Rect>> boxes;
         for (auto* label : Obj(example)->GetComponentsInChildren<engine::TextMesh>()) {
             if (!label->gameObject()->activeInHierarchy()) continue;
             ++seen;
@@ -226,8 +229,21 @@ TEST_F(FoodPreservation, EachExamplesLabelsReadAtTheFirstView) {
             EXPECT_TRUE(low.x > 0 && low.x < engine::Screen::width() && low.y > 0 && low.y < engine::Screen::height())
                 << label->text;
             EXPECT_FALSE(views.Contains({low.x, low.y})) << label->text << " lies under the view buttons";
+            size_t lines = 1, longest = 0, run = 0;
+            for (char c : label->text) {
+                if (c == '\n')
+                    ++lines, run = 0;
+                else
+                    longest = std::max(longest, ++run);
+            }
+            const float line = (high - low).magnitude(), w = 0.5f * line * longest, h = line * lines;
+            boxes.push_back({label->text, {low.x - w / 2, low.y - h / 2, w, h}});
         }
         EXPECT_GT(seen, 0);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second))
+                    << "\"" << boxes[i].first << "\" runs into \"" << boxes[j].first << "\"";
     }
 }
 

@@ -65,7 +65,7 @@ const std::vector<Tour> kTour = {
       {"Stianer_2", "Click the strainer to sift the flour"},
       {"bowl", "Click the bowl to pour the flour"},
       {"DoughMaker", "Click the dough maker to knead the dough"},
-      {"PizzaMakingHand", "Click the hand to roll the pizza base"},
+      {"PizzaMakingHand", "Click the rolling pin to roll the pizza base"},
       {"OvenDoor", "Click the oven door to bake the base"}},
      "Baking the dough is an irreversible change."},
     {"Weighing objects",

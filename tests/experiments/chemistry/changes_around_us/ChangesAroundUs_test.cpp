@@ -561,6 +561,8 @@ TEST_F(Bench, WeighingDecidesReversibleOrIrreversibleStretching) {
         EXPECT_EQ(w->correctAnswer, s.answer);
         if (*s.answer) {
             ASSERT_TRUE(Shown("ReversableQuiz"));
+            // The last weight put back ends the weighing, but its inference would give the answer away.
+            EXPECT_FALSE(Shown("InferencePanel")) << "the inference beside its question";
             Answer(s.answer);
             ASSERT_TRUE(world.RunUntil([] { return !Shown("ReversableQuiz"); }, 2));
             EXPECT_FALSE(Shown("PanelToBlockClick"));

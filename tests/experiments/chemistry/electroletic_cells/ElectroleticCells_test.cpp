@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/electroletic_cells/Cells.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
@@ -32,6 +33,12 @@ const std::string kCell = "Bench/GalvanicCell/";
 bool Interactable(const std::string& path) {
     GameObject* go = Any(path);
     return go && go->GetComponent<engine::Button>() && go->GetComponent<engine::Button>()->interactable;
+}
+
+// Whether two screen boxes share any of the screen (a notice over the box beside it).
+bool Overlap(const std::string& a, const std::string& b) {
+    return engine::RectTransformUtility::ScreenRect(Any(a)->transform())
+        .Overlaps(engine::RectTransformUtility::ScreenRect(Any(b)->transform()));
 }
 
 struct CellsBench : lab_test::LabScene {
@@ -98,6 +105,8 @@ TEST_F(CellsBench, TheRunWearsTheZincAndAResetPutsBothElectrodesBack) {
     EXPECT_LT(zinc->transform()->localScale.y, whole.y);
     EXPECT_TRUE(Shown(kCell + "Stand/CopperDeposit"));
     EXPECT_TRUE(Shown("Canvas/GalvanicDone"));
+    for (const char* beside : {"Canvas/GalvanicEquation", "Canvas/clickUpArrowI"})
+        EXPECT_FALSE(Overlap("Canvas/GalvanicDone", beside)) << "the notice over " << beside;
     EXPECT_FALSE(Shown(kCell + "BulbLight"));
     EXPECT_TRUE(Interactable("Canvas/GalvanicControls/PullItDown"));
     // Raising the stand afterwards is the guidance's next step only when it is at that step.
@@ -165,6 +174,10 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     EXPECT_EQ(clock->timerCount, 1400);
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"),
               kit::ClockText(static_cast<int>(1400 * engine::Time::fixedDeltaTime + 1e-4f)));
+    ASSERT_TRUE(Shown("Canvas/ElectrolyticDone"));
+    for (const char* beside :
+         {"Canvas/ElectrolyticEquation", "Canvas/ElectrolyticControls/PlateCaptionPanel", "Canvas/upArrowI"})
+        EXPECT_FALSE(Overlap("Canvas/ElectrolyticDone", beside)) << "the notice over " << beside;
     Click("Canvas/ElectrolyticControls/RaiseElectrodes");
     EXPECT_TRUE(Shown("Bench/ElectrolyticCell/Holder/HolderBar/HolderPlating/ZincDeposit"));
     EXPECT_EQ(Counter(), kit::StepIndex(kRodUp) + 1);

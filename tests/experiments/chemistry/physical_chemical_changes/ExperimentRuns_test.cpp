@@ -42,6 +42,14 @@ float RustOf(const std::string& part) {
     return m ? m->GetFloat("_Rust") : -1;
 }
 
+// Where a part of the bench shown (not its template) is drawn.
+engine::Bounds BoxOf(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+    EXPECT_NE(r, nullptr) << name << " is not drawn";
+    return r ? r->bounds() : engine::Bounds();
+}
+
 void Answer(RunLab& t, const std::string& panel, const std::string& answer, float judged) {
     ASSERT_TRUE(t.Until([&] { return Shown(panel); }, 30)) << panel << " never opened";
     PressInteractable(panel + "/" + answer);
@@ -98,15 +106,41 @@ const ExperimentRun kRuns[] = {
      ""},
     {"Crystallization",
      [](RunLab& t) {
+         // Each step is seen on the dish: the water poured into it dissolves its salt, the filter
+         // funnel is held over it, the water's level falls as it evaporates, the dish stands on the
+         // tripod over a lit flame and the crystals grow where they can be seen.
+         EXPECT_FALSE(Shown("DishWater")) << "water in the dish before it is poured";
+         EXPECT_GT(chemistrytests::DrawnColour(engine::GameObject::Find("Liquid")).a, 0.9f) << "the salt";
          t.ClickPart("MeasuringCylinder");
          t.world.RunFor(1.2f);
+         EXPECT_TRUE(Shown("DishWater")) << "the poured water";
+         EXPECT_LT(chemistrytests::DrawnColour(engine::GameObject::Find("Liquid")).a, 0.5f)
+             << "the salt dissolved";
          t.ClickPart("FilterPaper");
          EXPECT_TRUE(Shown("FilterPaperObject"));
+         const engine::Bounds funnel = BoxOf("FilterFunnel"), dishOnBench = BoxOf("DishPart");
+         EXPECT_TRUE(funnel.Intersects(BoxOf("FilterStandJawFront"))) << "the funnel is not in the clamp";
+         EXPECT_NEAR(funnel.center.x, dishOnBench.center.x, 0.02f) << "the funnel is not over the dish";
+         EXPECT_GT(funnel.min().y, dishOnBench.max().y);
          t.world.RunFor(1.2f);
+         const float full = BoxOf("DishWaterSurface").size().y;
          t.ClickPart("Splinter");
-         t.world.RunFor(1.2f);
+         t.world.RunFor(9);
+         EXPECT_LT(BoxOf("DishWaterSurface").size().y, 0.85f * full) << "the water does not evaporate";
          t.ClickPart("DishPart");
          ASSERT_TRUE(t.Until([] { return Shown("Crystal0") && Shown("Crystal1"); }, 10)) << "crystals grow";
+         const engine::Bounds dish = BoxOf("DishPart"), ring = BoxOf("CrystalTripodRing"),
+                              flame = BoxOf("DishBurnerFlame"), barrel = BoxOf("CrystalBurnerBarrel");
+         EXPECT_NEAR(dish.min().y, ring.max().y, 0.01f) << "the dish does not stand on the tripod";
+         EXPECT_TRUE(Shown("DishBurnerFlame")) << "the burner under the dish is not lit";
+         EXPECT_NEAR(flame.center.x, barrel.center.x, 0.01f);
+         EXPECT_NEAR(flame.min().y, barrel.max().y, 0.01f) << "the flame does not stand on the burner";
+         EXPECT_LT(flame.max().y, dish.min().y);
+         for (const char* crystal : {"Crystal0_0", "Crystal1_3"}) {
+             const engine::Bounds c = BoxOf(crystal);
+             EXPECT_TRUE(dish.Contains(c.center)) << crystal << " outside the dish";
+             EXPECT_GT(c.max().y, dish.max().y - 0.01f) << crystal << " hidden below the rim";
+         }
          // The crystallisation's time lapse runs its clock at 358 times real time, then stops.
          ASSERT_NE(clockSSController::instance.get(), nullptr);
          EXPECT_EQ(clockSSController::instance->speed, 358);
@@ -215,6 +249,31 @@ TEST_F(ChangesLab, TheStartPromptGoesWithTheFirstPress) {
         world.RunFor(0.2f);
         EXPECT_FALSE(Shown(c.prompt)) << "the prompt after the first press";
     }
+}
+
+// The ice bench begins with a case button, not a part: either case puts its prompt away (it stood
+// beside the bench through the question and the reset hint).
+TEST_F(ChangesLab, TheIceBenchsStartPromptGoesWithTheCaseChosen) {
+    for (const char* caseButton : {"Case1Button", "Case2Button"}) {
+        SCOPED_TRACE(caseButton);
+        Choose("Breaking of eggs");  // away and back: a fresh ice bench
+        Choose("Ice & Water");
+        ASSERT_TRUE(Shown("IceStart"));
+        PressInteractable(caseButton);
+        world.RunFor(0.2f);
+        EXPECT_FALSE(Shown("IceStart"));
+    }
+}
+
+// The bench timers read nothing on a bench that does not time itself, however long the bench before
+// ran them (the rusting bench showed the ice bench's minutes running on).
+TEST_F(ChangesLab, ABenchOpensWithItsTimersBlank) {
+    Choose("Ice & Water");  // its timers start as it opens
+    world.RunFor(3);
+    ASSERT_NE(TextOf("ClockDisplay"), "");
+    Choose("Prevention of rusting");
+    world.RunFor(2);
+    for (const char* face : {"ClockDisplay", "CrystalClockDisplay"}) EXPECT_EQ(TextOf(face), "") << face;
 }
 
 TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
