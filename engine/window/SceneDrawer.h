@@ -64,6 +64,8 @@ class SceneDrawer {
     void SetHiddenCulling(bool on) { hiddenCulling_ = on; }
     // Whether the last frame drew the main light's shadow.
     bool shadowed() const { return shadowOn_; }
+    // How many outlines a camera marks in the stencil before it clears it for the next ones.
+    int stencilMarks() const { return stencilMarks_; }
 
   private:
     // A mesh as this frame draws it, the same for every camera.
