@@ -683,7 +683,7 @@ uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height
             k.Of(o);
             k.Of(f->sharedMesh.get());
             k.Of(o->gameObject()->layer);
-            k.Of(effect->GetLineColor(o->color));
+            k.Of(o->LineColor(*effect));
             k.Floats(Model(r->transform()).m.data(), 16);
         }
     }
@@ -1253,7 +1253,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            Color c = effect->GetLineColor(o->color);
+            Color c = o->LineColor(*effect);
             glColor4f(c.r, c.g, c.b, 1);
             glLineWidth(std::clamp(effect->lineThickness * 3.f, 1.f, 10.f));
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);

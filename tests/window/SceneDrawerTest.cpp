@@ -4,7 +4,8 @@
 // without harm to the rest; a trail is drawn along the path its object took. A lab standing
 // still is not drawn again frame after frame, and what a student changes is drawn at once. A thin
 // cylinder seen small is drawn with fewer sides and looks as it did. A part is drawn where the
-// engine places its points, skewed under a stretched parent; an outline runs round its part.
+// engine places its points, skewed under a stretched parent; an outline runs round its part, in
+// the colour it asks for.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -630,5 +631,46 @@ TEST_F(SceneDrawerTest, AnOutlineIsDrawnRoundItsPartAndNeverOverIt) {
         }
         for (GameObject* go : parts) engine::Destroy(go);
         world.Step();
+    }
+}
+
+// An outline with a colour of its own (a blinking part's, a chosen cloud's white) is drawn in it,
+// beside one drawn in the camera effect's line colour: each round its part in its colour only.
+TEST_F(SceneDrawerTest, EachOutlineIsDrawnInTheColourItAsksFor) {
+    struct OwnColourOutline : engine::MeshOutline {
+        engine::Color own;
+        engine::Color LineColor(const engine::OutlineEffect&) const override { return own; }
+    };
+    auto* effect = engine::Camera::main()->gameObject()->AddComponent<engine::OutlineEffect>();
+    effect->lineColor0 = {0, 1, 0, 1};
+    effect->lineColor1 = {0, 0, 1, 1};
+    effect->lineThickness = 1;
+    const engine::Color magenta{1, 0, 1, 1};
+    auto* byEffect = Place("ByEffect", Square(), {-2, 0, 0}, {1, 0, 0, 1});
+    byEffect->AddComponent<engine::MeshOutline>()->color = 1;
+    auto* byItself = Place("ByItself", Square(), {2, 0, 0}, {1, 0, 0, 1});
+    auto* own = byItself->AddComponent<OwnColourOutline>();
+    own->color = 0;  // the effect's green, which it does not take
+    own->own = magenta;
+    world.Step();
+    auto shot = engine::window::Capture();
+    ASSERT_TRUE(shot);
+    const struct {
+        const char* what;
+        GameObject* part;
+        engine::Color drawn;
+        std::vector<engine::Color> notDrawn;
+    } cases[] = {
+        {"the effect's line colour", byEffect, effect->lineColor1, {magenta, effect->lineColor0}},
+        {"a colour of the outline's own", byItself, magenta, {effect->lineColor0, effect->lineColor1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LinePixels drawn = CountLine(*shot, c.part->transform(), c.drawn);
+        EXPECT_GT(static_cast<float>(drawn.round), drawn.perimeter);
+        for (const engine::Color& other : c.notDrawn) {
+            const LinePixels n = CountLine(*shot, c.part->transform(), other);
+            EXPECT_EQ(n.over + n.round, 0);
+        }
     }
 }
