@@ -8,6 +8,7 @@
 // the colour it asks for.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -673,4 +674,45 @@ TEST_F(SceneDrawerTest, EachOutlineIsDrawnInTheColourItAsksFor) {
             EXPECT_EQ(n.over + n.round, 0);
         }
     }
+}
+
+// A part that gives light of its own (a sun, a comet's tail) shows its glow's colour at every
+// quality, the same at each; beside it a part of the same dark colour without a glow stays dark.
+TEST_F(SceneDrawerTest, AGlowingPartShowsItsGlowAtEveryQuality) {
+    auto lit = [] {
+        auto m = Square();
+        m->normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}};  // facing the camera
+        return m;
+    };
+    const engine::Color dark{0.05f, 0.05f, 0.05f, 1};
+    auto* glowing = Place("Glowing", lit(), {-1.5f, 0, 0}, dark);
+    glowing->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor("_EmissionColor",
+                                                                              {1, 0.5f, 0, 1});
+    Place("Dull", lit(), {1.5f, 0, 0}, dark);
+    using engine::window::Quality;
+    const struct {
+        const char* setting;
+        Quality level;
+    } qualities[] = {{"basic", Quality::Basic}, {"software", Quality::Software}};
+    auto pixel = [](const engine::Texture2D& shot, Vector3 world) {
+        const Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        auto p = shot.GetPixel(static_cast<int>(s.x), shot.height - 1 - static_cast<int>(s.y));
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    std::vector<std::array<int, 3>> glows;
+    for (const auto& q : qualities) {
+        SCOPED_TRACE(q.setting);
+        system->sceneDrawer().AskQuality(q.setting);
+        world.Step();
+        ASSERT_EQ(system->sceneDrawer().quality().level, q.level);
+        auto shot = engine::window::Capture();
+        ASSERT_TRUE(shot);
+        const auto glow = pixel(*shot, {-1.5f, 0, 0}), dull = pixel(*shot, {1.5f, 0, 0});
+        EXPECT_GT(glow[0], 215) << "orange";
+        EXPECT_NEAR(glow[1], 128, 40);
+        EXPECT_LT(glow[2], 60);
+        for (int c = 0; c < 3; ++c) EXPECT_LT(dull[c], 80) << "channel " << c;
+        glows.push_back(glow);
+    }
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(glows[0][c], glows[1][c], 30) << "channel " << c;
 }
