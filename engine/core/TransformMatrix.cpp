@@ -1,5 +1,8 @@
 #include "engine/core/TransformMatrix.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 AffineMap LocalToParent(const Transform& t) {
@@ -22,6 +25,17 @@ AffineMap LocalToWorld(const Transform& t) {
     AffineMap m = LocalToParent(t);
     for (const Transform* p = t.parent(); p; p = p->parent()) m = LocalToParent(*p) * m;
     return m;
+}
+
+bool InvertAxes(const AffineMap& m, AffineMap& out) {
+    const float det = m.Determinant();
+    const float size = std::max({m.x.sqrMagnitude(), m.y.sqrMagnitude(), m.z.sqrMagnitude()});
+    if (!(std::fabs(det) > 1e-12f * size * std::sqrt(size))) return false;
+    // The rows of the inverse are the cross products of the columns, over the determinant.
+    const Vector3 r0 = Vector3::Cross(m.y, m.z) / det, r1 = Vector3::Cross(m.z, m.x) / det,
+                  r2 = Vector3::Cross(m.x, m.y) / det;
+    out = {{r0.x, r1.x, r2.x}, {r0.y, r1.y, r2.y}, {r0.z, r1.z, r2.z}, {}};
+    return true;
 }
 
 }  // namespace engine

@@ -14,6 +14,11 @@ struct AffineMap {
 
     Vector3 Point(Vector3 p) const { return origin + x * p.x + y * p.y + z * p.z; }
     Vector3 Direction(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
+    // The transpose's direction: how an inverse map carries a face's normal.
+    Vector3 TransposedDirection(Vector3 v) const {
+        return {Vector3::Dot(x, v), Vector3::Dot(y, v), Vector3::Dot(z, v)};
+    }
+    float Determinant() const { return Vector3::Dot(x, Vector3::Cross(y, z)); }
     // This map after `inner`: a point through `inner` first.
     AffineMap operator*(const AffineMap& inner) const {
         return {Direction(inner.x), Direction(inner.y), Direction(inner.z), Point(inner.origin)};
@@ -25,5 +30,8 @@ struct AffineMap {
 AffineMap LocalToParent(const Transform& t);
 // Its map to the world: each parent's local map applied in turn, no allocation.
 AffineMap LocalToWorld(const Transform& t);
+// The inverse of `m`'s axes (its origin left at zero); false, and `out` untouched, when they are
+// flat (a determinant near zero).
+bool InvertAxes(const AffineMap& m, AffineMap& out);
 
 }  // namespace engine

@@ -98,8 +98,9 @@ Bounds Collider::bounds() const {
     ColliderShape s = Shape();
     Vector3 h = LocalHalf(s);
     Quaternion r = WorldRotation();
-    Vector3 ax = Abs(r * Vector3::right()), ay = Abs(r * Vector3::up()), az = Abs(r * Vector3::forward());
-    Vector3 ext = ax * h.x + ay * h.y + az * h.z;
+    Vector3 ax = r * Vector3::right(), ay = r * Vector3::up(), az = r * Vector3::forward();
+    if (s.skewed) ax = r * s.axes.x, ay = r * s.axes.y, az = r * s.axes.z;
+    Vector3 ext = Abs(ax) * h.x + Abs(ay) * h.y + Abs(az) * h.z;
     Bounds b;
     b.center = WorldCenter();
     b.extents = ext;
@@ -112,11 +113,22 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
     Quaternion r = WorldRotation();
     Vector3 c = WorldCenter();
     Vector3 q = Quaternion::Inverse(r) * (point - c);
+    // A skewed shape is worked in its own units: a point inside stays itself, one outside goes to
+    // the surface point nearest in those units (near the nearest, not always it).
+    if (AffineMap back; s.skewed && InvertAxes(s.axes, back)) {
+        const Vector3 own = back.Direction(q), nearest = ClosestInShape(s, own);
+        return nearest == own ? point : c + r * s.axes.Direction(nearest);
+    }
     return c + r * ClosestInShape(s, q);
 }
 
 bool Collider::ContainsPoint(Vector3 point) const {
-    if (Shape().kind == ColliderShape::Kind::None) return false;
+    const ColliderShape s = Shape();
+    if (s.kind == ColliderShape::Kind::None) return false;
+    if (AffineMap back; s.skewed && InvertAxes(s.axes, back)) {
+        const Vector3 own = back.Direction(Quaternion::Inverse(WorldRotation()) * (point - WorldCenter()));
+        return (ClosestInShape(s, own) - own).sqrMagnitude() < 1e-10f;
+    }
     return (ClosestPoint(point) - point).sqrMagnitude() < 1e-10f;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
+#include "engine/core/TransformMatrix.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -14,8 +15,10 @@ namespace engine {
 
 class Rigidbody;
 
-// A collider's shape in its own world-space frame (centre at the origin, axes of the transform),
-// with the object's scale already applied.
+// A collider's shape in its own world-space frame (centre at the origin, axes of the transform's
+// world rotation), with the object's scale already applied. A part turned inside a parent stretched
+// along one axis is skewed, which no scale says: its shape is then `skewed`, its numbers in the
+// collider's own units and `axes` taking them into the frame (a box becomes a parallelepiped).
 struct ColliderShape {
     enum class Kind { None, Box, Sphere, Capsule };
     Kind kind = Kind::None;
@@ -23,7 +26,16 @@ struct ColliderShape {
     float radius = 0;     // sphere, capsule
     float height = 0;     // capsule, end to end
     int axis = 1;         // capsule: 0 x, 1 y, 2 z
+    bool skewed = false;
+    AffineMap axes;  // skewed: where the shape's own axes go (its origin unused)
 };
+
+// How a transform's own axes lie in the frame of its world rotation. Most often along that frame
+// scaled by its lossy scale: `scale` is that, and the answer false. A part turned a quarter inside a
+// stretched parent has its stretch across: `scale` says so. A part turned otherwise inside one is
+// skewed: true, with `axes` where its axes go. Only objects under a stretched parent pay for more
+// than a look at their parents' scales.
+bool SkewedAxes(const Transform& t, Vector3& scale, AffineMap& axes);
 
 class Collider : public Component {
   public:

@@ -156,7 +156,45 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
     return true;
 }
 
+// A skewed shape as Bullet takes it: the hull of its surface's points carried through its axes (a
+// box's eight corners exactly; a sphere's or a capsule's rounds by rings of points).
+std::unique_ptr<btCollisionShape> MakeSkewedShape(const ColliderShape& s) {
+    std::vector<Vector3> points;
+    if (s.kind == ColliderShape::Kind::Box) {
+        const Vector3 h = s.halfExtents;
+        for (int k = 0; k < 8; ++k)
+            points.push_back({k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z});
+    } else {
+        const float r = s.radius;
+        const float half = s.kind == ColliderShape::Kind::Capsule ? std::max(s.height * 0.5f - r, 0.f) : 0.f;
+        const Vector3 along = s.axis == 0   ? Vector3::right()
+                              : s.axis == 2 ? Vector3::forward()
+                                            : Vector3::up();
+        const Vector3 a = s.axis == 0 ? Vector3::up() : Vector3::right(), b = Vector3::Cross(along, a);
+        constexpr int kRings = 8, kAround = 16;  // the middle ring on the equator
+        for (int i = 0; i <= kRings; ++i) {
+            const float lat = Mathf::PI * (static_cast<float>(i) / kRings - 0.5f);
+            const float up = std::sin(lat) * r, out = std::cos(lat) * r;
+            for (int j = 0; j < (i == 0 || i == kRings ? 1 : kAround); ++j) {
+                const float around = 2 * Mathf::PI * static_cast<float>(j) / kAround;
+                const Vector3 p = along * up + (a * std::cos(around) + b * std::sin(around)) * out;
+                // A capsule's half spheres stand apart by its straight side; the equator rings both.
+                if (2 * i <= kRings) points.push_back(p - along * half);
+                if (2 * i > kRings || (2 * i == kRings && half > 0)) points.push_back(p + along * half);
+            }
+        }
+    }
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vector3& p : points) hull->addPoint(ToBt(s.axes.Direction(p)), false);
+    hull->recalcLocalAabb();
+    // The hull's margin lies outside its points (a box's inside its faces): kept to a sliver, as
+    // the parts are a few centimetres.
+    hull->setMargin(0.001f);
+    return hull;
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
+    if (s.skewed && s.kind != ColliderShape::Kind::None) return MakeSkewedShape(s);
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
             auto b = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
@@ -178,6 +216,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
 }
 
 float Volume(const ColliderShape& s) {
+    if (s.skewed) {
+        ColliderShape own = s;
+        own.skewed = false;
+        return Volume(own) * std::fabs(s.axes.Determinant());
+    }
     switch (s.kind) {
         case ColliderShape::Kind::Box:
             return 8 * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
@@ -211,6 +254,9 @@ class SignatureCheck {
     void AddShape(const ColliderShape& s) {
         Add(static_cast<int>(s.kind), s.halfExtents.x, s.halfExtents.y, s.halfExtents.z, s.radius, s.height,
             static_cast<int>(s.axis));
+        if (s.skewed)
+            Add(s.axes.x.x, s.axes.x.y, s.axes.x.z, s.axes.y.x, s.axes.y.y, s.axes.y.z, s.axes.z.x,
+                s.axes.z.y, s.axes.z.z);
     }
     // True when any number differed from the stored ones (which now hold the new numbers).
     bool Changed() {
@@ -235,8 +281,12 @@ void RelativePose(const Transform* t, const Transform* ancestor, Vector3 localPo
         q = cur->localRotation * q;
     }
     // The body's frame carries no scale: the frame object's own scale applies here too, also
-    // when the collider sits on that object (an offset centre of a scaled-down part).
-    if (ancestor) p = Vector3::Scale(ancestor->lossyScale(), p);
+    // when the collider sits on that object (an offset centre of a scaled-down part), skew and all.
+    if (ancestor) {
+        Vector3 scale;
+        AffineMap axes;
+        p = SkewedAxes(*ancestor, scale, axes) ? axes.Direction(p) : Vector3::Scale(scale, p);
+    }
     pos = p;
     rot = q;
 }
@@ -1427,6 +1477,22 @@ bool RayShape(const ColliderShape& s, Vector3 o, Vector3 d, float maxT, float& t
     return false;
 }
 
+// The same against a skewed shape, in its own units: the ray carried back through its axes, the
+// distance and the normal carried forward again.
+bool RayAnyShape(const ColliderShape& s, Vector3 o, Vector3 d, float maxT, float& tHit, Vector3& nHit) {
+    AffineMap back;
+    if (!s.skewed || !InvertAxes(s.axes, back)) return RayShape(s, o, d, maxT, tHit, nHit);
+    Vector3 od = back.Direction(o), dd = back.Direction(d);
+    const float stretch = dd.magnitude();
+    if (!(stretch > 1e-12f)) return false;
+    float t;
+    Vector3 n;
+    if (!RayShape(s, od, dd / stretch, maxT * stretch, t, n)) return false;
+    tHit = t / stretch;
+    nHit = back.TransposedDirection(n).normalized();
+    return true;
+}
+
 struct OverlapHits : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
     std::vector<std::pair<const btCollisionObject*, int>> found;
@@ -1464,7 +1530,7 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::RayHits(Vector3 origin, Vector3 dir
             Vector3 d = FromBt(inv.getBasis() * ToBt(dir));
             float t;
             Vector3 n;
-            if (!RayShape(c->Shape(), o, d, maxDistance, t, n)) continue;
+            if (!RayAnyShape(c->Shape(), o, d, maxDistance, t, n)) continue;
             Hit h;
             h.collider = c;
             h.distance = t;

@@ -1,9 +1,11 @@
 // The shapes of the simple colliders, scale applied.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Mesh.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformMatrix.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -12,13 +14,43 @@
 
 namespace engine {
 
+bool SkewedAxes(const Transform& t, Vector3& scale, AffineMap& axes) {
+    scale = t.lossyScale();
+    // A stretch of the object's own is along its own axes; only a parent's can skew it.
+    bool stretchedAbove = false;
+    for (const Transform* p = t.parent(); p && !stretchedAbove; p = p->parent()) {
+        const Vector3 s = p->localScale;
+        stretchedAbove = s.x != s.y || s.y != s.z;
+    }
+    if (!stretchedAbove) return false;
+    const AffineMap world = LocalToWorld(t);
+    const Quaternion back = Quaternion::Inverse(t.rotation());
+    const AffineMap m{back * world.x, back * world.y, back * world.z, {}};
+    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const float tolerance = 1e-4f * largest;
+    auto near = [tolerance](Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() <= tolerance * tolerance; };
+    // What the lossy scale says, kept to the bit: the usual case changes nothing.
+    if (near(m.x, {scale.x, 0, 0}) && near(m.y, {0, scale.y, 0}) && near(m.z, {0, 0, scale.z})) return false;
+    // Along the frame's axes still, the stretch across them.
+    if (near(m.x, {m.x.x, 0, 0}) && near(m.y, {0, m.y.y, 0}) && near(m.z, {0, 0, m.z.z})) {
+        scale = {m.x.x, m.y.y, m.z.z};
+        return false;
+    }
+    AffineMap inverse;
+    if (!InvertAxes(m, inverse)) return false;  // flattened: the scaled shape is as good
+    axes = m;
+    return true;
+}
+
 namespace {
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float Max3(Vector3 v) { return std::max({v.x, v.y, v.z}); }
 ColliderShape BoxShape(const Collider& c, Vector3 size) {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Box;
-    s.halfExtents = Abs(Vector3::Scale(size, c.transform()->lossyScale())) * 0.5f;
+    Vector3 scale;
+    s.skewed = SkewedAxes(*c.transform(), scale, s.axes);
+    s.halfExtents = Abs(s.skewed ? size : Vector3::Scale(size, scale)) * 0.5f;
     return s;
 }
 }  // namespace
@@ -79,14 +111,18 @@ bool MeshCollider::RaycastTriangles(const Ray& ray, RaycastHit& hit, float maxDi
 ColliderShape SphereCollider::Shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Sphere;
-    s.radius = std::fabs(radius) * Max3(Abs(transform()->lossyScale()));
+    Vector3 scale;
+    s.skewed = SkewedAxes(*transform(), scale, s.axes);
+    s.radius = std::fabs(radius) * (s.skewed ? 1.f : Max3(Abs(scale)));
     return s;
 }
 
 ColliderShape CapsuleCollider::Shape() const {
-    Vector3 sc = Abs(transform()->lossyScale());
     ColliderShape s;
     s.kind = ColliderShape::Kind::Capsule;
+    Vector3 scale;
+    s.skewed = SkewedAxes(*transform(), scale, s.axes);
+    const Vector3 sc = s.skewed ? Vector3::one() : Abs(scale);
     s.axis = std::clamp(direction, 0, 2);
     float along = s.axis == 0 ? sc.x : s.axis == 1 ? sc.y : sc.z;
     float across = s.axis == 0   ? std::max(sc.y, sc.z)

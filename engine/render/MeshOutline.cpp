@@ -34,6 +34,8 @@ bool MeshOutline::isShown() const {
     return e && e->Contains(this);
 }
 
+Color MeshOutline::LineColor(const OutlineEffect& effect) const { return effect.GetLineColor(color); }
+
 void MeshOutline::Show() {
     if (auto* e = OutlineEffect::Instance()) e->AddOutline(this);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The per-object marker of the mesh outline: while enabled on an active object it is registered
 // with the scene's outline effect (when there is one), which draws the object's outline in line
-// colour `color`. Disabling or destroying it removes the outline.
+// colour `color`, or in a colour of the outline's own (LineColor). Disabling or destroying it
+// removes the outline.
 //
 // Modules with their own outline rules (a delayed show, a blink) derive from it and call
 // Show()/Hide() themselves.
@@ -16,6 +17,8 @@
 
 namespace engine {
 
+class OutlineEffect;
+
 class MeshOutline : public Behaviour {
   public:
     MeshOutline();
@@ -26,6 +29,9 @@ class MeshOutline : public Behaviour {
     virtual bool WantsShown() const { return isActiveAndEnabled(); }
     // True while registered with the outline effect.
     bool isShown() const;
+    // The colour its line is drawn in: the effect's line colour `color`. An outline with a colour
+    // of its own (a blinking one's) answers with that, whatever the effect's colours.
+    virtual Color LineColor(const OutlineEffect& effect) const;
     // Registers with / leaves the current outline effect; without one they do nothing.
     void Show();
     void Hide();

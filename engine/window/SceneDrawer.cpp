@@ -544,7 +544,11 @@ void SceneDrawer::ChooseQuality() {
     glGetIntegerv(GL_STENCIL_BITS, &bits);
     stencilMarks_ = std::clamp((1 << std::clamp(bits, 0, 8)) - 1, 1, 255);
     const char* setting = std::getenv("QUILLET_WINDOW_QUALITY");
-    quality_ = QualityFor(Gl().renderer, setting ? setting : "");
+    quality_ = QualityFor(Gl().renderer, askedQuality_ ? *askedQuality_ : setting ? setting : "");
+    // Chosen again: the programs of the level before go.
+    program_.Release();
+    sided_.Release();
+    shading_ = false;
     if (quality_.shaders) {
         std::string error;
         shading_ = program_.Build(error) && sided_.Build(error, true);
@@ -603,6 +607,7 @@ uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height
     k.Of(height);
     k.Of(meshes_.uploads());
     k.Of(coarseCylinders_);
+    k.Of(static_cast<int>(quality_.level));
     const Camera* main = Camera::main();
     k.Of(main);
     for (const Camera* c : contents.cameras) {
@@ -640,6 +645,7 @@ uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height
         k.Of(p.draw->renderer->gameObject()->layer);
         k.Floats(p.model.data(), 16);
         k.Of(p.color);
+        k.Of(p.emission);
         k.Of(p.texture);
         k.Of(p.textureVersion);
         if (p.texture) {
@@ -683,7 +689,7 @@ uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height
             k.Of(o);
             k.Of(f->sharedMesh.get());
             k.Of(o->gameObject()->layer);
-            k.Of(effect->GetLineColor(o->color));
+            k.Of(o->LineColor(*effect));
             k.Floats(Model(r->transform()).m.data(), 16);
         }
     }
@@ -711,7 +717,8 @@ void SceneDrawer::Prepare(const SceneContents& contents) {
         p.radius = gpu->radius * MaxAxis(model);
         p.color = DrawnColor(d.renderer);
         auto material = d.renderer->sharedMaterial();
-        p.surface = flame ? Surface::Plain : SurfaceOf(*d.renderer, material.get(), p.color);
+        p.emission = flame ? Color{0, 0, 0, 0} : EmissionOf(*d.renderer, material.get());
+        p.surface = flame ? Surface::Plain : SurfaceOf(*d.renderer, material.get(), p.color, p.emission);
         SurfaceShine(p.surface, material.get(), p.shininess, p.specular);
         p.casts = d.renderer->castShadows && !flame && p.color.a >= 0.999f;
         p.receives = d.renderer->receiveShadows;
@@ -853,6 +860,13 @@ int SceneDrawer::HiddenWinding(const Prepared& p, float viewTurn, Vector3 eye, f
     return (det * viewTurn > 0 ? 1 : -1) * g.closed;
 }
 
+void SceneDrawer::Emit(const Color& c) {
+    if (c == emitted_) return;
+    emitted_ = c;
+    const GLfloat e[] = {c.r, c.g, c.b, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, e);
+}
+
 void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing, int step,
                            const Queued* queued) {
     Mat4 v;
@@ -899,6 +913,7 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
         gl.Uniform1f(sp.specular, p.specular);
         gl.Uniform1i(sp.textured, p.texture ? 1 : 0);
         gl.Uniform1i(sp.lit, g.normals ? 1 : 0);
+        gl.Uniform3f(sp.emission, p.emission.r, p.emission.g, p.emission.b);
         gl.Uniform1f(sp.facing, facing);
         const bool shadowed = shadowOn_ && p.receives && shadowLightIndex_ >= 0;
         gl.Uniform1i(sp.shadowed, shadowed ? 1 : 0);
@@ -920,6 +935,7 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
         else
             glDisable(GL_LIGHTING);
         glColor4f(p.color.r, p.color.g, p.color.b, p.color.a);
+        if (g.normals) Emit(p.emission);
     }
     BindMesh(g, g.normals, p.texture != 0, shading_ && g.colors);
     if (queued && queued->shownCount >= 0) {
@@ -1217,6 +1233,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
         glBindTexture(GL_TEXTURE_2D, 0);
         Gl().ActiveTexture(GL_TEXTURE0);
     }
+    if (!shading_) Emit({0, 0, 0, 0});  // what the window draws lit after the meshes gives none
     DrawParticles(contents, camera, view, particles_);
     glDepthMask(GL_TRUE);
 
@@ -1253,7 +1270,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            Color c = effect->GetLineColor(o->color);
+            Color c = o->LineColor(*effect);
             glColor4f(c.r, c.g, c.b, 1);
             glLineWidth(std::clamp(effect->lineThickness * 3.f, 1.f, 10.f));
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);

@@ -14,6 +14,7 @@
 // the scene has been drawn. KeyFor sums up what a frame would draw, so that a frame showing what
 // the window shows already can be left as it is.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
@@ -58,12 +59,20 @@ class SceneDrawer {
     bool redrawsEveryFrame() const { return redrawEvery_; }
     // Frees the copies of meshes that no longer exist, for frames that do not draw the scene.
     void Collect();
+    // The level named as QUILLET_WINDOW_QUALITY names it ("basic", "software", "full") in its
+    // place, chosen at the next frame drawn (for comparing).
+    void AskQuality(const std::string& setting) {
+        askedQuality_ = setting;
+        qualityChosen_ = false;
+    }
     // Off: cylinders are drawn with all their sides however small they are (for comparing).
     void SetCoarseCylinders(bool on) { coarseCylinders_ = on; }
     // Off: what a box hides is drawn all the same (for comparing).
     void SetHiddenCulling(bool on) { hiddenCulling_ = on; }
     // Whether the last frame drew the main light's shadow.
     bool shadowed() const { return shadowOn_; }
+    // How many outlines a camera marks in the stencil before it clears it for the next ones.
+    int stencilMarks() const { return stencilMarks_; }
 
   private:
     // A mesh as this frame draws it, the same for every camera.
@@ -74,6 +83,7 @@ class SceneDrawer {
         Vector3 centre;  // bounding sphere in the world
         float radius = 0;
         Color color;
+        Color emission;  // the light of its own a lit mesh gives, whatever lights it (black: none)
         unsigned texture = 0;
         long long textureVersion = 0;
         bool tiled = false;
@@ -125,10 +135,14 @@ class SceneDrawer {
     std::vector<ParticleSystem::Drawn> particles_;
 
     bool qualityChosen_ = false;
+    std::optional<std::string> askedQuality_;
     QualitySettings quality_;
     SceneProgram program_;  // both sides of a mesh
     SceneProgram sided_;    // one side (glass)
     const SceneProgram* bound_ = nullptr;
+    // The fixed pipeline's emission as last set, set again only when a mesh gives another.
+    Color emitted_{0, 0, 0, 0};
+    void Emit(const Color& c);
     bool shading_ = false;  // meshes are drawn with the program
     ShadowMap shadow_;
     SmoothTarget smooth_;

@@ -75,6 +75,7 @@ uniform int uShadowTaps;
 uniform float uFacing;
 uniform vec4 uColor;
 uniform int uLit;
+uniform vec3 uEmission;
 varying vec3 vEye;
 varying vec3 vNormal;
 varying vec3 vWorld;
@@ -160,7 +161,7 @@ void main() {
         diffuse += gl_LightSource[i].diffuse.rgb * nl * k;
         highlight += gl_LightSource[i].diffuse.rgb * pow(max(dot(n, normalize(l + v)), 0.0), uShininess) * k;
     }
-    vec3 rgb = base.rgb * diffuse + highlight * uSpecular;
+    vec3 rgb = base.rgb * diffuse + highlight * uSpecular + uEmission;
     float a = base.a;
     if (uSurface == 1) {
         // Glass: clear face on, bright and less clear towards its rim, with the lights' highlights.
@@ -226,7 +227,8 @@ QualitySettings QualityFor(const std::string& renderer, const std::string& setti
     return q;
 }
 
-Surface SurfaceOf(const Renderer& renderer, const Material* material, const Color& color) {
+Surface SurfaceOf(const Renderer& renderer, const Material* material, const Color& color,
+                  const Color& emission) {
     if (material && !material->shader.empty()) {
         const std::string& s = material->shader;
         if (ContainsAnyCase(s, "glass")) return Surface::Glass;
@@ -238,12 +240,20 @@ Surface SurfaceOf(const Renderer& renderer, const Material* material, const Colo
     const GameObject* go = renderer.gameObject();
     const std::string& name = go ? go->name : std::string();
     if (Contains(name, "Liquid") || Contains(name, "Water") || Contains(name, "Solution")) return Surface::Liquid;
-    if (color.a < 0.999f) return Surface::Glass;
+    if (color.a < 0.999f && emission.r + emission.g + emission.b <= 0) return Surface::Glass;
     if (Contains(name, "Table") || Contains(name, "Wood") || Contains(name, "Bench") || Contains(name, "Shelf"))
         return Surface::Wood;
     if (Contains(name, "Paper") || Contains(name, "Card") || Contains(name, "Label")) return Surface::Paper;
     if (material && material->HasFloat("_Metallic") && material->GetFloat("_Metallic") >= 0.5f) return Surface::Metal;
     return Surface::Plain;
+}
+
+Color EmissionOf(Renderer& renderer, const Material* material) {
+    static const std::string kName = "_EmissionColor";
+    if (!renderer.propertyBlock().HasColor(kName) && !(material && material->HasColor(kName)))
+        return {0, 0, 0, 0};
+    const Color e = renderer.GetDrawnColor(kName);
+    return {std::max(e.r, 0.f), std::max(e.g, 0.f), std::max(e.b, 0.f), 1};
 }
 
 bool SceneProgram::Build(std::string& error, bool sided) {
@@ -299,6 +309,7 @@ bool SceneProgram::Build(std::string& error, bool sided) {
     normalModel = at("uNormalModel");
     color = at("uColor");
     lit = at("uLit");
+    emission = at("uEmission");
     gl.UseProgram(id);
     gl.Uniform1i(texture, 0);
     gl.Uniform1i(shadowMap, 1);

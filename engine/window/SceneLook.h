@@ -39,9 +39,16 @@ QualitySettings QualityFor(const std::string& renderer, const std::string& setti
 
 // What a mesh's material is as a surface: named by the material's shader ("Glass", "Liquid",
 // "Wood", "Paper", "Metal"), else by the object's name (a beaker's "…Glass", its "…Liquid", the
-// "Table"), else see-through meshes are glass and the rest plain.
+// "Table"), else see-through meshes are glass (unless they glow: a comet's tail, a flame's halo)
+// and the rest plain.
 enum class Surface { Plain = 0, Glass = 1, Liquid = 2, Wood = 3, Paper = 4, Metal = 5 };
-Surface SurfaceOf(const Renderer& renderer, const Material* material, const Color& color);
+Surface SurfaceOf(const Renderer& renderer, const Material* material, const Color& color,
+                  const Color& emission);
+
+// The light of its own a mesh gives (a sun, a comet's tail, a lit bulb): its material's emission
+// colour ("_EmissionColor", a property block's first), added to what the lights give it at every
+// quality; black when it has none.
+Color EmissionOf(Renderer& renderer, const Material* material);
 
 // The shader program the scene's meshes are drawn with, and where its values go.
 struct SceneProgram {
@@ -53,7 +60,7 @@ struct SceneProgram {
     int lightCount = -1, surface = -1, shininess = -1, specular = -1, textured = -1, texture = -1;
     int shadowed = -1, shadowMap = -1, shadowMatrix = -1, shadowTexel = -1, shadowLight = -1,
         shadowStrength = -1, shadowTaps = -1, shadowDepth = -1;
-    int facing = -1, model = -1, normalModel = -1, color = -1, lit = -1;
+    int facing = -1, model = -1, normalModel = -1, color = -1, lit = -1, emission = -1;
 };
 
 // The depth of the casters as the main light sees them, drawn into a texture.

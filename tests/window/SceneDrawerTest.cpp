@@ -4,9 +4,11 @@
 // without harm to the rest; a trail is drawn along the path its object took. A lab standing
 // still is not drawn again frame after frame, and what a student changes is drawn at once. A thin
 // cylinder seen small is drawn with fewer sides and looks as it did. A part is drawn where the
-// engine places its points, skewed under a stretched parent; an outline runs round its part.
+// engine places its points, skewed under a stretched parent; an outline runs round its part, in
+// the colour it asks for.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,33 @@ GameObject* Place(const std::string& name, const std::shared_ptr<engine::Mesh>& 
     material->set_color(color);
     go->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(material);
     return go;
+}
+
+// Pixels of an outline's colour over a part that faces the camera (its square of side 2, more than
+// a pixel inside its edges) and in a band of 8 pixels round it, and the square's perimeter.
+struct LinePixels {
+    int over = 0, round = 0;
+    float perimeter = 0;
+};
+LinePixels CountLine(const engine::Texture2D& shot, const engine::Transform* part, engine::Color line) {
+    const engine::Camera* camera = engine::Camera::main();
+    const Vector3 lo = camera->WorldToScreenPoint(part->TransformPoint({-1, -1, 0}));
+    const Vector3 hi = camera->WorldToScreenPoint(part->TransformPoint({1, 1, 0}));
+    LinePixels n;
+    n.perimeter = 2 * ((hi.x - lo.x) + (hi.y - lo.y));
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            auto p = shot.GetPixel(x, y);
+            if (std::abs(p[0] - line.r * 255) > 40 || std::abs(p[1] - line.g * 255) > 40 ||
+                std::abs(p[2] - line.b * 255) > 40)
+                continue;
+            const float sx = static_cast<float>(x) + 0.5f, sy = static_cast<float>(shot.height - y) - 0.5f;
+            if (sx > lo.x + 1 && sx < hi.x - 1 && sy > lo.y + 1 && sy < hi.y - 1)
+                ++n.over;
+            else if (sx > lo.x - 8 && sx < hi.x + 8 && sy > lo.y - 8 && sy < hi.y + 8)
+                ++n.round;
+        }
+    return n;
 }
 
 class SceneDrawerTest : public ::testing::Test {
@@ -548,36 +577,45 @@ TEST_F(SceneDrawerTest, APartIsDrawnWhereItsPointsAreUnderStretchedAndTurnedPare
 
 // An outline is drawn round its part's shape on the screen and never over the part itself; where
 // outlined parts overlap each one's line still runs round its own shape, over the other part; and
-// many outlines in a frame (more than the stencil holds values) are drawn the same way.
+// many outlines in a frame (more than the stencil holds values) are drawn the same way, the last
+// one over the larger part that marked the stencil with the same value before the values ran out.
 TEST_F(SceneDrawerTest, AnOutlineIsDrawnRoundItsPartAndNeverOverIt) {
     struct Case {
         const char* what;
         int parts;    // squares in a row, each over the one before
         float size;   // each square's half side
         int checked;  // the last this many are checked, each in a line colour of its own
+        // The last part and the one that took its stencil value before the values ran out stand
+        // apart from the row, that one larger and under the last.
+        bool twinUnderLast;
     };
     const Case cases[] = {
-        {"one outlined square", 1, 1.2f, 1},
-        {"two overlapping outlined squares", 2, 1.2f, 2},
-        {"three hundred outlined squares, the last one checked", 300, 0.5f, 1},
+        {"one outlined square", 1, 1.2f, 1, false},
+        {"two overlapping outlined squares", 2, 1.2f, 2, false},
+        {"three hundred outlined squares, the last one over its stencil twin", 300, 0.5f, 1, true},
     };
+    world.Step();  // the drawer learns how many values its stencil holds
+    const int marks = system->sceneDrawer().stencilMarks();
     auto* effect = engine::Camera::main()->gameObject()->AddComponent<engine::OutlineEffect>();
     const engine::Color lines[2] = {{0, 1, 0, 1}, {0, 0, 1, 1}};
     effect->lineColor0 = lines[0];
     effect->lineColor1 = lines[1];
     effect->lineColor2 = {1, 1, 0, 1};  // the parts not checked
     effect->lineThickness = 1;
-    engine::Camera* camera = engine::Camera::main();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<GameObject*> parts;
         const int first = c.parts - c.checked;
+        const int twin = c.twinUnderLast ? c.parts - 1 - marks : -1;
+        ASSERT_TRUE(!c.twinUnderLast || twin >= 0) << "the stencil holds " << marks << " values";
         for (int i = 0; i < c.parts; ++i) {
-            const float x =
-                c.parts > 1 ? -1.5f + 3.f * static_cast<float>(i) / static_cast<float>(c.parts - 1) : 0;
-            auto* part = Place("Part" + std::to_string(i), Square(), {x, 0, -0.001f * static_cast<float>(i)},
-                               {1, 0, 0, 1});
-            part->transform()->localScale = {c.size, c.size, 1};
+            const bool apart = i == twin || (c.twinUnderLast && i == c.parts - 1);
+            const float along = c.parts > 1 ? static_cast<float>(i) / static_cast<float>(c.parts - 1) : 0.5f;
+            const float x = apart ? 1.5f : -1.5f + 3.f * along;
+            auto* part = Place("Part" + std::to_string(i), Square(),
+                               {x, apart ? 2.5f : 0, -0.001f * static_cast<float>(i)}, {1, 0, 0, 1});
+            const float size = i == twin ? c.size * 1.8f : c.size;
+            part->transform()->localScale = {size, size, 1};
             part->AddComponent<engine::MeshOutline>()->color = i >= first ? (i - first) % 2 : 2;
             parts.push_back(part);
         }
@@ -587,30 +625,94 @@ TEST_F(SceneDrawerTest, AnOutlineIsDrawnRoundItsPartAndNeverOverIt) {
         for (int i = first; i < c.parts; ++i) {
             SCOPED_TRACE("part " + std::to_string(i));
             const engine::Color line = lines[(i - first) % 2];
-            // The part's own pixels: its square on the screen (it faces the camera).
-            const engine::Transform* t = parts[static_cast<size_t>(i)]->transform();
-            const Vector3 lo = camera->WorldToScreenPoint(t->TransformPoint({-1, -1, 0}));
-            const Vector3 hi = camera->WorldToScreenPoint(t->TransformPoint({1, 1, 0}));
-            int over = 0, round = 0;
-            for (int y = 0; y < shot->height; ++y)
-                for (int x = 0; x < shot->width; ++x) {
-                    auto p = shot->GetPixel(x, y);
-                    if (std::abs(p[0] - line.r * 255) > 40 || std::abs(p[1] - line.g * 255) > 40 ||
-                        std::abs(p[2] - line.b * 255) > 40)
-                        continue;
-                    const float sx = static_cast<float>(x) + 0.5f,
-                                sy = static_cast<float>(shot->height - y) - 0.5f;
-                    if (sx > lo.x + 1 && sx < hi.x - 1 && sy > lo.y + 1 && sy < hi.y - 1)
-                        ++over;
-                    else if (sx > lo.x - 8 && sx < hi.x + 8 && sy > lo.y - 8 && sy < hi.y + 8)
-                        ++round;
-                }
-            EXPECT_EQ(over, 0) << "line pixels over the part";
+            const LinePixels n = CountLine(*shot, parts[static_cast<size_t>(i)]->transform(), line);
+            EXPECT_EQ(n.over, 0) << "line pixels over the part";
             // Round all four sides (half of them where a later part's line may cross it).
-            const float perimeter = 2 * ((hi.x - lo.x) + (hi.y - lo.y));
-            EXPECT_GT(static_cast<float>(round), perimeter * (i + 1 < c.parts ? 0.5f : 1.f));
+            EXPECT_GT(static_cast<float>(n.round), n.perimeter * (i + 1 < c.parts ? 0.5f : 1.f));
         }
         for (GameObject* go : parts) engine::Destroy(go);
         world.Step();
     }
+}
+
+// An outline with a colour of its own (a blinking part's, a chosen cloud's white) is drawn in it,
+// beside one drawn in the camera effect's line colour: each round its part in its colour only.
+TEST_F(SceneDrawerTest, EachOutlineIsDrawnInTheColourItAsksFor) {
+    struct OwnColourOutline : engine::MeshOutline {
+        engine::Color own;
+        engine::Color LineColor(const engine::OutlineEffect&) const override { return own; }
+    };
+    auto* effect = engine::Camera::main()->gameObject()->AddComponent<engine::OutlineEffect>();
+    effect->lineColor0 = {0, 1, 0, 1};
+    effect->lineColor1 = {0, 0, 1, 1};
+    effect->lineThickness = 1;
+    const engine::Color magenta{1, 0, 1, 1};
+    auto* byEffect = Place("ByEffect", Square(), {-2, 0, 0}, {1, 0, 0, 1});
+    byEffect->AddComponent<engine::MeshOutline>()->color = 1;
+    auto* byItself = Place("ByItself", Square(), {2, 0, 0}, {1, 0, 0, 1});
+    auto* own = byItself->AddComponent<OwnColourOutline>();
+    own->color = 0;  // the effect's green, which it does not take
+    own->own = magenta;
+    world.Step();
+    auto shot = engine::window::Capture();
+    ASSERT_TRUE(shot);
+    const struct {
+        const char* what;
+        GameObject* part;
+        engine::Color drawn;
+        std::vector<engine::Color> notDrawn;
+    } cases[] = {
+        {"the effect's line colour", byEffect, effect->lineColor1, {magenta, effect->lineColor0}},
+        {"a colour of the outline's own", byItself, magenta, {effect->lineColor0, effect->lineColor1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LinePixels drawn = CountLine(*shot, c.part->transform(), c.drawn);
+        EXPECT_GT(static_cast<float>(drawn.round), drawn.perimeter);
+        for (const engine::Color& other : c.notDrawn) {
+            const LinePixels n = CountLine(*shot, c.part->transform(), other);
+            EXPECT_EQ(n.over + n.round, 0);
+        }
+    }
+}
+
+// A part that gives light of its own (a sun, a comet's tail) shows its glow's colour at every
+// quality, the same at each; beside it a part of the same dark colour without a glow stays dark.
+TEST_F(SceneDrawerTest, AGlowingPartShowsItsGlowAtEveryQuality) {
+    auto lit = [] {
+        auto m = Square();
+        m->normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}};  // facing the camera
+        return m;
+    };
+    const engine::Color dark{0.05f, 0.05f, 0.05f, 1};
+    auto* glowing = Place("Glowing", lit(), {-1.5f, 0, 0}, dark);
+    glowing->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor("_EmissionColor",
+                                                                              {1, 0.5f, 0, 1});
+    Place("Dull", lit(), {1.5f, 0, 0}, dark);
+    using engine::window::Quality;
+    const struct {
+        const char* setting;
+        Quality level;
+    } qualities[] = {{"basic", Quality::Basic}, {"software", Quality::Software}};
+    auto pixel = [](const engine::Texture2D& shot, Vector3 world) {
+        const Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        auto p = shot.GetPixel(static_cast<int>(s.x), shot.height - 1 - static_cast<int>(s.y));
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    std::vector<std::array<int, 3>> glows;
+    for (const auto& q : qualities) {
+        SCOPED_TRACE(q.setting);
+        system->sceneDrawer().AskQuality(q.setting);
+        world.Step();
+        ASSERT_EQ(system->sceneDrawer().quality().level, q.level);
+        auto shot = engine::window::Capture();
+        ASSERT_TRUE(shot);
+        const auto glow = pixel(*shot, {-1.5f, 0, 0}), dull = pixel(*shot, {1.5f, 0, 0});
+        EXPECT_GT(glow[0], 215) << "orange";
+        EXPECT_NEAR(glow[1], 128, 40);
+        EXPECT_LT(glow[2], 60);
+        for (int c = 0; c < 3; ++c) EXPECT_LT(dull[c], 80) << "channel " << c;
+        glows.push_back(glow);
+    }
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(glows[0][c], glows[1][c], 30) << "channel " << c;
 }

@@ -83,8 +83,9 @@ bool XvfbDisplay::Start(std::string& error, int width, int height) {
             error = "Xvfb did not start";
             return false;
         }
+        // Up to 20 s: on a machine many builds share it has taken 7 s to open its socket.
         bool up = false, exited = false;
-        for (int i = 0; i < 100 && !up && !exited; ++i) {
+        for (int i = 0; i < 400 && !up && !exited; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid)

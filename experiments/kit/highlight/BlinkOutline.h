@@ -20,6 +20,8 @@ class BlinkOutline : public engine::MeshOutline {
     static float BlinkWidth(float time, float top);
 
     bool WantsShown() const override;
+    // Drawn in its own `outlineColor`, not in one of the camera effect's line colours.
+    engine::Color LineColor(const engine::OutlineEffect&) const override { return outlineColor; }
     void Update() override;
     // Blinks for that long; a blink asked for while one runs is ignored (the first duration holds).
     void BlinkOutlineForSec(float duration);

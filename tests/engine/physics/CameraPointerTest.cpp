@@ -4,12 +4,14 @@
 #include "engine/core/Screen.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/ui/Button.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
 using engine::Camera;
@@ -253,5 +255,98 @@ TEST_F(PhysicsTest, RayHitsSmallScaledBoxesWithAnOffsetCentre) {
             << "scale " << c.scale << " size.x " << c.size.x << " center " << c.center.x << "," << c.center.y;
         EXPECT_EQ(hit.collider.get(), box);
         EXPECT_NEAR(hit.point.z, -c.size.z * c.scale * 0.5f, 1e-4f);
+    }
+}
+
+// A part turned inside a parent stretched along one axis is drawn skewed (a square becomes a
+// diamond tall along the stretch). A click lands on the part where it is drawn: just inside its
+// drawn edge it is hit, just outside it is not, whichever kind of collider it has, on a body or
+// not. Points are the part's own, placed as the engine places points.
+TEST_F(PhysicsTest, AClickOnATurnedPartOfAStretchedParentLandsWhereThePartIsDrawn) {
+    enum class Kind { Box, Sphere, Capsule };
+    // A box of side 2, a ball of radius 1, a capsule 3 long and 1 thick along its y, with points
+    // of their own just inside and just outside them.
+    struct Part {
+        Kind kind;
+        std::vector<Vector3> inside, outside;
+    };
+    const Part box{Kind::Box,
+                   {{0.9f, 0.9f, 0}, {-0.9f, 0.9f, 0}, {0.9f, -0.9f, 0}, {-0.9f, -0.9f, 0}},
+                   {{1.1f, 0, 0}, {-1.1f, 0, 0}, {0, 1.1f, 0}, {0, -1.1f, 0}, {1.05f, 1.05f, 0}}};
+    const Part ball{Kind::Sphere,
+                    {{0.9f, 0, 0}, {0, -0.9f, 0}, {0.63f, 0.63f, 0}, {-0.63f, 0.63f, 0}},
+                    {{1.1f, 0, 0}, {0, -1.1f, 0}, {0.78f, 0.78f, 0}, {-0.78f, 0.78f, 0}}};
+    const Part capsule{Kind::Capsule,
+                       {{0, 1.4f, 0}, {0, -1.4f, 0}, {0.45f, 0, 0}, {-0.45f, 0.9f, 0}},
+                       {{0, 1.6f, 0}, {0.55f, 0, 0}, {-0.55f, 0, 0}, {0.4f, 1.4f, 0}}};
+    struct Case {
+        const char* what;
+        const Part* part;
+        Vector3 parentScale, childTurn, center;
+        bool onBody;
+    };
+    const Case cases[] = {
+        {"box turned 45 degrees, the parent twice as wide", &box, {2, 1, 1}, {0, 0, 45}, {}, false},
+        {"box turned 30 degrees, the parent three times as tall", &box, {1, 3, 1}, {0, 0, 30}, {}, false},
+        {"box turned a quarter, its stretch across it", &box, {2, 1, 1}, {0, 0, 90}, {}, false},
+        {"box with its centre off its object", &box, {2, 1, 1}, {0, 0, 45}, {0.5f, 0, 0}, false},
+        {"box of a body's part", &box, {2, 1, 1}, {0, 0, 45}, {}, true},
+        {"ball turned 30 degrees", &ball, {1, 3, 1}, {0, 0, 30}, {}, false},
+        {"ball of a body's part", &ball, {2, 1, 1}, {0, 0, 45}, {}, true},
+        {"capsule turned 45 degrees", &capsule, {2, 1, 1}, {0, 0, 45}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TestWorld world;
+        Camera* cam = MainCamera();
+        // Rays square to the screen: a point's ray meets the part just where the point is.
+        cam->orthographic = true;
+        cam->orthographicSize = 5;
+        auto* parent = GameObject::Create("Stretched");
+        parent->transform()->localScale = c.parentScale;
+        if (c.onBody) parent->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* child = GameObject::Create("Turned");
+        child->transform()->SetParent(parent->transform(), false);
+        child->transform()->localRotation = engine::Quaternion::Euler(c.childTurn);
+        engine::Collider* collider = nullptr;
+        if (c.part->kind == Kind::Box) {
+            auto* box = child->AddComponent<engine::BoxCollider>();
+            box->size = {2, 2, 2};
+            collider = box;
+        } else if (c.part->kind == Kind::Sphere) {
+            child->AddComponent<engine::SphereCollider>()->radius = 1;
+            collider = child->GetComponent<engine::SphereCollider>();
+        } else {
+            auto* capsule = child->AddComponent<engine::CapsuleCollider>();
+            capsule->radius = 0.5f;
+            capsule->height = 3;
+            collider = capsule;
+        }
+        collider->center = c.center;
+        world.Step();
+        const engine::Transform* t = child->transform();
+        auto hits = [&](Vector3 local, engine::RaycastHit& hit) {
+            const Vector3 world = t->TransformPoint(c.center + local);
+            return Physics::Raycast(cam->ScreenPointToRay(cam->WorldToScreenPoint(world)), hit, 1000);
+        };
+        for (Vector3 p : c.part->inside) {
+            engine::RaycastHit hit;
+            EXPECT_TRUE(hits(p, hit) && hit.collider.get() == collider) << "inside at " << p.x << ", " << p.y;
+            EXPECT_TRUE(collider->ContainsPoint(t->TransformPoint(c.center + p)))
+                << "inside at " << p.x << ", " << p.y;
+        }
+        for (Vector3 p : c.part->outside) {
+            engine::RaycastHit hit;
+            EXPECT_FALSE(hits(p, hit)) << "outside at " << p.x << ", " << p.y;
+            EXPECT_FALSE(collider->ContainsPoint(t->TransformPoint(c.center + p)))
+                << "outside at " << p.x << ", " << p.y;
+        }
+        // The box's front face is where it is drawn, and faces the camera.
+        if (c.part->kind == Kind::Box) {
+            engine::RaycastHit hit;
+            ASSERT_TRUE(hits({0, 0, 0}, hit));
+            EXPECT_NEAR(hit.point.z, t->TransformPoint(c.center + Vector3{0, 0, -1}).z, 1e-4f);
+            ExpectNear(hit.normal, {0, 0, -1});
+        }
     }
 }
