@@ -8,13 +8,40 @@ import random
 from demo_media import SOUND_RATE, box, caption, clock, envelope, note
 
 
+def disc(cx, cy, r, colour, enable, bar=2):
+    """A filled round disc of radius r about (cx, cy), as rows of boxes `bar` px high, each as wide
+    as the circle is at its height."""
+    rows = []
+    for y in range(-r, r, bar):
+        mid = y + bar / 2
+        half = int(round(math.sqrt(max(0.0, r * r - mid * mid))))
+        if half > 0:
+            rows.append(box(cx - half, cy + y, 2 * half, bar, colour, enable))
+    return rows
+
+
+# The earth's layers from the outside in: name, outer radius in px, colour.
+LAYERS = (("crust", 140, "0x6d4c41"), ("mantle", 132, "0x8d3a20"), ("outer core", 92, "0xff8a1a"),
+          ("inner core", 50, "0xffd740"))
+
+
 def layers_and_waves():
-    """The earth's layers, one ring after another from the inner core out, then the waves of an
-    earthquake rising from its hypocentre under a town that shakes. Repeats each 16 s."""
+    """The earth's layers, round, one after another from the inner core out, each named at the
+    right by a line from its band, then the waves of an earthquake rising from its hypocentre under
+    a town that shakes. Repeats each 16 s."""
+    cx, cy = 170, 204
     things = [box(0, 0, 640, 360, "0x0d1424")]
-    for k, (r, col) in enumerate(((150, "0x8d3a20"), (110, "0xff8a1a"), (60, "0xffd740"))):
-        things.append(box(170 - r, 190 - r, 2 * r, 2 * r, col, "between(mod(t,16),%d,8)" % k))
-    things += [note("mantle, outer core, inner core", 328, 96, 20)]
+    # Drawn outermost first so each inner layer lies on the one round it, but shown from the inside
+    # out: the inner core at 0 s, the crust last.
+    inner = [r for _, r, _ in LAYERS[1:]] + [0]
+    for k, ((name, r, colour), r_in) in enumerate(zip(LAYERS, inner)):
+        shown = "between(mod(t,16),%d,8)" % (len(LAYERS) - 1 - k)
+        things += disc(cx, cy, r, colour, shown)
+    for k, ((name, r, colour), r_in) in enumerate(zip(LAYERS, inner)):
+        shown = "between(mod(t,16),%d,8)" % (len(LAYERS) - 1 - k)
+        row = cy - (r + r_in) // 2  # the middle of the layer's band, straight above the centre
+        things.append(box(cx, row - 1, 340 - cx, 2, "0xdfe6ee", shown))
+        things.append(note(name, 348, row - 10, 18) + ":enable='%s'" % shown)
     shake = "4*sin(t*40)*between(mod(t,16),11,14)"
     things += [box(0, 230, 640, 130, "0x6d4c41", "gte(mod(t,16),8)"),
                box("(220+%s)" % shake, 170, 40, 60, "0xb0bec5", "gte(mod(t,16),8)"),

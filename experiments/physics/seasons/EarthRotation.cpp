@@ -1,5 +1,8 @@
 #include "experiments/physics/seasons/EarthRotation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -185,6 +188,8 @@ void EarthRotation::ShowCountry(Country c) {
     for (const auto& a : all) {
         kit::Show(a.overlay, a.country == c);
         kit::Show(a.flag, a.country == c);
+        // The spin stops wherever the globe happens to be, often with the country round the back.
+        if (a.country == c) TurnToCamera(a.overlay);
     }
     if (auto* t = Tour()) {
         if (c == Country::India) {
@@ -213,6 +218,19 @@ void EarthRotation::ShowCountry(Country c) {
         for (Weather w : look->weather) kit::Show(WeatherObject(w), true);
     }
     kit::ReportStep(kCountryStep);
+}
+
+void EarthRotation::TurnToCamera(engine::GameObject* place) {
+    if (!place || !cam1) return;
+    engine::Transform* t = transform();
+    const engine::Vector3 axis = t->up().normalized();
+    auto across = [&](engine::Vector3 v) { return v - axis * engine::Vector3::Dot(v, axis); };
+    const engine::Vector3 from = across(place->transform()->position() - t->position());
+    const engine::Vector3 to = across(cam1->transform()->position() - t->position());
+    if (from.magnitude() < 1e-6f || to.magnitude() < 1e-6f) return;
+    const float cos = std::clamp(engine::Vector3::Dot(from.normalized(), to.normalized()), -1.f, 1.f);
+    const float sign = engine::Vector3::Dot(engine::Vector3::Cross(from, to), axis) >= 0 ? 1.f : -1.f;
+    t->Rotate(axis, sign * std::acos(cos) * 180.f / 3.14159265f, false);
 }
 
 void EarthRotation::ResetButton() {

@@ -59,6 +59,8 @@ class EarthRotation : public Lab::Thin<EarthRotation, engine::Behaviour, "EarthR
 
   private:
     void ShowCountry(Country c);
+    // Turns the globe about its axis until `place` faces the close camera.
+    void TurnToCamera(engine::GameObject* place);
     engine::GameObject* WeatherObject(Weather w) const;
     void Facing(engine::GameObject* go, bool on);
 };

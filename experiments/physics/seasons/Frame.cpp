@@ -76,6 +76,7 @@ void ButtonClick::ChangeEarthRotationSpeed() {
 void ButtonClick::FocusSunAndEarth() {
     if (engine::Camera* cam = LiveMain()) {
         kit::Show(remainingPlanets, false);
+        kit::Show(earthName, false);
         kit::Show(focusButton, false);
         isSunEarthFocus = true;
         if (CameraHandler* h = CameraHandler::instance.get()) cam->transform()->localPosition = h->defaultCameraPosition;

@@ -19,6 +19,8 @@ class PlanetRotation;
 class ButtonClick : public Lab::Thin<ButtonClick, engine::Behaviour, "ButtonClick"> {
   public:
     engine::Ref<engine::GameObject> remainingPlanets, focusButton, earthButtonsPanel, equinoxAndSolisticPanel;
+    // The Earth's name, sized for the whole solar system: hidden with the other planets' on the focus.
+    engine::Ref<engine::GameObject> earthName;
     engine::Ref<engine::GameObject> eStopsRevolvingButton, eStopsRotatignButton, checkSeasonB, resetButton, backButton;
     engine::Ref<PlanetRotation> input;
     engine::Ref<engine::Slider> sliderValue;

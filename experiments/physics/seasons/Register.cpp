@@ -85,6 +85,7 @@ QUILLET_REGISTER(SeasonsModule) {
         .Method("ResetButton", &E::ResetButton);
     kit::ClassOf<Lab, ButtonClick>()
         .Field("remainingPlanets", &ButtonClick::remainingPlanets)
+        .Field("earthName", &ButtonClick::earthName)
         .Field("focusButton", &ButtonClick::focusButton)
         .Field("earthButtonsPanel", &ButtonClick::earthButtonsPanel)
         .Field("equinoxAndSolisticPanel", &ButtonClick::equinoxAndSolisticPanel)

@@ -197,7 +197,13 @@ void Physics_Handler::DrawRopes() {
 }
 
 void Physics_Handler::LateUpdate() {
-    if (m_isPlaying) DrawRopes();
+    if (!m_isPlaying) return;
+    // The views ride over the followed craft; a diagram left where the craft set off would slide
+    // away under the screen's panels, so it is drawn anew from where the craft is now.
+    if (m_showVector)
+        CalculatePhysics();
+    else
+        DrawRopes();
 }
 
 void Physics_Handler::VectorVisible(bool on) {

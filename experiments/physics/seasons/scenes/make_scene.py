@@ -39,8 +39,8 @@ HINT = ui.YELLOW
 # ---- space: the Sun, the planets, the Earth's path and the Earth on its tilted axis ----
 sun = apparatus.prop("Sun", "sphere", (0, 0, 0), (0.7, 0.7, 0.7), SUN)
 sun["components"][0]["material"]["colors"]["_EmissionColor"] = list(SUN)
-PLANETS = [("Mercury", 1.0, 20, 0.1, [0.6, 0.55, 0.5, 1]), ("Venus", 1.75, 140, 0.16, [0.9, 0.75, 0.45, 1]),
-           ("Mars", 4.0, 250, 0.14, [0.8, 0.35, 0.2, 1]), ("Jupiter", 7.5, 60, 1.1, [0.85, 0.7, 0.5, 1]),
+PLANETS = [("Mercury", 1.0, 270, 0.1, [0.6, 0.55, 0.5, 1]), ("Venus", 1.75, 190, 0.16, [0.9, 0.75, 0.45, 1]),
+           ("Mars", 4.0, 10, 0.14, [0.8, 0.35, 0.2, 1]), ("Jupiter", 7.5, 60, 1.1, [0.85, 0.7, 0.5, 1]),
            ("Saturn", 11.5, 200, 0.9, [0.9, 0.8, 0.55, 1]), ("Uranus", 15.5, 320, 0.6, [0.6, 0.85, 0.9, 1]),
            ("Neptune", 19.5, 100, 0.6, [0.3, 0.45, 0.9, 1])]
 planets = []
@@ -50,7 +50,11 @@ for name, r, deg, size, colour in PLANETS:
     if name == "Saturn":
         kids.append(apparatus.prop("Rings", "cylinder", (0, 0, 0), (size * 2.1, 0.005, size * 2.1),
                                    [0.85, 0.78, 0.6, 1], (20, 0, 0)))
-    kids.append(labels.text3d(name + "Name", name, (0, size / 2 + 0.9, 0), size=0.34, color=ui.WHITE, rot=(60, 0, 0)))
+    # The inner planets lie close round the Sun in the opening view: Mercury's name hangs below it,
+    # clear of Venus's and of the Earth's as they pass above.
+    above = -1 if name == "Mercury" else 1
+    kids.append(labels.text3d(name + "Name", name, (0, above * (size / 2 + 0.9), 0), size=0.34, color=ui.WHITE,
+                              rot=(60, 0, 0)))
     planets.append(apparatus.group(name + "Place", (r * math.cos(a), 0, r * math.sin(a)), kids))
 remaining = apparatus.group("RemainingPlanets", (0, 0, 0), planets)
 
@@ -101,7 +105,9 @@ WEATHER = {
                        [1, 1, 1, 1]) for k in range(7)], active=False),
     "winter": apparatus.prop("Frost", "sphere", (0, 0, 0), (0.33, 0.33, 0.33), [0.8, 0.9, 1, 0.35], active=False),
 }
-earth_holder = apparatus.group("EarthHolder", (0, 0, 1.4), [tilt] + list(WEATHER.values()))
+# The Earth's name rides over it on its holder, which goes round the Sun but does not spin.
+earth_name = labels.text3d("EarthName", "Earth", (0, 1.05, 0), size=0.34, color=ui.WHITE, rot=(60, 0, 0))
+earth_holder = apparatus.group("EarthHolder", (0, 0, 1.4), [tilt, earth_name] + list(WEATHER.values()))
 space = apparatus.group("SolarSystem", (0, 0, 0), [sun, remaining, orbit_line, earth_holder])
 
 orbit = O("EarthRevolution")
@@ -278,7 +284,8 @@ screen = screens.canvas("Canvas", [winter_blur, title, month, focus, equinox, ea
 
 # ---- the behaviours and their wiring ----
 panel_obj = O("ButtonsPanel")
-panel_obj["components"].append({"type": PANEL, "remainingPlanets": R(remaining), "focusButton": R(focus),
+panel_obj["components"].append({"type": PANEL, "remainingPlanets": R(remaining), "earthName": R(earth_name),
+                                "focusButton": R(focus),
                                 "earthButtonsPanel": R(earth_buttons), "equinoxAndSolisticPanel": R(equinox),
                                 "eStopsRevolvingButton": R(stop_rev), "eStopsRotatignButton": R(stop_spin),
                                 "checkSeasonB": R(check_button), "resetButton": R(restore),

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -246,6 +247,44 @@ TEST_F(EarthquakeLab, TheTourRunsForTheLoadItsButtonAsksFor) {
     Click("Canvas/ResetSceneButton");
     world.RunFor(0.5f);
     EXPECT_FALSE(InstructionDataScriptEarthquake::IsOn()) << "a plain reload runs without the tour";
+}
+
+// The lesson's film, five seconds in, with all four layers in: the earth is round, its layers rings
+// about one centre. Where a square's corner would be, the picture shows the next layer out (or the
+// space round the earth). Points are in the film's 640 x 360 pixels, below the centre, clear of the
+// layers' names.
+TEST_F(EarthquakeLab, TheFilmShowsTheEarthsLayersRound) {
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    Click("LessonCanvas/ComponentPanel/VideoButton");
+    world.RunFor(5.2f);
+    auto* video = Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::VideoPlayer>();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->isPlaying());
+    auto picture = video->texture();
+    ASSERT_TRUE(picture && picture->width > 0);
+    const float scale = picture->width / 640.f;
+    using Pixel = engine::Texture2D::Pixel;
+    const Pixel space{0x0d, 0x14, 0x24, 255}, crust{0x6d, 0x4c, 0x41, 255}, mantle{0x8d, 0x3a, 0x20, 255},
+        outer{0xff, 0x8a, 0x1a, 255}, inner{0xff, 0xd7, 0x40, 255};
+    const struct {
+        const char* where;
+        int x, y;
+        Pixel colour;
+    } cases[] = {
+        {"the inner core at the centre", 170, 204, inner},
+        {"the outer core below it", 170, 275, outer},
+        {"the mantle below that", 170, 316, mantle},
+        {"the crust, a thin ring at the edge", 170, 340, crust},
+        {"off the inner core's round edge, where a square's corner is", 215, 249, outer},
+        {"off the outer core's round edge", 245, 279, mantle},
+        {"past the crust, where the earth's square corner would be", 282, 316, space},
+    };
+    for (const auto& c : cases) {
+        const Pixel got = picture->GetPixel(static_cast<int>(c.x * scale), static_cast<int>(c.y * scale));
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], c.colour[k], 40) << c.where << ", channel " << k;
+    }
 }
 
 }  // namespace

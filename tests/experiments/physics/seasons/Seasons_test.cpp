@@ -3,15 +3,18 @@
 // by the clicks a student makes, and the top camera's zoom.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/physics/seasons/Calendar.h"
 #include "experiments/physics/seasons/EarthRotation.h"
 #include "experiments/physics/seasons/Frame.h"
@@ -124,11 +127,17 @@ TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
         const char* season;
         const char* temperature;
         std::vector<const char*> weather;
+        const char* place;  // the country's mark on the globe
     } cases[] = {
-        {0.37f, "IndiaButton", "Monsoon/Rainy", "30 to 35", {"Clouds", "Rain"}},
-        {0.8f, "AustraliaButton", "Summer/Dry Season", "30", {"SummerSun"}},
-        {0.62f, "SouthAfricaButton", "Spring", "15 to 17", {}},
-        {0.8f, "UnitedKingdomButton", "Winter/Snowfall", "6 to 7", {"Frost", "Clouds", "Snow"}},
+        {0.37f, "IndiaButton", "Monsoon/Rainy", "30 to 35", {"Clouds", "Rain"}, "IndiaOnGlobe"},
+        {0.8f, "AustraliaButton", "Summer/Dry Season", "30", {"SummerSun"}, "AustraliaOnGlobe"},
+        {0.62f, "SouthAfricaButton", "Spring", "15 to 17", {}, "SouthAfricaOnGlobe"},
+        {0.8f,
+         "UnitedKingdomButton",
+         "Winter/Snowfall",
+         "6 to 7",
+         {"Frost", "Clouds", "Snow"},
+         "UnitedKingdomOnGlobe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -144,10 +153,47 @@ TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
         EXPECT_EQ(engine::testkit::TextOf("Canvas/SeasonDisplayPanel/Temperature"), c.temperature);
         for (const char* w : c.weather) EXPECT_TRUE(Shown(std::string("SolarSystem/EarthHolder/") + w)) << w;
         EXPECT_EQ(Earth()->axisRotation, 0) << "the globe holds still on the country";
+        // The country's mark shows on the side of the globe the close camera sees, wherever the spin
+        // had left it.
+        const std::string place = std::string("SolarSystem/EarthHolder/Tilt/Earth/") + c.place;
+        EXPECT_TRUE(Shown(place));
+        const engine::Vector3 centre = Any("SolarSystem/EarthHolder/Tilt/Earth")->transform()->position();
+        const engine::Vector3 out = (Any(place)->transform()->position() - centre).normalized();
+        const engine::Vector3 look = (Any("EarthCamera")->transform()->position() - centre).normalized();
+        EXPECT_GT(engine::Vector3::Dot(out, look), 0.7f) << "the mark faces the close camera";
         Click("Canvas/SeasonResetButton");
         for (const char* w : {"Clouds", "Rain", "SummerSun", "Frost", "Snow"})
             EXPECT_FALSE(Shown(std::string("SolarSystem/EarthHolder/") + w)) << w << " after the reset";
         EXPECT_TRUE(Shown("Canvas/SeasonShowPanel")) << "the season check stays open";
+    }
+}
+
+// The opening view, on the laptop's screen: each planet's name and the Earth's, none on another's,
+// though the inner planets lie close round the Sun.
+TEST_F(SeasonsLab, TheOpeningViewNamesThePlanetsAndTheEarthApart) {
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    std::vector<std::string> names = {"SolarSystem/EarthHolder/EarthName"};
+    for (const char* p : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"})
+        names.push_back(std::string("SolarSystem/RemainingPlanets/") + p + "Place/" + p + "Name");
+    // A name's box on the screen: the words' height as the window draws them, their width at about
+    // half an em a letter (a little more, to be safe).
+    auto box = [](const std::string& path) {
+        engine::Camera* cam = engine::Camera::main();
+        engine::Transform* t = Any(path)->transform();
+        const auto* words = Any(path)->GetComponent<engine::TextMesh>();
+        const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
+        const engine::Vector3 up =
+            cam->WorldToScreenPoint(t->TransformPoint({0, words->characterSize * words->fontSize / 10.f, 0}));
+        const float high = std::abs(up.y - at.y),
+                    halfWide = 0.27f * high * static_cast<float>(words->text.size());
+        return engine::Rect{at.x - halfWide, at.y - high / 2, 2 * halfWide, high};
+    };
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(Shown(names[i])) << names[i];
+        const engine::Rect a = box(names[i]);
+        for (size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(a.Overlaps(box(names[j]))) << names[i] << " on " << names[j];
     }
 }
 

@@ -177,8 +177,8 @@ TEST_F(RiverLab, TheDiagramIsReadOnlyFromASteepView) {
 // The diagram's letters from above, as a student reads them: θ in its angle between the two forces,
 // α in its angle between the boat's force and the resultant, R beside the resultant out towards its
 // head; none of them on each other, nor on a boat or the raft (their hulls on the water), on the
-// flowing river at each of the boat's forces and on the still river. (Set off, the craft sail along
-// the resultant through the diagram drawn where they started.)
+// flowing river at each of the boat's forces and on the still river. (Set off, the craft carry the
+// diagram with them.)
 TEST_F(RiverLab, TheDiagramsLettersStandBesideWhatTheyName) {
     ASSERT_TRUE(Shown("Canvas/VectorButton"));
     Click("Canvas/VectorButton");
@@ -240,6 +240,34 @@ TEST_F(RiverLab, TheDiagramsLettersStandBesideWhatTheyName) {
     Run(1.5f);
     if (TextOf("Canvas/VectorButton/VectorButtonText") == "Show Vector") Click("Canvas/VectorButton");
     look("two boats and a raft", {"Boat 1", "Boat 2", "Raft"});
+}
+
+// The diagram shown before the start stays in sight as the craft sail on the laptop's screen: the
+// views ride over the followed craft, and the diagram goes with it, never under the readouts' panel
+// nor off the screen, on either river, from the start to the bank.
+TEST_F(RiverLab, TheDiagramTravelsInSightWithTheCraft) {
+    on_screen::LaptopScreen laptop;
+    Run(0.1f);  // laid out for the laptop's screen
+    for (const char* river : {"flowing", "still"}) {
+        SCOPED_TRACE(river);
+        if (std::string(river) == "still") {
+            Click("Canvas/ResetButton");
+            Click("Canvas/StillRiverButton");
+            Run(1.5f);
+        }
+        if (TextOf("Canvas/VectorButton/VectorButtonText") == "Show Vector") Click("Canvas/VectorButton");
+        ASSERT_TRUE(Shown("VectorDiagram/Resultant")) << TextOf("Canvas/VectorButton/VectorButtonText");
+        Click("Canvas/PlayPauseButton");
+        const engine::Rect panel = on_screen::Laid("Canvas/Readouts");
+        for (int second = 1; second <= 16; ++second) {
+            Run(1);
+            const engine::Rect d = on_screen::Drawn("VectorDiagram");
+            EXPECT_FALSE(d.Overlaps(panel)) << "under the panel after " << second << " s";
+            EXPECT_TRUE(d.x >= 0 && d.y >= 0 && d.x + d.width <= 1366 && d.y + d.height <= 768)
+                << "off the screen after " << second << " s: " << d.x << ", " << d.y << " " << d.width
+                << " x " << d.height;
+        }
+    }
 }
 
 TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {
