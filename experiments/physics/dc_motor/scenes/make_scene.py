@@ -22,6 +22,8 @@ DATA = {
     "video": "dc-motor",
     "video_title": "Video: how a DC motor works",
     "assessment": "https://assessments.quillet.example/dc-motor",
+    # The north poles dark enough for their letters to read.
+    "north_colour": motor.NORTH_RED,
     # The second, simpler motor on a shelf behind the bench.
     "model_motor": (-0.3, 0.45, 0.75),
     "plan": "The DC motor: seat the battery and watch the coil turn; then change the current, the magnets and the "
