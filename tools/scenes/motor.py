@@ -20,6 +20,9 @@ from .labels import text3d
 
 AXLE = (0.225, 0.35, 0.0)
 RED, BLUE, COPPER = [0.82, 0.16, 0.14, 1], [0.16, 0.32, 0.82, 1], [0.85, 0.5, 0.22, 1]
+# A north pole's red dark enough for its white "N" to read under the bench's light (a bench's
+# "north_colour"; without it the poles keep the buttons' pictures' red).
+NORTH_RED = [0.7, 0.1, 0.08, 1]
 YELLOW, ORANGE, GREEN, BLACK = [1, 0.82, 0.1, 1], [1, 0.5, 0.05, 1], [0.1, 0.62, 0.25, 1], [0.12, 0.12, 0.14, 1]
 FIELD = [0.35, 0.55, 1, 0.55]
 WOOD, METAL = [0.9, 0.83, 0.7, 1], apparatus.METAL
@@ -60,11 +63,11 @@ def tour_hints(field_steps):
 # The magnet-turning buttons' pictures: the bar magnets (north red, south blue, end to end) and the
 # horseshoe magnet (its red and blue arms joined below).
 MAGNET_ICONS = {"bar": "sprites/Motor/bar_magnets.png", "horseshoe": "sprites/Motor/horseshoe_magnet.png"}
-RED, BLUE_POLE, IRON = (0.85, 0.15, 0.12), (0.15, 0.3, 0.8), (0.55, 0.57, 0.62)
-drawn_picture(MAGNET_ICONS["bar"], 64, 64, [("rect", 0.04, 0.36, 0.47, 0.64, 0.04, RED),
+ICON_RED, BLUE_POLE, IRON = (0.85, 0.15, 0.12), (0.15, 0.3, 0.8), (0.55, 0.57, 0.62)
+drawn_picture(MAGNET_ICONS["bar"], 64, 64, [("rect", 0.04, 0.36, 0.47, 0.64, 0.04, ICON_RED),
                                            ("rect", 0.53, 0.36, 0.96, 0.64, 0.04, BLUE_POLE)])
 drawn_picture(MAGNET_ICONS["horseshoe"], 64, 64, [("rect", 0.18, 0.62, 0.82, 0.86, 0.1, IRON),
-                                                 ("rect", 0.18, 0.12, 0.4, 0.74, 0.04, RED),
+                                                 ("rect", 0.18, 0.12, 0.4, 0.74, 0.04, ICON_RED),
                                                  ("rect", 0.6, 0.12, 0.82, 0.74, 0.04, BLUE_POLE)])
 
 
@@ -141,7 +144,7 @@ def motor_hand(name, pos):
     return apparatus.group(name, pos, [pose, caption]), pose
 
 
-def model_motor(cls, origin, k=1.5):
+def model_motor(cls, origin, k=1.5, north_colour=None):
     """The second, simpler motor at the back of the table, `k` times its own size: a frame on its base
     touched by its two magnets and its battery (four contacts: the motor is assembled), the coil on
     top that turns while each pole zone holds its magnet; a press on the S magnet pulls it away (and
@@ -165,7 +168,7 @@ def model_motor(cls, origin, k=1.5):
         o["layer"] = 8
         return o
 
-    north = magnet("ModelNorthMagnet", -0.087, RED, "N")
+    north = magnet("ModelNorthMagnet", -0.087, north_colour or ICON_RED, "N")
     south = magnet("ModelSouthMagnet", 0.087, BLUE, "S")
     south_start = O("ModelSouthMagnetStart", pos=at(0.087, 0.13, 0))
     south_away = O("ModelSouthMagnetAway", pos=at(0.21, 0.13, 0))
@@ -252,14 +255,15 @@ def bench(ns, d):
         o["tag"] = "ClickableMagnets"
         return o
 
-    north, south = bar("NorthMagnet", -0.4, RED, "N"), bar("SouthMagnet", 0.85, BLUE, "S")
+    north_colour = d.get("north_colour", ICON_RED)
+    north, south = bar("NorthMagnet", -0.4, north_colour, "N"), bar("SouthMagnet", 0.85, BLUE, "S")
     north_out = O("NorthMagnetOut", pos=(-0.8, AXLE[1], 0))
     bar_lines = apparatus.field_lines("FieldLinesBar", -0.22, 0.67, (0.3, 0.35, 0.4), (-0.08, 0.08), FIELD)
     more_bar = apparatus.field_lines("MoreFieldLinesBar", -0.22, 0.67, (0.275, 0.325, 0.375, 0.425), (0,), FIELD,
                                      active=False)
     bar_magnets = O("BarMagnets", [], [north, south])
     horseshoe = apparatus.group("HorseshoeMagnet", (AXLE[0], 0.217, 0), [
-        apparatus.prop("HorseshoeNorth", "cube", (-0.36, 0.2, 0), (0.12, 0.36, 0.14), RED),
+        apparatus.prop("HorseshoeNorth", "cube", (-0.36, 0.2, 0), (0.12, 0.36, 0.14), north_colour),
         apparatus.prop("HorseshoeSouth", "cube", (0.36, 0.2, 0), (0.12, 0.36, 0.14), BLUE),
         apparatus.prop("HorseshoeBend", "cube", (0, 0.42, 0), (0.84, 0.08, 0.14), [0.5, 0.5, 0.55, 1]),
         label3d("HorseshoeN", "N", (-0.36, 0.2, -0.071), size=0.018, color=[1, 1, 1, 1]),
@@ -321,7 +325,7 @@ def bench(ns, d):
 
     # The speed meter.
     needle = apparatus.group("NeedlePivot", (0, 0, -0.012), [
-        apparatus.prop("Needle", "cube", (0, 0.07, 0), (0.008, 0.14, 0.004), RED)], rot=(0, 0, 60))
+        apparatus.prop("Needle", "cube", (0, 0.07, 0), (0.008, 0.14, 0.004), ICON_RED)], rot=(0, 0, 60))
     meter = apparatus.group("SpeedMeter", (-0.42, 0.24, -0.6), [
         apparatus.prop("Dial", "cylinder", (0, 0, 0), (0.32, 0.01, 0.32), [0.96, 0.96, 0.92, 1], rot=(90, 0, 0)),
         apparatus.prop("DialPost", "cube", (0, -0.12, 0.01), (0.03, 0.2, 0.03), METAL),
@@ -550,5 +554,5 @@ def bench(ns, d):
     if help_canvas:
         objects.append(help_canvas)
     if d.get("model_motor"):
-        objects += model_motor(cls, d["model_motor"])
+        objects += model_motor(cls, d["model_motor"], north_colour=d.get("north_colour"))
     return {"objects": objects}

@@ -4,6 +4,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/motor/CoilSides.h"
 #include "experiments/kit/motor/MotorDrag.h"
+#include "experiments/kit/motor/MotorField.h"
 #include "experiments/kit/motor/MotorParts.h"
 #include "experiments/kit/motor/MotorRotor.h"
 #include "experiments/kit/motor/MotorRules.h"
@@ -34,6 +35,8 @@ void BatteryHolder::OnTriggerEnter(engine::Collider* other) {
         Show(Ref<GameObject>(SelectedCoilArrows()), true);
     }
     if (settings.guidance) ReportStep(settings.seatedStep);
+    // Seated with a magnet out: the coil stands, and the guidance says so.
+    if (Field() && !Field()->isMagnetinRange) Field()->GuidanceFollows(false);
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     if (Tour() && !(Screen() && Screen()->isBatteryRotated)) Tour()->Complete(MotorStep::BatteryDrag);
 }

@@ -56,6 +56,7 @@ void MotorDrag::Start() {
     if (kind() == Kind::BarMagnet) {
         if (northMagnet) northMagnetStartPos = northMagnet->transform()->localPosition;
         if (southMagnet) southMagnetStartPos = southMagnet->transform()->localPosition;
+        startKnown = true;
     }
     if (kind() == Kind::Horseshoe && horshoeMagnetStartPos && horshoeMagnet)
         horshoeMagnetStartPos->transform()->localPosition = horshoeMagnet->transform()->localPosition;

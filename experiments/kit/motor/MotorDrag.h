@@ -22,6 +22,7 @@ class MotorDrag : public engine::Behaviour {
     // Bar magnets: the pair and their start positions; the tour's place for the north magnet.
     engine::Ref<engine::GameObject> northMagnet, southMagnet, northMagnetPosition;
     engine::Vector3 northMagnetStartPos, southMagnetStartPos;
+    bool startKnown = false;  // the start positions above are read (at Start)
     // Horseshoe: the marker of its start, the magnet, the tour's place for it.
     engine::Ref<engine::GameObject> horshoeMagnetStartPos, horshoeMagnet, horshoeMagnetChangedPos;
 

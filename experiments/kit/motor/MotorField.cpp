@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/motor/BatteryHolder.h"
 #include "experiments/kit/motor/CoilSides.h"
 #include "experiments/kit/motor/MotorContact.h"
@@ -13,6 +14,7 @@
 #include "experiments/kit/motor/MotorRules.h"
 #include "experiments/kit/motor/MotorScreen.h"
 #include "experiments/kit/motor/MotorTour.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace kit {
 
@@ -58,6 +60,7 @@ void MotorField::OnTriggerEnter(engine::Collider* other) {
         if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
         applied = true;
     }
+    if (applied) GuidanceFollows(true);
     if (!settings.halfTurnLabels) return;
     if (applied && Motor().sides) Motor().sides->ApplyCase(true);
     if (Connected() && Motor().sides) {
@@ -93,6 +96,14 @@ void MotorField::OnTriggerExit(engine::Collider* other) {
         Invoke("DisableArrowsMagnetArea", 1);
     }
     if (horseshoe && Tour()) Tour()->Complete(MotorStep::HorseshoeDrag);
+    GuidanceFollows(false);
+}
+
+void MotorField::GuidanceFollows(bool inField) {
+    if (!settings.guidance || settings.fieldEmptyStep.empty() || MotorInTour()) return;
+    if (!framework::ContextualHelpSystem::instance) return;
+    if (inField && AtStep(settings.fieldEmptyStep)) JumpToStep(settings.turningStep);
+    if (!inField && AtStep(settings.turningStep)) JumpToStep(settings.fieldEmptyStep);
 }
 
 void MotorField::FieldLinesOf(bool bar, bool shown) {

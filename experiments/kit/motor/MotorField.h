@@ -26,6 +26,9 @@ class MotorField : public engine::Behaviour {
     void DisableArrowsMagnetArea();
     // Both bar magnets in the field.
     void BarMagnetsCounted(int count);
+    // The guidance says what the bench shows: with the field empty the coil stands, so the step
+    // asks for the magnet back, and the turning step comes back with it.
+    void GuidanceFollows(bool inField);
 
   private:
     // The field lines and arrows: all go when a magnet leaves the field, and the kind's own (the

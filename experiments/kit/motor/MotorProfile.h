@@ -16,6 +16,10 @@ struct MotorProfile {
     bool secondReset = true;                 // "InvokeReset" 1 s after a reset writes "????" and "??"
     bool guidance = true;                    // seating the battery reports `seatedStep`; the tour clears it
     std::string seatedStep = "SeatBattery";  // the guidance step (by name) seating the battery finishes
+    // The step over a turning coil, and the one that asks for a magnet back while the field is
+    // empty (none: the guidance does not follow the magnets).
+    std::string turningStep = "ChangeTheMotor";
+    std::string fieldEmptyStep = "BringMagnetBack";
     bool fieldLineTour = true;               // the tour's two field-line steps (18 steps; 16 without)
     bool firstVisitKey = true;               // "openContainerPanel" decides between the panel and the bench
     bool kindShowsField = true;              // picking a magnet kind shows the field lines

@@ -116,6 +116,16 @@ void MotorScreen::BarMagnetSelected() {
     if (settings.kindShowsField) ShowMagneticFlux();
     isBarMagnet = true;
     isHorshoeMagnet = false;
+    // A bar magnet dragged out comes back with the change, as the horseshoe does: the field lines
+    // shown again never stand over a field without its magnet.
+    if (MotorDrag* bars = Motor().northDrag.get();
+        bars && bars->startKnown && Field() && Field()->magnets < 2) {
+        LocalPos(bars->northMagnet, bars->northMagnetStartPos);
+        LocalPos(bars->southMagnet, bars->southMagnetStartPos);
+        Field()->magnets = 2;
+        Field()->isMagnetinRange = true;
+        Field()->GuidanceFollows(true);
+    }
     MotorMagnets* m = Magnets();
     if (Motor().horseshoeDrag && Motor().horseshoeDrag->horshoeMagnetStartPos && m && m->horshoeMagnet)
         m->horshoeMagnet->transform()->localPosition =

@@ -260,9 +260,10 @@ void UIManager::StoreValueInResistor(int value, int index) {
     // 0 ohm: a wire takes the resistor's place until the circuit is rebuilt.
     kit::Show(r->wire, true);
     kit::Show(sel, false);
+    // The whole name card goes, its post with it (the value's parent is only the card's face).
     if (r->resistorUI)
-        if (engine::Transform* p = r->resistorUI->gameObject()->transform()->parent())
-            kit::Show(p->gameObject(), false);
+        if (engine::Transform* face = r->resistorUI->gameObject()->transform()->parent())
+            kit::Show((face->parent() ? face->parent() : face)->gameObject(), false);
     kit::Show(r->resistorOut, false);
     r->resistance = 0;
     r->isDestroyed = true;

@@ -22,14 +22,18 @@ DATA = {
     "video": "dc-motor",
     "video_title": "Video: how a DC motor works",
     "assessment": "https://assessments.quillet.example/dc-motor",
+    # The north poles dark enough for their letters to read.
+    "north_colour": motor.NORTH_RED,
     # The second, simpler motor on a shelf behind the bench.
     "model_motor": (-0.3, 0.45, 0.75),
     "plan": "The DC motor: seat the battery and watch the coil turn; then change the current, the magnets and the "
             "coil.",
-    # Seating the battery reports step 0.
+    # Seating the battery reports step 0; a magnet out of the field shows the last step until it is back.
     "guidance_steps": [("SeatBattery", "Drag the battery into its holder to close the circuit."),
                        ("ChangeTheMotor", "The coil turns. Reverse the battery, turn the magnets over, or open More "
-                                          "controls for a bigger battery, magnets and coil.")],
+                                          "controls for a bigger battery, magnets and coil."),
+                       ("BringMagnetBack", "A magnet is out of the field: the coil stops. Drag it back between the "
+                                           "poles to turn the coil again.")],
 }
 
 write_json(out_path(__file__, "DCMotor.json"), motor.bench("DCMotor.", DATA))

@@ -382,6 +382,9 @@ shell = labframe.Shell(NS, "See how the eye forms an image on the retina, what g
                        ((24, -300), (380, 230), ui.TL), objective_lines=150, tab_width=700, title=None,
                        extra=[inference, instruction_panel],
                        rects=dict(kit.INFERENCE_RECTS))
+# The lens tray lies low at the left, its letters just over the reset button: the reset card waits
+# higher, over the bench between the tray and the things to look at, clear of the letters.
+ui.lay(shell.reset, kit.prompt_rects("ResetHint", where=((0, 188), ui.TL, ui.BL)))
 benches = [eye_bench(), image_bench(), myopia_bench(), hyper_bench(), both_bench()]
 shell.templates(benches, observe=True)
 TABS = {"Eye & it's working": ["Eye", "Image Formation"],

@@ -199,27 +199,40 @@ temperature_quiz["components"].append({
 bind(submit, call(temperature_quiz, NS + "TemperatureQuiz", "CheckAnswer"))
 
 
-GAUGE_WIDTH = 220
+GAUGE_WIDTH = 600
+INK_TICK = [0.12, 0.12, 0.14, 1]
 
 
-def gauge(name, lo, hi, step):
+def gauge(name, lo, hi, step, fine=None):
     """A thermometer's mercury as a bar over its range, its scale's degrees under it: what the student
-    reads the temperature from."""
-    marks = [ui.at(ui.text("%sMark%d" % (name, i), "%g" % (lo + i * step), size=18),
-                   (GAUGE_WIDTH * i * step / (hi - lo) - GAUGE_WIDTH / 2, 2), (44, 22), ui.B)
+    reads the temperature from. With `fine` the bar carries a tick at each `fine` of a degree (taller
+    at each half and whole degree), as finely as the reading is asked for."""
+    def along(t):
+        return GAUGE_WIDTH * (t - lo) / (hi - lo) - GAUGE_WIDTH / 2
+
+    marks = [ui.at(ui.text("%sMark%d" % (name, i), "%g" % (lo + i * step), size=18), (along(lo + i * step), 2),
+                   (44, 22), ui.B)
              for i in range(int(round((hi - lo) / step)) + 1)]
+    ticks = []
+    if fine:
+        for i in range(int(round((hi - lo) / fine)) + 1):
+            high = 16 if i % 10 == 0 else 11 if i % 5 == 0 else 7
+            ticks.append(ui.at(ui.paint(O("%sTick%d" % (name, i), [], [], ui=True), INK_TICK),
+                               (along(lo + i * fine), 26), (2, high), ui.B))
     return ui.at(O(name, [], [ui.rect(ui.text(name + "Caption", name.replace("Gauge", " thermometer"), size=20),
                                       *ui.top_strip(30, 4)),
                               ui.at(ui.slider(name + "Slider", lo, hi, lo, handle=False, color=MERCURY), (0, 26),
-                                    (GAUGE_WIDTH, 22), ui.B)] + marks, active=False, ui=True), (0, 0), (270, 100),
-                 ui.C)
+                                    (GAUGE_WIDTH, 22), ui.B)] + marks + ticks, active=False, ui=True), (0, 0),
+                 (GAUGE_WIDTH + 50, 100), ui.C)
 
 
-layout = ui.fill(O("Thermometer_Layout", [], [gauge("ClinicalGauge", 35, 42, 1), gauge("BrokenGauge", 35, 42, 1),
+# The clinical reading is asked to a tenth of a degree: its gauge is marked in tenths.
+layout = ui.fill(O("Thermometer_Layout", [], [gauge("ClinicalGauge", 35, 42, 1, 0.1),
+                                              gauge("BrokenGauge", 35, 42, 1, 0.1),
                                               gauge("LaboratoryGauge", -10, 110, 20)], ui=True))
 find(layout, "BrokenGauge/BrokenGaugeCaption")["components"][0]["text"] = "Clinical thermometer: broken"
 popup = ui.at(ui.paint(O("Thermometer_Popup", [], [layout], active=False, ui=True), ui.PANEL), (-24, -300),
-              (290, 110), ui.RIGHT)
+              (GAUGE_WIDTH + 70, 110), ui.RIGHT)
 ui_canvas = screens.canvas("UICanvas", [temperature_quiz, popup], sorting=2)
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------

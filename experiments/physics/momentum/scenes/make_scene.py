@@ -238,10 +238,11 @@ SCREEN = {
     "Modes/ModeInelastic": ((0, 0), (300, 60), C, C),
     "Modes/ModeNewtonsLaw": ((0, 0), (300, 60), RIGHT, RIGHT),
     # Under car 1's panel: the open readings take the middle under the mode buttons.
-    "TimeGroup": ((30, -428), (440, 114), TL, TL),
-    "TimeGroup/TimeLabel": ((20, -10), (240, 36), TL, TL),
-    "TimeGroup/TimeValue": ((-20, -10), (140, 36), TR, TR),
-    "TimeGroup/TimeRow": ((0, -54), (400, 56), T, T),
+    # Low enough to clear car 1's panel, short enough to clear car 1's roof on the road below.
+    "TimeGroup": ((30, -424), (440, 100), TL, TL),
+    "TimeGroup/TimeLabel": ((20, -6), (240, 36), TL, TL),
+    "TimeGroup/TimeValue": ((-20, -6), (140, 36), TR, TR),
+    "TimeGroup/TimeRow": ((0, -44), (400, 52), T, T),
     "TimeGroup/TimeRow/TimeMinus": ((0, 0), (60, 52), L, L),
     "TimeGroup/TimeRow/TimeSlider": ((0, 0), (240, 26), C, C),
     "TimeGroup/TimeRow/TimePlus": ((0, 0), (60, 52), RIGHT, RIGHT),

@@ -518,6 +518,54 @@ TEST_F(MotorBench, SeatingTheBatteryMovesTheGuidanceOn) {
     EXPECT_EQ(help.indexCounter, 1) << "and moves on again at the next seating";
 }
 
+// A bar magnet dragged out of the field stops the coil: the guidance asks for it back, whether the
+// battery was seated before or after, and either size button puts the magnet back with its field
+// lines, the turning coil and the turning step.
+TEST_F(MotorBench, AMagnetOutOfTheFieldIsWhatTheGuidanceSaysUntilASizeButtonPutsItBack) {
+    struct Case {
+        const char* what;
+        bool seatFirst;
+        const char* sizeButton;
+    } cases[] = {
+        {"seated, then the magnet out, then Large magnets", true, "LargeMagnetButton"},
+        {"the magnet out, then seated, then Small magnets", false, "SmallMagnetButton"},
+    };
+    const std::string turning =
+        "The coil turns. Reverse the battery, turn the magnets over, or open More controls for a bigger "
+        "battery, magnets and coil.";
+    auto hint = [&] {
+        return kit::GetText(kit::FindTextComponent(Any("ContextualHelp/SideHint/SideHintBox/SideHintText")));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Click("LessonCanvas/ComponentPanel/SimulationButton");
+        Run(1.2f);
+        if (c.seatFirst) SeatBattery();
+        const engine::Vector2 home = OnScreen("BarMagnets/NorthMagnet");
+        engine::HeadlessInput::Drag(home, OnScreen("NorthMagnetOut"), 20);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        Run(0.3f);
+        if (!c.seatFirst) SeatBattery();
+        ASSERT_FALSE(Motor::MagneticArea::instance->isMagnetinRange);
+        EXPECT_EQ(hint().rfind("A magnet is out of the field", 0), 0u) << hint();
+        const float stood = CoilAngle();
+        Run(0.5f);
+        EXPECT_NEAR(CoilAngle(), stood, 1e-3f) << "the coil stands";
+        Click("Canvas/ContainerButton");
+        Run(1.1f);
+        Click("Canvas/Container/" + std::string(c.sizeButton));
+        Run(0.3f);
+        EXPECT_NEAR(OnScreen("BarMagnets/NorthMagnet").x, home.x, 1.f) << "the magnet is back";
+        EXPECT_TRUE(Motor::MagneticArea::instance->isMagnetinRange);
+        EXPECT_TRUE(Shown("FieldLinesBar"));
+        EXPECT_EQ(hint(), turning);
+        const float before = CoilAngle();
+        Run(0.5f);
+        EXPECT_GT(std::abs(CoilAngle() - before), 1.f) << "the coil turns again";
+    }
+}
+
 // The battery goes into its holder by the student's drag, from the front view and from a turned
 // one, and a short drag leaves it out; the view holds still while the battery is carried.
 TEST_F(MotorBench, DraggingTheBatteryIntoItsHolderClosesTheCircuit) {

@@ -4,15 +4,18 @@
 // switch, the instruction panel and the tour's order; and the tables the lab reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -342,6 +345,47 @@ TEST_F(EyeLab, BothDefectsEachLensClearsOneViewAndTheBifocalBoth) {
     EXPECT_TRUE(specs->activeInHierarchy());
     EXPECT_FALSE(specs->GetComponent<engine::MeshRenderer>()->enabled());
     EXPECT_TRUE(Active("Lenses/Bifocal lens"));
+}
+
+// The reset card, when it comes at the end of the myopia bench, leaves every letter on the lens tray
+// in sight, on the small screen and the large one.
+TEST_F(EyeLab, TheResetCardLeavesTheTraysLettersInSight) {
+    Open(kDefects, "Myopia");
+    ClickUI("MyopiaScreen/ShowRayButton");
+    Run(5.2f);
+    ASSERT_TRUE(Active("LensTray"));
+    struct Size {
+        int width, height;
+    } sizes[] = {{1366, 768}, {1920, 1080}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        engine::Screen::SetResolution(size.width, size.height);
+        Run(0.1f);
+        const engine::Rect card =
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/ResetButton/ResetHint")->transform());
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        int tags = 0;
+        for (engine::Transform* t : Any("LensTray")->transform()->children()) {
+            const std::string name = t->gameObject()->name;
+            if (name.size() < 3 || name.compare(name.size() - 3, 3, "Tag") != 0) continue;
+            ++tags;
+            const engine::Bounds b = t->gameObject()->GetComponent<engine::Renderer>()->bounds();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 p =
+                    cam->WorldToScreenPoint({k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                             k & 4 ? b.max().z : b.min().z});
+                x0 = std::fmin(x0, p.x), y0 = std::fmin(y0, p.y), x1 = std::fmax(x1, p.x),
+                y1 = std::fmax(y1, p.y);
+            }
+            const bool covered =
+                x0 < card.x + card.width && card.x < x1 && y0 < card.y + card.height && card.y < y1;
+            EXPECT_FALSE(covered) << name << " under the reset card";
+        }
+        EXPECT_GT(tags, 0);
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 TEST_F(EyeLab, TheRayButtonWorksOnceAndTheQuizChainEndsInTheResetHint) {

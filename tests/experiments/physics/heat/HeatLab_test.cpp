@@ -9,6 +9,7 @@
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -121,6 +122,28 @@ TEST_F(HeatLab, TheLaboratoryThermometerRisesToNinetyAndAsksForTheReading) {
         read = true;
     }
     EXPECT_TRUE(read) << "no 90 on the gauge's scale";
+}
+
+// The clinical question is judged to a tenth of a degree: its gauge, while the mercury rises, is
+// marked in tenths along the bar, each tick where its tenth lies and far enough from the next to be
+// told apart on a 768-high screen.
+TEST_F(HeatLab, TheClinicalGaugeIsMarkedInTheTenthsItsQuestionJudges) {
+    Open("Measuring Heat", "Clinical Thermometer");
+    ClickPart("Nob");
+    world.RunFor(2.f);
+    const std::string gauge = "UICanvas/Thermometer_Popup/Thermometer_Layout/ClinicalGauge/";
+    ASSERT_TRUE(Shown(gauge + "ClinicalGaugeSlider"));
+    const engine::Rect along = engine::RectTransformUtility::ScreenRect(
+        engine::testkit::Any(gauge + "ClinicalGaugeSlider")->transform());
+    const float toSmallScreen = 768.f / static_cast<float>(engine::Screen::height());
+    for (int i = 0; i <= 70; ++i) {
+        const std::string tick = gauge + "ClinicalGaugeTick" + std::to_string(i);
+        ASSERT_TRUE(Shown(tick)) << tick;
+        const engine::Rect at =
+            engine::RectTransformUtility::ScreenRect(engine::testkit::Any(tick)->transform());
+        EXPECT_NEAR(at.x + at.width / 2, along.x + along.width * i / 70.f, 1.f) << tick;
+    }
+    EXPECT_GE(along.width / 70.f * toSmallScreen, 5.f) << "a tenth too narrow to read";
 }
 
 TEST_F(HeatLab, TheQuizsLineForTheTourReadsAcrossItsStrip) {

@@ -40,6 +40,12 @@
 
 namespace {
 
+// The small screen and the large one a layout is looked at on.
+struct ScreenSize {
+    int width, height;
+};
+constexpr ScreenSize kSmallAndLargeScreens[] = {{1366, 768}, {1920, 1080}};
+
 using engine::testkit::Any;
 using engine::testkit::Click;
 using engine::testkit::TextOf;
@@ -430,10 +436,7 @@ TEST_F(MomentumBench, TheGuidedBannerStandsClearOfTheTitleAndTheExit) {
     world.Step();
     world.Step();
     ASSERT_TRUE(Momentum::InstructionDataScriptMomentum::IsOn());
-    struct Size {
-        int width, height;
-    } sizes[] = {{1366, 768}, {1920, 1080}};
-    for (const Size& size : sizes) {
+    for (const ScreenSize& size : kSmallAndLargeScreens) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
         engine::Screen::SetResolution(size.width, size.height);
         world.Step();
@@ -484,6 +487,33 @@ TEST_F(MomentumBench, TheOpenReadingsLeaveTheRoadAndTheCarsInSight) {
             EXPECT_GT(panel.y, roof.y) << "car " << i << (played ? " after the run" : "");
         }
     }
+}
+
+// In Newton's-law mode the collision time's panel stands under car 1's and over car 1 on the road,
+// clear of its roof on the small screen and the large one.
+TEST_F(MomentumBench, TheCollisionTimePanelClearsCarOnesRoof) {
+    Click(world, "Canvas/Modes/ModeNewtonsLaw");
+    world.RunFor(0.5f);
+    ASSERT_TRUE(Any("Canvas/TimeGroup")->activeInHierarchy());
+    for (const ScreenSize& size : kSmallAndLargeScreens) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        engine::Screen::SetResolution(size.width, size.height);
+        world.Step();
+        const engine::Rect panel =
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/TimeGroup")->transform());
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        float top = -1e9f, front = 1e9f;
+        for (engine::Renderer* r :
+             physics->Cars[0]->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+            top = std::fmax(top, r->bounds().max().y);
+            front = std::fmin(front, r->bounds().min().z);
+        }
+        const engine::Vector3 at = physics->Cars[0]->transform()->position();
+        const engine::Vector3 roof = cam->WorldToScreenPoint({at.x, top, front});
+        EXPECT_GT(panel.y, roof.y + 2) << "the panel on car 1's roof";
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 // The guidance follows the student: readings opened before Play count once the delayed look sees

@@ -83,6 +83,27 @@ TEST_F(DividerLab, AWireForTheAskedResistorMakesTheAnswerZero) {
     EXPECT_FALSE(Shown(Live(2) + "R3Wire"));
 }
 
+// A resistor made a wire takes its whole name card with it, the card's post too: nothing of it is
+// left standing beside the wire, in a series or a parallel circuit.
+TEST_F(DividerLab, AResistorMadeAWireLeavesNoPieceOfItsCard) {
+    struct Case {
+        int circuit, resistor;
+    } cases[] = {{2, 3}, {3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "circuit " << c.circuit << ", R" << c.resistor);
+        Choose(c.circuit);
+        const std::string card = Live(c.circuit) + "R" + std::to_string(c.resistor) + "LabelHolder/R" +
+                                 std::to_string(c.resistor) + "Label";
+        ASSERT_TRUE(Shown(card + "/R" + std::to_string(c.resistor) + "LabelPost"));
+        Wire(c.circuit, c.resistor);
+        EXPECT_TRUE(Shown(Live(c.circuit) + "R" + std::to_string(c.resistor) + "Wire"));
+        EXPECT_FALSE(Shown(card + "/R" + std::to_string(c.resistor) + "LabelPost")) << "the card's post";
+        EXPECT_FALSE(Shown(card + "/R" + std::to_string(c.resistor) + "LabelFace")) << "the card's face";
+        Click("Canvas/ReEnterButton");
+        Run(1.2f);
+    }
+}
+
 TEST_F(DividerLab, AShortedParallelCircuitDamagesItsBatteryOnce) {
     for (int n : {3, 4}) {
         Choose(n);
