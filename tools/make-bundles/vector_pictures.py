@@ -1489,6 +1489,57 @@ def plant_parts_picture(width=480, height=360):
         ("circle", 0.5, 0.06, 0.05, (0.95, 0.8, 0.2)), ("circle", 0.5, 0.18, 0.05, (0.95, 0.8, 0.2)),
         ("circle", 0.5, 0.12, 0.035, (0.9, 0.45, 0.1))], background=((0.86, 0.93, 1.0), (0.97, 0.98, 1.0)))
 
+HOOF, BONE, BONE_DARK, TOOTH = (0.32, 0.24, 0.18), (0.93, 0.9, 0.8), (0.55, 0.5, 0.42), (1.0, 1.0, 0.96)
+
+
+def horse_foot(option, size=96):
+    """A horse ancestor's foot, from the leg down to the toes on the ground: four toes, three with the
+    middle one larger, three with the side ones small and raised, one hoof, or two toes."""
+    leg = [("line", [(0.5, 0.04), (0.5, 0.6)], 0.12, BONE_DARK), ("line", [(0.5, 0.06), (0.5, 0.6)], 0.08, BONE)]
+    toes = {1: [(0.2, 0.07), (0.4, 0.08), (0.6, 0.08), (0.8, 0.07)],
+            2: [(0.28, 0.07), (0.5, 0.11), (0.72, 0.07)],
+            3: [(0.33, 0.05), (0.5, 0.12), (0.67, 0.05)],
+            4: [(0.5, 0.17)],
+            5: [(0.38, 0.09), (0.62, 0.09)]}[option]
+    shapes = list(leg)
+    for x, w in toes:
+        # The small side toes of the third foot hang above the ground.
+        foot_y = 0.82 if (option == 3 and x != 0.5) else 0.9
+        shapes += [("line", [(0.5, 0.58), (x, foot_y - w * 0.5)], w * 0.9, BONE),
+                   ("rect", x - w, foot_y - w * 0.7, x + w, foot_y, w * 0.5, HOOF)]
+    shapes.append(("line", [(0.05, 0.92), (0.95, 0.92)], 0.02, (0.45, 0.6, 0.3)))
+    return draw(size, size, shapes)
+
+
+def horse_skull(option, size=96):
+    """A horse ancestor's skull seen from the side, nose to the right: small with a short face, a
+    longer face, a long face with high teeth, a long skull with grinding teeth, or round."""
+    length, height, tall_teeth, grinders = {1: (0.55, 0.32, 0.04, 3), 2: (0.68, 0.3, 0.05, 4),
+                                            3: (0.8, 0.28, 0.09, 4), 4: (0.9, 0.3, 0.08, 6),
+                                            5: (0.5, 0.45, 0.04, 3)}[option]
+    x0, y0 = 0.5 - length / 2, 0.5 - height / 2
+    if option == 5:
+        head = [("circle", 0.45, 0.46, 0.24, BONE_DARK), ("circle", 0.45, 0.46, 0.22, BONE),
+                ("circle", 0.62, 0.58, 0.12, BONE)]
+    else:
+        # The braincase behind, the face narrowing to the nose in front.
+        outline = [(x0, y0 + height * 0.2), (x0 + length * 0.35, y0), (x0 + length, y0 + height * 0.55),
+                   (x0 + length, y0 + height), (x0, y0 + height)]
+        head = [("poly", [(x + 0.01, y + 0.015) for x, y in outline], BONE_DARK), ("poly", outline, BONE)]
+    eye_x = 0.38 if option == 5 else x0 + length * 0.3
+    eye_y = 0.4 if option == 5 else y0 + height * 0.35
+    shapes = head + [("circle", eye_x, eye_y, 0.05, BONE_DARK)]
+    jaw = 0.7 if option == 5 else y0 + height
+    left = 0.33 if option == 5 else x0 + length * 0.3
+    right = 0.7 if option == 5 else x0 + length * 0.95
+    step = (right - left) / grinders
+    for k in range(grinders):
+        a, b = left + k * step, left + (k + 1) * step
+        shapes += [("rect", a, jaw - 0.01, b, jaw + tall_teeth + 0.012, 0.006, BONE_DARK),
+                   ("rect", a + 0.008, jaw - 0.005, b - 0.008, jaw + tall_teeth, 0.005, TOOTH)]
+    return draw(size, size, shapes)
+
+
 SEED_COLOURS = {"Yellow": (0.97, 0.84, 0.28), "Green": (0.36, 0.62, 0.22)}
 
 # Pictures scenes name by file name, drawn for any lab that names them.
@@ -1502,6 +1553,8 @@ NAMED.update({"heartBeat%d.png" % n: (lambda n=n: heart_beat_frame(n)) for n in 
 NAMED.update({who + "Card.png": (lambda who=who: person_picture(who))
               for who in ("cyclist", "kid", "womanTV", "heartPatient", "oldMan")})
 NAMED.update({"bloodCells.png": blood_picture, "plantParts.png": plant_parts_picture})
+NAMED.update({"horse%s%d.png" % (part, k): (lambda f=f, k=k: f(k))
+              for part, f in (("Foot", horse_foot), ("Skull", horse_skull)) for k in range(1, 6)})
 NAMED.update({"MagnifyingGlassCursor.png": magnifier_cursor, "HandCursor.png": hand_cursor,
               "DefaultCursor.png": arrow_cursor})
 

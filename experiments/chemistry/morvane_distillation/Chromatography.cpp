@@ -296,6 +296,9 @@ void EnableDisable3D::OnMouseDown() {
     }
     if (!isSelfDisable) return;
     busy_ = true;
+    // What names the object goes with the click, not when the flight lands.
+    if (isAnimation)
+        for (auto& o : toDisable) kit::Show(o, false);
     StartCoroutine(AfterClick());
 }
 
@@ -349,6 +352,9 @@ void OnMouseHover::Hovered(bool over) {
     else if (!over)
         DefaultCursor();
     for (auto& o : toEnable) kit::Show(o, over);
+    // Once clicked away (flying off), the object's labels stay hidden whatever the pointer does.
+    const auto* flight = gameObject()->GetComponent<EnableDisable3D>();
+    if (flight && flight->busy()) return;
     for (size_t i = 0; i < toEnableOnStart.size() && i < toEnableOnHover.size(); ++i) {
         kit::Show(toEnableOnStart[i], !over);
         kit::Show(toEnableOnHover[i], over);

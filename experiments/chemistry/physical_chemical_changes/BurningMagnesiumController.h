@@ -20,6 +20,8 @@ class BurningMagnesiumController
     : public Lab::Thin<BurningMagnesiumController, engine::Behaviour, "BurningMagnesiumController"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> boardtext;
+    // The burning end's glow: lit while the ribbon burns, out once only its ash is left.
+    std::vector<engine::Ref<engine::GameObject>> flame;
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     engine::Ref<engine::GameObject> Quiz;
     engine::Ref<engine::GameObject> StartguidentText;

@@ -60,8 +60,14 @@ void ExperimentObject::RunFirstTable(const std::string& e) {
     if (e == "Spatula2_3" && soda) Board(soda->boardtext, 0);
     if (e == "egg_1" || e == "Beaker_Water") EventManager::TriggerEvent("StartClock", std::string("Start"));
     if (e == "Test_Tube_1" && soda) Board(soda->boardtext, 1);
-    if (e == "Forceps2_2" && mg) Board(mg->boardtext, 0);
-    if (e == "Splinter2_2" && mg) Board(mg->boardtext, 1);
+    if (e == "Forceps2_2" && mg) {
+        Board(mg->boardtext, 0);
+        for (auto& f : mg->flame) kit::Show(f.get(), true);
+    }
+    if (e == "Splinter2_2" && mg) {
+        Board(mg->boardtext, 1);
+        for (auto& f : mg->flame) kit::Show(f.get(), false);
+    }
     if (e == "Splinter_Soil") StartCoroutine(startclock());
     if (e == "FilterPaper_Default" && cr && cr->peparfiltermayan) {
         cr->peparfiltermayan->SetActive(true);

@@ -317,6 +317,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     using BM = BurningMagnesiumController;
     kit::ClassOf<Lab, BM>()
         .Field("boardtext", &BM::boardtext)
+        .Field("flame", &BM::flame)
         .Field("sprites", &BM::sprites)
         .Field("Quiz", &BM::Quiz)
         .Field("StartguidentText", &BM::StartguidentText)

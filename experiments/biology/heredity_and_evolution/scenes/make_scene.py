@@ -496,8 +496,11 @@ def main():
                                   "Long skull, grinding teeth", "Round skull"))}
     slot = {k: Box(k + "Slot", SHEET, (200 * side, 120), (240, 90), [Txt(k + "SlotText", k, (0, 70), (200, 40), 22)])
             for k, (side, _, _) in parts.items()}
-    picks = {k: [ui.paint(Txt("%sPick%d" % (k, i), s, (200 * side, 120), (230, 80), 20, active=False), CLEAR)
-                 for i, s in enumerate(items)] for k, (side, _, items) in parts.items()}
+    # Each option's picture in its slot: the foot or the skull the option names (drawn by the build).
+    picks = {k: [ui.at(O("%sPick%d" % (k, i), [{"type": "Image", "raycastTarget": False, "sprite": {
+                     "asset": "textures/Heredity/horse%s%d.png" % (k, i + 1)}}], active=False, ui=True),
+                       (200 * side, 120), (84, 84), C)
+                 for i in range(len(items))] for k, (side, _, items) in parts.items()}
     wrong = {k: Box(k + "Wrong", WRONG_MARK, (350 * side, 120), (30, 30), active=False)
              for k, (side, _, _) in parts.items()}
     horse_options = [Btn("%sOption%d" % (k, i), s, (560 * side, -20 - 62 * i), (420, 54), colour, font=20)
@@ -683,12 +686,15 @@ def main():
                                             hair=R(slide_hair), cameraSwitch=switch)
     bind(eye_button, call(structures, NS + "StructuresOfDNA", "ClickEye"),
          call(slide, NS + "sliderToMicroscope", "DeactivateMicroscopeSetup"))
-    Own(cell, "clickNucleus").update(animalCell=R(cell), chromosome=R(chromosome), guidancetext=R(chain_guidance),
-                                     chromosomeTitle=[R(chain_titles[2])], animalCellTitle=[R(chain_titles[1])],
+    # The nucleus's line is the cell's: it goes with the cell's title. The chromosome's own guidance
+    # is its title's "click it to see its DNA".
+    Own(cell, "clickNucleus").update(animalCell=R(cell), chromosome=R(chromosome), guidancetext=R(chain_titles[2]),
+                                     chromosomeTitle=[R(chain_titles[2])],
+                                     animalCellTitle=[R(chain_titles[1]), R(chain_guidance)],
                                      mainCamera=R(camera, "Camera"), cameraSwitch=switch)
     Own(chromosome, "clickChromosome").update(dna=R(dna), chromosome=R(chromosome), dnaTitle=[R(chain_titles[3])],
                                               chromosomeTitle=[R(chain_titles[2])], cameraSwitch=switch,
-                                              mainCamera=R(camera, "Camera"), guidancetext=R(chain_guidance))
+                                              mainCamera=R(camera, "Camera"), guidancetext=R(chain_titles[2]))
     exit_obj = O("ChainExitScript", [ns.comp(
         "exit", dnaModel=R(dna), chromosomeModel=R(chromosome), animalCell=R(cell),
         microscopeSetUpAndTabsAndLab=refs(tab_rows + [bench, bench_hint]), exitBtn=R(chain_exit),

@@ -77,9 +77,11 @@ ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0
         E.ions("Electrons", (0, 0.2, 0.13), [[1, 0.9, 0.1, 1]], spread=(0.14, 0.06, 0.0), count=8, size=0.01),
         E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),
         E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
+# The copper's label stands higher than the zinc's: from the side, where one electrode is behind
+# the other, the two lines would fall on each other.
 galvanic_labels = apparatus.group("GalvanicLabels", (0, 0, 0), [
-    text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.45, 0.05), 0.0055, E.LABEL_INK),
-    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.45, 0.05), 0.0055, E.LABEL_INK)])
+    text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.43, 0.05), 0.0055, E.LABEL_INK),
+    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.49, 0.05), 0.0055, E.LABEL_INK)])
 galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beaker] + posts + feet +
                            [stand, bulb, bulb_light, wires, bridge, bridge_at] + ions)
 copper_glass["components"] += [ns.comp("MouseOver")]
@@ -105,7 +107,8 @@ chlorine["active"] = False
 anode_fx, cathode_fx = E.glows("", 0.16)
 beaker["children"] += [stirrer, beaker_ions, chlorine, anode_fx, cathode_fx]
 rod_wires = E.rod_wires(sp, hp, 0.1)
-electrolytic_labels = E.electrode_labels("ElectrolyticLabels", "Graphite anode (+)", "Graphite cathode (-)", active=False)
+electrolytic_labels = E.electrode_labels("ElectrolyticLabels", "Graphite anode (+)", "Graphite cathode (-)", active=False,
+                                         stack=0.07)
 electrolytic = apparatus.group("ElectrolyticCell", (0, 0, 0), [supply, holder, plate, beaker] + rod_wires,
                                active=False)
 bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrolytic_labels])

@@ -428,6 +428,8 @@ BAL_ORIGIN = tuple(round(w - l, 4) for w, l in zip((-0.42, TOP, -0.12), LEFT_AT)
 
 
 PAN_X, ARM = 0.2, 0.2
+# Near enough the front of the table that the beam's top, tipped, stays below the tab row.
+BAL_Z = -0.1
 
 post = apparatus.barrel("Post", (0, 0.2, 0), (0.03, 0.2, 0.03), apparatus.METAL)
 foot = apparatus.block("Foot", (0, 0.01, 0), (0.24, 0.02, 0.14), apparatus.DARK)
@@ -470,7 +472,7 @@ def pan(name, x, hook):
 
 
 (plate1, hanger1), (plate2, hanger2) = pan("Plate1", -PAN_X, hooks[0]), pan("Plate2", PAN_X, hooks[1])
-balance = apparatus.group("BeamBalance", local((0.1, TOP, 0.12), BAL_ORIGIN),
+balance = apparatus.group("BeamBalance", local((0.1, TOP, BAL_Z), BAL_ORIGIN),
                           [foot, post, balance_body, hanger1, hanger2],
                           comps=[anim("BalanceScale", [needle_swing], default="BalanceSacale", idle=False,
                                       enabled=False)])
@@ -501,7 +503,7 @@ def pan_load(name, colour, liquid, rest, on_pan):
 
 
 left_rest, right_rest = list(LEFT_AT), list(RIGHT_AT)
-pan1_top, pan2_top = [local((0.1 + x, TOP + 0.168, 0.12), BAL_ORIGIN) for x in (-PAN_X, PAN_X)]
+pan1_top, pan2_top = [local((0.1 + x, TOP + 0.168, BAL_Z), BAL_ORIGIN) for x in (-PAN_X, PAN_X)]
 first_list = [O("SelectLeft", active=False)] + [pan_load(n, c, l, left_rest, pan1_top) for n, c, l in BAL_LEFT]
 second_list = [O("SelectRight", active=False)] + [pan_load(n, c, l, right_rest, pan2_top) for n, c, l in BAL_RIGHT]
 balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_list, *second_list], active=False)

@@ -344,6 +344,8 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     EXPECT_TRUE(Shown("Canvas/ChainExit"));
     On<clickNucleus>("AnimalCell")->OnMouseDown();
     EXPECT_TRUE(Shown("Chromosome"));
+    EXPECT_FALSE(Shown("Canvas/ChainGuidance")) << "the nucleus's line at the chromosome";
+    EXPECT_TRUE(Shown("Canvas/ChromosomeTitle"));
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 55.f);
     On<clickChromosome>("Chromosome")->OnMouseDown();
     EXPECT_TRUE(Shown("DNAModel"));
@@ -563,6 +565,28 @@ TEST_F(HeredityLab, TheHorsesRightFootAndSkullMoveOnAndAWrongOneFades) {
     EXPECT_TRUE(Shown("Canvas/HorsesPanel/Horse0"));
     EXPECT_FALSE(Shown("Canvas/HorsesPanel/HorsePrevious")) << "nothing before the first image";
     EXPECT_TRUE(Shown("Canvas/HorsesPanel/FootPick0")) << "its right picks are shown again";
+}
+
+// A chosen foot or skull shows in its slot as a picture of it: each option its own drawing, opaque.
+TEST_F(HeredityLab, TheHorsesSlotsPictureEachFootAndSkullOption) {
+    Open("Evolution", 0);
+    for (const std::string part : {"Foot", "Skull"}) {
+        std::vector<engine::Texture2D*> drawn;
+        for (int i = 0; i < 5; ++i) {
+            const std::string pick = "Canvas/HorsesPanel/" + part + "Pick" + std::to_string(i);
+            engine::GameObject* go = Any(pick);
+            ASSERT_NE(go, nullptr) << pick;
+            auto* image = go->GetComponent<engine::Image>();
+            ASSERT_TRUE(image && image->sprite && image->sprite->texture) << pick << " has no picture";
+            EXPECT_FLOAT_EQ(image->color.a, 1.f) << pick;
+            for (engine::Texture2D* other : drawn) EXPECT_NE(other, image->sprite->texture.get()) << pick;
+            drawn.push_back(image->sprite->texture.get());
+        }
+    }
+    Click("Canvas/HorsesPanel/FootOption0");
+    Click("Canvas/HorsesPanel/SkullOption0");
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/FootPick0"));
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/SkullPick0"));
 }
 
 TEST_F(HeredityLab, HomologousOrgansShowOneMarkPerAnimal) {

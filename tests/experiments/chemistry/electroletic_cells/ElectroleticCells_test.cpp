@@ -4,11 +4,13 @@
 // from the plate to the zinc on its cathode.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
@@ -185,6 +187,21 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     Click("Canvas/ResetButton");
     EXPECT_FALSE(Shown("Bench/ElectrolyticCell/Holder/HolderBar/HolderPlating/ZincDeposit"));
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"), "00 : 00");
+}
+
+// Seen from the side one electrode stands behind the other: their names are not on one line there,
+// where each would cover the other (seen from either side).
+TEST_F(CellsBench, TheElectrodesNamesStandClearOfEachOtherSeenFromASide) {
+    for (const char* view : {"Canvas/CameraButtons/LeftViewButton", "Canvas/CameraButtons/RightViewButton"}) {
+        Click(view);
+        Run(1.5f);
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 zinc =
+            cam->WorldToScreenPoint(Any("Bench/GalvanicLabels/ZincLabel")->transform()->position());
+        const engine::Vector3 copper =
+            cam->WorldToScreenPoint(Any("Bench/GalvanicLabels/CopperLabel")->transform()->position());
+        EXPECT_GT(std::abs(zinc.y - copper.y), 0.04f * cam->pixelHeight()) << view;
+    }
 }
 
 }  // namespace

@@ -559,6 +559,28 @@ TEST_F(BalanceBench, RightMassesTipTheBeamTowardsTheHeavierPan) {
 // The beam swings before it settles, its needle with it, and each pan hangs from its end by its
 // strings all the while: no string pokes up past the beam or stops short of it, whichever pan
 // the heavier side sets lower.
+// The whole balance stays in sight below the tabs in the front view, its beam's ends too as it
+// swings and settles.
+TEST_F(BalanceBench, TheSwingingBeamStaysBelowTheTabs) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Rect tabs =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/MoleByBalanceButton")->transform());
+    Pick("Salt", "Iron");
+    Masses("1", "58.5", "56");
+    auto* bar =
+        Any("BalanceTable/BeamBalance/BalanceBody/Beam/Swing/BeamBar")->GetComponent<engine::Renderer>();
+    ASSERT_NE(bar, nullptr);
+    float highest = -1e9f;
+    for (int frame = 0; frame < 200; ++frame) {
+        const engine::Bounds b = bar->bounds();
+        for (float x : {b.min().x, b.max().x})
+            for (float z : {b.min().z, b.max().z})
+                highest = std::max(highest, cam->WorldToScreenPoint({x, b.max().y, z}).y);
+        world.Step();
+    }
+    EXPECT_LT(highest, tabs.y) << "the beam's top runs under the tabs";
+}
+
 TEST_F(BalanceBench, TheNeedleSwingsWithTheBeamAndThePansHangFromItsEnds) {
     const std::string swing = "BalanceTable/BeamBalance/BalanceBody/Beam/Swing/";
     struct Case {

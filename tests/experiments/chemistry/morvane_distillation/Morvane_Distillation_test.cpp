@@ -228,6 +228,19 @@ TEST_F(MorvaneBench, ASecondClickOnTheFlyingPaperStartsNoSecondFlight) {
     EXPECT_EQ(Obj("Bench/Paper"), nullptr);
 }
 
+// The paper's label names the loose paper on the bench: it goes with the click, not when the
+// paper has landed in the clip, and the pointer leaving the flying paper brings it back nowhere.
+TEST_F(MorvaneBench, ThePaperLabelGoesWithTheClickThatSendsThePaperOff) {
+    DrawWithThePencil();
+    ASSERT_TRUE(Shown("Bench/PaperLabel"));
+    Press("Bench/Paper");
+    for (float t : {0.05f, 0.5f, 1.5f}) {
+        Run(t);
+        EXPECT_FALSE(Shown("Bench/PaperLabel")) << "after " << t << " s";
+        EXPECT_FALSE(Shown("Bench/PaperHoverLabel")) << "after " << t << " s";
+    }
+}
+
 // The paper goes into the jar as a hand would put it there: over the rim and in by the mouth. At
 // no frame of its flight does it straddle the glass below the rim (some of it inside the jar's
 // wall and some outside), which a straight line from the bench to the clip does.

@@ -198,6 +198,8 @@ const ExperimentRun kRuns[] = {
          EXPECT_TRUE(flame.Contains({ribbon.max().x, ribbon.center.y, ribbon.center.z})) << "at the ribbon's end";
          t.ClickPart("Splinter");
          EXPECT_TRUE(Shown("MgBoard1"));
+         // The ribbon has burnt to its ash: no flame burns under the board that says so.
+         for (const char* glow : {"MagnesiumGlow", "MagnesiumGlare"}) EXPECT_FALSE(Shown(glow)) << glow;
          t.world.RunFor(1.2f);
          t.ClickPart("Litmus_Paper_Red");
          Answer(t, "MagnesiumQuiz", "Chemical Change", 2);
