@@ -19,6 +19,12 @@ int Draw() {
 
 void Wanderer::Start() {
     rb_ = gameObject()->GetComponent<engine::Rigidbody>();
+    // Knocks from the others would lift or tilt it, and a tilted one moves along its own axes up or
+    // down, over or under a wall: it stays level on the bench.
+    if (rb_)
+        rb_->constraints = rb_->constraints | engine::RigidbodyConstraints::FreezePositionY |
+                           engine::RigidbodyConstraints::FreezeRotationX |
+                           engine::RigidbodyConstraints::FreezeRotationZ;
     // The repeating call makes the first change at once; no separate one is needed before it.
     InvokeRepeating("ChangeDir", 0, repeatAfterSec > 0 ? repeatAfterSec : 1);
 }
