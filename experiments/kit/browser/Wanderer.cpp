@@ -19,6 +19,12 @@ int Draw() {
 
 void Wanderer::Start() {
     rb_ = gameObject()->GetComponent<engine::Rigidbody>();
+    // Knocks from the others would lift or tilt it, and a tilted one moves along its own axes up or
+    // down, over or under a wall: it stays level on the bench.
+    if (rb_)
+        rb_->constraints = rb_->constraints | engine::RigidbodyConstraints::FreezePositionY |
+                           engine::RigidbodyConstraints::FreezeRotationX |
+                           engine::RigidbodyConstraints::FreezeRotationZ;
     // The repeating call makes the first change at once; no separate one is needed before it.
     InvokeRepeating("ChangeDir", 0, repeatAfterSec > 0 ? repeatAfterSec : 1);
 }
@@ -51,10 +57,18 @@ void Wanderer::OnCollisionStay(const engine::Collision& c) {
     if (c.gameObject && c.gameObject->CompareTag("wall")) TurnFromWall(c);
 }
 
+// Only the part of the direction that points into the wall turns back: reversing the whole of a
+// diagonal in a corner would point it into the other wall, and that wall's turn would point it
+// back into the first, so that it kept pushing through both.
 void Wanderer::TurnFromWall(const engine::Collision& c) {
-    if (c.contactCount() > 0 &&
-        engine::Vector3::Dot(transform()->TransformDirection(dir), c.GetContact(0).normal) < 0)
-        dir = {-dir.x, 0, -dir.z};
+    engine::Vector3 d = transform()->TransformDirection(dir);
+    for (const engine::ContactPoint& p : c.contacts) {
+        if (engine::Vector3::Dot(d, p.normal) >= 0) continue;
+        if (d.x * p.normal.x < 0) d.x = -d.x;
+        if (d.y * p.normal.y < 0) d.y = -d.y;
+        if (d.z * p.normal.z < 0) d.z = -d.z;
+    }
+    dir = transform()->InverseTransformDirection(d);
 }
 
 void Wanderer::Move() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "CellStructureScene.h"
@@ -16,6 +17,7 @@
 #include "engine/testing/TestWorld.h"
 #include "experiments/biology/cell_structure/LabFrame.h"
 #include "experiments/biology/cell_structure/SceneTest.h"
+#include "experiments/kit/browser/Wanderer.h"
 
 namespace {
 
@@ -55,6 +57,41 @@ TEST_F(CellStructureProps, TheAmoebaeWanderAndStayBetweenTheTraysWalls) {
     Click("Canvas/ExampleBar/Muscle Cell");
     EXPECT_FALSE(Obj("Amoebae In Pond Water/TrayFloor")) << "the next example puts the tray away";
 }
+
+// The draws replayed from seeded generators, among them seeds whose draws once carried an amoeba out
+// over or under a wall (knocked by another, it rose or tilted and moved on along its tilted axes).
+class AmoebaDraws : public CellStructureProps, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(AmoebaDraws, NoSequenceCarriesAnAmoebaThroughTheTraysWalls) {
+    unsigned seed = GetParam();
+    std::mt19937 r{seed};
+    // The tray is made by the click; its amoebae draw their first direction on the next frame.
+    engine::testkit::Click(world, "Canvas/ExampleBar/Amoebae In Pond Water");
+    std::vector<GameObject*> amoebae;
+    for (int i = 0; i < 4; ++i) {
+        amoebae.push_back(engine::testkit::Any("Amoebae In Pond Water/Amoeba" + std::to_string(i)));
+        ASSERT_NE(amoebae.back(), nullptr);
+        amoebae.back()->GetComponent<kit::Wanderer>()->draw = [&r] {
+            return std::uniform_int_distribution<int>(-1, 1)(r);
+        };
+    }
+    for (int second = 0; second < 40; ++second) {
+        world.RunFor(1);
+        for (int i = 0; i < 4; ++i) {
+            engine::Vector3 p = amoebae[i]->transform()->localPosition;
+            ASSERT_LT(std::abs(p.x), 0.17f + 0.01f)
+                << "seed " << seed << ", amoeba " << i << " at " << second << " s";
+            ASSERT_LT(std::abs(p.z), 0.10f + 0.01f)
+                << "seed " << seed << ", amoeba " << i << " at " << second << " s";
+            ASSERT_NEAR(p.y, 0.014f, 0.002f)
+                << "seed " << seed << ", amoeba " << i << " at " << second << " s: in the water";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AmoebaDraws,
+                         ::testing::Values(1u, 2u, 3u, 128u, 129u, 134u, 147u, 150u, 171u, 207u, 1004u, 1010u,
+                                           1013u, 1017u, 1029u, 1061u, 1504u, 1938u));
 
 TEST_F(CellStructureProps, TheMuscleCellContractsAndRelaxesByAPressOrItsButtons) {
     Click("Canvas/ExampleBar/Muscle Cell");
