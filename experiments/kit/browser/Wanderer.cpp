@@ -57,18 +57,10 @@ void Wanderer::OnCollisionStay(const engine::Collision& c) {
     if (c.gameObject && c.gameObject->CompareTag("wall")) TurnFromWall(c);
 }
 
-// Only the part of the direction that points into the wall turns back: reversing the whole of a
-// diagonal in a corner would point it into the other wall, and that wall's turn would point it
-// back into the first, so that it kept pushing through both.
 void Wanderer::TurnFromWall(const engine::Collision& c) {
-    engine::Vector3 d = transform()->TransformDirection(dir);
-    for (const engine::ContactPoint& p : c.contacts) {
-        if (engine::Vector3::Dot(d, p.normal) >= 0) continue;
-        if (d.x * p.normal.x < 0) d.x = -d.x;
-        if (d.y * p.normal.y < 0) d.y = -d.y;
-        if (d.z * p.normal.z < 0) d.z = -d.z;
-    }
-    dir = transform()->InverseTransformDirection(d);
+    if (c.contactCount() > 0 &&
+        engine::Vector3::Dot(transform()->TransformDirection(dir), c.GetContact(0).normal) < 0)
+        dir = {-dir.x, 0, -dir.z};
 }
 
 void Wanderer::Move() {

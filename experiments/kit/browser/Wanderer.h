@@ -1,8 +1,8 @@
 #pragma once
-// A micro-organism model that wanders on the bench (a module's Random_Move), kept level on it: it
-// moves along its own axes in one of the eight directions of the plane and picks a new one every
-// repeatAfterSec seconds and whenever it touches an object tagged "wall" (turning back from each wall it
-// touches the part of the draw that points into it); a draw of no direction reverses it.
+// A micro-organism model that wanders on the bench (a module's Random_Move): it moves along its
+// own axes in one of the eight directions of the plane and picks a new one every repeatAfterSec
+// seconds and whenever it touches an object tagged "wall" (turning back if the draw points on into
+// the wall); a draw of no direction reverses it.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
