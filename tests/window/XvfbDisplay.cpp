@@ -1,6 +1,7 @@
 #include "XvfbDisplay.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,8 +9,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <thread>
 #include <vector>
 
 #include "engine/window/WindowFrontEnd.h"
@@ -59,55 +58,60 @@ bool XvfbDisplay::Start(std::string& error, int width, int height) {
         error = "Xvfb is not installed";
         return false;
     }
-    namespace fs = std::filesystem;
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    // Test binaries run side by side: try numbers until one Xvfb keeps running on its own.
-    for (int n = 70 + static_cast<int>(getpid() % 50); n < 400; n += 7) {
-        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (fs::exists(lock) || fs::exists(socket)) continue;
-        std::string name = ":" + std::to_string(n);
-        std::vector<std::string> args = {program, name,        "-screen", "0",
-                                         screen,  "-nolisten", "tcp",     "-noreset"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) {
-            error = "Xvfb did not start";
-            return false;
-        }
-        // Up to 20 s: on a machine many builds share it has taken 7 s to open its socket.
-        bool up = false, exited = false;
-        for (int i = 0; i < 400 && !up && !exited; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                exited = true;
-            else
-                up = fs::exists(socket);
-        }
-        if (up) {
-            server = pid;
-            display = name;
-            setenv("DISPLAY", name.c_str(), 1);
-            unsetenv("WAYLAND_DISPLAY");
-            std::atexit(Stop);
-            return true;
-        }
-        if (!exited) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+    // Test binaries run side by side: Xvfb picks a free display number itself and writes it down
+    // once it accepts connections. Two binaries each picking a number they saw free could both take
+    // one, and the first to finish would shut the other's display.
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error = "no pipe for Xvfb";
+        return false;
     }
-    error = "no display number was free for Xvfb";
-    return false;
+    std::vector<std::string> args = {program,     "-displayfd", std::to_string(fds[1]),
+                                     "-screen",   "0",          screen,
+                                     "-nolisten", "tcp",        "-noreset"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        error = "Xvfb did not start";
+        return false;
+    }
+    // Up to 20 s: on a machine many builds share it has taken 7 s to open its socket.
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{fds[0], POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0) continue;
+        char buffer[32];
+        ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;  // Xvfb closed it without a number: it did not come up
+        number.append(buffer, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        error = "Xvfb gave no display number";
+        return false;
+    }
+    server = pid;
+    display = ":" + number;
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    std::atexit(Stop);
+    return true;
 }
 
 void XvfbDisplay::Stop() {

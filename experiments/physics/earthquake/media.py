@@ -41,7 +41,7 @@ def layers_and_waves():
         shown = "between(mod(t,16),%d,8)" % (len(LAYERS) - 1 - k)
         row = cy - (r + r_in) // 2  # the middle of the layer's band, straight above the centre
         things.append(box(cx, row - 1, 340 - cx, 2, "0xdfe6ee", shown))
-        things.append(note(name, 348, row - 10, 18) + ":enable='%s'" % shown)
+        things.append(note(name, 348, row - 10, 20) + ":enable='%s'" % shown)
     shake = "4*sin(t*40)*between(mod(t,16),11,14)"
     things += [box(0, 230, 640, 130, "0x6d4c41", "gte(mod(t,16),8)"),
                box("(220+%s)" % shake, 170, 40, 60, "0xb0bec5", "gte(mod(t,16),8)"),
