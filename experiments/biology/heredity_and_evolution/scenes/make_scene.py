@@ -24,6 +24,7 @@ BOX = [0.86, 0.9, 0.96, 1]
 GREEN = [0.16, 0.5, 0.24, 1]
 VIOLET = [0.45, 0.25, 0.65, 1]
 BROWN = [0.4, 0.26, 0.16, 1]
+HAIR = [0.1, 0.06, 0.03, 1]  # near black: a hair reads on the pale slide and over the wood
 DIM = [0.3, 0.32, 0.36, 1]
 ORANGE = [0.62, 0.3, 0.02, 1]
 RED = [0.7, 0.15, 0.1, 1]
@@ -31,6 +32,7 @@ HINT = [1, 0.96, 0.78, 1]
 RIGHT_MARK = [0.2, 0.7, 0.3, 1]
 WRONG_MARK = [0.85, 0.2, 0.2, 1]
 CLEAR = [1, 1, 1, 0]
+TILE = [0.78, 0.84, 0.9, 1]
 BACK = O("Back", [])
 VIEWS = O("CameraSwitch", [])
 
@@ -327,6 +329,10 @@ def main():
     chain_exit = Btn("ChainExit", "Step back", (300, -24), (200, 56), RED, TL, 22, active=False)
     chain_guidance = ui.paint(Txt("ChainGuidance", "The nucleus holds the chromosomes.", (0, 90), (800, 50), 24,
                                   anchor=B, active=False), SHEET)
+    # The cell's title and its line about the nucleus are the cell view's titles together: stepping back
+    # to the cell shows both again.
+    chain_titles[1]["active"] = True
+    chain_titles[1] = ui.whole("CellTitles", [chain_titles[1], chain_guidance], active=False)
     eye_button = Btn("Eyepiece", "Look into the eyepiece", (0, 90), (360, 60), ORANGE, B, active=False)
     bench_hint = ui.paint(Txt("ChainHint", "Click the hair, then the glass slide.", (0, 160), (800, 50), 24,
                               anchor=B, active=False), SHEET)
@@ -505,6 +511,15 @@ def main():
              for k, (side, _, _) in parts.items()}
     horse_options = [Btn("%sOption%d" % (k, i), s, (560 * side, -20 - 62 * i), (420, 54), colour, font=20)
                      for k, (side, colour, items) in parts.items() for i, s in enumerate(items)]
+    # Each option shows the foot or skull it names, on a pale tile at its left (the bone reads on it): the student chooses
+    # among pictures, as the slot will show the one chosen.
+    for option in horse_options:
+        k, i = option["name"].split("Option")
+        option["children"].append(ui.at(O(option["name"] + "Picture", [{"type": "Image", "raycastTarget": False,
+                                                                          "color": TILE}], [
+            ui.at(O(option["name"] + "Drawing", [{"type": "Image", "raycastTarget": False, "sprite": {
+                "asset": "textures/Heredity/horse%s%d.png" % (k, int(i) + 1)}}], ui=True), (0, 0), (50, 50), C)],
+            ui=True), (3, 0), (50, 50), L))
     confirm = Btn("HorseConfirm", "Confirm", (0, -140), (200, 56))
     prev_btn = Btn("HorsePrevious", "Previous", (-140, -240), (200, 56), DIM, active=False)
     next_btn = Btn("HorseNext", "Next", (140, -240), (200, 56), DIM)
@@ -611,10 +626,10 @@ def main():
     # of a scaled parent is drawn out of its shape).
     glass_top, thick = slide_at[1] + slide_size[1] / 2, 0.008
     hair_model = apparatus.prop("HairModel", "cylinder", (slide_at[0], glass_top + thick / 2, slide_at[2]),
-                                (thick, 0.07, thick), BROWN, (0, 0, 90), active=False)
+                                (thick, 0.07, thick), HAIR, (0, 0, 90), active=False)
     bar = (0.13, 0.005, 0.005)
     slide_hair = apparatus.prop("SlideHair", "cube", (0, (glass_top + bar[1] / 2 - slide_at[1]) / slide_size[1], 0),
-                                [b / s for b, s in zip(bar, slide_size)], BROWN, active=False)
+                                [b / s for b, s in zip(bar, slide_size)], HAIR, active=False)
     # The pick carries the hair off its comb, over the bench and down onto the glass, where it lies as
     # the slide's hair model does (which takes its place as it lands).
     comb_at, comb_turn, comb_size = (-0.55, 0.095, 0.0), (0, 0, 20), (0.012, 0.1, 0.012)
@@ -625,7 +640,7 @@ def main():
         curves.move("", (0, comb_at), (1, lifted), (3.5, beside), (4.6, on_slide), (5, on_slide)),
         curves.turn("", (0, comb_turn), (1, comb_turn), (3.5, (0, 0, 90)), (5, (0, 0, 90))),
         curves.scale("", (0, comb_size), (3.5, comb_size), (4.6, lying), (5, lying))])
-    hair = Clickable("Hair", "cylinder", comb_at, comb_size, BROWN, "pickHair", comb_turn,
+    hair = Clickable("Hair", "cylinder", comb_at, comb_size, HAIR, "pickHair", comb_turn,
                      before=[{"type": NS + "HighlightScript", "redCol": 255, "greenCol": 230, "blueCol": 200}],
                      after=[kit.anim("HandPicksHair", [kit.state("Idle"), pick], default="Idle", enabled=False)])
     slide = Clickable("GlassSlide", "cube", slide_at, slide_size, apparatus.GLASS,
@@ -672,7 +687,7 @@ def main():
     # The main screen: bench, tab bar, controller rows, view buttons; the microscope chain's wiring.
     side = ui.whole("SideButtons", views_buttons + [zoom, zoom_label])
     canvas = ui.canvas("Canvas", [tab_bar, controller, side, objective, banner, tour_button, tour_exit, bench_hint,
-                                  eye_button, chain_guidance, chain_exit, guide_button] + guide_cards + chain_titles +
+                                  eye_button, chain_exit, guide_button] + guide_cards + chain_titles +
                        list(hints.values()) + [pea, pig, di_root, sd_root, dna_panel, horse_page, organs, mcq_page])
     switch = R(VIEWS, NS + "CameraSwitch")
     structures = O("StructuresOfDNA", [ns.comp(
@@ -690,7 +705,7 @@ def main():
     # is its title's "click it to see its DNA".
     Own(cell, "clickNucleus").update(animalCell=R(cell), chromosome=R(chromosome), guidancetext=R(chain_titles[2]),
                                      chromosomeTitle=[R(chain_titles[2])],
-                                     animalCellTitle=[R(chain_titles[1]), R(chain_guidance)],
+                                     animalCellTitle=[R(chain_titles[1])],
                                      mainCamera=R(camera, "Camera"), cameraSwitch=switch)
     Own(chromosome, "clickChromosome").update(dna=R(dna), chromosome=R(chromosome), dnaTitle=[R(chain_titles[3])],
                                               chromosomeTitle=[R(chain_titles[2])], cameraSwitch=switch,
@@ -742,7 +757,7 @@ def main():
          slide=R(slide, NS + "sliderToMicroscope"), hair=R(hair, NS + "pickHair"),
          dihybrids=[R(di_seeds, NS + "DihybridUIScript")], homologousOrgans=R(organs, NS + "HomologousOrgans"),
          highlightScript=R(slide), thisscriptHighlight=R(hair), hairModel=R(hair_model),
-         hairMat=material(BROWN), resetAnim=R(slide, NS + "AnimationResetScript"))
+         hairMat=material(HAIR), resetAnim=R(slide, NS + "AnimationResetScript"))
     camera_views.switch(VIEWS, NS, poses, dict(zip(places, views_buttons)), camera, speed=None)
 
     tour_ = camera_tour.script(

@@ -28,8 +28,8 @@
 #include "experiments/biology/heredity_and_evolution/HomologousOrgans.h"
 #include "experiments/biology/heredity_and_evolution/LabFrame.h"
 #include "experiments/biology/heredity_and_evolution/MicroscopeChain.h"
-#include "experiments/biology/heredity_and_evolution/Navigation.h"
 #include "experiments/biology/heredity_and_evolution/Monohybrid.h"
+#include "experiments/biology/heredity_and_evolution/Navigation.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
 #include "experiments/kit/common/TextField.h"
 
@@ -339,20 +339,28 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     EXPECT_FALSE(Shown("Canvas/ChainHint")) << "the hair and slide hint stays under the eyepiece's button";
     Click("Canvas/Eyepiece");
     EXPECT_TRUE(Shown("AnimalCell"));
-    EXPECT_TRUE(Shown("Canvas/ChainGuidance"));
+    EXPECT_TRUE(Shown("Canvas/CellTitles/ChainGuidance"));
     EXPECT_FALSE(Shown("Bench"));
     EXPECT_TRUE(Shown("Canvas/ChainExit"));
     On<clickNucleus>("AnimalCell")->OnMouseDown();
     EXPECT_TRUE(Shown("Chromosome"));
-    EXPECT_FALSE(Shown("Canvas/ChainGuidance")) << "the nucleus's line at the chromosome";
+    EXPECT_FALSE(Shown("Canvas/CellTitles/ChainGuidance")) << "the nucleus's line at the chromosome";
     EXPECT_TRUE(Shown("Canvas/ChromosomeTitle"));
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 55.f);
     On<clickChromosome>("Chromosome")->OnMouseDown();
     EXPECT_TRUE(Shown("DNAModel"));
-    EXPECT_FALSE(Shown("Canvas/ChainGuidance")) << "the nucleus's line at the DNA";
+    EXPECT_FALSE(Shown("Canvas/CellTitles/ChainGuidance")) << "the nucleus's line at the DNA";
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 49.f);
 
-    for (int i = 0; i < 3; ++i) Click("Canvas/ChainExit");
+    Click("Canvas/ChainExit");
+    EXPECT_TRUE(Shown("Chromosome"));
+    EXPECT_FALSE(Shown("Canvas/CellTitles/ChainGuidance"));
+    Click("Canvas/ChainExit");
+    EXPECT_TRUE(Shown("AnimalCell"));
+    EXPECT_TRUE(Shown("Canvas/CellTitles/CellTitle"));
+    EXPECT_TRUE(Shown("Canvas/CellTitles/ChainGuidance"))
+        << "back at the cell, its line about the nucleus too";
+    Click("Canvas/ChainExit");
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_FALSE(Shown("AnimalCell"));
     EXPECT_TRUE(On<HighlightScript>("Bench/Hair")->enabled()) << "the first step flashes again";
@@ -500,6 +508,15 @@ TEST_F(HeredityLab, ThePickedHairLiesOnTheSlideUnderTheObjective) {
             EXPECT_GE(hair.size().y, 0.004f) << "thick enough to see";
             EXPECT_GE(hair.size().x, 0.1f);
         }
+        if (c.byGuide) continue;
+        // A line a few pixels thick reads only far darker than the slide it lies on, the slide flashing
+        // as the next thing to click.
+        auto lightness = [](const std::string& path) {
+            const engine::Color c = On<engine::Renderer>(path)->material()->color();
+            return (c.r + c.g + c.b) / 3;
+        };
+        for (int k = 0; k < 20; ++k, world.RunFor(0.1f))
+            EXPECT_LE(lightness("Bench/HairModel"), lightness("Bench/GlassSlide") / 4) << k * 0.1f << " s";
     }
 }
 
@@ -583,6 +600,19 @@ TEST_F(HeredityLab, TheHorsesSlotsPictureEachFootAndSkullOption) {
             drawn.push_back(image->sprite->texture.get());
         }
     }
+    // Each option shows the student the picture its slot will take.
+    for (const std::string part : {"Foot", "Skull"})
+        for (int i = 0; i < 5; ++i) {
+            const std::string n = std::to_string(i), option = "Canvas/HorsesPanel/" + part + "Option" + n;
+            const std::string drawing =
+                option + "/" + part + "Option" + n + "Picture/" + part + "Option" + n + "Drawing";
+            ASSERT_TRUE(Shown(drawing)) << option << " has no picture";
+            auto* shown = On<engine::Image>(drawing);
+            auto* pick = On<engine::Image>("Canvas/HorsesPanel/" + part + "Pick" + n);
+            ASSERT_TRUE(shown->sprite && shown->sprite->texture) << drawing;
+            EXPECT_EQ(shown->sprite->texture.get(), pick->sprite->texture.get()) << option;
+            EXPECT_FALSE(shown->raycastTarget) << "a press on the picture is the option's";
+        }
     Click("Canvas/HorsesPanel/FootOption0");
     Click("Canvas/HorsesPanel/SkullOption0");
     EXPECT_TRUE(Shown("Canvas/HorsesPanel/FootPick0"));
@@ -850,12 +880,12 @@ TEST_F(HeredityLab, TheGuidedStepsLockTheLabAndWalkFromTheSlideToTheChromosome) 
     Click("Canvas/GuideCard1/GuideNext1");
     EXPECT_TRUE(Shown("AnimalCell"));
     EXPECT_FALSE(Shown("Bench"));
-    EXPECT_EQ(TextOf("Canvas/CellTitle"), "An animal cell: click its nucleus");
+    EXPECT_EQ(TextOf("Canvas/CellTitles/CellTitle"), "An animal cell: click its nucleus");
     Click("Canvas/GuideCard2/GuideNext2");
     EXPECT_TRUE(Shown("Chromosome"));
     EXPECT_FALSE(Shown("AnimalCell"));
     EXPECT_TRUE(Shown("Canvas/ChromosomeTitle"));
-    EXPECT_FALSE(Shown("Canvas/CellTitle"));
+    EXPECT_FALSE(Shown("Canvas/CellTitles/CellTitle"));
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov) << "the guide's zoom leaves the camera";
     EXPECT_TRUE(Shown("Canvas/GuideCard3/GuideLeave3"));
     EXPECT_FALSE(Any("Canvas/GuideCard3/GuideNext3")) << "the last card only leaves";
