@@ -156,14 +156,18 @@ def chemical_method():
     over = (jar_pos[0] - 0.08, 0.28, jar_pos[2])
     pickle = O("PickleJar", [], jar(("PickleJar"), PICKLE, lid=False), pos=jar_pos)
     salt = stream("SaltPowder", (jar_pos[0], 0.22, jar_pos[2]), (jar_pos[0], 0.12, jar_pos[2]), SALT)
-    kids = [pickle, salt, label("PickleLabel", "Pickle", (jar_pos[0], 0.2, jar_pos[2] - 0.06))]
-    # The bottles' names one above the other: side by side at one height they ran into each other.
-    for i, (n, col, tag) in enumerate((("SodiumMetabisulphite", [0.95, 0.95, 1, 1], "Sodium metabisulphite"),
-                                        ("SodiumBenzoate", [1, 0.95, 0.8, 1], "Sodium benzoate"))):
+    # The jar's name at its right, clear of the bottles tipped over it.
+    kids = [pickle, salt, label("PickleLabel", "Pickle", (jar_pos[0] + 0.13, 0.07, jar_pos[2]))]
+    # Each bottle's name beside it and clear of its pour, which lifts it up, right and back over the
+    # jar: the left one's to its left at its middle, the right one's in front of its foot on the counter
+    # (side by side at one height the names ran into each other; above, the lifted bottle crossed them).
+    for i, (n, col, tag, at) in enumerate((
+            ("SodiumMetabisulphite", [0.95, 0.95, 1, 1], "Sodium metabisulphite", (-0.34, 0.1, 0)),
+            ("SodiumBenzoate", [1, 0.95, 0.8, 1], "Sodium benzoate", (0.02, 0.015, -0.17)))):
         p = (-0.6 + 0.15 * i, 0, -0.1)
         kids.append(clickable("ClickableCheMethod", n, n, bottle(n, col), tipping(p, over, 70), (0.08, 0.23, 0.08),
                               (0, 0.11, 0), p))
-        kids.append(label(n + "Label", tag, (p[0], 0.27 + 0.13 * i, p[2] - 0.05), 0.0095))
+        kids.append(label(n + "Label", tag, tuple(a + b for a, b in zip(p, at)), 0.0095))
     return kids, [[kids[3]], [kids[5]]], {"saltParticle": R(salt)}
 
 

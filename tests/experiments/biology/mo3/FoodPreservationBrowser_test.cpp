@@ -27,6 +27,7 @@
 #include "experiments/biology/mo3/NCTopic.h"
 #include "experiments/biology/mo3/PMTopic.h"
 #include "experiments/biology/mo3/SPTopic.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
@@ -198,6 +199,30 @@ TEST_F(FoodPreservation, CategoriesShowTheirExamplesAndMarkTheChosenButton) {
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
 }
 
+// A label as the main camera draws it: the point it stands at, a line's height and the box of its
+// lines (each letter about half a line wide), in screen pixels.
+struct Letters {
+    engine::Vector2 at;
+    float line;
+    engine::Rect box;
+};
+Letters OnScreen(const engine::TextMesh& label) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 at = label.transform()->position();
+    const float world = label.characterSize * label.fontSize / 10.f * label.transform()->lossyScale().y;
+    const engine::Vector3 low = cam->WorldToScreenPoint(at);
+    const engine::Vector3 high = cam->WorldToScreenPoint(at + cam->transform()->up() * world);
+    size_t lines = 1, longest = 0, run = 0;
+    for (char c : label.text) {
+        if (c == '\n')
+            ++lines, run = 0;
+        else
+            longest = std::max(longest, ++run);
+    }
+    const float line = (high - low).magnitude(), w = 0.5f * line * longest, h = line * lines;
+    return {{low.x, low.y}, line, {low.x - w / 2, low.y - h / 2, w, h}};
+}
+
 // The kitchen as each preservation example opens: every label on the counter has letters a student
 // reads at 1366 x 768 (as the window draws a label: its character size times its font size, a tenth;
 // measured in this 1920 x 1080 screen and scaled by the heights), and each lies inside the window,
@@ -218,32 +243,50 @@ TEST_F(FoodPreservation, EachExamplesLabelsReadAtTheFirstView) {
         for (auto* label : Obj(example)->GetComponentsInChildren<engine::TextMesh>()) {
             if (!label->gameObject()->activeInHierarchy()) continue;
             ++seen;
-            engine::Camera* cam = engine::Camera::main();
-            const engine::Vector3 at = label->transform()->position();
-            const float world = label->characterSize * label->fontSize / 10.f * label->transform()->lossyScale().y;
-            const engine::Vector3 low = cam->WorldToScreenPoint(at);
-            const engine::Vector3 high = cam->WorldToScreenPoint(at + cam->transform()->up() * world);
-            const float letters = (high - low).magnitude() * toLaptop;
+            const Letters on = OnScreen(*label);
+            const float letters = on.line * toLaptop;
             // Above the window's least (12 px): a label names what the student is to click next.
             EXPECT_GE(letters, 15.f) << label->text << " is " << letters << " px high";
-            EXPECT_TRUE(low.x > 0 && low.x < engine::Screen::width() && low.y > 0 && low.y < engine::Screen::height())
+            EXPECT_TRUE(on.at.x > 0 && on.at.x < engine::Screen::width() && on.at.y > 0 &&
+                        on.at.y < engine::Screen::height())
                 << label->text;
-            EXPECT_FALSE(views.Contains({low.x, low.y})) << label->text << " lies under the view buttons";
-            size_t lines = 1, longest = 0, run = 0;
-            for (char c : label->text) {
-                if (c == '\n')
-                    ++lines, run = 0;
-                else
-                    longest = std::max(longest, ++run);
-            }
-            const float line = (high - low).magnitude(), w = 0.5f * line * longest, h = line * lines;
-            boxes.push_back({label->text, {low.x - w / 2, low.y - h / 2, w, h}});
+            EXPECT_FALSE(views.Contains(on.at)) << label->text << " lies under the view buttons";
+            boxes.push_back({label->text, on.box});
         }
         EXPECT_GT(seen, 0);
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j)
                 EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second))
                     << "\"" << boxes[i].first << "\" runs into \"" << boxes[j].first << "\"";
+    }
+}
+
+// The chemical method's bottles, each tipped over the pickle jar in its turn: its name stands beside it
+// (within a line of it) as it waits, and no name on the counter is crossed by the bottle as it pours.
+TEST_F(FoodPreservation, EachBottlesNameStandsBesideItAndClearOfItsPour) {
+    Click("Canvas/PreservationMethodButton");
+    Click("Canvas/ChemicalMethodButton", 1);
+    std::vector<engine::TextMesh*> names;
+    for (auto* label : Obj("ChemicalMethod")->GetComponentsInChildren<engine::TextMesh>())
+        if (label->gameObject()->activeInHierarchy()) names.push_back(label);
+    ASSERT_FALSE(names.empty());
+    for (const std::string bottle : {"SodiumMetabisulphite", "SodiumBenzoate"}) {
+        SCOPED_TRACE(bottle);
+        const std::string path = "ChemicalMethod/" + bottle;
+        const Letters own = OnScreen(*Obj(path + "Label")->GetComponent<engine::TextMesh>());
+        const engine::Rect drawn = on_screen::Drawn(path);
+        const float gapX =
+            std::max({0.f, drawn.x - (own.box.x + own.box.width), own.box.x - (drawn.x + drawn.width)});
+        const float gapY =
+            std::max({0.f, drawn.y - (own.box.y + own.box.height), own.box.y - (drawn.y + drawn.height)});
+        EXPECT_LE(std::max(gapX, gapY), own.line) << "the name stands beside its bottle";
+        engine::testkit::PressPart(world, path);
+        for (float t = 0; t < 2.f; t += 0.05f) {
+            world.RunFor(0.05f);
+            for (auto* name : names)
+                EXPECT_FALSE(OnScreen(*name).box.Overlaps(on_screen::Drawn(path)))
+                    << "\"" << name->text << "\" crossed at " << t << " s";
+        }
     }
 }
 
