@@ -40,6 +40,14 @@ def button(name, caption, where, color=ui.BLUE, size=24, active=True):
 def camera_rig(places, target_at, background):
     """The main camera orbiting the place, the four views and their buttons, the zoom slider."""
     rig = camera_card.CameraCard(NS, places, target_at, button, background, "CameraSwitch")
+    # The zoom's caption in the letters of the lab's other captions (the card's own were too small to
+    # read at 1366 x 768), the slider and the card's foot moved down to make it room.
+    caption = next(k for k in rig.zoom_panel["children"] if k["name"] == "ZoomLabel")
+    component(caption, "Text")["fontSize"] = 26
+    caption["rect"].update(anchoredPosition=[-30, -352], sizeDelta=[140, 38])
+    rig.zoom["rect"]["anchoredPosition"] = [-30, -396]
+    card = next(k for k in rig.controls["children"] if k["name"] == "CameraCard")
+    card["rect"]["sizeDelta"] = [160, 370]
     return rig.camera, rig.target, rig.poses, rig.switch, rig.controls, rig.zoom
 
 
@@ -462,10 +470,11 @@ def case_scene(c):
 
 # --- the common scene: the town ------------------------------------------------------------------
 
-# The camera lesson's hints over the town, clear of the case buttons along the bottom.
+# The camera lesson's hints over the town, clear of the case buttons along the bottom; the zoom's and
+# the turn's on the grass in front of the road, off the children and the doctor.
 HINT_RECTS = {"leftClickI": ((-210, 250), (420, 56), ui.RIGHT, ui.RIGHT),
               "frontClickI": ((-210, 310), (420, 56), ui.RIGHT, ui.RIGHT),
-              "camZoomClickI": ((-230, -20), (460, 120), ui.RIGHT, ui.RIGHT),
+              "camZoomClickI": ((-230, -250), (460, 120), ui.RIGHT, ui.RIGHT),
               "camZoomClickI/camZoomText": ui.top_strip(56, 6),
               "camZoomClickI/ZoomHintButton": ((0, 6), (150, 48), ui.B, ui.B),
               "camOrbitClickI": ((0, 230), (560, 120), ui.B, ui.B),

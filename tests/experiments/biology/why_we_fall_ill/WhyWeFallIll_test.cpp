@@ -492,4 +492,35 @@ TEST_F(WhyWeFallIllTown, HelpIsTheOneCardAndNeitherCardCoversTheHomeOrTheChildre
     EXPECT_FALSE(Shown(objective)) << "an objective gone stays gone";
 }
 
+// The camera lesson's hints at the front view, where the student reads them: none covers a child or
+// the doctor in the street.
+TEST_F(WhyWeFallIllTown, TheCameraLessonsHintsLeaveThePeopleInSight) {
+    for (const std::string hint : {"leftClickI", "camZoomClickI", "camOrbitClickI", "cubeClickI"})
+        for (const std::string person : {"Ravi", "Meena", "Arjun", "Doctor"})
+            EXPECT_TRUE(ClearOf("Canvas/" + hint, "Town/" + person)) << hint << " over " << person;
+}
+
+// The zoom slider's caption reads as the captions round it do: its letters no smaller than those of
+// the view buttons over it and of the camera lesson's hint buttons, in the town and in each case.
+TEST_F(WhyWeFallIllScene, TheZoomCaptionIsNoSmallerThanTheCameraButtonsCaptions) {
+    for (const std::string scene : {"_CommonScene", "Case_1 Update", "Case_2 Update", "Case_3 Update"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        const int caption =
+            Any("Canvas/CameraControls/ZoomPanel/ZoomLabel")->GetComponent<engine::Text>()->fontSize;
+        int seen = 0;
+        for (auto* b : Any("Canvas")->GetComponentsInChildren<engine::Button>(true)) {
+            const GameObject* holder =
+                b->transform()->parent() ? b->transform()->parent()->gameObject() : nullptr;
+            const bool camera =
+                holder && (holder->name == "CameraButtons" || holder->name.ends_with("ClickI"));
+            auto* words = b->gameObject()->GetComponentInChildren<engine::Text>(true);
+            if (!camera || !words) continue;
+            ++seen;
+            EXPECT_GE(caption, words->fontSize) << b->gameObject()->name << " says \"" << words->text << "\"";
+        }
+        EXPECT_GE(seen, 4) << "the view buttons";
+    }
+}
+
 }  // namespace
