@@ -190,10 +190,12 @@ def parts_of_leaf():
     back = ui.button_at("BackToTwig", "Back to the twig", ((250, 130), (280, 60), ui.BL, ui.BL), size=26)
     bind(back, set_active(big, False), set_active(small, True))
     # The hint on a canvas of the twig's own: it goes with the twig while the big leaf is up close and
-    # comes back with it.
+    # comes back with it. The way back to the twig on the big leaf's: it shows only while there is a
+    # twig to go back to.
     small["children"].append(ui.canvas("TwigHintCanvas", [hint]))
+    big["children"].append(ui.canvas("BackToTwigCanvas", [back]))
     bench = O("LeafBench", [], [apparatus.table("Table", top=0.0, size=(3, 0.1, 1.6)), small, big])
-    return activity("PartsOfLeaf", [bench, finder, ui.canvas("LeafCanvas", screen + [back])]), go_on
+    return activity("PartsOfLeaf", [bench, finder, ui.canvas("LeafCanvas", screen)]), go_on
 
 
 def activity(name, kids, active=False):

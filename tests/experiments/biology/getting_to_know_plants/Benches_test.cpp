@@ -18,6 +18,7 @@ const std::string kPlant = "Activities/PartsOfPlant/PlantBench/PlantInJar/";
 const std::string kPlantUi = "Activities/PartsOfPlant/PlantCanvas/";
 const std::string kLeaf = "Activities/PartsOfLeaf/LeafBench/LeafOnStand/";
 const std::string kLeafUi = "Activities/PartsOfLeaf/LeafCanvas/";
+const std::string kBackToTwig = kLeaf + "BackToTwigCanvas/BackToTwig";
 
 float Fov() { return Obj("Main Camera")->GetComponent<engine::Camera>()->fieldOfView; }
 float Zoom() { return Obj("FrameCanvas/CameraControls/ZoomSlider")->GetComponent<engine::Slider>()->value(); }
@@ -66,10 +67,12 @@ TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
     Run(1.2f);
     EXPECT_FALSE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
     EXPECT_TRUE(Shown(twigHint));
+    EXPECT_FALSE(Shown(kBackToTwig)) << "no way back to the twig while the twig is up";
     Press("Activities/PartsOfLeaf/LeafBench/Twig/TwigLeaf1");
     EXPECT_TRUE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
     EXPECT_FALSE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
     EXPECT_FALSE(Shown(twigHint)) << "the twig's hint while the big leaf is up close";
+    EXPECT_TRUE(Shown(kBackToTwig)) << "the way back with the big leaf";
     const std::vector<std::pair<std::string, std::string>> parts = {
         {"Petiole", "Petiole"}, {"Lamina", "Lamina"}, {"Midrib", "Midrib"}, {"Vein2L", "Vein"}, {"Apex", "Apex"},
         {"Margin/Margin1", "Margin"}};
@@ -82,13 +85,13 @@ TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
     // The way on and the buttons under the cards are clear of the twig's hint.
     const engine::Rect hint =
         engine::RectTransformUtility::ScreenRect(engine::testkit::Any(twigHint)->transform());
-    for (const char* control : {"LeafSubmit/RootsGame", "LeafReset", "BackToTwig"})
-        EXPECT_FALSE(
-            engine::RectTransformUtility::ScreenRect(Obj(kLeafUi + control)->transform()).Overlaps(hint))
+    for (const std::string control : {kLeafUi + "LeafSubmit/RootsGame", kLeafUi + "LeafReset", kBackToTwig})
+        EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Obj(control)->transform()).Overlaps(hint))
             << control;
-    Click(kLeafUi + "BackToTwig");
+    Click(kBackToTwig);
     EXPECT_TRUE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
     EXPECT_TRUE(Shown(twigHint)) << "back with the twig";
+    EXPECT_FALSE(Shown(kBackToTwig)) << "gone with the big leaf";
 }
 
 TEST_F(Benches, SubmitOfTheFindStepGoesOnToTheNextActivity) {
