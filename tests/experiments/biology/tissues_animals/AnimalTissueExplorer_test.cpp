@@ -5,10 +5,12 @@
 // lab and the front view but for the epithelial group) and at the top the tab panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
@@ -303,6 +305,42 @@ TEST_F(AnimalExplorer, TheMicroscopeAndTheCardiacModelStandClearOfTheBarsAbove) 
     engine::Screen::SetResolution(1920, 1080);
 }
 
+// The box the muscles' room's shelf and what it holds take on the screen.
+engine::Rect ShelfOnScreen() {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const engine::Transform* part : engine::testkit::Obj("BioLab/BioRoom")->transform()->children())
+        if (part->gameObject()->name.rfind("BioShelf", 0) == 0) {
+            const engine::Rect r = on_screen::Drawn(part->gameObject());
+            left = std::min(left, r.x), right = std::max(right, r.x + r.width);
+            bottom = std::min(bottom, r.y), top = std::max(top, r.y + r.height);
+        }
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Zoomed out as far as the wheel takes the muscles' view, from the front and the side views the shelf
+// and its jars are whole in the picture or out of it, never cut by its top edge: the side views look
+// up along the back wall, where a shelf cut by the edge read as a stray bar over the top panel (the
+// top view looks down past it).
+TEST_F(AnimalExplorer, TheMuscularViewZoomedFullyOutNeverCutsTheShelf) {
+    Open("MuscularTab");
+    for (int k = 0; k < 120; ++k) {
+        engine::HeadlessInput::Scroll(-1);
+        Run(0.02f);
+    }
+    ASSERT_FLOAT_EQ(Fov(), 120.f) << "as far out as the wheel goes";
+    const float height = static_cast<float>(engine::Screen::height());
+    for (const std::string view : {"Left", "Right", "Front"}) {
+        SCOPED_TRACE(view);
+        Click("Canvas/CameraControls/CameraButtons/" + view + "ViewButton");
+        Run(1.5f);
+        const engine::Rect shelf = ShelfOnScreen();
+        ASSERT_GT(shelf.width, 0) << "no shelf";
+        EXPECT_TRUE(shelf.y + shelf.height < height || shelf.y > height)
+            << "cut by the top edge: from " << shelf.y << " to " << shelf.y + shelf.height << " px up";
+        if (view == "Front") EXPECT_LT(shelf.y + shelf.height, height) << "the shelf in sight over the table";
+    }
+}
+
 // The shelf on the back wall of the muscles' room stands above the front view as the group opens,
 // zoomed in, and zoomed out as far as a few notches of the wheel take it: seen from below, its front
 // edge alone along the top of the picture read as a stray bar.
@@ -312,12 +350,8 @@ TEST_F(AnimalExplorer, TheMuscularViewKeepsTheShelfAboveThePicture) {
         SCOPED_TRACE(fov);
         if (fov > 0) engine::testkit::SetSlider("Canvas/CameraControls/ZoomPanel/ZoomSlider", fov);
         Run(0.2f);
-        float bottom = 1e9f, top = -1e9f;  // the shelf and what it holds
-        for (const engine::Transform* part : Obj("BioLab/BioRoom")->transform()->children())
-            if (part->gameObject()->name.rfind("BioShelf", 0) == 0) {
-                const engine::Rect r = on_screen::Drawn(part->gameObject());
-                bottom = std::min(bottom, r.y), top = std::max(top, r.y + r.height);
-            }
+        const engine::Rect shelf = ShelfOnScreen();
+        const float bottom = shelf.y, top = shelf.y + shelf.height;
         ASSERT_LT(bottom, top) << "no shelf";
         EXPECT_GT(bottom, static_cast<float>(engine::Screen::height()))
             << "its edge in the picture, from " << bottom << " to " << top << " px up";
