@@ -37,10 +37,21 @@ game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING)
 
 # The farm, in metres: the paddock round the origin, the camera at its front (-z).
 SILAGE, COTTON, PELLETS = [0.5, 0.55, 0.2, 1], [0.95, 0.93, 0.86, 1], [0.55, 0.38, 0.22, 1]
+
+
+def manger(name, feed, x, z):
+    """A manger on the paddock's right at (`x`, `z`), heaped over its rim with `feed`, so that the feed
+    shows from the camera (level in it, the front board hid it)."""
+    m = L.manger(name, (x, 0, z), 1.6, True, feed)
+    heap = next(k for k in m["children"] if k["name"] == name + "Feed")
+    heap["transform"]["position"][1] += 0.16
+    heap["transform"]["scale"] = [1, 1.8, 1]
+    return m
+
 cards = [
     # Side by side as the camera sees them: a cow behind another is drawn on its back.
     L.cow("CrossBreedCow", (-1.0, 0, -2.2), "cross", rot=(0, 80, 0), active=False),
-    L.cow("JerseyCow", (1.8, 0, -0.6), "jersey", rot=(0, 95, 0), active=False),
+    L.cow("JerseyCow", (1.5, 0, -0.6), "jersey", rot=(0, 95, 0), active=False),
     L.cow("RedSindhiCow", (-3.2, 0, 1.6), "sindhi", rot=(0, 45, 0), active=False),
     L.paddock("Fence", [(-4, -3.2), (4, -3.2), (4, 2.8), (-4, 2.8), (-4, -3.2)], active=False),
     L.shed("BasicStable", (0, 0, 6.0), size=(7.0, 3.0, 3.4), active=False,
@@ -48,20 +59,24 @@ cards = [
     L.shed("CooledStable", (8.6, 0, 4.5), size=(5.0, 3.0, 4.0), walls=True, color=(0.85, 0.82, 0.72, 1),
            active=False, kids=[L.wall_fan("CooledStableFan", (-1.5, 2.2, -2.08)),
                                L.thermometer_board("CooledStableThermometer", (1.6, 1.7, -2.08))]),
-    group("FermentedFodder", (0, 0, 0), [L.manger("SilageManger", (3.2, 0, -2.0), 1.6, True, SILAGE, rot=(0, 90, 0)),
-                                         barrel("SilageDrum", (3.0, 0.45, -3.0), (0.6, 0.45, 0.6),
+    # Each feed's manger long side on to the camera, heaped with its feed, its drum or sacks beside it;
+    # the three one behind another, far enough apart (the last a little right, clear of the cow) that
+    # none hides the next (end on and behind the
+    # drum, a manger read as a box).
+    group("FermentedFodder", (0, 0, 0), [manger("SilageManger", SILAGE, 4.0, -2.9),
+                                         barrel("SilageDrum", (5.2, 0.45, -3.1), (0.6, 0.45, 0.6),
                                                 [0.15, 0.35, 0.7, 1])], active=False),
-    group("CottonSeeds", (0, 0, 0), [L.manger("CottonManger", (3.2, 0, 0.2), 1.6, True, COTTON, rot=(0, 90, 0)),
-                                     farm.sack("CottonSack", (2.6, 0, 1.3), COTTON)], active=False),
-    group("Concentrates", (0, 0, 0), [L.manger("PelletManger", (3.2, 0, 2.0), 1.6, True, PELLETS, rot=(0, 90, 0)),
-                                      farm.sack("FeedSack", (2.5, 0, 2.4), (0.75, 0.62, 0.4, 1)),
-                                      farm.sack("FeedSack2", (2.0, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
+    group("CottonSeeds", (0, 0, 0), [manger("CottonManger", COTTON, 4.0, -0.6),
+                                     farm.sack("CottonSack", (5.25, 0, -0.6), COTTON)], active=False),
+    group("Concentrates", (0, 0, 0), [manger("PelletManger", PELLETS, 5.0, 2.1),
+                                      farm.sack("FeedSack", (6.25, 0, 1.8), (0.75, 0.62, 0.4, 1)),
+                                      farm.sack("FeedSack2", (6.25, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
     group("Vet", (0, 0, 0), [L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
                              farm.farmer("Vet", (-3.6, 0, -4.2), turn=-60, hat=False)], active=False),
     L.cow("SickCow", (5.0, 0, -4.6), "sick", rot=(0, -90, 0), lying=True, active=False),
 ]
 lands = [
-    group("Yard", (0, 0, 0), [L.water_trough("WaterTrough", (5.2, 0, -1.0), 2.0, rot=(0, 90, 0)),
+    group("Yard", (0, 0, 0), [L.water_trough("WaterTrough", (6.1, 0, -1.0), 2.0, rot=(0, 90, 0)),
                               L.hay_bale("HayBale", (-6.5, 0, 3.5)), L.hay_bale("HayBale2", (-6.0, 0, 5.3))]),
     group("StrawBedding", (0, 0, 0), [block("Straw", (0, 0.02, -0.2), (7.6, 0.04, 5.6), [0.86, 0.74, 0.42, 1])],
           active=False),

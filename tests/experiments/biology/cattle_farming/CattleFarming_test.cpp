@@ -96,6 +96,49 @@ TEST_F(CattleFarmingGame, TheLastCardOfAStageIsScoredAndEveryCardTriedStays) {
     EXPECT_EQ(TextOf(rows->GetChild(0)->GetChild(2)->gameObject()), "5/5");
 }
 
+// How much of the box `p` on the screen the box `q` covers, from 0 to 1.
+float Covered(const engine::Rect& p, const engine::Rect& q) {
+    const float w = std::min(p.x + p.width, q.x + q.width) - std::max(p.x, q.x),
+                h = std::min(p.y + p.height, q.y + q.height) - std::max(p.y, q.y);
+    return w > 0 && h > 0 ? w * h / (p.width * p.height) : 0.f;
+}
+
+// The three feeds tried in one stage, at 1366 x 768 from the game's view: each manger long side on to
+// the camera, broad enough to make out with its feed, and a fifth of it at most covered by what stands
+// nearer: another manger, the feeds' drum and sacks, the cow (end on behind the drum, a manger read as
+// a box).
+TEST_F(CattleFarmingGame, TheThreeFeedsMangersStandBroadAndInSight) {
+    const on_screen::LaptopScreen resolution;
+    world.RunFor(0.1f);
+    Click("Canvas/OpeningPanel/StartButton");
+    Choose(0, 1);
+    Proceed(0);
+    Choose(1, 4);
+    Proceed(1);
+    for (int card : {6, 7, 8}) Choose(2, card);
+    world.RunFor(1.5f);
+    const std::vector<std::string> mangers = {"FermentedFodder/SilageManger", "CottonSeeds/CottonManger",
+                                              "Concentrates/PelletManger"};
+    const std::vector<std::string> others = {"FermentedFodder/SilageDrum", "CottonSeeds/CottonSack",
+                                             "Concentrates/FeedSack", "Concentrates/FeedSack2", "JerseyCow"};
+    for (const std::string& m : mangers) {
+        SCOPED_TRACE(m);
+        ASSERT_TRUE(Shown(m));
+        const engine::Rect box = on_screen::Drawn(m);
+        EXPECT_GE(box.width, 70.f) << "a manger a student makes out";
+        EXPECT_GT(box.width, 1.8f * box.height) << "long side on";
+        auto far = [](const std::string& path) {
+            return (Any(path)->transform()->position() - engine::Camera::main()->transform()->position())
+                .magnitude();
+        };
+        std::vector<std::string> before = others;  // what may stand between it and the camera
+        before.insert(before.end(), mangers.begin(), mangers.end());
+        for (const std::string& other : before)
+            if (other != m && far(other) < far(m))
+                EXPECT_LT(Covered(box, on_screen::Drawn(other)), 0.2f) << other;
+    }
+}
+
 // Every card's scene stands in the camera's view where the game puts it (the proceed's pose), and
 // the three breeds tried in one stage stand apart: a cow drawn over another reads as one on its back.
 TEST_F(CattleFarmingGame, EveryCardsSceneStandsInSightAndTheBreedsApart) {
@@ -118,11 +161,7 @@ TEST_F(CattleFarmingGame, EveryCardsSceneStandsInSightAndTheBreedsApart) {
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b) {
             const engine::Rect p = on_screen::Drawn(cows[a]), q = on_screen::Drawn(cows[b]);
-            const float w = std::min(p.x + p.width, q.x + q.width) - std::max(p.x, q.x),
-                        h = std::min(p.y + p.height, q.y + q.height) - std::max(p.y, q.y);
-            const float shared = w > 0 && h > 0 ? w * h : 0.f;
-            EXPECT_LT(shared, 0.2f * std::min(p.width * p.height, q.width * q.height))
-                << cows[a] << " and " << cows[b];
+            EXPECT_LT(std::max(Covered(p, q), Covered(q, p)), 0.2f) << cows[a] << " and " << cows[b];
         }
 }
 
