@@ -485,16 +485,19 @@ def main():
     # The branches, their examples, the chapter. The chapter's bench is what the lab opens on: the
     # microscope, a glass slide and samples (not clickable, and unlabelled: the label button governs a
     # topic's bench, which brings its own), with the way in on the wall.
-    chapter_bench = O("ChapterBench", [], [
-        apparatus.group("ChapterMicroscope", MICROSCOPE,
-                        apparatus.microscope("ChapterMicroscopeBody", (0, 0, 0))["children"]),
-        apparatus.group("ChapterSlide", SLIDE_REST, apparatus.slide("ChapterSlidePiece", (0, 0, 0))["children"]),
-        apparatus.group("ChapterSamples", (0, 0, 0), [
-            apparatus.prop("ChapterCurdBowl", "cylinder", (SAMPLE_X[0], 0.02, -0.12), (0.1, 0.02, 0.1),
-                           [0.85, 0.85, 0.88, 1]),
-            apparatus.prop("ChapterCurd", "cylinder", (SAMPLE_X[0], 0.035, -0.12), (0.085, 0.008, 0.085), CURD),
-            apparatus.prop("ChapterApple", "sphere", (SAMPLE_X[1], 0.035, -0.12), (0.07, 0.07, 0.07), APPLE),
-            apparatus.beaker("ChapterPondWater", (SAMPLE_X[2], 0, -0.12), 0.09, 0.035, 0.6, MUD)]),
+    def set_up(n):
+        """The bench as the lab opens on it, named after `n`: the microscope, a glass slide and samples."""
+        return [
+            apparatus.group(n + "Microscope", MICROSCOPE, apparatus.microscope(n + "MicroscopeBody", (0, 0, 0))["children"]),
+            apparatus.group(n + "Slide", SLIDE_REST, apparatus.slide(n + "SlidePiece", (0, 0, 0))["children"]),
+            apparatus.group(n + "Samples", (0, 0, 0), [
+                apparatus.prop(n + "CurdBowl", "cylinder", (SAMPLE_X[0], 0.02, -0.12), (0.1, 0.02, 0.1),
+                               [0.85, 0.85, 0.88, 1]),
+                apparatus.prop(n + "Curd", "cylinder", (SAMPLE_X[0], 0.035, -0.12), (0.085, 0.008, 0.085), CURD),
+                apparatus.prop(n + "Apple", "sphere", (SAMPLE_X[1], 0.035, -0.12), (0.07, 0.07, 0.07), APPLE),
+                apparatus.beaker(n + "PondWater", (SAMPLE_X[2], 0, -0.12), 0.09, 0.035, 0.6, MUD)])]
+
+    chapter_bench = O("ChapterBench", [], set_up("Chapter") + [
         # The board hangs on the back wall.
         apparatus.prop("ChapterBoard", "cube", (0, 0.5, 0.865), (1.2, 0.5, 0.02), [0.98, 0.98, 0.94, 1]),
         label("ChapterWords", "Bacteria and viruses: choose Bacteria or Virus\nat the top left.", (0, 0.55, 0.85),
@@ -502,12 +505,15 @@ def main():
     chapter = O("Chapter", [comp("MO1Chapter", topicName="Bacteria and viruses", topicInfo="Micro-organisms: bacteria and viruses.",
                                  bridge=R(BRIDGE, NS + "MO1UIStateBridge"), stateObjects=R(chapter_bench),
                                  **PARKING.topic("Chapter"))])
-    # A branch's poster hangs on the back wall, low enough for the branch's view to take it in whole.
-    poster = lambda n, words: O(n, [], [  # noqa: E731
+    # A branch's poster hangs on the back wall, low enough for the branch's view to take it in whole,
+    # over the bench as the lab opened on it: the microscope and the samples stay until a topic
+    # brings its own.
+    poster = lambda n, words: O(n, [], set_up(n) + [  # noqa: E731
         apparatus.prop(n + "Board", "cube", (0, 0.3, 0.865), (1.2, 0.5, 0.02), [0.98, 0.98, 0.94, 1]),
         label(n + "Words", words, (0, 0.35, 0.85), 0.007)], active=False)
-    bacteria_poster = poster("BacteriaPoster", "Bacteria: choose Concept, Useful or Harmful,\nor an example below.")
-    virus_poster = poster("VirusPoster", "Viruses: choose Concept, Useful or Harmful.")
+    bacteria_poster = poster("BacteriaPoster", "Bacteria: choose Concept, Useful or Harmful\nat the top left, "
+                             "or an example below.")
+    virus_poster = poster("VirusPoster", "Viruses: choose Concept, Useful or Harmful\nat the top left.")
     examples = []
     for i, (n, shape, colour) in enumerate((("Cocci", "cocci", [0.3, 0.6, 0.3, 1]), ("Bacilli", "rod", [0.7, 0.4, 0.7, 1]),
                                            ("Spirilla", "spiral", [0.2, 0.5, 0.8, 1]))):

@@ -89,22 +89,48 @@ class Browser : public ::testing::Test {
 
 // --- the topic bar --------------------------------------------------------------------------------
 
-// The lab opens on its bench's things (the microscope, a slide, the samples) in the middle of the
-// view, not on a bare table top; they leave with the chapter for a branch's own and come back with it.
-TEST_F(Browser, TheLabOpensOnTheBenchsThingsWhichLeaveWithTheChapter) {
-    GameObject* bench = Obj("ChapterBench");
-    ASSERT_NE(bench, nullptr) << "the chapter's bench shows as the lab opens";
+// The microscope, the slide and the samples of a bench (`prefix` + "Microscope" ...) drawn in the
+// middle of the view, clear of its edges.
+void ExpectTheBenchsThingsInView(const std::string& prefix) {
     const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height())};
-    for (const char* thing : {"ChapterMicroscope", "ChapterSlide", "ChapterSamples"}) {
-        SCOPED_TRACE(thing);
-        const engine::Rect drawn = on_screen::Drawn(Obj(std::string("ChapterBench/") + thing));
+    for (const char* thing : {"Microscope", "Slide", "Samples"}) {
+        SCOPED_TRACE(prefix + thing);
+        GameObject* go = Obj(prefix + thing);
+        ASSERT_NE(go, nullptr) << "not on the bench";
+        const engine::Rect drawn = on_screen::Drawn(go);
         ASSERT_GT(drawn.width, 0);
         EXPECT_GT(drawn.x, screen.width * 0.1f);
         EXPECT_LT(drawn.x + drawn.width, screen.width * 0.9f);
         EXPECT_GT(drawn.y, screen.height * 0.1f);
         EXPECT_LT(drawn.y + drawn.height, screen.height * 0.9f) << "in the view, clear of its edges";
     }
+}
+
+// A branch chosen, before any of its topics: the bench keeps its microscope and samples under the
+// branch's poster, which says where to choose next; the first topic takes them down for its own.
+TEST_F(Browser, ABranchKeepsTheBenchsThingsUnderItsPosterUntilATopicOpens) {
+    const std::vector<std::pair<std::string, std::string>> branches = {{"Bacteria", "BacteriaPoster"},
+                                                                       {"Virus", "VirusPoster"}};
+    for (const auto& [branch, poster] : branches) {
+        SCOPED_TRACE(branch);
+        Click("Canvas/TopBar/" + branch + "/" + branch);
+        ExpectTheBenchsThingsInView(poster + "/" + poster);
+        EXPECT_NE(engine::testkit::TextOf(poster + "/" + poster + "Words").find("at the top left"),
+                  std::string::npos);
+        Click("Canvas/TopBar/" + branch + "/Holder/Concept/Concept");
+        EXPECT_FALSE(Obj(poster)) << "the topic's bench in its place";
+        Bridge()->ResetForInfoScreen(Obj("Chapter")->GetComponent<MO1::MO1Chapter>());
+        world.RunFor(0.5f);
+    }
+}
+
+// The lab opens on its bench's things (the microscope, a slide, the samples) in the middle of the
+// view, not on a bare table top; they leave with the chapter for a branch's own and come back with it.
+TEST_F(Browser, TheLabOpensOnTheBenchsThingsWhichLeaveWithTheChapter) {
+    GameObject* bench = Obj("ChapterBench");
+    ASSERT_NE(bench, nullptr) << "the chapter's bench shows as the lab opens";
+    ExpectTheBenchsThingsInView("ChapterBench/Chapter");
     Click("Canvas/TopBar/Bacteria/Bacteria");
     EXPECT_FALSE(Obj("ChapterBench")) << "a branch shows its own poster on the bench";
     Click("Canvas/TopBar/Bacteria/Holder/Concept/Concept");
