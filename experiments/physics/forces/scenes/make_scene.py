@@ -22,7 +22,9 @@ PLAN = ("A force is a push or a pull. Push a drawer closed and pull it open with
         "the load in it changes how fast it moves. Forces can also act without touching: try magnets, charged "
         "balloons and gravity.")
 STEPS = {
-    "PushAndPull": [("Weight", "Click a weight to put it into the open drawer; click it again to take it out."),
+    # Named too: the test, which has no step of its own, shows the first step not done.
+    "PushAndPull": [("Weight", "Push and pull. Click a weight to put it into the open drawer; click it again to "
+                               "take it out."),
                     ("Force", "Set the force above 20 N with the slider or its + button."),
                     ("CloseDrawer", "Press Push to close the drawer with that force.")],
     # A tab's first hint comes up on the tab before it, so it names its tab.

@@ -1291,6 +1291,13 @@ TEST_F(ForcesBench, ThePinsAndNailsShowAtASizeToSeeWhenTheStepAsksForThem) {
     EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
 }
 
+// The test has no step of its own: the hint it shows is another tab's, and names that tab, so a
+// student on the test knows where to go for it.
+TEST_F(ForcesBench, OnTheTestTheHintNamesTheTabItIsFor) {
+    OpenTab("TestTab");
+    EXPECT_EQ(Hint().rfind("Push and pull", 0), 0u) << Hint();
+}
+
 // The push-and-pull bench gives its instruction once: the guidance's step, no second notice
 // saying the same beside it.
 TEST_F(ForcesBench, ThePushAndPullBenchSaysItsInstructionOnce) {
