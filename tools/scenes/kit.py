@@ -264,7 +264,8 @@ def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat tr
     submit, nxt = button("QuizSubmit", "Submit"), button("QuizNext", "Next", active=False)
     leave, show, last = button("QuizExit", "Exit", active=False), button("ShowAnswer", "Show answer", active=False), \
         button("QuizDone", "Done")
-    guide = O("QuizInstructions", [], [text("QuizInstructionsText", instructions)], ui=True)
+    # The tour's line fills its strip: left at a text's own size it wraps a word a line.
+    guide = O("QuizInstructions", [], [ui.fill(text("QuizInstructionsText", instructions))], ui=True)
     c = {"type": ns + "QuizController"}
     for m in HEAT_MODES:
         k = m.lower()

@@ -43,7 +43,8 @@ std::string StopwatchText(double seconds) {
     // whole millisecond (one second as 0.99999997): the hair is not a millisecond gone.
     long long ms = static_cast<long long>(std::floor(seconds * 1000 + 1e-3));
     char text[32];
-    std::snprintf(text, sizeof text, "%02lld : %02lld", (ms / 1000) % 60, ms % 1000);
+    // Three digits of milliseconds, so that 1.02 s is not read as 1.2 s ("01 : 20").
+    std::snprintf(text, sizeof text, "%02lld : %03lld", (ms / 1000) % 60, ms % 1000);
     return text;
 }
 

@@ -75,7 +75,10 @@ void HighwayController::Start() {
     Mass = 0;
     for (size_t i = 0; i < FbdCarArrows.size(); ++i) Show(FbdCarArrows[i], i == 0);
     if (carDropDown) carDropDown->set_value(0);
-    if (GraphDropDown) GraphDropDown->set_value(5);
+    // No graph shows until the student picks one: the combined view's overlays left on without their
+    // card drew the run's points and lines unframed over the road.
+    if (GraphDropDown) GraphDropDown->set_value(0);
+    HideandshowGraph();
     HideandShowCar();
 }
 

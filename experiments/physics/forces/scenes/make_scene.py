@@ -22,7 +22,9 @@ PLAN = ("A force is a push or a pull. Push a drawer closed and pull it open with
         "the load in it changes how fast it moves. Forces can also act without touching: try magnets, charged "
         "balloons and gravity.")
 STEPS = {
-    "PushAndPull": [("Weight", "Click a weight to put it into the open drawer; click it again to take it out."),
+    # Named too: the test, which has no step of its own, shows the first step not done.
+    "PushAndPull": [("Weight", "Push and pull. Click a weight to put it into the open drawer; click it again to "
+                               "take it out."),
                     ("Force", "Set the force above 20 N with the slider or its + button."),
                     ("CloseDrawer", "Press Push to close the drawer with that force.")],
     # A tab's first hint comes up on the tab before it, so it names its tab.
@@ -402,7 +404,9 @@ set_electrostatic = camera_set("CamElectrostatic", (-0.5, -1.0, -0.8), {
 GLASS = [0.78, 0.9, 1.0, 0.28]
 PLACES = [("Earth", 9.81, [0.15, 0.45, 0.8, 1]), ("Mars", 3.71, [0.8, 0.35, 0.15, 1]),
           ("Moon", 1.62, [0.6, 0.6, 0.62, 1]), ("Space", 0.0, [0.95, 0.95, 0.9, 1])]
-PLINTH_TOP = -1.6
+# The plinth tall enough that from the side view the cylinders' bottoms, where the balls land, stand
+# above the Pause and Reset buttons, their names still under the tabs.
+PLINTH_TOP = -1.15
 cylinders, templates, grav_fields = [], [], {}
 for k, (place, g, colour) in enumerate(PLACES):
     z = -1.5 + k
@@ -415,7 +419,7 @@ for k, (place, g, colour) in enumerate(PLACES):
         apparatus.prop(place + "Rim", "cylinder", (0, PLINTH_TOP + 2.8, z), (0.4, 0.015, 0.4), [0.35, 0.37, 0.42, 1]),
         labels.text3d(place + "Label", place, (0.25, PLINTH_TOP + 3.0, z), size=0.028, color=[0.05, 0.05, 0.08, 1],
                       font=60, rot=(0, -90, 0)),
-        O(place + "ReleasePoint", pos=(0, 1.0, z))])
+        O(place + "ReleasePoint", pos=(0, PLINTH_TOP + 2.6, z))])
     # In space the ball floats where it is let go, and turns with its cylinder.
     ball = O(place + "Ball", [{"type": "SphereCollider", "radius": 0.06},
                               {"type": "Rigidbody", "mass": 1, "useGravity": False, "isKinematic": g == 0},

@@ -302,7 +302,13 @@ wedge_hand = apparatus.group("WedgeHand", (-0.06, 0.0, 0), [
     apparatus.prop("WedgeHandArm", "cylinder", (-0.1, 0, 0), (0.04, 0.08, 0.04), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
     active=False)
 wedge_arrow = arrow("WedgeForceArrow", 0.3, RED, pos=(-0.35, 0.02, -0.12), active=False, coloured=True)
-wedge = apparatus.group("Wedge", (-0.7, 0.06, 0), [slope, wedge_base, wedge_hand, wedge_arrow],
+# The push's components ride with the wedge, on its slope in front, each named: left on the bench they
+# stayed in the air where the wedge had been.
+wedge_components = [apparatus.group("WedgeComponents", (0.08, 0.05, -0.22), [
+    arrow("WedgeFx", 0.2, BLUE, (0, 0, 0), (0, 0, 0)), arrow("WedgeFy", 0.2, BLUE, (0, 0, 90), (0, 0, 0)),
+    text3d("WedgeFxLabel", "F<sub>x</sub>", (0.1, -0.08, 0)), text3d("WedgeFyLabel", "F<sub>y</sub>", (0, 0.25, 0))],
+    active=False)]
+wedge = apparatus.group("Wedge", (-0.7, 0.06, 0), [slope, wedge_base, wedge_hand, wedge_arrow, *wedge_components],
                         comps=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                                {"type": "BoxCollider", "size": [0.3, 0.1, 0.2], "center": [0.15, 0, 0]},
                                {"type": NS + "StopBoxObjectScript"}])
@@ -313,8 +319,6 @@ cabinet = apparatus.group("Cabinet", (0.35, 0.45, 0), [
     apparatus.prop("CabinetHandleR", "cube", (0.04, 0.05, -0.205), (0.015, 0.08, 0.01), METAL)])
 cabinet_rest = O("CabinetRest", pos=(0.35, 0.45, 0))
 wedge_target = O("WedgeTarget", pos=(-0.15, 0.06, 0))  # its tip 5 cm under the cabinet
-wedge_components = [apparatus.group("WedgeComponents", (-0.55, 0.25, 0), [
-    arrow("WedgeFx", 0.2, BLUE, (0, 0, 0), (0, 0, 0)), arrow("WedgeFy", 0.2, BLUE, (0, 0, 90), (0, 0, 0))], active=False)]
 # The end of the wedge's travel: its front reaches this trigger as it comes to rest under the cabinet.
 wedge_end = O("WedgeEnd", [{"type": "BoxCollider", "isTrigger": True, "size": [0.05, 0.05, 0.05]}], pos=(0.175, 0.06, 0))
 play_ground = apparatus.prop("PlayGround", "cube", (0, -0.01, 0), (3.0, 0.02, 1.4), [0.7, 0.66, 0.6, 1])
@@ -343,8 +347,8 @@ def playground_screen():
 
 ps = playground_screen()
 play_canvas = bench_canvas("PlaygroundCanvas", ps)
-playground = O("PlaygroundBench", [], [play_ground, wedge, cabinet, cabinet_rest, wedge_target, *wedge_components,
-                                       wedge_end, play_canvas], active=False)
+playground = O("PlaygroundBench", [], [play_ground, wedge, cabinet, cabinet_rest, wedge_target, wedge_end, play_canvas],
+               active=False)
 PB, PF = NS + "PlayGroundController", NS + "PlaygroundFactorController"
 psl = [s for _, s, _ in ps["fb"]]
 playground["components"].append({

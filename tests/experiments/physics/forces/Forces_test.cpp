@@ -10,30 +10,30 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
-#include "engine/input/HeadlessInput.h"
-#include "engine/physics/Rigidbody.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/Gravitation.h"
 #include "experiments/physics/forces/ImpactOfForce.h"
 #include "experiments/physics/forces/InstructionsController.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/PostProcessVolume.h"
-#include "engine/ui/Button.h"
-#include "experiments/physics/forces/Quiz.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/forces/LabFrame.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
+#include "experiments/physics/forces/Quiz.h"
 #include "experiments/physics/forces/SceneHandler.h"
 #include "experiments/physics/forces/UIManager.h"
 #include "framework/guidance/ContextualHelpSystem.h"
@@ -46,7 +46,8 @@ using engine::testkit::Click;
 using engine::testkit::PressPart;
 using engine::testkit::TextOf;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/forces/scenes/forces.json";
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/forces/scenes/forces.json";
 
 TEST(DrawerNumbers, TheAccelerationTheCloseTargetAndTheGlideFollowForceAndMass) {
     struct Case {
@@ -54,8 +55,8 @@ TEST(DrawerNumbers, TheAccelerationTheCloseTargetAndTheGlideFollowForceAndMass) 
         float f;
         float a, target, k;
         const char* text;
-    } cases[] = {{0, 50, 0, -5, 0.5f, "a = 0 m/s<sup>2</sup>"},       // an empty drawer closes fully
-                 {160, 160, 1, -5, 1, "a = 1.0 m/s<sup>2</sup>"},     // F = m closes fully
+    } cases[] = {{0, 50, 0, -5, 0.5f, "a = 0 m/s<sup>2</sup>"},    // an empty drawer closes fully
+                 {160, 160, 1, -5, 1, "a = 1.0 m/s<sup>2</sup>"},  // F = m closes fully
                  {160, 1, 1 / 160.f, -75 + 75 / 160.f, 160, "a = 0.0 m/s<sup>2</sup>"},
                  {100, 99, 0.99f, -0.75f, 100 / 99.f, "a = 1.0 m/s<sup>2</sup>"},  // just short of m
                  {100, 200, 2, -5, 0.5f, "a = 2.0 m/s<sup>2</sup>"},
@@ -70,8 +71,8 @@ TEST(DrawerNumbers, TheAccelerationTheCloseTargetAndTheGlideFollowForceAndMass) 
 }
 
 TEST(MagnetWorldNumbers, UnlikePolesPullLikePolesPushTheWeakExertNothingAndTheSumIsLimited) {
-    using forces::PoleAt;
     using forces::Pole;
+    using forces::PoleAt;
     int p1 = 1, p2 = 2;  // two parents
     struct Case {
         float s1, s2;
@@ -116,7 +117,8 @@ TEST(IronFilingsGrid, TheGridHasTheIntegerRootASideAndLeavesTheHoleOut) {
         const auto points = iron->GetTargetPoints(c.count);
         EXPECT_EQ(points.size(), c.points);
         for (const auto& p : points)
-            EXPECT_FALSE(std::fabs(p.x) < c.hole.x / 2 && std::fabs(p.y) < c.hole.y / 2) << p.x << ", " << p.y;
+            EXPECT_FALSE(std::fabs(p.x) < c.hole.x / 2 && std::fabs(p.y) < c.hole.y / 2)
+                << p.x << ", " << p.y;
     }
     iron->MinSize = {0, 0, 0};
     const auto grid = iron->GetTargetPoints(100);
@@ -153,10 +155,13 @@ struct ForcesBench : ::testing::Test {
         GameObject* go = engine::testkit::AnyNamed(name);
         ASSERT_NE(go, nullptr) << name;
         std::string path = go->name;
-        for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+        for (engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name + "/" + path;
         PressPart(world, path);
     }
-    void Button(const std::string& name) { Click(world, "Canvas/PanelForPushAndPull/PushAndPullBox/" + name); }
+    void Button(const std::string& name) {
+        Click(world, "Canvas/PanelForPushAndPull/PushAndPullBox/" + name);
+    }
     // A press on the object where the camera sees it, a drag of dx pixels along the screen, the release.
     void DragBy(GameObject* go, float dx, int frames = 12) {
         ASSERT_NE(go, nullptr);
@@ -178,7 +183,8 @@ struct ForcesBench : ::testing::Test {
         engine::HeadlessInput::PressMouse();
         world.Step();
         for (int i = 1; i <= 10; ++i) {
-            engine::HeadlessInput::MoveMouse({from.x + (onto.x - from.x) * i / 10, from.y + (onto.y - from.y) * i / 10});
+            engine::HeadlessInput::MoveMouse(
+                {from.x + (onto.x - from.x) * i / 10, from.y + (onto.y - from.y) * i / 10});
             world.Step();
         }
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {  // left and right on the cloth
@@ -211,7 +217,8 @@ TEST_F(ForcesBench, TheDrawerOpensTowardsTheStudentAndTheWeightsGoInAndOutByClic
         Weight(c.weight);
         world.RunFor(2);
         EXPECT_EQ(drawer->GetOfDrawerWeight(), c.mass);
-        EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/PushAndPullBox/TxtMass"), "m = " + std::to_string(c.mass) + " Kg,");
+        EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/PushAndPullBox/TxtMass"),
+                  "m = " + std::to_string(c.mass) + " Kg,");
     }
     // A weight in the drawer lies inside it; one taken out is back on the desk.
     GameObject* in = engine::testkit::AnyNamed("100Kg");
@@ -219,7 +226,8 @@ TEST_F(ForcesBench, TheDrawerOpensTowardsTheStudentAndTheWeightsGoInAndOutByClic
     ASSERT_TRUE(in && out);
     EXPECT_NEAR(in->transform()->position().y, -1.465f, 0.03f);
     EXPECT_NEAR(out->transform()->position().y, -1.1f, 0.02f);
-    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/ShowMessage")) << "the hint goes once a weight moved";
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/ShowMessage"))
+        << "the hint goes once a weight moved";
 }
 
 TEST_F(ForcesBench, PushingWithAForceBelowTheMassClosesThePartWayAndAHeavierLoadGlidesSlower) {
@@ -242,7 +250,8 @@ TEST_F(ForcesBench, PushingWithAForceBelowTheMassClosesThePartWayAndAHeavierLoad
     engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 50);
     Button("BtnCloseTheDrawer");
     world.RunFor(1);
-    EXPECT_GT(DrawerY() - forces::kDrawerOpenY, 2 * (after1s - forces::kDrawerOpenY)) << "F / m 50 against 0.5";
+    EXPECT_GT(DrawerY() - forces::kDrawerOpenY, 2 * (after1s - forces::kDrawerOpenY))
+        << "F / m 50 against 0.5";
     world.RunFor(30);
     EXPECT_NEAR(DrawerY(), -5, 0.2f) << "an empty drawer closes fully";
 }
@@ -395,8 +404,9 @@ TEST_F(ForcesBench, TheHorseshoeMagnetPullsTheIronAndNotTheWood) {
         EXPECT_FLOAT_EQ(em->MagnetForce, c.strength);
         for (auto& m : em->m_magnets) EXPECT_FLOAT_EQ(m->MagnetForce, c.strength);
         for (auto* b : {em->small.get(), em->medium.get(), em->large.get()})
-            EXPECT_EQ(b->image()->color, b->gameObject()->name == c.button ? forces::ElectroMagnet::kSizeChosen
-                                                                            : forces::ElectroMagnet::kSize);
+            EXPECT_EQ(b->image()->color, b->gameObject()->name == c.button
+                                             ? forces::ElectroMagnet::kSizeChosen
+                                             : forces::ElectroMagnet::kSize);
     }
     Click(world, "Canvas/BtnReset");
     world.Step();
@@ -460,7 +470,8 @@ TEST_F(ForcesBench, TheBarMagnetSlidesWithinItsStretchAndTurnsEndForEnd) {
     // Turned, its north end faces the other's north: dragged close, it is pushed back.
     DragBy(bar, -1200, 30);
     world.RunFor(2);
-    EXPECT_GT(bar->transform()->position().x, forces::MagnetWithIronField::kLeftStop + 0.2f) << "like poles push";
+    EXPECT_GT(bar->transform()->position().x, forces::MagnetWithIronField::kLeftStop + 0.2f)
+        << "like poles push";
 }
 TEST(BalloonNumbers, RubsSetBothStrengthsAtEachTenAndTouchesTakeThemDown) {
     struct Case {
@@ -479,8 +490,12 @@ TEST(BalloonNumbers, RubsSetBothStrengthsAtEachTenAndTouchesTakeThemDown) {
         bool red;
         float dr, dy;
         bool south;
-    } touches[] = {{20, true, -1, -1, true}, {70, true, -0.07f, -0.05f, false}, {70, false, -0.07f, -0.07f, false},
-                   {80, true, -0.1f, -0.1f, false}, {25, true, 0, 0, false}, {30, false, -0.07f, -0.07f, false}};
+    } touches[] = {{20, true, -1, -1, true},
+                   {70, true, -0.07f, -0.05f, false},
+                   {70, false, -0.07f, -0.07f, false},
+                   {80, true, -0.1f, -0.1f, false},
+                   {25, true, 0, 0, false},
+                   {30, false, -0.07f, -0.07f, false}};
     for (const Down& d : touches) {
         SCOPED_TRACE(::testing::Message() << d.charge << (d.red ? " red" : " yellow"));
         forces::StrengthChange s = forces::AfterDischarge(d.charge, d.red);
@@ -504,7 +519,9 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
     world.Step();
     // The cloth settles flat on the table, just over its top, spread to its full size.
     world.RunFor(1);
-    auto clothBounds = [&] { return Any("Electrostatic/woolen_cloth")->GetComponent<engine::Renderer>()->bounds(); };
+    auto clothBounds = [&] {
+        return Any("Electrostatic/woolen_cloth")->GetComponent<engine::Renderer>()->bounds();
+    };
     const float tableTop = -1.1f;
     EXPECT_GT(clothBounds().min().y, tableTop) << "over the table top, not through it";
     EXPECT_LT(clothBounds().max().y, tableTop + 0.03f) << "lying flat";
@@ -523,7 +540,8 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
     EXPECT_TRUE(cloth->yellow_balloon_magnet->isForce);
     EXPECT_FLOAT_EQ(cloth->yellow_balloon_magnet->MagnetForce, cloth->_setForce);
     EXPECT_EQ(cloth->_Canvas_yellow_balloon_Image->color, forces::WoolenClothHandler::kFull);
-    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kYellowBalloonStep));
+    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter,
+              kit::StepIndex(forces::kYellowBalloonStep));
     // The yellow one back off the cloth, the red one charged too: they push apart.
     yellow->transform()->SetPosition({-4.4f, -0.9f, 0.1f});
     world.Step();
@@ -568,7 +586,8 @@ TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
     EXPECT_EQ(count(g->_obj_Space_0), 3);
     EXPECT_LE(count(g->_obj_Earth_0), 1);
     world.RunFor(10);
-    for (auto* p : {&g->_obj_Earth_0, &g->_obj_Mars_0, &g->_obj_Moon_0, &g->_obj_Space_0}) EXPECT_LE(count(*p), 5);
+    for (auto* p : {&g->_obj_Earth_0, &g->_obj_Mars_0, &g->_obj_Moon_0, &g->_obj_Space_0})
+        EXPECT_LE(count(*p), 5);
     EXPECT_EQ(count(g->_obj_Space_0), 4) << "8 s of life, one every 2 s";
     // The Earth's balls reach the bottom (and go) soonest, the Moon's later, none in space.
     int earth = 0, moon = 0, space = 0;
@@ -583,14 +602,17 @@ TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
     // The drag: right turns and reports, left turns back and reports nothing more.
     const float yaw = g->_obj_GravitationCylinders->transform()->eulerAngles().y;
     auto turned = [&] {
-        return std::fabs(std::fmod(g->_obj_GravitationCylinders->transform()->eulerAngles().y - yaw + 540.f, 360.f) - 180.f);
+        return std::fabs(
+            std::fmod(g->_obj_GravitationCylinders->transform()->eulerAngles().y - yaw + 540.f, 360.f) -
+            180.f);
     };
     g->Turn(0.005f);
     EXPECT_NEAR(turned(), 0.05f, 1e-3f);
     EXPECT_LE(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kCylindersStep))
         << "0.05 degrees is not a turn";
     g->Turn(0.02f);
-    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kCylindersStep));
+    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter,
+              kit::StepIndex(forces::kCylindersStep));
     DragBy(Any("Gravitation/Plinth"), 300);
     EXPECT_GT(turned(), 5) << "a student's drag";
     Click(world, "Canvas/PushAndPullTab");
@@ -608,7 +630,8 @@ TEST_F(ForcesBench, ALaterMessageKeepsItsTimeAndATabSwitchEndsTheGlide) {
     world.RunFor(2);
     Button("BtnOpenTheDrawer");
     world.RunFor(1.5f);
-    EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError")) << "the second's own time";
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"))
+        << "the second's own time";
     world.RunFor(2);
     EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"));
     engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 1);
@@ -648,7 +671,7 @@ TEST_F(ForcesBench, TheQuizSortsTheCardsDraggedIntoTheAreas) {
     auto centre = [](GameObject* go) { return engine::RectTransformUtility::ScreenCenter(go->transform()); };
     // A card of the live board, wherever it lies on it (its place, the drag layer or a slot).
     std::function<GameObject*(engine::Transform*, const std::string&)> find = [&](engine::Transform* t,
-                                                                                const std::string& name) {
+                                                                                  const std::string& name) {
         for (int i = 0; i < t->childCount(); ++i) {
             engine::Transform* c = t->GetChild(i);
             if (c->gameObject()->name == name) return c->gameObject();
@@ -697,7 +720,8 @@ TEST_F(ForcesBench, TheQuizSortsTheCardsDraggedIntoTheAreas) {
     // Taken back out onto the board: it no longer counts.
     drag("Pole Vault", engine::testkit::Obj(board + "QuizTitle"));
     Click(world, board + "Submit");
-    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect")) << "only the four contact cards are placed";
+    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect"))
+        << "only the four contact cards are placed";
     Click(world, "Canvas/BtnReset");
     world.Step();
     world.Step();
@@ -722,7 +746,8 @@ TEST(ImpactNumbers, APushStartsStopsSpeedsSlowsOrTurnsTheBallAndTheRailsTurnItBa
         {{1, 5, 0}, {2, 0, 0}, PushEffect::Faster},  // a drag's height is no motion along the table
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.before.x << "," << c.before.z << " -> " << c.after.x << "," << c.after.z);
+        SCOPED_TRACE(::testing::Message()
+                     << c.before.x << "," << c.before.z << " -> " << c.after.x << "," << c.after.z);
         EXPECT_EQ(forces::EffectOfPush(c.before, c.after), c.effect);
     }
     // A drag's push: along it, in proportion, at most the highest speed.
@@ -802,7 +827,8 @@ TEST_F(ForcesBench, TheImpactTabsBallMovesByADragsPushAndTheClayTakesTheShapeOfA
     // The clay: each press lower and wider, down to its flattest.
     PressPart(world, "ImpactOfAForce/Clay");
     EXPECT_NEAR(impact->ClayHeight(), 0.8f, 1e-4f);
-    EXPECT_EQ(TextOf(effect), "The press changed the clay's shape: a force can change the shape of an object.");
+    EXPECT_EQ(TextOf(effect),
+              "The press changed the clay's shape: a force can change the shape of an object.");
     EXPECT_GT(impact->clay->transform()->localScale.x, 1);
     const engine::Vector3 seen = engine::Camera::main()->transform()->position();
     DragBy(impact->clay.get(), 200);
@@ -841,7 +867,8 @@ struct ForcesTour : ForcesBench {
     std::string ShownCard() {
         std::string shown;
         for (const auto& c : tour->cards)
-            if (c && c->activeInHierarchy() && c->name != "_can_9") shown += (shown.empty() ? "" : " ") + c->name;
+            if (c && c->activeInHierarchy() && c->name != "_can_9")
+                shown += (shown.empty() ? "" : " ") + c->name;
         return shown;
     }
     void CardButton(const std::string& card) {
@@ -885,13 +912,15 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
     GameObject* yellow = cloth->yellow_balloon.get();
     const std::string board = "Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/";
     auto cardOnto = [&](const std::string& card, const std::string& slot) {
-        engine::HeadlessInput::Drag(engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + card)->transform()),
-                                    engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + slot)->transform()),
-                                    10);
+        engine::HeadlessInput::Drag(
+            engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + card)->transform()),
+            engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + slot)->transform()), 10);
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
         world.Step();
     };
-    auto yaw = [&] { return tour->gravitationHandler->_obj_GravitationCylinders->transform()->eulerAngles().y; };
+    auto yaw = [&] {
+        return tour->gravitationHandler->_obj_GravitationCylinders->transform()->eulerAngles().y;
+    };
     float yawBefore = 0;
     struct Stage {
         const char* doing;
@@ -921,8 +950,8 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
         {"its Show me", [&] { CardButton("_53"); }, 5.5f, "_54", 54},
         {"its Next", [&] { CardButton("_54"); }, 0.2f, "_55", 55},
         {"its Next", [&] { CardButton("_55"); }, 0.2f, "_56", 56},
-        {"the repulsion tab", [&] { Click(world, "Canvas/PanelFor_4_Magnetic/RepulsionAndAttraction"); }, 0.2f, "_57",
-         57},
+        {"the repulsion tab", [&] { Click(world, "Canvas/PanelFor_4_Magnetic/RepulsionAndAttraction"); },
+         0.2f, "_57", 57},
         {"its Show me", [&] { CardButton("_57"); }, 5.5f, "_58", 58},
         {"its Next", [&] { CardButton("_58"); }, 0.2f, "_59", 59},
         {"its Next", [&] { CardButton("_59"); }, 0.2f, "_60", 60},
@@ -943,7 +972,12 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
         {"its Next", [&] { CardButton("_151"); }, 0.2f, "_152", 152},
         {"its Next", [&] { CardButton("_152"); }, 0.2f, "_153", 153},
         {"its Next", [&] { CardButton("_153"); }, 0.2f, "_154", 154},
-        {"a sideways drag", [&] { yawBefore = yaw(); DragBy(Any("Gravitation/Plinth"), 300); }, 0.2f, "_155", 155},
+        {"a sideways drag",
+         [&] {
+             yawBefore = yaw();
+             DragBy(Any("Gravitation/Plinth"), 300);
+         },
+         0.2f, "_155", 155},
         {"its Next", [&] { CardButton("_155"); }, 0.2f, "_156", 156},
         {"the test tab", [&] { Click(world, "Canvas/TestTab"); }, 6, "_201", 201},
         {"a card into its area", [&] { cardOnto("Throw a ball", "ContactSlots/Slot0"); }, 0.2f, "_202", 202},
@@ -968,7 +1002,8 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/PushAndPullBox/ToggleFormula"));
         }
         if (st.step == 54) {
-            EXPECT_LT((em->HorseshoeMagnet->transform()->position() - tour->horseshoeTourPlace).magnitude(), 0.01f);
+            EXPECT_LT((em->HorseshoeMagnet->transform()->position() - tour->horseshoeTourPlace).magnitude(),
+                      0.01f);
         }
         if (st.step == 58) {  // slid over to the other magnet, then let go within its stretch
             const float x = bar->Magnet_2_1_1->transform()->position().x;
@@ -992,7 +1027,8 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_LT((red->transform()->position() - r).magnitude(), 0.02f);
         }
         if (st.step == 105) {
-            EXPECT_GT((red->transform()->position() - tour->clothTourPlace).magnitude(), 1) << "the red one off the cloth";
+            EXPECT_GT((red->transform()->position() - tour->clothTourPlace).magnitude(), 1)
+                << "the red one off the cloth";
         }
         if (st.step == 107) {  // both full, alike, and let go: they push each other apart
             EXPECT_TRUE(cloth->Full(false) && cloth->Full(true));
@@ -1000,7 +1036,8 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_EQ(cloth->yellow_balloon_magnet->MagneticPole, forces::Pole::North);
             const float apart = (red->transform()->position() - yellow->transform()->position()).magnitude();
             world.RunFor(2);
-            EXPECT_GT((red->transform()->position() - yellow->transform()->position()).magnitude(), apart + 0.2f);
+            EXPECT_GT((red->transform()->position() - yellow->transform()->position()).magnitude(),
+                      apart + 0.2f);
             EXPECT_TRUE(cloth->Full(true) && cloth->Full(false)) << "no charge lost";
         }
         if (st.step == 109 && st.doing == std::string("the reset")) {
@@ -1035,12 +1072,15 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
 TEST_F(ForcesTour, TheShowMeOfTheBalloonGravitationAndTestCardsDoesTheirSteps) {
     OpenTab("TestTab");  // a card left in the first slot before the tour
     const std::string board = "Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/";
-    engine::HeadlessInput::Drag(engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + "Swing")->transform()),
-                                engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + "ContactSlots/Slot0")->transform()),
-                                10);
+    engine::HeadlessInput::Drag(
+        engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + "Swing")->transform()),
+        engine::RectTransformUtility::ScreenCenter(
+            engine::testkit::Obj(board + "ContactSlots/Slot0")->transform()),
+        10);
     while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
     world.Step();
-    ASSERT_NE(engine::testkit::Obj(board + "ContactSlots/Slot0")->GetComponent<forces::Slot>()->item(), nullptr);
+    ASSERT_NE(engine::testkit::Obj(board + "ContactSlots/Slot0")->GetComponent<forces::Slot>()->item(),
+              nullptr);
     Start();
     for (const char* c : {"_3", "_4", "_5", "_6", "_7", "_8", "_9", "_10", "_11", "_12"}) {
         CardButton(c);
@@ -1052,7 +1092,8 @@ TEST_F(ForcesTour, TheShowMeOfTheBalloonGravitationAndTestCardsDoesTheirSteps) {
         world.RunFor(c == std::string("_15") ? 12 : 0.2f);
     }
     ASSERT_EQ(tour->_activeCase, 17);
-    for (const char* c : {"_17", "_18", "_51", "_52", "_53", "_54", "_55", "_56", "_57", "_58", "_59", "_60", "_61"}) {
+    for (const char* c :
+         {"_17", "_18", "_51", "_52", "_53", "_54", "_55", "_56", "_57", "_58", "_59", "_60", "_61"}) {
         CardButton(c);
         world.RunFor(0.2f);
     }
@@ -1074,7 +1115,10 @@ TEST_F(ForcesTour, TheShowMeOfTheBalloonGravitationAndTestCardsDoesTheirSteps) {
     } stages[] = {
         {"_62", 5.5f, "_101", [&] { EXPECT_EQ(ui->_activeScene, forces::kElectrostatic); }},
         {"_101", 5.5f, "_102",
-         [&] { EXPECT_LT((red->transform()->position() - tour->clothTourPlace).magnitude(), 0.05f) << "on the cloth"; }},
+         [&] {
+             EXPECT_LT((red->transform()->position() - tour->clothTourPlace).magnitude(), 0.05f)
+                 << "on the cloth";
+         }},
         {"_102", 0, "_102",
          [&] {
              watch(2.5f);
@@ -1087,11 +1131,13 @@ TEST_F(ForcesTour, TheShowMeOfTheBalloonGravitationAndTestCardsDoesTheirSteps) {
         {"_104", 0.2f, "_105", [] {}},
         {"_105", 5.5f, "_106",
          [&] {
-             EXPECT_LT((cloth->yellow_balloon->transform()->position() - tour->clothTourPlace).magnitude(), 0.3f);
+             EXPECT_LT((cloth->yellow_balloon->transform()->position() - tour->clothTourPlace).magnitude(),
+                       0.3f);
              RubOnCloth(cloth->yellow_balloon.get(), 0.5f);
              EXPECT_EQ(tour->_activeCase, 107);
              world.RunFor(5.5f);
-             EXPECT_LT(red->transform()->position().x, tour->clothTourPlace.x - 1) << "the red one slid aside";
+             EXPECT_LT(red->transform()->position().x, tour->clothTourPlace.x - 1)
+                 << "the red one slid aside";
          }},
         {"_107", 0.2f, "_108", [] {}},
         {"_108", 0.2f, "_109", [&] { EXPECT_TRUE(Usable(ui->_BtnReset)); }},
@@ -1101,18 +1147,25 @@ TEST_F(ForcesTour, TheShowMeOfTheBalloonGravitationAndTestCardsDoesTheirSteps) {
         {"_152", 0.2f, "_153", [] {}},
         {"_153", 0.2f, "_154", [] {}},
         {"_154", 0.2f, "_155",
-         [&] { EXPECT_NEAR(tour->gravitationHandler->_obj_GravitationCylinders->transform()->eulerAngles().y, 179, 0.5f); }},
+         [&] {
+             EXPECT_NEAR(tour->gravitationHandler->_obj_GravitationCylinders->transform()->eulerAngles().y,
+                         179, 0.5f);
+         }},
         {"_155", 0.2f, "_156", [&] { EXPECT_TRUE(Usable(scene->_obj_Test)); }},
         {"_156", 6, "_201", [&] { EXPECT_TRUE(Usable(ui->BtnPlus)) << "the zoom is on"; }},
         {"_201", 0.2f, "_202",
          [&] {
-             auto* slot = engine::testkit::Obj("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/ContactSlots/Slot0");
+             auto* slot =
+                 engine::testkit::Obj("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/ContactSlots/Slot0");
              ASSERT_NE(slot, nullptr);
              ASSERT_NE(slot->GetComponent<forces::Slot>()->item(), nullptr);
              EXPECT_EQ(slot->GetComponent<forces::Slot>()->item()->name, "Throw a ball");
          }},
         {"_202", 0.2f, "_203",
-         [&] { EXPECT_TRUE(engine::testkit::Shown("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/DialogboxCorrect")); }},
+         [&] {
+             EXPECT_TRUE(
+                 engine::testkit::Shown("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/DialogboxCorrect"));
+         }},
         {"_203", 0.2f, "_204", [] {}},
         {"_204", 0.2f, "_205", [] {}},
     };
@@ -1139,14 +1192,16 @@ TEST_F(ForcesTour, TheFirstCardDropsInFromAboveAndTheSkipFreesEveryControl) {
     EXPECT_GT(card->anchoredPosition.y, place + 100) << "still above its place";
     world.RunFor(2.5f);
     EXPECT_NEAR(card->anchoredPosition.y, place, 0.5f);
-    EXPECT_EQ(card->gameObject()->GetComponent<forces::IntroController>(), nullptr) << "the slide removed itself";
+    EXPECT_EQ(card->gameObject()->GetComponent<forces::IntroController>(), nullptr)
+        << "the slide removed itself";
     Click(world, "TourCanvas/_Instructions/_2/2");
     EXPECT_EQ(tour->_activeCase, 3);
     EXPECT_EQ(ShownCard(), "");
     EXPECT_FALSE(forces::AppConfig::isInstruction);
     EXPECT_EQ(tour->postProcessVolume->profile(), tour->normalProfile);
-    for (auto* b : {&ui->_Front, &ui->_Left, &ui->_Right, &ui->_Top, &ui->_BtnPlayPause, &ui->_BtnReset, &ui->BtnPlus,
-                    &scene->_obj_Magnetic, &scene->_obj_Test, &drawer->BtnOpenTheDrawer, &drawer->BtnToggleFormula})
+    for (auto* b :
+         {&ui->_Front, &ui->_Left, &ui->_Right, &ui->_Top, &ui->_BtnPlayPause, &ui->_BtnReset, &ui->BtnPlus,
+          &scene->_obj_Magnetic, &scene->_obj_Test, &drawer->BtnOpenTheDrawer, &drawer->BtnToggleFormula})
         EXPECT_TRUE(Usable(*b)) << (*b)->gameObject()->name;
     EXPECT_TRUE(drawer->_obj_BoxCollider_10Kg->enabled());
     forces::WoolenClothHandler* cloth = tour->woolenClothHandler.get();
@@ -1221,8 +1276,9 @@ engine::Rect ScreenBox(GameObject* part) {
     for (engine::Renderer* r : part->GetComponentsInChildren<engine::Renderer>()) {
         const engine::Bounds b = r->bounds();
         for (int k = 0; k < 8; ++k) {
-            const engine::Vector3 p = cam->WorldToScreenPoint(
-                {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+            const engine::Vector3 p =
+                cam->WorldToScreenPoint({k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                         k & 4 ? b.max().z : b.min().z});
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
     }
@@ -1253,16 +1309,19 @@ TEST_F(ForcesBench, ThePinsAndNailsShowAtASizeToSeeWhenTheStepAsksForThem) {
         const char* name;
         float front, closeUp;  // pixels long at least, on a 1920-wide screen
     } parts[] = {{"Nail0", 45, 140}, {"SmallNail0", 20, 50}, {"UPin0", 15, 40}, {"UPin1", 15, 40}};
-    for (const Part& p : parts) EXPECT_GE(ScreenLength(Any(set + p.name)), p.front) << p.name << " in the front view";
+    for (const Part& p : parts)
+        EXPECT_GE(ScreenLength(Any(set + p.name)), p.front) << p.name << " in the front view";
 
     // The student drags the horseshoe onto the middle nail.
     const engine::Vector3 nail = cam->WorldToScreenPoint(Any(set + "Nail1")->transform()->position());
     engine::HeadlessInput::Drag({home.x, home.y}, {nail.x, home.y}, 20);
     while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
-    ASSERT_TRUE(forces::ElectroMagnet::instance->isShownMagnetContextualHelp) << "the horseshoe reached the pins";
+    ASSERT_TRUE(forces::ElectroMagnet::instance->isShownMagnetContextualHelp)
+        << "the horseshoe reached the pins";
     world.RunFor(5.5f);
     EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Close-up");
-    const engine::Rect panel = engine::RectTransformUtility::ScreenRect(Any("Canvas/PanelFor_4_Magnetic")->transform());
+    const engine::Rect panel =
+        engine::RectTransformUtility::ScreenRect(Any("Canvas/PanelFor_4_Magnetic")->transform());
     for (const Part& p : parts) {
         GameObject* part = Any(set + p.name);
         EXPECT_GE(ScreenLength(part), p.closeUp) << p.name << " in the close-up";
@@ -1289,6 +1348,35 @@ TEST_F(ForcesBench, ThePinsAndNailsShowAtASizeToSeeWhenTheStepAsksForThem) {
     Click(world, "Canvas/BtnFront");
     world.RunFor(5.5f);
     EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
+}
+
+// The test has no step of its own: the hint it shows is another tab's, and names that tab, so a
+// student on the test knows where to go for it.
+TEST_F(ForcesBench, OnTheTestTheHintNamesTheTabItIsFor) {
+    OpenTab("TestTab");
+    EXPECT_EQ(Hint().rfind("Push and pull", 0), 0u) << Hint();
+}
+
+// From the side view the gravitation set stands whole between the tabs and the buttons below: each
+// cylinder's bottom, where its ball lands, above Pause and Reset, its name below the tab bar.
+TEST_F(ForcesBench, TheCylindersBottomsStandClearOfTheButtonsBelow) {
+    OpenTab("GravitationTab");
+    const engine::Rect pause =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Obj("Canvas/PlayPause")->transform());
+    const engine::Rect reset =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Obj("Canvas/BtnReset")->transform());
+    const engine::Rect tabs =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Obj("Canvas/GravitationTab")->transform());
+    for (const char* place : {"Earth", "Mars", "Moon", "Space"}) {
+        SCOPED_TRACE(place);
+        const std::string tube =
+            std::string("Gravitation/GravitationCylinders/") + place + "Cylinder/" + place;
+        const engine::Rect bottom = ScreenBox(Any(tube + "Bottom"));
+        EXPECT_GT(bottom.y, std::max(pause.y + pause.height, reset.y + reset.height))
+            << "the landing under the buttons";
+        EXPECT_LT(ScreenBox(Any(tube + "Label")).y + ScreenBox(Any(tube + "Label")).height, tabs.y)
+            << "the name under the tabs";
+    }
 }
 
 // The push-and-pull bench gives its instruction once: the guidance's step, no second notice

@@ -77,11 +77,12 @@ TEST(FrictionTables, TheStopwatchShowsSecondsAndMilliseconds) {
     struct Case {
         double seconds;
         const char* text;
-    } cases[] = {{2.5, "02 : 500"},   {0.05, "00 : 50"},   {0, "00 : 00"}, {1, "01 : 00"},
-                 {61.25, "01 : 250"}, {9.999, "09 : 999"}, {-3, "00 : 00"}};
+    } cases[] = {{2.5, "02 : 500"},   {0.05, "00 : 050"},  {0, "00 : 000"},  {1, "01 : 000"},
+                 {61.25, "01 : 250"}, {9.999, "09 : 999"}, {-3, "00 : 000"}, {1.02, "01 : 020"},
+                 {1.2, "01 : 200"},   {0.007, "00 : 007"}};
     for (const Case& c : cases) EXPECT_EQ(StopwatchText(c.seconds), c.text) << c.seconds;
     // A clock a hair under a whole millisecond (a sum of fixed steps) shows that millisecond.
-    EXPECT_EQ(StopwatchText(0.0499999999), "00 : 50");
+    EXPECT_EQ(StopwatchText(0.0499999999), "00 : 050");
 }
 
 }  // namespace

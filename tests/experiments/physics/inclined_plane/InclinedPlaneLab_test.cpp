@@ -194,7 +194,8 @@ TEST_F(InclinedPlaneLab, ASteepPlankLetsTheBoxSlideDownByItselfAndKeepsTheSlider
 TEST_F(InclinedPlaneLab, ThePlaygroundOpensOnTheWholeCabinetClearOfItsPanel) {
     ASSERT_NE(OpenPlayground(), nullptr);
     GameObject* body = engine::testkit::Obj("Main/Playground/PlaygroundBench(Clone)/Cabinet/CabinetBody");
-    GameObject* side = engine::testkit::Obj("Main/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/SidePanel");
+    GameObject* side =
+        engine::testkit::Obj("Main/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/SidePanel");
     ASSERT_TRUE(body && side);
     const engine::Rect panel = engine::RectTransformUtility::ScreenRect(side->transform());
     const engine::Vector3 c = body->transform()->position(), half = body->transform()->lossyScale() * 0.5f;
@@ -276,6 +277,32 @@ TEST_F(InclinedPlaneLab, TheWedgeSlidesUnderTheCabinetOncePushedHardEnough) {
     EXPECT_EQ(p->angle, 31);
 }
 
+// The push's components ride with the wedge: shown, they stand where the wedge is, before the push
+// and once it has slid under the cabinet.
+TEST_F(InclinedPlaneLab, ThePushsComponentsGoWithTheWedge) {
+    PlayGroundController* p = OpenPlayground();
+    ASSERT_NE(p, nullptr);
+    const std::string canvas = "Main/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/";
+    Press(canvas + "SidePanel/WedgeComponentsButton");
+    world.Step();
+    ASSERT_FALSE(p->Components.empty());
+    ASSERT_TRUE(p->Components[0]->activeInHierarchy());
+    auto offset = [&] {
+        return p->Components[0]->transform()->position() - p->Wedge->transform()->position();
+    };
+    const engine::Vector3 before = offset();
+    EXPECT_LT(before.magnitude(), 0.4f) << "the components away from the wedge";
+    GameObject* handle =
+        engine::testkit::Obj(canvas + "WedgeForceSliderRow/WedgeForceSlider/Handle Slide Area/Handle");
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {2000, 0}, 8, [this] { world.Step(); }));
+    world.Step();
+    ASSERT_TRUE(p->Move);
+    world.RunFor(3);
+    ASSERT_FALSE(p->Move);
+    EXPECT_LT((offset() - before).magnitude(), 0.02f) << "the components left behind";
+}
+
 // The force as the student drags it: the row says what the box needs, the readout stays after the
 // release, and a push let go below the threshold says it was too little; past it the box goes.
 TEST_F(InclinedPlaneLab, TheForceRowSaysWhatTheBoxNeedsAndWhenAPushFallsShort) {
@@ -317,10 +344,12 @@ TEST_F(InclinedPlaneLab, TheConceptBenchOpensWithAFirstHint) {
     ConceptController* c = OpenConcept();
     ASSERT_NE(c, nullptr);
     const std::string hint = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/FirstHint";
-    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Press Load or Unload", 0), 0u) << engine::testkit::TextOf(hint);
+    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Press Load or Unload", 0), 0u)
+        << engine::testkit::TextOf(hint);
     Press("Main/Concept/ConceptBench(Clone)/ConceptCanvas/SidePanel/LoadButton");
     world.RunFor(0.2f);
-    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Now drag the applied force", 0), 0u) << engine::testkit::TextOf(hint);
+    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Now drag the applied force", 0), 0u)
+        << engine::testkit::TextOf(hint);
     c->ForceSlider->SetValueWithoutNotify(c->ForceSlider->maxValue);
     c->AddForce(c->ForceSlider->maxValue);
     world.Step();

@@ -368,6 +368,19 @@ TEST_F(LightAndShadowsLab, TheHeatQuizOpensAfreshWithoutTheCameraPanels) {
     EXPECT_TRUE(Shown(quiz + "Radiation"));
 }
 
+// The tour's line over the heat quiz spans its strip, not wrapped a word a line in a text's own size.
+TEST_F(LightAndShadowsLab, TheHeatQuizsLineForTheTourReadsAcrossItsStrip) {
+    Click(world, "Canvas/TabBar/Quiz");
+    world.RunFor(1);
+    const std::string strip = "Controller/Quiz/QuizBench(Clone)/HeatQuizCanvas/QuizPanel/QuizInstructions";
+    ASSERT_TRUE(Any(strip) && Any(strip + "/QuizInstructionsText"));  // shown in the tour only
+    const engine::Rect wide = engine::RectTransformUtility::ScreenRect(Any(strip)->transform());
+    const engine::Rect line =
+        engine::RectTransformUtility::ScreenRect(Any(strip + "/QuizInstructionsText")->transform());
+    EXPECT_NEAR(line.width, wide.width, 1.f) << "the line squeezed into a column";
+    EXPECT_NEAR(line.x, wide.x, 1.f);
+}
+
 // ---- the pinhole camera -------------------------------------------------------------------------
 
 struct PinholeCamera : LightAndShadowsLab {

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/work_energy/CarController.h"
 #include "experiments/physics/work_energy/HighwayController.h"
@@ -33,7 +34,8 @@ using engine::testkit::TextOf;
 void Press(const std::string& path) { engine::testkit::PressShown(path); }
 
 const std::string kCarUi = "Controller/Skidding of car/HighwayApparatus(Clone)/CarCanvas/";
-const char* const kGraphAreas[] = {"SpeedPanel/SpeedGraph/SpeedArea", "FrictionWorkPanel/FrictionWorkGraph/FrictionWorkArea",
+const char* const kGraphAreas[] = {"SpeedPanel/SpeedGraph/SpeedArea",
+                                   "FrictionWorkPanel/FrictionWorkGraph/FrictionWorkArea",
                                    "KineticEnergyPanel/KineticEnergyGraph/KineticEnergyArea",
                                    "FrictionForcePanel/FrictionForceGraph/FrictionForceArea"};
 
@@ -51,8 +53,8 @@ struct Lab : ::testing::Test {
         Click(world, kCarUi + "CarButtons/Car2Button");
         engine::testkit::Type(world, kCarUi + "AnswerField", "29");
         Click(world, kCarUi + "SubmitButton");
-        ASSERT_TRUE(
-            world.RunUntil([] { return CarController::instance && CarController::instance->isStop; }, 90, 0.02f));
+        ASSERT_TRUE(world.RunUntil([] { return CarController::instance && CarController::instance->isStop; },
+                                   90, 0.02f));
         world.RunFor(1, 0.02f);
         Click(world, kCarUi + "GraphButtons/" + graphButton);
     }
@@ -150,13 +152,42 @@ TEST_F(Lab, StudentSkidsTheCarToTheLine) {
     EXPECT_EQ(TextOf(ui + "GraphPanel/SpeedPanel/GraphLabels/FLabel5"), "-8");  // 1200 kg × 0.7 × 10 = 8.4 kN
 }
 
+// A run with no graph picked draws nothing over the road: every graph's panel stays shut, the
+// combined view's card and overlay switches put away, until the student presses a graph button.
+TEST_F(Lab, ARunWithNoGraphPickedLeavesTheRoadClear) {
+    using engine::testkit::Click;
+    Click(world, "Canvas/TabBar/Skidding of car");
+    Click(world, kCarUi + "CarButtons/Car2Button");
+    engine::testkit::Type(world, kCarUi + "AnswerField", "29");
+    Click(world, kCarUi + "SubmitButton");
+    ASSERT_TRUE(
+        world.RunUntil([] { return CarController::instance && CarController::instance->isStop; }, 90, 0.02f));
+    world.RunFor(1, 0.02f);
+    const std::string graphs = kCarUi + "GraphPanel/";
+    for (const char* area : kGraphAreas) {
+        SCOPED_TRACE(area);
+        const std::string panel = graphs + std::string(area).substr(0, std::string(area).find('/'));
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(panel)->transform());
+        EXPECT_EQ(r.width * r.height, 0.f) << "a graph open that no one picked";
+    }
+    EXPECT_FALSE(engine::testkit::Shown(graphs + "AllGraphsCaption/AllGraphsCard"));
+    for (auto& t : HighwayController::instance->Toggles)
+        if (t) EXPECT_FALSE(t->gameObject()->activeInHierarchy()) << t->gameObject()->name;
+    // The speed graph once picked shows the run drawn.
+    Click(world, kCarUi + "GraphButtons/SpeedButton");
+    const engine::Rect speed =
+        engine::RectTransformUtility::ScreenRect(Any(graphs + "SpeedPanel")->transform());
+    EXPECT_GT(speed.width * speed.height, 0.f);
+}
+
 TEST_F(Lab, AllGraphsViewDrawsEachGraphInsideTheFrame) {
     SkidAndShow("AllButton");
     const std::string& ui = kCarUi;
     // The four graphs share the axes drawn with the speed graph: each point and line of each graph,
     // the friction-work one turned a quarter turn, stays within that frame.
     const std::string graphs = ui + "GraphPanel/";
-    engine::Rect frame = engine::RectTransformUtility::ScreenRect(Obj(graphs + "SpeedPanel/SpeedGraph/SpeedArea")->transform());
+    engine::Rect frame = engine::RectTransformUtility::ScreenRect(
+        Obj(graphs + "SpeedPanel/SpeedGraph/SpeedArea")->transform());
     ASSERT_GT(frame.width, 0);
     for (const char* area : kGraphAreas) {
         GameObject* drawn = Obj(graphs + area);
@@ -196,7 +227,8 @@ TEST_F(Lab, AllGraphsStandOnACardWithTheirKey) {
         engine::Color line{};
         for (engine::Transform* t : drawn->children()) {
             const std::string& name = t->gameObject()->name;
-            if (!t->gameObject()->activeInHierarchy() || (name != "circle" && name != "dotConnection")) continue;
+            if (!t->gameObject()->activeInHierarchy() || (name != "circle" && name != "dotConnection"))
+                continue;
             if (name == "dotConnection") line = t->gameObject()->GetComponent<engine::Image>()->color;
             EXPECT_TRUE(inside(t)) << area << " draws off its card";
         }
@@ -211,22 +243,25 @@ TEST_F(Lab, AllGraphsStandOnACardWithTheirKey) {
     EXPECT_GT(numbers, 20);
     // The key: a line of each graph's colour, its words beside it, inside the card and below the
     // graphs' frame.
-    const engine::Rect frame =
-        engine::RectTransformUtility::ScreenRect(Obj(graphs + "SpeedPanel/SpeedGraph/SpeedArea")->transform());
+    const engine::Rect frame = engine::RectTransformUtility::ScreenRect(
+        Obj(graphs + "SpeedPanel/SpeedGraph/SpeedArea")->transform());
     const struct {
         int graph;
         const char* words;
-    } keys[] = {{0, "Speed"}, {3, "Friction force"}, {1, "Work done against friction"}, {2, "Kinetic energy"}};
+    } keys[] = {
+        {0, "Speed"}, {3, "Friction force"}, {1, "Work done against friction"}, {2, "Kinetic energy"}};
     for (int k = 0; k < 4; ++k) {
         const std::string key = graphs + "AllGraphsCaption/AllGraphsKey" + std::to_string(k);
         ASSERT_TRUE(engine::testkit::Shown(key + "/AllGraphsKey" + std::to_string(k) + "Line"));
-        const engine::Color c = Obj(key + "/AllGraphsKey" + std::to_string(k) + "Line")->GetComponent<engine::Image>()->color;
+        const engine::Color c =
+            Obj(key + "/AllGraphsKey" + std::to_string(k) + "Line")->GetComponent<engine::Image>()->color;
         const engine::Color& drawn = lines[static_cast<size_t>(keys[k].graph)];
         EXPECT_TRUE(c.r == drawn.r && c.g == drawn.g && c.b == drawn.b) << keys[k].words;
         const std::string words = TextOf(key + "/AllGraphsKey" + std::to_string(k) + "Text");
         EXPECT_EQ(words.rfind(keys[k].words, 0), 0u) << words;
         EXPECT_TRUE(inside(Obj(key)->transform())) << words;
-        EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Obj(key)->transform()).Overlaps(frame)) << words;
+        EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Obj(key)->transform()).Overlaps(frame))
+            << words;
     }
     engine::testkit::Click(world, kCarUi + "GraphButtons/SpeedButton");
     EXPECT_FALSE(engine::testkit::Shown(card)) << "a single graph stands on its own background";

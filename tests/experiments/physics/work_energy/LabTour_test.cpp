@@ -3,6 +3,7 @@
 // tour. Each experiment's own walk is the module's scenario; here each ends as its guidance ends it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabRandom.h"
 
@@ -66,6 +69,18 @@ struct LabTour : ::testing::Test {
         GameObject* go = engine::testkit::AnyNamed("frontClickI");
         return go && go->activeInHierarchy();
     }
+    // The words of a shown text fit its box in lines at their own size, so a best-fit text need not
+    // shrink them (the headless measure is a wide one).
+    static void ExpectWordsFit(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << path;
+        const auto* text = go->GetComponent<engine::Text>();
+        ASSERT_TRUE(text && !text->text.empty()) << path;
+        const engine::Rect box = static_cast<engine::RectTransform*>(go->transform())->rect();
+        const float lines =
+            std::ceil(engine::TextMeasure::Width(text->text, text->fontSize, false) / box.width);
+        EXPECT_LE(lines * engine::TextMeasure::LineHeight(text->fontSize), box.height) << text->text;
+    }
     static bool Running(const std::string& name) {
         GameObject* go = GameObject::Find("Controller/" + name);
         return go && go->activeInHierarchy();
@@ -95,6 +110,7 @@ TEST_F(LabTour, GuidedTourLeadsThroughTheFourExperimentsToTheCongratulationsAndT
         SCOPED_TRACE(name);
         // Only the experiment the tour offers can be started, from its hint.
         EXPECT_EQ(LiveExperiments(), std::vector<std::string>{name});
+        ExpectWordsFit("Canvas/TabBar/" + name + "/TabHint/TabHintBox/TabHintText");
         Click("Canvas/TabBar/" + name + "/TabHint/TabHintActions/TabHintStart");
         world.RunFor(0.5f);
         ASSERT_TRUE(Running(name));

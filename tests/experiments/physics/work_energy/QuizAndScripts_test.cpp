@@ -9,6 +9,9 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/QuizController.h"
@@ -68,6 +71,30 @@ TEST_F(Quiz, APartlyRightAnswerKeepsTheTicksAndReturnsOnlyTheWrongButton) {
     EXPECT_EQ(TextOf("Canvas/Quiz1/RadiationFillArea/Q1RadiationLabel"), "Radiation");
     EXPECT_EQ(TextOf("Canvas/Quiz1/ConvectionFillArea/Q1ConvectionLabel"), "Convection");
     EXPECT_TRUE(Shown("QuizNext"));
+}
+
+// A right answer's tick stands at its box's right end, clear of the answer's word (the headless
+// measure is a wide one).
+TEST_F(Quiz, EachTickStandsBesideTheAnswerItMarks) {
+    for (const char* mode : {"Radiation", "Convection", "Conduction"}) Place(mode, mode);
+    Click("QuizSubmit");
+    for (const std::string mode : {"Radiation", "Convection", "Conduction"}) {
+        SCOPED_TRACE(mode);
+        const std::string box = "Canvas/Quiz1/" + mode + "FillArea";
+        ASSERT_TRUE(Shown(box + "/Q1" + mode + "Tick"));
+        engine::Transform* label = Any(box + "/Q1" + mode + "Label")->transform();
+        const engine::Rect area = engine::RectTransformUtility::ScreenRect(Any(box)->transform());
+        const engine::Rect said = engine::RectTransformUtility::ScreenRect(label);
+        const engine::Rect tick =
+            engine::RectTransformUtility::ScreenRect(Any(box + "/Q1" + mode + "Tick")->transform());
+        const auto* text = label->gameObject()->GetComponent<engine::Text>();
+        const float scale = said.height / dynamic_cast<engine::RectTransform*>(label)->rect().height;
+        const float word = engine::TextMeasure::Width(text->text, text->fontSize, false) * scale;
+        EXPECT_GE(tick.x, said.x + (said.width + word) / 2) << "the tick over the word";
+        EXPECT_LE(tick.x + tick.width, area.x + area.width + 1) << "the tick out of its box";
+        EXPECT_GE(tick.y, area.y - 1);
+        EXPECT_LE(tick.y + tick.height, area.y + area.height + 1);
+    }
 }
 
 TEST_F(Quiz, ASecondPickReplacesTheFirstAndAFilledBoxTakesNoMore) {
