@@ -514,6 +514,31 @@ struct Eclipse : LightAndShadowsLab {
     bool NoteShown() { return Shown(bench + flat() + "Canvas/EclipseNote"); }
 };
 
+// The lab's objective card, up until its Next is pressed, stands off the Sun and the Earth of each
+// eclipse a student opens first (it stood over the Sun).
+TEST_F(Eclipse, TheObjectiveCardStandsOffTheSunAndTheEarth) {
+    for (const char* which : {"Solar Eclipse", "Lunar Eclipse"}) {
+        SCOPED_TRACE(which);
+        Open(which);
+        ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
+        const engine::Rect card =
+            engine::RectTransformUtility::ScreenRect(Obj("Canvas/ObjectivePanel")->transform());
+        for (const char* body : {"Sun", "Earth"}) {
+            const engine::Bounds b =
+                Obj(bench + "Bodies/" + body)->GetComponentInChildren<engine::Renderer>()->bounds();
+            engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 corner{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                             k & 4 ? b.max().z : b.min().z};
+                const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(corner);
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)},
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            EXPECT_FALSE(card.Overlaps(engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y})) << body;
+        }
+    }
+}
+
 TEST_F(Eclipse, TheMoonBetweenTheSunAndTheEarthCastsItsShadowOnTheEarth) {
     Open("Solar Eclipse");
     EXPECT_FALSE(NoteShown());
