@@ -8,6 +8,7 @@ from .core import O, R, bind, call
 from . import camera, kit, tour, ui
 
 C, TL, T, BL, BR, FULL = ui.C, ui.TL, ui.T, ui.BL, ui.BR, ui.FULL
+TAB_LOCKED = [0.17, 0.2, 0.27, 1]  # a locked tab: dark slate, its white caption still reads
 
 
 def tab_bar(spacing=16):
@@ -17,11 +18,13 @@ def tab_bar(spacing=16):
 
 def templates(tab_width=300, row_height=240, bubble=None, extra=()):
     """The inactive templates: the tab button (caption, prompt; a tab's row becomes its child 2) in
-    navy, turning blue while its experiment runs, the row of a group's experiment buttons opening
+    blue, dark while it is locked (its experiment runs, or the tour asks for another tab), the row of a group's experiment buttons opening
     below it, the step bubble (`bubble`, kit.instruction_bubble's shape) and then `extra`; the tab,
     the row and the bubble laid out, the tab's prompt below and right of its button, so that
     neither the next tab nor the button's row covers it; every control locked legibly."""
-    tab = ui.tints(kit.tab_prefab(), normal=ui.NAVY, highlighted=[0.2, 0.29, 0.45, 1], disabled=ui.BLUE)
+    # The tab a student can press is the bright one: the tour locks all the others, so the one its card
+    # asks for stands out among them.
+    tab = ui.tints(kit.tab_prefab(), normal=ui.BLUE, disabled=TAB_LOCKED)
     tab["components"][0]["color"] = ui.WHITE
     row = kit.row_prefab()
     t = O("Templates", [], [tab, row] + ([bubble] if bubble else []) + list(extra), active=False)

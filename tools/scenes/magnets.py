@@ -18,21 +18,37 @@ WAX = [0.97, 0.93, 0.8, 1]
 CLAY = [0.7, 0.42, 0.25, 1]
 
 
+PLATE = [0.98, 0.96, 0.9, 1]  # the pale plate a pole's letter is printed on
+
+
+def pole_letter(name, letter, pos, thick, unit=1.0, plate=False, active=True):
+    """A pole's letter in dark ink lying on a magnet's top face (`pos` on the face, `thick` the bar's
+    thickness). With `plate` it is printed smaller on a pale plate inside the face, so that it reads
+    however the face is lit and never overhangs the face's edge onto a shaded side."""
+    if not plate:
+        return text3d(name, letter, (pos[0], pos[1] + 0.001 * unit, pos[2]), size=thick * 0.5, color=INK, font=40,
+                      rot=(90, 0, 0), active=active)
+    # The letter's face looks up, so the plate lies behind it along its local +z.
+    card = apparatus.prop(name + "Plate", "cube", (0, 0, 0.001 * unit), (thick * 0.9, thick * 0.9, 0.001 * unit),
+                          PLATE)
+    o = text3d(name, letter, (pos[0], pos[1] + 0.0016 * unit, pos[2]), size=thick * 0.4, color=INK, font=40,
+               rot=(90, 0, 0), active=active, kids=[card])
+    return o
+
+
 def bar_magnet(name, length=0.16, thick=0.025, north_right=True, comps=(), pos=(0, 0, 0), rot=(0, 0, 0),
-               letters=True, active=True, unit=1.0):
+               letters=True, active=True, unit=1.0, plates=False):
     """A bar magnet along local x, its centre at the origin: the north half red, the south half blue,
-    "N" and "S" on its top face. `unit` draws it in other units (the attraction bench's magnets are
-    drawn 8 of their own units long under a parent scaled down)."""
+    "N" and "S" on its top face (on pale plates with `plates`). `unit` draws it in other units (the
+    attraction bench's magnets are drawn 8 of their own units long under a parent scaled down)."""
     L, T = length * unit, thick * unit
     n = 1 if north_right else -1
     kids = [apparatus.prop(name + "North", "cube", (n * L / 4, 0, 0), (L / 2, T, T), RED),
             apparatus.prop(name + "South", "cube", (-n * L / 4, 0, 0), (L / 2, T, T), BLUE)]
     if letters:
         # Dark letters on the top face: the halves' red and blue are light enough to read them on.
-        kids += [text3d(name + "N", "N", (n * L / 4, T / 2 + 0.001 * unit, 0), size=T * 0.5, color=INK, font=40,
-                        rot=(90, 0, 0)),
-                 text3d(name + "S", "S", (-n * L / 4, T / 2 + 0.001 * unit, 0), size=T * 0.5, color=INK, font=40,
-                        rot=(90, 0, 0))]
+        kids += [pole_letter(name + "N", "N", (n * L / 4, T / 2, 0), T, unit, plates),
+                 pole_letter(name + "S", "S", (-n * L / 4, T / 2, 0), T, unit, plates)]
     o = apparatus.group(name, pos, kids, rot=rot, comps=comps, active=active)
     return o
 
@@ -62,16 +78,19 @@ def marker(name, pos, rot=(0, 0, 0)):
     return apparatus.group(name, pos, [], rot=rot)
 
 
-def compass(name, pos, radius=0.06, comps=()):
-    """A compass: a brass case, a white card with N, E, S, W, and its needle (red end north). The card
-    turns with the case (the student turns the whole compass)."""
+def compass(name, pos, radius=0.06, comps=(), letters_at=0.75, needle=0.7):
+    """A compass: a brass case, a white card with N, E, S, W (`letters_at` of the radius out), and its
+    needle (red end north, reaching `needle` of the radius out). The card turns with the case (the
+    student turns the whole compass)."""
     kids = [apparatus.prop(name + "Case", "cylinder", (0, 0.006, 0), (radius * 2, 0.006, radius * 2),
                            apparatus.BRASS),
             apparatus.prop(name + "Card", "cylinder", (0, 0.0125, 0), (radius * 1.8, 0.0008, radius * 1.8), WHITE),
-            apparatus.prop(name + "NeedleN", "cube", (0, 0.016, radius * 0.35), (0.008, 0.003, radius * 0.7), RED),
-            apparatus.prop(name + "NeedleS", "cube", (0, 0.016, -radius * 0.35), (0.008, 0.003, radius * 0.7),
+            apparatus.prop(name + "NeedleN", "cube", (0, 0.016, radius * needle / 2), (0.008, 0.003, radius * needle),
+                           RED),
+            apparatus.prop(name + "NeedleS", "cube", (0, 0.016, -radius * needle / 2), (0.008, 0.003, radius * needle),
                            [0.2, 0.2, 0.22, 1])]
-    for letter, (x, z) in zip("NESW", [(0, 0.75), (0.75, 0), (0, -0.75), (-0.75, 0)]):
+    r = letters_at
+    for letter, (x, z) in zip("NESW", [(0, r), (r, 0), (0, -r), (-r, 0)]):
         kids.append(text3d(name + letter, letter, (x * radius, 0.0135, z * radius), size=radius * 0.09,
                            color=[0.05, 0.05, 0.08, 1], rot=(90, 0, 0)))
     o = apparatus.group(name, pos, kids, comps=comps)

@@ -336,6 +336,7 @@ def bench(ns, d):
             tag="MainCamera")
     views = {"Front": ((0.2, 0.95, -1.9), (24, 0, 0)), "Left": ((-1.7, 0.95, -1.2), (22, 55, 0)),
              "Right": ((2.1, 0.95, -1.2), (22, -55, 0)), "Top": ((0.2, 2.5, -0.35), (82, 0, 0))}
+    views.update(d.get("views", {}))  # a copy's own poses of some views
     poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in views.items()}
     target = O("CameraTarget", pos=(0.2, 0.3, -0.2))
     light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,

@@ -217,6 +217,9 @@ void MotorTour::Leave(MotorStep step) {
             break;
         case MotorStep::LargeCoil:
             if (s) Lock(s->largeCoilButton, false);
+            // The container's last card is done: it slides away, clear of the magnets the next cards
+            // are about.
+            if (s && s->isVisible) s->ToggleContainer();
             break;
         case MotorStep::MagnetsDrag:
             Enable(Motor().northDrag, false);

@@ -1,7 +1,7 @@
 #pragma once
 // The thrown rider: once the platform has stopped after a fall, each physics step it slows (0.5 m/s
 // a step) and is pushed outward and along with its speed's shares, until at 1 m/s or below it is
-// held still a second later.
+// held still a second later, when it tips over onto its back and lies on the ground.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "experiments/physics/centripetal_force/LabFrame.h"
@@ -23,9 +23,18 @@ class DummyForce : public Lab::Thin<DummyForce, engine::Behaviour, "DummyForce">
     static inline float normalizedMass = 30;
     // The stop is asked for once; the body is then held.
     bool stopping = false;
+    // Seconds since the held rider began to tip over (below 0 while it stands), and its pose then.
+    float lying = -1;
+    engine::Vector3 standingAt;
+    engine::Quaternion standingTurn;
+    static constexpr float kTipSeconds = 0.6f;
+    static constexpr float kLyingLift = 0.13f;  // its back's half thickness: lying on, not in, the grass
 
     void FixedUpdate() override;
     void StopRigidbody();
+
+  private:
+    void Tip();
 };
 
 }  // namespace CentripetalForce

@@ -24,6 +24,9 @@ DATA = {
     "assessment": "https://assessments.quillet.example/dc-motor",
     # The north poles dark enough for their letters to read.
     "north_colour": motor.NORTH_RED,
+    # The side views look level at the magnets and the coil, so that the horseshoe magnet the tour's
+    # last cards ask for stands whole in the right view, dragged up out of the field as well.
+    "views": {"Left": ((-1.7, 0.95, -1.2), (12, 57, 0)), "Right": ((2.1, 0.95, -1.2), (12, -57, 0))},
     # The second, simpler motor on a shelf behind the bench.
     "model_motor": (-0.3, 0.45, 0.75),
     "plan": "The DC motor: seat the battery and watch the coil turn; then change the current, the magnets and the "

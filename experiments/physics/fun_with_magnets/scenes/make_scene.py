@@ -203,7 +203,7 @@ comp(clamp, "DragStand", maxUpPos=0.34, maxDownPos=0.12, offsetY=-0.06, pin=R(st
 # Poles of a magnet: the magnet on its block, the heap of pins it dips into.
 poles_block = apparatus.block("PolesBlock", (-0.2, 0.05, 0), (0.12, 0.1, 0.08), apparatus.WOOD)
 poles_block["components"].append(apparatus.box_collider((1, 1, 1), active=False))
-poles_magnet = magnets.magnet_collider(magnets.bar_magnet("PolesBarMagnet", pos=(-0.2, 0.1125, 0)))
+poles_magnet = magnets.magnet_collider(magnets.bar_magnet("PolesBarMagnet", pos=(-0.2, 0.1125, 0), plates=True))
 n_pos = [marker("NorthPinPos%d" % i, (0.075, -0.028 - 0.004 * (i % 2), -0.01 + 0.005 * i), (-90, 20 * i, 0))
          for i in range(5)]
 s_pos = [marker("SouthPinPos%d" % i, (-0.075, -0.028 - 0.004 * (i % 2), -0.012 + 0.005 * i), (-90, 15 * i, 0))
@@ -226,8 +226,8 @@ comp(poles_magnet, "BarMagnetController", s_Pins=refs(s_pins), n_Pins=refs(n_pin
 # Attraction and repulsion, activity 1: two magnets on a line, drawn 8 units long under a parent
 # scaled down so that the snapping offsets of the code (8 and 8.2 of a magnet's units) meet end to end.
 UNIT = 50  # 0.16 x 50 = 8 units
-left = magnets.bar_magnet("LeftMagnet", pos=(-1.0, 0, 0), unit=UNIT)
-right = magnets.bar_magnet("RightMagnet", pos=(0.6, 0, 0), unit=UNIT)
+left = magnets.bar_magnet("LeftMagnet", pos=(-1.0, 0, 0), unit=UNIT, plates=True)
+right = magnets.bar_magnet("RightMagnet", pos=(0.6, 0, 0), unit=UNIT, plates=True)
 for m in (left, right):
     m["transform"]["scale"] = [0.1, 0.1, 0.1]
     magnets.magnet_collider(m, unit=UNIT)
@@ -260,9 +260,8 @@ T2, END2 = 0.025 * UNIT2, 0.16 * UNIT2 / 4
 
 
 def pole_letter(name, letter, x, shown):
-    """A pole's letter in dark ink on a piece's top face."""
-    return magnets.text3d(name, letter, (x, T2 / 2 + 0.001 * UNIT2, 0), size=T2 * 0.5, color=magnets.INK, font=40,
-                          rot=(90, 0, 0), active=shown)
+    """A pole's letter in dark ink on its pale plate on a piece's top face, as on the lab's other magnets."""
+    return magnets.pole_letter(name, letter, (x, T2 / 2, 0), T2, UNIT2, plate=True, active=shown)
 
 
 whole_north = pole_letter("MagnetNorthText", "N", -END2, True)
@@ -352,8 +351,9 @@ comp(holder, "ParentPolesController", question=R(pole_question), polesMagnet=R(u
 hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.42, reach=0.0)
 hang_arm = apparatus.prop("HangArm", "cube", (-0.1, 0.41, 0.12), (0.2, 0.012, 0.012), apparatus.METAL)
 thread = apparatus.prop("Thread", "cylinder", (-0.16, 0.33, 0.12), (0.002, 0.08, 0.002), [0.95, 0.95, 0.9, 1])
-hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.24, 0.12)))
-compass = magnets.compass("Compass", (0.16, 0, -0.08))
+hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.24, 0.12), plates=True))
+# The card's letters beyond the needle's ends, so that the needle at rest leaves its S readable.
+compass = magnets.compass("Compass", (0.16, 0, -0.08), letters_at=0.8, needle=0.58)
 question = ui.notice("DirectionQuestion", "The magnet rests north-south, its N end to the north. Turn the compass "
                                           "until its red pointer shows where the Sun rises (east), then press Set.",
                      ((40, -250), (560, 170), TL, TL), size=24, color=ui.YELLOW, active=False)
@@ -380,7 +380,7 @@ iron_bar = apparatus.group("IronBar", (0, 0, 0.04), [
     apparatus.prop("IronBarBody", "cube", (0, 0.065, 0), (0.3, 0.018, 0.024), magnets.IRON),
     apparatus.prop("IronBarBlockL", "cube", (-0.13, 0.028, 0), (0.03, 0.056, 0.04), apparatus.WOOD),
     apparatus.prop("IronBarBlockR", "cube", (0.13, 0.028, 0), (0.03, 0.056, 0.04), apparatus.WOOD)])
-rub_magnet = magnets.magnet_collider(magnets.bar_magnet("RubbingMagnet", pos=(-0.24, 0.0125, -0.1)))
+rub_magnet = magnets.magnet_collider(magnets.bar_magnet("RubbingMagnet", pos=(-0.24, 0.0125, -0.1), plates=True))
 rub_start = marker("StrokeStart", (-0.09, 0.1, 0.04), (0, 0, 25))
 rub_end = marker("StrokeEnd", (0.11, 0.1, 0.04), (0, 0, 25))
 rub_pins = magnets.pins("RubPin", [(-0.09 + 0.025 * i, 0.003, -0.04 + 0.006 * (i % 2)) for i in range(8)])
@@ -428,7 +428,7 @@ comp(switch, "SwitchController", switchOnPopUp=R(switch_on_pop), switchOffPopUp=
 magnetisation = O("Magnetisation", [], [by_rubbing, by_electricity], active=False)
 
 # Demagnetisation by heating: the magnet, the pins it picks up, the candle, the water, a second magnet.
-heat_magnet = magnets.bar_magnet("HeatingMagnet", pos=(-0.26, 0.0125, -0.06))
+heat_magnet = magnets.bar_magnet("HeatingMagnet", pos=(-0.26, 0.0125, -0.06), plates=True)
 magnets.magnet_collider(heat_magnet)
 heat_pin_places = [marker("HeatPinPos%d" % i, ((-0.072 if i % 2 else 0.072), -0.03, -0.008 + 0.004 * i),
                           (-90, 0, 0)) for i in range(8)]
@@ -442,7 +442,7 @@ heat_candle = magnets.candle("Candle", flame_at)
 heat_fallen = [marker("HeatFallenPos%d" % i, (flame_at[0] - 0.07 + 0.02 * (i % 8), 0.003,
                                               flame_at[2] - 0.05 + 0.004 * (i % 3)), (0, 35 * i, 0)) for i in range(8)]
 water = apparatus.trough("Water", (0.3, 0, 0.08), size=(0.2, 0.08, 0.14))
-rub_partner = magnets.bar_magnet("HeatRubbingMagnet", pos=(-0.3, 0.045, 0.2))
+rub_partner = magnets.bar_magnet("HeatRubbingMagnet", pos=(-0.3, 0.045, 0.2), plates=True)
 heat_new = [marker("HeatNewPinPos%d" % i, ((-0.072 if i % 2 else 0.072), -0.03, 0.004 * i), (-90, 0, 0))
             for i in range(4)]
 heat_magnet["children"] += heat_new
@@ -462,7 +462,7 @@ comp(heat_magnet, "HeatingMagnetController", pins=refs(heat_pins), pinsPos=refs(
      **{k: R(v) for k, v in spots.items()})
 
 # Demagnetisation by beating: the magnet, its pins, the hammer machine and its switch.
-beat_magnet = magnets.bar_magnet("BeatenMagnet", pos=(-0.26, 0.0125, -0.04))
+beat_magnet = magnets.bar_magnet("BeatenMagnet", pos=(-0.26, 0.0125, -0.04), plates=True)
 magnets.magnet_collider(beat_magnet)
 beat_places = [marker("BeatPinPos%d" % i, ((-0.074 if i % 2 else 0.074), -0.03, -0.01 + 0.0045 * i), (-90, 0, 0))
                for i in range(10)]

@@ -355,15 +355,30 @@ def fire_states(kick, flash, rear=None):
     return kit.anim("Weapon", states)
 
 
+# The machine gun at its size (about 1.7 m from grips to muzzle), on a tripod on an ammunition crate.
+GUN_Y = 1.0  # its bore's height
 rifle = apparatus.group("Rifle", (0, 0, 0), [
-    apparatus.rod("RifleBarrel", (-0.2, 0.96, 0), (0.55, 0.96, 0), 0.015, GUNMETAL),
-    apparatus.block("RifleBody", (-0.15, 0.95, 0), (0.32, 0.08, 0.06), GUNMETAL),
-    apparatus.block("RifleStock", (-0.45, 0.93, 0), (0.3, 0.1, 0.05), apparatus.WOOD),
-    apparatus.block("RifleMagazine", (-0.08, 0.87, 0), (0.06, 0.12, 0.04), GUNMETAL),
-    apparatus.prop("RifleFlash", "sphere", (0.6, 0.96, 0), (0.08, 0.08, 0.08), FLASH, active=False)],
+    apparatus.block("RifleBody", (-0.15, GUN_Y, 0), (0.6, 0.17, 0.14), GUNMETAL),
+    apparatus.rod("RifleJacket", (0.15, GUN_Y, 0), (0.85, GUN_Y, 0), 0.05, [0.3, 0.31, 0.33, 1]),
+    apparatus.rod("RifleBarrel", (0.85, GUN_Y, 0), (1.1, GUN_Y, 0), 0.02, GUNMETAL),
+    apparatus.rod("RifleMuzzle", (1.06, GUN_Y, 0), (1.12, GUN_Y, 0), 0.032, GUNMETAL),
+    apparatus.block("RifleSight", (-0.02, GUN_Y + 0.11, 0), (0.04, 0.06, 0.03), GUNMETAL),
+    apparatus.block("RifleStock", (-0.6, GUN_Y - 0.02, 0), (0.32, 0.12, 0.08), apparatus.WOOD),
+    apparatus.block("RifleGrip", (-0.36, GUN_Y - 0.13, 0), (0.06, 0.16, 0.06), apparatus.WOOD),
+    apparatus.block("RifleMagazine", (-0.1, GUN_Y - 0.05, -0.17), (0.2, 0.18, 0.12), OLIVE),
+    apparatus.rod("RifleBelt", (-0.1, GUN_Y + 0.02, -0.11), (-0.1, GUN_Y + 0.02, -0.05), 0.025,
+                  [0.75, 0.6, 0.25, 1]),
+    apparatus.prop("RifleFlash", "sphere", (1.2, GUN_Y, 0), (0.16, 0.16, 0.16), FLASH, active=False)],
     comps=[fire_states(0.08, "RifleFlash"), {"type": "AudioSource", "playOnAwake": False, "clip": sound("machine_gun")}])
+CRATE_TOP = 0.62
+tripod_head = (-0.1, GUN_Y - 0.1, 0)
+tripod = [apparatus.rod("RifleMountPost", (-0.1, GUN_Y - 0.08, 0), tripod_head, 0.03, GUNMETAL)] + [
+    apparatus.rod("RifleMountLeg%d" % i, tripod_head, (x, CRATE_TOP, z), 0.018, GUNMETAL)
+    for i, (x, z) in enumerate(((0.25, 0), (-0.35, -0.25), (-0.35, 0.25)))]
 rifle_set = apparatus.group("RifleSet", (0.9, 0, 0), [
-    apparatus.block("RifleBench", (0, 0.44, 0), (1.4, 0.88, 0.6), apparatus.WOOD), rifle])
+    apparatus.block("RifleBench", (-0.05, CRATE_TOP / 2, 0), (0.9, CRATE_TOP, 0.7), apparatus.WOOD),
+    apparatus.block("RifleBenchLid", (-0.05, CRATE_TOP - 0.02, 0), (0.94, 0.04, 0.74), [0.5, 0.36, 0.2, 1]),
+    *tripod, rifle])
 launcher = apparatus.group("Launcher", (0, 0, 0), [
     apparatus.rod("LauncherTube", (-0.7, 1.0, 0), (0.6, 1.0, 0), 0.07, OLIVE),
     apparatus.prop("LauncherRocket", "sphere", (0.66, 1.0, 0), (0.16, 0.14, 0.14), [0.5, 0.52, 0.3, 1]),
@@ -423,13 +438,40 @@ PLANK = [0.6, 0.42, 0.25, 1]
 lake_bed = apparatus.prop("LakeBed", "cube", (0, -1.3, 0), (80, 0.2, 80), [0.35, 0.3, 0.22, 1])
 water = apparatus.prop("Water", "cube", (0, -0.6, 0), (80, 1.2, 80), [0.25, 0.5, 0.75, 1])
 boat_water = O("BoatWater", [], [lake_bed, water], active=False)
-hull = apparatus.block("BoatHull", (0, 0.15, 0), (2.6, 0.5, 1.2), [0.55, 0.32, 0.18, 1])
-boat_seat = apparatus.block("BoatSeat", (-0.6, 0.45, 0), (0.3, 0.08, 1.1), PLANK)
-# The man stands on the hull's deck, turned toward the jetty he jumps to.
-man = neighbourhood.person("Man", (0.4, 0.4, 0), [0.85, 0.35, 0.2, 1], [0.2, 0.25, 0.45, 1], scale=0.9,
+HULL_PAINT, BOARDS, OAR = [0.55, 0.32, 0.18, 1], [0.72, 0.55, 0.34, 1], [0.8, 0.66, 0.42, 1]
+
+
+def oar(name, side):
+    """An oar in its rowlock on the gunwale at `side` (-1 near, 1 far), its handle over the boat and its
+    blade resting on the water, aft of the rowlock."""
+    lock = (-0.15, 0.42, 0.5 * side)
+    handle, blade = (0.1, 0.46, 0.2 * side), (-0.75, 0.02, 1.35 * side)
+    loom = apparatus.rod(name + "Loom", handle, blade, 0.022, OAR)
+    paddle = apparatus.rod(name + "Blade", tuple(blade[i] + (blade[i] - lock[i]) * 0.05 for i in range(3)),
+                           tuple(blade[i] + (blade[i] - lock[i]) * 0.35 for i in range(3)), 0.07, OAR)
+    paddle["transform"]["scale"][2] = 0.02  # flat
+    return [loom, paddle, apparatus.barrel(name + "Rowlock", lock, (0.05, 0.05, 0.05), GUNMETAL)]
+
+
+# A wooden rowing boat, its bow to the jetty: bottom boards, flared sides closing to a stem at the bow,
+# a square transom, two thwarts (the man stands on the fore one to jump) and its oars in their rowlocks.
+# The whole hull is the part the boat's size slider stretches along its length.
+hull = apparatus.group("BoatHull", (0, 0, 0), [
+    apparatus.block("BoatBottom", (-0.15, -0.02, 0), (1.9, 0.08, 0.9), HULL_PAINT),
+    apparatus.block("BoatBowBottom", (0.8, -0.02, 0), (0.64, 0.08, 0.64), HULL_PAINT, rot=(0, 45, 0)),
+    apparatus.block("BoatFloor", (-0.15, 0.03, 0), (1.8, 0.02, 0.8), BOARDS),
+    apparatus.block("BoatSideNear", (-0.15, 0.2, -0.48), (1.9, 0.44, 0.05), HULL_PAINT, rot=(-12, 0, 0)),
+    apparatus.block("BoatSideFar", (-0.15, 0.2, 0.48), (1.9, 0.44, 0.05), HULL_PAINT, rot=(12, 0, 0)),
+    apparatus.block("BoatBowNear", (1.07, 0.2, -0.25), (0.74, 0.44, 0.05), HULL_PAINT, rot=(-12, -42, 0)),
+    apparatus.block("BoatBowFar", (1.07, 0.2, 0.25), (0.74, 0.44, 0.05), HULL_PAINT, rot=(12, 42, 0)),
+    apparatus.block("BoatTransom", (-1.1, 0.2, 0), (0.05, 0.44, 1.06), HULL_PAINT),
+    apparatus.block("BoatThwart", (0.4, 0.36, 0), (0.32, 0.06, 1.0), PLANK),
+    apparatus.block("BoatSeat", (-0.6, 0.3, 0), (0.3, 0.06, 0.98), PLANK)] + oar("OarNear", -1) + oar("OarFar", 1))
+# The man stands on the fore thwart, turned toward the jetty he jumps to.
+man = neighbourhood.person("Man", (0.4, 0.39, 0), [0.85, 0.35, 0.2, 1], [0.2, 0.25, 0.45, 1], scale=0.9,
                            rot=(0, -60, 0))
-stand_at = O("ManStand", pos=(0.4, 0.4, 0))
-boat_body = apparatus.group("Boat", (0, 0, 0), [hull, boat_seat, stand_at, man])
+stand_at = O("ManStand", pos=(0.4, 0.39, 0))
+boat_body = apparatus.group("Boat", (0, 0, 0), [hull, stand_at, man])
 JETTY_X = 2.4
 deck = apparatus.block("JettyDeck", (JETTY_X + 1.6, 0.55, 0), (3.2, 0.14, 2.4), PLANK)
 posts = [apparatus.rod("JettyPost%d" % i, (x, -1.2, z), (x, 0.48, z), 0.08, apparatus.WOOD)

@@ -514,7 +514,7 @@ glass_panel = ui.at(ui.paint(O("CustomizedGlassUI", [], [
 ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0), ui.RIGHT, ui.L)))
 
 shell = labframe.Shell(NS, "Find out which materials let light through, and how shadows form.",
-                       ((24, -270), (340, 180), ui.TL), extra=[glass_panel])
+                       ((24, 100), (240, 210), ui.BL), extra=[glass_panel])
 shell.templates([transparency_bench, pinhole_camera_bench, clear_day_bench, cloudy_bench, night_bench, solar_bench,
                  lunar_bench, quiz_bench])
 # Five tabs stand left of the pause button.

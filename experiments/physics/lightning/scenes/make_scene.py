@@ -147,7 +147,7 @@ views_panel = ui.at(ui.paint(O("ViewButtons", [], [ui.at(ui.text("ViewsCaption",
                     (-24, 60), (210, 310), ui.RIGHT, ui.RIGHT)
 
 # The side panel of what happens, and its arrow.
-side_text = ui.at(ui.text("SideInstructionText", "", size=24, align="UpperLeft"), (16, -60), (448, 480), ui.TL, ui.TL)
+side_text = ui.at(ui.text("SideInstructionText", "", size=24, align="UpperLeft"), (16, -60), (448, 410), ui.TL, ui.TL)
 side_box = ui.paint(O("SideInstructionContainer", [
     Anim("SideInstructionPanel", [], [
         St("Closed", 0.1, curves=[scale("", (0, (0, 1, 1)))]),
@@ -155,7 +155,8 @@ side_box = ui.paint(O("SideInstructionContainer", [
         St("OutAnimation", 0.4, curves=[scale("", (0, (1, 1, 1)), (0.4, (0, 1, 1)))])], [], default="Closed")],
     [ui.at(ui.text("SideInstructionHeading", "What is happening", size=28), (16, -12), (448, 40), ui.TL, ui.TL),
      side_text], ui=True), ui.PANEL)
-ui.rect(side_box, (20, 10), (480, 560), ui.L, ui.L)
+# Its top under the Notes button, its foot well up in the sky: clear of the horizon and of the Key.
+ui.rect(side_box, (20, 45), (480, 490), ui.L, ui.L)
 side_box["transform"] = dict(side_box.get("transform", {}), scale=[0, 1, 1])
 # Its button above it, under the setups' tabs: beside it, it stood over the cloud's left edge.
 arrow = ui.button_at("ShowHideInstructionButton", "Notes", ((20, -166), (130, 60), ui.TL, ui.TL), size=22)

@@ -259,7 +259,7 @@ def parallel(n, xs, cp_fields, cp_methods):
     b.add(wire("TopRail", [(-0.26, TOP), (xs[-1], TOP)]))
     b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (xs[-1], BOTTOM)]))
     for k, x in enumerate(xs, start=1):
-        b.current_point(cp_fields[k - 1], (x, TOP), (x, 0.14), k, cp_methods[k - 1])
+        b.current_point(cp_fields[k - 1], (x, TOP), (x, 0.12), k, cp_methods[k - 1])
         b.resistor(k, (x, 0.12), (x, -0.14))
         b.add(wire("Branch%dDown" % k, [(x, -0.14), (x, BOTTOM)]))
     return b.finish()
@@ -275,13 +275,13 @@ def circuit5():
     for first, (x0, x1) in pairs.items():
         for k, z in ((first, 0.3), (first + 1, 0.02)):
             b.add(wire("Split%d" % k, [(x0, 0.15), (x0, z), (x0 + 0.03, z)]))
-            b.current_point("resistor%dCurrentPoint" % k, (x0 + 0.03, z), (x0 + 0.11, z), k - 1,
+            b.current_point("resistor%dCurrentPoint" % k, (x0 + 0.03, z), (x0 + 0.13, z), k - 1,
                             "MoveWireToR%dCurrentPoint" % k)
             b.resistor(k, (x0 + 0.13, z), (x1, z))
             b.add(wire("Join%d" % k, [(x1, z), (x1, 0.15)]))
     b.add(wire("PairLink", [(pairs[1][1], 0.15), (pairs[3][0], 0.15)]))
     b.add(wire("ToR5", [(pairs[3][1], 0.15), (0.5, 0.15), (0.5, 0.1)]))
-    b.current_point("resistor5CurrentPoint", (0.5, 0.1), (0.5, 0.0), 4, "MoveWireToR5CurrentPoint")
+    b.current_point("resistor5CurrentPoint", (0.5, 0.1), (0.5, -0.02), 4, "MoveWireToR5CurrentPoint")
     b.resistor(5, (0.5, -0.02), (0.5, -0.28))
     b.add(wire("Return", [(0.5, -0.28), (0.5, BOTTOM), (BX, BOTTOM), (BX, -0.12)]))
     # The pairs' own circles: two beside each pair, on the rail between its paths.
@@ -306,18 +306,18 @@ def circuit6():
     b.add(wire("TopRail", [(-0.32, TOP), (0.52, TOP)]))
     b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (0.52, BOTTOM)]))
     # Branch 1 at x = -0.2: R1, then the pair R2 (left) and R3 (right).
-    b.current_point("r1CurrentPoint", (-0.2, TOP), (-0.2, 0.24), 1, "MoveWireToR1CurrentPoint")
+    b.current_point("r1CurrentPoint", (-0.2, TOP), (-0.2, 0.22), 1, "MoveWireToR1CurrentPoint")
     b.resistor(1, (-0.2, 0.22), (-0.2, 0.08))
     b.add(wire("Split23", [(-0.2, 0.08), (-0.2, 0.05), (-0.36, 0.05), (-0.36, 0.03)]),
           wire("Split23b", [(-0.2, 0.05), (-0.04, 0.05), (-0.04, 0.03)]))
-    b.current_point("r2CurrentPoint", (-0.36, 0.03), (-0.36, -0.03), 2, "MoveWireToR2CurrentPoint")
-    b.current_point("r3CurrentPoint", (-0.04, 0.03), (-0.04, -0.03), 3, "MoveWireToR3CurrentPoint")
+    b.current_point("r2CurrentPoint", (-0.36, 0.03), (-0.36, -0.05), 2, "MoveWireToR2CurrentPoint")
+    b.current_point("r3CurrentPoint", (-0.04, 0.03), (-0.04, -0.05), 3, "MoveWireToR3CurrentPoint")
     b.resistor(2, (-0.36, -0.05), (-0.36, -0.2), side=-1)
     b.resistor(3, (-0.04, -0.05), (-0.04, -0.2))
     b.add(wire("Join23", [(-0.36, -0.2), (-0.36, -0.23), (-0.04, -0.23), (-0.04, -0.2)]),
           wire("Down23", [(-0.2, -0.23), (-0.2, BOTTOM)]))
     # Branch 2 at x = 0.22: R4 and R5.
-    b.current_point("r4_5CurrentPoint", (0.22, TOP), (0.22, 0.24), 4, "MoveWireToR4_5CurrentPoint")
+    b.current_point("r4_5CurrentPoint", (0.22, TOP), (0.22, 0.22), 4, "MoveWireToR4_5CurrentPoint")
     b.resistor(4, (0.22, 0.22), (0.22, 0.04))
     b.resistor(5, (0.22, -0.02), (0.22, -0.2))
     b.add(wire("Link45", [(0.22, 0.04), (0.22, -0.02)]), wire("Down5", [(0.22, -0.2), (0.22, BOTTOM)]))

@@ -73,10 +73,24 @@ def on_globe(name, lat, lon, colour, size=0.18, active=False):
     return apparatus.prop(name, "sphere", pos, (size, size * 0.6, size), colour, active=active)
 
 
-overlays = {"India": on_globe("IndiaOnGlobe", 21, -78, [1, 0.55, 0.1, 1]),
-            "Australia": on_globe("AustraliaOnGlobe", -25, -134, [0.95, 0.75, 0.25, 1], 0.24),
-            "UnitedKingdom": on_globe("UnitedKingdomOnGlobe", 54, 2, [0.85, 0.15, 0.2, 1], 0.12),
-            "SouthAfrica": on_globe("SouthAfricaOnGlobe", -30, -25, [0.2, 0.7, 0.3, 1])}
+def marked(name, lat, lon, colour, size=0.27):
+    """A country picked for its season: its patch on the globe in a white rim (a white sphere a little
+    larger and sunk a little deeper, showing round the patch's edge), so that it reads as a marked
+    country rather than another patch of land."""
+    o = on_globe(name, lat, lon, colour, size)
+    la, lo = math.radians(lat), math.radians(lon)
+    up = (math.cos(la) * math.cos(lo), math.sin(la), math.cos(la) * math.sin(lo))
+    depth = 0.3 * size
+    scale = (size, size * 0.6, size)
+    o["children"] = [apparatus.prop(name + "Rim", "sphere", tuple(-depth * u / k for u, k in zip(up, scale)),
+                                    (1.3, 1.3, 1.3), [1, 1, 1, 1])]
+    return o
+
+
+overlays = {"India": marked("IndiaOnGlobe", 21, -78, [1, 0.55, 0.1, 1]),
+            "Australia": marked("AustraliaOnGlobe", -25, -134, [0.95, 0.75, 0.25, 1], 0.34),
+            "UnitedKingdom": marked("UnitedKingdomOnGlobe", 54, 2, [0.85, 0.15, 0.2, 1], 0.24),
+            "SouthAfrica": marked("SouthAfricaOnGlobe", -30, -25, [0.2, 0.7, 0.3, 1])}
 land = [on_globe("Land%d" % k, la, lo, [0.25, 0.6, 0.25, 1], 0.3, active=True)
         for k, (la, lo) in enumerate(((15, -20), (45, -90), (40, 100), (-15, 60), (-30, -135)))]
 earth = apparatus.prop("Earth", "sphere", (0, 0, 0), (0.3, 0.3, 0.3), OCEAN)

@@ -185,7 +185,7 @@ TEST_F(MerryGoRound, TheOuterSeatShowsItsRiderAndNeedsLessForce) {
 
 // Too fast for the seat: the rider is thrown off (the seated one hidden, the thrown one flying
 // outward), the controls are locked, the platform stops a second later and the thrown rider comes
-// to rest on the ground off the platform.
+// to rest off the platform, lying on the ground.
 TEST_F(MerryGoRound, TooFastTheRiderIsThrownOffAndComesToRestOnTheGround) {
     for (int seat : {0, 1}) {
         SCOPED_TRACE(seat);
@@ -210,12 +210,17 @@ TEST_F(MerryGoRound, TooFastTheRiderIsThrownOffAndComesToRestOnTheGround) {
         EXPECT_FLOAT_EQ(Yaw(), yaw) << "the platform has stopped";
         auto* body = thrown->GetComponent<engine::Rigidbody>();
         ASSERT_TRUE(world.RunUntil([&] { return body->isKinematic; }, 4));
+        world.RunFor(1);
         engine::Vector3 at = thrown->transform()->position();
         world.RunFor(1);
         EXPECT_EQ(thrown->transform()->position(), at) << "at rest";
         EXPECT_GT(std::hypot(at.x, at.z), 4.2f) << "off the platform";
         EXPECT_LT(std::hypot(at.x, at.z), 20) << "near it, in the playground";
         EXPECT_LT(std::fabs(at.y), 0.3f) << "on the ground";
+        EXPECT_LT(std::fabs(thrown->transform()->up().y), 0.1f) << "lying, not standing";
+        float head = Any("ThrownRider/ThrownRiderHead")->transform()->position().y;
+        EXPECT_GT(head, 0.05f) << "its head on the grass, not in it";
+        EXPECT_LT(head, 0.3f) << "its head on the grass";
     }
 }
 

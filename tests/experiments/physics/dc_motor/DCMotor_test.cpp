@@ -365,6 +365,60 @@ TEST_F(MotorBench, TheTourMovesOnOnlyFromTheStepShown) {
     EXPECT_EQ(tour.current(), MotorStep::Orbit);
 }
 
+// The tour walked card by card by each card's own Show me: once the container's last card is done
+// the container slides away, and at the horseshoe's card the view (the right one) shows the horseshoe
+// magnet whole, its arch and its place once dragged up out of the field, clear of the card.
+TEST_F(MotorBench, PastItsCardsTheContainerClosesAndTheHorseshoesCardShowsTheHorseshoe) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Click("Canvas/TourButton");
+    Run(1.1f);
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    Motor::InstructionDataScript& tour = *Motor::InstructionDataScript::instance;
+    // Each card and what the student presses for it (the field lines' cards have no Show me).
+    const std::pair<const char*, const char*> cards[] = {{"cameraViewLeftI", ""},
+                                                         {"cameraViewFrontI", ""},
+                                                         {"cameraZoomInI", ""},
+                                                         {"cameraOrbitI", ""},
+                                                         {"hideFluxI", "Canvas/Controls/HideFieldButton"},
+                                                         {"showFluxI", "Canvas/Controls/ShowFieldButton"},
+                                                         {"batteryDragI", ""},
+                                                         {"batteryRotateI", ""},
+                                                         {"magnetRotateI", ""},
+                                                         {"buttonCotainerPanelI", ""},
+                                                         {"batteryClickI", ""},
+                                                         {"magnetClickI", ""},
+                                                         {"coilClickI", ""},
+                                                         {"magnetsDragI", ""},
+                                                         {"horsheoMagnetI", ""}};
+    for (auto [card, press] : cards) {
+        SCOPED_TRACE(card);
+        const std::string hint = std::string("Canvas/TourPanel/") + card;
+        for (int i = 0; i < 300 && !Shown(hint); ++i) world.Step();
+        ASSERT_TRUE(Shown(hint));
+        Click(*press ? std::string(press) : hint + "/" + card + "ShowMe");
+        Run(1.2f);
+        if (tour.current() == MotorStep::MagnetsDrag)
+            EXPECT_FALSE(ui->isVisible) << "the container stays open";
+    }
+    ASSERT_EQ(tour.current(), MotorStep::HorseshoeDrag);
+    Run(1.5f);
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    const engine::Vector3 out =
+        Any("HorseshoeOut")->transform()->position() - Any("HorseshoeStart")->transform()->position();
+    for (const char* part : {"HorseshoeNorth", "HorseshoeSouth", "HorseshoeBend"}) {
+        SCOPED_TRACE(part);
+        const engine::Vector3 at = Any(part)->transform()->position();
+        for (const engine::Vector3& p : {at, at + out}) {
+            const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
+            EXPECT_GT(s.x, 0.2f * w);
+            EXPECT_LT(s.x, 0.8f * w);
+            EXPECT_GT(s.y, 0.35f * h) << "down behind the card";
+            EXPECT_LT(s.y, 0.9f * h) << "up at the top of the view";
+        }
+    }
+}
+
 TEST_F(MotorBench, LeavingTheTourOpensTheBenchNextTime) {
     Motor::InstructionDataScript::instance->ExitInstructionMode();
     EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 0);

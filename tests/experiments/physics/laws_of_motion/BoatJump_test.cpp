@@ -1,18 +1,21 @@
 // "Jumping of man from a boat" on the bench's own scene, headless at a fixed step: the boat's push by
 // the man's and the boat's sizes and the chain, the jump onto the jetty, the boat pushed back
 // (or held by the chain), one jump an opening.
+#include "experiments/physics/laws_of_motion/BoatJump.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
-#include "experiments/physics/laws_of_motion/BoatJump.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
 #include "tests/experiments/physics/laws_of_motion/Bench.h"
 
@@ -68,6 +71,28 @@ TEST(BoatJumpBench, TheManLandsOnTheJettyAndTheBoatGoesBackUnlessChained) {
         tk::Press(panel + "JumpButton");
         world.RunFor(1);
         EXPECT_NEAR(j->Puppet->transform()->position().x, man.x, 1e-3f);
+    }
+}
+
+// The boat is a rowing boat a student knows: open, its floor well below its gunwale (the man stands
+// on its fore thwart), and its two oars out over the sides, their blades down at the water.
+TEST(BoatJumpBench, TheBoatIsAnOpenRowingBoatWithItsOars) {
+    const std::string hull = "Main/Jumping of man from a boat/BoatJump(Clone)/Boat/BoatHull/";
+    engine::testkit::TestWorld world;
+    lom_test::Open(world, "Third Law", kBoatJump);
+    auto drawn = [](const std::string& path) {
+        engine::GameObject* o = tk::Obj(path);
+        auto* r = o ? o->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_NE(r, nullptr) << path;
+        return r ? r->bounds() : engine::Bounds{};
+    };
+    const engine::Bounds floor = drawn(hull + "BoatFloor"), side = drawn(hull + "BoatSideNear");
+    EXPECT_GT(side.max().y - floor.max().y, 0.25f) << "an open boat, not a slab";
+    for (const char* oar : {"OarNear", "OarFar"}) {
+        SCOPED_TRACE(oar);
+        const engine::Bounds blade = drawn(hull + oar + "Blade");
+        EXPECT_LT(blade.min().y, 0.05f) << "the blade rests on the water";
+        EXPECT_GT(std::max(blade.max().z, -blade.min().z), -side.min().z) << "the blade is out over the side";
     }
 }
 

@@ -1,17 +1,19 @@
 // "Recoil of gun" on the bench's own scene, headless at a fixed step: each weapon chosen, shown and
 // fired with its recoil and its inference, the rear-blast button only for the launcher, and the
 // button of the weapon shown locked.
+#include "experiments/physics/laws_of_motion/Recoil.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
-#include "experiments/physics/laws_of_motion/Recoil.h"
 #include "tests/experiments/physics/laws_of_motion/Bench.h"
 
 namespace {
@@ -64,6 +66,31 @@ TEST(RecoilOfGun, EachWeaponFiresWithItsRecoilAndItsInference) {
     // The button of the weapon shown is locked, the others live.
     EXPECT_FALSE(tk::Obj(kPanel + "TankButton")->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(tk::Obj(kPanel + "MachineGunButton")->GetComponent<engine::Button>()->interactable);
+}
+
+// The machine gun as the student sees it on its bench: a gun of its real size (about as long as a
+// man is tall), much longer than the crate it is mounted on is wide, rather than a toy on a table.
+TEST(RecoilOfGun, TheMachineGunIsLongerThanItsCrateIsWide) {
+    engine::testkit::TestWorld world;
+    lom_test::Open(world, "Third Law", kRecoilOfGun);
+    auto drawn = [](const std::string& path) {
+        engine::Bounds b;
+        bool first = true;
+        for (auto* r : tk::Obj(path)->GetComponentsInChildren<engine::Renderer>()) {
+            if (first)
+                b = r->bounds();
+            else
+                b.Encapsulate(r->bounds());
+            first = false;
+        }
+        EXPECT_FALSE(first) << path << " draws nothing";
+        return b;
+    };
+    const engine::Bounds gun = drawn(kRig + "RifleSet/Rifle"), crate = drawn(kRig + "RifleSet/RifleBench");
+    const float length = gun.max().x - gun.min().x, width = crate.max().x - crate.min().x;
+    EXPECT_GT(length, 1.5f) << "the gun is " << length << " m long";
+    EXPECT_GT(length, 1.5f * width) << "the gun is " << length << " m long on a crate " << width << " m wide";
+    EXPECT_GT(gun.min().y, crate.max().y) << "the gun stands on its mount above the crate";
 }
 
 }  // namespace

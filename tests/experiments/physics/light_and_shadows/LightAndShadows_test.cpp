@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
@@ -60,18 +63,26 @@ struct LightAndShadowsLab : ::testing::Test {
             if (s == last) return;
         }
     }
-    // The guided tour from its button through the camera lesson to the transparency bench.
-    void StartTourAtTransparency() {
+    // The guided tour from its button through the camera lesson, until it asks for the transparency tab.
+    void TourUntilTransparencyIsAsked() {
         Click(world, "Canvas/TourButton");
         world.RunFor(1);
         for (const char* path :
              {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
               "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
-              "Canvas/camOrbitClickI/OrbitHintButton",
-              "Canvas/TabBar/Transparency/TabHint/TabHintActions/TabHintStart"}) {
+              "Canvas/camOrbitClickI/OrbitHintButton"}) {
             ASSERT_TRUE(world.RunUntil([&] { return Shown(path); }, 5)) << path;
             Click(world, path);
         }
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(TabStart("Transparency")); }, 5));
+    }
+    static std::string TabStart(const std::string& tab) {
+        return "Canvas/TabBar/" + tab + "/TabHint/TabHintActions/TabHintStart";
+    }
+    // ... and on to the transparency bench.
+    void StartTourAtTransparency() {
+        TourUntilTransparencyIsAsked();
+        Click(world, TabStart("Transparency"));
         world.RunFor(1.5f);
     }
     // The sorting quiz answered right and submitted.
@@ -291,6 +302,50 @@ TEST_F(LightAndShadowsLab, InTheTourTheNextExperimentWaitsForTheGlassAndItsQuiz)
     EXPECT_TRUE(world.RunUntil([&] { return Shown(next); }, 15)) << "the quiz closed";
 }
 
+// Each time the tour asks for a tab, that tab is the one that stands out: it alone can be pressed,
+// and it is drawn brighter than the tabs the tour has locked (the tour locks them all again when an
+// experiment opens, so what shows is the tabs' own locked look).
+TEST_F(LightAndShadowsLab, TheTabTheTourAsksForIsTheBrightOneAmongTheLockedTabs) {
+    const std::vector<std::string> tabs = {"Transparency", "Pinhole Camera", "Shadow", "Eclipses", "Quiz"};
+    auto drawn = [](const std::string& tab) {
+        auto* b = Obj("Canvas/TabBar/" + tab)->GetComponent<engine::Button>();
+        engine::Color c = b->image()->color * b->currentTransitionColor();
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    struct Case {
+        const char* asked;
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"Transparency", [&] { TourUntilTransparencyIsAsked(); }},
+        {"Pinhole Camera",
+         [&] {
+             Click(world, TabStart("Transparency"));
+             world.RunFor(1.5f);
+             TakeUpTo("Glass");
+             Click(world, "Canvas/CustomizedGlassUI/GlassHint/GlassHintActions/GlassHintStart");
+             world.RunFor(1.5f);
+             SortEveryTileRight();
+             const std::string next =
+                 "Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart";
+             ASSERT_TRUE(world.RunUntil([&] { return Shown(next); }, 30));
+             Click(world, next);
+             ASSERT_TRUE(world.RunUntil([&] { return Shown(TabStart("Pinhole Camera")); }, 5));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        c.reach();
+        for (const std::string& tab : tabs) {
+            if (tab == c.asked) continue;
+            EXPECT_FALSE(Obj("Canvas/TabBar/" + tab)->GetComponent<engine::Button>()->interactable) << tab;
+            EXPECT_GT(drawn(c.asked), 1.5f * drawn(tab)) << tab << " is drawn as bright as the tab asked for";
+        }
+        EXPECT_TRUE(
+            Obj("Canvas/TabBar/" + std::string(c.asked))->GetComponent<engine::Button>()->interactable);
+    }
+}
+
 // On the pinhole bench the tools lie to the right: the tour's words about them go up to the left of
 // their pointer rather than under the view buttons and off the screen.
 TEST_F(LightAndShadowsLab, TheTourBubbleWordsStayClearOfTheViewButtons) {
@@ -471,6 +526,31 @@ struct Eclipse : LightAndShadowsLab {
     engine::Vector3 Moon() { return Any(bench + "Bodies/Moon")->transform()->position(); }
     bool NoteShown() { return Shown(bench + flat() + "Canvas/EclipseNote"); }
 };
+
+// The lab's objective card, up until its Next is pressed, stands off the Sun and the Earth of each
+// eclipse a student opens first (it stood over the Sun).
+TEST_F(Eclipse, TheObjectiveCardStandsOffTheSunAndTheEarth) {
+    for (const char* which : {"Solar Eclipse", "Lunar Eclipse"}) {
+        SCOPED_TRACE(which);
+        Open(which);
+        ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
+        const engine::Rect card =
+            engine::RectTransformUtility::ScreenRect(Obj("Canvas/ObjectivePanel")->transform());
+        for (const char* body : {"Sun", "Earth"}) {
+            const engine::Bounds b =
+                Obj(bench + "Bodies/" + body)->GetComponentInChildren<engine::Renderer>()->bounds();
+            engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 corner{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                             k & 4 ? b.max().z : b.min().z};
+                const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(corner);
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)},
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            EXPECT_FALSE(card.Overlaps(engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y})) << body;
+        }
+    }
+}
 
 TEST_F(Eclipse, TheMoonBetweenTheSunAndTheEarthCastsItsShadowOnTheEarth) {
     Open("Solar Eclipse");

@@ -286,6 +286,27 @@ TEST_F(LightningLab, EachSetupsChargesStandClearOfTheSidePanel) {
     }
 }
 
+// The side panel, open with every note of a setup in it, keeps its words inside it and its foot well
+// clear of the Key below it (it came down to the horizon, a few pixels over the Key).
+TEST_F(LightningLab, TheSidePanelHoldsItsNotesClearOfTheKey) {
+    const std::pair<const char*, const char*> setups[] = {{"WithinCloudButton", "WithinCloud"},
+                                                          {"CloudToGroundButton", "CloudToGround"}};
+    for (auto [button, group] : setups) {
+        SCOPED_TRACE(group);
+        Open(button);
+        BuildUp(group);
+        const engine::Rect panel =
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/SideInstructionContainer")->transform());
+        const engine::Rect key =
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/ChargeKey")->transform());
+        ASSERT_TRUE(Shown("Canvas/ChargeKey"));
+        EXPECT_GT(panel.y - (key.y + key.height), 60) << "the panel's foot only this far over the Key";
+        const engine::Rect words = engine::RectTransformUtility::ScreenRect(
+            Any("Canvas/SideInstructionContainer/SideInstructionText")->transform());
+        EXPECT_GE(words.y, panel.y) << "the notes run out of the panel's foot";
+    }
+}
+
 // Pause holds the build-up; the speed slider moved while paused runs the lab at once and the next
 // play goes back to the speed of the pause. Whatever the lab left of the clock (a pause, the slow
 // replay), the app's Back finds it running at 1.

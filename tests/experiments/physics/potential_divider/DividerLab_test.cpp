@@ -206,6 +206,39 @@ TEST_F(DividerLab, PickingOnTheBench) {
     EXPECT_FALSE(Shown(Live(1) + "Battery/Battery9V"));
 }
 
+// Each branch's current-measuring piece of wire runs on into its resistor's lead: no wire end stops
+// short of the part it leads to (a stub above the resistor, a gap in the branch).
+TEST_F(DividerLab, EachCurrentPointsWireMeetsItsResistorsLead) {
+    struct Case {
+        int circuit;
+        const char* point;
+        int resistor;
+    } cases[] = {{3, "resistor1CurrentPoint", 1}, {3, "resistor2CurrentPoint", 2},
+                 {4, "resistor3CurrentPoint", 3}, {5, "resistor1CurrentPoint", 1},
+                 {5, "resistor4CurrentPoint", 4}, {5, "resistor5CurrentPoint", 5},
+                 {6, "r1CurrentPoint", 1},        {6, "r2CurrentPoint", 2},
+                 {6, "r3CurrentPoint", 3},        {6, "r4_5CurrentPoint", 4}};
+    auto drawn = [](const std::string& path) {
+        engine::GameObject* o = Obj(path);
+        auto* r = o ? o->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_NE(r, nullptr) << path;
+        return r ? r->bounds() : engine::Bounds{};
+    };
+    int shown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "circuit " << c.circuit << ", " << c.point);
+        if (c.circuit != shown) {
+            Choose(c.circuit);
+            shown = c.circuit;
+        }
+        const std::string piece = Live(c.circuit) + c.point + "/" + c.point + "Wire/" + c.point + "Wire1";
+        const std::string k = std::to_string(c.resistor);
+        engine::Bounds lead = drawn(Live(c.circuit) + "R" + k + "Out/R" + k + "Legs/R" + k + "Legs1");
+        lead.Expand(0.001f);
+        EXPECT_TRUE(drawn(piece).Intersects(lead)) << "the wire stops short of R" << k << "'s lead";
+    }
+}
+
 TEST_F(DividerLab, ThirtyOhmHasBandsOfItsOwn) {
     Choose(1);
     SetResistor(1, 1, 2);

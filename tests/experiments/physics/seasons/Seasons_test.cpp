@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
@@ -161,6 +162,14 @@ TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
         const engine::Vector3 out = (Any(place)->transform()->position() - centre).normalized();
         const engine::Vector3 look = (Any("EarthCamera")->transform()->position() - centre).normalized();
         EXPECT_GT(engine::Vector3::Dot(out, look), 0.7f) << "the mark faces the close camera";
+        // It reads as a marked country: in its white rim, and not lost among the patches of land.
+        EXPECT_TRUE(Shown(place + "/" + c.place + "Rim"));
+        const float mark = Any(place)->GetComponent<engine::Renderer>()->bounds().extents.magnitude(),
+                    globe = Any("SolarSystem/EarthHolder/Tilt/Earth")
+                                ->GetComponent<engine::Renderer>()
+                                ->bounds()
+                                .extents.magnitude();
+        EXPECT_GT(mark, 0.18f * globe) << "a mark " << mark << " across on a globe " << globe;
         Click("Canvas/SeasonResetButton");
         for (const char* w : {"Clouds", "Rain", "SummerSun", "Frost", "Snow"})
             EXPECT_FALSE(Shown(std::string("SolarSystem/EarthHolder/") + w)) << w << " after the reset";
