@@ -704,7 +704,7 @@ wheat_mill["components"].append({
 # The first four benches' openings.
 threshing["components"].append({
     "type": NS + "ThreshingController",
-    "startInstruction": "Click on the hand to beat the stalks to free the grain seeds.\n\nObserve how the grain "
+    "startInstruction": "Click the stick to beat the stalks and free the grain seeds.\n\nObserve how the grain "
                         "seeds are separated from the bundle of stalks.",
     "inferenceHeading": "Threshing",
     "inferenceMessage": "Beating the stalks on a hard object is called threshing. Threshing is performed to separate "
