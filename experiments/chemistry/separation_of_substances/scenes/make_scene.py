@@ -178,7 +178,7 @@ threshing = Bench("Threshing", [
 
 # Winnowing: the basket of threshed grain is lifted and tipped in the breeze: the light husk is
 # blown away to the side, the heavier grain falls straight down into a heap; then it is gathered.
-BASKET_REST, BASKET_UP = ((-0.1, 0.05, 0), (0, 0, 0)), ((-0.1, 0.75, 0), (0, 0, -28))
+BASKET_REST, BASKET_UP = ((-0.1, 0.05, 0), (0, 0, 0)), ((-0.1, 0.42, 0), (0, 0, -28))  # up in sight, below the tabs
 basket_mesh = g.vessel([(0, 0), (0.22, 0.015), (0.3, 0.05), (0.33, 0.09)], 0.008, lip=True)
 husk_bits = [apparatus.prop("Husk%d" % i, "cube", (0.05 * (i - 2), 0.075, 0.04 * ((i * 7) % 5 - 2)),
                             (0.05, 0.006, 0.025), HUSK, (0, 30 * i, 0)) for i in range(5)]

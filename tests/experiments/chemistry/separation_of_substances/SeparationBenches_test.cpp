@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -635,6 +637,30 @@ TEST_F(SeparationWind, HeldAtTheStrongestWindTheBasketWinnowsOnceAndAChangeStart
     Run(13);
     EXPECT_EQ(Caption(), "Click the heap of grain to gather it into the sack.");
     EXPECT_EQ(HuskShown(), std::vector<int>{4});
+}
+
+// Lifted and tipped in the wind, the basket stays where the student sees it pour: wholly on the
+// screen and clear of the tab bar (lifted to 0.75 m it tipped behind the tabs and off the top edge).
+TEST_F(SeparationWind, TheLiftedBasketPoursInSightBelowTheTabs) {
+    for (const bool laptop : {false, true}) {
+        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+        std::optional<on_screen::LaptopScreen> screen;
+        if (laptop) screen.emplace();
+        Open();
+        Press("Basket");
+        const engine::Rect tabs = on_screen::Laid("Canvas/TabBar");
+        float was = 0;
+        for (float at : {1.0f, 1.8f, 2.8f}) {  // lifted, tipped furthest, about to come down
+            Run(at - was);
+            was = at;
+            const engine::Rect basket = on_screen::Drawn(Obj(kBench + "Basket"));
+            EXPECT_GE(basket.y, 0) << at << " s";
+            EXPECT_LE(basket.y + basket.height, engine::Screen::height()) << at << " s: off the top";
+            EXPECT_FALSE(basket.Overlaps(tabs)) << at << " s: behind the tabs";
+        }
+        Click(kBar + "Traditional Methods");  // the next size starts from a fresh bench
+        Run(0.5f);
+    }
 }
 
 TEST_F(SeparationWind, TheBasketClickedInACalmWindWinnowsAsBeforeAndTheWindPanelLeavesWithTheBench) {
