@@ -16,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,36 @@ TEST_F(SeparationBenches, TheBenchClockRunsTwentyTimesFasterWhileTheSoilSettles)
     const int settled = clock->ShownSeconds();
     Run(2);
     EXPECT_NEAR(clock->ShownSeconds(), settled + 2, 1) << "back at its own pace once the soil has settled";
+}
+
+// The spoon's soil shows in the water and the glass rod stirs it muddy: the student sees the brown
+// mixture that is then left to settle, where the beaker had stayed clear blue all along.
+TEST_F(SeparationBenches, TheStirredSoilTurnsTheWaterMuddy) {
+    Click(kBar + "Sedimentation, Decantation & Filtration");
+    Run(0.5f);
+    const std::string beaker = "FiltrationBench(Clone)/Beaker/";
+    Steps({{"Spoon", 2.5f}});
+    EXPECT_TRUE(Shown(beaker + "Mud")) << "the spooned soil lies in the water";
+    ASSERT_TRUE(Shown(beaker + "Water"));
+    const engine::Bounds w = Obj(beaker + "Water")->GetComponent<engine::Renderer>()->bounds();
+    Press("Splinter");
+    Run(3.6f);
+    ASSERT_TRUE(Shown(beaker + "Murk"));
+    auto* murk = Obj(beaker + "Murk")->GetComponent<engine::Renderer>();
+    const engine::Color brown = murk->material()->GetColor("_Color");
+    EXPECT_GT(brown.r, brown.b + 0.15f) << "the murk is brown";
+    const engine::Bounds m = murk->bounds();
+    EXPECT_GE(m.max().y, w.max().y - 0.002f) << "up to the water's top";
+    EXPECT_GE(m.extents.x, w.extents.x) << "as wide as the water, so the student sees it and not the water";
+    EXPECT_FALSE(Shown(beaker + "Water")) << "the clear water no longer shows through";
+    // Left to settle, clear water stands over the soil going down.
+    Run(7);
+    Click(kSettle);
+    Run(1);
+    EXPECT_TRUE(Shown(beaker + "Water"));
+    Run(4);
+    EXPECT_TRUE(Shown(beaker + "Sediment"));
+    EXPECT_TRUE(Shown(beaker + "Water"));
 }
 
 TEST_F(SeparationBenches, TheSettlingButtonComesTenSecondsAfterTheStirringAndOnlyItSettles) {
