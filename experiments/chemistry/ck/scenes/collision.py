@@ -132,7 +132,8 @@ def Screen(ctrl, beaker):
     run = ui.at(ui.button("Run", "Run", size=22), (20, -460), (305, 52), ui.TL)
     run["components"][1]["interactable"] = False
     # The rates: one bar per case, the control's always kept once run.
-    bars = [ui.at(ui.paint(O("Line%d" % k, active=False, ui=True), ui.ORANGE if k else ui.GREY), (190, -44 - 30 * k),
+    # Each bar centred on its name's row (the names hang from their tops, 28 high).
+    bars = [ui.at(ui.paint(O("Line%d" % k, active=False, ui=True), ui.ORANGE if k else ui.GREY), (190, -58 - 30 * k),
                   (int(190 * rate), 20), ui.TL, (0, 0.5)) for k, (_, rate) in enumerate(LINES)]
     for k, bar in enumerate(bars):
         bar["components"].append(new_state_animator("Line%d" % k, [

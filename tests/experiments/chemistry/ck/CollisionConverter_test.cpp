@@ -16,6 +16,7 @@
 #include "experiments/chemistry/ck/CatalyticConverter.h"
 #include "experiments/chemistry/ck/CollisionTheory.h"
 #include "experiments/kit/common/TextField.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/ck/KineticsLab.h"
 
 namespace {
@@ -164,6 +165,20 @@ TEST_F(Collision, ACaseChosenMidRunPoursItsOwnMoleculesAndDropsTheOldTime) {
     EXPECT_FALSE(engine::testkit::Shown(panel + "ReactionTime/Took5")) << "the hotter run's time is gone";
     pourAndRun("Decrease");  // the same pour once more
     EXPECT_EQ(c->currentstaename, "T_dcrs");
+}
+
+// Each case's rate bar stands on its own name's row (it stood half a row up, so the hotter case's
+// bar read as the smaller surface's).
+TEST_F(Collision, EachRateBarStandsOnItsNamesRow) {
+    const std::string rates = kCollision + "Screen/CollisionPanel/Rates/";
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        GameObject* name = engine::testkit::Any(rates + "Name" + std::to_string(k));
+        GameObject* bar = engine::testkit::Any(rates + "Line" + std::to_string(k));
+        ASSERT_TRUE(name && bar);
+        const engine::Rect n = on_screen::Laid(name), b = on_screen::Laid(bar);
+        EXPECT_NEAR(b.y + b.height / 2, n.y + n.height / 2, 3) << "the bar beside its name";
+    }
 }
 
 TEST(ConverterTables, EfficiencyByTheThreeChoices) {
