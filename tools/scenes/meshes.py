@@ -155,6 +155,10 @@ def conical_flask(radius, height, neck_radius, wall=WALL):
     return g.vessel(conical_flask_profile(radius, height, neck_radius), wall, lip=True)
 
 
+def conical_flask_liquid(radius, height, neck_radius, level, wall=WALL):
+    return g.filling(conical_flask_profile(radius, height, neck_radius), wall, level)
+
+
 def volumetric_flask_profile(radius, neck_radius, neck_length):
     ball = g.arc(0, radius * 0.9, radius, -64, 84, 12)
     return [(0.0, 0.0), (ball[0][0], 0.0)] + ball[1:] + [(neck_radius, ball[-1][1] + radius * 0.1),

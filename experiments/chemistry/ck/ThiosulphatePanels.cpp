@@ -14,6 +14,7 @@
 #include "experiments/chemistry/ck/Graphs.h"
 #include "experiments/chemistry/ck/LabFrame.h"
 #include "experiments/chemistry/ck/ThiosulphateBench.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -200,6 +201,10 @@ void ReadingsPanel::Plot(bool tour) {
         for (float t : uerTake_time) oneByUsertakeTime.push_back(t > 0 ? 1 / t : NAN);
         scaleAll(1);
         bool temperature = c->kind() == ThiosulphateController::Temperature;
+        // The reference graph names what its points stand against: the bench's own x.
+        if (ref)
+            kit::SetText(kit::FindTextComponent(kit::BelowIfAny(ref->gameObject(), "ReferenceGraphTitle")),
+                         GraphTitle(c->kind()));
         for (kit::LineGraph* g : {static_cast<kit::LineGraph*>(ref), static_cast<kit::LineGraph*>(mine)}) {
             if (!g) continue;
             if (temperature)
@@ -219,6 +224,17 @@ void ReadingsPanel::Plot(bool tour) {
     if (TourOn())
         if (auto* m = kit::SceneInstructions()) m->ShowNextInstruction();
     if (!reportFirst) report();
+}
+
+std::string ReadingsPanel::GraphTitle(int kind) {
+    switch (kind) {
+        case ThiosulphateController::Concentration:
+            return "1 / time against concentration (M)";
+        case ThiosulphateController::Acid:
+            return "1 / time against acid volume (ml)";
+        default:
+            return "1 / time against temperature (\u00b0C)";
+    }
 }
 
 void ReadingsPanel::PlotGraph() { Plot(true); }

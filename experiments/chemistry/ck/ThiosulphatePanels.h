@@ -107,6 +107,8 @@ class ReadingsPanel : public Lab::Thin<ReadingsPanel, engine::Behaviour, "Readin
     void Tablehighoboff(engine::GameObject* table);
     void PlotGraph();
     void PlotGraphInstruction();
+    // The reference graph's title for a bench of that kind (ThiosulphateController::Kind).
+    static std::string GraphTitle(int kind);
     void AddonclickinPourandShake();
     static float ChangetimeTwoInt(const std::string& time);
 

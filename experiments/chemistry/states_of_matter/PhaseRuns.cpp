@@ -105,12 +105,14 @@ void Shrink(const std::vector<engine::GameObject*>& pieces, float by) {
 bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
 
 // A thermometer's run: one degree a tick toward `stop` (up or down), the readout written and the
-// band of the new temperature applied each tick; ends at once when it is already there.
-engine::Routine Count(int& t, int stop, engine::Text* readout, std::function<void(int)> band) {
+// band of the new temperature applied each tick; ends at once when it is already there. The count
+// goes on past `boilsAt` (it times the boiling's bands), but a boiling liquid stays at its boiling
+// point, so the readout never shows more.
+engine::Routine Count(int& t, int stop, engine::Text* readout, std::function<void(int)> band, int boilsAt) {
     const int step = stop > t ? 1 : -1;
     while (step > 0 ? t < stop : t > stop) {
         t += step;
-        kit::SetText(readout, Readout(t));
+        kit::SetText(readout, Readout(std::min(t, boilsAt)));
         band(t);
         co_await engine::WaitForSeconds(kTick);
     }
@@ -191,13 +193,16 @@ engine::Routine Experiment2::IceMeltingVapour() {
     ShowParent(ipad.get(), true);
     if (!phaseChangeDiagrams.empty()) Picture(phaseChangeImage.get(), phaseChangeDiagrams[0]);
     engine::Debug::Log("Enabled IceMeltingVapur during instructions");
-    co_await Count(temp, 121, temperatureText.get(), [this](int t) {
-        HeatBand(t);
-        std::vector<engine::GameObject*> cubes;
-        for (auto& c : iceCubes)
-            if (c) cubes.push_back(c.get());
-        Shrink(cubes, 0.001f);
-    });
+    co_await Count(
+        temp, 121, temperatureText.get(),
+        [this](int t) {
+            HeatBand(t);
+            std::vector<engine::GameObject*> cubes;
+            for (auto& c : iceCubes)
+                if (c) cubes.push_back(c.get());
+            Shrink(cubes, 0.001f);
+        },
+        kWaterBoils);
     StartCoroutine("StopBurner");
     kit::Show(fireEffect, false);
     kit::Show(resetMessage, true);
@@ -206,7 +211,9 @@ engine::Routine Experiment2::IceMeltingVapour() {
 engine::Routine Experiment2::StopBurner() {
     Show(bubbles, 3, false);
     // Cooling never takes it below 44 (and a temperature already at or under it stays).
-    if (temp > 44) co_await Count(temp, 44, temperatureText.get(), [this](int t) { CoolBand(t); });
+    if (temp > 44)
+        co_await Count(
+            temp, 44, temperatureText.get(), [this](int t) { CoolBand(t); }, kWaterBoils);
 }
 
 void Experiment2::OnDisable() {
@@ -305,7 +312,8 @@ engine::Routine ExperimentEthanol::EthanolHeat() {
     Kept().isShown = true;
     Picture(phaseChangeImage.get(), phaseChangeDiagram);
     kit::Show(ipad, true);
-    co_await Count(tempEthanol, 120, ethanolTempText.get(), [this](int t) { EthanolHeatBand(t); });
+    co_await Count(
+        tempEthanol, 120, ethanolTempText.get(), [this](int t) { EthanolHeatBand(t); }, kEthanolBoils);
     kit::Show(resetMessage, true);
 }
 
@@ -314,16 +322,21 @@ engine::Routine ExperimentEthanol::WaterHeat() {
     kit::Show(Under(roundBottomFlask.get(), "initial", this), false);
     kit::Show(Under(roundBottomFlask.get(), "final", this), false);
     co_await engine::WaitForSeconds(2);
-    co_await Count(tempWater, 120, waterTempText.get(), [this](int t) { WaterHeatBand(t); });
+    co_await Count(
+        tempWater, 120, waterTempText.get(), [this](int t) { WaterHeatBand(t); }, kWaterBoils);
     kit::Show(waterCoolant, true);
 }
 
 engine::Routine ExperimentEthanol::StopBurnerForEthanol() {
-    if (tempEthanol > 44) co_await Count(tempEthanol, 44, ethanolTempText.get(), [this](int t) { EthanolCoolBand(t); });
+    if (tempEthanol > 44)
+        co_await Count(
+            tempEthanol, 44, ethanolTempText.get(), [this](int t) { EthanolCoolBand(t); }, kEthanolBoils);
 }
 
 engine::Routine ExperimentEthanol::StopBurnerForWater() {
-    if (tempWater > 44) co_await Count(tempWater, 44, waterTempText.get(), [this](int t) { WaterCoolBand(t); });
+    if (tempWater > 44)
+        co_await Count(
+            tempWater, 44, waterTempText.get(), [this](int t) { WaterCoolBand(t); }, kWaterBoils);
 }
 
 engine::Routine ExperimentEthanol::CoolWater() {
@@ -343,8 +356,8 @@ engine::Routine ExperimentEthanol::CoolWater() {
 }
 
 void ExperimentEthanol::OnEnable() {
-    kit::SetText(ethanolTempText.get(), Readout(tempEthanol));
-    kit::SetText(waterTempText.get(), Readout(tempWater));
+    kit::SetText(ethanolTempText.get(), Readout(std::min(tempEthanol, kEthanolBoils)));
+    kit::SetText(waterTempText.get(), Readout(std::min(tempWater, kWaterBoils)));
 }
 
 void ExperimentEthanol::OnDisable() {

@@ -26,6 +26,8 @@ class OnBurnerClick;
 std::string Readout(int celsius);
 // One tick of every routine's loop.
 inline constexpr float kTick = 0.45f;
+// The boiling points the thermometers stop at while the liquid boils (in degrees Celsius).
+inline constexpr int kWaterBoils = 100, kEthanolBoils = 78;
 
 class Experiment2 : public Lab::Thin<Experiment2, engine::Behaviour, "Experiment2"> {
   public:

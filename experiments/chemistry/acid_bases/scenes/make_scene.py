@@ -459,7 +459,7 @@ base_metals = metals_bench("Reaction with metals Variant", "reaction_Of_bace", [
 # A beaker under a tap, a drain valve at its foot, and a row of salt shakers. The tap's red knob fills
 # the beaker; a click on a shaker sends it over the beaker, where it tips and pours while the stirrer
 # turns: a soluble salt colours the water until it is saturated, then settles; an insoluble one
-# clouds the water and lies at the bottom. The blue knob drains the beaker.
+# clouds the water as it pours (not only once the shaker has gone) and lies at the bottom. The blue knob drains the beaker.
 SB_R, SB_H = 0.08, 0.2
 WATER_H = 0.15
 SALTS = [  # name, label, soluble, its solution's colour (or the cloudy water), its sediment
@@ -518,7 +518,7 @@ for k, (name, said, soluble, colour_, sediment_colour) in enumerate(SALTS):
     x = SHAKER_X0 + k * SHAKER_STEP
     grains = O("SaltParticles", [{"type": NS + "SaltSolution", "speed": 0.25,
                                   "mat": R(water_body, "MeshRenderer"), "initialColor": CLEAR,
-                                  "finalColor": colour_ if soluble else CLEAR, "T": R(status, "TextMesh")}],
+                                  "finalColor": colour_, "T": R(status, "TextMesh")}],
                [apparatus.prop(name + "Grains", "cylinder", (0, 0.16, 0), (0.008, 0.06, 0.008), sediment_colour)],
                active=False)
     comp = {"type": NS + ("SaltShaker" if soluble else "SaltShakerInsoluable"),

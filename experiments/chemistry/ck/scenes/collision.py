@@ -26,7 +26,11 @@ CASES = ["Control", "Catalyst", "Concentration", "Surface area", "Temperature"]
 # The rate bars: each case's name and its bar's length against the longest.
 LINES = [("Control", 0.5), ("Catalyst", 0.9), ("More concentrated", 0.85), ("Less concentrated", 0.25),
          ("Larger surface", 0.8), ("Smaller surface", 0.25), ("Hotter", 0.9), ("Colder", 0.25)]
-TOOK = ("3", "5", "15")  # the reaction times the panel can show, in seconds
+# The panel's reaction-time states and the time each says, in seconds: about as long as the
+# reactions that show it take (the control 3 s; the catalyst, the larger surface and the hotter run
+# under 2 s; the slower ones 5.5 s). Said as the states' names, the catalyst took longer than the
+# control beside its longer rate bar.
+TOOK = {"3": "3", "5": "2", "15": "5.5"}
 # Its animators rest in "New State", the state the bench plays to put them back.
 new_state_animator = functools.partial(anim, default="New State", idle="New State")
 
@@ -132,7 +136,8 @@ def Screen(ctrl, beaker):
     run = ui.at(ui.button("Run", "Run", size=22), (20, -460), (305, 52), ui.TL)
     run["components"][1]["interactable"] = False
     # The rates: one bar per case, the control's always kept once run.
-    bars = [ui.at(ui.paint(O("Line%d" % k, active=False, ui=True), ui.ORANGE if k else ui.GREY), (190, -44 - 30 * k),
+    # Each bar centred on its name's row (the names hang from their tops, 28 high).
+    bars = [ui.at(ui.paint(O("Line%d" % k, active=False, ui=True), ui.ORANGE if k else ui.GREY), (190, -58 - 30 * k),
                   (int(190 * rate), 20), ui.TL, (0, 0.5)) for k, (_, rate) in enumerate(LINES)]
     for k, bar in enumerate(bars):
         bar["components"].append(new_state_animator("Line%d" % k, [
@@ -142,8 +147,8 @@ def Screen(ctrl, beaker):
         kids += [ui.at(ui.text("Name%d" % k, name, size=18, align="MiddleRight"), (10, -44 - 30 * k), (170, 28), ui.TL),
                  bar]
     rates = ui.panel("Rates", kids, where=((-20, -160), (400, 300), ui.TR, ui.TR))
-    times = [ui.at(ui.paint(ui.text("Took" + t, "The reaction took about %s s" % t, size=20, active=False), ui.YELLOW),
-                   (0, 0), (380, 40)) for t in TOOK]
+    times = [ui.at(ui.paint(ui.text("Took" + t, "The reaction took about %s s" % said, size=20, active=False),
+                            ui.YELLOW), (0, 0), (380, 40)) for t, said in TOOK.items()]
     took = ui.at(O("ReactionTime", [new_state_animator("ReactionTime", [
         state(t, 0.2, curves=[show("Took" + o, (0, o == t)) for o in TOOK]) for t in TOOK])], times, ui=True),
         (-20, -480), (400, 44), ui.TR)

@@ -140,11 +140,12 @@ def bench(variant, template_name, engine_name):
     filling = ck.comp(kind["filling"], experimentObjectEx_2=eng, measuringCylinder1_2_1=R(cyl, cylinder["type"]))
     kids = [cyl]
 
-    # The reagent bottles: each pours its solution into the cylinder.
+    # The reagent bottles: each pours its solution into the cylinder from its right, the bench's
+    # side (from its left a bottle tipped at the window's edge, half out of sight).
     for k, (key, caption, col) in enumerate(BOTTLES[variant]):
         rest = (-2.2 + 0.38 * k, 0, 0.5)
         kids.append(Trigger(key + "Bottle", key, engine, rest, (0.08, 0.34, 0.16),
-                            [state(key, 1.0, curves=pour(rest, (CYL[0] - 0.2, 0.62, CYL[2]), -105, length=1.0),
+                            [state(key, 1.0, curves=pour(rest, (CYL[0] + 0.2, 0.62, CYL[2]), 105, length=1.0),
                                    events=[(0.4, "pourInMeasuringCylinder")])], extra=[dict(filling)], kids=[
             apparatus.prop(key + "Glass", "cylinder", (0, 0.12, 0), (0.13, 0.12, 0.13), BOTTLE_GLASS),
             apparatus.prop(key + "Neck", "cylinder", (0, 0.28, 0), (0.05, 0.04, 0.05), BOTTLE_GLASS),
@@ -218,7 +219,7 @@ def bench(variant, template_name, engine_name):
         if f == "A":
             sts = [state("FlaskAinStir", 1.0, curves=carry_to(rest, on_plate)),
                    state("flask_A", 1.0, curves=carry_to(on_plate, rest)),
-                   state(kind["pour_a"], 1.0, curves=pour(rest, (CYL[0] - 0.2, 0.6, CYL[2]), -100, length=1.0),
+                   state(kind["pour_a"], 1.0, curves=pour(rest, (CYL[0] + 0.2, 0.6, CYL[2]), 100, length=1.0),
                          events=[(0.4, "pourInMeasuringCylinder")])]
             extra = [dict(filling)]
         elif f in stock:

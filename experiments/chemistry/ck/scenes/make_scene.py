@@ -324,7 +324,7 @@ def Graph(name, title, kind, line_colour, x):
 
 
 graph_panel = ui.at(O("GraphPanel", [], [
-    Graph("ReferenceGraph", "1 / time against the x values", "Window_Graph", [0.35, 0.6, 0.95, 1], -222),
+    Graph("ReferenceGraph", "1 / time", "Window_Graph", [0.35, 0.6, 0.95, 1], -222),
     Graph("ReadingsGraph", "Your readings", "Window", [1, 0.55, 0.1, 1], 222)], ui=True), (0, -20), (880, 400))
 graph_panel["rect"]["scale"] = [0, 0, 0]  # shown by the plot buttons
 canvas["children"].append(graph_panel)

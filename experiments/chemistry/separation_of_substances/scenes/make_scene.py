@@ -24,7 +24,8 @@ STRAW, GRAIN, HUSK = (0.86, 0.72, 0.36, 1), (0.78, 0.55, 0.22, 1), (0.93, 0.86, 
 WOOD, SACK, SHEET = apparatus.WOOD, (0.62, 0.5, 0.33, 1), (0.35, 0.45, 0.6, 1)
 FLOUR, BRAN, STEEL = (0.96, 0.94, 0.88, 1), (0.62, 0.44, 0.24, 1), (0.7, 0.72, 0.75, 1)
 SAND, IRON, RED = (0.87, 0.76, 0.5, 1), (0.22, 0.22, 0.24, 1), (0.82, 0.12, 0.1, 1)
-WATER, MUDDY, SOIL = apparatus.WATER, (0.52, 0.4, 0.26, 0.85), (0.42, 0.3, 0.18, 1)
+# The muddy water darker than the tan bench behind it, which a lighter, clearer brown melted into.
+WATER, MUDDY, SOIL = apparatus.WATER, (0.5, 0.3, 0.08, 0.95), (0.42, 0.3, 0.18, 1)
 SALT, GLASSROD, PAPER = (0.97, 0.97, 0.97, 1), (0.85, 0.93, 1, 0.6), (0.97, 0.96, 0.9, 1)
 
 
@@ -178,7 +179,7 @@ threshing = Bench("Threshing", [
 
 # Winnowing: the basket of threshed grain is lifted and tipped in the breeze: the light husk is
 # blown away to the side, the heavier grain falls straight down into a heap; then it is gathered.
-BASKET_REST, BASKET_UP = ((-0.1, 0.05, 0), (0, 0, 0)), ((-0.1, 0.75, 0), (0, 0, -28))
+BASKET_REST, BASKET_UP = ((-0.1, 0.05, 0), (0, 0, 0)), ((-0.1, 0.42, 0), (0, 0, -28))  # up in sight, below the tabs
 basket_mesh = g.vessel([(0, 0), (0.22, 0.015), (0.3, 0.05), (0.33, 0.09)], 0.008, lip=True)
 husk_bits = [apparatus.prop("Husk%d" % i, "cube", (0.05 * (i - 2), 0.075, 0.04 * ((i * 7) % 5 - 2)),
                             (0.05, 0.006, 0.025), HUSK, (0, 30 * i, 0)) for i in range(5)]
@@ -426,10 +427,12 @@ filtration = Bench("Filtration", [
         show("../Beaker/Mud", (0, False), (1.3, True))])]),
     rod("Splinter", ROD_REST, [("Splinter", 3, stir(ROD_REST, (B0[0], 0.2, B0[2])) + [
         scale("../Beaker/Mud", (0, MUD_SIZE), (1.5, (0.001, 0.001, 0.001))),
-        show("../Beaker/Murk", (0, False), (1.0, True))])]),
+        # The muddy water takes the clear water's place (drawn with it, the clear water hid the murk).
+        show("../Beaker/Murk", (0, False), (1.0, True)), show("../Beaker/Water", (0, True), (1.0, False))])]),
     glass_part("Beaker", [
         ("Beaker_Water_Color", 4, [scale("Murk", (0, MURK_SIZE), (4, (MURK_SIZE[0], 0.02, MURK_SIZE[2]))),
                                    move("Murk", (0, MURK_AT), (4, SEDIMENT_AT)),
+                                   show("Water", (0, False), (0.3, True)),  # clear above the settling soil
                                    show("Sediment", (0, False), (0.3, True)),
                                    scale("Sediment", (0, (0.9, 0.01, 0.9)), (4, (0.9, 0.1, 0.9)))]),
         ("Beaker", 3, [*held(middle(B0, 0.3), (0.05, 0.45, 0), (1, 2.2, 3), (0, 0, -70)),
@@ -704,7 +707,7 @@ wheat_mill["components"].append({
 # The first four benches' openings.
 threshing["components"].append({
     "type": NS + "ThreshingController",
-    "startInstruction": "Click on the hand to beat the stalks to free the grain seeds.\n\nObserve how the grain "
+    "startInstruction": "Click the stick to beat the stalks and free the grain seeds.\n\nObserve how the grain "
                         "seeds are separated from the bundle of stalks.",
     "inferenceHeading": "Threshing",
     "inferenceMessage": "Beating the stalks on a hard object is called threshing. Threshing is performed to separate "

@@ -14,7 +14,7 @@ import functools
 
 from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json
 from scenes import meshes as M
-from scenes.core import O, R, call, find
+from scenes.core import O, R, call, component, find
 from scenes.curves import held, move, pour, show, turn
 
 NS = "Titration."
@@ -71,15 +71,21 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     kit.clips(tap, **curves)
     kids += [burette, tap, apparatus.stand_and_clamp("BuretteStand", (-0.25, 0, 0), height=0.85, clamp_at=0.6,
                                                      reach=0.3)]
-    # The flask on the magnetic stirrer; its liquid takes the indicator's colour.
+    # The flask on the magnetic stirrer; its liquid takes the indicator's colour. The part's own
+    # cylinder is its click target, scaled; the glass and the liquid stand in a body that undoes
+    # that scale, so they keep their real size (in the part's space they were a thumbnail at the
+    # stirrer's top). The liquid grows from the flask's floor: its height scaled by the bench from
+    # the share of the flask filled, full to the shoulder at the flask's capacity.
+    flask_size = (0.15, 0.09, 0.15)
     flask_glass = apparatus.shaped("FlaskGlass", M.conical_flask(0.07, 0.17, 0.02), "conical-flask", (0, 0.085, 0),
                                    (0.14, 0.085, 0.14), apparatus.GLASS_WALL)
-    liquid = apparatus.group("FlaskLiquidAt", (0, 0.004, 0), [], active=True)
-    level = apparatus.prop("FlaskLiquid", "cylinder", (0, 0.0, 0), (0.11, 0.02, 0.11), [1, 1, 1, 0.5], active=False)
-    liquid["children"].append(level)
+    level = apparatus.shaped("FlaskLiquid", M.conical_flask_liquid(0.07, 0.17, 0.02, 0.12), "conical-flask-liquid",
+                             (0, 0, 0), (1, 1, 1), [1, 1, 1, 0.5], active=False)
+    liquid = apparatus.group("FlaskLiquidAt", (0, 0.002, 0), [level], active=True)
+    body = apparatus.group("FlaskBody", (0, 0, 0), [flask_glass, liquid], scale=tuple(1 / c for c in flask_size))
     flask_at = (0, 0.06, 0)
-    flask = part("Beaker_1_A", [f[3] for f in FLASKS], "cylinder", flask_at, (0.15, 0.09, 0.15), [1, 1, 1, 0],
-                 kids=[flask_glass, liquid])
+    flask = part("Beaker_1_A", [f[3] for f in FLASKS], "cylinder", flask_at, flask_size, [1, 1, 1, 0], kids=[body])
+    component(flask, "MeshRenderer")["enabled"] = False  # a glass cylinder's glints round the flask
     empty = {reset: [move("", (0, flask_at), (0.3, (0.25, 0.18, -0.05)), (0.7, (0.25, 0.18, -0.05)), (1, flask_at)),
                      turn("", (0, (0, 0, 0)), (0.35, (0, 0, -110)), (0.65, (0, 0, -110)), (1, (0, 0, 0)))]
              for _, _, _, reset, _ in FLASKS}
@@ -100,7 +106,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         apparatus.prop("MeterScreen", "cube", (0, 0.09, -0.05), (0.12, 0.05, 0.002), [0.05, 0.08, 0.06, 1]), reading,
         labels.text3d("MeterCaption", "pH", (0, 0.035, -0.051), 0.012, ui.WHITE)],
         comps=[{"type": NS + "PHMeter", "value": R(reading, "TextMesh")}])
-    probe = apparatus.tube("Probe", [(0.3, 0.14, 0.12), (0.2, 0.3, 0.08), (0.04, 0.3, 0.0), (0.03, 0.1, 0.0)], 0.004,
+    probe = apparatus.tube("Probe", [(0.3, 0.14, 0.12), (0.2, 0.27, 0.08), (0.01, 0.26, 0.0), (0.01, 0.17, 0.0),
+                                    (0.035, 0.072, 0.0)], 0.004,
                            apparatus.DARK)
     kids += [meter, probe]
     # The acid: its bottle pours into the measuring cylinder, the cylinder into the flask.

@@ -649,9 +649,12 @@ TEST_F(AcidBasesSalts, ASolubleSaltSaturatesAndAnotherSaltStartsAfresh) {
 
 TEST_F(AcidBasesSalts, AnInsolubleSaltCloudsTheWaterAndDrainingClearsIt) {
     Fill();
+    const engine::Color clear = Water();
     PressPart(kSalts + "Shakers/Salt_5");
     Run(1.5f);
     EXPECT_EQ(Status(), "Insoluble") << "with its first grains";
+    Run(3.0f);
+    EXPECT_GT(Water().a, clear.a + 0.2f) << "the grains cloud the water while the shaker still pours";
     PressPart(kSalts + "Shakers/Salt_5");
     Run(2.5f);
     EXPECT_FALSE(engine::testkit::Shown(kSalts + "Sediment")) << "not before 3 s";

@@ -3,6 +3,9 @@
 // and its count-up, the particles and molecule displays, the views, the car body and its silencer,
 // the second camera and the surface close-up; the delayed calls that must not reach a case chosen
 // since or a copy built afresh; the water bath.
+#include <cstdlib>
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +19,7 @@
 #include "experiments/chemistry/ck/CatalyticConverter.h"
 #include "experiments/chemistry/ck/CollisionTheory.h"
 #include "experiments/kit/common/TextField.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/ck/KineticsLab.h"
 
 namespace {
@@ -164,6 +168,66 @@ TEST_F(Collision, ACaseChosenMidRunPoursItsOwnMoleculesAndDropsTheOldTime) {
     EXPECT_FALSE(engine::testkit::Shown(panel + "ReactionTime/Took5")) << "the hotter run's time is gone";
     pourAndRun("Decrease");  // the same pour once more
     EXPECT_EQ(c->currentstaename, "T_dcrs");
+}
+
+// The time each run says it took agrees with its rate bar: a case faster than the control never
+// takes longer than the control's 3 s (the catalyst's run said 5 s beside its long bar), a slower
+// one takes longer.
+TEST_F(Collision, EachRunsTimeAgreesWithItsRate) {
+    auto took = [&] {  // the seconds the shown banner says
+        const std::string times = kCollision + "Screen/CollisionPanel/ReactionTime/";
+        for (const char* state : {"Took3", "Took5", "Took15"})
+            if (engine::testkit::Shown(times + state)) {
+                const std::string text = engine::testkit::ShownTextOf(times + state);
+                const auto at = text.find("about ");
+                if (at != std::string::npos) return std::strtof(text.c_str() + at + 6, nullptr);
+            }
+        return -1.f;
+    };
+    beaker->OnMouseDown();
+    Run(4.2f);
+    u->RunExperiment();
+    Run(0.5f);
+    const float control = took();
+    EXPECT_FLOAT_EQ(control, 3);
+    const struct {
+        int state;
+        const char* direction;
+        bool faster;
+    } cases[] = {{1, "", true},   {2, "i", true}, {2, "d", false}, {3, "i", true},
+                 {3, "d", false}, {4, "i", true}, {4, "d", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.state) + k.direction);
+        u->tMP_Dropdown->set_value(k.state == u->tMP_Dropdown->value() ? 0 : k.state);
+        u->tMP_Dropdown->set_value(k.state);
+        if (*k.direction) u->Increment_Decrement(k.direction);
+        beaker->OnMouseDown();
+        Run(k.state == 1 ? 8.2f : 4.2f);
+        u->RunExperiment();
+        Run(0.5f);
+        const float t = took();
+        ASSERT_GT(t, 0);
+        if (k.faster) {
+            EXPECT_LE(t, control) << "faster than the control";
+            if (k.state != 2) EXPECT_LT(t, control);
+        } else {
+            EXPECT_GT(t, control) << "slower than the control";
+        }
+    }
+}
+
+// Each case's rate bar stands on its own name's row (it stood half a row up, so the hotter case's
+// bar read as the smaller surface's).
+TEST_F(Collision, EachRateBarStandsOnItsNamesRow) {
+    const std::string rates = kCollision + "Screen/CollisionPanel/Rates/";
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        GameObject* name = engine::testkit::Any(rates + "Name" + std::to_string(k));
+        GameObject* bar = engine::testkit::Any(rates + "Line" + std::to_string(k));
+        ASSERT_TRUE(name && bar);
+        const engine::Rect n = on_screen::Laid(name), b = on_screen::Laid(bar);
+        EXPECT_NEAR(b.y + b.height / 2, n.y + n.height / 2, 3) << "the bar beside its name";
+    }
 }
 
 TEST(ConverterTables, EfficiencyByTheThreeChoices) {

@@ -15,6 +15,7 @@
 #include "experiments/chemistry/ck/IodinePanels.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/ck/KineticsLab.h"
 
 namespace {
@@ -385,6 +386,32 @@ TEST_F(Iodine, TheGuidedCardsNextDoesTheStepAndTheCardsUnlockTheirControls) {
     EXPECT_FALSE(e->display->activeSelf());
     EXPECT_TRUE(panel->TableReading->activeSelf());
     EXPECT_FALSE(panel->ShowRedaing->interactable);
+}
+
+// A bottle held over the measuring cylinder pours where the student sees it: wholly on a laptop's
+// screen (it tipped from the cylinder's left, at the window's edge, half the bottle cut off).
+TEST_F(Iodine, EachBottlePoursIntoTheCylinderInSight) {
+    on_screen::LaptopScreen laptop;
+    Run(0.2f);  // laid out for the laptop's screen before the tabs are clicked
+    for (const Bench& bench : {kIodide, kPotassium}) {
+        SCOPED_TRACE(bench.tab);
+        Open(bench);
+        for (int k = 0; k < 8; ++k) {
+            CK::InteractiveObjectTriggerExp_2* t = e->Current();
+            ASSERT_NE(t, nullptr);
+            const std::string name = t->gameObject()->name;
+            if (name.size() > 6 && name.substr(name.size() - 6) == "Bottle") {
+                t->OnMouseDown();
+                Run(0.55f);  // lifted over the cylinder and tipped
+                const engine::Rect drawn = on_screen::Drawn(t->gameObject());
+                EXPECT_GE(drawn.x, 0) << name << " off the left edge";
+                EXPECT_LE(drawn.x + drawn.width, engine::Screen::width()) << name;
+                ASSERT_TRUE(Until([&] { return e->Current() != t && e->runningSteps() == 0; }, 40)) << name;
+            } else {
+                ASSERT_TRUE(Step()) << name;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -281,6 +281,9 @@ TEST_F(Concentration, ThePlotDrawsBothGraphsAndASecondPressHidesThem) {
     auto* ref = CK::Window_Graph::instance.get();
     EXPECT_EQ(ref->circlelist.size(), 5u);
     EXPECT_EQ(mine->circlelist.size(), 5u);
+    // The reference graph says what its points stand against (it said "the x values").
+    EXPECT_EQ(ShownTextOf("UICanvas/GraphPanel/ReferenceGraph/ReferenceGraphTitle"),
+              "1 / time against concentration (M)");
     Click(kPanel + "Na/PlotGraph");
     EXPECT_FLOAT_EQ(Obj("UICanvas/GraphPanel")->transform()->localScale.x, 0);
 }

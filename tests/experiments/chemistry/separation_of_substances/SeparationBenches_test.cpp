@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,7 @@
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -165,6 +168,36 @@ TEST_F(SeparationBenches, TheBenchClockRunsTwentyTimesFasterWhileTheSoilSettles)
     const int settled = clock->ShownSeconds();
     Run(2);
     EXPECT_NEAR(clock->ShownSeconds(), settled + 2, 1) << "back at its own pace once the soil has settled";
+}
+
+// The spoon's soil shows in the water and the glass rod stirs it muddy: the student sees the brown
+// mixture that is then left to settle, where the beaker had stayed clear blue all along.
+TEST_F(SeparationBenches, TheStirredSoilTurnsTheWaterMuddy) {
+    Click(kBar + "Sedimentation, Decantation & Filtration");
+    Run(0.5f);
+    const std::string beaker = "FiltrationBench(Clone)/Beaker/";
+    Steps({{"Spoon", 2.5f}});
+    EXPECT_TRUE(Shown(beaker + "Mud")) << "the spooned soil lies in the water";
+    ASSERT_TRUE(Shown(beaker + "Water"));
+    const engine::Bounds w = Obj(beaker + "Water")->GetComponent<engine::Renderer>()->bounds();
+    Press("Splinter");
+    Run(3.6f);
+    ASSERT_TRUE(Shown(beaker + "Murk"));
+    auto* murk = Obj(beaker + "Murk")->GetComponent<engine::Renderer>();
+    const engine::Color brown = murk->material()->GetColor("_Color");
+    EXPECT_GT(brown.r, brown.b + 0.15f) << "the murk is brown";
+    const engine::Bounds m = murk->bounds();
+    EXPECT_GE(m.max().y, w.max().y - 0.002f) << "up to the water's top";
+    EXPECT_GE(m.extents.x, w.extents.x) << "as wide as the water, so the student sees it and not the water";
+    EXPECT_FALSE(Shown(beaker + "Water")) << "the clear water no longer shows through";
+    // Left to settle, clear water stands over the soil going down.
+    Run(7);
+    Click(kSettle);
+    Run(1);
+    EXPECT_TRUE(Shown(beaker + "Water"));
+    Run(4);
+    EXPECT_TRUE(Shown(beaker + "Sediment"));
+    EXPECT_TRUE(Shown(beaker + "Water"));
 }
 
 TEST_F(SeparationBenches, TheSettlingButtonComesTenSecondsAfterTheStirringAndOnlyItSettles) {
@@ -635,6 +668,30 @@ TEST_F(SeparationWind, HeldAtTheStrongestWindTheBasketWinnowsOnceAndAChangeStart
     Run(13);
     EXPECT_EQ(Caption(), "Click the heap of grain to gather it into the sack.");
     EXPECT_EQ(HuskShown(), std::vector<int>{4});
+}
+
+// Lifted and tipped in the wind, the basket stays where the student sees it pour: wholly on the
+// screen and clear of the tab bar (lifted to 0.75 m it tipped behind the tabs and off the top edge).
+TEST_F(SeparationWind, TheLiftedBasketPoursInSightBelowTheTabs) {
+    for (const bool laptop : {false, true}) {
+        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+        std::optional<on_screen::LaptopScreen> screen;
+        if (laptop) screen.emplace();
+        Open();
+        Press("Basket");
+        const engine::Rect tabs = on_screen::Laid("Canvas/TabBar");
+        float was = 0;
+        for (float at : {1.0f, 1.8f, 2.8f}) {  // lifted, tipped furthest, about to come down
+            Run(at - was);
+            was = at;
+            const engine::Rect basket = on_screen::Drawn(Obj(kBench + "Basket"));
+            EXPECT_GE(basket.y, 0) << at << " s";
+            EXPECT_LE(basket.y + basket.height, engine::Screen::height()) << at << " s: off the top";
+            EXPECT_FALSE(basket.Overlaps(tabs)) << at << " s: behind the tabs";
+        }
+        Click(kBar + "Traditional Methods");  // the next size starts from a fresh bench
+        Run(0.5f);
+    }
 }
 
 TEST_F(SeparationWind, TheBasketClickedInACalmWindWinnowsAsBeforeAndTheWindPanelLeavesWithTheBench) {

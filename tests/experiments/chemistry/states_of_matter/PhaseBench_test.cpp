@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,38 @@ TEST_F(Phase, TheIceMeltsAndBoilsBandByBand) {
     ASSERT_TRUE(world.RunUntil([&] { return IceTemp() == 44; }, 60.f));
     world.RunFor(2);
     EXPECT_EQ(IceTemp(), 44);
+}
+
+// A boiling liquid stays at its boiling point: each thermometer climbs to it and holds there while
+// the heating's count goes on (it read 120 °C beside "ethanol boils at 78 °C"), and holds it as the
+// burner is put out until the liquid has cooled below it.
+TEST_F(Phase, EachThermometerStopsAtItsLiquidsBoilingPoint) {
+    struct Case {
+        const char* pick;
+        const char* reading;
+        std::function<int()> count;
+        int boils;
+    } cases[] = {
+        {"Ice", "IceReading", [] { return Experiment2::instance->temp; }, 100},
+        {"Ethanol", "EthanolReading", [] { return ExperimentEthanol::instance->tempEthanol; }, 78},
+        {"Ethanol", "WaterReading", [] { return ExperimentEthanol::instance->tempWater; }, 100},
+    };
+    const std::string panel = "2. Phase/PhaseScreen/PhaseChangeUI/Temperature/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reading);
+        Pick(c.pick);
+        burner->OnMouseDown();
+        ASSERT_TRUE(world.RunUntil([&] { return c.count() >= c.boils - 1; }, 70.f));
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.boils - 1)) << "below it, it reads the count";
+        ASSERT_TRUE(world.RunUntil([&] { return c.count() >= c.boils + 10; }, 20.f));
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.boils)) << "boiling, it holds at the boiling point";
+        if (burner->Lit()) burner->OnMouseDown();
+        world.RunFor(1.f);
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.boils))
+            << "put out, it holds until it has cooled below";
+        ASSERT_TRUE(world.RunUntil([&] { return c.count() < c.boils; }, 20.f));
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.count()));
+    }
 }
 
 TEST_F(Phase, RelightingStopsTheCoolingAndHeatsOnFromWhereItWas) {

@@ -173,6 +173,35 @@ TEST_P(TitrationBench, TheCurveEndsWhereTheMeterReadsOnTheRiseAndAtTheStop) {
 
 const std::vector<std::string> kPellets = {"Spatula", "Bowl", "Conical_Flask", "Beaker_2"};
 
+// The flask on the stirrer is a flask a student sees: its glass a hand wide on the stirrer (it was
+// drawn at a thumbnail's size, the liquid a speck), the acid in it from its floor up and within
+// its glass, rising as the base runs in, and the probe's tip down in the acid.
+TEST_P(TitrationBench, TheFlaskOnTheStirrerIsFlaskSizedAndItsLiquidShowsInIt) {
+    Open(GetParam().experiment);
+    for (const std::string& p : GetParam().prepare) Use(p);
+    for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette", "StartStirrer"})
+        Use(p);
+    auto box = [&](const char* name) {
+        GameObject* go = Below(name);
+        auto* rend = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+        EXPECT_NE(rend, nullptr) << name;
+        return rend ? rend->bounds() : engine::Bounds{};
+    };
+    const engine::Bounds glass = box("FlaskGlass"), case_ = box("StirrerCase");
+    EXPECT_GT(glass.size().x, 0.1f) << "the flask is as wide as a flask";
+    EXPECT_GT(glass.size().y, 0.12f) << "and as tall";
+    EXPECT_NEAR(glass.min().y, case_.max().y, 0.01f) << "it stands on the stirrer";
+    ASSERT_TRUE(Below("FlaskLiquid")->activeInHierarchy());
+    const engine::Bounds acid = box("FlaskLiquid");
+    EXPECT_GT(acid.size().y, 0.008f) << "10 mL of acid stands a finger deep";
+    EXPECT_LT(acid.min().y - glass.min().y, 0.006f) << "from the flask's floor";
+    EXPECT_LT(acid.size().x, glass.size().x) << "within the glass";
+    EXPECT_LT(box("Probe1").min().y, acid.max().y) << "the probe's tip is in the acid";
+    Use("Burette_Start_Titration");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= 8; }, 20));
+    EXPECT_GT(box("FlaskLiquid").max().y, acid.max().y + 0.005f) << "the base run in raises the liquid";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pairs, TitrationBench,
                          ::testing::Values(Pairing{"Strong Acid vs Strong Base", kPellets, 1.48f, true},
                                            Pairing{"Weak Acid vs Strong Base", kPellets, 4.74f, true},
