@@ -304,7 +304,7 @@ TARGET = (0.1, 0.85, 0.05)  # the burner's flame, which the camera turns round
 POSES = viewpoints.around(((0.1, 1.6, -0.9), 38), ((1.45, 1.35, 0.1), 24), ((0.0, 2.55, 0.05), 88))
 # The dishes stand right of the burner, so the Left view comes nearer than the Right for their cards
 # to be read.
-POSES["Left"] = ((-1.1, 1.3, 0.45), (23, 106, 0))
+POSES["Left"] = ((-1.1, 1.3, 0.45), (23, 104, 0))
 MM = NS + "MouseMovement"
 # The orbit keeps the front view's distance from the burner, and stays above the table.
 main_cam, target, poses = orbitcam.orbit_camera(NS, TARGET, POSES, zoom_slider, (20, 80, 50),
