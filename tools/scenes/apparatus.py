@@ -135,9 +135,9 @@ def burner(name, pos, height=0.22, flame=None, comps=()):
     return group(name, pos, kids, comps=comps)
 
 
-def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, grip=0.02, comps=()):
+def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, grip=0.02, jaw=0.05, comps=()):
     """A retort stand: base plate, rod, boss head and a clamp reaching out along x, its arm ending in a
-    fork whose two jaws stand `grip` either side of the held tube's axis (at x = reach - 0.05)."""
+    fork whose two jaws (`jaw` high) stand `grip` either side of the held tube's axis (at x = reach - 0.05)."""
     # The fork crosses the arm's end behind the jaws and carries them, so an empty clamp's jaws
     # hang from something rather than in the air beside the arm.
     jaw_z = grip + 0.005
@@ -150,8 +150,8 @@ def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, grip=0.02,
             shaped(name + "Boss", boss, "stand-boss", (-0.05, clamp_at, 0), (0.045, 0.045, 0.045), DARK, "cube"),
             prop(name + "Arm", "cube", (reach / 2 - 0.05, clamp_at, 0), (reach, 0.015, 0.015), METAL),
             prop(name + "Fork", "cube", (reach - 0.068, clamp_at, 0), (0.006, 0.015, 2 * jaw_z + 0.01), METAL),
-            prop(name + "JawFront", "cube", (reach - 0.05, clamp_at, jaw_z), (0.03, 0.05, 0.01), RUBBER),
-            prop(name + "JawBack", "cube", (reach - 0.05, clamp_at, -jaw_z), (0.03, 0.05, 0.01), RUBBER)]
+            prop(name + "JawFront", "cube", (reach - 0.05, clamp_at, jaw_z), (0.03, jaw, 0.01), RUBBER),
+            prop(name + "JawBack", "cube", (reach - 0.05, clamp_at, -jaw_z), (0.03, jaw, 0.01), RUBBER)]
     return group(name, pos, kids, comps=comps)
 
 

@@ -113,6 +113,30 @@ class CameraTours(unittest.TestCase):
                 self.assertEqual(camera_tour.screen[0], camera_tour.objective)
 
 
+class ScriptsOfTheirOwn(unittest.TestCase):
+    def test_a_script_of_its_own_name_is_wired_by_its_own_methods(self):
+        """A lab whose tour script has a class and method names of its own says them to the script
+        once: the component is of that class and every button calls it by the lab's names (the other
+        roles keep the common ones)."""
+        for kind, methods, want in [
+                ("InstructionDataScript", None,
+                 ["InstructionClick", "ExitInstructionMode", "ObejctiveNextClick", "CameraZoomInOut",
+                  "CameraOrbitClick"]),
+                ("InstructionDataOwn", {"leave": "LeaveGuidedMode", "next": "ObjectiveClick",
+                                        "camOrbitClickI": "CameraOrbit"},
+                 ["InstructionClick", "LeaveGuidedMode", "ObjectiveClick", "CameraZoomInOut", "CameraOrbit"])]:
+            with self.subTest(kind=kind):
+                lesson = tour.lesson()
+                enter, leave, banner, objective, nxt = (ui.button(n, n) for n in ("In", "Out", "B", "O", "N"))
+                holder = O("Tour")
+                tour.script(holder, "Lab.", enter, leave, banner, objective, lesson, nexts=[nxt], kind=kind,
+                            **({"methods": methods} if methods else {}))
+                self.assertEqual([c["type"] for c in holder["components"]], ["Lab." + kind])
+                hint_buttons = [tour._button_in(lesson[f]) for f in tour.HINT_STEPS]
+                called = [clicks(b) for b in [enter, leave, nxt] + hint_buttons]
+                self.assertEqual(called, [[(holder["id"], m)] for m in want])
+
+
 class PartLabels(unittest.TestCase):
     def test_the_words_stand_on_their_side_and_the_line_reaches_the_part(self):
         at, to = (0.2, 1.0, 0), (0.1, 0.9, 0)

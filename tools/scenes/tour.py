@@ -317,14 +317,18 @@ def _button_in(o):
 
 
 def script(holder, ns, button, leave, banner, objective, hints, nexts=(), ui_manager=None, objective_rect=None,
-           before=(), at=None, **fields):
+           before=(), at=None, kind="InstructionDataScript", methods=None, **fields):
     """Puts the tour script on `holder` and wires the tour's screen to it: `button` enters the tour
     (after the calls `before`), `leave` leaves it, each of `nexts` moves the objective on, the zoom
     and orbit hints' buttons take their steps. `hints` maps the hint fields to their objects;
     `objective_rect` is the object whose rectangle the tour slides away (the objective's, unless the
     lab slides another); `ui_manager` the lab's tabbed frame; `at` the script's place among the
-    holder's components (last by default)."""
-    kind = ns + "InstructionDataScript"
+    holder's components (last by default). `kind` is the script's class in `ns` (a lab whose script
+    has a name of its own); `methods` the lab's own names for what the buttons call, by role
+    ("enter", "leave", "next") or by hint field."""
+    calls = {"enter": "InstructionClick", "leave": "ExitInstructionMode", "next": "ObejctiveNextClick", **HINT_STEPS,
+             **(methods or {})}
+    kind = ns + kind
     c = {"type": kind}
     if ui_manager is not None:
         c["uiManager"] = R(ui_manager, ns + "UIManager")
@@ -335,14 +339,14 @@ def script(holder, ns, button, leave, banner, objective, hints, nexts=(), ui_man
     c.update({name: R(hints[name]) for name in HINTS})
     c.update(fields)
     holder["components"].insert(len(holder["components"]) if at is None else at, c)
-    bind(button, *before, call(holder, kind, "InstructionClick"))
-    bind(leave, call(holder, kind, "ExitInstructionMode"))
+    bind(button, *before, call(holder, kind, calls["enter"]))
+    bind(leave, call(holder, kind, calls["leave"]))
     for n in nexts:
-        bind(n, call(holder, kind, "ObejctiveNextClick"))
-    for name, step in HINT_STEPS.items():
+        bind(n, call(holder, kind, calls["next"]))
+    for name in HINT_STEPS:
         b = _button_in(hints[name])
         if b is not None:
-            bind(b, call(holder, kind, step))
+            bind(b, call(holder, kind, calls[name]))
     return holder
 
 

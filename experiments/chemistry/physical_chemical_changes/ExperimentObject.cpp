@@ -69,10 +69,17 @@ bool ExperimentObject::OnApparatusCreated() {
     if (target)
         target->transform()->SetPosition(rust ? engine::Vector3(-0.169f, -0.16f, 1.045f)
                                               : engine::Vector3(-0.79f, -0.16f, 0.5f));
-    if (CameraSwitch::instance && CameraSwitch::instance->mainCam)
+    if (CameraSwitch::instance && CameraSwitch::instance->mainCam) {
+        // A bench comes into the scene's front view (from the far place of old its apparatus was a
+        // few pixels wide); the rusting bench keeps its own close view, and the wood's tree, as tall
+        // as a room, the far one.
+        engine::Vector3 front(-0.27f, 0.4f, -1.87f);
+        if (CameraSwitch::instance->camFrontPos && name != "Burning of wood")
+            front = CameraSwitch::instance->camFrontPos->transform()->position();
         engine::DOMove(CameraSwitch::instance->mainCam->transform(),
-                       rust ? engine::Vector3(-0.27f, 0.2f, -0.93f) : engine::Vector3(-0.27f, 0.4f, -1.87f),
+                       rust ? engine::Vector3(-0.27f, 0.2f, -0.93f) : front,
                        CameraSwitch::instance->camMoveSpeed);
+    }
     if (!TourOn()) return true;
     GameObject* start = nullptr;
     if (name == "Breaking of eggs" && BoilingofeggsController::instance)

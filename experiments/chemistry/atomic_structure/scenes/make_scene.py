@@ -134,14 +134,20 @@ target = O("FlyInTarget", pos=(0, TABLE_TOP + 0.25, 0))
 pivot = O("AtomsPivot", pos=(0, 0.2, 0))
 
 # --- the ionic scene's 3D labels and the lattice ---
-ionic_labels = O("IonicLabels", [], [label("NaLabel", "Sodium atom (2, 8, 1)", (-1.3, 1.35, 0)),
-                                     label("ClLabel", "Chlorine atom (2, 8, 7)", (1.3, 1.35, 0)),
+# The salt's atoms, their ions and all their names stand as high as the camera looks (IONIC_UP above
+# the pivot), so that a zoom spreads them evenly towards the screen's edges.
+IONIC_UP = 0.4
+# The narrowest field of view the zoom reaches: there the atoms' names still stand inside the window,
+# clear of the tour's cards, the zoom's caption and the buttons.
+NARROWEST = 48
+ionic_labels = O("IonicLabels", [], [label("NaLabel", "Sodium atom (2, 8, 1)", (-1.3, 1.35 + IONIC_UP, 0)),
+                                     label("ClLabel", "Chlorine atom (2, 8, 7)", (1.3, 1.35 + IONIC_UP, 0)),
                                      # short: a view turned by a drag brings an ion sphere in under a longer one
-                                     label("IonsLabel", "Their ions", (0, -0.85, 0), 0.032)],
+                                     label("IonsLabel", "Their ions", (0, -0.85 + IONIC_UP, 0), 0.032)],
                  active=False)
-ion_labels = O("IonLabels", [], [label("NaIonLabel", "Sodium ion (2, 8)", (-1.3, 1.35, 0)),
-                                 label("ClIonLabel", "Chloride ion (2, 8, 8)", (1.3, 1.35, 0)),
-                                 label("PairLabel", "Opposite charges attract", (0, -0.85, 0), 0.032)],
+ion_labels = O("IonLabels", [], [label("NaIonLabel", "Sodium ion (2, 8)", (-1.3, 1.35 + IONIC_UP, 0)),
+                                 label("ClIonLabel", "Chloride ion (2, 8, 8)", (1.3, 1.35 + IONIC_UP, 0)),
+                                 label("PairLabel", "Opposite charges attract", (0, -0.85 + IONIC_UP, 0), 0.032)],
                 active=False)
 lattice_labels = O("LatticeLabels", [], [label("CuLabel", "Copper ions in a lattice", (0, 1.55, 0)),
                                          label("SeaLabel", "Play lets the free electrons flow", (0, -1.05, 0), 0.03)],
@@ -159,17 +165,19 @@ def orbit(name, pos, shells, colour, scale=1.0):
             "atomName": name, "sizeOfSphere": [0, 0, 0], "sizeNucleous": [0.3, 0.3, 0.3], "pipePos": [0, 0, 0]}
 
 
-DATA_OR = [orbit("Na", (-1.3, 0.2, 0), [2, 8, 1], SODIUM), orbit("Cl", (1.3, 0.2, 0), [2, 8, 7], CHLORINE)]
-DATA_IONS = [orbit("Na+", (-1.3, 0.2, 0), [2, 8], SODIUM), orbit("Cl-", (1.3, 0.2, 0), [2, 8, 8], CHLORINE)]
+DATA_OR = [orbit("Na", (-1.3, 0.2 + IONIC_UP, 0), [2, 8, 1], SODIUM),
+           orbit("Cl", (1.3, 0.2 + IONIC_UP, 0), [2, 8, 7], CHLORINE)]
+DATA_IONS = [orbit("Na+", (-1.3, 0.2 + IONIC_UP, 0), [2, 8], SODIUM),
+             orbit("Cl-", (1.3, 0.2 + IONIC_UP, 0), [2, 8, 8], CHLORINE)]
 # The hydrogens start apart on the molecule's two arms and Play brings them in along them.
 WATER_O = (0, 0.65)
 DATA_WATER = [orbit("H", water_h(WATER_O, 1.9, -1), [1], HYDROGEN), orbit("O", WATER_O + (0,), [2, 6], OXYGEN),
               orbit("H", water_h(WATER_O, 1.9, 1), [1], HYDROGEN)]
 # The ion spheres meet below the captions ("Their ions", "Opposite charges attract"), clear of
 # them, each name beside its sphere on the far side from the other.
-DATA_IONSPHERES = [{"posAtom": [-1.0, -1.25, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
+DATA_IONSPHERES = [{"posAtom": [-1.0, -1.25 + IONIC_UP, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
                     "nameAtom": "Na", "aColor": SODIUM, "nameAtomAfter": "Na+", "labelAt": [-1.5, 0, 0]},
-                   {"posAtom": [1.0, -1.25, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
+                   {"posAtom": [1.0, -1.25 + IONIC_UP, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
                     "nameAtom": "Cl", "aColor": CHLORINE, "nameAtomAfter": "Cl-", "labelAt": [1.3, 0, 0]}]
 
 # --- the screen ---
@@ -203,7 +211,7 @@ slot8 = info("MetallicPanel", "Copper is a metal. Its atoms give up outer electr
                               "electrons that flows round the copper ions and holds them together.")
 spare = [ui.group("Spare%d" % i, [], ((0, 0), (10, 10), ui.C, ui.C), active=False) for i in (2, 4, 6, 7)]
 result = ui.text_at("ResultText", "", ((0, 0), (1160, 80), ui.C, ui.C), size=28, color=WHITE)
-result_box = ui.panel("ResultBox", [result], ui.NAVY, active=False, where=((0, -110), (1200, 90), ui.T, ui.T))
+result_box = ui.panel("ResultBox", [result], ui.NAVY, active=False, where=((0, -92), (1200, 90), ui.T, ui.T))
 zoom_hint = ui.notice("ZoomHint", "Click to zoom in", ((0, 270), (360, 54), ui.B, ui.B), size=26, color=ui.YELLOW,
                       active=False)
 
@@ -216,8 +224,8 @@ play = ui.button_at("Play", "Play", ((180, 50), (220, 70), ui.B, ui.B), size=28,
 again = ui.button_at("StartAgain", "Zoom out", ((480, 0), (220, 70), ui.C, ui.C), size=28)
 reset["children"].append(again)
 bottom = ui.group("BottomPanel", [back, reset, play], ((0, 0), (1920, 160), ui.B, ui.B))
-zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 70, 60, whole=True, active=False),
-                      (-60, -360), (320, 28), ui.TR, ui.TR)
+zoom_slider = ui.rect(ui.slider("ZoomSlider", NARROWEST, 70, 60, whole=True, active=False),
+                      (-60, -400), (320, 28), ui.TR, ui.TR)
 zoom_caption = ui.text_at("ZoomCaption", "Zoom (or the mouse wheel); drag to turn",
                           ((0, 34), (460, 36), ui.C, ui.C), size=22, color=WHITE)
 zoom_slider["children"].append(zoom_caption)
@@ -297,13 +305,13 @@ TOUR_STEPS = [
 # the middle of the screen, sodium's name and shells begin right of the card, and the bottom buttons
 # and the result line stay clear. "Exit tour" stands under the card, not over its words.
 cards = [ui.panel("Tour" + name, [
-    ui.text_at("Words", words, ((0, 35), (480, 130), ui.C, ui.C), size=26, color=WHITE),
+    ui.text_at("Words", words, ((0, 40), (340, 150), ui.C, ui.C), size=26, color=WHITE),
     ui.button_at("Action", caption, ((0, 20), (300, 60), ui.B, ui.B), size=26)], ui.NAVY,
-    active=False, where=((0, 0), (520, 250), ui.C, ui.C)) for name, words, caption, _ in TOUR_STEPS]
+    active=False, where=((0, 0), (370, 270), ui.C, ui.C)) for name, words, caption, _ in TOUR_STEPS]
 exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
                          active=False)
 # Above the left middle, clear of a bond's words below it (the dish's screen shows both).
-tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 140), (520, 250), ui.L, ui.L), active=False)
+tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 140), (370, 270), ui.L, ui.L), active=False)
 tour_panel["components"].append({"type": TOUR, "InstructionSscreens": [R(s) for s in cards],
                                  "closeInstructionButton": R(exit_tour), "BottomPanel": R(bottom)})
 for s, (_, _, _, method) in zip(cards, TOUR_STEPS):
@@ -325,7 +333,8 @@ cam = camera.main(pos=HOME, rot=HOME_ROT, comps=[
      "CovalentCol": R(water_click, "BoxCollider"), "MetallicCol": R(wire_click, "BoxCollider"),
      "zoomObjects": [R(salt), R(water), R(wire)], "substanceBench": R(bench), "menuObjects": [R(menu), R(menu_screen)], "ionLabels": R(ion_labels),
      "electronSpeed": 0.55, "ionSpeed": 0.4, "hydrogenSpeed": 0.45},
-    {"type": RC, "pivot": R(pivot, "Transform"), "sensitivity": 150, "yawLimit": 30, "yMaxLimit": 20},
+    {"type": RC, "pivot": R(pivot, "Transform"), "sensitivity": 150, "yawLimit": 30, "yMaxLimit": 20,
+     "minZoomV": NARROWEST},
     {"type": NS + "MouseCursor"}], background=[0.06, 0.08, 0.16, 1])
 for button, action in ((back, "menubutton"), (reset, "reset"), (again, "resetbutton"), (close_btn, "closebutton")):
     bind(button, call(cam, GM, "ButtonsAction", action))
@@ -348,7 +357,7 @@ STEPS = [("ChooseBond", "Point at a sphere on the menu and click it to choose a 
          ("ZoomIn", "Click the substance on the table to fly into its atoms."),
          ("Play", "Press Play to watch the bond form; drag to turn the view.")]
 help_canvas = guidance.one_tab(PLAN, TITLE, STEPS,
-                               hint_rect=((-20, -190), (460, 110), ui.TR, ui.TR))
+                               hint_rect=((-20, -190), (360, 130), ui.TR, ui.TR))
 
 scene = {"objects": [cam, camera.sun(), O("AtomsPivotHolder", [], [pivot]), target, menu, bench, ionic_labels, ion_labels,
                      lattice_labels, lattice, templates, screen, help_canvas, screens.event_system()]}

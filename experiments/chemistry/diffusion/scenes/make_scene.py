@@ -508,15 +508,13 @@ selection = O("SelectionManager", [{"type": NS + "SelectionManager", "glassPipeC
 guide = O("InstructionDataDiffusion")
 T = NS + "InstructionDataDiffusion"
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
-tour.script(guide, NS, guide_btn, exit_guide, banner, objective, lesson, **{
-    f: R(h) for f, h in hints.items()}, classRoomColliders=[R(c) for c in class_room],
-    glassContainerCollider=R(container_click), postProcessHolder=R(post), instructionModeProfile={"name": "Guided"},
-    objectivePanleTransform=R(objective, "RectTransform"))
-guide["components"][0]["type"] = T
-press(on(guide, T), (guide_btn, "InstructionClick"), (exit_guide, "LeaveGuidedMode"),
-      (objective_next, "ObjectiveClick"), (find(lesson["camZoomClickI"], "ZoomHintButton"), "CameraZoomInOut"),
-      (find(lesson["camOrbitClickI"], "OrbitHintButton"), "CameraOrbit"),
-      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
+tour.script(guide, NS, guide_btn, exit_guide, banner, objective, lesson, nexts=[objective_next],
+            kind="InstructionDataDiffusion",
+            methods={"leave": "LeaveGuidedMode", "next": "ObjectiveClick", "camOrbitClickI": "CameraOrbit"},
+            **{f: R(h) for f, h in hints.items()}, classRoomColliders=[R(c) for c in class_room],
+            glassContainerCollider=R(container_click), postProcessHolder=R(post),
+            instructionModeProfile={"name": "Guided"}, objectivePanleTransform=R(objective, "RectTransform"))
+press(on(guide, T), *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
 
 help_canvas = guidance.windows(
     "Diffusion: choose an activity with the buttons at the top. In air, click the container to see its molecules, "

@@ -77,11 +77,11 @@ ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0
         E.ions("Electrons", (0, 0.2, 0.13), [[1, 0.9, 0.1, 1]], spread=(0.14, 0.06, 0.0), count=8, size=0.01),
         E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),
         E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
-# The copper's label stands higher than the zinc's: from the side, where one electrode is behind
-# the other, the two lines would fall on each other.
-galvanic_labels = apparatus.group("GalvanicLabels", (0, 0, 0), [
-    text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.43, 0.05), 0.0055, E.LABEL_INK),
-    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.49, 0.05), 0.0055, E.LABEL_INK)])
+# The electrodes' names turn to the camera and stand in front of the stand's rods, the zinc's above
+# the copper's: from a side, where one electrode is behind the other, they stack, none of their
+# letters behind a rod.
+galvanic_labels = E.electrode_labels("GalvanicLabels", "Zinc (anode -)", "Copper (cathode +)",
+                                     names=("ZincLabel", "CopperLabel"), gap=0.16, y=0.43, z=-0.19, stack=0.06)
 galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beaker] + posts + feet +
                            [stand, bulb, bulb_light, wires, bridge, bridge_at] + ions)
 copper_glass["components"] += [ns.comp("MouseOver")]
@@ -130,7 +130,8 @@ galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and 
 galvanic_controls = ui.group("GalvanicControls", [pull], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
 lower, raise_, plate_caption, plate_panel = E.run_controls()
 clock = ui.notice("Clock", "00 : 00", ((-150, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
-electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: press Raise electrodes.", DONE_AT, size=24,
+# A notice says what the run did; the tour's card beside it (and the guidance) what to press next.
+electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: zinc has coated the cathode.", DONE_AT, size=24,
                               color=ui.YELLOW, active=False)
 electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel],
                                  ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
@@ -152,7 +153,7 @@ TOUR = [
     ("clickGlassPipeI", "Click the salt bridge (the glass U-tube) to join the two solutions", None),
     ("clickDownArrowI", "Press Lower the stand to dip the zinc and the copper", None),
     ("observeGalvanicI", "The bulb lights: the cell makes its own current", ("Finish", "observeGalvenic")),
-    ("clickUpArrowI", "Zinc wore away and copper was deposited. Press Raise the stand", None),
+    ("clickUpArrowI", "Press Raise the stand to lift the electrodes out", None),
     ("electroleticCellI", "Now choose Electrolytic Cell", None),
     ("plateClickI", "Click the plate to tip the zinc chloride into the water", None),
     ("downArrowI", "Press Lower electrodes", None),
@@ -160,7 +161,7 @@ TOUR = [
     ("beakerCloseViewI", "Press Close view to look into the beaker", None),
     ("beakerFrontViewI", "Zinc coats the cathode; chlorine rises at the anode. Press Back", None),
     ("observeElectroleticI", "Let the run go on", ("Finish", "ObserveElectrolyticInst")),
-    ("upArrowI", "The run is over. Press Raise electrodes", None),
+    ("upArrowI", "Press Raise electrodes to lift them out of the cell", None),
     ("instructionDoneMI", "That is the tour: press Exit tour to work on your own", None),
 ]
 scripts = O("BenchScripts")

@@ -141,11 +141,12 @@ def plate(i, salt):
     dish = apparatus.prop("Dish", M.asset(DISH, "salt-dish"), (0, 0, 0), (K, K, K), [0.93, 0.94, 0.96, 1],
                           rot=(-90, 0, 0))
     heap = apparatus.prop("Salt", M.asset(HEAP, "salt-heap"), (0, 0, 0), (K, K, K), powder, rot=(-90, 0, 0))
-    # Its name on a white card in front of the dish, leaning back to face the student; the label's
-    # scale undoes the plate's, so the card is drawn at its real size.
+    # Its name on a white card standing on the bench in front of the dish, turned to the student; far
+    # enough out that, turned to a side view, no part of it is behind its dish. The label's scale
+    # undoes the plate's, so the card is drawn at its real size.
     word = name.replace(" Salt", "")
-    card = apparatus.block("Card", (0, 0, 0.002), (0.014 * len(word) + 0.02, 0.026, 0.002), [0.98, 0.98, 0.96, 1])
-    label = labels.ink("Label", word, (0, -0.085 * K, -0.014 * K), size=0.0046, rot=(-50, 0, 0), kids=[card])
+    card = apparatus.block("Card", (0, 0, 0.002), (0.0176 * len(word) + 0.025, 0.033, 0.002), [0.98, 0.98, 0.96, 1])
+    label = labels.ink("Label", word, (0, -0.155 * K, -0.009 * K), size=0.0058, rot=(-50, 0, 0), kids=[card])
     label["components"].append({"type": NS + "NameCard"})
     label["transform"]["scale"] = [K, K, K]
     return O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
@@ -301,6 +302,9 @@ ui.legible_tints(screen)
 # ---- components ---------------------------------------------------------------------------------
 TARGET = (0.1, 0.85, 0.05)  # the burner's flame, which the camera turns round
 POSES = viewpoints.around(((0.1, 1.6, -0.9), 38), ((1.45, 1.35, 0.1), 24), ((0.0, 2.55, 0.05), 88))
+# The dishes stand right of the burner, so the Left view comes nearer than the Right for their cards
+# to be read.
+POSES["Left"] = ((-1.1, 1.3, 0.45), (23, 104, 0))
 MM = NS + "MouseMovement"
 # The orbit keeps the front view's distance from the burner, and stays above the table.
 main_cam, target, poses = orbitcam.orbit_camera(NS, TARGET, POSES, zoom_slider, (20, 80, 50),

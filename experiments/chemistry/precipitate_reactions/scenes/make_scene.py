@@ -24,10 +24,14 @@ PLAN = ("Precipitate reactions: choose a salt from the tabs at the top. Put its 
 # ---- places on the bench (metres; the table's top at 0.8) -----------------------------------------
 TOP = 0.8
 STAND_AT = (-0.22, TOP, 0.06)
-REACH, CLAMP_AT = 0.18, 0.3
+REACH = 0.18
 TUBE_R, TUBE_L = 0.016, 0.15
 MOUTH_UP = TUBE_L + 0.018  # a tube's mouth above its bottom
 HOLD = (STAND_AT[0] + REACH - 0.05, TOP + 0.2, STAND_AT[2])  # a tube's bottom in the clamp
+# The clamp's short jaws grip the tube at its neck, above all it holds, so that the student sees the
+# precipitate form.
+JAW = 0.03
+CLAMP_AT = HOLD[1] - TOP + MOUTH_UP - 0.025
 RACK_AT = (0.16, TOP, 0.1)
 BOARD_AT = (0.0, 1.12, 0.69)
 # The equations written high on the board, over the hint's panel at the screen's top left.
@@ -269,7 +273,8 @@ STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
 
 # ---- the shared bench ------------------------------------------------------------------------------
 room, board_slab, board_frame = taskbench.room(BOARD_AT)
-stand = apparatus.stand_and_clamp("TubeStand", STAND_AT, height=0.42, clamp_at=CLAMP_AT, reach=REACH, grip=TUBE_R)
+stand = apparatus.stand_and_clamp("TubeStand", STAND_AT, height=0.42, clamp_at=CLAMP_AT, reach=REACH, grip=TUBE_R,
+                                 jaw=JAW)
 common = O("CommonEnvironment", [], [board_slab, board_frame, stand, taskbench.rack("Rack", RACK_AT, 0.2)])
 
 envs, all_labels = [], []

@@ -15,6 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
@@ -195,6 +196,13 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
                                                                     {0, 0}, drawn));
             EXPECT_NEAR(drawn.x, at.x, 0.5f);
             EXPECT_NEAR(drawn.y, at.y, 0.5f);
+            // Its "Do it" button does not lie where it points (hanging under the words, it lay over
+            // every part the tour asked for, the wheat flour first).
+            world.Step();  // the bubble kept on the screen
+            GameObject* actions = Obj(kBubble + "/BubbleActions");
+            for (GameObject* hit = engine::UiTestDriver::HitAt({at.x, at.y}); hit;
+                 hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
+                EXPECT_NE(hit, actions) << "the bubble's button over the part";
             engine::Vector3 text = Obj(kBubble + "/Panel")->transform()->position();
             EXPECT_GE(text.x, 300);
             EXPECT_LE(text.x, 1000);

@@ -4,8 +4,11 @@
 // from the plate to the zinc on its cathode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,12 +16,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/electroletic_cells/Cells.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -41,6 +47,26 @@ bool Interactable(const std::string& path) {
 bool Overlap(const std::string& a, const std::string& b) {
     return engine::RectTransformUtility::ScreenRect(Any(a)->transform())
         .Overlaps(engine::RectTransformUtility::ScreenRect(Any(b)->transform()));
+}
+
+// The screen box a one-line 3D name covers as the camera draws it: a line is a tenth of its size
+// setting high in its own units, its letters about 0.6 of that wide, laid out from its anchor.
+engine::Rect NameBox(const std::string& path, engine::Camera* cam) {
+    GameObject* go = Any(path);
+    auto* mesh = go->GetComponent<engine::TextMesh>();
+    const float h = mesh->characterSize * mesh->fontSize / 10.f,
+                w = 0.6f * h * static_cast<float>(mesh->text.size());
+    const bool right = mesh->anchor == engine::TextAnchor::MiddleRight,
+               left = mesh->anchor == engine::TextAnchor::MiddleLeft;
+    const float x0 = right ? -w : left ? 0 : -w / 2;
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (float x : {x0, x0 + w})
+        for (float y : {-h / 2, h / 2}) {
+            const engine::Vector3 p = cam->WorldToScreenPoint(go->transform()->TransformPoint({x, y, 0}));
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 struct CellsBench : lab_test::LabScene {
@@ -189,6 +215,68 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"), "00 : 00");
 }
 
+// The words of a text's sentences and clauses, lower case, each of at least three words.
+std::vector<std::string> Clauses(const std::string& said) {
+    std::vector<std::string> out;
+    std::string cur;
+    int words = 0;
+    for (char c : said + ".") {
+        if (c == '.' || c == ':' || c == ';') {
+            while (!cur.empty() && cur.front() == ' ') cur.erase(0, 1);
+            if (words >= 2) out.push_back(cur);
+            cur.clear();
+            words = 0;
+            continue;
+        }
+        if (c == ' ' && !cur.empty() && cur.back() != ' ') ++words;
+        cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// In the tour, at the end of each cell's run its notice and the tour's card are up together: they
+// say it once between them (both said "zinc wore away and copper was deposited", both "the run is
+// over").
+TEST_F(CellsBench, TheTourCardAndTheRunsNoticeSayItOnce) {
+    auto sayOnce = [&](const char* notice, const char* card) {
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(notice) && Shown(card); }, 40))
+            << notice << " with " << card;
+        std::string seen = ShownTextOf(std::string(notice) + "/" + (notice + 7) + "Text");
+        for (char& c : seen) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string& clause : Clauses(ShownTextOf(std::string(card) + "/" + (card + 7) + "Text")))
+            EXPECT_EQ(seen.find(clause), std::string::npos)
+                << notice << " and " << card << " both say: " << clause;
+    };
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("Canvas/Objective/ObjectiveNext");
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(1.2f);
+    Click("Canvas/camZoomInOutI/camZoomInOutIButton");
+    Click("Canvas/camOrbitI/camOrbitIButton");
+    Run(1.2f);
+    TubeIn();
+    StandDown();
+    ASSERT_TRUE(world.RunUntil([] { return Shown("Canvas/observeGalvanicI"); }, 10));
+    Click("Canvas/observeGalvanicI/observeGalvanicIButton");
+    sayOnce("Canvas/GalvanicDone", "Canvas/clickUpArrowI");
+    Click("Canvas/GalvanicControls/PullItDown");
+    Click("Canvas/ElectrolyticButton");
+    Press("Bench/ElectrolyticCell/Plate/PlateDish");
+    Run(7.5f);
+    Click("Canvas/ElectrolyticControls/LowerElectrodes");
+    Run(1.2f);
+    Press("Bench/ElectrolyticCell/PowerSupply/PowerSupplyCase");
+    Click("Canvas/CloseViewButton");
+    Run(1.2f);
+    Click("Canvas/CloseViewButton");
+    Run(1.2f);
+    if (Shown("Canvas/observeElectroleticI")) Click("Canvas/observeElectroleticI/observeElectroleticIButton");
+    sayOnce("Canvas/ElectrolyticDone", "Canvas/upArrowI");
+}
+
 // Seen from the side one electrode stands behind the other: their names are not on one line there,
 // where each would cover the other (seen from either side).
 TEST_F(CellsBench, TheElectrodesNamesStandClearOfEachOtherSeenFromASide) {
@@ -201,6 +289,22 @@ TEST_F(CellsBench, TheElectrodesNamesStandClearOfEachOtherSeenFromASide) {
         const engine::Vector3 copper =
             cam->WorldToScreenPoint(Any("Bench/GalvanicLabels/CopperLabel")->transform()->position());
         EXPECT_GT(std::abs(zinc.y - copper.y), 0.04f * cam->pixelHeight()) << view;
+        // Nor does a rod of the stand, an electrode or its wire cross a name in front of it (behind
+        // the cell's parts, the stand's post and the plates ran through their letters).
+        for (const char* name : {"Bench/GalvanicLabels/ZincLabel", "Bench/GalvanicLabels/CopperLabel"})
+            for (const char* rod : {"StandPost0", "StandPost1", "Stand/ZincPlate", "Stand/CopperPlate",
+                                    "GalvanicWires/GalvanicWireZinc", "GalvanicWires/GalvanicWireCopper"}) {
+                GameObject* part = Any(kCell + rod);
+                auto* shape = part->GetComponentInChildren<engine::Renderer>();
+                if (!Shown(kCell + rod) || !shape) continue;  // the wires, until the stand is down
+                const engine::Bounds b = shape->bounds();
+                const float nearest =
+                                (cam->transform()->position() - b.center).magnitude() - b.extents.magnitude(),
+                            at = (cam->transform()->position() - Any(name)->transform()->position())
+                                     .magnitude();
+                EXPECT_FALSE(nearest < at && NameBox(name, cam).Overlaps(on_screen::Drawn(part)))
+                    << view << ": " << rod << " across " << name;
+            }
     }
 }
 

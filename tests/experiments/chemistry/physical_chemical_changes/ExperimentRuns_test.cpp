@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/chemistry/physical_chemical_changes/clockSSController.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/SeenColour.h"
 #include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
 
@@ -251,6 +253,52 @@ TEST_F(ChangesLab, TheStartPromptGoesWithTheFirstPress) {
         world.RunFor(0.2f);
         EXPECT_FALSE(Shown(c.prompt)) << "the prompt after the first press";
     }
+}
+
+// Each bench is filmed near enough that its apparatus stands large in the window, on a laptop's
+// screen and the suite's (from the far place of old the egg's pot was a tenth of the screen high and
+// the magnesium's forceps a few pixels wide); the wood's tree, as tall as a room, is framed from
+// further off.
+TEST_F(ChangesLab, EachBenchsApparatusStandsLargeInTheWindow) {
+    struct Case {
+        const char* experiment;
+        const char* part;
+        float height;  // the least share of the window's height it is drawn
+    };
+    for (const Case& c :
+         {Case{"Breaking of eggs", "PotBody", 0.18f}, Case{"Ice & Water", "Beaker", 0.17f},
+          Case{"Crystallization", "MeasuringCylinder", 0.22f}, Case{"Burning of Magnesium", "Forceps", 0.14f},
+          Case{"Baking soda + Vinegar", "Test_Tube", 0.19f}}) {
+        Choose(c.experiment);
+        world.RunFor(1.5f);
+        for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(std::string(c.experiment) + " at " + std::to_string(w));
+            engine::Screen::SetResolution(w, h);
+            world.RunFor(0.1f);
+            const engine::Rect drawn = on_screen::Drawn(engine::GameObject::Find(c.part));
+            EXPECT_GT(drawn.height, c.height * static_cast<float>(h)) << c.part;
+            EXPECT_GE(drawn.y, 0) << c.part << " cut at the window's bottom";
+            EXPECT_LE(drawn.y + drawn.height, static_cast<float>(h)) << c.part << " cut at the top";
+        }
+        engine::Screen::SetResolution(1920, 1080);
+    }
+}
+
+// The egg boils in a glass pot: the student sees the egg and the water's bubbles through it.
+TEST_F(ChangesLab, TheEggBoilsInAPotTheStudentSeesInto) {
+    Choose("Breaking of eggs");
+    EXPECT_LT(chemistrytests::DrawnColour(engine::GameObject::Find("PotBody")).a, 0.5f) << "an opaque pot";
+    ClickPart("Egg");
+    world.RunFor(1.2f);
+    ClickPart("Burner");
+    ASSERT_TRUE(Until([] { return Shown("PotBubbles"); }, 25));
+    const engine::Bounds pot = BoxOf("PotBody"), egg = BoxOf("Egg");
+    EXPECT_TRUE(pot.Contains(egg.center)) << "the egg is not in the pot";
+    auto* boil = engine::GameObject::Find("Boil")->GetComponent<engine::ParticleSystem>();
+    world.RunFor(0.5f);
+    ASSERT_FALSE(boil->DrawnParticles().empty()) << "no bubbles rise";
+    for (const auto& b : boil->DrawnParticles())
+        EXPECT_TRUE(pot.Contains(b.position)) << "a bubble outside the pot, " << b.position.y << " m high";
 }
 
 // The ice bench begins with a case button, not a part: either case puts its prompt away (it stood

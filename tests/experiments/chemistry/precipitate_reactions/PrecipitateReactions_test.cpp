@@ -145,6 +145,27 @@ TEST_F(PrecipitateBench, TheFrontViewShowsTheBoardBelowTheTabsAndTheTubeLarge) {
     engine::Screen::SetResolution(1920, 1080);
 }
 
+// The clamp holds the tube at its neck: its jaws stand on the screen above everything the tube
+// holds, so the student watches the precipitate form (the jaws at the tube's middle hid it).
+TEST_F(PrecipitateBench, TheClampsJawsLeaveTheTubesContentsInSight) {
+    ChooseMagnesium();
+    PutTubeAndPour();
+    Press(kMg + "SaltTube");
+    Run(3.2f);
+    ASSERT_TRUE(PptSeen());
+    const engine::Rect tube = on_screen::Drawn(kMg + "SaltTube/SaltTubeGlass");
+    for (const char* contents : {"SaltTube/Liquid", "SaltTube/Precipitate"}) {
+        const engine::Rect held = on_screen::Drawn(kMg + contents);
+        for (const char* jaw : {"CommonEnvironment/TubeStand/TubeStandJawFront",
+                                "CommonEnvironment/TubeStand/TubeStandJawBack"}) {
+            const engine::Rect grip = on_screen::Drawn(jaw);
+            EXPECT_GT(grip.y, held.y + held.height) << jaw << " over " << contents;
+            EXPECT_LT(grip.y + grip.height, tube.y + tube.height + 0.02f * tube.height)
+                << jaw << " at the neck";
+        }
+    }
+}
+
 TEST_F(PrecipitateBench, TimedTasksWaitFiveSecondsWhateverTheSceneWrote) {
     ChooseMagnesium();  // the bench sets the waits when the salt's script first shows
     for (const kit::Task& t : Script()->tasks) EXPECT_EQ(t.afterTimeAfterPrevTask, 5.f) << t.name;
