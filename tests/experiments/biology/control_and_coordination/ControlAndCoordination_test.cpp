@@ -76,8 +76,9 @@ TEST_F(CoordinationLab, BackLeavesTheBrainLevelByLevel) {
     OpenBrainModel();
     Press("BrainInBody");
     EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Structure of Brain");
-    Back();  // the structure (coloured brain) back to the brain in the body
-    EXPECT_EQ(engine::Camera::main()->fieldOfView, 45);
+    Back();  // the structure (coloured brain) back to the brain in the body, as it first stood
+    EXPECT_EQ(engine::Camera::main()->fieldOfView, 60);
+    EXPECT_TRUE(Obj("Bench/SimulationLab")) << "the body is left floating with no room round it";
     EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Brain");
     EXPECT_TRUE(Obj("Bench/BrainParent/BrainWithBody"));
     Back();  // the brain in the body back to the first screen
