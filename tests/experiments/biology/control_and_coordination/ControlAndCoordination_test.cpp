@@ -412,6 +412,29 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_EQ(marks->results[0]->color.a, 0);
 }
 
+// After Submit no question asks to click a brain that has gone; Back from the results starts again
+// at question 1, its words shown.
+TEST_F(CoordinationLab, TheResultsStandWithoutAQuestionAndARestartAsksTheFirst) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    for (const char* p :
+         {"QuizCerebellum", "QuizCerebrum", "QuizMedulla", "QuizCerebrum", "QuizCerebellum", "QuizMedulla"})
+        Press(p);
+    Click("UICanvas/BrainUI/QuestionsPanel/SubmitButton");
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/ResultsPanel"));
+    EXPECT_FALSE(Obj("Bench/BrainParent/BrainForActivity"));
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionVideo" + std::to_string(k)))
+            << "question " << k << " is still asked over the results";
+    EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionImage")) << "an empty card over the results";
+    Back();
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionImage"));
+    EXPECT_TRUE(Obj("Bench/BrainParent/BrainForActivity"));
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionVideo1/Question1Text"));
+    EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionVideo6"));
+}
+
 TEST_F(CoordinationLab, TheHintGoesAfterFiveSeconds) {
     Click("UICanvas/TabsContainer/AnimalsTab");
     Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
