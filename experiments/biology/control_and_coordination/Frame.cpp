@@ -155,6 +155,8 @@ void Back_Button_Functioning::ReturnStimuli() {
         a->ReturnDryIce();
         a->ReturnHand();
         a->OnBackSlomo();
+        // A stimulus left mid-slide (its controller now off) goes back to where it stood.
+        if (a->ResetScriptReference) a->ResetScriptReference->ResetAnimation();
     }
     auto place = [](const engine::Ref<engine::GameObject>& o, const engine::Ref<engine::GameObject>& at) {
         if (o && at) o->transform()->SetPosition(at->transform()->position());

@@ -3,6 +3,8 @@
 // scene's data or a left scene could cause (video names, the clock, the shared glow, the skin).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,63 @@ TEST_F(CoordinationLab, TwoQuickStimuliOpenTheLastOnesWindowOnce) {
 }
 
 // --- the reflex arc --------------------------------------------------------------------------
+
+// Each stimulus is seen to do its part: it slides under the hand (the burner lit), the hand comes
+// down to it and pulls away, and with the videos it is back at its place, the flame out.
+TEST_F(CoordinationLab, AChosenStimulusMeetsTheHandAndGoesBack) {
+    struct Case {
+        const char* press;
+        const char* stimulus;  // the part that moves
+        const char* lit;       // what it shows under the hand, or nothing
+    };
+    const Case cases[] = {{"Burner", "Bench/ReflexactionParent/FireSetup/Burner", "Flame"},
+                          {"DryIce", "Bench/ReflexactionParent/DryIceSetup/DryIce", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        Click("UICanvas/TabsContainer/AnimalsTab");
+        Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+        engine::Transform* part = Obj(c.stimulus)->transform();
+        engine::Transform* hand = Obj("Bench/ReflexactionParent/ReflexHand")->transform();
+        const engine::Vector3 rest = part->position(), up = hand->position();
+        EXPECT_GT(std::abs(rest.x - up.x), 0.3f) << "at rest the stimulus stands aside";
+        Press(c.press);
+        world.RunFor(2.9f);  // its own animation, and the second before the hand's
+        EXPECT_NEAR(part->position().x, hand->position().x, 0.02f) << "not under the hand";
+        if (c.lit) EXPECT_TRUE(Obj(std::string(c.stimulus) + "/" + c.lit)) << "the burner is not lit";
+        world.RunFor(0.9f);
+        EXPECT_LT(hand->position().y, up.y - 0.1f) << "the hand did not come down to it";
+        ASSERT_TRUE(
+            world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent") != nullptr; }, 8));
+        Click("UICanvas/ReflexVideoParent/VideoBack");
+        world.Step();
+        EXPECT_NEAR(engine::Vector3::Distance(part->position(), rest), 0, 1e-3f);
+        if (c.lit) EXPECT_FALSE(Obj(std::string(c.stimulus) + "/" + c.lit)) << "the flame burns on at rest";
+        Back();
+    }
+}
+
+// Back in the middle of the ice's slide, then the bench again: every part stands where it stood,
+// none left in the air.
+TEST_F(CoordinationLab, BackMidSlideLeavesTheBenchAsItWas) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    const char* parts[] = {"DryIceSetup/DryIce", "DryIceSetup/Steam", "FireSetup/Burner", "ReflexHand"};
+    std::vector<engine::Vector3> at;
+    for (const char* p : parts)
+        at.push_back(Obj(std::string("Bench/ReflexactionParent/") + p)->transform()->position());
+    Press("DryIce");
+    world.RunFor(1.5f);
+    Back();
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    world.Step();
+    for (size_t k = 0; k < std::size(parts); ++k) {
+        SCOPED_TRACE(parts[k]);
+        engine::Vector3 now =
+            Obj(std::string("Bench/ReflexactionParent/") + parts[k])->transform()->position();
+        EXPECT_NEAR(engine::Vector3::Distance(now, at[k]), 0, 1e-3f);
+    }
+}
 
 TEST_F(CoordinationLab, AtNormalSpeedTheCaptionsChangeByTime) {
     Click("UICanvas/TabsContainer/AnimalsTab");
