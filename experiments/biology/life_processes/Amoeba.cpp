@@ -131,6 +131,7 @@ void AmoebaController::AmoebaExit() {
     }
     // Left mid-feeding, the stage's caption goes with the slide (the clip that would hide it stops).
     if (auto* steps = AmoebaAnimationStep::instance.get()) steps->DisabelNameSteps();
+    if (cam && slideView) cam->LeaveSlideView();
     if (auto* ui = UIManegerLifeProcess::instance.get()) ui->ResetScene();
     if (cam) cam->isMicroscopicView = false;
     if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->cameraButton, true);

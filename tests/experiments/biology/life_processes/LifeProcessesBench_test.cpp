@@ -8,6 +8,7 @@
 #include "LifeProcessesLab.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -239,6 +240,23 @@ TEST_F(LifeProcessesLab, TheSlideViewHasOneWayBackToTheBench) {
     world.RunFor(0.5f);
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls"));
     EXPECT_TRUE(Obj("Bench/Heterotrophic/HeteroscopicModel")) << "Exit leads back to the bench";
+}
+
+// The slide view stands high above the room: the way back from it starts at the microscope's
+// eyepiece, so that no frame of it looks on the room from outside (its walls against the sky).
+TEST_F(LifeProcessesLab, TheWayBackFromTheSlideViewStaysInTheRoom) {
+    LookAtTheAmoeba();
+    const std::string controls = "Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls";
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(controls) != nullptr; }, 10)) << "the slide view opens";
+    engine::Transform* cam = engine::Camera::main()->transform();
+    ASSERT_GT(cam->position().y, 10) << "the slide view is no longer far from the bench";
+    Click(controls + "/AmoebaExit");
+    float highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Step();
+        highest = std::max(highest, cam->position().y);
+    }
+    EXPECT_LT(highest, 2.5f) << "the camera flew in from above the room";
 }
 
 // The runner's cell and its mitochondrion each have one way back, saying where it leads: beside the
