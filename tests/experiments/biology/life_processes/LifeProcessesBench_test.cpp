@@ -410,11 +410,21 @@ TEST_F(LifeProcessesLab, LimeWaterTurnsMilkyByBreathAt0730AndByTheSyringeAt1320)
     Tab("Respiration", "LimeWaterTest");
     Press("BulbSyringe");  // before the straw links it: nothing starts
     EXPECT_FALSE(PressBulbSyrienge::instance->isBulbPress);
+    // What the student sees in a tube: its lime water's colour, milky (near opaque) or clear.
+    auto milky = [&](const char* tube) {
+        auto* r = Obj(std::string("Bench/LimeWater/") + tube + "LimeWater")->GetComponent<engine::Renderer>();
+        return r->material()->color().a > 0.9f;
+    };
+    const char* boyTube = "Boy/BoyTube/BoyTube";
+    const char* syringeTube = "BulbSyringe/SyringeTube/SyringeTube";
+    EXPECT_FALSE(milky(boyTube));
     Press("Boy");
     world.RunFor(10);
     const std::string ui = "Bench/LimeWater/LimeWaterScreen/LimeWaterUI/";
     EXPECT_EQ(ShownTextOf(ui + "BoyResult/BoyTime"), "07 : 30");
     EXPECT_GT(LimeWaterC::instance->milkyLimeMatBoy->GetFloat("_Metallic"), 1);
+    EXPECT_TRUE(milky(boyTube)) << "the result says milky, the tube shows clear lime water";
+    EXPECT_FALSE(milky(syringeTube));
     Press("Straw");
     EXPECT_EQ(ShownTextOf(ui + "LimeWaterClockPanel/LimeWaterClock"), "00 : 00") << "the clock starts again";
     world.RunFor(1.5f);
@@ -424,6 +434,12 @@ TEST_F(LifeProcessesLab, LimeWaterTurnsMilkyByBreathAt0730AndByTheSyringeAt1320)
     world.RunFor(1.2f);
     auto* conclusion = dynamic_cast<engine::RectTransform*>(Obj(ui + "LimeWaterConclusion")->transform());
     EXPECT_NEAR(conclusion->anchoredPosition.y, 0, 0.01f);
+    EXPECT_TRUE(milky(boyTube));
+    EXPECT_TRUE(milky(syringeTube));
+    Click("UICanvas/ResetButton");
+    world.Step();
+    EXPECT_FALSE(milky(boyTube)) << "a reset bench keeps milky lime water";
+    EXPECT_FALSE(milky(syringeTube));
 }
 
 TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
