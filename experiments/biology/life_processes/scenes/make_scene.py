@@ -294,8 +294,11 @@ labels_manager = pointers.labels_manager(label_btn, hidden=True)
 drop = prop("WaterDrop", "sphere", (0, 0.02, 0), (0.05, 0.025, 0.05), apparatus.WATER, active=False)
 DROPPER_UP, DROPPER_OVER = (0.95, 0.8, -0.35), (0.55, 0.9, -0.35)
 cover_glass = prop("CoverGlass", "cube", (0, 0, 0), (0.12, 0.004, 0.1), [0.9, 0.96, 1, 0.6], active=False)
+# A reset takes each back where it started: the cover slip off, the dropper up, the slide on the bench
+# (left on the stage, the next student's first steps would ask to put it there).
 cover = O("CoverSlip", [Toggle("CoverSlip", "IsGlassSet", "Placed", on_len=0.5, curves=[
-    show("CoverGlass", (0, True)), move("CoverGlass", (0, (0, 0.1, 0)), (0.5, (0, 0.01, 0)))])], [cover_glass])
+    show("CoverGlass", (0, True)), move("CoverGlass", (0, (0, 0.1, 0)), (0.5, (0, 0.01, 0)))],
+    back=[show("CoverGlass", (0, False))])], [cover_glass])
 # The dropper's clip ends by covering the drop with a cover slip; the slide's click carries the
 # slide onto the microscope's stage.
 dropper = O("Dropper", [], [prop("DropperTube", "cylinder", (0, 0.12, 0), (0.035, 0.12, 0.035), apparatus.GLASS),
@@ -304,7 +307,8 @@ dropper = O("Dropper", [], [prop("DropperTube", "cylinder", (0, 0.12, 0), (0.035
 Clicked(dropper, "WaterDropperSelect", Box((0.12, 0.4, 0.12), (0, 0.17, 0)), Toggle(
     "Dropper", "IsDropperSet", "DropWater", on_len=1.6,
     events=[(0.8, "EnableWaterDropSlide"), (1.6, "PlaceGlassSlide")],
-    curves=[move("", (0, DROPPER_UP), (0.6, DROPPER_OVER), (1.2, DROPPER_OVER), (1.6, DROPPER_UP))]),
+    curves=[move("", (0, DROPPER_UP), (0.6, DROPPER_OVER), (1.2, DROPPER_OVER), (1.6, DROPPER_UP))],
+    back=[move("", (0, DROPPER_UP))]),
     objcetClickkMessg=R(dropper_note), waterDropAnim=R(dropper, "Animator"), glassSlideAnim=R(cover, "Animator"),
     waterDrop=R(drop))
 SLIDE_BENCH, SLIDE_STAGE = (0.55, 0.81, -0.35), (-0.6, 1.14, -0.3)
@@ -312,7 +316,8 @@ slide = O("GlassSlide", [], [prop("SlideGlass", "cube", (0, 0, 0), (0.36, 0.012,
                              cover], pos=SLIDE_BENCH)
 Clicked(slide, "SlideClick", Box((0.36, 0.04, 0.12)), Toggle(
     "GlassSlide", "IsGlassSet", "ToStage", on_len=1.2, events=[(1.2, "EnableMichroScopicB")],
-    curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))]),
+    curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))],
+    back=[move("", (0, SLIDE_BENCH))]),
     slideAnim=R(slide, "Animator"), microScopicButton=R(micro_btn))
 microscope = group("Microscope", (-0.6, 0.8, -0.3), [
     prop("MicroscopeBase", "cube", (0, 0.03, 0.05), (0.34, 0.06, 0.42), apparatus.DARK),

@@ -2,6 +2,7 @@
 // and their resets, the delayed guidance reports, the speed and pause controls, and each
 // activity's readings.
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -257,6 +258,54 @@ TEST_F(LifeProcessesLab, TheWayBackFromTheSlideViewStaysInTheRoom) {
         highest = std::max(highest, cam->position().y);
     }
     EXPECT_LT(highest, 2.5f) << "the camera flew in from above the room";
+}
+
+// However the student leaves the slide on the stage, the bench starts again as it first stood: the
+// slide on the bench without its cover slip, the dropper up; and the steps take it there again.
+TEST_F(LifeProcessesLab, TheAmoebaBenchStartsAgainWithTheSlideOnTheBench) {
+    const std::string model = "Bench/Heterotrophic/HeteroscopicModel/";
+    struct Case {
+        const char* way;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"Exit from the slide view",
+         [&] {
+             Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");
+             ASSERT_TRUE(world.RunUntil(
+                 [] {
+                     return engine::GameObject::Find(
+                                "Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls") != nullptr;
+                 },
+                 10));
+             Click("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls/AmoebaExit");
+         }},
+        {"Reset on the bench", [&] { Click("UICanvas/ResetButton"); }},
+        {"another activity", [&] { Tab("Respiration", "LungCapacity"); }},
+    };
+    CloseGamePlan();
+    Tab("Nutrition", "HeterotrophicNutrition");
+    const engine::Vector3 slideAt = Obj(model + "GlassSlide")->transform()->position(),
+                          dropperAt = Obj(model + "Dropper")->transform()->position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Press("Dropper");
+        world.RunFor(1.8f);
+        Press("GlassSlide");
+        world.RunFor(1.4f);
+        ASSERT_GT(engine::Vector3::Distance(Obj(model + "GlassSlide")->transform()->position(), slideAt),
+                  0.5f)
+            << "the slide did not go to the stage";
+        c.leave();
+        Tab("Nutrition", "HeterotrophicNutrition");
+        world.RunFor(0.5f);
+        EXPECT_LT(engine::Vector3::Distance(Obj(model + "GlassSlide")->transform()->position(), slideAt),
+                  1e-3f)
+            << "the slide is left on the stage";
+        EXPECT_LT(engine::Vector3::Distance(Obj(model + "Dropper")->transform()->position(), dropperAt),
+                  1e-3f);
+        EXPECT_FALSE(Obj(model + "GlassSlide/CoverSlip/CoverGlass")) << "a cover slip before any drop";
+    }
 }
 
 // The runner's cell and its mitochondrion each have one way back, saying where it leads: beside the
