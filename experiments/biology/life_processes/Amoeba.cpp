@@ -41,13 +41,15 @@ void HetetrophicController::HetrophicReset() {
 
 void HetetrophicController::ExitQuiz() { kit::Show(quizPanel, false); }
 
+// A press that does nothing (the dropper again, the slide before its drop) moves no instruction card
+// on: the card would ask for a step ahead of the bench.
 void WaterDropperSelect::OnMouseDown() {
     if (!isDropperSel) {
         isDropperSel = true;
         kit::Show(objcetClickkMessg, false);
         SetBool(waterDropAnim, "IsDropperSet", true);
+        NextCard();
     }
-    NextCard();
     kit::ReportStep(kDropperStep);
 }
 
@@ -66,8 +68,8 @@ void SlideClick::OnMouseDown() {
         isSlideClick = true;
         SetBool(slideAnim, "IsGlassSet", true);
         kit::ReportStep(kSlideStep);
+        NextCard();
     }
-    NextCard();
 }
 
 void SlideClick::EnableMichroScopicB() { kit::Show(microScopicButton, true); }

@@ -141,8 +141,18 @@ TEST_F(LifeProcessesLab, InstructionsLockTheLabAndEachCardFreesItsControl) {
     Click("UICanvas/TabBar/NutritionSubTabs/HeterotrophicNutrition");
     world.RunFor(1.2f);
     EXPECT_EQ(ShownTextOf(card), "Click the dropper to put a drop of water on the glass slide.");
+    // A restless student clicks ahead and twice: a press that does nothing moves no card on.
+    Press("GlassSlide");
+    EXPECT_EQ(ShownTextOf(card), "Click the dropper to put a drop of water on the glass slide.")
+        << "the slide without its drop moved the card on";
     Press("Dropper");
     EXPECT_EQ(ShownTextOf(card), "Click the glass slide to put it under the microscope.");
+    Press("Dropper");
+    EXPECT_EQ(ShownTextOf(card), "Click the glass slide to put it under the microscope.")
+        << "the dropper's second press moved the card on";
+    world.RunFor(1.8f);
+    Press("GlassSlide");
+    EXPECT_EQ(ShownTextOf(card), "Press Look through the microscope.");
     Click("UICanvas/ExitInstructionsButton");
     world.RunFor(0.5f);
     EXPECT_FALSE(InInstructionMode());
