@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
 namespace {
@@ -52,6 +53,14 @@ TEST_F(DiversityPlants, EachSpecimenGoesFromTrayToModelToKeyPanelAndRestartClose
         EXPECT_FALSE(Shown(kUi + "PlantGroups/" + n + "Button"));
         Press("PlantWorld/" + n + "Board");
         EXPECT_TRUE(Shown("PlantWorld/" + n + "Model")) << "its board opens the model";
+        Run(1.5f);  // the camera comes to the stand
+        // The whole model is in the window: the chara's top stood above its edge.
+        for (auto* r : Any("PlantWorld/" + n + "Model")->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            const engine::Vector3 top =
+                engine::Camera::main()->WorldToViewportPoint({b.center.x, b.max().y, b.center.z});
+            EXPECT_LT(top.y, 0.95f) << r->gameObject()->name << " stands above the window's edge";
+        }
         EXPECT_FALSE(Shown("PlantWorld/" + n + "Environment"));
         EXPECT_FALSE(Shown(kUi + "PlantGroups")) << "the model has the screen to itself";
         EXPECT_TRUE(Shown(Bar(n + "ModelButtons")));
