@@ -97,6 +97,9 @@ void QuestionsNextPlay::OnpressActivityButton() {
     if (QuestionImage && !Questions.empty()) QuestionImage->sprite = Questions[0];
     CurrentQuestionNumberLocal = 0;
     if (answerAssesmentControlScript) answerAssesmentControlScript->Restart();
+    RefreshVideos();  // a restart after the results shows question 1 again
+    ShowVideo(1, true);
+    if (QuestionImage) QuestionImage->gameObject()->SetActive(true);
 }
 
 void QuestionsNextPlay::OnHintClicked() {
@@ -110,8 +113,10 @@ void QuestionsNextPlay::HideHint() {
 
 void QuestionsNextPlay::OnsubmitButtonClicked() {
     kit::Show(results, true);
-    ShowVideo(1, true);
-    ShowVideo(AnswerAssesmentControl::kQuestions, false);
+    // The quiz is over: no question (with its "Click it") stays over the results; a restart shows
+    // question 1 again.
+    RefreshVideos();
+    if (QuestionImage) QuestionImage->gameObject()->SetActive(false);
 }
 
 void QuestionsNextPlay::RefreshVideos() { kit::ShowAll(QuestionsVideoRaawImgeParentIndividual, false); }

@@ -112,8 +112,10 @@ bool Back_Button_Functioning::BackFromBrain() {
         kit::Show(BrainWithBody, true);
         kit::Show(BiolabSetup, true);
         kit::Show(Brainfirstscreen, false);
-        kit::Show(SimulationLab, false);
-        FrontAt(45);
+        // Back to the body as it first stood, behind the bench in the room (the scene has no second
+        // room to show it in, and a closer view put the heading over its head).
+        kit::Show(SimulationLab, true);
+        FrontAt(60);
         kit::Show(subHeading, true);
         SetText(subHeadingText, "Brain");
         kit::Show(TabsContainer, false);
@@ -153,6 +155,8 @@ void Back_Button_Functioning::ReturnStimuli() {
         a->ReturnDryIce();
         a->ReturnHand();
         a->OnBackSlomo();
+        // A stimulus left mid-slide (its controller now off) goes back to where it stood.
+        if (a->ResetScriptReference) a->ResetScriptReference->ResetAnimation();
     }
     auto place = [](const engine::Ref<engine::GameObject>& o, const engine::Ref<engine::GameObject>& at) {
         if (o && at) o->transform()->SetPosition(at->transform()->position());

@@ -124,6 +124,9 @@ void AnimationControlScript::ReturnBurner() {
     SetBool(BurnerFlameAnimator, "BoolForFlameThrower", false);
     Enable(BurnerAnimator, false);
     Enable(BurnerFlameAnimator, false);
+    // The burner's animation lit the flame; with its controller off nothing would put it out, and a
+    // lit flame would also change the set-up the pose recorder put back.
+    kit::Show(FlamePrefab, false);
 }
 
 void AnimationControlScript::ReturnHand() {

@@ -51,6 +51,8 @@ void Phylum::OnMouseDown() {
 }
 
 void Phylum::OpenPhylum() {
+    // The panel names its phylum: a specimen's title bar left up (Back from its view) stood empty.
+    Show(titleBackground, false);
     Show(ownCharacteristics, false);
     Show(backgroundCharacteristicsImage, false);
     Show(panel, true);

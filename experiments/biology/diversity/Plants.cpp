@@ -144,8 +144,10 @@ void syprogya::modeltrue() {
     Orbit(true);
 }
 
+// Whichever of its three models is showing goes, with the model's own buttons: left on the bar they
+// stood under the tray and over the next specimen, their model gone.
 void syprogya::modelfalse() {
-    Show(model, false);
+    for (auto* o : {&model, &model2, &model3, &labelButton, &quitButton}) Show(*o, false);
     Show(backButton, false);
     Show(closeButton, true);
     Show(envLabel, true);

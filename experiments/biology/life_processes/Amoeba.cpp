@@ -41,13 +41,15 @@ void HetetrophicController::HetrophicReset() {
 
 void HetetrophicController::ExitQuiz() { kit::Show(quizPanel, false); }
 
+// A press that does nothing (the dropper again, the slide before its drop) moves no instruction card
+// on: the card would ask for a step ahead of the bench.
 void WaterDropperSelect::OnMouseDown() {
     if (!isDropperSel) {
         isDropperSel = true;
         kit::Show(objcetClickkMessg, false);
         SetBool(waterDropAnim, "IsDropperSet", true);
+        NextCard();
     }
-    NextCard();
     kit::ReportStep(kDropperStep);
 }
 
@@ -66,8 +68,8 @@ void SlideClick::OnMouseDown() {
         isSlideClick = true;
         SetBool(slideAnim, "IsGlassSet", true);
         kit::ReportStep(kSlideStep);
+        NextCard();
     }
-    NextCard();
 }
 
 void SlideClick::EnableMichroScopicB() { kit::Show(microScopicButton, true); }
@@ -131,6 +133,7 @@ void AmoebaController::AmoebaExit() {
     }
     // Left mid-feeding, the stage's caption goes with the slide (the clip that would hide it stops).
     if (auto* steps = AmoebaAnimationStep::instance.get()) steps->DisabelNameSteps();
+    if (cam && slideView) cam->LeaveSlideView();
     if (auto* ui = UIManegerLifeProcess::instance.get()) ui->ResetScene();
     if (cam) cam->isMicroscopicView = false;
     if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->cameraButton, true);

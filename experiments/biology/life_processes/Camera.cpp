@@ -86,6 +86,15 @@ void CameraSwitch::AfterMichroscopicView() {
     NextCard();
 }
 
+void CameraSwitch::LeaveSlideView() {
+    // The slide view stands far from the bench: a way back from there would fly the camera through
+    // the room's wall, a glimpse of empty sky before the bench.
+    if (mainCam && camMichroscopicPos) {
+        mainCam->transform()->SetPosition(camMichroscopicPos->transform()->position());
+        mainCam->transform()->SetRotation(camMichroscopicPos->transform()->rotation());
+    }
+}
+
 // --- orbit camera ----------------------------------------------------------------------------
 
 // The camera holds still in the slide view.

@@ -20,6 +20,8 @@ class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwi
     // The camera flies into the microscope in 1 s, then the slide view opens.
     void MicroScopicView();
     void AfterMichroscopicView();
+    // Puts the camera back at the eyepiece, so the way out of the slide view backs off the microscope.
+    void LeaveSlideView();
 
   protected:
     engine::GameObject* PoseFor(kit::CameraView view) const override;

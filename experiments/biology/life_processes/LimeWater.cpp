@@ -19,19 +19,23 @@ std::string LimeWaterClock(float count) {
 }
 
 void LimeWaterC::Start() {
-    Milkiness(milkyLimeMatBulbSyrienge, 0);
-    Milkiness(milkyLimeMatBoy, 0);
+    Milkiness(milkyLimeMatBulbSyrienge, syringeLimeWater, 0);
+    Milkiness(milkyLimeMatBoy, boyLimeWater, 0);
 }
 
 // The lime water materials are shared assets: leaving the bench puts them back clear, so a tube
 // drawn with them elsewhere does not start milky.
 void LimeWaterC::OnDestroy() {
-    Milkiness(milkyLimeMatBulbSyrienge, 0);
-    Milkiness(milkyLimeMatBoy, 0);
+    Milkiness(milkyLimeMatBulbSyrienge, syringeLimeWater, 0);
+    Milkiness(milkyLimeMatBoy, boyLimeWater, 0);
 }
 
-void LimeWaterC::Milkiness(const std::shared_ptr<engine::Material>& m, float v) {
+void LimeWaterC::Milkiness(const std::shared_ptr<engine::Material>& m,
+                           const engine::Ref<engine::Renderer>& seen, float v) {
     if (m) m->SetFloat("_Metallic", v);
+    if (seen)
+        if (auto mat = seen->material())
+            mat->set_color(engine::Color::Lerp(clearLimeWater, milkyLimeWater, v));
 }
 
 void LimeWaterC::ShowClock() {
@@ -57,7 +61,7 @@ void LimeWaterC::FixedUpdate() {
         if (!isStopTimer) {
             ShowClock();
             timerCount += 1;
-            Milkiness(milkyLimeMatBoy, timerCount / kBreathEnd);
+            Milkiness(milkyLimeMatBoy, boyLimeWater, timerCount / kBreathEnd);
         }
         if (timerCount > kBreathEnd) {
             isStopTimer = true;
@@ -74,7 +78,7 @@ void LimeWaterC::FixedUpdate() {
         if (!isStopTimer) {
             ShowClock();
             timerCount += 1;
-            Milkiness(milkyLimeMatBulbSyrienge, timerCount / kSyringeEnd);
+            Milkiness(milkyLimeMatBulbSyrienge, syringeLimeWater, timerCount / kSyringeEnd);
         }
         if (straw && straw->isBulbStrawConnected && timerCount > kSyringeEnd) {
             isStopTimer = true;
@@ -126,8 +130,8 @@ void LimeWaterC::ResetLimeWater() {
     }
     kit::Show(blowAirTimeP, false);
     kit::Show(rightSidePS, false);
-    Milkiness(milkyLimeMatBulbSyrienge, 0);
-    Milkiness(milkyLimeMatBoy, 0);
+    Milkiness(milkyLimeMatBulbSyrienge, syringeLimeWater, 0);
+    Milkiness(milkyLimeMatBoy, boyLimeWater, 0);
     conclusionIn_ = false;
     SlideTo(limeWaterConclusion, {0, -250}, 1);
 }

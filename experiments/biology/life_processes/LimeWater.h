@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ class LimeWaterC : public Lab::Thin<LimeWaterC, engine::Behaviour, "LimeWaterC">
     engine::Ref<engine::GameObject> leftSidePS, rightSidePS;
     engine::Ref<engine::RectTransform> limeWaterConclusion;
     std::shared_ptr<engine::Material> milkyLimeMatBulbSyrienge, milkyLimeMatBoy;
+    // The lime water the student sees in each tube: clear before its test, milky as its time runs,
+    // and milky it stays until the bench is reset (the end of a test keeps what it showed).
+    engine::Ref<engine::Renderer> syringeLimeWater, boyLimeWater;
+    engine::Color clearLimeWater{0.85f, 0.93f, 0.95f, 0.45f}, milkyLimeWater{0.96f, 0.96f, 0.93f, 0.95f};
 
     void Start() override;
     void FixedUpdate() override;
@@ -49,7 +54,8 @@ class LimeWaterC : public Lab::Thin<LimeWaterC, engine::Behaviour, "LimeWaterC">
   private:
     bool conclusionIn_ = false;
     void ShowClock();
-    void Milkiness(const std::shared_ptr<engine::Material>& m, float v);
+    void Milkiness(const std::shared_ptr<engine::Material>& m, const engine::Ref<engine::Renderer>& seen,
+                   float v);
 };
 
 class StrawClick : public Lab::Thin<StrawClick, engine::Behaviour, "StrawClick"> {

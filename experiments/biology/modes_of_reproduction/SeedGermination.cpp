@@ -184,7 +184,6 @@ void SeedDispersal::GoBack() {
     kit::Show(labelsBtn, false);
     ShowAll(labels, false);
     PotsSeeThrough(false);
-    PositionReset();
     for (const auto& b : bowls)
         if (b) b->set_enabled(true);
     ShowAll(sprayerAndCalender, false);
@@ -197,6 +196,10 @@ void SeedDispersal::GoBack() {
     ShowAll(maizeRoot, false);
     ShowAll(wheatRoot, false);
     for (int k = 0; k < int(spray.size()); ++k) OffWaterSpray(k);
+    // The poses go back to the parts shown as the bench first opened, so only once the later parts
+    // (the sprayer, the calendar, the plants) are hidden: with them still shown every pose after
+    // them went to the wrong part, and a second visit had the sprayer and calendar on the saucers.
+    PositionReset();
     if (animator) animator->Rebind();
 }
 

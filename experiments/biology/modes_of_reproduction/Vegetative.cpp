@@ -162,6 +162,9 @@ void VegitativePropogation::ResetVegetativePropogation() {
     if (!Open()) return;
     GoBack();
     kit::Show(active, true);
+    // The way back showed the tab bar, its notice and the lab's own bench: the activity starts again
+    // on its own, not under them.
+    DisableParentAndLab();
 }
 
 }  // namespace Modes_Of_Reproduction

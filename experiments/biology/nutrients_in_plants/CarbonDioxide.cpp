@@ -296,6 +296,11 @@ void CO2_obj_Click::ResetFunc() {
     }
     SetSeqNum(anim, 0);
     StopAllCoroutines();
+    // The first step undone: its caption goes, and the clock it was to start 2 s after the click
+    // does not start on the reset bench.
+    CancelInvoke("Delay");
+    ShowLabelPanel(false);
+    kit::Show(popUp, false);
     EnableSpecificHighLight(InDemonstration() ? nullptr : ItemAt(KOH));
     if (petriLiquid) petriLiquid->sharedMaterial()->set_color(Rgba(120, 120, 120, 52));
 }

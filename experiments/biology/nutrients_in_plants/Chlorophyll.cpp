@@ -246,6 +246,9 @@ void Chlorophyll_Object_Click::ResetFunc() {
         isStartTimer = false;
     }
     if (b) b->SetOrbit(false);
+    // The step undone: its caption goes, and the clock it was to start does not start later.
+    CancelInvoke("Delay");
+    if (b) kit::Show(b->CL_Label_panel, false);
     SetSeqNum(anim, 0);
     StopAllCoroutines();
     HighlightFunc(beaker.get(), false);

@@ -129,6 +129,8 @@ void CirculatorySystemAnimations::Button_StartPlayingAnimation() {
     Rotator(gameObject(), false);
     if (auto* ui = UI_Manager::instance.get()) ui->ToggleLabelButton(false);
     if (animPlayPauseRelated) animPlayPauseRelated->ActivatePauseButton();
+    // The step asking for Play is done: its hint would stand over the playing heart.
+    kit::ReportStepAtGate(kCirculatoryLabels);
 }
 
 void CirculatorySystemAnimations::Button_OnNextClicked() {

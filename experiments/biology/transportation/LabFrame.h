@@ -9,7 +9,7 @@ inline constexpr char kModule[] = "TransportationInAnimalsAndPlants";
 using Lab = kit::Module<kModule>;
 
 // The circulatory concept panel's steps: the reset shows the first again, the heart click
-// finishes the second, the labels button the third.
+// finishes the second, the labels button or the play the third.
 inline const Lab::Step kCirculatoryConcept{"CirculatoryConcept"};
 inline const Lab::Step kHeartChosen{"HeartChosen"};
 inline const Lab::Step kCirculatoryLabels{"CirculatoryLabels"};

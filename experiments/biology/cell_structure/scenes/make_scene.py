@@ -281,7 +281,10 @@ def cheek_cells():
     places = [(-1.6, 0.7), (0.1, 1.2), (1.7, 0.6), (-0.8, -0.5), (0.9, -0.6), (-2.0, -1.0), (2.1, -1.2), (0.0, 0.1)]
     for i, (x, y) in enumerate(places):
         n = "CheekCell%d" % i
-        kids += [apparatus.shaped(n, meshes.cell(0.5, 0.18, 0.12, i + 1), "cell", (x, y, 0), (1.0, 0.18, 1.0),
+        # The body is made where it stands in the field (shaped takes a mesh in its parent's space):
+        # made round the field's centre, every cell was drawn there, away from its nucleus.
+        kids += [apparatus.shaped(n, meshes.cell(0.5, 0.18, 0.12, i + 1).moved((x, y, 0)), "cell", (x, y, 0),
+                                  (1.0, 0.18, 1.0),
                                   [0.55, 0.65, 0.95, 1], "sphere", rot=(90, 0, 0)),
                  apparatus.prop(n + "Nucleus", "sphere", (x + 0.05, y, -0.1), (0.16, 0.14, 0.06), [0.15, 0.15, 0.5, 1])]
     return clickable("ClickableObjectAnimal", "CellTisue", "CellTisue", None, size=(5.2, 3.2, 0.4), kids=kids,

@@ -114,7 +114,9 @@ def _ink(name, words, pos, size=0.005, **kw):
 
 
 def _blob(name, radius, squash, bumps, seed, pos, color, label):
-    return apparatus.shaped(name, M.cell(radius, squash, bumps, seed), label, pos, (1, 1, 1), color, like="sphere")
+    """A soft body at `pos`, its mesh made there (shaped takes a mesh in its parent's space)."""
+    return apparatus.shaped(name, M.cell(radius, squash, bumps, seed).moved(pos), label, pos, (1, 1, 1), color,
+                            like="sphere")
 
 
 class Variety:

@@ -11,7 +11,7 @@ import math
 from scenes import apparatus, camera as views, drawn_picture, film, labels, orbiting, out_path, tour
 from scenes import ui, write_json
 from scenes.animators import Anim, St, Toggle, When
-from scenes.core import O, R, bind, set_active, walk
+from scenes.core import O, R, bind, component, set_active, walk
 from scenes.curves import colour, move, show, turn
 from scenes.namespace import Namespace
 from scenes.props import hidden
@@ -326,28 +326,38 @@ neuron_ui = Whole("NeuronUI", [cross1, cross2, neuron_back])
 # --- reflex arc ------------------------------------------------------------------------------
 
 ICE_REST, BURNER_REST = (-0.5, 0.82, 0.2), (0.5, 0.8, 0.2)
-ice = prop("DryIce", "cube", ICE_REST, (0.3, 0.14, 0.2), [0.9, 0.96, 1, 0.9])
-steam = prop("Steam", "sphere", (-0.5, 0.98, 0.2), (0.25, 0.12, 0.2), [1, 1, 1, 0.5])
-steam["components"].append(Anim("Steam", ["BoolForSteam"], [St("Idle", curves=[show("", (0, True))]),
-                                                            St("Steaming", 2, loop=True)],
-                                [When("Idle", "Steaming", "BoolForSteam"),
-                                 When("Steaming", "Idle", "BoolForSteam", False)]))
+# A chosen stimulus slides under the hand (over the bench's middle) before the hand comes down to it.
+UNDER_HAND = 0.0
+STEAM_AT = (0, 0.17, 0)  # the vapour over the block, in the set-up's frame
+# The set-up stands where its rest point is (the way back puts it there), the ice and its steam in it.
+ice = prop("DryIce", "cube", (0, 0, 0), (0.3, 0.14, 0.2), [0.9, 0.96, 1, 0.9])
+steam = prop("Steam", "sphere", STEAM_AT, (0.25, 0.2, 0.2), [1, 1, 1, 0.5])
+to_hand = UNDER_HAND - ICE_REST[0]
+steam["components"].append(Anim("Steam", ["BoolForSteam"], [
+    St("Idle", curves=[show("", (0, True))]),
+    St("Steaming", 2, curves=[move("", (0, STEAM_AT), (1, (to_hand,) + STEAM_AT[1:]), (2, (to_hand,) + STEAM_AT[1:]))])],
+    [When("Idle", "Steaming", "BoolForSteam"), When("Steaming", "Idle", "BoolForSteam", False)]))
 ice["components"].append(Anim("DryIce", ["BoolForIce"], [St("Idle"), St("Ice_anim", 2, curves=[
-    move("", (0, ICE_REST), (1, (-0.5, 0.86, 0.2)), (2, ICE_REST))])], [When("Idle", "Ice_anim", "BoolForIce")]))
+    move("", (0, (0, 0, 0)), (1, (to_hand, 0, 0)), (2, (to_hand, 0, 0)))])], [When("Idle", "Ice_anim", "BoolForIce")]))
 ice = Click(ice, "IceScript")
-flame = prop("Flame", "capsule", (0, 0.3, 0), (0.08, 0.1, 0.08), apparatus.FLAME, active=False)
+# The flame sits on the barrel; the burner's own animation lights it once under the hand, and the
+# controller puts it out with the burner's return.
+flame = prop("Flame", "capsule", (0, 0.34, 0), (0.08, 0.12, 0.08), [1, 0.72, 0.15, 0.9], active=False)
 burner = apparatus.burner("Burner", BURNER_REST)
 burner["children"].append(flame)
+under = (UNDER_HAND,) + BURNER_REST[1:]
 burner["components"] = [ns.comp("BurnerScript"),
                         {"type": "BoxCollider", "size": [0.16, 0.3, 0.16], "center": [0, 0.14, 0]},
-                        Anim("Burner", ["BoolForBurner"], [St("Idle"), St("Burner_anim", 2)],
+                        Anim("Burner", ["BoolForBurner"], [St("Idle"), St("Burner_anim", 2, curves=[
+                            move("", (0, BURNER_REST), (1, under), (2, under)),
+                            show("Flame", (0, False), (1, True))])],
                              [When("Idle", "Burner_anim", "BoolForBurner")])]
-flame["components"].append(Anim("Flame", ["BoolForFlameThrower"], [St("Idle"), St("Burner_Flames", 2, loop=True)],
-                                [When("Idle", "Burner_Flames", "BoolForFlameThrower")]))
-flame_holder = O("FlameHolder", [flame["components"].pop()], [], pos=BURNER_REST)
+flame_holder = O("FlameHolder", [Anim("Flame", ["BoolForFlameThrower"], [St("Idle"), St("Burner_Flames", 2, loop=True)],
+                                      [When("Idle", "Burner_Flames", "BoolForFlameThrower")])], [], pos=BURNER_REST)
 
 TILT = -30  # the hand's tip toward the bench, its back to the camera
-HAND_UP, HAND_NEAR = (0, 1.35, 0.2), (0, 1.05, 0.2)
+# Near: the palm just over the flame's tip and the vapour's top.
+HAND_UP, HAND_NEAR = (0, 1.35, 0.2), (0, 1.19, 0.2)
 # Palm down, fingers toward the student and the forearm behind, tipped up so the camera sees a hand.
 reflex_hand = group("ReflexHand", HAND_UP, [prop("ReflexPalm", "cube", (0, 0, 0), (0.28, 0.07, 0.32), SKIN)] +
                     [prop("ReflexFinger%d" % k, "capsule", (-0.1 + 0.07 * k, 0, -0.24), (0.06, 0.1, 0.06), SKIN,
@@ -361,7 +371,7 @@ reflex_hand["components"] = [Anim("ReflexHand", ["HandanimationBool", "ReturnToO
                                  (2, HAND_UP))])],
     [When("Idle", "Reflex", "HandanimationBool"), When("Reflex", "Idle", "HandanimationBool", False)])]
 fire_setup = O("FireSetup", [], [burner, flame_holder])
-ice_setup = O("DryIceSetup", [], [ice, steam])
+ice_setup = O("DryIceSetup", [], [ice, steam], pos=ICE_REST)
 ice_rest, burner_rest, flame_rest = O("DryIceRest", pos=ICE_REST), O("BurnerRest", pos=BURNER_REST), \
     O("FlameRest", pos=BURNER_REST)
 reflex_parent = O("ReflexactionParent", [ns.comp("ZelkAnimationresetScript")],
@@ -524,7 +534,7 @@ reflex_ctl["components"] = [
     ns.comp("AnimationControlScript", DryIce={"name": "Ice_anim", "length": 2},
             Burner={"name": "Burner_anim", "length": 2}, HandAnimationSlomo={"name": "Reflex", "length": 2},
             DryIceAnimator=R(ice, "Animator"), SteamClipanimator=R(steam, "Animator"),
-            BurnerAnimator=R(burner, "Animator"), BurnerFlameAnimator=R(flame_holder, "Animator"),
+            BurnerAnimator=R(burner, "Animator"), BurnerFlameAnimator=R(flame_holder, "Animator"), FlamePrefab=R(flame),
             handAnimator=R(reflex_hand, "Animator"), DryIceSetup=R(ice_setup), SteamPrefab=R(steam),
             DryIceRetainPosition=R(ice_rest), ReflexTotalSetup=[R(reflex_parent), R(reflex_ui)],
             ReflexVideoParent=R(reflex_video_parent), Video1=R(burner_parts[0]), VideoNormalSpeed=R(burner_full),
@@ -598,6 +608,9 @@ camera_tour.script(tour_obj, NS, at=0,
                    before=[back_button("OnPressI_For_Instruction"),
                            ns.call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
                            ns.call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
+# Start goes once pressed: a second press would give the lesson's first hint again over the one the
+# student is on.
+component(camera_tour.start, "Button")["onClick"].append(SetActive(camera_tour.start, False))
 
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,
                         reflex_ctl, quiz_holder])

@@ -453,7 +453,8 @@ def main():
     plant_parts = {
         "spirogyra": [("Filament of cells", (0.3, 0.2, -0.05), (0.2, 0.06, 0)),
                       ("Spiral chloroplast", (-0.3, 0.2, -0.05), (-0.05, 0.06, 0))],
-        "chara": [("Whorl of branches", (0.3, 0.5, -0.05), (0.08, 0.5, 0)), ("Main axis", (-0.25, 0.3, -0.05), (0, 0.3, 0))],
+        "chara": [("Whorl of branches", (0.2, 0.47, -0.05), (0.06, 0.42, 0)),
+                  ("Main axis", (-0.25, 0.22, -0.05), (0, 0.22, 0))],
         "riccia": [("Forked thallus", (0.3, 0.2, -0.05), (0.15, 0.04, 0))],
         "marchantia": [("Umbrella-like stalk", (0.3, 0.32, -0.05), (0.07, 0.25, 0.04)),
                        ("Thallus", (-0.3, 0.15, -0.05), (-0.15, 0.04, 0))],
@@ -474,7 +475,9 @@ def main():
                                            active=False)
         # The board stands apart from its tray's group, so the specimen can hide it on its own.
         sign[1]["active"] = False
-        model_kids = [made("%sModelPart%d" % (cap, j), mesh.moved(scale=(2.2, 2.2, 2.2)), "%s-big-%d" % (member, j),
+        # The chara stands tallest: at the others' size its top stood above the window's edge.
+        big = 1.6 if member == "chara" else 2.2
+        model_kids = [made("%sModelPart%d" % (cap, j), mesh.moved(scale=(big, big, big)), "%s-big-%d" % (member, j),
                            (0, TOP + 0.03, 0), colour) for j, (mesh, colour) in enumerate(plant_mesh(member))]
         base = apparatus.prop(cap + "ModelBase", "cylinder", (0, TOP + 0.015, 0), (0.7, 0.015, 0.7),
                               [0.95, 0.95, 0.95, 1])

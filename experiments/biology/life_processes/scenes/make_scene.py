@@ -14,8 +14,8 @@ from scenes import apparatus, camera as views, guidance, meshes, out_path, point
 from scenes import mcq, orbiting, tour, ui, write_json
 from scenes.props import hidden
 from scenes.animators import Anim, St, Toggle, When
-from scenes.core import O, R, bind, bind_each, call, set_active
-from scenes.curves import colour, move, scale, show, turn
+from scenes.core import O, R, bind, bind_each, call, find, set_active
+from scenes.curves import move, scale, show, turn
 from scenes.freeing import freeing_tour
 from scenes.materials import material
 from scenes.namespace import Namespace
@@ -294,8 +294,11 @@ labels_manager = pointers.labels_manager(label_btn, hidden=True)
 drop = prop("WaterDrop", "sphere", (0, 0.02, 0), (0.05, 0.025, 0.05), apparatus.WATER, active=False)
 DROPPER_UP, DROPPER_OVER = (0.95, 0.8, -0.35), (0.55, 0.9, -0.35)
 cover_glass = prop("CoverGlass", "cube", (0, 0, 0), (0.12, 0.004, 0.1), [0.9, 0.96, 1, 0.6], active=False)
+# A reset takes each back where it started: the cover slip off, the dropper up, the slide on the bench
+# (left on the stage, the next student's first steps would ask to put it there).
 cover = O("CoverSlip", [Toggle("CoverSlip", "IsGlassSet", "Placed", on_len=0.5, curves=[
-    show("CoverGlass", (0, True)), move("CoverGlass", (0, (0, 0.1, 0)), (0.5, (0, 0.01, 0)))])], [cover_glass])
+    show("CoverGlass", (0, True)), move("CoverGlass", (0, (0, 0.1, 0)), (0.5, (0, 0.01, 0)))],
+    back=[show("CoverGlass", (0, False))])], [cover_glass])
 # The dropper's clip ends by covering the drop with a cover slip; the slide's click carries the
 # slide onto the microscope's stage.
 dropper = O("Dropper", [], [prop("DropperTube", "cylinder", (0, 0.12, 0), (0.035, 0.12, 0.035), apparatus.GLASS),
@@ -304,7 +307,8 @@ dropper = O("Dropper", [], [prop("DropperTube", "cylinder", (0, 0.12, 0), (0.035
 Clicked(dropper, "WaterDropperSelect", Box((0.12, 0.4, 0.12), (0, 0.17, 0)), Toggle(
     "Dropper", "IsDropperSet", "DropWater", on_len=1.6,
     events=[(0.8, "EnableWaterDropSlide"), (1.6, "PlaceGlassSlide")],
-    curves=[move("", (0, DROPPER_UP), (0.6, DROPPER_OVER), (1.2, DROPPER_OVER), (1.6, DROPPER_UP))]),
+    curves=[move("", (0, DROPPER_UP), (0.6, DROPPER_OVER), (1.2, DROPPER_OVER), (1.6, DROPPER_UP))],
+    back=[move("", (0, DROPPER_UP))]),
     objcetClickkMessg=R(dropper_note), waterDropAnim=R(dropper, "Animator"), glassSlideAnim=R(cover, "Animator"),
     waterDrop=R(drop))
 SLIDE_BENCH, SLIDE_STAGE = (0.55, 0.81, -0.35), (-0.6, 1.14, -0.3)
@@ -312,7 +316,8 @@ slide = O("GlassSlide", [], [prop("SlideGlass", "cube", (0, 0, 0), (0.36, 0.012,
                              cover], pos=SLIDE_BENCH)
 Clicked(slide, "SlideClick", Box((0.36, 0.04, 0.12)), Toggle(
     "GlassSlide", "IsGlassSet", "ToStage", on_len=1.2, events=[(1.2, "EnableMichroScopicB")],
-    curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))]),
+    curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))],
+    back=[move("", (0, SLIDE_BENCH))]),
     slideAnim=R(slide, "Animator"), microScopicButton=R(micro_btn))
 microscope = group("Microscope", (-0.6, 0.8, -0.3), [
     prop("MicroscopeBase", "cube", (0, 0.03, 0.05), (0.34, 0.06, 0.42), apparatus.DARK),
@@ -366,7 +371,8 @@ bind_each(slide_controls[1:], hetero, NS + "AmoebaController", ("AmoebaReset", "
 
 def LimeTube(name, pos):
     """A test tube of lime water in the rack. The tests keep their milkiness in a material of their
-    own; what the student sees turn milky is the liquid's colour in the air flow's clip."""
+    own; what the student sees turn milky is the liquid's colour, which the controller sets with the
+    test's time."""
     return group(name, pos, [prop(name + "Glass", "cylinder", (0, 0.28, 0), (0.15, 0.26, 0.15), apparatus.GLASS),
                              prop(name + "Bottom", "sphere", (0, 0.04, 0), (0.15, 0.1, 0.15), apparatus.GLASS),
                              prop(name + "LimeWater", "cylinder", (0, 0.2, 0), (0.13, 0.16, 0.13), LIME_CLEAR)])
@@ -375,17 +381,14 @@ def LimeTube(name, pos):
 rack = prop("TubeRack", "cube", (0, 0.88, 0.15), (0.9, 0.05, 0.22), apparatus.WOOD)
 left_ps = prop("SyringeAirFlow", "sphere", (-0.3, 0.98, 0.15), (0.04, 0.04, 0.04), [1, 1, 1, 0.8], active=False)
 right_ps = prop("BoyAirFlow", "sphere", (0.3, 0.98, 0.15), (0.04, 0.04, 0.04), [1, 1, 1, 0.8], active=False)
-# Each tube is carried by what blows into it, so that the air flow's clip can colour its lime water.
+# Each tube is carried by what blows into it.
 # The boy's breath turns his tube milky over the 450 steps (9 s) of the test, the syringe's air the
 # other tube over its 800 steps.
 boy = Person("Boy", (1.05, 0.0, 1.1), [0.2, 0.6, 0.35, 1], 1.45,
              kids=[LimeTube("BoyTube", (0.3 - 1.05, 0.8, 0.15 - 1.1))])
 Clicked(boy, "BoyClickBLowAir", {"type": "CapsuleCollider", "radius": 0.25, "height": 1.5, "center": [0, 0.75, 0]},
         Toggle("Boy", "AirBlowS", "BreatheOut", on_len=9.5, events=[(0.5, "EnableBoyAirBlowStart")],
-               back=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)))],
-               curves=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)), (0.5, tuple(LIME_CLEAR)),
-                              (9.5, tuple(LIME_MILKY))),
-                       scale("BoyHead", (0, (0.29, 0.32, 0.29)), (0.5, (0.31, 0.32, 0.31)),
+               curves=[scale("BoyHead", (0, (0.29, 0.32, 0.29)), (0.5, (0.31, 0.32, 0.31)),
                              (9.5, (0.31, 0.32, 0.31)))]),
         boyCol=R(boy, "CapsuleCollider"), boyBlowAirAnim=R(boy, "Animator"))
 # The boy's straw runs from his mouth over to his tube and down into its lime water.
@@ -406,16 +409,17 @@ syringe = group("BulbSyringe", (-0.85, 0.8, 0.15), [
     syringe_link, LimeTube("SyringeTube", (-0.3 + 0.85, 0, 0))])
 Clicked(syringe, "PressBulbSyrienge", Box((0.24, 0.3, 0.24), (0, 0.13, 0)), Toggle(
     "BulbSyringe", "AirBlowS", "Pump", on_len=16.5,
-    back=[colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)))],
-    curves=[colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)), (16.5, tuple(LIME_MILKY))),
-            scale("SyringeBulb", (0, (0.2, 0.24, 0.2)), (0.4, (0.2, 0.16, 0.2)), (0.8, (0.2, 0.24, 0.2)),
+    curves=[scale("SyringeBulb", (0, (0.2, 0.24, 0.2)), (0.4, (0.2, 0.16, 0.2)), (0.8, (0.2, 0.24, 0.2)),
                   (1.2, (0.2, 0.16, 0.2)), (1.6, (0.2, 0.24, 0.2)))]), bulSyriengeAnim=R(syringe, "Animator"))
 lime = O("LimeWater", [ns.comp(
     "LimeWaterC", timerText=R(timer, "Text"), bulbSyTimeP=R(syringe_panel), blowAirTimeP=R(boy_panel),
     leftSideText=R(left_time, "Text"), rightSideText=R(right_time, "Text"), leftSidePS=R(left_ps),
     rightSidePS=R(right_ps), limeWaterConclusion=R(conclusion, "RectTransform"),
     milkyLimeMatBulbSyrienge={"asset": "materials/LifeProcesses/LimeWaterSyringe"},
-    milkyLimeMatBoy={"asset": "materials/LifeProcesses/LimeWaterBoy"})],
+    milkyLimeMatBoy={"asset": "materials/LifeProcesses/LimeWaterBoy"},
+    syringeLimeWater=R(find(syringe, "SyringeTube/SyringeTubeLimeWater"), "MeshRenderer"),
+    boyLimeWater=R(find(boy, "BoyTube/BoyTubeLimeWater"), "MeshRenderer"), clearLimeWater=LIME_CLEAR,
+    milkyLimeWater=LIME_MILKY)],
     [rack, left_ps, right_ps, boy, boy_pipe, straw, syringe,
      ui.canvas("LimeWaterScreen", [Screen("LimeWaterUI", [clock_panel, syringe_panel, boy_panel, conclusion])],
                sorting=1)], active=False)

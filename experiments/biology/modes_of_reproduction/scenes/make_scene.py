@@ -284,12 +284,20 @@ def to_pot(kind, i):
 
 
 def spraying(name):
-    """The sprayer lifted over each pot in turn, its mist on while it is over one."""
-    x0 = (0.52, TOP, POT_Z)
+    """The sprayer lifted over each pot in turn, its mist on while it is over one. The keys place its
+    foot; its object stands where its mesh's middle is, so each key is moved by that much (placed at
+    the foot, the sprayer ended the clip sunk into the bench)."""
+    foot = (0.52, TOP, POT_Z)
+    x0 = tuple(sprayer["transform"]["position"])
+    lift = tuple(x0[i] - foot[i] for i in range(3))
+
+    def at(x, y, z):
+        return (x + lift[0], y + lift[1], z + lift[2])
+
     keys, events = [(0, x0)], []
     for p in range(4):
         t = 1 + 2.5 * p
-        keys += [(t, (XS[p] + 0.04, TOP + 0.14, POT_Z - 0.05)), (t + 2, (XS[p] + 0.04, TOP + 0.14, POT_Z - 0.05))]
+        keys += [(t, at(XS[p] + 0.04, TOP + 0.14, POT_Z - 0.05)), (t + 2, at(XS[p] + 0.04, TOP + 0.14, POT_Z - 0.05))]
         events += [(t + 0.1, "PlayWaterSpray%d" % (p + 1)), (t + 1.9, "OffWaterSpray%d" % (p + 1))]
     keys.append((12, x0))
     return St(name, 12, events, [move("Sprayer", *keys)])

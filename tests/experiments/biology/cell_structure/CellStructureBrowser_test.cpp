@@ -307,6 +307,7 @@ TEST_F(CellStructureBrowser, EachCellTopicsViewOpensOneCellWithItsLabelsAndBackS
         LookThrough();
         EXPECT_EQ(Title(), b.viewTitle);
         EXPECT_TRUE(Obj(b.tissue));
+        cellscene::ExpectEachBodyRoundItsNucleus(b.tissue);
         EXPECT_TRUE(Obj("Canvas/FullBackButton"));
         EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
         EXPECT_FALSE(Obj("Canvas/TopBar")) << "the bench controls hide in the view";

@@ -3,9 +3,13 @@
 // them, each followed by the time the scene takes to answer.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
@@ -51,5 +55,27 @@ class Scene : public ::testing::Test {
         Click("Canvas/camOrbitClickI/OrbitHintButton", 1.1f);
     }
 };
+
+// Every body in a microscope's field (a child with a "<its name>Nucleus" beside it) is drawn round
+// its nucleus: a student sees cells with their nuclei, not the cells piled in the middle and their
+// nuclei scattered round them.
+inline void ExpectEachBodyRoundItsNucleus(const std::string& field) {
+    engine::GameObject* f = engine::testkit::Any(field);
+    ASSERT_NE(f, nullptr) << field;
+    std::map<std::string, engine::GameObject*> named;
+    for (engine::Transform* t : f->transform()->children()) named[t->gameObject()->name] = t->gameObject();
+    int bodies = 0;
+    for (auto& [name, body] : named) {
+        auto nucleus = named.find(name + "Nucleus");
+        auto* drawn = body->GetComponent<engine::Renderer>();
+        if (nucleus == named.end() || !drawn) continue;
+        ++bodies;
+        const engine::Bounds b = drawn->bounds();
+        const engine::Vector3 n = nucleus->second->transform()->position();
+        EXPECT_TRUE(n.x >= b.min().x && n.x <= b.max().x && n.y >= b.min().y && n.y <= b.max().y)
+            << name << " is drawn away from its nucleus";
+    }
+    EXPECT_GT(bodies, 1) << field << " holds no bodies with nuclei";
+}
 
 }  // namespace cellscene

@@ -74,6 +74,7 @@ TEST_P(Organisms, TheBeakerChosenDecidesWhatTheMicroscopeShows) {
     LookThrough();
     EXPECT_EQ(Title(), o.viewTitle);
     EXPECT_TRUE(Shown(o.field));
+    cellscene::ExpectEachBodyRoundItsNucleus(o.field);
     EXPECT_TRUE(Shown("NumberBlackSphere"));
     EXPECT_TRUE(Shown("Canvas/FullBackButton"));
     EXPECT_FALSE(Shown("Canvas/TopBar")) << "the bench controls hide in the view";

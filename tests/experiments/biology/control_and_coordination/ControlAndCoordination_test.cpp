@@ -3,6 +3,8 @@
 // scene's data or a left scene could cause (video names, the clock, the shared glow, the skin).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -76,8 +78,9 @@ TEST_F(CoordinationLab, BackLeavesTheBrainLevelByLevel) {
     OpenBrainModel();
     Press("BrainInBody");
     EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Structure of Brain");
-    Back();  // the structure (coloured brain) back to the brain in the body
-    EXPECT_EQ(engine::Camera::main()->fieldOfView, 45);
+    Back();  // the structure (coloured brain) back to the brain in the body, as it first stood
+    EXPECT_EQ(engine::Camera::main()->fieldOfView, 60);
+    EXPECT_TRUE(Obj("Bench/SimulationLab")) << "the body is left floating with no room round it";
     EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Brain");
     EXPECT_TRUE(Obj("Bench/BrainParent/BrainWithBody"));
     Back();  // the brain in the body back to the first screen
@@ -165,6 +168,63 @@ TEST_F(CoordinationLab, TwoQuickStimuliOpenTheLastOnesWindowOnce) {
 }
 
 // --- the reflex arc --------------------------------------------------------------------------
+
+// Each stimulus is seen to do its part: it slides under the hand (the burner lit), the hand comes
+// down to it and pulls away, and with the videos it is back at its place, the flame out.
+TEST_F(CoordinationLab, AChosenStimulusMeetsTheHandAndGoesBack) {
+    struct Case {
+        const char* press;
+        const char* stimulus;  // the part that moves
+        const char* lit;       // what it shows under the hand, or nothing
+    };
+    const Case cases[] = {{"Burner", "Bench/ReflexactionParent/FireSetup/Burner", "Flame"},
+                          {"DryIce", "Bench/ReflexactionParent/DryIceSetup/DryIce", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        Click("UICanvas/TabsContainer/AnimalsTab");
+        Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+        engine::Transform* part = Obj(c.stimulus)->transform();
+        engine::Transform* hand = Obj("Bench/ReflexactionParent/ReflexHand")->transform();
+        const engine::Vector3 rest = part->position(), up = hand->position();
+        EXPECT_GT(std::abs(rest.x - up.x), 0.3f) << "at rest the stimulus stands aside";
+        Press(c.press);
+        world.RunFor(2.9f);  // its own animation, and the second before the hand's
+        EXPECT_NEAR(part->position().x, hand->position().x, 0.02f) << "not under the hand";
+        if (c.lit) EXPECT_TRUE(Obj(std::string(c.stimulus) + "/" + c.lit)) << "the burner is not lit";
+        world.RunFor(0.9f);
+        EXPECT_LT(hand->position().y, up.y - 0.1f) << "the hand did not come down to it";
+        ASSERT_TRUE(
+            world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent") != nullptr; }, 8));
+        Click("UICanvas/ReflexVideoParent/VideoBack");
+        world.Step();
+        EXPECT_NEAR(engine::Vector3::Distance(part->position(), rest), 0, 1e-3f);
+        if (c.lit) EXPECT_FALSE(Obj(std::string(c.stimulus) + "/" + c.lit)) << "the flame burns on at rest";
+        Back();
+    }
+}
+
+// Back in the middle of the ice's slide, then the bench again: every part stands where it stood,
+// none left in the air.
+TEST_F(CoordinationLab, BackMidSlideLeavesTheBenchAsItWas) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    const char* parts[] = {"DryIceSetup/DryIce", "DryIceSetup/Steam", "FireSetup/Burner", "ReflexHand"};
+    std::vector<engine::Vector3> at;
+    for (const char* p : parts)
+        at.push_back(Obj(std::string("Bench/ReflexactionParent/") + p)->transform()->position());
+    Press("DryIce");
+    world.RunFor(1.5f);
+    Back();
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    world.Step();
+    for (size_t k = 0; k < std::size(parts); ++k) {
+        SCOPED_TRACE(parts[k]);
+        engine::Vector3 now =
+            Obj(std::string("Bench/ReflexactionParent/") + parts[k])->transform()->position();
+        EXPECT_NEAR(engine::Vector3::Distance(now, at[k]), 0, 1e-3f);
+    }
+}
 
 TEST_F(CoordinationLab, AtNormalSpeedTheCaptionsChangeByTime) {
     Click("UICanvas/TabsContainer/AnimalsTab");
@@ -411,6 +471,29 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_EQ(marks->results[0]->color.a, 0);
 }
 
+// After Submit no question asks to click a brain that has gone; Back from the results starts again
+// at question 1, its words shown.
+TEST_F(CoordinationLab, TheResultsStandWithoutAQuestionAndARestartAsksTheFirst) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    for (const char* p :
+         {"QuizCerebellum", "QuizCerebrum", "QuizMedulla", "QuizCerebrum", "QuizCerebellum", "QuizMedulla"})
+        Press(p);
+    Click("UICanvas/BrainUI/QuestionsPanel/SubmitButton");
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/ResultsPanel"));
+    EXPECT_FALSE(Obj("Bench/BrainParent/BrainForActivity"));
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionVideo" + std::to_string(k)))
+            << "question " << k << " is still asked over the results";
+    EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionImage")) << "an empty card over the results";
+    Back();
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionImage"));
+    EXPECT_TRUE(Obj("Bench/BrainParent/BrainForActivity"));
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionVideo1/Question1Text"));
+    EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/QuestionVideo6"));
+}
+
 TEST_F(CoordinationLab, TheHintGoesAfterFiveSeconds) {
     Click("UICanvas/TabsContainer/AnimalsTab");
     Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
@@ -456,6 +539,9 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
     Click("UICanvas/CameraButtons/LeftViewButton");
     world.RunFor(1.1f);
     EXPECT_TRUE(AnyNamed("Hint_front")->activeSelf());
+    // A restless second Start would give the first hint again under the second one.
+    EXPECT_FALSE(Obj("UICanvas/TourBanner/TourStart")) << "Start is still offered mid-tour";
+    EXPECT_FALSE(AnyNamed("Hint_left")->activeSelf());
     float fov = engine::Camera::main()->fieldOfView;
     engine::HeadlessInput::Scroll(1);
     world.Step();

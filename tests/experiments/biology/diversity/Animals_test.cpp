@@ -99,6 +99,29 @@ TEST_F(DiversityAnimals, AHabitatsNameBoardOpensItsSpecimenAndOnlyItsOwn) {
     EXPECT_TRUE(Camera()->canCamMove);
 }
 
+// A phylum's panel has its name on the panel, and no title over the bench: a specimen's title bar
+// left up by Back to phyla stood empty over the next phylum's panel.
+TEST_F(DiversityAnimals, APhylumsPanelOpensWithNoEmptyTitleBarWhateverWasLeftBefore) {
+    struct Way {
+        const char* out;
+        std::vector<const char*> clicks;
+    };
+    const Way ways[] = {{"Back to phyla from the specimen", {"AnimalBar/BackButton"}},
+                        {"Exit, then Back to phyla", {"AnimalBar/ExitButton", "AnimalBar/BackButton"}}};
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.out);
+        OpenPhylum("Coelenterata");
+        Ui("coelenterataUI/coralsButton");
+        ASSERT_TRUE(Shown(kUi + "Titles/TitleBackground")) << "the specimen's title";
+        for (const char* c : w.clicks) Ui(c);
+        for (const char* next : {"Platyhelminthes", "Coelenterata"}) {
+            OpenPhylum(next);
+            EXPECT_FALSE(Shown(kUi + "Titles/TitleBackground")) << next << ": an empty title bar";
+            Ui("AnimalBar/BackButton");
+        }
+    }
+}
+
 // A phylum's panel and a specimen's view each offer one way back of the lab's own (the app's Back
 // aside), and it says where it leads.
 TEST_F(DiversityAnimals, APhylumOffersOneBackAndItNamesThePhyla) {

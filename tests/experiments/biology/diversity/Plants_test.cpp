@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
 namespace {
@@ -52,6 +53,14 @@ TEST_F(DiversityPlants, EachSpecimenGoesFromTrayToModelToKeyPanelAndRestartClose
         EXPECT_FALSE(Shown(kUi + "PlantGroups/" + n + "Button"));
         Press("PlantWorld/" + n + "Board");
         EXPECT_TRUE(Shown("PlantWorld/" + n + "Model")) << "its board opens the model";
+        Run(1.5f);  // the camera comes to the stand
+        // The whole model is in the window: the chara's top stood above its edge.
+        for (auto* r : Any("PlantWorld/" + n + "Model")->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            const engine::Vector3 top =
+                engine::Camera::main()->WorldToViewportPoint({b.center.x, b.max().y, b.center.z});
+            EXPECT_LT(top.y, 0.95f) << r->gameObject()->name << " stands above the window's edge";
+        }
         EXPECT_FALSE(Shown("PlantWorld/" + n + "Environment"));
         EXPECT_FALSE(Shown(kUi + "PlantGroups")) << "the model has the screen to itself";
         EXPECT_TRUE(Shown(Bar(n + "ModelButtons")));
@@ -115,6 +124,42 @@ TEST_F(DiversityPlants, SpirogyrasFilamentOpensCloserThenOneCellAndItsKeyPanelRe
     Click(Bar("SpirogyraKeyPanel/SpirogyraKeyPanelClose"));
     EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel3")) << "back to the one cell, not the whole filament";
     EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel"));
+}
+
+// Quit model from the spirogyra's closer models leaves the tray alone: no model, and none of the
+// model's buttons left on the bar under the tray or over the next specimen.
+TEST_F(DiversityPlants, QuitModelFromAnySpirogyraModelLeavesNoModelOrItsButtons) {
+    struct Road {
+        const char* at;
+        std::vector<std::string> steps;  // "press X" a part, otherwise a button of the bar
+    };
+    const Road roads[] = {
+        {"the closer look", {"press PlantWorld/SpirogyraModel"}},
+        {"the one cell, back from its key",
+         {"press PlantWorld/SpirogyraModel", "SpirogyraCloser", "SpirogyraModelButtons/SpirogyraKey",
+          "SpirogyraKeyPanel/SpirogyraKeyPanelClose"}},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.at);
+        OpenPlantGroup("Thallophyta");
+        Ui("PlantGroups/SpirogyraButton");
+        Press("PlantWorld/SpirogyraBoard");
+        for (const std::string& s : r.steps)
+            if (s.rfind("press ", 0) == 0)
+                Press(s.substr(6));
+            else
+                Click(Bar(s));
+        Click(Bar("SpirogyraQuit"));
+        EXPECT_TRUE(Shown("PlantWorld/SpirogyraEnvironment")) << "back to the tray";
+        for (const char* m : {"SpirogyraModel", "SpirogyraModel2", "SpirogyraModel3"})
+            EXPECT_FALSE(Shown(std::string("PlantWorld/") + m)) << m << " stays over the tray";
+        for (const char* b : {"SpirogyraQuit", "SpirogyraModelButtons"})
+            EXPECT_FALSE(Shown(Bar(b))) << b << " stays on the bar without its model";
+        Ui("PlantGroups/SpirogyraClose");
+        Ui("PlantGroups/CharaButton");
+        EXPECT_FALSE(Shown(Bar("SpirogyraModelButtons"))) << "the spirogyra's buttons under the chara's tray";
+        Click(Bar("PlantRestart"));
+    }
 }
 
 TEST_F(DiversityPlants, ALifeSpanOpensItsPlantsTitlesAndItsKeyPanel) {

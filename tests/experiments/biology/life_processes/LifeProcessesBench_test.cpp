@@ -2,12 +2,14 @@
 // and their resets, the delayed guidance reports, the speed and pause controls, and each
 // activity's readings.
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "LifeProcessesLab.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -139,8 +141,18 @@ TEST_F(LifeProcessesLab, InstructionsLockTheLabAndEachCardFreesItsControl) {
     Click("UICanvas/TabBar/NutritionSubTabs/HeterotrophicNutrition");
     world.RunFor(1.2f);
     EXPECT_EQ(ShownTextOf(card), "Click the dropper to put a drop of water on the glass slide.");
+    // A restless student clicks ahead and twice: a press that does nothing moves no card on.
+    Press("GlassSlide");
+    EXPECT_EQ(ShownTextOf(card), "Click the dropper to put a drop of water on the glass slide.")
+        << "the slide without its drop moved the card on";
     Press("Dropper");
     EXPECT_EQ(ShownTextOf(card), "Click the glass slide to put it under the microscope.");
+    Press("Dropper");
+    EXPECT_EQ(ShownTextOf(card), "Click the glass slide to put it under the microscope.")
+        << "the dropper's second press moved the card on";
+    world.RunFor(1.8f);
+    Press("GlassSlide");
+    EXPECT_EQ(ShownTextOf(card), "Press Look through the microscope.");
     Click("UICanvas/ExitInstructionsButton");
     world.RunFor(0.5f);
     EXPECT_FALSE(InInstructionMode());
@@ -239,6 +251,71 @@ TEST_F(LifeProcessesLab, TheSlideViewHasOneWayBackToTheBench) {
     world.RunFor(0.5f);
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls"));
     EXPECT_TRUE(Obj("Bench/Heterotrophic/HeteroscopicModel")) << "Exit leads back to the bench";
+}
+
+// The slide view stands high above the room: the way back from it starts at the microscope's
+// eyepiece, so that no frame of it looks on the room from outside (its walls against the sky).
+TEST_F(LifeProcessesLab, TheWayBackFromTheSlideViewStaysInTheRoom) {
+    LookAtTheAmoeba();
+    const std::string controls = "Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls";
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(controls) != nullptr; }, 10)) << "the slide view opens";
+    engine::Transform* cam = engine::Camera::main()->transform();
+    ASSERT_GT(cam->position().y, 10) << "the slide view is no longer far from the bench";
+    Click(controls + "/AmoebaExit");
+    float highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Step();
+        highest = std::max(highest, cam->position().y);
+    }
+    EXPECT_LT(highest, 2.5f) << "the camera flew in from above the room";
+}
+
+// However the student leaves the slide on the stage, the bench starts again as it first stood: the
+// slide on the bench without its cover slip, the dropper up; and the steps take it there again.
+TEST_F(LifeProcessesLab, TheAmoebaBenchStartsAgainWithTheSlideOnTheBench) {
+    const std::string model = "Bench/Heterotrophic/HeteroscopicModel/";
+    struct Case {
+        const char* way;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"Exit from the slide view",
+         [&] {
+             Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");
+             ASSERT_TRUE(world.RunUntil(
+                 [] {
+                     return engine::GameObject::Find(
+                                "Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls") != nullptr;
+                 },
+                 10));
+             Click("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls/AmoebaExit");
+         }},
+        {"Reset on the bench", [&] { Click("UICanvas/ResetButton"); }},
+        {"another activity", [&] { Tab("Respiration", "LungCapacity"); }},
+    };
+    CloseGamePlan();
+    Tab("Nutrition", "HeterotrophicNutrition");
+    const engine::Vector3 slideAt = Obj(model + "GlassSlide")->transform()->position(),
+                          dropperAt = Obj(model + "Dropper")->transform()->position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Press("Dropper");
+        world.RunFor(1.8f);
+        Press("GlassSlide");
+        world.RunFor(1.4f);
+        ASSERT_GT(engine::Vector3::Distance(Obj(model + "GlassSlide")->transform()->position(), slideAt),
+                  0.5f)
+            << "the slide did not go to the stage";
+        c.leave();
+        Tab("Nutrition", "HeterotrophicNutrition");
+        world.RunFor(0.5f);
+        EXPECT_LT(engine::Vector3::Distance(Obj(model + "GlassSlide")->transform()->position(), slideAt),
+                  1e-3f)
+            << "the slide is left on the stage";
+        EXPECT_LT(engine::Vector3::Distance(Obj(model + "Dropper")->transform()->position(), dropperAt),
+                  1e-3f);
+        EXPECT_FALSE(Obj(model + "GlassSlide/CoverSlip/CoverGlass")) << "a cover slip before any drop";
+    }
 }
 
 // The runner's cell and its mitochondrion each have one way back, saying where it leads: beside the
@@ -392,11 +469,21 @@ TEST_F(LifeProcessesLab, LimeWaterTurnsMilkyByBreathAt0730AndByTheSyringeAt1320)
     Tab("Respiration", "LimeWaterTest");
     Press("BulbSyringe");  // before the straw links it: nothing starts
     EXPECT_FALSE(PressBulbSyrienge::instance->isBulbPress);
+    // What the student sees in a tube: its lime water's colour, milky (near opaque) or clear.
+    auto milky = [&](const char* tube) {
+        auto* r = Obj(std::string("Bench/LimeWater/") + tube + "LimeWater")->GetComponent<engine::Renderer>();
+        return r->material()->color().a > 0.9f;
+    };
+    const char* boyTube = "Boy/BoyTube/BoyTube";
+    const char* syringeTube = "BulbSyringe/SyringeTube/SyringeTube";
+    EXPECT_FALSE(milky(boyTube));
     Press("Boy");
     world.RunFor(10);
     const std::string ui = "Bench/LimeWater/LimeWaterScreen/LimeWaterUI/";
     EXPECT_EQ(ShownTextOf(ui + "BoyResult/BoyTime"), "07 : 30");
     EXPECT_GT(LimeWaterC::instance->milkyLimeMatBoy->GetFloat("_Metallic"), 1);
+    EXPECT_TRUE(milky(boyTube)) << "the result says milky, the tube shows clear lime water";
+    EXPECT_FALSE(milky(syringeTube));
     Press("Straw");
     EXPECT_EQ(ShownTextOf(ui + "LimeWaterClockPanel/LimeWaterClock"), "00 : 00") << "the clock starts again";
     world.RunFor(1.5f);
@@ -406,6 +493,12 @@ TEST_F(LifeProcessesLab, LimeWaterTurnsMilkyByBreathAt0730AndByTheSyringeAt1320)
     world.RunFor(1.2f);
     auto* conclusion = dynamic_cast<engine::RectTransform*>(Obj(ui + "LimeWaterConclusion")->transform());
     EXPECT_NEAR(conclusion->anchoredPosition.y, 0, 0.01f);
+    EXPECT_TRUE(milky(boyTube));
+    EXPECT_TRUE(milky(syringeTube));
+    Click("UICanvas/ResetButton");
+    world.Step();
+    EXPECT_FALSE(milky(boyTube)) << "a reset bench keeps milky lime water";
+    EXPECT_FALSE(milky(syringeTube));
 }
 
 TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {

@@ -84,6 +84,31 @@ TEST_F(AsexualLab, ChoosingAnotherPartMidGrowthCancelsTheFirstShoot) {
     EXPECT_FALSE(Shown(Bench("LeafSetup")));
 }
 
+// Start again, whenever it is pressed, leaves the activity alone on the screen: not under the tab
+// bar, its notice over the activity's own buttons and the lab's bench round its set-up.
+TEST_F(AsexualLab, StartAgainLeavesTheActivityAloneOnTheScreen) {
+    const struct {
+        const char* when;
+        float grow;  // seconds after the leaf's click; past its 13 the shoot's click opens the plant
+    } moments[] = {{"before any part", -1}, {"mid growth", 5}, {"on the grown plant", 13.2f}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.when);
+        Open("AsexualTab", "VegetativeButton");
+        Click(kVeg + "LeafChoice");
+        if (m.grow >= 0) {
+            Press(Bench("LeafSetup/BryophyllumLeaf"));
+            Run(m.grow);
+            if (Shown(Bench("LeafSetup/NewLeaf"))) Press(Bench("LeafSetup/NewLeaf"));
+        }
+        Click(kVeg + "VegReset");
+        EXPECT_TRUE(Shown(kVeg + "LeafChoice")) << "the choice is offered again";
+        for (const char* under : {"UICanvas/TabBar", "UICanvas/Welcome", "Lab"})
+            EXPECT_FALSE(Shown(under)) << under << " shows with the activity";
+        Click(kVeg + "VegBack");
+        EXPECT_TRUE(Shown(kUi + "TabBar"));
+    }
+}
+
 TEST_F(AsexualLab, MouldGrowsInThreeScenesAndEndsWithItsSporangium) {
     Open("AsexualTab", "SporeButton");
     SporeFormation& spores = *SporeFormation::instance.get();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -145,6 +148,35 @@ TEST_F(SeedLab, GoingBackMidGrowthStopsTheDaysAndTheBenchOpensAfresh) {
     EXPECT_TRUE(Flag("BeansToBowl")) << "a second visit soaks the seeds again";
     Run(1.6f);
     EXPECT_NE(Any(kBench + "Beans")->transform()->position(), beansAt) << "and they move";
+}
+
+// However far the first visit went, a second one sets the bench out as the first did: the sprayer
+// and the calendar came out on the saucers, the calendar's name over the gram's.
+TEST_F(SeedLab, ASecondVisitSetsTheBenchOutAsTheFirstDid) {
+    const char* parts[] = {"Beans", "Maize", "Wheat", "Gram", "Sprayer", "Calendar", "Pot1", "Pot4"};
+    auto where = [&] {
+        std::vector<engine::Vector3> at;
+        for (const char* p : parts) at.push_back(Any(kBench + p)->transform()->position());
+        return at;
+    };
+    OpenSeeds();
+    const auto opened = where();
+    Sow();
+    const auto sown = where();  // the sprayer and the calendar out
+    Press(kBench + "Sprayer");
+    Run(17.5f);
+    Click(kUi + "SeedActivity/SeedBack");
+    OpenSeeds();
+    const auto again = where();
+    for (size_t k = 0; k < std::size(parts); ++k)
+        EXPECT_LT(engine::Vector3::Distance(again[k], opened[k]), 1e-3f)
+            << parts[k] << " as the bench opens: " << again[k].x << "," << again[k].y << "," << again[k].z
+            << " against " << opened[k].x << "," << opened[k].y << "," << opened[k].z;
+    Sow();
+    const auto resown = where();
+    for (size_t k = 0; k < std::size(parts); ++k)
+        EXPECT_LT(engine::Vector3::Distance(resown[k], sown[k]), 1e-3f)
+            << parts[k] << " once the seeds are sown";
 }
 
 TEST_F(SeedLab, StartAgainMidWayReturnsToTheFirstSeed) {

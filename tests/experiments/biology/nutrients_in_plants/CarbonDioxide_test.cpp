@@ -328,6 +328,16 @@ TEST_F(PlantsLab, TheBurningPalesTheLeavesAndTurnsTheLiquidGreenOrangeThenPurple
     EXPECT_TRUE(Flashing(kSetup + "Water"));
 }
 
+// Reset straight after the KOH's click: its caption (the KOH in the jar, eight hours of sunlight)
+// goes with the step, and the clock the click was about to start stays at nought.
+TEST_F(PlantsLab, ResetJustAfterTheKOHTakesItsCaptionAndItsClockAway) {
+    OpenCO2();
+    Press(kSetup + "KOH");
+    ExpectResetUndoesTheClockStep("UICanvas/CO2LabelPanel", [] { return CO2().isStartTimer; });
+    Press(kSetup + "KOH");
+    EXPECT_TRUE(Shown("UICanvas/CO2LabelPanel/CO2Text0")) << "the step can be taken again";
+}
+
 TEST_F(PlantsLab, ResetMidStepGoesBackToTheFirstClick) {
     WalkTo(6);
     Press(kSetup + "Burner");

@@ -102,6 +102,13 @@ TEST_F(ChlorophyllLab, ResetAtTheBeakerStepPutsTheLiquidTheClockAndTheDishBack) 
     EXPECT_EQ(Cl().anim->GetInteger(kSeqNum), 0);
 }
 
+// Reset straight after the beaker's click: the caption of the hours in alcohol goes with the step,
+// and the clock the click was about to start stays at nought.
+TEST_F(ChlorophyllLab, ResetJustAfterTheBeakerTakesItsCaptionAndItsClockAway) {
+    StartTheHours();
+    ExpectResetUndoesTheClockStep("UICanvas/ClLabelPanel", [] { return Cl().isStartTimer; });
+}
+
 TEST_F(ChlorophyllLab, LeavingTheScreenPutsThePartsBackAndTheirCollidersOn) {
     auto place = [](const char* p) { return engine::testkit::Any(kCl + p)->transform()->position(); };
     const auto dish = place("ClPetriDish"), leaf = place("ClLeaf");

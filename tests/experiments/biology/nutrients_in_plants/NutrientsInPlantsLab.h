@@ -1,6 +1,7 @@
 #pragma once
 // The nutrition-in-plants lab loaded headless from its own scene, with a student's clicks: the
 // menu's buttons, and the bench's parts pressed where the camera sees them.
+#include <functional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -10,6 +11,7 @@
 #include "experiments/biology/nutrients_in_plants/Clock.h"
 #include "experiments/biology/nutrients_in_plants/Highlight.h"
 #include "experiments/biology/nutrients_in_plants/Screens.h"
+#include "experiments/kit/common/TextField.h"
 #include "tests/experiments/LabScene.h"
 
 namespace nutrients_in_plants_test {
@@ -45,6 +47,19 @@ struct PlantsLab : lab_test::LabScene {
     void OpenCO2() {
         Click("UICanvas/AutotrophicButton");
         Click("UICanvas/CO2Button");
+    }
+    // Reset a second after the click that shows `caption` and starts the clock 2 s later: the
+    // caption of the undone step goes with it, and the clock stays at nought.
+    void ExpectResetUndoesTheClockStep(const std::string& caption,
+                                       const std::function<bool()>& clockRunning) {
+        Run(1.0f);
+        ASSERT_TRUE(Shown(caption));
+        Click("UICanvas/ResetButton");
+        Run(0.1f);
+        EXPECT_FALSE(Shown(caption)) << "the caption of an undone step stays";
+        Run(3);
+        EXPECT_FALSE(clockRunning()) << "the clock started after the reset";
+        EXPECT_EQ(kit::GetText(Clock().timerText.get()), "00:00:00");
     }
     // The carbon dioxide experiment walked up to (not including) the click of `step`.
     void WalkTo(int step) {

@@ -86,6 +86,9 @@ TEST_F(TransportationLab, TheConceptTabShowsThePersonAndTheHeartClickPutsTheMode
 
 TEST_F(TransportationLab, TheBloodFlowShowsItsSevenTextsInOrderOnTheCloseCamera) {
     PlayFlow();
+    // The play takes the step that asked for it: no hint to press Play while the blood goes round.
+    EXPECT_FALSE(kit::AtStep(kCirculatoryLabels));
+    EXPECT_TRUE(kit::AtStep("CirculatoryDone"));
     EXPECT_TRUE(Live(Close()));
     EXPECT_FALSE(Live(UseCase()));
     EXPECT_FALSE(Shown("UICanvas/LabelsButton"));
