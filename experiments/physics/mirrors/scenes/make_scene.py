@@ -71,6 +71,7 @@ def candle(name, x):
 # ---- the lab bench (root 0) ----
 
 MIRROR_X = 0.3  # where the pole stands on the table
+MARK_SIZE = 0.008
 lab = O("LabBench")
 
 
@@ -92,9 +93,14 @@ def lab_mirror(key, title, f, places):
     stand = apparatus.group("MirrorStand", (MIRROR_X, 0, 0), [
         apparatus.prop("Foot", "cube", (0, 0.006, 0), (0.08, 0.012, 0.12), DARK),
         apparatus.prop("Rod", "cylinder", (0, AXIS_Y / 2, 0), (0.01, AXIS_Y / 2, 0.01), METAL)])
-    marks = [label("PoleMark", "P", (MIRROR_X - 0.02, 0.012, -0.14))]
+    # The letters stand on the table before the rail, clear of the stand's foot: the renderer leaves
+    # out a letter the table cuts into, so their middle is raised by more than half a letter
+    # (characterSize x font / 10).
+    mark_y = MARK_SIZE * 48 / 10 / 2 + 0.006
+    marks = [label("PoleMark", "P", (MIRROR_X - 0.02, mark_y, -0.2), size=MARK_SIZE)]
     if f is not None:
-        marks += [label(n + "Mark", n, (MIRROR_X + x, 0.012, -0.14)) for n, x in (("F", -f), ("C", -2 * f))]
+        marks += [label(n + "Mark", n, (MIRROR_X + x, mark_y, -0.2), size=MARK_SIZE)
+                  for n, x in (("F", -f), ("C", -2 * f))]
     marks.append(label("MirrorName", title, (MIRROR_X, AXIS_Y + 0.19, 0), size=0.011))
     markers, candles, images, rays = [], [], [], []
     for i, u in enumerate(places):
@@ -161,10 +167,12 @@ def manager(cam, cards_canvas, cards, index=1, subs=(), light=0.82):
                     instructions=[R(c) for c in cards], InstrcuctionCanvas2D=R(cards_canvas))
 
 
-table = apparatus.table("Table", top=0, size=(1.4, 0.04, 0.5))
+# The table reaches past the convex mirror's C, 40 cm behind the pole, so that its letter stands on it.
+table = apparatus.table("Table", top=0, size=(1.5, 0.04, 0.5))
+table["transform"]["position"][0] = 0.05
 rail = apparatus.group("OpticalBench", (0, 0, 0), [
     apparatus.prop("Rail", "cube", (-0.2, 0.002, 0), (1.1, 0.004, 0.05), RAIL),
-    line("PrincipalAxis", [(BENCH_LEFT, AXIS_Y, 0), (0.55, AXIS_Y, 0)], [0.25, 0.25, 0.3, 1], 0.0015)])
+    line("PrincipalAxis", [(BENCH_LEFT, AXIS_Y, 0), (0.55, AXIS_Y, 0)], [0.25, 0.25, 0.3, 1], 0.003)])
 lab_rig = rig((-0.12, AXIS_Y, 0), 14, 0, 1.25, 50)
 lab_subs = [lab_mirror(*m) for m in MIRRORS]
 lab["children"] = [table, rail, lab_rig] + lab_subs
