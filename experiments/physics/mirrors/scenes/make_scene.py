@@ -320,19 +320,11 @@ RM_WORDS = ["Plane mirror: the car behind as it is, a narrow view",
             "Concave mirror: the car behind looks upside down"]
 
 
-def car_image(scale, inverted):
-    k = scale
-    return apparatus.group("Reflection", (0, 0, -0.03), [
-        apparatus.prop("CarBody", "cube", (0, 0, 0), (0.7 * k, 0.22 * k, 0.2 * k), [0.15, 0.4, 0.8, 1]),
-        apparatus.prop("CarTop", "cube", (0, 0.17 * k, 0), (0.4 * k, 0.14 * k, 0.18 * k), [0.12, 0.3, 0.6, 1]),
-        apparatus.prop("Road", "cube", (0, -0.14 * k, 0), (1.2 * k, 0.03 * k, 0.2 * k), [0.3, 0.3, 0.32, 1])],
-        rot=(0, 0, 180) if inverted else (0, 0, 0))
-
-
+# The glass shows the car behind as its picture for the place chosen (nothing stands before it), lit
+# by the daylight behind the rider: the sun falls on the mirror's back, which left its face dark.
 rm_mirrors = [scenario_glass(kind + "Mirror", kind, (-0.42, 1.18, -0.2), (0.22, 0.15), [
-    flat(car_image(scale, kind == "Concave"), 0.1),
     label("MirrorWords", words, (0, 0.14, -0.05), size=0.0035, facing=True)], rot=(0, 209, 0))
-    for kind, scale, words in zip(KINDS, (0.25, 0.16, 0.14), RM_WORDS)]
+    for kind, words in zip(KINDS, RM_WORDS)]
 rm_rig = rig((0, 1.4, 0.55), 14, -151, 0.0, 40, xMinLimit=-210, xMaxLimit=-90)
 rear = O("RearMirror", [], [
     apparatus.prop("Road", "cube", (0, -0.01, 0), (4, 0.02, 8), [0.3, 0.3, 0.32, 1]),
@@ -340,6 +332,7 @@ rear = O("RearMirror", [], [
     apparatus.prop("Stalk", "cylinder", (-0.40, 1.03, -0.24), (0.015, 0.1, 0.015), METAL, rot=(0, 0, 20)),
     apparatus.prop("MirrorBack", "cube", (-0.428, 1.18, -0.215), (0.25, 0.18, 0.02), [0.1, 0.1, 0.12, 1],
                    rot=(0, 209, 0)),
+    O("DaylightBehind", [lights.point(1.8, 2.0, [1, 1, 1, 1])], pos=(-0.15, 1.4, 0.45)),
     rm_rig] + rm_mirrors + [O("Activity")], active=False)
 
 # Root 4: the pen and its image in a plane mirror standing on the table.
