@@ -546,8 +546,17 @@ def activity(r, kind, **fields):
     own.add(find(r, "Activity"), kind, SceneOwner=R(r, NS + "CustomSceneManager"), **fields)
 
 
-POSITION_SPRITES = {"DefaultButtonSprite": {"name": "PlaceButton"},
-                    "SelectedButtonSprite": {"name": "PlaceButtonChosen"}}
+# The place buttons show the place chosen by their pictures (the scenarios swap them): the other
+# buttons' colours, drawn as pictures, and each button's own look is the unchosen one.
+PLACE_LOOKS = {"DefaultButtonSprite": ("sprites/Mirrors/PlaceButton.png", BUTTON),
+               "SelectedButtonSprite": ("sprites/Mirrors/PlaceButtonChosen.png", SELECTED)}
+for asset, colour in PLACE_LOOKS.values():
+    drawn_picture(asset, 8, 8, [], background=list(colour[:3]))
+POSITION_SPRITES = {field: {"asset": asset} for field, (asset, _) in PLACE_LOOKS.items()}
+for b in position_buttons:
+    image = next(c for c in b["components"] if c["type"] == "Image")
+    image["color"] = [1, 1, 1, 1]
+    image["sprite"] = {"asset": PLACE_LOOKS["DefaultButtonSprite"][0]}
 activity(dressing, "MirrorActivity", mirrors=[R(m) for m in dt_mirrors], ObjectToMove=R(girl, "Transform"),
          ObjectPositions=[R(p, "Transform") for p in dt_places], sceneIndex=0,
          lookRotationTarget=[R(p, "Transform") for p in dt_looks], **POSITION_SPRITES)

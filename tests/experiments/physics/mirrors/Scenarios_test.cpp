@@ -115,6 +115,34 @@ TEST_F(MirrorsScenarios, TheDressingTableShowsTheMirrorChosenAndMovesTheGirl) {
     EXPECT_EQ(table->currentPositionIndex, 2);
 }
 
+// The place buttons show the place chosen, by pictures the window draws (two looks with a picture
+// each, not only names), and the two scenarios that share them each light their own place: back at the
+// dressing table, the place the rear mirror left lit does not stay lit.
+TEST_F(MirrorsScenarios, ThePlaceButtonsLightThePlaceOfTheScenarioShown) {
+    auto looks = [] {
+        std::string lit;
+        for (int i = 1; i <= 3; ++i) {
+            auto* image = Any("Canvas/ScenarioControls/Position_Panel/Position" + std::to_string(i))
+                              ->GetComponent<engine::Image>();
+            auto sprite = image ? image->activeSprite() : nullptr;
+            EXPECT_TRUE(sprite && sprite->texture && !sprite->texture->IsEmpty()) << "Position" << i;
+            lit += sprite ? (sprite->texture ? sprite->texture->name : sprite->name) + " " : "none ";
+        }
+        return lit;
+    };
+    Scenario("Dressing_Table");
+    Click("Canvas/ScenarioControls/Position_Panel/Position2");
+    EXPECT_EQ(looks(), "PlaceButton PlaceButtonChosen PlaceButton ");
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Rear_Mirror");
+    world.RunFor(0.3f);
+    EXPECT_EQ(looks(), "PlaceButtonChosen PlaceButton PlaceButton ");
+    Click("Canvas/ScenarioControls/Position_Panel/Position3");
+    EXPECT_EQ(looks(), "PlaceButton PlaceButton PlaceButtonChosen ");
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Dressing_Table");
+    world.RunFor(0.3f);
+    EXPECT_EQ(looks(), "PlaceButton PlaceButtonChosen PlaceButton ");
+}
+
 // A mirror shows the reflection only: at every place and in every mirror of the dressing table the
 // glass is plain (no drawn picture of a face on it) and the girl's reflected figure is in it, facing
 // out of the glass towards her, smaller in the convex mirror and larger in the concave one.
