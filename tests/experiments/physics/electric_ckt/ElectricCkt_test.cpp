@@ -57,10 +57,13 @@ TEST(TesterObjects, OrderKindsAndResults) {
         const char* name;
         bool conductor;
         const char* result;
-    } cases[] = {{"Matches_Box", false, "Matchbox is an insulator"}, {"10_Coin", true, "Coin is a conductor"},
-                 {"Screwdriver", false, "Screwdriver is an insulator"}, {"Key", true, "Key is a conductor"},
-                 {"Nail", true, "Nail is a conductor"},           {"Eraser", false, "Eraser is an insulator"},
-                 {"Pencile", false, "Pencile is an insulator"}};
+    } cases[] = {{"Matches_Box", false, "Matchbox is an insulator"},
+                 {"10_Coin", true, "Coin is a conductor"},
+                 {"Screwdriver", false, "Screwdriver is an insulator"},
+                 {"Key", true, "Key is a conductor"},
+                 {"Nail", true, "Nail is a conductor"},
+                 {"Eraser", false, "Eraser is an insulator"},
+                 {"Pencile", false, "Pencil is an insulator"}};
     int count = 0;
     const TestedObject* objects = TestedObjects(count);
     ASSERT_EQ(count, static_cast<int>(std::size(cases)));
