@@ -307,6 +307,35 @@ TEST_F(CircuitLab, ResetPutsTheInsulationBackAndTheHintToTheCutter) {
     EXPECT_EQ(DotsShown(), 4);
 }
 
+// "Reset wires" takes the joins apart, and the side hint goes back with them: to joining the ends,
+// not left on the lit bulb's observation over a dark bulb, whenever the student resets (after the
+// glow, after its observations, after a join that lit nothing).
+TEST_F(CircuitLab, ResetWiresTakesTheHintBackToJoiningTheEnds) {
+    StripAndPlaceWires();
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    const std::string join = TextOf(hint);
+    ASSERT_NE(join.find("Start with the red wire's end"), std::string::npos) << join;
+    struct Case {
+        std::vector<std::string> presses;
+        float seconds;  // what the student waits before the reset
+    } cases[] = {{{"Red", "Yellow", "Black", "Blue"}, 1.2f},
+                 {{"Red", "Yellow", "Black", "Blue"}, 20},
+                 {{"Red", "Yellow"}, 1.2f}};
+    for (const Case& c : cases) {
+        for (const auto& p : c.presses) Press(Dot(p));
+        world.RunFor(c.seconds);
+        Click("Canvas/ResetWiresButton");
+        world.RunFor(1);
+        EXPECT_FALSE(Bench()->Glowing());
+        EXPECT_EQ(TextOf(hint), join) << c.presses.size() << " presses, " << c.seconds << " s";
+    }
+    // The circuit joined again lights the bulb and the hint moves on as the first time.
+    for (const char* p : {"Red", "Yellow", "Black", "Blue"}) Press(Dot(p));
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Bench()->Glowing());
+    EXPECT_NE(TextOf(hint), join);
+}
+
 TEST_F(CircuitLab, TheTorchGlowsOnlyWithBothCellsOneWayAndTheRoomDarkens) {
     Click("Canvas/WorkingTorchButton");
     world.RunFor(0.5f);
