@@ -218,13 +218,12 @@ void AudioVisualizer2D::ShowSpectrum(const std::vector<float>& values) {
 }
 
 engine::Routine AudioVisualizer2D::Bars() {
-    // Water and solid hold the bars where they are; air brings them back to life (they would
-    // otherwise stay frozen until the scene is loaded again).
+    // The bars and the loudness follow what plays in every medium: the bell in the water, the ball
+    // on the rod. Held in water and solid, they read the last air value there, a loudness the
+    // student was not hearing.
     for (;;) {
         co_await engine::WaitForSeconds(delayValue);
-        auto* media = SoundMediumSwitch::instance.get();
-        if (!media) co_return;
-        if (!media->isAirMediumSelected) continue;
+        if (!SoundMediumSwitch::instance) co_return;
         std::vector<float> values(static_cast<size_t>(std::max(visualizerSamples, 64)), 0.f);
         auto* player = SoundSystemManenger::instance.get();
         if (player && player->aSource) engine::GetSpectrumData(*player->aSource, values, 0, engine::FFTWindow::Rectangular);

@@ -261,6 +261,13 @@ void BulbAndBattery::DisableAllSpheres() {
 }
 
 void BulbAndBattery::ResetWires() {
+    UndoJoins();
+    // With the joins undone the side hint goes back to joining the ends: it kept the glow's
+    // observation ("the bulb glows") over a dark bulb. The tour's cards lead the guided mode.
+    if (!IsGuided() && kit::StepIndex(kJoinRedEnd) < kit::GuidanceCounter()) kit::JumpToStep(kJoinRedEnd);
+}
+
+void BulbAndBattery::UndoJoins() {
     positiveCount = negativeCount = wireConnectCount = shortCount = 0;
     BulbNotGlows();
     DisableAllSpheres();
@@ -282,7 +289,7 @@ void BulbAndBattery::ResetWires() {
 }
 
 void BulbAndBattery::ResetBulbBattery() {
-    ResetWires();
+    UndoJoins();
     DisableAllDotB();
     DisableAllSpheres();
     if (WireCutterController* cutter = WireCutterController::instance.get()) {

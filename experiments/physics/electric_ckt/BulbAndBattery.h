@@ -51,6 +51,7 @@ class BulbAndBattery : public Lab::Thin<BulbAndBattery, engine::Behaviour, "Bulb
     void DisableAllDotB();
     void EnableAllDotB();
     void DisableAllSpheres();
+    // "Reset wires": the joins undone, and the hint back at joining the ends.
     void ResetWires();
     void ResetBulbBattery();
     void WireInsulatorResetDelay();
@@ -61,6 +62,8 @@ class BulbAndBattery : public Lab::Thin<BulbAndBattery, engine::Behaviour, "Bulb
     bool Glowing() const { return glowing_; }
 
   private:
+    // Takes every join apart: the glow, the arrows and the inference off, each end free again.
+    void UndoJoins();
     // The six dots in the order red, black, green, yellow, positive, negative.
     std::vector<engine::GameObject*> Dots() const;
     void Join(const engine::Ref<engine::Animator>& wire, const char* parameter, int arrow);

@@ -13,11 +13,14 @@
 namespace electricCkt {
 
 namespace {
-constexpr TestedObject kObjects[] = {
-    {"Matches_Box", false, "Matchbox is an insulator"},   {"10_Coin", true, "Coin is a conductor"},
-    {"Screwdriver", false, "Screwdriver is an insulator"}, {"Key", true, "Key is a conductor"},
-    {"Nail", true, "Nail is a conductor"},                {"Eraser", false, "Eraser is an insulator"},
-    {"Pencile", false, "Pencile is an insulator"}};
+// The object names are the scene's (the pencil's is written "Pencile" there); the results are read.
+constexpr TestedObject kObjects[] = {{"Matches_Box", false, "Matchbox is an insulator"},
+                                     {"10_Coin", true, "Coin is a conductor"},
+                                     {"Screwdriver", false, "Screwdriver is an insulator"},
+                                     {"Key", true, "Key is a conductor"},
+                                     {"Nail", true, "Nail is a conductor"},
+                                     {"Eraser", false, "Eraser is an insulator"},
+                                     {"Pencile", false, "Pencil is an insulator"}};
 
 void ShowResult(const std::string& name, bool glowed) {
     const int k = TestIndex(name);

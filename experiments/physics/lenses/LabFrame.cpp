@@ -37,6 +37,7 @@ void CameraSwitchLens::ApplyRig(kit::CameraView view) {
         Show(lensBlurPlane, false);
     }
     if (isRightView) Show(lensBlurPlane, true);
+    Show(scaleNumbers, !isRightView);
 }
 
 // ---- camera ----

@@ -68,6 +68,9 @@ class CameraSwitchLens : public Lab::Thin<CameraSwitchLens, kit::ViewSwitch, "Ca
     // A frosted plane before the lens seen from the right view, so the eye goes to the screen's
     // image rather than to the lamp through the glass; only the right view shows it.
     engine::Ref<engine::GameObject> lensBlurPlane;
+    // The scale's figures, put away in the right view, which looks along them (they stood one over
+    // the other there).
+    engine::Ref<engine::GameObject> scaleNumbers;
     bool isRightView = false;
     void Start() override;
 

@@ -17,6 +17,7 @@ QUILLET_REGISTER(LensesModule) {
         .Field("camViewText", &CameraSwitchLens::cameraText)
         .Field("screenWorldCanvas", &CameraSwitchLens::screenWorldCanvas)
         .Field("lensBlurPlane", &CameraSwitchLens::lensBlurPlane)
+        .Field("scaleNumbers", &CameraSwitchLens::scaleNumbers)
         .Field("rightB", &CameraSwitchLens::rightButton)
         .Field("isRightView", &CameraSwitchLens::isRightView)
         .Method("FrontCameraView", &CameraSwitchLens::FrontView)

@@ -51,7 +51,12 @@ void ScenarioMirrors::Enter(bool atStart) {
         ui->SelectScenarioAcitivityButtons(profile_.scenarioButton);
         ui->ShowScenarioPositionButtons(true);
         if (!profile_.startShowsMirror || atStart) ui->ShowMirrorButtonSelected(0);
-        if (profile_.startShowsMirror) ResetPositionButtons();
+        // The place buttons are shared with the other scenario: the dressing table lights its own
+        // place again, or the one the rear mirror left lit would name a place the girl is not at.
+        if (profile_.startShowsMirror)
+            ResetPositionButtons();
+        else
+            PaintPositionButtons(currentPositionIndex);
     }
     if (profile_.startShowsMirror) {
         ChangeMirrorType(0);
@@ -108,16 +113,19 @@ void ScenarioMirrors::ChangeObjectPosition(int index) {
     if (profile_.movesObject && ObjectToMove)
         if (engine::Transform* place = At(ObjectPositions, index))
             ObjectToMove->SetPosition(place->position());
-    if (UIManager* ui = UIManager::instance.get()) {
-        const auto& buttons = ui->positionButtons;
-        for (size_t i = 0; i < buttons.size(); ++i)
-            if (engine::Image* image = buttons[i] ? buttons[i]->image() : nullptr)
-                image->sprite = static_cast<int>(i) == index ? SelectedButtonSprite : DefaultButtonSprite;
-    }
+    PaintPositionButtons(index);
     currentPositionIndex = index;
     if (profile_.movesObject)
         if (auto* cam = FirstOf<CamController>()) cam->RotateCameraToTarget(At(lookRotationTarget, index));
     ChangeMirrorTexture();
+}
+
+void ScenarioMirrors::PaintPositionButtons(int index) {
+    if (!UIManager::instance) return;
+    const auto& buttons = UIManager::instance->positionButtons;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (engine::Image* image = buttons[i] ? buttons[i]->image() : nullptr)
+            image->sprite = static_cast<int>(i) == index ? SelectedButtonSprite : DefaultButtonSprite;
 }
 
 void ScenarioMirrors::SelectSubActivityButton(int index) {
@@ -126,10 +134,7 @@ void ScenarioMirrors::SelectSubActivityButton(int index) {
 
 void ScenarioMirrors::ResetPositionButtons() {
     if (!profile_.startShowsMirror || !UIManager::instance) return;  // the dressing table keeps its sprites
-    const auto& buttons = UIManager::instance->positionButtons;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (engine::Image* image = buttons[i] ? buttons[i]->image() : nullptr)
-            image->sprite = i == 0 ? SelectedButtonSprite : DefaultButtonSprite;
+    PaintPositionButtons(0);
 }
 
 void ScenarioMirrors::SelectSceneButton(int index) {

@@ -66,6 +66,8 @@ class ScenarioMirrors : public Lab::Thin<ScenarioMirrors, engine::Behaviour, "Sc
 
   private:
     void Enter(bool atStart);
+    // The place buttons' pictures: the one at `index` chosen, the others not.
+    void PaintPositionButtons(int index);
 };
 
 class MirrorActivity : public Lab::Thin<MirrorActivity, ScenarioMirrors, "MirrorActivity"> {

@@ -527,8 +527,9 @@ for k, (n, v) in enumerate(PLUGS):
                             "RBox": R(resistance_box, "Animator"), "Value": v,
                             "ResultResistance": R(box_total["children"][1], "TextMesh")})
     plug_buttons.append(b)
+# At the left, above the objective and the controls hint: low in the middle it covered the tour's card.
 box_panel = Panel("ResistanceBoxPanel", [Txt("BoxTitle", "Resistance box: pull a plug to add its ohms", (16, -8),
-                                             (480, 36), text=18)] + plug_buttons, (400, 130), (520, 120), ui.BL)
+                                             (480, 36), text=18)] + plug_buttons, (20, 290), (520, 120), ui.BL)
 jockey_slider = ui.at(ui.slider("JockeySlider", 0, 100, 50, whole=True), (16, -56), (400, 26), ui.TL)
 jockey_readout = Readout("Jockey", jockey_slider, (426, -50), (70, 36))
 position_panel = Panel("PositionSlider", [Txt("PositionCaption", "Jockey's place l on the wire (cm)", (16, -10), (480, 36),

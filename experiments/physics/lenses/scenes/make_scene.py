@@ -45,13 +45,16 @@ def label(name, text, x, z=-0.12, size=0.016):
 
 
 marks = [label("Mark%d" % i, str(abs(-100 + 20 * i)), -1.0 + 0.2 * i) for i in range(11)]
+# The right view looks along the scale: its figures would stand one over the other there, so it
+# puts them away (the F and 2F marks stay).
+scale_numbers = O("ScaleNumbers", [], marks)
 # The F and 2F marks, in front of the scale's numbers (objective 1 hides them: it asks for F).
 focal = O("FocalMarks", [], [label("Focal" + n, t, x, z=-0.2, size=0.02) for n, t, x in (
     ("2FLeft", "2F", -2 * F), ("FLeft", "F", -F), ("FRight", "F", F), ("2FRight", "2F", 2 * F))])
 # A tick every 5 cm, longer every 10 cm.
 bench = apparatus.optical_bench(((0, 0.025, 0), (2.1, 0.04, 0.09)), ((0, 0.048, -0.11), (2.06, 0.003, 0.12)),
                                 [-1.0 + 0.05 * i for i in range(41)], (0.05, -0.075), (0.003, 0.002, 0.03),
-                                (0.016, 0.008), marks + [focal])
+                                (0.016, 0.008), [scale_numbers, focal])
 table = apparatus.table("Table", top=0, size=(3.0, 0.06, 1.0))
 
 
@@ -330,6 +333,7 @@ cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Tra
                           "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "camZoomInButton": R(zoom_in, "Button"),
                           "camZoomOutButton": R(zoom_out, "Button")})
 switch["components"] = [{"type": NS + "CameraSwitchLens", "mainCam": R(cam), "camMoveSpeed": 1,
+                         "scaleNumbers": R(scale_numbers),
                          **{"cam%sPos" % n: R(poses[n]) for n in VIEW_POSES},
                          "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
                          "rightB": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),

@@ -71,6 +71,7 @@ def candle(name, x):
 # ---- the lab bench (root 0) ----
 
 MIRROR_X = 0.3  # where the pole stands on the table
+MARK_SIZE = 0.008
 lab = O("LabBench")
 
 
@@ -92,9 +93,14 @@ def lab_mirror(key, title, f, places):
     stand = apparatus.group("MirrorStand", (MIRROR_X, 0, 0), [
         apparatus.prop("Foot", "cube", (0, 0.006, 0), (0.08, 0.012, 0.12), DARK),
         apparatus.prop("Rod", "cylinder", (0, AXIS_Y / 2, 0), (0.01, AXIS_Y / 2, 0.01), METAL)])
-    marks = [label("PoleMark", "P", (MIRROR_X - 0.02, 0.012, -0.14))]
+    # The letters stand on the table before the rail, clear of the stand's foot: the renderer leaves
+    # out a letter the table cuts into, so their middle is raised by more than half a letter
+    # (characterSize x font / 10).
+    mark_y = MARK_SIZE * 48 / 10 / 2 + 0.006
+    marks = [label("PoleMark", "P", (MIRROR_X - 0.02, mark_y, -0.2), size=MARK_SIZE)]
     if f is not None:
-        marks += [label(n + "Mark", n, (MIRROR_X + x, 0.012, -0.14)) for n, x in (("F", -f), ("C", -2 * f))]
+        marks += [label(n + "Mark", n, (MIRROR_X + x, mark_y, -0.2), size=MARK_SIZE)
+                  for n, x in (("F", -f), ("C", -2 * f))]
     marks.append(label("MirrorName", title, (MIRROR_X, AXIS_Y + 0.19, 0), size=0.011))
     markers, candles, images, rays = [], [], [], []
     for i, u in enumerate(places):
@@ -161,10 +167,12 @@ def manager(cam, cards_canvas, cards, index=1, subs=(), light=0.82):
                     instructions=[R(c) for c in cards], InstrcuctionCanvas2D=R(cards_canvas))
 
 
-table = apparatus.table("Table", top=0, size=(1.4, 0.04, 0.5))
+# The table reaches past the convex mirror's C, 40 cm behind the pole, so that its letter stands on it.
+table = apparatus.table("Table", top=0, size=(1.5, 0.04, 0.5))
+table["transform"]["position"][0] = 0.05
 rail = apparatus.group("OpticalBench", (0, 0, 0), [
     apparatus.prop("Rail", "cube", (-0.2, 0.002, 0), (1.1, 0.004, 0.05), RAIL),
-    line("PrincipalAxis", [(BENCH_LEFT, AXIS_Y, 0), (0.55, AXIS_Y, 0)], [0.25, 0.25, 0.3, 1], 0.0015)])
+    line("PrincipalAxis", [(BENCH_LEFT, AXIS_Y, 0), (0.55, AXIS_Y, 0)], [0.25, 0.25, 0.3, 1], 0.003)])
 lab_rig = rig((-0.12, AXIS_Y, 0), 14, 0, 1.25, 50)
 lab_subs = [lab_mirror(*m) for m in MIRRORS]
 lab["children"] = [table, rail, lab_rig] + lab_subs
@@ -312,19 +320,11 @@ RM_WORDS = ["Plane mirror: the car behind as it is, a narrow view",
             "Concave mirror: the car behind looks upside down"]
 
 
-def car_image(scale, inverted):
-    k = scale
-    return apparatus.group("Reflection", (0, 0, -0.03), [
-        apparatus.prop("CarBody", "cube", (0, 0, 0), (0.7 * k, 0.22 * k, 0.2 * k), [0.15, 0.4, 0.8, 1]),
-        apparatus.prop("CarTop", "cube", (0, 0.17 * k, 0), (0.4 * k, 0.14 * k, 0.18 * k), [0.12, 0.3, 0.6, 1]),
-        apparatus.prop("Road", "cube", (0, -0.14 * k, 0), (1.2 * k, 0.03 * k, 0.2 * k), [0.3, 0.3, 0.32, 1])],
-        rot=(0, 0, 180) if inverted else (0, 0, 0))
-
-
+# The glass shows the car behind as its picture for the place chosen (nothing stands before it), lit
+# by the daylight behind the rider: the sun falls on the mirror's back, which left its face dark.
 rm_mirrors = [scenario_glass(kind + "Mirror", kind, (-0.42, 1.18, -0.2), (0.22, 0.15), [
-    flat(car_image(scale, kind == "Concave"), 0.1),
     label("MirrorWords", words, (0, 0.14, -0.05), size=0.0035, facing=True)], rot=(0, 209, 0))
-    for kind, scale, words in zip(KINDS, (0.25, 0.16, 0.14), RM_WORDS)]
+    for kind, words in zip(KINDS, RM_WORDS)]
 rm_rig = rig((0, 1.4, 0.55), 14, -151, 0.0, 40, xMinLimit=-210, xMaxLimit=-90)
 rear = O("RearMirror", [], [
     apparatus.prop("Road", "cube", (0, -0.01, 0), (4, 0.02, 8), [0.3, 0.3, 0.32, 1]),
@@ -332,6 +332,7 @@ rear = O("RearMirror", [], [
     apparatus.prop("Stalk", "cylinder", (-0.40, 1.03, -0.24), (0.015, 0.1, 0.015), METAL, rot=(0, 0, 20)),
     apparatus.prop("MirrorBack", "cube", (-0.428, 1.18, -0.215), (0.25, 0.18, 0.02), [0.1, 0.1, 0.12, 1],
                    rot=(0, 209, 0)),
+    O("DaylightBehind", [lights.point(1.8, 2.0, [1, 1, 1, 1])], pos=(-0.15, 1.4, 0.45)),
     rm_rig] + rm_mirrors + [O("Activity")], active=False)
 
 # Root 4: the pen and its image in a plane mirror standing on the table.
@@ -545,8 +546,17 @@ def activity(r, kind, **fields):
     own.add(find(r, "Activity"), kind, SceneOwner=R(r, NS + "CustomSceneManager"), **fields)
 
 
-POSITION_SPRITES = {"DefaultButtonSprite": {"name": "PlaceButton"},
-                    "SelectedButtonSprite": {"name": "PlaceButtonChosen"}}
+# The place buttons show the place chosen by their pictures (the scenarios swap them): the other
+# buttons' colours, drawn as pictures, and each button's own look is the unchosen one.
+PLACE_LOOKS = {"DefaultButtonSprite": ("sprites/Mirrors/PlaceButton.png", BUTTON),
+               "SelectedButtonSprite": ("sprites/Mirrors/PlaceButtonChosen.png", SELECTED)}
+for asset, colour in PLACE_LOOKS.values():
+    drawn_picture(asset, 8, 8, [], background=list(colour[:3]))
+POSITION_SPRITES = {field: {"asset": asset} for field, (asset, _) in PLACE_LOOKS.items()}
+for b in position_buttons:
+    image = next(c for c in b["components"] if c["type"] == "Image")
+    image["color"] = [1, 1, 1, 1]
+    image["sprite"] = {"asset": PLACE_LOOKS["DefaultButtonSprite"][0]}
 activity(dressing, "MirrorActivity", mirrors=[R(m) for m in dt_mirrors], ObjectToMove=R(girl, "Transform"),
          ObjectPositions=[R(p, "Transform") for p in dt_places], sceneIndex=0,
          lookRotationTarget=[R(p, "Transform") for p in dt_looks], **POSITION_SPRITES)

@@ -416,8 +416,10 @@ manager["components"].append({
     "variableParentBG": R(variable_bg)})
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
-# The opening toast is two lines long: a box of its height, under the concept video's buttons.
-ui.rect(find(help_canvas, "Toast"), (0, 64), (1100, 96), ui.B, ui.B)
+# The opening toast is three lines long: a box of their height at the top, under the title line and
+# clear of the angle board, the video's buttons and the bottom panel (over which it hid the torch's
+# slider for its five seconds once the video was closed).
+ui.rect(find(help_canvas, "Toast"), (0, -114), (900, 108), ui.T, ui.T)
 
 scene = {"objects": [cam, rig, camera.sun(), lab, prism_stand] + prisms + [
     torch, incident, screen_rail, water, beam, protractor, measure_objs, manager, screen, check_canvas, cards_canvas,

@@ -295,6 +295,32 @@ TEST_F(BellJarBench, TheSpectrumRisesWithTheBellFallsWithoutItAndComesBackWithTh
     EXPECT_LT(band->sizeDelta.y, 6.f) << "back in air the bars move again, down to silence";
 }
 
+// The tablet's spectrum and loudness read what sounds in the medium shown, not the last air value:
+// the bell rung in the water raises the bars, and once it is stopped they fall again.
+TEST_F(BellJarBench, TheSpectrumFollowsTheBellInTheWaterToo) {
+    auto highest = [] {
+        float h = 0;
+        for (int k = 0; k < 32; ++k)
+            h = std::max(h, dynamic_cast<engine::RectTransform*>(
+                                Any("Tablet/TabletScreen/Spectrum/Band" + std::to_string(k))->transform())
+                                ->sizeDelta.y);
+        return h;
+    };
+    Click("Canvas/MediumButtons/WaterButton");
+    world.RunFor(2.2f);
+    const std::string silent = TextOf("Tablet/TabletScreen/LoudnessDb");
+    EXPECT_LT(highest(), 6.f) << "nothing rings yet";
+    RingBell();
+    Click("Canvas/WaterButtons/WaterLevelPanel/RaiseWaterButton");
+    world.RunFor(3.1f);
+    ASSERT_TRUE(SoundSystemManenger::instance->aSource->isPlaying());
+    EXPECT_GT(highest(), 20.f) << "the bell's bands rise in the water";
+    EXPECT_NE(TextOf("Tablet/TabletScreen/LoudnessDb"), silent);
+    Click("Canvas/MediumButtons/SolidButton");  // the bell stops; nothing strikes yet
+    world.RunFor(6.2f);
+    EXPECT_LT(highest(), 6.f) << "with the bell stopped the bars fall in the solid too";
+}
+
 }  // namespace
 
 namespace {

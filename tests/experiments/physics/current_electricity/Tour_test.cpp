@@ -103,6 +103,17 @@ TEST_F(ElecLab, TheTourTakesTheCameraThenTheBenchControlByControl) {
     EXPECT_FALSE(Interactable("UICanvas/ResetButton"));
     EXPECT_EQ(CardName(), "BridgeKey");
     const std::string bridgeUI = "UICanvas/Panel1.2/BridgePanel(Clone)/";
+    // The card is read whole at the bench: no panel of the bench stands over it, nor the controls hint.
+    auto cardClear = [&](const std::string& card) {
+        on_screen::LaptopScreen laptop;
+        const engine::Rect box = on_screen::Laid("UICanvas/InstructionCard");
+        for (const std::string& panel : {bridgeUI + "ResistanceBoxPanel", bridgeUI + "PositionSlider",
+                                         bridgeUI + "SupplyPanel", std::string("UICanvas/ControlsHint")})
+            if (engine::testkit::Shown(panel)) {
+                EXPECT_FALSE(box.Overlaps(on_screen::Laid(panel))) << panel << " covers the card " << card;
+            }
+    };
+    cardClear("BridgeKey");
     const std::string bridge = "Experiments/1.2/BridgeBench(Clone)/";
     for (const char* b : {"ShowCircutDiagran", "JockeyPosition", "VoltageSupply", "BridgeCalculate", "SeriesButton",
                           "ParallelButton", "ShiftComponents", "ResistivityButton"})
@@ -133,6 +144,7 @@ TEST_F(ElecLab, TheTourTakesTheCameraThenTheBenchControlByControl) {
         Click(bridgeUI + s.button);
         EXPECT_FALSE(Interactable(bridgeUI + s.button)) << s.button;
         EXPECT_EQ(CardName(), s.card) << s.button;
+        cardClear(s.card);
     }
     EXPECT_FALSE(engine::testkit::Shown(bridgeUI + "CircutImage")) << "the tour's presses open no panel";
     EXPECT_FALSE(engine::testkit::Shown(bridgeUI + "BridgeResistancePanel"));

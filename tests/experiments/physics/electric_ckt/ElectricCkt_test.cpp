@@ -57,10 +57,13 @@ TEST(TesterObjects, OrderKindsAndResults) {
         const char* name;
         bool conductor;
         const char* result;
-    } cases[] = {{"Matches_Box", false, "Matchbox is an insulator"}, {"10_Coin", true, "Coin is a conductor"},
-                 {"Screwdriver", false, "Screwdriver is an insulator"}, {"Key", true, "Key is a conductor"},
-                 {"Nail", true, "Nail is a conductor"},           {"Eraser", false, "Eraser is an insulator"},
-                 {"Pencile", false, "Pencile is an insulator"}};
+    } cases[] = {{"Matches_Box", false, "Matchbox is an insulator"},
+                 {"10_Coin", true, "Coin is a conductor"},
+                 {"Screwdriver", false, "Screwdriver is an insulator"},
+                 {"Key", true, "Key is a conductor"},
+                 {"Nail", true, "Nail is a conductor"},
+                 {"Eraser", false, "Eraser is an insulator"},
+                 {"Pencile", false, "Pencil is an insulator"}};
     int count = 0;
     const TestedObject* objects = TestedObjects(count);
     ASSERT_EQ(count, static_cast<int>(std::size(cases)));
@@ -302,6 +305,35 @@ TEST_F(CircuitLab, ResetPutsTheInsulationBackAndTheHintToTheCutter) {
     // The cutter strips again and the wires go again.
     StripAndPlaceWires();
     EXPECT_EQ(DotsShown(), 4);
+}
+
+// "Reset wires" takes the joins apart, and the side hint goes back with them: to joining the ends,
+// not left on the lit bulb's observation over a dark bulb, whenever the student resets (after the
+// glow, after its observations, after a join that lit nothing).
+TEST_F(CircuitLab, ResetWiresTakesTheHintBackToJoiningTheEnds) {
+    StripAndPlaceWires();
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    const std::string join = TextOf(hint);
+    ASSERT_NE(join.find("Start with the red wire's end"), std::string::npos) << join;
+    struct Case {
+        std::vector<std::string> presses;
+        float seconds;  // what the student waits before the reset
+    } cases[] = {{{"Red", "Yellow", "Black", "Blue"}, 1.2f},
+                 {{"Red", "Yellow", "Black", "Blue"}, 20},
+                 {{"Red", "Yellow"}, 1.2f}};
+    for (const Case& c : cases) {
+        for (const auto& p : c.presses) Press(Dot(p));
+        world.RunFor(c.seconds);
+        Click("Canvas/ResetWiresButton");
+        world.RunFor(1);
+        EXPECT_FALSE(Bench()->Glowing());
+        EXPECT_EQ(TextOf(hint), join) << c.presses.size() << " presses, " << c.seconds << " s";
+    }
+    // The circuit joined again lights the bulb and the hint moves on as the first time.
+    for (const char* p : {"Red", "Yellow", "Black", "Blue"}) Press(Dot(p));
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Bench()->Glowing());
+    EXPECT_NE(TextOf(hint), join);
 }
 
 TEST_F(CircuitLab, TheTorchGlowsOnlyWithBothCellsOneWayAndTheRoomDarkens) {

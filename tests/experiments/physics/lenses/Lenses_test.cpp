@@ -309,6 +309,18 @@ TEST_F(ImageBench, OnlyTheRightViewFrostsTheLens) {
     }
 }
 
+// The right view looks along the scale, where its figures stood one over the other: it puts them
+// away and every other view brings them back; the F and 2F marks keep what the objective gave them.
+TEST_F(ImageBench, TheRightViewPutsTheScalesFiguresAway) {
+    const bool focal = Shown("OpticalBench/FocalMarks");  // hidden in objective 1, which asks for F
+    for (const char* view : {"Right", "Front", "Right", "Top", "Right", "Left"}) {
+        Click(std::string("Canvas/Views/") + view + "ViewButton");
+        world.RunFor(1.2f);
+        EXPECT_EQ(Shown("OpticalBench/ScaleNumbers/Mark0"), std::string(view) != "Right") << view;
+        EXPECT_EQ(Shown("OpticalBench/FocalMarks"), focal) << view;
+    }
+}
+
 TEST(BenchProbe, GlidesToItsPlaceOverFiveSeconds) {
     engine::testkit::TestWorld world;
     auto r = world.LoadSceneText(

@@ -3,6 +3,8 @@
 // root switching, the command broadcast, the ray bench's places, images and rays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/ComponentQueries.h"
@@ -12,11 +14,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/optics/ThinLens.h"
 #include "experiments/physics/mirrors/CamController.h"
@@ -160,6 +164,70 @@ TEST_F(MirrorsLab, TheImagesStandWhereTheMirrorFormulaPutsThem) {
                     candle->transform()->position().x, 1e-4f);
     }
     EXPECT_NE(TextOf("LabBench/ConcaveMirror/Images/Image4/ImageText").find("no image"), std::string::npos);
+}
+
+// P, F and C stand on the table before the rail where they belong, each letter wholly above the
+// table's top and, as the front view shows them, clear of the mirror stand's foot: the window leaves
+// out a letter the table cuts into, and a letter over the black foot cannot be read.
+TEST_F(MirrorsLab, ThePoleTheFocusAndTheCentreReadOnTheTableBeforeEachMirror) {
+    struct Case {
+        const char *mirror, *button;
+        float f;  // m; 0: the plane mirror, which marks only its pole
+    } cases[] = {{"PlaneMirror", "PlaneMirrorButton", 0},
+                 {"ConvexMirror", "ConvexMirrorButton", -0.2f},
+                 {"ConcaveMirror", "ConcaveMirrorButton", 0.2f}};
+    auto boundsOf = [](const std::string& path) {
+        GameObject* go = Any(path);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_TRUE(r) << path;
+        return r ? r->bounds() : engine::Bounds{};
+    };
+    const engine::Bounds table = boundsOf("LabBench/Table");
+    for (const Case& c : cases) {
+        Click(std::string("Canvas/LabControls/") + c.button);
+        world.RunFor(0.2f);
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_TRUE(cam);
+        const std::string root = std::string("LabBench/") + c.mirror + "/";
+        const engine::Bounds foot = boundsOf(root + "MirrorStand/Foot");
+        // The foot's box on the screen.
+        float fx0 = 1e9f, fx1 = -1e9f, fy0 = 1e9f, fy1 = -1e9f;
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 lo = foot.min(), hi = foot.max();
+            engine::Vector3 p =
+                cam->WorldToScreenPoint({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z});
+            fx0 = std::min(fx0, p.x), fx1 = std::max(fx1, p.x), fy0 = std::min(fy0, p.y),
+            fy1 = std::max(fy1, p.y);
+        }
+        struct Mark {
+            const char* name;
+            float fromPole;
+        } marks[] = {{"PoleMark", 0}, {"FMark", c.f}, {"CMark", 2 * c.f}};
+        for (const Mark& m : marks) {
+            GameObject* go = Any(root + m.name);
+            if (c.f == 0 && std::string(m.name) != "PoleMark") {
+                EXPECT_FALSE(go) << c.mirror << " " << m.name;
+                continue;
+            }
+            ASSERT_TRUE(go && go->activeInHierarchy()) << c.mirror << " " << m.name;
+            auto* letter = go->GetComponent<engine::TextMesh>();
+            ASSERT_TRUE(letter) << c.mirror << " " << m.name;
+            const engine::Vector3 at = go->transform()->position();
+            EXPECT_NEAR(at.x, 0.3f - m.fromPole, 0.03f) << c.mirror << " " << m.name;
+            // A letter is characterSize x fontSize / 10 high, drawn about its middle.
+            const float half = letter->characterSize * letter->fontSize / 10 / 2;
+            EXPECT_GT(at.y - half, table.max().y) << c.mirror << " " << m.name;
+            EXPECT_LT(at.z, table.max().z) << c.mirror << " " << m.name;
+            EXPECT_GT(at.z, table.min().z) << c.mirror << " " << m.name;
+            EXPECT_GT(at.x - half, table.min().x) << c.mirror << " " << m.name;
+            EXPECT_LT(at.x + half, table.max().x) << c.mirror << " " << m.name;
+            const engine::Vector3 mid = cam->WorldToScreenPoint(at);
+            const float px = std::abs(cam->WorldToScreenPoint({at.x, at.y + half, at.z}).y - mid.y);
+            const bool overFoot =
+                mid.x + px > fx0 && mid.x - px < fx1 && mid.y + px > fy0 && mid.y - px < fy1;
+            EXPECT_FALSE(overFoot) << c.mirror << " " << m.name << " at " << mid.x << ", " << mid.y;
+        }
+    }
 }
 
 TEST_F(MirrorsLab, TheRayButtonsSayWhatTheNextPressDoesAndARayThatIsNotThereCannotBePressed) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Texture.h"
@@ -16,6 +17,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
@@ -113,6 +115,34 @@ TEST_F(MirrorsScenarios, TheDressingTableShowsTheMirrorChosenAndMovesTheGirl) {
     EXPECT_EQ(table->currentPositionIndex, 2);
 }
 
+// The place buttons show the place chosen, by pictures the window draws (two looks with a picture
+// each, not only names), and the two scenarios that share them each light their own place: back at the
+// dressing table, the place the rear mirror left lit does not stay lit.
+TEST_F(MirrorsScenarios, ThePlaceButtonsLightThePlaceOfTheScenarioShown) {
+    auto looks = [] {
+        std::string lit;
+        for (int i = 1; i <= 3; ++i) {
+            auto* image = Any("Canvas/ScenarioControls/Position_Panel/Position" + std::to_string(i))
+                              ->GetComponent<engine::Image>();
+            auto sprite = image ? image->activeSprite() : nullptr;
+            EXPECT_TRUE(sprite && sprite->texture && !sprite->texture->IsEmpty()) << "Position" << i;
+            lit += sprite ? (sprite->texture ? sprite->texture->name : sprite->name) + " " : "none ";
+        }
+        return lit;
+    };
+    Scenario("Dressing_Table");
+    Click("Canvas/ScenarioControls/Position_Panel/Position2");
+    EXPECT_EQ(looks(), "PlaceButton PlaceButtonChosen PlaceButton ");
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Rear_Mirror");
+    world.RunFor(0.3f);
+    EXPECT_EQ(looks(), "PlaceButtonChosen PlaceButton PlaceButton ");
+    Click("Canvas/ScenarioControls/Position_Panel/Position3");
+    EXPECT_EQ(looks(), "PlaceButton PlaceButton PlaceButtonChosen ");
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Dressing_Table");
+    world.RunFor(0.3f);
+    EXPECT_EQ(looks(), "PlaceButton PlaceButtonChosen PlaceButton ");
+}
+
 // A mirror shows the reflection only: at every place and in every mirror of the dressing table the
 // glass is plain (no drawn picture of a face on it) and the girl's reflected figure is in it, facing
 // out of the glass towards her, smaller in the convex mirror and larger in the concave one.
@@ -155,6 +185,48 @@ TEST_F(MirrorsScenarios, EachRearMirrorShowsItsOwnPictureAtEachPlace) {
     ASSERT_NE(rear, nullptr);
     for (const auto& record : rear->MirrorTex)
         for (const auto& t : record.texture) EXPECT_TRUE(t && !t->IsEmpty());
+}
+
+// What the rear mirror shows is its picture for the place chosen: nothing stands between the rider's
+// eye and the glass (a fixed model of the car there hid the picture and kept one size at every place),
+// and a light falls on the glass's face, not only on its back (the sun lit the back, the face was dark).
+TEST_F(MirrorsScenarios, TheRearMirrorsPictureIsInSightAndLitFromTheRidersSide) {
+    Scenario("Rear_Mirror");
+    for (const std::string kind : {"Plane", "Convex", "Concave"}) {
+        // The scenario opens on the plane mirror, whose button is then the one chosen.
+        if (kind != "Plane") Click("Canvas/ScenarioControls/Scenario_Mirror_Panel/" + kind + "Button");
+        world.RunFor(0.3f);
+        engine::Camera* cam = engine::Camera::main();
+        GameObject* glass = Any("RearMirror/" + kind + "Mirror/Glass");
+        ASSERT_TRUE(cam && glass && glass->activeInHierarchy()) << kind;
+        const engine::Vector3 eye = cam->transform()->position(), at = glass->transform()->position();
+        for (auto* r : Any("RearMirror")->GetComponentsInChildren<engine::Renderer>()) {
+            if (r->gameObject() == glass || !r->enabled()) continue;
+            // In the part's own space its mesh (a unit cube, sphere or cylinder) lies within +-0.5 (a
+            // cylinder +-1 along its height): the part's turned box, not the world's box round it.
+            bool between = false;
+            for (int i = 0; i <= 1000 && !between; ++i) {
+                const engine::Vector3 p =
+                    r->transform()->InverseTransformPoint(eye + (at - eye) * (0.99f * i / 1000));
+                between = std::abs(p.x) <= 0.5f && std::abs(p.y) <= 1.f && std::abs(p.z) <= 0.5f;
+            }
+            EXPECT_FALSE(between) << kind << ": " << r->transform()->GetPath() << " stands before the glass";
+        }
+        // The glass's face is the side the eye looks at.
+        const engine::Vector3 face = eye - at;
+        bool lit = false;
+        std::vector<engine::Light*> lights = Any("RearMirror")->GetComponentsInChildren<engine::Light>();
+        if (GameObject* sun = Any("Directional Light")) lights.push_back(sun->GetComponent<engine::Light>());
+        for (engine::Light* l : lights) {
+            if (!l || !l->enabled() || l->intensity <= 0) continue;
+            const engine::Vector3 from = l->transform()->position();
+            if (l->type == engine::LightType::Directional)
+                lit |= engine::Vector3::Dot(l->transform()->forward() * -1.f, face) > 0;
+            else
+                lit |= engine::Vector3::Dot(from - at, face) > 0 && (from - at).magnitude() < l->range;
+        }
+        EXPECT_TRUE(lit) << kind << ": no light falls on the face of the glass";
+    }
 }
 
 TEST_F(MirrorsScenarios, TheRearMirrorsResetReturnsToTheFirstPlaceAndHiddenRootsIgnoreCommands) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -511,6 +512,35 @@ TEST(PrismOpening, TheToastsBoxHoldsItsSentence) {
     const float letters =
         Any("ContextualHelp/Toast/ToastBox/ToastText")->GetComponent<engine::Text>()->fontSize;
     EXPECT_GE(box->sizeDelta.y, 3 * 1.17f * letters) << "three lines of " << letters << " high letters";
+}
+
+// The opening toast shows while the student may already be at the bench: it covers none of the
+// controls nor the board, on the laptop's screen and on the large one, with the video open or closed.
+TEST(PrismOpening, TheToastCoversNoControl) {
+    for (bool laptop : {true, false}) {
+        std::optional<on_screen::LaptopScreen> small;
+        if (laptop) small.emplace();
+        for (bool videoClosed : {false, true}) {
+            SCOPED_TRACE(std::string(laptop ? "1366 x 768" : "1920 x 1080") +
+                         (videoClosed ? ", video closed" : ""));
+            engine::testkit::TestWorld world;
+            auto r = world.LoadSceneFile(kScene);
+            ASSERT_TRUE(r.ok) << r.error;
+            world.RunFor(0.5f);
+            if (videoClosed) engine::testkit::Click(world, "VideoCanvas/VideoPanel/CloseVideo");
+            world.RunFor(2.8f);
+            ASSERT_TRUE(Shown("ContextualHelp/Toast/ToastBox"));
+            const engine::Rect toast = on_screen::Laid("ContextualHelp/Toast/ToastBox");
+            for (const char* control :
+                 {"Canvas/BottomPanel/VariableControls", "Canvas/BottomPanel/BottomTab0",
+                  "Canvas/BottomPanel/BottomTab3", "Canvas/AngleBoard", "Canvas/LabControls/NormalsToggle",
+                  "Canvas/TopTab0", "Canvas/TopTab3", "VideoCanvas/VideoPanel/PlayPause",
+                  "VideoCanvas/VideoPanel/CloseVideo"}) {
+                if (!Shown(control)) continue;
+                EXPECT_FALSE(toast.Overlaps(on_screen::Laid(control))) << "the toast covers " << control;
+            }
+        }
+    }
 }
 
 TEST_F(PrismLab, PlayAndPauseTakeTurnsOnTheVideosButton) {
