@@ -117,6 +117,12 @@ TEST_F(WindowTest, SignInScreenShowsItsTextsWhereTheSceneLaysThemOut) {
     engine::testkit::TestWorld world;
     ASSERT_NE(engine::window::Attach(world.player()), nullptr);
     ASSERT_TRUE(world.LoadSceneFile(kSource + "/content/app/UI.json").ok);
+    // The sign-in form comes once the start-up's connection test has failed, on a thread of its own:
+    // a loaded machine can take longer than the frames of a few seconds to get there.
+    const std::string screen = "SchoolSelectionScreen/UICanvas/ViewContent/";
+    ASSERT_TRUE(
+        world.RunUntilWall([&] { return GameObject::Find(screen + "InternetErrorMessage") != nullptr; }, 30))
+        << "the sign-in form never came";
     world.RunFor(3);
     EXPECT_EQ(engine::Screen::width(), 1280);
     EXPECT_EQ(engine::Screen::height(), 720);
@@ -125,7 +131,6 @@ TEST_F(WindowTest, SignInScreenShowsItsTextsWhereTheSceneLaysThemOut) {
     ASSERT_EQ(shot->height, 720);
     EXPECT_GT(DistinctColours(*shot), 20) << "a blank screen";
 
-    const std::string screen = "SchoolSelectionScreen/UICanvas/ViewContent/";
     struct Case {
         const char* path;
         float minShare;  // of the box's pixels in the text's colour
@@ -134,7 +139,9 @@ TEST_F(WindowTest, SignInScreenShowsItsTextsWhereTheSceneLaysThemOut) {
         {"Heading", 0.015f}, {"InternetErrorMessage", 0.015f}, {"SchoolNameField/Placeholder", 0.01f}};
     for (const auto& c : texts) {
         SCOPED_TRACE(c.path);
-        auto* text = GameObject::Find(screen + c.path)->GetComponent<engine::Text>();
+        auto* shown = GameObject::Find(screen + c.path);
+        ASSERT_NE(shown, nullptr) << "not shown";
+        auto* text = shown->GetComponent<engine::Text>();
         ASSERT_NE(text, nullptr);
         Rect box = ScreenBox(screen + c.path);
         int inside = CountNear(*shot, box, text->color, 40);
