@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/ck/Graphs.h"
 #include "experiments/chemistry/ck/LabFrame.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -123,7 +124,12 @@ void IodideIonUIController::PlotGraph() {
         scaleAll(1);
         if (auto* ref = Window_Graph::instance.get())
             ref->ShowGraphfloatIodide(yvalue, xvalue1, xvalue, false);
-        if (auto* mine = Window::instance.get()) mine->ShowGraphfloatIodide(yvalue, xvalue1, xvalue, false);
+        if (auto* mine = Window::instance.get()) {
+            // The thiosulphate benches title it with their own axes; this bench's are not theirs.
+            kit::SetText(kit::FindTextComponent(kit::BelowIfAny(mine->gameObject(), "ReadingsGraphTitle")),
+                         "Your readings");
+            mine->ShowGraphfloatIodide(yvalue, xvalue1, xvalue, false);
+        }
     } else {
         scaleAll(0);
         if (plotgraphHiglet) plotgraphHiglet->SetActive(false);

@@ -205,6 +205,9 @@ void ReadingsPanel::Plot(bool tour) {
         if (ref)
             kit::SetText(kit::FindTextComponent(kit::BelowIfAny(ref->gameObject(), "ReferenceGraphTitle")),
                          GraphTitle(c->kind()));
+        if (mine)
+            kit::SetText(kit::FindTextComponent(kit::BelowIfAny(mine->gameObject(), "ReadingsGraphTitle")),
+                         "Yours: " + GraphTitle(c->kind()));
         for (kit::LineGraph* g : {static_cast<kit::LineGraph*>(ref), static_cast<kit::LineGraph*>(mine)}) {
             if (!g) continue;
             if (temperature)

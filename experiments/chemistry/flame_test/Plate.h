@@ -20,7 +20,10 @@ class Plate : public Lab::Thin<Plate, engine::Behaviour, "Plate"> {
 
     // Where a selected plate and its label go (local to the plates' holder and to the plate).
     static constexpr engine::Vector3 kBesideBurner{-0.795f, 0.007f, -0.833f};
-    static constexpr engine::Vector3 kLabelBesideBurner{-0.06999949f, -0.46f, -4.54f};
+    // The card stands on the bench at the dish's right, clear of it and of the notice under the
+    // bench (at the dish's back it covered the dish): in the plate's frame, 0.18 m to the right (the
+    // dish's half width and the longest card's), 1 cm out and 9 mm down, over the plate's 0.008 scale.
+    static constexpr engine::Vector3 kLabelBesideBurner{0.18f / 0.008f, -0.01f / 0.008f, -0.009f / 0.008f};
 
     void Start() override;
     void OnMouseDown() override;

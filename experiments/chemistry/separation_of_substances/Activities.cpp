@@ -140,6 +140,13 @@ void WinnowingController::OnEnable() { kit::Show(SliderParent, true); }
 
 void WinnowingController::OnDisable() { kit::Show(SliderParent, false); }
 
+void WinnowingController::Update() {
+    // Still in the basket (not yet tipped), the husk stays with the grain whatever the wind.
+    const bool out = !basketHusk || !basketHusk->activeInHierarchy();
+    for (int level = 0; level < static_cast<int>(Husk.size()); ++level)
+        kit::Show(Husk[level], out && level == blowing_);
+}
+
 void WinnowingController::DeactivateSliderInstruction() {
     if (SliderParent) kit::Show(kit::ChildIfAny(SliderParent.get(), 1), false);
 }
@@ -151,6 +158,7 @@ void WinnowingController::ToggleWind() {
     kit::SetText(WindLabel.get(), wind.label);
     if (Dial) Dial->Play(wind.dial);
     if (Fan && wind.fan) Fan->Play(wind.fan);
+    blowing_ = -1;
     for (auto& h : Husk) kit::Show(h, false);
     processing_ = StartCoroutine(StartProcessing());
 }
@@ -164,7 +172,8 @@ engine::Routine WinnowingController::StartProcessing() {
         Fan->Play(level >= 2 ? "Fan" : "FanDefault");
         if (wind.fanSpeed > 0) Fan->speed = wind.fanSpeed;
     }
-    if (level < static_cast<int>(Husk.size())) kit::Show(Husk[level], true);
+    blowing_ = level;
+    Update();
     if (!slider || slider->value() != slider->maxValue || Count != 0) co_return;
     co_await engine::WaitForSeconds(reportAfter);
     auto* sequencer = Sequencer();
@@ -244,6 +253,7 @@ void FiltrationController::Start() {
         });
         kit::Show(SedimentationBtn->gameObject(), true);
     }
+    kit::Show(waitsNote, true);
 }
 
 void FiltrationController::OnDisable() {
@@ -273,6 +283,7 @@ engine::Routine FiltrationController::ButtonAfter(float seconds) {
     co_await engine::WaitForSeconds(seconds);
     if (!SedimentationBtn) co_return;
     SedimentationBtn->interactable = true;
+    kit::Show(waitsNote, false);
     kit::Show(kit::ChildIfAny(SedimentationBtn->gameObject(), 1), true);
 }
 
@@ -339,6 +350,8 @@ engine::Routine Thermameter::Count(float after) {
         if (add) {
             if (Temp_limit_Min >= Temp_limit_Max) {
                 kit::TurnFlameDown(slider.get());
+                // The knob at its low end says why the flame burns low now.
+                BurnerBench::Caption(slider.get(), "Flame turned low at " + Reading());
                 co_return;
             }
             ++Temp_limit_Min;
@@ -356,12 +369,18 @@ void BurnerBench::Start() {
     ExperimentOpening::Start();
     // A fresh bench: the flame follows the slider again, which an earlier run may have locked.
     if (slider) slider->interactable = true;
+    Caption(slider.get(), "Burner flame");
     ChangeFlame();
     kit::Show(kit::ChildIfAny(SliderPanel(), 1), true);
     if (slider)
         slider->onValueChanged.AddListener([self = engine::Ref<BurnerBench>(this)](float) {
             if (self) self->ChangeFlame();
         });
+}
+
+void BurnerBench::Caption(engine::Slider* slider, const std::string& text) {
+    auto* panel = slider ? slider->transform()->parent() : nullptr;
+    if (panel) kit::SetText(kit::FindTextComponent(kit::ChildIfAny(panel->gameObject(), 0)), text);
 }
 
 engine::GameObject* BurnerBench::SliderPanel() const {

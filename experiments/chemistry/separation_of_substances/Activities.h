@@ -53,13 +53,16 @@ class ThreshingController : public Lab::Thin<ThreshingController, ExperimentOpen
 
 // Winnowing in a wind the student sets on the slider, 0 (calm) to 4 (the fan at high): each change
 // names the wind, turns the wind gauge's needle and starts or stops the fan at once; 0.3 s later the
-// husk drifts as far as that wind carries it and the fan turns at the wind's speed. Held at the
-// strongest wind for `reportAfter` seconds, the wind winnows the basket by itself (the basket's step,
-// `windEvent`), once per bench; a change of wind meanwhile starts the wait again.
+// fan turns at the wind's speed and, once the tipped basket has let the husk go, it drifts as far as
+// that wind carries it. Held at the strongest wind for `reportAfter` seconds, the wind winnows the
+// basket by itself (the basket's step, `windEvent`), once per bench; a change of wind meanwhile
+// starts the wait again.
 class WinnowingController : public Lab::Thin<WinnowingController, ExperimentOpening, "WinnowingController"> {
   public:
     engine::Ref<engine::GameObject> SliderParent;  // the wind panel: caption, hint (child 1), slider
     std::vector<engine::Ref<engine::GameObject>> Husk;  // the husk's drift at each wind, calm first
+    // The husk in the basket: the wind carries it off only once the tipped basket has let it go.
+    engine::Ref<engine::GameObject> basketHusk;
     engine::Ref<engine::Slider> slider;
     engine::Ref<engine::Animator> Fan, Dial;
     engine::Ref<engine::Component> WindLabel;
@@ -70,6 +73,7 @@ class WinnowingController : public Lab::Thin<WinnowingController, ExperimentOpen
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void ToggleWind();
     void DeactivateSliderInstruction();
     // The wind level of a slider value: whole values 1 to 4, anything else calm.
@@ -78,6 +82,7 @@ class WinnowingController : public Lab::Thin<WinnowingController, ExperimentOpen
   private:
     engine::Routine StartProcessing();
     engine::Coroutine processing_;
+    int blowing_ = -1;  // the wind level whose drift the husk takes once out of the basket
 };
 class MagneticController : public Lab::Thin<MagneticController, ExperimentOpening, "MagneticController"> {};
 
@@ -127,6 +132,8 @@ class WheetMillController : public Lab::Thin<WheetMillController, SievingControl
 class FiltrationController : public Lab::Thin<FiltrationController, ExperimentOpening, "FiltrationController"> {
   public:
     engine::Ref<engine::Button> SedimentationBtn;  // child 1 its hint
+    // Shown while the button waits for the stirring, so that its grey reads as not yet.
+    engine::Ref<engine::GameObject> waitsNote;
     std::string stirEvent = "Splinter", settlePart = "Beaker", settleEvent = "Beaker_Water_Color";
     float settleButtonAfter = 10;
     // Per stage: the step index that raises the panel, and the heading and message readied after it.
@@ -182,6 +189,8 @@ class BurnerBench : public Lab::Thin<BurnerBench, ExperimentOpening, "BurnerBenc
     void OnDisable() override;
     void Update() override;
     void ChangeFlame();
+    // The words over a flame slider (its panel's child 0).
+    static void Caption(engine::Slider* slider, const std::string& text);
 
   protected:
     engine::GameObject* SliderPanel() const;

@@ -29,6 +29,7 @@ QUILLET_REGISTER(SeparationOfSubstancesModule) {
     kit::ClassOf<Lab, WinnowingController>()
         .Field("SliderParent", &WinnowingController::SliderParent)
         .Field("Husk", &WinnowingController::Husk)
+        .Field("basketHusk", &WinnowingController::basketHusk)
         .Field("slider", &WinnowingController::slider)
         .Field("Fan", &WinnowingController::Fan)
         .Field("Dial", &WinnowingController::Dial)
@@ -43,6 +44,7 @@ QUILLET_REGISTER(SeparationOfSubstancesModule) {
         .Field("secondInstruction", &WheetMillController::secondInstruction);
     kit::ClassOf<Lab, FiltrationController>()
         .Field("SedimentationBtn", &FiltrationController::SedimentationBtn)
+        .Field("waitsNote", &FiltrationController::waitsNote)
         .Field("stirEvent", &FiltrationController::stirEvent)
         .Field("settlePart", &FiltrationController::settlePart)
         .Field("settleEvent", &FiltrationController::settleEvent)

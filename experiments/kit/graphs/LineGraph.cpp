@@ -208,7 +208,8 @@ void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>&
                                         Rect(circlelist[k + 1].get())->anchoredPosition));
         }
     }
-    if (!readings) Ticks(temperature);
+    // Both profiles number their axes: a student reads the readings against the same scales.
+    Ticks(temperature);
 }
 
 void LineGraph::ShowGraphfloat(const std::vector<float>& values, const std::vector<float>& xs,

@@ -1,10 +1,10 @@
 #pragma once
 // A small line graph drawn on an overlay panel: y values against x values as dots placed in
 // proportion inside the panel's "graphContainer", joined by segments, both axes from zero, each in
-// steps of 1, 2 or 5 times a power of ten (kit/graphs/Axis.h). Two profiles: a reference graph
-// (ticks and numbered axis labels, no letters) and a readings graph
-// (the student's own values, each dot lettered "A", "B", ... in list order; the y range takes in
-// both the reference values and the readings, so no reading falls outside). Each drawing replaces
+// steps of 1, 2 or 5 times a power of ten (kit/graphs/Axis.h), each tick numbered (the origin
+// bare). Two profiles: a reference graph (no letters) and a readings graph (the student's own
+// values, each dot lettered "A", "B", ... in list order; the y range takes in both the reference
+// values and the readings, so no reading falls outside). Each drawing replaces
 // the last. A value that is not a finite number (a reading of
 // 00:00 has no reciprocal) is not drawn; lists of unequal length are drawn as far as all reach.
 #include <memory>
@@ -36,7 +36,7 @@ class LineGraph : public engine::Behaviour {
     float yMaximum = 0, yMinimum = 0, xMaximum = 0, xMinimum = 0;
     engine::Color color = engine::Color::white();
     std::shared_ptr<engine::Font> font;
-    // Profile: the readings graph letters its dots and draws no axes.
+    // Profile: the readings graph letters its dots.
     bool readings = false;
     // At most this many steps along an axis (each a step of 1, 2 or 5 times a power of ten).
     static constexpr int kMaxTicks = 7;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "experiments/kit/common/TextField.h"
@@ -55,6 +56,43 @@ engine::Vector3 ClampLocationOfInstructions::Clamped(engine::Vector3 p) {
     return p;
 }
 
-void ClampLocationOfInstructions::Update() { transform()->SetPosition(Clamped(transform()->position())); }
+float ClampLocationOfInstructions::Height(float pointerY, float pointerHalf, float placed, float bottom,
+                                          float top, float screenHeight) {
+    // The part reaches round its point: the words keep a tenth of the screen from it (the pointer
+    // sat at a dough maker's middle, its top under the words).
+    const float clear = std::max(pointerHalf + 8, 0.1f * screenHeight);
+    const float above = std::max(placed, pointerY + clear - bottom);
+    // Under the tab bar along the screen's top.
+    const float ceiling = screenHeight * 0.88f - top;
+    if (above <= ceiling) return above;
+    // Held down to the ceiling the words still clear the part: they stay above it.
+    if (ceiling + bottom >= pointerY + clear) return ceiling;
+    // A part too high for the words above it: they go under it.
+    return pointerY - clear - top;
+}
+
+void ClampLocationOfInstructions::Update() {
+    engine::Vector3 p = transform()->position();
+    engine::Transform* bubble = transform()->parent();
+    auto* pointer = bubble && bubble->childCount() > 1
+                        ? dynamic_cast<engine::RectTransform*>(bubble->GetChild(0))
+                        : nullptr;
+    auto* panel = pointer ? dynamic_cast<engine::RectTransform*>(bubble->GetChild(1)) : nullptr;
+    if (!panel || pointer == transform()) {
+        // Not in a bubble of pointer and words: the fixed box.
+        transform()->SetPosition(Clamped(p));
+        return;
+    }
+    // In a bubble: across within the box, and up or down as far as keeps the words (and the button
+    // with them, placed alike from the panel's box) on the screen and off the part's point. Held
+    // below a fixed height, the words of a part high on a large screen lay over it.
+    p.x = Clamped(p).x;
+    const float scale = panel->lossyScale().y;
+    const engine::Rect box = panel->rect();
+    const float pointerHalf = pointer->rect().height * pointer->lossyScale().y / 2;
+    p.y = Height(pointer->position().y, pointerHalf, p.y, box.y * scale, (box.y + box.height) * scale,
+                 static_cast<float>(engine::Screen::height()));
+    transform()->SetPosition(p);
+}
 
 }  // namespace kit

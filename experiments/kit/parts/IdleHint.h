@@ -1,8 +1,9 @@
 #pragma once
 // Two helpers of the tabbed labs' screens: the free-mode hint bubble that comes after a quiet spell
 // (whole seconds of scene time without a "Fire1" press; never in the tour), and the clamp that keeps
-// an instruction bubble inside x 300..1000 and below y 400 on the screen. A module binds each under
-// its own name; the hint takes the module's bus channel for the tour's state.
+// an instruction bubble inside x 300..1000 on the screen, its words above the part it points at
+// while they fit under the screen's top, else under it (alone, not in a bubble: below y 400). A module binds
+// each under its own name; the hint takes the module's bus channel for the tour's state.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -32,7 +33,14 @@ class ShowGuidedText : public engine::Behaviour {
 class ClampLocationOfInstructions : public engine::Behaviour {
   public:
     void Update() override;
+    // The fixed box: x 300..1000, y at most 400.
     static engine::Vector3 Clamped(engine::Vector3 p);
+    // The height of a bubble's words placed at `placed` over a pointer at `pointerY` (half its height
+    // `pointerHalf`): the words' box runs from `bottom` to `top` about that height. Above the part,
+    // a tenth of the screen clear of its point, while they fit under the top of the screen, else
+    // held there while they still clear it, else as far under it.
+    static float Height(float pointerY, float pointerHalf, float placed, float bottom, float top,
+                        float screenHeight);
 };
 
 }  // namespace kit

@@ -41,7 +41,9 @@ def bench(template_name):
     road = apparatus.prop("Road", "cube", (0, 0.005, 0), (4.8, 0.01, 0.7), (0.25, 0.25, 0.28, 1))
     stripes = [apparatus.prop("Stripe%d" % k, "cube", (-2.1 + 0.6 * k, 0.012, 0), (0.3, 0.004, 0.04), (1, 1, 1, 1))
                for k in range(8)]
-    smoke = O("Smoke", [particles(size=0.5)], pos=(-0.8, 0.09, -0.1))
+    # Puffs that drift a little way up behind the car and fade there, low over the road (at the
+    # window's default speed and life they rose some 25 m, into the sky over the sign board).
+    smoke = O("Smoke", [particles(size=0.5, life=0.8, speed=0.3, cone=(35, 0.05))], pos=(-0.8, 0.09, -0.1))
 
     # The exhaust's silencer sticks out behind the car; it takes a press once the car body has been
     # pressed (its outline and collider come on), and then opens the inside of the converter.

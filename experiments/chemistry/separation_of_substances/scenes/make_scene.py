@@ -183,6 +183,7 @@ BASKET_REST, BASKET_UP = ((-0.1, 0.05, 0), (0, 0, 0)), ((-0.1, 0.42, 0), (0, 0, 
 basket_mesh = g.vessel([(0, 0), (0.22, 0.015), (0.3, 0.05), (0.33, 0.09)], 0.008, lip=True)
 husk_bits = [apparatus.prop("Husk%d" % i, "cube", (0.05 * (i - 2), 0.075, 0.04 * ((i * 7) % 5 - 2)),
                             (0.05, 0.006, 0.025), HUSK, (0, 30 * i, 0)) for i in range(5)]
+basket_husk = O("Husk", [], husk_bits)
 GRAIN_HEAP_AT = (-0.1, 0.02, 0)
 
 winnowing = Bench("Winnowing", [
@@ -197,7 +198,7 @@ winnowing = Bench("Winnowing", [
           show("Grain", (0, True), (1.8, False)),
           show("../Chaff", (0, False), (2.8, True)),
           grown("../GrainHeap", GRAIN_HEAP_SIZE, 1.6)],
-         kids=[heap("Grain", (0, 0.06, 0), (0.45, 0.04, 0.45), GRAIN), O("Husk", [], husk_bits)]),
+         kids=[heap("Grain", (0, 0.06, 0), (0.45, 0.04, 0.45), GRAIN), basket_husk]),
     Pile("GrainHeap", "gatherGrains", 2, GRAIN_HEAP_AT, GRAIN_HEAP_SIZE, GRAIN,
          [move("", (0, GRAIN_HEAP_AT), (1, (0.2, 0.45, 0.15)), (1.5, (0.62, 0.4, 0.25)), (2, GRAINS_IN_SACK))]),
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET),
@@ -353,13 +354,15 @@ def slider_hint(name, said):
     return ui.at(tile(name, said, ui.YELLOW, size=20, inset=4), (376, 0), (300, 60), ui.L, ui.L)
 
 
-def slider_panel(name, caption_, lo, hi, value, said):
+def slider_panel(name, caption_, lo, hi, value, said, ends=()):
     """A slider on its panel on the left under the objective, hidden until its experiment shows it:
-    caption (child 0), hint (child 1), slider (child 2)."""
+    caption (child 0), hint (child 1), slider (child 2), then the names of its `ends` over them (a
+    flame's knob at the left is the lowest flame, not none)."""
     slider = ui.slider(name + "Slider", lo, hi, value, whole=True)
     hint_ = slider_hint(name + "Hint", said)
     caption_ = ui.rect(ui.text(name + "Caption", caption_, size=22), *ui.top_strip(34, 6))
-    panel = O(name, [], [caption_, hint_, ui.at(slider, (0, 16), (300, 28), ui.B)], active=False,
+    ends = [ui.at(ui.text(name + end, end, size=18), (x, 42), (80, 22), ui.B) for end, x in zip(ends, (-110, 110))]
+    panel = O(name, [], [caption_, hint_, ui.at(slider, (0, 16), (300, 28), ui.B)] + ends, active=False,
               ui=True)
     return slider, ui.at(ui.paint(panel, ui.PANEL), (24, -560), (360, 100), ui.TL)
 
@@ -383,8 +386,14 @@ wind_panel["children"].append(wind_label)
 settle = ui.at(ui.button("SedimentationButton", "Let it settle", size=22, active=False), (24, -560), (300, 60), ui.TL)
 settle["children"].append(slider_hint("SettleHint", "Click to leave the mixture to settle"))
 settle["children"][1]["active"] = False
-heat_slider, heat_panel = slider_panel("BurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame")
-sat_slider, sat_panel = slider_panel("SaltBurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame")
+# Locked until the soil has been stirred in: beside it, where its hint comes, a note says so, so that
+# the greyed button reads as waiting, not broken.
+settle["children"].append(tile("SettleWaits", "Comes once the soil is stirred in", ui.PANEL, size=20, inset=4))
+ui.at(settle["children"][2], (376, 0), (300, 60), ui.L, ui.L)
+heat_slider, heat_panel = slider_panel("BurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
+                                      ("Low", "High"))
+sat_slider, sat_panel = slider_panel("SaltBurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
+                                      ("Low", "High"))
 
 # ---- Sedimentation, decantation and filtration ----
 # Soil is spooned into the water and stirred; the muddy water is left to settle (the clock runs
@@ -470,6 +479,7 @@ filtration = Bench("Filtration", [
     name_label("FilterLabel", "Filter paper", (FUNNEL_AT[0], 0.55, -0.15)),
     name_label("ClockLabel", "Clock", (1.1, 0.2, 0.4))],
     comps=[{"type": NS + "FiltrationController", "SedimentationBtn": R(settle, "Button"),
+            "waitsNote": R(settle["children"][2]),
             "startsClock": ["Spoon"], "stageSteps": [3, 4],
             "startInstruction": "Prepare a mixture of soil with water and understand the three-step process to "
                                 "separate both components from the mixture.",
@@ -714,7 +724,7 @@ threshing["components"].append({
                         "grains from stalks."})
 winnowing["components"].append({
     "type": NS + "WinnowingController", "SliderParent": R(wind_panel), "slider": R(wind_slider, "Slider"),
-    "Husk": [R(h) for h in husk_drifts], "Fan": R(fan, "Animator"), "Dial": R(dial, "Animator"),
+    "Husk": [R(h) for h in husk_drifts], "basketHusk": R(basket_husk), "Fan": R(fan, "Animator"), "Dial": R(dial, "Animator"),
     "WindLabel": R(wind_label, "Text"),
     "startInstruction": "Take the grain mixture and stand on a raised platform. Tilt the plate and let the mixture "
                         "slide out slowly.\n\nObserve how the grain and husk are separated. Is the separation "

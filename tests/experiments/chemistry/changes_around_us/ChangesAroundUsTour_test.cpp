@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -203,10 +204,21 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
             for (GameObject* hit = engine::UiTestDriver::HitAt({at.x, at.y}); hit;
                  hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
                 EXPECT_NE(hit, actions) << "the bubble's button over the part";
-            engine::Vector3 text = Obj(kBubble + "/Panel")->transform()->position();
+            auto* words = dynamic_cast<engine::RectTransform*>(Obj(kBubble + "/Panel")->transform());
+            ASSERT_NE(words, nullptr);
+            engine::Vector3 text = words->position();
             EXPECT_GE(text.x, 300);
             EXPECT_LE(text.x, 1000);
-            EXPECT_LE(text.y, 400);
+            // The words stand wholly on the screen and clear of the part's point, above it or, for a
+            // part high on the screen (the strainer held up, the dough maker, the thermometers),
+            // under it: held below a fixed height, they lay over it.
+            const float scale = words->lossyScale().y;
+            const float bottom = text.y + words->rect().y * scale;
+            const float top = bottom + words->rect().height * scale;
+            EXPECT_GE(bottom, 0);
+            EXPECT_LE(top, engine::Screen::height());
+            EXPECT_TRUE(bottom >= at.y + 14 * scale || top <= at.y - 14 * scale)
+                << "the words over the part's point: " << bottom << ".." << top << " about " << at.y;
             // The bubble's button acts for the student and goes with its click.
             PressInteractable(kBubble + "/BubbleActions/BubbleButton");
             world.Step();

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -375,6 +376,25 @@ TEST_F(Converter, TheCarDrivesAndStopsOnItsRoadInTheStudentsSight) {
                 << k.choice << " at " << second << " s: the car off the screen";
         }
         EXPECT_EQ(engine::testkit::TextOf(kConverter + "ConverterBench/Outside/Odometer"), k.km) << k.choice;
+    }
+}
+
+// The exhaust puffs behind the car as it drives and fade low over the road, below the top of the
+// distance board beside it (they rose into the sky over the board).
+TEST_F(Converter, TheExhaustPuffsStayLowOverTheRoadAsTheCarDrives) {
+    auto* smoke =
+        Obj(kConverter + "ConverterBench/Outside/Car/Smoke")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(smoke, nullptr);
+    const engine::Bounds board =
+        Obj(kConverter + "ConverterBench/Outside/SignBoard")->GetComponent<engine::Renderer>()->bounds();
+    Click(kConverter + "Screen/ConverterPanel/Choices/StartCar");
+    for (int tenth = 1; tenth <= 90; ++tenth) {
+        Run(0.1f);
+        const auto puffs = smoke->DrawnParticles();
+        if (tenth % 10 == 0) EXPECT_FALSE(puffs.empty()) << tenth / 10.f << " s: no exhaust";
+        for (const auto& p : puffs)
+            ASSERT_LT(p.position.y + p.size / 2, board.max().y)
+                << tenth / 10.f << " s: a puff above the board";
     }
 }
 

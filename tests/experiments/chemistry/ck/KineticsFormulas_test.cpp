@@ -112,6 +112,22 @@ TEST_F(Graphs, TheReferenceGraphNumbersEachTickWithItsValue) {
     }
 }
 
+// The student's readings graph is read against numbered axes as the reference graph is (it drew its
+// dots on a bare panel): each of its ticks bears its value, over the range its readings take.
+TEST_F(Graphs, TheReadingsGraphNumbersItsAxesAsTheReferenceGraphDoes) {
+    mine->ShowGraphfloat({0.1f, 0.1f, 0.1f}, {1, 2, 3}, {0.1f, 0.05f, 0.08f}, true);
+    std::vector<std::string> ys;
+    for (auto& o : mine->gameObjectList)
+        if (o && o->activeSelf() && o->name.rfind("labelTemplateY", 0) == 0)
+            ys.push_back(kit::GetText(kit::FindTextComponent(o.get())));
+    EXPECT_EQ(ys, (std::vector<std::string>{"0.02", "0.04", "0.06", "0.08", "0.10", "0.12"}));
+    EXPECT_EQ(Named(mine, "labelTemplateX", true) + 1, Named(mine, "dashTemplateX", false));
+    EXPECT_GT(Named(mine, "labelTemplateX", true), 0) << "the x axis is numbered too";
+    mine->ShowGraphfloatIodide({0.3f, 0.267f, 0.25f}, {132, 92, 73}, {120, 90, 80}, false);
+    EXPECT_GT(Named(mine, "labelTemplateX", true), 0) << "the iodine clock's readings too";
+    EXPECT_GT(Named(mine, "labelTemplateY", true), 0);
+}
+
 TEST_F(Graphs, DotsAreJoinedLeftToRightWhileTheLettersFollowTheList) {
     mine->ShowGraphfloat({0.05f, 0.01f, 0.03f}, {0.3f, 0.1f, 0.2f}, {0.05f, 0.01f, 0.03f}, true);
     ASSERT_EQ(mine->circlelist.size(), 3u);

@@ -284,6 +284,9 @@ TEST_F(Concentration, ThePlotDrawsBothGraphsAndASecondPressHidesThem) {
     // The reference graph says what its points stand against (it said "the x values").
     EXPECT_EQ(ShownTextOf("UICanvas/GraphPanel/ReferenceGraph/ReferenceGraphTitle"),
               "1 / time against concentration (M)");
+    // The student's graph names its axes as well.
+    EXPECT_EQ(ShownTextOf("UICanvas/GraphPanel/ReadingsGraph/ReadingsGraphTitle"),
+              "Yours: 1 / time against concentration (M)");
     Click(kPanel + "Na/PlotGraph");
     EXPECT_FLOAT_EQ(Obj("UICanvas/GraphPanel")->transform()->localScale.x, 0);
 }

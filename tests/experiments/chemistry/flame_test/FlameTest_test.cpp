@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -259,6 +260,30 @@ TEST_F(FlameBench, TheSideViewsReadTheCardsAndSeeLitWalls) {
                 lit = std::max(lit, l->intensity * engine::Vector3::Dot(l->transform()->forward() * -1.f,
                                                                         engine::Vector3(inward, 0, 0)));
         EXPECT_GT(lit, 0.2f) << wall << "'s face has a light on it";
+    }
+}
+
+// The chosen dish, moved beside the burner, keeps its name card at its side on the screen, clear of
+// the dish (the card stood at the dish's back and covered it) and of the reset notice, at both
+// screen sizes.
+TEST_F(FlameBench, TheChosenDishsCardStandsClearOfTheDish) {
+    for (const bool laptop : {false, true}) {
+        std::optional<on_screen::LaptopScreen> screen;
+        if (laptop) screen.emplace();
+        for (int plate = 0; plate < kLearnPlates; ++plate) {
+            SCOPED_TRACE(std::string(laptop ? "1366 x 768, plate " : "1920 x 1080, plate ") +
+                         std::to_string(plate));
+            Press(Plate(plate));
+            Run(1.2f);
+            const engine::Rect dish = on_screen::Drawn(Plate(plate) + "/Dish");
+            const engine::Rect card = on_screen::Drawn(Plate(plate) + "/Label");
+            EXPECT_GT(card.width, 0);
+            EXPECT_FALSE(card.Overlaps(dish)) << "the card over its dish";
+            EXPECT_GE(card.y, 0) << "off the screen's foot";
+            EXPECT_FALSE(card.Overlaps(on_screen::Laid("Canvas/ResetPopUp"))) << "under the reset notice";
+            Click("Canvas/ResetButton");
+            Run(0.5f);
+        }
     }
 }
 

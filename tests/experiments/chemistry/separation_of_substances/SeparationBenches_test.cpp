@@ -90,6 +90,11 @@ TEST_F(SeparationBenches, TheThermometerRisesToBoilingLocksTheFlameAtItsTopAndCo
     engine::Slider* flame = SliderAt("Canvas/BurnerFlame/BurnerFlameSlider");
     ASSERT_NE(flame, nullptr);
     ASSERT_TRUE(flame->interactable);
+    const std::string panel = "Canvas/BurnerFlame/";
+    EXPECT_EQ(ShownTextOf(panel + "BurnerFlameCaption"), "Burner flame");
+    // The slider's ends are named: its left end is the lowest flame, not none.
+    EXPECT_EQ(ShownTextOf(panel + "BurnerFlameLow"), "Low");
+    EXPECT_EQ(ShownTextOf(panel + "BurnerFlameHigh"), "High");
     Press("Thermameter");
     Run(3.6f);
     EXPECT_EQ(Reading(), 25) << "the thermometer settles in the solution before it reads";
@@ -105,6 +110,9 @@ TEST_F(SeparationBenches, TheThermometerRisesToBoilingLocksTheFlameAtItsTopAndCo
     EXPECT_EQ(Reading(), 100) << "the reading stops at the thermometer's top";
     EXPECT_EQ(flame->value(), flame->minValue) << "the flame is turned down";
     EXPECT_FALSE(flame->interactable) << "and locked";
+    EXPECT_EQ(ShownTextOf(panel + "BurnerFlameCaption"), "Flame turned low at 100\u00b0C")
+        << "the knob at its low end says why, while the flame still burns";
+    EXPECT_TRUE(Shown("EvaporationBench(Clone)/Flame")) << "the flame burns on, low";
     // Taken out, it falls fast to room temperature and stays there.
     Press("China_dish");
     Run(5.6f);
@@ -206,10 +214,13 @@ TEST_F(SeparationBenches, TheSettlingButtonComesTenSecondsAfterTheStirringAndOnl
     Steps({{"Spoon", 2.5f}});
     auto* button = Obj(kSettle)->GetComponent<engine::Button>();
     EXPECT_FALSE(button->interactable);
+    // Greyed, it says what it waits for, so that it reads as not yet rather than broken.
+    EXPECT_EQ(ShownTextOf(kSettle + "/SettleWaits"), "Comes once the soil is stirred in");
     Press("Splinter");
     Run(9);
     EXPECT_FALSE(button->interactable) << "not before ten seconds";
     EXPECT_FALSE(Shown(kSettle + "/SettleHint"));
+    EXPECT_TRUE(Shown(kSettle + "/SettleWaits"));
     // A press on the beaker does not settle it.
     const std::string waiting = Caption();
     Press("Beaker");
@@ -218,6 +229,7 @@ TEST_F(SeparationBenches, TheSettlingButtonComesTenSecondsAfterTheStirringAndOnl
     Run(0.5f);
     EXPECT_TRUE(button->interactable);
     EXPECT_TRUE(Shown(kSettle + "/SettleHint"));
+    EXPECT_FALSE(Shown(kSettle + "/SettleWaits")) << "pressable now: the hint takes the note's place";
     Click(kSettle);
     EXPECT_FALSE(button->interactable) << "one settling";
     EXPECT_FALSE(Shown(kSettle + "/SettleHint"));
@@ -614,6 +626,7 @@ TEST_F(SeparationWind, EachWindIsNamedOnTheGaugeBlowsTheFanAndCarriesTheHuskItsO
     auto* gauge = AnimatorAt("WindGauge");
     ASSERT_NE(fan, nullptr);
     ASSERT_NE(gauge, nullptr);
+    Steps({{"Basket", 3.5f}});  // tipped in the calm: the husk is out, for each wind to carry
     const struct {
         float value;
         const char *label, *gauge, *fan;
@@ -640,6 +653,7 @@ TEST_F(SeparationWind, EachWindIsNamedOnTheGaugeBlowsTheFanAndCarriesTheHuskItsO
 
 TEST_F(SeparationWind, AWindQuicklyChangedLeavesOnlyTheLastWindsHusk) {
     Open();
+    Steps({{"Basket", 3.5f}});
     for (float v : {4.f, 1.f, 3.f, 0.f, 2.f}) {
         engine::testkit::SetSlider(kWind + "WindSlider", v);
         Run(0.05f);
@@ -668,6 +682,26 @@ TEST_F(SeparationWind, HeldAtTheStrongestWindTheBasketWinnowsOnceAndAChangeStart
     Run(13);
     EXPECT_EQ(Caption(), "Click the heap of grain to gather it into the sack.");
     EXPECT_EQ(HuskShown(), std::vector<int>{4});
+}
+
+// The husk leaves with the tipped basket's pour, not with the wind alone: before the basket is
+// clicked the wind blows the fan and the gauge and the husk stays in the basket with the grain.
+TEST_F(SeparationWind, TheHuskDriftsOnlyOnceTheTippedBasketLetsItGo) {
+    Open();
+    engine::testkit::SetSlider(kWind + "WindSlider", 3);
+    Run(1);
+    EXPECT_EQ(kit::StateName(AnimatorAt("Fan")), "Fan") << "the wind blows";
+    EXPECT_TRUE(HuskShown().empty()) << "no husk drifts off an untipped basket";
+    EXPECT_TRUE(Shown(kBench + "Basket/Husk")) << "the husk is still in the basket";
+    Press("Basket");
+    Run(1);
+    EXPECT_TRUE(HuskShown().empty()) << "the basket is only lifted";
+    Run(2.5f);
+    EXPECT_FALSE(Shown(kBench + "Basket/Husk"));
+    EXPECT_EQ(HuskShown(), std::vector<int>{3}) << "out of the basket, the husk goes where the wind takes it";
+    engine::testkit::SetSlider(kWind + "WindSlider", 1);
+    Run(0.5f);
+    EXPECT_EQ(HuskShown(), std::vector<int>{1}) << "a new wind carries it its own distance";
 }
 
 // Lifted and tipped in the wind, the basket stays where the student sees it pour: wholly on the
