@@ -69,5 +69,6 @@ inline const Lab::Step kAcidStopper{"AcidStopper"};
 inline const Lab::Step kFillBeaker{"FillBeaker"};
 inline const Lab::Step kPickSalt{"PickSalt"};
 inline const Lab::Step kSecondSalt{"SecondSalt"};
+inline const Lab::Step kSaltsDone{"SaltsDone"};
 
 }  // namespace AcidBases

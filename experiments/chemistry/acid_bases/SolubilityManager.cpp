@@ -65,7 +65,9 @@ void SolubilityManager::SaltClicked(engine::GameObject* hit) {
         return;
     }
     if (hit->name == "Salt_1") kit::ReportStepAtGate(kPickSalt);
-    if (hit->name == "Salt_2") kit::ReportStepAtGate(kSecondSalt);
+    // The hint names sodium chloride, but whichever salt follows the copper sulphate is the second.
+    else
+        kit::ReportStepAtGate(kSecondSalt);
     if (clickedObject && clickedObject.get() != hit) {
         StartCoroutine(ResetToDefault());
         ResetPosition();

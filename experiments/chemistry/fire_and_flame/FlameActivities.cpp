@@ -19,6 +19,14 @@ namespace FireAndFlame {
 using engine::GameObject;
 
 namespace {
+
+// A zone's thermometer in °C for a meter value: the meters count from 20, where the flame has not
+// yet warmed them and they read the room's 20 °C, and each step above is 28 °C (the middle zone's
+// end, 60, reads 1140 °C and the outer zone's, 70, 1420 °C).
+std::string ZoneReading(float meter) {
+    constexpr float kRoom = 20, kDegreesPerStep = 28;
+    return Reading(kRoom + (meter - kRoom) * kDegreesPerStep);
+}
 void Switched(const engine::Ref<engine::Behaviour>& b, bool on) {
     if (b) b->set_enabled(on);
 }
@@ -108,8 +116,8 @@ void CandleFlameClock::Start() {
         clock->Restart();
     }
     // The readings are on the screen: a new run starts them again.
-    if (phTextMeter1) kit::SetText(phTextMeter1.get(), Reading(phSecond1));
-    if (phTextMeter2) kit::SetText(phTextMeter2.get(), Reading(phSecond2));
+    if (phTextMeter1) kit::SetText(phTextMeter1.get(), ZoneReading(phSecond1));
+    if (phTextMeter2) kit::SetText(phTextMeter2.get(), ZoneReading(phSecond2));
 }
 
 void CandleFlameClock::Update() {
@@ -138,8 +146,8 @@ void CandleFlameClock::FixedUpdate() {
             Switched(Ph2, true);
             ClockController::ExpOver = true;
         }
-        if (phTextMeter1) kit::SetText(phTextMeter1.get(), Reading(phSecond1));
-        if (phTextMeter2) kit::SetText(phTextMeter2.get(), Reading(phSecond2));
+        if (phTextMeter1) kit::SetText(phTextMeter1.get(), ZoneReading(phSecond1));
+        if (phTextMeter2) kit::SetText(phTextMeter2.get(), ZoneReading(phSecond2));
     }
     if (CandleFlameInteractivity::status) {
         sec = AddStep(sec, dt);

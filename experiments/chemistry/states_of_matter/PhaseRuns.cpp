@@ -24,6 +24,13 @@ std::string Readout(int celsius) {
            "K";
 }
 
+int IceCelsius(int count) {
+    if (count <= kIceMelted) return 0;
+    if (count >= kIceBoils) return kWaterBoils;
+    const int span = kIceBoils - kIceMelted;
+    return ((count - kIceMelted) * kWaterBoils + span / 2) / span;
+}
+
 namespace {
 
 // The molecules of a model: the children of its root, by index.
@@ -94,25 +101,33 @@ void ShowParent(engine::GameObject* go, bool on) {
     if (go && go->transform()->parent()) go->transform()->parent()->gameObject()->SetActive(on);
 }
 
-// Every piece whose scale is above 0 on all axes, smaller by `by` on each.
+// Every piece whose scale is above 0 on all axes, smaller by `by` on each (never below 0, where a
+// piece would turn inside out).
 void Shrink(const std::vector<engine::GameObject*>& pieces, float by) {
     for (engine::GameObject* p : pieces) {
         engine::Vector3& s = p->transform()->localScale;
-        if (s.x > 0 && s.y > 0 && s.z > 0) s = s - engine::Vector3(by, by, by);
+        if (s.x > 0 && s.y > 0 && s.z > 0)
+            s = engine::Vector3(std::max(s.x - by, 0.f), std::max(s.y - by, 0.f), std::max(s.z - by, 0.f));
     }
 }
 
 bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
 
-// A thermometer's run: one degree a tick toward `stop` (up or down), the readout written and the
-// band of the new temperature applied each tick; ends at once when it is already there. The count
-// goes on past `boilsAt` (it times the boiling's bands), but a boiling liquid stays at its boiling
-// point, so the readout never shows more.
-engine::Routine Count(int& t, int stop, engine::Text* readout, std::function<void(int)> band, int boilsAt) {
+// A thermometer's run: one step a tick toward `stop` (up or down), the readout written and the
+// band of the new count applied each tick; ends at once when it is already there. The count goes on
+// past the boiling (it times the boiling's bands), but the readout shows `celsius` of it, which
+// holds where the substance changes state.
+// A liquid's thermometer: the count, up to the boiling point, where a boiling liquid stays.
+std::function<int(int)> HoldAt(int boils) {
+    return [boils](int t) { return std::min(t, boils); };
+}
+
+engine::Routine Count(int& t, int stop, engine::Text* readout, std::function<void(int)> band,
+                      std::function<int(int)> celsius) {
     const int step = stop > t ? 1 : -1;
     while (step > 0 ? t < stop : t > stop) {
         t += step;
-        kit::SetText(readout, Readout(std::min(t, boilsAt)));
+        kit::SetText(readout, Readout(celsius(t)));
         band(t);
         co_await engine::WaitForSeconds(kTick);
     }
@@ -200,9 +215,10 @@ engine::Routine Experiment2::IceMeltingVapour() {
             std::vector<engine::GameObject*> cubes;
             for (auto& c : iceCubes)
                 if (c) cubes.push_back(c.get());
-            Shrink(cubes, 0.001f);
+            // Gone as the model's last molecules melt, when the thermometer leaves 0 °C.
+            Shrink(cubes, originalScale.x / kIceMelted);
         },
-        kWaterBoils);
+        IceCelsius);
     StartCoroutine("StopBurner");
     kit::Show(fireEffect, false);
     kit::Show(resetMessage, true);
@@ -213,7 +229,7 @@ engine::Routine Experiment2::StopBurner() {
     // Cooling never takes it below 44 (and a temperature already at or under it stays).
     if (temp > 44)
         co_await Count(
-            temp, 44, temperatureText.get(), [this](int t) { CoolBand(t); }, kWaterBoils);
+            temp, 44, temperatureText.get(), [this](int t) { CoolBand(t); }, IceCelsius);
 }
 
 void Experiment2::OnDisable() {
@@ -313,7 +329,8 @@ engine::Routine ExperimentEthanol::EthanolHeat() {
     Picture(phaseChangeImage.get(), phaseChangeDiagram);
     kit::Show(ipad, true);
     co_await Count(
-        tempEthanol, 120, ethanolTempText.get(), [this](int t) { EthanolHeatBand(t); }, kEthanolBoils);
+        tempEthanol, 120, ethanolTempText.get(), [this](int t) { EthanolHeatBand(t); },
+        HoldAt(kEthanolBoils));
     kit::Show(resetMessage, true);
 }
 
@@ -323,20 +340,21 @@ engine::Routine ExperimentEthanol::WaterHeat() {
     kit::Show(Under(roundBottomFlask.get(), "final", this), false);
     co_await engine::WaitForSeconds(2);
     co_await Count(
-        tempWater, 120, waterTempText.get(), [this](int t) { WaterHeatBand(t); }, kWaterBoils);
+        tempWater, 120, waterTempText.get(), [this](int t) { WaterHeatBand(t); }, HoldAt(kWaterBoils));
     kit::Show(waterCoolant, true);
 }
 
 engine::Routine ExperimentEthanol::StopBurnerForEthanol() {
     if (tempEthanol > 44)
         co_await Count(
-            tempEthanol, 44, ethanolTempText.get(), [this](int t) { EthanolCoolBand(t); }, kEthanolBoils);
+            tempEthanol, 44, ethanolTempText.get(), [this](int t) { EthanolCoolBand(t); },
+            HoldAt(kEthanolBoils));
 }
 
 engine::Routine ExperimentEthanol::StopBurnerForWater() {
     if (tempWater > 44)
         co_await Count(
-            tempWater, 44, waterTempText.get(), [this](int t) { WaterCoolBand(t); }, kWaterBoils);
+            tempWater, 44, waterTempText.get(), [this](int t) { WaterCoolBand(t); }, HoldAt(kWaterBoils));
 }
 
 engine::Routine ExperimentEthanol::CoolWater() {

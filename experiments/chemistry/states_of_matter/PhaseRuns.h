@@ -28,6 +28,11 @@ std::string Readout(int celsius);
 inline constexpr float kTick = 0.45f;
 // The boiling points the thermometers stop at while the liquid boils (in degrees Celsius).
 inline constexpr int kWaterBoils = 100, kEthanolBoils = 78;
+// The ice's count when its last molecules melt and its cubes are gone, and when its water boils.
+inline constexpr int kIceMelted = 35, kIceBoils = 99;
+// The ice's thermometer at that count: a melting solid holds at its melting point, so it reads 0 °C
+// until the ice has melted, then climbs to 100 °C as the water comes to the boil, and holds there.
+int IceCelsius(int count);
 
 class Experiment2 : public Lab::Thin<Experiment2, engine::Behaviour, "Experiment2"> {
   public:

@@ -52,7 +52,7 @@ STEPS = [
     ("AcidMetalsDone", "Hydrogen bubbles from the metal. Press Reset to try another acid and metal."),
     ("FillBeaker", "Click the red knob of the tap to fill the beaker with water."),
     ("PickSalt", "Click the copper sulphate (CuSO4) shaker: it pours over the beaker."),
-    ("SecondSalt", "Watch it dissolve until the solution is saturated, then click the sodium chloride (NaCl)."),
+    ("SecondSalt", "Watch it dissolve until the solution is saturated, then click another salt, sodium chloride (NaCl) say."),
     ("SaltsDone", "Try calcium carbonate or barium sulphate: they do not dissolve. The blue knob drains the beaker."),
 ]
 
@@ -79,6 +79,11 @@ SOLUTIONS = [
     ("Beaker12", "Battery acid", 0, [0.7, 0.04, 0.1, 0.85]),
     ("Beaker13", "Caustic soda", 14, [0.5, 0.1, 0.55, 0.85]),
 ]
+# What the student sees in a beaker before the indicator goes in: most are clear, but these have
+# colours of their own.
+OWN_COLOUR = {"Coffee": [0.36, 0.2, 0.1, 0.93], "Tomato juice": [0.78, 0.16, 0.08, 0.95],
+              "Milk": [0.96, 0.95, 0.9, 0.97]}
+BEFORE = {name: OWN_COLOUR.get(said, CLEAR) for name, said, _ph, _c in SOLUTIONS}
 PH_STATE = {"Beaker": "Beaker_ph", **{"Beaker%d" % k: "beaker%d_ph" % k for k in range(1, 14)}}
 ROW = 7
 STEP_X = 0.17
@@ -103,7 +108,7 @@ for k, (name, said, _ph, _c) in enumerate(SOLUTIONS):
     y = TOP if k < ROW else SHELF
     drop = apparatus.prop(name + "Drop", "sphere", (0, DROP_FROM, 0), (0.014, 0.018, 0.014), [0.3, 0.6, 0.3, 0.9],
                           active=False)
-    b = apparatus.beaker(name, (x, y, 0), height=B_H, radius=B_R, liquid=0.6, liquid_color=CLEAR,
+    b = apparatus.beaker(name, (x, y, 0), height=B_H, radius=B_R, liquid=0.6, liquid_color=BEFORE[name],
                          comps=[apparatus.box_collider((2 * B_R, B_H, 2 * B_R), (0, B_H / 2, 0))])
     b["children"].append(drop)
     beakers.append(b)
@@ -144,14 +149,14 @@ probe = apparatus.group("Ph_Meter", PROBE_AT, [
 
 # Clicking a beaker: a drop of indicator falls into it and the solution takes the indicator's colour.
 ph_states = [state("idle_ph", 0.1, curves=[c for name, *_ in SOLUTIONS for c in (
-    colour("Beakers/%s/%sLiquid" % (name, name), (0, CLEAR)),
+    colour("Beakers/%s/%sLiquid" % (name, name), (0, BEFORE[name])),
     show("Beakers/%s/%sDrop" % (name, name), (0, False)))])]
 for name, _said, _ph, col in SOLUTIONS:
     liquid, drop = "Beakers/%s/%sLiquid" % (name, name), "Beakers/%s/%sDrop" % (name, name)
     ph_states.append(state(PH_STATE[name], 1.6, curves=[
         show(drop, (0, True), (0.6, False)),
         move(drop, (0, (0, DROP_FROM, 0)), (0.6, (0, B_H * 0.6, 0)), smooth=False),
-        colour(liquid, (0, CLEAR), (0.6, CLEAR), (1.6, col))]))
+        colour(liquid, (0, BEFORE[name]), (0.6, BEFORE[name]), (1.6, col))]))
 ph_info = labels.ink("PhInfo", "Universal indicator: red for strong acids, orange and yellow for weak acids,\n"
                               "green at pH 7, blue to violet for bases. The meter gives the number.",
                      (SHELF_X, SHELF + 0.2, 0.1), size=0.0065, active=False)

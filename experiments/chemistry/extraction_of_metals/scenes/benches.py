@@ -18,6 +18,8 @@ from scenes.labels import text3d
 NS = "ExtractionOfMetals."
 AT = (0, 0, 0.5)
 GLASS = apparatus.GLASS
+# A solid glass rod: clearer glass would leave only its edges to see.
+ROD_GLASS = [0.72, 0.86, 0.95, 0.8]
 PORCELAIN = [0.95, 0.95, 0.92, 1]
 WOOD = apparatus.WOOD
 SMOKE = [0.82, 0.82, 0.8, 0.55]
@@ -119,14 +121,16 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
              jar("Jaar_Body", "Jaar_Body", 0.46, -0.1, (0.36, 0.2, -0.12), 100, ore, "Ceramic_Dish/Contents",
                  full, foot=floor),
              smoke("Smoke", SMOKE, (0, 0.37, 0))]
-    # The glass rod (0.24 long, 8 mm thick) is lifted clear of the tripod at its left, brought over the
-    # dish and lowered into it; leaning 10 degrees about the dish's axis its end circles 21 mm from
-    # the middle, inside the flat of the floor (29 mm), 5 mm over it (the dish's wall is 4 mm), and it
-    # leaves the same way.
-    rod_rest, rod_half, lean = (-0.28, 0.004, -0.16), 0.12, 10  # lying on the bench
-    in_dish = (0, dish_on[1] - 0.015 + 0.004 + 0.004 + 0.001 + rod_half * math.cos(math.radians(lean)), 0)
+    # The glass rod (0.24 long, 14 mm thick, so that it reads as a rod from the student's seat, not a
+    # sliver) is lifted clear of the tripod at its left, brought over the dish and lowered into it;
+    # leaning 10 degrees about the dish's axis its end circles 21 mm from the middle, inside the flat
+    # of the floor (29 mm), 1 mm over it (the dish's wall is 4 mm), and it leaves the same way.
+    rod_r = 0.007
+    rod_rest, rod_half, lean = (-0.28, rod_r, -0.16), 0.12, 10  # lying on the bench
+    in_dish = (0, dish_on[1] - 0.015 + 0.004 + rod_r + 0.001 + rod_half * math.cos(math.radians(lean)), 0)
     over_dish, aside = (0, in_dish[1] + 0.055, 0), (-0.2, in_dish[1] + 0.115, -0.08)
-    parts.append(part("Stirrer", ["Stirrer"], "cylinder", rod_rest, (0.008, rod_half, 0.008), GLASS, (0, 0, 90),
+    parts.append(part("Stirrer", ["Stirrer"], "cylinder", rod_rest, (2 * rod_r, rod_half, 2 * rod_r), ROD_GLASS,
+                      (0, 0, 90),
                       Stirrer=[move("", (0, rod_rest), (0.12, aside), (0.22, over_dish), (0.3, in_dish),
                                     (0.8, in_dish), (0.88, over_dish), (0.95, aside), (1, rod_rest)),
                                turn("", (0, (0, 0, 90)), (0.12, (0, 0, lean)), (0.3, (0, 0, lean)),

@@ -257,9 +257,11 @@ LEAD_ORE, LEAD_OXIDE = [0.35, 0.36, 0.4, 1], [0.92, 0.8, 0.3, 1]
 ZINC_ORE, ZINC_OXIDE = [0.45, 0.4, 0.3, 1], [0.96, 0.96, 0.92, 1]
 
 
-def apparatus_copy(name, setups, clock_at=(0.6, 0, 0.62)):
+def apparatus_copy(name, setups, clock_at=(0.85, 0, 0.62)):
     """The set-ups and the bench clock: a digital face on a small case, at the back right of the
     bench unless told."""
+    # At 0.85 the clock stands clear of the ore jars at the right of the set-ups (at 0.6 it stood
+    # behind them).
     face = labels.text3d("ClockFace", "00:00", (0, 0.06, -0.041), 0.02, [0.3, 1, 0.4, 1])
     clock = apparatus.group("BenchClock", clock_at, [
         apparatus.block("ClockCase", (0, 0.06, 0), (0.2, 0.12, 0.08), [0.12, 0.12, 0.14, 1]), face],

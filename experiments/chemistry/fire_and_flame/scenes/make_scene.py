@@ -570,9 +570,9 @@ candle_fast = tile("CandleFastForward", ">> x4", ui.BLUE, ink=ui.WHITE, words="C
 candle_result = tile("CandleResult", "The outer zone is the hottest; the bright middle zone leaves soot.", ui.YELLOW,
                      size=20, active=False)
 candle_card = card("CandleCard", "The zones of a candle flame", [
-    ui.text("Zone1Caption", "Middle zone (x10 \u00b0C):", size=22, align="MiddleLeft"),
+    ui.text("Zone1Caption", "Middle zone (\u00b0C):", size=22, align="MiddleLeft"),
     ui.text("Zone1Reading", "20", size=26),
-    ui.text("Zone2Caption", "Outer zone (x10 \u00b0C):", size=22, align="MiddleLeft"),
+    ui.text("Zone2Caption", "Outer zone (\u00b0C):", size=22, align="MiddleLeft"),
     ui.text("Zone2Reading", "20", size=26), candle_clock, candle_fast, candle_result], lay_rects(dict(
         Zone1Caption=((14, -56), (260, 36), ui.TL, (0, 1), None), Zone1Reading=((280, -56), (80, 36), ui.TL, (0, 1), None),
         Zone2Caption=((14, -100), (260, 36), ui.TL, (0, 1), None), Zone2Reading=((280, -100), (80, 36), ui.TL, (0, 1), None),
@@ -655,6 +655,10 @@ STEPS = {  # experiment: (its bench, the step order by part name, the side hint 
                      "The outer zone burns completely and is the hottest; the middle zone glows and leaves soot."),
 }
 
+# The heat's conclusion waits until the cup with water has boiled dry and burnt (28 s after its
+# burner is lit, and the second burner is lit after the first), not while the cup still holds water.
+INFERENCE_WAIT = {"Heat": {"inferenceWaitTime": 30}}
+
 all_benches = {b["name"]: b for b in benches}
 
 
@@ -716,7 +720,7 @@ for e in ["Fuel", "Oxygen", "Heat", "Building On Fire", "Electric Fire", "Appear
         x = shell.experiment(e, bench, seq, hints,
                              guidanceTextContextual=[{"guidanceTextValue": h, "appearType": 0}
                                                      for h in hints],
-                             inferenceText=inference)
+                             inferenceText=inference, **INFERENCE_WAIT.get(e, {}))
         component(find(bench, order[-1]), NS + "InteractiveObjectTrigger").update(
             lastInExperiment=True, experiment=e, waitForLastStep=True)
     else:

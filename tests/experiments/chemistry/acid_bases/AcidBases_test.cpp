@@ -6,27 +6,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
-#include "engine/core/World.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/Canvas.h"
-#include "engine/render/Light.h"
-#include "engine/storage/Prefs.h"
-#include "engine/testing/TestWorld.h"
 #include "experiments/chemistry/acid_bases/Conductivity.h"
 #include "experiments/chemistry/acid_bases/DragObject.h"
 #include "experiments/chemistry/acid_bases/FormulaDisplayBase.h"
@@ -128,6 +129,45 @@ TEST_F(AcidBasesPhBench, AClickedBeakerTakesItsIndicatorColourAndResetClearsThem
     for (const char* b : {"Beaker", "Beaker3"}) {
         EXPECT_NEAR(LiquidColour(b).r, clear.r, 1e-4f) << b;
         EXPECT_NEAR(LiquidColour(b).g, clear.g, 1e-4f) << b;
+    }
+}
+
+// Coffee, tomato juice and milk show their own colours before the indicator goes in (they stood
+// as clear as water), take the indicator's colour, and get their own back on a reset.
+TEST_F(AcidBasesPhBench, ColouredDrinksShowTheirOwnColourUntilTheIndicator) {
+    const engine::Color clear = LiquidColour("Beaker");
+    struct Case {
+        const char* beaker;
+        const char* drink;
+        std::function<bool(engine::Color)> looks;
+    } cases[] = {
+        {"Beaker4", "coffee, dark brown",
+         [](engine::Color c) { return c.r > c.g && c.g > c.b && c.r < 0.5f; }},
+        {"Beaker8", "tomato juice, red",
+         [](engine::Color c) { return c.r > 0.6f && c.g < 0.3f && c.b < 0.3f; }},
+        {"Beaker10", "milk, white",
+         [](engine::Color c) {
+             return std::min({c.r, c.g, c.b}) > 0.85f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drink);
+        const engine::Color own = LiquidColour(c.beaker);
+        EXPECT_TRUE(c.looks(own)) << own.r << " " << own.g << " " << own.b;
+        EXPECT_GT(own.a, 0.9f) << "not see-through";
+        EXPECT_GT(std::abs(own.r - clear.r) + std::abs(own.g - clear.g) + std::abs(own.b - clear.b) +
+                      std::abs(own.a - clear.a),
+                  0.3f)
+            << "unlike the clear solutions";
+        PressPart(kPh + "Beakers/" + c.beaker);
+        Run(1.9f);
+        const engine::Color tinted = LiquidColour(c.beaker);
+        EXPECT_GT(std::abs(tinted.r - own.r) + std::abs(tinted.g - own.g) + std::abs(tinted.b - own.b), 0.2f)
+            << "the indicator's colour takes over";
+        Click("Canvas/ResetButton");
+        Run(0.3f);
+        EXPECT_NEAR(LiquidColour(c.beaker).r, own.r, 1e-4f) << "a reset gives it its own colour back";
+        EXPECT_NEAR(LiquidColour(c.beaker).b, own.b, 1e-4f);
     }
 }
 
@@ -645,6 +685,22 @@ TEST_F(AcidBasesSalts, ASolubleSaltSaturatesAndAnotherSaltStartsAfresh) {
     Run(0.5f);
     EXPECT_FALSE(soluble->enabled()) << "the solution is cleared a second after";
     EXPECT_GT(Water().r, blue.r + 0.3f) << "no longer the copper sulphate's blue";
+}
+
+// The hint after the copper sulphate moves on with whichever salt comes next (it stayed on "click
+// the sodium chloride" when another was picked).
+TEST_F(AcidBasesSalts, TheHintMovesOnWithAnySecondSalt) {
+    for (int second : {2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(second);
+        SetUp();
+        Fill();
+        PressPart(kSalts + "Shakers/Salt_1");
+        Run(0.5f);
+        ASSERT_TRUE(kit::AtStep(kSecondSalt));
+        PressPart(kSalts + "Shakers/Salt_" + std::to_string(second));
+        Run(0.5f);
+        EXPECT_TRUE(kit::AtStep(kSaltsDone));
+    }
 }
 
 TEST_F(AcidBasesSalts, AnInsolubleSaltCloudsTheWaterAndDrainingClearsIt) {

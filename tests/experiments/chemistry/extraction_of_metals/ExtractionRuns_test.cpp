@@ -26,6 +26,7 @@
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
 #include "experiments/kit/common/Children.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "tests/experiments/chemistry/SeenColour.h"
 #include "tests/experiments/chemistry/TextFit.h"
@@ -212,13 +213,38 @@ TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
 // the dish: frame by frame while it stirs, its end is within the flat of the dish's floor and over
 // it, never in the porcelain, and it does reach down into the dish. Its end went 7 mm below the
 // inner floor, under the gauze, and circled partly outside the dish's floor, through its wall.
+// From the student's seat on the laptop screen the glass rod reads as a rod (it was a sliver a
+// couple of pixels thick) and the bench's clock stands clear of the ore jar (it stood behind it).
+TEST_F(OnTheScene, TheRodIsPlainToSeeAndTheClockStandsClearOfTheJar) {
+    const on_screen::LaptopScreen laptop;
+    const Bench cases[] = {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
+                           {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
+                           {"Moderate Reactivity", {}, "LeadBench"},
+                           {"Moderate Reactivity", {"ModerateRuns/Zn"}, "ZincBench"}};
+    for (const Bench& c : cases) {
+        SCOPED_TRACE(c.setup);
+        GameObject* set = OpenAnew(c);
+        if (!set) return;
+        GameObject* rod = kit::BelowIfAny(set, "Stirrer");
+        GameObject* jar = kit::BelowIfAny(set, "Jaar_Body");
+        GameObject* clock = engine::testkit::AnyNamed("BenchClock");
+        ASSERT_TRUE(rod && jar && clock);
+        const engine::Rect r = on_screen::Drawn(rod);
+        EXPECT_GE(std::min(r.width, r.height), 5.f)
+            << "the rod, lying on the bench, is this many pixels thick";
+        const engine::Rect j = on_screen::Drawn(jar), k = on_screen::Drawn(clock);
+        EXPECT_FALSE(j.Overlaps(k)) << "jar " << j.x << "," << j.y << " " << j.width << "x" << j.height
+                                    << "; clock " << k.x << "," << k.y << " " << k.width << "x" << k.height;
+    }
+}
+
 TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
     const Bench cases[] = {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
                            {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
                            {"Moderate Reactivity", {}, "LeadBench"},
                            {"Moderate Reactivity", {"ModerateRuns/Zn"}, "ZincBench"}};
-    // The dish's wall is 4 mm thick and the flat of its floor 29 mm in radius; the rod is 8 mm thick.
-    constexpr float kWall = 0.004f, kFloorRadius = 0.029f, kRodRadius = 0.004f;
+    // The dish's wall is 4 mm thick and the flat of its floor 29 mm in radius; the rod is 14 mm thick.
+    constexpr float kWall = 0.004f, kFloorRadius = 0.029f, kRodRadius = 0.007f;
     for (const Bench& c : cases) {
         SCOPED_TRACE(c.setup);
         GameObject* set = OpenAnew(c);

@@ -22,6 +22,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/chemistry/fire_and_flame/FireActivities.h"
@@ -262,6 +263,27 @@ TEST_F(FireLab, EachCylinderDoesWhatItsAirAllows) {
 
 // ---- heat ----
 
+// The conclusion that water keeps the cup from burning comes once the water has boiled away and the
+// cup has burnt; it came while the cup still held water at 100 °C.
+TEST_F(FireLab, TheHeatsConclusionWaitsForTheWetCupToBurn) {
+    const std::string bench = CupsOnTheirBurners();
+    Run(2.0f);  // the first burner's clip played
+    Press(bench + "Burner2");
+    auto conclusion = [] {
+        for (const auto& t : engine::UiTestDriver::VisibleTexts())
+            if (t.text.find("until it has boiled away") != std::string::npos) return true;
+        return false;
+    };
+    Run(21.0f);  // 23 s after the first flame: boiling
+    EXPECT_TRUE(Shown(bench + "Paper_Glass1/WaterSurface")) << "the cup still holds water";
+    EXPECT_FALSE(conclusion()) << "not while it holds water";
+    Run(5.5f);  // 28.5 s: the wet cup has burnt
+    EXPECT_FALSE(Shown(bench + "Paper_Glass1/WaterSurface"));
+    EXPECT_FALSE(conclusion()) << "the burnt cup first";
+    Run(4.0f);
+    EXPECT_TRUE(conclusion()) << "then the conclusion";
+}
+
 TEST_F(FireLab, TheCupWithWaterBurnsOnlyOnceItsWaterHasBoiledAway) {
     const std::string bench = CupsOnTheirBurners();
     Run(0.5f);
@@ -487,23 +509,30 @@ TEST_F(FireLab, TheCandleFlameSootsThePlateAndItsReadingsStopAtTheirEnds) {
     EXPECT_FALSE(Shown(bench + "GlassPlate/Soot"));
     Run(0.4f);
     EXPECT_TRUE(Shown(bench + "GlassPlate/Soot")) << "soot from the bright zone at 15 s";
-    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "20");
+    // Before the flame has warmed them the meters read the room, in plain degrees (they read "20" in
+    // tens of degrees, 200 °C, at rest).
+    for (const char* zone : {"Zone1", "Zone2"}) {
+        EXPECT_EQ(TextOf(std::string("Canvas/CandleCard/") + zone + "Reading"), "20") << zone;
+        EXPECT_NE(TextOf(std::string("Canvas/CandleCard/") + zone + "Caption").find("(\u00b0C)"),
+                  std::string::npos)
+            << zone;
+    }
     Run(4.8f);
     EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "20") << "the readings start at 20 s";
     Run(4);  // 24 s after lighting
     EXPECT_TRUE(Shown("Canvas/CandleCard/CandleFastForward"));
     const int middle = std::stoi(TextOf("Canvas/CandleCard/Zone1Reading"));
-    EXPECT_GT(middle, 24);
-    EXPECT_LT(middle, 32);
+    EXPECT_GT(middle, 130);
+    EXPECT_LT(middle, 360);
     Run(16.5f);  // past 40 s
-    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "60");
-    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone2Reading"), "70");
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "1140") << "the glowing middle zone";
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone2Reading"), "1420") << "the outer zone is the hottest";
     EXPECT_TRUE(Shown("Canvas/CandleCard/CandleResult"));
     EXPECT_FALSE(Shown("Canvas/CandleCard/CandleFastForward"));
     EXPECT_FALSE(Shown(bench + "candle/candleFlame")) << "burnt down";
     const std::string clock = TextOf("Canvas/CandleCard/CandleClockText");
     Run(5);
-    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "60");
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "1140");
     EXPECT_EQ(TextOf("Canvas/CandleCard/CandleClockText"), clock);
 }
 

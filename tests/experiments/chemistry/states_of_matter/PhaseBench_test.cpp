@@ -19,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
@@ -123,7 +124,9 @@ TEST_F(Phase, EachPanelsTabStandsBesideItsPanelAndStaysInSightWhenItIsAway) {
 }
 
 struct Band {
-    int reached;           // the readout's temperature
+    int reached;           // the heating's count
+    int celsius;           // what the thermometer reads then
+    bool iceLeft;          // a cube of ice still on the bench
     int waterLevel;        // the melt water shown (-1: none)
     int bubbles;           // the bubbles shown (-1: none)
     int meltedUpTo;        // molecules 0 .. this one no longer kinematic (-1: none)
@@ -135,13 +138,27 @@ TEST_F(Phase, TheIceMeltsAndBoilsBandByBand) {
     Pick("Ice");
     burner->OnMouseDown();
     EXPECT_TRUE(burner->Lit());
-    const Band bands[] = {{8, -1, -1, -1, -1, false, false}, {9, 0, -1, 9, -1, false, false},
-                          {16, 1, -1, 29, -1, false, false}, {26, 2, -1, 84, -1, false, false},
-                          {36, 3, 0, 84, -1, false, false}, {46, 4, 1, 84, -1, false, false},
-                          {81, 4, 2, 84, 74, true, false}, {99, 4, 3, 84, 84, true, true}};
+    // Melting ice holds at 0 °C until its last cube is gone (it read 29 °C beside half-melted
+    // cubes), then the water warms to its boiling point.
+    const Band bands[] = {
+        {8, 0, true, -1, -1, -1, -1, false, false},  {9, 0, true, 0, -1, 9, -1, false, false},
+        {16, 0, true, 1, -1, 29, -1, false, false},  {26, 0, true, 2, -1, 84, -1, false, false},
+        {34, 0, true, 2, -1, 84, -1, false, false},  {36, 2, false, 3, 0, 84, -1, false, false},
+        {46, 17, false, 4, 1, 84, -1, false, false}, {81, 72, false, 4, 2, 84, 74, true, false},
+        {99, 100, false, 4, 3, 84, 84, true, true}};
     for (const Band& b : bands) {
         ASSERT_TRUE(world.RunUntil([&] { return IceTemp() >= b.reached; }, 70.f)) << b.reached;
-        EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), Readout(b.reached));
+        EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), Readout(b.celsius))
+            << b.reached;
+        bool iceLeft = false;
+        ASSERT_FALSE(Experiment2::instance->iceCubes.empty());
+        for (auto& cube : Experiment2::instance->iceCubes) {
+            ASSERT_TRUE(cube);
+            const engine::Vector3 s = cube->transform()->localScale;
+            EXPECT_GE(std::min({s.x, s.y, s.z}), 0.f) << b.reached << " a cube turned inside out";
+            iceLeft = iceLeft || (cube->activeInHierarchy() && s.x > 0);
+        }
+        EXPECT_EQ(iceLeft, b.iceLeft) << b.reached;
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(Obj("2. Phase/IceBench/WaterLevel" + std::to_string(i)) != nullptr, i == b.waterLevel)
                 << b.reached << " water level " << i;
@@ -175,11 +192,14 @@ TEST_F(Phase, EachThermometerStopsAtItsLiquidsBoilingPoint) {
         const char* pick;
         const char* reading;
         std::function<int()> count;
-        int boils;
+        int boils;                        // the count at which it boils
+        std::function<int(int)> celsius;  // what the thermometer reads at a count
     } cases[] = {
-        {"Ice", "IceReading", [] { return Experiment2::instance->temp; }, 100},
-        {"Ethanol", "EthanolReading", [] { return ExperimentEthanol::instance->tempEthanol; }, 78},
-        {"Ethanol", "WaterReading", [] { return ExperimentEthanol::instance->tempWater; }, 100},
+        {"Ice", "IceReading", [] { return Experiment2::instance->temp; }, kIceBoils, IceCelsius},
+        {"Ethanol", "EthanolReading", [] { return ExperimentEthanol::instance->tempEthanol; }, 78,
+         [](int t) { return t; }},
+        {"Ethanol", "WaterReading", [] { return ExperimentEthanol::instance->tempWater; }, 100,
+         [](int t) { return t; }},
     };
     const std::string panel = "2. Phase/PhaseScreen/PhaseChangeUI/Temperature/";
     for (const Case& c : cases) {
@@ -187,15 +207,17 @@ TEST_F(Phase, EachThermometerStopsAtItsLiquidsBoilingPoint) {
         Pick(c.pick);
         burner->OnMouseDown();
         ASSERT_TRUE(world.RunUntil([&] { return c.count() >= c.boils - 1; }, 70.f));
-        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.boils - 1)) << "below it, it reads the count";
+        const int point = c.celsius(c.boils);
+        EXPECT_LT(c.celsius(c.boils - 1), point);
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.celsius(c.boils - 1))) << "below it, it climbs";
         ASSERT_TRUE(world.RunUntil([&] { return c.count() >= c.boils + 10; }, 20.f));
-        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.boils)) << "boiling, it holds at the boiling point";
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(point)) << "boiling, it holds at the boiling point";
         if (burner->Lit()) burner->OnMouseDown();
         world.RunFor(1.f);
-        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.boils))
-            << "put out, it holds until it has cooled below";
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(point)) << "put out, it holds until it has cooled below";
         ASSERT_TRUE(world.RunUntil([&] { return c.count() < c.boils; }, 20.f));
-        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.count()));
+        EXPECT_EQ(TextOf(panel + c.reading), Readout(c.celsius(c.count())));
+        EXPECT_LT(c.celsius(c.count()), point);
     }
 }
 
@@ -267,6 +289,29 @@ TEST_F(Phase, TheIodineGoesOnSublimingWhenTheBurnerIsPutOut) {
     const float before = piece->transform()->localScale.x;
     world.RunFor(2);
     EXPECT_LT(piece->transform()->localScale.x, before) << "the crystals keep shrinking";
+}
+
+// The cold water for the condensation stands on the flask's mouth, its foot on the neck's rim: it
+// floated a hand's breadth above the flask.
+TEST_F(Phase, TheColdWaterBeakerStandsOnTheFlask) {
+    Pick("Ethanol");
+    burner->OnMouseDown();
+    ASSERT_TRUE(world.RunUntil([] { return Obj("2. Phase/EthanolBench/CoolantBeaker") != nullptr; }, 70.f));
+    engine::testkit::PressPart(world, "2. Phase/EthanolBench/CoolantBeaker");
+    world.RunFor(1.f);
+    GameObject* flask = Obj("2. Phase/EthanolBench/RoundBottomFlask");
+    GameObject* beaker = Obj("2. Phase/EthanolBench/CoolantInPosition");
+    ASSERT_NE(flask, nullptr);
+    ASSERT_NE(beaker, nullptr);
+    const engine::Bounds neck = Obj("2. Phase/EthanolBench/RoundBottomFlask/RoundBottomFlaskBulb")
+                                    ->GetComponent<engine::Renderer>()
+                                    ->bounds();
+    const engine::Bounds glass = Obj("2. Phase/EthanolBench/CoolantInPosition/CoolantInPositionGlass")
+                                     ->GetComponent<engine::Renderer>()
+                                     ->bounds();
+    EXPECT_NEAR(glass.min().y, neck.max().y, 0.004f) << "the beaker's foot on the neck's rim";
+    EXPECT_NEAR(glass.center.x, neck.center.x, 0.005f);
+    EXPECT_NEAR(glass.center.z, neck.center.z, 0.005f);
 }
 
 TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
