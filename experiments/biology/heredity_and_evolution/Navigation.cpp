@@ -102,6 +102,9 @@ void InstructionScript::OnClickStructureOfDna() {
     for (auto& c : microscopeSetup)
         if (c) c->set_enabled(false);
     kit::ShowAll(microScopeSetupObjects, true);
+    // Laid on the slide, the hair has left its comb: left there, it would still flash to be picked.
+    HighlightScript::Switch(combHair.get(), false);
+    kit::Show(combHair, false);
 }
 
 }  // namespace Heredity_And_Evolution

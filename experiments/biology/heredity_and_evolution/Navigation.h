@@ -74,6 +74,7 @@ class InstructionScript : public Lab::Thin<InstructionScript, engine::Behaviour,
     std::vector<engine::Ref<engine::GameObject>> microScopeSetupObjects;
     std::vector<engine::Ref<engine::Collider>> microscopeSetup;
     engine::Ref<MouseMovement> mouseController;
+    engine::Ref<engine::GameObject> combHair;  // the hair on its comb, which the guide lays on the slide
 
     void OnClickStartInstructions();
     void OnClickStructureOfDna();

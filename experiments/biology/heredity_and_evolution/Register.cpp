@@ -81,6 +81,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("microScopeSetupObjects", &InstructionScript::microScopeSetupObjects)
         .Field("microscopeSetup", &InstructionScript::microscopeSetup)
         .Field("mouseController", &InstructionScript::mouseController)
+        .Field("combHair", &InstructionScript::combHair)
         .Method("OnClickStartInstructions", &InstructionScript::OnClickStartInstructions)
         .Method("OnClickStructureOfDna", &InstructionScript::OnClickStructureOfDna)
         .Method("OnClickEye", &InstructionScript::OnClickEye);

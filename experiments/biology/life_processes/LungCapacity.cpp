@@ -41,7 +41,6 @@ void LungCapacityC::BlowAir() {
         for (int f = 0; f < 5; ++f)
             if (figures[f]) figures[f]->SetBool(kBlowBools[f][blow], true);
     }
-    kit::ReportStep(kBlowAirStep);
 }
 
 void LungCapacityC::AirBlowStarted() {
@@ -56,6 +55,9 @@ void LungCapacityC::DelayBLowButton() {
     isAirBlowS = false;
     blowCount += 1;
     SetText(blowCountText, std::to_string(blowCount));
+    // The bars are full only after the last blow: the guidance asks to compare them then, not while
+    // two blows are still to come.
+    if (blowCount == 3) kit::ReportStep(kBlowAirStep);
 }
 
 void LungCapacityC::FixedUpdate() {

@@ -42,6 +42,7 @@ void KidneySelection::Upright() {
 
 void KidneySelection::ShowKidneySpecific() {
     kit::Show(fullHumanoidModel, false);
+    kit::Show(clickPrompt, false);
     kit::Show(kidneyModel, true);
     kit::Show(kidneyPicWithParts, true);
     kit::Show(playButton, true);
@@ -50,6 +51,7 @@ void KidneySelection::ShowKidneySpecific() {
 
 void KidneySelection::ShowFullModelSpecific() {
     kit::Show(fullHumanoidModel, true);
+    kit::Show(clickPrompt, true);
     kit::Show(labels, true);
     kit::Show(kidneyModel, false);
     kit::Show(kidneyPicWithParts, false);

@@ -24,6 +24,9 @@ class KidneySelection : public Lab::Thin<KidneySelection, engine::Behaviour, "Ki
   public:
     engine::Ref<engine::GameObject> fullHumanoidModel, labels, kidneyModel, kidneyPicWithParts, playButton;
     bool isOnFullModel = true;
+    // The prompt to click the person: it stands with the person only, not over the kidney and its
+    // animation.
+    engine::Ref<engine::GameObject> clickPrompt;
 
     void Start() override;
     void OnMouseDown() override;

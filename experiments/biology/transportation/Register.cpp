@@ -323,6 +323,7 @@ QUILLET_REGISTER(TransportationInAnimalsAndPlantsModule) {
         .Field("kidneyPicWithParts", &KidneySelection::kidneyPicWithParts)
         .Field("playButton", &KidneySelection::playButton)
         .Field("isOnFullModel", &KidneySelection::isOnFullModel)
+        .Field("clickPrompt", &KidneySelection::clickPrompt)
         .Method("ShowKidneySpecific", &KidneySelection::ShowKidneySpecific)
         .Method("ShowFullModelSpecific", &KidneySelection::ShowFullModelSpecific)
         .Method("ResetKidneySelect", &KidneySelection::ResetKidneySelect);

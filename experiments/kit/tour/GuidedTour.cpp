@@ -89,6 +89,7 @@ void GuidedTour::EnterTour() {
     ResetScene();
     BeforeTourStarts();
     isInstructionClick = true;
+    lessonBegun = false;
     // The tour's camera lesson starts from the objective's next button, so the objective is shown
     // again when a student closed it before starting the tour.
     if (objectivePanel) objectivePanel->SetActive(true);
@@ -129,7 +130,8 @@ void GuidedTour::OpenLessonBench() {
 void GuidedTour::ObejctiveNextClick() {
     if (objectivePanel) objectivePanel->SetActive(false);
     // The camera lessons belong to the tour: outside it their first hint would never be taken down.
-    if (!isInstructionClick) return;
+    if (!isInstructionClick || lessonBegun) return;
+    lessonBegun = true;
     if (leftClickI) leftClickI->SetActive(true);
     if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourUnlockLeftView();
 }

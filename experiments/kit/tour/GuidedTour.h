@@ -42,6 +42,9 @@ class GuidedTour : public engine::Behaviour {
     std::shared_ptr<engine::PostProcessProfile> instructionModeProfile;
     bool isscrollInstruction = false;
     bool isOrbitInstruction = false;
+    // The camera lesson has begun (its first hint given): a further press of the objective's Next
+    // or the banner's Start does nothing, where it gave the first hint again under the current one.
+    bool lessonBegun = false;
     engine::Vector2 objectiveOutPosition{0, -1200};
     float objectiveSlideSeconds = 1;  // how long the objective panel takes to slide out
     // A lab whose tour starts on a fresh load of its scene: the tour button writes "1" under this

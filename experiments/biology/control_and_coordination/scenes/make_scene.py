@@ -11,7 +11,7 @@ import math
 from scenes import apparatus, camera as views, drawn_picture, film, labels, orbiting, out_path, tour
 from scenes import ui, write_json
 from scenes.animators import Anim, St, Toggle, When
-from scenes.core import O, R, bind, component, set_active, walk
+from scenes.core import O, R, bind, set_active, walk
 from scenes.curves import colour, move, show, turn
 from scenes.namespace import Namespace
 from scenes.props import hidden
@@ -608,9 +608,6 @@ camera_tour.script(tour_obj, NS, at=0,
                    before=[back_button("OnPressI_For_Instruction"),
                            ns.call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
                            ns.call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
-# Start goes once pressed: a second press would give the lesson's first hint again over the one the
-# student is on.
-component(camera_tour.start, "Button")["onClick"].append(SetActive(camera_tour.start, False))
 
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,
                         reflex_ctl, quiz_holder])

@@ -194,6 +194,9 @@ def parts_of_leaf():
     # twig to go back to.
     small["children"].append(ui.canvas("TwigHintCanvas", [hint]))
     big["children"].append(ui.canvas("BackToTwigCanvas", [back]))
+    # What to tap on the leaf stands with the leaf: over the twig it asked for parts not yet shown.
+    heading = screen.pop(0)
+    big["children"].append(ui.canvas("LeafHeadingCanvas", [heading]))
     bench = O("LeafBench", [], [apparatus.table("Table", top=0.0, size=(3, 0.1, 1.6)), small, big])
     return activity("PartsOfLeaf", [bench, finder, ui.canvas("LeafCanvas", screen)]), go_on
 

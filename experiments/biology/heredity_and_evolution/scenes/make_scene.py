@@ -771,7 +771,7 @@ def main():
     guide = O("InstructionScript", [ns.comp(
         "InstructionScript", setBtnDisactive=refs(locked, "Button"), back=R(BACK, NS + "Back"),
         microScopeSetupObjects=[R(slide_hair)], microscopeSetup=[R(hair, "BoxCollider"), R(slide, "BoxCollider")],
-        mouseController=R(camera, NS + "MouseMovement"))])
+        mouseController=R(camera, NS + "MouseMovement"), combHair=R(hair))])
     for b in locked:  # locked by the guide, their captions still read
         ui.tints(b)
     on_guide = ns.on(guide, "InstructionScript")

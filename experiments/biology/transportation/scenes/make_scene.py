@@ -758,7 +758,7 @@ kidney_branch = group("KidneyBranch", (0, 0, 0), [still_kidney, animated_kidney,
                                      animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated"))])
 ex_model = group("ExcretoryModel", (0, 0, 0), [full_model], comps=[
     ns.comp("KidneySelection", fullHumanoidModel=R(full_model), labels=R(ex_labels), kidneyModel=R(kidney_branch),
-            kidneyPicWithParts=R(kidney_parts), playButton=R(play_kidney)),
+            kidneyPicWithParts=R(kidney_parts), playButton=R(play_kidney), clickPrompt=R(click_person)),
     {"type": "BoxCollider", "size": [0.8, 1.4, 0.5], "center": [0, 1.1, 0]}])
 ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, kidney_parts], active=False, comps=[
     ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),

@@ -539,9 +539,10 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
     Click("UICanvas/CameraButtons/LeftViewButton");
     world.RunFor(1.1f);
     EXPECT_TRUE(AnyNamed("Hint_front")->activeSelf());
-    // A restless second Start would give the first hint again under the second one.
-    EXPECT_FALSE(Obj("UICanvas/TourBanner/TourStart")) << "Start is still offered mid-tour";
-    EXPECT_FALSE(AnyNamed("Hint_left")->activeSelf());
+    // A restless second Start does nothing: the first hint stays down under the second one.
+    Click("UICanvas/TourBanner/TourStart");
+    EXPECT_FALSE(AnyNamed("Hint_left")->activeSelf()) << "a second Start gave the first hint again";
+    EXPECT_TRUE(AnyNamed("Hint_front")->activeSelf());
     float fov = engine::Camera::main()->fieldOfView;
     engine::HeadlessInput::Scroll(1);
     world.Step();

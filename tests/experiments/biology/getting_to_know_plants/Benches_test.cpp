@@ -19,6 +19,7 @@ const std::string kPlantUi = "Activities/PartsOfPlant/PlantCanvas/";
 const std::string kLeaf = "Activities/PartsOfLeaf/LeafBench/LeafOnStand/";
 const std::string kLeafUi = "Activities/PartsOfLeaf/LeafCanvas/";
 const std::string kBackToTwig = kLeaf + "BackToTwigCanvas/BackToTwig";
+const std::string kLeafHeading = kLeaf + "LeafHeadingCanvas/LeafHeading";
 
 float Fov() { return Obj("Main Camera")->GetComponent<engine::Camera>()->fieldOfView; }
 float Zoom() { return Obj("FrameCanvas/CameraControls/ZoomSlider")->GetComponent<engine::Slider>()->value(); }
@@ -68,7 +69,9 @@ TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
     EXPECT_FALSE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
     EXPECT_TRUE(Shown(twigHint));
     EXPECT_FALSE(Shown(kBackToTwig)) << "no way back to the twig while the twig is up";
+    EXPECT_FALSE(Shown(kLeafHeading)) << "the leaf's parts asked for while only the twig is up";
     Press("Activities/PartsOfLeaf/LeafBench/Twig/TwigLeaf1");
+    EXPECT_TRUE(Shown(kLeafHeading)) << "what to tap, with the leaf";
     EXPECT_TRUE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
     EXPECT_FALSE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
     EXPECT_FALSE(Shown(twigHint)) << "the twig's hint while the big leaf is up close";
@@ -92,6 +95,7 @@ TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
     EXPECT_TRUE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
     EXPECT_TRUE(Shown(twigHint)) << "back with the twig";
     EXPECT_FALSE(Shown(kBackToTwig)) << "gone with the big leaf";
+    EXPECT_FALSE(Shown(kLeafHeading)) << "gone with the big leaf";
 }
 
 TEST_F(Benches, SubmitOfTheFindStepGoesOnToTheNextActivity) {

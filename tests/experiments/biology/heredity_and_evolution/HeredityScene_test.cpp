@@ -871,6 +871,7 @@ TEST_F(HeredityLab, TheGuidedStepsLockTheLabAndWalkFromTheSlideToTheChromosome) 
 
     Click("Canvas/GuideCard0/GuideNext0");
     EXPECT_TRUE(Shown("Bench/GlassSlide/SlideHair")) << "the hair lies on the slide";
+    EXPECT_FALSE(Shown("Bench/Hair")) << "the laid hair still stands on its comb";
     EXPECT_FALSE(On<engine::Collider>("Bench/Hair")->enabled()) << "the guide's step, not a click, moves on";
     EXPECT_FALSE(On<engine::Collider>("Bench/GlassSlide")->enabled());
     EXPECT_TRUE(Shown("Canvas/GuideCard1"));

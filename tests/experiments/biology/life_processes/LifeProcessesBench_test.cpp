@@ -501,6 +501,20 @@ TEST_F(LifeProcessesLab, LimeWaterTurnsMilkyByBreathAt0730AndByTheSyringeAt1320)
     EXPECT_FALSE(milky(syringeTube));
 }
 
+// The guidance asks to compare the bars once they are full, after the third blow: the blow button's
+// step stays until then.
+TEST_F(LifeProcessesLab, TheComparisonHintComesAfterTheLastBlow) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    world.RunFor(2.2f);
+    ASSERT_EQ(Counter(), kit::StepIndex(kBlowAirStep));
+    for (int blow = 1; blow <= 3; ++blow) {
+        Click("Bench/LungCapacity/LungCapacityScreen/LungCapacityUI/BlowAirButton");
+        world.RunFor(2);
+        EXPECT_EQ(Counter(), kit::StepIndex(blow < 3 ? "BlowAir" : "LungResult")) << "after blow " << blow;
+    }
+}
+
 TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
     CloseGamePlan();
     Tab("Respiration", "LungCapacity");

@@ -55,9 +55,11 @@ TEST_F(TransportationKidneyPanel, EachClickTurnsBetweenThePersonAndTheKidneyAndO
         EXPECT_TRUE(OnKidney()) << round;
         EXPECT_TRUE(Shown(kWorld + "KidneyParts/RenalArteryName"));
         EXPECT_TRUE(Shown(kUi + "PlayKidneyButton"));
+        EXPECT_FALSE(Shown(kUi + "ClickOnPerson")) << "the prompt to click the person stays over the kidney";
         EXPECT_TRUE(kit::AtStep(kKidneyPlayed)) << "the turn to the kidney reports every time";
         ClickPerson();
         EXPECT_FALSE(OnKidney());
+        EXPECT_TRUE(Shown(kUi + "ClickOnPerson")) << "the prompt back with the person";
         EXPECT_TRUE(Shown(kWorld + "ExcretoryModel/FullModel/ExcretoryLabels"));
         EXPECT_FALSE(Shown(kUi + "PlayKidneyButton"));
         EXPECT_TRUE(kit::AtStep(kKidneyPlayed)) << "the turn back reports nothing";
@@ -69,6 +71,7 @@ TEST_F(TransportationKidneyPanel, AResetFromTheKidneyViewStartsAgainOnThePerson)
     ASSERT_TRUE(OnKidney());
     Click("UICanvas/ResetButton");
     EXPECT_FALSE(OnKidney());
+    EXPECT_TRUE(Shown(kUi + "ClickOnPerson")) << "the prompt back with the person";
     EXPECT_TRUE(kit::AtStep(kKidneyChosen));
     ClickPerson();
     EXPECT_TRUE(OnKidney()) << "the first click after the reset goes to the kidney";
@@ -81,6 +84,7 @@ TEST_F(TransportationKidneyPanel, PlayShowsTheKidneyAtWorkWithItsFourTextsOnTheC
     EXPECT_TRUE(Live(cams->animationCamera.get()));
     EXPECT_FALSE(Live(cams->useCaseCamera.get()));
     EXPECT_FALSE(Shown(kUi + "PlayKidneyButton"));
+    EXPECT_FALSE(Shown(kUi + "ClickOnPerson")) << "no prompt to click the person under the kidney at work";
     EXPECT_FALSE(Shown("UICanvas/LabelsButton"));
     EXPECT_FALSE(Shown(kWorld + "KidneyParts"));
     EXPECT_TRUE(Shown(kWorld + "KidneyBranch/AnimatedKidney"));
