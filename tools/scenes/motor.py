@@ -76,15 +76,16 @@ drawn_picture(MAGNET_ICONS["horseshoe"], 64, 64, [("rect", 0.18, 0.62, 0.82, 0.8
 CARD_LIFT = {"batteryDragI": 600}
 
 
-def tour_screen(tour, button_y, objective_slide, objective_rest=-130):
+def tour_screen(tour, button_y, objective_slide, objective_rest=-130, shift=None, lift=None):
     """The places of a motor copy's tour (`tour`, a tour.Cards): its buttons `button_y` from the top
     in the left column. The tour's start slides the objective card's holder down by
     `objective_slide` (negative); its pivot is set so that the card waits above the top edge and
     comes to rest `objective_rest` from the middle of the screen (a little low, clear of the
     magnets' poles and the coil's letters). The card is narrow enough to leave the view buttons at
-    the right free while it is up."""
+    the right free while it is up. `shift` and `lift` move a hint's card sideways and up (by its
+    field) off a part low in the view."""
     holder = ((0, 0), (10, 10), ui.C, (0.5, 0.5 - (objective_rest - objective_slide) / 10.0))
-    return tour.rects(button_y, holder, card=(700, 650), panel_y=180, button_width=200, lift=CARD_LIFT)
+    return tour.rects(button_y, holder, card=(700, 650), panel_y=180, button_width=200, lift=dict(CARD_LIFT, **(lift or {})), shift=shift)
 
 
 def letter_card(name, text, pos, size=0.011):
@@ -121,10 +122,11 @@ HAND_POSES = {(False, False): ("Normal", (0, 0, 0)), (True, False): ("CurrentRev
               (False, True): ("FieldReversed", (0, 0, 180)), (True, True): ("BothReversed", (0, 180, 0))}
 
 
-def motor_hand(name, pos):
+def motor_hand(name, pos, caption_lift=0.14):
     """The left-hand rule of the motor: first finger the field (blue, towards S), second finger the
     current (yellow), thumb the motion (green); its animator turns it by "CurrentChanged" and
-    "ChangeInMagneticField". The caption stays upright above it, clear of the thumb in every pose."""
+    "ChangeInMagneticField". The caption stays upright above it, clear of the thumb in every pose,
+    `caption_lift` (in the hand's sizes) over its middle."""
     k = 1.6
     pose = apparatus.group(name + "Pose", (0, 0, 0), [
         apparatus.block(name + "Palm", (0, 0, 0), (0.06 * k, 0.08 * k, 0.025 * k), [0.93, 0.76, 0.62, 1]),
@@ -140,7 +142,7 @@ def motor_hand(name, pos):
                     {"mode": "If" if cur else "IfNot", "parameter": "CurrentChanged"},
                     {"mode": "If" if fld else "IfNot", "parameter": "ChangeInMagneticField"}]})
     pose["components"].append(Anim(name, ["CurrentChanged", "ChangeInMagneticField"], states, transitions, "Normal"))
-    caption = label3d(name + "Caption", "Left-hand rule", (0, 0.14 * k, 0), size=0.009)
+    caption = label3d(name + "Caption", "Left-hand rule", (0, caption_lift * k, 0), size=0.009)
     return apparatus.group(name, pos, [pose, caption]), pose
 
 
@@ -321,7 +323,7 @@ def bench(ns, d):
         apparatus.bar_arrow("MotionAnticlockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 180, 0))], active=False)
 
     # The hand of the motor rule, above the south magnet.
-    hand, hand_pose = motor_hand("MotorHand", (0.85, 0.66, -0.2))
+    hand, hand_pose = motor_hand("MotorHand", (0.85, 0.66, -0.2), d.get("hand_caption_lift", 0.14))
 
     # The speed meter.
     needle = apparatus.group("NeedlePivot", (0, 0, -0.012), [
@@ -449,7 +451,8 @@ def bench(ns, d):
         "Legend/LegendText": ((0, 0), (270, 110), C, C),
     }
     # The objective's slide: the profile's (the older copy's is shorter).
-    screen.update(tour_screen(tour, -540, -1550 if older else -2211))
+    screen.update(tour_screen(tour, -540, -1550 if older else -2211, shift=d.get("card_shift"),
+                              lift=d.get("card_lift")))
     for name, slot in zip(rows, slots):
         screen["Controls/" + name] = ((0, -58 - 66 * slot), (270, 56), T, T)
     places = [("PauseButton", 0), ("ResumeButton", 0)] + ([("SlowButton", 170)] if slow else [])

@@ -244,12 +244,13 @@ class Cards:
                        active=panel_shown)
         self.side_panel = O("TourSidePanel", [], list(self.side.values()), ui=True) if side else None
 
-    def rects(self, button_y, holder, card=(820, 760), panel_y=110, button_width=220, lift=None, side_at=None):
+    def rects(self, button_y, holder, card=(820, 760), panel_y=110, button_width=220, lift=None, side_at=None,
+              shift=None):
         """Where the pieces stand against 1920 x 1080: the tour's buttons in the left column `button_y`
         from the top, the banner at the top, the objective's holder by `holder` (the card `card`
         wide, its text as wide as the second number), the tour's panel `panel_y` over the bottom
         edge with its cards, a hint's card `lift` higher where it says (so that it covers nothing of
-        the part its step asks for), the side panel by `side_at`."""
+        the part its step asks for) or `shift` to the side, the side panel by `side_at`."""
         TL, B, T, C = ui.TL, ui.B, ui.T, ui.C
         out = {
             "TourButton": ((30, button_y), (300, 56), TL, TL),
@@ -266,7 +267,7 @@ class Cards:
                         "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
                         "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B)})
         for field in self.hints:
-            out["TourPanel/" + field] = ((0, (lift or {}).get(field, 0)), (900, 150), C, C)
+            out["TourPanel/" + field] = (((shift or {}).get(field, 0), (lift or {}).get(field, 0)), (900, 150), C, C)
             out["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
             if field in self.stepped:
                 out["TourPanel/%s/%s" % (field, self.stepped[field])] = ((0, 12), (button_width, 50), B, B)

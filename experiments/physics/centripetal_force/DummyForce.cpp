@@ -41,6 +41,17 @@ void DummyForce::StopRigidbody() {
     lying = 0;
 }
 
+void DummyForce::Release() {
+    CancelInvoke("StopRigidbody");
+    stopping = false;
+    lying = -1;
+    if (characterRbody) {
+        characterRbody->isKinematic = false;
+        characterRbody->SetVelocity({});
+        characterRbody->SetAngularVelocity({});
+    }
+}
+
 void DummyForce::Tip() {
     if (lying >= kTipSeconds) return;
     lying = std::min(kTipSeconds, lying + engine::Time::fixedDeltaTime);

@@ -32,6 +32,8 @@ class DummyForce : public Lab::Thin<DummyForce, engine::Behaviour, "DummyForce">
 
     void FixedUpdate() override;
     void StopRigidbody();
+    // Ready to be thrown again: free, upright as placed, no pending stop, not yet slowing.
+    void Release();
 
   private:
     void Tip();

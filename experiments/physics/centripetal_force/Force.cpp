@@ -96,6 +96,8 @@ void Force::ActivateDummy() {
             t->SetPosition(at);
             if (out.magnitude() > 1e-4f) t->SetRotation(engine::Quaternion::LookRotation(out.normalized()));
         }
+        // A rider thrown before (and put away since) lies held where it fell: free it for this throw.
+        if (auto* thrown = dummyCharacter->GetComponent<DummyForce>()) thrown->Release();
         dummyCharacter->SetActive(true);
     }
     kit::Show(fellMessage, true);

@@ -135,7 +135,7 @@ void CameraHandler::Update() {
         // The grabbed point stays under the pointer.
         cam->transform()->SetPosition(cam->transform()->position() + (touchStart - UnderPointer(cam)));
     }
-    Zoom(engine::Input::GetAxis("Mouse ScrollWheel") * 5.f);
+    Zoom(engine::Input::GetAxis("Mouse ScrollWheel") * kWheelStep);
     if (engine::Input::GetMouseButtonUp(0)) {
         grabbed_ = false;
         if (Tour() && isScrolling) {
@@ -152,7 +152,7 @@ void CameraHandler::Zoom(float increment) {
     if (cam) cam->orthographicSize = std::clamp(cam->orthographicSize - increment, zoomOutMin, zoomOutMax);
     else if (cameraTwo)
         cameraTwo->orthographicSize = std::clamp(cameraTwo->orthographicSize - increment, zoomOutMinCam2, zoomOutMax);
-    if (Tour() && cam && cam->orthographicSize < 25 && !isScrolling) {
+    if (Tour() && cam && cam->orthographicSize < kTourZoomedIn && !isScrolling) {
         if (auto* t = InstructionDataScriptSeasons::instance.get()) t->Zoomed();
     }
 }
@@ -177,6 +177,22 @@ void CameraHandler::AdjustEarthRevolution(float neworbitspeed) {
 
 void CameraFollow::LateUpdate() {
     if (earth) transform()->SetPosition(earth->position() + offset);
+}
+
+void OuterName::LateUpdate() {
+    engine::Transform* holder = transform()->parent();
+    if (!holder) return;
+    engine::Vector3 out = holder->position() - (centre ? centre->position() : engine::Vector3{});
+    out.y = 0;
+    if (out.magnitude() < 1e-4f) return;
+    // The top camera looks down at a slant: depth shows shortened by the sine of its pitch.
+    float slant = 1;
+    if (engine::Camera* cam = engine::Camera::main()) slant = std::max(0.1f, -cam->transform()->forward().y);
+    const engine::Vector2 onView{out.x, out.z * slant};
+    const engine::Vector2 seen = onView / onView.magnitude();
+    const float reach = bodyRadius + gap;
+    transform()->SetPosition(holder->position() + engine::Vector3{seen.x * (reach + halfWide), 0,
+                                                                  seen.y * (reach + halfHigh) / slant});
 }
 
 void CameraFacingBillboard::LateUpdate() {

@@ -37,6 +37,10 @@ class ButtonClick : public Lab::Thin<ButtonClick, engine::Behaviour, "ButtonClic
     bool writing_ = false;  // the slider being set from the orbit, not moved by the student
 };
 
+// The top camera opens at size 8 on the planets; its wheel step and the tour's sizes are kept in
+// proportion: the zoom's lesson is done below 7, the pan's sets 7.5 for the focus, its button 7.
+inline constexpr float kWheelStep = 1.5f, kTourZoomedIn = 7, kTourAfterPan = 7.5f, kTourZoomButton = 7;
+
 class CameraHandler : public Lab::Thin<CameraHandler, engine::Behaviour, "CameraHandler"> {
   public:
     engine::Vector3 touchStart;
@@ -64,6 +68,16 @@ class CameraFollow : public Lab::Thin<CameraFollow, engine::Behaviour, "CameraFo
   public:
     engine::Ref<engine::Transform> earth;
     engine::Vector3 offset;
+    void LateUpdate() override;
+};
+
+// A name that keeps to the outer side of its moving holder as seen from the top camera: away from the
+// Sun, just clear of the body, so that it never lands on the names of the planets inside the path.
+class OuterName : public Lab::Thin<OuterName, engine::Behaviour, "OuterName"> {
+  public:
+    engine::Ref<engine::Transform> centre;
+    float bodyRadius = 0.15f, gap = 0.1f;
+    float halfWide = 0.5f, halfHigh = 0.2f;  // the words' half size on the view
     void LateUpdate() override;
 };
 

@@ -114,6 +114,12 @@ QUILLET_REGISTER(SeasonsModule) {
         .Method("AdjustEarthRevolution", &CameraHandler::AdjustEarthRevolution)
         .Method("Zoom", &CameraHandler::Zoom);
     kit::ClassOf<Lab, CameraFollow>().Field("earth", &CameraFollow::earth).Field("offset", &CameraFollow::offset);
+    kit::ClassOf<Lab, OuterName>()
+        .Field("centre", &OuterName::centre)
+        .Field("bodyRadius", &OuterName::bodyRadius)
+        .Field("gap", &OuterName::gap)
+        .Field("halfWide", &OuterName::halfWide)
+        .Field("halfHigh", &OuterName::halfHigh);
     kit::ClassOf<Lab, CameraFacingBillboard>()
         .Field("m_Camera", &CameraFacingBillboard::m_Camera)
         .Field("offset", &CameraFacingBillboard::offset);

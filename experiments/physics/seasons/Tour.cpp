@@ -66,7 +66,7 @@ void InstructionDataScriptSeasons::Zoomed() {
 }
 
 void InstructionDataScriptSeasons::Panned() {
-    if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = 26;
+    if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = kTourAfterPan;
     if (CameraHandler* h = Handler(gameManenger)) {
         h->isScrolling = false;
         h->set_enabled(false);
@@ -80,7 +80,7 @@ void InstructionDataScriptSeasons::Panned() {
 
 void InstructionDataScriptSeasons::CameraZoom() {
     if (!isInstructionClick) return;
-    if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = 25;
+    if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = kTourZoomButton;
     Zoomed();
 }
 

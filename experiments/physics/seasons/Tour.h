@@ -23,7 +23,7 @@ class InstructionDataScriptSeasons
     void ObjectiveNextClick();
     void CameraZoom();
     void CameraPan();
-    // The zoom's lesson done (by the wheel below size 25 or by its button): the pan's hint.
+    // The zoom's lesson done (by the wheel or by its button): the pan's hint.
     void Zoomed();
     // The pan's lesson done: the focus's hint, and the focus button free.
     void Panned();

@@ -27,6 +27,12 @@ DATA = {
     # The side views look level at the magnets and the coil, so that the horseshoe magnet the tour's
     # last cards ask for stands whole in the right view, dragged up out of the field as well.
     "views": {"Left": ((-1.7, 0.95, -1.2), (12, 57, 0)), "Right": ((2.1, 0.95, -1.2), (12, -57, 0))},
+    # The rule's caption high enough over the hand that its thumb stays clear of it seen from the side.
+    "hand_caption_lift": 0.17,
+    # The horseshoe's two cards stand right of and below the battery, which lies low at the front of
+    # the view (left of the middle once the view is turned round the bench).
+    "card_shift": {"horsheoMagnetI": 300, "horshoeMagnetDragI": 300},
+    "card_lift": {"horsheoMagnetI": -30, "horshoeMagnetDragI": -30},
     # The second, simpler motor on a shelf behind the bench.
     "model_motor": (-0.3, 0.45, 0.75),
     "plan": "The DC motor: seat the battery and watch the coil turn; then change the current, the magnets and the "

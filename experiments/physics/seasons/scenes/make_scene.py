@@ -39,23 +39,56 @@ HINT = ui.YELLOW
 # ---- space: the Sun, the planets, the Earth's path and the Earth on its tilted axis ----
 sun = apparatus.prop("Sun", "sphere", (0, 0, 0), (0.7, 0.7, 0.7), SUN)
 sun["components"][0]["material"]["colors"]["_EmissionColor"] = list(SUN)
-PLANETS = [("Mercury", 1.0, 270, 0.1, [0.6, 0.55, 0.5, 1]), ("Venus", 1.75, 190, 0.16, [0.9, 0.75, 0.45, 1]),
-           ("Mars", 4.0, 10, 0.14, [0.8, 0.35, 0.2, 1]), ("Jupiter", 7.5, 60, 1.1, [0.85, 0.7, 0.5, 1]),
-           ("Saturn", 11.5, 200, 0.9, [0.9, 0.8, 0.55, 1]), ("Uranus", 15.5, 320, 0.6, [0.6, 0.85, 0.9, 1]),
-           ("Neptune", 19.5, 100, 0.6, [0.3, 0.45, 0.9, 1])]
+# The opening view (the top camera at size 8) holds the whole row of planets, nearer than to scale,
+# with the Earth's path large enough to follow. Each name stands on its planet's outer side, off the
+# Earth's path and clear of the Earth's own name, which keeps outside the path as it goes round;
+# Mercury and Venus lie inside the path, their names beside them.
+CAMERA_SIZE = 8
+NAME_SIZE = 0.09  # the names' letters, about 17 px a line at 1366 x 768
+NAME_HIGH = NAME_SIZE * 40 / 10
+SLANT = math.sin(math.radians(60))  # the top camera's pitch shortens depth on the view
+PLANETS = [("Mercury", (1.2, 0), 0.1, [0.6, 0.55, 0.5, 1], "above"),
+           ("Venus", (-1.9, 0), 0.16, [0.9, 0.75, 0.45, 1], "right"),
+           ("Mars", (2.0, 3.46), 0.14, [0.8, 0.35, 0.2, 1], "out"),
+           ("Jupiter", (-5.2, -2.4), 1.1, [0.85, 0.7, 0.5, 1], "out"),
+           ("Saturn", (6.4, -3.2), 0.9, [0.9, 0.8, 0.55, 1], "out"),
+           ("Uranus", (-8.4, 3.4), 0.6, [0.6, 0.85, 0.9, 1], "out"),
+           ("Neptune", (10.2, 3.9), 0.6, [0.3, 0.45, 0.9, 1], "out")]
+
+
+RINGS = 2.1  # Saturn's rings across, in the planet's widths
+
+
+def name_half_wide(words):
+    """About half the width of a name on the view: half an em a letter, a little more to be safe."""
+    return 0.27 * NAME_HIGH * len(words)
+
+
+def name_place(words, at, size, side):
+    """Where a planet's name stands from the planet (in the planet's own space): above it, to its
+    right, or out from the Sun, each just clear of the planet (of Saturn's rings) as the top camera
+    sees it."""
+    reach = size * (RINGS if words == "Saturn" else 1) / 2 + 0.1
+    if side == "above":
+        seen = (0, reach + NAME_HIGH / 2)
+    elif side == "right":
+        seen = (reach + name_half_wide(words), 0)
+    else:
+        x, y = at[0], at[1] * SLANT
+        d = math.hypot(x, y)
+        seen = (x / d * (reach + name_half_wide(words)), y / d * (reach + NAME_HIGH / 2))
+    return (seen[0], 0, seen[1] / SLANT)
+
+
 planets = []
-for name, r, deg, size, colour in PLANETS:
-    a = math.radians(deg)
+for name, (x, z), size, colour, side in PLANETS:
     kids = [apparatus.prop(name, "sphere", (0, 0, 0), (size, size, size), colour)]
     if name == "Saturn":
-        kids.append(apparatus.prop("Rings", "cylinder", (0, 0, 0), (size * 2.1, 0.005, size * 2.1),
+        kids.append(apparatus.prop("Rings", "cylinder", (0, 0, 0), (size * RINGS, 0.005, size * RINGS),
                                    [0.85, 0.78, 0.6, 1], (20, 0, 0)))
-    # The inner planets lie close round the Sun in the opening view: Mercury's name hangs below it,
-    # clear of Venus's and of the Earth's as they pass above.
-    above = -1 if name == "Mercury" else 1
-    kids.append(labels.text3d(name + "Name", name, (0, above * (size / 2 + 0.9), 0), size=0.34, color=ui.WHITE,
-                              rot=(60, 0, 0)))
-    planets.append(apparatus.group(name + "Place", (r * math.cos(a), 0, r * math.sin(a)), kids))
+    kids.append(labels.text3d(name + "Name", name, name_place(name, (x, z), size, side), size=NAME_SIZE,
+                              color=ui.WHITE, rot=(60, 0, 0)))
+    planets.append(apparatus.group(name + "Place", (x, 0, z), kids))
 remaining = apparatus.group("RemainingPlanets", (0, 0, 0), planets)
 
 ORBIT = {"xAxis": 2.6, "yAxis": 1.4}
@@ -95,8 +128,13 @@ land = [on_globe("Land%d" % k, la, lo, [0.25, 0.6, 0.25, 1], 0.3, active=True)
         for k, (la, lo) in enumerate(((15, -20), (45, -90), (40, 100), (-15, 60), (-30, -135)))]
 earth = apparatus.prop("Earth", "sphere", (0, 0, 0), (0.3, 0.3, 0.3), OCEAN)
 earth["children"] = land + list(overlays.values())
+# The poles' letters are for the close camera: the top camera leaves their layer out (from it they
+# would be specks on the Earth).
+POLE_LAYER = 8
 north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE, font=40)
                 for name, y in (("North", 0.3), ("South", -0.3)))
+for letter in (north, south):
+    letter["layer"] = POLE_LAYER
 axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
     apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
 tilt = apparatus.group("Tilt", (0, 0, 0), [earth, axis], rot=(0, 0, 23.5))
@@ -119,8 +157,11 @@ WEATHER = {
                        [1, 1, 1, 1]) for k in range(7)], active=False),
     "winter": apparatus.prop("Frost", "sphere", (0, 0, 0), (0.33, 0.33, 0.33), [0.8, 0.9, 1, 0.35], active=False),
 }
-# The Earth's name rides over it on its holder, which goes round the Sun but does not spin.
-earth_name = labels.text3d("EarthName", "Earth", (0, 1.05, 0), size=0.34, color=ui.WHITE, rot=(60, 0, 0))
+# The Earth's name rides on its holder, which goes round the Sun but does not spin, on the side away
+# from the Sun.
+earth_name = labels.text3d("EarthName", "Earth", (0, 0, 0), size=NAME_SIZE, color=ui.WHITE, rot=(60, 0, 0))
+earth_name["components"].append({"type": NS + "OuterName", "centre": R(sun, "Transform"), "bodyRadius": 0.15,
+                                 "gap": 0.1, "halfWide": name_half_wide("Earth"), "halfHigh": NAME_HIGH / 2})
 earth_holder = apparatus.group("EarthHolder", (0, 0, 1.4), [tilt, earth_name] + list(WEATHER.values()))
 space = apparatus.group("SolarSystem", (0, 0, 0), [sun, remaining, orbit_line, earth_holder])
 
@@ -129,8 +170,8 @@ orbit["components"].append({"type": NS + "PlanetRotation", "orbitingObject": R(e
                             "orbitPath": dict(ORBIT), "orbitPeriod": 50})
 
 # ---- the cameras ----
-cam = O("Main Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 28, "clearFlags": "SolidColor",
-                         "backgroundColor": SPACE}, {"type": "AudioListener"}], tag="MainCamera",
+cam = O("Main Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "clearFlags": "SolidColor",
+                         "backgroundColor": SPACE, "cullingMask": ~(1 << POLE_LAYER)}, {"type": "AudioListener"}], tag="MainCamera",
         pos=(0, 17.32, -10), rot=(60, 0, 0))
 close_cam = O("EarthCamera", [{"type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor",
                                "backgroundColor": SPACE, "enabled": False},

@@ -185,43 +185,49 @@ TEST_F(MerryGoRound, TheOuterSeatShowsItsRiderAndNeedsLessForce) {
 
 // Too fast for the seat: the rider is thrown off (the seated one hidden, the thrown one flying
 // outward), the controls are locked, the platform stops a second later and the thrown rider comes
-// to rest off the platform, lying on the ground.
+// to rest off the platform, lying on the ground; and so again once the thrown rider has been put
+// away and the controls given back, without a reload.
 TEST_F(MerryGoRound, TooFastTheRiderIsThrownOffAndComesToRestOnTheGround) {
-    for (int seat : {0, 1}) {
-        SCOPED_TRACE(seat);
-        Load();
-        if (seat == 1) Click(world, "Canvas/Controls/Radius1");
-        engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", seat == 0 ? 3.4f : 4.5f);
-        world.RunFor(0.5f);
-        EXPECT_FALSE(force->falling) << "just below the limit the rider holds on";
-        engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", seat == 0 ? 3.5f : 4.6f);
-        world.Step();
-        world.Step();
-        ASSERT_TRUE(force->falling);
-        GameObject* thrown = Any("ThrownRider");
-        EXPECT_TRUE(thrown->activeSelf());
-        EXPECT_TRUE(Any("Canvas/FellMessage")->activeSelf());
-        for (auto* c : ui->SpeedAndMassControls()) EXPECT_FALSE(c->interactable);
-        EXPECT_FALSE(ui->playPauseButton->interactable);
-        world.RunFor(1.2f);
-        EXPECT_TRUE(force->characterHadFallen);
-        float yaw = Yaw();
-        world.RunFor(0.5f);
-        EXPECT_FLOAT_EQ(Yaw(), yaw) << "the platform has stopped";
-        auto* body = thrown->GetComponent<engine::Rigidbody>();
-        ASSERT_TRUE(world.RunUntil([&] { return body->isKinematic; }, 4));
-        world.RunFor(1);
-        engine::Vector3 at = thrown->transform()->position();
-        world.RunFor(1);
-        EXPECT_EQ(thrown->transform()->position(), at) << "at rest";
-        EXPECT_GT(std::hypot(at.x, at.z), 4.2f) << "off the platform";
-        EXPECT_LT(std::hypot(at.x, at.z), 20) << "near it, in the playground";
-        EXPECT_LT(std::fabs(at.y), 0.3f) << "on the ground";
-        EXPECT_LT(std::fabs(thrown->transform()->up().y), 0.1f) << "lying, not standing";
-        float head = Any("ThrownRider/ThrownRiderHead")->transform()->position().y;
-        EXPECT_GT(head, 0.05f) << "its head on the grass, not in it";
-        EXPECT_LT(head, 0.3f) << "its head on the grass";
-    }
+    for (int seat : {0, 1})
+        for (int throwing : {1, 2}) {
+            SCOPED_TRACE(seat);
+            SCOPED_TRACE(throwing);
+            if (throwing == 1)
+                Load();
+            else
+                force->DeactivateDummy();
+            if (seat == 1 && throwing == 1) Click(world, "Canvas/Controls/Radius1");
+            engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", seat == 0 ? 3.4f : 4.5f);
+            world.RunFor(0.5f);
+            EXPECT_FALSE(force->falling) << "just below the limit the rider holds on";
+            engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", seat == 0 ? 3.5f : 4.6f);
+            world.Step();
+            world.Step();
+            ASSERT_TRUE(force->falling);
+            GameObject* thrown = Any("ThrownRider");
+            EXPECT_TRUE(thrown->activeSelf());
+            EXPECT_TRUE(Any("Canvas/FellMessage")->activeSelf());
+            for (auto* c : ui->SpeedAndMassControls()) EXPECT_FALSE(c->interactable);
+            EXPECT_FALSE(ui->playPauseButton->interactable);
+            world.RunFor(1.2f);
+            EXPECT_TRUE(force->characterHadFallen);
+            float yaw = Yaw();
+            world.RunFor(0.5f);
+            EXPECT_FLOAT_EQ(Yaw(), yaw) << "the platform has stopped";
+            auto* body = thrown->GetComponent<engine::Rigidbody>();
+            ASSERT_TRUE(world.RunUntil([&] { return body->isKinematic; }, 4));
+            world.RunFor(1);
+            engine::Vector3 at = thrown->transform()->position();
+            world.RunFor(1);
+            EXPECT_EQ(thrown->transform()->position(), at) << "at rest";
+            EXPECT_GT(std::hypot(at.x, at.z), 4.2f) << "off the platform";
+            EXPECT_LT(std::hypot(at.x, at.z), 20) << "near it, in the playground";
+            EXPECT_LT(std::fabs(at.y), 0.3f) << "on the ground";
+            EXPECT_LT(std::fabs(thrown->transform()->up().y), 0.1f) << "lying, not standing";
+            float head = Any("ThrownRider/ThrownRiderHead")->transform()->position().y;
+            EXPECT_GT(head, 0.05f) << "its head on the grass, not in it";
+            EXPECT_LT(head, 0.3f) << "its head on the grass";
+        }
 }
 
 // The free guidance's card after the fall: its earlier steps ask for controls the fall has locked,

@@ -26,9 +26,11 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -390,11 +392,18 @@ TEST_F(MotorBench, PastItsCardsTheContainerClosesAndTheHorseshoesCardShowsTheHor
                                                          {"coilClickI", ""},
                                                          {"magnetsDragI", ""},
                                                          {"horsheoMagnetI", ""}};
+    // The horseshoe's cards lie clear of the battery, low at the front of the view.
+    auto clearOfTheBattery = [](const std::string& hint) {
+        const engine::Rect card = on_screen::Laid(hint);
+        for (const engine::Rect& part : on_screen::EachDrawn(Any("Battery")))
+            EXPECT_FALSE(card.Overlaps(part)) << hint << " covers the battery";
+    };
     for (auto [card, press] : cards) {
         SCOPED_TRACE(card);
         const std::string hint = std::string("Canvas/TourPanel/") + card;
         for (int i = 0; i < 300 && !Shown(hint); ++i) world.Step();
         ASSERT_TRUE(Shown(hint));
+        if (std::string(card) == "horsheoMagnetI") clearOfTheBattery(hint);
         Click(*press ? std::string(press) : hint + "/" + card + "ShowMe");
         Run(1.2f);
         if (tour.current() == MotorStep::MagnetsDrag)
@@ -402,6 +411,8 @@ TEST_F(MotorBench, PastItsCardsTheContainerClosesAndTheHorseshoesCardShowsTheHor
     }
     ASSERT_EQ(tour.current(), MotorStep::HorseshoeDrag);
     Run(1.5f);
+    ASSERT_TRUE(Shown("Canvas/TourPanel/horshoeMagnetDragI"));
+    clearOfTheBattery("Canvas/TourPanel/horshoeMagnetDragI");
     const float w = static_cast<float>(engine::Screen::width()),
                 h = static_cast<float>(engine::Screen::height());
     const engine::Vector3 out =
@@ -416,6 +427,28 @@ TEST_F(MotorBench, PastItsCardsTheContainerClosesAndTheHorseshoesCardShowsTheHor
             EXPECT_GT(s.y, 0.35f * h) << "down behind the card";
             EXPECT_LT(s.y, 0.9f * h) << "up at the top of the view";
         }
+    }
+}
+
+// The hand of the left-hand rule under its caption, from the front and both sides: no finger reaches
+// into the words. (From the top the upright caption is seen edge on, over the hand.)
+TEST_F(MotorBench, TheHandsCaptionStandsClearOfTheHandInEachView) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    engine::Camera* cam = engine::Camera::main();
+    for (const char* view : {"Front", "Left", "Right"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("Canvas/Views/") + view + "ViewButton");
+        Run(1.5f);
+        engine::Transform* caption = Any("MotorHand/MotorHandCaption")->transform();
+        const auto* words = caption->gameObject()->GetComponent<engine::TextMesh>();
+        ASSERT_NE(words, nullptr);
+        const float line = words->characterSize * words->fontSize / 10.f;
+        const float bottom = cam->WorldToScreenPoint(caption->TransformPoint({0, -line / 2, 0})).y,
+                    top = cam->WorldToScreenPoint(caption->TransformPoint({0, line / 2, 0})).y;
+        const float wordsBottom = std::min(bottom, top);
+        for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
+            EXPECT_LT(part.y + part.height, wordsBottom) << "a finger reaches into the caption";
     }
 }
 

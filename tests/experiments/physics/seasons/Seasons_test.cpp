@@ -178,17 +178,18 @@ TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
 }
 
 // The opening view, on the laptop's screen: each planet's name and the Earth's, none on another's,
-// though the inner planets lie close round the Sun.
-TEST_F(SeasonsLab, TheOpeningViewNamesThePlanetsAndTheEarthApart) {
+// all the way round the Earth's path, though the inner planets lie close round the Sun; and the view
+// near enough for the Earth's path to be followed.
+TEST_F(SeasonsLab, TheOpeningViewNamesThePlanetsAndTheEarthApartAllRoundThePath) {
     on_screen::LaptopScreen laptop;
     world.Step();
     std::vector<std::string> names = {"SolarSystem/EarthHolder/EarthName"};
     for (const char* p : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"})
         names.push_back(std::string("SolarSystem/RemainingPlanets/") + p + "Place/" + p + "Name");
+    engine::Camera* cam = engine::Camera::main();
     // A name's box on the screen: the words' height as the window draws them, their width at about
     // half an em a letter (a little more, to be safe).
-    auto box = [](const std::string& path) {
-        engine::Camera* cam = engine::Camera::main();
+    auto box = [cam](const std::string& path) {
         engine::Transform* t = Any(path)->transform();
         const auto* words = Any(path)->GetComponent<engine::TextMesh>();
         const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
@@ -198,12 +199,22 @@ TEST_F(SeasonsLab, TheOpeningViewNamesThePlanetsAndTheEarthApart) {
                     halfWide = 0.27f * high * static_cast<float>(words->text.size());
         return engine::Rect{at.x - halfWide, at.y - high / 2, 2 * halfWide, high};
     };
-    for (size_t i = 0; i < names.size(); ++i) {
-        ASSERT_TRUE(Shown(names[i])) << names[i];
-        const engine::Rect a = box(names[i]);
-        for (size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_FALSE(a.Overlaps(box(names[j]))) << names[i] << " on " << names[j];
+    PlanetRotation* orbit = Orbit();
+    ASSERT_NE(orbit, nullptr);
+    for (int step = 0; step < 48; ++step) {
+        orbit->orbitProgress = step / 48.f;
+        world.Step();
+        SCOPED_TRACE(MonthAt(orbit->orbitProgress).month);
+        for (size_t i = 0; i < names.size(); ++i) {
+            ASSERT_TRUE(Shown(names[i])) << names[i];
+            const engine::Rect a = box(names[i]);
+            EXPECT_GE(a.height, 12) << names[i] << " too small to read";
+            for (size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_FALSE(a.Overlaps(box(names[j]))) << names[i] << " on " << names[j];
+        }
     }
+    const engine::Rect path = on_screen::Drawn("SolarSystem/EarthOrbit");
+    EXPECT_GE(path.width, 200) << "the Earth's path is a speck in the opening view";
 }
 
 // The country's flag is its own: the United Kingdom's is the Union flag, Australia's carries it in
