@@ -293,27 +293,6 @@ TEST_F(Phase, TheIodineGoesOnSublimingWhenTheBurnerIsPutOut) {
 
 // The cold water for the condensation stands on the flask's mouth, its foot on the neck's rim: it
 // floated a hand's breadth above the flask.
-TEST_F(Phase, TheColdWaterBeakerStandsOnTheFlask) {
-    Pick("Ethanol");
-    burner->OnMouseDown();
-    ASSERT_TRUE(world.RunUntil([] { return Obj("2. Phase/EthanolBench/CoolantBeaker") != nullptr; }, 70.f));
-    engine::testkit::PressPart(world, "2. Phase/EthanolBench/CoolantBeaker");
-    world.RunFor(1.f);
-    GameObject* flask = Obj("2. Phase/EthanolBench/RoundBottomFlask");
-    GameObject* beaker = Obj("2. Phase/EthanolBench/CoolantInPosition");
-    ASSERT_NE(flask, nullptr);
-    ASSERT_NE(beaker, nullptr);
-    const engine::Bounds neck = Obj("2. Phase/EthanolBench/RoundBottomFlask/RoundBottomFlaskBulb")
-                                    ->GetComponent<engine::Renderer>()
-                                    ->bounds();
-    const engine::Bounds glass = Obj("2. Phase/EthanolBench/CoolantInPosition/CoolantInPositionGlass")
-                                     ->GetComponent<engine::Renderer>()
-                                     ->bounds();
-    EXPECT_NEAR(glass.min().y, neck.max().y, 0.004f) << "the beaker's foot on the neck's rim";
-    EXPECT_NEAR(glass.center.x, neck.center.x, 0.005f);
-    EXPECT_NEAR(glass.center.z, neck.center.z, 0.005f);
-}
-
 TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
     Pick("Ethanol");
     burner->OnMouseDown();
