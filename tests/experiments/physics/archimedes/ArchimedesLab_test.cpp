@@ -248,6 +248,8 @@ TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
         last = draft();
     }
     EXPECT_LT(ship->transform()->position().y, water - 0.2f) << "overloaded, it went down";
+    EXPECT_EQ(TextOf("PlaygroundCanvas/WaterPanel/ShipDisplacement"), "Water displaced: 2150 cm\u00b3")
+        << "sunk, it pushes aside its hull, not its weight";
     engine::testkit::Type(world, "Q4/Q4Answer", "300");
     Click("Q4/Q4Submit");
     world.RunFor(0.5f);
