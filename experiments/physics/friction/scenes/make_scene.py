@@ -522,7 +522,7 @@ def drop_bench():
     fall = on_row("Fall", "Fall", 540, 160, 28, 70)
     slow_fall = on_row("SlowFall", "Slow fall", 716, 170)
     reset_d = on_row("Reset", "Reset", 1048, 130, color=ui.RESET_RED)
-    clock = ui.text_at("StopwatchDrop", "00:00:00", ((-20, 24), (250, 56), BR, BR), 34)
+    clock = ui.text_at("StopwatchDrop", "00:00:00.00", ((-20, 24), (250, 56), BR, BR), 34)
     clock_label = ui.text_at("StopwatchDropLabel", "Time of the fall (h:min:s)",
                              ((-20, -12), (270, 30), TR, TR), 20)
     play = on_row("PlayPauseDrop", "Pause", 902, 130)
