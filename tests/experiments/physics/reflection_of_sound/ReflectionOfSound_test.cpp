@@ -505,6 +505,8 @@ TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {
     Click("Canvas/ResetButton");
     EXPECT_TRUE(Shown(hint("ExitInstructionHint")));
     EXPECT_FALSE(tour->isInstructionClick) << "the last reset ends the tour";
+    Run(1);
+    EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedMessage")) << "no note to place objects under the closing card";
     EXPECT_TRUE(Obj("Canvas/EchoButton")->GetComponent<engine::Button>()->interactable);
 }
 
