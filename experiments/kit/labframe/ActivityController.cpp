@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
@@ -60,8 +61,10 @@ void ActivityController::PlaceFor(const std::string& name) {
 }
 
 namespace {
-// What a still picture keeps of a copy: its places and its shapes.
+// What a still picture keeps of a copy: its places and its shapes, and the words written on the
+// bench (a scale's reading, a label), which run nothing: without them a display stood blank.
 bool KeptInStill(const engine::Component* c) {
+    if (dynamic_cast<const engine::TextMesh*>(c)) return true;
     if (dynamic_cast<const engine::Behaviour*>(c)) return false;
     return !dynamic_cast<const engine::Collider*>(c) && !dynamic_cast<const engine::Rigidbody*>(c) &&
            !dynamic_cast<const engine::Joint*>(c) && !dynamic_cast<const engine::ParticleSystem*>(c);

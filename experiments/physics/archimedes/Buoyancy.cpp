@@ -98,6 +98,8 @@ float FloatingShare(Balls b, Liquids l) {
 
 int DisplacementKey(double displacement) { return RoundHalfEven(displacement); }
 
+int WaterDisplaced(double displacement) { return DisplacementKey(std::min(displacement, kShipHullVolume)); }
+
 std::optional<float> ShipDensityFor(double displacement) {
     if (!std::isfinite(displacement)) return std::nullopt;
     auto it = Table().find(DisplacementKey(displacement));

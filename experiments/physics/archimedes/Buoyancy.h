@@ -59,6 +59,14 @@ float FloatingShare(Balls b, Liquids l);
 std::optional<float> ShipDensityFor(double displacement);
 int DisplacementKey(double displacement);
 
+// The hull's own volume, cm^3: the table floats the ship up to 2095 cm^3 of water and sinks it from
+// 2190, so once the water it would need is more than this the hull is wholly under and pushes aside
+// no more than itself.
+constexpr double kShipHullVolume = 2150;
+// The water the ship really pushes aside, as its readout shows it: what its weight needs while it
+// floats, its hull's volume once it has sunk.
+int WaterDisplaced(double displacement);
+
 // The four questions: whether an answer text is right (a number in the panel's range; empty or not
 // a number is wrong), and the answer revealed by the hint.
 enum class Question { One = 0, Two = 1, Three = 2, Four = 3 };

@@ -108,7 +108,7 @@ void PlaygroundController::Update() {
     if (massText) massText->text = "Ship and cargo: " + std::to_string(RoundHalfEven(Massoftheboat)) + " g";
     if (displacementText)
         displacementText->text =
-            "Water displaced: " + std::to_string(DisplacementKey(Displacement)) + " cm\u00b3";
+            "Water displaced: " + std::to_string(WaterDisplaced(Displacement)) + " cm\u00b3";
 }
 
 engine::Routine PlaygroundController::MoveShip(float displacement, int run) {

@@ -166,6 +166,10 @@ void GravitationalHandler::FeatherLanded() {
     // A feather resting in the crate can touch its trigger again: only the first landing counts.
     if (!isObjectDrop) return;
     isObjectDrop = false;
+    // At rest in the crate the feather meets no more air resistance: its bar and caption go, the weight
+    // stays.
+    kit::Show(airFrictionArrowRed, false);
+    kit::Show(airFrictionText, false);
     if (CameraSwitchFriction* views = CameraSwitchFriction::instance.get())
         views->GlideTo(views->airCloseViewPos.get(), kRideSeconds);
     if (!Tour::IsOn()) return;

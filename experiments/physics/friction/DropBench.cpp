@@ -50,11 +50,13 @@ bool FallDamping(int air, bool speedFall, float& feather, float& ball) {
 }
 
 std::string HoursMinutesSeconds(float seconds) {
-    const double t = seconds > 0 ? seconds : 0;
-    const int h = static_cast<int>(std::fmod(t, 216000) / 3600),
-              m = static_cast<int>(std::fmod(t, 3600) / 60), s = static_cast<int>(std::fmod(t, 60));
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, s);
+    // Whole hundredths, counted down (a hair over so 0.84 s is not read as 0.83); the hours wrap at 60.
+    const long long cs =
+        seconds > 0 ? static_cast<long long>(std::floor(seconds * 100.0 + 1e-3)) % 21600000 : 0;
+    const int h = static_cast<int>(cs / 360000), m = static_cast<int>(cs / 6000 % 60),
+              s = static_cast<int>(cs / 100 % 60), c = static_cast<int>(cs % 100);
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", h, m, s, c);
     return text;
 }
 
@@ -71,7 +73,7 @@ void TimerSpeed::Update() {
 void TimerSpeed::Clear() {
     playing = false;
     thetimer = 0;
-    if (TextTimer) kit::SetText(TextTimer.get(), "00:00:00");
+    if (TextTimer) kit::SetText(TextTimer.get(), HoursMinutesSeconds(0));
 }
 
 void GravitationalHandlerA::Start() {

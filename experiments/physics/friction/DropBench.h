@@ -50,7 +50,7 @@ class AppConfigerA : public Lab::Thin<AppConfigerA, engine::Behaviour, "AppConfi
 
 // The dampings of a fall (feather, ball) by air amount; false off the slider.
 bool FallDamping(int air, bool speedFall, float& feather, float& ball);
-// The stopwatch's "HH:MM:SS".
+// The stopwatch's "HH:MM:SS.cc": the hundredths too, since a fall lasts under a second.
 std::string HoursMinutesSeconds(float seconds);
 
 class TimerSpeed : public Lab::Thin<TimerSpeed, engine::Behaviour, "TimerSpeed"> {

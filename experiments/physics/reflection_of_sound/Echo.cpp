@@ -235,6 +235,7 @@ void CharacterYelling::Shout() {
 void CharacterYelling::StartSound() {
     isBoyYell = true;
     echoesHeard = 0;
+    stopwatchStopped = false;
     if (characterYellAudio) {
         characterYellAudio->set_volume(1);
         characterYellAudio->Play();
@@ -299,7 +300,7 @@ void CharacterYelling::FixedUpdate() {
             }
     if (!isBoyYell) return;
     timerCount += engine::Time::fixedDeltaTime;
-    kit::SetText(timerValue.get(), StopwatchText(timerCount));
+    if (!stopwatchStopped) kit::SetText(timerValue.get(), StopwatchText(timerCount));
     soundValueDecrease -= 0.006f;
     if (characterYellAudio) characterYellAudio->set_volume(std::max(soundValueDecrease, 0.f));
     // Each mountain's echo, once, when the stopwatch has passed its time there and back.
@@ -312,6 +313,14 @@ void CharacterYelling::FixedUpdate() {
         if (echoAudio && characterYellAudio && characterYellAudio->clip())
             echoAudio->PlayOneShot(characterYellAudio->clip(), std::max(soundValueDecrease, 0.15f));
     }
+    // The stopwatch times the echo: it stops when the last one to come back is heard (a shout with
+    // no echo at all runs it on to the end of the shout).
+    bool toCome = false;
+    for (int k = 0; k < 3; ++k) {
+        auto* ground = Terrain::Of(k + 1);
+        toCome = toCome || (echoDue[static_cast<size_t>(k)] && !(ground && ground->isTreeAdded));
+    }
+    if (echoesHeard > 0 && !toCome) stopwatchStopped = true;
     MovePulses();
     if (timerCount > 2) {
         auto* views = CameraSwitchReflectionSound::instance.get();

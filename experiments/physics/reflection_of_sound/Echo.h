@@ -110,6 +110,7 @@ class CharacterYelling : public Lab::Thin<CharacterYelling, engine::Behaviour, "
     bool isBoyYell = false;
     std::array<bool, 3> echoDue{};  // the echo from mountain k is still to come back in this shout
     int echoesHeard = 0;            // in this shout
+    bool stopwatchStopped = false;  // the last echo to come back is in: the stopwatch shows its time
     engine::Ref<engine::GameObject> characterYellingMessg_FrontV, characterYellingMessg_TopV;
     engine::Ref<engine::RectTransform> echoRayShowMessg;
 

@@ -372,6 +372,9 @@ void InstructionReflectionOfSoundData::SonarReset() {
     if (auto* bed = SeaBedObjectsController::instance.get()) {
         Lock(bed->arrowPullButton.get(), false);
         for (int i = 0; i < 4; ++i) Lock(SeaButton(i), false);
+        // The closing card says what comes next: the note to place objects would stand under it
+        // (Exit tour reloads the lab, note and all).
+        if (bed->seabedObjectMessg) bed->seabedObjectMessg->gameObject()->SetActive(false);
     }
     if (auto* cam = MouseMovement::instance.get()) {
         Lock(Go(cam->cameraZoomInButton), false);

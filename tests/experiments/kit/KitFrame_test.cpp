@@ -11,12 +11,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/bus/ThisEvent.h"
@@ -120,7 +121,10 @@ TEST_F(KitFrame, TheCameraLessonLooksAtAStillOfTheFirstExperimentsBench) {
     EXPECT_TRUE(still->activeInHierarchy());
     EXPECT_FALSE(engine::testkit::Any("Controller/Heating")->activeInHierarchy()) << "the experiment waits";
     EXPECT_FALSE(still->GetComponentsInChildren<engine::Renderer>(false).empty()) << "its apparatus shows";
-    EXPECT_TRUE(still->GetComponentsInChildren<engine::Behaviour>(true).empty()) << "and runs nothing";
+    // It runs nothing: what stays of its components beyond shapes is the words written on it.
+    for (engine::Behaviour* b : still->GetComponentsInChildren<engine::Behaviour>(true))
+        EXPECT_NE(dynamic_cast<engine::TextMesh*>(b), nullptr)
+            << b->gameObject()->name << " runs in the picture";
     EXPECT_TRUE(still->GetComponentsInChildren<engine::Collider>(true).empty()) << "nor takes a click";
     EXPECT_EQ(still->transform()->position(), engine::testkit::Any("Controller/Heating")->transform()->position());
     EXPECT_EQ(engine::testkit::Any("Canvas/ExperimentInstructions")->transform()->childCount(), 0);

@@ -522,7 +522,7 @@ def drop_bench():
     fall = on_row("Fall", "Fall", 540, 160, 28, 70)
     slow_fall = on_row("SlowFall", "Slow fall", 716, 170)
     reset_d = on_row("Reset", "Reset", 1048, 130, color=ui.RESET_RED)
-    clock = ui.text_at("StopwatchDrop", "00:00:00", ((-20, 24), (250, 56), BR, BR), 34)
+    clock = ui.text_at("StopwatchDrop", "00:00:00.00", ((-20, 24), (250, 56), BR, BR), 34)
     clock_label = ui.text_at("StopwatchDropLabel", "Time of the fall (h:min:s)",
                              ((-20, -12), (270, 30), TR, TR), 20)
     play = on_row("PlayPauseDrop", "Pause", 902, 130)
@@ -630,13 +630,22 @@ def cards_bench():
              (0.5, (PUSH_FACE - 1.7, 0.7, -1.5)))])], [], default="Hand"))
     c_hand["components"][-1]["enabled"] = False
     c_hand["active"] = False
+    # The lamp hangs over the desk on its cord, in the picture whether it is on or off; its light
+    # shines straight down from the bulb, and the dust it shows drifts in that beam.
+    lamp_at = (DESK_X - 6, 8.5, -1.5)
+    lamp = apparatus.group("CardsLamp", lamp_at, [
+        apparatus.rod("LampCord", (0, 0.5, 0), (0, 14, 0), 0.06, [0.15, 0.15, 0.15, 1]),
+        apparatus.prop("LampShade", "cylinder", (0, 0.45, 0), (3.4, 0.7, 3.4), [0.2, 0.35, 0.3, 1]),
+        apparatus.prop("LampBulb", "sphere", (0, -0.15, 0), (1, 1, 1), [1, 0.96, 0.8, 1])])
     spot = O("SpotLight", [{"type": "Light", "lightType": "Spot", "intensity": 2, "range": 40, "spotAngle": 50,
-                            "color": [1, 0.95, 0.8, 1]}], pos=(DESK_X - 6, 14, -4), rot=(70, 0, 0), active=False)
-    dust = O("DustParticles", [particles(playOnAwake=True, loop=True, duration=2)],
-
-             pos=(DESK_X - 6, 6, -3), active=False)
+                            "color": [1, 0.95, 0.8, 1]}], pos=(lamp_at[0], lamp_at[1] - 0.2, lamp_at[2]),
+             rot=(90, 0, 0), active=False)
+    dust = O("DustParticles", [particles(color=[1, 0.97, 0.85, 0.8], size=0.1, life=4, speed=0.15, rate=25,
+                                         cone=(20, 1.2), playOnAwake=True, loop=True, duration=2,
+                                         gravityModifier=0.01)],
+             pos=(lamp_at[0], lamp_at[1] - 4, lamp_at[2]), active=False)
     text_obj = ui.text_at("Text", "", ((0, -170), (800, 50), T, T), 26)
-    c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, spot, dust])
+    c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, lamp, spot, dust])
 
     # The air medium, as the lab's: its chamber, ball, feather and crate.
     c_ball, c_feather = ball_and_feather("Cards", 2.2, TOP, 2.4, 2)

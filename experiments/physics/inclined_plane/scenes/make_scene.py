@@ -219,7 +219,7 @@ def concept_screen():
                                                        ui.C, (0.5, 1))], active=False, ui=True))
     free_panel = ui.panel("FreeBodyView", [fb_load, fb_unload,
                                            ui.at(c["back"], (0, 16), (160, 52), ui.B)],
-                          active=False, where=((0, 40), (620, 360), ui.C, ui.C))
+                          color=ui.WHITE, active=False, where=((0, 40), (620, 360), ui.C, ui.C))
     return dict(c, fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
                 gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, fb_load=fb_load,
                 fb_unload=fb_unload, free_panel=free_panel)
@@ -340,7 +340,7 @@ def playground_screen():
               (0, -20), (580, 70), ui.T),
         ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
         ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
-        ui.at(c["back"], (0, 16), (160, 52), ui.B)], active=False,
+        ui.at(c["back"], (0, 16), (160, 52), ui.B)], color=ui.WHITE, active=False,
         where=((0, 40), (620, 360), ui.C, ui.C))
     return dict(c, fb=fb, row=row, free_panel=free_panel)
 

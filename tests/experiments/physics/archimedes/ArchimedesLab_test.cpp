@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/archimedes/ConceptController.h"
 #include "experiments/physics/archimedes/FloatingObject.h"
@@ -248,6 +249,8 @@ TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
         last = draft();
     }
     EXPECT_LT(ship->transform()->position().y, water - 0.2f) << "overloaded, it went down";
+    EXPECT_EQ(TextOf("PlaygroundCanvas/WaterPanel/ShipDisplacement"), "Water displaced: 2150 cm\u00b3")
+        << "sunk, it pushes aside its hull, not its weight";
     engine::testkit::Type(world, "Q4/Q4Answer", "300");
     Click("Q4/Q4Submit");
     world.RunFor(0.5f);
@@ -367,6 +370,19 @@ TEST_F(ArchimedesLab, TheTabsPromptsStandClearBelowTheTabBar) {
         EXPECT_LT(card.x, button.x + button.width) << "under its own tab";
         EXPECT_GE(card.x, button.x - 1);
     }
+}
+
+// The tour's camera lesson looks at a still of the spring-balance bench: its scale reads the empty
+// beaker's 100 g and the balance its marks, as on the bench itself, not a blank window.
+TEST_F(ArchimedesLab, TheTourStartsOnABenchWhoseDisplaysRead) {
+    Click("Canvas/TourButton");
+    world.RunFor(1);
+    GameObject* still = engine::testkit::AnyNamed("Still ScaleDisplay");
+    ASSERT_NE(still, nullptr);
+    ASSERT_TRUE(still->activeInHierarchy());
+    auto* display = still->GetComponent<engine::TextMesh>();
+    ASSERT_NE(display, nullptr) << "the scale's display keeps its reading";
+    EXPECT_EQ(display->text, "100");
 }
 
 TEST(ArchimedesTour, VisitsTheConceptThenThePlayground) {

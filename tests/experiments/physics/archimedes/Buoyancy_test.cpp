@@ -115,6 +115,27 @@ TEST(ArchimedesNumbers, TheShipsDensityFollowsItsDisplacement) {
     EXPECT_FALSE(ShipDensityFor(1000.0 / 0.0).has_value());
 }
 
+// The readout shows the water the ship really pushes aside: what its weight needs while it floats,
+// no more than its hull once it has gone under (its density above the basin's 7.25).
+TEST(ArchimedesNumbers, ASunkShipPushesAsideOnlyItsHull) {
+    constexpr float kBasin = 7.25f;
+    struct Case {
+        double mass, water;
+        int shown;
+    } cases[] = {
+        {1000, 1, 1000},    {2000, 1, 2000},    {2200, 1, 2150},   {2300, 1, 2150},  // fresh water
+        {2200, 1.05, 2095}, {2300, 1.05, 2150}, {2300, 1.2, 1917},                   // sea, dead sea
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mass) + " g in " + std::to_string(c.water));
+        const double need = c.mass / c.water;
+        EXPECT_EQ(WaterDisplaced(need), c.shown);
+        auto d = ShipDensityFor(need);
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(*d > kBasin, need > kShipHullVolume) << "sunk exactly when it needs more than its hull";
+    }
+}
+
 TEST(ArchimedesNumbers, AnswersOnTheRangesEdges) {
     struct Case {
         Question q;

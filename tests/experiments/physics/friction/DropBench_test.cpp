@@ -44,12 +44,13 @@ TEST(FrictionDropBenchTables, TheFallsDampingRisesWithTheAir) {
     EXPECT_FALSE(FallDamping(-1, true, f, b));
 }
 
-TEST(FrictionDropBenchTables, TheStopwatchReadsHoursMinutesSeconds) {
+TEST(FrictionDropBenchTables, TheStopwatchReadsHoursMinutesSecondsAndHundredths) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {
-        {0, "00:00:00"}, {59.7f, "00:00:59"}, {60.2f, "00:01:00"}, {3725, "01:02:05"}, {-2, "00:00:00"}};
+    } cases[] = {{0, "00:00:00.00"},     {0.84f, "00:00:00.84"}, {0.999f, "00:00:00.99"},
+                 {59.7f, "00:00:59.70"}, {60.2f, "00:01:00.20"}, {3725, "01:02:05.00"},
+                 {-2, "00:00:00.00"},    {216001, "00:00:01.00"}};
     for (const Case& c : cases) EXPECT_EQ(HoursMinutesSeconds(c.seconds), c.text) << c.seconds;
 }
 
@@ -83,12 +84,25 @@ TEST_F(FrictionDropBench, AFallRunsTheStopwatchUntilTheBottomAndResetStartsAgain
     EXPECT_EQ(TextOf("Canvas/DropPanel/StopwatchDrop"), HoursMinutesSeconds(stopped));
     Press("Canvas/DropPanel/Reset");
     world.Step();
-    EXPECT_EQ(TextOf("Canvas/DropPanel/StopwatchDrop"), "00:00:00");
+    EXPECT_EQ(TextOf("Canvas/DropPanel/StopwatchDrop"), "00:00:00.00");
     EXPECT_FLOAT_EQ(drop->timerspeed->thetimer, 0);
     EXPECT_TRUE(drop->_ball_rigidbody->isKinematic);
     EXPECT_FALSE(Shown("DropChamber/StopMark"));
     EXPECT_FLOAT_EQ(drop->AirBar->value(), 0);
     EXPECT_FLOAT_EQ(UIManagerA::instance->ZoomBar->value(), 50);
+}
+
+// The stopwatch counts from the fall's first moments: half a second in it already reads a time, and
+// the landing's time is read to the hundredth.
+TEST_F(FrictionDropBench, TheStopwatchReadsTheFallsFirstSecondAndItsLanding) {
+    GravitationalHandlerA* drop = GravitationalHandlerA::instance.get();
+    Press("Canvas/DropPanel/Fall");
+    world.RunFor(0.5f);
+    ASSERT_TRUE(drop->timerspeed->playing);
+    EXPECT_NE(TextOf("Canvas/DropPanel/StopwatchDrop"), HoursMinutesSeconds(0)) << "half a second in";
+    EXPECT_EQ(TextOf("Canvas/DropPanel/StopwatchDrop").substr(0, 10), "00:00:00.5");
+    ASSERT_TRUE(world.RunUntil([&] { return !drop->timerspeed->playing; }, 15));
+    EXPECT_EQ(TextOf("Canvas/DropPanel/StopwatchDrop"), HoursMinutesSeconds(drop->timerspeed->thetimer));
 }
 
 TEST_F(FrictionDropBench, ThePauseStartsFromPlayingInEveryVisit) {

@@ -4,11 +4,13 @@
 // buttons, the shared fading caption and the light switch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -271,6 +273,20 @@ TEST_F(FrictionCardsBench, TheLightSwitchFinishesInAQuarterSecondAndLightsTheDes
     EXPECT_TRUE(lamp->isOn);
     EXPECT_TRUE(Shown("ClassicSolid/SpotLight"));
     EXPECT_TRUE(Shown("ClassicSolid/DustParticles"));
+    // A lamp to see, the light from its bulb, and the dust in its beam over the desk, not in mid-air.
+    ASSERT_TRUE(Shown("ClassicSolid/CardsLamp/LampBulb"));
+    const engine::Vector3 bulb =
+        engine::testkit::Any("ClassicSolid/CardsLamp/LampBulb")->transform()->position();
+    engine::GameObject* spot = engine::testkit::Any("ClassicSolid/SpotLight");
+    EXPECT_LT((spot->transform()->position() - bulb).magnitude(), 0.5f);
+    const engine::Vector3 beam = spot->transform()->forward(),
+                          dust = engine::testkit::Any("ClassicSolid/DustParticles")->transform()->position();
+    EXPECT_LT(beam.y, -0.99f) << "the light shines down";
+    EXPECT_LT(dust.y, bulb.y);
+    EXPECT_GT(dust.y, engine::testkit::Any("ClassicSolid/CardsDesk")->transform()->position().y);
+    const float half = spot->GetComponent<engine::Light>()->spotAngle / 2 * 3.14159265f / 180;
+    EXPECT_LT(std::hypot(dust.x - bulb.x, dust.z - bulb.z), (bulb.y - dust.y) * std::tan(half))
+        << "in the beam";
 }
 
 }  // namespace

@@ -253,6 +253,11 @@ TEST_F(FrictionDropChamber, EachAirAmountDampsAndStartsTheBodiesAndGrowsTheArrow
         EXPECT_FALSE(drop->fallButton->interactable);
         EXPECT_FALSE(drop->increaseAirButton->interactable);
         ASSERT_TRUE(world.RunUntil([&] { return !drop->isObjectDrop; }, 20)) << v;
+        world.Step();
+        EXPECT_FALSE(Shown("Canvas/AirPanel/ForcesOnFeather/AirResistanceArrow"))
+            << "landed, no air holds it" << v;
+        EXPECT_FALSE(Shown("Canvas/AirPanel/ForcesOnFeather/AirResistanceCaption")) << v;
+        EXPECT_TRUE(Shown("Canvas/AirPanel/ForcesOnFeather/WeightArrow")) << v;
         // One growth a physics step of the fall, until the length has passed the limit.
         const int steps = static_cast<int>(std::lround(drop->timerCount / step));
         const int grown =
@@ -322,8 +327,9 @@ TEST_F(FrictionDropChamber, TheRideStartsWithTheChambersTopInThePicture) {
         for (engine::Renderer* r : lid->GetComponentsInChildren<engine::Renderer>()) {
             const engine::Bounds b = r->bounds();
             for (int k = 0; k < 8; ++k) {
-                const engine::Vector3 p = cam->WorldToScreenPoint(
-                    {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+                const engine::Vector3 p =
+                    cam->WorldToScreenPoint({k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                             k & 4 ? b.max().z : b.min().z});
                 EXPECT_LT(p.y, tabs.y) << "the lid under the medium buttons";
                 EXPECT_GT(p.x, 0);
                 EXPECT_LT(p.x, cam->pixelWidth());

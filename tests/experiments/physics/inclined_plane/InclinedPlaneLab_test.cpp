@@ -19,6 +19,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/stopwatch/ClockController.h"
@@ -366,6 +367,27 @@ TEST_F(InclinedPlaneLab, ReleasingALockedForceSliderAppliesNothing) {
     drag->OnPointerDown(e);
     drag->OnPointerUp(e);
     EXPECT_FALSE(c->Move);
+}
+
+// The free-body card hides the bench behind it: opaque, so no label of the bench shows through its text.
+TEST_F(InclinedPlaneLab, TheFreeBodyCardsAreOpaque) {
+    const std::string bench = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/";
+    const std::string wedge = "Main/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/";
+    struct Case {
+        bool playground;
+        std::string button, card;
+    } cases[] = {{false, bench + "SidePanel/FreeBodyButton", bench + "FreeBodyView"},
+                 {true, wedge + "SidePanel/WedgeFreeBodyButton", wedge + "WedgeFreeBodyView"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        c.playground ? (void)OpenPlayground() : (void)OpenConcept();
+        Press(c.button);
+        world.RunFor(0.5f);
+        ASSERT_TRUE(engine::testkit::Shown(c.card));
+        auto* image = engine::testkit::Obj(c.card)->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_FLOAT_EQ(image->color.a, 1.f);
+    }
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ TEST_F(ReflectionLab, AMountainEchoesOnceWhenTheSoundHasBeenThereAndBack) {
     EXPECT_NEAR(heardAt, 0.588f, 0.03f);
     EXPECT_EQ(shout->echoesHeard, 1) << "one echo, not one per step of a sixth of a second";
     EXPECT_EQ(shout->echoAudio->lastPlayedClip(), "echo_shout") << "the echo is the shout heard again";
+    // The stopwatch stopped at the echo and still shows its time while the shout dies away.
+    Run(3);
+    EXPECT_TRUE(shout->isBoyYell);
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/Stopwatch"), StopwatchText(heardAt));
 }
 
 TEST_F(ReflectionLab, MountainsFurtherBackEchoLaterAndWoodedOnesNotAtAll) {
@@ -146,6 +150,8 @@ TEST_F(ReflectionLab, MountainsFurtherBackEchoLaterAndWoodedOnesNotAtAll) {
     EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow1/Travel1"), "Mountain 1    01 : 176");
     EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow2/Travel2"), "Mountain 2    01 : 029");
     EXPECT_EQ(CharacterYelling::instance->echoesHeard, 2) << "mountains 1 and 3; the trees soak up mountain 2's";
+    // Stopped at the last echo, 1.176 s.
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/Stopwatch").substr(0, 4), "01 :");
 
     // Two mountains: the third's labels stay plain after a shout.
     DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 2);
@@ -499,6 +505,8 @@ TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {
     Click("Canvas/ResetButton");
     EXPECT_TRUE(Shown(hint("ExitInstructionHint")));
     EXPECT_FALSE(tour->isInstructionClick) << "the last reset ends the tour";
+    Run(1);
+    EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedMessage")) << "no note to place objects under the closing card";
     EXPECT_TRUE(Obj("Canvas/EchoButton")->GetComponent<engine::Button>()->interactable);
 }
 

@@ -87,6 +87,27 @@ struct LabTour : ::testing::Test {
     }
 };
 
+// While the tour runs only Exit tour stands among the frame's buttons: the tour's banner is a title
+// clear of that column, not a second "Guided tour" button beside it.
+TEST_F(LabTour, WhileTheTourRunsNoGuidedTourButtonStandsBesideExitTour) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/TourButton"));
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/ExitTourButton"));
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/TourBanner"));
+    engine::Rect exit, banner;
+    ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(
+        GameObject::Find("Canvas/ExitTourButton")->transform(), exit));
+    ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(
+        GameObject::Find("Canvas/TourBanner")->transform(), banner));
+    EXPECT_GT(banner.x, exit.x + exit.width) << "clear of the frame's column of buttons";
+    EXPECT_TRUE(OnScreen("Canvas/TourBanner"));
+    engine::Rect lastTab;
+    ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(
+        GameObject::Find("Canvas/TabBar/Quiz")->transform(), lastTab));
+    EXPECT_GT(banner.x, lastTab.x + lastTab.width) << "beside the tabs, not over them";
+}
+
 TEST_F(LabTour, GuidedTourLeadsThroughTheFourExperimentsToTheCongratulationsAndTheReload) {
     const std::string objectiveNext =
         "Canvas/ObjectiveArea/ObjectiveAnchor/ObjectiveSlide/ObjectivePanel/ObjectiveNext";
