@@ -239,7 +239,10 @@ void Experiment2::OnDisable() {
     kit::Show(heavyVapourEffect, false);
     ShowAll(bubbles, false);
     ShowAll(waterLevels, false);
-    if (!iceCubes.empty() && iceCubes[0]) iceCubes[0]->transform()->localScale = originalScale;
+    // Every cube back to its size: they melt away to nothing, so a cube left out would be gone from
+    // the next run.
+    for (auto& cube : iceCubes)
+        if (cube) cube->transform()->localScale = originalScale;
     EachMolecule(structureRoot.get(), Freeze);
     if (auto* m = Motion(structureRoot.get())) m->set_enabled(false);
     ShowParent(ipad.get(), true);

@@ -266,6 +266,24 @@ TEST_F(Phase, PickingTheIceAgainWhileItBurnsResetsItButKeepsTheFlame) {
     EXPECT_EQ(IceTemp(), 0);
 }
 
+// Picked again after it has melted away, the ice is whole: every cube, not only the first.
+TEST_F(Phase, TheIcePickedAgainAfterMeltingHasAllItsCubes) {
+    Pick("Ice");
+    std::vector<GameObject*> cubes;
+    for (int i = 0; GameObject* c = Obj("2. Phase/IceBench/IceCube" + std::to_string(i)); ++i)
+        cubes.push_back(c);
+    ASSERT_GT(cubes.size(), 1u);
+    const engine::Vector3 whole = cubes[0]->transform()->localScale;
+    burner->OnMouseDown();
+    ASSERT_TRUE(world.RunUntil([&] { return IceTemp() >= 60; }, 60.f));
+    for (GameObject* c : cubes) EXPECT_EQ(c->transform()->localScale.x, 0.f) << c->name << " melted away";
+    Pick("Ice");
+    for (GameObject* c : cubes) {
+        EXPECT_EQ(c->transform()->localScale.x, whole.x) << c->name;
+        EXPECT_EQ(c->transform()->localScale.y, whole.y) << c->name;
+    }
+}
+
 TEST_F(Phase, TheDryIceStartsNothingOnTheBurner) {
     Pick("DryIce");
     burner->OnMouseDown();
