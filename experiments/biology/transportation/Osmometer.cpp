@@ -94,10 +94,14 @@ void TransportationActivity::ResetTransportationActivitiy() {
              knife.get(), potato.get(), sugarSolution.get(), water.get(), pin.get()})
         if (o) o->ResetLabObject();
     kit::Show(conclusion, false);
+    kit::Show(benchPrompt, true);
     if (timer) timer->ResetTimer();
 }
 
-void TransportationActivity::ActivateConclusion() { kit::Show(conclusion, true); }
+void TransportationActivity::ActivateConclusion() {
+    kit::Show(benchPrompt, false);
+    kit::Show(conclusion, true);
+}
 
 void TransportationActivity::DeactivateAllObjectsColliders() {
     for (engine::Component* o : std::initializer_list<engine::Component*>{knife.get(), sugarSolution.get(),

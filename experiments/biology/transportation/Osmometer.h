@@ -73,6 +73,9 @@ class TransportationActivity
     engine::Ref<Pin> pin;
     engine::Ref<Timer> timer;
     engine::Ref<engine::GameObject> conclusion;
+    // The bench's how-to, which the conclusion puts away (it would stand on under it) and the reset
+    // brings back.
+    engine::Ref<engine::GameObject> benchPrompt;
 
     NextAnimationIs NextAnimation() const { return nextAnimation; }
     void SetNextAnimation(NextAnimationIs next) { nextAnimation = next; }

@@ -253,6 +253,7 @@ QUILLET_REGISTER(TransportationInAnimalsAndPlantsModule) {
         .Field("pin", &Bench::pin)
         .Field("timer", &Bench::timer)
         .Field("conclusion", &Bench::conclusion)
+        .Field("benchPrompt", &Bench::benchPrompt)
         .Method("ResetTransportationActivitiy", &Bench::ResetTransportationActivitiy)
         .Method("ActivateConclusion", &Bench::ActivateConclusion)
         .Method("Activate_Knife_Collider", &Bench::Activate_Knife_Collider)

@@ -233,9 +233,10 @@ dish = group("PetriDish", DISH_AT, [prop("PetriGlass", M.asset(dish_mesh, "petri
 dish_water = prop("PetriWater", "cylinder", (0, 0.009, 0), (0.138, 0.005, 0.138), apparatus.WATER, active=False)
 dish["children"].append(dish_water)
 PIN_REST = (0.45, 0.018, -0.03)
+PIN_HEAD_UP = 0.072  # the head's height on the pin
 pin = group("Pin", PIN_REST, [
     prop("PinShaft", M.asset(g.sweep([(0, 0, 0), (0, 0.07, 0)], 0.0018), "pin-shaft"), (0, 0, 0), (1, 1, 1), BLADE),
-    prop("PinHead", "sphere", (0, 0.072, 0), (0.016, 0.016, 0.016), [0.85, 0.12, 0.12, 1])])
+    prop("PinHead", "sphere", (0, PIN_HEAD_UP, 0), (0.016, 0.016, 0.016), [0.85, 0.12, 0.12, 1])])
 cushion = prop("PinCushion", M.asset(g.rounded_box((0.06, 0.03, 0.06), 0.012).moved((0, 0.015, 0)), "pin-cushion"),
                (0.45, 0, -0.03), (1, 1, 1), [0.25, 0.45, 0.75, 1])
 water_stream = prop("WaterStream", "cylinder", (0.004, 0.085, 0), (0.008, 0.075, 0.008), apparatus.WATER, active=False)
@@ -290,6 +291,7 @@ for o in (knife, water_beaker, potato, sugar_beaker, pin):
 
 B = BENCH_AT
 wb = lambda p: (B[0] + p[0], B[1] + p[1], B[2] + p[2])  # noqa: E731
+PIN_HEAD = wb((PIN_REST[0], PIN_REST[1] + PIN_HEAD_UP, PIN_REST[2]))
 
 
 def bench_label(name, words, at, target, target_at):
@@ -303,7 +305,9 @@ bench_labels = O("BenchLabels", [], [
     bench_label("DishName", "Petri dish", wb((-0.1, 0.13, -0.08)), dish, wb((-0.02, 0.02, -0.05))),
     bench_label("PotatoName", "Potato", wb((0.13, 0.19, -0.02)), potato, wb((0.17, 0.09, 0.0))),
     bench_label("SugarName", "Sugar solution", wb((0.27, 0.2, -0.02)), sugar_beaker, wb((0.33, 0.1, 0.0))),
-    bench_label("PinName", "Pin", wb((0.47, 0.16, -0.05)), pin, wb((0.45, 0.09, -0.03)))])
+    # The pin's name keeps beside its head, which turns sideways as the pin goes into the potato: kept
+    # beside the pin's foot it stood on the potato's name, its line on the air where the head had been.
+    pointer("PinName", "Pin", wb((0.5, 0.14, -0.05)), PIN_HEAD, pin["children"][1], PIN_HEAD, size=0.0042)])
 potato_bench = group("PotatoBench", BENCH_AT, [bench_top] + bench_legs + [
     dish, cushion, knife, water_beaker, potato, sugar_beaker, pin, water_stream, sugar_stream])
 plants_world = group("PlantsTopicWorld", (0, 0, 0), [], active=False)
@@ -745,7 +749,8 @@ pin["components"].append(ns.comp("Pin", potato=potato_ref))
 potato_bench["components"].append(ns.comp(
     "TransportationActivity", knife=R(knife, NS + "Knife"), potato=potato_ref,
     sugarSolution=R(sugar_beaker, NS + "SugarSolution"), water=R(water_beaker, NS + "WaterBeaker"),
-    pin=R(pin, NS + "Pin"), timer=timer_ref, conclusion=R(conclusion)))
+    pin=R(pin, NS + "Pin"), timer=timer_ref, conclusion=R(conclusion),
+    benchPrompt=R(bench_prompt)))
 # The excretory concept panel: the person (clicked to turn to the kidney), the kidney's branch.
 animated_kidney["components"] += [anim("KidneyAnimator", [kidney_flow], idle=False),
                                   ns.comp("ShowKidneyAnimationsTexts",

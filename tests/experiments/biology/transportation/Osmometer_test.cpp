@@ -2,9 +2,12 @@
 // objects in their order (a click out of turn does nothing), each clip's result on the bench, the
 // clock, the liquid rising and the conclusion, the reset in the middle of the last steps, the way
 // back, the tab groups and the labels button's guidance reports.
+#include "experiments/biology/transportation/Osmometer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +22,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "experiments/biology/transportation/Frame.h"
-#include "experiments/biology/transportation/Osmometer.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/biology/transportation/TransportLab.h"
 
@@ -125,11 +127,47 @@ TEST_F(TransportationPotatoBench, AfterThePinTheClockTheRiseAndTheConclusionCome
     EXPECT_FALSE(Shown(kUi + "Conclusion"));
     world.RunFor(4);
     EXPECT_TRUE(Shown(kUi + "Conclusion"));
+    EXPECT_FALSE(Shown(kUi + "BenchPrompt")) << "the bench's how-to is put away under the conclusion";
     // Done: the objects ignore clicks.
     const engine::Vector3 knife = At("Knife");
     Press("Knife");
     world.RunFor(1);
     EXPECT_EQ(At("Knife").y, knife.y);
+    Click("UICanvas/ResetButton");
+    EXPECT_TRUE(Shown(kUi + "BenchPrompt")) << "the reset brings the how-to back with the bench";
+    EXPECT_FALSE(Shown(kUi + "Conclusion"));
+}
+
+// On the laptop's screen the pin's name goes along with the pin's head into the potato, its line
+// still on the head, and its word stays clear of the potato's.
+TEST_F(TransportationPotatoBench, ThePinsNameKeepsBesideItsHeadClearOfThePotatosName) {
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    Open();
+    world.Step();
+    const std::string pinName = "PotatoWorld/BenchLabels/PinName",
+                      potatoName = "PotatoWorld/BenchLabels/PotatoName";
+    auto besideHead = [&] {
+        return Obj(pinName)->transform()->position() - Obj(kBench + "Pin/PinHead")->transform()->position();
+    };
+    const engine::Vector3 atRest = besideHead();
+    for (const char* object : {"Knife", "WaterBeaker", "Potato", "SugarSolution", "Pin"}) Play(object);
+    ASSERT_EQ(Bench()->nextAnimation, NextAnimationIs::None) << "the pin is in the potato";
+    const engine::Vector3 inPotato = besideHead();
+    for (float engine::Vector3::*axis : {&engine::Vector3::x, &engine::Vector3::y, &engine::Vector3::z})
+        EXPECT_NEAR(inPotato.*axis, atRest.*axis, 1e-3f) << "the name's line stays on the pin's head";
+    // Where each word starts on the screen: a word's length of "Potato" and more apart.
+    auto wordAt = [](const std::string& label) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+            Obj(label + "/" + label.substr(label.rfind('/') + 1) + "Shown")
+                ->transform()
+                ->GetChild(0)
+                ->position());
+        return engine::Vector2{p.x, p.y};
+    };
+    const engine::Vector2 pinAt = wordAt(pinName), potatoAt = wordAt(potatoName);
+    EXPECT_GT(std::hypot(pinAt.x - potatoAt.x, pinAt.y - potatoAt.y), 120.f)
+        << "the pin's name stands on the potato's";
 }
 
 TEST_F(TransportationPotatoBench, TheKnifeClickedAgainMidClipGoesOnAndAfterItsClipIsIgnored) {
