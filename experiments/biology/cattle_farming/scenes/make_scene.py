@@ -60,17 +60,17 @@ cards = [
            active=False, kids=[L.wall_fan("CooledStableFan", (-1.5, 2.2, -2.08)),
                                L.thermometer_board("CooledStableThermometer", (1.6, 1.7, -2.08))]),
     # Each feed's manger long side on to the camera, heaped with its feed, its drum or sacks beside it;
-    # the three one behind another, far enough apart (the last a little right, clear of the cow) that
-    # none hides the next (end on and behind the
-    # drum, a manger read as a box).
+    # the three one behind another, far enough apart that none hides the next (end on and behind the
+    # drum, a manger read as a box), the two behind the Jersey cow far enough right that its head,
+    # drawn on them, stands clear of their ends.
     group("FermentedFodder", (0, 0, 0), [manger("SilageManger", SILAGE, 4.0, -2.9),
                                          barrel("SilageDrum", (5.2, 0.45, -3.1), (0.6, 0.45, 0.6),
                                                 [0.15, 0.35, 0.7, 1])], active=False),
-    group("CottonSeeds", (0, 0, 0), [manger("CottonManger", COTTON, 4.0, -0.6),
-                                     farm.sack("CottonSack", (5.25, 0, -0.6), COTTON)], active=False),
-    group("Concentrates", (0, 0, 0), [manger("PelletManger", PELLETS, 5.0, 2.1),
-                                      farm.sack("FeedSack", (6.25, 0, 1.8), (0.75, 0.62, 0.4, 1)),
-                                      farm.sack("FeedSack2", (6.25, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
+    group("CottonSeeds", (0, 0, 0), [manger("CottonManger", COTTON, 4.4, -0.6),
+                                     farm.sack("CottonSack", (5.5, 0, -0.6), COTTON)], active=False),
+    group("Concentrates", (0, 0, 0), [manger("PelletManger", PELLETS, 5.4, 2.1),
+                                      farm.sack("FeedSack", (6.6, 0, 1.8), (0.75, 0.62, 0.4, 1)),
+                                      farm.sack("FeedSack2", (6.6, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
     group("Vet", (0, 0, 0), [L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
                              farm.farmer("Vet", (-3.6, 0, -4.2), turn=-60, hat=False)], active=False),
     L.cow("SickCow", (5.0, 0, -4.6), "sick", rot=(0, -90, 0), lying=True, active=False),

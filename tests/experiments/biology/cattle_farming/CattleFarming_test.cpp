@@ -137,6 +137,13 @@ TEST_F(CattleFarmingGame, TheThreeFeedsMangersStandBroadAndInSight) {
             if (other != m && far(other) < far(m))
                 EXPECT_LT(Covered(box, on_screen::Drawn(other)), 0.2f) << other;
     }
+    // The cow eats at none of them: its head, drawn on a manger's end, reads as stuck in it.
+    const engine::Rect cow = on_screen::Drawn("JerseyCow");
+    const engine::Rect roundCow{cow.x - 8, cow.y - 8, cow.width + 16, cow.height + 16};
+    for (const std::string& m : mangers)
+        EXPECT_FALSE(roundCow.Overlaps(on_screen::Drawn(m)))
+            << "the Jersey cow touches " << m << " (" << cow.x + cow.width << " to " << on_screen::Drawn(m).x
+            << ")";
 }
 
 // Every card's scene stands in the camera's view where the game puts it (the proceed's pose), and
