@@ -122,10 +122,14 @@ void IodideIonUIController::PlotGraph() {
     if (Graphon) {
         if (plotgraphHiglet) plotgraphHiglet->SetActive(true);
         scaleAll(1);
-        if (auto* ref = Window_Graph::instance.get())
+        // The thiosulphate benches title both graphs with their own axes; this bench's are not
+        // theirs, so it titles both afresh.
+        if (auto* ref = Window_Graph::instance.get()) {
+            kit::SetText(kit::FindTextComponent(kit::BelowIfAny(ref->gameObject(), "ReferenceGraphTitle")),
+                         "Reference times (s)");
             ref->ShowGraphfloatIodide(yvalue, xvalue1, xvalue, false);
+        }
         if (auto* mine = Window::instance.get()) {
-            // The thiosulphate benches title it with their own axes; this bench's are not theirs.
             kit::SetText(kit::FindTextComponent(kit::BelowIfAny(mine->gameObject(), "ReadingsGraphTitle")),
                          "Your readings");
             mine->ShowGraphfloatIodide(yvalue, xvalue1, xvalue, false);

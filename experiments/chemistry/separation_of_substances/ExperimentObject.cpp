@@ -48,7 +48,12 @@ void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
 }
 
 void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::string& eventName) {
-    if (auto* o = Opening()) o->OnPartEvent(eventName);
+    auto* o = Opening();
+    if (!o) return;
+    // The thermometer in the solution reads for ten seconds before the next step: it is not to be
+    // asked for again meanwhile.
+    if (!o->heatsThermometer.empty() && eventName == o->heatsThermometer) Say("");
+    o->OnPartEvent(eventName);
 }
 
 engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>, std::string, bool*) {

@@ -47,9 +47,11 @@ using Lab = kit::Module<kModule, Settings>;
 
 // The guidance steps, in the order a student meets them on the V-I bench.
 inline const Lab::Step kVICurveOpened{"OpenVICurve"};       // the V-I bench opened
-inline const Lab::Step kBatteryPressed{"PlaceBattery"};      // the battery picked up
-inline const Lab::Step kAmmeterPressed{"PlaceAmmeter"};      // the ammeter picked up
-inline const Lab::Step kVoltmeterPressed{"PlaceVoltmeter"};  // the voltmeter picked up
+// A piece's step is done when it lands on a stand, not when it is picked up: the next hint
+// waits until then.
+inline const Lab::Step kBatteryPlaced{"PlaceBattery"};       // the battery on a stand
+inline const Lab::Step kAmmeterPlaced{"PlaceAmmeter"};       // the ammeter on a stand
+inline const Lab::Step kVoltmeterPlaced{"PlaceVoltmeter"};   // the voltmeter on a stand
 inline const Lab::Step kPlacementFixed{"FixPlacement"};      // the placement fixed
 inline const Lab::Step kTerminalsSwapped{"SwapTerminals"};   // a piece's terminals turned round
 inline const Lab::Step kReadingsOpened{"StartReadings"};     // on from the correct-circuit message

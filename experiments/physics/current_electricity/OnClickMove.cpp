@@ -20,14 +20,16 @@ void OnClickMove::Press() {
     } else if (TAG == "START") {
         controller->start = gameObject();
     }
-    if (Placed) return;
+}
+
+void OnClickMove::ReportLanded() const {
     const std::string& n = gameObject()->name;
     if (n == "BatteryHolder")
-        kit::ReportStep(kBatteryPressed);
+        kit::ReportStep(kBatteryPlaced);
     else if (n == "AmmeterHolder")
-        kit::ReportStep(kAmmeterPressed);
+        kit::ReportStep(kAmmeterPlaced);
     else if (n == "VoltmeterHolder")
-        kit::ReportStep(kVoltmeterPressed);
+        kit::ReportStep(kVoltmeterPlaced);
 }
 
 }  // namespace CurrentElectricity

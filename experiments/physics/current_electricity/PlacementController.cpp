@@ -82,6 +82,7 @@ void PlacementController::MoveObject(GameObject* piece, GameObject* holder) {
     if (OnClickMove* m = Mover(piece)) {
         m->Placed = true;
         m->CurrentPlacementHolder = holder->transform();
+        m->ReportLanded();
     }
     start = nullptr;
     end = nullptr;

@@ -32,11 +32,8 @@ void WireCutterController::CutterClickInstruction() {
     SetCutting(cutterAnim, true);
     if (auto* c = cutterBoxCol.get()) c->set_enabled(false);
     kit::Show(cutterPanel, false);
-    const bool guided = IsGuided();
-    if (guided)
+    if (IsGuided())
         for (size_t i = 0; i < wires.size(); ++i) SetColliders(wires[i], i == 0);
-    kit::ReportStep(kCutInsulation);
-    if (guided) NextCardIfGuided();
 }
 
 void WireCutterController::FlyOff(const Objects& pieces, const Objects& to) {
@@ -59,6 +56,10 @@ void WireCutterController::CutterMovementDone() {
     isInsuRemoved = true;
     SetCutting(cutterAnim, false);
     insulatorindex = 0;
+    // The wires are bare only now: the hint and the tour's card ask for the red wire from here,
+    // not while the cutter is still sweeping.
+    kit::ReportStep(kCutInsulation);
+    NextCardIfGuided();
     // The cut pieces stay where they fell when the wires are put in place.
     SelectElectricCktTypes* setups = SelectElectricCktTypes::instance.get();
     engine::GameObject* bench = setups ? setups->bulbCellObject.get() : nullptr;

@@ -11,6 +11,7 @@
 #include "experiments/chemistry/ck/Exp_Object.h"
 #include "experiments/chemistry/ck/Graphs.h"
 #include "experiments/chemistry/ck/InteractiveObjectTrigger.h"
+#include "experiments/chemistry/ck/IodineClock.h"
 #include "experiments/chemistry/ck/ThiosulphateBench.h"
 #include "experiments/chemistry/ck/ThiosulphatePanels.h"
 #include "experiments/chemistry/ck/TourHooks.h"
@@ -71,6 +72,17 @@ struct Concentration : Thiosulphate {
         world.Step();
     }
     void Shake() { Click(kPanel + "Na/NaActions/Shake"); }
+    // A whole run as the student makes it: the parts, the pours and the shake, each flask's time
+    // noted with its bulb, then Plot graph.
+    void RunAndPlot() {
+        Parts();
+        Pour();
+        Shake();
+        Pour();
+        Run(2);
+        for (char f : std::string("ABCDE")) Click(kPanel + "Na/NaNoteTime/Bulb" + std::string(1, f));
+        Click(kPanel + "Na/PlotGraph");
+    }
     CK::ClockController* Clock() { return Obj(kBench + "Clock")->GetComponent<CK::ClockController>(); }
 };
 
@@ -269,13 +281,7 @@ TEST_F(Concentration, TheGuidanceLineSaysWhatEachStepAsksFor) {
 }
 
 TEST_F(Concentration, ThePlotDrawsBothGraphsAndASecondPressHidesThem) {
-    Parts();
-    Pour();
-    Shake();
-    Pour();
-    Run(2);
-    for (char f : std::string("ABCDE")) Click(kPanel + "Na/NaNoteTime/Bulb" + std::string(1, f));
-    Click(kPanel + "Na/PlotGraph");
+    RunAndPlot();
     EXPECT_FLOAT_EQ(Obj("UICanvas/GraphPanel")->transform()->localScale.x, 1);
     auto* mine = CK::Window::instance.get();
     auto* ref = CK::Window_Graph::instance.get();
@@ -289,6 +295,38 @@ TEST_F(Concentration, ThePlotDrawsBothGraphsAndASecondPressHidesThem) {
               "Yours: 1 / time against concentration (M)");
     Click(kPanel + "Na/PlotGraph");
     EXPECT_FLOAT_EQ(Obj("UICanvas/GraphPanel")->transform()->localScale.x, 0);
+}
+
+// A thiosulphate bench's graph titles do not carry over to an iodine clock's graphs plotted after
+// it: each bench's graphs say its own axes.
+TEST_F(Concentration, AnIodineClocksGraphsAfterThePlotSayTheirOwnTitles) {
+    const struct {
+        const char* tab;
+        const char* panel;
+        std::vector<std::string> readings;
+    } benches[] = {
+        {"UICanvas/TabBar/TabRow/1.3",
+         "Experiments/1.3/IodideIon(Clone)/Screen/IodinePanel",
+         {"02:10", "01:36", "01:14", "02:14", "01:30", "01:12"}},
+        {"UICanvas/TabBar/TabRow/1.4",
+         "Experiments/1.4/PotassiumIodide(Clone)/Screen/IodinePanel",
+         {"01:26", "00:41", "00:26", "00:19", "01:20", "00:47", "00:22", "00:17"}},
+    };
+    const std::string title = "UICanvas/GraphPanel/ReferenceGraph/ReferenceGraphTitle";
+    for (const auto& b : benches) {
+        SetUp();  // each bench after a thiosulphate plot on the scene afresh
+        RunAndPlot();
+        ASSERT_EQ(ShownTextOf(title), "1 / time against concentration (M)") << b.tab;
+        Click(b.tab);
+        Run(0.2f);
+        // The readings as noted through a run of the bench (its note-time presses).
+        Obj(b.panel)->GetComponent<CK::NoteTime1_2_1>()->Time = b.readings;
+        world.Step();
+        Click(std::string(b.panel) + "/PlotGraph");
+        EXPECT_EQ(ShownTextOf(title), "Reference times (s)") << b.tab;
+        EXPECT_EQ(ShownTextOf("UICanvas/GraphPanel/ReadingsGraph/ReadingsGraphTitle"), "Your readings")
+            << b.tab;
+    }
 }
 
 TEST_F(Concentration, AnEventCarriedByTwoPartsMovesTheStepOnOnce) {

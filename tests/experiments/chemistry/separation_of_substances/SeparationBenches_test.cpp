@@ -83,6 +83,24 @@ struct SeparationBenches : lab_test::LabScene {
     std::string Caption() { return ShownTextOf("Canvas/Caption"); }
 };
 
+// The caption follows the bench: the thermometer put in the solution, climbing to boiling at a
+// high flame for ten seconds, is not asked for again meanwhile; the dish is asked for once it has
+// done.
+TEST_F(SeparationBenches, TheEvaporationCaptionLeavesTheThermometerOnceItIsIn) {
+    Click(kBar + "Evaporation & Condensation");
+    Run(0.5f);
+    Steps({{"Spoon_1", 2.5f}, {"Splinter", 3}, {"Burner", 1}});
+    ASSERT_EQ(Caption(), "Click the thermometer to put it in the solution.");
+    engine::testkit::SetSlider("Canvas/BurnerFlame/BurnerFlameSlider", 5);
+    Press("Thermameter");
+    for (float t : {0.5f, 4.f, 4.f}) {
+        Run(t);
+        EXPECT_NE(Caption(), "Click the thermometer to put it in the solution.") << "reading " << Reading();
+    }
+    Run(2.1f);
+    EXPECT_EQ(Caption(), "Click the dish to hold it over the steam.");
+}
+
 TEST_F(SeparationBenches, TheThermometerRisesToBoilingLocksTheFlameAtItsTopAndCoolsToRoomTemperature) {
     Click(kBar + "Evaporation & Condensation");
     Run(0.5f);

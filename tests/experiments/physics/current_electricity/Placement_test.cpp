@@ -53,6 +53,30 @@ TEST_F(ElecLab, TheSideHintAsksForTheBenchFirstAndLeavesTheTerminalsOnceWired) {
     EXPECT_EQ(TextOf(hint), "Connect the wires, click the plug key, then Take readings.");
 }
 
+// A piece's hint stays up while it is only picked up, and the next one shows once it has landed:
+// the fix is not asked for while the voltmeter is still in the student's hand.
+TEST_F(ElecLab, EachPiecesHintStaysUntilItHasLanded) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    OpenBench();
+    Run(1);
+    const struct {
+        const char* press;
+        const char* hint;
+    } steps[] = {
+        {"BatteryHolder", "Click the battery, then a stand to put it on."},
+        {"C", "Put the ammeter on a stand."},
+        {"AmmeterHolder", "Put the ammeter on a stand."},
+        {"A", "Put the voltmeter on the last stand."},
+        {"VoltmeterHolder", "Put the voltmeter on the last stand."},
+        {"B", "Press Fix placement."},
+    };
+    for (const auto& s : steps) {
+        Press(kBench + s.press);
+        Run(0.3f);
+        EXPECT_EQ(TextOf(hint), s.hint) << "after pressing " << s.press;
+    }
+}
+
 TEST_F(ElecLab, EachPieceGoesOntoAFreeStandAndAllPlacedOffersTheFix) {
     OpenBench();
     Press(kBench + "BatteryHolder");

@@ -288,6 +288,31 @@ TEST_F(CircuitLab, JoinsThatCloseTheCircuitLightTheBulb) {
     }
 }
 
+// The red wire is asked for once the cutter has done, not while it is still sweeping: in the lab's
+// side hint and in the tour's card.
+TEST_F(CircuitLab, TheRedWireIsAskedForOnlyOnceTheCutterHasDone) {
+    const struct {
+        bool tour;
+        const char* text;
+    } cases[] = {
+        {false, "ContextualHelp/SideHint/SideHintBox/SideHintText"},
+        {true, "Canvas/TourCard/GuideText"},
+    };
+    for (const auto& c : cases) {
+        SetUp();  // each case on the scene afresh
+        if (c.tour) {
+            Click("Canvas/TourButton");
+            world.RunFor(0.5f);
+        }
+        Press("BulbAndCell/WireCutter");
+        world.RunFor(1.5f);
+        ASSERT_FALSE(WireCutterController::instance->isInsuRemoved) << c.text;
+        EXPECT_EQ(TextOf(c.text).find("red wire"), std::string::npos) << "mid-cut: " << TextOf(c.text);
+        world.RunFor(3);
+        EXPECT_NE(TextOf(c.text).find("Drag the red wire"), std::string::npos) << "cut: " << TextOf(c.text);
+    }
+}
+
 TEST_F(CircuitLab, ResetPutsTheInsulationBackAndTheHintToTheCutter) {
     StripAndPlaceWires();
     Press(Dot("Red"));
