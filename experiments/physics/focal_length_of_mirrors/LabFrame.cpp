@@ -48,6 +48,8 @@ void CameraController::SetCameraRotationView(int view) {
     if (view < 0 || view > static_cast<int>(CameraRotationView::Right)) return;
     camRotationView = static_cast<CameraRotationView>(view);
     hasBaseYaw_ = false;
+    if (auto* labels = ToggleLabels::instance.get())
+        labels->LookAlongTheBench(camRotationView == CameraRotationView::Right);
     if (cameraViewText) kit::SetText(cameraViewText.get(), Caption(camRotationView));
 }
 

@@ -381,8 +381,18 @@ void OnClickOnCollider::OnMouseDown() {
 
 void ToggleLabels::Button_ToggleLables() {
     isShowingLabels = !isShowingLabels;
+    Apply();
+}
+
+void ToggleLabels::LookAlongTheBench(bool along) {
+    isLookingAlongTheBench = along;
+    Apply();
+}
+
+void ToggleLabels::Apply() {
     for (auto& label : labels)
-        if (label) label->SetActive(isShowingLabels);
+        if (label) label->SetActive(isShowingLabels && !isLookingAlongTheBench);
+    kit::Show(scaleNumbers, !isLookingAlongTheBench);
 }
 
 }  // namespace FocalLengthOfMirrors

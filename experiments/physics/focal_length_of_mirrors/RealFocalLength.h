@@ -232,12 +232,20 @@ class OnClickOnCollider : public Lab::Thin<OnClickOnCollider, engine::Behaviour,
     void OnMouseDown() override;
 };
 
-// Shows or hides the bench's labels together.
+// Shows or hides the bench's labels together. The view along the bench puts them away with the
+// scale's figures (seen end on there, they stood one over the other and ran into the pieces) and
+// the other views bring back what the button last chose.
 class ToggleLabels : public Lab::Thin<ToggleLabels, engine::Behaviour, "ToggleLabels"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> labels;
+    engine::Ref<engine::GameObject> scaleNumbers;
     bool isShowingLabels = true;
+    bool isLookingAlongTheBench = false;
     void Button_ToggleLables();
+    void LookAlongTheBench(bool along);
+
+  private:
+    void Apply();
 };
 
 }  // namespace FocalLengthOfMirrors

@@ -388,7 +388,10 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
     kit::ClassOf<Lab, OnClickOnCollider>().Field("onClickOnCollider", &OnClickOnCollider::onClickOnCollider);
     kit::ClassOf<Lab, ToggleLabels>()
         .Field("labels", &ToggleLabels::labels)
+        .Field("scaleNumbers", &ToggleLabels::scaleNumbers)
         .Field("isShowingLabels", &ToggleLabels::isShowingLabels)
+        .Field("isLookingAlongTheBench", &ToggleLabels::isLookingAlongTheBench)
+        .Method("LookAlongTheBench", &ToggleLabels::LookAlongTheBench)
         .Method("Button_ToggleLables", &ToggleLabels::Button_ToggleLables);
 
     using RC = TableRow_ConcaveTable;

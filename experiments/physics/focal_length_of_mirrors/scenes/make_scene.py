@@ -92,9 +92,11 @@ EYE = {"Spoon": (1.02, 0.003), "Microscope": (1.01, 0.002), "MakeupMirror": (1.0
 table = apparatus.table("Table", top=0, size=(9, 0.12, 5))
 numbers = [text3d("Mark%d" % i, (x_of(10 * i), 0.13, -0.45), 0.05, text=str(10 * i), rot=(90, 0, 0))
            for i in range(13)]
+# The view along the bench puts the figures away with the labels (they stood one over the other).
+scale_numbers = O("ScaleNumbers", [], numbers)
 bench = apparatus.optical_bench(((x_of(60), 0.06, 0), (5.5, 0.12, 0.3)), ((x_of(60), 0.12, -0.36), (5.5, 0.01, 0.28)),
                                 [x_of(5 * i) for i in range(25)], (0.125, -0.3), (0.008, 0.004, 0.09), (0.05, 0.02),
-                                numbers, active=False)
+                                [scale_numbers], active=False)
 
 cam = cams.main((0.3, 3.2, -6.4), (24, 5, 0), fov=50)
 light = cams.sun((0, 6, 0), (40, -60, 0), cams.WARM_SUN)
@@ -660,7 +662,8 @@ canvas["layer"] = 5
 for b in view_buttons + [concave_tab, convex_tab]:
     ui.tints(b)
 
-uimanager["components"] = [own.comp("ToggleLabels", labels=[R(k) for e in BOTH for k in ex[e]["labels"]]),
+uimanager["components"] = [own.comp("ToggleLabels", labels=[R(k) for e in BOTH for k in ex[e]["labels"]],
+                                    scaleNumbers=R(scale_numbers)),
                            own.comp("UIManager", concaveTab_Button=R(concave_tab, "Button"),
                                     convexTab_Button=R(convex_tab, "Button"), insetViewCont=R(inset_view),
                                     instructionManager_Concave=R(managers[CONCAVE], "InstructionsManager"),

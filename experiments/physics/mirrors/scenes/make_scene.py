@@ -110,7 +110,8 @@ def lab_mirror(key, title, f, places):
         candles.append(candle("Candle%d" % (i + 1), x))
         v, m = image_of(f, u)
         kids = [] if v is None else [wax("ImageCandle", MIRROR_X - v, m, IMAGE)]
-        kids.append(label("ImageText", describe(f, u), (MIRROR_X - 0.45, AXIS_Y + 0.27, 0), size=0.009))
+        # High enough over the mirror's name that the right view, which sees it behind the name, keeps them apart.
+        kids.append(label("ImageText", describe(f, u), (MIRROR_X - 0.45, AXIS_Y + 0.40, 0), size=0.009))
         ray_objs = []
         for k, ray in enumerate(mirror_rays(f, u, MIRROR_X, CANDLE_H, AXIS_Y, BENCH_LEFT)):
             if ray is not None:

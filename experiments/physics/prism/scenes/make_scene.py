@@ -301,7 +301,9 @@ bind(panel_close, call(check_panel, NS + "CheckAngleValues", "CloseButton"), cal
 bind(check_open, call(check_panel, None, "SetActive", True))
 measure_inputs = ui.group("MeasureInputs", [check_open], active=False)
 
-# The videos: one screen, opened from a file.
+# The videos: one screen, opened from a file. Its panel stands left of the middle, between the
+# controls down the left (to x = 270 of 1920) and the angle board (from x = 1420), so that neither
+# hides under it.
 missing = ui.text_at("VideoMissing", "", ((0, 0), (-40, -40), (0, 0), ui.C, (1, 1)), 24)
 screen_view = ui.group("VideoScreen", [missing], ((0, 20), (960, 540), ui.C, ui.C), True, comps=[
     {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": True}])
@@ -314,7 +316,7 @@ play_btn, restart_btn, video_close = (
                                              ("CloseVideo", "Close", 230, ui.RESET_RED, "CloseVideo")))
 video_panel = ui.panel("VideoPanel", [ui.text_at("VideoTitle", "Watch the concept", ((0, 310), (700, 44), ui.C, ui.C),
                                                   28, ui.WHITE), screen_view, play_btn, restart_btn, video_close],
-                       color=[0.05, 0.07, 0.12, 1], where=((0, -40), (1060, 720), ui.C, ui.C))
+                       color=[0.05, 0.07, 0.12, 1], where=((-115, -40), (1060, 720), ui.C, ui.C))
 
 # The instruction cards.
 CARDS = [

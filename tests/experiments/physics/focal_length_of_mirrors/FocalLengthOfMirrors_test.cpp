@@ -643,6 +643,33 @@ TEST_F(MirrorBench, TheLabelsHideAndShowTogether) {
     }
 }
 
+// The view along the bench sees the labels and the scale's figures end on, one over the other and
+// cut by the pieces: it puts them away, and the other views bring back what the Labels button chose.
+TEST_F(MirrorBench, TheRightViewPutsTheLabelsAndTheScalesFiguresAway) {
+    auto on = [](const char* p) { return Any(p) && Any(p)->activeSelf(); };
+    const char* needleLabel = "ConcaveMirrorExperiment/RealSetup/ObjectNeedle/ObjectNeedleLabel";
+    const char* mirrorLabel = "ConcaveMirrorExperiment/RealSetup/ConcaveBenchMirror/ConcaveBenchMirrorLabel";
+    GameObject* figures = ToggleLabels::instance ? ToggleLabels::instance->scaleNumbers.get() : nullptr;
+    ASSERT_TRUE(figures && figures->name == "ScaleNumbers");
+    const struct {
+        const char* view;
+        bool labelsButton;  // pressed before the view
+        bool labels, figures;
+    } cases[] = {
+        {"Right", false, false, false}, {"Front", false, true, true},  {"Right", true, false, false},
+        {"Left", false, false, true},   {"Right", true, false, false}, {"Top", false, true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.labelsButton) Click("Canvas/LabelsButton");
+        Click(std::string("Canvas/Views/") + c.view + "ViewButton");
+        world.RunFor(1.2f);
+        SCOPED_TRACE(c.view);
+        EXPECT_EQ(on(needleLabel), c.labels);
+        EXPECT_EQ(on(mirrorLabel), c.labels);
+        EXPECT_EQ(figures->activeSelf(), c.figures);
+    }
+}
+
 TEST_F(MirrorBench, TheGraphBoardHidesTheBenchZoomUntilItCloses) {
     RoughStage("11");
     world.RunFor(1.2f);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/ComponentQueries.h"
@@ -27,6 +28,7 @@
 #include "experiments/physics/mirrors/Frame.h"
 #include "experiments/physics/mirrors/InstructionMode.h"
 #include "experiments/physics/mirrors/RayBench.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/mirrors/MirrorsScene.h"
 
 namespace {
@@ -338,6 +340,47 @@ TEST(MirrorsWaits, ARootWithoutItsCompanionsGivesUpWaitingWithADiagnostic) {
     EXPECT_TRUE(world.log().Contains("'Root' found no UIManager"));
     EXPECT_TRUE(world.log().Contains("MainController found no UIManager"));
     EXPECT_EQ(world.player().world().RoutineCount(), 0);
+}
+
+// Seen from the right the image's description stands behind the mirror's name: the two keep apart
+// up the screen for each mirror, on the laptop's screen and on the large one. A label's letters are
+// its characterSize times its font size over 10 high.
+TEST_F(MirrorsLab, FromTheRightTheMirrorsNameAndTheImagesWordsKeepApart) {
+    auto span = [](const char* path) {
+        const GameObject* go = Any(path);
+        EXPECT_NE(go, nullptr) << path;
+        auto* text = go ? go->GetComponent<engine::TextMesh>() : nullptr;
+        EXPECT_NE(text, nullptr) << path;
+        engine::Camera* cam = engine::Camera::main();
+        if (!text || !cam) return std::pair<float, float>{0, 0};
+        const float half = text->characterSize * text->fontSize / 10 / 2;
+        const engine::Vector3 at = go->transform()->position(), up = cam->transform()->up() * half;
+        const float a = cam->WorldToScreenPoint(at - up).y, b = cam->WorldToScreenPoint(at + up).y;
+        return std::pair<float, float>{std::min(a, b), std::max(a, b)};
+    };
+    for (bool laptop : {true, false}) {
+        std::optional<on_screen::LaptopScreen> small;
+        if (laptop) small.emplace();
+        for (const char* mirror : {"Plane", "Convex", "Concave"}) {
+            SCOPED_TRACE(std::string(laptop ? "1366 x 768, " : "1920 x 1080, ") + mirror);
+            Click(std::string("Canvas/LabControls/") + mirror + "MirrorButton");
+            Click("Canvas/CameraControls/RightView");
+            world.RunFor(2.5f);
+            const std::string root = std::string("LabBench/") + mirror + "Mirror/";
+            std::string words;
+            for (int k = 1; k <= 5 && words.empty(); ++k) {
+                const std::string p = root + "Images/Image" + std::to_string(k) + "/ImageText";
+                if (Any(p) && Shown(p)) words = p;
+            }
+            ASSERT_FALSE(words.empty());
+            const auto name = span((root + "MirrorName").c_str()), text = span(words.c_str());
+            EXPECT_TRUE(name.second < text.first || text.second < name.first)
+                << "name " << name.first << ".." << name.second << ", words " << text.first << ".."
+                << text.second;
+            Click("Canvas/CameraControls/FrontView");
+            world.RunFor(2.5f);
+        }
+    }
 }
 
 }  // namespace

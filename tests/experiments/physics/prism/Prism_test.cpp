@@ -543,6 +543,32 @@ TEST(PrismOpening, TheToastCoversNoControl) {
     }
 }
 
+// Either video, open, leaves the angle board's rows and the controls down the left to be read and
+// pressed beside it, on the laptop's screen and on the large one.
+TEST_F(PrismLab, TheOpenVideoStandsClearOfTheBoardAndTheControls) {
+    for (bool laptop : {true, false}) {
+        std::optional<on_screen::LaptopScreen> small;
+        if (laptop) small.emplace();
+        world.Step();  // laid out on this screen
+        for (const char* video :
+             {"Canvas/LabControls/DispersionVideoButton", "Canvas/LabControls/RefractionVideoButton"}) {
+            SCOPED_TRACE(std::string(laptop ? "1366 x 768, " : "1920 x 1080, ") + video);
+            ASSERT_TRUE(Shown(video)) << video;
+            Click(video);
+            world.Step();
+            ASSERT_TRUE(Shown("VideoCanvas/VideoPanel"));
+            const engine::Rect panel = on_screen::Laid("VideoCanvas/VideoPanel");
+            for (const char* part : {"Canvas/AngleBoard/Row_n1/Label", "Canvas/AngleBoard/Row_d/Label",
+                                     "Canvas/AngleBoard/BoardTitle", "Canvas/LabControls/NormalsToggle",
+                                     "Canvas/LabControls/DispersionVideoButton", "Canvas/MeasureButton"}) {
+                ASSERT_TRUE(Shown(part)) << part;
+                EXPECT_FALSE(panel.Overlaps(on_screen::Laid(part))) << "the video covers " << part;
+            }
+            Click("VideoCanvas/VideoPanel/CloseVideo");
+        }
+    }
+}
+
 TEST_F(PrismLab, PlayAndPauseTakeTurnsOnTheVideosButton) {
     Click("Canvas/LabControls/DispersionVideoButton");
     ASSERT_TRUE(Shown("VideoCanvas/VideoPanel"));
