@@ -230,7 +230,7 @@ void EarthRotation::TurnToCamera(engine::GameObject* place) {
     if (from.magnitude() < 1e-6f || to.magnitude() < 1e-6f) return;
     const float cos = std::clamp(engine::Vector3::Dot(from.normalized(), to.normalized()), -1.f, 1.f);
     const float sign = engine::Vector3::Dot(engine::Vector3::Cross(from, to), axis) >= 0 ? 1.f : -1.f;
-    t->Rotate(axis, sign * std::acos(cos) * 180.f / 3.14159265f, false);
+    t->Rotate(axis, sign * std::acos(cos) * engine::Mathf::Rad2Deg, false);
 }
 
 void EarthRotation::ResetButton() {

@@ -284,7 +284,7 @@ TEST_F(FrictionCardsBench, TheLightSwitchFinishesInAQuarterSecondAndLightsTheDes
     EXPECT_LT(beam.y, -0.99f) << "the light shines down";
     EXPECT_LT(dust.y, bulb.y);
     EXPECT_GT(dust.y, engine::testkit::Any("ClassicSolid/CardsDesk")->transform()->position().y);
-    const float half = spot->GetComponent<engine::Light>()->spotAngle / 2 * 3.14159265f / 180;
+    const float half = spot->GetComponent<engine::Light>()->spotAngle / 2 * engine::Mathf::Deg2Rad;
     EXPECT_LT(std::hypot(dust.x - bulb.x, dust.z - bulb.z), (bulb.y - dust.y) * std::tan(half))
         << "in the beam";
 }
