@@ -137,7 +137,8 @@ engine::Routine Count(int& t, int stop, engine::Text* readout, std::function<voi
 
 // ---- Experiment2: the ice ----
 
-void Experiment2::Start() {
+void Experiment2::Awake() {
+    Thin::Awake();
     if (!iceCubes.empty() && iceCubes[0]) originalScale = iceCubes[0]->transform()->localScale;
 }
 
@@ -251,7 +252,8 @@ void Experiment2::OnDisable() {
 
 // ---- ExperimentEthanol: ethanol and water heated together ----
 
-void ExperimentEthanol::Start() {
+void ExperimentEthanol::Awake() {
+    Thin::Awake();
     if (roundBottomFlask) coolantTransform = roundBottomFlask->transform()->localPosition;
 }
 
@@ -417,7 +419,8 @@ engine::GameObject* SpheresOf(engine::GameObject* model) { return Under(model, "
 
 }  // namespace
 
-void ExperimentIodine::Start() {
+void ExperimentIodine::Awake() {
+    Thin::Awake();
     if (roundBottomFlask) coolantTransform = roundBottomFlask->transform()->localPosition;
     if (auto* first = kit::Child(iodineSpheresRoot.get(), 0)) iodineCrystalsScale = first->transform()->localScale;
 }

@@ -45,7 +45,9 @@ class Experiment2 : public Lab::Thin<Experiment2, engine::Behaviour, "Experiment
     int temp = 0;
     engine::Vector3 originalScale;
 
-    void Start() override;
+    // The rest places are taken when the bench wakes: a pick shows the bench and resets it in
+    // one press, so its reset comes before its Start.
+    void Awake() override;
     void OnDisable() override;
     void EnableWaterLevel(int index);
     engine::Routine IceMeltingVapour();
@@ -68,7 +70,8 @@ class ExperimentEthanol : public Lab::Thin<ExperimentEthanol, engine::Behaviour,
     engine::Vector3 coolantTransform;
     int tempEthanol = 20, tempWater = 20;
 
-    void Start() override;
+    // Its rest places are taken when it wakes, as the ice's are.
+    void Awake() override;
     // Shown (picked, or back after its reset), the thermometer reads both liquids at the
     // temperature they stand at, not a blank until the burner has been lit.
     void OnEnable() override;
@@ -93,7 +96,8 @@ class ExperimentIodine : public Lab::Thin<ExperimentIodine, engine::Behaviour, "
     std::vector<engine::Ref<engine::GameObject>> solidMolecularStructure;
     engine::Vector3 iodineCrystalsScale, coolantTransform;
 
-    void Start() override;
+    // Its rest places are taken when it wakes, as the ice's are.
+    void Awake() override;
     void OnDisable() override;
     engine::Routine HeatIodineCrystals();
     engine::Routine iodineCrystalsSublimation();

@@ -8,6 +8,7 @@ experiment section (a gas container with two pumps, an outlet and a tablet of sl
 readouts); each section has its guided tour of cards. Laid out against 1920 x 1080. This file holds
 only the bench's data. The content build runs it.
 """
+import math
 import random
 
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, ui, write_json
@@ -383,7 +384,17 @@ eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radiu
 eth_flask["children"] += [droplets_inside, droplets_final]
 eth_flask["components"].append({"type": "SphereCollider", "radius": 0.06, "center": [0, 0.06, 0]})
 eth_flask["active"] = False
-coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.125, 0), 0.045, 0.08, True, 0.7,
+
+
+def neck_top(y, radius, neck, neck_r=0.025):
+    """The height of a round flask's mouth (the flask's foot at `y`): its ball up to where the neck
+    leaves it, then the neck."""
+    return y + radius + math.sqrt(radius * radius - neck_r * neck_r) + neck + radius * 0.2
+
+
+# The cold water stands on the flask's mouth.
+coolant_in_place = bench_beaker("CoolantInPosition", (0.0, neck_top(SMALL_H + 0.005, 0.06, 0.05), 0), 0.045, 0.08,
+                                True, 0.7,
                                 [0.55, 0.75, 1, 0.7], active=False)
 coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7,
                        [0.55, 0.75, 1, 0.7], active=False)

@@ -452,4 +452,44 @@ TEST_F(PhaseReload, AResetKeepsThePickedContainerOnTheTripodAndThePanelsWhereThe
     EXPECT_NE(engine::testkit::Obj("2. Phase/IodineBench/IodineGasModel"), nullptr);
 }
 
+// A student's press on a container shows its bench and resets it at once, before the bench has
+// started: the flasks stay over the pair and the ice's cubes keep their size (the ethanol's flask
+// dropped onto the gauze, so the cold water showed floating a hand's breadth above its neck).
+TEST_F(Phase, APressedPickLeavesTheBenchWhereTheSceneSetsIt) {
+    struct Rest {
+        const char* pick;
+        const char* part;
+        bool scale;  // its size rather than its place
+    } rests[] = {{"Ethanol", "2. Phase/EthanolBench/RoundBottomFlask", false},
+                 {"Iodine", "2. Phase/IodineBench/IodineFlask", false},
+                 {"Ice", "2. Phase/IceBench/IceCube0", true}};
+    engine::testkit::Click(world,
+                           "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");  // the first visit's plan
+    for (const Rest& r : rests) {
+        SCOPED_TRACE(r.pick);
+        engine::Transform* t = Any(r.part)->transform();
+        const engine::Vector3 set = r.scale ? t->localScale : t->localPosition;
+        engine::testkit::PressPart(world, std::string("2. Phase/Experiment - ") + r.pick);
+        world.RunFor(0.4f);
+        ASSERT_EQ(Kept().current, std::string("Experiment - ") + r.pick);
+        const engine::Vector3 now = r.scale ? t->localScale : t->localPosition;
+        EXPECT_NEAR(now.y, set.y, 1e-4f);
+        EXPECT_NEAR(now.x, set.x, 1e-4f);
+    }
+    // The ethanol again, heated to the end: the cold water comes down onto the flask's mouth.
+    engine::testkit::PressPart(world, "2. Phase/Experiment - Ethanol");
+    world.RunFor(0.4f);
+    burner->OnMouseDown();
+    ASSERT_TRUE(world.RunUntil([] { return Obj("2. Phase/EthanolBench/CoolantBeaker") != nullptr; }, 80.f));
+    engine::testkit::PressPart(world, "2. Phase/EthanolBench/CoolantBeaker");
+    world.RunFor(1.f);
+    auto bounds = [](const char* path) { return Obj(path)->GetComponent<engine::Renderer>()->bounds(); };
+    const engine::Bounds flask = bounds("2. Phase/EthanolBench/RoundBottomFlask/RoundBottomFlaskBulb");
+    const engine::Bounds glass = bounds("2. Phase/EthanolBench/CoolantInPosition/CoolantInPositionGlass");
+    const engine::Bounds pair = bounds("2. Phase/EthanolBench/EthanolBeaker/EthanolBeakerGlass");
+    EXPECT_NEAR(flask.min().y, pair.max().y, 0.01f) << "the flask on the pair's rims";
+    EXPECT_NEAR(glass.min().y, flask.max().y, 0.004f) << "the beaker's foot on the neck's rim";
+    EXPECT_NEAR(glass.center.x, flask.center.x, 0.005f);
+}
+
 }  // namespace
