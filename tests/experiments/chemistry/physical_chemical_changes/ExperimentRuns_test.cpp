@@ -197,7 +197,17 @@ const ExperimentRun kRuns[] = {
          const engine::Bounds flame = box("MagnesiumGlare"), ribbon = box("MagnesiumRibbon");
          EXPECT_GT(flame.size().x, 0.12f);
          EXPECT_NEAR(flame.size().x, flame.size().y, 0.01f) << "round, not squashed by the forceps' scale";
-         EXPECT_TRUE(flame.Contains({ribbon.max().x, ribbon.center.y, ribbon.center.z})) << "at the ribbon's end";
+         EXPECT_TRUE(flame.Contains({ribbon.max().x, ribbon.center.y, ribbon.center.z}))
+             << "at the burning end";
+         // It burns down to the forceps' tip, leaving white ash (magnesium oxide) where it was.
+         engine::Bounds whole = box("MagnesiumAsh");
+         whole.Encapsulate(ribbon);
+         t.world.RunFor(2.5f);
+         const engine::Bounds left = box("MagnesiumRibbon"), ash = box("MagnesiumAsh");
+         EXPECT_LT(left.size().x, 0.1f * whole.size().x) << "the ribbon has not burnt away";
+         EXPECT_GT(ash.size().x, 0.9f * whole.size().x) << "no ash where the ribbon burnt";
+         EXPECT_GT(chemistrytests::DrawnColour(engine::GameObject::Find("MagnesiumAsh")).g, 0.95f)
+             << "the ash is not white";
          t.ClickPart("Splinter");
          EXPECT_TRUE(Shown("MgBoard1"));
          // The ribbon has burnt to its ash: no flame burns under the board that says so.
@@ -267,7 +277,7 @@ TEST_F(ChangesLab, EachBenchsApparatusStandsLargeInTheWindow) {
     };
     for (const Case& c :
          {Case{"Breaking of eggs", "PotBody", 0.18f}, Case{"Ice & Water", "Beaker", 0.17f},
-          Case{"Crystallization", "MeasuringCylinder", 0.22f}, Case{"Burning of Magnesium", "Forceps", 0.14f},
+          Case{"Crystallization", "MeasuringCylinder", 0.22f}, Case{"Burning of Magnesium", "Forceps", 0.28f},
           Case{"Baking soda + Vinegar", "Test_Tube", 0.19f}}) {
         Choose(c.experiment);
         world.RunFor(1.5f);
