@@ -43,6 +43,9 @@ T* FindExactly() {
     return found;
 }
 
+// An iodine clock graph's axes: its mixtures (the dots) against their times.
+const char* kMixturesAgainstTime = "mixtures against time (s)";
+
 }  // namespace
 
 // ---- the panel ----------------------------------------------------------------------------------
@@ -123,15 +126,15 @@ void IodideIonUIController::PlotGraph() {
         if (plotgraphHiglet) plotgraphHiglet->SetActive(true);
         scaleAll(1);
         // The thiosulphate benches title both graphs with their own axes; this bench's are not
-        // theirs, so it titles both afresh.
+        // theirs, so it titles both afresh: its lettered mixtures against their times.
         if (auto* ref = Window_Graph::instance.get()) {
             kit::SetText(kit::FindTextComponent(kit::BelowIfAny(ref->gameObject(), "ReferenceGraphTitle")),
-                         "Reference times (s)");
+                         std::string("Reference: ") + kMixturesAgainstTime);
             ref->ShowGraphfloatIodide(yvalue, xvalue1, xvalue, false);
         }
         if (auto* mine = Window::instance.get()) {
             kit::SetText(kit::FindTextComponent(kit::BelowIfAny(mine->gameObject(), "ReadingsGraphTitle")),
-                         "Your readings");
+                         std::string("Yours: ") + kMixturesAgainstTime);
             mine->ShowGraphfloatIodide(yvalue, xvalue1, xvalue, false);
         }
     } else {

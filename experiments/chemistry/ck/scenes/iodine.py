@@ -115,7 +115,7 @@ def carry_to(a, b):
     return carry(a, b, ((a[0] + b[0]) / 2, max(a[1], b[1]) + 0.35, (a[2] + b[2]) / 2), 1.0)
 
 
-def bench(variant, template_name, engine_name):
+def bench(variant, template_name, engine_name, graphs=()):
     stock, reaction = STOCK[variant], REACTION[variant]
     iodide = variant == "IodideIon"
     kind = {key: pair[0 if iodide else 1] for key, pair in NAMES.items()}
@@ -261,14 +261,14 @@ def bench(variant, template_name, engine_name):
     position = {id(c): k for k, c in enumerate(order)}
     engine["components"][0]["sequence"] = [position[id(key_of[s])] for s in steps(variant)]
 
-    screen, replay, note = Screen(variant, kind, engine, clock, burette, burette_comp["type"], flask_anims)
+    screen, replay, note = Screen(variant, kind, engine, clock, burette, burette_comp["type"], flask_anims, graphs)
     engine["components"][0]["display"] = R(replay)
     clock["components"][0]["noteTime1_2_1"] = note
     engine["children"] = kids
     return O(template_name, [], [engine, screen], active=False)
 
 
-def Screen(variant, kind, engine, clock, burette, burette_kind, flask_anims):
+def Screen(variant, kind, engine, clock, burette, burette_kind, flask_anims, graphs=()):
     """The bench's own screen panel: note time with its readout, time lapse, fast forward, show
     readings, plot graph, the readings table and the replay panel."""
     eng = R(engine, NS + "ExperimentObjectEx_2")
@@ -319,7 +319,8 @@ def Screen(variant, kind, engine, clock, burette, burette_kind, flask_anims):
            colors=[ui.BLUE, [0.1, 0.42, 0.2, 1]], noteTimeButton=R(note_button, "Image"),
            readoutText=R(readout, "Text"), Buttonhighlt=R(note_glow))
     ck.add(panel, kind["holder"], noteTime1_2_1=note)
-    ck.add(panel, kind["ui"], PlotGraphButton=R(plot, "Button"), plotgraphHiglet=R(plot_glow),
+    # The plot button shows the scene's graph panel (`graphs`) as the thiosulphate benches' do.
+    ck.add(panel, kind["ui"], PlotGraphButton=R(plot, "Button"), plotgraphHiglet=R(plot_glow), Graphs=[R(g) for g in graphs],
            takereadingHighlet=R(show_glow), TableReading=R(table), FastforwardHighlet=R(ff_glow),
            **{kind["show_field"]: R(show, "Button"), kind["table_field"]: R(table, table_comp["type"])})
     table_comp[kind["ui_field"]] = R(panel, NS + kind["ui"])

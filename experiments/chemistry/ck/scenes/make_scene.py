@@ -368,8 +368,8 @@ for b in (conc_left, conc_right):
     bind(b, call(conc_panel, CU, "SetState", R(b)))
 
 # The iodine clock benches carry their own screen panels; the holders' panel copies are empty.
-iodide_bench = iodine.bench("IodideIon", "IodideIon", "IodideIonClock")
-ki_bench = iodine.bench("PotassiumIodide", "PotassiumIodide", "PotassiumIodideClock")
+iodide_bench = iodine.bench("IodideIon", "IodideIon", "IodideIonClock", [graph_panel])
+ki_bench = iodine.bench("PotassiumIodide", "PotassiumIodide", "PotassiumIodideClock", [graph_panel])
 collision_bench = collision.bench("CollisionTheory")
 converter_bench = converter.bench("CatalyticConverter")
 slots = [O(n, ui=True) for n in ("IodideIonPanel", "PotassiumIodidePanel", "CollisionPanel", "ConverterPanel")]

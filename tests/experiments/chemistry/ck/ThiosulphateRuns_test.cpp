@@ -298,7 +298,8 @@ TEST_F(Concentration, ThePlotDrawsBothGraphsAndASecondPressHidesThem) {
 }
 
 // A thiosulphate bench's graph titles do not carry over to an iodine clock's graphs plotted after
-// it: each bench's graphs say its own axes.
+// it: each bench's graphs say its own axes. The iodine clock's plot button shows the graphs itself
+// (they showed only when a thiosulphate plot had left them up).
 TEST_F(Concentration, AnIodineClocksGraphsAfterThePlotSayTheirOwnTitles) {
     const struct {
         const char* tab;
@@ -312,20 +313,27 @@ TEST_F(Concentration, AnIodineClocksGraphsAfterThePlotSayTheirOwnTitles) {
          "Experiments/1.4/PotassiumIodide(Clone)/Screen/IodinePanel",
          {"01:26", "00:41", "00:26", "00:19", "01:20", "00:47", "00:22", "00:17"}},
     };
+    auto graphsShown = [] { return Obj("UICanvas/GraphPanel")->transform()->localScale.x > 0.5f; };
     const std::string title = "UICanvas/GraphPanel/ReferenceGraph/ReferenceGraphTitle";
     for (const auto& b : benches) {
         SetUp();  // each bench after a thiosulphate plot on the scene afresh
         RunAndPlot();
         ASSERT_EQ(ShownTextOf(title), "1 / time against concentration (M)") << b.tab;
+        Click(kPanel + "Na/PlotGraph");  // put away
+        ASSERT_FALSE(graphsShown()) << b.tab;
         Click(b.tab);
         Run(0.2f);
         // The readings as noted through a run of the bench (its note-time presses).
         Obj(b.panel)->GetComponent<CK::NoteTime1_2_1>()->Time = b.readings;
         world.Step();
         Click(std::string(b.panel) + "/PlotGraph");
-        EXPECT_EQ(ShownTextOf(title), "Reference times (s)") << b.tab;
-        EXPECT_EQ(ShownTextOf("UICanvas/GraphPanel/ReadingsGraph/ReadingsGraphTitle"), "Your readings")
+        EXPECT_TRUE(graphsShown()) << b.tab;
+        EXPECT_EQ(ShownTextOf(title), "Reference: mixtures against time (s)") << b.tab;
+        EXPECT_EQ(ShownTextOf("UICanvas/GraphPanel/ReadingsGraph/ReadingsGraphTitle"),
+                  "Yours: mixtures against time (s)")
             << b.tab;
+        Click(std::string(b.panel) + "/PlotGraph");
+        EXPECT_FALSE(graphsShown()) << b.tab << ": the second press puts them away";
     }
 }
 
