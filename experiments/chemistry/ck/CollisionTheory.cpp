@@ -367,8 +367,12 @@ void Instruction_onExp3::Resett() {
 void DropdownChoices::Update() {
     auto* d = GetComponent<engine::Dropdown>();
     if (!d) return;
-    for (std::size_t k = 0; k < buttons.size(); ++k)
-        if (buttons[k]) buttons[k]->interactable = d->interactable && d->value() != static_cast<int>(k);
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        if (!buttons[k]) continue;
+        const bool chosen = d->value() == static_cast<int>(k);
+        buttons[k]->interactable = d->interactable && !chosen;
+        if (chosenTint.a > 0) buttons[k]->colors.disabledColor = chosen ? chosenTint : lockedTint;
+    }
 }
 
 }  // namespace CK

@@ -143,10 +143,13 @@ class Instruction_onExp3 : public Lab::Thin<Instruction_onExp3, engine::Behaviou
 };
 
 // The cases of a drop-down list as a row of buttons (each bound to the list's `set_value`): a
-// button is available while the list is and its case is not the one chosen.
+// button is available while the list is and its case is not the one chosen. With a `chosenTint`
+// the row shows the choice itself, as a tab bar does (no list beside it): the chosen button in that
+// tint, and the others in `lockedTint` once the list is locked.
 class DropdownChoices : public Lab::Thin<DropdownChoices, engine::Behaviour, "DropdownChoices"> {
   public:
     std::vector<engine::Ref<engine::Button>> buttons;
+    engine::Color chosenTint{0, 0, 0, 0}, lockedTint{0, 0, 0, 0};
     void Update() override;
 };
 

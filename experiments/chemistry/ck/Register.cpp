@@ -537,7 +537,10 @@ QUILLET_REGISTER(CKModule) {
         .Method("Runreaction", &I4::Runreaction)
         .Method("Resett", &I4::Resett)
         .Method("Chnagedropdow", &I4::Chnagedropdow);
-    kit::ClassOf<Lab, DropdownChoices>().Field("buttons", &DropdownChoices::buttons);
+    kit::ClassOf<Lab, DropdownChoices>()
+        .Field("buttons", &DropdownChoices::buttons)
+        .Field("chosenTint", &DropdownChoices::chosenTint)
+        .Field("lockedTint", &DropdownChoices::lockedTint);
 
     // The catalytic converter bench.
     using E4 = Experiment1_4Controller;

@@ -147,6 +147,8 @@ def SecondCamera():
 CHOICES = [("Temperature", ["High", "Low"], "TempatureChange"),
            ("Structure", ["Honeycomb", "Cylindrical"], "Surfaceareachange"),
            ("Catalyst", ["Yes", "No"], "Cataalyst")]
+# The chosen button's tint (dark, as the chosen tab's) and the others' once the car has started.
+CHOSEN_TINT, LOCKED_TINT = [0.45, 0.5, 0.62, 1], [0.8, 0.82, 0.88, 1]
 # The read-outs beside the choices: (name, text, size, y, height).
 READOUT = [("EfficiencyHead", "Efficiency", 18, -6, 28), ("Efficiency", "5 %", 34, -44, 44),
            ("DistanceHead", "Distance (km)", 18, -96, 28), ("Distance", "0.0", 26, -130, 40),
@@ -166,13 +168,16 @@ def Screen(labels_3d):
     for k, (title, options, method) in enumerate(CHOICES):
         y = -56 - 62 * k
         kids.append(ui.at(ui.text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))
-        cap = ui.fill(ui.text(title + "Caption", options[0], size=18))
-        lst = ui.panel(title + "List", [cap], ui.GREY, where=((130, y), (120, 44), ui.TL, ui.TL))
-        buttons = [ui.at(ui.button("%s%s" % (title, o), o, size=18), (255 + 115 * j, y), (110, 44), ui.TL)
+        # The row of buttons shows the choice, as the tab bar does (the chosen one dark): the list
+        # holds it unseen behind the row's title (beside the buttons its caption read "Low  High  Low").
+        cap = ui.fill(ui.text(title + "Caption", options[0], size=18, active=False))
+        lst = ui.panel(title + "List", [cap], [0, 0, 0, 0], where=((10, y), (1, 1), ui.TL, ui.TL))
+        buttons = [ui.at(ui.button("%s%s" % (title, o), o, size=18), (140 + 120 * j, y), (115, 44), ui.TL)
                    for j, o in enumerate(options)]
         lst["components"] += [{"type": "TMP_Dropdown", "options": [{"text": o} for o in options],
                                "captionText": R(cap, "Text")},
-                              ck.comp("DropdownChoices", buttons=[R(b, "Button") for b in buttons])]
+                              ck.comp("DropdownChoices", buttons=[R(b, "Button") for b in buttons],
+                                      chosenTint=CHOSEN_TINT, lockedTint=LOCKED_TINT)]
         for j, b in enumerate(buttons):
             bind(b, call(lst, "TMP_Dropdown", "set_value", j))
         lists.append((lst, method))

@@ -301,6 +301,28 @@ TEST_F(Converter, TheChoicesSetTheParticlesAndMoleculeDisplaysBeforeTheStart) {
     EXPECT_FALSE(engine::testkit::Shown(kConverter + "Screen/ConverterPanel/NOBreaks"));
 }
 
+// Each choice's row says the choice once, by its buttons (the chosen one tinted as a chosen tab is,
+// also once the car has started and every button is locked): no caption of the choice stands beside
+// them (the temperature's row read "Low  High  Low").
+TEST_F(Converter, EachChoicesRowShowsTheChosenButtonAndNoCaptionBesideIt) {
+    const std::string row = kConverter + "Screen/ConverterPanel/Choices/";
+    auto tint = [&](const char* b) {
+        return Obj(row + b)->GetComponent<engine::Button>()->colors.disabledColor;
+    };  // locked
+    for (const char* list : {"Temperature", "Structure", "Catalyst"})
+        EXPECT_FALSE(engine::testkit::Shown(row + list + "List/" + list + "Caption")) << list;
+    Click(row + "TemperatureLow");
+    EXPECT_FALSE(Obj(row + "TemperatureLow")->GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(Obj(row + "TemperatureHigh")->GetComponent<engine::Button>()->interactable);
+    Click(row + "StartCar");
+    world.Step();
+    // Darker: the chosen one of each row (the structure and the catalyst left at their first cases).
+    auto darker = [&](const char* a, const char* b) { return tint(a).r + 0.1f < tint(b).r; };
+    EXPECT_TRUE(darker("TemperatureLow", "TemperatureHigh"));
+    EXPECT_TRUE(darker("StructureHoneycomb", "StructureCylindrical"));
+    EXPECT_TRUE(darker("CatalystYes", "CatalystNo"));
+}
+
 TEST_F(Converter, TheCarsDriveCountsTheEfficiencyUpToTheConvertersOwn) {
     Click(kConverter + "Screen/ConverterPanel/Choices/TemperatureLow");
     Click(kConverter + "Screen/ConverterPanel/Choices/StartCar");
