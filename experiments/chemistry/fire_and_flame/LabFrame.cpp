@@ -1,5 +1,6 @@
 #include "experiments/chemistry/fire_and_flame/LabFrame.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -7,9 +8,13 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
@@ -183,6 +188,43 @@ void UIManager::OnTabShown(const std::string& tab) {
 }
 
 // ---- the experiments ----
+
+namespace {
+
+// Whether the pointer is on what the student sees of the part: within the screen box its drawn
+// boxes' corners span, in front of the camera.
+bool UnderPointer(kit::InteractiveObjectTrigger* part, const engine::Camera& cam, engine::Vector3 pointer) {
+    for (auto* r : part->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+        if (!r->enabled()) continue;
+        const engine::Bounds box = r->bounds();
+        const engine::Vector3 lo = box.min(), hi = box.max();
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        bool seen = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 s = cam.WorldToScreenPoint(
+                {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+            seen = seen && s.z > 0;
+            left = std::min(left, s.x), right = std::max(right, s.x);
+            bottom = std::min(bottom, s.y), top = std::max(top, s.y);
+        }
+        if (seen && pointer.x >= left && pointer.x <= right && pointer.y >= bottom && pointer.y <= top)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ExperimentObject::Update() {
+    if (!engine::Input::GetMouseButtonDown(0) || TourOn() || !childObject_) return;
+    kit::InteractiveObjectTrigger* awaited = AwaitedPart();
+    engine::Camera* cam = engine::Camera::main();
+    if (!awaited || !cam || kit::PointerGuard::IsPointerOverUIObject()) return;
+    const engine::Vector3 pointer = engine::Input::mousePosition;
+    if (UnderPointer(awaited, *cam, pointer)) return;  // its own click
+    for (auto* part : childObject_->GetComponentsInChildren<kit::InteractiveObjectTrigger>())
+        if (part != awaited && UnderPointer(part, *cam, pointer)) return OnIdle(awaited, currentObjectIndex_);
+}
 
 void ExperimentObject::OnIdle(kit::InteractiveObjectTrigger* part, int index) {
     StepSequencer::OnIdle(part, index);

@@ -94,6 +94,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     std::string inferenceText;
     float inferenceWaitTime = 10;
 
+    // A press on a part of the bench that is not awaited (its collider is off, so it takes no
+    // click) says at once what to do first: the awaited step's hint and outline, as its idle does.
+    void Update() override;
+
   protected:
     void OnIdle(kit::InteractiveObjectTrigger* part, int index) override;
     void OnStepAnswered(kit::InteractiveObjectTrigger* part, int index) override;

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessProfile.h"
@@ -25,6 +26,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/fire_and_flame/FireActivities.h"
 #include "experiments/chemistry/fire_and_flame/FireControl.h"
 #include "experiments/chemistry/fire_and_flame/FlameActivities.h"
@@ -222,6 +224,39 @@ TEST_F(FireLab, APartPressedOutOfTurnDoesNothing) {
     Run(2);
     EXPECT_FALSE(Shown(bench + "Paper/PaperFlame")) << "the burner comes first";
     EXPECT_EQ(SideAt("Canvas/FuelCard/FuelSide"), "blue");
+}
+
+// A student's press on a part before its turn is not lost without a word: the side hint says at
+// once what to do first, and the awaited part's outline lights, as they do when the student waits.
+TEST_F(FireLab, APartPressedOutOfTurnSaysWhatToDoFirst) {
+    struct Case {
+        const char* experiment;
+        const char* bench;
+        const char* early;    // pressed before its turn
+        const char* awaited;  // the part whose step comes first
+    } cases[] = {{"Fuel", "1.1.1", "Paper", "Burner"}, {"Heat", "1.1.3", "Burner1", "Paper_Glass1"}};
+    auto hintShown = [](const std::string& hint) {
+        GameObject* side = Obj("ContextualHelp/SideHint");
+        if (!side) return false;
+        for (auto* t : side->GetComponentsInChildren<engine::Text>())
+            if (t->text == hint) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Open(c.experiment);
+        const std::string bench = Bench(c.experiment, c.bench);
+        auto* steps = Obj(std::string("Controller/") + c.experiment)->GetComponent<ExperimentObject>();
+        ASSERT_FALSE(steps->guidanceTextContextual.empty());
+        const std::string hint = steps->guidanceTextContextual[0].guidanceTextValue;
+        auto* outline = Obj(bench + c.awaited)->GetComponent<engine::MeshOutline>();
+        ASSERT_FALSE(hintShown(hint)) << "the hint before the student has done anything";
+        PressPart(bench + c.early);
+        Run(0.5f);
+        EXPECT_TRUE(hintShown(hint)) << hint;
+        if (outline) EXPECT_TRUE(outline->enabled()) << c.awaited;
+        EXPECT_EQ(steps->currentObjectIndex(), 0) << "the early part does not move the steps on";
+    }
 }
 
 // ---- oxygen ----
