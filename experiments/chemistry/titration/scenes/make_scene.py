@@ -231,6 +231,11 @@ shell = labframe.Shell(NS, "Titrate an acid with a base: fill the burette, run t
                        extra=[speed_panel, graph, inference],
                        rects=chembench.TALL_INFERENCE_RECTS)
 
+# The tour locks Reset until its experiment is done (its way out is "Exit tour"): locked, Reset
+# shows the grey of the other locked controls, not a dark red that reads as pressed.
+shell.reset["components"][0]["color"] = [1, 1, 1, 1]
+ui.tints(shell.reset, normal=ui.RESET_RED, disabled=ui.LOCKED_GREY)
+
 # ---- the lab --------------------------------------------------------------------------------
 shell.templates([sasb, wasb, sawb])
 TABS = {name: [] for name in ("Strong Acid vs Strong Base", "Weak Acid vs Strong Base", "Strong Acid vs Weak Base")}

@@ -7,6 +7,7 @@
 // step list naming a part the apparatus lacks, and the base made up with each thing in one place.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -329,6 +331,38 @@ TEST_F(TitrationBench, DraggingTheSpeedSliderMovesItAndNotTheCamera) {
     EXPECT_GT(engine::Time::timeScale, 1) << "the titration runs faster";
     EXPECT_LT((cam->position() - at).magnitude(), 1e-4f) << "the camera moved with the slider's drag";
     EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), facing), 0.01f) << "the camera turned with the slider's drag";
+}
+
+}  // namespace
+
+namespace {
+
+// Reset as the student sees it: red while it can be used, the grey of a locked control while the
+// tour locks it (a darkened red read as pressed, not as locked).
+TEST(TitrationReset, LockedItShowsGreyAndFreeRed) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    GameObject* go = Obj("Canvas/ResetButton");
+    ASSERT_NE(go, nullptr);
+    auto* button = go->GetComponent<engine::Button>();
+    auto* image = go->GetComponent<engine::Image>();
+    auto drawn = [&] {
+        const engine::Color tint = button->currentTransitionColor();
+        return engine::Color(image->color.r * tint.r, image->color.g * tint.g, image->color.b * tint.b, 1);
+    };
+    for (bool locked : {false, true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "free");
+        button->interactable = !locked;
+        world.RunFor(0.3f);
+        const engine::Color c = drawn();
+        if (locked) {
+            EXPECT_LT(std::abs(c.r - c.g), 0.08f) << "grey: " << c.r << " " << c.g << " " << c.b;
+        } else {
+            EXPECT_GT(c.r, c.g + 0.3f) << "red: " << c.r << " " << c.g << " " << c.b;
+        }
+    }
 }
 
 }  // namespace
