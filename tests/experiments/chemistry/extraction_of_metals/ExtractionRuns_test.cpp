@@ -103,6 +103,16 @@ class OnTheScene : public ::testing::Test {
         std::vector<std::string> choose;
         const char* setup;
     };
+    // The part of the shown set-up and the clock beside it (the shown bench's, not its template's)
+    // are drawn apart on the screen.
+    static void ExpectClearOfTheClock(GameObject* set, GameObject* part) {
+        GameObject* clock = kit::BelowIfAny(set->transform()->parent()->gameObject(), "BenchClock");
+        ASSERT_TRUE(part && clock);
+        const engine::Rect p = on_screen::Drawn(part), k = on_screen::Drawn(clock);
+        EXPECT_FALSE(p.Overlaps(k)) << part->name << " " << p.x << "," << p.y << " " << p.width << "x"
+                                    << p.height << "; clock " << k.x << "," << k.y << " " << k.width << "x"
+                                    << k.height;
+    }
     // The bench's set-up as shown (not its template), or null with a failure.
     GameObject* OpenAnew(const Bench& c) {
         auto r = world.LoadSceneFile(kScene);
@@ -227,14 +237,27 @@ TEST_F(OnTheScene, TheRodIsPlainToSeeAndTheClockStandsClearOfTheJar) {
         if (!set) return;
         GameObject* rod = kit::BelowIfAny(set, "Stirrer");
         GameObject* jar = kit::BelowIfAny(set, "Jaar_Body");
-        GameObject* clock = engine::testkit::AnyNamed("BenchClock");
-        ASSERT_TRUE(rod && jar && clock);
+        ASSERT_TRUE(rod && jar);
         const engine::Rect r = on_screen::Drawn(rod);
         EXPECT_GE(std::min(r.width, r.height), 5.f)
             << "the rod, lying on the bench, is this many pixels thick";
-        const engine::Rect j = on_screen::Drawn(jar), k = on_screen::Drawn(clock);
-        EXPECT_FALSE(j.Overlaps(k)) << "jar " << j.x << "," << j.y << " " << j.width << "x" << j.height
-                                    << "; clock " << k.x << "," << k.y << " " << k.width << "x" << k.height;
+        ExpectClearOfTheClock(set, jar);
+    }
+}
+
+// The bench clock stands clear of the retort stand that holds the electrodes, seen from the
+// student's seat: it hid the end of the sodium cell's stand foot.
+TEST_F(OnTheScene, TheClockStandsClearOfTheElectrodesStand) {
+    const on_screen::LaptopScreen laptop;
+    const Bench cases[] = {{"High Reactivity", {}, "SodiumCell"},
+                           {"Low Reactivity", {}, "GoldCell"},
+                           {"Low Reactivity", {"LowRuns/Ag"}, "SilverCell"}};
+    for (const Bench& c : cases) {
+        SCOPED_TRACE(c.setup);
+        GameObject* set = OpenAnew(c);
+        if (!set) return;
+        for (const char* part : {"StandFoot", "StandPole"})
+            ExpectClearOfTheClock(set, kit::BelowIfAny(set, part));
     }
 }
 
