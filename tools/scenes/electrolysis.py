@@ -20,10 +20,13 @@ WATER = [0.84, 0.93, 1, 0.35]
 WIRE_RED, WIRE_BLACK = [0.85, 0.12, 0.1, 1], [0.1, 0.1, 0.12, 1]
 
 
-def bubbles(name, pos, color=(0.95, 0.97, 1, 0.8), rate=30, size=0.008, speed=0.08, life=1.2, radius=0.01):
-    """Gas bubbles rising from an electrode (stopped until the run plays them)."""
+def bubbles(name, pos, color=(0.95, 0.97, 1, 0.8), rate=30, size=0.008, speed=0.08, life=1.2, radius=0.01,
+            rising=False):
+    """Gas bubbles rising from an electrode (stopped until the run plays them). An emitter sends its
+    particles along its up axis: `rising` leaves it upright, so that they rise; without it the
+    emitter is turned (-90, 0, 0) as it was first laid, which sends them out level."""
     return O(name, [emitters.particles(color, size, life, speed, rate, (8, radius), playOnAwake=False, loop=True,
-                                       duration=1)], pos=pos, rot=(-90, 0, 0))
+                                       duration=1)], pos=pos, rot=(0, 0, 0) if rising else (-90, 0, 0))
 
 
 

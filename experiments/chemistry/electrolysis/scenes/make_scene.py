@@ -11,6 +11,12 @@ from scenes.core import O, R, bind, bind_each, find
 from scenes.emitters import particles
 from scenes.namespace import Namespace
 
+
+def bubbles(name, pos, **look):
+    """The family's gas bubbles, upright so that they rise from the electrodes."""
+    return E.bubbles(name, pos, rising=True, **look)
+
+
 NS = "Electrolysis."
 ns = Namespace(NS)
 TITLE = "Electrolysis"
@@ -81,7 +87,7 @@ beaker["children"].append(stirrer)
 ions_beaker = E.ions("BeakerIons", (0, 0.09, 0), [[0.2, 0.45, 0.95, 1], [0.95, 0.85, 0.2, 1]])
 ions_water = E.ions("WaterMolecules", (0, 0.08, 0), [[0.9, 0.2, 0.2, 1], [0.95, 0.95, 0.95, 1]], count=8)
 beaker["children"] += [ions_beaker, ions_water]
-plating_bubbles = [E.bubbles("AnodeBubbles", (-0.045, 0.12, 0)), E.bubbles("CathodeBubbles", (0.045, 0.12, 0))]
+plating_bubbles = [bubbles("AnodeBubbles", (-0.045, 0.12, 0)), bubbles("CathodeBubbles", (0.045, 0.12, 0))]
 beaker["children"] += plating_bubbles
 rod_wires = E.rod_wires(sp, hp, DROP)
 anode_fx, cathode_fx = E.glows("", 0.16)
@@ -105,16 +111,16 @@ lead_drop = apparatus.prop("LeadDrop", "sphere", (0.045, 0.106, 0), (0.016, 0.00
                            active=False)
 lead_ions = E.ions("LeadIons", (0, 0.12, 0), [[0.55, 0.55, 0.6, 1], [0.75, 0.25, 0.1, 1]], spread=(0.04, 0.01, 0.03),
                    count=8, size=0.008)
-smoke = E.bubbles("WhiteSmoke", (0, 0.13, 0), color=(0.95, 0.95, 0.95, 0.5), rate=12, size=0.03, speed=0.06, life=2)
-bromine = E.bubbles("BromineVapour", (-0.045, 0.12, 0), color=(0.65, 0.25, 0.1, 0.7), rate=20, size=0.02, speed=0.07)
-melt_bubbles = E.bubbles("MeltBubbles", (-0.045, 0.11, 0), rate=20, size=0.005, speed=0.03, life=0.5)
+smoke = bubbles("WhiteSmoke", (0, 0.13, 0), color=(0.95, 0.95, 0.95, 0.5), rate=12, size=0.03, speed=0.06, life=2)
+bromine = bubbles("BromineVapour", (-0.045, 0.12, 0), color=(0.65, 0.25, 0.1, 0.7), rate=20, size=0.02, speed=0.07)
+melt_bubbles = bubbles("MeltBubbles", (-0.045, 0.11, 0), rate=20, size=0.005, speed=0.03, life=0.5)
 rack = apparatus.block("TubeRack", (0.17, 0.02, -0.08), (0.06, 0.04, 0.06), apparatus.WOOD)
 tube = apparatus.test_tube("GasTube", (0.17, 0.005, -0.08), length=0.12, radius=0.014)
 tube_gas = apparatus.prop("GasTubeBromine", "cylinder", (0.17, 0.08, -0.08), (0.022, 0.05, 0.022),
                           [0.7, 0.3, 0.1, 0.6], active=False)
 cork = apparatus.prop("GasTubeCork", "cylinder", (0.17, 0.14, -0.08), (0.03, 0.008, 0.03), [0.6, 0.42, 0.25, 1],
                       active=False)
-collected = E.bubbles("CollectedBromine", (0.17, 0.06, -0.08), color=(0.7, 0.3, 0.1, 0.6), rate=8, size=0.01,
+collected = bubbles("CollectedBromine", (0.17, 0.06, -0.08), color=(0.7, 0.3, 0.1, 0.6), rate=8, size=0.01,
                       speed=0.02)
 lead_case = apparatus.group("LeadBromideCase", (0, 0, 0), [burner, tripod, bowl, lead_bromide, lead_drop, lead_ions,
                                                            smoke, bromine, melt_bubbles, rack, tube, tube_gas, cork,
@@ -127,7 +133,7 @@ cell_outside["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
 cryolite = apparatus.shaped("Cryolite", M.beaker_liquid(0.11, 0.17, 0.13), "cryolite", (0, 0.07, 0),
                             (0.2, 0.065, 0.2), [1, 0.55, 0.15, 0.9])
 pool = apparatus.prop("AluminiumPool", "cylinder", (0, 0.012, 0), (0.19, 0.004, 0.19), [0.8, 0.82, 0.86, 1])
-alumina_bubbles = [E.bubbles("AluminaBubbles%d" % i, (-0.045 + 0.09 * i, 0.1, 0), rate=15) for i in range(2)]
+alumina_bubbles = [bubbles("AluminaBubbles%d" % i, (-0.045 + 0.09 * i, 0.1, 0), rate=15) for i in range(2)]
 for b in alumina_bubbles:
     b["active"] = False
 alumina_ions = E.ions("AluminaIons", (0, 0.09, 0), [[0.8, 0.82, 0.86, 1], [0.9, 0.2, 0.2, 1]], count=8)
@@ -153,11 +159,11 @@ def gas_cell(prefix, liquid, anode_gas, anode_piece):
         tap_holder["children"].append(knob)
         electrode = apparatus.prop(prefix + side + "Electrode", "cylinder", (x, 0.035, 0), (0.012, 0.03, 0.012),
                                    E.GRAPHITE)
-        gas = E.bubbles(prefix + side + "Bubbles", (x, 0.06, 0))
+        gas = bubbles(prefix + side + "Bubbles", (x, 0.06, 0))
         kids += [t, column, tap_holder, electrode, gas]
         parts[side] = {"column": column, "knob": knob, "bubbles": gas}
     if anode_gas:
-        green = E.bubbles(prefix + "Chlorine", (-0.045, 0.2, 0), color=(0.7, 0.85, 0.3, 0.5), rate=10, size=0.02)
+        green = bubbles(prefix + "Chlorine", (-0.045, 0.2, 0), color=(0.7, 0.85, 0.3, 0.5), rate=10, size=0.02)
         kids.append(green)
         parts["Left"]["bubbles2"] = green
     piece = anode_piece

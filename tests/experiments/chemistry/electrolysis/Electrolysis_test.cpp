@@ -337,6 +337,30 @@ TEST_F(ElectrolysisBench, CopperPlatingFromTheListToThePlatedKey) {
                      {0.85f, 0.47f, 0.25f, 1}));
 }
 
+// The gas of a run rises from each electrode through the solution, as bubbles do: it came out level,
+// towards the student (the emitters were turned as if they blew along their forward axis).
+TEST_F(ElectrolysisBench, TheBubblesRiseFromTheElectrodes) {
+    Choose("ElectroplatingHeader", 0);
+    StartPlatingRun();
+    Run(3.5f);  // the gas comes a couple of seconds into the run
+    for (const char* name : {"AnodeBubbles", "CathodeBubbles"}) {
+        SCOPED_TRACE(name);
+        GameObject* go = engine::GameObject::Find(name);
+        ASSERT_NE(go, nullptr);
+        const engine::Vector3 from = go->transform()->position();
+        const auto drawn = go->GetComponent<engine::ParticleSystem>()->DrawnParticles();
+        ASSERT_GE(drawn.size(), 5u) << "no bubbles";
+        float rise = 0, drift = 0;
+        for (const auto& b : drawn) {
+            EXPECT_GE(b.position.y, from.y - 0.005f) << "a bubble sinks";
+            rise = std::max(rise, b.position.y - from.y);
+            drift = std::max(drift, std::hypot(b.position.x - from.x, b.position.z - from.z));
+        }
+        EXPECT_GT(rise, 0.03f) << "the bubbles do not rise";
+        EXPECT_LT(drift, 0.03f) << "the bubbles leave the electrode sideways";
+    }
+}
+
 TEST_F(ElectrolysisBench, TheClockShowsTheSecondsTheRunHasTaken) {
     struct Case {
         int seconds;
