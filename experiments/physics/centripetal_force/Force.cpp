@@ -1,5 +1,6 @@
 #include "experiments/physics/centripetal_force/Force.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -111,7 +112,10 @@ void Force::ActivateDummy() {
     DummyForce::normalizedMass = normalizedMass;
 }
 
-void Force::StopMerryGo() { characterHadFallen = true; }
+void Force::StopMerryGo() {
+    characterHadFallen = true;
+    kit::Show(putBackButton, true);
+}
 
 void Force::DeactivateDummy() {
     UIManager* ui = UIManager::instance.get();
@@ -126,8 +130,41 @@ void Force::DeactivateDummy() {
     }
     kit::Show(dummyCharacter, false);
     kit::Show(fellMessage, false);
+    kit::Show(putBackButton, false);
+    SeatTheRiders();
+    // At the speed that threw the rider it would be thrown again on the first frame: the ride goes on
+    // at the fastest speed, in tenths, that the seat still holds at, one + from the next throw.
+    if (ui && ui->velocitySlider && ui->massSlider) {
+        engine::Slider* speed = ui->velocitySlider.get();
+        const float m = ui->massSlider->value(), g = engine::Physics::gravity.y;
+        float v = std::round(speed->value() * 10) / 10;
+        while (v > speed->minValue && RiderFalls(CentripetalForceOf(m, v, radius), FrictionLimit(m, g)))
+            v = std::round(v * 10 - 1) / 10;
+        speed->set_value(std::max(v, speed->minValue));
+        ChangeVelocity();
+    }
     characterHadFallen = false;
     falling = false;
+}
+
+void Force::SeatTheRiders() {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui) return;
+    // The riders' group back on the platform where it sat (it was let go at the fall, and the platform
+    // turned on without it).
+    if (ui->characterObject) {
+        engine::Transform* group = ui->characterObject->transform();
+        group->SetParent(transform(), false);
+        group->localPosition = {0, 0, 0};
+        group->localRotation = engine::Quaternion::identity();
+    }
+    // Each rider's fall hid its figure: back to sitting, the figure shown again.
+    for (auto& rider : ui->characterAtDifferentRadius) {
+        if (!rider) continue;
+        if (auto* anim = rider->GetComponent<engine::Animator>()) anim->Rebind();
+        engine::Transform* t = rider->transform();
+        for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(true);
+    }
 }
 
 void Force::DisableKinematic() {
