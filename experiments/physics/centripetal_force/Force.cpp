@@ -104,8 +104,10 @@ void Force::ActivateDummy() {
     kit::Show(fellMessage, true);
     // The controls the guidance's earlier steps ask for are locked now: its card asks for Reset, as
     // the fall's notice does, instead of a seat or a + the student cannot press.
-    if (!InstructionDataScript::IsOn() && kit::GuidanceCounter() < kit::StepIndex(kResetStep))
+    if (!InstructionDataScript::IsOn() && kit::GuidanceCounter() < kit::StepIndex(kResetStep)) {
+        stepBeforeFall_ = kit::GuidanceCounter();
         kit::JumpToStep(kResetStep);
+    }
     if (ui->characterObject) ui->characterObject->transform()->SetParent(nullptr, true);
     DummyForce::radius = radius;
     DummyForce::velocity = velocity;
@@ -132,6 +134,10 @@ void Force::DeactivateDummy() {
     kit::Show(fellMessage, false);
     kit::Show(putBackButton, false);
     SeatTheRiders();
+    // The controls are back: the guidance asks again for the step it was at before the fall sent it
+    // to Reset (unless the student has moved it on since).
+    if (stepBeforeFall_ >= 0 && kit::AtStep(kResetStep)) kit::JumpToStep(stepBeforeFall_);
+    stepBeforeFall_ = -1;
     // At the speed that threw the rider it would be thrown again on the first frame: the ride goes on
     // at the fastest speed, in tenths, that the seat still holds at, one + from the next throw.
     if (ui && ui->velocitySlider && ui->massSlider) {

@@ -51,6 +51,7 @@ class Force : public Lab::Thin<Force, engine::Behaviour, "Force"> {
   private:
     void ActivateDummy();
     void SeatTheRiders();
+    int stepBeforeFall_ = -1;  // the guidance's step the fall took to Reset (-1: none)
 };
 
 }  // namespace CentripetalForce

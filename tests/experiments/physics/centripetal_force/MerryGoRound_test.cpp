@@ -258,28 +258,42 @@ TEST_F(MerryGoRound, TooFastTheRiderIsThrownOffAndComesToRestOnTheGround) {
 }
 
 // The free guidance's card after the fall: its earlier steps ask for controls the fall has locked,
-// so it asks for Reset, as the fall's notice does; Reset starts the ride and the guidance again.
+// so it asks for Reset, as the fall's notice does; Reset starts the ride and the guidance again, and
+// putting the rider back (the controls free again) takes the card back to the step it was at.
 TEST_F(MerryGoRound, AfterTheFallTheGuidanceAsksForResetNotALockedControl) {
     auto card = [] {
         engine::GameObject* box = engine::testkit::Obj("ContextualHelp/SideHint");
         return box && box->activeInHierarchy() ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
                                                : std::string();
     };
-    world.RunFor(1.2f);
-    ASSERT_EQ(card(), "Drag on the playground until you look down on the merry-go-round from above.");
-    // A restless student only presses the speed's + until the rider slides off.
-    for (int i = 0; i < 10 && !force->falling; ++i) {
-        Press("Canvas/Controls/SpeedPlus");
-        world.Step();
+    const struct {
+        const char* press;
+        const char* then;
+    } cases[] = {
+        {"Canvas/ResetButton",
+         "Drag on the playground until you look down on the merry-go-round from above."},
+        // The speed's + took the guidance past its step (to the seat) before the rider slid off.
+        {"Canvas/PutBackButton", "Move the rider to the outer seat, 3.5 m from the centre."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        Load();
+        world.RunFor(1.2f);
+        ASSERT_EQ(card(), "Drag on the playground until you look down on the merry-go-round from above.");
+        // A restless student only presses the speed's + until the rider slides off.
+        for (int i = 0; i < 10 && !force->falling; ++i) {
+            Press("Canvas/Controls/SpeedPlus");
+            world.Step();
+        }
+        ASSERT_TRUE(force->falling);
+        world.RunFor(1.5f);
+        EXPECT_EQ(card(), "Press Reset to start again.");
+        Click(world, c.press);
+        world.RunFor(1.5f);
+        ASSERT_NE(CF::Force::instance.get(), nullptr);
+        EXPECT_FALSE(CF::Force::instance->falling) << "the ride turns again";
+        EXPECT_EQ(card(), c.then);
     }
-    ASSERT_TRUE(force->falling);
-    world.RunFor(1.5f);
-    EXPECT_EQ(card(), "Press Reset to start again.");
-    Click(world, "Canvas/ResetButton");
-    world.RunFor(1.5f);
-    ASSERT_NE(CF::Force::instance.get(), nullptr);
-    EXPECT_FALSE(CF::Force::instance->falling) << "the reloaded ride turns";
-    EXPECT_EQ(card(), "Drag on the playground until you look down on the merry-go-round from above.");
 }
 
 TEST_F(MerryGoRound, SlowMotionStopsAtAFifthAndPauseHoldsTheRide) {
