@@ -1,5 +1,6 @@
 #include "experiments/physics/centripetal_force/Force.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -103,15 +104,20 @@ void Force::ActivateDummy() {
     kit::Show(fellMessage, true);
     // The controls the guidance's earlier steps ask for are locked now: its card asks for Reset, as
     // the fall's notice does, instead of a seat or a + the student cannot press.
-    if (!InstructionDataScript::IsOn() && kit::GuidanceCounter() < kit::StepIndex(kResetStep))
+    if (!InstructionDataScript::IsOn() && kit::GuidanceCounter() < kit::StepIndex(kResetStep)) {
+        stepBeforeFall_ = kit::GuidanceCounter();
         kit::JumpToStep(kResetStep);
+    }
     if (ui->characterObject) ui->characterObject->transform()->SetParent(nullptr, true);
     DummyForce::radius = radius;
     DummyForce::velocity = velocity;
     DummyForce::normalizedMass = normalizedMass;
 }
 
-void Force::StopMerryGo() { characterHadFallen = true; }
+void Force::StopMerryGo() {
+    characterHadFallen = true;
+    kit::Show(putBackButton, true);
+}
 
 void Force::DeactivateDummy() {
     UIManager* ui = UIManager::instance.get();
@@ -126,8 +132,45 @@ void Force::DeactivateDummy() {
     }
     kit::Show(dummyCharacter, false);
     kit::Show(fellMessage, false);
+    kit::Show(putBackButton, false);
+    SeatTheRiders();
+    // The controls are back: the guidance asks again for the step it was at before the fall sent it
+    // to Reset (unless the student has moved it on since).
+    if (stepBeforeFall_ >= 0 && kit::AtStep(kResetStep)) kit::JumpToStep(stepBeforeFall_);
+    stepBeforeFall_ = -1;
+    // At the speed that threw the rider it would be thrown again on the first frame: the ride goes on
+    // at the fastest speed, in tenths, that the seat still holds at, one + from the next throw.
+    if (ui && ui->velocitySlider && ui->massSlider) {
+        engine::Slider* speed = ui->velocitySlider.get();
+        const float m = ui->massSlider->value(), g = engine::Physics::gravity.y;
+        float v = std::round(speed->value() * 10) / 10;
+        while (v > speed->minValue && RiderFalls(CentripetalForceOf(m, v, radius), FrictionLimit(m, g)))
+            v = std::round(v * 10 - 1) / 10;
+        speed->set_value(std::max(v, speed->minValue));
+        ChangeVelocity();
+    }
     characterHadFallen = false;
     falling = false;
+}
+
+void Force::SeatTheRiders() {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui) return;
+    // The riders' group back on the platform where it sat (it was let go at the fall, and the platform
+    // turned on without it).
+    if (ui->characterObject) {
+        engine::Transform* group = ui->characterObject->transform();
+        group->SetParent(transform(), false);
+        group->localPosition = {0, 0, 0};
+        group->localRotation = engine::Quaternion::identity();
+    }
+    // Each rider's fall hid its figure: back to sitting, the figure shown again.
+    for (auto& rider : ui->characterAtDifferentRadius) {
+        if (!rider) continue;
+        if (auto* anim = rider->GetComponent<engine::Animator>()) anim->Rebind();
+        engine::Transform* t = rider->transform();
+        for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(true);
+    }
 }
 
 void Force::DisableKinematic() {

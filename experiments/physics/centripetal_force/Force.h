@@ -28,6 +28,8 @@ class Force : public Lab::Thin<Force, engine::Behaviour, "Force"> {
     engine::Ref<engine::GameObject> dummyCharacter;
     // Shown when the riders have fallen: why, and what to do next.
     engine::Ref<engine::GameObject> fellMessage;
+    // Shown once the platform has stopped after a fall: puts the thrown rider back on its seat.
+    engine::Ref<engine::GameObject> putBackButton;
     engine::Ref<engine::GameObject> marryGoRound, marryGoRoundStartRot;
     bool characterHadFallen = false;
     // The riders have come off (from the fall to the platform's stop and after).
@@ -40,13 +42,16 @@ class Force : public Lab::Thin<Force, engine::Behaviour, "Force"> {
     void ChangeMass();
     // The speed slider read into the speed and its readout.
     void ChangeVelocity();
-    // The thrown rider put away and the controls given back.
+    // The thrown rider put away, the rider back on its seat, the speed down to the fastest the seat
+    // holds at, and the controls given back.
     void DeactivateDummy();
     void DisableKinematic();
     void StopMerryGo();
 
   private:
     void ActivateDummy();
+    void SeatTheRiders();
+    int stepBeforeFall_ = -1;  // the guidance's step the fall took to Reset (-1: none)
 };
 
 }  // namespace CentripetalForce

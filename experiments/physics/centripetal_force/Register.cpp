@@ -24,6 +24,7 @@ QUILLET_REGISTER(CentripetalForceModule) {
         .Field("characterRbody", &Force::characterRbody)
         .Field("dummyCharacter", &Force::dummyCharacter)
         .Field("fellMessage", &Force::fellMessage)
+        .Field("putBackButton", &Force::putBackButton)
         .Field("marryGoRound", &Force::marryGoRound)
         .Field("marryGoRoundStartRot", &Force::marryGoRoundStartRot)
         .Method("ChangeMass", &Force::ChangeMass)

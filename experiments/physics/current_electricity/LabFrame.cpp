@@ -1,6 +1,10 @@
 #include "experiments/physics/current_electricity/LabFrame.h"
 
 #include "experiments/kit/camera/CameraProfile.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/current_electricity/Tab2_Instriction.h"
+#include "experiments/physics/current_electricity/Tab_Instruction.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace CurrentElectricity {
 
@@ -30,5 +34,14 @@ void CameraController::Update() {
 }
 
 MouseMovement::MouseMovement() { UseProfile(kit::CameraProfile::MeasuringBench()); }
+
+void HintTheBenchOpened(std::string_view firstStep) {
+    Tab_Instruction* vi = Tab_Instruction::instance.get();
+    const bool tour = (vi && vi->isInstruction) || Tab2_Instriction::On();
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    const int counter = kit::GuidanceCounter(), first = kit::StepIndex(firstStep);
+    if (tour || counter < 0 || first < 0 || !help || !help->isActiveAndEnabled()) return;
+    if (counter != first) kit::JumpToStep(first);
+}
 
 }  // namespace CurrentElectricity

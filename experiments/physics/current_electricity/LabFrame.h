@@ -4,10 +4,13 @@
 // activities (kit/gaslaw, on the measuring bench's profile), under the names this module's scenes
 // use, and the guidance steps and tour cards its code reports by name. The circuit's own classes
 // have their headers beside this one.
+#include <string_view>
+
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/gaslaw/AirPump.h"
 #include "experiments/kit/gaslaw/AxisLine.h"
 #include "experiments/kit/gaslaw/BoylesLawApparatus.h"
 #include "experiments/kit/gaslaw/BoylesLawArrows.h"
@@ -30,7 +33,6 @@
 #include "experiments/kit/gaslaw/RideCameraHook.h"
 #include "experiments/kit/gaslaw/TyrePanel.h"
 #include "experiments/kit/gaslaw/TyreRide.h"
-#include "experiments/kit/gaslaw/AirPump.h"
 #include "experiments/kit/holders/HolderCamera.h"
 #include "experiments/kit/holders/SecondCamera.h"
 #include "experiments/kit/holders/Surroundings.h"
@@ -63,6 +65,11 @@ inline const Lab::Step kBridgeJockey{"BridgeJockey"};        // its jockey onto 
 
 // The tour's last camera card: past it, an activity's presses move the cards on.
 inline const Lab::Card kLastCameraCard{"Orbit"};
+
+// The guidance follows the bench shown: each tab builds its bench afresh, so opening the V-I bench
+// or the metre bridge, in whichever order, takes the hint to that bench's first step (not to a step
+// of the other bench, nor to "Open the V-I curve tab"). Not in the tour, whose cards guide alone.
+void HintTheBenchOpened(std::string_view firstStep);
 
 // ---- the frame and its cameras ----
 class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {

@@ -24,6 +24,7 @@ void MeterBridge_Controller::OnEnable() {
             kit::FindTextComponent(board),
             "Objective:\nTo find resistance of a given wire using metre bridge and hence determine the "
             "resistivity(specific resistance) of its material.");
+    HintTheBenchOpened(kBridgeKey);
 }
 
 void MeterBridge_Controller::TakePanel() {

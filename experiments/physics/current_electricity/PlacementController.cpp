@@ -37,6 +37,7 @@ void PlacementController::OnEnable() {
             kit::FindTextComponent(board),
             "Objective:\nTo determine resistance per cm of a given wire by plotting a graph of potential "
             "difference versus current.");
+    HintTheBenchOpened(kBatteryPlaced);
 }
 
 void PlacementController::Start() {

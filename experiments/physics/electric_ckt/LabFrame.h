@@ -43,6 +43,8 @@ inline const Lab::Step kTurnCell{"TurnCell"};
 inline const Lab::Step kObserveTorch{"ObserveTorch"};
 inline const Lab::Step kTorchInference{"TorchInference"};
 inline const Lab::Step kAssembleTorch{"AssembleTorch"};
+// The tour's card that asks for the wire cutter: it moves on with the end of the cut, not by Next.
+inline const Lab::Card kCutterCard{"Cutter"};
 inline const Lab::Step kSetFrontPart{"SetFrontPart"};
 // Conductors and insulators.
 inline const Lab::Step kTestMatchbox{"TestMatchbox"};

@@ -4,9 +4,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/electric_ckt/LabFrame.h"
 #include "experiments/physics/electric_ckt/SelectElectricCktTypes.h"
+#include "framework/instructions/InstructionDisplayer.h"
+#include "framework/instructions/InstructionsManager.h"
 
 namespace electricCkt {
 
@@ -19,6 +23,19 @@ void SetCutting(const engine::Ref<engine::Animator>& anim, bool on) {
 }  // namespace
 
 void WireCutterController::Start() { SetCutting(cutterAnim, false); }
+
+// The tour's cutter card waits for the cut: its Next stays locked until the insulation is off, so
+// "Drag the red wire" never comes while the cutter still sweeps (or before it has been pressed).
+void WireCutterController::Update() {
+    framework::InstructionsManager* cards = kit::SceneTour();
+    engine::Button* next =
+        cards && cards->uIInstructionDisplayer ? cards->uIInstructionDisplayer->nextButton.get() : nullptr;
+    if (!next) return;
+    const bool hold = IsGuided() && !isInsuRemoved && kit::AtCard(kCutterCard, cards);
+    if (hold == heldNext_) return;
+    heldNext_ = hold;
+    next->interactable = !hold;
+}
 
 void WireCutterController::OnMouseEnter() { kit::Show(cutterPanel, true); }
 void WireCutterController::OnMouseExit() { kit::Show(cutterPanel, false); }

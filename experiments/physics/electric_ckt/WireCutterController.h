@@ -29,6 +29,7 @@ class WireCutterController : public Lab::Thin<WireCutterController, engine::Beha
     bool isInsuRemoved = false;
 
     void Start() override;
+    void Update() override;
     void OnMouseEnter() override;
     void OnMouseExit() override;
     void OnMouseUpAsButton() override;
@@ -44,6 +45,7 @@ class WireCutterController : public Lab::Thin<WireCutterController, engine::Beha
 
   private:
     void FlyOff(const Objects& pieces, const Objects& to);
+    bool heldNext_ = false;  // the tour card's Next locked by this cutter
 };
 
 }  // namespace electricCkt

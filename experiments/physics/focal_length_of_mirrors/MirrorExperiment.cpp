@@ -249,6 +249,19 @@ MirrorExpController::MirrorLook MirrorExpController::LookFor(MirrorExperimentTyp
     return {"None", 0};
 }
 
+void MirrorExpController::LateUpdate() {
+    if (!mirrorText || mirrorNameAnchors.empty()) return;
+    engine::Transform* at = nullptr;
+    for (auto& a : mirrorNameAnchors)
+        if (a && a->gameObject()->activeInHierarchy()) {
+            at = a.get();
+            break;
+        }
+    engine::GameObject* name = mirrorText->gameObject();
+    if (name->activeSelf() != (at != nullptr)) name->SetActive(at != nullptr);
+    if (at) name->transform()->SetPosition(at->position());
+}
+
 void MirrorExpController::SetMirrorTypeTextAndScale(RealLifeObjectType objectType) {
     selectedObjectType = objectType;
     MirrorLook look = LookFor(experimentType, objectType);
@@ -301,7 +314,6 @@ void RealLifeObjects::OnMouseDownOnThisObject() {
     exp->currentSelectedObj = this;
     Show(animatorChild, true);
     choicePending = true;
-    UIManager::AdvanceInstructionsAt(0);
     Invoke("Activate_FindingFocalLengthSetup", 1.5f);
 }
 
@@ -312,6 +324,10 @@ void RealLifeObjects::Activate_FindingFocalLengthSetup() {
     exp->SetMirrorTypeTextAndScale(objectType);
     exp->Show_FindingRoughFocalLengthSetup();
     exp->experimentState = ExperimentState::FindingRoughFocalLengths;
+    // The hint and the card move on with the bench: the rough stage is there only now, not at the
+    // click 1.5 s before.
+    if (!exp->stageSteps.empty()) kit::ReportStep(exp->stageSteps[0]);
+    UIManager::AdvanceInstructionsAt(0);
 }
 
 void RealLifeObjects::ResetObject() { Show(animatorChild, false); }

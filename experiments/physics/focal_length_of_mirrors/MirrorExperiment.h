@@ -63,6 +63,9 @@ class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behavi
     // The slider along the bench, shown with the needle stage's controls.
     engine::Ref<engine::GameObject> cameraPosSliderPanel;
     engine::Ref<engine::Component> mirrorText, hintText;
+    // Where the chosen mirror's name stands over each place its mirror can be shown (on the table,
+    // carried, on the bench): the name stands at the first one shown, and is hidden while none is.
+    std::vector<engine::Ref<engine::Transform>> mirrorNameAnchors;
     // What the hint says in the rough and in the real stage.
     std::string roughHint, realHint, benchHint;
     engine::Ref<FindingRoughFocalLength> roughFocalLength;
@@ -81,6 +84,7 @@ class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behavi
     void NoteReachedStep();
 
     void Start() override;
+    void LateUpdate() override;
     void Show_RealLifeObjects();
     // Brings the experiment back as it was left when its tab is chosen again: its objects, or the
     // shared bench (and, in the real stage, the needle view on its own image needle).

@@ -180,6 +180,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("UI_FindingRealFocalLength", &E::UI_FindingRealFocalLength)
         .Field("cameraPosSliderPanel", &E::cameraPosSliderPanel)
         .Field("mirrorText", &E::mirrorText)
+        .Field("mirrorNameAnchors", &E::mirrorNameAnchors)
         .Field("hintText", &E::hintText)
         .Field("roughHint", &E::roughHint)
         .Field("realHint", &E::realHint)

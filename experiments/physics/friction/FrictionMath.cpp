@@ -29,7 +29,8 @@ const PushStrength* PushStrengthFor(int slider) {
 
 std::string PushCaption(int slider) {
     const PushStrength* s = PushStrengthFor(slider);
-    return s ? s->caption : "N";
+    // No strength chosen yet: a dash, not a unit with no number before it.
+    return s ? s->caption : "-";
 }
 
 const AirAmount* AirAmountFor(int value) {

@@ -16,6 +16,12 @@ template <class T>
 void Usable(const engine::Ref<T>& control, bool on) {
     if (control) control->interactable = on;
 }
+// "Object at infinity" is free only at the hints that ask for it (a lens made frees it): locked, it
+// looks locked, as the other controls the tour holds do.
+void InfinityUsable(bool on) {
+    if (UIManagerLenses* ui = UIManagerLenses::instance.get(); ui && ui->infinityB)
+        if (auto* b = ui->infinityB->GetComponent<engine::Button>()) b->interactable = on;
+}
 }  // namespace
 
 // ---- views ----
@@ -85,6 +91,7 @@ void InstructionDataScriptLenses::AfterTourStarts() {
         Usable(ui->hideRayB, false);
         Usable(ui->setScreenButton, false);
     }
+    InfinityUsable(false);
 }
 
 void InstructionDataScriptLenses::CameraZoomInInstruction() {
@@ -134,6 +141,7 @@ void InstructionDataScriptLenses::LensMade(bool convex) {
 }
 
 void InstructionDataScriptLenses::ObjectSentToInfinity(bool convex) {
+    if ((convex && At(8)) || (!convex && At(19))) InfinityUsable(false);
     if (convex && At(8)) {
         Show(objectAtInfinityI, false);
         if (auto* views = CameraSwitchLens::instance.get()) Show(views->screenWorldCanvas, true);

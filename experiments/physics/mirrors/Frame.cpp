@@ -1,5 +1,7 @@
 #include "experiments/physics/mirrors/Frame.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -11,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
-#include "experiments/kit/common/WayBack.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/WayBack.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/InstructionMode.h"
 #include "framework/guidance/ContextualHelpSystem.h"
@@ -54,24 +56,45 @@ void ColourGroup(const std::vector<engine::Ref<engine::Button>>& group, int inde
     }
 }
 
-int Pos2Step(int counter) {
-    if (counter <= 5) return 5;
-    if (counter >= 9) return 10;
+namespace {
+// Each daily-life root's steps in its hints' order (-1: not asked there) and the step after them.
+// After the head light's reflectors the guidance goes on to the rear mirror's convex step, whose hint
+// says to open it.
+struct RootDeeds {
+    int place2, convex, concave, after;
+};
+RootDeeds DeedsOf(int root) {
+    switch (root) {
+        case 1:
+            return {5, 6, 7, 8};
+        case 2:
+            return {-1, 8, 9, 11};
+        case 3:
+            return {10, 11, 12, 13};
+        default:
+            return {-1, -1, -1, -1};
+    }
+}
+}  // namespace
+
+int DeedStep(int root, ScenarioDeed deed) {
+    const RootDeeds d = DeedsOf(root);
+    switch (deed) {
+        case ScenarioDeed::Place2:
+            return d.place2;
+        case ScenarioDeed::Convex:
+            return d.convex;
+        case ScenarioDeed::Concave:
+            return d.concave;
+    }
     return -1;
 }
 
-int ConvexStep(int counter) {
-    if (counter <= 6) return 6;
-    if (counter == 8) return 8;
-    if (counter == 11) return 11;
-    return -1;
-}
-
-int ConcaveStep(int counter) {
-    if (counter <= 7) return 7;
-    if (counter == 9) return 10;
-    if (counter == 12) return 12;
-    return -1;
+int NextDeedStep(int root, const std::vector<int>& done) {
+    const RootDeeds d = DeedsOf(root);
+    for (int step : {d.place2, d.convex, d.concave})
+        if (step >= 0 && std::find(done.begin(), done.end(), step) == done.end()) return step;
+    return d.after;
 }
 
 int RootStartStep(int root) {
@@ -382,24 +405,30 @@ void UIManager::SetEnable(bool flag) {
 
 void UIManager::CloseMe() { TakeTheWayBack(); }
 
-namespace {
-void ReportFor(int (*stepFor)(int)) {
+void UIManager::Did(ScenarioDeed deed) {
+    const int root = MainController::instance ? MainController::instance->GetCurrentSceneIndex() : -1;
+    const int step = DeedStep(root, deed);
     const int counter = kit::GuidanceCounter();
-    if (counter < 0) return;  // no guidance in the scene
-    const int step = stepFor(counter);
-    if (step >= 0) kit::ReportStep(step);
+    if (step < 0 || counter < 0) return;  // not asked for here, or no guidance in the scene
+    if (std::find(deedsDone_.begin(), deedsDone_.end(), step) == deedsDone_.end()) deedsDone_.push_back(step);
+    const int next = NextDeedStep(root, deedsDone_);
+    // The step shown is the one done: it moves on as it always does (its inference, if any), then on
+    // past what was done before it out of order.
+    if (step == counter) kit::ReportStep(step);
+    // Only forward: a root visited again after the guidance has passed it leaves the guidance be.
+    if (next > kit::GuidanceCounter()) kit::JumpToStep(next);
 }
-}  // namespace
 
-void UIManager::Pos2_HideAppropriateContextualHelp() { ReportFor(Pos2Step); }
-void UIManager::Convex_HideAppropriateContextualHelp() { ReportFor(ConvexStep); }
-void UIManager::Concave_HideAppropriateContextualHelp() { ReportFor(ConcaveStep); }
+void UIManager::Pos2_HideAppropriateContextualHelp() { Did(ScenarioDeed::Place2); }
+void UIManager::Convex_HideAppropriateContextualHelp() { Did(ScenarioDeed::Convex); }
+void UIManager::Concave_HideAppropriateContextualHelp() { Did(ScenarioDeed::Concave); }
 
 // ---- UIEventHandler ----
 
 void UIEventHandler::LoadScene(int index) {
     if (!MainController::instance) return;
     MainController::instance->LoadScene(index);
+    if (UIManager::instance) UIManager::instance->ForgetDeeds();
     const int step = RootStartStep(index);
     if (step >= 0)
         if (auto* help = framework::ContextualHelpSystem::instance.get())

@@ -149,6 +149,9 @@ class CustomSceneManager : public Lab::Thin<CustomSceneManager, engine::Behaviou
     bool registered_ = false;
 };
 
+// What a daily-life root's buttons do that its hints ask for.
+enum class ScenarioDeed { Place2, Convex, Concave };
+
 class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> SceneUIList;
@@ -207,8 +210,13 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void Convex_HideAppropriateContextualHelp();
     void Concave_HideAppropriateContextualHelp();
     void Pos2_HideAppropriateContextualHelp();
+    // The root shown has changed: what was done in the last one no longer counts.
+    void ForgetDeeds() { deedsDone_.clear(); }
 
   private:
+    // The guidance moves on with what the student has done in the root shown, in any order.
+    void Did(ScenarioDeed deed);
+    std::vector<int> deedsDone_;
     CamController* SceneCam() const;
 };
 
@@ -229,10 +237,11 @@ class UIEventHandler : public Lab::Thin<UIEventHandler, engine::Behaviour, "UIEv
     CamController* ViewCam() const;
 };
 
-// The guidance step a scenario button reports for the guidance counter (none: -1).
-int Pos2Step(int counter);
-int ConvexStep(int counter);
-int ConcaveStep(int counter);
+// The guidance step that asks for the deed in that root (none: -1).
+int DeedStep(int root, ScenarioDeed deed);
+// The root's step to show once `done` holds the steps done there: its first one not done, in its
+// hints' order, or, with all done, where the guidance goes after the root (none: -1).
+int NextDeedStep(int root, const std::vector<int>& done);
 
 // The root's first guidance step, stored for a restart after a reset (none: -1).
 int RootStartStep(int root);

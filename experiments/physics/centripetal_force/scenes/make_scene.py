@@ -146,7 +146,11 @@ formula_panel = ui.group("FormulaAndValue", [ui.fill(ui.text(
 speed_message = ui.notice("SpeedReduceMessage", "Slower: the ride now runs in slow motion", ((0, 144), (620, 64), T, B),
                           (16, 10), 26, ui.YELLOW)
 fell = ui.notice("FellMessage", "The rider slid off! The force needed was more than friction could give. "
-                 "Press Reset to ride again.", ((0, 130), (760, 100), B, B), (20, 10), 26, ui.YELLOW, active=False)
+                 "Put the rider back, or press Reset, to ride again.", ((0, 130), (760, 100), B, B), (20, 10), 26,
+                 ui.YELLOW, active=False)
+# Once the platform has stopped: the thrown rider back on its seat, for another throw without a reload.
+put_back = ui.button_at("PutBackButton", "Put the rider back", ((0, 250), (320, 60), B, B),
+                         [f("DeactivateDummy")], active=False)
 top_view = ui.panel("TopViewPicture", [
     ui.text_at("TopViewTitle", "Seen from above", ((0, -12), (560, 40), T, T), 28),
     ui.text_at("TopViewRed", "Red arrow: the centripetal force, towards the centre",
@@ -205,7 +209,7 @@ title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
 # The fall locks controls: they darken, their captions stay readable.
 canvas = screens.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
                                    back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
-                                   speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
+                                   speed_message, fell, put_back, touch_hint] + hints + [direction_hint, objective, banner,
                                                                               guide_button, exit_button], sorting=1)
 uim["components"] = [own.comp(
     "UIManager", massSlider=R(mass_slider, "Slider"), massValue=R(controls["children"][1], "Text"),
@@ -221,7 +225,8 @@ uim["components"] = [own.comp(
     formulaAndValue=R(formula_panel), formulaAndValueContainer=R(formula_bg, "Image"),
     characterObject=R(rider_group))]
 platform["components"].append(own.comp("Force", radius=RADII[0], characterRbody=R(platform, "Rigidbody"),
-                                       dummyCharacter=R(thrown), fellMessage=R(fell)))
+                                       dummyCharacter=R(thrown), fellMessage=R(fell),
+                                       putBackButton=R(put_back)))
 viewer = O("LabelViewer", [own.comp("LabelViewer", centrieptalForceArrow=R(centripetal_arrow),
                                     velocityForceArrow=R(velocity_arrow),
                                     representationImage=R(top_view, "RectTransform"))])

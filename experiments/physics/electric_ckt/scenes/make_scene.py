@@ -466,7 +466,8 @@ place = tour.card_place(ui.T, (-465, -216), (465, -96), hand=False)
 C = lambda text, **kw: tour.instruction(text, place, **kw)  # noqa: E731
 torch_button, tester_button = setup_buttons[1], setup_buttons[2]
 cards = [
-    C("Press the wire cutter on the right of the bench: it strips the insulation off both ends of the four wires."),
+    C("Press the wire cutter on the right of the bench: it strips the insulation off both ends of the four wires.",
+      name="Cutter"),
     C("Drag the red wire to its place at the bulb's holder."),
     C("Drag the black wire to its place at the bulb's holder."),
     C("Drag the yellow wire to its place at the cell."),

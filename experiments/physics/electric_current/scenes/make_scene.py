@@ -316,7 +316,11 @@ MOTOR = dict(title="Electric Motor", legend="Yellow: current in the coil\nBlue: 
              done="Well done: the motor turns while a current flows in a magnetic field.",
              hints=motor.tour_hints(field_steps=False), slow_motion=False, older=True, first_visit_key=False,
              lesson_class="ComponentButtonClickDCMotor", video="dc-motor", video_title="Video: how a DC motor works",
-             assessment="https://assessments.quillet.example/dc-motor")
+             assessment="https://assessments.quillet.example/dc-motor",
+             # The horseshoe's two cards stand right of and below the battery, which lies low at the
+             # front of the view: in the middle they covered its holder.
+             card_shift={"horsheoMagnetI": 300, "horshoeMagnetDragI": 300},
+             card_lift={"horsheoMagnetI": -50, "horshoeMagnetDragI": -50})
 motor_scene = motor.bench(NS, MOTOR)
 # The way back to the electron-flow bench, at the end of the bench's row of pause, reset and lesson.
 back_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])

@@ -261,8 +261,6 @@ def experiment(exp):
         things = [spoon("Spoon", (-2.2, 0, -1.6), [20]),
                   disc_on_stick("ParkingMirror", "ParkingLight", (0.3, 0, -1.6), [25], 0.9, [0.95, 0.6, 0.2, 1]),
                   disc_on_stick("BikeMirror", "BulletBike", (2.6, 0, -1.6), [10], 0.5)]
-    for t in things:
-        own.add(t, "OnClickOnCollider", onClickOnCollider=[report(STEP0[exp])])
     objects = O("RealLifeObjects", [], things)
 
     # The rough stage: the mirror (or the lens), the screen with its scale, the tree far away. Each
@@ -364,6 +362,14 @@ def experiment(exp):
         label("ImageNeedleLabel", "Image needle", (0, 1.5, -0.3))]
     object_needle["children"].append(label("ObjectNeedleLabel", "Object needle", (0, 1.0, -0.3)))
     mirror_text = text3d(exp + "MirrorText", (0, 1.45, 0.2), color=ui.INK, rot=(0, 20, 0))
+    # The chosen mirror's name stands over its mirror while that stands on the bench: carried there,
+    # or (concave) on the rough stage's stand; not over an empty place, nor over the convex lens.
+    homes = [on_bench, element] if concave else [convex_mirror]
+    name_anchors = []
+    for k, home in enumerate(homes):
+        anchor = O(exp + "MirrorNameAt%d" % k, pos=(0, 1.33, 0.2))
+        home["children"].append(anchor)
+        name_anchors.append(R(anchor, "Transform"))
     root["children"] = [objects, rough_setup, real, on_table, mirror_text]
 
     u = exp + "UI"
@@ -513,7 +519,7 @@ def experiment(exp):
         findingRoughFocalLengthSetup=R(rough_setup), findingRealFocalLengthSetup=R(real),
         objectsOnTheTableParent=R(on_table), readingTableButton=R(table_button), UI_FindingRoughFocalLength=R(rough_ui),
         UI_FindingRealFocalLength=R(needle_panel), cameraPosSliderPanel=R(slide_panel),
-        mirrorText=R(mirror_text, "TextMesh"), hintText=R(hint, "Text"),
+        mirrorText=R(mirror_text, "TextMesh"), mirrorNameAnchors=name_anchors, hintText=R(hint, "Text"),
         roughHint="Send the tree to infinity, then slide the screen until its image is sharp",
         realHint="Click the %s and the object needle on the table: they go to the bench. Then choose a "
                  "position" % piece,

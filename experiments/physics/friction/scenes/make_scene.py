@@ -264,7 +264,7 @@ zoom_box, zoom_out, zoom_slider, zoom_in = ui.zoom_row(
 # The solid medium's panel along the bottom.
 force_label, force_minus, force_slider, force_plus, force_caption = ui.amount(
     ("ForceLabel", "ForceMinus", "ForceSlider", "ForcePlus", "ForceCaption"), "Push strength", 0, 5,
-    "N")
+    "-")
 # The slider's step (0 to 5), kept for the readout's code but hidden: the student reads the newtons.
 force_level = ui.text_at("ForceLevel", "0", ((90, 84), (220, 26), BL, BL), 20, [0.3, 0.3, 0.35, 1], active=False)
 surface_name = ui.text_at("SurfaceName", "Smooth Surface", ((540, -12), (320, 34), TL, TL))
@@ -645,6 +645,11 @@ def cards_bench():
                                          gravityModifier=0.01)],
              pos=(lamp_at[0], lamp_at[1] - 4, lamp_at[2]), active=False)
     text_obj = ui.text_at("Text", "", ((0, -170), (800, 50), T, T), 26)
+    # Lights cast no shadows here, so the lamp's beam would light the floor under the desk as if
+    # through it: the floor glows its own colour instead of taking light (it looks as it did in the sun).
+    floor_look = c_floor["components"][0]["material"]
+    floor_look["colors"]["_EmissionColor"] = floor_look["colors"]["_Color"]
+    floor_look["colors"]["_Color"] = [0, 0, 0, 1]
     c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, lamp, spot, dust])
 
     # The air medium, as the lab's: its chamber, ball, feather and crate.

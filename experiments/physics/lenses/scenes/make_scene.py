@@ -118,8 +118,12 @@ lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", ON_AXIS, (0.17
 image_pivot = apparatus.group("ImagePivot", ON_AXIS, [
     apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT)], active=False)
 blurred = apparatus.prop("BlurredImage", "sphere", ON_AXIS, (0.012, 0.09, 0.09), [1, 0.85, 0.5, 0.6], active=False)
-screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", ON_AXIS, (0.006, 0.22, 0.24), WHITE), image_pivot,
-                               blurred], held=("Board",),
+# The board is thin and its back is away from the light: it and the image glow a little of their own,
+# so the image reads on a light board from beyond the screen too, not on a dark grey one.
+board = apparatus.prop("Board", "cube", ON_AXIS, (0.006, 0.22, 0.24), WHITE)
+board["components"][0]["material"]["colors"]["_EmissionColor"] = [0.55, 0.55, 0.53, 1]
+image_pivot["children"][0]["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.42, 0.05, 1]
+screen = stand("Screen", 0.6, [board, image_pivot, blurred], held=("Board",),
                comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
 
 line = functools.partial(lines.line, width=0.004, active=False)

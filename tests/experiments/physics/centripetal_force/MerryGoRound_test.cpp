@@ -185,22 +185,48 @@ TEST_F(MerryGoRound, TheOuterSeatShowsItsRiderAndNeedsLessForce) {
 
 // Too fast for the seat: the rider is thrown off (the seated one hidden, the thrown one flying
 // outward), the controls are locked, the platform stops a second later and the thrown rider comes
-// to rest off the platform, lying on the ground; and so again once the thrown rider has been put
-// away and the controls given back, without a reload.
+// to rest off the platform, lying on the ground; and so again once the student has put the rider
+// back (the bench's own button, shown once the platform has stopped), without a reload: the rider
+// sits on its seat again, turning with the platform, at the fastest speed the seat holds, and one
+// press of + throws it again.
 TEST_F(MerryGoRound, TooFastTheRiderIsThrownOffAndComesToRestOnTheGround) {
+    GameObject* rider = nullptr;  // the seated one (found while it sits on the platform)
     for (int seat : {0, 1})
         for (int throwing : {1, 2}) {
             SCOPED_TRACE(seat);
             SCOPED_TRACE(throwing);
-            if (throwing == 1)
+            const char* holding = seat == 0 ? "3.4 m/s" : "4.5 m/s";
+            if (throwing == 1) {
                 Load();
-            else
-                force->DeactivateDummy();
-            if (seat == 1 && throwing == 1) Click(world, "Canvas/Controls/Radius1");
-            engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", seat == 0 ? 3.4f : 4.5f);
+                rider = Any(seat == 0 ? "MerryGoRound/Riders/Rider0" : "MerryGoRound/Riders/Rider1");
+                if (seat == 1) Click(world, "Canvas/Controls/Radius1");
+                engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", seat == 0 ? 3.4f : 4.5f);
+            } else {
+                Click(world, "Canvas/PutBackButton");
+                world.Step();
+                EXPECT_FALSE(Any("Canvas/PutBackButton")->activeSelf());
+                EXPECT_FALSE(Any("Canvas/FellMessage")->activeSelf());
+                EXPECT_FALSE(engine::testkit::AnyNamed("ThrownRider")->activeSelf());
+                EXPECT_EQ(TextOf("Canvas/Controls/SpeedValue"), holding);
+                EXPECT_TRUE(ui->velocityIncrement->interactable);
+                EXPECT_TRUE(ui->playPauseButton->interactable);
+                ASSERT_TRUE(rider->transform()->GetChild(0)->gameObject()->activeInHierarchy())
+                    << "seated again";
+                EXPECT_EQ(ui->characterObject->transform()->parent(), force->transform());
+                engine::Vector3 at = rider->transform()->position(), hub = force->transform()->position();
+                EXPECT_NEAR(std::hypot(at.x - hub.x, at.z - hub.z), seat == 0 ? 2 : 3.5f, 0.01f)
+                    << "on its seat";
+                float yaw = Yaw();
+                world.RunFor(0.2f);
+                EXPECT_NE(Yaw(), yaw) << "the platform turns again";
+                engine::Vector3 local =
+                    force->transform()->InverseTransformPoint(rider->transform()->position());
+                EXPECT_NEAR(local.x, seat == 0 ? 2 : 3.5f, 0.01f) << "turning with it";
+            }
             world.RunFor(0.5f);
             EXPECT_FALSE(force->falling) << "just below the limit the rider holds on";
-            engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", seat == 0 ? 3.5f : 4.6f);
+            EXPECT_EQ(TextOf("Canvas/Controls/SpeedValue"), holding);
+            Press("Canvas/Controls/SpeedPlus");
             world.Step();
             world.Step();
             ASSERT_TRUE(force->falling);
@@ -211,6 +237,7 @@ TEST_F(MerryGoRound, TooFastTheRiderIsThrownOffAndComesToRestOnTheGround) {
             EXPECT_FALSE(ui->playPauseButton->interactable);
             world.RunFor(1.2f);
             EXPECT_TRUE(force->characterHadFallen);
+            EXPECT_TRUE(Any("Canvas/PutBackButton")->activeSelf());
             float yaw = Yaw();
             world.RunFor(0.5f);
             EXPECT_FLOAT_EQ(Yaw(), yaw) << "the platform has stopped";
@@ -231,28 +258,42 @@ TEST_F(MerryGoRound, TooFastTheRiderIsThrownOffAndComesToRestOnTheGround) {
 }
 
 // The free guidance's card after the fall: its earlier steps ask for controls the fall has locked,
-// so it asks for Reset, as the fall's notice does; Reset starts the ride and the guidance again.
+// so it asks for Reset, as the fall's notice does; Reset starts the ride and the guidance again, and
+// putting the rider back (the controls free again) takes the card back to the step it was at.
 TEST_F(MerryGoRound, AfterTheFallTheGuidanceAsksForResetNotALockedControl) {
     auto card = [] {
         engine::GameObject* box = engine::testkit::Obj("ContextualHelp/SideHint");
         return box && box->activeInHierarchy() ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
                                                : std::string();
     };
-    world.RunFor(1.2f);
-    ASSERT_EQ(card(), "Drag on the playground until you look down on the merry-go-round from above.");
-    // A restless student only presses the speed's + until the rider slides off.
-    for (int i = 0; i < 10 && !force->falling; ++i) {
-        Press("Canvas/Controls/SpeedPlus");
-        world.Step();
+    const struct {
+        const char* press;
+        const char* then;
+    } cases[] = {
+        {"Canvas/ResetButton",
+         "Drag on the playground until you look down on the merry-go-round from above."},
+        // The speed's + took the guidance past its step (to the seat) before the rider slid off.
+        {"Canvas/PutBackButton", "Move the rider to the outer seat, 3.5 m from the centre."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        Load();
+        world.RunFor(1.2f);
+        ASSERT_EQ(card(), "Drag on the playground until you look down on the merry-go-round from above.");
+        // A restless student only presses the speed's + until the rider slides off.
+        for (int i = 0; i < 10 && !force->falling; ++i) {
+            Press("Canvas/Controls/SpeedPlus");
+            world.Step();
+        }
+        ASSERT_TRUE(force->falling);
+        world.RunFor(1.5f);
+        EXPECT_EQ(card(), "Press Reset to start again.");
+        Click(world, c.press);
+        world.RunFor(1.5f);
+        ASSERT_NE(CF::Force::instance.get(), nullptr);
+        EXPECT_FALSE(CF::Force::instance->falling) << "the ride turns again";
+        EXPECT_EQ(card(), c.then);
     }
-    ASSERT_TRUE(force->falling);
-    world.RunFor(1.5f);
-    EXPECT_EQ(card(), "Press Reset to start again.");
-    Click(world, "Canvas/ResetButton");
-    world.RunFor(1.5f);
-    ASSERT_NE(CF::Force::instance.get(), nullptr);
-    EXPECT_FALSE(CF::Force::instance->falling) << "the reloaded ride turns";
-    EXPECT_EQ(card(), "Drag on the playground until you look down on the merry-go-round from above.");
 }
 
 TEST_F(MerryGoRound, SlowMotionStopsAtAFifthAndPauseHoldsTheRide) {

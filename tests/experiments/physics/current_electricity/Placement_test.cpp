@@ -53,6 +53,26 @@ TEST_F(ElecLab, TheSideHintAsksForTheBenchFirstAndLeavesTheTerminalsOnceWired) {
     EXPECT_EQ(TextOf(hint), "Connect the wires, click the plug key, then Take readings.");
 }
 
+// The side hint follows the bench on the tab the student opens, in any order: each tab builds its
+// bench afresh, and its hint is that bench's first step, never the other bench's nor "Open the V-I
+// curve tab" over an open bridge.
+TEST_F(ElecLab, TheSideHintFollowsTheBenchOfTheTabOpened) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    const std::string bridge = "On the metre bridge: pull a plug of the box, then click the plug key.",
+                      battery = "Click the battery, then a stand to put it on.";
+    Run(1);
+    const struct {
+        const char* tab;
+        const char* hint;
+    } tabs[] = {{"1.2", bridge.c_str()}, {"1.1", battery.c_str()}, {"1.2", bridge.c_str()},
+                {"1.3", nullptr},        {"1.1", battery.c_str()}, {"1.2", bridge.c_str()}};
+    for (const auto& t : tabs) {
+        Click(std::string("UICanvas/TabBar/") + t.tab);
+        Run(1.2f);
+        if (t.hint) EXPECT_EQ(TextOf(hint), t.hint) << "on tab " << t.tab;
+    }
+}
+
 // A piece's hint stays up while it is only picked up, and the next one shows once it has landed:
 // the fix is not asked for while the voltmeter is still in the student's hand.
 TEST_F(ElecLab, EachPiecesHintStaysUntilItHasLanded) {

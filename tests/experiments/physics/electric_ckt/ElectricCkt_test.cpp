@@ -289,8 +289,13 @@ TEST_F(CircuitLab, JoinsThatCloseTheCircuitLightTheBulb) {
 }
 
 // The red wire is asked for once the cutter has done, not while it is still sweeping: in the lab's
-// side hint and in the tour's card.
+// side hint and in the tour's card, whose Next cannot take it past the cut either.
 TEST_F(CircuitLab, TheRedWireIsAskedForOnlyOnceTheCutterHasDone) {
+    auto next = [] {
+        return engine::testkit::Any("Canvas/TourCard/GuideNext")
+            ->GetComponent<engine::Button>()
+            ->interactable;
+    };
     const struct {
         bool tour;
         const char* text;
@@ -304,12 +309,15 @@ TEST_F(CircuitLab, TheRedWireIsAskedForOnlyOnceTheCutterHasDone) {
             Click("Canvas/TourButton");
             world.RunFor(0.5f);
         }
+        if (c.tour) EXPECT_FALSE(next()) << "the cutter's card moves on with the cut, not by Next";
         Press("BulbAndCell/WireCutter");
         world.RunFor(1.5f);
         ASSERT_FALSE(WireCutterController::instance->isInsuRemoved) << c.text;
         EXPECT_EQ(TextOf(c.text).find("red wire"), std::string::npos) << "mid-cut: " << TextOf(c.text);
+        if (c.tour) EXPECT_FALSE(next()) << "mid-cut";
         world.RunFor(3);
         EXPECT_NE(TextOf(c.text).find("Drag the red wire"), std::string::npos) << "cut: " << TextOf(c.text);
+        if (c.tour) EXPECT_TRUE(next()) << "the red wire's card";
     }
 }
 

@@ -350,6 +350,37 @@ TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isMFluxEnabled);
     EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
 }
+// The older bench's tour walked to its horseshoe by each card's Show me, at 1366 x 768: the
+// horseshoe's two cards, low in the view, lie clear of the battery (in the middle they covered its
+// holder).
+TEST_F(OlderMotor, TheHorseshoesTourCardsLeaveTheBatteryInSight) {
+    const on_screen::LaptopScreen small;
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    auto clearOfTheBattery = [](const std::string& card) {
+        const engine::Rect seen = on_screen::Laid(card);
+        for (const engine::Rect& part : on_screen::EachDrawn(Any("Battery")))
+            EXPECT_FALSE(seen.Overlaps(part)) << card << " covers the battery";
+    };
+    for (const char* card :
+         {"cameraViewLeftI", "cameraViewFrontI", "cameraZoomInI", "cameraOrbitI", "batteryDragI",
+          "batteryRotateI", "magnetRotateI", "buttonCotainerPanelI", "batteryClickI", "magnetClickI",
+          "coilClickI", "magnetsDragI", "horsheoMagnetI", "horshoeMagnetDragI"}) {
+        SCOPED_TRACE(card);
+        const std::string hint = std::string("Canvas/TourPanel/") + card;
+        for (int i = 0; i < 300 && !Shown(hint); ++i) world.Step();
+        ASSERT_TRUE(Shown(hint));
+        if (std::string(card).rfind("hors", 0) == 0) {
+            Run(1.5f);  // the view come to rest
+            clearOfTheBattery(hint);
+        }
+        if (std::string(card) == "horshoeMagnetDragI") break;
+        Click(hint + "/" + card + "ShowMe");
+        Run(1.2f);
+    }
+}
+
 // The tour walked by its own buttons at 1366 x 768: each card at the front view, the closing one
 // included, leaves the cell on its cradle in front of the bench in sight (the cards once covered it),
 // and the row of Reset, Lesson and Motor bench free.

@@ -381,6 +381,57 @@ TEST_F(MirrorBench, TheConvexImageNeedleIsCarriedOnlyWithTheMirrorOffTheBench) {
     EXPECT_TRUE(Shown(mirrorOnBench));
 }
 
+// The chosen mirror's name stands over that mirror while it stands on the bench, and nowhere while
+// it does not: not over the bench's empty place, nor over the convex experiment's lens.
+TEST_F(MirrorBench, TheMirrorsNameStandsOverItsMirrorOnlyWhileItIsOnTheBench) {
+    struct Where {
+        std::string name, over;  // "" : the name hidden
+    };
+    auto check = [&](const Where& w, const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(Shown(w.name), !w.over.empty());
+        if (w.over.empty()) return;
+        const engine::Vector3 name = Any(w.name)->transform()->position(),
+                              at = Any(w.over)->transform()->position();
+        EXPECT_NEAR(name.x, at.x, 0.01f);
+        EXPECT_NEAR(name.z, at.z + 0.2f, 0.01f);
+        EXPECT_GT(name.y, at.y + 0.4f) << "above it";
+    };
+    const std::string concave = "ConcaveMirrorExperiment/ConcaveMirrorText",
+                      convex = "ConvexMirrorExperiment/ConvexMirrorText";
+    world.Step();
+    check({concave, ""}, "before a choice");
+    RoughStage("12");
+    check({concave, "ConcaveMirrorExperiment/RoughSetup/ConcaveRoughElement"}, "the rough stage");
+    EXPECT_EQ(TextOf(concave), "Spoon Mirror");
+    world.RunFor(1.2f);
+    check({concave, ""}, "the mirror on the table");
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Carry("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    check({concave, "ConcaveMirrorExperiment/RealSetup/ConcaveBenchMirror"}, "the mirror on the bench");
+
+    Click("Canvas/ConvexTab");
+    Press("ConvexMirrorExperiment/RealLifeObjects/Spoon");
+    world.RunFor(1.6f);
+    const std::string onTable = "ConvexMirrorExperiment/ObjectsOnTable/ConvexMirrorOnTable",
+                      onBench = "ConvexMirrorExperiment/RealSetup/ConvexMirrorStand";
+    check({convex, ""}, "the convex rough stage: the lens on the bench, the mirror on the table");
+    Click("Canvas/ConvexUI/ReadingTableButton");
+    Type("Canvas/ConvexUI/ConvexTable/RoughField", "20");
+    Click("Canvas/ConvexUI/ConvexTable/SubmitButton");
+    world.RunFor(1.2f);
+    Click("Canvas/ConvexUI/ConvexTable/CloseButton");
+    check({convex, ""}, "the convex mirror on the table");
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ConvexOnTable");
+    check({convex, ""}, "the lens carried, the mirror still on the table");
+    EXPECT_EQ(TextOf(convex), "Spoon Mirror");
+    Carry(onTable);
+    check({convex, onBench}, "the convex mirror on the bench");
+    Press(onBench);
+    world.RunFor(0.5f);
+    check({convex, ""}, "the convex mirror taken back to the table");
+}
+
 // A reading goes into the row of the object position chosen (where the needles stand), never into
 // a row whose position has not been chosen.
 TEST_F(MirrorBench, OnlyTheRowOfTheChosenPositionTakesAReading) {
@@ -485,8 +536,10 @@ TEST_F(MirrorBench, TheCardsMoveOnWithWhatTheyAskFor) {
     auto* spoon = Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>();
     spoon->SeedDraws(1);
     Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+    world.RunFor(1.2f);
+    EXPECT_EQ(UIManager::CurrentCard(), 0) << "the card moves on with the bench, not ahead of it";
+    world.RunFor(0.4f);
     EXPECT_EQ(UIManager::CurrentCard(), 1);
-    world.RunFor(1.6f);
     Click("Canvas/ConcaveUI/ConcaveUIRough/InfinityButton");
     EXPECT_EQ(UIManager::CurrentCard(), 2);
     Click("Canvas/ConcaveUI/ConcaveUIRough/MeasureButton");
@@ -534,8 +587,11 @@ TEST_F(MirrorBench, TheGuidanceFollowsTheConcaveExperimentStepByStep) {
     EXPECT_EQ(Counter(), 0);
     Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>()->SeedDraws(1);
     Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+    // The hint moves on with the bench: while the choice opens its stage, it still asks for a choice.
+    world.RunFor(1.2f);
+    EXPECT_EQ(Counter(), 0) << "the hint runs ahead of the bench";
+    world.RunFor(0.4f);
     EXPECT_EQ(Counter(), 1);
-    world.RunFor(1.6f);
     // Each control the step names moves it on by one.
     const char* rough[] = {"InfinityButton", "MeasureButton", "ZoomInButton", "ZoomOutButton"};
     for (int i = 0; i < 4; ++i) {
@@ -580,8 +636,10 @@ TEST_F(MirrorBench, TheConvexGuidanceRunsFromItsOwnSteps) {
     Click("Canvas/ConvexTab");
     EXPECT_EQ(Counter(), 15);
     Press("ConvexMirrorExperiment/RealLifeObjects/ParkingMirror");
+    world.RunFor(1.2f);
+    EXPECT_EQ(Counter(), 15) << "the hint runs ahead of the bench";
+    world.RunFor(0.4f);
     EXPECT_EQ(Counter(), 16);
-    world.RunFor(1.6f);
     Click("Canvas/ConvexUI/ConvexUIRough/InfinityButton");
     EXPECT_EQ(Counter(), 17);
     Click("Canvas/ConvexUI/ConvexUIRough/MeasureButton");

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -287,6 +288,12 @@ TEST_F(FrictionCardsBench, TheLightSwitchFinishesInAQuarterSecondAndLightsTheDes
     const float half = spot->GetComponent<engine::Light>()->spotAngle / 2 * engine::Mathf::Deg2Rad;
     EXPECT_LT(std::hypot(dust.x - bulb.x, dust.z - bulb.z), (bulb.y - dust.y) * std::tan(half))
         << "in the beam";
+    // Lights cast no shadows: a floor that took the lamp's light would show its beam under the desk,
+    // as if through it. The floor gives its own colour and takes none.
+    auto* floor = engine::testkit::Any("ClassicSolid/CardsFloor")->GetComponent<engine::Renderer>();
+    const engine::Color taken = floor->GetDrawnColor("_Color"), own = floor->GetDrawnColor("_EmissionColor");
+    EXPECT_LT(taken.r + taken.g + taken.b, 1e-3f) << "the floor takes light";
+    EXPECT_GT(own.r + own.g + own.b, 1.5f) << "the floor is not its light grey";
 }
 
 }  // namespace

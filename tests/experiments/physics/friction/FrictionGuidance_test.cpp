@@ -78,6 +78,7 @@ TEST_F(FrictionGuidance, TheTourTakesTheLeadAndLeavingItGivesTheFreeGuidanceBack
     Click("Canvas/TourButton");
     Run(1.5f);
     EXPECT_EQ(FreeCard(), "") << "the free card goes as the tour starts";
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/SolidPanel/ForceCaption"), "-") << "no strength chosen: a dash";
     Click("Canvas/ObjectivePanel/ObjectiveNext");
     Wheel(3);
     InstructionDataScriptFriction::instance->CameraOrbit();

@@ -90,7 +90,7 @@ TEST_F(FrictionPushBench, TheStrengthSetsTheCaptionAndTheHandsStartSpeed) {
     }
     Strength(0);
     EXPECT_FALSE(force->isForceSet);
-    EXPECT_EQ(TextOf("Canvas/SolidPanel/ForceCaption"), "N");
+    EXPECT_EQ(TextOf("Canvas/SolidPanel/ForceCaption"), "-") << "no strength: a dash, not a bare unit";
     // Without a strength the hand pushes nothing.
     BoxMove* box = Place(BoxKind::Fifty);
     HandMove::instance->HandPush();
@@ -206,7 +206,7 @@ TEST_F(FrictionPushBench, TheResetSendsEveryCrateBackAndKeepsTheDesksSurfaceAndI
         EXPECT_FALSE(b->blueArrowPushForce->activeSelf());
     }
     EXPECT_FALSE(SolidMediumController::instance->isForceSet);
-    EXPECT_EQ(TextOf("Canvas/SolidPanel/ForceCaption"), "N");
+    EXPECT_EQ(TextOf("Canvas/SolidPanel/ForceCaption"), "-") << "no strength after the reset: a dash";
     // The desk still looks and holds as very rough, and the crates slide as on a very rough desk.
     FrictionHandler* desk = FrictionHandler::instance.get();
     EXPECT_EQ(TextOf("Canvas/SolidPanel/SurfaceName"), "Very Rough  Surface");

@@ -15,8 +15,8 @@ TEST(FrictionTables, EachPushStrengthHasItsCaptionAndStartSpeed) {
         int slider;
         const char* caption;
         float speed;  // 0: no strength, nothing pushes
-    } cases[] = {{0, "N", 0},     {1, "20 N", 15},  {2, "40 N", 25}, {3, "60 N", 35},
-                 {4, "80 N", 45}, {5, "100 N", 55}, {6, "N", 0},     {-1, "N", 0}};
+    } cases[] = {{0, "-", 0},     {1, "20 N", 15},  {2, "40 N", 25}, {3, "60 N", 35},
+                 {4, "80 N", 45}, {5, "100 N", 55}, {6, "-", 0},     {-1, "-", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(PushCaption(c.slider), c.caption) << c.slider;
         const PushStrength* s = PushStrengthFor(c.slider);

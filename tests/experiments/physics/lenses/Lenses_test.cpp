@@ -319,6 +319,13 @@ TEST_F(ImageBench, TheRightViewPutsTheScalesFiguresAway) {
         EXPECT_EQ(Shown("OpticalBench/ScaleNumbers/Mark0"), std::string(view) != "Right") << view;
         EXPECT_EQ(Shown("OpticalBench/FocalMarks"), focal) << view;
     }
+    // From the right the board's back is away from the light: the board and the image on it glow a
+    // little of their own, so the image reads on a light board, not on a dark grey one.
+    for (const char* path : {"Screen/Board", "Screen/ImagePivot/ImageArrow"}) {
+        const engine::Color own =
+            Any(path)->GetComponent<engine::Renderer>()->GetDrawnColor("_EmissionColor");
+        EXPECT_GT(own.r + own.g + own.b, 1) << path << " takes only the light";
+    }
 }
 
 TEST(BenchProbe, GlidesToItsPlaceOverFiveSeconds) {
@@ -524,7 +531,7 @@ TEST_F(GuidedBench, TheModeStartsOnlyOnTheLoadThatAsksForItAndLocksTheBench) {
           "Canvas/ObjectivePanel/Objective7", "Canvas/FocalLengthPanel/FocalLengthField",
           "Canvas/FocalLengthPanel/OkButton", "Canvas/Controls/RayDiagramButtons/ShowRayButton",
           "Canvas/Controls/RayDiagramButtons/HideRayButton",
-          "Canvas/Controls/SetObjectScreen/SetScreenButton"})
+          "Canvas/Controls/SetObjectScreen/SetScreenButton", "Canvas/Controls/InfinityButton"})
         EXPECT_FALSE(Usable(locked)) << locked;
     EXPECT_FALSE(Any("Main Camera")->GetComponent<MouseMovement>()->enabled());
     EXPECT_TRUE(HintsShown().empty());
@@ -587,6 +594,13 @@ TEST_F(GuidedBench, TheTourLeadsThroughObjectiveOneAndTheStartsOfTwoAndSeven) {
         if (c == "HintZoom/HintZoomButton") { EXPECT_NEAR(Fov(), 50, 1e-3f); }
         if (c == "HintOrbit/HintOrbitButton") { EXPECT_NEAR(Fov(), 60, 1e-3f); }
         if (c == "Controls/LaserOnButton") { EXPECT_FALSE(Usable("Canvas/Controls/LaserOnButton")); }
+        // Object at infinity is free (and looks it) only while its hint asks for it.
+        if (c == "Controls/LaserOnButton" || c == "ObjectivePanel/Objective7") {
+            EXPECT_FALSE(Usable("Canvas/Controls/InfinityButton")) << c;
+        }
+        if (c == "Controls/ConvexLensButton" || c == "Controls/ConcaveLensButton") {
+            EXPECT_TRUE(Usable("Canvas/Controls/InfinityButton")) << c;
+        }
         if (c == "type:25") { EXPECT_TRUE(Usable("Canvas/FocalLengthPanel/FocalLengthField")); }
         if (c == "type:30") { EXPECT_FALSE(Usable("Canvas/FocalLengthPanel/FocalLengthField")); }
         if (c == "FocalLengthPanel/OkButton") {

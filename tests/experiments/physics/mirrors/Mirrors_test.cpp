@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
@@ -39,18 +40,30 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace Mirrors;
 
-TEST(MirrorsTables, TheScenarioButtonsReportTheirStepByTheGuidanceCounter) {
+// Each daily-life root's buttons and the steps they do, and the step shown after any of them done in
+// any order: the first one not done, in the hints' order, and past the root once all are.
+TEST(MirrorsTables, TheScenarioButtonsDoTheirRootsStepsInAnyOrder) {
+    using D = ScenarioDeed;
+    struct Deeds {
+        int root, place2, convex, concave;
+    } deeds[] = {{0, -1, -1, -1}, {1, 5, 6, 7},    {2, -1, 8, 9},
+                 {3, 10, 11, 12}, {4, -1, -1, -1}, {-1, -1, -1, -1}};
+    for (const Deeds& d : deeds) {
+        EXPECT_EQ(DeedStep(d.root, D::Place2), d.place2) << d.root;
+        EXPECT_EQ(DeedStep(d.root, D::Convex), d.convex) << d.root;
+        EXPECT_EQ(DeedStep(d.root, D::Concave), d.concave) << d.root;
+    }
     struct Case {
-        int counter, pos2, convex, concave;
-    } cases[] = {
-        {0, 5, 6, 7},     {3, 5, 6, 7},     {5, 5, 6, 7},     {6, -1, 6, 7},
-        {7, -1, -1, 7},   {8, -1, 8, -1},   {9, 10, -1, 10},  {10, 10, -1, -1},
-        {11, 10, 11, -1}, {12, 10, -1, 12}, {13, 10, -1, -1},
-    };
+        int root;
+        std::vector<int> done;
+        int next;
+    } cases[] = {{1, {}, 5},        {1, {6}, 5},           {1, {5}, 6},   {1, {7, 5}, 6},
+                 {1, {6, 7}, 5},    {1, {7, 6, 5}, 8},     {2, {}, 8},    {2, {9}, 8},
+                 {2, {9, 8}, 11},   {3, {}, 10},           {3, {12}, 10}, {3, {12, 10}, 11},
+                 {3, {11, 10}, 12}, {3, {10, 11, 12}, 13}, {0, {}, -1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Pos2Step(c.counter), c.pos2) << c.counter;
-        EXPECT_EQ(ConvexStep(c.counter), c.convex) << c.counter;
-        EXPECT_EQ(ConcaveStep(c.counter), c.concave) << c.counter;
+        SCOPED_TRACE(::testing::Message() << "root " << c.root << ", " << c.done.size() << " done");
+        EXPECT_EQ(NextDeedStep(c.root, c.done), c.next);
     }
     // The first step of each root, kept for a restart after a reset; none past the rear mirror.
     const int starts[] = {0, 5, 8, 10, -1, -1};

@@ -63,6 +63,31 @@ struct MirrorsScenarios : mirrors_test::MirrorsScene {
         return tex ? tex->name : "";
     }
     HeadLightActivity* Light() { return Activity<HeadLightActivity>("HeadLight"); }
+    // A press in the daily-life scenarios and what the guidance then shows.
+    struct HintStep {
+        const char* root;   // "" : stay
+        const char* click;  // below Canvas/ScenarioControls/
+        int counter;        // afterwards
+        const char* hint;   // what the side hint then asks for
+    };
+    void WalkTheHints(const std::vector<HintStep>& steps) {
+        const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+        Click("Canvas/DailyLifeButton");
+        world.RunFor(0.3f);
+        for (const HintStep& s : steps) {
+            if (*s.root) {
+                Click(std::string("Canvas/ScenarioControls/Scene_Button_Panel/") + s.root);
+                world.RunFor(0.2f);
+            }
+            // The head light's buttons wait for its sequence.
+            world.RunUntil([&] { return Clickable(std::string("Canvas/ScenarioControls/") + s.click); }, 6);
+            Click(std::string("Canvas/ScenarioControls/") + s.click);
+            EXPECT_EQ(kit::GuidanceCounter(), s.counter) << s.click;
+            EXPECT_TRUE(
+                world.RunUntil([&] { return TextOf(Any(hint)).find(s.hint) != std::string::npos; }, 6))
+                << s.click << " leaves the hint at \"" << TextOf(Any(hint)) << "\"";
+        }
+    }
     // Runs until the head light's sequence has ended (at most 6 s).
     bool SequenceEnds() {
         return world.RunUntil([&] { return !Light()->animationRunning; }, 6);
@@ -522,12 +547,7 @@ TEST_F(MirrorsScenarios, TheGuidanceTourGoesThroughTheLabAndTheScenariosInOrder)
     kit::ReportStep(2);
     kit::ReportStep(4);  // the bench's last steps: rays and mirrors
     EXPECT_EQ(kit::GuidanceCounter(), 5);
-    struct Step {
-        const char* root;   // "" : stay
-        const char* click;  // below Canvas/ScenarioControls/
-        int counter;        // afterwards
-        const char* hint;   // what the side hint then asks for
-    } tour[] = {
+    WalkTheHints({
         {"Dressing_Table", "Position_Panel/Position2", 6, "her image is smaller"},
         {"", "Scenario_Mirror_Panel/ConvexButton", 7, "her face looks larger"},
         {"", "Scenario_Mirror_Panel/ConcaveButton", 8, "Choose the head light"},
@@ -536,22 +556,23 @@ TEST_F(MirrorsScenarios, TheGuidanceTourGoesThroughTheLabAndTheScenariosInOrder)
         {"Rear_Mirror", "Position_Panel/Position2", 11, "Open Rear mirror"},
         {"", "Scenario_Mirror_Panel/ConvexButton", 12, "looks upside down"},
         {"", "Scenario_Mirror_Panel/ConcaveButton", 13, "the pen and its image"},
-    };
-    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
-    Click("Canvas/DailyLifeButton");
-    world.RunFor(0.3f);
-    for (const Step& s : tour) {
-        if (*s.root) {
-            Click(std::string("Canvas/ScenarioControls/Scene_Button_Panel/") + s.root);
-            world.RunFor(0.2f);
-        }
-        // The head light's buttons wait for its sequence.
-        world.RunUntil([&] { return Clickable(std::string("Canvas/ScenarioControls/") + s.click); }, 6);
-        Click(std::string("Canvas/ScenarioControls/") + s.click);
-        EXPECT_EQ(kit::GuidanceCounter(), s.counter) << s.click;
-        EXPECT_TRUE(world.RunUntil([&] { return TextOf(Any(hint)).find(s.hint) != std::string::npos; }, 6))
-            << s.click << " leaves the hint at \"" << TextOf(Any(hint)) << "\"";
-    }
+    });
+}
+
+// Out of order the side hint asks for what is still to do in the scenario shown (not for a step
+// already done), and goes past the scenario once all of it is done.
+TEST_F(MirrorsScenarios, OutOfOrderTheHintAsksForWhatIsStillToDoInTheScenarioShown) {
+    kit::JumpToStep(5);
+    WalkTheHints({
+        {"Dressing_Table", "Scenario_Mirror_Panel/ConcaveButton", 5, "Move the girl to Position 2"},
+        {"", "Scenario_Mirror_Panel/ConvexButton", 5, "Move the girl to Position 2"},
+        {"", "Position_Panel/Position2", 8, "Choose the head light"},
+        {"Head_Light", "Scenario_Mirror_Panel/ConcaveButton", 8, "Choose the head light"},
+        {"", "Scenario_Mirror_Panel/ConvexButton", 11, "Open Rear mirror"},
+        {"Rear_Mirror", "Scenario_Mirror_Panel/ConcaveButton", 11, "Open Rear mirror"},
+        {"", "Position_Panel/Position2", 11, "Open Rear mirror"},
+        {"", "Scenario_Mirror_Panel/ConvexButton", 13, "the pen and its image"},
+    });
 }
 
 TEST_F(MirrorsScenarios, EachScenarioShowsOnlyTheButtonsItUsesAndLightsItsOwn) {
