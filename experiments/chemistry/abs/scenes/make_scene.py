@@ -309,8 +309,13 @@ def tube_with_liquid(name, liquid_color, kids=()):
 
 
 tube_rest, in_stand = (-0.3, 0.0, -0.1), (0, 0.025, 0.05)
-tube = holder_of("Test_Tube", tube_rest, [("Color_Disolve", 2.5)], tube_with_liquid("Tube", CLEAR),
-                 Color_Disolve=[colour("TubeLiquid", (0, tuple(CLEAR)), (2.5, tuple(PINK)))])
+# The tube's own animator holds its liquid's colour, so each change of colour is one of its states
+# (a dropper's clip colouring it would be overridden by the state the tube stands in).
+tube = holder_of("Test_Tube", tube_rest, [("Color_Disolve", 2.5), ("Neutralised", 2.4), ("Pink_Again", 1.9)],
+                 tube_with_liquid("Tube", CLEAR),
+                 Color_Disolve=[colour("TubeLiquid", (0, tuple(CLEAR)), (2.5, tuple(PINK)))],
+                 Neutralised=[colour("TubeLiquid", (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))],
+                 Pink_Again=[colour("TubeLiquid", (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder_InitialPlacement"], "cube", (0, 0.02, 0.05),
               (0.16, 0.04, 0.06), WOOD, states=[("Test_Tube_Holder_InitialPlacement", 1.5), ("TestTube_rotation", 2.5)],
               Test_Tube_Holder_InitialPlacement=[move("../Test_Tube", (0, tube_rest), (0.7, (-0.15, 0.25, 0)),
@@ -338,14 +343,11 @@ pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012,
                                     show("Drop", (0, False), (1.2, True), (1.5, False))],
                Pipette_3_1_sodium=[move("", (0, over_tube), (1, pip_rest)), turn("", (0, (0, 0, 0)), (1, (0, 0, 90)))])
 acid_rest = (-0.3, 0.008, -0.2)
-liquid = "../Test_Tube/TubeLiquid"
 acid = dropper("Acid_Dropper", "HCl_Drops", acid_rest, over_tube, (0.5, 0.6, 2.4, 2.5, 3),
-               "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"),
-               extra=[colour(liquid, (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))])
+               "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"))
 alkali = dropper("Alkali_Dropper", "NaOH_Drop", (-0.2, 0.008, -0.25), over_tube,
                  (0.5, 0.6, 1.9, 2.0, 2.5), "AlkaliDrop", (0.8, 1.0),
-                 label=("AlkaliLabel", "NaOH"),
-                 extra=[colour(liquid, (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
+                 label=("AlkaliLabel", "NaOH"))
 phenolphthalein = bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])
 
 

@@ -6,6 +6,7 @@
 // while a follow-up waits).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/abs/ExperimentObject.h"
 #include "experiments/kit/common/Children.h"
 
@@ -253,6 +255,27 @@ TEST_F(AbsLab, TheBurnerShowsItsSignAndTheClockRunsInTimeLapseWhileTheWaterBoils
     Use("Burner");
     EXPECT_FALSE(Below("BurnerOnSign")->activeInHierarchy()) << "turning the burner off hides the sign";
     EXPECT_NE(engine::testkit::TextOf(Below("ClockFace")), "00:00");
+}
+
+// The acid's drops take the pink out of the tube, and a drop of base brings it back: each colour in
+// turn, not the pink left standing through the acid's step.
+TEST_F(AbsLab, TheAcidTakesThePinkOutOfTheTubeAndADropOfBaseBringsItBack) {
+    Open("Neutralisation", "Using Phenolphthalein Indicator");
+    for (const char* p : {"Test_Tube_Holder", "Phenolphthalein_Bottel", "Pipette"}) Use(p);
+    world.RunFor(3);
+    const Rgb pink = ColourOf("TubeLiquid");
+    EXPECT_NEAR(pink.g, 0.35f, 0.03f) << "pink in the base";
+    Use("Acid_Dropper");
+    world.RunFor(3);
+    const Rgb neutral = ColourOf("TubeLiquid");
+    EXPECT_NEAR(neutral.r, 0.85f, 0.03f);
+    EXPECT_NEAR(neutral.g, 0.92f, 0.03f) << "the pink has gone with the acid";
+    EXPECT_NEAR(neutral.b, 1.0f, 0.03f);
+    Use("Alkali_Dropper");
+    world.RunFor(2.5f);
+    const Rgb again = ColourOf("TubeLiquid");
+    EXPECT_NEAR(again.r, 1.0f, 0.03f);
+    EXPECT_NEAR(again.g, 0.35f, 0.03f) << "pink again with a drop of base";
 }
 
 TEST_F(AbsLab, TheMethylOrangeCapGoesBackOnlyOnceItHasOpened) {
