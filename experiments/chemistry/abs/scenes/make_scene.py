@@ -177,20 +177,28 @@ pot_rest, pot_on = (-0.35, 0.05, -0.05), (0, 0.27, 0.05)
 # The water and the petals are seen at the brim, where a student looking into the pot sees them.
 petals = apparatus.prop("Petals", "sphere", (0, 1.08, 0), (0.7, 0.12, 0.7), ROSE, active=False)
 water = apparatus.prop("PotWater", "cylinder", (0, 1.0, 0), (0.92, 0.04, 0.92), WATER, active=False)
-bubbles = O("Bubbles", [], [apparatus.prop("Bubble%d" % i, "sphere", (0.25 * (i - 1), 0.3, 0.1 * (i % 2)),
-                                           (0.12, 0.12, 0.12), [1, 1, 1, 0.8]) for i in range(3)], active=False)
+# The bubbles rise through the water's surface and burst above it, over and over while the water
+# boils (their own looping clip, so they go on under the petals and the stirring until the burner is
+# off); the pot's metal hides whatever is below the brim.
+BUBBLES, BUBBLE_LOOP = [((-0.45, 0.1), 0.0), ((0.1, -0.35), 0.3), ((0.4, 0.25), 0.55), ((-0.1, 0.4), 0.8)], 1.4
+
+
+def bubble_rise(i, x, z, start):
+    low, high = (x, 0.92, z), (x, 1.3, z)
+    keys = ([(0, low)] if start else []) + [(start, low), (start + 0.4, high), (start + 0.41, low), (BUBBLE_LOOP, low)]
+    return move("Bubble%d" % i, *keys, smooth=False)
+
+
+bubbles = kit.clips(O("Bubbles", [kit.anim("Bubbles", [kit.state("Rise", BUBBLE_LOOP, loop=True)], default="Rise")],
+                      [apparatus.prop("Bubble%d" % i, "sphere", (x, 0.92, z), (0.16, 0.5, 0.16), [1, 1, 1, 0.85])
+                       for i, ((x, z), _) in enumerate(BUBBLES)], active=False),
+                    Rise=[bubble_rise(i, x, z, t) for i, ((x, z), t) in enumerate(BUBBLES)])
 pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
            kids=[petals, water, bubbles],
            states=[("Pot", 1.5), ("Boilling", 3), ("Stop_Boilling", 1), ("PotWaterRoseColor", 2),
                    ("PotWaterColorChange", 3), ("Pot_Return", 2)],
            Pot=[move("", (0, pot_rest), (0.7, (-0.2, 0.4, 0)), (1.5, pot_on))],
-           Boilling=[show("Bubbles", (0, True)),
-                     move("Bubbles/Bubble0", (0, (-0.25, 0.2, 0)), (1, (-0.25, 0.5, 0)), (1.01, (-0.25, 0.2, 0)),
-                          (2, (-0.25, 0.5, 0)), (2.01, (-0.25, 0.2, 0)), (3, (-0.25, 0.5, 0)), smooth=False),
-                     move("Bubbles/Bubble1", (0, (0, 0.5, 0.1)), (0.5, (0, 0.2, 0.1)), (1.5, (0, 0.5, 0.1)),
-                          (1.51, (0, 0.2, 0.1)), (2.5, (0, 0.5, 0.1)), smooth=False),
-                     move("Bubbles/Bubble2", (0, (0.25, 0.3, 0)), (0.7, (0.25, 0.5, 0)), (0.71, (0.25, 0.2, 0)),
-                          (1.7, (0.25, 0.5, 0)), (1.71, (0.25, 0.2, 0)), (3, (0.25, 0.5, 0)), smooth=False)],
+           Boilling=[show("Bubbles", (0, True))],
            Stop_Boilling=[show("Bubbles", (0, True), (0.5, False))],
            PotWaterRoseColor=[colour("PotWater", (0, tuple(WATER)), (2, tuple(ROSE_WATER))),
                               colour("Petals", (0, tuple(ROSE)), (2, (0.7, 0.55, 0.55, 1)))],
@@ -203,12 +211,14 @@ beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [
                 Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)
                 + [show("../Pot/PotWater", (0, False), (1.4, True)), show("Beaker 1Liquid", (0, True), (1.5, False))])
 apparatus.dress(beaker1, "beaker", liquid=WATER, liquid_level=0.7)
-flame = apparatus.prop("Flame", "capsule", (0, 1.5, 0), (1.2, 1.0, 1.2), apparatus.FLAME, active=False)
-burner = part("Burner", ["Burner", "Burner_Off"], "cylinder", (0, 0.08, 0.05), (0.05, 0.08, 0.05),
+# The burner stands low enough under the tripod for its flame to be seen between its mouth and the
+# gauze.
+FLAME_LIT, FLAME_LOW = (1.4, 0.7, 1.4), (0.5, 0.25, 0.5)
+flame = apparatus.prop("Flame", "capsule", (0, 1.7, 0), FLAME_LIT, apparatus.FLAME, active=False)
+burner = part("Burner", ["Burner", "Burner_Off"], "cylinder", (0, 0.065, 0.05), (0.05, 0.065, 0.05),
               apparatus.BRASS, kids=[flame], states=[("Burner", 1), ("Burner_Off", 1)],
-              Burner=[show("Flame", (0, True)), scale("Flame", (0, (0.4, 0.3, 0.4)), (1, (1.2, 1.0, 1.2)))],
-              Burner_Off=[scale("Flame", (0, (1.2, 1.0, 1.2)), (0.8, (0.4, 0.3, 0.4))),
-                          show("Flame", (0, True), (1, False))])
+              Burner=[show("Flame", (0, True)), scale("Flame", (0, FLAME_LOW), (1, FLAME_LIT))],
+              Burner_Off=[scale("Flame", (0, FLAME_LIT), (0.8, FLAME_LOW)), show("Flame", (0, True), (1, False))])
 apparatus.dress(burner, "burner")
 # The sign: red words on a white card lying on the table in front of the burner.
 sign = O("Canvas1.2", [], [apparatus.group("BurnerOnSign", (-0.2, 0, -0.12), [
@@ -252,7 +262,8 @@ rose = bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripo
 def paper_strip(name, trigger, x, colour_from, colour_to):
     rest = (x, 0.002, -0.2)
     dip = (0.0, 0.12, 0.05)
-    keys = [move("", (0, rest), (0.6, (0, 0.3, 0.02)), (1.0, dip), (2.0, dip), (2.6, (x, 0.002, -0.28))),
+    # Dipped, the strip is laid on the white tile (on its top, not inside it).
+    keys = [move("", (0, rest), (0.6, (0, 0.3, 0.02)), (1.0, dip), (2.0, dip), (2.6, (x, 0.006, -0.28))),
             turn("", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (2.0, (90, 0, 0)), (2.6, (0, 0, 0)))]
     if colour_from != colour_to:
         keys.append(colour("", (1.1, tuple(colour_from)), (2.0, tuple(colour_to))))

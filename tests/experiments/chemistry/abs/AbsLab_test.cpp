@@ -257,6 +257,45 @@ TEST_F(AbsLab, TheBurnerShowsItsSignAndTheClockRunsInTimeLapseWhileTheWaterBoils
     EXPECT_NE(engine::testkit::TextOf(Below("ClockFace")), "00:00");
 }
 
+// What a student looks for while the water boils: a flame between the burner's mouth and the gauze
+// (not hidden in the barrel or under the tripod's plate), and bubbles breaking the water's surface
+// all the while the burner is on (not rising inside the pot's metal, nor standing still).
+TEST_F(AbsLab, TheLitBurnersFlameShowsUnderTheGauzeAndTheWaterBubblesAtItsSurfaceUntilItIsOff) {
+    Open("Natural indicator", "China rose solution");
+    auto top = [&](const std::string& n) { return Below(n)->GetComponent<engine::MeshRenderer>()->bounds().max().y; };
+    auto bottom = [&](const std::string& n) {
+        return Below(n)->GetComponent<engine::MeshRenderer>()->bounds().min().y;
+    };
+    Use("Pot");
+    Use("Burner");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Below("Flame")->activeInHierarchy());
+    const float mouth = top("Burner"), flame = top("Flame");
+    EXPECT_GT(flame - mouth, 0.06f) << "the flame stands clear of the burner's mouth";
+    EXPECT_LE(flame, bottom("Pot") + 0.01f) << "the flame reaches up to the gauze, not through the pot";
+    auto risen = [&] {
+        float highest = -1;
+        for (int i = 0; i < 4; ++i) highest = std::max(highest, top("Bubble" + std::to_string(i)));
+        return highest;
+    };
+    for (const char* step : {"boiling", "petals", "stirring"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(Below("Bubbles")->activeInHierarchy());
+        float seen = -1;
+        for (int f = 0; f < 30; ++f) {
+            world.RunFor(0.05f);
+            seen = std::max(seen, risen());
+        }
+        EXPECT_GT(seen, top("PotWater") + 0.005f) << "a bubble breaks the surface";
+        if (std::string(step) == "boiling") Use("Dish");
+        if (std::string(step) == "petals") Use("Splinter");
+    }
+    Use("Burner");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(Below("Bubbles")->activeInHierarchy()) << "the boiling stops with the burner";
+    EXPECT_FALSE(Below("Flame")->activeInHierarchy());
+}
+
 // The acid's drops take the pink out of the tube, and a drop of base brings it back: each colour in
 // turn, not the pink left standing through the acid's step.
 TEST_F(AbsLab, TheAcidTakesThePinkOutOfTheTubeAndADropOfBaseBringsItBack) {
