@@ -296,6 +296,24 @@ TEST_F(AbsLab, TheLitBurnersFlameShowsUnderTheGauzeAndTheWaterBubblesAtItsSurfac
     EXPECT_FALSE(Below("Flame")->activeInHierarchy());
 }
 
+// At a bench's end the contextual inference and the inference tray are both up: the one stands
+// clear of the other, so that the tray's heading and text are not covered.
+TEST_F(AbsLab, TheContextualInferenceStandsClearOfTheInferenceTray) {
+    Open("Natural indicator", "Turmeric paper");
+    for (const char* p : {"Spatula", "Beaker", "Scissor", "Soap_Solution", "Lemon_Juice"}) Use(p);
+    ASSERT_TRUE(
+        world.RunUntil([] { return engine::testkit::Shown("ContextualHelp/Inference/InferenceBox"); }, 15));
+    world.RunFor(1);
+    const engine::Rect said =
+        engine::RectTransformUtility::ScreenRect(Obj("ContextualHelp/Inference/InferenceBox")->transform());
+    for (const char* card : {"Heading", "Message"}) {
+        GameObject* go = engine::testkit::Any(std::string("InferencePanel/") + card);
+        ASSERT_NE(go, nullptr) << card;
+        ASSERT_TRUE(go->activeInHierarchy()) << card << ": the tray is up";
+        EXPECT_FALSE(said.Overlaps(engine::RectTransformUtility::ScreenRect(go->transform()))) << card;
+    }
+}
+
 // The acid's drops take the pink out of the tube, and a drop of base brings it back: each colour in
 // turn, not the pink left standing through the acid's step.
 TEST_F(AbsLab, TheAcidTakesThePinkOutOfTheTubeAndADropOfBaseBringsItBack) {
