@@ -302,12 +302,15 @@ above_c = (CLAMPED[0], CLAMPED[1] + 0.17, CLAMPED[2])
 c_rest = (-0.4, 0.08, 0.15)
 c_tube = tube("C_Test_Tube", ["C_Test_Tube", "C_Test_Tube_To_Stand_Again"], c_rest, CLEAR, 0.4,
               kids=[apparatus.prop("Fizz", "sphere", (0, 0.3, 0), (0.8, 0.5, 0.8), [1, 1, 1, 0.6], active=False)],
-              states=["C_Test_Tube_Fill_Liquid", "C_Test_Tube_Add_Powder"],
+              # Its liquid's colours are its own states: a clip of the stirring rod colouring it
+              # would hold the pink on after the tube is rinsed and filled afresh.
+              states=["C_Test_Tube_Fill_Liquid", "C_Test_Tube_Add_Powder", "C_Test_Tube_Turn_Pink"],
               C_Test_Tube=[placed(c_rest, (-0.4, 0.3, 0.15), CLAMPED)],
               C_Test_Tube_Fill_Liquid=[scale("C_Test_TubeLiquid", (1, (0.9, 0.4, 0.9)), (2, (0.9, 0.5, 0.9)))],
               C_Test_Tube_To_Stand_Again=held(CLAMPED, (0.1, 0.3, 0.2), (1, 2, 3), (0, 0, -110))
               + [colour("C_Test_TubeLiquid", (2, tuple(CLEAR)))],
-              C_Test_Tube_Add_Powder=[show("Fizz", (1.2, True))])
+              C_Test_Tube_Add_Powder=[show("Fizz", (1.2, True))],
+              C_Test_Tube_Turn_Pink=[colour("C_Test_TubeLiquid", (1, tuple(CLEAR)), (1.8, tuple(PINK)))])
 ph_cap = part("Phenolphthalein_Bottel_Cap", ["Phenolphthalein_Bottel_Cap"], "cylinder", (0.25, 0.09, 0.15),
               (0.03, 0.01, 0.03), [0.9, 0.9, 0.9, 1],
               Phenolphthalein_Bottel_Cap=[placed((0.25, 0.09, 0.15), (0.25, 0.2, 0.15), (0.33, 0.01, 0.2))])
@@ -332,8 +335,7 @@ stir = part("Splinter", ["Splinter"], "cylinder", (0.25, 0.004, -0.28), (0.006, 
             Splinter=[move("", (0, (0.25, 0.004, -0.28)), (0.6, above_c), (1.1, (CLAMPED[0], CLAMPED[1] + 0.09, CLAMPED[2])),
                            (1.8, (CLAMPED[0] + 0.005, CLAMPED[1] + 0.09, CLAMPED[2])), (2.3, above_c),
                            (3, (0.25, 0.004, -0.28))),
-                      turn("", (0, (0, 0, 90)), (0.6, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90))),
-                      colour("../C_Test_Tube/C_Test_TubeLiquid", (1, tuple(CLEAR)), (1.8, tuple(PINK)))])
+                      turn("", (0, (0, 0, 90)), (0.6, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))])
 bowl_at = (0.05, 0.012, -0.18)
 litmus = []
 for colour_name, paper_colour, x, after in (("red", RED, -0.25, RED), ("blue", BLUE, -0.12, RED)):
