@@ -362,7 +362,7 @@ carb_spatula = part("Spatula", ["Spatula"], "cube", (0.42, 0.003, -0.2), (0.012,
                     Spatula=held((0.42, 0.003, -0.2), above_c, (1, 2, 3))
                     + [show("SpatulaCarbonate", (1.2, False), (2.8, True))])
 carbonate = dish("CarbonateDish", (0.42, 0, -0.05), [1, 1, 1, 1])
-holder_rest = (0.45, 0.01, 0.1)  # on the table, not on its back edge
+holder_rest = (0.52, 0.01, 0.1)  # on the table, not on its back edge, and clear of the indicator's name
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
               kids=[apparatus.prop("HeldTube", "cylinder", (0, 2, -0.45), (1.4, 3.5, 0.2), GLASS, active=False),
                     apparatus.prop("HeldLimeWater", "cylinder", (0, 1.2, -0.45), (1.2, 2.2, 0.17), LIME_CLEAR, active=False)],
@@ -384,7 +384,12 @@ bend = part("Bend_Tube", ["Bend_Tube"], "cube", bend_rest, (0.24, 0.008, 0.008),
 ethanoic = bench("EthanoicAcidBench", [
     rack("AcidRack", (-0.33, 0, 0.15), 3), c_tube, a_tube, b_tube, stand("AcidStand", CLAMPED), ph_bottle, ph_cap,
     pipette, stir, watch, *litmus, acid_dropper, carbonate, carb_spatula, holder, bend,
-    label("RackLabel", "C: ethanoic acid   A: NaOH   B: lime water", (-0.36, 0.025, -0.06)),
+    # Each tube's letter stands over its hole in the rack (B's a little to its left, clear of the
+    # stand's rod in front) and the key left of the rack, clear of the stand's base (one line under
+    # the rack ran over the base, where it could not be read).
+    *[label("RackLetter" + letter, letter, (x, 0.2, 0.15)) for letter, x in (("C", -0.4), ("A", -0.33), ("B", -0.274))],
+    labels.text3d("RackLabel", "C: ethanoic acid\nA: NaOH\nB: lime water", (-0.46, 0.1, 0.1), 0.012, ui.INK,
+                  anchor="MiddleRight"),
     label("IndicatorLabel", "Phenolphthalein", (0.25, 0.02, 0.1)), label("CarbonateLabel", "NaHCO<sub>3</sub>",
                                                                         (0.42, 0.02, -0.11))])
 
