@@ -418,7 +418,7 @@ e_splinter = part("Splinter", ["Splinter"], "cube", e_splinter_rest, (0.008, 0.0
                             *held(e_splinter_rest, (e_top[0] + 0.07, e_top[1] + 0.02, e_top[2]), (1.2, 2, 3))])
 ethanol = bench("EthanolBench", [
     rack("EthanolRack", (-0.3, 0, 0.1), 2), e_tube, stand("EthanolStand", e_clamped), forcep, sodium, e_splinter,
-    label("EthanolLabel", "Ethanol", (-0.3, 0.025, 0.0)), label("SodiumLabel", "Sodium", (0.25, 0.02, -0.07))])
+    label("EthanolLabel", "Ethanol", (-0.34, 0.025, 0.0)), label("SodiumLabel", "Sodium", (0.25, 0.02, -0.07))])
 
 # ---- Esterification: ethanoic acid and ethanol warmed with a drop of sulphuric acid --------------
 t_rest = (-0.35, 0.08, 0.15)
