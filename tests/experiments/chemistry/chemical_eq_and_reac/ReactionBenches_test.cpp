@@ -126,6 +126,17 @@ TEST_P(ReactionBenches, RunFromTheFirstPressToTheInference) {
         engine::RectTransformUtility::ScreenRect(Obj("ContextualHelp/Inference/InferenceBox")->transform());
     for (const char* card : {"Canvas/InferencePanel/Heading", "Canvas/InferencePanel/Message"})
         EXPECT_FALSE(said.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(card)->transform()))) << card;
+    // The student opens the tab for the next bench: its row of experiments is not under the box.
+    engine::testkit::Click(world, "Canvas/TabBar/Chemical Reactions");
+    world.Step();
+    for (const char* next :
+         {"Concept", "Combination Reaction", "Decomposition Reaction", "Displacement Reaction",
+          "Double Displacement Reaction", "Oxidation and Reduction"}) {
+        GameObject* button =
+            Obj(std::string("Canvas/TabBar/Chemical Reactions/subTab_Chemical Reactions/") + next);
+        ASSERT_TRUE(button && button->activeInHierarchy()) << next;
+        EXPECT_FALSE(said.Overlaps(engine::RectTransformUtility::ScreenRect(button->transform()))) << next;
+    }
     ASSERT_TRUE(world.RunUntil([] { return Obj("ResetHint") != nullptr; }, 12));
 }
 
