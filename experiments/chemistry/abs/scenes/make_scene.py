@@ -149,7 +149,7 @@ soap_at, lemon_at = (-0.45, 0.07, 0.25), (-0.2, 0.07, 0.3)
 strip_over = lambda x: (x, 0.32, 0.02)  # noqa: E731
 soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07, 0.1), GLASS,
             states=[("Soap_Solution", 2.5)],
-            kids=[labels.text3d("SoapLabel", "Soap solution", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
+            kids=[labels.text3d("SoapLabel", "Soap solution", (0, -0.2, -0.56), 0.14, labels.DARK_INK)],
             Soap_Solution=[move("../Litums_Paper (1)/Strip1", (0, (0.24, 0.002, -0.1)), (0.6, strip_over(-0.45)),
                                 (1.0, (-0.45, 0.12, 0.25)), (1.9, (-0.45, 0.12, 0.25)), (2.5, (0.0, 0.002, -0.25))),
                            turn("../Litums_Paper (1)/Strip1", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
@@ -158,7 +158,7 @@ soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07,
 apparatus.dress(soap, "beaker", liquid=SOAP, liquid_level=0.7)
 lemon = part("Lemon_Juice", ["Lemon_Juice"], "cylinder", lemon_at, (0.1, 0.07, 0.1), GLASS,
              states=[("Lemon_Juice", 2.5)],
-             kids=[labels.text3d("LemonLabel", "Lemon juice", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
+             kids=[labels.text3d("LemonLabel", "Lemon juice", (0, -0.2, -0.56), 0.14, labels.DARK_INK)],
              Lemon_Juice=[move("../Litums_Paper (1)/Strip2", (0, (0.3, 0.002, -0.1)), (0.6, strip_over(-0.2)),
                                (1.0, (-0.2, 0.12, 0.3)), (1.9, (-0.2, 0.12, 0.3)), (2.5, (0.08, 0.002, -0.25))),
                           turn("../Litums_Paper (1)/Strip2", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
@@ -220,10 +220,11 @@ burner = part("Burner", ["Burner", "Burner_Off"], "cylinder", (0, 0.065, 0.05), 
               Burner=[show("Flame", (0, True)), scale("Flame", (0, FLAME_LOW), (1, FLAME_LIT))],
               Burner_Off=[scale("Flame", (0, FLAME_LIT), (0.8, FLAME_LOW)), show("Flame", (0, True), (1, False))])
 apparatus.dress(burner, "burner")
-# The sign: red words on a white card lying on the table in front of the burner.
+# The sign: red words on a white card lying on the table in front of the burner, large enough to be
+# read from the front view (as the bench's other names are).
 sign = O("Canvas1.2", [], [apparatus.group("BurnerOnSign", (-0.2, 0, -0.12), [
-    apparatus.prop("SignCard", "cube", (0, 0.002, 0), (0.14, 0.004, 0.045), WHITE),
-    labels.text3d("SignText", "Burner on", (0, 0.0045, 0), 0.011, [0.75, 0.08, 0.02, 1], rot=(90, 0, 0))],
+    apparatus.prop("SignCard", "cube", (0, 0.002, 0), (0.19, 0.004, 0.06), WHITE),
+    labels.text3d("SignText", "Burner on", (0, 0.0045, 0), 0.015, [0.75, 0.08, 0.02, 1], rot=(90, 0, 0))],
     active=False)], pos=(0, 0, 0.05))
 dish_rest = (0.3, 0.02, -0.15)
 dish = part("Dish", ["Dish"], "sphere", dish_rest, (0.14, 0.03, 0.14), WHITE, states=[("Dish", 1.5)],
@@ -251,7 +252,7 @@ find(beaker, "BeakerLiquid")["active"] = False
 clock = O("Clock", [{"type": NS + "ClockController"}], [
     labels.text3d("ClockFace", "00:00", (0, 0.06, -0.026), 0.012, [0.2, 1, 0.4, 1]),
     apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
-    labels.text3d("ClockCaption", "Clock", (0, 0.02, -0.026), 0.008, ui.WHITE)], pos=(-0.6, 0, -0.1))
+    labels.text3d("ClockCaption", "Clock", (0, 0.02, -0.026), 0.011, ui.WHITE)], pos=(-0.6, 0, -0.1))
 rose = bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripod, sign, beaker, clock])
 
 
@@ -399,7 +400,7 @@ jar_cap = actor("NaOH_Pallets_Bottle_Cap", "cylinder", (-0.3, 0.105, 0.25), (0.0
 jar = apparatus.group("NaOH_Pallets_Bottle", jar_at, [
     apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.07, 0.05, 0.07), GLASS),
     apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.02, 0.06), WHITE),
-    labels.text3d("JarLabel", "NaOH pellets", (0, 0.06, -0.04), 0.008, labels.DARK_INK)])
+    labels.text3d("JarLabel", "NaOH pellets", (0, 0.06, -0.04), 0.011, labels.DARK_INK)])
 spat_rest = (-0.15, 0.004, -0.2)
 spatula = part("Spatula", ["Spatula", "Spatula_final"], "cube", spat_rest, (0.015, 0.003, 0.15), METAL, (0, 20, 0),
                kids=[apparatus.prop("SpatulaPellets", "sphere", (0, 1, 0.4), (1.5, 2, 0.15), WHITE, active=False)],

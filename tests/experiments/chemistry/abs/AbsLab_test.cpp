@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,11 +18,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/abs/ExperimentObject.h"
 #include "experiments/kit/common/Children.h"
 
@@ -187,6 +190,41 @@ TEST_F(AbsLab, TheLabelsButtonHidesTheBottlesNamesAndShowsThemAgain) {
     for (const char* n : names) EXPECT_FALSE(Below(n)->activeInHierarchy()) << n;
     engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
     for (const char* n : names) EXPECT_TRUE(Below(n)->activeInHierarchy()) << n;
+}
+
+// The names a student reads on the bench from the front view stand at least as tall as a screen's
+// smallest legible text (a line of about 16 px at 768 high: letters of 12 px), the burner's sign
+// and the clock's caption among them.
+TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
+    const std::pair<const char*, std::vector<const char*>> benches[] = {
+        {"Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
+        {"China rose solution", {"ClockCaption", "SignText"}},
+        {"Using Methyl Orange", {"JarLabel"}}};
+    for (const auto& [experiment, names] : benches) {
+        Open(experiment == std::string("Using Methyl Orange") ? "Neutralisation" : "Natural indicator",
+             experiment);
+        if (experiment == std::string("China rose solution")) {
+            Use("Pot");
+            Use("Burner");
+            world.RunFor(1);
+        }
+        const engine::Camera* eye = engine::Camera::main();
+        ASSERT_NE(eye, nullptr);
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string(experiment) + ": " + name);
+            GameObject* go = Below(name);
+            ASSERT_TRUE(go && go->activeInHierarchy());
+            auto* mesh = go->GetComponent<engine::TextMesh>();
+            ASSERT_NE(mesh, nullptr);
+            // A line of the text, up its own face (the sign lies on the table), as the camera sees it.
+            const float line = mesh->characterSize * mesh->fontSize / 10;
+            const engine::Vector3 at = go->transform()->position();
+            const engine::Vector3 up = go->transform()->TransformPoint(engine::Vector3{0, line, 0});
+            const float px = std::abs(eye->WorldToScreenPoint(up).y - eye->WorldToScreenPoint(at).y);
+            EXPECT_GE(px * 768 / eye->pixelHeight(), 16)
+                << "a line of " << px << " px of " << eye->pixelHeight();
+        }
+    }
 }
 
 TEST_F(AbsLab, TheObservationTableFillsRowByRowAfterEachStep) {
