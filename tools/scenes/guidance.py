@@ -38,10 +38,12 @@ def Shown(name, appear, disappear, box):
 
 
 def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_by_sign_on=False, tabs=(),
-            extra=None, plan_rect=((0, 0), (900, 420))):
+            extra=None, plan_rect=((0, 0), (900, 420)), inference_at=(0, 150), inference_size=(800, 160)):
     """The guidance canvas. The side hint sits where `hint_rect` puts it; the game plan is shown on
     the first visit until its close button is pressed, where `plan_rect` (position, size, from the
-    middle) puts it: over a screen's controls wholly or clear of them, never half over one."""
+    middle) puts it: over a screen's controls wholly or clear of them, never half over one. The
+    inference window, `inference_size`, stands `inference_at` from the bottom's middle (elsewhere
+    where a lab's own inference tray takes the bottom)."""
     def side_states():
         out = [{"name": "Idle"}]
         for c in CORNERS:
@@ -77,7 +79,7 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
     inference_box = ui.fill(O("InferenceBox", [{"type": "Image", "color": ui.PANEL}], [heading, body], active=False,
                               ui=True))
     inference = ui.rect(O("Inference", [Shown("Inference", "InferenceWindow_In", "InferenceWindow_Out",
-                                              "InferenceBox")], [inference_box], ui=True), (0, 150), (800, 160),
+                                              "InferenceBox")], [inference_box], ui=True), inference_at, inference_size,
                         ui.B, ui.B)
     inference["components"].append({"type": "InferenceWindow", "headingText": R(heading, "Text"),
                                     "bodyText": R(body, "Text"), "containerAnimator": R(inference, "Animator")})

@@ -91,7 +91,9 @@ const Table& Reactions() {
             After("",
                   {{"Pipette", "Pipette_3_1_sodium"},
                    {"Phenolphthalein_Bottel", "Phenolphthalein_Bottel_CapClose"}},
-                  false)}}}},
+                  false)}},
+          {"HCl_Drops", {Play("Test_Tube", "Neutralised")}},
+          {"NaOH_Drop", {Play("Test_Tube", "Pink_Again")}}}},
     };
     return table;
 }

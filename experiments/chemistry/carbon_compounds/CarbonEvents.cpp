@@ -78,7 +78,7 @@ std::vector<EventBranch> MakeTable() {
          {{kOxidation, 2}, {kEthanoicAcid, 5}, {kEthanol, 2}},
          {{P("Ethanol_Test_Tube", "Ethanol_Add_KMnO4")},
           {P("Bend_Glass_Pipe", "Light_up", false, {{kSubstitution, 1}})},
-          {P("A_Test_Tube", "A_Test_Tube_reverse")}}},
+          {P("A_Test_Tube", "A_Test_Tube_reverse"), P("C_Test_Tube", "C_Test_Tube_Turn_Pink")}}},
         {"Splinter_1", {{kOxidation, 4}}, {{P("Ethanol_Test_Tube", "Ethanol_Add_KMnO4_2")}}},
         {"Splinter_2", {{kOxidation, 6}}, {{P("Ethanol_Test_Tube", "Ethanol_Add_KMnO4_3")}}},
         {"StirrerOn", {{kAddition, 4}}, {{P("Magnetic_Bead", "MagneticBeadStirrerOn")}}},

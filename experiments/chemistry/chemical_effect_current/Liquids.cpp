@@ -98,7 +98,15 @@ bool BeakerMouseOver::isMilkContextualHelpHidden = false;
 
 void LiquidConductionOfElectricity::Awake() {
     Thin::Awake();
-    kit::SetText(beakerSolText.get(), " ");
+    ShowCaption(" ");
+}
+
+void LiquidConductionOfElectricity::ShowCaption(const std::string& said) {
+    engine::Text* text = beakerSolText.get();
+    kit::SetText(text, said);
+    // The caption's card stands only while it names a liquid: empty, it was a blank bar over the bench.
+    if (engine::Transform* card = text ? text->transform()->parent() : nullptr)
+        card->gameObject()->SetActive(said.find_first_not_of(' ') != std::string::npos);
 }
 
 void LiquidConductionOfElectricity::Start() { kit::ShowAll(drainMssge, false); }
@@ -176,7 +184,7 @@ void LiquidConductionOfElectricity::LiquidEntered(int k) {
     SetMaterial(centerBeakerWater.get(), BodyOf(k));
     SetMaterial(centerBTopWater.get(), TopOf(k));
     if (clearFluid) clearFluid->SetFloat("_Cloudiness", row.cloudiness);
-    kit::SetText(beakerSolText.get(), row.caption);
+    ShowCaption(row.caption);
     ShowResult(row);
     InstructionDataScriptCurrentEffects* tour = InstructionDataScriptCurrentEffects::On();
     if (tour && tapOpenB && (k == LiquidOfTag("CEffect_LJuice") || k == LiquidOfTag("CEffect_Oil")))
@@ -274,7 +282,7 @@ void LiquidConductionOfElectricity::CenterWaterRemove() {
     if (held) kit::ReportStep(kDrainBeaker);
     if (tapKnob && tapChangeRot)
         engine::DOLocalRotate(tapKnob->transform(), tapChangeRot->transform()->localEulerAngles(), 0.5f);
-    kit::SetText(beakerSolText.get(), " ");
+    ShowCaption(" ");
     isElectrodeInBeaker = false;
     if (LiquidCkt* ckt = LiquidCkt::instance.get()) ckt->RaiseElectrode();
     isElectrodeReady = false;

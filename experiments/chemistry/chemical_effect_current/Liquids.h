@@ -92,6 +92,7 @@ class LiquidConductionOfElectricity
   private:
     void LiquidEntered(int k);
     void ShowResult(const LiquidRow& row);
+    void ShowCaption(const std::string& said);
     std::shared_ptr<engine::Material> BodyOf(int k) const;
     std::shared_ptr<engine::Material> TopOf(int k) const;
 };

@@ -149,7 +149,7 @@ soap_at, lemon_at = (-0.45, 0.07, 0.25), (-0.2, 0.07, 0.3)
 strip_over = lambda x: (x, 0.32, 0.02)  # noqa: E731
 soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07, 0.1), GLASS,
             states=[("Soap_Solution", 2.5)],
-            kids=[labels.text3d("SoapLabel", "Soap solution", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
+            kids=[labels.text3d("SoapLabel", "Soap solution", (0, -0.2, -0.56), 0.14, labels.DARK_INK)],
             Soap_Solution=[move("../Litums_Paper (1)/Strip1", (0, (0.24, 0.002, -0.1)), (0.6, strip_over(-0.45)),
                                 (1.0, (-0.45, 0.12, 0.25)), (1.9, (-0.45, 0.12, 0.25)), (2.5, (0.0, 0.002, -0.25))),
                            turn("../Litums_Paper (1)/Strip1", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
@@ -158,7 +158,7 @@ soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07,
 apparatus.dress(soap, "beaker", liquid=SOAP, liquid_level=0.7)
 lemon = part("Lemon_Juice", ["Lemon_Juice"], "cylinder", lemon_at, (0.1, 0.07, 0.1), GLASS,
              states=[("Lemon_Juice", 2.5)],
-             kids=[labels.text3d("LemonLabel", "Lemon juice", (0, -0.2, -0.56), 0.1, labels.DARK_INK)],
+             kids=[labels.text3d("LemonLabel", "Lemon juice", (0, -0.2, -0.56), 0.14, labels.DARK_INK)],
              Lemon_Juice=[move("../Litums_Paper (1)/Strip2", (0, (0.3, 0.002, -0.1)), (0.6, strip_over(-0.2)),
                                (1.0, (-0.2, 0.12, 0.3)), (1.9, (-0.2, 0.12, 0.3)), (2.5, (0.08, 0.002, -0.25))),
                           turn("../Litums_Paper (1)/Strip2", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
@@ -177,20 +177,28 @@ pot_rest, pot_on = (-0.35, 0.05, -0.05), (0, 0.27, 0.05)
 # The water and the petals are seen at the brim, where a student looking into the pot sees them.
 petals = apparatus.prop("Petals", "sphere", (0, 1.08, 0), (0.7, 0.12, 0.7), ROSE, active=False)
 water = apparatus.prop("PotWater", "cylinder", (0, 1.0, 0), (0.92, 0.04, 0.92), WATER, active=False)
-bubbles = O("Bubbles", [], [apparatus.prop("Bubble%d" % i, "sphere", (0.25 * (i - 1), 0.3, 0.1 * (i % 2)),
-                                           (0.12, 0.12, 0.12), [1, 1, 1, 0.8]) for i in range(3)], active=False)
+# The bubbles rise through the water's surface and burst above it, over and over while the water
+# boils (their own looping clip, so they go on under the petals and the stirring until the burner is
+# off); the pot's metal hides whatever is below the brim.
+BUBBLES, BUBBLE_LOOP = [((-0.45, 0.1), 0.0), ((0.1, -0.35), 0.3), ((0.4, 0.25), 0.55), ((-0.1, 0.4), 0.8)], 1.4
+
+
+def bubble_rise(i, x, z, start):
+    low, high = (x, 0.92, z), (x, 1.3, z)
+    keys = ([(0, low)] if start else []) + [(start, low), (start + 0.4, high), (start + 0.41, low), (BUBBLE_LOOP, low)]
+    return move("Bubble%d" % i, *keys, smooth=False)
+
+
+bubbles = kit.clips(O("Bubbles", [kit.anim("Bubbles", [kit.state("Rise", BUBBLE_LOOP, loop=True)], default="Rise")],
+                      [apparatus.prop("Bubble%d" % i, "sphere", (x, 0.92, z), (0.16, 0.5, 0.16), [1, 1, 1, 0.85])
+                       for i, ((x, z), _) in enumerate(BUBBLES)], active=False),
+                    Rise=[bubble_rise(i, x, z, t) for i, ((x, z), t) in enumerate(BUBBLES)])
 pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
            kids=[petals, water, bubbles],
            states=[("Pot", 1.5), ("Boilling", 3), ("Stop_Boilling", 1), ("PotWaterRoseColor", 2),
                    ("PotWaterColorChange", 3), ("Pot_Return", 2)],
            Pot=[move("", (0, pot_rest), (0.7, (-0.2, 0.4, 0)), (1.5, pot_on))],
-           Boilling=[show("Bubbles", (0, True)),
-                     move("Bubbles/Bubble0", (0, (-0.25, 0.2, 0)), (1, (-0.25, 0.5, 0)), (1.01, (-0.25, 0.2, 0)),
-                          (2, (-0.25, 0.5, 0)), (2.01, (-0.25, 0.2, 0)), (3, (-0.25, 0.5, 0)), smooth=False),
-                     move("Bubbles/Bubble1", (0, (0, 0.5, 0.1)), (0.5, (0, 0.2, 0.1)), (1.5, (0, 0.5, 0.1)),
-                          (1.51, (0, 0.2, 0.1)), (2.5, (0, 0.5, 0.1)), smooth=False),
-                     move("Bubbles/Bubble2", (0, (0.25, 0.3, 0)), (0.7, (0.25, 0.5, 0)), (0.71, (0.25, 0.2, 0)),
-                          (1.7, (0.25, 0.5, 0)), (1.71, (0.25, 0.2, 0)), (3, (0.25, 0.5, 0)), smooth=False)],
+           Boilling=[show("Bubbles", (0, True))],
            Stop_Boilling=[show("Bubbles", (0, True), (0.5, False))],
            PotWaterRoseColor=[colour("PotWater", (0, tuple(WATER)), (2, tuple(ROSE_WATER))),
                               colour("Petals", (0, tuple(ROSE)), (2, (0.7, 0.55, 0.55, 1)))],
@@ -203,17 +211,20 @@ beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [
                 Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)
                 + [show("../Pot/PotWater", (0, False), (1.4, True)), show("Beaker 1Liquid", (0, True), (1.5, False))])
 apparatus.dress(beaker1, "beaker", liquid=WATER, liquid_level=0.7)
-flame = apparatus.prop("Flame", "capsule", (0, 1.5, 0), (1.2, 1.0, 1.2), apparatus.FLAME, active=False)
-burner = part("Burner", ["Burner", "Burner_Off"], "cylinder", (0, 0.08, 0.05), (0.05, 0.08, 0.05),
+# The burner stands low enough under the tripod for its flame to be seen between its mouth and the
+# gauze.
+FLAME_LIT, FLAME_LOW = (1.4, 0.7, 1.4), (0.5, 0.25, 0.5)
+flame = apparatus.prop("Flame", "capsule", (0, 1.7, 0), FLAME_LIT, apparatus.FLAME, active=False)
+burner = part("Burner", ["Burner", "Burner_Off"], "cylinder", (0, 0.065, 0.05), (0.05, 0.065, 0.05),
               apparatus.BRASS, kids=[flame], states=[("Burner", 1), ("Burner_Off", 1)],
-              Burner=[show("Flame", (0, True)), scale("Flame", (0, (0.4, 0.3, 0.4)), (1, (1.2, 1.0, 1.2)))],
-              Burner_Off=[scale("Flame", (0, (1.2, 1.0, 1.2)), (0.8, (0.4, 0.3, 0.4))),
-                          show("Flame", (0, True), (1, False))])
+              Burner=[show("Flame", (0, True)), scale("Flame", (0, FLAME_LOW), (1, FLAME_LIT))],
+              Burner_Off=[scale("Flame", (0, FLAME_LIT), (0.8, FLAME_LOW)), show("Flame", (0, True), (1, False))])
 apparatus.dress(burner, "burner")
-# The sign: red words on a white card lying on the table in front of the burner.
+# The sign: red words on a white card lying on the table in front of the burner, large enough to be
+# read from the front view (as the bench's other names are).
 sign = O("Canvas1.2", [], [apparatus.group("BurnerOnSign", (-0.2, 0, -0.12), [
-    apparatus.prop("SignCard", "cube", (0, 0.002, 0), (0.14, 0.004, 0.045), WHITE),
-    labels.text3d("SignText", "Burner on", (0, 0.0045, 0), 0.011, [0.75, 0.08, 0.02, 1], rot=(90, 0, 0))],
+    apparatus.prop("SignCard", "cube", (0, 0.002, 0), (0.19, 0.004, 0.06), WHITE),
+    labels.text3d("SignText", "Burner on", (0, 0.0045, 0), 0.015, [0.75, 0.08, 0.02, 1], rot=(90, 0, 0))],
     active=False)], pos=(0, 0, 0.05))
 dish_rest = (0.3, 0.02, -0.15)
 dish = part("Dish", ["Dish"], "sphere", dish_rest, (0.14, 0.03, 0.14), WHITE, states=[("Dish", 1.5)],
@@ -241,7 +252,7 @@ find(beaker, "BeakerLiquid")["active"] = False
 clock = O("Clock", [{"type": NS + "ClockController"}], [
     labels.text3d("ClockFace", "00:00", (0, 0.06, -0.026), 0.012, [0.2, 1, 0.4, 1]),
     apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
-    labels.text3d("ClockCaption", "Clock", (0, 0.02, -0.026), 0.008, ui.WHITE)], pos=(-0.6, 0, -0.1))
+    labels.text3d("ClockCaption", "Clock", (0, 0.02, -0.026), 0.011, ui.WHITE)], pos=(-0.6, 0, -0.1))
 rose = bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripod, sign, beaker, clock])
 
 
@@ -252,7 +263,8 @@ rose = bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripo
 def paper_strip(name, trigger, x, colour_from, colour_to):
     rest = (x, 0.002, -0.2)
     dip = (0.0, 0.12, 0.05)
-    keys = [move("", (0, rest), (0.6, (0, 0.3, 0.02)), (1.0, dip), (2.0, dip), (2.6, (x, 0.002, -0.28))),
+    # Dipped, the strip is laid on the white tile (on its top, not inside it).
+    keys = [move("", (0, rest), (0.6, (0, 0.3, 0.02)), (1.0, dip), (2.0, dip), (2.6, (x, 0.006, -0.28))),
             turn("", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (2.0, (90, 0, 0)), (2.6, (0, 0, 0)))]
     if colour_from != colour_to:
         keys.append(colour("", (1.1, tuple(colour_from)), (2.0, tuple(colour_to))))
@@ -309,8 +321,13 @@ def tube_with_liquid(name, liquid_color, kids=()):
 
 
 tube_rest, in_stand = (-0.3, 0.0, -0.1), (0, 0.025, 0.05)
-tube = holder_of("Test_Tube", tube_rest, [("Color_Disolve", 2.5)], tube_with_liquid("Tube", CLEAR),
-                 Color_Disolve=[colour("TubeLiquid", (0, tuple(CLEAR)), (2.5, tuple(PINK)))])
+# The tube's own animator holds its liquid's colour, so each change of colour is one of its states
+# (a dropper's clip colouring it would be overridden by the state the tube stands in).
+tube = holder_of("Test_Tube", tube_rest, [("Color_Disolve", 2.5), ("Neutralised", 2.4), ("Pink_Again", 1.9)],
+                 tube_with_liquid("Tube", CLEAR),
+                 Color_Disolve=[colour("TubeLiquid", (0, tuple(CLEAR)), (2.5, tuple(PINK)))],
+                 Neutralised=[colour("TubeLiquid", (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))],
+                 Pink_Again=[colour("TubeLiquid", (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder_InitialPlacement"], "cube", (0, 0.02, 0.05),
               (0.16, 0.04, 0.06), WOOD, states=[("Test_Tube_Holder_InitialPlacement", 1.5), ("TestTube_rotation", 2.5)],
               Test_Tube_Holder_InitialPlacement=[move("../Test_Tube", (0, tube_rest), (0.7, (-0.15, 0.25, 0)),
@@ -338,14 +355,11 @@ pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012,
                                     show("Drop", (0, False), (1.2, True), (1.5, False))],
                Pipette_3_1_sodium=[move("", (0, over_tube), (1, pip_rest)), turn("", (0, (0, 0, 0)), (1, (0, 0, 90)))])
 acid_rest = (-0.3, 0.008, -0.2)
-liquid = "../Test_Tube/TubeLiquid"
 acid = dropper("Acid_Dropper", "HCl_Drops", acid_rest, over_tube, (0.5, 0.6, 2.4, 2.5, 3),
-               "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"),
-               extra=[colour(liquid, (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))])
+               "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"))
 alkali = dropper("Alkali_Dropper", "NaOH_Drop", (-0.2, 0.008, -0.25), over_tube,
                  (0.5, 0.6, 1.9, 2.0, 2.5), "AlkaliDrop", (0.8, 1.0),
-                 label=("AlkaliLabel", "NaOH"),
-                 extra=[colour(liquid, (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
+                 label=("AlkaliLabel", "NaOH"))
 phenolphthalein = bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])
 
 
@@ -386,7 +400,7 @@ jar_cap = actor("NaOH_Pallets_Bottle_Cap", "cylinder", (-0.3, 0.105, 0.25), (0.0
 jar = apparatus.group("NaOH_Pallets_Bottle", jar_at, [
     apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.07, 0.05, 0.07), GLASS),
     apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.02, 0.06), WHITE),
-    labels.text3d("JarLabel", "NaOH pellets", (0, 0.06, -0.04), 0.008, labels.DARK_INK)])
+    labels.text3d("JarLabel", "NaOH pellets", (0, 0.06, -0.04), 0.011, labels.DARK_INK)])
 spat_rest = (-0.15, 0.004, -0.2)
 spatula = part("Spatula", ["Spatula", "Spatula_final"], "cube", spat_rest, (0.015, 0.003, 0.15), METAL, (0, 20, 0),
                kids=[apparatus.prop("SpatulaPellets", "sphere", (0, 1, 0.4), (1.5, 2, 0.15), WHITE, active=False)],
@@ -512,9 +526,11 @@ experiments = [benchsteps.experiment(shell, inference, name, bench_, labframe.st
                for name, key, bench_, seq, steps, heading, text, contextual in EXPERIMENTS]
 controller = labframe.controller(NS, manager, experiments)
 
+# The contextual inference comes while the inference tray is up at the bottom: it stands on the wall
+# between the board and the bench, over neither.
 help_canvas = chembench.help_windows(
     "Acids, bases and salts: choose a tab in the bar above, then an experiment. Press the part each step asks "
-    "for, watch the colours change and read the board.")
+    "for, watch the colours change and read the board.", inference_at=(0, 560))
 views = viewpoints.around(((0, 0.6, -0.6), 12), ((0.9, 0.5, 0.5), 22), ((0, 1.3, 0.5), 88))
 scene = shell.scene(controller, (0, 0.15, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ABS.json"), scene, ensure_ascii=False)

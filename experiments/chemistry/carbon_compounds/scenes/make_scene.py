@@ -302,12 +302,15 @@ above_c = (CLAMPED[0], CLAMPED[1] + 0.17, CLAMPED[2])
 c_rest = (-0.4, 0.08, 0.15)
 c_tube = tube("C_Test_Tube", ["C_Test_Tube", "C_Test_Tube_To_Stand_Again"], c_rest, CLEAR, 0.4,
               kids=[apparatus.prop("Fizz", "sphere", (0, 0.3, 0), (0.8, 0.5, 0.8), [1, 1, 1, 0.6], active=False)],
-              states=["C_Test_Tube_Fill_Liquid", "C_Test_Tube_Add_Powder"],
+              # Its liquid's colours are its own states: a clip of the stirring rod colouring it
+              # would hold the pink on after the tube is rinsed and filled afresh.
+              states=["C_Test_Tube_Fill_Liquid", "C_Test_Tube_Add_Powder", "C_Test_Tube_Turn_Pink"],
               C_Test_Tube=[placed(c_rest, (-0.4, 0.3, 0.15), CLAMPED)],
               C_Test_Tube_Fill_Liquid=[scale("C_Test_TubeLiquid", (1, (0.9, 0.4, 0.9)), (2, (0.9, 0.5, 0.9)))],
               C_Test_Tube_To_Stand_Again=held(CLAMPED, (0.1, 0.3, 0.2), (1, 2, 3), (0, 0, -110))
               + [colour("C_Test_TubeLiquid", (2, tuple(CLEAR)))],
-              C_Test_Tube_Add_Powder=[show("Fizz", (1.2, True))])
+              C_Test_Tube_Add_Powder=[show("Fizz", (1.2, True))],
+              C_Test_Tube_Turn_Pink=[colour("C_Test_TubeLiquid", (1, tuple(CLEAR)), (1.8, tuple(PINK)))])
 ph_cap = part("Phenolphthalein_Bottel_Cap", ["Phenolphthalein_Bottel_Cap"], "cylinder", (0.25, 0.09, 0.15),
               (0.03, 0.01, 0.03), [0.9, 0.9, 0.9, 1],
               Phenolphthalein_Bottel_Cap=[placed((0.25, 0.09, 0.15), (0.25, 0.2, 0.15), (0.33, 0.01, 0.2))])
@@ -332,8 +335,7 @@ stir = part("Splinter", ["Splinter"], "cylinder", (0.25, 0.004, -0.28), (0.006, 
             Splinter=[move("", (0, (0.25, 0.004, -0.28)), (0.6, above_c), (1.1, (CLAMPED[0], CLAMPED[1] + 0.09, CLAMPED[2])),
                            (1.8, (CLAMPED[0] + 0.005, CLAMPED[1] + 0.09, CLAMPED[2])), (2.3, above_c),
                            (3, (0.25, 0.004, -0.28))),
-                      turn("", (0, (0, 0, 90)), (0.6, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90))),
-                      colour("../C_Test_Tube/C_Test_TubeLiquid", (1, tuple(CLEAR)), (1.8, tuple(PINK)))])
+                      turn("", (0, (0, 0, 90)), (0.6, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))])
 bowl_at = (0.05, 0.012, -0.18)
 litmus = []
 for colour_name, paper_colour, x, after in (("red", RED, -0.25, RED), ("blue", BLUE, -0.12, RED)):
@@ -360,7 +362,7 @@ carb_spatula = part("Spatula", ["Spatula"], "cube", (0.42, 0.003, -0.2), (0.012,
                     Spatula=held((0.42, 0.003, -0.2), above_c, (1, 2, 3))
                     + [show("SpatulaCarbonate", (1.2, False), (2.8, True))])
 carbonate = dish("CarbonateDish", (0.42, 0, -0.05), [1, 1, 1, 1])
-holder_rest = (0.45, 0.01, 0.1)  # on the table, not on its back edge
+holder_rest = (0.52, 0.01, 0.1)  # on the table, not on its back edge, and clear of the indicator's name
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
               kids=[apparatus.prop("HeldTube", "cylinder", (0, 2, -0.45), (1.4, 3.5, 0.2), GLASS, active=False),
                     apparatus.prop("HeldLimeWater", "cylinder", (0, 1.2, -0.45), (1.2, 2.2, 0.17), LIME_CLEAR, active=False)],
@@ -382,7 +384,12 @@ bend = part("Bend_Tube", ["Bend_Tube"], "cube", bend_rest, (0.24, 0.008, 0.008),
 ethanoic = bench("EthanoicAcidBench", [
     rack("AcidRack", (-0.33, 0, 0.15), 3), c_tube, a_tube, b_tube, stand("AcidStand", CLAMPED), ph_bottle, ph_cap,
     pipette, stir, watch, *litmus, acid_dropper, carbonate, carb_spatula, holder, bend,
-    label("RackLabel", "C: ethanoic acid   A: NaOH   B: lime water", (-0.36, 0.025, -0.06)),
+    # Each tube's letter stands over its hole in the rack (B's a little to its left, clear of the
+    # stand's rod in front) and the key left of the rack, clear of the stand's base (one line under
+    # the rack ran over the base, where it could not be read).
+    *[label("RackLetter" + letter, letter, (x, 0.2, 0.15)) for letter, x in (("C", -0.4), ("A", -0.33), ("B", -0.274))],
+    labels.text3d("RackLabel", "C: ethanoic acid\nA: NaOH\nB: lime water", (-0.46, 0.1, 0.1), 0.012, ui.INK,
+                  anchor="MiddleRight"),
     label("IndicatorLabel", "Phenolphthalein", (0.25, 0.02, 0.1)), label("CarbonateLabel", "NaHCO<sub>3</sub>",
                                                                         (0.42, 0.02, -0.11))])
 
@@ -411,7 +418,7 @@ e_splinter = part("Splinter", ["Splinter"], "cube", e_splinter_rest, (0.008, 0.0
                             *held(e_splinter_rest, (e_top[0] + 0.07, e_top[1] + 0.02, e_top[2]), (1.2, 2, 3))])
 ethanol = bench("EthanolBench", [
     rack("EthanolRack", (-0.3, 0, 0.1), 2), e_tube, stand("EthanolStand", e_clamped), forcep, sodium, e_splinter,
-    label("EthanolLabel", "Ethanol", (-0.3, 0.025, 0.0)), label("SodiumLabel", "Sodium", (0.25, 0.02, -0.07))])
+    label("EthanolLabel", "Ethanol", (-0.34, 0.025, 0.0)), label("SodiumLabel", "Sodium", (0.25, 0.02, -0.07))])
 
 # ---- Esterification: ethanoic acid and ethanol warmed with a drop of sulphuric acid --------------
 t_rest = (-0.35, 0.08, 0.15)

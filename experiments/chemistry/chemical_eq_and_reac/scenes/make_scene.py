@@ -11,6 +11,7 @@ tray slides up after each bench's last step; the camera lesson and the tour lead
 Every builder is the scene library's; this file holds only the bench's data.
 """
 import functools
+import re
 
 from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints
 from scenes import write_json
@@ -265,16 +266,30 @@ EXPERIMENTS = [
      "Heated copper gains oxygen and turns into black copper oxide: it is oxidised. Hydrogen takes the "
      "oxygen back: the oxide is reduced to brown copper and the hydrogen is oxidised to water."),
 ]
-experiments = [benchsteps.experiment(shell, inference, name, bench, seq, steps, heading, text, contextual,
+SUBSCRIPTS = str.maketrans("0123456789", "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089")
+
+
+def readable(formula):
+    """A board's formula markup ("O_{2} \\rightarrow") in the characters a screen's text draws
+    ("O\u2082 \u2192"): the inference tray is plain text, where the markup showed as it is written."""
+    out = re.sub(r"_\{(\d+)\}", lambda m: m.group(1).translate(SUBSCRIPTS), formula)
+    return out.replace("\\rightarrow", "\u2192").replace("\\cdot ", "\u00b7")
+
+
+experiments = [benchsteps.experiment(shell, inference, name, bench, seq, steps, heading, readable(text), contextual,
                                       observeInstructionPrefab=R(shell.observe))
                for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS]
 balancing = quizzes.balancing_activity(NS, balancing_panel, shell.instructions, shell.bubble)
 match = quizzes.match_activity(NS, match_panel, shell.instructions, shell.bubble)
 controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
+# The contextual inference comes while the inference tray is up at the bottom: it stands on the wall
+# between the board and the bench, over neither, and right of where the row of seven experiments
+# opens under its tab (it lay over the row's last buttons).
 help_canvas = chembench.help_windows(
     "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
-    "each step asks for, read the equation on the board, and see the inference at the end.")
+    "each step asks for, read the equation on the board, and see the inference at the end.",
+    inference_at=(370, 560), inference_size=(700, 160))
 views = viewpoints.around(((0, 0.8, -1.0), 16), ((1.3, 0.75, 0.5), 22), ((0, 1.8, 0.5), 88))
 scene = shell.scene(controller, (0, 0.25, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

@@ -134,12 +134,15 @@ stand = apparatus.stand_and_clamp("ExperimentStand", STAND_AT, height=0.55, clam
 clock = taskbench.clock(NS)
 common = O("CommonForAllTests", [{"type": NS + "CommonForAllTests", "timer": R(clock, NS + "Timer")}])
 
-popup_text = labels.text3d("MessageText", "", (0, 0, -0.004), size=0.006, color=labels.INK, font=40)
+# Turned to face the student, the pop-up's words stand on the card's near side (its +z): on its -z
+# they were behind the card, which showed blank. It stands where the board's later equations come
+# (only the first is up during the wait), not over the first of them.
+popup_text = labels.text3d("MessageText", "", (0, 0, 0.004), size=0.006, color=labels.INK, font=40)
 popup_card = apparatus.block("MessageCard", (0, 0, 0), (0.5, 0.08, 0.004), [1, 0.97, 0.8, 1])
 popup_body = O("MessageBody", [], [popup_card, popup_text], active=False)
 popup = O("PopUpMessage", [{"type": NS + "PopUpMessage", "timer": R(clock, NS + "Timer"),
                             "messageText": R(popup_text, "TextMesh"), "firstChild": R(popup_body)}],
-          [popup_body], pos=(0.05, TOP + 0.72, -0.05), rot=(0, 180, 0))
+          [popup_body], pos=(0.05, TOP + 0.52, -0.05), rot=(0, 180, 0))
 
 smell = ui.notice("SmellSign", "", ((-30, 60), (420, 90), ui.RIGHT, ui.RIGHT), size=26, color=ui.YELLOW, active=False)
 smell["components"].append({"type": NS + "SmellSignDisplayer"})

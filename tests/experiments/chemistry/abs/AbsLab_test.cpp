@@ -6,6 +6,8 @@
 // while a follow-up waits).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,10 +18,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/abs/ExperimentObject.h"
 #include "experiments/kit/common/Children.h"
 
@@ -187,6 +192,41 @@ TEST_F(AbsLab, TheLabelsButtonHidesTheBottlesNamesAndShowsThemAgain) {
     for (const char* n : names) EXPECT_TRUE(Below(n)->activeInHierarchy()) << n;
 }
 
+// The names a student reads on the bench from the front view stand at least as tall as a screen's
+// smallest legible text (a line of about 16 px at 768 high: letters of 12 px), the burner's sign
+// and the clock's caption among them.
+TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
+    const std::pair<const char*, std::vector<const char*>> benches[] = {
+        {"Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
+        {"China rose solution", {"ClockCaption", "SignText"}},
+        {"Using Methyl Orange", {"JarLabel"}}};
+    for (const auto& [experiment, names] : benches) {
+        Open(experiment == std::string("Using Methyl Orange") ? "Neutralisation" : "Natural indicator",
+             experiment);
+        if (experiment == std::string("China rose solution")) {
+            Use("Pot");
+            Use("Burner");
+            world.RunFor(1);
+        }
+        const engine::Camera* eye = engine::Camera::main();
+        ASSERT_NE(eye, nullptr);
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string(experiment) + ": " + name);
+            GameObject* go = Below(name);
+            ASSERT_TRUE(go && go->activeInHierarchy());
+            auto* mesh = go->GetComponent<engine::TextMesh>();
+            ASSERT_NE(mesh, nullptr);
+            // A line of the text, up its own face (the sign lies on the table), as the camera sees it.
+            const float line = mesh->characterSize * mesh->fontSize / 10;
+            const engine::Vector3 at = go->transform()->position();
+            const engine::Vector3 up = go->transform()->TransformPoint(engine::Vector3{0, line, 0});
+            const float px = std::abs(eye->WorldToScreenPoint(up).y - eye->WorldToScreenPoint(at).y);
+            EXPECT_GE(px * 768 / eye->pixelHeight(), 16)
+                << "a line of " << px << " px of " << eye->pixelHeight();
+        }
+    }
+}
+
 TEST_F(AbsLab, TheObservationTableFillsRowByRowAfterEachStep) {
     Open("Indicator test", "Indicator test");
     Use("Solution_Bottle");
@@ -253,6 +293,84 @@ TEST_F(AbsLab, TheBurnerShowsItsSignAndTheClockRunsInTimeLapseWhileTheWaterBoils
     Use("Burner");
     EXPECT_FALSE(Below("BurnerOnSign")->activeInHierarchy()) << "turning the burner off hides the sign";
     EXPECT_NE(engine::testkit::TextOf(Below("ClockFace")), "00:00");
+}
+
+// What a student looks for while the water boils: a flame between the burner's mouth and the gauze
+// (not hidden in the barrel or under the tripod's plate), and bubbles breaking the water's surface
+// all the while the burner is on (not rising inside the pot's metal, nor standing still).
+TEST_F(AbsLab, TheLitBurnersFlameShowsUnderTheGauzeAndTheWaterBubblesAtItsSurfaceUntilItIsOff) {
+    Open("Natural indicator", "China rose solution");
+    auto top = [&](const std::string& n) { return Below(n)->GetComponent<engine::MeshRenderer>()->bounds().max().y; };
+    auto bottom = [&](const std::string& n) {
+        return Below(n)->GetComponent<engine::MeshRenderer>()->bounds().min().y;
+    };
+    Use("Pot");
+    Use("Burner");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Below("Flame")->activeInHierarchy());
+    const float mouth = top("Burner"), flame = top("Flame");
+    EXPECT_GT(flame - mouth, 0.06f) << "the flame stands clear of the burner's mouth";
+    EXPECT_LE(flame, bottom("Pot") + 0.01f) << "the flame reaches up to the gauze, not through the pot";
+    auto risen = [&] {
+        float highest = -1;
+        for (int i = 0; i < 4; ++i) highest = std::max(highest, top("Bubble" + std::to_string(i)));
+        return highest;
+    };
+    for (const char* step : {"boiling", "petals", "stirring"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(Below("Bubbles")->activeInHierarchy());
+        float seen = -1;
+        for (int f = 0; f < 30; ++f) {
+            world.RunFor(0.05f);
+            seen = std::max(seen, risen());
+        }
+        EXPECT_GT(seen, top("PotWater") + 0.005f) << "a bubble breaks the surface";
+        if (std::string(step) == "boiling") Use("Dish");
+        if (std::string(step) == "petals") Use("Splinter");
+    }
+    Use("Burner");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(Below("Bubbles")->activeInHierarchy()) << "the boiling stops with the burner";
+    EXPECT_FALSE(Below("Flame")->activeInHierarchy());
+}
+
+// At a bench's end the contextual inference and the inference tray are both up: the one stands
+// clear of the other, so that the tray's heading and text are not covered.
+TEST_F(AbsLab, TheContextualInferenceStandsClearOfTheInferenceTray) {
+    Open("Natural indicator", "Turmeric paper");
+    for (const char* p : {"Spatula", "Beaker", "Scissor", "Soap_Solution", "Lemon_Juice"}) Use(p);
+    ASSERT_TRUE(
+        world.RunUntil([] { return engine::testkit::Shown("ContextualHelp/Inference/InferenceBox"); }, 15));
+    world.RunFor(1);
+    const engine::Rect said =
+        engine::RectTransformUtility::ScreenRect(Obj("ContextualHelp/Inference/InferenceBox")->transform());
+    for (const char* card : {"Heading", "Message"}) {
+        GameObject* go = engine::testkit::Any(std::string("InferencePanel/") + card);
+        ASSERT_NE(go, nullptr) << card;
+        ASSERT_TRUE(go->activeInHierarchy()) << card << ": the tray is up";
+        EXPECT_FALSE(said.Overlaps(engine::RectTransformUtility::ScreenRect(go->transform()))) << card;
+    }
+}
+
+// The acid's drops take the pink out of the tube, and a drop of base brings it back: each colour in
+// turn, not the pink left standing through the acid's step.
+TEST_F(AbsLab, TheAcidTakesThePinkOutOfTheTubeAndADropOfBaseBringsItBack) {
+    Open("Neutralisation", "Using Phenolphthalein Indicator");
+    for (const char* p : {"Test_Tube_Holder", "Phenolphthalein_Bottel", "Pipette"}) Use(p);
+    world.RunFor(3);
+    const Rgb pink = ColourOf("TubeLiquid");
+    EXPECT_NEAR(pink.g, 0.35f, 0.03f) << "pink in the base";
+    Use("Acid_Dropper");
+    world.RunFor(3);
+    const Rgb neutral = ColourOf("TubeLiquid");
+    EXPECT_NEAR(neutral.r, 0.85f, 0.03f);
+    EXPECT_NEAR(neutral.g, 0.92f, 0.03f) << "the pink has gone with the acid";
+    EXPECT_NEAR(neutral.b, 1.0f, 0.03f);
+    Use("Alkali_Dropper");
+    world.RunFor(2.5f);
+    const Rgb again = ColourOf("TubeLiquid");
+    EXPECT_NEAR(again.r, 1.0f, 0.03f);
+    EXPECT_NEAR(again.g, 0.35f, 0.03f) << "pink again with a drop of base";
 }
 
 TEST_F(AbsLab, TheMethylOrangeCapGoesBackOnlyOnceItHasOpened) {

@@ -59,6 +59,18 @@ class CarbonBench : public ::testing::Test {
         Help()->indexCounter = ExperimentObject::GuidanceIndex(experiment, step);
     }
     GameObject* Below(const std::string& name) { return kit::BelowIfAny(bench->childObject(), name); }
+    // The part the bench awaits once its click volume is on (null if none comes within 30 s).
+    kit::InteractiveObjectTrigger* AwaitedOnceOn() {
+        kit::InteractiveObjectTrigger* part = nullptr;
+        const bool on = world.RunUntil(
+            [&] {
+                part = bench->AwaitedPart();
+                auto* c = part ? part->gameObject()->GetComponent<engine::CapsuleCollider>() : nullptr;
+                return c && c->enabled();
+            },
+            30);
+        return on ? part : nullptr;
+    }
     // A student's press on the part, once its step awaits it (its click volume on).
     void Use(kit::InteractiveObjectTrigger* part) {
         ASSERT_NE(part, nullptr);
@@ -121,15 +133,8 @@ TEST_P(CarbonWalk, ThePressesCarryTheGuidanceThroughTheBenchsSteps) {
     const int presses = bench->StepCount();
     ASSERT_GT(presses, 0);
     for (int i = 0; i < presses; ++i) {
-        kit::InteractiveObjectTrigger* part = nullptr;
-        ASSERT_TRUE(world.RunUntil(
-            [&] {
-                part = bench->AwaitedPart();
-                auto* c = part ? part->gameObject()->GetComponent<engine::CapsuleCollider>() : nullptr;
-                return c && c->enabled();
-            },
-            30))
-            << "step " << i << " is never awaited";
+        kit::InteractiveObjectTrigger* part = AwaitedOnceOn();
+        ASSERT_NE(part, nullptr) << "step " << i << " is never awaited";
         const int before = Step(experiment);
         part->OnMouseDown();
         world.Step();
@@ -309,6 +314,36 @@ TEST_F(CarbonBench, TheHeldLimeWaterVisiblyTurnsMilky) {
     world.RunFor(3);
     const engine::Color milky = seen();
     EXPECT_GT(chemistrytests::Whitening(clear, milky), 0.15f) << clear.r << " -> " << milky.r;
+}
+
+// Tube C walked by the student's presses: the extra base stirred in turns it pink, and rinsed and
+// filled with fresh ethanoic acid it is clear again, and stays so through the carbonate's test (the
+// stirring rod's clip held the pink on over the fresh acid).
+TEST_F(CarbonBench, TubeCIsPinkOnceStirredAndClearAgainWithFreshAcid) {
+    Open("Ethanoic acid");
+    auto pink = [&] {
+        const engine::Color c = chemistrytests::DrawnColour(Below("C_Test_TubeLiquid"));
+        return c.r - c.g > 0.3f;
+    };
+    int tubeC = 0;
+    bool stirred = false;
+    for (int i = 0; i < bench->StepCount(); ++i) {
+        kit::InteractiveObjectTrigger* part = AwaitedOnceOn();
+        ASSERT_NE(part, nullptr);
+        const std::string name = part->gameObject()->name;
+        SCOPED_TRACE(name + " (press " + std::to_string(i) + ")");
+        part->OnMouseDown();
+        world.RunFor(3.2f);
+        if (name == "C_Test_Tube") ++tubeC;
+        if (name == "Splinter") stirred = true;
+        if (tubeC == 2)
+            EXPECT_FALSE(pink()) << "fresh acid is clear";
+        else if (stirred)
+            EXPECT_TRUE(pink()) << "the base stirred in turns it pink";
+        else
+            EXPECT_FALSE(pink());
+    }
+    EXPECT_EQ(tubeC, 2) << "the tube is taken to the stand and rinsed";
 }
 
 TEST_F(CarbonBench, AResetStopsTheHoldersPendingHide) {

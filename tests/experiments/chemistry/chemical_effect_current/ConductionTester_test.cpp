@@ -252,9 +252,13 @@ TEST_F(ConductionTester, EachLiquidShowsItsResultAndLocksItsBeakerUntilTheDrain)
         tk::PressPart(world, kLiquid + std::string(c.beaker == std::string("Honey") ? "Milk" : "Honey"));
         world.RunFor(1);
         EXPECT_EQ(tk::TextOf("Canvas/LiquidControls/BeakerCaption/BeakerCaptionText"), c.caption);
+        EXPECT_TRUE(tk::Shown("Canvas/LiquidControls/BeakerCaption"))
+            << "the caption's card names the liquid";
         Drain();
         EXPECT_FALSE(l->isWaterRemove);
         EXPECT_EQ(tk::TextOf("Canvas/LiquidControls/BeakerCaption/BeakerCaptionText"), " ");
+        EXPECT_FALSE(tk::Shown("Canvas/LiquidControls/BeakerCaption"))
+            << "no blank card over the drained bench";
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/chemical_eq_and_reac/LabFrame.h"
 #include "experiments/kit/common/TextField.h"
@@ -114,6 +115,28 @@ TEST_P(ReactionBenches, RunFromTheFirstPressToTheInference) {
     ASSERT_TRUE(world.RunUntil([&] { return eo->currentObjectIndex() == int(run.steps.size()); }, 10));
     world.RunFor(1.5f);
     EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Heading"), std::string("<b>") + run.heading + "</b>");
+    // The tray is plain text: the board's markup would show there as it is written.
+    EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Message").find_first_of("\\_{}"), std::string::npos)
+        << ShownTextOf("Canvas/InferencePanel/Message");
+    // The contextual inference comes while the tray is up, and stands clear of its cards.
+    ASSERT_TRUE(
+        world.RunUntil([] { return engine::testkit::Shown("ContextualHelp/Inference/InferenceBox"); }, 12));
+    world.RunFor(0.5f);
+    const engine::Rect said =
+        engine::RectTransformUtility::ScreenRect(Obj("ContextualHelp/Inference/InferenceBox")->transform());
+    for (const char* card : {"Canvas/InferencePanel/Heading", "Canvas/InferencePanel/Message"})
+        EXPECT_FALSE(said.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(card)->transform()))) << card;
+    // The student opens the tab for the next bench: its row of experiments is not under the box.
+    engine::testkit::Click(world, "Canvas/TabBar/Chemical Reactions");
+    world.Step();
+    for (const char* next :
+         {"Concept", "Combination Reaction", "Decomposition Reaction", "Displacement Reaction",
+          "Double Displacement Reaction", "Oxidation and Reduction"}) {
+        GameObject* button =
+            Obj(std::string("Canvas/TabBar/Chemical Reactions/subTab_Chemical Reactions/") + next);
+        ASSERT_TRUE(button && button->activeInHierarchy()) << next;
+        EXPECT_FALSE(said.Overlaps(engine::RectTransformUtility::ScreenRect(button->transform()))) << next;
+    }
     ASSERT_TRUE(world.RunUntil([] { return Obj("ResetHint") != nullptr; }, 12));
 }
 

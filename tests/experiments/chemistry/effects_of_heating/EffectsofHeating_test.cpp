@@ -150,6 +150,26 @@ TEST_F(HeatingBench, TheSplinterLiesOnTheTableUntilItIsPickedUp) {
     EXPECT_GT(bottom("Splinter") - table, 0.5f) << "held at the pipe";
 }
 
+// The gas leaves the clamped tube by the delivery tube: its end is in the tube's mouth, on the
+// lime water's bench and on the trough's, not hanging in the air beside it.
+TEST_F(HeatingBench, TheDeliveryTubeLeavesFromTheClampedTubesMouth) {
+    const std::pair<const char*, const char*> benches[] = {{kZinc, "ZincCarbonate"},
+                                                           {"Mercuric Oxide", "MercuricOxide"}};
+    for (const auto& [experiment, substance] : benches) {
+        SCOPED_TRACE(experiment);
+        EventManager::TriggerEvent("triggerExperiment", std::string(experiment));
+        world.Step();
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited(substance); }, 5));
+        ClickPart(substance);
+        world.RunFor(2);
+        const engine::Bounds tube = Obj(substance)->GetComponent<engine::Renderer>()->bounds();
+        const engine::Bounds delivery = Obj("DeliveryTube")->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_LT(delivery.min().x, tube.max().x) << "the delivery tube reaches into the mouth";
+        EXPECT_GT(delivery.max().y, tube.min().y);
+        EXPECT_LT(delivery.min().y, tube.max().y) << "at the mouth's height";
+    }
+}
+
 TEST_F(HeatingBench, TheHintBoxSlidesInWithItsStepAndOutAtItsEvent) {
     Open();
     world.RunFor(1.2f);

@@ -4,12 +4,14 @@
 // the pour, the labels, pause, and the tabs of the tests still to come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
@@ -79,6 +81,23 @@ TEST_F(GasTestBench, TheChlorineTestRunsFromItsTabToItsDoAgainPopup) {
     EXPECT_FALSE(Shown(kChlorine + "ChlorineBoard/Equation1"));
     EXPECT_NE(ShownTextOf("Canvas/SmellSign/SmellSignText").find("choking"), std::string::npos);
     EXPECT_NE(ShownTextOf("PopUpMessage/MessageBody/MessageText").find("The gas fills the tube"), std::string::npos);
+    {
+        // The pop-up's words are on the card's side the student looks at (behind it the card showed
+        // blank), and the card stands clear of the equation already on the board.
+        const engine::Camera* eye = engine::Camera::main();
+        ASSERT_NE(eye, nullptr);
+        const engine::Vector3 from = eye->transform()->position();
+        const engine::Bounds card =
+            Any("PopUpMessage/MessageBody/MessageCard")->GetComponent<engine::MeshRenderer>()->bounds();
+        const engine::Vector3 words = Any("PopUpMessage/MessageBody/MessageText")->transform()->position();
+        EXPECT_LT((words - from).magnitude(), (card.center - from).magnitude())
+            << "the words before the card";
+        const engine::Vector3 low = eye->WorldToScreenPoint(card.min()),
+                              high = eye->WorldToScreenPoint(card.max());
+        const engine::Vector3 line =
+            eye->WorldToScreenPoint(Any(kChlorine + "ChlorineBoard/Equation0")->transform()->position());
+        EXPECT_GT(line.y, std::max(low.y, high.y)) << "the first equation shows above the card";
+    }
     Run(6.6f);
     EXPECT_EQ(Clock().substr(0, 3), "10:") << "the wait moved the clock on ten minutes";
     EXPECT_EQ(At("AcidTube"), rest) << "the acid tube is back in its rack";
