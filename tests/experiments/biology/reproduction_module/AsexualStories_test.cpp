@@ -163,10 +163,14 @@ TEST_F(Asexual, TheEndPanelComesOnlyOnceTheVideoHasEnded) {
     Click("Canvas/GoatButtons/WhiteGoatButton");
     Click("Canvas/GoatButtons/BlackGoatButton");
     Run(3);
-    Run(9);
-    EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel4")) << "the 13 s video still plays";
+    Run(24);
+    EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel4")) << "the 27 s video still plays";
+    // The video lasts as long as the messages told over it: the lamb's birth comes after the last of
+    // them (the embryo placed in the surrogate mother), not between them.
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel/NewAnimPanel/Message2"));
     Run(6);
     EXPECT_TRUE(Shown("Canvas/Anim1Panel/AnimPanel4"));
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel/NewAnimPanel/Message2")) << "the last message stays with the end";
     EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel"));
     Click("Canvas/Anim1Panel/AnimPanel4/TubeButton");
     Run(1.8f);
