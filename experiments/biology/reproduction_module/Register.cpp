@@ -464,6 +464,8 @@ QUILLET_REGISTER(Reproduction_ModuleModule) {
         .Field("text3", &V::text3)
         .Field("videoPanel", &V::videoPanel)
         .Field("testTubeVideoPosition", &V::testTubeVideoPosition)
+        .Field("testTubeScale", &V::testTubeScale)
+        .Field("tubeHint", &V::tubeHint)
         .Field("defaultZoom", &V::defaultZoom)
         .Field("instructionManagerRef", &V::instructionManagerRef)
         .Field("instructionBackground", &V::instructionBackground)
