@@ -201,6 +201,24 @@ TEST_F(ElasticityLab, TheTableListsTheLiftsWithTheMaterialsName) {
     EXPECT_EQ(tk::Obj(kBench + "TensileCanvas/TensileTable/TensileTableRows")->transform()->childCount(), 1);
 }
 
+// Under "No." each lift has its own number, in the order of the lifts, though every crane row holds
+// the same 1 there.
+TEST_F(ElasticityLab, TheTablesRowsAreNumberedInTheOrderOfTheLifts) {
+    OpenTensile();
+    Lift(1);
+    RevealQuiz("Case1Quiz");
+    Lift(2);
+    RevealQuiz("Case2Quiz");
+    ASSERT_EQ(TensileStress::readings.tableEntries.size(), 2u);
+    tk::Press(kPanel + "TensileTableButton");
+    world.Step();
+    world.Step();
+    engine::Transform* rows = tk::Obj(kBench + "TensileCanvas/TensileTable/TensileTableRows")->transform();
+    ASSERT_EQ(rows->childCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(tk::TextOf(rows->GetChild(i)->GetChild(1)->gameObject()), std::to_string(i + 1)) << i;
+}
+
 TEST_F(ElasticityLab, ABenchTakenDownMidLiftClearsTheStateAndAnnouncesNothingLater) {
     OpenTensile();
     tk::PressPart(world, kBench + "TensileCrane/Container1");
