@@ -2,30 +2,31 @@
 // names, the tensile bench's cycle of four containers (readings, quizzes, the containers back for
 // the next material, the final question after four materials), the process-state parts, and the
 // mended faults (copper's moduli, a repeated lift, a bench taken down mid-lift).
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/elasticity/BenchHelpers.h"
 #include "experiments/physics/elasticity/CraneBenches.h"
 #include "experiments/physics/elasticity/ProcessState.h"
-#include "experiments/physics/elasticity/BenchHelpers.h"
 #include "experiments/physics/elasticity/Quizzes.h"
 #include "experiments/physics/elasticity/Readings.h"
 #include "experiments/physics/elasticity/YoungsModulus.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -203,6 +204,15 @@ TEST_F(ElasticityLab, TheTableListsTheLiftsWithTheMaterialsName) {
 
 // Under "No." each lift has its own number, in the order of the lifts, though every crane row holds
 // the same 1 there.
+// The tour's cards on the crane bench (the first, and the last whose Done hands the tour on) stand
+// clear of the time-of-day panel at the bottom: it once covered the start of "Done" in their words.
+TEST_F(ElasticityLab, TheTourCardsOnTheCraneBenchStandClearOfTheTimeOfDay) {
+    OpenTensile();
+    const engine::Rect sky = on_screen::Laid(kBench + "TensileCanvas/TensileSkyPanel");
+    for (const char* card : {"TensileFirstInstruction", "TensileTourEnd"})
+        EXPECT_FALSE(on_screen::Laid(kBench + "TensileCanvas/" + card).Overlaps(sky)) << card;
+}
+
 TEST_F(ElasticityLab, TheTablesRowsAreNumberedInTheOrderOfTheLifts) {
     OpenTensile();
     Lift(1);
