@@ -150,6 +150,8 @@ void InVitoFertilization::UseCoroutine() {
 }
 
 void InVitoFertilization::FinishAnimation() {
+    // Done as it asked: it would stand on over the board that follows.
+    Show(hint, false);
     Show(autoPlayButton, true);
     if (auto* b = autoPlayButton ? autoPlayButton->GetComponent<engine::Button>() : nullptr) b->interactable = false;
     Show(background, true);

@@ -63,6 +63,8 @@ class InVitroBeginingAnim : public Lab::Thin<InVitroBeginingAnim, engine::Behavi
 class InVitoFertilization : public Lab::Thin<InVitoFertilization, engine::Behaviour, "InVitoFertilization"> {
   public:
     engine::Ref<engine::GameObject> background, womenModel, testTube, podium1, slider, autoPlayButton;
+    // The hint that asked for the test tube; unset: none to put away.
+    engine::Ref<engine::GameObject> hint;
     engine::Ref<engine::Animator> animatorRef;
     // The board's strip, shown whole when the test tube's animation is over.
     engine::Ref<AutoplayCycle3> strip;

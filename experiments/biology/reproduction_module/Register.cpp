@@ -484,6 +484,7 @@ QUILLET_REGISTER(Reproduction_ModuleModule) {
         .Field("podium1", &F::podium1)
         .Field("slider", &F::slider)
         .Field("autoPlayButton", &F::autoPlayButton)
+        .Field("hint", &F::hint)
         .Field("animatorRef", &F::animatorRef)
         .Field("strip", &F::strip)
         .Field("instructionManagerRef", &F::instructionManagerRef)

@@ -225,7 +225,7 @@ def fertilisation():
                                    "tubeHint": "Click the test tube on its podium to see the baby grow."})
     tube["components"].insert(0, {"type": NS + "InVitoFertilization", "background": R(ivf_board),
                                   "womenModel": R(woman2), "testTube": R(tube), "podium1": R(podium1),
-                                  "slider": R(tabs), "animatorRef": R(tube, "Animator"),
+                                  "slider": R(tabs), "animatorRef": R(tube, "Animator"), "hint": R(ivf_hint),
                                   "strip": R(cycle3, NS + "AutoplayCycle3")})
     bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"),
          set_active(in_vitro_lab, False), set_active(ivf_board, False), set_active(ivf_hint, False),

@@ -84,6 +84,7 @@ TEST_F(InVitro, TheTestTubeOpensTheBoardThreeSecondsLater) {
     EXPECT_TRUE(Shown("Canvas/InVitroBoard"));
     EXPECT_TRUE(Shown("Canvas/InVitroBoard/InVitroLady5"));
     EXPECT_FALSE(Shown("InVitroLab/WomanModel2"));
+    EXPECT_FALSE(Shown("Canvas/InVitroHint")) << "the hint for the test tube goes once it is done";
 }
 
 TEST_F(InVitro, InGuidedModeAPressMovesTheCardsOnEvenWithoutTheStorysTag) {
