@@ -237,16 +237,20 @@ void RemediesTopic::OnSanctuaryCloseBtn(int index) {
 
 // ----- migration ------------------------------------------------------------------------------
 
+void MigrationTopic::Enter() {
+    kit::Show(migrationHSObj, true);
+    for (auto* p : {migrationPnl.get(), birdPnl.get(), animalPnl.get()}) kit::Show(p, false);
+    EnterGlobe();
+    if (!IDS::Running()) {
+        kit::Show(migrationPnl, true);
+        kit::Show(migrationText, true);
+    }
+}
+
 void MigrationTopic::onEnter(const std::string& eventName) {
     if (eventName == topicName && !isOnEnter) {
         Log::Info("onEnter : " + gameObject()->name);
-        kit::Show(migrationHSObj, true);
-        for (auto* p : {migrationPnl.get(), birdPnl.get(), animalPnl.get()}) kit::Show(p, false);
-        EnterGlobe();
-        if (!IDS::Running()) {
-            kit::Show(migrationPnl, true);
-            kit::Show(migrationText, true);
-        }
+        Enter();
     } else if (eventName != topicName && isOnEnter) {
         onExit(eventName);
     }
@@ -274,7 +278,12 @@ void MigrationTopic::enableExample(const std::string& exampleName) {
 
 void MigrationTopic::resetState(bool) {
     Log::Info("resetState " + gameObject()->name);
-    OrbitLimits(-360, 360);
+    // Reset starts the topic again, as the other globe topics' does: only the orbit limits would
+    // leave a pin's panel open and its film playing, and the globe turned where the student left it.
+    if (isOnEnter)
+        Enter();
+    else
+        OrbitLimits(-360, 360);
 }
 
 void MigrationTopic::OnMigrationHSClick(int index) {

@@ -91,6 +91,9 @@ class MigrationTopic : public Lab::Thin<MigrationTopic, GlobeTopic, "MigrationTo
     void resetState(bool isFromUIReset) override;
     void OnMigrationHSClick(int index);
     void OnMigrationCloseBtn(int index);
+
+  private:
+    void Enter();
 };
 
 }  // namespace ConsPlantsAnimals

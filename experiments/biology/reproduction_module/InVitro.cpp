@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "experiments/biology/reproduction_module/Cycles.h"
 #include "experiments/kit/common/Children.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -98,6 +99,10 @@ void InVitroBeginingAnim::SecondSetUp() {
     Show(discriptionText, false);
     Show(pauseBtn, false);
     Show(playBtn, false);
+    // The first hint named the mother; the click now due is on the test tube.
+    if (!tubeHint.empty() && instructionBtn)
+        if (auto* words = instructionBtn->GetComponentInChildren<engine::Text>(true))
+            words->SetText(tubeHint);
     Show(instructionBtn, true);
     Show(video1, false);
     Show(big2, false);
@@ -145,6 +150,8 @@ void InVitoFertilization::UseCoroutine() {
 }
 
 void InVitoFertilization::FinishAnimation() {
+    // Done as it asked: it would stand on over the board that follows.
+    Show(hint, false);
     Show(autoPlayButton, true);
     if (auto* b = autoPlayButton ? autoPlayButton->GetComponent<engine::Button>() : nullptr) b->interactable = false;
     Show(background, true);

@@ -37,6 +37,8 @@ class InVitroBeginingAnim : public Lab::Thin<InVitroBeginingAnim, engine::Behavi
     // Where the test tube stands while the video plays (world position).
     engine::Vector3 testTubeVideoPosition{-1.35f, -0.69f, 1.25f};
     engine::Vector3 embryoPosition, embryoScale{0.15f, 0.15f, 0.15f}, testTubePosition, testTubeScale{0.2f, 0.2f, 0.2f};
+    // The hint once the test tube stands on its podium ("": the first hint's words stay).
+    std::string tubeHint;
     int defaultZoom = 60;
     engine::Ref<framework::InstructionsManager> instructionManagerRef;
     engine::Ref<engine::GameObject> instructionBackground;
@@ -61,6 +63,8 @@ class InVitroBeginingAnim : public Lab::Thin<InVitroBeginingAnim, engine::Behavi
 class InVitoFertilization : public Lab::Thin<InVitoFertilization, engine::Behaviour, "InVitoFertilization"> {
   public:
     engine::Ref<engine::GameObject> background, womenModel, testTube, podium1, slider, autoPlayButton;
+    // The hint that asked for the test tube; unset: none to put away.
+    engine::Ref<engine::GameObject> hint;
     engine::Ref<engine::Animator> animatorRef;
     // The board's strip, shown whole when the test tube's animation is over.
     engine::Ref<AutoplayCycle3> strip;

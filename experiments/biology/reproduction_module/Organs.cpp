@@ -24,7 +24,8 @@ void ButtonsScript::Awake() {
     Thin::Awake();
     Show(maleOrganParent, false);
     Show(femaleOrganParent, false);
-    BindBack(Back::ToMain);
+    // The scene opens on the menu, where going back to the menu would be a button that does nothing.
+    BindBack(Back::None);
     Backdrop(false, true);
     if (labelButton) labelButton->gameObject()->SetActive(false);
     if (auto* cam = mainCam ? mainCam->GetComponent<kit::OrbitZoomCamera>() : nullptr) {
@@ -177,6 +178,14 @@ void ButtonsScript::Display1ToMain_Btn() {
 }
 
 void ButtonsScript::Reset() {
+    // On the menu no system is open to go back to: a reset there would put up the biology lab's empty
+    // board and a title under the menu's buttons.
+    if (!MaleShown() && !(femaleOrganParent && femaleOrganParent->activeSelf())) {
+        CamReset();
+        return;
+    }
+    // From the germ cell, whose level hides them, the system's views come back with the system.
+    Show(cameraViewButtons, true);
     Backdrop(true, false);
     ActiveState(true, true, false, false, false, false);
     CamReset();

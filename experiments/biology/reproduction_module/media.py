@@ -16,18 +16,20 @@ def cloning():
               box(150, 200, 14, 40, white), note("white sheep: a body cell", 20, 262, WORDS),
               box(450, 120, 150, 80, wool), box(430, 96, 40, 40, black), box(470, 200, 14, 40, black),
               box(560, 200, 14, 40, black), note("black-faced sheep: an egg", 360, 262, WORDS)]
-    # The white sheep's cell travels to the middle; the black-faced sheep's egg does too.
-    things += [box("140+150*%s" % ramp(1, 3), 150, 30, 30, "0xe6c9a8", "lt(t,7)"),
-               box("146+150*%s" % ramp(1, 3), 158, 14, 14, nucleus, "lt(t,7)"),
-               box("470-170*%s" % ramp(1, 3), 140, 50, 50, egg, "lt(t,7)"),
-               box("488-170*%s" % ramp(1, 3), "158-120*%s" % ramp(4, 5.5), 14, 14, nucleus, "lt(t,6)")]
+    # Timed with the story's three messages over it (8 s, 12 s, then the last to the end): the white
+    # sheep's cell and the black-faced sheep's egg come to the middle; the egg's own nucleus is taken
+    # out and the white sheep's put in; the egg divides into an embryo, and the lamb.
+    things += [box("140+100*%s" % ramp(1, 4), 150, 30, 30, "0xe6c9a8", "lt(t,15)"),
+               box("146+100*%s+70*%s" % (ramp(1, 4), ramp(13, 15)), 158, 14, 14, nucleus, "lt(t,15)"),
+               box("470-170*%s" % ramp(1, 4), 140, 50, 50, egg, "lt(t,15)"),
+               box("488-170*%s" % ramp(1, 4), "158-120*%s" % ramp(9, 11), 14, 14, nucleus, "lt(t,11)")]
     things.append(note("its own nucleus taken out", 340, 60, WORDS))
-    things.append(box(270, 130, 100, 80, egg, "between(t,7,9)"))
-    things.append(box(312, 160, 16, 16, nucleus, "between(t,7,9)"))
+    things.append(box(270, 130, 100, 80, egg, "between(t,15,20)"))
+    things.append(box(312, 160, 16, 16, nucleus, "between(t,15,20)"))
     for k in range(4):
-        things.append(box(272 + 48 * (k % 2), 132 + 38 * (k // 2), 44, 36, egg, "between(t,9,11)"))
-    things += [box(250, 140, 130, 60, white, "gte(t,11)"), box(360, 118, 34, 30, white, "gte(t,11)"),
-               box(262, 200, 10, 30, white, "gte(t,11)"), box(350, 200, 10, 30, white, "gte(t,11)")]
+        things.append(box(272 + 48 * (k % 2), 132 + 38 * (k // 2), 44, 36, egg, "between(t,20,23)"))
+    things += [box(250, 140, 130, 60, white, "gte(t,23)"), box(360, 118, 34, 30, white, "gte(t,23)"),
+               box(262, 200, 10, 30, white, "gte(t,23)"), box(350, 200, 10, 30, white, "gte(t,23)")]
     return things + [caption("Cloning: a lamb with the genes of the white sheep alone", 12, WORDS + 2), clock(WORDS)]
 
 
@@ -48,4 +50,4 @@ def in_vitro():
     return things + [caption("In vitro fertilisation: the egg is fertilised in a dish", 12, WORDS + 2), clock(WORDS)]
 
 
-VIDEOS = {"Cloning": (13, cloning()), "InVitro": (24, in_vitro())}
+VIDEOS = {"Cloning": (27, cloning()), "InVitro": (24, in_vitro())}

@@ -50,6 +50,9 @@ void InstructionDataScriptsDoor::LockLab() {
     // Until the objective's Next, nothing of the bench answers.
     for (const std::string& name : kAlwaysLocked) kit::SetControl(kit::FindAny(name, this), false);
     for (const char* name : {kSign, kHandle}) kit::SetControl(kit::FindAny(name, this), false);
+    // Each hint says what the step asks; the bench's own line, always "open the door", would say
+    // otherwise under the hints to close it or to move the handle.
+    kit::Show(kit::FindAny("HowToOpen", this), false);
     if (auto* frame = UIManagerDoor::instance.get())
         if (frame->backButton) kit::SetControl(frame->backButton.get(), false);
 }

@@ -12,15 +12,17 @@ namespace Elasticity {
 
 std::string TableRow::CellFor(size_t, const Cell& value) const { return value.IsZero() ? std::string() : CellText(value); }
 
-std::string TableEntryTensile::CellFor(size_t index, const Cell& value) const {
+std::string TableRow::Crane(size_t index, const Cell& value) const {
+    // A crane row's first cell is the same 1 in every row: under "No." the student reads the lift's
+    // place in the table, the row's place among the table's rows.
+    if (index == 0) return std::to_string(transform()->GetSiblingIndex() + 1);
     if (index == 1) return MaterialName(static_cast<int>(value.ToDouble()));
     return TableRow::CellFor(index, value);
 }
 
-std::string TableEntryShearing::CellFor(size_t index, const Cell& value) const {
-    if (index == 1) return MaterialName(static_cast<int>(value.ToDouble()));
-    return TableRow::CellFor(index, value);
-}
+std::string TableEntryTensile::CellFor(size_t index, const Cell& value) const { return Crane(index, value); }
+
+std::string TableEntryShearing::CellFor(size_t index, const Cell& value) const { return Crane(index, value); }
 
 void TableRow::Start() {
     if (auto* img = gameObject()->GetComponent<engine::Image>()) img->color = color;

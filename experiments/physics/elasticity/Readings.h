@@ -29,6 +29,8 @@ class TableRow : public engine::Behaviour {
   protected:
     // The text of cell `index` for `value`; "" keeps the template's.
     virtual std::string CellFor(size_t index, const Cell& value) const;
+    // A crane table's cell: the row's number, the material's name, or the value.
+    std::string Crane(size_t index, const Cell& value) const;
 };
 
 class TableEntry : public Lab::Thin<TableEntry, TableRow, "TableEntry"> {};

@@ -119,9 +119,14 @@ def asexual():
     binary = O("BinaryFission", [{"type": NS + "TopicActivity"}], [dish("AmoebaDish", 0), amoeba], active=False)
 
     # Budding: a yeast cell whose bud grows when it is played.
-    bud = apparatus.prop("Bud", "sphere", (0.13, 0, 0), (0.1, 0.09, 0.09), YEAST)
-    grow = St("Grow", 3, curves=[scale("Bud", (0, (0.05, 0.05, 0.05)), (3, (1, 1, 1)))])
-    yeast = O("Yeast", [Anim("YeastBuds", ["Play"], [St("Idle", curves=[scale("Bud", (0, (0.05, 0.05, 0.05)))]), grow],
+    # The clip's scales are the bud's own, from a speck to nearly the parent's size (0.2 across); its
+    # centre moves out as it grows, so that it stays on the cell's side instead of floating off it.
+    grown = (0.15, 0.135, 0.135)
+    speck = tuple(0.05 * v for v in grown)
+    bud = apparatus.prop("Bud", "sphere", (0.1, 0, 0), speck, YEAST)
+    grow = St("Grow", 3, curves=[scale("Bud", (0, speck), (3, grown)), move("Bud", (0, (0.1, 0, 0)), (3, (0.15, 0, 0)))])
+    yeast = O("Yeast", [Anim("YeastBuds", ["Play"], [St("Idle", curves=[scale("Bud", (0, speck)),
+                                                                         move("Bud", (0, (0.1, 0, 0)))]), grow],
                              [When("Idle", "Grow", "Play")]),
                         {"type": "BoxCollider", "size": [0.4, 0.2, 0.2]}, {"type": "MeshOutline"}],
               [apparatus.prop("YeastCell", "sphere", (0, 0, 0), (0.2, 0.18, 0.18), YEAST),

@@ -101,8 +101,14 @@ def fertilisation():
     woman2 = anatomy.body("WomanModel2", active=False)
     woman2["transform"] = {"position": [-0.35, 0.84, 0.3], "rotation": [0, 0, 0], "scale": [0.5, 0.5, 0.5]}
     podium1 = apparatus.barrel("Podium1", (0.35, 0.82, 0.3), (0.24, 0.04, 0.24), [0.35, 0.37, 0.42, 1], active=False)
+    # The glass alone is a pale outline against the wall: the culture fluid with the embryo in it is
+    # what makes the tube one at a glance.
+    fluid = apparatus.prop("TestTubeFluid", M.asset(M.test_tube_contents(0.045, 0.34, 0.14), "test-tube-contents",
+                                                    "sphere"), (0, 0, 0), (1, 1, 1), [0.93, 0.55, 0.6, 1])
+    speck = apparatus.prop("TestTubeEmbryo", "sphere", (0, 0.06, 0), (0.035, 0.035, 0.035), [0.98, 0.88, 0.72, 1])
     tube = apparatus.prop("TestTube", M.asset(M.test_tube(0.045, 0.34), "test-tube", "cylinder"), (0.35, 0.86, 0.3),
                           (1, 1, 1), [0.85, 0.92, 0.98, 0.7], active=False)
+    tube["children"] = [fluid, speck]
     tube["tag"] = "Testtube"
     tube["components"] += [{"type": "BoxCollider", "center": [0, 0.17, 0], "size": [0.12, 0.36, 0.12]},
                            Anim("TubeTilts", ["PlayAnim2"], [St("Idle"), St("Tilt", 3, curves=[
@@ -212,10 +218,14 @@ def fertilisation():
                                    "discriptionText": R(description), "testTube": R(tube, "MeshRenderer"),
                                    "text1": [R(o) for o in texts[0]], "text2": [R(o) for o in texts[1]],
                                    "text3": [R(o) for o in texts[2]], "videoPanel": R(ivf_video, NS + "videoScript"),
-                                   "testTubeVideoPosition": [0.35, 0.86, 0.3]})
+                                   "testTubeVideoPosition": [0.35, 0.86, 0.3],
+                                   # The tube is made at its real size: shown at a fifth of it, it was a
+                                   # splinter on its podium.
+                                   "testTubeScale": [1, 1, 1],
+                                   "tubeHint": "Click the test tube on its podium to see the baby grow."})
     tube["components"].insert(0, {"type": NS + "InVitoFertilization", "background": R(ivf_board),
                                   "womenModel": R(woman2), "testTube": R(tube), "podium1": R(podium1),
-                                  "slider": R(tabs), "animatorRef": R(tube, "Animator"),
+                                  "slider": R(tabs), "animatorRef": R(tube, "Animator"), "hint": R(ivf_hint),
                                   "strip": R(cycle3, NS + "AutoplayCycle3")})
     bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"),
          set_active(in_vitro_lab, False), set_active(ivf_board, False), set_active(ivf_hint, False),

@@ -78,7 +78,8 @@ T, B, TL, TR, BR = ui.T, ui.B, ui.TL, ui.TR, ui.BR
 lab = O("DoorLab")
 frame_call = lambda m: own.call(lab, "DoorHandlePosition", m)  # noqa: E731
 
-title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 30)
+# Narrow enough to leave the tour's banner, at the top right, beside it.
+title = ui.notice("TitleBar", TITLE, ((0, -14), (760, 56), T, T), (10, 6), 30)
 captions = ["Place 1: 100 cm from the hinge", "Place 2: 66.66 cm", "Place 3: 33.33 cm", "Place 4: at the hinge"]
 place_b = [ui.button_at("PositionButton%d" % (i + 1), c, ((0, 0), (440, 62), T, T), size=22)
            for i, c in enumerate(captions)]
@@ -106,7 +107,8 @@ reset_b = ui.button_at("ResetButton", "Reset", ((-30, -110), (260, 56), TR, TR),
 back_b = ui.rect(O("LabBackSpot", [], ui=True), (0, 0), (1, 1), TL, TL)
 
 g = own.on(lab, "InstructionDataScriptsDoor")
-HINT_AT = ((0, 110), (820, 64), B, B)
+# Between the place panel's column and the readouts, at the readouts' height: clear of both.
+HINT_AT = ((0, 110), (700, 64), B, B)
 HINTS = [("doorCloseViewI", "WalkUpHint", "Click the sign to walk up to the door"),
          ("doorOpenStartingI", "OpenHint", "Click the handle, or swipe it upwards, to open the door"),
          ("doorCloseI", "CloseHint", "Read the torque, then press Close the door"),

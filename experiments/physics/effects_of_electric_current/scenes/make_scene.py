@@ -496,7 +496,8 @@ real_buttons = [ui.button_at(n, cap, ((0, -14 - 56 * i), (300, 46), ui.T, ui.T),
                                               ("BreakerExample", "Circuit breaker")])]
 real_panel = panel_of("RealLifePanel", real_buttons, 190)
 
-design_button = ui.button_at("DesignButton", "Design a circuit", ((214, 35), (300, 50), ui.BL, ui.BL), size=22,
+# Narrow enough to end before the inference, which rises at the bottom's middle beside it.
+design_button = ui.button_at("DesignButton", "Design a circuit", ((214, 35), (240, 50), ui.BL, ui.BL), size=22,
                              active=False)
 layout_submit = ui.button_at("Submit", "Submit", ((-80, 14), (150, 46), ui.B, ui.B), size=22)
 layout_next = ui.button_at("Next", "Next", ((80, 14), (150, 46), ui.B, ui.B), size=22, active=False)

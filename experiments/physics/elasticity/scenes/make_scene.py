@@ -211,7 +211,8 @@ def tour_cards(prefix, first_text, end_text, end_state="NULL"):
     def card(name, parts, said, caption):
         words = ui.rect(ui.text(parts + "Text", said, 22), *ui.top_strip(80, 8))
         ok = ui.rect(ui.button(parts + "OK", caption, size=22), (0, 10), (120, 44), ui.B)
-        where = ((100, 40), (640, 150), ui.B, ui.B)
+        # Right of the crane bench's time-of-day panel, which stands left of the bottom's middle.
+        where = ((320, 40), (640, 150), ui.B, ui.B)
         return ui.panel(name, [words, ok], ui.YELLOW, False, where), ok
 
     first, first_ok = card(prefix + "FirstInstruction", prefix + "First", first_text, "OK")

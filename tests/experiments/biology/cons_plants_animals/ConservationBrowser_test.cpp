@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -339,6 +340,49 @@ TEST_F(Conservation, TheGlobeTourLeadsThroughItsThreeCategories) {
     C::MigrationTopic::instance->OnMigrationCloseBtn(2);
     EXPECT_TRUE(Shown("Canvas/congratsMsg"));
     EXPECT_FALSE(Shown("Canvas/birdHSClickI"));
+}
+
+// Reset starts the chosen globe topic again, whichever it is: the pin's panel the student left open
+// closes (its film stops), the pins stay, and the camera turned to another view comes back.
+TEST_F(Conservation, ResetInAGlobeTopicClosesAnOpenPanelAndBringsTheCameraBack) {
+    Load(2);
+    const struct {
+        const char* category;
+        const char* pin;
+        const char* panel;
+        const char* pins;
+    } topics[] = {
+        {"Canvas/ConsequencesButton",
+         "ConsequenceHotspots/Consequence1HS/Consequence1HSIcon/Consequence1HSButton", "Canvas/indiaSoilPnl",
+         "ConsequenceHotspots"},
+        {"Canvas/RemediesButton", "sanctuaryHotspots/sanctuary1HS/sanctuary1HSIcon/sanctuary1HSButton",
+         "Canvas/serengetiPnl", "sanctuaryHotspots"},
+        {"Canvas/MigrationButton", "MigrationHotspots/AnimalHS/AnimalHSIcon/AnimalHSButton",
+         "Canvas/animalPnl", "MigrationHotspots"},
+    };
+    auto fromStart = [&] {
+        return (Obj("Main Camera")->transform()->position() -
+                engine::testkit::AnyNamed("GlobeInitLocation")->transform()->position())
+            .magnitude();
+    };
+    for (const auto& t : topics) {
+        SCOPED_TRACE(t.category);
+        Click(t.category);
+        Press(t.pin, 1);
+        ASSERT_TRUE(Shown(t.panel));
+        Click("Canvas/GlobeViewButtons/LeftViewButton", 1.5f);
+        ASSERT_GT(fromStart(), 0.5f) << "the view button turned the camera";
+        Click("Canvas/ResetButton");
+        EXPECT_FALSE(Shown(t.panel)) << "the panel left open closes";
+        EXPECT_TRUE(Shown(t.pins)) << "the topic's pins stay";
+        EXPECT_TRUE(Shown("Globe"));
+        EXPECT_LT(fromStart(), 0.05f) << "the camera comes back to the globe";
+    }
+    // The film of the panel closed by the reset is not heard playing on behind the globe.
+    GameObject* film = engine::testkit::AnyNamed("animalFilm");
+    ASSERT_TRUE(film && film->GetComponent<engine::VideoPlayer>());
+    EXPECT_FALSE(film->GetComponent<engine::VideoPlayer>()->isPlaying());
+    EXPECT_TRUE(Shown("Canvas/MigrationFrame")) << "the migration's introduction, as on its entry";
 }
 
 // A globe topic's pins belong to it: chosen in turn they never mix, the globe stays under them

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,28 @@ TEST_F(Asexual, APlayedSampleShowsItsEyeTwoSecondsLaterWithItsOutlineOff) {
     EXPECT_LT(Obj("Topics/BinaryFission/Amoeba/AmoebaHalfLeft")->transform()->localPosition.x, -0.05f);
 }
 
+// The yeast's bud starts as a speck on the cell's side and grows out of it, nearly as big as its
+// parent and never bigger: a bud blown up past the cell would hide it, and the budding with it.
+TEST_F(Asexual, ThePlayedYeastsBudGrowsOnItsSideToNearlyItsSize) {
+    Click("Canvas/DisplayMenu/Budding");
+    Run(0.5f);
+    auto* cell = Obj("Topics/Budding/Yeast/YeastCell")->GetComponent<engine::Renderer>();
+    auto* bud = Obj("Topics/Budding/Yeast/Bud")->GetComponent<engine::Renderer>();
+    const float parent = cell->bounds().size().x;
+    EXPECT_LT(bud->bounds().size().x, parent * 0.2f) << "before the click the bud is a speck";
+    Press("Topics/Budding/Yeast");
+    for (int third = 1; third <= 2; ++third) {
+        Run(1);
+        EXPECT_LT(bud->bounds().min().x, cell->bounds().max().x) << third << "/3 grown, on the cell's side";
+    }
+    Run(1.5f);
+    const engine::Bounds grown = bud->bounds();
+    EXPECT_GT(grown.size().x, parent * 0.5f) << "the bud has grown";
+    EXPECT_LT(grown.size().x, parent) << "nearly as big as the parent, not bigger";
+    EXPECT_LT(grown.min().x, cell->bounds().max().x) << "still joined to the cell's side";
+    EXPECT_GT(grown.max().x, cell->bounds().max().x) << "out of it, not inside it";
+}
+
 TEST_F(Asexual, TheSecondEggMovesTheStoryOnOnceTwoAndAHalfSecondsLater) {
     OpenCloning();
     auto* story = Story();
@@ -140,10 +163,14 @@ TEST_F(Asexual, TheEndPanelComesOnlyOnceTheVideoHasEnded) {
     Click("Canvas/GoatButtons/WhiteGoatButton");
     Click("Canvas/GoatButtons/BlackGoatButton");
     Run(3);
-    Run(9);
-    EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel4")) << "the 13 s video still plays";
+    Run(24);
+    EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel4")) << "the 27 s video still plays";
+    // The video lasts as long as the messages told over it: the lamb's birth comes after the last of
+    // them (the embryo placed in the surrogate mother), not between them.
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel/NewAnimPanel/Message2"));
     Run(6);
     EXPECT_TRUE(Shown("Canvas/Anim1Panel/AnimPanel4"));
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel/NewAnimPanel/Message2")) << "the last message stays with the end";
     EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel"));
     Click("Canvas/Anim1Panel/AnimPanel4/TubeButton");
     Run(1.8f);

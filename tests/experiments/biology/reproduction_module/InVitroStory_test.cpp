@@ -10,6 +10,7 @@
 #include "engine/testing/Probes.h"
 #include "experiments/biology/reproduction_module/InVitro.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
@@ -49,6 +50,21 @@ TEST_F(InVitro, TheVideoPartRunsItsTextsAndEndsWithTheVideo) {
     EXPECT_FALSE(Shown("InVitroLab/WomanModel"));
 }
 
+// After the video the student is asked for the test tube: the hint names it, not the mother it named
+// before, and the tube on its podium is drawn big enough to be seen and pressed, its fluid in it.
+TEST_F(InVitro, AfterTheVideoTheHintNamesTheTestTubeAndTheTubeIsSeen) {
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InVitroHint").find("model"), std::string::npos);
+    Press("InVitroLab/WomanModel");
+    Run(29);
+    ASSERT_TRUE(Shown("InVitroLab/TestTube"));
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InVitroHint").find("test tube"), std::string::npos);
+    const engine::Rect tube = on_screen::Drawn("InVitroLab/TestTube");
+    const engine::Rect mother = on_screen::Drawn("InVitroLab/WomanModel2");
+    EXPECT_GT(tube.height, mother.height * 0.25f) << "a tube a fifth of its size is a splinter beside her";
+    EXPECT_LT(tube.height, mother.height);
+    EXPECT_TRUE(Shown("InVitroLab/TestTube/TestTubeFluid"));
+}
+
 TEST_F(InVitro, AVideoThatEndsEarlyDropsTheStepsStillDue) {
     Press("InVitroLab/WomanModel");
     Run(4.5f);
@@ -68,6 +84,7 @@ TEST_F(InVitro, TheTestTubeOpensTheBoardThreeSecondsLater) {
     EXPECT_TRUE(Shown("Canvas/InVitroBoard"));
     EXPECT_TRUE(Shown("Canvas/InVitroBoard/InVitroLady5"));
     EXPECT_FALSE(Shown("InVitroLab/WomanModel2"));
+    EXPECT_FALSE(Shown("Canvas/InVitroHint")) << "the hint for the test tube goes once it is done";
 }
 
 TEST_F(InVitro, InGuidedModeAPressMovesTheCardsOnEvenWithoutTheStorysTag) {

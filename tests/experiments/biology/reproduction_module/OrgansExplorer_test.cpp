@@ -72,18 +72,19 @@ TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
         float low, high, zoom;  // the zoom slider's range and value
         Back back;
     } steps[] = {
-        {"the main menu", "", "", "", "", false, true, false, true, 20, 80, 50, Back::ToMain},
-        {"the male system", "Canvas/ChildButtons/MaleButton", "", "Male", "MaleSystemModel", true, false, false, true,
+        {"the main menu", "", "", "", "", false, true, false, true, 20, 80, 50, Back::None},
+        {"the male system", "Canvas/ChildButtons/MaleButton", "", "Male", "MaleSystemModel", true, false,
+         false, true, 20, 80, 50, Back::ToMain},
+        {"the testis", "", "MaleSystemModel/TestisLeft", "Male Reproductive Organ", "MaleOrganModel", true,
+         false, true, true, 5, 40, 20, Back::ToSystem},
+        {"the sperm", "", "MaleOrganModel/Epididymis", "Sperm", "SpermModel", false, false, true, false, 20,
+         80, 50, Back::ToOrgan},
+        {"back to the testis", "Canvas/BackButton", "", "Male Reproductive Organ", "MaleOrganModel", true,
+         false, true, true, 5, 40, 20, Back::ToSystem},
+        {"back to the system", "Canvas/BackButton", "", "Male", "MaleSystemModel", true, false, false, true,
          20, 80, 50, Back::ToMain},
-        {"the testis", "", "MaleSystemModel/TestisLeft", "Male Reproductive Organ", "MaleOrganModel", true, false, true,
-         true, 5, 40, 20, Back::ToSystem},
-        {"the sperm", "", "MaleOrganModel/Epididymis", "Sperm", "SpermModel", false, false, true, false, 20, 80, 50,
-         Back::ToOrgan},
-        {"back to the testis", "Canvas/BackButton", "", "Male Reproductive Organ", "MaleOrganModel", true, false, true,
-         true, 5, 40, 20, Back::ToSystem},
-        {"back to the system", "Canvas/BackButton", "", "Male", "MaleSystemModel", true, false, false, true, 20, 80, 50,
-         Back::ToMain},
-        {"back to the menu", "Canvas/BackButton", "", "", "", false, true, false, true, 20, 80, 50, Back::None},
+        {"back to the menu", "Canvas/BackButton", "", "", "", false, true, false, true, 20, 80, 50,
+         Back::None},
     };
     // What the lab's Back says at each level ("": not shown, the app's Back is the way out).
     auto says = [](Back b) {
@@ -124,6 +125,7 @@ TEST_F(Organs, TheFemaleSystemLeadsToTheOvumAndResetReturnsToTheSystem) {
     Run(1.2f);
     EXPECT_EQ(Title(), "Ovum");
     EXPECT_TRUE(Shown(kFemale + "OvumModel"));
+    EXPECT_FALSE(Shown("Canvas/CamViewButtons")) << "the germ cell has no views";
     Click("Canvas/ResetButton");
     Run(1.2f);
     EXPECT_EQ(Title(), "Female");
@@ -131,6 +133,26 @@ TEST_F(Organs, TheFemaleSystemLeadsToTheOvumAndResetReturnsToTheSystem) {
     EXPECT_FALSE(Shown(kFemale + "OvumModel"));
     EXPECT_FLOAT_EQ(Zoom()->value(), 50);
     EXPECT_EQ(E()->boundBack(), R::ButtonsScript::Back::ToMain);
+    EXPECT_TRUE(Shown("Canvas/CamViewButtons")) << "the system's views come back with it";
+}
+
+// On the menu there is nothing to reset to and nowhere to go back to: Reset leaves the menu as it is
+// (no biology lab, board or title behind its buttons) and the lab shows no Back of its own.
+TEST_F(Organs, OnTheMenuResetKeepsTheMenuAndThereIsNoBackToIt) {
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Canvas/BackButton")) << "a Back to the menu on the menu does nothing";
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    EXPECT_EQ(Title(), "");
+    EXPECT_TRUE(Shown("ChemistryLab"));
+    EXPECT_FALSE(Shown("BioLab"));
+    EXPECT_FALSE(Shown(kMale + "MaleSystemModel"));
+    EXPECT_FALSE(Shown(kFemale + "FemaleSystemModel"));
+    EXPECT_TRUE(Shown("Canvas/ParentButtons/HumanReproductiveSystem"));
+    EXPECT_FALSE(Shown("Canvas/BackButton"));
+    Open(true);
+    EXPECT_EQ(Title(), "Male") << "the menu still opens a system";
+    EXPECT_EQ(engine::testkit::TextOf(Obj("Canvas/BackButton")), "Back to menu");
 }
 
 TEST_F(Organs, AnOrganLightsUpUnderThePointerAndGoesDarkWhenItLeaves) {

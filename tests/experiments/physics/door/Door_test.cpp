@@ -20,6 +20,7 @@
 #include "experiments/physics/door/Push.h"
 #include "experiments/physics/door/Tour.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -232,6 +233,36 @@ TEST_F(DoorBench, ALongPressSlidesTheHandleAlongTheDoorWithinItsEnds) {
     slideTo({hinge.x - 200, hinge.y});
     EXPECT_NEAR(Obj(kHandle)->transform()->localPosition.x, 0, 1e-4f);
     EXPECT_EQ(TextOf("DoorRig/DoorPivot/Handle/HandleDistance"), "0 cm");
+}
+
+// In the tour each hint stands clear of the readouts it asks the student to read and the banner of
+// the title, and no second line under it says otherwise ("open the door" under "close the door").
+TEST_F(DoorBench, TheTourHintsStandClearOfTheReadoutsAndAreTheOnlyWordsOfWhatToDo) {
+    Click("Canvas/TourButton");
+    Run(1.5f);
+    Click("Canvas/ObjectivePanel/ObjectiveButton");
+    ASSERT_TRUE(Shown("Canvas/TourBanner"));
+    EXPECT_FALSE(on_screen::Laid("Canvas/TourBanner").Overlaps(on_screen::Laid("Canvas/TitleBar")));
+    WalkUp();
+    const char* hints[] = {"Canvas/OpenHint", "Canvas/CloseHint", "Canvas/ThirdPlaceHint"};
+    auto step = [&](const char* want) {
+        ASSERT_TRUE(Shown(want));
+        EXPECT_FALSE(Shown("Canvas/DoorControls/HowToOpen")) << want;
+        for (const char* h : hints)
+            if (Shown(h)) {
+                EXPECT_FALSE(on_screen::Laid(h).Overlaps(on_screen::Laid("Canvas/DoorControls/ReadoutPanel")))
+                    << h;
+                EXPECT_FALSE(
+                    on_screen::Laid(h).Overlaps(on_screen::Laid("Canvas/DoorControls/PositionPanel")))
+                    << h;
+            }
+    };
+    step("Canvas/OpenHint");
+    PressPart(kHandle);
+    step("Canvas/CloseHint");
+    Run(1.2f);
+    Click(kClose);
+    step("Canvas/ThirdPlaceHint");
 }
 
 TEST_F(DoorBench, TheTourLeadsThroughTheFirstAndThirdPlaces) {

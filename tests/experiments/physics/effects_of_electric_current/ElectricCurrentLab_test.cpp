@@ -274,9 +274,10 @@ engine::Rect SeenRect(const std::string& path) {
     return engine::RectTransformUtility::ScreenRect(engine::testkit::Any(path)->transform());
 }
 
-// The card the circuit ends with ("Click here to reset the experiment") is read whole: neither the
-// button that goes on to the layout board nor the board's panel covers it (both once did).
-TEST_F(ElectricCurrentLab, TheResetCardAtTheCircuitsEndStandsClearOfTheDesignControls) {
+// The circuit's inference and the card it ends with ("Click here to reset the experiment") are read
+// whole and leave the design button whole: neither the button that goes on to the layout board nor
+// the board's panel covers the card (both once did), and the risen inference does not cover the button.
+TEST_F(ElectricCurrentLab, TheInferenceAndResetCardAtTheCircuitsEndStandClearOfTheDesignControls) {
     Open("Designing an Electric Circuit");
     Carry("Cell", "CellPlace");
     ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5));
@@ -286,6 +287,8 @@ TEST_F(ElectricCurrentLab, TheResetCardAtTheCircuitsEndStandsClearOfTheDesignCon
     Use("Pin");
     ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == bench->StepCount(); }, 10));
     Run(2);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/DesignButton"));
+    EXPECT_FALSE(SeenRect("Canvas/InferencePanel").Overlaps(SeenRect("Canvas/DesignButton")));
     Click("Canvas/InferencePanel/Message");
     ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown("Canvas/ResetButton/ResetHint"); }, 5));
     const engine::Rect card = SeenRect("Canvas/ResetButton/ResetHint");

@@ -2,30 +2,31 @@
 // names, the tensile bench's cycle of four containers (readings, quizzes, the containers back for
 // the next material, the final question after four materials), the process-state parts, and the
 // mended faults (copper's moduli, a repeated lift, a bench taken down mid-lift).
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/elasticity/BenchHelpers.h"
 #include "experiments/physics/elasticity/CraneBenches.h"
 #include "experiments/physics/elasticity/ProcessState.h"
-#include "experiments/physics/elasticity/BenchHelpers.h"
 #include "experiments/physics/elasticity/Quizzes.h"
 #include "experiments/physics/elasticity/Readings.h"
 #include "experiments/physics/elasticity/YoungsModulus.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -199,6 +200,33 @@ TEST_F(ElasticityLab, TheTableListsTheLiftsWithTheMaterialsName) {
     world.Step();
     world.Step();
     EXPECT_EQ(tk::Obj(kBench + "TensileCanvas/TensileTable/TensileTableRows")->transform()->childCount(), 1);
+}
+
+// Under "No." each lift has its own number, in the order of the lifts, though every crane row holds
+// the same 1 there.
+// The tour's cards on the crane bench (the first, and the last whose Done hands the tour on) stand
+// clear of the time-of-day panel at the bottom: it once covered the start of "Done" in their words.
+TEST_F(ElasticityLab, TheTourCardsOnTheCraneBenchStandClearOfTheTimeOfDay) {
+    OpenTensile();
+    const engine::Rect sky = on_screen::Laid(kBench + "TensileCanvas/TensileSkyPanel");
+    for (const char* card : {"TensileFirstInstruction", "TensileTourEnd"})
+        EXPECT_FALSE(on_screen::Laid(kBench + "TensileCanvas/" + card).Overlaps(sky)) << card;
+}
+
+TEST_F(ElasticityLab, TheTablesRowsAreNumberedInTheOrderOfTheLifts) {
+    OpenTensile();
+    Lift(1);
+    RevealQuiz("Case1Quiz");
+    Lift(2);
+    RevealQuiz("Case2Quiz");
+    ASSERT_EQ(TensileStress::readings.tableEntries.size(), 2u);
+    tk::Press(kPanel + "TensileTableButton");
+    world.Step();
+    world.Step();
+    engine::Transform* rows = tk::Obj(kBench + "TensileCanvas/TensileTable/TensileTableRows")->transform();
+    ASSERT_EQ(rows->childCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(tk::TextOf(rows->GetChild(i)->GetChild(1)->gameObject()), std::to_string(i + 1)) << i;
 }
 
 TEST_F(ElasticityLab, ABenchTakenDownMidLiftClearsTheStateAndAnnouncesNothingLater) {
