@@ -136,7 +136,8 @@ flame = O("BurnerFlame", active=False)
 burner = apparatus.burner("Burner", (FLASK_X, 0, 0), height=0.17, flame=flame)
 flame["transform"]["scale"] = [0.035, 0.074, 0.035]
 knob = barrel("BurnerKnob", (FLASK_X + 0.045, 0.025, -0.045), (0.03, 0.012, 0.03), OFF, rot=(90, 0, 0))
-knob["components"] += [box_collider((1.6, 1.6, 2.5)), ns.comp("BurnerController")]
+# Acetone boils at 56 °C, as the board says; the class's default of 50 read six degrees short.
+knob["components"] += [box_collider((1.6, 1.6, 2.5)), ns.comp("BurnerController", acetoneBoilingTemp=56)]
 tripod = apparatus.tripod("Tripod", (FLASK_X, 0, 0), height=0.25, radius=0.085)
 stand = apparatus.stand_and_clamp("FlaskStand", (FLASK_X - 0.17, 0, 0.08), height=0.72, clamp_at=NECK_TOP - 0.05,
                                   reach=0.22, grip=0.022)

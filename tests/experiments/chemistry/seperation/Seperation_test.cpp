@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -197,22 +198,35 @@ TEST_F(SeperationBench, ATubeCarriedToTheFlasksMouthPoursAndOneLetGoElsewhereGoe
 }
 
 TEST_F(SeperationBench, TheMixtureBoilsAtItsBoilingPointWhateverTheBurnersLevel) {
+    // The board's line names the boiling point; the reading the mixture boils at is that point or
+    // at most one tick (three degrees at High) above it, never below.
     struct Case {
         const char* tube;
         int level;
         const char* boilsAt;
         int ticks;
-    } cases[] = {{"AcetoneTube", 0, "51 \u00b0 c", 29}, {"AcetoneTube", 2, "52 \u00b0 c", 10},
-                 {"SaltWaterTube", 2, "103 \u00b0 c", 27}, {"SaltWaterTube", 1, "102 \u00b0 c", 40}};
+        const char* board;
+        int stated;
+    } cases[] = {{"AcetoneTube", 0, "57 \u00b0 c", 35, "AcetoneStructure", 56},
+                 {"AcetoneTube", 2, "58 \u00b0 c", 12, "AcetoneStructure", 56},
+                 {"SaltWaterTube", 2, "103 \u00b0 c", 27, "SaltStructure", 100},
+                 {"SaltWaterTube", 1, "102 \u00b0 c", 40, "SaltStructure", 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tube) + " at " + std::to_string(c.level));
         ReadyToHeat(c.tube);
         ASSERT_TRUE(Burner()->isBurnerOn);
         EXPECT_TRUE(Shown("SimpleDistillation/Burner/BurnerFlame"));
+        const std::string board = "Canvas/SimpleBoard/" + std::string(c.board);
+        EXPECT_TRUE(Shown(board));
+        EXPECT_NE(TextOf(board).find("boils at " + std::to_string(c.stated) + " \u00b0C"), std::string::npos)
+            << TextOf(board);
         engine::testkit::SetSlider("Canvas/SimpleBoard/BurnerLevelContainer/BurnerLevelSlider",
                                    static_cast<float>(c.level));
         EXPECT_EQ(TicksToBoil() + 0, c.ticks);
         EXPECT_EQ(Reading(), c.boilsAt);
+        const int read = std::atoi(Reading().c_str());
+        EXPECT_GT(read, c.stated) << "boils below the point the board states";
+        EXPECT_LE(read, c.stated + 3);
         EXPECT_FLOAT_EQ(Obj("Canvas/SimpleBoard/BurnerLevelContainer/BurnerLevelSlider")
                             ->GetComponent<engine::Slider>()->value(), static_cast<float>(c.level))
             << "the slider stays at the level the burner burns at";
