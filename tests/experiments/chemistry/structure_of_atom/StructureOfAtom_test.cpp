@@ -4,12 +4,15 @@
 // to its score screen and again, and the guided tour's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -230,6 +233,44 @@ TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLea
     EXPECT_TRUE(Shown("RutherfordCase"));
     EXPECT_TRUE(Shown("Canvas/ApparatusControls"));
     EXPECT_FALSE(Shown("GridofAtoms"));
+}
+
+// The screen's flashes belong to the apparatus: with the stream playing, none shows in the atoms'
+// space or in the quiz, however long the student stays there, and they flash again on the screen.
+TEST_F(StructureOfAtomLab, TheScreensFlashesShowOnlyWithTheApparatus) {
+    auto flashesShown = [] {
+        int n = 0;
+        engine::World::Current().ForEachObject(
+            [&](engine::GameObject* go) {
+                if (go->activeInHierarchy() && go->name.rfind("ScreenFlash", 0) == 0) ++n;
+            },
+            true);
+        return n;
+    };
+    Click("Canvas/PlayButton");
+    int seen = 0;
+    for (int k = 0; k < 60; ++k) {
+        Run(0.1f);
+        seen = std::max(seen, flashesShown());
+    }
+    EXPECT_GT(seen, 0) << "the stream flashes on the screen";
+    struct View {
+        const char* name;
+        std::function<void()> open, close;
+    } views[] = {{"the gold atoms", [&] { PressPart("RutherfordCase/GoldFoil"); },
+                  [&] { Click("Canvas/RaysPanel/BackToApparatus"); }},
+                 {"the quiz", [&] { Click("Canvas/QuizButton"); },
+                  [&] { Click("QuizCanvas/GamePlayPanel/ExperimentButton"); }}};
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        v.open();
+        for (int k = 0; k < 80; ++k) {
+            Run(0.1f);
+            ASSERT_EQ(flashesShown(), 0) << "a flash in the empty space, " << 0.1f * (k + 1) << " s in";
+        }
+        v.close();
+        Run(0.2f);
+    }
 }
 
 // The stream flies at the foil the student is asked to click: a particle between the camera and the
