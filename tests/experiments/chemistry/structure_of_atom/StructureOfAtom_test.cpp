@@ -331,6 +331,33 @@ TEST_F(StructureOfAtomLab, TheQuizScoresEachRightAnswerDrawsTheAtomAndPlaysAgain
     EXPECT_EQ(q->dataQuiz.size(), 5u) << "the whole list again, one question asked";
 }
 
+// The tour's "Turn it" turns the view, as its hint says: round to the right side of the apparatus,
+// then back to the front (zoomed out again), where the tour goes on; Play is asked for at once.
+TEST_F(StructureOfAtomLab, TheToursTurnStepTurnsTheViewRoundAndBack) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("TourCanvas/ObjectivePanel/ObjectiveButton");
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(2.5f);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(2.5f);
+    Click("TourCanvas/ZoomHint/ZoomStep");
+    Run(0.5f);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Quaternion front = Obj("CameraPoses/CamFrontPos")->transform()->rotation();
+    ASSERT_LT(engine::Quaternion::Angle(cam->rotation(), front), 1.0f) << "the turn starts at the front";
+    Click("TourCanvas/OrbitHint/OrbitStep");
+    EXPECT_TRUE(Shown("TourCanvas/PlayHint"));
+    float widest = 0;
+    for (int k = 0; k < 50; ++k) {
+        Run(0.1f);
+        widest = std::max(widest, engine::Quaternion::Angle(cam->rotation(), front));
+    }
+    EXPECT_GT(widest, 45.0f) << "the view turned round the apparatus";
+    EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), front), 1.0f) << "and came back to the front";
+    EXPECT_NEAR(engine::Camera::main()->fieldOfView, 60.0f, 0.5f);
+}
+
 TEST_F(StructureOfAtomLab, TheTourStartsInTheRunningSceneAndGoesInOrder) {
     Click("Canvas/TourButton");
     Run(1.2f);
