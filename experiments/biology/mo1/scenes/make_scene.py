@@ -305,10 +305,12 @@ def bench_topic(t):
     bench_kids.append(scope)
     clicks.append(scope)
     def drop(key, field):
-        """What a sample leaves on the slide, shown once it is put there."""
-        extra = apparatus.prop(name + field, "cylinder", (SLIDE_REST[0], 0.005, SLIDE_REST[2]),
-                               (0.018, 0.002, 0.018), SAMPLE_LOOKS[key][1], active=False)
-        bench_kids.append(extra)
+        """What a sample leaves on the slide, shown once it is put there: on the slide itself, so that it
+        rides with the slide onto the stage instead of staying on the table."""
+        on_slide = len(slides) == 1
+        at = (0, 0.005, 0) if on_slide else (SLIDE_REST[0], 0.005, SLIDE_REST[2])
+        extra = apparatus.prop(name + field, "cylinder", at, (0.018, 0.002, 0.018), SAMPLE_LOOKS[key][1], active=False)
+        (sl["children"] if on_slide else bench_kids).append(extra)
         fields[field] = R(extra)
 
     for key, field in t.get("particles", {}).items():

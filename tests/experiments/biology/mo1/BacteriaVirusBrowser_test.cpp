@@ -4,6 +4,7 @@
 // panels in order, and the faults the scene's data or a restless student could cause.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -308,6 +309,43 @@ INSTANTIATE_TEST_SUITE_P(MO1, Benches,
                                                  " Mosaic ",
                                                  "Genetic material"}),
                          [](const auto& info) { return std::string(info.param.branch) + info.param.topic; });
+
+// What a sample leaves on the glass slide rides on the slide onto the microscope's stage: nothing of
+// it stays on the table where the slide lay.
+TEST_F(Browser, TheSampleLeftOnTheSlideGoesWithItOntoTheStage) {
+    struct Case {
+        const char* topic;
+        const char* bench;
+        std::vector<std::string> before;  // the clicks before the sample's
+        const char* sample;
+    } cases[] = {{"Concept", "BConceptBench", {}, "BConceptMud"},
+                 {"Concept", "BConceptBench", {}, "BConceptDirtyWater"},
+                 {"Useful", "BUsefulBench", {"BUsefulStopWatch"}, "BUsefulCheese"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        OpenTopic("Bacteria", c.topic);
+        const std::string bench = c.bench, slide = bench + "/" + bench.substr(0, bench.size() - 5) + "Slide";
+        for (const auto& p : c.before) Press(bench + "/" + p, 2);
+        const engine::Vector3 rest = Obj(slide)->transform()->position();
+        auto leftOnTable = [&] {
+            int n = 0;
+            for (auto* r : Obj(bench)->GetComponentsInChildren<engine::Renderer>()) {
+                const engine::Vector3 at = r->bounds().center;
+                if (std::abs(at.x - rest.x) < 0.03f && std::abs(at.z - rest.z) < 0.03f &&
+                    at.y < rest.y + 0.02f)
+                    ++n;
+            }
+            return n;
+        };
+        Press(bench + "/" + c.sample);
+        EXPECT_GT(leftOnTable(), 0) << "the slide with the sample on it";
+        Press(slide);
+        EXPECT_GT(Obj(slide)->transform()->position().y, rest.y + 0.1f) << "the slide is on the stage";
+        EXPECT_EQ(leftOnTable(), 0) << "a part of the sample stayed on the table";
+        engine::testkit::Click(world, "Canvas/ResetButton");
+        world.RunFor(1.5f);
+    }
+}
 
 TEST_F(Browser, TheHarmfulBenchStartsAfterTheWasteIsSorted) {
     OpenTopic("Bacteria", "Harmful");
