@@ -465,7 +465,9 @@ def main():
                                                                             (1, (1, 1, 1)))], loop=True)]}]}}],
                       [ui.fill(ui.text("Garbage%sText" % n, n, 26))], ui=True), (-330 + 220 * i, 0), (180, 120))
         garbage.append(g)
-    slots = [ui.rect(O("Slot%d" % (i + 1), [{"type": "Image", "color": [0.8, 0.85, 0.9, 1]}], active=False, ui=True),
+    # A slot shows the piece that landed in it: its picture and its name (the caption is written then).
+    slots = [ui.rect(O("Slot%d" % (i + 1), [{"type": "Image", "color": [0.8, 0.85, 0.9, 1]}],
+                       [ui.fill(ui.text("Slot%dText" % (i + 1), "", 22))], active=False, ui=True),
                      (-330 + 220 * i, 150), (120, 80)) for i in range(4)]
     bottom_pnl = ui.rect(O("GarbagePanel", [], garbage, ui=True), (0, -60), (900, 160))
     scenario_next = ui.button_at("ScenarioNext", "Next", ((0, -60), (200, 60)), active=False)

@@ -347,6 +347,35 @@ TEST_F(Browser, TheSampleLeftOnTheSlideGoesWithItOntoTheStage) {
     }
 }
 
+// Each piece of waste shows in its own colour and, once tapped, lands in the next bin as itself (its
+// colour and its name), not as a blank card; leaving the topic and coming back sorts afresh.
+TEST_F(Browser, TheSortedWasteShowsInItsBinsAsItself) {
+    const char* pieces[] = {"Lemon", "Pizza", "Water", "Paper"};  // the order the student taps them in
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first visit" : "back again");
+        OpenTopic("Bacteria", "Harmful");
+        std::vector<engine::Color> looks;
+        for (const char* n : pieces) {
+            GameObject* piece = Obj(std::string("Canvas/WasteSorting/GarbagePanel/Garbage") + n);
+            ASSERT_NE(piece, nullptr) << n;
+            looks.push_back(piece->GetComponent<engine::Image>()->color);
+        }
+        EXPECT_NE(looks[0], looks[1]) << "the pieces are told apart by their colours";
+        for (const char* n : pieces) {
+            engine::testkit::Click(world, std::string("Canvas/WasteSorting/GarbagePanel/Garbage") + n);
+            world.RunFor(0.7f);
+        }
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(pieces[i]);
+            const std::string slot = "Canvas/WasteSorting/Bins/Slot" + std::to_string(i + 1);
+            ASSERT_TRUE(Obj(slot));
+            EXPECT_EQ(Obj(slot)->GetComponent<engine::Image>()->color, looks[static_cast<size_t>(i)]);
+            EXPECT_EQ(engine::testkit::ShownTextOf(slot), pieces[i]);
+        }
+        OpenTopic("Bacteria", "Concept");
+    }
+}
+
 TEST_F(Browser, TheHarmfulBenchStartsAfterTheWasteIsSorted) {
     OpenTopic("Bacteria", "Harmful");
     auto* scenario = MO1::UIScenario::instance.get();
