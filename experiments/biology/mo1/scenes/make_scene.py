@@ -442,7 +442,7 @@ def main():
     MICROSCOPE_BUTTON, tag_button, one_back, full_back = browser.close_up_buttons()
     chrome = browser.Chrome(NS, "MO1UIStateBridge", "In this tour you will learn to move the camera, then open a "
                             "topic and follow its panels: put a sample under the microscope and look at its cells.",
-                            lesson_color=None, zoom_holder="ZoomControl", zoom_caption="Zoom")
+                            zoom_holder="ZoomControl", zoom_caption="Zoom")  # the lesson's hints on cards
     bars = browser.Bars(NS)
 
     topics, benches, view_objs, panels, ends = [], [], [], [], []
@@ -566,7 +566,9 @@ def main():
     canvas = chrome.canvas([bars.top, bars.bottom, TITLE_PANEL],
                            [MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels,
                            [bars.top_template, bars.bottom_template, PARKING.holder()],
-                           locked=[MICROSCOPE_BUTTON, full_back, one_back, tag_button])
+                           locked=[MICROSCOPE_BUTTON, full_back, one_back, tag_button],
+                           # the zoom hint's card ends left of the zoom's own caption
+                           rects={"camZoomClickI": ((-270, -10), (420, 110), ui.RIGHT, ui.RIGHT)})
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
                          ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
              list(branches.values()) + [chapter_bench, bacteria_poster, virus_poster] + examples + topics + benches +

@@ -661,6 +661,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the guided tour ------------------------------------------------------------------------------
 
+// Each hint of the camera lesson stands on a card of its own over the bench (its words never lie
+// straight on the table or the wall), and the zoom hint's card keeps clear of the zoom's caption.
+TEST_F(Browser, TheCameraLessonsHintsStandOnCardsClearOfTheZoom) {
+    on_screen::LaptopScreen laptop;
+    world.RunFor(0.2f);
+    Click("Canvas/TourButton");
+    Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+    struct Step {
+        const char* hint;
+        const char* press;  // what moves the lesson on to the next hint
+    } steps[] = {{"Canvas/leftClickI", "Canvas/CamViewButtons/LeftViewButton"},
+                 {"Canvas/frontClickI", "Canvas/CamViewButtons/FrontViewButton"},
+                 {"Canvas/camZoomClickI", "Canvas/camZoomClickI/ZoomHintButton"},
+                 {"Canvas/camOrbitClickI", "Canvas/camOrbitClickI/OrbitHintButton"},
+                 {"Canvas/cubeClickI", nullptr}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.hint);
+        ASSERT_TRUE(Obj(s.hint));
+        auto* card = Obj(s.hint)->GetComponent<engine::Image>();
+        ASSERT_NE(card, nullptr) << "the hint has no card";
+        EXPECT_GT(card->color.a, 0.8f);
+        if (std::string(s.hint) == "Canvas/camZoomClickI")
+            EXPECT_FALSE(on_screen::Laid(s.hint).Overlaps(on_screen::Laid("Canvas/ZoomControl/ZoomCaption")));
+        if (s.press) Click(s.press);
+    }
+}
+
 TEST_F(Browser, TheTourLeadsThroughTheConceptBenchPanelByPanel) {
     Click("Canvas/TourButton");
     auto* tour = MO1::InstructionDataScript::instance.get();
