@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/mo1/BHarmfulTopic.h"
+#include "experiments/kit/common/TextField.h"
 
 namespace MO1 {
 
@@ -60,6 +61,7 @@ void UIScenario::ResetData() {
     for (auto& slot : collectedImgs) {
         if (!slot) continue;
         slot->sprite = nullptr;
+        kit::SetText(kit::FindTextComponent(slot->gameObject()), "");
         slot->gameObject()->SetActive(false);
     }
     if (bottomPnl) bottomPnl->SetActive(true);
@@ -69,7 +71,11 @@ void UIScenario::ResetData() {
         if (!a) continue;
         a->set_enabled(false);
         a->gameObject()->SetActive(true);
-        if (auto* img = a->gameObject()->GetComponent<engine::Image>()) img->color = engine::Color::white();
+        if (auto* img = a->gameObject()->GetComponent<engine::Image>()) {
+            auto& colour = colour_[&p - kPieces];
+            if (!colour) colour = img->color;
+            img->color = *colour;
+        }
     }
     if (highlightRoutine_) StopCoroutine(highlightRoutine_);
     highlightRoutine_ = StartCoroutine(HighlightTimer());
@@ -142,7 +148,14 @@ void UIScenario::Arrived(int index) {
     int slots = static_cast<int>(collectedImgs.size());
     if (totalSelected < slots) {
         if (auto& slot = collectedImgs[totalSelected]) {
-            if (auto& picture = this->*p.picture) slot->sprite = picture->sprite;
+            // The slot shows the piece as it was: its picture, its colour and its name, so that the
+            // waste is seen in its bin and not a blank card.
+            if (auto& picture = this->*p.picture) {
+                slot->sprite = picture->sprite;
+                slot->color = picture->color;
+                kit::SetText(kit::FindTextComponent(slot->gameObject()),
+                             kit::GetText(kit::FindTextComponent(picture->gameObject())));
+            }
             slot->gameObject()->SetActive(true);
         }
         ++totalSelected;

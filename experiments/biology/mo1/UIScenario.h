@@ -51,6 +51,8 @@ class UIScenario : public Lab::Thin<UIScenario, engine::Behaviour, "UIScenario">
     // Where each piece sat in its panel when it was picked: put back by its anchored place, which
     // holds at every screen size (a screen point taken at one size is wrong at another).
     std::optional<engine::Vector2> home_[4];
+    // Each piece's own colour as the scene gives it (white under a picture), given back on a reset.
+    std::optional<engine::Color> colour_[4];
     void Arrived(int index);
     void FlyToSlot(engine::RectTransform* piece, engine::Image* slot, int index);
 };

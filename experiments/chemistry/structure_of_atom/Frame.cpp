@@ -42,6 +42,8 @@ void Listener(bool on) {
 
 // The chain's places, in the order the hints come.
 enum Stage { kObjective = 1, kLeft, kFront, kZoom, kOrbit, kPlay, kLabels, kPath, kMute, kFoil, kRays, kQuiz };
+// How long the tour's turn rests on the right side before it comes back to the front.
+constexpr float kTurnSeconds = 2.0f;
 }  // namespace
 
 // --- the view controller -----------------------------------------------------------------------------
@@ -279,9 +281,20 @@ void InstructionDataScriptStructureOfAtom::CameraOrbit() {
     isOrbitInst = true;
     Show(playClickI, true);
     Orbit(false);
-    if (auto* v = CameraSwitchC::Get()) v->FrontCamera();
-    ZoomTo(60);
     MoveTo(kPlay);
+    // The step turns the view, as its hint says: round to the right side of the apparatus and back to
+    // the front, where the rest of the tour looks.
+    auto* v = CameraSwitchC::Get();
+    if (!v) {
+        ZoomTo(60);
+        return;
+    }
+    v->RightView();
+    StartCoroutine([]() -> engine::Routine {
+        co_await engine::WaitForSeconds(kTurnSeconds);
+        if (auto* views = CameraSwitchC::Get()) views->FrontCamera();
+        ZoomTo(60);
+    }());
 }
 
 void InstructionDataScriptStructureOfAtom::Played() {

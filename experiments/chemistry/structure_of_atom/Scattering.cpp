@@ -145,7 +145,10 @@ void RutherfordUsecase::InstantiateAlphaParticles() {
 
 void RutherfordUsecase::Hit(engine::Vector3 where) {
     if (collisionEffect) {
-        engine::GameObject* flash = engine::Instantiate(collisionEffect.get(), where, engine::Quaternion::identity());
+        // Made in the apparatus, so that it goes with it: a particle still gliding when the atoms or
+        // the quiz open would otherwise flash in their empty space.
+        engine::GameObject* flash =
+            engine::Instantiate(collisionEffect.get(), where, engine::Quaternion::identity(), transform());
         flash->SetActive(true);
         engine::Destroy(flash, 1.0f);
     }

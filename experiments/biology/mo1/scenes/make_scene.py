@@ -305,10 +305,12 @@ def bench_topic(t):
     bench_kids.append(scope)
     clicks.append(scope)
     def drop(key, field):
-        """What a sample leaves on the slide, shown once it is put there."""
-        extra = apparatus.prop(name + field, "cylinder", (SLIDE_REST[0], 0.005, SLIDE_REST[2]),
-                               (0.018, 0.002, 0.018), SAMPLE_LOOKS[key][1], active=False)
-        bench_kids.append(extra)
+        """What a sample leaves on the slide, shown once it is put there: on the slide itself, so that it
+        rides with the slide onto the stage instead of staying on the table."""
+        on_slide = len(slides) == 1
+        at = (0, 0.005, 0) if on_slide else (SLIDE_REST[0], 0.005, SLIDE_REST[2])
+        extra = apparatus.prop(name + field, "cylinder", at, (0.018, 0.002, 0.018), SAMPLE_LOOKS[key][1], active=False)
+        (sl["children"] if on_slide else bench_kids).append(extra)
         fields[field] = R(extra)
 
     for key, field in t.get("particles", {}).items():
@@ -440,7 +442,7 @@ def main():
     MICROSCOPE_BUTTON, tag_button, one_back, full_back = browser.close_up_buttons()
     chrome = browser.Chrome(NS, "MO1UIStateBridge", "In this tour you will learn to move the camera, then open a "
                             "topic and follow its panels: put a sample under the microscope and look at its cells.",
-                            lesson_color=None, zoom_holder="ZoomControl", zoom_caption="Zoom")
+                            zoom_holder="ZoomControl", zoom_caption="Zoom")  # the lesson's hints on cards
     bars = browser.Bars(NS)
 
     topics, benches, view_objs, panels, ends = [], [], [], [], []
@@ -463,7 +465,9 @@ def main():
                                                                             (1, (1, 1, 1)))], loop=True)]}]}}],
                       [ui.fill(ui.text("Garbage%sText" % n, n, 26))], ui=True), (-330 + 220 * i, 0), (180, 120))
         garbage.append(g)
-    slots = [ui.rect(O("Slot%d" % (i + 1), [{"type": "Image", "color": [0.8, 0.85, 0.9, 1]}], active=False, ui=True),
+    # A slot shows the piece that landed in it: its picture and its name (the caption is written then).
+    slots = [ui.rect(O("Slot%d" % (i + 1), [{"type": "Image", "color": [0.8, 0.85, 0.9, 1]}],
+                       [ui.fill(ui.text("Slot%dText" % (i + 1), "", 22))], active=False, ui=True),
                      (-330 + 220 * i, 150), (120, 80)) for i in range(4)]
     bottom_pnl = ui.rect(O("GarbagePanel", [], garbage, ui=True), (0, -60), (900, 160))
     scenario_next = ui.button_at("ScenarioNext", "Next", ((0, -60), (200, 60)), active=False)
@@ -562,7 +566,9 @@ def main():
     canvas = chrome.canvas([bars.top, bars.bottom, TITLE_PANEL],
                            [MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels,
                            [bars.top_template, bars.bottom_template, PARKING.holder()],
-                           locked=[MICROSCOPE_BUTTON, full_back, one_back, tag_button])
+                           locked=[MICROSCOPE_BUTTON, full_back, one_back, tag_button],
+                           # the zoom hint's card ends left of the zoom's own caption
+                           rects={"camZoomClickI": ((-270, -10), (420, 110), ui.RIGHT, ui.RIGHT)})
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
                          ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
              list(branches.values()) + [chapter_bench, bacteria_poster, virus_poster] + examples + topics + benches +

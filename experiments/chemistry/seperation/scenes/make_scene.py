@@ -53,12 +53,18 @@ def bubbles(name, spots, size, color, rise, period=1.2, active=False):
     return group(name, (0, 0, 0), kids, active=active, comps=[ns.comp("Bob", rise=rise, period=period)])
 
 
+def note_width(text, size=LABEL):
+    """How wide a label's card is, in metres."""
+    line = 4.8 * size
+    return 0.56 * line * len(text) + 2 * line
+
+
 def note(name, text, pos, active=True, size=LABEL):
     """A label: dark letters on a white card, facing the student."""
     line = 4.8 * size
     return group(name, pos, [labels.ink(name + "Text", text, (0, 0, -0.002), size=size),
-                             prop(name + "Card", "cube", (0, 0, 0.001), (0.56 * line * len(text) + 2 * line, 1.5 * line,
-                                                                         0.001), [1, 1, 1, 0.95])], active=active)
+                             prop(name + "Card", "cube", (0, 0, 0.001), (note_width(text, size), 1.5 * line, 0.001),
+                                  [1, 1, 1, 0.95])], active=active)
 
 
 def tube_rack(name, pos, prefix):
@@ -136,7 +142,8 @@ flame = O("BurnerFlame", active=False)
 burner = apparatus.burner("Burner", (FLASK_X, 0, 0), height=0.17, flame=flame)
 flame["transform"]["scale"] = [0.035, 0.074, 0.035]
 knob = barrel("BurnerKnob", (FLASK_X + 0.045, 0.025, -0.045), (0.03, 0.012, 0.03), OFF, rot=(90, 0, 0))
-knob["components"] += [box_collider((1.6, 1.6, 2.5)), ns.comp("BurnerController")]
+# Acetone boils at 56 °C, as the board says; the class's default of 50 read six degrees short.
+knob["components"] += [box_collider((1.6, 1.6, 2.5)), ns.comp("BurnerController", acetoneBoilingTemp=56)]
 tripod = apparatus.tripod("Tripod", (FLASK_X, 0, 0), height=0.25, radius=0.085)
 stand = apparatus.stand_and_clamp("FlaskStand", (FLASK_X - 0.17, 0, 0.08), height=0.72, clamp_at=NECK_TOP - 0.05,
                                   reach=0.22, grip=0.022)
@@ -326,6 +333,7 @@ tower_vapour_one = bubbles("TowerVapourLow", [(0, 0.3 + k * 0.45, 0) for k in ra
 tower_vapour_two = bubbles("TowerVapourHigh", [(0, 1.6 + k * 0.45, 0) for k in range(3)], 0.14, [0.95, 0.95, 1, 0.4],
                            0.45, 2)
 pipes, jars, columns = [], [], []
+JAR_R = 0.1
 for i, y in enumerate(TRAYS):
     jx = TOWER_R + 0.9
     pipes.append(apparatus.rod("Pipe%d" % (i + 1), (TOWER_R - 0.02, y + 0.05, 0), (jx - 0.1, y + 0.05, 0), 0.03, METAL))
@@ -333,9 +341,11 @@ for i, y in enumerate(TRAYS):
     columns.append(group("Oil%d" % (i + 1), (jx, y - 0.1, 0), [body], rot=(-90, 0, 0),
                          scale=(1, 1, 0)))
     jars.append(group("Jar%d" % (i + 1), (jx, y - 0.1, 0), [
-        prop("Jar%dGlass" % (i + 1), "cylinder", (0, 0.17, 0), (0.2, 0.17, 0.2), GLASS_WALL),
+        prop("Jar%dGlass" % (i + 1), "cylinder", (0, 0.17, 0), (2 * JAR_R, 0.17, 2 * JAR_R), GLASS_WALL),
         block("Jar%dShelf" % (i + 1), (0, -0.01, 0), (0.3, 0.02, 0.3), DARK),
-        note("Jar%dName" % (i + 1), FRACTIONS[i], (0.22, 0.17, -0.12), size=0.03)]))
+        # The name stands beside its jar, clear of the glass, so the fraction collecting in it shows.
+        note("Jar%dName" % (i + 1), FRACTIONS[i], (JAR_R + 0.03 + note_width(FRACTIONS[i], 0.03) / 2, 0.17, -0.12),
+             size=0.03)]))
 oils = group("Oils", (0, 0, 0), columns, active=False)
 tower = group("Tower", (0, 0, 0), [shell] + trays,
               comps=[box_collider((2 * TOWER_R, TOWER_H, 2 * TOWER_R), (0, TOWER_H / 2, 0))])
@@ -619,7 +629,8 @@ cam, target, view_poses, cam_switch = camera.orbit(
     mouse={"minZoomV": 20, "maxZoomV": 70}, comp="CameraSwitchSeperation", fov=50)
 fr_poses = {v: O("CamFractional%sPos" % v, pos=p, rot=r) for v, (p, r) in fr_places.items()}
 beaker_pose = O("BeakerClosePos", pos=(0.0, TOP + 0.2, -0.42), rot=(12, 0, 0))
-layer_poses = [O("LayerPos%d" % (k + 1), pos=(tx + 0.5, y + 0.2, -2.2), rot=(5, 0, 0)) for k, y in enumerate(TRAYS)]
+# A layer's view takes in its tray, its jar and the jar's name, left of the layer buttons.
+layer_poses = [O("LayerPos%d" % (k + 1), pos=(tx + 1.3, y + 0.2, -2.2), rot=(5, 0, 0)) for k, y in enumerate(TRAYS)]
 molecule_pose = O("AcetoneCloseViewPos", pos=(0.1, TOP + 0.15, -0.55))
 sw = cam_switch["components"][-1]
 sw.update(camFrontFractionalDPos=R(fr_poses["Front"]), camLeftFractionalDPos=R(fr_poses["Left"]),

@@ -21,8 +21,9 @@ from scenes.tiles import tile
 
 NS = "SortingOfMaterials_TR417."
 GLASS = [0.78, 0.9, 0.97, 0.35]
-WATER = [0.45, 0.7, 0.95, 0.55]
-WATER_TOP = [0.55, 0.78, 0.98, 0.6]
+# Clear water, thin enough that a sample sunk to the bowl's bottom shows through its surface.
+WATER = [0.45, 0.7, 0.95, 0.3]
+WATER_TOP = [0.55, 0.78, 0.98, 0.25]
 
 # ---- the table's objects ------------------------------------------------------------------------
 # (class, name on the quiz panel, object, how it looks: (kind, size, colour), its quiz groups, how the

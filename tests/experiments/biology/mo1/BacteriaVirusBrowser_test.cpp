@@ -4,6 +4,7 @@
 // panels in order, and the faults the scene's data or a restless student could cause.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -309,6 +310,72 @@ INSTANTIATE_TEST_SUITE_P(MO1, Benches,
                                                  "Genetic material"}),
                          [](const auto& info) { return std::string(info.param.branch) + info.param.topic; });
 
+// What a sample leaves on the glass slide rides on the slide onto the microscope's stage: nothing of
+// it stays on the table where the slide lay.
+TEST_F(Browser, TheSampleLeftOnTheSlideGoesWithItOntoTheStage) {
+    struct Case {
+        const char* topic;
+        const char* bench;
+        std::vector<std::string> before;  // the clicks before the sample's
+        const char* sample;
+    } cases[] = {{"Concept", "BConceptBench", {}, "BConceptMud"},
+                 {"Concept", "BConceptBench", {}, "BConceptDirtyWater"},
+                 {"Useful", "BUsefulBench", {"BUsefulStopWatch"}, "BUsefulCheese"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        OpenTopic("Bacteria", c.topic);
+        const std::string bench = c.bench, slide = bench + "/" + bench.substr(0, bench.size() - 5) + "Slide";
+        for (const auto& p : c.before) Press(bench + "/" + p, 2);
+        const engine::Vector3 rest = Obj(slide)->transform()->position();
+        auto leftOnTable = [&] {
+            int n = 0;
+            for (auto* r : Obj(bench)->GetComponentsInChildren<engine::Renderer>()) {
+                const engine::Vector3 at = r->bounds().center;
+                if (std::abs(at.x - rest.x) < 0.03f && std::abs(at.z - rest.z) < 0.03f &&
+                    at.y < rest.y + 0.02f)
+                    ++n;
+            }
+            return n;
+        };
+        Press(bench + "/" + c.sample);
+        EXPECT_GT(leftOnTable(), 0) << "the slide with the sample on it";
+        Press(slide);
+        EXPECT_GT(Obj(slide)->transform()->position().y, rest.y + 0.1f) << "the slide is on the stage";
+        EXPECT_EQ(leftOnTable(), 0) << "a part of the sample stayed on the table";
+        engine::testkit::Click(world, "Canvas/ResetButton");
+        world.RunFor(1.5f);
+    }
+}
+
+// Each piece of waste shows in its own colour and, once tapped, lands in the next bin as itself (its
+// colour and its name), not as a blank card; leaving the topic and coming back sorts afresh.
+TEST_F(Browser, TheSortedWasteShowsInItsBinsAsItself) {
+    const char* pieces[] = {"Lemon", "Pizza", "Water", "Paper"};  // the order the student taps them in
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first visit" : "back again");
+        OpenTopic("Bacteria", "Harmful");
+        std::vector<engine::Color> looks;
+        for (const char* n : pieces) {
+            GameObject* piece = Obj(std::string("Canvas/WasteSorting/GarbagePanel/Garbage") + n);
+            ASSERT_NE(piece, nullptr) << n;
+            looks.push_back(piece->GetComponent<engine::Image>()->color);
+        }
+        EXPECT_NE(looks[0], looks[1]) << "the pieces are told apart by their colours";
+        for (const char* n : pieces) {
+            engine::testkit::Click(world, std::string("Canvas/WasteSorting/GarbagePanel/Garbage") + n);
+            world.RunFor(0.7f);
+        }
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(pieces[i]);
+            const std::string slot = "Canvas/WasteSorting/Bins/Slot" + std::to_string(i + 1);
+            ASSERT_TRUE(Obj(slot));
+            EXPECT_EQ(Obj(slot)->GetComponent<engine::Image>()->color, looks[static_cast<size_t>(i)]);
+            EXPECT_EQ(engine::testkit::ShownTextOf(slot), pieces[i]);
+        }
+        OpenTopic("Bacteria", "Concept");
+    }
+}
+
 TEST_F(Browser, TheHarmfulBenchStartsAfterTheWasteIsSorted) {
     OpenTopic("Bacteria", "Harmful");
     auto* scenario = MO1::UIScenario::instance.get();
@@ -593,6 +660,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Splash{true, 0, 0, 1, 1, 0.05f, 2.143f}));
 
 // --- the guided tour ------------------------------------------------------------------------------
+
+// Each hint of the camera lesson stands on a card of its own over the bench (its words never lie
+// straight on the table or the wall), and the zoom hint's card keeps clear of the zoom's caption.
+TEST_F(Browser, TheCameraLessonsHintsStandOnCardsClearOfTheZoom) {
+    on_screen::LaptopScreen laptop;
+    world.RunFor(0.2f);
+    Click("Canvas/TourButton");
+    Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+    struct Step {
+        const char* hint;
+        const char* press;  // what moves the lesson on to the next hint
+    } steps[] = {{"Canvas/leftClickI", "Canvas/CamViewButtons/LeftViewButton"},
+                 {"Canvas/frontClickI", "Canvas/CamViewButtons/FrontViewButton"},
+                 {"Canvas/camZoomClickI", "Canvas/camZoomClickI/ZoomHintButton"},
+                 {"Canvas/camOrbitClickI", "Canvas/camOrbitClickI/OrbitHintButton"},
+                 {"Canvas/cubeClickI", nullptr}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.hint);
+        ASSERT_TRUE(Obj(s.hint));
+        auto* card = Obj(s.hint)->GetComponent<engine::Image>();
+        ASSERT_NE(card, nullptr) << "the hint has no card";
+        EXPECT_GT(card->color.a, 0.8f);
+        if (std::string(s.hint) == "Canvas/camZoomClickI")
+            EXPECT_FALSE(on_screen::Laid(s.hint).Overlaps(on_screen::Laid("Canvas/ZoomControl/ZoomCaption")));
+        if (s.press) Click(s.press);
+    }
+}
 
 TEST_F(Browser, TheTourLeadsThroughTheConceptBenchPanelByPanel) {
     Click("Canvas/TourButton");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "experiments/chemistry/seperation/SimpleDistillation.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -197,22 +199,35 @@ TEST_F(SeperationBench, ATubeCarriedToTheFlasksMouthPoursAndOneLetGoElsewhereGoe
 }
 
 TEST_F(SeperationBench, TheMixtureBoilsAtItsBoilingPointWhateverTheBurnersLevel) {
+    // The board's line names the boiling point; the reading the mixture boils at is that point or
+    // at most one tick (three degrees at High) above it, never below.
     struct Case {
         const char* tube;
         int level;
         const char* boilsAt;
         int ticks;
-    } cases[] = {{"AcetoneTube", 0, "51 \u00b0 c", 29}, {"AcetoneTube", 2, "52 \u00b0 c", 10},
-                 {"SaltWaterTube", 2, "103 \u00b0 c", 27}, {"SaltWaterTube", 1, "102 \u00b0 c", 40}};
+        const char* board;
+        int stated;
+    } cases[] = {{"AcetoneTube", 0, "57 \u00b0 c", 35, "AcetoneStructure", 56},
+                 {"AcetoneTube", 2, "58 \u00b0 c", 12, "AcetoneStructure", 56},
+                 {"SaltWaterTube", 2, "103 \u00b0 c", 27, "SaltStructure", 100},
+                 {"SaltWaterTube", 1, "102 \u00b0 c", 40, "SaltStructure", 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tube) + " at " + std::to_string(c.level));
         ReadyToHeat(c.tube);
         ASSERT_TRUE(Burner()->isBurnerOn);
         EXPECT_TRUE(Shown("SimpleDistillation/Burner/BurnerFlame"));
+        const std::string board = "Canvas/SimpleBoard/" + std::string(c.board);
+        EXPECT_TRUE(Shown(board));
+        EXPECT_NE(TextOf(board).find("boils at " + std::to_string(c.stated) + " \u00b0C"), std::string::npos)
+            << TextOf(board);
         engine::testkit::SetSlider("Canvas/SimpleBoard/BurnerLevelContainer/BurnerLevelSlider",
                                    static_cast<float>(c.level));
         EXPECT_EQ(TicksToBoil() + 0, c.ticks);
         EXPECT_EQ(Reading(), c.boilsAt);
+        const int read = std::atoi(Reading().c_str());
+        EXPECT_GT(read, c.stated) << "boils below the point the board states";
+        EXPECT_LE(read, c.stated + 3);
         EXPECT_FLOAT_EQ(Obj("Canvas/SimpleBoard/BurnerLevelContainer/BurnerLevelSlider")
                             ->GetComponent<engine::Slider>()->value(), static_cast<float>(c.level))
             << "the slider stays at the level the burner burns at";
@@ -499,6 +514,46 @@ TEST_F(SeperationBench, TheTowerNeedsItsTemperaturesBeforeTheFurnaceLights) {
     EXPECT_FALSE(Shown("Canvas/DoneHolder/FractionalDoneMessage"));
     Press("FractionalDistillation/FurnaceSwitch");
     EXPECT_FALSE(Shown("FractionalDistillation/Furnace/FurnaceFlame")) << "refused again until the next submit";
+}
+
+// Each fraction is seen in its jar: from the tower's front view no jar's name covers a jar's glass,
+// and a layer's own view shows its jar and the jar's name beside it, clear of the layer buttons (the
+// longest name, "Refinery gases", reaching under them by its last letters).
+TEST_F(SeperationBench, TheFractionsJarsAreInSightBesideTheirNames) {
+    on_screen::LaptopScreen laptop;
+    Run(0.2f);  // the screen laid out afresh at its size
+    Choose("FractionalDistillationTypeButton");
+    Run(2);
+    ASSERT_TRUE(Shown("FractionalDistillation/Jar1/Jar1Glass"));
+    ASSERT_TRUE(Shown("FractionalDistillation/Jar1/Jar1Name/Jar1NameCard"));
+    for (int i = 1; i <= 7; ++i) {
+        const std::string jar = "FractionalDistillation/Jar" + std::to_string(i) + "/Jar" + std::to_string(i);
+        for (int j = 1; j <= 7; ++j) {
+            SCOPED_TRACE("jar " + std::to_string(i) + ", name " + std::to_string(j));
+            const std::string name = "FractionalDistillation/Jar" + std::to_string(j) + "/Jar" +
+                                     std::to_string(j) + "Name/Jar" + std::to_string(j) + "NameCard";
+            EXPECT_FALSE(on_screen::Drawn(jar + "Glass").Overlaps(on_screen::Drawn(name)));
+        }
+    }
+    const float buttonsLeft = on_screen::Laid("Canvas/FractionalScreen/LayerZoomButtons/Layer1Zoom").x;
+    for (int i : {1, 3, 7}) {
+        SCOPED_TRACE("layer " + std::to_string(i));
+        const std::string n = std::to_string(i),
+                          button = "Canvas/FractionalScreen/LayerZoomButtons/Layer" + n + "Zoom";
+        Click(button);
+        Run(2.5f);
+        const engine::Rect glass = on_screen::Drawn("FractionalDistillation/Jar" + n + "/Jar" + n + "Glass");
+        const engine::Rect name =
+            on_screen::Drawn("FractionalDistillation/Jar" + n + "/Jar" + n + "Name/Jar" + n + "NameCard");
+        EXPECT_GT(glass.x, 0);
+        EXPECT_GT(name.x, glass.x + glass.width - 1);
+        EXPECT_LT(name.x + name.width / 2, buttonsLeft) << "the name runs under the layer buttons";
+        if (i == 1) EXPECT_LT(name.x + name.width, buttonsLeft) << "a short name shows whole";
+        EXPECT_GT(glass.y + glass.height / 2, 0);
+        EXPECT_LT(glass.y + glass.height / 2, 768);
+        Click(button);
+        Run(2.5f);
+    }
 }
 
 TEST_F(SeperationBench, TheCameraOrbitsByDragButNotRoundTheTower) {

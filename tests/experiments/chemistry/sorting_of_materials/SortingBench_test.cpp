@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -527,6 +528,27 @@ TEST_F(SortingBench, TheWaterTakesEachSamplesColourOnlyFromItsOwnObject) {
     EXPECT_TRUE(Obj("Canvas/TogglePanel")) << "the stirrer ends the vinegar's trial";
     ExperimentManager::instance->ResetAll();
     EXPECT_EQ(colour(), plain) << "the bench's reset clears the water";
+}
+
+// A sample that sinks lies on the bowl's bottom under the water's surface, and the clear water over
+// it (its surface and its body, one over the other) lets more than half its light through: the sunk
+// sponge shows in the bowl instead of vanishing into it.
+TEST_F(SortingBench, ASunkSampleShowsThroughTheClearWater) {
+    PressPart("TableObjects/Sponge");
+    Trial("Sponge", true, false);
+    auto* bowl = Comp<WaterBowl>("Rack/WaterBowl");
+    ASSERT_TRUE(bowl && bowl->waterInsideBowl && bowl->waterDayTimePro);
+    GameObject* sample = Obj("Rack/SpongeSample");
+    ASSERT_TRUE(sample) << "the sample stays in sight in the bowl";
+    const engine::Bounds water = bowl->waterInsideBowl->bounds();
+    const engine::Vector3 at = sample->transform()->position();
+    EXPECT_LT(at.y, water.max().y) << "under the surface";
+    EXPECT_GT(at.y, water.min().y - 0.01f);
+    EXPECT_LT(std::abs(at.x - water.center.x), water.extents.x);
+    EXPECT_LT(std::abs(at.z - water.center.z), water.extents.z);
+    const float through = (1 - bowl->waterInsideBowl->sharedMaterial()->color().a) *
+                          (1 - bowl->waterDayTimePro->sharedMaterial()->color().a);
+    EXPECT_GT(through, 0.5f) << "the water hides what sank in it";
 }
 
 // The guided tour, in its order: each step unlocks the next and moves the cards on.

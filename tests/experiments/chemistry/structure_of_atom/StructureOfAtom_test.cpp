@@ -4,12 +4,15 @@
 // to its score screen and again, and the guided tour's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -232,6 +235,44 @@ TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLea
     EXPECT_FALSE(Shown("GridofAtoms"));
 }
 
+// The screen's flashes belong to the apparatus: with the stream playing, none shows in the atoms'
+// space or in the quiz, however long the student stays there, and they flash again on the screen.
+TEST_F(StructureOfAtomLab, TheScreensFlashesShowOnlyWithTheApparatus) {
+    auto flashesShown = [] {
+        int n = 0;
+        engine::World::Current().ForEachObject(
+            [&](engine::GameObject* go) {
+                if (go->activeInHierarchy() && go->name.rfind("ScreenFlash", 0) == 0) ++n;
+            },
+            true);
+        return n;
+    };
+    Click("Canvas/PlayButton");
+    int seen = 0;
+    for (int k = 0; k < 60; ++k) {
+        Run(0.1f);
+        seen = std::max(seen, flashesShown());
+    }
+    EXPECT_GT(seen, 0) << "the stream flashes on the screen";
+    struct View {
+        const char* name;
+        std::function<void()> open, close;
+    } views[] = {{"the gold atoms", [&] { PressPart("RutherfordCase/GoldFoil"); },
+                  [&] { Click("Canvas/RaysPanel/BackToApparatus"); }},
+                 {"the quiz", [&] { Click("Canvas/QuizButton"); },
+                  [&] { Click("QuizCanvas/GamePlayPanel/ExperimentButton"); }}};
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        v.open();
+        for (int k = 0; k < 80; ++k) {
+            Run(0.1f);
+            ASSERT_EQ(flashesShown(), 0) << "a flash in the empty space, " << 0.1f * (k + 1) << " s in";
+        }
+        v.close();
+        Run(0.2f);
+    }
+}
+
 // The stream flies at the foil the student is asked to click: a particle between the camera and the
 // foil must not take the click.
 TEST_F(StructureOfAtomLab, AParticleInFrontOfTheFoilLetsTheClickThrough) {
@@ -288,6 +329,33 @@ TEST_F(StructureOfAtomLab, TheQuizScoresEachRightAnswerDrawsTheAtomAndPlaysAgain
     EXPECT_EQ(TextOf("QuizCanvas/GamePlayPanel/ScoreLabel"), "0");
     EXPECT_TRUE(q->SpawnedResultObjs.empty());
     EXPECT_EQ(q->dataQuiz.size(), 5u) << "the whole list again, one question asked";
+}
+
+// The tour's "Turn it" turns the view, as its hint says: round to the right side of the apparatus,
+// then back to the front (zoomed out again), where the tour goes on; Play is asked for at once.
+TEST_F(StructureOfAtomLab, TheToursTurnStepTurnsTheViewRoundAndBack) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("TourCanvas/ObjectivePanel/ObjectiveButton");
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(2.5f);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(2.5f);
+    Click("TourCanvas/ZoomHint/ZoomStep");
+    Run(0.5f);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Quaternion front = Obj("CameraPoses/CamFrontPos")->transform()->rotation();
+    ASSERT_LT(engine::Quaternion::Angle(cam->rotation(), front), 1.0f) << "the turn starts at the front";
+    Click("TourCanvas/OrbitHint/OrbitStep");
+    EXPECT_TRUE(Shown("TourCanvas/PlayHint"));
+    float widest = 0;
+    for (int k = 0; k < 50; ++k) {
+        Run(0.1f);
+        widest = std::max(widest, engine::Quaternion::Angle(cam->rotation(), front));
+    }
+    EXPECT_GT(widest, 45.0f) << "the view turned round the apparatus";
+    EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), front), 1.0f) << "and came back to the front";
+    EXPECT_NEAR(engine::Camera::main()->fieldOfView, 60.0f, 0.5f);
 }
 
 TEST_F(StructureOfAtomLab, TheTourStartsInTheRunningSceneAndGoesInOrder) {
