@@ -94,7 +94,8 @@ def build(c):
                      "Read its key characteristics, then press Next for the next class.", None, [backs[k]]))
     shown = [set_active(c[k], True) for k in ("animal_groups", "animal_bar")]
     hidden = [set_active(c[k], False) for k in ("plant_bar", "plant_groups", "plant_start")]
-    manager = tour.started("AnimalTourManager", displayer, start, leave, cards_of(rows, h), banner,
+    cards = cards_of(rows, h)
+    manager = tour.started("AnimalTourManager", displayer, start, leave, cards, banner,
                            [h("OnClickInstrucButton")], shown + hidden)
     # The tour's own handlers on the controls the student presses.
     calls(pb[0], h("ClickPorifera"))
@@ -102,6 +103,11 @@ def build(c):
     calls(c["back_btn"], h("ClickBack"))
     calls(pb[2], h("ClickPlatyhelminthes"))
     calls(fluke, h("ClickLiverFluke"))
+    # A card that asks for a control's press: its Next does what the press does (on its own it moved
+    # the card on with nothing pressed, and the next card asked for what was not there).
+    for (words, button, nexts), card in zip(rows, cards):
+        if button is not None and not nexts:
+            card["onClickNextBtn_Events"] = list(component(button, "Button").get("onClick", []))
     phyla = c["phylum_objs"]
     sponges = c["habitat"]["Porifera"]
     sycon_board, spongilla_board = find(sponges, "syconBoard"), find(sponges, "spongillaBoard")
