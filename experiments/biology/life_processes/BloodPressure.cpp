@@ -99,8 +99,9 @@ void SphygmomanometerTie::OnMouseDown() {
         }
         SetBool(doctorAnim, "DoctorHSet", true);
         if (LabelsManager && LabelsManager->isShowingLabel) LabelsManager->OnClick_ToggleShowHideLabels();
+        // The tie alone moves the card on: a second press of the tied cuff would skip the bulb's card.
+        NextCard();
     }
-    NextCard();
     kit::ReportStep(kCuffStep);
 }
 
@@ -113,6 +114,7 @@ void BulbClick::SetFill(float v) {
 }
 
 void BulbClick::ResetColumn() {
+    pumped_ = false;
     mercuryLevelIncreament = 0;
     if (mercuryLevelImg) mercuryLevelImg->fillAmount = 0;
     SetText(pressureReadingText, engine::FormatPadded(0, 2));
@@ -127,8 +129,10 @@ void BulbClick::OnMouseDown() {
         kit::Show(doctorThink, true);
         if (auto* bp = BloodPressureC::instance.get()) bp->SphygnomameterReading();
         SetBool(tie->doctorAnim, "BulbPress", true);
-        // Only a squeeze that pumps moves the hint on: before the cuff is tied it still asks for the cuff.
-        NextCard();
+        // Only the first squeeze that pumps moves the hint on: before the cuff is tied it still asks for
+        // the cuff, and another squeeze would skip the card that asks for Excretion.
+        if (!pumped_) NextCard();
+        pumped_ = true;
         kit::ReportStep(kBulbStep);
     }
 }

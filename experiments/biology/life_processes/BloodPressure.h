@@ -94,6 +94,7 @@ class BulbClick : public Lab::Thin<BulbClick, engine::Behaviour, "BulbClick"> {
 
   private:
     void SetFill(float v);
+    bool pumped_ = false;  // squeezed since the cuff was last put away
 };
 
 }  // namespace LifeProcesses

@@ -88,6 +88,7 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Field("cellTissueView", &StepTopic::cellTissueView)
         .Field("microscopeZoomView", &StepTopic::microscopeZoomView)
         .Field("labCenterTarget", &StepTopic::labCenterTarget)
+        .Field("benchView", &StepTopic::benchView)
         .Field("cellTissueTarget", &StepTopic::cellTissueTarget)
         .Field("tissueTarget", &StepTopic::cellTissueTarget)
         .Field("clickableObjects", &StepTopic::clickableObjects)

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,7 @@ void StepTopic::ActivateSimulation() {
     }
     Show(stateObjects.get(), true);
     ShowBenchExtras(true);
+    ToBenchView();
     sequenceNo = 0;
     RestartHighlight();
     isOnEnter = true;
@@ -138,6 +140,10 @@ void StepTopic::onExit() {
     // nor its tour panel, which would stand over the next topic's.
     StopHighlight();
     if (Guided()) HideCurrentPanel();
+    // Off this bench's own pose: the next topic's bench is seen from the front, a frame later, as the
+    // other topics' leaving stops the camera's moves.
+    if (atBenchView_) StartCoroutine(FrontAfterLeaving());
+    atBenchView_ = false;
     ++flight_;
     flying_ = false;
     inView_ = false;
@@ -482,7 +488,25 @@ engine::Routine StepTopic::BackAtDark(int back, float dip, std::function<void()>
         cam->localPosition = microscopeZoomView->transform()->localPosition;
         cam->localRotation = microscopeZoomView->transform()->localRotation;
     }
-    if (cameraSwitch) cameraSwitch->DelayedFrontView(0);
+    if (benchView)
+        ToBenchView();
+    else if (cameraSwitch)
+        cameraSwitch->DelayedFrontView(0);
+}
+
+engine::Routine StepTopic::FrontAfterLeaving() {
+    co_await engine::NextFrame();
+    // Where the next topic or example has sent the camera on its way, that stands.
+    if (!cameraSwitch || (mainCameraTrans && engine::DOTween::IsTweening(mainCameraTrans->transform())))
+        co_return;
+    cameraSwitch->DelayedFrontView(0);
+}
+
+void StepTopic::ToBenchView() {
+    if (!benchView || !cameraSwitch) return;
+    if (mainCameraTrans) engine::DOKill(mainCameraTrans->transform());
+    cameraSwitch->SetCameraView(benchView.get());
+    atBenchView_ = true;
 }
 
 void StepTopic::BackOnTheBench() {
@@ -515,7 +539,7 @@ void StepTopic::BackOnTheBench() {
     AllowOrbit(true);
 }
 
-void StepTopic::resetState(bool) {
+void StepTopic::resetState(bool isFromUIReset) {
     samples_ = Samples();
     ++flight_;
     flying_ = false;
@@ -523,6 +547,8 @@ void StepTopic::resetState(bool) {
     Log::Info("resetState " + gameObject()->name);
     if (mainCameraTrans) engine::DOKill(mainCameraTrans->transform());
     if (cameraSwitch) cameraSwitch->FrontView();
+    // The student's Reset keeps the bench's own pose; leaving the topic goes back to the front view.
+    if (isFromUIReset) ToBenchView();
     SetOrbitTarget(labCenterTarget.get());
     for (auto& step : cellSequences)
         if (step.isUIActivated)

@@ -47,6 +47,9 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     engine::Ref<engine::GameObject> eyePieceTransform, baseEyePosition;  // the scene's; not read
     engine::Ref<engine::GameObject> cellTissueView, microscopeZoomView;
     engine::Ref<engine::GameObject> labCenterTarget, cellTissueTarget;
+    // The pose the bench's steps are worked from, where the front view frames more of the table than
+    // the small things handled need (null: the front view).
+    engine::Ref<engine::GameObject> benchView;
     std::vector<engine::Ref<SpecimenClickable>> clickableObjects;
     bool isHighlighting = false;
     int sequenceNo = -1;
@@ -130,6 +133,8 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     void CancelWayBack();
     int SampleStep() const;
     void ShowBenchExtras(bool on);
+    // The camera glides to benchView, where there is one.
+    void ToBenchView();
     void SetViewFieldOfView();
     bool StepNamesObject(int step, const std::string& objName) const;
 
@@ -137,12 +142,14 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     // Full back's bench once the cover is dark: the tour's step, the views, the clickables, the title.
     void BackOnTheBench();
     engine::Routine BackAtDark(int back, float dip, std::function<void()> swap);
+    engine::Routine FrontAfterLeaving();
     engine::Coroutine highlightCoroutine_;
     std::vector<SampleView> samples_;
     int flight_ = 0;       // bumped by whatever cancels a fly-in still on its way
     bool flying_ = false;  // a fly-in is on its way: a second press waits for it
     bool inView_ = false;
     bool warnedPanels_ = false;
+    bool atBenchView_ = false;  // the camera was sent to benchView and the topic not left since
 };
 
 }  // namespace kit

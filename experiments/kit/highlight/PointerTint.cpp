@@ -1,5 +1,6 @@
 #include "experiments/kit/highlight/PointerTint.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "experiments/kit/common/Children.h"
@@ -39,11 +40,23 @@ void LeafTint::Awake() {
     if (rendererd) startcolor = rendererd->color();
 }
 
+void LeafTint::OnEnable() { shownUnder_ = engine::Input::mousePosition; }
+
 void LeafTint::OnMouseEnter() {
+    const engine::Vector3 at = engine::Input::mousePosition;
+    waitsForMove_ = at.x == shownUnder_.x && at.y == shownUnder_.y;
+    if (rendererd && !waitsForMove_) rendererd->set_color(kRed);
+}
+
+void LeafTint::OnMouseOver() {
+    const engine::Vector3 at = engine::Input::mousePosition;
+    if (!waitsForMove_ || (at.x == shownUnder_.x && at.y == shownUnder_.y)) return;
+    waitsForMove_ = false;
     if (rendererd) rendererd->set_color(kRed);
 }
 
 void LeafTint::OnMouseExit() {
+    waitsForMove_ = false;
     if (rendererd) rendererd->set_color(startcolor);
 }
 

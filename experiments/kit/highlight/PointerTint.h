@@ -3,7 +3,8 @@
 // material copy goes red while the pointer is over it and gets its colour back when the pointer
 // leaves; a press shows the model's label until the pointer leaves. `LeafTint`: a material set on
 // the scene goes red (every model sharing it with it); a press shows the leaf images and tags them
-// "Select" for the sorting games, `ResetTag` takes the tag off again.
+// "Select" for the sorting games, `ResetTag` takes the tag off again; shown under a still pointer, it
+// goes red only once the pointer moves.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -39,11 +40,19 @@ class LeafTint : public engine::Behaviour {
     engine::Ref<engine::GameObject> LeafImages;
 
     void Awake() override;
+    void OnEnable() override;
     void OnMouseEnter() override;
+    void OnMouseOver() override;
     void OnMouseExit() override;
     void OnDisable() override;
     void OnMouseDown() override;
     void ResetTag();
+
+  private:
+    // A part shown under a pointer that has not moved since (the close-up a tap opens where the tapped
+    // thing stood) waits for the pointer to move before it goes red: the pointer did not come over it.
+    engine::Vector3 shownUnder_;
+    bool waitsForMove_ = false;
 };
 
 }  // namespace kit

@@ -49,9 +49,11 @@ def manger(name, feed, x, z):
     return m
 
 cards = [
-    # Side by side as the camera sees them: a cow behind another is drawn on its back.
+    # Side by side as the camera sees them: a cow behind another is drawn on its back. The Jersey cow
+    # stands between the lines of the cotton and pellet mangers: on the cotton one's line the side
+    # views, looking down the paddock, drew its head on that manger's end.
     L.cow("CrossBreedCow", (-1.0, 0, -2.2), "cross", rot=(0, 80, 0), active=False),
-    L.cow("JerseyCow", (1.5, 0, -0.6), "jersey", rot=(0, 95, 0), active=False),
+    L.cow("JerseyCow", (1.5, 0, 0.85), "jersey", rot=(0, 95, 0), active=False),
     L.cow("RedSindhiCow", (-3.2, 0, 1.6), "sindhi", rot=(0, 45, 0), active=False),
     L.paddock("Fence", [(-4, -3.2), (4, -3.2), (4, 2.8), (-4, 2.8), (-4, -3.2)], active=False),
     L.shed("BasicStable", (0, 0, 6.0), size=(7.0, 3.0, 3.4), active=False,
@@ -68,9 +70,9 @@ cards = [
                                                 [0.15, 0.35, 0.7, 1])], active=False),
     group("CottonSeeds", (0, 0, 0), [manger("CottonManger", COTTON, 4.4, -0.6),
                                      farm.sack("CottonSack", (5.5, 0, -0.6), COTTON)], active=False),
-    group("Concentrates", (0, 0, 0), [manger("PelletManger", PELLETS, 5.4, 2.1),
-                                      farm.sack("FeedSack", (6.6, 0, 1.8), (0.75, 0.62, 0.4, 1)),
-                                      farm.sack("FeedSack2", (6.6, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
+    group("Concentrates", (0, 0, 0), [manger("PelletManger", PELLETS, 5.4, 2.5),
+                                      farm.sack("FeedSack", (6.6, 0, 2.2), (0.75, 0.62, 0.4, 1)),
+                                      farm.sack("FeedSack2", (6.6, 0, 2.8), (0.75, 0.62, 0.4, 1))], active=False),
     group("Vet", (0, 0, 0), [L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
                              farm.farmer("Vet", (-3.6, 0, -4.2), turn=-60, hat=False)], active=False),
     L.cow("SickCow", (5.0, 0, -4.6), "sick", rot=(0, -90, 0), lying=True, active=False),

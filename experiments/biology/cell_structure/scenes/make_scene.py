@@ -422,6 +422,9 @@ def main():
     lists(slide, show=[slide_peel, clips], hide=[peel])
     s.bench_labels += [onion_obj["children"][-1], tongs["children"][-1], slide["children"][-1]]
     plant_bench = O("PlantBench", [], [peel, slide, clips], active=False)
+    # The plant bench's steps are worked closer in than the front view, which frames the whole table:
+    # the onion, the forceps, the slide and the microscope's stage fill the screen.
+    plant_view = O("PlantBenchView", pos=(-0.02, 0.52, -0.68), rot=(33, 0, 0))
     field = apparatus.prop("PlantField", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.6), (6, 0.02, 6), FIELD,
                            (90, 0, 0), active=False)
     black = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7.5, 0.02, 7.5), BACK_DARK,
@@ -439,7 +442,7 @@ def main():
         onionTrans=R(onion_obj), peelerTrans=R(tongs), onionPeelCellTrans=R(tissue), plantCellTissueTrans=R(field),
         plantCellTrans=R(cell), slide=R(clips, NS + "SlideControl"), plantCellTissueView=R(s.cell_view), tags=R(tags),
         clickableObjects=[R(c, NS + "ClickableObject") for c in clicks], outlinesObjs=outlines, cellSequences=steps,
-        instructionSequences=instructions,
+        instructionSequences=instructions, benchView=R(plant_view),
         microscopicViewScreenName=" Onion peel under the microscope ", singleCellScreenName=" A plant cell ",
         mainScreenName=" Plant Cell ", topicInfo="A plant cell has a cell wall round its membrane, a nucleus and a large vacuole.",
         **s.parking.topic("Plant")))])
@@ -535,7 +538,7 @@ def main():
                            locked=[s.microscope_button, s.full_back, s.one_back, s.tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
                          s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
-                         split, script, s.chapter, poster, structure, plant, plant_bench, animal, animal_bench, cheek,
+                         split, script, s.chapter, poster, structure, plant, plant_bench, plant_view, animal, animal_bench, cheek,
                          a_cell, activities] + examples + [x for e, objs in models for x in [e] + objs] + variety_objects +
              list(poses.values())}
     write_json(out_path(__file__, "CellStructure.json"), scene)

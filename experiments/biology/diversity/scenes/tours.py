@@ -31,6 +31,15 @@ def cards_of(rows, handler):
             for words, button, nexts in rows]
 
 
+def next_presses(rows, cards):
+    """A card that asks for a control's press: its Next does what the press does, the control's calls
+    all bound by now (on its own Next moved the card on with nothing pressed, and the next card asked
+    for what was not there)."""
+    for (words, button, nexts), card in zip(rows, cards):
+        if button is not None and not nexts:
+            card["onClickNextBtn_Events"] = list(component(button, "Button").get("onClick", []))
+
+
 def tour_screen(name, start_caption, where):
     displayer = tour.displayer(name + "Card", CARD_AT, ((0, -12), (780, 80), ui.T, ui.T),
                                ((0, 10), (180, 48), ui.B, ui.B), size=24)
@@ -94,7 +103,8 @@ def build(c):
                      "Read its key characteristics, then press Next for the next class.", None, [backs[k]]))
     shown = [set_active(c[k], True) for k in ("animal_groups", "animal_bar")]
     hidden = [set_active(c[k], False) for k in ("plant_bar", "plant_groups", "plant_start")]
-    manager = tour.started("AnimalTourManager", displayer, start, leave, cards_of(rows, h), banner,
+    cards = cards_of(rows, h)
+    manager = tour.started("AnimalTourManager", displayer, start, leave, cards, banner,
                            [h("OnClickInstrucButton")], shown + hidden)
     # The tour's own handlers on the controls the student presses.
     calls(pb[0], h("ClickPorifera"))
@@ -102,6 +112,7 @@ def build(c):
     calls(c["back_btn"], h("ClickBack"))
     calls(pb[2], h("ClickPlatyhelminthes"))
     calls(fluke, h("ClickLiverFluke"))
+    next_presses(rows, cards)
     phyla = c["phylum_objs"]
     sponges = c["habitat"]["Porifera"]
     sycon_board, spongilla_board = find(sponges, "syconBoard"), find(sponges, "spongillaBoard")
@@ -266,6 +277,7 @@ def build(c):
           ns.call(bie_g, "biennialIns", "biennialTrue"))
     calls(so["biennial"], ns.call(bie_g, "biennialIns", "bieBackTrue"))
     calls(span_back["biennial"], ns.call(bie_g, "biennialIns", "biennialTrue2"))
+    next_presses(rows, cards)
     # The annual's two key gates act in and out of the tour alike: they run from the cards alone.
     # The specimens' exit gates, and the name boards' tour control.
     for member, gate_obj, kind in (("chara", chara_g, "charaIns"), ("riccia", ricc_g, "riccaIns"),

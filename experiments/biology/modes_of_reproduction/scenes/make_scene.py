@@ -948,7 +948,9 @@ match_panel = ui.panel("MatchingQuestion", [ui.text_at(
     "MatchQuestionText", "Click a box on the left, then the option it goes with.", ((0, -20), (900, 60), ui.T, ui.T),
     26)] + boxes + opts + arrows_top + arrows_bottom + red_top + green_top + red_bottom + green_bottom + [match_submit],
     CARD, False, ((0, 40), (1000, 640), ui.C, ui.C))
-poll_screen = ui.group("PollinationActivity", back_and_reset("Poll", [poll_do("GoBack")], [poll_do("ResetPollination")]),
+# The reset opens the video as its tab does, with its Pause and Play (the video's end hid Play).
+poll_screen = ui.group("PollinationActivity", back_and_reset("Poll", [poll_do("GoBack")],
+                                                          [poll_do("ResetPollination"), set_active(poll_play, True)]),
                        active=False)
 match["components"].append(ns.comp(
     "PollinationQuiz", panel=R(match_panel), active=R(poll_screen), submitBtn=R(match_submit),

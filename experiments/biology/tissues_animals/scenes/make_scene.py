@@ -219,13 +219,17 @@ lab_model["children"].append(labels.ink("MicroscopeName", "Microscope", (0.26, T
 bio_room = room("BioRoom", (0.78, 0.88, 0.8))
 # The shelf on the back wall above what the front view takes in, zoomed out a little too (at 1.5 m its
 # edge ran along the top of the picture), whole where a view reaches it: on its brackets, with jars.
-# A metre long behind the table's middle, so that the side views zoomed fully out take it in whole
-# (at 2.4 m its ends ran off the top of their pictures).
-SHELF_Y, SHELF_WOOD = 2.2, (0.45, 0.33, 0.22, 1)
-bio_room["children"] += [apparatus.prop("BioShelf", "cube", (0, SHELF_Y, 1.85), (1.0, 0.04, 0.2), SHELF_WOOD)] + [
-    apparatus.prop("BioShelfBracket%d" % k, "cube", (x, SHELF_Y - 0.09, 1.87), (0.04, 0.14, 0.16), SHELF_WOOD)
+# Half a metre long, right of the table's middle: the side views zoomed fully out take it in whole
+# (a longer one ran off the top of their pictures) and the left one shows it clear of the group's
+# caption and the button beside it (in the middle it stood behind them).
+SHELF_Y, SHELF_X, SHELF_LONG, SHELF_WOOD = 2.15, 0.4, 0.5, (0.45, 0.33, 0.22, 1)
+bio_room["children"] += [apparatus.prop("BioShelf", "cube", (SHELF_X, SHELF_Y, 1.85), (SHELF_LONG, 0.04, 0.2),
+                                        SHELF_WOOD)] + [
+    apparatus.prop("BioShelfBracket%d" % k, "cube", (SHELF_X + x * SHELF_LONG, SHELF_Y - 0.09, 1.87), (0.04, 0.14, 0.16),
+                   SHELF_WOOD)
     for k, x in enumerate((-0.38, 0.38))] + [
-    apparatus.prop("BioShelfJar%d" % k, "cylinder", (x, SHELF_Y + 0.1, 1.85), (0.12, 0.08, 0.12), colour)
+    apparatus.prop("BioShelfJar%d" % k, "cylinder", (SHELF_X + x * SHELF_LONG, SHELF_Y + 0.1, 1.85), (0.12, 0.08, 0.12),
+                   colour)
     for k, (x, colour) in enumerate(((-0.36, (0.85, 0.75, 0.55, 0.8)), (-0.12, (0.75, 0.85, 0.7, 0.8)),
                                      (0.12, (0.85, 0.7, 0.75, 0.8)), (0.36, (0.7, 0.8, 0.9, 0.8))))]
 

@@ -294,15 +294,16 @@ wb = lambda p: (B[0] + p[0], B[1] + p[1], B[2] + p[2])  # noqa: E731
 PIN_HEAD = wb((PIN_REST[0], PIN_REST[1] + PIN_HEAD_UP, PIN_REST[2]))
 
 
-def bench_label(name, words, at, target, target_at):
+def bench_label(name, words, at, target, target_at, right=True):
     """A label over a lab object that follows it as it moves."""
-    return pointer(name, words, at, target_at, target, wb(rest(target)), size=0.0042)
+    return pointer(name, words, at, target_at, target, wb(rest(target)), right=right, size=0.0042)
 
 
 bench_labels = O("BenchLabels", [], [
     bench_label("KnifeName", "Knife", wb((-0.42, 0.12, -0.05)), knife, wb((-0.37, 0.01, -0.03))),
     bench_label("WaterName", "Water", wb((-0.3, 0.2, -0.02)), water_beaker, wb((-0.24, 0.12, 0.0))),
-    bench_label("DishName", "Petri dish", wb((-0.1, 0.13, -0.08)), dish, wb((-0.02, 0.02, -0.05))),
+    # The dish's name on the bench in front of the dish: over it, it ran onto the potato standing in it.
+    bench_label("DishName", "Petri dish", wb((-0.07, 0.03, -0.16)), dish, wb((-0.05, 0.014, -0.055)), right=False),
     bench_label("PotatoName", "Potato", wb((0.13, 0.19, -0.02)), potato, wb((0.17, 0.09, 0.0))),
     bench_label("SugarName", "Sugar solution", wb((0.27, 0.2, -0.02)), sugar_beaker, wb((0.33, 0.1, 0.0))),
     # The pin's name keeps beside its head, which turns sideways as the pin goes into the potato: kept

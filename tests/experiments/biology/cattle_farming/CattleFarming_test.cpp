@@ -137,13 +137,22 @@ TEST_F(CattleFarmingGame, TheThreeFeedsMangersStandBroadAndInSight) {
             if (other != m && far(other) < far(m))
                 EXPECT_LT(Covered(box, on_screen::Drawn(other)), 0.2f) << other;
     }
-    // The cow eats at none of them: its head, drawn on a manger's end, reads as stuck in it.
-    const engine::Rect cow = on_screen::Drawn("JerseyCow");
-    const engine::Rect roundCow{cow.x - 8, cow.y - 8, cow.width + 16, cow.height + 16};
-    for (const std::string& m : mangers)
-        EXPECT_FALSE(roundCow.Overlaps(on_screen::Drawn(m)))
-            << "the Jersey cow touches " << m << " (" << cow.x + cow.width << " to " << on_screen::Drawn(m).x
-            << ")";
+    // The cow eats at none of them: its head, drawn on a manger's end, reads as stuck in it; from the
+    // game's view and from the side views, which look down the paddock's length past the cow.
+    for (const char* view : {"", "LeftViewButton", "RightViewButton"}) {
+        SCOPED_TRACE(*view ? view : "the game's view");
+        if (*view) {
+            Click(std::string("Canvas/CamViewButtons/") + view);
+            world.RunFor(3);
+        }
+        const engine::Rect cow = on_screen::Drawn("JerseyCow");
+        const engine::Rect roundCow{cow.x - 8, cow.y - 8, cow.width + 16, cow.height + 16};
+        for (const std::string& m : mangers)
+            EXPECT_FALSE(roundCow.Overlaps(on_screen::Drawn(m)))
+                << "the Jersey cow touches " << m << " (" << cow.x << " to " << cow.x + cow.width << ", "
+                << on_screen::Drawn(m).x << " to " << on_screen::Drawn(m).x + on_screen::Drawn(m).width
+                << ")";
+    }
 }
 
 // Every card's scene stands in the camera's view where the game puts it (the proceed's pose), and

@@ -20,6 +20,7 @@
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
 #include "experiments/kit/browser/AnimationRelay.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
@@ -111,8 +112,9 @@ TEST_F(CellStructureBrowser, ACellModelOpensItsViewAndTheNextExampleOrTopicClose
     EXPECT_TRUE(Obj("Animal Cell ModelView/Animal Cell ModelModelCell/Animal Cell ModelModelCellTags"));
     Click(kPlant, 1.5f);
     EXPECT_FALSE(Obj("Animal Cell ModelView")) << "a topic change leaves the example";
-    EXPECT_LT((cam->transform()->position() - engine::Vector3{0, 0.62f, -0.85f}).magnitude(), 0.05f)
-        << "back at the bench's front view";
+    EXPECT_LT((cam->transform()->position() - Obj("PlantBenchView")->transform()->position()).magnitude(),
+              0.05f)
+        << "back at the bench, at the plant bench's pose";
 }
 
 TEST_F(CellStructureBrowser, TheLabelButtonHidesTheBenchLabelsFirstAndNamesItsNextPress) {
@@ -208,6 +210,32 @@ TEST_F(CellStructureBrowser, ThePlantBenchTakesItsPartsInOrderAndTheClipsOfferTh
     EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the clips set the slide, which offers the view";
     world.RunFor(1.5f);
     EXPECT_EQ(Plant()->sequenceNo, 4);
+}
+
+// The plant bench is worked from its own pose, nearer than the front view (which frames the whole
+// table): on the laptop's screen the forceps and the slide are drawn big enough to aim at, and the
+// pose holds through the microscope view's way back and Reset; another topic goes back to the front.
+TEST_F(CellStructureBrowser, ThePlantBenchIsWorkedFromAPoseThatShowsWhatIsHandled) {
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    GameObject* cam = Obj("Main Camera");
+    auto at = [&](const std::string& pose) {
+        return (cam->transform()->position() - Obj(pose)->transform()->position()).magnitude();
+    };
+    OpenPlant();
+    world.RunFor(1);
+    EXPECT_LT(at("PlantBenchView"), 0.02f);
+    for (const auto& [part, longest] : {std::pair{"Forceps", 100.f}, std::pair{"PlantBench/Slide", 65.f}})
+        EXPECT_GE(on_screen::Drawn(part).width, longest) << part << " drawn too small to aim at";
+    PrepareSlide();
+    LookThrough();
+    Click("Canvas/FullBackButton", 3.0f);
+    EXPECT_LT(at("PlantBenchView"), 0.02f) << "the way back out of the microscope";
+    Click("Canvas/ResetButton", 2.0f);
+    EXPECT_LT(at("PlantBenchView"), 0.02f) << "Reset";
+    Click(kStructure + "Holder/ Animal Cell / Animal Cell ", 2.0f);
+    EXPECT_EQ(Title(), " Animal Cell ");
+    EXPECT_LT(at("CamFrontPos"), 0.02f) << "the animal cell's bench in the front view";
 }
 
 TEST_F(CellStructureBrowser, AStepMovesOnOnlyWhenItsAnimationEndsAndNotPastTheLast) {

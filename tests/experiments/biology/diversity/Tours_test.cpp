@@ -89,6 +89,77 @@ TEST_F(DiversityTours, TheSpongillaCardsNextOpensTheViewItAsksFor) {
     EXPECT_TRUE(Shown(kUi + "poliferaUI"));
 }
 
+// A restless student reads the animal tour by Next alone: a card that asks for a press does the press
+// at its Next (alone it moved the card on with nothing opened, and the next card spoke of a view that
+// was not there), each Next moves one card on, and the tour reaches its end.
+TEST_F(DiversityTours, TheAnimalTourWalkedByNextAloneOpensWhatEachCardAsksFor) {
+    struct Asked {
+        const char* card;   // the card's words
+        std::string shown;  // what its Next opens
+    };
+    const std::vector<Asked> asked = {
+        {"Press Porifera, the sponges.", kUi + "poliferaUI"},
+        {"Press Back to phyla.", kUi + "AnimalGroups/Platyhelminthes"},
+        {"Press Platyhelminthes, the flatworms.", kUi + "platyhelminthesUI"},
+        {"Press Liver fluke.", "AnimalWorld/platyhelminthesWorld/liverflukeModel"},
+        {"Press Cyclostomata.", kUi + "cyclostomataUI"},
+        {"Press Pisces.", kUi + "piscesUI"},
+        {"Press Mammalia.", kUi + "mammaliaUI"},
+    };
+    Ui("AnimalTourButton");
+    Run(0.2f);
+    std::size_t seen = 0;
+    for (int k = 0; k < 60 && Shown(kUi + "AnimalTourCard"); ++k) {
+        const std::string words = CardText("AnimalTourCard");
+        if (words.rfind("That is the end of the animal tour", 0) == 0) break;
+        const int before = Card("AnimalTourManager");
+        Next("AnimalTourCard");
+        EXPECT_EQ(Card("AnimalTourManager"), before + 1) << "Next on \"" << words << "\"";
+        for (const Asked& a : asked)
+            if (words == a.card) {
+                ++seen;
+                EXPECT_TRUE(Shown(a.shown)) << "Next on \"" << a.card << "\" left " << a.shown << " shut";
+            }
+    }
+    EXPECT_EQ(seen, asked.size()) << "cards of the list not met on the way";
+    EXPECT_EQ(CardText("AnimalTourCard").rfind("That is the end of the animal tour", 0), 0u);
+}
+
+// The plant tour read by Next alone as far as the first name board: each card that asks for a press
+// does it at its Next and passes the gate on, so the control the next card asks for is the usable one
+// (alone, Next left the Left view button lit under a card asking for the Front one).
+TEST_F(DiversityTours, ThePlantTourWalkedByNextAloneDoesEachPressItAsksFor) {
+    struct Asked {
+        const char* card;
+        std::string after;  // usable or shown after its Next
+    };
+    const std::vector<Asked> asked = {
+        {"Press the Left view button to look from the left.",
+         kUi + "RightButtons/CamViewButtons/FrontViewButton"},
+        {"Press Thallophyta, the plants with no roots, stems or leaves.",
+         kUi + "PlantGroups/SpirogyraButton"},
+        {"Press Spirogyra.", "PlantWorld/SpirogyraBoard"},
+    };
+    Ui("PlantTourButton");
+    Run(0.2f);
+    std::size_t seen = 0;
+    for (int k = 0; k < 12; ++k) {
+        const std::string words = CardText("PlantTourCard");
+        if (words.rfind("Spirogyra grows in ponds", 0) == 0) break;
+        const int before = Card("PlantTourManager");
+        Next("PlantTourCard");
+        Run(1.2f);
+        EXPECT_EQ(Card("PlantTourManager"), before + 1) << "Next on \"" << words << "\"";
+        for (const Asked& a : asked)
+            if (words == a.card) {
+                ++seen;
+                EXPECT_TRUE(Shown(a.after) && (a.after.rfind(kUi, 0) != 0 || Usable(a.after)))
+                    << "Next on \"" << a.card << "\": " << a.after;
+            }
+    }
+    EXPECT_EQ(seen, asked.size()) << "cards of the list not met on the way";
+}
+
 TEST_F(DiversityTours, TheAnimalTourHandlersOfTheStudentsControlsActOnlyInTheTour) {
     OpenPhylum("Porifera");
     Ui("poliferaUI/spongillaButton");

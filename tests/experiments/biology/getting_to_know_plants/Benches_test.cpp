@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/HeadlessInput.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/biology/getting_to_know_plants/PlantsLab.h"
@@ -96,6 +100,30 @@ TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
     EXPECT_TRUE(Shown(twigHint)) << "back with the twig";
     EXPECT_FALSE(Shown(kBackToTwig)) << "gone with the big leaf";
     EXPECT_FALSE(Shown(kLeafHeading)) << "gone with the big leaf";
+}
+
+// The big leaf opens where the twig's leaf was tapped, under the pointer: no part of it is red until
+// the pointer moves (a lamina red at once read as chosen, or wrong); moved over it, it is, and off it
+// goes green again.
+TEST_F(Benches, TheBigLeafOpensGreenUnderTheStillPointerAndReddensOnlyAsThePointerMoves) {
+    Tab("PartsOfLeaf");
+    Run(1.2f);
+    Press("Activities/PartsOfLeaf/LeafBench/Twig/TwigLeaf1");
+    Run(0.5f);
+    engine::GameObject* lamina = Obj(kLeaf + "Lamina");
+    ASSERT_NE(lamina, nullptr);
+    auto red = [&] {
+        const engine::Color c = lamina->GetComponent<engine::Renderer>()->sharedMaterial()->color();
+        return c.r == 1 && c.g == 0 && c.b == 0;
+    };
+    const engine::Vector3 under = engine::Input::mousePosition;
+    EXPECT_FALSE(red()) << "the lamina red under the pointer that tapped the twig";
+    engine::HeadlessInput::MoveMouse({under.x + 6, under.y + 6});
+    Run(0.1f);
+    EXPECT_TRUE(red()) << "the pointer moved over the lamina";
+    engine::HeadlessInput::MoveMouse({5, 5});
+    Run(0.1f);
+    EXPECT_FALSE(red()) << "the pointer gone from the lamina";
 }
 
 TEST_F(Benches, SubmitOfTheFindStepGoesOnToTheNextActivity) {

@@ -26,6 +26,7 @@
 #include "experiments/biology/life_processes/LimeWater.h"
 #include "experiments/biology/life_processes/LungCapacity.h"
 #include "experiments/biology/life_processes/Nephron.h"
+#include "framework/instructions/InstructionsManager.h"
 
 namespace {
 
@@ -599,6 +600,28 @@ TEST_F(LifeProcessesLab, TheBulbDoesNothingUntilTheCuffIsTied) {
     Press("Cuff");
     EXPECT_TRUE(SphygmomanometerTie::instance->isShygmoSet);
     EXPECT_TRUE(SphygmomanometerTie::instance->sphymeterAnim->GetBool("ShygmoSet"));
+}
+
+// In the instruction cards the cuff and the bulb each move their card on once: a restless student's
+// second press of the tied cuff skipped the bulb's card, and another squeeze of the bulb the card that
+// asks for Excretion (the card then asked for the kidney over the pumping).
+TEST_F(LifeProcessesLab, InTheCardsTheCuffAndTheBulbEachMoveTheirCardOnOnce) {
+    CloseGamePlan();
+    Tab("Transportation", "BloodPressure");
+    Obj("UICanvas/InstructionButton")->SetActive(false);  // the instruction cards have started
+    ASSERT_TRUE(InInstructionMode());
+    const int& card = UIManegerLifeProcess::instance->instManager->instructionCounter;
+    const int before = card;
+    struct Press_ {
+        const char* part;
+        int moved;  // cards moved on since the first press
+    };
+    for (const Press_ p :
+         {Press_{"Bulb", 0}, Press_{"Cuff", 1}, Press_{"Cuff", 1}, Press_{"Bulb", 2}, Press_{"Bulb", 2}}) {
+        Press(p.part);
+        world.RunFor(1.2f);
+        EXPECT_EQ(card - before, p.moved) << "after " << p.part;
+    }
 }
 
 TEST_F(LifeProcessesLab, TheRunnerFallsWhenNoFoodIsChosen) {

@@ -97,6 +97,8 @@ TEST_F(SexualLab, EachBoxTakesOneArrowAndSubmittingJudgesThem) {
     Click(kUi + "PollinationActivity/PollReset");
     EXPECT_TRUE(Shown(kUi + "PollinationVideo"));
     EXPECT_FALSE(Shown(kUi + "MatchingQuestion"));
+    for (const char* control : {"PollinationPause", "PollinationPlay"})
+        EXPECT_TRUE(Shown(kUi + control)) << control << ": the video's controls, as its tab opens it";
     Run(12.5f);
     EXPECT_TRUE(Same(Colour(kQuestion + "PollOption3"), kUnmarked));
     EXPECT_FALSE(Shown(kQuestion + "PollSubmit"));

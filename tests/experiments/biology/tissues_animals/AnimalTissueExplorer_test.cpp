@@ -320,25 +320,36 @@ engine::Rect ShelfOnScreen() {
 // Zoomed out as far as the wheel takes the muscles' view, from the front and the side views the shelf
 // and its jars are whole in the picture or out of it, never cut by its top edge: the side views look
 // up along the back wall, where a shelf cut by the edge read as a stray bar over the top panel (the
-// top view looks down past it).
+// top view looks down past it). Nor does it stand behind the group's caption or
+// the buttons about it, on the laptop's screen or the large one.
 TEST_F(AnimalExplorer, TheMuscularViewZoomedFullyOutNeverCutsTheShelf) {
-    Open("MuscularTab");
-    for (int k = 0; k < 120; ++k) {
-        engine::HeadlessInput::Scroll(-1);
-        Run(0.02f);
+    for (const auto& [width, tall] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(tall));
+        engine::Screen::SetResolution(width, tall);
+        LoadLab(kScene, 0.5f);
+        Open("MuscularTab");
+        for (int k = 0; k < 120; ++k) {
+            engine::HeadlessInput::Scroll(-1);
+            Run(0.02f);
+        }
+        ASSERT_FLOAT_EQ(Fov(), 120.f) << "as far out as the wheel goes";
+        const float height = static_cast<float>(engine::Screen::height());
+        for (const std::string view : {"Left", "Right", "Front"}) {
+            SCOPED_TRACE(view);
+            Click("Canvas/CameraControls/CameraButtons/" + view + "ViewButton");
+            Run(1.5f);
+            const engine::Rect shelf = ShelfOnScreen();
+            ASSERT_GT(shelf.width, 0) << "no shelf";
+            EXPECT_TRUE(shelf.y + shelf.height < height || shelf.y > height)
+                << "cut by the top edge: from " << shelf.y << " to " << shelf.y + shelf.height << " px up";
+            if (view == "Front")
+                EXPECT_LT(shelf.y + shelf.height, height) << "the shelf in sight over the table";
+            for (const char* over : {"Canvas/Caption", "Canvas/TopPanel/ParentButton",
+                                     "Canvas/GuidedTourButton", "Canvas/CameraControls/CameraButtons"})
+                EXPECT_FALSE(shelf.Overlaps(on_screen::Laid(over))) << "the shelf stands behind " << over;
+        }
     }
-    ASSERT_FLOAT_EQ(Fov(), 120.f) << "as far out as the wheel goes";
-    const float height = static_cast<float>(engine::Screen::height());
-    for (const std::string view : {"Left", "Right", "Front"}) {
-        SCOPED_TRACE(view);
-        Click("Canvas/CameraControls/CameraButtons/" + view + "ViewButton");
-        Run(1.5f);
-        const engine::Rect shelf = ShelfOnScreen();
-        ASSERT_GT(shelf.width, 0) << "no shelf";
-        EXPECT_TRUE(shelf.y + shelf.height < height || shelf.y > height)
-            << "cut by the top edge: from " << shelf.y << " to " << shelf.y + shelf.height << " px up";
-        if (view == "Front") EXPECT_LT(shelf.y + shelf.height, height) << "the shelf in sight over the table";
-    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 // The shelf on the back wall of the muscles' room stands above the front view as the group opens,

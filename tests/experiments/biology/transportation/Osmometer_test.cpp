@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/transportation/Frame.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/biology/transportation/TransportLab.h"
@@ -168,6 +169,35 @@ TEST_F(TransportationPotatoBench, ThePinsNameKeepsBesideItsHeadClearOfThePotatos
     const engine::Vector2 pinAt = wordAt(pinName), potatoAt = wordAt(potatoName);
     EXPECT_GT(std::hypot(pinAt.x - potatoAt.x, pinAt.y - potatoAt.y), 120.f)
         << "the pin's name stands on the potato's";
+}
+
+// On the laptop's screen the petri dish's name keeps off the potato once the potato stands in the
+// dish, by half a letter's height at least (the word's box from its letters' height on the screen, a
+// letter a little under half as wide as high): above it, the word stood on the potato's top.
+TEST_F(TransportationPotatoBench, TheDishsNameKeepsOffThePotatoStandingInTheDish) {
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    Open();
+    world.Step();
+    for (const char* object : {"Knife", "WaterBeaker", "Potato"}) Play(object);
+    ASSERT_EQ(Bench()->nextAnimation, NextAnimationIs::SugarSolutionFilling) << "the potato is in the dish";
+    auto* word =
+        Obj("PotatoWorld/BenchLabels/DishName/DishNameShown/DishNameText")->GetComponent<engine::TextMesh>();
+    ASSERT_NE(word, nullptr);
+    engine::Camera* cam = engine::Camera::main();
+    engine::Transform* t = word->transform();
+    const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
+    const engine::Vector3 up =
+        cam->WorldToScreenPoint(t->TransformPoint({0, word->characterSize * word->fontSize / 10, 0}));
+    const float high = std::hypot(up.x - at.x, up.y - at.y), wide = 0.45f * high * float(word->text.size());
+    const int column = static_cast<int>(word->anchor) % 3;  // 0 the word starts at its point, 2 it ends there
+    const engine::Rect box{at.x - wide * float(column) / 2 - high / 2, at.y - high, wide + high, 2 * high};
+    const engine::Rect potato = on_screen::Drawn(kBench + "Potato");
+    ASSERT_GT(potato.width, 0.f);
+    EXPECT_FALSE(box.Overlaps(potato))
+        << "the dish's name runs onto the potato: word " << box.x << "," << box.y << " " << box.width << "x"
+        << box.height << ", potato " << potato.x << "," << potato.y << " " << potato.width << "x"
+        << potato.height;
 }
 
 TEST_F(TransportationPotatoBench, TheKnifeClickedAgainMidClipGoesOnAndAfterItsClipIsIgnored) {
