@@ -94,6 +94,9 @@ struct LabFrameSettings {
     std::string backButtonName = "BackButton";  // the app's back button, when `backButton` is unset
     bool closeRowsOnChoice = false;             // choosing an experiment closes the open rows
     bool closeRowsOnChoiceInTour = false;       // ... in the tour too
+    // Entering the tour locks the experiments' own tabs (those with no row) as well as the rows' tabs,
+    // so that none opens a bench in the middle of the camera lesson.
+    bool tourLocksExperimentTabs = false;
     // Choosing an experiment closes every row but the ones on the way to its tab (the crane benches'
     // frame), so the way back to it stays on screen; "Experiment tab clicked which has no main tab"
     // for a tab on the bar itself.

@@ -40,6 +40,9 @@ void TabbedLabUI::TourLockTabs() {
         b->interactable = false;
         if (auto* row = RowOf(b.get())) row->SetActive(false);
     }
+    if (settings.tourLocksExperimentTabs)
+        for (auto& b : experimentTabs)
+            if (b) b->interactable = false;
 }
 
 std::string TabbedLabUI::TourFirstExperiment() const {

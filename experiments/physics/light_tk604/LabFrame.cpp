@@ -58,6 +58,7 @@ kit::LabFrameSettings Settings() {
     s.bubbleAtPart = true;  // the tour's bubble points at the second prism and leaves it free to press        // in the tour an activity's end leads on to the next
     // A tab on the bar itself (Prism, Mirrors & Lenses) is not left under the row a tab before it opened.
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
+    s.tourLocksExperimentTabs = true;
     s.hintSuffix[1] = " experiment";  // the second level holds experiments, not groups
     s.specialHints[kPrism] = "Click here to start the Prism experiment.";
     s.specialHints[kMirrorsLenses] = "Click here to start the mirrors and lenses mission.";

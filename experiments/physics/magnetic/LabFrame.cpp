@@ -176,6 +176,8 @@ void UIManager::MoveAnchors(const std::string& e) {
         if (!hee) hee = kit::FindAny("SimulationLab", this);
         kit::Show(hee.get(), false);
     } else if (e == kCurrentCarryingRod) {
+        // Come from the charged particles, the rod's bench gets its table and side views back too.
+        if (hee) BenchViewsBack();
         // The rod hangs along the line of sight of the lab's front view: its front view looks from the
         // front left, so that the rod, its leads and its swing between the poles all show.
         Pose(FrontPos.get(), {-1.552f, 0.544f, -1.318f}, {18, 30, 0});
@@ -183,9 +185,7 @@ void UIManager::MoveAnchors(const std::string& e) {
         rodView_ = true;
     } else if (hee || rodView_) {
         Pose(FrontPos.get(), {-0.79f, 0.4f, -1.87f}, {12, 0, 0});
-        Pose(LeftPos.get(), {-4.276075f, 0.6160936f, 0.1172363f}, {15.745f, 75, 0});
-        Pose(RightPos.get(), {1.811447f, 0.1766161f, -0.9484844f}, {3.532f, -57.193f, 0});
-        if (hee) hee->SetActive(true);
+        BenchViewsBack();
         if (rodView_) GlideToFront();
         rodView_ = false;
     }
@@ -193,6 +193,12 @@ void UIManager::MoveAnchors(const std::string& e) {
     // The bench's own reset button restarts the experiment on show, as the bar's does.
     resetstraightconductor->onClick.RemoveAllListeners();
     resetstraightconductor->onClick.AddListener([e] { EventManager::TriggerEvent("resetExperiment", e); });
+}
+
+void UIManager::BenchViewsBack() {
+    Pose(LeftPos.get(), {-4.276075f, 0.6160936f, 0.1172363f}, {15.745f, 75, 0});
+    Pose(RightPos.get(), {1.811447f, 0.1766161f, -0.9484844f}, {3.532f, -57.193f, 0});
+    if (hee) hee->SetActive(true);
 }
 
 void UIManager::GlideToFront() {

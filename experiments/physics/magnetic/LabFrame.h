@@ -71,6 +71,8 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
 
   private:
     void GlideToFront();
+    // The lab's table and its side views, which the charged particles' view puts away.
+    void BenchViewsBack();
     bool rodView_ = false;  // the front view is the rod bench's
 };
 

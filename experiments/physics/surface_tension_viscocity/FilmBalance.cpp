@@ -1,6 +1,8 @@
 #include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,9 @@ void Write(const std::vector<engine::Ref<engine::Text>>& texts, size_t i, const 
     if (i < texts.size() && texts[i]) texts[i]->SetText(s);
 }
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+// A step of the slider is an eighth of its range and a drag lands anywhere, so the reading is
+// rounded to the milligram ("715", not "715.125").
+std::string WholeMilligrams(float mg) { return std::to_string(std::lround(mg)); }
 }  // namespace
 
 void LockChoice(engine::Dropdown* dropdown, bool on) {
@@ -111,7 +116,7 @@ void One_OneCanvasController::ResetSettings() {
         slider->minValue = static_cast<float>(weightmin);
         slider->maxValue = static_cast<float>(weightmax);
         slider->set_value(static_cast<float>(weightmin));
-        Write(text, 0, engine::ToString(slider->value()));
+        Write(text, 0, WholeMilligrams(slider->value()));
     }
 }
 
@@ -142,7 +147,7 @@ void One_OneCanvasController::StretchFilm() {
 
 void One_OneCanvasController::Update() {
     StretchFilm();
-    if (slider) Write(text, 0, engine::ToString(slider->value()));
+    if (slider) Write(text, 0, WholeMilligrams(slider->value()));
     one_oneController* bench = one_oneController::instance.get();
     if (bench && Shown(bench->Weight)) {
         if (bench->weightStand)

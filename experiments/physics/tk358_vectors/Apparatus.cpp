@@ -188,6 +188,13 @@ void TabApparatus::Open(bool middle, const std::shared_ptr<engine::AnimatorContr
         kit::Show(frame->middleApparatus, middle);
         kit::Show(frame->rightApparatus, !middle);
     }
+    // The other tab's unknown mass lies on the same bench: left there it would be a second "?" block
+    // that belongs to no string of this tab.
+    if (auto* lab = VectorLabManager::instance.get()) {
+        TabApparatus* other = middle ? static_cast<TabApparatus*>(lab->unknownMassRight.get())
+                                     : static_cast<TabApparatus*>(lab->unknownMassMiddle.get());
+        if (other && other != this) kit::Show(other->unknownMassObject, false);
+    }
     kit::Show(unknownMassObject, true);
     if (auto* m = unknownMassObject ? unknownMassObject->GetComponent<VectorObjectManager>() : nullptr)
         if (m->animator_ && hanging) m->animator_->runtimeAnimatorController = hanging;

@@ -361,8 +361,9 @@ prism2_white = O("RecombinedLight", [], [beam_rod("WhiteOut", (P2_AT[0] + 0.03, 
                  active=False)
 
 torch_on = ui.button_at("TorchOnButton", "Torch on", ((-24, 30), (190, 60), BR, BR), size=22)
+# Beside the button, not above it: above lies "Torch off", which would cover the hint.
 torch_on["children"].append(ui.note("TorchOnHint", "Switch the torch on",
-                                    ((0, 12), (240, 44), T, B), 20))
+                                    ((-12, 0), (240, 44), ui.L, ui.RIGHT), 20))
 torch_off = ui.button_at("TorchOffButton", "Torch off", ((-24, 104), (190, 60), BR, BR), size=22)
 prism_canvas = screens.canvas("PrismCanvas", [torch_on, torch_off], sorting=2)
 prism_bench = O("PrismBench", [], [torch, prism1, screen, prism2, torch_light, prism1_light, prism2_light, prism2_white,

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "tests/experiments/physics/light_tk604/LightLabScene.h"
@@ -68,4 +69,22 @@ TEST_F(LightLab, ATabOnTheBarClosesTheRowAnotherTabOpened) {
         world.RunFor(0.5f);
         EXPECT_FALSE(engine::testkit::Shown(row)) << tab;
     }
+}
+
+// While the tour's camera lesson runs no tab on the bar opens a bench: a restless student's press
+// on the prism's tab would put its bench and hints under the lesson's. Leaving the tour frees them.
+TEST_F(LightLab, TheTourLocksEveryTabUntilItIsLeft) {
+    Load();
+    const char* tabs[] = {"Path of Light", "Reflection", "Prism", "Mirrors & Lenses"};
+    auto interactable = [](const std::string& tab) {
+        auto* go = engine::testkit::Obj("Canvas/TabBar/" + tab);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    };
+    engine::testkit::Click(world, "Canvas/TourButton");
+    world.RunFor(1);
+    for (const char* tab : tabs) EXPECT_FALSE(interactable(tab)) << tab << " in the camera lesson";
+    engine::testkit::Click(world, "Canvas/ExitTourButton");
+    world.RunFor(1);
+    for (const char* tab : tabs) EXPECT_TRUE(interactable(tab)) << tab << " after the tour";
 }

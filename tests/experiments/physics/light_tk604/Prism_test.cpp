@@ -2,18 +2,21 @@
 // prism's spectrum, and makes the second prism the awaited step 4 s after it is first switched on;
 // the placed second prism brings the recombined white light 2 s later, and the torch then shows
 // the light through both prisms; the run ends with the inference.
+#include "experiments/physics/light_tk604/Prism.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
-#include "experiments/physics/light_tk604/Prism.h"
 #include "tests/experiments/physics/light_tk604/LightLabScene.h"
 
 namespace {
@@ -86,6 +89,30 @@ TEST_F(PrismBench, TheSecondPrismRecombinesTheColoursAndEndsTheRun) {
     Torch(false);
     Torch(true);
     EXPECT_EQ(Shown(), (Lights{true, false, true, true}));
+}
+
+// In the tour the torch's hint is read beside "Torch on", wholly on the screen: it is not drawn under
+// "Torch off" just above it, nor cut at the window's edge, on a laptop's screen or a wide one.
+TEST_F(PrismBench, TheTourTorchHintStandsClearOfTheOtherTorchButton) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    engine::testkit::Click(world, "Canvas/ResetButton");  // the bench again, as the tour opens it
+    world.RunFor(1);
+    using engine::RectTransformUtility;
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        world.Step();
+        auto* hint = engine::testkit::Obj(kBench + "PrismCanvas/TorchOnButton/TorchOnHint");
+        ASSERT_NE(hint, nullptr) << "the tour shows the torch's hint";
+        const engine::Rect at = RectTransformUtility::ScreenRect(hint->transform());
+        for (const char* other : {"TorchOffButton", "TorchOnButton"})
+            EXPECT_FALSE(at.Overlaps(RectTransformUtility::ScreenRect(
+                engine::testkit::Obj(kBench + "PrismCanvas/" + other)->transform())))
+                << "under " << other;
+        EXPECT_GE(at.x, 0);
+        EXPECT_LE(at.x + at.width, static_cast<float>(w));
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 }  // namespace

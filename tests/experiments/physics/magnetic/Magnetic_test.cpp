@@ -841,6 +841,28 @@ float RodAngle(CurrentCarryingController* c) {
     return z > 180 ? z - 360 : z;
 }
 
+// The charged particles' view puts the table away; the bench chosen after it stands on its table
+// again, the rod's as well as the field benches', with the lab's side views rather than the board's.
+TEST_F(MagnetLab, TheBenchAfterTheChargedParticlesStandsOnItsTable) {
+    Click("ObjectivePanel/ObjectiveNext");
+    struct Bench {
+        const char* tab;
+        const char* experiment;
+    } benches[] = {{"Magnetic Force", "Current Carrying Rod"}, {"Magnetic Field", "Straight Conductor"}};
+    for (const Bench& b : benches) {
+        SCOPED_TRACE(b.experiment);
+        Click("TabBar/Magnetic Force");
+        Click("TabBar/Magnetic Force/subTab_Magnetic Force/Motion of Charged Particles");
+        world.RunFor(1);
+        EXPECT_FALSE(Shown("SimulationLab/Table"));
+        Click(std::string("TabBar/") + b.tab);
+        Click(std::string("TabBar/") + b.tab + "/subTab_" + b.tab + "/" + b.experiment);
+        world.RunFor(1);
+        EXPECT_TRUE(Shown("SimulationLab/Table"));
+        EXPECT_NEAR(UIManager::instance->LeftPos->transform()->position().x, -4.276f, 0.01f);
+    }
+}
+
 TEST_F(MagnetLab, CurrentCarryingRodSwingsByTheSupplyMagnetAndPoles) {
     Click("ObjectivePanel/ObjectiveNext");
     Click("TabBar/Magnetic Force");

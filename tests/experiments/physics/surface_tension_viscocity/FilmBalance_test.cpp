@@ -1,9 +1,12 @@
 // The film balance on the lab's own scene, headless at a fixed step, clicked as a student does: the
 // weight first, then the controls; the slider's range by liquid and frame; the question locked up
 // to 40 % of the range; the frame's length at its ends; the answer panel; the tour's order.
+#include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,17 +15,17 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
-#include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 #include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
 
@@ -107,6 +110,37 @@ TEST_F(FilmBalanceLab, TheWidthAndTheWeightShownWorkOutToTheRightSurfaceTension)
         const float cm = std::stof(tk::TextOf(kPanel + "LengthValue"));
         const float mNPerM = mg * 1e-6f * 9.8f / (2 * cm / 100) * 1000;
         EXPECT_TRUE(FilmAnswerRight(*FilmSurfaceTension(liquid), mNPerM)) << mNPerM << " mN/m";
+    }
+}
+
+// The weight reads in whole milligrams however the slider got there: a step of + is an eighth of
+// the range (it read "715.125") and a drag stops anywhere ("880.3888").
+TEST_F(FilmBalanceLab, TheWeightReadsInWholeMilligrams) {
+    Open();
+    PlaceWeight();
+    tk::Press(kPanel + "LengthUp");
+    world.Step();
+    struct Gesture {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Gesture gestures[] = {
+        {"+", [&] { tk::Click(world, kPanel + "Up"); }},
+        {"+ again", [&] { tk::Click(world, kPanel + "Up"); }},
+        {"-", [&] { tk::Click(world, kPanel + "Down"); }},
+        {"a drag",
+         [&] {
+             ASSERT_TRUE(engine::UiTestDriver::DragUI(tk::Obj(kPanel + "WeightSlider"), {37, 0}, 5,
+                                                      [&] { world.Step(); }));
+         }},
+    };
+    for (const Gesture& g : gestures) {
+        g.act();
+        world.Step();
+        const std::string shown = tk::TextOf(kPanel + "WeightValue");
+        EXPECT_FALSE(shown.empty()) << g.what;
+        EXPECT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << g.what << ": " << shown;
+        EXPECT_NEAR(std::stof(shown), WeightSlider()->value(), 0.5f) << g.what;
     }
 }
 

@@ -120,6 +120,25 @@ TEST_F(VectorsLab, TheTabBarLeavesThePulleysInSight) {
     clear("the right tab");
 }
 
+// Each tab's bench holds its own unknown mass only: the other tab's block is not left lying beside it
+// as a second "?" to click, whichever way the student goes between the tabs, and after a reset.
+TEST_F(VectorsLab, EachTabShowsOnlyItsOwnUnknownMassOnTheBench) {
+    struct Step {
+        const char* press;
+        bool middle, right;  // the blocks on the bench after it
+    } steps[] = {
+        {"Canvas/TabBar/MiddleTabButton", true, false}, {"Canvas/TabBar/RightTabButton", false, true},
+        {"Canvas/TabBar/MiddleTabButton", true, false}, {"Canvas/ResetButton", true, false},
+        {"Canvas/TabBar/RightTabButton", false, true},  {"Canvas/ResetButton", false, true},
+    };
+    for (const Step& s : steps) {
+        Click(s.press);
+        Run(1.2f);
+        EXPECT_EQ(Obj("MiddleUnknownMass") != nullptr, s.middle) << s.press;
+        EXPECT_EQ(Obj("RightUnknownMass") != nullptr, s.right) << s.press;
+    }
+}
+
 TEST_F(VectorsLab, AResetWhileTheMassGoesUpLeavesItReadyToHangAgain) {
     VectorLabManager::instance->SeedDraws(3);
     Click("Canvas/TabBar/MiddleTabButton");
