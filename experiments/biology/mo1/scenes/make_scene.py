@@ -31,17 +31,24 @@ VIEW = (0, 0, 40)          # the microscope view's centre, far from the bench
 SLIDE_REST = (-0.05, 0, -0.12)
 STAGE = (0.3, 0.221, 0.08)  # the slide on the microscope's stage
 MICROSCOPE = (0.3, 0, 0.1)
+SLIDE_TAG = (0, 0.013, -0.06)               # the slide's label, in front of it on the bench
+SLIDE_TAG_ON_STAGE = (-0.21, 0.005, -0.04)  # and left of the stage, once the slide is on it
 
 
 ns = Namespace(NS)
 comp = ns.comp
 label = labels.ink
+# The bench's labels: the letter size that reads at 1366 x 768 from the front view.
+BENCH_LETTERS = 0.007
+# What the student reads each sample as.
+SAMPLE_NAMES = {"DirtyWater": "Dirty water"}
 
 
 # ----- what the student clicks ----------------------------------------------------------------------
 
-def sample(kind, name, look, pos):
-    """A sample on the bench, drawn as what it is: a bowl of mud, an apple, a beaker of dirty water."""
+def sample(kind, name, look, pos, said):
+    """A sample on the bench, drawn as what it is (a bowl of mud, an apple, a beaker of dirty water),
+    under its name `said`."""
     shape, color = look
     over = (SLIDE_REST[0], 0.12, SLIDE_REST[2])
     if shape == "beaker":
@@ -61,19 +68,29 @@ def sample(kind, name, look, pos):
     else:  # a flat sheet
         kids = [apparatus.prop(name + "Body", "cube", (0, 0.003, 0), (0.09, 0.006, 0.09), color)]
         size, center = (0.1, 0.02, 0.1), (0, 0.005, 0)
+    # Its name stands in front of it, low, where the next sample's does not reach; it goes with the
+    # sample when the sample is lifted over the slide.
+    words = label(name + "Label", said, (0, 0.012, -0.075), BENCH_LETTERS)
+    BENCH_LABELS.append(words)
+    kids = kids + [words]
     # Its click lifts it over the slide, holds it there and puts it back.
     pick = St("Pick", 1.2, done(1.2), [move("", (0, pos), (0.4, over), (0.8, over), (1.2, pos))])
     return part_of(ns, kind, name, name, pick, size=size, center=center, kids=kids, pos=pos)
 
 
-def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True):
+
+def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True, tag=None):
     """The glass slide: covered when its sample is on it ("isClose"), carried onto the stage when
-    clicked ("toStage")."""
+    clicked ("toStage"). Its label `tag` (a child's name) stands in front of it on the bench and
+    goes beside the stage with it, where neither the stage's clips nor the arm hide it."""
     cover = name + "Cover"
-    covered = St("Covered", 0.3, curves=[show(cover, (0, True)), move("", (0, rest))])
+    at_rest = [move(tag, (0, SLIDE_TAG))] if tag else []
+    to_stage = [move(tag, (0, SLIDE_TAG), (1.2, SLIDE_TAG_ON_STAGE))] if tag else []
+    covered = St("Covered", 0.3, curves=[show(cover, (0, True)), move("", (0, rest))] + at_rest)
     on_stage = St("OnStage", 1.2, done(1.2), [show(cover, (0, slide_anim)),
-                                              move("", (0, rest), (0.6, (rest[0], 0.3, rest[2])), (1.2, STAGE))])
-    idle = St("Idle", 0.1, curves=[show(cover, (0, False)), move("", (0, rest))])
+                                              move("", (0, rest), (0.6, (rest[0], 0.3, rest[2])), (1.2, STAGE))]
+                  + to_stage)
+    idle = St("Idle", 0.1, curves=[show(cover, (0, False)), move("", (0, rest))] + at_rest)
     trans = [When("Idle", "Covered", "isClose"), When("Covered", "OnStage", "toStage"), When("Idle", "OnStage", "toStage"),
              When("Covered", "Idle", "isClose", False), When("OnStage", "Idle", "toStage", False)]
     if not slide_anim:  # a slide with its specimen made: straight onto the stage
@@ -274,7 +291,7 @@ def bench_topic(t):
     bench_kids, clicks, view_objs, fields, panels = [], [], [], {}, []
     samples = t.get("samples", [])
     for i, s in enumerate(samples):
-        o = sample(kind, "%s%s" % (name, s), SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12))
+        o = sample(kind, "%s%s" % (name, s), SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12), SAMPLE_NAMES.get(s, s))
         o["components"][0]["objectName"] = s
         bench_kids.append(o)
         clicks.append(o)
@@ -287,20 +304,22 @@ def bench_topic(t):
     slides = t.get("slides", ["Slide"])
     for j, sname in enumerate(slides):
         rest = SLIDE_REST if len(slides) == 1 else (-0.6 + 0.1 * j, 0, -0.02)
-        sl = slide_on_bench(kind, name + sname, sname, rest, slide_anim=len(slides) == 1)
+        sl = slide_on_bench(kind, name + sname, sname, rest, slide_anim=len(slides) == 1,
+                            tag=None if len(slides) > 1 else name + "SlideLabel")
         if len(slides) > 1:
-            sl["children"].append(label(name + sname + "Name", sname[-1], (0.028, 0.01, 0), 0.0048))
+            # Each slide's number stands on it, large enough to tell the six apart.
+            sl["children"].append(label(name + sname + "Name", sname[-1], (0.02, 0.02, -0.016), 0.009))
         else:
-            sl["children"].append(label(name + "SlideLabel", "Glass slide", (0, 0.04, 0), 0.0045))
+            sl["children"].append(label(name + "SlideLabel", "Glass slide", SLIDE_TAG, BENCH_LETTERS))
             BENCH_LABELS.append(sl["children"][-1])
         bench_kids.append(sl)
         clicks.append(sl)
     if len(slides) > 1:
-        bench_kids.append(label(name + "SlidesLabel", "Glass slides", (-0.6 + 0.05 * (len(slides) - 1), 0.04, -0.02),
-                                0.0045))
+        bench_kids.append(label(name + "SlidesLabel", "Glass slides", (-0.6 + 0.05 * (len(slides) - 1), 0.013, -0.08),
+                                BENCH_LETTERS))
         BENCH_LABELS.append(bench_kids[-1])
     scope = microscope(kind, name + "Microscope")
-    scope["children"].append(label(name + "MicroscopeLabel", "Microscope", (0.22, 0.3, 0), 0.005))
+    scope["children"].append(label(name + "MicroscopeLabel", "Microscope", (0.22, 0.3, 0), BENCH_LETTERS))
     BENCH_LABELS.append(scope["children"][-1])
     bench_kids.append(scope)
     clicks.append(scope)

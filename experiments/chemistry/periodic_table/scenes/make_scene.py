@@ -50,13 +50,18 @@ def records():
             number, symbol, name, mass, category, x, y, melt, boil, phase = line.rstrip("\n").split("\t")
             period = int(y) if int(y) <= 7 else int(y) - 3
             group = "" if int(y) > 7 else ", group %s" % x
+            # An element whose melting point is not known (the card shows "Unknown") has been made only a
+            # few atoms at a time: the words say its state is not known rather than the table's guess.
+            state = ("At room temperature it is a %s." % phase.lower() if float(melt) else
+                     "Only a few of its atoms have ever been made, so its melting point and its state at room "
+                     "temperature are not known.")
             out.append({"name": name, "category": category, "xpos": int(x), "ypos": int(y), "symbol": symbol,
                         "atomic_mass": float(mass), "melt": float(melt), "boil": int(float(boil)), "number": number,
                         "period": period, "phase": phase,
-                        "summary": "%s (%s) is %s %s in period %d%s of the table. At room temperature it is a %s. "
+                        "summary": "%s (%s) is %s %s in period %d%s of the table. %s "
                                    "Its atomic number, %s, is the number of protons in its nucleus."
                                    % (name, symbol, "an" if category[0] in "aeiou" else "a", category, period, group,
-                                      phase.lower(), number)})
+                                      state, number)})
     return out
 
 

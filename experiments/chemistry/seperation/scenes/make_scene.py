@@ -54,16 +54,18 @@ def bubbles(name, spots, size, color, rise, period=1.2, active=False):
 
 
 def note_width(text, size=LABEL):
-    """How wide a label's card is, in metres."""
+    """How wide a label's card is, in metres: its longest line's letters and a margin."""
     line = 4.8 * size
-    return 0.56 * line * len(text) + 2 * line
+    return 0.56 * line * max(len(words) for words in text.split("\n")) + 2 * line
 
 
 def note(name, text, pos, active=True, size=LABEL):
-    """A label: dark letters on a white card, facing the student."""
+    """A label: dark letters on a white card, facing the student; a card a line high for each line."""
     line = 4.8 * size
+    lines = text.count("\n") + 1
     return group(name, pos, [labels.ink(name + "Text", text, (0, 0, -0.002), size=size),
-                             prop(name + "Card", "cube", (0, 0, 0.001), (note_width(text, size), 1.5 * line, 0.001),
+                             prop(name + "Card", "cube", (0, 0, 0.001),
+                                  (note_width(text, size), (1.5 + 1.1 * (lines - 1)) * line, 0.001),
                                   [1, 1, 1, 0.95])], active=active)
 
 
@@ -321,6 +323,7 @@ mud_close = O("MudCloseView", pos=(0.06, AT[1] + 0.47, -1.1))
 TOWER_H, TOWER_R = 3.0, 0.35
 TRAYS = [0.35 + i * 0.38 for i in range(7)]  # layer 1 (hottest, at the foot) to layer 7
 FRACTIONS = ["Bitumen", "Fuel oil", "Diesel", "Kerosene", "Petrol", "Naphtha", "Refinery gases"]
+JAR_NAMES = [f if len(f) < 10 else f.replace(" ", "\n") for f in FRACTIONS]
 OIL = [[0.15, 0.1, 0.05, 1], [0.3, 0.18, 0.08, 1], [0.55, 0.4, 0.1, 1], [0.8, 0.65, 0.2, 1], [0.95, 0.85, 0.35, 1],
        [0.97, 0.92, 0.6, 1], [0.8, 0.9, 1, 0.8]]
 trays = [prop("Tray%d" % (i + 1), "cylinder", (0, y, 0), (2 * TOWER_R - 0.05, 0.015, 2 * TOWER_R - 0.05),
@@ -343,8 +346,9 @@ for i, y in enumerate(TRAYS):
     jars.append(group("Jar%d" % (i + 1), (jx, y - 0.1, 0), [
         prop("Jar%dGlass" % (i + 1), "cylinder", (0, 0.17, 0), (2 * JAR_R, 0.17, 2 * JAR_R), GLASS_WALL),
         block("Jar%dShelf" % (i + 1), (0, -0.01, 0), (0.3, 0.02, 0.3), DARK),
-        # The name stands beside its jar, clear of the glass, so the fraction collecting in it shows.
-        note("Jar%dName" % (i + 1), FRACTIONS[i], (JAR_R + 0.03 + note_width(FRACTIONS[i], 0.03) / 2, 0.17, -0.12),
+        # The name stands beside its jar, clear of the glass, so the fraction collecting in it shows; the
+        # longest takes two lines so that the layer's view shows it whole left of the layer buttons.
+        note("Jar%dName" % (i + 1), JAR_NAMES[i], (JAR_R + 0.03 + note_width(JAR_NAMES[i], 0.03) / 2, 0.17, -0.12),
              size=0.03)]))
 oils = group("Oils", (0, 0, 0), columns, active=False)
 tower = group("Tower", (0, 0, 0), [shell] + trays,

@@ -438,15 +438,16 @@ for i, g in enumerate(GROUPS):
     group_toggles[g] = ts
     group_holders[g] = row
 panel_name = ui.at(ui.text("PanelName", "", size=30), (20, -16), (QUIZ_W - 40, 52), ui.TL)
+# The warning stands in the gap between the last question's answers and Submit, clear of both.
 warning = ui.at(ui.text("WarningMessage", "Answer every question before you submit.", size=22,
-                        color=[0.7, 0.1, 0.05, 1], active=False), (20, 86), (QUIZ_W - 40, 36), ui.BL)
+                        color=[0.7, 0.1, 0.05, 1], active=False), (20, 88), (QUIZ_W - 40, 36), ui.BL)
 submit = ui.at(ui.button("SubmitButton", "Submit"), (-110, 20), (200, 58), ui.B)
 show_result = ui.at(ui.button("ShowResultButton", "Results"), (110, 20), (200, 58), ui.B)
 # The questions one under another: a group the object does not ask leaves no gap.
 questions = ui.at(O("Questions", [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperLeft"}],
                     group_rows, ui=True), (20, -80), (QUIZ_W - 40, len(GROUPS) * ROW_H + LINE_H), ui.TL)
 toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name, questions, warning, submit, show_result],
-                                active=False, ui=True), ui.PANEL), (40, -140), (QUIZ_W, 800), ui.TL)
+                                active=False, ui=True), ui.PANEL), (40, -140), (QUIZ_W, 840), ui.TL)
 
 # The results table: a header, the rows (one a submitted object), the not-applicable reason, Back.
 COLUMNS = [("Object", 190), ("Made of", 130), ("Hardness", 130), ("Shine", 170), ("Transparency", 180),

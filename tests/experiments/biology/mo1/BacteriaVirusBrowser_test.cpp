@@ -11,8 +11,10 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/mo1/BConceptTopic.h"
 #include "experiments/biology/mo1/BHarmfulTopic.h"
 #include "experiments/biology/mo1/BUsefulTopic.h"
@@ -610,6 +613,69 @@ TEST_F(Browser, TheBenchLabelsShowOnlyWithWhatTheyName) {
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
     OpenTopic("Virus", "Concept");
     EXPECT_EQ(shown(), (Names{"VConceptMicroscopeLabel", "VConceptSlidesLabel"}));
+}
+
+// The names on a bench read from the front view: each sample under its own name, the glass slide's,
+// the microscope's and the numbers of the virus slides, a line of each at least 16 px at 768 high
+// (letters of 12 px). The slide's name goes beside the stage with it, where no part of the
+// microscope stands between it and the camera, and the label button takes the samples' names too.
+TEST_F(Browser, TheBenchsNamesReadFromTheFrontViewAndTheSlidesBesideTheStage) {
+    const engine::Camera* eye = engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    auto expectReadable = [&](const std::string& name, const std::string& said) {
+        SCOPED_TRACE(name);
+        GameObject* go = engine::testkit::AnyNamed(name);
+        ASSERT_TRUE(go && go->activeInHierarchy());
+        auto* mesh = go->GetComponent<engine::TextMesh>();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->text, said);
+        const float line = mesh->characterSize * mesh->fontSize / 10;
+        const engine::Vector3 at = go->transform()->position();
+        const engine::Vector3 up = go->transform()->TransformPoint(engine::Vector3{0, line, 0});
+        const float px = std::abs(eye->WorldToScreenPoint(up).y - eye->WorldToScreenPoint(at).y);
+        EXPECT_GE(px * 768 / eye->pixelHeight(), 16) << "a line of " << px << " px of " << eye->pixelHeight();
+    };
+    const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> benches[] = {
+        {"Bacteria/Concept",
+         {{"BConceptMudLabel", "Mud"},
+          {"BConceptAppleLabel", "Apple"},
+          {"BConceptDirtyWaterLabel", "Dirty water"},
+          {"BConceptSlideLabel", "Glass slide"},
+          {"BConceptMicroscopeLabel", "Microscope"}}},
+        {"Bacteria/Useful", {{"BUsefulCurdLabel", "Curd"}, {"BUsefulCheeseLabel", "Cheese"}}},
+        {"Virus/Concept",
+         {{"VConceptSlide1Name", "1"},
+          {"VConceptSlide4Name", "4"},
+          {"VConceptSlide6Name", "6"},
+          {"VConceptSlidesLabel", "Glass slides"}}},
+        {"Virus/Harmful", {{"VHarmfulSlide3Name", "3"}, {"VHarmfulSlide6Name", "6"}}},
+    };
+    for (const auto& [topic, names] : benches) {
+        SCOPED_TRACE(topic);
+        const std::string t = topic, branch = t.substr(0, t.find('/'));
+        OpenTopic(branch.c_str(), t.substr(t.find('/') + 1).c_str());
+        for (const auto& [name, said] : names) expectReadable(name, said);
+    }
+
+    OpenTopic("Bacteria", "Concept");
+    Press("BConceptBench/BConceptMud");
+    Press("BConceptBench/BConceptSlide");
+    ASSERT_GT(Obj("BConceptBench/BConceptSlide")->transform()->position().y, 0.2f)
+        << "the slide is on the stage";
+    expectReadable("BConceptSlideLabel", "Glass slide");
+    const engine::Vector3 from = eye->transform()->position(),
+                          to = engine::testkit::AnyNamed("BConceptSlideLabel")->transform()->position();
+    const engine::Ray look{from, (to - from).normalized()};
+    for (auto* part : Obj("BConceptBench/BConceptMicroscope")->GetComponentsInChildren<engine::Renderer>()) {
+        const float meets = on_screen::EntersBox(look, part->bounds());
+        EXPECT_FALSE(meets >= 0 && meets < engine::Vector3::Distance(from, to))
+            << part->gameObject()->name << " hides the slide's name";
+    }
+    Click("Canvas/ShowLabelsButton");
+    for (const char* name :
+         {"BConceptMudLabel", "BConceptAppleLabel", "BConceptDirtyWaterLabel", "BConceptSlideLabel"})
+        EXPECT_FALSE(engine::testkit::AnyNamed(name)->activeInHierarchy())
+            << name << " stays with Hide Labels";
 }
 
 // The student watches the camera fly to the microscope; the cover only dips as it arrives, hiding the cut.

@@ -271,6 +271,35 @@ TEST_F(PeriodicTableScene, TheOpenFaceStandsClearOfTheHintAndTheButtonsAndHoldsI
     }
 }
 
+// An open card's words agree with its figures: a state at room temperature is told only where the
+// melting point is known; where the card shows it "Unknown", the words say the state is not known.
+TEST_F(PeriodicTableScene, ACardTellsAStateAtRoomTemperatureOnlyWhereItsMeltingPointIsKnown) {
+    struct Case {
+        const char* element;
+        const char* melting;
+        const char* state;  // what the description says of it, or nullptr: no state told
+    } cases[] = {
+        {"Iron", "1811", "At room temperature it is a solid."},
+        {"Mercury", "234.32", "At room temperature it is a liquid."},
+        {"Oganesson", "Unknown", nullptr},
+        {"Rutherfordium", "Unknown", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        Open(c.element);
+        EXPECT_EQ(TextOf("CardCanvas/ElementCard/DataMeltingPoint"), c.melting);
+        const std::string words = TextOf("CardCanvas/ElementCard/ElementDescription");
+        if (c.state) {
+            EXPECT_NE(words.find(c.state), std::string::npos) << words;
+        } else {
+            EXPECT_EQ(words.find("it is a "), std::string::npos) << words;
+            EXPECT_NE(words.find("state at room temperature are not known"), std::string::npos) << words;
+        }
+        engine::testkit::Click(world, "CardCanvas/ElementCard/CloseCard");
+        ASSERT_TRUE(world.RunUntil([&] { return !Card(c.element)->present->Presenting(); }, 3));
+    }
+}
+
 TEST_F(PeriodicTableScene, PressingAnotherCardClosesTheOpenOneAndASecondPressKeepsItOpen) {
     const Vector3 rest = Card("Sodium")->transform()->position();
     Open("Sodium");

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -517,42 +518,48 @@ TEST_F(SeperationBench, TheTowerNeedsItsTemperaturesBeforeTheFurnaceLights) {
 }
 
 // Each fraction is seen in its jar: from the tower's front view no jar's name covers a jar's glass,
-// and a layer's own view shows its jar and the jar's name beside it, clear of the layer buttons (the
-// longest name, "Refinery gases", reaching under them by its last letters).
+// and a layer's own view shows its jar and the jar's whole name beside it, clear of the layer
+// buttons, on a laptop's screen and on a large one.
 TEST_F(SeperationBench, TheFractionsJarsAreInSightBesideTheirNames) {
-    on_screen::LaptopScreen laptop;
-    Run(0.2f);  // the screen laid out afresh at its size
     Choose("FractionalDistillationTypeButton");
     Run(2);
     ASSERT_TRUE(Shown("FractionalDistillation/Jar1/Jar1Glass"));
     ASSERT_TRUE(Shown("FractionalDistillation/Jar1/Jar1Name/Jar1NameCard"));
-    for (int i = 1; i <= 7; ++i) {
-        const std::string jar = "FractionalDistillation/Jar" + std::to_string(i) + "/Jar" + std::to_string(i);
-        for (int j = 1; j <= 7; ++j) {
-            SCOPED_TRACE("jar " + std::to_string(i) + ", name " + std::to_string(j));
-            const std::string name = "FractionalDistillation/Jar" + std::to_string(j) + "/Jar" +
-                                     std::to_string(j) + "Name/Jar" + std::to_string(j) + "NameCard";
-            EXPECT_FALSE(on_screen::Drawn(jar + "Glass").Overlaps(on_screen::Drawn(name)));
+    auto nameCard = [](int j) {
+        const std::string n = std::to_string(j);
+        return "FractionalDistillation/Jar" + n + "/Jar" + n + "Name/Jar" + n + "NameCard";
+    };
+    for (bool laptop : {true, false}) {
+        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+        std::optional<on_screen::LaptopScreen> small;
+        if (laptop) small.emplace();
+        Run(0.2f);  // the screen laid out afresh at its size
+        for (int i = 1; i <= 7; ++i) {
+            const std::string jar =
+                "FractionalDistillation/Jar" + std::to_string(i) + "/Jar" + std::to_string(i);
+            for (int j = 1; j <= 7; ++j) {
+                SCOPED_TRACE("jar " + std::to_string(i) + ", name " + std::to_string(j));
+                EXPECT_FALSE(on_screen::Drawn(jar + "Glass").Overlaps(on_screen::Drawn(nameCard(j))));
+            }
         }
-    }
-    const float buttonsLeft = on_screen::Laid("Canvas/FractionalScreen/LayerZoomButtons/Layer1Zoom").x;
-    for (int i : {1, 3, 7}) {
-        SCOPED_TRACE("layer " + std::to_string(i));
-        const std::string n = std::to_string(i),
-                          button = "Canvas/FractionalScreen/LayerZoomButtons/Layer" + n + "Zoom";
-        Click(button);
-        Run(2.5f);
-        const engine::Rect glass = on_screen::Drawn("FractionalDistillation/Jar" + n + "/Jar" + n + "Glass");
-        const engine::Rect name =
-            on_screen::Drawn("FractionalDistillation/Jar" + n + "/Jar" + n + "Name/Jar" + n + "NameCard");
-        EXPECT_GT(glass.x, 0);
-        EXPECT_GT(name.x, glass.x + glass.width - 1);
-        EXPECT_LT(name.x + name.width / 2, buttonsLeft) << "the name runs under the layer buttons";
-        if (i == 1) EXPECT_LT(name.x + name.width, buttonsLeft) << "a short name shows whole";
-        EXPECT_GT(glass.y + glass.height / 2, 0);
-        EXPECT_LT(glass.y + glass.height / 2, 768);
-        Click(button);
-        Run(2.5f);
+        const float buttonsLeft = on_screen::Laid("Canvas/FractionalScreen/LayerZoomButtons/Layer1Zoom").x;
+        for (int i = 1; i <= 7; ++i) {
+            SCOPED_TRACE("layer " + std::to_string(i));
+            const std::string n = std::to_string(i),
+                              button = "Canvas/FractionalScreen/LayerZoomButtons/Layer" + n + "Zoom";
+            Click(button);
+            Run(2.5f);
+            const engine::Rect glass =
+                on_screen::Drawn("FractionalDistillation/Jar" + n + "/Jar" + n + "Glass");
+            const engine::Rect name = on_screen::Drawn(nameCard(i));
+            EXPECT_GT(glass.x, 0);
+            EXPECT_GT(name.x, glass.x + glass.width - 1);
+            EXPECT_LT(name.x + name.width, buttonsLeft) << "the name runs under the layer buttons";
+            EXPECT_GT(glass.y + glass.height / 2, 0);
+            EXPECT_LT(glass.y + glass.height / 2, engine::Screen::height());
+            Click(button);
+            Run(2.5f);
+        }
     }
 }
 

@@ -363,6 +363,33 @@ TEST_F(SortingQuiz, ASubmitNeedsEveryAskedGroupAndRecordsNothingForOneHidden) {
     EXPECT_FALSE(Obj("Canvas/ScoreUI/ResultRows/ResultRow Salt/RowHardnessText"));
 }
 
+// The warning of a submit with questions unanswered stands apart from what is round it: the last
+// question's answers above it (an object asked all six, "What is it made of?" on two lines), Submit
+// and Results below, all within the panel and the panel clear of the bench's controls under it.
+TEST_F(SortingQuiz, TheWarningStandsApartFromTheLastAnswersAndTheButtons) {
+    const on_screen::LaptopScreen laptop;
+    Open("Coin");
+    Click("Canvas/TogglePanel/SubmitButton");
+    ASSERT_TRUE(Obj("Canvas/TogglePanel/WarningMessage"));
+    world.Step();
+    const engine::Rect warning = on_screen::Laid("Canvas/TogglePanel/WarningMessage");
+    // How far apart two rects stand up and down (negative: they overlap by that much).
+    auto gap = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::max(a.y - (b.y + b.height), b.y - (a.y + a.height));
+    };
+    const std::string last = "Canvas/TogglePanel/Questions/FloatOrSinkGroup/FloatOrSinkAnswers/FloatOrSink";
+    for (const std::string& other :
+         {last + "Float", last + "Sink", std::string("Canvas/TogglePanel/SubmitButton"),
+          std::string("Canvas/TogglePanel/ShowResultButton")}) {
+        SCOPED_TRACE(other);
+        ASSERT_TRUE(Obj(other));
+        EXPECT_GT(gap(warning, on_screen::Laid(other)), 4.f);
+    }
+    const engine::Rect panel = on_screen::Laid("Canvas/TogglePanel");
+    EXPECT_GT(gap(panel, on_screen::Laid("Canvas/PlayPauseButton")), 0.f)
+        << "the panel over the bench's controls";
+}
+
 // The questions an object is asked stand one under another from the top of the panel, in their
 // order, with no gap where a question it is not asked would be.
 TEST_F(SortingQuiz, TheAskedQuestionsStandTogetherWithNoGap) {
