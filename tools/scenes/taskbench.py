@@ -7,9 +7,10 @@ from . import apparatus, emitters, guidance, labels, ui
 from .core import O, R
 
 
-def board(ns, name, equations, at):
-    """A test's equations on the blackboard at `at`, one line each, shown one at a time."""
-    lines = [labels.text3d("Equation%d" % i, "", (0, 0.14 - i * 0.075, 0), size=0.0085, color=ui.WHITE, font=40,
+def board(ns, name, equations, at, size=0.0085):
+    """A test's equations on the blackboard at `at`, one line each, shown one at a time, in letters of
+    `size` (the TextMesh's characterSize)."""
+    lines = [labels.text3d("Equation%d" % i, "", (0, 0.14 - i * 0.075, 0), size=size, color=ui.WHITE, font=40,
                            rot=(0, 180, 0), comps=[{"type": ns + "EquationUnit"}, {"type": ns + "Nameplate", "value": e}])
              for i, e in enumerate(equations)]
     return O(name, [{"type": ns + "EquationsDisplayer"}], lines, pos=at)

@@ -130,7 +130,9 @@ paper = actor("Filter_Paper", "cylinder", (0.3, 0.002, -0.1), (0.2, 0.002, 0.2),
               [("Filter_Paper_Color", 1.8), ("Filter_Paper", 1.2)],
               Filter_Paper_Color=[colour("", (0, tuple(PAPER)), (1.2, tuple(PAPER)), (1.8, tuple(TURMERIC)))],
               Filter_Paper=[turn("", (0, (0, 0, 0)), (0.6, (0, 8, 0)), (1.2, (0, 0, 0)))])
-scissor_rest = (0.6, 0.006, -0.15)
+# Back from the bench's right front corner, where the tour's nearer view put their handle under the
+# labels button.
+scissor_rest = (0.52, 0.006, -0.02)
 scissors = part("Scissor", ["Scissor"], "cube", scissor_rest, (0.03, 0.006, 0.12), DARK, (0, 30, 0),
                 # The second blade turns on a pivot that undoes the first blade's stretch: turned
                 # inside the stretched blade itself it would be skewed, not a blade.
@@ -421,7 +423,7 @@ methyl_pip = dropper("Methyl_Pipette", "Pipette_use_Methyl_Orange", mo_rest, ove
 mo_bottle = actor("Methyl_Orange_Bottel", "cylinder", (0.55, 0.07, 0.25), (0.06, 0.07, 0.06), GLASS,
                   [("Methyl_Orange_Bottel_Cap", 1), ("Methyl_Orange_Bottel_Cap_Return", 1)],
                   kids=[apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.9, 0.4, 0.1, 1]),
-                        labels.text3d("MoLabel", "Methyl orange", (0, 0.6, -0.56), 0.12, labels.DARK_INK)],
+                        labels.text3d("MoLabel", "Methyl orange", (0, 0.6, -0.56), 0.15, labels.DARK_INK)],
                   Methyl_Orange_Bottel_Cap=CAP_OFF, Methyl_Orange_Bottel_Cap_Return=CAP_ON,
                   filled=([1, 0.55, 0.1, 0.7], 0.6))
 hcl_pip = dropper("Acid_Pipette", "Pipette_3_2", hcl_rest, over_tube, (0.5, 0.6, 2, 2.1, 2.5),

@@ -138,8 +138,9 @@ pivot = O("AtomsPivot", pos=(0, 0.2, 0))
 # the pivot), so that a zoom spreads them evenly towards the screen's edges.
 IONIC_UP = 0.4
 # The narrowest field of view the zoom reaches: there the atoms' names still stand inside the window,
-# clear of the tour's cards, the zoom's caption and the buttons.
-NARROWEST = 48
+# clear of the tour's cards, the zoom's caption and the buttons, with room to spare (at 48 degrees
+# chlorine's name came up against the caption).
+NARROWEST = 54
 ionic_labels = O("IonicLabels", [], [label("NaLabel", "Sodium atom (2, 8, 1)", (-1.3, 1.35 + IONIC_UP, 0)),
                                      label("ClLabel", "Chlorine atom (2, 8, 7)", (1.3, 1.35 + IONIC_UP, 0)),
                                      # short: a view turned by a drag brings an ion sphere in under a longer one

@@ -138,6 +138,7 @@ CENTER = (0.0, 0.0, 0.02)
 B_R, B_H = 0.036, 0.09            # a liquid's beaker
 ROW_Z = 0.34
 TILT = -70
+NAME_CHARS, NAME_ROWS = (0.011, 0.0098, 0.0093), 0.08  # the beakers' names' size, row by row from the back, and the rows' pitch
 
 
 def beaker_of(k, label, obj, tag, color):
@@ -173,10 +174,16 @@ def beaker_of(k, label, obj, tag, color):
                 {"type": NS + "BeakerMouseOver"}], [glass, liquid, stream, fluid], pos=rest)
     panel = hover(obj + "Panel", "%s: click the beaker to pour it into the centre beaker" % label)
     b["components"][2].update(beakerPanel=R(panel), beaker=R(b), fluid=R(fluid, "ParticleSystem"))
-    # The names in two staggered rows, so that each has room for its whole name in letters a student
-    # reads from the front.
-    name_card = card(obj + "Name", label, (x, 0.004, ROW_Z - (0.085 if k % 2 == 0 else 0.15)),
-                     width=0.02 + 0.0125 * len(label), char=0.0082)
+    # The names in three staggered rows, so that each has room for its whole name on one line in
+    # letters a student reads from the front (larger in the rows further back, so that all read
+    # alike), the card as wide as the name (a letter of the screen's font is about twice the text's
+    # size wide on a card) and each row far enough out that its cards hide no letter of the row
+    # behind. The right-hand names stand a little right of their beakers, clear of the electrode
+    # stand's post.
+    row = k % 3
+    char, at = NAME_CHARS[row], x + (0.03 if k >= 6 else 0)
+    name_card = card(obj + "Name", label, (at, 0.004, ROW_Z - 0.085 - NAME_ROWS * row),
+                     width=char * (2.1 * len(label) + 1.5), char=char, height=char * 3.6)
     return b, panel, name_card, fluid
 
 

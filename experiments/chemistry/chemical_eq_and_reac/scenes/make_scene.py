@@ -99,7 +99,7 @@ litmus = part("RedLitmus", ["litmus_to_tube_red"], "cube", strip_rest, (0.015, 0
                                   turn("", (0, (0, 0, 0)), (0.5, (90, 0, 0))),
                                   colour("", (0, tuple(LITMUS_RED)), (0.6, tuple(LITMUS_RED)), (1, tuple(LITMUS_BLUE)))])
 combination_bench = O("CombinationBench", [], [
-    burner(["onBunsen"]), ribbon, watch_glass, litmus, tube("WaterTube", (0.35, 0.1, 0.5), WATER),
+    burner(), ribbon, watch_glass, litmus, tube("WaterTube", (0.35, 0.1, 0.5), WATER),
     label("MagnesiumLabel", "Magnesium ribbon", (0.15, 0.1, 0.25)), label("LitmusLabel", "Red litmus", (0.5, 0.1, 0.25)),
     board()], active=False)
 
@@ -217,10 +217,12 @@ manager = shell.manager()
 # Each bench: its activity name, bench, step order, the tour bubble, side hint and board formula of
 # each step, the inference tray's heading and text, and the contextual inference.
 EXPERIMENTS = [
-    ("Combination Reaction", combination_bench, [0, 1, 2, 3], [
+    # The burner is put out once the magnesium has burnt: nothing after needs its flame.
+    ("Combination Reaction", combination_bench, [0, 1, 0, 2, 3], [
         ("Click the burner to light it.", "Light the burner", "2Mg + O_{2}"),
         ("Click the magnesium ribbon to hold it in the flame.", "Hold the magnesium in the flame",
          "2Mg + O_{2} \\rightarrow 2MgO"),
+        ("Click the burner to turn it off.", "Turn the burner off", "2MgO"),
         ("Click the watch glass to tip the ash into the water.", "Tip the ash into the water",
          "MgO + H_{2}O \\rightarrow Mg(OH)_{2}"),
         ("Click the red litmus to dip it in the solution.", "Dip the red litmus in the solution",

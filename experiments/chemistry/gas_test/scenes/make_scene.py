@@ -186,7 +186,10 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         names = [label("ReactionLabel", made_from[0], tube, add(FLASK_AT, (0.25, 0.3, -0.04)))]
         mouth, hold = FLASK_MOUTH, add(FLASK_MOUTH, (0.002, 0.04, 0))
     smoke = gas(key, gas_colour, mouth)
-    eqs = taskbench.board(NS, key + "Board", equations, add(BOARD_AT, (0, 0, -0.025)))
+    # The board's letters large enough for a student to read from the bench at 1366 x 768, its
+    # lines a little right of the board's middle, where the longest has room between the side hint
+    # (over the board's left end) and the board's right edge.
+    eqs = taskbench.board(NS, key + "Board", equations, add(BOARD_AT, (0.07, 0, -0.025)), size=0.0116)
     over = O(key + "Over", [{"type": NS + "ExperimentOverNotifier"}])
     E, G, L = NS + "EquationsDisplayer", NS + "SmokeEffect", NS + "LitmusPaper"
     first_step = key + "Start" if key != "HCL" else "HclStart"

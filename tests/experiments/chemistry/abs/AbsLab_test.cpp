@@ -26,7 +26,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/abs/ExperimentObject.h"
+#include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace {
 
@@ -199,7 +201,7 @@ TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
     const std::pair<const char*, std::vector<const char*>> benches[] = {
         {"Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
         {"China rose solution", {"ClockCaption", "SignText"}},
-        {"Using Methyl Orange", {"JarLabel"}}};
+        {"Using Methyl Orange", {"JarLabel", "MoLabel"}}};
     for (const auto& [experiment, names] : benches) {
         Open(experiment == std::string("Using Methyl Orange") ? "Neutralisation" : "Natural indicator",
              experiment);
@@ -223,6 +225,43 @@ TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
             const float px = std::abs(eye->WorldToScreenPoint(up).y - eye->WorldToScreenPoint(at).y);
             EXPECT_GE(px * 768 / eye->pixelHeight(), 16)
                 << "a line of " << px << " px of " << eye->pixelHeight();
+        }
+    }
+}
+
+// The scissors at the bench's right front corner stay clear of the labels button, in the front view
+// and as the tour's camera lesson leaves it (nearer, at its narrower field of view): the student
+// sees their handle whole.
+TEST_F(AbsLab, TheScissorsStandClearOfTheLabelsButton) {
+    Open("Natural indicator", "Turmeric paper");
+    engine::Camera* eye = engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    GameObject* mode = engine::testkit::Any("InstructionMode");
+    auto* tour = mode ? mode->GetComponent<kit::GuidedTour>() : nullptr;
+    ASSERT_NE(tour, nullptr);
+    const engine::Rect button =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/BottomPanel/LabelsButton")->transform());
+    kit::TourCamera* zoom = eye->gameObject()->GetComponent<kit::OrbitCamera>();
+    ASSERT_NE(zoom, nullptr);
+    for (float fov : {eye->fieldOfView, tour->orbitLessonFieldOfView}) {
+        SCOPED_TRACE("field of view " + std::to_string(fov));
+        zoom->TourZoom(fov);
+        world.Step();
+        ASSERT_FLOAT_EQ(eye->fieldOfView, fov);
+        GameObject* scissors = Below("Scissor");
+        ASSERT_NE(scissors, nullptr);
+        for (auto* r : scissors->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vector3 p{corner & 1 ? b.max().x : b.min().x,
+                                        corner & 2 ? b.max().y : b.min().y,
+                                        corner & 4 ? b.max().z : b.min().z};
+                const engine::Vector3 s = eye->WorldToScreenPoint(p);
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
+                y1 = std::max(y1, s.y);
+            }
+            EXPECT_FALSE(button.Overlaps(engine::Rect{x0, y0, x1 - x0, y1 - y0})) << r->gameObject()->name;
         }
     }
 }

@@ -20,6 +20,8 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/atomic_structure/GameManager.h"
 #include "experiments/chemistry/atomic_structure/Menu.h"
@@ -424,6 +426,59 @@ TEST_F(BondingLab, TheZoomSliderIsHiddenOnTheQuizAndBackAmongABondsAtoms) {
 }
 
 // The tour's Choose opens the ionic bond as a click on its sphere does, the zoom slider with it.
+// Zoomed in as far as the slider goes, the atoms' names keep clear of the zoom's caption (in the
+// student's own time) and of the tour's card (in the tour), by their widths at a letter half their
+// size wide (wider than the window's font draws them).
+TEST_F(BondingLab, ZoomedInTheAtomsNamesKeepClearOfTheZoomsCaptionAndTheToursCard) {
+    auto halfWidth = [](GameObject* go) {
+        const engine::Camera* eye = engine::Camera::main();
+        auto* mesh = go->GetComponent<engine::TextMesh>();
+        const engine::Vector3 at = eye->WorldToScreenPoint(go->transform()->position());
+        const engine::Vector3 up = eye->WorldToScreenPoint(
+            go->transform()->TransformPoint({0, mesh->characterSize * mesh->fontSize / 10, 0}));
+        return 0.25f * std::hypot(up.x - at.x, up.y - at.y) * mesh->text.size();
+    };
+    auto zoomIn = [&] {
+        auto* slider = Obj("Canvas/ZoomControls/ZoomSlider")->GetComponent<engine::Slider>();
+        slider->set_value(slider->minValue);
+        world.RunFor(0.5f);
+    };
+    auto x = [](GameObject* go) {
+        return engine::Camera::main()->WorldToScreenPoint(go->transform()->position()).x;
+    };
+    {
+        SCOPED_TRACE("free");
+        FlyInto("IonicSphere", "Bench/Salt/SaltClick");
+        zoomIn();
+        GameObject* cl = Obj("ClLabel");
+        GameObject* caption = Obj("Canvas/ZoomControls/ZoomSlider/ZoomCaption");
+        ASSERT_TRUE(cl && caption);
+        auto* words = caption->GetComponent<engine::Text>();
+        const float scale = static_cast<float>(engine::Screen::height()) / 1080;
+        const engine::Rect rect = engine::RectTransformUtility::ScreenRect(caption->transform());
+        const float captionLeft =
+            rect.x + rect.width / 2 - 0.25f * words->fontSize * scale * words->text.size();
+        EXPECT_LT(x(cl) + halfWidth(cl), captionLeft) << "chlorine's name runs into the zoom's caption";
+        engine::testkit::Click(world, "Canvas/BottomPanel/Back");
+        world.RunFor(1.5f);
+    }
+    {
+        SCOPED_TRACE("tour");
+        engine::testkit::Click(world, "Canvas/MenuScreen/TourButton");
+        engine::testkit::Click(world, "Canvas/TourPanel/TourObjective/Action");
+        engine::testkit::Click(world, "Canvas/TourPanel/TourChoose/Action");
+        engine::testkit::Click(world, "Canvas/TourPanel/TourZoom/Action");
+        ASSERT_TRUE(
+            world.RunUntil([&] { return Lab()->AtomsShown() && Obj("Canvas/TourPanel/TourPlay"); }, 15));
+        zoomIn();
+        GameObject* na = Obj("NaLabel");
+        ASSERT_NE(na, nullptr);
+        const engine::Rect card =
+            engine::RectTransformUtility::ScreenRect(Obj("Canvas/TourPanel/TourPlay")->transform());
+        EXPECT_GT(x(na) - halfWidth(na), card.x + card.width) << "sodium's name runs into the tour's card";
+    }
+}
+
 TEST_F(BondingLab, TheToursChoiceBringsTheZoomSliderAsTheMenuDoes) {
     const char* slider = "Canvas/ZoomControls/ZoomSlider";
     EXPECT_FALSE(engine::testkit::Shown(slider)) << "nothing to zoom on the menu";

@@ -23,6 +23,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/chemical_effect_current/Circuit.h"
 #include "experiments/chemistry/chemical_effect_current/Frame.h"
 #include "experiments/chemistry/chemical_effect_current/Liquids.h"
@@ -264,6 +265,38 @@ TEST_F(ConductionTester, EachLiquidShowsItsResultAndLocksItsBeakerUntilTheDrain)
 
 // Pouring a beaker a second time after its drain plays its pour again (the pour's flag is cleared
 // at its end, so the next press starts it afresh).
+// Each beaker's name on its card, as the front view shows the liquids: a line of at least 18 px at
+// 768 high (letters of 13 px), and the whole name inside its card's width (the window's font draws
+// a letter about half a line wide; its widest names come to 0.52).
+TEST_F(ConductionTester, EachBeakersNameCanBeReadAndFitsItsCard) {
+    Liquids();
+    const engine::Camera* eye = engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    for (const char* beaker : {"LemonJuice", "TapWater", "VegetableOil", "Milk", "Vineager", "DistilledWater",
+                               "SaltSolution", "Sugar", "Honey", "Acid", "Alcohol"}) {
+        SCOPED_TRACE(beaker);
+        GameObject* name = tk::Obj(kLiquid + beaker + "Name");
+        ASSERT_NE(name, nullptr);
+        auto* mesh = name->GetComponent<engine::TextMesh>();
+        ASSERT_NE(mesh, nullptr);
+        // As the window draws a 3D text: its line is its local up, a tenth of its size, on the screen.
+        const Vector3 at = eye->WorldToScreenPoint(name->transform()->position());
+        const Vector3 up = eye->WorldToScreenPoint(
+            name->transform()->TransformPoint({0, mesh->characterSize * mesh->fontSize / 10, 0}));
+        const float line = std::hypot(up.x - at.x, up.y - at.y);
+        EXPECT_GE(line * 768 / eye->pixelHeight(), 18)
+            << "a line of " << line << " px of " << eye->pixelHeight();
+        // The card's left and right edges on the screen, round its middle.
+        GameObject* card = tk::Obj(kLiquid + beaker + "Name/" + beaker + "NameCard");
+        ASSERT_NE(card, nullptr);
+        const float left = eye->WorldToScreenPoint(card->transform()->TransformPoint({-0.5f, 0, 0})).x;
+        const float right = eye->WorldToScreenPoint(card->transform()->TransformPoint({0.5f, 0, 0})).x;
+        EXPECT_LE(0.52f * line * mesh->text.size(), right - left)
+            << "\"" << mesh->text << "\" in a line of " << line << " px on a card " << right - left
+            << " px wide";
+    }
+}
+
 TEST_F(ConductionTester, ABeakerDrainedPoursAgain) {
     Liquids();
     Pour("TapWater");

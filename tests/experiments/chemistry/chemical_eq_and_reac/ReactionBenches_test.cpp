@@ -113,6 +113,8 @@ TEST_P(ReactionBenches, RunFromTheFirstPressToTheInference) {
     // The tray rises a second after the last step with the bench's conclusion; the reset hint
     // follows 10 s later.
     ASSERT_TRUE(world.RunUntil([&] { return eo->currentObjectIndex() == int(run.steps.size()); }, 10));
+    // No burner is left burning once the bench is done.
+    EXPECT_FALSE(engine::testkit::Shown("Burner/Flame"));
     world.RunFor(1.5f);
     EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Heading"), std::string("<b>") + run.heading + "</b>");
     // The tray is plain text: the board's markup would show there as it is written.
@@ -146,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bench{"Combination Reaction",
               {{"Burner", "Light the burner", "2Mg + O_{2}", Control::Shown},
                {"Magnesium", "Hold the magnesium in the flame", "2Mg + O_{2} \\rightarrow 2MgO"},
+               {"Burner", "Turn the burner off", "2MgO", Control::Hidden},
                {"WatchGlass", "Tip the ash into the water", "MgO + H_{2}O \\rightarrow Mg(OH)_{2}"},
                {"RedLitmus", "Dip the red litmus in the solution", "Mg(OH)_{2}: red litmus turns blue",
                 Control::Hidden}},

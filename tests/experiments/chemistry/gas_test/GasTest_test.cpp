@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/gas_test/InstructionCards.h"
 #include "experiments/chemistry/gas_test/TestEnvironments.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
@@ -45,6 +48,44 @@ void ExpectColour(engine::Color seen, std::initializer_list<float> rgb, const ch
     EXPECT_NEAR(seen.r, it[0], 0.12f) << what;
     EXPECT_NEAR(seen.g, it[1], 0.12f) << what;
     EXPECT_NEAR(seen.b, it[2], 0.12f) << what;
+}
+
+// The equations on a test's board once all are shown, in the front view the lab opens with, as the
+// window draws a 3D text (its size is its local up, a tenth of its characterSize x fontSize, on the
+// screen; its capitals about 0.63 of that): at least 19 px at 768 high (capitals of 12 px), and each
+// equation across the board between the side hint (over the board's left end) and the board's right
+// edge (the window's font gives these lines about 0.42 of the size a character, spaces, sub- and
+// superscripts among them; 0.45 here).
+void ExpectTheBoardReadable(const std::string& board) {
+    const engine::Camera* eye = engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    const engine::Bounds slab = Any("Blackboard")->GetComponent<engine::MeshRenderer>()->bounds();
+    const float right = eye->WorldToScreenPoint(slab.max()).x;
+    const engine::Rect hint =
+        engine::RectTransformUtility::ScreenRect(Any("ContextualHelp/SideHint")->transform());
+    const float left = std::max(eye->WorldToScreenPoint(slab.min()).x, hint.x + hint.width);
+    int shown = 0;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = Any(board + "/Equation" + std::to_string(i));
+        if (!go || !go->activeInHierarchy()) continue;
+        ++shown;
+        SCOPED_TRACE(go->name);
+        auto* mesh = go->GetComponent<engine::TextMesh>();
+        ASSERT_NE(mesh, nullptr);
+        const engine::Vector3 at = eye->WorldToScreenPoint(go->transform()->position());
+        const engine::Vector3 up = eye->WorldToScreenPoint(
+            go->transform()->TransformPoint({0, mesh->characterSize * mesh->fontSize / 10, 0}));
+        const float size = std::hypot(up.x - at.x, up.y - at.y);
+        EXPECT_GE(size * 768 / eye->pixelHeight(), 19)
+            << "letters of " << size << " px of " << eye->pixelHeight();
+        const auto letters = std::count_if(mesh->text.begin(), mesh->text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        const float half = 0.225f * size * letters;
+        EXPECT_GE(at.x - half, left) << "\"" << mesh->text << "\" from " << at.x - half;
+        EXPECT_LE(at.x + half, right) << "\"" << mesh->text << "\" to " << at.x + half;
+    }
+    EXPECT_GE(shown, 2) << board;
 }
 
 struct GasTestBench : lab_test::LabScene {
@@ -117,6 +158,7 @@ TEST_F(GasTestBench, TheChlorineTestRunsFromItsTabToItsDoAgainPopup) {
     ExpectColour(StripColour("StarchIodide"), {0.12f, 0.1f, 0.3f}, "starch-iodide paper turns blue-black");
     Run(1.5f);
     EXPECT_TRUE(Shown(kChlorine + "ChlorineBoard/Equation2"));
+    ExpectTheBoardReadable(kChlorine + "ChlorineBoard");
     EXPECT_FALSE(Shown("Canvas/DoAgainPopup"));
     Run(6.0f);
     ASSERT_TRUE(Shown("Canvas/DoAgainPopup"));
@@ -252,6 +294,7 @@ TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) 
         }
         Run(3.0f);
         ASSERT_TRUE(Shown("Canvas/DoAgainPopup"));
+        ExpectTheBoardReadable(env + c.test + "Board");
         EXPECT_NE(ShownTextOf(std::string("Canvas/DoAgainPopup/DoAgainText") + c.test).find(c.words),
                   std::string::npos);
         EXPECT_FALSE(Shown("Canvas/DoAgainPopup/DoAgainTextChlorine")) << "only this test's words";
