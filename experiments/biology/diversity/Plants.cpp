@@ -241,10 +241,12 @@ void perennial::Awake() {
 }
 
 void SpecimenLabel::OnMouseDown() {
-    if (instructionControl) {
-        instructionControl->CheckForNextInstruction(TourName());
-        TourPart();
-    }
+    if (instructionControl) instructionControl->CheckForNextInstruction(TourName());
+    Open();
+}
+
+void SpecimenLabel::Open() {
+    if (instructionControl) TourPart();
     engine::Debug::Log("label clicked");
     SetElements();
 }
@@ -291,10 +293,12 @@ void modelSwitch::Awake() {
 }
 
 void modelSwitch::OnMouseDown() {
-    if (instructionControl) {
-        instructionControl->CheckForNextInstruction("modelSwitch");
-        if (instructionButton) instructionButton->syprogayaTrue4();
-    }
+    if (instructionControl) instructionControl->CheckForNextInstruction("modelSwitch");
+    Open();
+}
+
+void modelSwitch::Open() {
+    if (instructionControl && instructionButton) instructionButton->syprogayaTrue4();
     SetElements();
 }
 

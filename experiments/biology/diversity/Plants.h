@@ -161,6 +161,9 @@ class SpecimenLabel : public Lab::Thin<SpecimenLabel, engine::Behaviour, "Specim
     engine::Ref<PlantaeInstructionControl> instructionControl;
 
     void OnMouseDown() override;
+    // The click's work but the cards' move: the tour's gate, then the model. The card that asks for
+    // the click calls it from its Next, which moves the cards on itself.
+    void Open();
     virtual void SetElements() {}
 
   protected:
@@ -256,6 +259,8 @@ class modelSwitch : public Lab::Thin<modelSwitch, engine::Behaviour, "modelSwitc
 
     void Awake() override;
     void OnMouseDown() override;
+    // The click's work but the cards' move (its card's Next calls it and moves the cards on itself).
+    void Open();
     void SetElements();
 };
 

@@ -672,7 +672,9 @@ QUILLET_REGISTER(DiversityModule) {
         .Method("keyFalse", &perennial::CloseKey)
         .Method("restart", &perennial::Restart);
 
-    kit::ClassOf<Lab, SpecimenLabel>().Method("SetElements", &SpecimenLabel::SetElements);
+    kit::ClassOf<Lab, SpecimenLabel>()
+        .Method("SetElements", &SpecimenLabel::SetElements)
+        .Method("Open", &SpecimenLabel::Open);
     kit::ClassOf<Lab, riccaLabel>()
         .Field("riccia", &riccaLabel::specimen)
         .Field("instructionControl", &riccaLabel::instructionControl)
@@ -716,6 +718,7 @@ QUILLET_REGISTER(DiversityModule) {
         .Field("cameraSwitch", &modelSwitch::cameraSwitch)
         .Field("instructionControl", &modelSwitch::instructionControl)
         .Field("instructionButton", &modelSwitch::instructionButton)
+        .Method("Open", &modelSwitch::Open)
         .Method("SetElements", &modelSwitch::SetElements);
     kit::ClassOf<Lab, syprogyraModel2>()
         .Field("label", &syprogyraModel2::label)

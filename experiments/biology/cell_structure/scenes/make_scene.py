@@ -99,7 +99,11 @@ def glass_slide(kind, name, specimen):
                                                (1.0, (STAGE[0], 0.32, STAGE[2])), (1.4, STAGE))])
     s = apparatus.slide(name, SLIDE_REST, cover=False)
     own = [apparatus.prop(n, "cube", (x, 0.0045, 0), size, colour, active=False) for n, size, colour, x in specimen]
-    s["children"] += own + [label(name + "Label", "Glass slide", (0, 0.03, 0), 0.005)]
+    # Its name stands in front of it, low, on a white card: on the stage it stands before the stage's
+    # edge, clear of the arm and the clips (over the slide's middle the arm hid its first letters), and
+    # reads on the dark stage.
+    s["children"] += own + [labels.on_card(name + "Name", "Glass slide", (0, 0.012, -0.12), 0.005,
+                                                card=(1.5, 6, 6))]
     o = clickable(kind, name, "Slide", onto, size=(0.08, 0.012, 0.03), center=(0, 0.004, 0), kids=s["children"],
                   pos=SLIDE_REST)
     return o, own

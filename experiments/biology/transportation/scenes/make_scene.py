@@ -296,19 +296,22 @@ PIN_HEAD = wb((PIN_REST[0], PIN_REST[1] + PIN_HEAD_UP, PIN_REST[2]))
 
 def bench_label(name, words, at, target, target_at, right=True):
     """A label over a lab object that follows it as it moves."""
-    return pointer(name, words, at, target_at, target, wb(rest(target)), right=right, size=0.0042)
+    return pointer(name, words, at, target_at, target, wb(rest(target)), right=right, size=0.006)
 
 
 bench_labels = O("BenchLabels", [], [
-    bench_label("KnifeName", "Knife", wb((-0.42, 0.12, -0.05)), knife, wb((-0.37, 0.01, -0.03))),
+    bench_label("KnifeName", "Knife", wb((-0.42, 0.1, -0.2)), knife, wb((-0.37, 0.01, -0.03))),
     bench_label("WaterName", "Water", wb((-0.3, 0.2, -0.02)), water_beaker, wb((-0.24, 0.12, 0.0))),
     # The dish's name on the bench in front of the dish: over it, it ran onto the potato standing in it.
     bench_label("DishName", "Petri dish", wb((-0.07, 0.03, -0.16)), dish, wb((-0.05, 0.014, -0.055)), right=False),
     bench_label("PotatoName", "Potato", wb((0.13, 0.19, -0.02)), potato, wb((0.17, 0.09, 0.0))),
-    bench_label("SugarName", "Sugar solution", wb((0.27, 0.2, -0.02)), sugar_beaker, wb((0.33, 0.1, 0.0))),
+    bench_label("SugarName", "Sugar solution", wb((0.27, 0.2, -0.15)), sugar_beaker, wb((0.33, 0.1, 0.0))),
     # The pin's name keeps beside its head, which turns sideways as the pin goes into the potato: kept
     # beside the pin's foot it stood on the potato's name, its line on the air where the head had been.
-    pointer("PinName", "Pin", wb((0.5, 0.14, -0.05)), PIN_HEAD, pin["children"][1], PIN_HEAD, size=0.0042)])
+    pointer("PinName", "Pin", wb((0.56, 0.1, -0.08)), PIN_HEAD, pin["children"][1], PIN_HEAD, size=0.006)])
+# The names turn to the camera in every view (facing the front alone, from a side they stood edge-on).
+for name in bench_labels["children"]:
+    name["children"][0]["children"][0]["components"].append({"type": "kit.FaceCamera"})
 potato_bench = group("PotatoBench", BENCH_AT, [bench_top] + bench_legs + [
     dish, cushion, knife, water_beaker, potato, sugar_beaker, pin, water_stream, sugar_stream])
 plants_world = group("PlantsTopicWorld", (0, 0, 0), [], active=False)
@@ -356,8 +359,8 @@ PERSON_POSES = [("Left", ((-2.7, 1.15, 0), (3, 90, 0))), ("Top", ((0, 3.7, -0.5)
 person_views, person_poses = view_buttons("Person", PERSON_POSES)
 ex_views, ex_poses = view_buttons("Excretory", PERSON_POSES)
 bench_views, bench_poses = view_buttons("Bench", [
-    ("Left", ((-0.95, 1.25, -2.05), (15, 90, 0))), ("Top", ((0, 1.85, -2.12), (85, 0, 0))), ("Front", FRONT),
-    ("Right", ((0.95, 1.25, -2.05), (15, -90, 0)))])
+    ("Left", ((-0.5, 1.45, -2.9), (24, 30, 0))), ("Top", ((0, 1.85, -2.12), (85, 0, 0))), ("Front", FRONT),
+    ("Right", ((0.5, 1.45, -2.9), (24, -30, 0)))])
 use_cam["components"].append(ns.comp("CameraMotion"))
 # The poses stand apart from the models, which a drag turns.
 view_poses = O("ViewPoses", [], person_poses + ex_poses + bench_poses)

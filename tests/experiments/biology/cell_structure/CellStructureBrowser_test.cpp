@@ -3,19 +3,25 @@
 // microscope view and its controls, and the faults a restless student could cause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "CellStructureScene.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/cell_structure/AnimalCellTopic.h"
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
@@ -210,6 +216,68 @@ TEST_F(CellStructureBrowser, ThePlantBenchTakesItsPartsInOrderAndTheClipsOfferTh
     EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the clips set the slide, which offers the view";
     world.RunFor(1.5f);
     EXPECT_EQ(Plant()->sequenceNo, 4);
+}
+
+// On the laptop's screen the slide's name stays whole by the slide, on the bench and once the slide
+// lies on the stage: its letters are drawn over none of what rises above the stage (the arm, the
+// turret and its objectives, the tube and the eyepiece) nor over the clips the student presses next
+// (laid over the slide's middle, the arm hid its first letters).
+TEST_F(CellStructureBrowser, TheSlidesNameStaysWholeOnTheBenchAndOnTheStage) {
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    OpenPlant();
+    world.RunFor(1);
+    auto* word = Obj("PlantBench/Slide/SlideName")->GetComponent<engine::TextMesh>();
+    ASSERT_NE(word, nullptr);
+    const char* above[] = {"Microscope/MicroscopeArm",       "Microscope/MicroscopeTurret",
+                           "Microscope/MicroscopeObjective", "Microscope/MicroscopeObjectiveSecond",
+                           "Microscope/MicroscopeBodyTube",  "Microscope/MicroscopeEyepiece",
+                           "PlantBench/StageClips"};
+    const float stageTop =
+        Obj("Microscope/MicroscopeStage")->GetComponent<engine::Renderer>()->bounds().max().y;
+    auto expectWhole = [&](const char* where) {
+        SCOPED_TRACE(where);
+        engine::Camera* cam = engine::Camera::main();
+        auto onScreen = [&](const std::vector<engine::Vector3>& corners) {
+            engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (const engine::Vector3& c : corners) {
+                const engine::Vector3 p = cam->WorldToScreenPoint(c);
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        };
+        // The letters: a line high, each a third as wide, across the camera's view.
+        const float high = word->characterSize * word->fontSize / 10,
+                    wide = high * float(word->text.size()) / 3;
+        const engine::Vector3 at = word->transform()->position(), right = cam->transform()->right(),
+                              up = cam->transform()->up();
+        std::vector<engine::Vector3> box;
+        for (float sx : {-0.5f, 0.5f})
+            for (float sy : {-0.3f, 0.3f}) box.push_back(at + right * (sx * wide) + up * (sy * high));
+        const engine::Rect letters = onScreen(box);
+        for (const char* path : above) {
+            GameObject* part = Obj(path);
+            if (!part) continue;  // the clips show once the slide is on the stage
+            for (engine::Renderer* r : part->GetComponentsInChildren<engine::Renderer>()) {
+                // What of the part stands above the stage's top (below it, the stage hides it).
+                const engine::Bounds b = r->bounds();
+                const float y0 = std::max(b.min().y, stageTop);
+                if (y0 >= b.max().y) continue;
+                std::vector<engine::Vector3> corners;
+                for (int c = 0; c < 8; ++c)
+                    corners.push_back({c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : y0,
+                                       c & 4 ? b.max().z : b.min().z});
+                EXPECT_FALSE(onScreen(corners).Overlaps(letters)) << "the name is drawn over " << path;
+            }
+        }
+    };
+    expectWhole("on the bench");
+    Press("Forceps");
+    Press("PlantBench/OnionPeel");
+    Press("PlantBench/Slide");
+    ASSERT_EQ(Plant()->sequenceNo, 3) << "the slide lies on the stage";
+    expectWhole("on the stage");
 }
 
 // The plant bench is worked from its own pose, nearer than the front view (which frames the whole

@@ -125,9 +125,10 @@ TEST_F(DiversityTours, TheAnimalTourWalkedByNextAloneOpensWhatEachCardAsksFor) {
     EXPECT_EQ(CardText("AnimalTourCard").rfind("That is the end of the animal tour", 0), 0u);
 }
 
-// The plant tour read by Next alone as far as the first name board: each card that asks for a press
-// does it at its Next and passes the gate on, so the control the next card asks for is the usable one
-// (alone, Next left the Left view button lit under a card asking for the Front one).
+// The plant tour read by Next alone to its end: each card that asks for a press or a click does it at
+// its Next and passes the gate on, so the control the next card asks for is the usable one (alone,
+// Next left the Left view button lit under a card asking for the Front one, and moved a name board's
+// card on with no model opened under a card asking to quit it).
 TEST_F(DiversityTours, ThePlantTourWalkedByNextAloneDoesEachPressItAsksFor) {
     struct Asked {
         const char* card;
@@ -139,13 +140,28 @@ TEST_F(DiversityTours, ThePlantTourWalkedByNextAloneDoesEachPressItAsksFor) {
         {"Press Thallophyta, the plants with no roots, stems or leaves.",
          kUi + "PlantGroups/SpirogyraButton"},
         {"Press Spirogyra.", "PlantWorld/SpirogyraBoard"},
+        {"Spirogyra grows in ponds. Click its name board in the tray.", "PlantWorld/SpirogyraModel"},
+        {"Its model shows the filament of cells. Click the filament to look closer.",
+         "PlantWorld/SpirogyraModel2"},
+        {"Its model shows the filament of cells. Click the filament to look closer.",
+         kUi + "PlantBar/SpirogyraQuit"},
+        {"Chara grows in fresh water. Click its name board.", "PlantWorld/CharaModel"},
+        {"Chara grows in fresh water. Click its name board.", kUi + "PlantBar/CharaTourQuit"},
+        {"Riccia grows flat on damp soil. Click its name board.", "PlantWorld/RicciaModel"},
+        {"Riccia grows flat on damp soil. Click its name board.", kUi + "PlantBar/RicciaTourQuit"},
+        {"Click Marchantia's name board.", "PlantWorld/MarchantiaModel"},
+        {"Click Marchantia's name board.", kUi + "PlantBar/MarchantiaTourQuit"},
+        {"Marsilea is a water fern. Click its name board.", "PlantWorld/MarsileaModel"},
+        {"Marsilea is a water fern. Click its name board.", kUi + "PlantBar/MarsileaTourQuit"},
+        {"Click the fern's name board.", "PlantWorld/FernModel"},
+        {"Click the fern's name board.", kUi + "PlantBar/FernTourQuit"},
     };
     Ui("PlantTourButton");
     Run(0.2f);
     std::size_t seen = 0;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 60 && Shown(kUi + "PlantTourCard"); ++k) {
         const std::string words = CardText("PlantTourCard");
-        if (words.rfind("Spirogyra grows in ponds", 0) == 0) break;
+        if (words.rfind("That is the end of the plant tour", 0) == 0) break;
         const int before = Card("PlantTourManager");
         Next("PlantTourCard");
         Run(1.2f);
@@ -158,6 +174,7 @@ TEST_F(DiversityTours, ThePlantTourWalkedByNextAloneDoesEachPressItAsksFor) {
             }
     }
     EXPECT_EQ(seen, asked.size()) << "cards of the list not met on the way";
+    EXPECT_EQ(CardText("PlantTourCard").rfind("That is the end of the plant tour", 0), 0u);
 }
 
 TEST_F(DiversityTours, TheAnimalTourHandlersOfTheStudentsControlsActOnlyInTheTour) {

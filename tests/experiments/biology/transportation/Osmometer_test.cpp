@@ -53,6 +53,22 @@ class TransportationPotatoBench : public transport_test::TransportLab {
     engine::Vector3 At(const std::string& object) { return Obj(kBench + object)->transform()->localPosition; }
 };
 
+// A bench name's word as the camera draws it: its box (from its letters' height on the screen, a
+// letter a little under half as wide as high) and its letters' height.
+struct Word {
+    engine::Rect box;
+    float high;
+};
+Word WordOnScreen(const engine::TextMesh& word, engine::Camera* cam = engine::Camera::main()) {
+    const engine::Transform* t = word.transform();
+    const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
+    const engine::Vector3 up =
+        cam->WorldToScreenPoint(t->TransformPoint({0, word.characterSize * word.fontSize / 10, 0}));
+    const float high = std::hypot(up.x - at.x, up.y - at.y), wide = 0.45f * high * float(word.text.size());
+    const int column = static_cast<int>(word.anchor) % 3;  // 0 the word starts at its point, 2 it ends there
+    return {{at.x - wide * float(column) / 2 - high / 2, at.y - high, wide + high, 2 * high}, high};
+}
+
 TEST_F(TransportationPotatoBench, OpensOnTheUntouchedBenchWithItsFirstStep) {
     Open();
     EXPECT_FALSE(Shown("UICanvas/TabBar"));
@@ -184,20 +200,61 @@ TEST_F(TransportationPotatoBench, TheDishsNameKeepsOffThePotatoStandingInTheDish
     auto* word =
         Obj("PotatoWorld/BenchLabels/DishName/DishNameShown/DishNameText")->GetComponent<engine::TextMesh>();
     ASSERT_NE(word, nullptr);
-    engine::Camera* cam = engine::Camera::main();
-    engine::Transform* t = word->transform();
-    const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
-    const engine::Vector3 up =
-        cam->WorldToScreenPoint(t->TransformPoint({0, word->characterSize * word->fontSize / 10, 0}));
-    const float high = std::hypot(up.x - at.x, up.y - at.y), wide = 0.45f * high * float(word->text.size());
-    const int column = static_cast<int>(word->anchor) % 3;  // 0 the word starts at its point, 2 it ends there
-    const engine::Rect box{at.x - wide * float(column) / 2 - high / 2, at.y - high, wide + high, 2 * high};
+    const engine::Rect box = WordOnScreen(*word).box;
     const engine::Rect potato = on_screen::Drawn(kBench + "Potato");
     ASSERT_GT(potato.width, 0.f);
     EXPECT_FALSE(box.Overlaps(potato))
         << "the dish's name runs onto the potato: word " << box.x << "," << box.y << " " << box.width << "x"
         << box.height << ", potato " << potato.x << "," << potato.y << " " << potato.width << "x"
         << potato.height;
+}
+
+// On the laptop's screen, from each of the bench's views, every name reads left to right facing the
+// student, its letters tall enough to read, clear of the other names and inside the window (facing
+// the front alone, from a side they stood edge-on and crowded into one another at the window's middle).
+TEST_F(TransportationPotatoBench, FromEachViewTheBenchNamesFaceTheStudentClearOfEachOtherAndTheEdges) {
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    Open();
+    world.Step();
+    const char* names[] = {"KnifeName", "WaterName", "DishName", "PotatoName", "SugarName", "PinName"};
+    for (const char* view : {"BenchLeftView", "BenchFrontView", "BenchRightView", "BenchTopView"}) {
+        SCOPED_TRACE(view);
+        Click(kUi + "BenchViews/" + view);
+        world.RunFor(3);
+        engine::Camera* cam = engine::Camera::main();
+        std::vector<std::pair<std::string, engine::Rect>> boxes;
+        for (const char* name : names) {
+            const std::string n = name;
+            auto* word = Obj("PotatoWorld/BenchLabels/" + n + "/" + n + "Shown/" + n + "Text")
+                             ->GetComponent<engine::TextMesh>();
+            ASSERT_NE(word, nullptr) << name;
+            const Word w = WordOnScreen(*word, cam);
+            // The window draws a word as tall as its up line shows: square to the line of sight, whole.
+            const engine::Vector3 sight =
+                (cam->transform()->position() - word->transform()->position()).normalized();
+            EXPECT_LT(std::fabs(engine::Vector3::Dot(word->transform()->up(), sight)), 0.2f)
+                << name << " leans from the student";
+            EXPECT_GE(w.high, 12.f) << name << " too small to read";
+            EXPECT_TRUE(w.box.x >= 0 && w.box.y >= 0 && w.box.x + w.box.width <= 1366 &&
+                        w.box.y + w.box.height <= 768)
+                << name << " cut at the window's edge: " << w.box.x << "," << w.box.y;
+            // The word's letters alone, without the box's margin of half a letter round them.
+            const engine::Rect letters{w.box.x + w.high / 2, w.box.y + w.high / 2, w.box.width - w.high,
+                                       w.box.height - w.high};
+            for (const auto& [other, box] : boxes)
+                EXPECT_FALSE(letters.Overlaps(box)) << name << " runs onto " << other;
+            boxes.emplace_back(name, letters);
+            // No lab object nearer the camera stands over the word (the window leaves out what it covers).
+            const float away =
+                engine::Vector3::Distance(cam->transform()->position(), word->transform()->position());
+            for (const char* object : {"Knife", "WaterBeaker", "PetriDish", "Potato", "SugarSolution", "Pin"})
+                if (engine::Vector3::Distance(cam->transform()->position(),
+                                              Obj(kBench + object)->transform()->position()) < away)
+                    EXPECT_FALSE(transport_test::Covers(w.box, kBench + object, cam))
+                        << object << " stands over " << name;
+        }
+    }
 }
 
 TEST_F(TransportationPotatoBench, TheKnifeClickedAgainMidClipGoesOnAndAfterItsClipIsIgnored) {
