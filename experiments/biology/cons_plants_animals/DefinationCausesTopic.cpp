@@ -222,6 +222,9 @@ engine::Routine DefinationCausesTopic::CheckDeforAnimCompleted() {
         kit::Show(forestrationObj, false);
         ShowAll(deforeTressList, false);
         ShowAll(reforeObjList, true);
+        // The fire is out once the trees are planted again: its flames do not burn beside the
+        // new grove at its place.
+        if (deforeForestFireController) deforeForestFireController->SetBool(ANIM_TRIGGER, false);
         SetPhaseTitle(" Reforestation ");
         isDeforestationRunning = false;
         isReforestationRunning = true;

@@ -44,9 +44,10 @@ void InVitroBeginingAnim::OnMouseDown() {
 }
 
 void InVitroBeginingAnim::PlayVideo1() {
+    // The video starts playing, so only its Pause is offered; the two buttons swap on a press.
     if (!Guided()) {
         Show(pauseBtn, true);
-        Show(playBtn, true);
+        Show(playBtn, false);
     }
     Show(instructionBtn, false);
     if (testTubeModel) {

@@ -45,7 +45,7 @@ def in_vitro():
     things.append(box(280, 170, 40, 40, "0xf0c090", "between(t,10,14)"))
     for k in range(4):
         things.append(box(282 + 20 * (k % 2), 172 + 18 * (k // 2), 18, 16, egg, "between(t,14,19)"))
-    things += [box(420, 60, 160, 120, womb, "gte(t,19)"), note("the mother's womb", 420, 190, WORDS),
+    things += [box(420, 60, 160, 120, womb, "gte(t,19)"), note("the mother's womb", 420, 190, WORDS) + ":enable='gte(t,19)'",
                box("300+160*%s" % ramp(19, 22), "180-70*%s" % ramp(19, 22), 24, 24, egg, "gte(t,19)")]
     return things + [caption("In vitro fertilisation: the egg is fertilised in a dish", 12, WORDS + 2), clock(WORDS)]
 

@@ -8,6 +8,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/camera/OrbitCamera.h"
+#include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
@@ -40,6 +42,12 @@ std::string ExperimentObject::InferenceFor(const std::string& eventName) const {
     for (size_t i = 0; i < inferenceEvents.size() && i < inferenceTexts.size(); ++i)
         if (inferenceEvents[i] == eventName) return inferenceTexts[i];
     return "";
+}
+
+void ExperimentObject::ApplyCameraSetup(const kit::CameraSetup& setup) {
+    StepSequencer::ApplyCameraSetup(setup);
+    if (auto* views = kit::ViewSwitch::Of(kModule)) views->FrontView();
+    if (auto* cam = kit::OrbitCamera::Of(kModule)) cam->TourZoom(kFirstFieldOfView);
 }
 
 bool ExperimentObject::OnApparatusCreated() {

@@ -18,6 +18,8 @@ namespace effects_of_electric_current {
 
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
+    // The scene camera's field of view, the zoom slider's middle, where every bench opens.
+    static constexpr float kFirstFieldOfView = 60;
     std::string InferenceHeader;
     std::vector<std::string> inferenceEvents;
     std::vector<std::string> inferenceTexts;
@@ -49,6 +51,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     bool observing() const { return observing_; }
 
   protected:
+    // Each bench opens on its own front view at the camera's first zoom, whatever view and zoom the
+    // student left the last one (or the tour's camera lesson) in.
+    void ApplyCameraSetup(const kit::CameraSetup& setup) override;
     bool OnApparatusCreated() override;
     void OnStepShown(kit::InteractiveObjectTrigger* part, int index) override;
     void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;

@@ -98,6 +98,8 @@ kit::LabFrameSettings Settings() {
     s.closeRowsOnChoice = true;
     // The tour opens an experiment's main tab before pointing at the experiment.
     for (const std::string& e : kTourSequence) s.tourTabs[e] = {MainTabOf(e)};
+    // Every bench takes a camera set-up as it opens: its own view (ExperimentObject).
+    for (const std::string& e : kTourSequence) s.cameraSetups[e] = {};
     return s;
 }
 

@@ -54,6 +54,8 @@ InstructionDataScript::InstructionDataScript() {
 }
 
 void InstructionDataScript::BeforeTourStarts() {
+    // The tour leads to each tab itself.
+    kit::Show(kit::FindAnyIfAny("ChooseHint"), false);
     if (auto* ui = dynamic_cast<kit::TabbedLabUI*>(uiManager.get()))
         for (auto& b : ui->experimentTabs)
             if (b) b->interactable = false;

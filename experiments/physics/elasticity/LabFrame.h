@@ -83,6 +83,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, engine::Behaviour, "
     void Reset() override;
     void OnActivate();
     void TriggerEvent(const std::string&) {}
+    // The tour's camera lesson looks at a still of the first bench, made from this.
+    engine::GameObject* ApparatusTemplate() override { return ExperimentPrefab.get(); }
     engine::GameObject* bench() const { return childObject_.get(); }
     // The open experiment's object, or null.
     static ExperimentObject* Active();

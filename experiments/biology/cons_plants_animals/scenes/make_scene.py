@@ -160,7 +160,9 @@ def definition_scene():
             active=False)
     young = O("YoungForest", [], saplings + labels_r, active=False)
     forest_pins = [pin("ForestationHS", (-1, 0, -1), [], color=[0.2, 0.6, 0.2, 1])]
-    all_labels = [label("ForestLabel", "Forest", (-2.5, 1.6, 1.5), 0.08)]
+    # The forest's own name, small and low in a clearing by the forestation pin: high over the middle
+    # it stood in front of the city in the city's close view.
+    all_labels = [label("ForestLabel", "Forest", (-2.2, 0.9, -1.3), 0.06)]
     landscape = O("Landscape", [], [ground, forest, cut, young] + list(places.values()) + list(refore_places.values()) +
                   list(extra.values()) + pins + refore_pins + forest_pins + all_labels)
     default = O("DefaultLocation", pos=(0, 7, -9), rot=(35, 0, 0))

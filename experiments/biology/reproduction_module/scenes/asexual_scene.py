@@ -159,7 +159,8 @@ def asexual():
                 active=False)
 
     # The cloning story's panel: the messages, the video with its play and pause, the end panel.
-    messages = [ui.notice("Message%d" % k, m, ((0, 150), (900, 70), ui.C, ui.C), size=24, active=False)
+    # High on the wall, clear of the sheep's heads on the table below them.
+    messages = [ui.notice("Message%d" % k, m, ((0, 215), (900, 70), ui.C, ui.C), size=24, active=False)
                 for k, m in enumerate(MESSAGES)]
     # The player draws on the picture it sits on; the panel names it.
     picture = ui.rect(O("VideoPicture", [{"type": "RawImage", "color": ui.WHITE},
@@ -177,7 +178,7 @@ def asexual():
     done_btn = ui.button_at("DoneButton", "Done", ((0, 120), (200, 56), ui.B, ui.B), size=24)
     # Over the last message, which stays on the screen with it.
     panel4 = ui.group("AnimPanel4", [ui.notice("EndText", "The lamb is born: a clone of the white sheep, with all its genes.",
-                                               ((0, 240), (900, 70), ui.C, ui.C), size=24), tube_btn, done_btn],
+                                               ((0, 310), (900, 70), ui.C, ui.C), size=24), tube_btn, done_btn],
                       active=False)
     new_panel = ui.group("NewAnimPanel", messages, active=False)
     anim1 = ui.group("Anim1Panel", [new_panel, anim_panel, panel4], active=False)

@@ -131,14 +131,17 @@ def fertilisation():
                             ((0, -240), (900, 64), ui.C, ui.C), size=24, active=False)
     big2 = ui.notice("Big2", "The embryo grows on in the mother's womb.", ((0, -240), (900, 64), ui.C, ui.C),
                      size=24, active=False)
-    ivf_pause = ui.button_at("InVitroPause", "Pause", ((-120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
-    ivf_play = ui.button_at("InVitroPlay", "Play", ((120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
+    ivf_pause = ui.button_at("InVitroPause", "Pause", ((0, -310), (200, 56), ui.C, ui.C), size=24, active=False)
+    ivf_play = ui.button_at("InVitroPlay", "Play", ((0, -310), (200, 56), ui.C, ui.C), size=24, active=False)
     # The hint over the lab; the video part hides it and the second set-up shows it again.
     ivf_hint = ui.notice("InVitroHint", "Click the model on its podium to go on.", ((0, -96), (700, 56), ui.T, ui.T),
                          size=26, active=False)
     freeze = O("VideoControl", [{"type": NS + "VideoPlayerInitControl"}])
-    bind(ivf_pause, call(freeze, NS + "VideoPlayerInitControl", "ScenePause"))
-    bind(ivf_play, call(freeze, NS + "VideoPlayerInitControl", "ScenePlay"))
+    # One of the two at a time, as the video stands: Pause while it plays, Play while it is paused.
+    bind(ivf_pause, call(freeze, NS + "VideoPlayerInitControl", "ScenePause"), set_active(ivf_pause, False),
+         set_active(ivf_play, True))
+    bind(ivf_play, call(freeze, NS + "VideoPlayerInitControl", "ScenePlay"), set_active(ivf_play, False),
+         set_active(ivf_pause, True))
     ivf_mothers, ivf_weeks = [], []
     for k in range(5):
         x = -640 + 260 * k

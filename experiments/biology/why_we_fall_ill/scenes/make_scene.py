@@ -43,11 +43,11 @@ def camera_rig(places, target_at, background):
     # The zoom's caption in the letters of the lab's other captions (the card's own were too small to
     # read at 1366 x 768), the slider and the card's foot moved down to make it room.
     caption = next(k for k in rig.zoom_panel["children"] if k["name"] == "ZoomLabel")
-    component(caption, "Text")["fontSize"] = 26
-    caption["rect"].update(anchoredPosition=[-30, -352], sizeDelta=[140, 38])
-    rig.zoom["rect"]["anchoredPosition"] = [-30, -396]
+    component(caption, "Text")["fontSize"] = 32
+    caption["rect"].update(anchoredPosition=[-30, -350], sizeDelta=[150, 46])
+    rig.zoom["rect"]["anchoredPosition"] = [-30, -402]
     card = next(k for k in rig.controls["children"] if k["name"] == "CameraCard")
-    card["rect"]["sizeDelta"] = [160, 370]
+    card["rect"]["sizeDelta"] = [160, 376]
     return rig.camera, rig.target, rig.poses, rig.switch, rig.controls, rig.zoom
 
 
@@ -470,11 +470,12 @@ def case_scene(c):
 
 # --- the common scene: the town ------------------------------------------------------------------
 
-# The camera lesson's hints over the town, clear of the case buttons along the bottom; the zoom's and
-# the turn's on the grass in front of the road, off the children and the doctor.
+# The camera lesson's hints over the town, clear of the case buttons along the bottom; the turn's on
+# the grass in front of the road, off the children and the doctor; the zoom's high at the left, over
+# the sky: zooming in, the people grow down from the middle of the screen, into the grass.
 HINT_RECTS = {"leftClickI": ((-210, 250), (420, 56), ui.RIGHT, ui.RIGHT),
               "frontClickI": ((-210, 310), (420, 56), ui.RIGHT, ui.RIGHT),
-              "camZoomClickI": ((-230, -250), (460, 120), ui.RIGHT, ui.RIGHT),
+              "camZoomClickI": ((20, 290), (460, 120), ui.L, ui.L),
               "camZoomClickI/camZoomText": ui.top_strip(56, 6),
               "camZoomClickI/ZoomHintButton": ((0, 6), (150, 48), ui.B, ui.B),
               "camOrbitClickI": ((0, 230), (560, 120), ui.B, ui.B),

@@ -157,12 +157,15 @@ def design_bench():
     y = 0.012
     board = apparatus.block("CircuitBoard", (0, 0.006, 0.05), (0.8, 0.012, 0.4), BOARD)
 
-    def place(name, pos, size, caption):
+    def place(name, pos, size, caption, left=False):
+        """A part's outline on the board with its name in front, or at its left (`left`) where the
+        part brings a tag of its own to its front."""
         w, d = size
+        at = (-w / 2 - 0.035, 0.004, 0) if left else (0, 0.004, -d / 2 - 0.025)
         return apparatus.group(name, pos, [apparatus.block(name + side, at, size, DARK) for side, at, size in (
             ("Front", (0, 0.001, -d / 2), (w, 0.002, 0.006)), ("Back", (0, 0.001, d / 2), (w, 0.002, 0.006)),
             ("Left", (-w / 2, 0.001, 0), (0.006, 0.002, d)), ("Right", (w / 2, 0.001, 0), (0.006, 0.002, d)))] + [
-            tag(name + "Caption", caption, (0, 0.004, -d / 2 - 0.025), 0.008)])
+            tag(name + "Caption", caption, at, 0.008)])
 
     cell_place, bulb_place = (-0.22, y, 0.12), (0.22, y, 0.12)
     cell = cell_part("Cell", (-0.3, y, -0.12), ["CellIn"], CellIn=[turn("", (0, (0, 0, 0)), (0.3, (0, 0, 0)))])
@@ -179,7 +182,7 @@ def design_bench():
     coil_pts = [(0.04 * math.cos(a / 6), 0.004 + 0.0012 * a, 0.04 * math.sin(a / 6)) for a in range(0, 38)]
     spool = real("Wires_Coil", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (0, y, -0.1), ["Connect"],
                  Connect=[show("../Wires", (0, False), (0.5, True))])
-    return bench("DesignBench", [cell, bulb, spool, plug, board, place("CellPlace", cell_place, (0.14, 0.08), "Cell"),
+    return bench("DesignBench", [cell, bulb, spool, plug, board, place("CellPlace", cell_place, (0.14, 0.08), "Cell", left=True),
                                  place("BulbPlace", bulb_place, (0.09, 0.09), "Bulb"), key, wires, layout_board()])
 
 

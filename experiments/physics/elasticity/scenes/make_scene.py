@@ -635,12 +635,18 @@ shell = labframe.Shell(NS, "Load wires, blocks and specimens and measure how the
 # The pause button's child 0 is the notice the lab shows when it pauses itself after a quiet spell.
 shell.pause["children"].insert(0, ui.note("PausedNotice", "Paused: press Pause to go on",
                                           ((0, -64), (300, 44), ui.T, ui.T), 20))
+# Before an experiment is chosen the room is empty: under the title (which goes when one opens) the
+# student is told where to choose one. The tour, which leads there itself, takes it down.
+find(shell.canvas, "ScreenTitle")["children"] = [ui.at(ui.note(
+    "ChooseHint", "Choose an experiment on the tab bar above to begin.", size=24, active=True),
+    (0, -70), (300, 100), ui.TL)]
 shell.templates([tensile, shearing, young, compression, elongation])
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
 experiments = [activity(TENSILE, tensile, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
                activity(SHEARING, shearing, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
-               activity(YOUNG, young, ((0.3, 1.4, -1.9), (8, 0, 0)), (0.3, 1.2, 0),
+               # Back far enough that the rigid support's beam stands whole under the tab bar.
+               activity(YOUNG, young, ((0.35, 1.5, -2.4), (5, 0, 0)), (0.3, 1.2, 0),
                         {"Left": ((-2.2, 1.5, 0), (10, 90, 0)), "Right": ((2.6, 1.5, 0), (10, -90, 0)),
                          "Top": ((0.3, 4.0, 0), (88, 0, 0))}),
                *[activity(n, b, ((0.35, 1.25, -2.3), (6, 0, 0)), (0.35, 1.0, 0),

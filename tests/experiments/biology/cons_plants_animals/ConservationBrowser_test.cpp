@@ -113,8 +113,26 @@ TEST_F(Conservation, TheForestTurnsToDeforestationThenToReforestationAfterAllEig
     EXPECT_TRUE(Shown("Landscape/ReforeFarmHS"));
     // The camera comes home after each check.
     world.RunFor(2.5f);
+    // The fire is out by then: its flames are gone from the landscape the new groves grow in.
+    EXPECT_FALSE(Shown("Landscape/ForestFirePlace/Model/Flame0"));
+    EXPECT_TRUE(Shown("Landscape/CityPlace/Model")) << "the other causes stay to be seen";
     EXPECT_LT((C::MouseMovement::instance->transform()->position() - Obj("DefaultLocation")->transform()->position())
                   .magnitude(), 0.05f);
+}
+
+// Each cause's close view shows the cause itself: the forest's name, which stands in every phase,
+// is drawn off the cause's buildings, not in front of them.
+TEST_F(Conservation, TheForestsNameStandsClearOfEachCauseInItsCloseView) {
+    Load(1);
+    Click("Canvas/DefinitionButton", 5.5f);
+    for (const Cause& c : kCauses) {
+        SCOPED_TRACE(c.pin);
+        Press(Pin(c.pin), 4.5f);  // the flight, then the clip built up
+        ASSERT_TRUE(Shown("Landscape/ForestLabel"));
+        const engine::Rect cause = on_screen::Drawn(std::string("Landscape/") + c.place + "/Model");
+        EXPECT_FALSE(on_screen::Drawn("Landscape/ForestLabel").Overlaps(cause));
+        world.RunFor(4);
+    }
 }
 
 TEST_F(Conservation, TwoPinsWithinTheWaitRunOneCheckAndAResetMidFlightPlaysNothing) {

@@ -179,6 +179,27 @@ TEST_F(Asexual, TheEndPanelComesOnlyOnceTheVideoHasEnded) {
     EXPECT_TRUE(Shown("Topics/Cloning/Lamb")) << "the lamb 2 s after the embryo is placed";
 }
 
+// At the end the surrogate mother and the lamb stand on the table under the last message and the
+// end text: neither card covers a head or a body of them, on a laptop's screen.
+TEST_F(Asexual, TheEndTextsStandClearOfTheSheep) {
+    const on_screen::LaptopScreen laptop;
+    OpenCloning();
+    Click("Canvas/GoatButtons/WhiteGoatButton");
+    Click("Canvas/GoatButtons/BlackGoatButton");
+    Run(33);
+    Click("Canvas/Anim1Panel/AnimPanel4/TubeButton");
+    Run(2.5f);
+    ASSERT_TRUE(Shown("Topics/Cloning/Lamb"));
+    for (const char* card :
+         {"Canvas/Anim1Panel/AnimPanel4/EndText", "Canvas/Anim1Panel/NewAnimPanel/Message2"})
+        for (const char* part : {"SurrogateMotherHead", "SurrogateMotherBody", "LambHead", "LambBody"}) {
+            SCOPED_TRACE(std::string(card) + " over " + part);
+            ASSERT_TRUE(Shown(card));
+            const std::string sheep = std::string(part).rfind("Lamb", 0) == 0 ? "Lamb/" : "SurrogateMother/";
+            EXPECT_FALSE(on_screen::Laid(card).Overlaps(on_screen::Drawn("Topics/Cloning/" + sheep + part)));
+        }
+}
+
 // The lamb is cloned from a sheep's cell: every word of the story, from its buttons to the end
 // panel, names the donors as sheep, as its heading does.
 TEST_F(Asexual, TheCloningStorysWordsAgreeWithItsHeadingThatTheDonorsAreSheep) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/Probes.h"
 #include "experiments/biology/reproduction_module/InVitro.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -63,6 +64,29 @@ TEST_F(InVitro, AfterTheVideoTheHintNamesTheTestTubeAndTheTubeIsSeen) {
     EXPECT_GT(tube.height, mother.height * 0.25f) << "a tube a fifth of its size is a splinter beside her";
     EXPECT_LT(tube.height, mother.height);
     EXPECT_TRUE(Shown("InVitroLab/TestTube/TestTubeFluid"));
+}
+
+// The video's controls offer what can be done to it: Pause while it plays, Play while it is
+// paused, never both at once.
+TEST_F(InVitro, TheVideoOffersPauseWhilePlayingAndPlayWhilePaused) {
+    Press("InVitroLab/WomanModel");
+    Run(4.5f);
+    ASSERT_TRUE(Shown("Canvas/InVitroVideo"));
+    struct Step {
+        const char* click;  // the control pressed, or none
+        bool pause, play;   // the controls shown then
+        float timeScale;
+    } steps[] = {{nullptr, true, false, 1},
+                 {"Canvas/InVitroPause", false, true, 0},
+                 {"Canvas/InVitroPlay", true, false, 1}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.click ? s.click : "the video starts");
+        if (s.click) Click(s.click);
+        Run(0.2f);
+        EXPECT_EQ(Shown("Canvas/InVitroPause"), s.pause);
+        EXPECT_EQ(Shown("Canvas/InVitroPlay"), s.play);
+        EXPECT_EQ(engine::Time::timeScale, s.timeScale);
+    }
 }
 
 TEST_F(InVitro, AVideoThatEndsEarlyDropsTheStepsStillDue) {

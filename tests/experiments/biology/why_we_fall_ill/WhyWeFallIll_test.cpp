@@ -500,14 +500,29 @@ TEST_F(WhyWeFallIllTown, TheCameraLessonsHintsLeaveThePeopleInSight) {
             EXPECT_TRUE(ClearOf("Canvas/" + hint, "Town/" + person)) << hint << " over " << person;
 }
 
+// The zoom lesson's hint stays up while the student zooms: at every zoom the wheel allows, it leaves
+// the children and the doctor in sight (zoomed in, they grow down from the middle of the screen).
+TEST_F(WhyWeFallIllTown, TheZoomHintLeavesThePeopleInSightAtEveryZoom) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    for (float fov : {cam->fieldOfView, 45.f, 30.f, 20.f}) {
+        cam->fieldOfView = fov;
+        for (const std::string person : {"Ravi", "Meena", "Arjun", "Doctor"})
+            EXPECT_TRUE(ClearOf("Canvas/camZoomClickI", "Town/" + person))
+                << "over " << person << " at " << fov;
+    }
+}
+
 // The zoom slider's caption reads as the captions round it do: its letters no smaller than those of
-// the view buttons over it and of the camera lesson's hint buttons, in the town and in each case.
+// the view buttons over it and of the camera lesson's hint buttons, in the town and in each case;
+// and on a laptop's 1366 x 768 screen drawn at least 22 px (its lower-case letters some 12 px).
 TEST_F(WhyWeFallIllScene, TheZoomCaptionIsNoSmallerThanTheCameraButtonsCaptions) {
     for (const std::string scene : {"_CommonScene", "Case_1 Update", "Case_2 Update", "Case_3 Update"}) {
         SCOPED_TRACE(scene);
         Load(scene);
         const int caption =
             Any("Canvas/CameraControls/ZoomPanel/ZoomLabel")->GetComponent<engine::Text>()->fontSize;
+        EXPECT_GE(caption * 768.f / 1080.f, 22.f) << "drawn at " << caption * 768.f / 1080.f << " px";
         int seen = 0;
         for (auto* b : Any("Canvas")->GetComponentsInChildren<engine::Button>(true)) {
             const GameObject* holder =

@@ -29,6 +29,7 @@
 #include "experiments/physics/effects_of_electric_current/RealLife.h"
 #include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -277,6 +278,50 @@ engine::Rect SeenRect(const std::string& path) {
 // The circuit's inference and the card it ends with ("Click here to reset the experiment") are read
 // whole and leave the design button whole: neither the button that goes on to the layout board nor
 // the board's panel covers the card (both once did), and the risen inference does not cover the button.
+// A bench opens on its own view: the view and the zoom the student left the last bench in (or the
+// tour's camera lesson's) do not carry over, so the new bench's panels stand where they were laid
+// out round its parts.
+TEST_F(ElectricCurrentLab, EachBenchOpensOnItsFrontViewAtTheFirstZoom) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    Open("Designing an Electric Circuit");
+    Run(2);
+    const engine::Vector3 front = cam->transform()->position();
+    for (const char* next : {"Electrical Components & Symbols", "Designing an Electric Circuit"}) {
+        SCOPED_TRACE(next);
+        Click("Canvas/CamViewButtons/LeftViewButton");
+        for (int notch = 0; notch < 8; ++notch) {
+            engine::HeadlessInput::Scroll(1);
+            world.Step();
+        }
+        Run(2);
+        ASSERT_GT((cam->transform()->position() - front).magnitude(), 0.1f) << "the student's left view";
+        ASSERT_NE(cam->fieldOfView, ExperimentObject::kFirstFieldOfView) << "the student's zoom";
+        Open(next);
+        Run(2);
+        EXPECT_EQ(cam->fieldOfView, ExperimentObject::kFirstFieldOfView);
+        EXPECT_LT((cam->transform()->position() - front).magnitude(), 0.05f) << "in the front view";
+    }
+}
+
+// The cell on its place brings its voltage tag: the place's own name stands clear of it, each read
+// on its own.
+TEST_F(ElectricCurrentLab, TheCellsVoltageOnItsPlaceStandsClearOfThePlacesName) {
+    Open("Designing an Electric Circuit");
+    Carry("Cell", "CellPlace");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5));
+    // The tag is the white card the voltage is printed on; the name's letters stand round its centre.
+    const engine::Rect tag = on_screen::Drawn("CellVoltsTag");
+    ASSERT_GT(tag.width, 0);
+    const engine::Vector3 name =
+        engine::Camera::main()->WorldToScreenPoint(Obj("CellPlaceCaption")->transform()->position());
+    const float margin = 8;  // pixels: about half a letter's height at this distance
+    const bool onTag = name.x > tag.x - margin && name.x < tag.x + tag.width + margin &&
+                       name.y > tag.y - margin && name.y < tag.y + tag.height + margin;
+    EXPECT_FALSE(onTag) << "the place's name at " << name.x << ", " << name.y
+                        << " is on the cell's voltage tag";
+}
+
 TEST_F(ElectricCurrentLab, TheInferenceAndResetCardAtTheCircuitsEndStandClearOfTheDesignControls) {
     Open("Designing an Electric Circuit");
     Carry("Cell", "CellPlace");

@@ -14,6 +14,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -84,6 +85,22 @@ TEST_F(ElasticityLab, TheTitleShowsOnlyWhileNoExperimentIsOpen) {
     OpenTensile();
     EXPECT_TRUE(tk::Shown(kBench + "TensileCanvas/TensileBenchPanel"));
     EXPECT_FALSE(tk::Shown("Canvas/ScreenTitle"));
+}
+
+// Before an experiment is chosen the room holds no bench: the opening screen says where to choose
+// one, and the tour's camera lesson, which says what to do itself, looks at a still picture of the
+// bench the tour opens first (shapes only), with nothing of it running yet.
+TEST_F(ElasticityLab, BeforeABenchTheScreenSaysWhereToChooseAndTheLessonShowsTheFirstBench) {
+    ASSERT_TRUE(tk::Shown("Canvas/ScreenTitle/ChooseHint"));
+    EXPECT_NE(tk::ShownTextOf("Canvas/ScreenTitle/ChooseHint").find("tab bar"), std::string::npos);
+    tk::Press("Canvas/TourButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(tk::Shown("Canvas/ScreenTitle/ChooseHint")) << "the tour leads to the tabs itself";
+    GameObject* still = Controller::instance->StillBench();
+    ASSERT_NE(still, nullptr) << "the lesson looks at an empty room";
+    EXPECT_TRUE(still->activeInHierarchy());
+    EXPECT_FALSE(still->GetComponentsInChildren<engine::Renderer>(false).empty());
+    EXPECT_FALSE(tk::Any("Main/Tensile Stress")->activeInHierarchy()) << "the bench itself waits for its tab";
 }
 
 TEST_F(ElasticityLab, TheTourWalksTheFiveExperimentsByTheirTabNames) {
@@ -389,6 +406,17 @@ TEST_F(ElasticityLab, AShearingLiftCountsEachOfItsTwoQuizzesOnce) {
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(rows[0][i], rows[1][i]) << i;
     EXPECT_EQ(tk::TextOf("Main/Shearing stress/ShearBench(Clone)/ShearCanvas/ShearBenchPanel/ShearInitialLengthText"),
               "Initial Length: 10 m");
+}
+
+// The Young's modulus bench opens in a view of all of it: the rigid support the wires hang from
+// stands whole under the tab bar, not partly behind it.
+TEST_F(ElasticityLab, TheYoungsModulusSupportStandsWholeUnderTheTabBar) {
+    const on_screen::LaptopScreen laptop;
+    tk::Press("Canvas/TabBar/Young's modulus");
+    world.RunFor(3);
+    const engine::Rect support = on_screen::Drawn("Main/Young's modulus/YoungBench(Clone)/RigidSupport");
+    ASSERT_GT(support.width, 0);
+    EXPECT_FALSE(support.Overlaps(on_screen::Laid("Canvas/TabBar")));
 }
 
 TEST_F(ElasticityLab, YoungsUnloadingFillsItsOwnRowWhateverTheOrder) {
