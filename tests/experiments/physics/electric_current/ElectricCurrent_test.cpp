@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -359,36 +358,35 @@ TEST_F(OlderMotor, TheHandsCaptionStandsClearOfTheHandAndTheToursBanner) {
     Click("Canvas/TourButton");
     Run(1.2f);
     engine::Camera* cam = engine::Camera::main();
-    for (bool laptop : {true, false}) {
-        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
-        std::optional<on_screen::LaptopScreen> small;
-        if (laptop) small.emplace();
-        // The tour locks the view buttons until their cards: the views are taken as those buttons do.
-        using View = void (kit::PanViewCamera::*)();
-        for (auto [view, take] : {std::pair<const char*, View>{"Front", &kit::PanViewCamera::FrontView},
-                                  {"Left", &kit::PanViewCamera::LeftView},
-                                  {"Right", &kit::PanViewCamera::RightView}}) {
-            SCOPED_TRACE(view);
-            (cam->gameObject()->GetComponent<Motor::CameraSwitchDCMotor>()->*take)();
-            Run(1.5f);
-            engine::Transform* caption = Any("MotorHand/MotorHandCaption")->transform();
-            const auto* words = caption->gameObject()->GetComponent<engine::TextMesh>();
-            ASSERT_NE(words, nullptr);
-            const float line = words->characterSize * words->fontSize / 10.f;
-            const float a = cam->WorldToScreenPoint(caption->TransformPoint({0, -line / 2, 0})).y,
-                        b = cam->WorldToScreenPoint(caption->TransformPoint({0, line / 2, 0})).y;
-            for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
-                EXPECT_LT(part.y + part.height, std::min(a, b)) << "a finger reaches into the caption";
-            // The words' ends, at about half a line's advance a letter.
-            const float half = 0.55f * line * static_cast<float>(words->text.size()) / 2;
-            const float left = cam->WorldToScreenPoint(caption->TransformPoint({-half, 0, 0})).x,
-                        right = cam->WorldToScreenPoint(caption->TransformPoint({half, 0, 0})).x;
-            const engine::Rect banner = on_screen::Laid("Canvas/TourBanner");
-            const bool across =
-                std::min(left, right) < banner.x + banner.width && banner.x < std::max(left, right);
-            EXPECT_FALSE(across && std::max(a, b) > banner.y) << "the caption is under the banner";
-        }
-    }
+    on_screen::AtBothSizes(
+        [&] {
+            // The tour locks the view buttons until their cards: the views are taken as those buttons do.
+            using View = void (kit::PanViewCamera::*)();
+            for (auto [view, take] : {std::pair<const char*, View>{"Front", &kit::PanViewCamera::FrontView},
+                                      {"Left", &kit::PanViewCamera::LeftView},
+                                      {"Right", &kit::PanViewCamera::RightView}}) {
+                SCOPED_TRACE(view);
+                (cam->gameObject()->GetComponent<Motor::CameraSwitchDCMotor>()->*take)();
+                Run(1.5f);
+                engine::Transform* caption = Any("MotorHand/MotorHandCaption")->transform();
+                const auto* words = caption->gameObject()->GetComponent<engine::TextMesh>();
+                ASSERT_NE(words, nullptr);
+                const float line = words->characterSize * words->fontSize / 10.f;
+                const float a = cam->WorldToScreenPoint(caption->TransformPoint({0, -line / 2, 0})).y,
+                            b = cam->WorldToScreenPoint(caption->TransformPoint({0, line / 2, 0})).y;
+                for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
+                    EXPECT_LT(part.y + part.height, std::min(a, b)) << "a finger reaches into the caption";
+                // The words' ends, at about half a line's advance a letter.
+                const float half = 0.55f * line * static_cast<float>(words->text.size()) / 2;
+                const float left = cam->WorldToScreenPoint(caption->TransformPoint({-half, 0, 0})).x,
+                            right = cam->WorldToScreenPoint(caption->TransformPoint({half, 0, 0})).x;
+                const engine::Rect banner = on_screen::Laid("Canvas/TourBanner");
+                const bool across =
+                    std::min(left, right) < banner.x + banner.width && banner.x < std::max(left, right);
+                EXPECT_FALSE(across && std::max(a, b) > banner.y) << "the caption is under the banner";
+            }
+        },
+        [] {});
 }
 
 // The older bench's tour walked to its horseshoe by each card's Show me, at 1366 x 768: the
