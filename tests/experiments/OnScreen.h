@@ -2,8 +2,11 @@
 // Where a lab's parts and cards are on the screen, in pixels, for the tests that hold a card clear of
 // what it talks of: a part as the camera draws it (the box round the corners of its shown renderers'
 // bounds, its own and those below it) and a screen element as it is laid out.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +30,19 @@ struct LaptopScreen {
     LaptopScreen(const LaptopScreen&) = delete;
     LaptopScreen& operator=(const LaptopScreen&) = delete;
 };
+
+// Runs `look` at the laptop screen and then at the suite's 1920 x 1080, each named in a failure's
+// trace (`settle` lets the screen lay itself out anew first).
+template <class Look, class Settle>
+void AtBothSizes(Look&& look, Settle&& settle) {
+    for (bool laptop : {true, false}) {
+        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+        std::optional<LaptopScreen> small;
+        if (laptop) small.emplace();
+        settle();
+        look();
+    }
+}
 
 // The box `cam` draws one shape in.
 inline engine::Rect DrawnShape(const engine::Renderer& shape, engine::Camera* cam = engine::Camera::main()) {

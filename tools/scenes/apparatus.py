@@ -339,11 +339,11 @@ def rod(name, a, b, radius, color, mesh="cylinder", active=True):
     return prop(name, mesh, mid, (2 * radius, half, 2 * radius), color, (tilt, heading, 0), active=active)
 
 
-def tube(name, points, radius, color, active=True, thin=False):
+def tube(name, points, radius, color, active=True, thin=False, smooth=True):
     """A bent tube through `points` (a vessel, a tubule, a wire, a fold's line) under one object
-    named `name`: one smooth mesh swept along the points (child `name` + "1"), round at each bend,
-    its ends closed. A `thin` line is swept with fewer sides."""
-    mesh = geometry.sweep(points, radius, sides=8 if thin else 16)
+    named `name`: one smooth mesh swept along the points (child `name` + "1"), round at each bend
+    (or, not `smooth`, bent sharply there), its ends closed. A `thin` line is swept with fewer sides."""
+    mesh = geometry.sweep(points, radius, sides=8 if thin else 16, smooth=smooth)
     return group(name, (0, 0, 0), [prop(name + "1", M.asset(mesh, "tube"), (0, 0, 0), (1, 1, 1), color)],
                  active=active)
 

@@ -322,8 +322,8 @@ def bench(ns, d):
         apparatus.bar_arrow("MotionClockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 0, 0)),
         apparatus.bar_arrow("MotionAnticlockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 180, 0))], active=False)
 
-    # The hand of the motor rule, above the south magnet.
-    hand, hand_pose = motor_hand("MotorHand", (0.85, 0.66, -0.2), d.get("hand_caption_lift", 0.14))
+    # The hand of the motor rule, above the south magnet (where a copy puts it: "hand_at").
+    hand, hand_pose = motor_hand("MotorHand", d.get("hand_at", (0.85, 0.66, -0.2)), d.get("hand_caption_lift", 0.14))
 
     # The speed meter.
     needle = apparatus.group("NeedlePivot", (0, 0, -0.012), [

@@ -59,10 +59,10 @@ float FloatingShare(Balls b, Liquids l);
 std::optional<float> ShipDensityFor(double displacement);
 int DisplacementKey(double displacement);
 
-// The hull's own volume, cm^3: the table floats the ship up to 2095 cm^3 of water and sinks it from
-// 2190, so once the water it would need is more than this the hull is wholly under and pushes aside
-// no more than itself.
-constexpr double kShipHullVolume = 2150;
+// The hull's own volume, cm^3: in the basin the table floats the ship up to 2000 cm^3 of water and
+// sinks it from 2095, so once the water it would need is more than this the hull is wholly under and
+// pushes aside no more than itself.
+constexpr double kShipHullVolume = 2050;
 // The water the ship really pushes aside, as its readout shows it: what its weight needs while it
 // floats, its hull's volume once it has sunk.
 int WaterDisplaced(double displacement);

@@ -262,7 +262,7 @@ def playground_bench():
          "guidence": R(hint), "massText": R(mass_text, "Text"), "displacementText": R(shown_text, "Text"),
          "cable": R(cable), "lowerBy": HOOK_AT[1] - 0.25 - 0.08 - WATER_TOP + 0.02},
         {"type": NS + "Boat_Selection", "WaterP": R(water, "MeshRenderer"), "waterVolume": R(water, "WaterVolume"),
-         "deadWaterDensity": 7.25},
+         "deadWaterDensity": 7.1},
         {"type": NS + "InstructionController2", "INSTRUCTION": []}]
     return bench
 

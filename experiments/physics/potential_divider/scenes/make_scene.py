@@ -41,8 +41,8 @@ def P(x, z, y=WIRE_Y):
     return (x, y, z)
 
 
-def wire(name, points):
-    return apparatus.tube(name, [P(x, z) for x, z in points], 0.006, WIRE, thin=True)
+def wire(name, points, smooth=True):
+    return apparatus.tube(name, [P(x, z) for x, z in points], 0.006, WIRE, thin=True, smooth=smooth)
 
 
 def lead(name, tag, pos, colour):
@@ -256,12 +256,16 @@ def parallel(n, xs, cp_fields, cp_methods):
     b.battery(BX, -0.12, 0.12)
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, TOP), (-0.42, TOP)]))
     b.current_point("batteryCurrentPoint", (-0.42, TOP), (-0.26, TOP), 0, "MoveWireToBatteryCurrentPoint")
-    b.add(wire("TopRail", [(-0.26, TOP), (xs[-1], TOP)]))
-    b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (xs[-1], BOTTOM)]))
+    # The rails turn down into the last branch as one wire bent square at its corners: two wires
+    # meeting end to end at a corner left the end of one standing out of it.
+    turn = 0.03
+    b.add(wire("TopRail", [(-0.26, TOP), (xs[-1], TOP), (xs[-1], TOP - turn)], smooth=False))
+    b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (xs[-1], BOTTOM), (xs[-1], BOTTOM + turn)], smooth=False))
     for k, x in enumerate(xs, start=1):
-        b.current_point(cp_fields[k - 1], (x, TOP), (x, 0.12), k, cp_methods[k - 1])
+        last = k == len(xs)
+        b.current_point(cp_fields[k - 1], (x, TOP - turn if last else TOP), (x, 0.12), k, cp_methods[k - 1])
         b.resistor(k, (x, 0.12), (x, -0.14))
-        b.add(wire("Branch%dDown" % k, [(x, -0.14), (x, BOTTOM)]))
+        b.add(wire("Branch%dDown" % k, [(x, -0.14), (x, BOTTOM + turn if last else BOTTOM)]))
     return b.finish()
 
 

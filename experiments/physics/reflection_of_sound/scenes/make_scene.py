@@ -337,7 +337,11 @@ ui.lay(canvas, dict(tour.BUTTON_RECTS, **hint_rects))
 echo_target = O("EchoTarget", pos=(0, 10, 160))
 hall_target = O("HallTarget", pos=(HALL_AT[0], 3, 2))
 sea_target = O("SeaTarget", pos=(SEA_AT[0], -4, 0))
-P = {"Front": ((0, 20, -46), (7, 0, 0)), "Left": ((-260, 60, 60), (12, 60, 0)), "Right": ((260, 60, 60), (12, -60, 0)),
+# The front view turned a little left of the boy and wide: the three mountains at their nearest stand
+# clear of the echo's panel at the left, and clear of the hints at the right. The zoom goes out a
+# little further than it starts.
+FOV, WIDEST = 70, 80
+P = {"Front": ((0, 20, -46), (7, -9, 0)), "Left": ((-260, 60, 60), (12, 60, 0)), "Right": ((260, 60, 60), (12, -60, 0)),
      "Top": ((0, 480, 170), (90, 0, 0))}
 poses = camera.poses(P)
 hall_front = O("CamFrontHallPos", pos=(HALL_AT[0], 6.5, -7.6), rot=(16, 0, 0))
@@ -348,13 +352,13 @@ sonar_top = O("CamTopSonarPos", pos=(SEA_AT[0], 34, 0), rot=(90, 0, 0))
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 normal_profile = {"name": "Default"}
 
-main_cam = camera.main(P["Front"][0], P["Front"][1], fov=60, comps=[
+main_cam = camera.main(P["Front"][0], P["Front"][1], fov=FOV, comps=[
     {"type": NS + "MouseMovement", "target": R(echo_target, "Transform"), "distance": 240,
      "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "camZoomOutSlider": R(zoom_box), "xSpeed": 120,
      "ySpeed": 120, "yMinLimit": 0, "yMaxLimit": 80, "Limitx": True, "xMinLimit": -70, "xMaxLimit": 70,
-     "minZoomV": 20, "maxZoomV": 70},
+     "minZoomV": 20, "maxZoomV": WIDEST},
     {"type": NS + "MouseCursor"}, {"type": "AudioListener"}], farClipPlane=5000)
-zoom_slider["components"][0].update(minValue=20, maxValue=70, value=60)
+zoom_slider["components"][0].update(minValue=20, maxValue=WIDEST, value=FOV)
 camera.zoom_by(main_cam, NS, zoom_slider, arg=0)
 
 views = camera.switch(

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
@@ -205,6 +206,10 @@ TEST_F(ArchimedesLab, ASecondPickOrAResetMidStepStartsAfresh) {
     EXPECT_EQ(TextOf("ScaleDisplay"), "100") << "the old overflow does not reach the fresh bench";
 }
 
+// The basin's density for the ship's buoyancy (the scene's), against which the ship's own densities
+// of the displacement table float or sink.
+constexpr float kBasin = 7.1f;
+
 TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
     PlaygroundController* p = Playground();
     ASSERT_NE(p, nullptr);
@@ -219,7 +224,7 @@ TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
     EXPECT_FLOAT_EQ(floating->density, 2.2f);
     const float water = -0.1f;
     auto draft = [&] { return water - (ship->transform()->position().y - 0.08f); };
-    EXPECT_NEAR(draft(), 0.16f * 2.2f / 7.25f, 0.02f) << "afloat with 30% of its hull under";
+    EXPECT_NEAR(draft(), 0.16f * 2.2f / kBasin, 0.02f) << "afloat with 31% of its hull under";
     ASSERT_TRUE(engine::testkit::Shown("Q_one"));
 
     struct Load {
@@ -242,19 +247,63 @@ TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
         world.RunFor(p->carrySeconds + 6);
         EXPECT_FLOAT_EQ(p->Massoftheboat, l.mass);
         EXPECT_FLOAT_EQ(floating->density, l.density);
-        if (l.density < 7.25f) {
+        if (l.density < kBasin) {
             EXPECT_GT(draft(), last + 0.01f);
-            EXPECT_NEAR(draft(), 0.16f * l.density / 7.25f, 0.025f);
+            EXPECT_NEAR(draft(), 0.16f * l.density / kBasin, 0.025f);
         }
         last = draft();
     }
     EXPECT_LT(ship->transform()->position().y, water - 0.2f) << "overloaded, it went down";
-    EXPECT_EQ(TextOf("PlaygroundCanvas/WaterPanel/ShipDisplacement"), "Water displaced: 2150 cm\u00b3")
+    EXPECT_EQ(TextOf("PlaygroundCanvas/WaterPanel/ShipDisplacement"), "Water displaced: 2050 cm\u00b3")
         << "sunk, it pushes aside its hull, not its weight";
     engine::testkit::Type(world, "Q4/Q4Answer", "300");
     Click("Q4/Q4Submit");
     world.RunFor(0.5f);
     EXPECT_NE(TextOf("InferencePanel/Message").find("so the ship sinks"), std::string::npos);
+}
+
+// Fully loaded, the ship goes down in sea water as plainly as the conclusion says (its 7.27 only
+// just over the basin's, it once sank too slowly to see), and stays afloat in dead-sea water. Each
+// answer is revealed after a wrong one.
+TEST_F(ArchimedesLab, FullyLoadedTheShipSinksInSeaWaterAndFloatsInTheDeadSea) {
+    PlaygroundController* p = Playground();
+    ASSERT_NE(p, nullptr);
+    GameObject* ship = Obj("Ship");
+    ASSERT_NE(ship, nullptr);
+    const float water = -0.1f;
+    struct Case {
+        const char* button;
+        float density;
+        bool sinks;
+    } cases[] = {{"SeaWater", 7.27f, true}, {"DeadSeaWater", 6.86f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Press("HookShip");
+        world.RunFor(p->lowerSeconds + 3);
+        Click(std::string("PlaygroundCanvas/WaterPanel/") + c.button);
+        world.RunFor(0.5f);
+        Press("HookShip");
+        world.RunFor(p->lowerSeconds + 6);
+        ASSERT_TRUE(p->lowered);
+        for (auto [q, container] : {std::pair<std::string, const char*>{"Q_one", "ContainerL"},
+                                    {"Q_two", "ContainerM"},
+                                    {"Q3", "ContainerS"}}) {
+            SCOPED_TRACE(container);
+            for (int i = 0; i < 600 && !engine::testkit::Shown(q); ++i) world.Step();
+            engine::testkit::Type(world, q + "/" + q + "Answer", "1");
+            Click(q + "/" + q + "Submit");
+            Click(q + "/" + q + "ShowAnswer");
+            world.RunFor(2.5f);
+            Press(container);
+            world.RunFor(p->carrySeconds + 1);
+        }
+        EXPECT_FLOAT_EQ(ship->GetComponent<FloatingObject>()->density, c.density);
+        world.RunFor(8);
+        if (c.sinks)
+            EXPECT_LT(ship->transform()->position().y, water - 0.2f) << "overloaded, it went down";
+        else
+            EXPECT_GT(ship->transform()->position().y + 0.08f, water) << "loaded, it still floats";
+    }
 }
 
 TEST_F(ArchimedesLab, WrongAnswersTheHintAndAWaterReset) {

@@ -116,15 +116,15 @@ TEST(ArchimedesNumbers, TheShipsDensityFollowsItsDisplacement) {
 }
 
 // The readout shows the water the ship really pushes aside: what its weight needs while it floats,
-// no more than its hull once it has gone under (its density above the basin's 7.25).
+// no more than its hull once it has gone under (its density above the basin's 7.1).
 TEST(ArchimedesNumbers, ASunkShipPushesAsideOnlyItsHull) {
-    constexpr float kBasin = 7.25f;
+    constexpr float kBasin = 7.1f;
     struct Case {
         double mass, water;
         int shown;
     } cases[] = {
-        {1000, 1, 1000},    {2000, 1, 2000},    {2200, 1, 2150},   {2300, 1, 2150},  // fresh water
-        {2200, 1.05, 2095}, {2300, 1.05, 2150}, {2300, 1.2, 1917},                   // sea, dead sea
+        {1000, 1, 1000},    {2000, 1, 2000},    {2200, 1, 2050},   {2300, 1, 2050},  // fresh water
+        {2200, 1.05, 2050}, {2300, 1.05, 2050}, {2300, 1.2, 1917},                   // sea, dead sea
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mass) + " g in " + std::to_string(c.water));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -18,6 +19,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
@@ -350,6 +352,43 @@ TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isMFluxEnabled);
     EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
 }
+// The hand of the left-hand rule from the front and both sides, with the tour on, at both screen
+// sizes: no finger reaches into its caption, and the caption stays below the tour's banner.
+TEST_F(OlderMotor, TheHandsCaptionStandsClearOfTheHandAndTheToursBanner) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    engine::Camera* cam = engine::Camera::main();
+    on_screen::AtBothSizes(
+        [&] {
+            // The tour locks the view buttons until their cards: the views are taken as those buttons do.
+            using View = void (kit::PanViewCamera::*)();
+            for (auto [view, take] : {std::pair<const char*, View>{"Front", &kit::PanViewCamera::FrontView},
+                                      {"Left", &kit::PanViewCamera::LeftView},
+                                      {"Right", &kit::PanViewCamera::RightView}}) {
+                SCOPED_TRACE(view);
+                (cam->gameObject()->GetComponent<Motor::CameraSwitchDCMotor>()->*take)();
+                Run(1.5f);
+                engine::Transform* caption = Any("MotorHand/MotorHandCaption")->transform();
+                const auto* words = caption->gameObject()->GetComponent<engine::TextMesh>();
+                ASSERT_NE(words, nullptr);
+                const float line = words->characterSize * words->fontSize / 10.f;
+                const float a = cam->WorldToScreenPoint(caption->TransformPoint({0, -line / 2, 0})).y,
+                            b = cam->WorldToScreenPoint(caption->TransformPoint({0, line / 2, 0})).y;
+                for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
+                    EXPECT_LT(part.y + part.height, std::min(a, b)) << "a finger reaches into the caption";
+                // The words' ends, at about half a line's advance a letter.
+                const float half = 0.55f * line * static_cast<float>(words->text.size()) / 2;
+                const float left = cam->WorldToScreenPoint(caption->TransformPoint({-half, 0, 0})).x,
+                            right = cam->WorldToScreenPoint(caption->TransformPoint({half, 0, 0})).x;
+                const engine::Rect banner = on_screen::Laid("Canvas/TourBanner");
+                const bool across =
+                    std::min(left, right) < banner.x + banner.width && banner.x < std::max(left, right);
+                EXPECT_FALSE(across && std::max(a, b) > banner.y) << "the caption is under the banner";
+            }
+        },
+        [] {});
+}
+
 // The older bench's tour walked to its horseshoe by each card's Show me, at 1366 x 768: the
 // horseshoe's two cards, low in the view, lie clear of the battery (in the middle they covered its
 // holder).

@@ -206,6 +206,14 @@ TEST_F(DividerLab, PickingOnTheBench) {
     EXPECT_FALSE(Shown(Live(1) + "Battery/Battery9V"));
 }
 
+// Where a wire's mesh is drawn, in the world.
+engine::Bounds DrawnBounds(const std::string& path) {
+    engine::GameObject* o = Obj(path);
+    auto* r = o ? o->GetComponent<engine::Renderer>() : nullptr;
+    EXPECT_NE(r, nullptr) << path;
+    return r ? r->bounds() : engine::Bounds{};
+}
+
 // Each branch's current-measuring piece of wire runs on into its resistor's lead: no wire end stops
 // short of the part it leads to (a stub above the resistor, a gap in the branch).
 TEST_F(DividerLab, EachCurrentPointsWireMeetsItsResistorsLead) {
@@ -218,12 +226,6 @@ TEST_F(DividerLab, EachCurrentPointsWireMeetsItsResistorsLead) {
                  {5, "resistor4CurrentPoint", 4}, {5, "resistor5CurrentPoint", 5},
                  {6, "r1CurrentPoint", 1},        {6, "r2CurrentPoint", 2},
                  {6, "r3CurrentPoint", 3},        {6, "r4_5CurrentPoint", 4}};
-    auto drawn = [](const std::string& path) {
-        engine::GameObject* o = Obj(path);
-        auto* r = o ? o->GetComponent<engine::Renderer>() : nullptr;
-        EXPECT_NE(r, nullptr) << path;
-        return r ? r->bounds() : engine::Bounds{};
-    };
     int shown = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "circuit " << c.circuit << ", " << c.point);
@@ -233,9 +235,33 @@ TEST_F(DividerLab, EachCurrentPointsWireMeetsItsResistorsLead) {
         }
         const std::string piece = Live(c.circuit) + c.point + "/" + c.point + "Wire/" + c.point + "Wire1";
         const std::string k = std::to_string(c.resistor);
-        engine::Bounds lead = drawn(Live(c.circuit) + "R" + k + "Out/R" + k + "Legs/R" + k + "Legs1");
+        engine::Bounds lead = DrawnBounds(Live(c.circuit) + "R" + k + "Out/R" + k + "Legs/R" + k + "Legs1");
         lead.Expand(0.001f);
-        EXPECT_TRUE(drawn(piece).Intersects(lead)) << "the wire stops short of R" << k << "'s lead";
+        EXPECT_TRUE(DrawnBounds(piece).Intersects(lead)) << "the wire stops short of R" << k << "'s lead";
+    }
+}
+
+// At the parallel circuits' last branch the rails turn the corners into it themselves: the branch's
+// own wires (its current-measuring piece at the top, its wire down at the bottom) stop short of the
+// rails, where their ends once stood out of the corner.
+TEST_F(DividerLab, TheRailsTurnIntoTheLastBranchLeavingNoWireEndAtACorner) {
+    struct Case {
+        int circuit;
+        const char* point;
+        int branch;
+    } cases[] = {{3, "resistor2CurrentPoint", 2}, {4, "resistor3CurrentPoint", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "circuit " << c.circuit);
+        Choose(c.circuit);
+        const std::string at = Live(c.circuit), b = "Branch" + std::to_string(c.branch) + "Down";
+        const engine::Bounds top = DrawnBounds(at + "TopRail/TopRail1"),
+                             bottom = DrawnBounds(at + "BottomRail/BottomRail1"),
+                             piece = DrawnBounds(at + c.point + "/" + c.point + "Wire/" + c.point + "Wire1"),
+                             down = DrawnBounds(at + b + "/" + b + "1");
+        const float thick = piece.size().x;  // the wire's thickness, across the upright piece
+        ASSERT_GT(thick, 0.f);
+        EXPECT_LT(piece.max().z, top.max().z - thick) << "the measuring piece's end stands in the top corner";
+        EXPECT_GT(down.min().z, bottom.min().z + thick) << "the branch's end stands in the bottom corner";
     }
 }
 

@@ -6,6 +6,7 @@
 // the guided tour from its first hint to its last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -251,6 +252,38 @@ TEST_F(ReflectionLab, TheSonarFindsEachObjectOnceItsEchoHasComeBack) {
 }
 
 // The sonar's formula, pressed for with every object on the sea bed, leaves each of them in sight.
+// The three mountains at their nearest, from the front at both screen sizes: the echo's panel at
+// the left and the view buttons at the right leave each of them whole in sight (the panel once hid
+// half of the first). A mountain is seen as its cone: its base's rim up to its peak.
+TEST_F(ReflectionLab, TheEchosPanelLeavesTheNearestMountainsInSight) {
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 3);
+    Run(1.5f);
+    engine::Camera* cam = engine::Camera::main();
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect panel = on_screen::Laid("Canvas/EchoUI/EchoPanel"),
+                               views = on_screen::Laid("Canvas/CameraButtons");
+            for (int n = 1; n <= 3; ++n) {
+                const std::string mountain = "EchoSet/Mountain" + std::to_string(n);
+                SCOPED_TRACE(mountain);
+                ASSERT_TRUE(Shown(mountain));
+                const engine::Transform* rock =
+                    engine::testkit::Obj(mountain + "/Mountain" + std::to_string(n) + "Rock")->transform();
+                float left = 1e9f, right = -1e9f;
+                for (int a = 0; a < 360; a += 5) {
+                    const float r = static_cast<float>(a) * 3.14159265f / 180.f;
+                    const float x =
+                        cam->WorldToScreenPoint(rock->TransformPoint({std::cos(r), 0, std::sin(r)})).x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                EXPECT_GT(left, panel.x + panel.width) << "the echo's panel covers it";
+                EXPECT_LT(right, views.x) << "the view buttons cover it";
+            }
+        },
+        [&] { Run(0.1f); });
+}
+
 TEST_F(ReflectionLab, TheSonarsFormulaLeavesTheSeaBedsObjectsInSight) {
     Click("Canvas/SonarButton");
     Run(1.2f);
