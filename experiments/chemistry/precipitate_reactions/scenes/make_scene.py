@@ -262,7 +262,9 @@ STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
          ("PutTube", "Click the tube of the salt's solution in the rack to put it in the stand."),
          ("FillTube", "Click the tube of sodium hydroxide solution to pour a little into it."),
          ("ShakeTube", "Click the tube in the stand to shake it, and watch."),
-         ("FillAgain", "Read the equation on the blackboard, then click the sodium hydroxide tube again to add more."),
+         # This hint comes with the shake; the blackboard has the equation only once the precipitate has formed.
+         ("FillAgain", "Watch the precipitate form and its equation come on the blackboard, then click the sodium "
+                       "hydroxide tube again to add more."),
          ("ShakeAgain", "Click the tube in the stand to shake it again: does the precipitate dissolve?"),
          ("ReadBoard", "Read the blackboard: it explains what you saw."),
          ("PutOxideTube", "Click the empty tube in the rack to put it in the stand."),
