@@ -259,6 +259,24 @@ def hand(length=0.18, curl=0.0, thumb_up=False):
     return parts[0].merged(*parts[1:])
 
 
+def forceps(length=0.3, spread=0.026, width=0.008, grip=0.004):
+    """A pair of forceps along +y, centred on the origin, `length` from the joint (-y) to the tips
+    (+y): two flat arms `width` wide sprung apart in x to `spread` across their middle, joined at
+    the lower end and closing to their tips `grip` apart, each tip bent in to pinch what it holds."""
+    half = length / 2
+    arms = []
+    for s in (-1, 1):
+        pts = [(0, -half + width / 2, 0), (s * spread * 0.3, -half + 0.12 * length, 0),
+               (s * spread / 2, -half + 0.45 * length, 0), (s * spread * 0.3, half - 0.18 * length, 0),
+               (s * (grip / 2 + width * 0.3), half - 0.04 * length, 0), (s * grip / 2, half, 0)]
+        arm = g.sweep(pts, width / 2, sides=12, radii=[width / 2, width / 2, width / 2, width * 0.45,
+                                                       width * 0.35, width * 0.3])
+        arms.append(arm.moved(scale=(1, 1, 0.45)))  # flat strips, their broad faces to the front
+    joint = g.sweep([(-width * 0.3, -half + width / 2, 0), (width * 0.3, -half + width / 2, 0)], width * 0.55,
+                    sides=12)  # where the arms are riveted together
+    return arms[0].merged(arms[1], joint.moved(scale=(1, 1, 0.6)))
+
+
 def heart(size=0.12):
     """A heart: two rounded chambers on top narrowing to the apex, from an implicit surface."""
     s = size / 0.12

@@ -16,11 +16,13 @@ def board(ns, name, equations, at, size=0.0085):
     return O(name, [{"type": ns + "EquationsDisplayer"}], lines, pos=at)
 
 
-def label(ns, name, said, target, at):
-    """A label over an apparatus, with its leader line down to it."""
+def label(ns, name, said, target, at, lift=0.0):
+    """A label over an apparatus, with its leader line down to it. The line leaves the label's place
+    `at`; `lift` raises the card and its words over that place (by half the card's height, 0.015, the
+    line leaves the card's foot and runs under no letter of it)."""
     body = labels.ink(name + "Text", said, (0, 0, 0), size=0.006)
     card = apparatus.block(name + "Card", (0, 0, 0.002), (0.012 * len(said) + 0.02, 0.03, 0.002), [1, 1, 1, 1])
-    holder = O(name + "Body", [], [body, card])
+    holder = O(name + "Body", [], [body, card], pos=(0, lift, 0) if lift else None)
     return O(name, [{"type": ns + "Label", "textValue": said, "target": R(target, "Transform")},
                     {"type": "LineRenderer", "startWidth": 0.002, "endWidth": 0.002, "startColor": [0.1, 0.1, 0.1, 1],
                      "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}], [holder], pos=at, active=False)

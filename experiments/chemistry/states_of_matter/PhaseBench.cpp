@@ -158,7 +158,14 @@ void OnBurnerClick::OnMouseDown() {
             ethanolExperimentScript->StartCoroutine("StopBurnerForEthanol");
             ethanolExperimentScript->StartCoroutine("StopBurnerForWater");
         } else if (current == kIodine && iodineExperimentScript) {
+            // The heating's vapour and its beaker of ice belong under a lit burner: put out, they come
+            // no more (they came back over the unlit burner, the hint asking for the ice), and the
+            // hint goes back to lighting it. The crystals' slow sublimation runs on.
+            iodineExperimentScript->StopCoroutine("HeatIodineCrystals");
             iodineExperimentScript->StartCoroutine("IodineBurnerSwitchOff");
+            const int at = kit::GuidanceCounter();
+            if (at > kit::StepIndex(kIodineHeated) && at <= kit::StepIndex(kIceBeakerBrought))
+                kit::JumpToStep(kIodineHeated);
         }
         return;
     }

@@ -102,8 +102,11 @@ plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14), powder=(0.95, 0.95, 0.95
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
 stirrer = E.stirrer()
 beaker_ions = E.ions("BeakerIons", (0, 0.09, 0), [[0.66, 0.7, 0.74, 1], [0.4, 0.85, 0.3, 1]])
-chlorine = E.bubbles("Chlorine", (-0.045, 0.12, 0), color=(0.7, 0.85, 0.3, 0.6), rate=20, size=0.012)
+# Upright, from low on the anode, so that the gas rises through the solution; the supply only shows
+# it, so it bubbles as it shows.
+chlorine = E.bubbles("Chlorine", (-0.045, 0.08, 0), color=(0.7, 0.85, 0.3, 0.6), rate=20, size=0.012, rising=True)
 chlorine["active"] = False
+chlorine["components"][0]["main"]["playOnAwake"] = True
 anode_fx, cathode_fx = E.glows("", 0.16)
 beaker["children"] += [stirrer, beaker_ions, chlorine, anode_fx, cathode_fx]
 rod_wires = E.rod_wires(sp, hp, 0.1)

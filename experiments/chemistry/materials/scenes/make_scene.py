@@ -802,9 +802,15 @@ d_hide = ui.button_at("InfoHide", "Hide", ((-12, -6), (100, 40), ui.TR, ui.TR))
 d_show = ui.button_at("InfoShow", "Show", ((-12, -6), (100, 40), ui.TR, ui.TR))
 d_info = ui.panel("ReactionInfo", [d_label, d_info_text, d_hide, d_show], [1, 0.97, 0.85, 0.98], True,
                   ((0, 0), (INFO_W, INFO_H), INFO_ANCHOR, ui.T))
-d_delay = ui.panel("SubstanceDelay", [ui.rect(ui.text("SubstanceDelayText", "Zinc sulphate dissolved: add the copper turnings",
-                                                      size=18), (0, 2), (-10, 20), (0, 0), (0.5, 0), (1, 0))],
-                  ui.YELLOW, True, ((0, -2.5), (520, 25), ui.T, (0.5, -0.1)))
+# The notice of beaker C's dissolved salt comes down from above the window's top (at 2.5 it is just
+# out of sight) by 22.5 and stays until the reset: as high as that, it shows whole, and it names its
+# beaker, so that over D and E it still says something true (it said "Zinc sulphate dissolved: add
+# the copper turnings" cut at the top, over the iron sulphate of D).
+DELAY_H = 22.5
+d_delay = ui.panel("SubstanceDelay", [ui.rect(ui.text("SubstanceDelayText",
+                                                      "Beaker C's zinc sulphate has dissolved: its copper turnings can go in",
+                                                      size=18), (0, 1), (-10, 20), (0, 0), (0.5, 0), (1, 0))],
+                  ui.YELLOW, True, ((0, -2.5), (720, DELAY_H), ui.T, (0.5, -2.5 / DELAY_H)))
 disp_screen = ui.whole("DisplacementControls", [d_step_panel, d_next, d_series_b, d_inference_b, d_series, d_inference,
                                                 d_info, d_delay], active=False)
 

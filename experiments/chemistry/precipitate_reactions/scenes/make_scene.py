@@ -163,6 +163,19 @@ task = taskbench.task
 T1, T3, E, S, SR = (NS + c for c in ("TestTube_1", "TestTube_3", "EquationsDisplayer", "Spatula", "StirringRod"))
 
 
+def tube_labels(name, said, tube, alkali):
+    """The names of the tube the test is made in and of the alkali's tube. Each line leaves its
+    card's foot, and the tube's name stands higher than the tube in the stand, so that its line runs
+    down to it under no letters (level with it, the line ran along under its own words); the
+    alkali's stands right of it, clear of the tube's name and line."""
+    return [label(name, said, tube, add(RACK_AT, (-0.04, 0.22, -0.03)), lift=LABEL_LIFT),
+            label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.16, 0.255, -0.03)),
+                  lift=LABEL_LIFT)]
+
+
+LABEL_LIFT = 0.017  # a card's half height, and a little
+
+
 def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
     """One salt's environment: its tube and the alkali's in the rack, its board and its script."""
     tube = salt_tube("SaltTube", rest_at(-0.05), solution, ppt_colour, dissolve=dissolve, steps={
@@ -177,8 +190,7 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
              task(alkali, OnClick, call(alkali, T3, "TestTube_Fill_Tube_1_AndThenBack"), name="Alkali in excess"),
              task(tube, OnClick, call(tube, T1, "Play_TestTubeShakingThenBackToStand"), name="Shake again"),
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="In excess")]
-    names = [label("SaltLabel", salt_label, tube, add(RACK_AT, (0.0, 0.22, -0.03))),
-             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.1, 0.27, -0.03)))]
+    names = tube_labels("SaltLabel", salt_label, tube, alkali)
     env = taskbench.environment(NS, key, "TestEnvironment", tasks, [tube, alkali, eqs] + names)
     return env, names
 
@@ -203,8 +215,7 @@ def oxide_test(key, oxide_label, powder_colour, equations):
              task(glass_rod, OnClick, call(glass_rod, SR, "StirringRod_ToLeftStandTube_ToBack"), name="Stir"),
              task(ppt, AfterPrev, call(tube, T1, "DissappearMadePrecipitate"), name="The powder dissolves"),
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="The oxide's equation")]
-    names = [label("OxideLabel", oxide_label, tube, add(RACK_AT, (0.0, 0.22, -0.03))),
-             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.1, 0.27, -0.03))),
+    names = tube_labels("OxideLabel", oxide_label, tube, alkali) + [
              label("SpatulaLabel", "Spatula", spoon, add(plate_at, (0.1, 0.1, -0.08))),
              label("RodLabel", "Glass rod", glass_rod, (-0.17, TOP + 0.06, -0.07))]
     # The watch glass with the oxide's powder heaped on it.
@@ -262,14 +273,17 @@ STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
          ("PutTube", "Click the tube of the salt's solution in the rack to put it in the stand."),
          ("FillTube", "Click the tube of sodium hydroxide solution to pour a little into it."),
          ("ShakeTube", "Click the tube in the stand to shake it, and watch."),
-         ("FillAgain", "Read the equation on the blackboard, then click the sodium hydroxide tube again to add more."),
+         # This hint comes with the shake; the blackboard has the equation only once the precipitate has formed.
+         ("FillAgain", "Watch the precipitate form and its equation come on the blackboard, then click the sodium "
+                       "hydroxide tube again to add more."),
          ("ShakeAgain", "Click the tube in the stand to shake it again: does the precipitate dissolve?"),
          ("ReadBoard", "Read the blackboard: it explains what you saw."),
          ("PutOxideTube", "Click the empty tube in the rack to put it in the stand."),
          ("AddPowder", "Click the spatula to put a little of the oxide's powder into the tube."),
          ("PourOnOxide", "Click the tube of sodium hydroxide solution to pour some onto the powder."),
          ("StirOxide", "Click the glass rod to stir, and watch the powder."),
-         ("ReadOxideBoard", "Read the blackboard: the oxide dissolves in the alkali.")]
+         # This hint comes with the stirring; the blackboard has the equation once the powder has gone.
+         ("ReadOxideBoard", "Watch the powder dissolve in the alkali, then read its equation on the blackboard.")]
 
 # ---- the shared bench ------------------------------------------------------------------------------
 room, board_slab, board_frame = taskbench.room(BOARD_AT)

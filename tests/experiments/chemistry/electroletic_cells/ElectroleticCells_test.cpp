@@ -25,6 +25,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
 #include "tests/experiments/OnScreen.h"
+#include "tests/experiments/chemistry/RisingGas.h"
 
 namespace {
 
@@ -86,6 +87,16 @@ struct CellsBench : lab_test::LabScene {
     void StandDown() {
         Click("Canvas/GalvanicControls/PullItDown");
         Run(1.1f);
+    }
+    // On the electrolytic view: the salt tipped in, the electrodes lowered and the supply switched on.
+    void StartElectrolyticRun() {
+        Press("Bench/ElectrolyticCell/Plate/PlateDish");
+        EXPECT_EQ(Counter(), kit::StepIndex(kRodDown));
+        Run(7.5f);
+        ASSERT_TRUE(Interactable("Canvas/ElectrolyticControls/LowerElectrodes"));
+        Click("Canvas/ElectrolyticControls/LowerElectrodes");
+        Run(1.2f);
+        Press("Bench/ElectrolyticCell/PowerSupply/PowerSupplyCase");
     }
 };
 
@@ -176,13 +187,7 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     Click("Canvas/ElectrolyticButton");
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/PlateCaptionPanel/PlateCaption"),
               "Zinc Chloride (ZnCl<sub>2</sub>)");
-    Press("Bench/ElectrolyticCell/Plate/PlateDish");
-    EXPECT_EQ(Counter(), kit::StepIndex(kRodDown));
-    Run(7.5f);
-    ASSERT_TRUE(Interactable("Canvas/ElectrolyticControls/LowerElectrodes"));
-    Click("Canvas/ElectrolyticControls/LowerElectrodes");
-    Run(1.2f);
-    Press("Bench/ElectrolyticCell/PowerSupply/PowerSupplyCase");
+    StartElectrolyticRun();
     auto* supply = Bench::PowerSupplyOnOff::instance.get();
     auto* clock = Bench::BenchClock::instance.get();
     ASSERT_TRUE(supply->ispowersupplyOn);
@@ -213,6 +218,22 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     Click("Canvas/ResetButton");
     EXPECT_FALSE(Shown("Bench/ElectrolyticCell/Holder/HolderBar/HolderPlating/ZincDeposit"));
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"), "00 : 00");
+}
+
+// The chlorine bubbles up from the anode through the solution once the supply is on: it came out
+// level, towards the student (its emitter laid as if it blew along its forward axis).
+TEST_F(CellsBench, TheChlorineRisesFromTheAnode) {
+    Click("Canvas/ElectrolyticButton");
+    StartElectrolyticRun();
+    Run(6);  // the gas comes four seconds into the run
+    GameObject* gas = Any("Bench/ElectrolyticCell/Beaker/Chlorine");
+    ASSERT_NE(gas, nullptr);
+    ASSERT_TRUE(gas->activeInHierarchy()) << "no chlorine with the supply on";
+    const chemistrytests::GasDrawn drawn = chemistrytests::GasOf(gas);
+    ASSERT_GE(drawn.bubbles, 5) << "no bubbles";
+    EXPECT_LT(drawn.sink, 0.005f) << "a bubble sinks";
+    EXPECT_GT(drawn.rise, 0.03f) << "the bubbles do not rise";
+    EXPECT_LT(drawn.drift, 0.03f) << "the bubbles leave the anode sideways";
 }
 
 // The words of a text's sentences and clauses, lower case, each of at least three words.

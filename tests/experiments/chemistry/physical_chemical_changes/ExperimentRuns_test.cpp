@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/UiTestDriver.h"
@@ -292,6 +293,56 @@ TEST_F(ChangesLab, EachBenchsApparatusStandsLargeInTheWindow) {
         }
         engine::Screen::SetResolution(1920, 1080);
     }
+}
+
+// The magnesium's forceps are a pair a student names: two arms joined at their foot, sprung apart
+// along their length and closing at their tips on the ribbon's end (they were a plain grey slab).
+TEST_F(ChangesLab, TheForcepsPinchTheRibbonBetweenTheirTwoArms) {
+    Choose("Burning of Magnesium");
+    engine::GameObject* forceps = engine::GameObject::Find("Forceps");  // the bench shown
+    ASSERT_NE(forceps, nullptr);
+    auto* mesh = forceps->GetComponent<engine::MeshFilter>()->sharedMesh.get();
+    ASSERT_NE(mesh, nullptr);
+    engine::Transform* t = forceps->transform();
+    const engine::Vector3 foot = t->TransformPoint({0, -0.5f, 0}), top = t->TransformPoint({0, 0.5f, 0});
+    const float length = (top - foot).magnitude();
+    const engine::Vector3 along = (top - foot) / length,
+                          across =
+                              (t->TransformPoint({0.5f, 0, 0}) - t->TransformPoint({0, 0, 0})).normalized();
+    // Across the forceps, what they draw at each share of their length from the foot.
+    struct Slice {
+        float lo = 1e9f, hi = -1e9f, nearest = 1e9f;  // across, and the least distance off the axis
+        engine::Vector3 sum;
+        int n = 0;
+    };
+    auto slice = [&](float from, float to) {
+        Slice s;
+        for (const engine::Vector3& v : mesh->vertices) {
+            const engine::Vector3 w = t->TransformPoint(v);
+            const float at = engine::Vector3::Dot(w - foot, along) / length;
+            if (at < from || at > to) continue;
+            const float x = engine::Vector3::Dot(w - foot, across);
+            s.lo = std::min(s.lo, x);
+            s.hi = std::max(s.hi, x);
+            s.nearest = std::min(s.nearest, std::abs(x));
+            s.sum = s.sum + w;
+            ++s.n;
+        }
+        return s;
+    };
+    const Slice joint = slice(-0.01f, 0.03f), middle = slice(0.4f, 0.55f), tips = slice(0.97f, 1.05f);
+    ASSERT_GT(middle.n, 0) << "nothing drawn along the forceps' middle: a box";
+    EXPECT_LT(joint.nearest, 0.002f) << "the arms are not joined at the foot";
+    EXPECT_LT(middle.lo, -0.01f);
+    EXPECT_GT(middle.hi, 0.01f);
+    EXPECT_GT(middle.nearest, 0.006f) << "no gap between the arms along their middle";
+    ASSERT_GT(tips.n, 0);
+    EXPECT_LT(tips.hi - tips.lo, 0.03f) << "the tips do not close";
+    // The ribbon's held end lies between the tips.
+    const engine::Bounds ribbon = BoxOf("MagnesiumRibbon");
+    const engine::Vector3 pinch = tips.sum / static_cast<float>(tips.n),
+                          held{ribbon.min().x, ribbon.center.y, ribbon.center.z};
+    EXPECT_LT((held - pinch).magnitude(), 0.02f) << "the ribbon's end is not in the tips";
 }
 
 // The egg boils in a glass pot: the student sees the egg and the water's bubbles through it.

@@ -6,12 +6,15 @@
 // the glass rod until it dissolves; the guidance each apparatus reports on its first and later uses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/Probes.h"
 #include "experiments/chemistry/precipitate_reactions/Apparatus.h"
@@ -265,6 +268,53 @@ TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
 }
 
 // Pause stops the clock, the pour and the chain's waits; its caption says what the next press does.
+// Each label's leader line runs from its card down to its tube under no card's letters, the tube in
+// the rack or in the stand (the salt's line left its card's middle and, the tube in the stand level
+// with it, ran along under its own words; the alkali's ran across the salt's card).
+TEST_F(PrecipitateBench, TheLabelsLinesCrossNoCard) {
+    ChooseMagnesium();
+    const char* kLabels[] = {"SaltLabel", "AlkaliLabel"};
+    for (bool inStand : {false, true}) {
+        SCOPED_TRACE(inStand ? "the tube in the stand" : "the tube in the rack");
+        if (inStand) {
+            Press(kMg + "SaltTube");
+            Run(2.5f);
+        }
+        Run(0.1f);
+        engine::Camera* cam = engine::Camera::main();
+        for (const char* line : kLabels) {
+            const auto* drawn = Any(kMg + line)->GetComponent<engine::LineRenderer>();
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_EQ(drawn->positionCount(), 2);
+            const engine::Vector3 from = drawn->GetPosition(0), to = drawn->GetPosition(1);
+            for (const char* card : kLabels) {
+                // The card's face on the screen, a pixel inside its edges.
+                engine::Transform* face = Any(kMg + card + "/" + card + "Body/" + card + "Card")->transform();
+                engine::Vector3 corner[4];
+                for (int k = 0; k < 4; ++k)
+                    corner[k] = cam->WorldToScreenPoint(
+                        face->TransformPoint({k == 1 || k == 2 ? 0.5f : -0.5f, k >= 2 ? 0.5f : -0.5f, 0}));
+                auto inside = [&](engine::Vector3 p) {
+                    int sign = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        const engine::Vector3 a = corner[k], b = corner[(k + 1) % 4];
+                        const float len = std::hypot(b.x - a.x, b.y - a.y);
+                        const float side = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / len;
+                        if (std::abs(side) < 1) return false;  // on the edge, as the line leaves its foot
+                        const int s = side > 0 ? 1 : -1;
+                        if (sign && s != sign) return false;
+                        sign = s;
+                    }
+                    return true;
+                };
+                for (int i = 0; i <= 20; ++i)
+                    EXPECT_FALSE(inside(cam->WorldToScreenPoint(from + (to - from) * (i / 20.f))))
+                        << line << "'s line over " << card << "'s card";
+            }
+        }
+    }
+}
+
 TEST_F(PrecipitateBench, PauseFreezesTheBenchAndPlayGoesOn) {
     ChooseMagnesium();
     Press(kMg + "SaltTube");

@@ -409,6 +409,33 @@ TEST_F(PhaseIodine, TheSolidsLabelCrossesNeitherTheShelfNorTheBurnerAndTheModelS
     EXPECT_NEAR(base.y, 0, 0.005f) << "the stand's foot is on the table's top";
 }
 
+// The burner put out before the ice is brought, as the vapour comes or once the beaker of ice is
+// out: no vapour and no beaker of ice come over the unlit burner (the heating brought them back
+// and the hint asked for the ice); the hint asks for the burner, and lit again it heats afresh.
+TEST_F(PhaseIodine, PutOutBeforeTheIceTheVapourAndTheIceComeNoMore) {
+    const char* kVapours[] = {"InitialVapours", "AllVapours", "TopEffects", "IodineGasModel"};
+    const std::string bench = "2. Phase/IodineBench/";
+    for (float outAt : {3.f, 6.f, 12.5f}) {
+        SCOPED_TRACE(outAt);
+        Pick("Ethanol");  // away and back: the iodine afresh
+        Pick("Iodine");
+        kit::JumpToStep(kIodineHeated);  // as a student who followed the hints from the ice stands
+        burner->OnMouseDown();
+        world.RunFor(outAt);
+        burner->OnMouseDown();
+        world.RunFor(15);
+        for (const char* v : kVapours) EXPECT_EQ(Obj(bench + v), nullptr) << v << " over the unlit burner";
+        EXPECT_EQ(Obj(bench + "IceBeaker"), nullptr) << "the beaker of ice with no vapour to cool";
+        EXPECT_TRUE(kit::AtStep(kIodineHeated)) << "the hint is not about the burner";
+        burner->OnMouseDown();
+        world.RunFor(12.5f);
+        EXPECT_NE(Obj(bench + "AllVapours"), nullptr) << "lit again, it does not heat";
+        EXPECT_NE(Obj(bench + "IceBeaker"), nullptr);
+        EXPECT_TRUE(kit::AtStep(kIceBeakerBrought));
+        burner->OnMouseDown();
+    }
+}
+
 TEST_F(PhaseIodine, RelightingRunsOneHeatingNotTwo) {
     Pick("Iodine");
     burner->OnMouseDown();  // lit
