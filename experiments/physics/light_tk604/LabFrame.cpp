@@ -72,6 +72,22 @@ bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
 InstructionDataScript::InstructionDataScript() { firstExperimentAfterOrbit = TourSequence().front(); }
 
+namespace {
+engine::Component* ObjectiveText(engine::GameObject* panel) {
+    return panel ? kit::FindTextComponent(kit::Child(panel, 0)) : nullptr;
+}
+}  // namespace
+
+void InstructionDataScript::Awake() {
+    if (auto* text = ObjectiveText(objectivePanel.get())) labObjective_ = kit::GetText(text);
+    Thin::Awake();
+}
+
+void InstructionDataScript::BeforeTourStarts() {
+    if (auto* text = ObjectiveText(objectivePanel.get()); text && !labObjective_.empty())
+        kit::SetText(text, labObjective_);
+}
+
 void ExperimentObject::OnSequenceEnd() {
     if (auto* panel = InferencePanelSetText::instance.get()) {
         panel->FirstClick = true;
@@ -138,7 +154,7 @@ void OpenActivity(const std::string& objective, const std::string& heading, cons
     // hints lead the student instead.
     if (auto* tour = InstructionDataScript::instance.get(); tour && tour->objectivePanel && !TourOn()) {
         engine::GameObject* panel = tour->objectivePanel.get();
-        if (auto* text = kit::FindTextComponent(kit::Child(panel, 0))) kit::SetText(text, objective);
+        if (auto* text = ObjectiveText(panel)) kit::SetText(text, objective);
         panel->SetActive(true);
     }
     if (auto* panel = InferencePanelSetText::instance.get()) {

@@ -80,6 +80,14 @@ class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
     InstructionDataScript();
+    void Awake() override;
+
+  protected:
+    // The tour opens on the lab's own objective: an experiment opened before it wrote its own there.
+    void BeforeTourStarts() override;
+
+  private:
+    std::string labObjective_;
 };
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};

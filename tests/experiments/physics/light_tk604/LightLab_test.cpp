@@ -88,3 +88,20 @@ TEST_F(LightLab, TheTourLocksEveryTabUntilItIsLeft) {
     world.RunFor(1);
     for (const char* tab : tabs) EXPECT_TRUE(interactable(tab)) << tab << " after the tour";
 }
+
+// The tour entered after an experiment opens on the lab's own objective, not on the one that
+// experiment wrote on the panel (its bench is gone: the lesson stands at the tour's first bench).
+TEST_F(LightLab, TheTourOpensOnTheLabsObjectiveWhicheverExperimentWasOpen) {
+    Load();
+    const std::string objective = engine::testkit::TextOf("Canvas/ObjectivePanel");
+    ASSERT_NE(objective.find("Explore how light travels"), std::string::npos) << objective;
+    for (const char* tab : {"Mirrors & Lenses", "Prism"}) {
+        SCOPED_TRACE(tab);
+        Load();
+        Open(tab);
+        ASSERT_NE(engine::testkit::TextOf("Canvas/ObjectivePanel"), objective);
+        engine::testkit::Click(world, "Canvas/TourButton");
+        world.RunFor(1);
+        EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/ObjectivePanel"), objective);
+    }
+}
