@@ -628,6 +628,33 @@ TEST_F(GasLab, TheTourRunsItsCardsInOrderAndEachGateFreesItsCardsControls) {
     EXPECT_EQ(CardName(), "IdealHoldTemperature") << "the valve's turn is the card's action";
 }
 
+// A tab's press lights the other tabs; the later cards lock them again, so the tour's last card
+// leaves no tab that opens a bench under it (Finish starts the lab afresh).
+TEST_F(GasLab, TheToursLastCardLeavesNoTabLit) {
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    auto& all = Cards()->allInstructions;
+    auto card = [&](const char* name) {
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (all[k].name == name) return static_cast<int>(k);
+        ADD_FAILURE() << "no card " << name;
+        return 0;
+    };
+    auto* r = Obj("InstructionsManager")->GetComponent<TK417::RevertInstruction>();
+    for (auto [tab, at] : {std::pair{"1.2", "DofOpenTab"}, {"1.3", "BoyleOpenTab"}, {"1.4", "TyreOpenTab"}}) {
+        r->ShowNextInstruction_instruction(card(at));
+        Run(0.5f);
+        Click(std::string("UICanvas/TabBar/") + tab);
+        Run(2.5f);
+    }
+    r->ShowNextInstruction_instruction(card("TyreDone"));
+    Run(0.5f);
+    ASSERT_EQ(CardName(), "TyreDone");
+    for (const char* tab : {"1.1", "1.2", "1.3", "1.4"})
+        EXPECT_FALSE(Obj(std::string("UICanvas/TabBar/") + tab)->GetComponent<engine::Button>()->interactable)
+            << tab << " at the tour's end";
+}
+
 // A first visit's controls hint is read whole on every tab, each left as the student leaves it for
 // the next (Boyle's with its readings taken and table out, the tyre's after a summer ride): it was
 // drawn under the tabs' panels.
