@@ -5,16 +5,17 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMesh.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/render/Camera.h"
-#include "engine/core/Screen.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/holders/ControlsHint.h"
 #include "tests/experiments/physics/tk417/GasLab.h"
 
@@ -534,6 +535,22 @@ TEST_F(Tyre, APressOnAnyControlAnswersTheRidesPopup) {
     Click(kTyreUI + "GaragePanel/SetTemperature");
     Run(0.2f);
     EXPECT_FALSE(Obj(box)) << "well before its four seconds are up";
+}
+
+// The whole ride, from the start line to the finish, is seen beside the road's panel, not under it.
+TEST_F(Tyre, TheBicycleRidesInSightOfTheRoadPanel) {
+    Click(kTyreUI + "GaragePanel/SetTemperature");
+    PressPart(kTyreBench + "Garage/AirPump");
+    Run(7);
+    Click(kTyreUI + "GaragePanel/Summer");
+    ASSERT_TRUE(TK417::GasLawController::instance->Riding());
+    const engine::Rect panel = on_screen::Laid(kTyreUI + "RoadPanel");
+    for (int second = 0; second <= 22; second += 2) {
+        const engine::Rect bike = on_screen::Drawn(kTyreBench + "Bicycle");
+        EXPECT_FALSE(bike.Overlaps(panel)) << second << " s into the ride";
+        EXPECT_GT(bike.width, 0) << second << " s into the ride";
+        Run(2);
+    }
 }
 
 TEST_F(Tyre, NoRideStartsBeforeTheTyreIsPumped) {
