@@ -88,6 +88,10 @@ void InstructionDataScript::BeforeTourStarts() {
         kit::SetText(text, labObjective_);
 }
 
+void InstructionDataScript::AfterTourStarts() {
+    if (auto* views = CameraSwitch::instance.get()) views->FrontView();  // the lesson's own front view
+}
+
 void ExperimentObject::OnSequenceEnd() {
     if (auto* panel = InferencePanelSetText::instance.get()) {
         panel->FirstClick = true;
@@ -136,6 +140,29 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
         *advance = false;
         SetCurrentObjectIndex(StepCount());
     }
+}
+
+namespace {
+constexpr char kLessonViews[] = "the camera lesson";
+}  // namespace
+
+CameraSwitch::CameraSwitch() {
+    // Round the tunnel (along z from -0.8 to 0.4 at 0.2 over the table): from the front at the left,
+    // along its sides and from above, each far enough back to see it whole with its stands.
+    poses[kLessonViews] = {
+        {kit::CameraView::Front, {{-0.75f, 0.6f, -1.35f}, {16, 37, 0}}},
+        {kit::CameraView::Left, {{-1.25f, 0.5f, -0.2f}, {14, 90, 0}}},
+        {kit::CameraView::Right, {{1.25f, 0.5f, -0.2f}, {14, -90, 0}}},
+        {kit::CameraView::Top, {{0, 1.5f, -0.2f}, {89, 0, 0}}},
+    };
+}
+
+std::string CameraSwitch::ActiveActivity() const {
+    if (!TourOn()) return {};
+    if (auto* main = Controller::instance.get())
+        for (engine::Transform* child : main->transform()->children())
+            if (child->gameObject()->activeSelf()) return {};
+    return kLessonViews;
 }
 
 void CameraSwitch::ApplyRig(kit::CameraView view) {
