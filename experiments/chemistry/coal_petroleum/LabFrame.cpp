@@ -29,6 +29,7 @@ kit::LabFrameSettings Settings() {
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;  // the chosen bench is not left under its row
     s.bubbleAtPart = true;
     s.hideBackButtonInBrowser = true;
+    s.tourLocksExperimentTabs = true;  // the petroleum tab, on the bar itself, opened under the camera lesson
     return s;
 }
 

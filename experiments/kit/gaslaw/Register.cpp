@@ -338,6 +338,7 @@ QUILLET_REGISTER(KitGasLaw) {
         .Field("ConceptTab", &TG::ConceptTab)
         .Field("BoylesTab", &TG::BoylesTab)
         .Field("GasTab", &TG::GasTab)
+        .Field("lockedTabs", &TG::lockedTabs)
         .Field("ConceptChild", &TG::ConceptChild)
         .Field("experiment", &TG::experiment)
         .Field("experimentui", &TG::experimentui)

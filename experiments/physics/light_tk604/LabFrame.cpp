@@ -72,6 +72,26 @@ bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
 InstructionDataScript::InstructionDataScript() { firstExperimentAfterOrbit = TourSequence().front(); }
 
+namespace {
+engine::Component* ObjectiveText(engine::GameObject* panel) {
+    return panel ? kit::FindTextComponent(kit::Child(panel, 0)) : nullptr;
+}
+}  // namespace
+
+void InstructionDataScript::Awake() {
+    if (auto* text = ObjectiveText(objectivePanel.get())) labObjective_ = kit::GetText(text);
+    Thin::Awake();
+}
+
+void InstructionDataScript::BeforeTourStarts() {
+    if (auto* text = ObjectiveText(objectivePanel.get()); text && !labObjective_.empty())
+        kit::SetText(text, labObjective_);
+}
+
+void InstructionDataScript::AfterTourStarts() {
+    if (auto* views = CameraSwitch::instance.get()) views->FrontView();  // the lesson's own front view
+}
+
 void ExperimentObject::OnSequenceEnd() {
     if (auto* panel = InferencePanelSetText::instance.get()) {
         panel->FirstClick = true;
@@ -122,6 +142,29 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
     }
 }
 
+namespace {
+constexpr char kLessonViews[] = "the camera lesson";
+}  // namespace
+
+CameraSwitch::CameraSwitch() {
+    // Round the tunnel (along z from -0.8 to 0.4 at 0.2 over the table): from the front at the left,
+    // along its sides and from above, each far enough back to see it whole with its stands.
+    poses[kLessonViews] = {
+        {kit::CameraView::Front, {{-0.75f, 0.6f, -1.35f}, {16, 37, 0}}},
+        {kit::CameraView::Left, {{-1.25f, 0.5f, -0.2f}, {14, 90, 0}}},
+        {kit::CameraView::Right, {{1.25f, 0.5f, -0.2f}, {14, -90, 0}}},
+        {kit::CameraView::Top, {{0, 1.5f, -0.2f}, {89, 0, 0}}},
+    };
+}
+
+std::string CameraSwitch::ActiveActivity() const {
+    if (!TourOn()) return {};
+    if (auto* main = Controller::instance.get())
+        for (engine::Transform* child : main->transform()->children())
+            if (child->gameObject()->activeSelf()) return {};
+    return kLessonViews;
+}
+
 void CameraSwitch::ApplyRig(kit::CameraView view) {
     topviewSelected = view == kit::CameraView::Top;
     // In the tour the top view leads on to the laws-of-reflection bench's turning lesson.
@@ -138,7 +181,7 @@ void OpenActivity(const std::string& objective, const std::string& heading, cons
     // hints lead the student instead.
     if (auto* tour = InstructionDataScript::instance.get(); tour && tour->objectivePanel && !TourOn()) {
         engine::GameObject* panel = tour->objectivePanel.get();
-        if (auto* text = kit::FindTextComponent(kit::Child(panel, 0))) kit::SetText(text, objective);
+        if (auto* text = ObjectiveText(panel)) kit::SetText(text, objective);
         panel->SetActive(true);
     }
     if (auto* panel = InferencePanelSetText::instance.get()) {

@@ -80,6 +80,15 @@ class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
     InstructionDataScript();
+    void Awake() override;
+
+  protected:
+    // The tour opens on the lab's own objective: an experiment opened before it wrote its own there.
+    void BeforeTourStarts() override;
+    void AfterTourStarts() override;
+
+  private:
+    std::string labObjective_;
 };
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
@@ -93,9 +102,13 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMo
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {
   public:
     bool topviewSelected = false;
+    CameraSwitch();
 
   protected:
     void ApplyRig(kit::CameraView view) override;
+    // The tour's camera lesson (no experiment open yet) has views of its own round the first bench's
+    // picture: from the lab's front view the tunnel, end on at arm's length, read as a grey cone.
+    std::string ActiveActivity() const override;
 };
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 

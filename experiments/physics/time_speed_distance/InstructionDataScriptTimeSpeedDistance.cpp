@@ -44,11 +44,15 @@ void InstructionDataScriptTimeSpeedDistance::LockLab() {
     for (auto& b : ui->constantButton) Usable(b.get(), false);
     Usable(ui->resetButton.get(), false);
     Usable(ui->backButton.get(), false);
+    // The road choice comes after the objective card: under the card its buttons' tops showed.
+    kit::Show(ui->backGroundPanle, false);
 }
 
 void InstructionDataScriptTimeSpeedDistance::ObjectiveNextInsstruction() {
     kit::Show(objectivePanel, false);  // outside the guided mode the button only closes the objective
-    if (isInstructionClick) kit::Show(trackSelectionI, true);
+    if (!isInstructionClick) return;
+    kit::Show(trackSelectionI, true);
+    if (UIManager* ui = Ui()) kit::Show(ui->backGroundPanle, true);
 }
 
 void InstructionDataScriptTimeSpeedDistance::TrackSelectionInstruction() {

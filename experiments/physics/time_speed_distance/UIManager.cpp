@@ -85,7 +85,8 @@ void UIManager::Awake() {
 void UIManager::Start() {
     kit::Show(mobileControllerPanel, false);
     kit::Show(carDriveBeginingPanel, false);
-    kit::Show(backGroundPanle, true);
+    // In guided mode the road choice waits for the objective card to go (the card's Next shows it).
+    kit::Show(backGroundPanle, !Guide::IsOn());
     kit::Show(trackButtonsList, false);
     kit::Show(timeAccelerationPanle, false);
     kit::Show(speedDistancePanel, false);

@@ -155,10 +155,12 @@ PROMPTS = [("CompassHint", "Move the compass round the wire.", ((340, -250), TL,
 prompts = {p[0]: Prompt(*p) for p in PROMPTS}
 arrow_hint = Note("ShowArrowHint", "Click Show Current to see the current's direction.",
                   ((340, -176), (420, 56), TL, TL), 20)
-observation = Note("Observation", "Observe the iron filings form circles round the wire.", ((0, 330), (700, 50), B, B))
+# The two iron-filings captions on the table's front edge, under the bench: higher up they stood over
+# the ammeter.
+observation = Note("Observation", "Observe the iron filings form circles round the wire.", ((0, 110), (700, 50), B, B))
 hints = ui.whole("StraightHints", [arrow_hint] + list(prompts.values())[:5] + [observation] +
                  list(prompts.values())[5:])
-observe = Note("ObserveHint", "Observe the iron filings.", ((0, 390), (600, 50), B, B))
+observe = Note("ObserveHint", "Observe the iron filings.", ((0, 172), (600, 50), B, B))
 zoom_manager = labframe.zoom_manager(NS)
 start_hint = Note("StartHint", "Choose Magnetic Field or Magnetic Force above to begin.",
                   ((380, -230), (620, 44), TL, TL), 22, active=True)  # below the tab's hint box

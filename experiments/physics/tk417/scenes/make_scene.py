@@ -73,8 +73,14 @@ HOLDER_ROWS = (("1.1", ideal_bench, ideal_panel, False, "IdealValveTwo"),
                ("1.2", dof_bench, dof_panel, False, "DofMono"),
                ("1.3", boyle_bench, boyle_panel, False, "BoylePour"),
                ("1.4", tyre_bench, tyre_panel, True, "TyreFilling"))
+# The tyre's front view stands back and to the left: the garage and the whole ride (the bicycle from
+# x = -1.5 to 1.5) lie right of the tyre's panels, where from the lab's front view the ride began
+# under the road panel.
+FRONTS = {"1.4": (-1.1, 1.3, -4.3)}
 HOLDERS = [holders.holder(NS, name, bench, panel, panel_holders[name], environment, position_change,
-                          {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.7, 0), active=name == "1.1", issky=sky_on,
+                          dict({k: POSES[k][0] for k in holders.VIEWS}, **({"Front": FRONTS[name]} if name in FRONTS
+                                                                          else {})),
+                          (0, 0.7, 0), active=name == "1.1", issky=sky_on,
                           isphyciallab=not sky_on, guidanceFirst=first)
            for name, bench, panel, sky_on, first in HOLDER_ROWS]
 experiments = holders.experiments(NS, TABS, HOLDERS)

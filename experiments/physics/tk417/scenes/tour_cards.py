@@ -27,7 +27,9 @@ def manager(ns, f):
         "dof": {"type": ns + "Enable_RunSomeMethodIn_Degree"},
         "boyle": {"type": ns + "Enable_RunSomeMethodIn_Boyles", "Ideal": R(tab_ideal, "Button"), "Boyls": R(tab_boyle, "Button")},
         "tyre": {"type": ns + "Enable_RunSomeMethodIn_Gas", "ConceptTab": R(tab_ideal, "Button"),
-                 "BoylesTab": R(tab_boyle, "Button"), "GasTab": R(tab_tyre, "Button")},
+                 "BoylesTab": R(tab_boyle, "Button"), "GasTab": R(tab_tyre, "Button"),
+                 # Boyle's tab's press lit degrees of freedom with the others: the tyre's cards lock it.
+                 "lockedTabs": [R(tab_dof, "Button")]},
     }
     camera = tour.camera_cards(ns, mgr, PLACE, "the gas-law lab", f["views"], "the gas chamber")
     I, D, B, T = "ideal", "dof", "boyle", "tyre"

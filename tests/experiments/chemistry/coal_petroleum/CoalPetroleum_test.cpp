@@ -180,6 +180,24 @@ TEST_F(CoalLab, TheToursChoiceOfTheFormationClosesTheCoalRow) {
     EXPECT_TRUE(Shown("Canvas/FormationPanel/CoalTimelineCaption"));
 }
 
+// In the tour's camera lesson no tab on the bar opens a bench, the petroleum tab (no row of its own)
+// too: its timeline opened under the lesson's hints. Leaving the tour frees them.
+TEST_F(CoalLab, TheCameraLessonLocksEveryTabOnTheBar) {
+    auto interactable = [&](const std::string& tab) {
+        auto* b = Obj("Canvas/TabBar/" + tab)->GetComponent<engine::Button>();
+        return b && b->interactable;
+    };
+    const std::string tabs[] = {"Coal", kPetroleum};
+    Click("Canvas/TourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(0.5f);
+    for (const std::string& tab : tabs) EXPECT_FALSE(interactable(tab)) << tab << " in the camera lesson";
+    Click("Canvas/ExitTourButton");
+    Run(1);
+    for (const std::string& tab : tabs) EXPECT_TRUE(interactable(tab)) << tab << " after the tour";
+}
+
 TEST_F(CoalLab, FirstCycleEndsWithOnlyTheEarthquakeToPress) {
     Open("Coal", kFormation);
     EXPECT_EQ(Title(), kSeasonTitle);

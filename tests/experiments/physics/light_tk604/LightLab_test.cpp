@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/light_tk604/LightLabScene.h"
 
 namespace {
@@ -87,4 +88,51 @@ TEST_F(LightLab, TheTourLocksEveryTabUntilItIsLeft) {
     engine::testkit::Click(world, "Canvas/ExitTourButton");
     world.RunFor(1);
     for (const char* tab : tabs) EXPECT_TRUE(interactable(tab)) << tab << " after the tour";
+}
+
+// The tour entered after an experiment opens on the lab's own objective, not on the one that
+// experiment wrote on the panel (its bench is gone: the lesson stands at the tour's first bench).
+TEST_F(LightLab, TheTourOpensOnTheLabsObjectiveWhicheverExperimentWasOpen) {
+    Load();
+    const std::string objective = engine::testkit::TextOf("Canvas/ObjectivePanel");
+    ASSERT_NE(objective.find("Explore how light travels"), std::string::npos) << objective;
+    for (const char* tab : {"Mirrors & Lenses", "Prism"}) {
+        SCOPED_TRACE(tab);
+        Load();
+        Open(tab);
+        ASSERT_NE(engine::testkit::TextOf("Canvas/ObjectivePanel"), objective);
+        engine::testkit::Click(world, "Canvas/TourButton");
+        world.RunFor(1);
+        EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/ObjectivePanel"), objective);
+    }
+}
+
+// The camera lesson looks at the first bench's picture, the tunnel, from views of its own: each
+// shows it whole on the screen and clear of the lesson's hint, where the lab's front view, at arm's
+// length from the tunnel's mouth, showed a grey cone running off the screen.
+TEST_F(LightLab, TheCameraLessonShowsTheTunnelWholeBesideItsHints) {
+    Load();
+    engine::testkit::Click(world, "Canvas/TourButton");
+    world.RunFor(1.5f);
+    auto whole = [&](const char* step, const char* hint) {
+        SCOPED_TRACE(step);
+        ASSERT_NE(engine::testkit::Obj("StillBench"), nullptr);
+        const engine::Rect tunnel = on_screen::Drawn(engine::testkit::Obj("StillBench"));
+        EXPECT_GE(tunnel.x, 0);
+        EXPECT_GE(tunnel.y, 0);
+        EXPECT_LE(tunnel.x + tunnel.width, static_cast<float>(engine::Screen::width()));
+        EXPECT_LE(tunnel.y + tunnel.height, static_cast<float>(engine::Screen::height()));
+        EXPECT_GT(tunnel.width, engine::Screen::width() / 4.f) << "the tunnel is seen, not a speck";
+        ASSERT_TRUE(engine::testkit::Shown(std::string("Canvas/") + hint)) << hint;
+        EXPECT_FALSE(tunnel.Overlaps(on_screen::Laid(std::string("Canvas/") + hint)));
+    };
+    engine::testkit::Click(world, "Canvas/ObjectivePanel/ObjectiveNext");
+    world.RunFor(1.5f);
+    whole("the lesson's start", "leftClickI");
+    engine::testkit::Click(world, "Canvas/CamViewButtons/LeftViewButton");
+    world.RunFor(1.5f);
+    whole("the left view", "frontClickI");
+    engine::testkit::Click(world, "Canvas/CamViewButtons/FrontViewButton");
+    world.RunFor(1.5f);
+    whole("the front view", "camZoomClickI");
 }

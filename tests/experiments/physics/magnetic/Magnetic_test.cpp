@@ -544,6 +544,31 @@ TEST_F(MagnetLab, TourWalksTheStraightConductorAndEndsItOnce) {
     EXPECT_TRUE(Shown(kPanel + "ResetButton/NextExperimentHint"));
 }
 
+// At the tour's tap step the two iron-filings captions are up together: each stands clear of the
+// ammeter the student reads (and of the other), at the lab's screen size.
+TEST_F(MagnetLab, TheIronFilingsCaptionsLeaveTheAmmeterInSight) {
+    StartTourToStraightConductor();
+    for (int i = 0; i < 6; ++i) {
+        Bubble();
+        world.RunFor(i == 4 ? 3.5f : 2.5f);
+    }
+    for (const char* hint : {"CompassHintGroup/CompassHint/CompassHintActions/CompassHintStart",
+                             "BatteryHint/BatteryHintActions/BatteryHintStart",
+                             "RheostatHintGroup/RheostatHint/RheostatHintActions/RheostatHintStart"}) {
+        Click(std::string("StraightHints/") + hint);
+        world.RunFor(4);
+    }
+    const std::string captions[] = {kPanel + "ObserveHint", kPanel + "StraightHints/Observation"};
+    GameObject* ammeter = GameObject::Find("Ammeter");
+    ASSERT_NE(ammeter, nullptr);
+    const engine::Rect meter = on_screen::Drawn(ammeter);
+    for (const std::string& caption : captions) {
+        ASSERT_TRUE(Shown(caption)) << caption;
+        EXPECT_FALSE(on_screen::Laid(caption).Overlaps(meter)) << caption << " covers the ammeter";
+    }
+    EXPECT_FALSE(on_screen::Laid(captions[0]).Overlaps(on_screen::Laid(captions[1])));
+}
+
 TEST_F(MagnetLab, BatteryAndCompassClicksNeedTheBenchControls) {
     OpenStraightConductor();
     // Before the fifth step the current button is hidden: the battery publishes nothing.

@@ -561,8 +561,11 @@ TEST_F(TimeSpeedDistanceBench, TheGuidedModeLeadsControlByControl) {
     world.RunFor(1.1f);
     auto* objective = dynamic_cast<engine::RectTransform*>(Any("Canvas/ObjectivePanel")->transform());
     EXPECT_NEAR(objective->anchoredPosition.y, -1000, 1);
+    // The road choice waits for the objective card: under it the card stood over its buttons.
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ChoicePanel"));
     Click(world, "Canvas/ObjectivePanel/ObjectiveButton");
     EXPECT_TRUE(shown("TrackSelectionHint"));
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ChoicePanel"));
     Click(world, "Canvas/TrackSelectionHint/TrackSelectionNext");
     EXPECT_TRUE(shown("StraightHint"));
     EXPECT_TRUE(usable(Choice("TrackButtons/StraightTrackButton")));

@@ -5,16 +5,17 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMesh.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/render/Camera.h"
-#include "engine/core/Screen.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/holders/ControlsHint.h"
 #include "tests/experiments/physics/tk417/GasLab.h"
 
@@ -536,6 +537,22 @@ TEST_F(Tyre, APressOnAnyControlAnswersTheRidesPopup) {
     EXPECT_FALSE(Obj(box)) << "well before its four seconds are up";
 }
 
+// The whole ride, from the start line to the finish, is seen beside the road's panel, not under it.
+TEST_F(Tyre, TheBicycleRidesInSightOfTheRoadPanel) {
+    Click(kTyreUI + "GaragePanel/SetTemperature");
+    PressPart(kTyreBench + "Garage/AirPump");
+    Run(7);
+    Click(kTyreUI + "GaragePanel/Summer");
+    ASSERT_TRUE(TK417::GasLawController::instance->Riding());
+    const engine::Rect panel = on_screen::Laid(kTyreUI + "RoadPanel");
+    for (int second = 0; second <= 22; second += 2) {
+        const engine::Rect bike = on_screen::Drawn(kTyreBench + "Bicycle");
+        EXPECT_FALSE(bike.Overlaps(panel)) << second << " s into the ride";
+        EXPECT_GT(bike.width, 0) << second << " s into the ride";
+        Run(2);
+    }
+}
+
 TEST_F(Tyre, NoRideStartsBeforeTheTyreIsPumped) {
     EXPECT_FALSE(tyre->allbutton[0]->interactable);
     tyre->SeassionChange(45);
@@ -626,6 +643,33 @@ TEST_F(GasLab, TheTourRunsItsCardsInOrderAndEachGateFreesItsCardsControls) {
     PressPart(kIdealBench + "Chamber/Nob");
     Run(0.5f);
     EXPECT_EQ(CardName(), "IdealHoldTemperature") << "the valve's turn is the card's action";
+}
+
+// A tab's press lights the other tabs; the later cards lock them again, so the tour's last card
+// leaves no tab that opens a bench under it (Finish starts the lab afresh).
+TEST_F(GasLab, TheToursLastCardLeavesNoTabLit) {
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    auto& all = Cards()->allInstructions;
+    auto card = [&](const char* name) {
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (all[k].name == name) return static_cast<int>(k);
+        ADD_FAILURE() << "no card " << name;
+        return 0;
+    };
+    auto* r = Obj("InstructionsManager")->GetComponent<TK417::RevertInstruction>();
+    for (auto [tab, at] : {std::pair{"1.2", "DofOpenTab"}, {"1.3", "BoyleOpenTab"}, {"1.4", "TyreOpenTab"}}) {
+        r->ShowNextInstruction_instruction(card(at));
+        Run(0.5f);
+        Click(std::string("UICanvas/TabBar/") + tab);
+        Run(2.5f);
+    }
+    r->ShowNextInstruction_instruction(card("TyreDone"));
+    Run(0.5f);
+    ASSERT_EQ(CardName(), "TyreDone");
+    for (const char* tab : {"1.1", "1.2", "1.3", "1.4"})
+        EXPECT_FALSE(Obj(std::string("UICanvas/TabBar/") + tab)->GetComponent<engine::Button>()->interactable)
+            << tab << " at the tour's end";
 }
 
 // A first visit's controls hint is read whole on every tab, each left as the student leaves it for
