@@ -230,14 +230,20 @@ TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
     }
 }
 
-// An open vessel's name reads whole from every view: it stands over its vessel's rim turned to the
-// camera, every view looks down on it, so no part of its own vessel comes between (from a side view
-// the beakers hid half of each name standing before their glass).
+// A vessel's name reads whole from every view: it stands over its vessel's rim (or cap) turned to
+// the camera, every view looks down on it, so no part of its own vessel comes between (from a side
+// view the beakers and bottles hid half of each name standing before their glass).
 TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
-    const std::pair<const char*, std::vector<const char*>> benches[] = {
-        {"Turmeric paper", {"SoapLabel", "LemonLabel"}}, {"Indicator test", {"SolutionLabel"}}};
-    for (const auto& [experiment, names] : benches) {
-        Open(experiment == std::string("Turmeric paper") ? "Natural indicator" : experiment, experiment);
+    const struct {
+        const char* tab;
+        const char* experiment;
+        std::vector<const char*> names;
+    } benches[] = {{"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel"}},
+                   {"Indicator test", "Indicator test", {"SolutionLabel", "PhenolphthaleinBottleLabel"}},
+                   {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel"}},
+                   {"Neutralisation", "Using Methyl Orange", {"MoLabel"}}};
+    for (const auto& [tab, experiment, names] : benches) {
+        Open(tab, experiment);
         for (const char* view : {"Front", "Left", "Right", "Top"}) {
             engine::testkit::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
             world.RunFor(2);
