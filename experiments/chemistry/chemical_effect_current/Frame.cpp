@@ -181,6 +181,8 @@ void SelectMedium::LiquidObjectSelected() {
     if (UIManagerChemicalEffectCurrent* ui = UIManagerChemicalEffectCurrent::instance.get())
         Tint(liquidButton.get(), ui->clickColor);
     kit::Show(liquidObject, true);
+    // The hint follows the bench opened: the solids' steps left undone, the liquids' first comes.
+    if (kit::AtStep(kCopperBlock) || kit::AtStep(kSilverBlock)) kit::JumpToStep(kPourVinegar);
     InstructionDataScriptCurrentEffects* tour = InstructionDataScriptCurrentEffects::On();
     if (!tour) return;
     SetInteractable(liquidButton.get(), false);

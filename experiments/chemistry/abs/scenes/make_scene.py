@@ -61,11 +61,22 @@ def holder_of(name, pos, states, kids, **curves):
     return kit.clips(o, **curves) if curves else o
 
 
+def over_rim(name, said, size, y=1.5):
+    """A vessel's name over its front rim (in its local frame, the rim at y 1; a capped bottle's name
+    `y` higher, over its cap), turned to the camera: below the rim, its letters' plane facing the
+    front, a side view looked at half of it through the vessel; above it and facing the camera, no
+    view, all from higher up, sees it through its vessel."""
+    return labels.text3d(name, said, (0, y, -0.56), size, labels.DARK_INK, comps=[{"type": "kit.FaceCamera"}])
+
+
+CAPPED = 1.75  # a capped bottle's name stands over its cap (the cap's top at 1.3)
+
+
 def bottle(name, label, pos, liquid, size=(0.06, 0.07, 0.06)):
-    """A reagent bottle with its label facing the student."""
+    """A reagent bottle with its name over it."""
     b = apparatus.prop(name, "cylinder", pos, size, GLASS)
     apparatus.dress(b, "beaker", liquid=liquid, liquid_level=0.6)
-    b["children"].append(labels.text3d(name + "Label", label, (0, 0.5, -0.56), 0.12, labels.DARK_INK))
+    b["children"].append(over_rim(name + "Label", label, 0.12))
     return b
 
 
@@ -151,7 +162,7 @@ soap_at, lemon_at = (-0.45, 0.07, 0.25), (-0.2, 0.07, 0.3)
 strip_over = lambda x: (x, 0.32, 0.02)  # noqa: E731
 soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07, 0.1), GLASS,
             states=[("Soap_Solution", 2.5)],
-            kids=[labels.text3d("SoapLabel", "Soap solution", (0, -0.2, -0.56), 0.14, labels.DARK_INK)],
+            kids=[over_rim("SoapLabel", "Soap solution", 0.14)],
             Soap_Solution=[move("../Litums_Paper (1)/Strip1", (0, (0.24, 0.002, -0.1)), (0.6, strip_over(-0.45)),
                                 (1.0, (-0.45, 0.12, 0.25)), (1.9, (-0.45, 0.12, 0.25)), (2.5, (0.0, 0.002, -0.25))),
                            turn("../Litums_Paper (1)/Strip1", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
@@ -160,7 +171,7 @@ soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07,
 apparatus.dress(soap, "beaker", liquid=SOAP, liquid_level=0.7)
 lemon = part("Lemon_Juice", ["Lemon_Juice"], "cylinder", lemon_at, (0.1, 0.07, 0.1), GLASS,
              states=[("Lemon_Juice", 2.5)],
-             kids=[labels.text3d("LemonLabel", "Lemon juice", (0, -0.2, -0.56), 0.14, labels.DARK_INK)],
+             kids=[over_rim("LemonLabel", "Lemon juice", 0.14)],
              Lemon_Juice=[move("../Litums_Paper (1)/Strip2", (0, (0.3, 0.002, -0.1)), (0.6, strip_over(-0.2)),
                                (1.0, (-0.2, 0.12, 0.3)), (1.9, (-0.2, 0.12, 0.3)), (2.5, (0.08, 0.002, -0.25))),
                           turn("../Litums_Paper (1)/Strip2", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
@@ -281,7 +292,7 @@ ROWS = ["Red litmus paper: turns blue", "Blue litmus paper: stays blue", "Turmer
 bottle_rest = (-0.3, 0.07, 0.15)
 naoh = part("Solution_Bottle", ["liquid"], "cylinder", bottle_rest, (0.07, 0.07, 0.07), GLASS,
             states=[("liquid", 2)],
-            kids=[labels.text3d("SolutionLabel", "NaOH solution", (0, -0.2, -0.56), 0.12, labels.DARK_INK)],
+            kids=[over_rim("SolutionLabel", "NaOH solution", 0.12)],
             liquid=pour(bottle_rest, (-0.08, 0.25, 0.05), -90, length=2)
             + [show("../Liquid", (0, False), (1.0, True)), scale("../Liquid", (1.0, (0.14, 0.01, 0.14)),
                                                                 (1.8, (0.14, 0.05, 0.14)))], filled=(CLEAR, 0.7))
@@ -341,8 +352,7 @@ spare = holder_of("Test_Tube (1)", (-0.45, 0, -0.05), [("Disable_testtube", 1)],
 bottle_at = (0.3, 0.07, 0.2)
 cap = apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.2, 0.2, 0.22, 1])
 ph_bottle = part("Phenolphthalein_Bottel", ["Phenolphthalein_Bottel_Cap_Open"], "cylinder", bottle_at,
-                 (0.06, 0.07, 0.06), GLASS, kids=[cap, labels.text3d("PhLabel", "Phenolphthalein", (0, -0.2, -0.56),
-                                                                     0.12, labels.DARK_INK)],
+                 (0.06, 0.07, 0.06), GLASS, kids=[cap, over_rim("PhLabel", "Phenolphthalein", 0.12, CAPPED)],
                  states=[("Phenolphthalein_Bottel_Cap_Open", 1), ("Phenolphthalein_Bottel_CapClose", 1)],
                  Phenolphthalein_Bottel_Cap_Open=CAP_OFF, Phenolphthalein_Bottel_CapClose=CAP_ON,
                  filled=(CLEAR, 0.6))
@@ -423,7 +433,7 @@ methyl_pip = dropper("Methyl_Pipette", "Pipette_use_Methyl_Orange", mo_rest, ove
 mo_bottle = actor("Methyl_Orange_Bottel", "cylinder", (0.55, 0.07, 0.25), (0.06, 0.07, 0.06), GLASS,
                   [("Methyl_Orange_Bottel_Cap", 1), ("Methyl_Orange_Bottel_Cap_Return", 1)],
                   kids=[apparatus.prop("Cap", "cylinder", (0, 1.15, 0), (0.55, 0.15, 0.55), [0.9, 0.4, 0.1, 1]),
-                        labels.text3d("MoLabel", "Methyl orange", (0, 0.6, -0.56), 0.15, labels.DARK_INK)],
+                        over_rim("MoLabel", "Methyl orange", 0.15, CAPPED)],
                   Methyl_Orange_Bottel_Cap=CAP_OFF, Methyl_Orange_Bottel_Cap_Return=CAP_ON,
                   filled=([1, 0.55, 0.1, 0.7], 0.6))
 hcl_pip = dropper("Acid_Pipette", "Pipette_3_2", hcl_rest, over_tube, (0.5, 0.6, 2, 2.1, 2.5),

@@ -81,14 +81,20 @@ LITMUS_RED, LITMUS_BLUE = [0.85, 0.2, 0.25, 1], [0.2, 0.35, 0.85, 1]
 ribbon_rest, ribbon_in_flame = (0.15, 0.01, 0.3), (-0.11, 0.36, 0.5)
 strip = apparatus.prop("Ribbon", "cube", (0, 0, -0.62), (0.9, 0.6, 0.3), GREY_RIBBON)
 glow = apparatus.prop("Glow", "sphere", (0, 0, -0.62), (2.5, 3, 0.5), [1, 1, 0.95, 1], active=False)
-ribbon = part("Magnesium", ["ribbonToFlame"], "cube", ribbon_rest, (0.012, 0.008, 0.22), METAL, (0, 90, 0),
-              kids=[strip, glow],
-              ribbonToFlame=[move("", (0, ribbon_rest), (0.4, ribbon_in_flame)),
-                             show("Glow", (0, False), (0.45, True), (0.95, False)),
-                             colour("Ribbon", (0, tuple(GREY_RIBBON)), (0.9, tuple(WHITE_ASH)))])
 glass_rest, glass_over = (0.05, 0.01, 0.3), (0.3, 0.3, 0.5)
+# The tongs hold the ribbon at their far end (0.136 m along -x from the tongs' middle): burnt, it is
+# carried over the watch glass and its ash drops in, and the tongs go back to their rest.
+ribbon_over_glass = (glass_rest[0] + 0.136, 0.07, glass_rest[2])
+ribbon = part("Magnesium", ["ribbonToFlame"], "cube", ribbon_rest, (0.012, 0.008, 0.22), METAL, (0, 90, 0),
+              kids=[strip, glow], states=[("ribbonToFlame", 2.2)],
+              ribbonToFlame=[move("", (0, ribbon_rest), (0.4, ribbon_in_flame), (1.1, ribbon_in_flame),
+                                  (1.6, ribbon_over_glass), (1.8, ribbon_over_glass), (2.2, ribbon_rest)),
+                             show("Glow", (0, False), (0.45, True), (0.95, False)),
+                             colour("Ribbon", (0, tuple(GREY_RIBBON)), (0.9, tuple(WHITE_ASH))),
+                             show("Ribbon", (0, True), (1.7, False)),
+                             show("../WatchGlass/Ash", (0, False), (1.7, True))])
 watch_glass = part("WatchGlass", ["ashToTube"], "cylinder", glass_rest, (0.09, 0.006, 0.09), GLASS,
-                   kids=[apparatus.prop("Ash", "sphere", (0, 1.5, 0), (0.5, 1.5, 0.5), WHITE_ASH)],
+                   kids=[apparatus.prop("Ash", "sphere", (0, 1.5, 0), (0.5, 1.5, 0.5), WHITE_ASH, active=False)],
                    ashToTube=[move("", (0, glass_rest), (0.5, glass_over), (1, glass_rest)),
                               turn("", (0, (0, 0, 0)), (0.5, (0, 0, 60)), (1, (0, 0, 0))),
                               show("Ash", (0, True), (0.5, False)),

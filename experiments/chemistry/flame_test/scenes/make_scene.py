@@ -146,6 +146,9 @@ def plate(i, salt):
     # undoes the plate's, so the card is drawn at its real size.
     word = name.replace(" Salt", "")
     card = apparatus.block("Card", (0, 0, 0.002), (0.0176 * len(word) + 0.025, 0.033, 0.002), [0.98, 0.98, 0.96, 1])
+    # Turned to the camera, a card faces away from the sun in the side views: it glows a little of
+    # itself, so that it stays white there and does not read as a grey patch.
+    card["components"][0]["material"]["emissionColor"] = [0.55, 0.55, 0.53, 1]
     label = labels.ink("Label", word, (0, -0.155 * K, -0.009 * K), size=0.0058, rot=(-50, 0, 0), kids=[card])
     label["components"].append({"type": NS + "NameCard"})
     label["transform"]["scale"] = [K, K, K]
@@ -191,8 +194,9 @@ wire_rest = apparatus.group("WireRest", (REST[0] + 0.05, TOP, REST[2]), [
     apparatus.block("RestBack", (0, 0.01, 0), (0.03, 0.02, 0.05), apparatus.WOOD),
     apparatus.block("RestFront", (0.2, 0.0135, 0), (0.03, 0.027, 0.05), apparatus.WOOD)])
 
-# Side walls with their windows: the side views look across the bench at one of them.
-room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75, side_x=2.4)
+# Side walls with their windows: the side views look across the bench at one of them (the Left view
+# from behind the burner's side looks forward along the right one, so it runs on past the front view).
+room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75, side_x=2.4, side_depth=7.0)
 
 # ---- screen controls ----------------------------------------------------------------------------
 learn_btn = ui.button_at("LearnButton", "Learn", ((-110, -20), (200, 56), ui.T, ui.T))
@@ -302,9 +306,10 @@ ui.legible_tints(screen)
 # ---- components ---------------------------------------------------------------------------------
 TARGET = (0.1, 0.85, 0.05)  # the burner's flame, which the camera turns round
 POSES = viewpoints.around(((0.1, 1.6, -0.9), 38), ((1.45, 1.35, 0.1), 24), ((0.0, 2.55, 0.05), 88))
-# The dishes stand right of the burner, so the Left view comes nearer than the Right for their cards
-# to be read.
-POSES["Left"] = ((-1.1, 1.3, 0.45), (23, 104, 0))
+# The dishes stand right of the burner and their row runs away from the Left view: it comes nearer
+# and higher than the Right, from behind the burner's side, so that the far cards are not much
+# farther than from the front and the burner hides no dish.
+POSES["Left"] = ((-0.55, 1.55, 0.5), (35, 115, 0))
 MM = NS + "MouseMovement"
 # The orbit keeps the front view's distance from the burner, and stays above the table.
 main_cam, target, poses = orbitcam.orbit_camera(NS, TARGET, POSES, zoom_slider, (20, 80, 50),

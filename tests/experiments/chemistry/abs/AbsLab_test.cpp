@@ -20,6 +20,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -225,6 +226,51 @@ TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
             const float px = std::abs(eye->WorldToScreenPoint(up).y - eye->WorldToScreenPoint(at).y);
             EXPECT_GE(px * 768 / eye->pixelHeight(), 16)
                 << "a line of " << px << " px of " << eye->pixelHeight();
+        }
+    }
+}
+
+// A vessel's name reads whole from every view: it stands over its vessel's rim (or cap) turned to
+// the camera, every view looks down on it, so no part of its own vessel comes between (from a side
+// view the beakers and bottles hid half of each name standing before their glass).
+TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
+    const struct {
+        const char* tab;
+        const char* experiment;
+        std::vector<const char*> names;
+    } benches[] = {{"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel"}},
+                   {"Indicator test", "Indicator test", {"SolutionLabel", "PhenolphthaleinBottleLabel"}},
+                   {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel"}},
+                   {"Neutralisation", "Using Methyl Orange", {"MoLabel"}}};
+    for (const auto& [tab, experiment, names] : benches) {
+        Open(tab, experiment);
+        for (const char* view : {"Front", "Left", "Right", "Top"}) {
+            engine::testkit::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            world.RunFor(2);
+            const engine::Camera* eye = engine::Camera::main();
+            ASSERT_NE(eye, nullptr);
+            const engine::Vector3 from = eye->transform()->position();
+            for (const char* name : names) {
+                SCOPED_TRACE(std::string(experiment) + ", " + view + ": " + name);
+                GameObject* label = Below(name);
+                ASSERT_TRUE(label && label->activeInHierarchy());
+                auto* mesh = label->GetComponent<engine::TextMesh>();
+                ASSERT_NE(mesh, nullptr);
+                const engine::Vector3 at = label->transform()->position();
+                // Half a line below its middle (the name is anchored at its middle), as the camera turns it.
+                const engine::Vector3 half{0, mesh->characterSize * mesh->fontSize / 20, 0};
+                const float below = std::abs((label->transform()->TransformPoint(half) - at).y);
+                float rim = -1e9f;
+                for (auto* r :
+                     label->transform()->parent()->gameObject()->GetComponentsInChildren<engine::Renderer>())
+                    if (r->gameObject() != label) rim = std::max(rim, r->bounds().max().y);
+                EXPECT_GT(at.y - below, rim) << "its lowest letters above its vessel";
+                EXPECT_GT(from.y, at.y) << "the view looks down on it";
+                EXPECT_GT(
+                    std::abs(engine::Vector3::Dot(label->transform()->forward(), (at - from).normalized())),
+                    0.98f)
+                    << "its letters turned to the camera";
+            }
         }
     }
 }

@@ -347,6 +347,28 @@ TEST_F(ConductionTester, OnlyTheFirstVinegarPourMovesTheGuidanceOnAnyOtherLeaves
     EXPECT_EQ(Step(), "FreeTesting");
 }
 
+// Liquids opened with the solids' steps undone: the side hint follows the bench opened, to its
+// first step, and the student's vinegar pour moves it on from there.
+TEST_F(ConductionTester, OpeningLiquidsBringsTheLiquidsHint) {
+    for (bool copperDone : {false, true}) {
+        SCOPED_TRACE(copperDone ? "after the copper block" : "from the start");
+        tk::Click(world, "Canvas/SolidButton");
+        kit::JumpToStep("CopperBlock");
+        world.RunFor(1.2f);
+        if (copperDone) PressBlock("Copper");
+        Liquids();
+        EXPECT_EQ(Step(), "PourVinegar");
+        world.RunFor(5.5f);
+        const std::string hint = tk::ShownTextOf("SideHintText");
+        EXPECT_EQ(hint.find("copper"), std::string::npos) << hint;
+        EXPECT_EQ(hint.find("silver"), std::string::npos) << hint;
+        EXPECT_NE(hint.find("vinegar"), std::string::npos) << hint;
+        Pour("Vineager");
+        EXPECT_EQ(Step(), "LowerElectrode");
+        Drain();
+    }
+}
+
 // The electrodes go down only once a pour has reached them; until then the press does nothing and
 // the warning says why. In the liquid the circuit glows half a second after they touch it, and the
 // chosen compass's needle turns.

@@ -175,6 +175,37 @@ INSTANTIATE_TEST_SUITE_P(
                {"Burner", "Turn the burner off", "Cu", Control::Hidden}},
               "Oxidation and reduction"}));
 
+class CombinationBench : public ReactionBenches {};
+
+// The burnt ribbon does not stay up where the flame was: its white ash drops into the watch glass
+// (empty before the burn) and the tongs go back to their rest, before and after the flame is put out.
+TEST_F(CombinationBench, TheBurntRibbonsAshDropsIntoTheWatchGlass) {
+    ExperimentObject* eo = Open("Combination Reaction");
+    ASSERT_TRUE(world.RunUntil([] { return Awaited("Burner"); }, 5));
+    EXPECT_FALSE(engine::testkit::Shown("WatchGlass/Ash")) << "no ash before the magnesium burns";
+    const engine::Vector3 rest = Obj("Magnesium")->transform()->position();
+    Use("Burner");
+    ASSERT_TRUE(world.RunUntil([] { return Awaited("Magnesium"); }, 10));
+    Use("Magnesium");
+    world.RunFor(0.6f);
+    const engine::Vector3 inFlame = Obj("Magnesium")->transform()->position();
+    EXPECT_GT(inFlame.y, rest.y + 0.2f) << "held up in the flame";
+    EXPECT_TRUE(engine::testkit::Shown("Magnesium/Ribbon"));
+    for (bool burnerOut : {false, true}) {
+        SCOPED_TRACE(burnerOut ? "the burner out" : "burnt, the burner still lit");
+        if (burnerOut) {
+            ASSERT_TRUE(
+                world.RunUntil([&] { return eo->currentObjectIndex() == 2 && Awaited("Burner"); }, 10));
+            Use("Burner");
+        }
+        world.RunFor(2.5f);
+        EXPECT_FALSE(engine::testkit::Shown("Magnesium/Ribbon"));
+        EXPECT_TRUE(engine::testkit::Shown("WatchGlass/Ash"));
+        EXPECT_LT((Obj("Magnesium")->transform()->position() - rest).magnitude(), 0.01f)
+            << "the tongs at rest";
+    }
+}
+
 class ReactionBenchMisuse : public ReactionBenches {};
 
 // A second press while the step plays finds the part locked; a press that still arrives (the same

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/flame_test/BunsenController.h"
 #include "experiments/chemistry/flame_test/FlameType.h"
 #include "experiments/chemistry/flame_test/LabFrame.h"
@@ -260,6 +262,31 @@ TEST_F(FlameBench, TheSideViewsReadTheCardsAndSeeLitWalls) {
                 lit = std::max(lit, l->intensity * engine::Vector3::Dot(l->transform()->forward() * -1.f,
                                                                         engine::Vector3(inward, 0, 0)));
         EXPECT_GT(lit, 0.2f) << wall << "'s face has a light on it";
+    }
+}
+
+// From each view, on a laptop's screen (768 px high), a line of every dish's name is drawn tall
+// enough to be read, the far ones too (from the Left view the row runs away from the camera: the
+// far cards' lines were 12 px).
+TEST_F(FlameBench, EveryCardReadsFromEveryView) {
+    for (const char* view : {"Front", "Left", "Right"}) {
+        Click(std::string("Canvas/CameraButtons/") + view + "ViewButton");
+        Run(6);
+        const engine::Camera* eye = engine::Camera::main();
+        for (int plate = 0; plate < kLearnPlates; ++plate) {
+            SCOPED_TRACE(std::string(view) + ", plate " + std::to_string(plate));
+            // A line of the name, up its own face, as the camera sees it.
+            const GameObject* label = Obj(Plate(plate) + "/Label");
+            ASSERT_NE(label, nullptr);
+            const auto* mesh = label->GetComponent<engine::TextMesh>();
+            ASSERT_NE(mesh, nullptr);
+            const engine::Vector3 at = label->transform()->position();
+            const engine::Vector3 up =
+                label->transform()->TransformPoint({0, mesh->characterSize * mesh->fontSize / 10, 0});
+            const float px = std::abs(eye->WorldToScreenPoint(up).y - eye->WorldToScreenPoint(at).y) * 768 /
+                             eye->pixelHeight();
+            EXPECT_GE(px, 15) << "a line of " << px << " px";
+        }
     }
 }
 
