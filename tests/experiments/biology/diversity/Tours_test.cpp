@@ -9,6 +9,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/testing/Probes.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
 namespace {
@@ -175,6 +176,36 @@ TEST_F(DiversityTours, ThePlantTourWalkedByNextAloneDoesEachPressItAsksFor) {
     }
     EXPECT_EQ(seen, asked.size()) << "cards of the list not met on the way";
     EXPECT_EQ(CardText("PlantTourCard").rfind("That is the end of the plant tour", 0), 0u);
+}
+
+// On the laptop's screen, each card of the plant tour stands clear of the specimen's model it shows and
+// of the model's part names (the chara's card stood over the plant's top and its "Whorl of branches").
+TEST_F(DiversityTours, ThePlantToursCardsStandClearOfTheModelsAndTheirNames) {
+    on_screen::LaptopScreen laptop;
+    Run(0.1f);
+    const char* models[] = {"SpirogyraModel", "SpirogyraModel2", "SpirogyraModel3", "CharaModel",
+                            "RicciaModel",    "MarchantiaModel", "MarsileaModel",   "FernModel"};
+    Ui("PlantTourButton");
+    Run(0.2f);
+    std::size_t seen = 0;
+    for (int k = 0; k < 60 && Shown(kUi + "PlantTourCard"); ++k) {
+        const std::string words = CardText("PlantTourCard");
+        if (words.rfind("That is the end of the plant tour", 0) == 0) break;
+        const engine::Rect card = on_screen::Laid(kUi + "PlantTourCard");
+        for (const char* model : models) {
+            const std::string m = std::string("PlantWorld/") + model;
+            if (!Shown(m)) continue;
+            ++seen;
+            for (const engine::Rect& shape : on_screen::EachDrawn(Any(m)))
+                EXPECT_FALSE(card.Overlaps(shape)) << "the card \"" << words << "\" over " << model;
+            for (auto* name : Any(m)->GetComponentsInChildren<engine::TextMesh>())
+                EXPECT_FALSE(card.Overlaps(on_screen::WordOnScreen(*name).box))
+                    << "the card \"" << words << "\" over " << model << "'s \"" << name->text << "\"";
+        }
+        Next("PlantTourCard");
+        Run(1.5f);  // the camera comes to the stand
+    }
+    EXPECT_GE(seen, 6u) << "the tour showed too few models to look at";
 }
 
 TEST_F(DiversityTours, TheAnimalTourHandlersOfTheStudentsControlsActOnlyInTheTour) {

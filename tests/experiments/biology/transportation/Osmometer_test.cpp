@@ -53,21 +53,8 @@ class TransportationPotatoBench : public transport_test::TransportLab {
     engine::Vector3 At(const std::string& object) { return Obj(kBench + object)->transform()->localPosition; }
 };
 
-// A bench name's word as the camera draws it: its box (from its letters' height on the screen, a
-// letter a little under half as wide as high) and its letters' height.
-struct Word {
-    engine::Rect box;
-    float high;
-};
-Word WordOnScreen(const engine::TextMesh& word, engine::Camera* cam = engine::Camera::main()) {
-    const engine::Transform* t = word.transform();
-    const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
-    const engine::Vector3 up =
-        cam->WorldToScreenPoint(t->TransformPoint({0, word.characterSize * word.fontSize / 10, 0}));
-    const float high = std::hypot(up.x - at.x, up.y - at.y), wide = 0.45f * high * float(word.text.size());
-    const int column = static_cast<int>(word.anchor) % 3;  // 0 the word starts at its point, 2 it ends there
-    return {{at.x - wide * float(column) / 2 - high / 2, at.y - high, wide + high, 2 * high}, high};
-}
+using on_screen::Word;
+using on_screen::WordOnScreen;
 
 TEST_F(TransportationPotatoBench, OpensOnTheUntouchedBenchWithItsFirstStep) {
     Open();
