@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -240,6 +241,25 @@ TEST_F(TransportationPotatoBench, FromEachViewTheBenchNamesFaceTheStudentClearOf
                                               Obj(kBench + object)->transform()->position()) < away)
                     EXPECT_FALSE(transport_test::Covers(w.box, kBench + object, cam))
                         << object << " stands over " << name;
+        }
+        // The knife's pointer line is short and crosses no name, its own among them (in front of the
+        // knife it ran long and, seen from the right, across its word): the points along it on the
+        // screen, from the label's point to the line's far end (the rod round its middle).
+        for (const char* name : {"KnifeName"}) {
+            const std::string n = name;
+            engine::GameObject* label = Obj("PotatoWorld/BenchLabels/" + n);
+            auto* rod = Obj("PotatoWorld/BenchLabels/" + n + "/" + n + "Shown/" + n + "Line")
+                            ->GetComponent<engine::Renderer>();
+            ASSERT_NE(rod, nullptr) << name;
+            const engine::Vector3 from = label->transform()->position(), to = rod->bounds().center * 2 - from;
+            const engine::Vector3 a = cam->WorldToScreenPoint(from), b = cam->WorldToScreenPoint(to);
+            EXPECT_LE(std::hypot(b.x - a.x, b.y - a.y), 60.f) << name << "'s line runs long";
+            for (int k = 1; k < 20; ++k) {
+                const float t = float(k) / 20;
+                const engine::Rect dot{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0.5f, 0.5f};
+                for (const auto& [other, box] : boxes)
+                    EXPECT_FALSE(dot.Overlaps(box)) << name << "'s line crosses " << other;
+            }
         }
     }
 }
