@@ -16,10 +16,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 
 namespace on_screen {
 
@@ -99,6 +101,22 @@ inline float EntersBox(const engine::Ray& ray, const engine::Bounds& box) {
         if (near > far) return -1;
     }
     return near;
+}
+
+// A 3D word as the camera draws it: its box (from its letters' height on the screen, a letter a little
+// under half as wide as high, with half a letter's margin round it) and its letters' height.
+struct Word {
+    engine::Rect box;
+    float high;
+};
+inline Word WordOnScreen(const engine::TextMesh& word, engine::Camera* cam = engine::Camera::main()) {
+    const engine::Transform* t = word.transform();
+    const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
+    const engine::Vector3 up =
+        cam->WorldToScreenPoint(t->TransformPoint({0, word.characterSize * word.fontSize / 10, 0}));
+    const float high = std::hypot(up.x - at.x, up.y - at.y), wide = 0.45f * high * float(word.text.size());
+    const int column = static_cast<int>(word.anchor) % 3;  // 0 the word starts at its point, 2 it ends there
+    return {{at.x - wide * float(column) / 2 - high / 2, at.y - high, wide + high, 2 * high}, high};
 }
 
 // A screen element's box.

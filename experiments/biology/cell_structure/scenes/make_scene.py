@@ -427,8 +427,9 @@ def main():
     s.bench_labels += [onion_obj["children"][-1], tongs["children"][-1], slide["children"][-1]]
     plant_bench = O("PlantBench", [], [peel, slide, clips], active=False)
     # The plant bench's steps are worked closer in than the front view, which frames the whole table:
-    # the onion, the forceps, the slide and the microscope's stage fill the screen.
-    plant_view = O("PlantBenchView", pos=(-0.02, 0.52, -0.68), rot=(33, 0, 0))
+    # the onion, the forceps, the slide and the microscope's stage fill the screen, the microscope
+    # whole up to its eyepiece.
+    plant_view = O("PlantBenchView", pos=(-0.02, 0.56, -0.68), rot=(32, 0, 0))
     field = apparatus.prop("PlantField", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.6), (6, 0.02, 6), FIELD,
                            (90, 0, 0), active=False)
     black = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7.5, 0.02, 7.5), BACK_DARK,

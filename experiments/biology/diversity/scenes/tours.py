@@ -9,6 +9,9 @@ from scenes.core import O, R, component, find, set_active
 
 CARD_AT = ((0, -96), (820, 150), ui.T, ui.T)
 PLACE = tour.card_place(ui.T, (-410, -246), (410, -96), hand=False)
+# A card shown with a specimen's model up stands low, over the table's front and above the model's
+# buttons: at the top it stood over the tall models' tops and their part names.
+LOW_PLACE = tour.card_place(ui.B, (-410, 190), (410, 340), hand=False)
 
 
 def calls(button, *more):
@@ -256,7 +259,12 @@ def build(c):
         ("That is the end of the plant tour. Press Finish.", None, [ns.call(ann_g, "annualIns", "annualKeyTrue2")]),
     ]
     hidden = [set_active(o, False) for o in (c["animal_bar"], c["animal_groups"], start)]
-    cards = [tour.instruction(w, PLACE, button=b, nexts=n) for w, b, n in rows]
+    # The cards shown with a model up: those after a name board's click, up to the model's Quit.
+    closer = ns.call(c["syp_models"][0], "modelSwitch", "Open")
+    with_model = [any(b is q for q in list(tour_quits.values()) + [quits["spirogyra"]]) or closer in n
+                  for _, b, n in rows]
+    cards = [tour.instruction(w, LOW_PLACE if low else PLACE, button=b, nexts=n)
+             for (w, b, n), low in zip(rows, with_model)]
     pmanager = tour.started("PlantTourManager", pdisp, pstart, pleave, cards, pbanner, after=hidden)
     control["components"].append(ns.comp("PlantaeInstructionControl",
                                          instructionManagerRef=R(pmanager, "InstructionsManager"), instructionBG=bg))

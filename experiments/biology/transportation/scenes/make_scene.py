@@ -300,7 +300,9 @@ def bench_label(name, words, at, target, target_at, right=True):
 
 
 bench_labels = O("BenchLabels", [], [
-    bench_label("KnifeName", "Knife", wb((-0.42, 0.1, -0.2)), knife, wb((-0.37, 0.01, -0.03))),
+    # The knife's name ends left of its handle, its line short to the handle: in front of the knife the
+    # line ran long to the blade and, seen from the right, across its own word.
+    bench_label("KnifeName", "Knife", wb((-0.52, 0.04, -0.06)), knife, wb((-0.47, 0.012, -0.03)), right=False),
     bench_label("WaterName", "Water", wb((-0.3, 0.2, -0.02)), water_beaker, wb((-0.24, 0.12, 0.0))),
     # The dish's name on the bench in front of the dish: over it, it ran onto the potato standing in it.
     bench_label("DishName", "Petri dish", wb((-0.07, 0.03, -0.16)), dish, wb((-0.05, 0.014, -0.055)), right=False),

@@ -281,8 +281,9 @@ TEST_F(CellStructureBrowser, TheSlidesNameStaysWholeOnTheBenchAndOnTheStage) {
 }
 
 // The plant bench is worked from its own pose, nearer than the front view (which frames the whole
-// table): on the laptop's screen the forceps and the slide are drawn big enough to aim at, and the
-// pose holds through the microscope view's way back and Reset; another topic goes back to the front.
+// table): on the laptop's screen the forceps and the slide are drawn big enough to aim at, the whole
+// microscope the slide goes on in sight (its eyepiece was cut at the window's top), and the pose holds
+// through the microscope view's way back and Reset; another topic goes back to the front.
 TEST_F(CellStructureBrowser, ThePlantBenchIsWorkedFromAPoseThatShowsWhatIsHandled) {
     on_screen::LaptopScreen laptop;
     world.Step();
@@ -295,6 +296,11 @@ TEST_F(CellStructureBrowser, ThePlantBenchIsWorkedFromAPoseThatShowsWhatIsHandle
     EXPECT_LT(at("PlantBenchView"), 0.02f);
     for (const auto& [part, longest] : {std::pair{"Forceps", 100.f}, std::pair{"PlantBench/Slide", 65.f}})
         EXPECT_GE(on_screen::Drawn(part).width, longest) << part << " drawn too small to aim at";
+    const engine::Rect scope = on_screen::Drawn("Microscope");
+    EXPECT_TRUE(scope.x >= 0 && scope.y >= 0 && scope.x + scope.width <= 1366 &&
+                scope.y + scope.height <= 768)
+        << "the microscope cut at the window's edge: " << scope.x << "," << scope.y << " " << scope.width
+        << "x" << scope.height;
     PrepareSlide();
     LookThrough();
     Click("Canvas/FullBackButton", 3.0f);

@@ -3,12 +3,14 @@
 // the one usable control on, and a name board's click moves the cards on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/input/HeadlessInput.h"
 #include "engine/testing/Probes.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
 namespace {
@@ -23,6 +25,25 @@ struct DiversityTours : DiversityLab {
     void Next(const std::string& card) {
         Click(kUi + card + "/GuideNext");
         Run(0.2f);
+    }
+    // A tour ("AnimalTour", "PlantTour") started by its button and read by Next alone up to its card
+    // starting `last`: `before` sees each card's words ahead of its Next, `after` once the Next has
+    // acted and `settle` more seconds have run; each Next moves the tour on by one card.
+    void WalkByNext(const std::string& tour, const std::string& last, float settle,
+                    const std::function<void(const std::string&)>& before,
+                    const std::function<void(const std::string&)>& after) {
+        Ui(tour + "Button");
+        Run(0.2f);
+        for (int k = 0; k < 60 && Shown(kUi + tour + "Card"); ++k) {
+            const std::string words = CardText(tour + "Card");
+            if (words.rfind(last, 0) == 0) break;
+            before(words);
+            const int at = Card(tour + "Manager");
+            Next(tour + "Card");
+            if (settle > 0) Run(settle);
+            EXPECT_EQ(Card(tour + "Manager"), at + 1) << "Next on \"" << words << "\"";
+            after(words);
+        }
     }
 };
 
@@ -106,21 +127,16 @@ TEST_F(DiversityTours, TheAnimalTourWalkedByNextAloneOpensWhatEachCardAsksFor) {
         {"Press Pisces.", kUi + "piscesUI"},
         {"Press Mammalia.", kUi + "mammaliaUI"},
     };
-    Ui("AnimalTourButton");
-    Run(0.2f);
     std::size_t seen = 0;
-    for (int k = 0; k < 60 && Shown(kUi + "AnimalTourCard"); ++k) {
-        const std::string words = CardText("AnimalTourCard");
-        if (words.rfind("That is the end of the animal tour", 0) == 0) break;
-        const int before = Card("AnimalTourManager");
-        Next("AnimalTourCard");
-        EXPECT_EQ(Card("AnimalTourManager"), before + 1) << "Next on \"" << words << "\"";
-        for (const Asked& a : asked)
-            if (words == a.card) {
-                ++seen;
-                EXPECT_TRUE(Shown(a.shown)) << "Next on \"" << a.card << "\" left " << a.shown << " shut";
-            }
-    }
+    WalkByNext(
+        "AnimalTour", "That is the end of the animal tour", 0, [](const std::string&) {},
+        [&](const std::string& words) {
+            for (const Asked& a : asked)
+                if (words == a.card) {
+                    ++seen;
+                    EXPECT_TRUE(Shown(a.shown)) << "Next on \"" << a.card << "\" left " << a.shown << " shut";
+                }
+        });
     EXPECT_EQ(seen, asked.size()) << "cards of the list not met on the way";
     EXPECT_EQ(CardText("AnimalTourCard").rfind("That is the end of the animal tour", 0), 0u);
 }
@@ -156,25 +172,47 @@ TEST_F(DiversityTours, ThePlantTourWalkedByNextAloneDoesEachPressItAsksFor) {
         {"Click the fern's name board.", "PlantWorld/FernModel"},
         {"Click the fern's name board.", kUi + "PlantBar/FernTourQuit"},
     };
-    Ui("PlantTourButton");
-    Run(0.2f);
     std::size_t seen = 0;
-    for (int k = 0; k < 60 && Shown(kUi + "PlantTourCard"); ++k) {
-        const std::string words = CardText("PlantTourCard");
-        if (words.rfind("That is the end of the plant tour", 0) == 0) break;
-        const int before = Card("PlantTourManager");
-        Next("PlantTourCard");
-        Run(1.2f);
-        EXPECT_EQ(Card("PlantTourManager"), before + 1) << "Next on \"" << words << "\"";
-        for (const Asked& a : asked)
-            if (words == a.card) {
-                ++seen;
-                EXPECT_TRUE(Shown(a.after) && (a.after.rfind(kUi, 0) != 0 || Usable(a.after)))
-                    << "Next on \"" << a.card << "\": " << a.after;
-            }
-    }
+    WalkByNext(
+        "PlantTour", "That is the end of the plant tour", 1.2f, [](const std::string&) {},
+        [&](const std::string& words) {
+            for (const Asked& a : asked)
+                if (words == a.card) {
+                    ++seen;
+                    EXPECT_TRUE(Shown(a.after) && (a.after.rfind(kUi, 0) != 0 || Usable(a.after)))
+                        << "Next on \"" << a.card << "\": " << a.after;
+                }
+        });
     EXPECT_EQ(seen, asked.size()) << "cards of the list not met on the way";
     EXPECT_EQ(CardText("PlantTourCard").rfind("That is the end of the plant tour", 0), 0u);
+}
+
+// On the laptop's screen, each card of the plant tour stands clear of the specimen's model it shows and
+// of the model's part names (the chara's card stood over the plant's top and its "Whorl of branches").
+TEST_F(DiversityTours, ThePlantToursCardsStandClearOfTheModelsAndTheirNames) {
+    on_screen::LaptopScreen laptop;
+    Run(0.1f);
+    const char* models[] = {"SpirogyraModel", "SpirogyraModel2", "SpirogyraModel3", "CharaModel",
+                            "RicciaModel",    "MarchantiaModel", "MarsileaModel",   "FernModel"};
+    std::size_t seen = 0;
+    // The camera comes to the stand in the 1.5 s after a Next.
+    WalkByNext(
+        "PlantTour", "That is the end of the plant tour", 1.5f,
+        [&](const std::string& words) {
+            const engine::Rect card = on_screen::Laid(kUi + "PlantTourCard");
+            for (const char* model : models) {
+                const std::string m = std::string("PlantWorld/") + model;
+                if (!Shown(m)) continue;
+                ++seen;
+                for (const engine::Rect& shape : on_screen::EachDrawn(Any(m)))
+                    EXPECT_FALSE(card.Overlaps(shape)) << "the card \"" << words << "\" over " << model;
+                for (auto* name : Any(m)->GetComponentsInChildren<engine::TextMesh>())
+                    EXPECT_FALSE(card.Overlaps(on_screen::WordOnScreen(*name).box))
+                        << "the card \"" << words << "\" over " << model << "'s \"" << name->text << "\"";
+            }
+        },
+        [](const std::string&) {});
+    EXPECT_GE(seen, 6u) << "the tour showed too few models to look at";
 }
 
 TEST_F(DiversityTours, TheAnimalTourHandlersOfTheStudentsControlsActOnlyInTheTour) {

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -53,21 +54,8 @@ class TransportationPotatoBench : public transport_test::TransportLab {
     engine::Vector3 At(const std::string& object) { return Obj(kBench + object)->transform()->localPosition; }
 };
 
-// A bench name's word as the camera draws it: its box (from its letters' height on the screen, a
-// letter a little under half as wide as high) and its letters' height.
-struct Word {
-    engine::Rect box;
-    float high;
-};
-Word WordOnScreen(const engine::TextMesh& word, engine::Camera* cam = engine::Camera::main()) {
-    const engine::Transform* t = word.transform();
-    const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
-    const engine::Vector3 up =
-        cam->WorldToScreenPoint(t->TransformPoint({0, word.characterSize * word.fontSize / 10, 0}));
-    const float high = std::hypot(up.x - at.x, up.y - at.y), wide = 0.45f * high * float(word.text.size());
-    const int column = static_cast<int>(word.anchor) % 3;  // 0 the word starts at its point, 2 it ends there
-    return {{at.x - wide * float(column) / 2 - high / 2, at.y - high, wide + high, 2 * high}, high};
-}
+using on_screen::Word;
+using on_screen::WordOnScreen;
 
 TEST_F(TransportationPotatoBench, OpensOnTheUntouchedBenchWithItsFirstStep) {
     Open();
@@ -253,6 +241,25 @@ TEST_F(TransportationPotatoBench, FromEachViewTheBenchNamesFaceTheStudentClearOf
                                               Obj(kBench + object)->transform()->position()) < away)
                     EXPECT_FALSE(transport_test::Covers(w.box, kBench + object, cam))
                         << object << " stands over " << name;
+        }
+        // The knife's pointer line is short and crosses no name, its own among them (in front of the
+        // knife it ran long and, seen from the right, across its word): the points along it on the
+        // screen, from the label's point to the line's far end (the rod round its middle).
+        for (const char* name : {"KnifeName"}) {
+            const std::string n = name;
+            engine::GameObject* label = Obj("PotatoWorld/BenchLabels/" + n);
+            auto* rod = Obj("PotatoWorld/BenchLabels/" + n + "/" + n + "Shown/" + n + "Line")
+                            ->GetComponent<engine::Renderer>();
+            ASSERT_NE(rod, nullptr) << name;
+            const engine::Vector3 from = label->transform()->position(), to = rod->bounds().center * 2 - from;
+            const engine::Vector3 a = cam->WorldToScreenPoint(from), b = cam->WorldToScreenPoint(to);
+            EXPECT_LE(std::hypot(b.x - a.x, b.y - a.y), 60.f) << name << "'s line runs long";
+            for (int k = 1; k < 20; ++k) {
+                const float t = float(k) / 20;
+                const engine::Rect dot{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0.5f, 0.5f};
+                for (const auto& [other, box] : boxes)
+                    EXPECT_FALSE(dot.Overlaps(box)) << name << "'s line crosses " << other;
+            }
         }
     }
 }
