@@ -155,7 +155,11 @@ TEST_F(HeatingBench, TheSplinterLiesOnTheTableUntilItIsPickedUp) {
 TEST_F(HeatingBench, TheDeliveryTubeLeavesFromTheClampedTubesMouth) {
     const std::pair<const char*, const char*> benches[] = {{kZinc, "ZincCarbonate"},
                                                            {"Mercuric Oxide", "MercuricOxide"}};
-    for (const auto& [experiment, substance] : benches) {
+    // Named fields, not a structured binding: the lambda below captures the substance, which
+    // clang rejects for a binding.
+    for (const auto& bench : benches) {
+        const char* experiment = bench.first;
+        const char* substance = bench.second;
         SCOPED_TRACE(experiment);
         EventManager::TriggerEvent("triggerExperiment", std::string(experiment));
         world.Step();
