@@ -119,6 +119,17 @@ inline Word WordOnScreen(const engine::TextMesh& word, engine::Camera* cam = eng
     return {{at.x - wide * float(column) / 2 - high / 2, at.y - high, wide + high, 2 * high}, high};
 }
 
+// The screen heights of a 3D line's lower and upper edges (its letters' height about its point),
+// lower first.
+inline std::pair<float, float> LineOnScreen(const engine::TextMesh& words,
+                                            engine::Camera* cam = engine::Camera::main()) {
+    const float line = words.characterSize * words.fontSize / 10.f;
+    const engine::Transform* t = words.transform();
+    const float a = cam->WorldToScreenPoint(t->TransformPoint({0, -line / 2, 0})).y,
+                b = cam->WorldToScreenPoint(t->TransformPoint({0, line / 2, 0})).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
 // A screen element's box.
 inline engine::Rect Laid(const engine::GameObject* element) {
     return engine::RectTransformUtility::ScreenRect(element->transform());

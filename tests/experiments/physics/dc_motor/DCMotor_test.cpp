@@ -443,10 +443,7 @@ TEST_F(MotorBench, TheHandsCaptionStandsClearOfTheHandInEachView) {
         engine::Transform* caption = Any("MotorHand/MotorHandCaption")->transform();
         const auto* words = caption->gameObject()->GetComponent<engine::TextMesh>();
         ASSERT_NE(words, nullptr);
-        const float line = words->characterSize * words->fontSize / 10.f;
-        const float bottom = cam->WorldToScreenPoint(caption->TransformPoint({0, -line / 2, 0})).y,
-                    top = cam->WorldToScreenPoint(caption->TransformPoint({0, line / 2, 0})).y;
-        const float wordsBottom = std::min(bottom, top);
+        const float wordsBottom = on_screen::LineOnScreen(*words, cam).first;
         for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
             EXPECT_LT(part.y + part.height, wordsBottom) << "a finger reaches into the caption";
     }

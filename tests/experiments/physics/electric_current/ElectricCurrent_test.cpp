@@ -371,11 +371,10 @@ TEST_F(OlderMotor, TheHandsCaptionStandsClearOfTheHandAndTheToursBanner) {
                 engine::Transform* caption = Any("MotorHand/MotorHandCaption")->transform();
                 const auto* words = caption->gameObject()->GetComponent<engine::TextMesh>();
                 ASSERT_NE(words, nullptr);
-                const float line = words->characterSize * words->fontSize / 10.f;
-                const float a = cam->WorldToScreenPoint(caption->TransformPoint({0, -line / 2, 0})).y,
-                            b = cam->WorldToScreenPoint(caption->TransformPoint({0, line / 2, 0})).y;
+                const auto [low, high] = on_screen::LineOnScreen(*words, cam);
                 for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
-                    EXPECT_LT(part.y + part.height, std::min(a, b)) << "a finger reaches into the caption";
+                    EXPECT_LT(part.y + part.height, low) << "a finger reaches into the caption";
+                const float line = words->characterSize * words->fontSize / 10.f;
                 // The words' ends, at about half a line's advance a letter.
                 const float half = 0.55f * line * static_cast<float>(words->text.size()) / 2;
                 const float left = cam->WorldToScreenPoint(caption->TransformPoint({-half, 0, 0})).x,
@@ -383,7 +382,7 @@ TEST_F(OlderMotor, TheHandsCaptionStandsClearOfTheHandAndTheToursBanner) {
                 const engine::Rect banner = on_screen::Laid("Canvas/TourBanner");
                 const bool across =
                     std::min(left, right) < banner.x + banner.width && banner.x < std::max(left, right);
-                EXPECT_FALSE(across && std::max(a, b) > banner.y) << "the caption is under the banner";
+                EXPECT_FALSE(across && high > banner.y) << "the caption is under the banner";
             }
         },
         [] {});
