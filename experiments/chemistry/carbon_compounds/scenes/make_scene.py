@@ -105,6 +105,37 @@ def bench(name, kids):
     return benchsteps.bench(name, [apparatus.group("Set-up", AT, kids)])
 
 
+def stood_up(at):
+    """A glass rod's or dropper's turn from lying on the table to upright by `at` s, and back at the end."""
+    return turn("", (0, (0, 0, 90)), (at, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))
+
+
+def dropper(name, triggers, rest, bulb, path, drop=CLEAR, tilt=0.4, drops=(1.4, 1.9), also=()):
+    """A dropper lying on the table: pressed, it stands up, goes by `path` (times and places) over a
+    vessel, lets a drop of `drop` fall between the `drops` times and lies back at its rest."""
+    return part(name, triggers, "cylinder", rest, (0.008, 0.08, 0.008), GLASS, (0, 0, 90),
+                kids=[apparatus.prop(name + "Bulb", "sphere", (0, 1.1, 0), (2.2, 0.25, 2.2), bulb),
+                      apparatus.prop(name + "Drop", "sphere", (0, -1.1, 0), (1.2, 0.15, 1.2), drop, active=False)],
+                **{t: [move("", (0, rest), *path, (3, rest)), stood_up(tilt),
+                       show(name + "Drop", (0, False), (drops[0], True), (drops[1], False)), *also]
+                   for t in triggers})
+
+
+def stirring_rod(triggers, rest, path):
+    """A glass rod lying on the table: pressed, it stands up, stirs by `path` (times and places) and
+    lies back at its rest."""
+    return part("Splinter", triggers, "cylinder", rest, (0.006, 0.1, 0.006), GLASS, (0, 0, 90),
+                **{t: [move("", (0, rest), *path, (3, rest)), stood_up(0.6)] for t in triggers})
+
+
+def spatula_of(heap, colour, rest, to, tipped):
+    """A spatula with a heap of `heap` on its blade: pressed, it is held at `to`, tips the heap in by
+    `tipped` s and comes back with another."""
+    return part("Spatula", ["Spatula"], "cube", rest, (0.012, 0.003, 0.16), apparatus.METAL, (0, 90, 0),
+                kids=[apparatus.prop("Spatula" + heap, "sphere", (0, 0, -0.42), (1.4, 3, 0.12), colour)],
+                Spatula=held(rest, to, (1, 2, 3)) + [show("Spatula" + heap, (tipped, False), (2.8, True))])
+
+
 # ---- Combustion: charcoal, camphor and naphthalene burnt in the burner's flame ------------------
 FLAME_AT = (0, 0.33, 0)
 
@@ -146,21 +177,12 @@ ethanol_tube = tube("Ethanol_Test_Tube", ["Ethanol_Test_Tube"], (-0.38, 0.08, 0.
     Ethanol_Add_KMnO4_3=[colour("Ethanol_Test_TubeLiquid", (1, tuple(PURPLE)), (2.6, tuple(PINK)))],
     Ethanol_Heating=[colour("Ethanol_Test_TubeLiquid", (0, tuple(PINK)), (3, (0.75, 0.3, 0.7, 0.85)))])
 drop_rest = (0.3, 0.006, -0.15)
-dropper = part("Pipette", ["Pipette", "Pipette_1", "Pipette_2"], "cylinder", drop_rest, (0.008, 0.08, 0.008), GLASS,
-               (0, 0, 90), kids=[apparatus.prop("PipetteBulb", "sphere", (0, 1.1, 0), (2.2, 0.25, 2.2), [0.2, 0.2, 0.22, 1]),
-                                 apparatus.prop("PipetteDrop", "sphere", (0, -1.1, 0), (1.2, 0.15, 1.2), PURPLE, active=False)],
-               **{t: [move("", (0, drop_rest), (0.4, (0.28, 0.2, 0.1)), (1.2, over_tube), (2.2, over_tube), (3, drop_rest)),
-                      turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90))),
-                      show("PipetteDrop", (0, False), (1.4, True), (1.9, False))]
-                  for t in ("Pipette", "Pipette_1", "Pipette_2")})
-rod_rest = (0.3, 0.004, -0.25)
-rod = part("Splinter", ["Splinter", "Splinter_1", "Splinter_2"], "cylinder", rod_rest, (0.006, 0.1, 0.006), GLASS,
-           (0, 0, 90), **{t: [move("", (0, rod_rest), (0.6, over_tube), (1.0, (IN_CLAMP[0], IN_CLAMP[1] + 0.09, IN_CLAMP[2])),
-                                   (1.4, (IN_CLAMP[0] + 0.005, IN_CLAMP[1] + 0.09, IN_CLAMP[2])),
-                                   (1.8, (IN_CLAMP[0] - 0.005, IN_CLAMP[1] + 0.09, IN_CLAMP[2])), (2.3, over_tube),
-                                   (3, rod_rest)),
-                              turn("", (0, (0, 0, 90)), (0.6, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))]
-                          for t in ("Splinter", "Splinter_1", "Splinter_2")})
+kmno4_dropper = dropper("Pipette", ["Pipette", "Pipette_1", "Pipette_2"], drop_rest, [0.2, 0.2, 0.22, 1],
+                        [(0.4, (0.28, 0.2, 0.1)), (1.2, over_tube), (2.2, over_tube)], PURPLE)
+rod = stirring_rod(["Splinter", "Splinter_1", "Splinter_2"], (0.3, 0.004, -0.25),
+                   [(0.6, over_tube), (1.0, (IN_CLAMP[0], IN_CLAMP[1] + 0.09, IN_CLAMP[2])),
+                    (1.4, (IN_CLAMP[0] + 0.005, IN_CLAMP[1] + 0.09, IN_CLAMP[2])),
+                    (1.8, (IN_CLAMP[0] - 0.005, IN_CLAMP[1] + 0.09, IN_CLAMP[2])), (2.3, over_tube)])
 kmno4 = apparatus.group("PermanganateBottle", (0.3, 0, 0.05), [
     apparatus.shaped("PermanganateGlass", M.beaker(0.03, 0.08, with_spout=False), "bottle", (0, 0.04, 0),
                      (0.06, 0.04, 0.06), [0.55, 0.1, 0.6, 0.7])])
@@ -168,7 +190,7 @@ oxidation = bench("OxidationBench", [
     rack("EthanolRack", (-0.38, 0, 0.1), 3), ethanol_tube, stand("EthanolStand", IN_CLAMP),
     burner_part("Burner", "onBunsen", (-0.08, 0.13, 0.05),
                 onBunsen=[show("BurnerFlame", (0, False), (0.4, True))]),
-    dropper, rod, kmno4,
+    kmno4_dropper, rod, kmno4,
     label("EthanolLabel", "Ethanol", (-0.38, 0.02, -0.05)), label("KMnO4Label", "Alkaline KMnO<sub>4</sub>", (0.3, 0.02, -0.01))])
 
 # ---- Addition: vegetable oil hardened by hydrogen on a nickel catalyst ----------------------------
@@ -189,10 +211,7 @@ conical = part("Conical_Flask", ["Conical_Flask"], "cylinder", FLASK, (0.14, 0.0
     PowderInConicalFlask=[show("NickelPowder", (1.2, True))],
     LiquidColorChange=[colour("OilLevel", (0, tuple(OIL)), (3, tuple(PALE)))])
 made(conical, M.conical_flask(0.07, 0.14, 0.02), "conical-flask", FLASK, (0.14, 0.07, 0.14), GLASS)
-spat_rest = (-0.2, 0.003, -0.25)
-spat = part("Spatula", ["Spatula"], "cube", spat_rest, (0.012, 0.003, 0.16), apparatus.METAL, (0, 90, 0),
-            kids=[apparatus.prop("SpatulaNickel", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), [0.12, 0.12, 0.12, 1])],
-            Spatula=held(spat_rest, (-0.1, 0.22, 0), (1, 2, 3)) + [show("SpatulaNickel", (1.1, False), (2.8, True))])
+spat = spatula_of("Nickel", [0.12, 0.12, 0.12, 1], (-0.2, 0.003, -0.25), (-0.1, 0.22, 0), 1.1)
 bead_rest = (-0.08, 0.006, -0.2)
 bead = part("Magnetic_Bead", ["Magnetic_Bead"], "capsule", bead_rest, (0.012, 0.02, 0.012), [0.95, 0.95, 0.95, 1],
             (0, 0, 90), states=["MagneticBeadStirrerOn"],
@@ -236,10 +255,9 @@ heat_on = part("Heat_ON", ["Heat_ON"], "cube", (0.5, 0.015, 0.3), (0.04, 0.01, 0
 cylinder = apparatus.group("HydrogenCylinder", (-0.45, 0, 0.15), [
     apparatus.barrel("CylinderBody", (0, 0.2, 0), (0.1, 0.2, 0.1), [0.3, 0.5, 0.3, 1]),
     apparatus.prop("CylinderTop", "sphere", (0, 0.4, 0), (0.1, 0.05, 0.1), [0.3, 0.5, 0.3, 1])])
-low = part("Low_Valve", ["Low_Valve"], "cylinder", (-0.45, 0.3, 0.095), (0.03, 0.008, 0.03), [0.8, 0.2, 0.15, 1],
-           (90, 0, 0), Low_Valve=[turn("", (0, (90, 0, 0)), (1, (90, 90, 0)))])
-high = part("High_Valve", ["High_Valve"], "cylinder", (-0.45, 0.36, 0.095), (0.03, 0.008, 0.03), [0.8, 0.2, 0.15, 1],
-            (90, 0, 0), High_Valve=[turn("", (0, (90, 0, 0)), (1, (90, 90, 0)))])
+low, high = [part(n, [n], "cylinder", (-0.45, y, 0.095), (0.03, 0.008, 0.03), [0.8, 0.2, 0.15, 1], (90, 0, 0),
+                  **{n: [turn("", (0, (90, 0, 0)), (1, (90, 90, 0)))]})
+             for n, y in (("Low_Valve", 0.3), ("High_Valve", 0.36))]
 hydro = part("TurnOffHydro", ["TurnOffHydro"], "cylinder", (-0.45, 0.435, 0.15), (0.04, 0.01, 0.04), apparatus.DARK,
              TurnOffHydro=[turn("", (0, (0, 0, 0)), (1, (0, 180, 0)))])
 pipes = apparatus.group("Pipes", (0, 0, 0), [
@@ -317,13 +335,8 @@ ph_cap = part("Phenolphthalein_Bottel_Cap", ["Phenolphthalein_Bottel_Cap"], "cyl
 ph_bottle = apparatus.group("PhenolphthaleinBottle", (0.25, 0, 0.15), [
     apparatus.shaped("PhenolphthaleinGlass", M.beaker(0.025, 0.08, with_spout=False), "bottle", (0, 0.04, 0),
                      (0.05, 0.04, 0.05), [0.96, 0.96, 0.96, 0.6])])
-pip_rest = (0.15, 0.006, -0.2)
-pipette = part("Pipette", ["Pipette", "Pipette"], "cylinder", pip_rest, (0.008, 0.08, 0.008), GLASS, (0, 0, 90),
-               kids=[apparatus.prop("PipetteBulb", "sphere", (0, 1.1, 0), (2.2, 0.25, 2.2), [0.2, 0.2, 0.22, 1]),
-                     apparatus.prop("PipetteDrop", "sphere", (0, -1.1, 0), (1.2, 0.15, 1.2), CLEAR, active=False)],
-               Pipette=[move("", (0, pip_rest), (0.6, (0.25, 0.25, 0.15)), (1.3, above_c), (2.2, above_c), (3, pip_rest)),
-                        turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90))),
-                        show("PipetteDrop", (0, False), (1.5, True), (2, False))])
+pipette = dropper("Pipette", ["Pipette", "Pipette"], (0.15, 0.006, -0.2), [0.2, 0.2, 0.22, 1],
+                  [(0.6, (0.25, 0.25, 0.15)), (1.3, above_c), (2.2, above_c)], drops=(1.5, 2))
 a_rest = (-0.33, 0.08, 0.15)
 a_tube = tube("A_Test_Tube", ["A_Test_Tube"], a_rest, CLEAR, 0.5, states=["A_Test_Tube_reverse"],
               A_Test_Tube=held(a_rest, (0.02, 0.45, 0.05), (1, 2, 3), (0, 0, 100))
@@ -331,11 +344,9 @@ a_tube = tube("A_Test_Tube", ["A_Test_Tube"], a_rest, CLEAR, 0.5, states=["A_Tes
                  scale("../C_Test_Tube/C_Test_TubeLiquid", (1, (0.9, 0.5, 0.9)), (2, (0.9, 0.7, 0.9)))],
               # back in the rack, it settles as the rod stirs
               A_Test_Tube_reverse=[turn("", (0, (0, 0, 0)), (0.5, (0, 0, 3)), (1, (0, 0, 0)))])
-stir = part("Splinter", ["Splinter"], "cylinder", (0.25, 0.004, -0.28), (0.006, 0.1, 0.006), GLASS, (0, 0, 90),
-            Splinter=[move("", (0, (0.25, 0.004, -0.28)), (0.6, above_c), (1.1, (CLAMPED[0], CLAMPED[1] + 0.09, CLAMPED[2])),
-                           (1.8, (CLAMPED[0] + 0.005, CLAMPED[1] + 0.09, CLAMPED[2])), (2.3, above_c),
-                           (3, (0.25, 0.004, -0.28))),
-                      turn("", (0, (0, 0, 90)), (0.6, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))])
+stir = stirring_rod(["Splinter"], (0.25, 0.004, -0.28),
+                    [(0.6, above_c), (1.1, (CLAMPED[0], CLAMPED[1] + 0.09, CLAMPED[2])),
+                     (1.8, (CLAMPED[0] + 0.005, CLAMPED[1] + 0.09, CLAMPED[2])), (2.3, above_c)])
 bowl_at = (0.05, 0.012, -0.18)
 litmus = []
 for colour_name, paper_colour, x, after in (("red", RED, -0.25, RED), ("blue", BLUE, -0.12, RED)):
@@ -352,15 +363,11 @@ acid_dropper = part("Pipette_Litmus", ["Pipette_Use_Litmus_Paper_red", "Pipette_
                     kids=[apparatus.prop("AcidBulb", "sphere", (0, 1.1, 0), (2.2, 0.25, 2.2), [0.6, 0.15, 0.1, 1])],
                     **{"Pipette_Use_Litmus_Paper_" + c: [
                         move("", (0, drop_rest2), (1, drop_over[c]), (2, drop_over[c]), (3, drop_rest2)),
-                        turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))]
+                        stood_up(0.5)]
                        for c in ("red", "blue")})
 watch = apparatus.group("LitmusDish", bowl_at, [
     apparatus.prop("LitmusDishGlass", "cylinder", (0, -0.006, 0), (0.12, 0.006, 0.12), GLASS)])
-carb_spatula = part("Spatula", ["Spatula"], "cube", (0.42, 0.003, -0.2), (0.012, 0.003, 0.16), apparatus.METAL,
-                    (0, 90, 0),
-                    kids=[apparatus.prop("SpatulaCarbonate", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), [1, 1, 1, 1])],
-                    Spatula=held((0.42, 0.003, -0.2), above_c, (1, 2, 3))
-                    + [show("SpatulaCarbonate", (1.2, False), (2.8, True))])
+carb_spatula = spatula_of("Carbonate", [1, 1, 1, 1], (0.42, 0.003, -0.2), above_c, 1.2)
 carbonate = dish("CarbonateDish", (0.42, 0, -0.05), [1, 1, 1, 1])
 holder_rest = (0.52, 0.01, 0.1)  # on the table, not on its back edge, and clear of the indicator's name
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
@@ -432,16 +439,13 @@ block_front = apparatus.group("FrontBlock", (-0.15, 0, -0.12), [
     apparatus.block("FrontBlockWood", (0, 0.005, 0), (0.08, 0.01, 0.08), WOOD)])
 over_front = (t_front[0], t_front[1] + 0.17, t_front[2])
 
+# Each drop raises the acid tube's liquid a little.
+rising = [scale("../Ethanoic_Acide_Test_Tube/Ethanoic_Acide_Test_TubeLiquid", (1.4, (0.9, 0.4, 0.9)),
+                (2, (0.9, 0.55, 0.9)))]
 
-def dropper_to_front(name, trigger, rest, bulb):
-    return part(name, [trigger], "cylinder", rest, (0.008, 0.08, 0.008), GLASS, (0, 0, 90),
-                kids=[apparatus.prop(name + "Bulb", "sphere", (0, 1.1, 0), (2.2, 0.25, 2.2), bulb),
-                      apparatus.prop(name + "Drop", "sphere", (0, -1.1, 0), (1.2, 0.15, 1.2), CLEAR, active=False)],
-                **{trigger: [move("", (0, rest), (1.2, over_front), (2.2, over_front), (3, rest)),
-                             turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90))),
-                             show(name + "Drop", (0, False), (1.4, True), (1.9, False)),
-                             scale("../Ethanoic_Acide_Test_Tube/Ethanoic_Acide_Test_TubeLiquid", (1.4, (0.9, 0.4, 0.9)),
-                                   (2, (0.9, 0.55, 0.9)))]})
+
+def dropper_to_front(name, rest, bulb):
+    return dropper(name, [name], rest, bulb, [(1.2, over_front), (2.2, over_front)], tilt=0.5, also=rising)
 
 
 water_bath_at = (0.15, 0.36, 0.1)
@@ -476,8 +480,8 @@ bath["children"].append(apparatus.prop("BathBubbles", "sphere", (0, 0.1, 0), (0.
 # The bath sits where the beaker was first drawn until the student puts it on the tripod.
 esterification = bench("EsterificationBench", [
     rack("EsterRack", (-0.35, 0, 0.15), 2), acid_tube, block_front,
-    dropper_to_front("Pipette", "Pipette", (-0.05, 0.006, -0.3), [0.2, 0.2, 0.22, 1]),
-    dropper_to_front("Pipette_H2So4", "Pipette_H2So4", (0.2, 0.006, -0.3), [0.7, 0.1, 0.1, 1]),
+    dropper_to_front("Pipette", (-0.05, 0.006, -0.3), [0.2, 0.2, 0.22, 1]),
+    dropper_to_front("Pipette_H2So4", (0.2, 0.006, -0.3), [0.7, 0.1, 0.1, 1]),
     tripod, e_burner, bath, holder2, water_beaker,
     label("AcidTubeLabel", "Ethanoic acid", (-0.35, 0.02, 0.03)), label("EthanolDropLabel", "Ethanol", (-0.05, 0.02, -0.34)),
     label("AcidDropLabel", "Conc. H<sub>2</sub>SO<sub>4</sub>", (0.2, 0.02, -0.34)),
