@@ -132,18 +132,20 @@ bench = O("Bench", [], [apparatus.table(), jar, jar_label, stand, holder, paper,
 
 # ---- the screen ----
 title = ui.text_at("Title", TITLE, ((0, -24), (900, 60), ui.T, ui.T), size=40)
-pen_prompt = ui.notice("ClickOnPen", "Click the pencil to draw the base line and the ink dot.",
-                       ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW)
-paper_prompt = ui.notice("ClickOnPaper", "Click the paper to hang it in the clip over the jar.",
-                         ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
-measure_prompt = ui.notice("MeasureColours", "Press Measure to see how far a colour went, type it in cm, press Find Rf.",
-                           ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
-holder_prompt = ui.notice("ClickOnHolder", "Click the paper holder to dip the paper into the solvent.",
-                          ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
-too_early = ui.notice("StartBeforeCalculating", "Wait until the solvent front has reached the top mark.",
-                      ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
-past_front = ui.notice("PastTheFront", "A colour travels between 0 and 10 cm: the solvent front is at 10 cm.",
-                       ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
+
+
+def prompt(name, said, y=-96, color=ui.YELLOW, active=False):
+    """A line across the top under the title: the next thing to do, or (lower, pink) what is amiss."""
+    return ui.notice(name, said, ((0, y), (1000, 64), ui.T, ui.T), size=28, color=color, active=active)
+
+
+AMISS = [1, 0.85, 0.8, 0.97]
+pen_prompt = prompt("ClickOnPen", "Click the pencil to draw the base line and the ink dot.", active=True)
+paper_prompt = prompt("ClickOnPaper", "Click the paper to hang it in the clip over the jar.")
+measure_prompt = prompt("MeasureColours", "Press Measure to see how far a colour went, type it in cm, press Find Rf.")
+holder_prompt = prompt("ClickOnHolder", "Click the paper holder to dip the paper into the solvent.")
+too_early = prompt("StartBeforeCalculating", "Wait until the solvent front has reached the top mark.", -170, AMISS)
+past_front = prompt("PastTheFront", "A colour travels between 0 and 10 cm: the solvent front is at 10 cm.", -170, AMISS)
 
 # The readings table on the left: a row per colour, its distance typed in, Find Rf; the Rf column
 # and the distance marks come once the solvent has finished climbing.
