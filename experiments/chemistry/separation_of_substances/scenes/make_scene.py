@@ -703,6 +703,18 @@ wheat_mill = Bench("WheatMill", [
 wheat_mill["children"][3]["children"] = [
     apparatus.prop("FinePowder", "sphere", (0, 0.03, 0), (0.2, 0.035, 0.2), FLOUR, active=False),
     apparatus.prop("CoarsePowder", "sphere", (0, 0.06, 0), (0.24, 0.05, 0.24), (0.9, 0.84, 0.7, 1), active=False)]
+SIEVING = ("Sieving", "Items are separated based on their size difference. Sieving is used when components of a "
+                      "mixture have different sizes.")
+
+
+def opening(bench, controller, start, inference, **refs):
+    """A bench's controller (`refs` its own references) with the instruction it opens on and the
+    inference's heading and message it ends on."""
+    heading, message = inference
+    bench["components"].append({"type": NS + controller, **refs, "startInstruction": start,
+                                "inferenceHeading": heading, "inferenceMessage": message})
+
+
 wheat_mill["components"].append({
     "type": NS + "WheetMillController", "chooser": R(chooser), "FlourSieve": R(flour_button, "Button"),
     "WheatMill": R(mill_button, "Button"), "slider": R(mill_slider, "Slider"), "sliderPanel": R(mill_panel),
@@ -710,43 +722,28 @@ wheat_mill["components"].append({
     "startInstruction": "Put a stack of wheat grains onto a slanted sieve to separate large-sized impurities.",
     "secondInstruction": "Put a stack of wheat flour in a strainer and shake it continuously to separate fine flour "
                          "particles from impurities. Observe what happens when a strainer with bigger holes is used.",
-    "inferenceHeading": "Sieving",
-    "inferenceMessage": "Items are separated based on their size difference. Sieving is used when components of a "
-                        "mixture have different sizes."})
+    "inferenceHeading": SIEVING[0], "inferenceMessage": SIEVING[1]})
 
 # The first four benches' openings.
-threshing["components"].append({
-    "type": NS + "ThreshingController",
-    "startInstruction": "Click the stick to beat the stalks and free the grain seeds.\n\nObserve how the grain "
-                        "seeds are separated from the bundle of stalks.",
-    "inferenceHeading": "Threshing",
-    "inferenceMessage": "Beating the stalks on a hard object is called threshing. Threshing is performed to separate "
-                        "grains from stalks."})
-winnowing["components"].append({
-    "type": NS + "WinnowingController", "SliderParent": R(wind_panel), "slider": R(wind_slider, "Slider"),
-    "Husk": [R(h) for h in husk_drifts], "basketHusk": R(basket_husk), "Fan": R(fan, "Animator"), "Dial": R(dial, "Animator"),
-    "WindLabel": R(wind_label, "Text"),
-    "startInstruction": "Take the grain mixture and stand on a raised platform. Tilt the plate and let the mixture "
-                        "slide out slowly.\n\nObserve how the grain and husk are separated. Is the separation "
-                        "affected by air pressure?",
-    "inferenceHeading": "Winnowing",
-    "inferenceMessage": "Items are separated based on their weight. Winnowing is used to separate heavier and lighter "
-                        "components of a mixture by wind or by blowing air."})
-sieving["components"].append({
-    "type": NS + "SievingController", "chooser": R(chooser), "FlourSieve": R(flour_button, "Button"),
-    "WheatMill": R(mill_button, "Button"),
-    "startInstruction": "Put the flour with bran into the sieve and shake it to separate the fine flour from the "
-                        "bran.",
-    "inferenceHeading": "Sieving",
-    "inferenceMessage": "Items are separated based on their size difference. Sieving is used when components of a "
-                        "mixture have different sizes."})
-magnetic["components"].append({
-    "type": NS + "MagneticController",
-    "startInstruction": "Mix some sand with iron filings and use the magnet to pull out iron filings from the "
-                        "mixture.",
-    "inferenceHeading": "Magnetic seperation",
-    "inferenceMessage": "Using a magnet to separate magnetic materials (in a mixture) from non-magnetic ones is called "
-                        "magnetic separation method."})
+opening(threshing, "ThreshingController",
+        "Click the stick to beat the stalks and free the grain seeds.\n\nObserve how the grain seeds are separated "
+        "from the bundle of stalks.",
+        ("Threshing", "Beating the stalks on a hard object is called threshing. Threshing is performed to separate "
+                      "grains from stalks."))
+opening(winnowing, "WinnowingController",
+        "Take the grain mixture and stand on a raised platform. Tilt the plate and let the mixture slide out slowly."
+        "\n\nObserve how the grain and husk are separated. Is the separation affected by air pressure?",
+        ("Winnowing", "Items are separated based on their weight. Winnowing is used to separate heavier and lighter "
+                      "components of a mixture by wind or by blowing air."),
+        SliderParent=R(wind_panel), slider=R(wind_slider, "Slider"), Husk=[R(h) for h in husk_drifts],
+        basketHusk=R(basket_husk), Fan=R(fan, "Animator"), Dial=R(dial, "Animator"), WindLabel=R(wind_label, "Text"))
+opening(sieving, "SievingController",
+        "Put the flour with bran into the sieve and shake it to separate the fine flour from the bran.", SIEVING,
+        chooser=R(chooser), FlourSieve=R(flour_button, "Button"), WheatMill=R(mill_button, "Button"))
+opening(magnetic, "MagneticController",
+        "Mix some sand with iron filings and use the magnet to pull out iron filings from the mixture.",
+        ("Magnetic seperation", "Using a magnet to separate magnetic materials (in a mixture) from non-magnetic "
+                                "ones is called magnetic separation method."))
 
 # Each experiment: its bench, the step list (an index per step into the bench's parts, in order) and
 # the caption's text at each step.
