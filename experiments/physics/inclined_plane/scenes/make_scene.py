@@ -103,6 +103,14 @@ def force_row(name, caption):
     return ui.at(row, (24, -620), (400, 110), ui.TL), s, readout, display, row_hint, need
 
 
+def pushing_hand(name, pos):
+    """The hand that pushes a box up its slope: a palm on a sleeved arm, shown while it pushes."""
+    return apparatus.group(name, pos, [
+        apparatus.prop(name + "Palm", "sphere", (0, 0, 0), (0.05, 0.06, 0.06), [0.93, 0.75, 0.6, 1]),
+        apparatus.prop(name + "Arm", "cylinder", (-0.1, 0, 0), (0.04, 0.08, 0.04), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
+        active=False)
+
+
 # ---- the concept bench ---------------------------------------------------------------------------
 METRE = 0.12
 DOCK_FRONT = 0.4
@@ -113,19 +121,13 @@ for i in (1, 2, 3):
     planks.append(apparatus.group("Plank%d" % i, (0, 0, 0), [board], active=i == 1))
 dock = apparatus.prop("Dock", "cube", (DOCK_FRONT + 0.3, METRE / 2, 0), (0.6, METRE, 0.5), BRICK)
 box_mesh = apparatus.prop("Box", "cube", (0, 0, 0), (0.1, 0.1, 0.1), [0.75, 0.55, 0.3, 1])
-hand = apparatus.group("PushHand", (-0.09, 0.01, 0), [
-    apparatus.prop("PushHandPalm", "sphere", (0, 0, 0), (0.05, 0.06, 0.06), [0.93, 0.75, 0.6, 1]),
-    apparatus.prop("PushHandArm", "cylinder", (-0.1, 0, 0), (0.04, 0.08, 0.04), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
-    active=False)
+hand = pushing_hand("PushHand", (-0.09, 0.01, 0))
 force_arrow = arrow("ForceArrow", 0.3, RED, pos=(0.06, 0.0, 0), active=False, coloured=True)
-components = [apparatus.group("ComponentsLoad", (0, 0, 0), [
-                  arrow("LoadAlong", 0.2, BLUE, (0, 0, 180), (-0.06, 0, 0)),
-                  arrow("LoadInto", 0.2, BLUE, (0, 0, -90), (0, -0.06, 0)),
-                  text3d("LoadComponentsLabel", "mg sin\u03b8 and mg cos\u03b8", (0, 0.16, 0))], active=False),
-              apparatus.group("ComponentsUnload", (0, 0, 0), [
-                  arrow("UnloadAlong", 0.2, BLUE, (0, 0, 180), (-0.06, 0, 0)),
-                  arrow("UnloadInto", 0.2, BLUE, (0, 0, -90), (0, -0.06, 0)),
-                  text3d("UnloadComponentsLabel", "mg sin\u03b8 pulls it down", (0, 0.16, 0))], active=False)]
+components = [apparatus.group("Components" + way, (0, 0, 0), [
+                  arrow(way + "Along", 0.2, BLUE, (0, 0, 180), (-0.06, 0, 0)),
+                  arrow(way + "Into", 0.2, BLUE, (0, 0, -90), (0, -0.06, 0)),
+                  text3d(way + "ComponentsLabel", said, (0, 0.16, 0))], active=False)
+              for way, said in (("Load", "mg sin\u03b8 and mg cos\u03b8"), ("Unload", "mg sin\u03b8 pulls it down"))]
 fs_load = text3d("FrictionLabelLoad", "f<sub>s</sub>", (-0.1, 0.09, 0))
 fs_unload = text3d("FrictionLabelUnload", "f<sub>s</sub>", (0.1, 0.09, 0), active=False)
 component_load = apparatus.group("LoadPicture", (0, 0, 0), [fs_load], active=True)
@@ -297,10 +299,7 @@ for i, (b, g) in enumerate(zip(cs["gravity_buttons"], (1.6, 3.7, 9.8, 24.8))):
 slope = apparatus.prop("WedgeSlope", "cube", (0.15, 0, 0), (0.3, 0.015, 0.2), [0.8, 0.62, 0.35, 1], (0, 0, 21))
 slope["components"] += [{"type": "BoxCollider"}, {"type": NS + "ApplyColliderToMesh"}]
 wedge_base = apparatus.prop("WedgeBase", "cube", (0.15, -0.05, 0), (0.3, 0.01, 0.2), [0.7, 0.52, 0.3, 1])
-wedge_hand = apparatus.group("WedgeHand", (-0.06, 0.0, 0), [
-    apparatus.prop("WedgeHandPalm", "sphere", (0, 0, 0), (0.05, 0.06, 0.06), [0.93, 0.75, 0.6, 1]),
-    apparatus.prop("WedgeHandArm", "cylinder", (-0.1, 0, 0), (0.04, 0.08, 0.04), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
-    active=False)
+wedge_hand = pushing_hand("WedgeHand", (-0.06, 0.0, 0))
 wedge_arrow = arrow("WedgeForceArrow", 0.3, RED, pos=(-0.35, 0.02, -0.12), active=False, coloured=True)
 # The push's components ride with the wedge, on its slope in front, each named: left on the bench they
 # stayed in the air where the wedge had been.
@@ -385,14 +384,13 @@ scene = shell.scene(controller, (0.1, 0.1, 0), {
 # Each bench's own camera, handed over as its experiment opens: the concept bench keeps the lab's
 # views; the playground's wedge and cabinet are seen closer and lower.
 named = {o["name"]: o for o in scene["objects"]}
-concept["components"][0].update(CamTarget=R(named["Target"]), FrontPos=R(named["CamFrontPos"]), LeftPos=R(named["CamLeftPos"]),
-                                RightPos=R(named["CamRightPos"]), TopPos=R(named["CamTopPos"]))
+VIEWS = ("Front", "Left", "Right", "Top")
+concept["components"][0].update(CamTarget=R(named["Target"]), **{v + "Pos": R(named["Cam%sPos" % v]) for v in VIEWS})
 # The front stands back far enough that the cabinet stands whole, clear of the side panel.
 play_poses = {"Target": ((-0.1, 0.3, 0), (0, 0, 0)), "Front": ((-0.15, 0.5, -2.15), (7, 0, 0)),
               "Left": ((-1.75, 0.5, 0), (12, 90, 0)), "Right": ((1.6, 0.5, 0), (12, -90, 0)), "Top": ((-0.1, 2.1, 0), (88, 0, 0))}
 play_pose_objects = {k: O("Playground" + k + ("" if k == "Target" else "Pos"), pos=p, rot=r) for k, (p, r) in play_poses.items()}
-playground["components"][0].update(CamTarget=R(play_pose_objects["Target"]), FrontPos=R(play_pose_objects["Front"]),
-                                   LeftPos=R(play_pose_objects["Left"]), RightPos=R(play_pose_objects["Right"]),
-                                   TopPos=R(play_pose_objects["Top"]))
+playground["components"][0].update(CamTarget=R(play_pose_objects["Target"]),
+                                   **{v + "Pos": R(play_pose_objects[v]) for v in VIEWS})
 scene["objects"] += list(play_pose_objects.values())
 write_json(out_path(__file__, "InclinedPlane.json"), scene)
