@@ -331,10 +331,9 @@ trays = [prop("Tray%d" % (i + 1), "cylinder", (0, y, 0), (2 * TOWER_R - 0.05, 0.
 shell = group("TowerShell", (0, 0, 0), [
     prop("ShellBody", "cylinder", (0, TOWER_H / 2, 0), (2 * TOWER_R, TOWER_H / 2, 2 * TOWER_R), [0.7, 0.72, 0.75, 1]),
     prop("ShellCap", "sphere", (0, TOWER_H, 0), (2 * TOWER_R, 0.3, 2 * TOWER_R), [0.7, 0.72, 0.75, 1])])
-tower_vapour_one = bubbles("TowerVapourLow", [(0, 0.3 + k * 0.45, 0) for k in range(3)], 0.18, [0.95, 0.95, 1, 0.5],
-                           0.45, 2)
-tower_vapour_two = bubbles("TowerVapourHigh", [(0, 1.6 + k * 0.45, 0) for k in range(3)], 0.14, [0.95, 0.95, 1, 0.4],
-                           0.45, 2)
+tower_vapour_one, tower_vapour_two = [
+    bubbles("TowerVapour" + n, [(0, y + k * 0.45, 0) for k in range(3)], size, [0.95, 0.95, 1, alpha], 0.45, 2)
+    for n, y, size, alpha in (("Low", 0.3, 0.18, 0.5), ("High", 1.6, 0.14, 0.4))]
 pipes, jars, columns = [], [], []
 JAR_R = 0.1
 for i, y in enumerate(TRAYS):
@@ -399,10 +398,10 @@ def board(name, title, lines, extra=(), height=560, active=False):
 # Simple distillation's board: the reading, the water-in button and the burner's level.
 reading = ui.text_at("TemperatureReading", "22\u00b0 c", ((20, -320), (300, 50), ui.TL, ui.TL), size=34,
                      align="MiddleLeft")
-acetone_structure = ui.text_at("AcetoneStructure", "Acetone boils at 56 \u00b0C, water at 100 \u00b0C",
-                               ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft", active=False)
-salt_structure = ui.text_at("SaltStructure", "Water boils at 100 \u00b0C; salt stays in the flask",
-                            ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft", active=False)
+acetone_structure, salt_structure = [
+    ui.text_at(n + "Structure", said, ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft", active=False)
+    for n, said in (("Acetone", "Acetone boils at 56 \u00b0C, water at 100 \u00b0C"),
+                    ("Salt", "Water boils at 100 \u00b0C; salt stays in the flask"))]
 molecule_button = ui.button_at("SeeMoleculeButton", "See acetone", ((330, -320), (170, 46), ui.TL, ui.TL), size=20)
 water_in = ui.button_at("WaterInButton", "Water In", ((20, -390), (200, 56), ui.TL, ui.TL), size=24,
                         locked=ui.LOCKED_GREY)
@@ -463,16 +462,15 @@ for i, (n, _, _) in enumerate(SPOTS):
     f = ui.field_at("Rf%s" % n, ((420, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY)
     rf_fields.append(f)
     calc_kids.append(f)
-submit_dist = ui.button_at("SubmitDistances", "Check distances", ((20, -300), (240, 54), ui.TL, ui.TL), size=22,
-                           locked=ui.LOCKED_GREY)
-submit_rf = ui.button_at("SubmitRf", "Check Rf values", ((280, -300), (240, 54), ui.TL, ui.TL), size=22,
-                         locked=ui.LOCKED_GREY)
+submit_dist, submit_rf = [
+    ui.button_at("Submit" + n, "Check " + what, ((x, -300), (240, 54), ui.TL, ui.TL), size=22, locked=ui.LOCKED_GREY)
+    for n, what, x in (("Distances", "distances", 20), ("Rf", "Rf values", 280))]
 panels.locked(water_in, drag_me, submit_rf)
-right_dist = ui.notice("RightDistances", "Solvent 9.5, Blue 1.5, Red 5.5, Yellow 9 cm", ((20, -366), (500, 44), ui.TL,
-                                                                                          ui.TL), size=22,
-                       color=ui.YELLOW, active=False)
-right_rf = ui.notice("RightRf", "Rf: Blue 0.16, Red 0.58, Yellow 0.95", ((20, -416), (500, 44), ui.TL, ui.TL), size=22,
-                     color=ui.YELLOW, active=False)
+# Once checked, the right values under the buttons.
+right_dist, right_rf = [
+    ui.notice("Right" + n, said, ((20, y), (500, 44), ui.TL, ui.TL), size=22, color=ui.YELLOW, active=False)
+    for n, said, y in (("Distances", "Solvent 9.5, Blue 1.5, Red 5.5, Yellow 9 cm", -366),
+                       ("Rf", "Rf: Blue 0.16, Red 0.58, Yellow 0.95", -416))]
 calculation = ui.panel("ChromatographyCalculation", calc_kids + [submit_dist, submit_rf, right_dist, right_rf],
                        active=False, where=((-210, 210), (540, 470), ui.BR, ui.BR))
 
