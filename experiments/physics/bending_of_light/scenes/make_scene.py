@@ -102,8 +102,9 @@ laser_arm = apparatus.prop("LaserArm", "cube", (0.5, 0.004 - BEAM, 0), (0.85, 0.
 laser_clamp = apparatus.block("LaserClamp", (0.55, (0.004 - BEAM) / 2, 0), (0.05, BEAM - 0.01, 0.05), METAL)
 nose_point = O("LaserNose", pos=(NOSE, 0, 0))
 arrows = O("LaserArrows", [], [
-    apparatus.arrow("TurnArrowUp", 0.12, [0.95, 0.55, 0.1, 1], rot=(0, -90, 0), pos=(0.82, 0.012 - BEAM, 0.05), thick=0.022),
-    apparatus.arrow("TurnArrowDown", 0.12, [0.95, 0.55, 0.1, 1], rot=(0, 90, 0), pos=(0.82, 0.012 - BEAM, -0.05), thick=0.022)])
+    apparatus.arrow("TurnArrow" + n, 0.12, [0.95, 0.55, 0.1, 1], rot=(0, yaw, 0), pos=(0.82, 0.012 - BEAM, z),
+                    thick=0.022)
+    for n, yaw, z in (("Up", -90, 0.05), ("Down", 90, -0.05))])
 laser_label = flat("LaserLabel", "Laser", (0.55, 0.02, -0.12), active=False)
 # The way the beam would go on without a medium, dotted grey along the incident ray (so the shift of
 # the emergent ray shows against it).
@@ -432,12 +433,11 @@ corr_dense = [ui.text("CorrectedDense%d" % k, "", 22, align="MiddleLeft") for k 
 corrected_rare = ui.panel("CorrectedRarer", corr_rare, ui.PANEL, active=False, where=((520, 20), (440, 190), BL, BL))
 corrected_dense = ui.panel("CorrectedDenser", corr_dense, ui.PANEL, active=False, where=((520, 20), (440, 110), BL, BL))
 # The slide-in messages wait above the screen's top edge and come down into view.
-tolerance_msg = ui.notice("ToleranceMessage", "Green: within one degree (or a tenth of a centimetre). Red: read it again.",
-                          ((0, 0), (900, 64), T, B), size=24, color=ui.YELLOW)
-close_msg = ui.notice("CloseMessage", "Press Close on the entry panel", ((0, 0), (900, 64), T, B),
-                      size=24, color=ui.YELLOW)
-lock_msg = ui.notice("LaserLockMessage", "The laser is locked while you measure: close the entry panel to turn it again",
-                     ((0, 0), (1000, 64), T, B), size=24, color=ui.YELLOW)
+tolerance_msg, close_msg, lock_msg = [
+    ui.notice(n, said, ((0, 0), (w, 64), T, B), size=24, color=ui.YELLOW) for n, said, w in (
+        ("ToleranceMessage", "Green: within one degree (or a tenth of a centimetre). Red: read it again.", 900),
+        ("CloseMessage", "Press Close on the entry panel", 900),
+        ("LaserLockMessage", "The laser is locked while you measure: close the entry panel to turn it again", 1000))]
 
 # ---- the guided mode's hints -------------------------------------------------------------------
 # Each: its object, the guided mode's field, the words, and the hint's own button (caption, method).
