@@ -124,15 +124,6 @@ def fridge():
     return o, top, bottom
 
 
-def into_fridge(name, anim_name, flag, seconds, start, into, kids):
-    """A rig carrying its `kids` from `start` into the fridge at `into` while its animator's `flag` is on."""
-    shift = tuple(into[k] - start[k] for k in range(3))
-    anim = Anim(anim_name, [flag], [St("Idle", 0.1, curves=[move("", (0, (0, 0, 0)))]),
-                                    St("In", seconds, curves=[move("", (0, (0, 0, 0)), (seconds, shift))])],
-                [When("Idle", "In", flag), When("In", "Idle", flag, False)])
-    return O(name, [anim], kids)
-
-
 def hob():
     plate = apparatus.prop("HobPlate", "cube", (0, 0.01, 0), (0.4, 0.02, 0.34), DARK)
     ring = apparatus.prop("HobRing", "cylinder", (0, 0.021, 0.02), (0.22, 0.002, 0.22), [0.3, 0.3, 0.32, 1])
@@ -190,7 +181,11 @@ def common_salt(top_door):
     tray = clickable("ClickableCommonSalt", "FishTray", "FishTray", fish,
                      St("Carry", 1.5, done(1.5), [move("", (0, tray_pos), (1.5, front))]), (0.32, 0.06, 0.2),
                      (0, 0.02, 0), tray_pos)
-    rig = into_fridge("FishTrayRig", "TrayRig", "isTrayIn", 1.2, front, into, [tray])
+    rig_anim = Anim("TrayRig", ["isTrayIn"], [St("Idle", 0.1, curves=[move("", (0, (0, 0, 0)))]),
+                                              St("In", 1.2, curves=[move("", (0, (0, 0, 0)),
+                                                                         (1.2, tuple(into[k] - front[k] for k in range(3))))])],
+                    [When("Idle", "In", "isTrayIn"), When("In", "Idle", "isTrayIn", False)])
+    rig = O("FishTrayRig", [rig_anim], [tray])
     salt_pos = (-0.5, 0, -0.12)
     salt = clickable("ClickableCommonSalt", "SaltContainer", "SaltContainer", bottle("SaltContainer", SALT, 0.16, 0.04),
                      tipping(salt_pos, (tray_pos[0] - 0.1, 0.25, tray_pos[2]), 80), (0.09, 0.17, 0.09), (0, 0.08, 0),
@@ -289,7 +284,10 @@ def pasteurization(bottom_door):
                          St("Close", 1.0, done(1.0), [move("MilkJarLid", (0, (0, 0.3, 0)), (1.0, (0, 0.15, 0)))]),
                          (0.1, 0.16, 0.1), (0, 0.07, 0), milk_jar_pos)
     into = (FRIDGE[0] - 0.1, 0.05, FRIDGE[2])
-    rig = into_fridge("MilkJarRig", "MilkJarRig", "isJarIn", 1.0, milk_jar_pos, into, [milk_jar])
+    rig = O("MilkJarRig", [Anim("MilkJarRig", ["isJarIn"], [St("Idle", 0.1, curves=[move("", (0, (0, 0, 0)))]),
+                                                            St("In", 1.0, curves=[move("", (0, (0, 0, 0)), (1.0, tuple(
+                                                                into[k] - milk_jar_pos[k] for k in range(3))))])],
+                                [When("Idle", "In", "isJarIn"), When("In", "Idle", "isJarIn", False)])], [milk_jar])
     beaker_s = stream("BeakerStream", (pot_pos[0], 0.28, pot_pos[2]), (pot_pos[0], 0.08, pot_pos[2]), MILK)
     pot_s = stream("PotStream", (milk_jar_pos[0], 0.28, milk_jar_pos[2]), (milk_jar_pos[0], 0.12, milk_jar_pos[2]), MILK)
     on_off = switch("ClickablePasteurization", "PaOnOff")

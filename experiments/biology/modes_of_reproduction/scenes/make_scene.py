@@ -192,12 +192,6 @@ def back_and_reset(prefix, back_calls, reset_calls, reset_caption="Start again")
                 color=ui.RESET_RED)]
 
 
-def options(prefix, said, width, do):
-    """A question's options down its card, white buttons each calling `do`'s "Option<k>"."""
-    return [Btn("%sOption%d" % (prefix, k + 1), s, ((0, -120 - 62 * k), (width, 54), ui.T, ui.T),
-                [do("Option%d" % (k + 1))], color=ui.WHITE, size=22, ink=ui.INK) for k, s in enumerate(said)]
-
-
 def labels_button(name, targets, active=False):
     return Btn(name, "Labels", ((542, 30), (160, 60), ui.BL, ui.BL), [set_active(t, True) for t in targets],
                active=active)
@@ -671,7 +665,9 @@ frag = O("Fragmentation")
 frag_do = ns.on(frag, "Fragmentation")
 FRAG_OPTIONS = ["Only one of the pieces lives on", "All the pieces die", "Each piece grows into a new filament",
                 "It is a way of asexual reproduction", "The pieces join up again"]
-frag_options = options("Frag", FRAG_OPTIONS, 760, frag_do)
+frag_options = [Btn("FragOption%d" % (k + 1), s, ((0, -120 - 62 * k), (760, 54), ui.T, ui.T),
+                    [frag_do("Option%d" % (k + 1))], color=ui.WHITE, size=22, ink=ui.INK)
+                for k, s in enumerate(FRAG_OPTIONS)]
 frag_submit = Btn("FragSubmit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), [frag_do("OnSubmit")], active=False)
 frag_explain = Btn("FragExplain", "Explain", ((120, 24), (200, 56), ui.B, ui.B), [frag_do("OnClickShowExplanation")],
                    active=False)
@@ -876,15 +872,8 @@ world_kids.append(mf)
 pollination = O("Pollination")
 poll_do = ns.on(pollination, "Pollination")
 manager = O("UIManager")
-
-
-def pause_and_play(prefix):
-    """A video's Pause and Play under it: the lab's manager pauses and plays the video shown."""
-    return [Btn(prefix + word, word, ((x, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", word + "Video")])
-            for word, x in (("Pause", -120), ("Play", 120))]
-
-
-poll_pause, poll_play = pause_and_play("Pollination")
+poll_pause = Btn("PollinationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PauseVideo")])
+poll_play = Btn("PollinationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PlayVideo")])
 poll_text1 = caption("PollinationCaption1", "Pollination: pollen is carried from the anther to the stigma.")
 poll_text2 = caption("PollinationCaption2", "Bees, birds, wind and water all carry pollen between flowers.",
                      active=False)
@@ -893,7 +882,9 @@ poll_video = video("PollinationVideo", "videoScript2", "Pollination", kids=[poll
 POLL_OPTIONS = ["Pollen moves from an anther to a stigma", "Pollination happens inside the ovary",
                 "Insects can carry pollen", "Wind can carry pollen",
                 "Self-pollination stays within one flower or plant", "Cross-pollination joins two plants of a kind"]
-poll_options = options("Poll", POLL_OPTIONS, 860, poll_do)
+poll_options = [Btn("PollOption%d" % (k + 1), s, ((0, -120 - 62 * k), (860, 54), ui.T, ui.T),
+                    [poll_do("Option%d" % (k + 1))], color=ui.WHITE, size=22, ink=ui.INK)
+                for k, s in enumerate(POLL_OPTIONS)]
 poll_submit = Btn("PollSubmit", "Submit", ((0, 24), (200, 56), ui.B, ui.B), [poll_do("OnSubmit")], active=False)
 poll_panel = ui.panel("PollinationQuestion", [ui.text_at(
     "PollQuestionText", "Which of these are true of pollination? Mark every right answer.",
@@ -978,7 +969,8 @@ screen_kids += [poll_screen, poll_video, poll_pause, poll_play, poll_panel, matc
 world_kids += [pollination, match]
 
 # Double fertilisation: its video with two captions, then picture questions answered by two buttons.
-df_pause, df_play = pause_and_play("Fertilisation")
+df_pause = Btn("FertilisationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PauseVideo")])
+df_play = Btn("FertilisationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PlayVideo")])
 df_text1 = caption("FertilisationCaption1", "A pollen tube grows down to the ovule with two male gametes.")
 df_text2 = caption("FertilisationCaption2", "One gamete joins the egg, the other the two polar nuclei.",
                    active=False)

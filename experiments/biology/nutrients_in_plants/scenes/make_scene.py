@@ -144,12 +144,6 @@ over_dish = (TRIPOD[0] - 0.12, GAUZE + 0.3, TRIPOD[2])
 jar_lift = (POT2[0], 0.5, POT2[2])
 
 
-def carried(name, start, end, times, height=0.3):
-    """`name` lifted from `start` to `height`, carried there over `end` and set down on it, by `times`."""
-    up, over, down = times
-    return move(name, (0, start), (up, (start[0], height, start[2])), (over, (end[0], height, end[2])), (down, end))
-
-
 def pour(name, rest, over, tilt, event):
     p = START[name][0]
     return ([move(name, (0, p), (0.6, (p[0], 0.35, p[2])), (1.2, over), (2.4, over), (3.0, (p[0], 0.35, p[2])),
@@ -163,17 +157,20 @@ CLIPS = {
     0: (0.1, [c for n, (p, r) in START.items() for c in (move(n, (0, p)), turn(n, (0, r)))], []),
     # The KOH goes into the jar beside the second plant; both stand in sunlight for eight hours.
     1: (1.6, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.1, jar_lift), (1.6, at("BellJar"))),
-              carried("KOH", at("KOH"), IN_JAR, (0.5, 0.9, 1.1))], []),
+              move("KOH", (0, at("KOH")), (0.5, (at("KOH")[0], 0.3, at("KOH")[2])), (0.9, (IN_JAR[0], 0.3, IN_JAR[2])),
+                   (1.1, IN_JAR))], []),
     # The jar comes off, the KOH with it, and both are set aside at the back of the bench.
     2: (2.0, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.5, (-1.2, 0.5, 0.62)), (2.0, (-1.2, 0, 0.62))),
-              carried("KOH", IN_JAR, (-0.95, 0, 0.6), (0.5, 1.5, 2.0))], [(2.0, "IncrementNumber")]),
+              move("KOH", (0, IN_JAR), (0.5, (IN_JAR[0], 0.3, IN_JAR[2])), (1.5, (-0.95, 0.3, 0.6)),
+                   (2.0, (-0.95, 0, 0.6)))], [(2.0, "IncrementNumber")]),
     # A leaf picked from each plant into the petri dish (clips 3 and 4).
     **{3 + k: (1.5, [move(n, (0, at(n)), (0.6, (at(n)[0], 0.5, 0)), (1.5, in_dish[k])),
                      turn(n, (0, START[n][1]), (1.5, (0, 90, 0)))], [(1.5, "IncrementNumber")])
        for k, n in enumerate(("Leaves1", "Leaves2"))},
     # The dish with the leaves onto the tripod's gauze.
-    5: (1.5, [carried("PetriDish", at("PetriDish"), dish_up, (0.5, 1.1, 1.5))] +
-        [carried("Leaves%d" % (k + 1), d, t, (0.5, 1.1, 1.5), 0.312)
+    5: (1.5, [move("PetriDish", (0, at("PetriDish")), (0.5, (at("PetriDish")[0], 0.3, at("PetriDish")[2])),
+                   (1.1, (dish_up[0], 0.3, dish_up[2])), (1.5, dish_up))] +
+        [move("Leaves%d" % (k + 1), (0, d), (0.5, (d[0], 0.312, d[2])), (1.1, (t[0], 0.312, t[2])), (1.5, t))
          for k, (d, t) in enumerate(zip(in_dish, on_tripod))],
         [(1.5, "IncrementNumber")]),
     # The burner slides under the tripod.
