@@ -105,32 +105,27 @@ def bench(name, kids):
     return benchsteps.bench(name, [apparatus.group("Set-up", AT, kids)])
 
 
-def stood_up(at):
-    """A glass rod's or dropper's turn from lying on the table to upright by `at` s, and back at the end."""
-    return turn("", (0, (0, 0, 90)), (at, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))
-
-
 def dropper(name, triggers, rest, bulb, path, drop=CLEAR, tilt=0.4, drops=(1.4, 1.9), also=()):
-    """A dropper lying on the table: pressed, it stands up, goes by `path` (times and places) over a
-    vessel, lets a drop of `drop` fall between the `drops` times and lies back at its rest."""
+    """A dropper that stands up, goes by `path` (times, places), lets a drop fall and lies back."""
     return part(name, triggers, "cylinder", rest, (0.008, 0.08, 0.008), GLASS, (0, 0, 90),
                 kids=[apparatus.prop(name + "Bulb", "sphere", (0, 1.1, 0), (2.2, 0.25, 2.2), bulb),
                       apparatus.prop(name + "Drop", "sphere", (0, -1.1, 0), (1.2, 0.15, 1.2), drop, active=False)],
-                **{t: [move("", (0, rest), *path, (3, rest)), stood_up(tilt),
+                **{t: [move("", (0, rest), *path, (3, rest)),
+                       turn("", (0, (0, 0, 90)), (tilt, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90))),
                        show(name + "Drop", (0, False), (drops[0], True), (drops[1], False)), *also]
                    for t in triggers})
 
 
 def stirring_rod(triggers, rest, path):
-    """A glass rod lying on the table: pressed, it stands up, stirs by `path` (times and places) and
-    lies back at its rest."""
+    """A glass rod that stands up, stirs by `path` (times, places) and lies back at its rest."""
     return part("Splinter", triggers, "cylinder", rest, (0.006, 0.1, 0.006), GLASS, (0, 0, 90),
-                **{t: [move("", (0, rest), *path, (3, rest)), stood_up(0.6)] for t in triggers})
+                **{t: [move("", (0, rest), *path, (3, rest)),
+                       turn("", (0, (0, 0, 90)), (0.6, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))]
+                   for t in triggers})
 
 
 def spatula_of(heap, colour, rest, to, tipped):
-    """A spatula with a heap of `heap` on its blade: pressed, it is held at `to`, tips the heap in by
-    `tipped` s and comes back with another."""
+    """A spatula held at `to` that tips its heap of `heap` in by `tipped` s and comes back with another."""
     return part("Spatula", ["Spatula"], "cube", rest, (0.012, 0.003, 0.16), apparatus.METAL, (0, 90, 0),
                 kids=[apparatus.prop("Spatula" + heap, "sphere", (0, 0, -0.42), (1.4, 3, 0.12), colour)],
                 Spatula=held(rest, to, (1, 2, 3)) + [show("Spatula" + heap, (tipped, False), (2.8, True))])
@@ -363,7 +358,7 @@ acid_dropper = part("Pipette_Litmus", ["Pipette_Use_Litmus_Paper_red", "Pipette_
                     kids=[apparatus.prop("AcidBulb", "sphere", (0, 1.1, 0), (2.2, 0.25, 2.2), [0.6, 0.15, 0.1, 1])],
                     **{"Pipette_Use_Litmus_Paper_" + c: [
                         move("", (0, drop_rest2), (1, drop_over[c]), (2, drop_over[c]), (3, drop_rest2)),
-                        stood_up(0.5)]
+                        turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.4, (0, 0, 0)), (3, (0, 0, 90)))]
                        for c in ("red", "blue")})
 watch = apparatus.group("LitmusDish", bowl_at, [
     apparatus.prop("LitmusDishGlass", "cylinder", (0, -0.006, 0), (0.12, 0.006, 0.12), GLASS)])
