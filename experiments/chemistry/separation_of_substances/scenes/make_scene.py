@@ -708,21 +708,19 @@ SIEVING = ("Sieving", "Items are separated based on their size difference. Sievi
 
 
 def opening(bench, controller, start, inference, **refs):
-    """A bench's controller (`refs` its own references) with the instruction it opens on and the
-    inference's heading and message it ends on."""
+    """A bench's controller (`refs` its own fields) with its opening instruction and its closing inference."""
     heading, message = inference
     bench["components"].append({"type": NS + controller, **refs, "startInstruction": start,
                                 "inferenceHeading": heading, "inferenceMessage": message})
 
 
-wheat_mill["components"].append({
-    "type": NS + "WheetMillController", "chooser": R(chooser), "FlourSieve": R(flour_button, "Button"),
-    "WheatMill": R(mill_button, "Button"), "slider": R(mill_slider, "Slider"), "sliderPanel": R(mill_panel),
-    "Stianer_S": R(wheat_mill["children"][1], "Animator"), "Stianer_B": R(wheat_mill["children"][2], "Animator"),
-    "startInstruction": "Put a stack of wheat grains onto a slanted sieve to separate large-sized impurities.",
-    "secondInstruction": "Put a stack of wheat flour in a strainer and shake it continuously to separate fine flour "
-                         "particles from impurities. Observe what happens when a strainer with bigger holes is used.",
-    "inferenceHeading": SIEVING[0], "inferenceMessage": SIEVING[1]})
+opening(wheat_mill, "WheetMillController",
+        "Put a stack of wheat grains onto a slanted sieve to separate large-sized impurities.", SIEVING,
+        chooser=R(chooser), FlourSieve=R(flour_button, "Button"), WheatMill=R(mill_button, "Button"),
+        slider=R(mill_slider, "Slider"), sliderPanel=R(mill_panel), Stianer_S=R(wheat_mill["children"][1], "Animator"),
+        Stianer_B=R(wheat_mill["children"][2], "Animator"),
+        secondInstruction="Put a stack of wheat flour in a strainer and shake it continuously to separate fine flour "
+                          "particles from impurities. Observe what happens when a strainer with bigger holes is used.")
 
 # The first four benches' openings.
 opening(threshing, "ThreshingController",
