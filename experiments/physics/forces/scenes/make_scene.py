@@ -684,76 +684,72 @@ uim["components"] = [own.comp(
 tour_holder = O("InstructionsController")
 tc = own.on(tour_holder, "InstructionsController")
 PAUSE_CARD = "Pause stops the bench and starts it again. Try it, then press Next."
-# (card, its words, its button's object name, the button's caption), in the tour's order.
+# (card number, its words, its button's caption), in the tour's order: the card is "_<n>", its
+# button "_btn_<n>" (the camera's first three "<n>").
 CARDS = [
-    ("_3", "Welcome to the forces bench! The tour shows you how to look round the bench and how a force "
-           "pushes and pulls a drawer.", "3", "Next"),
-    ("_4", "Press the L button on the right to look at the bench from the left.", "4", "Show me"),
-    ("_5", "Now press the F button to look at it from the front again.", "5", "Show me"),
-    ("_6", "Turn the mouse wheel (or pinch) to zoom in and out.", "_btn_6", "Show me"),
-    ("_7", "Drag across the bench to look round it.", "_btn_7", "Show me"),
-    ("_8", "Press the Push and pull tab at the top to start the experiment.", "_btn_8", "Show me"),
-    ("_9", "Click a weight on the table to put it into the open drawer.", "_btn_9", "Show me"),
-    ("_10", "Set a force with the Force slider, or its - and + buttons.", "_btn_10", "Show me"),
-    ("_11", "Press Formula to see how the acceleration comes from the force and the mass.", "_btn_11", "Show me"),
-    ("_12", "Press Push (close) to push the drawer closed with your force.", "_btn_12", "Show me"),
-    ("_13", "The drawer moved: a = F / m. A heavier drawer needs a bigger force to move as fast.", "_btn_13", "Next"),
-    ("_14", PAUSE_CARD, "_btn_14", "Next"),
-    ("_15", "Change the force again with the slider, or its - and + buttons.", "_btn_15", "Next"),
-    ("_16", "Press Pull (open) to pull the drawer open again.", "_btn_16", "Show me"),
-    ("_17", "The drawer opened: a pull is a force too. Press Next for the magnets.", "_btn_17", "Next"),
-    ("_18", "Press the Magnetic force tab at the top.", "_btn_18", "Show me"),
-    ("_51", "Press Power of a magnet.", "_btn_51", "Show me"),
-    ("_52", "Choose a size of horseshoe magnet: Small, Medium or Large. Then press Next.", "_btn_52", "Next"),
-    ("_53", "Press Show me to slide the magnet to the nails and pins.", "_btn_53", "Show me"),
-    ("_54", "The iron nails and pins are pulled to the magnet; the wood is not. You may drag the magnet "
-            "yourself too.", "_btn_54", "Next"),
-    ("_55", PAUSE_CARD, "_btn_55", "Next"),
-    ("_56", "Press Attraction and repulsion.", "_btn_56", "Show me"),
-    ("_57", "Press Show me to slide the red and blue bar magnet towards the other one.", "_btn_57", "Show me"),
-    ("_58", "Unlike poles pull each other; turn the magnet round and like poles push.", "_btn_58", "Next"),
-    ("_59", PAUSE_CARD, "_btn_59", "Next"),
-    ("_60", "A magnet pulls iron without touching it: magnetic force is a non-contact force.", "_btn_60", "Next"),
-    ("_61", "Reset puts the magnets back where they started. Try it, then press Next.", "_btn_61", "Next"),
-    ("_62", "Well done with the magnets! Charges push and pull too: press the Electrostatic force tab at the "
-            "top.", "_btn_62", "Show me"),
-    ("_101", "Drag the red balloon onto the woollen cloth and let it go there.", "_btn_101", "Show me"),
-    ("_102", "Now rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_102", "Show me"),
-    ("_103", "Its bar is full: rubbing gave the balloon an electric charge. The tour holds both balloons "
-             "still for now.", "_btn_103", "Next"),
-    ("_104", "Now the yellow balloon: Next moves the red one off the cloth; then charge the yellow one the "
-             "same way.", "_btn_104", "Next"),
-    ("_105", "Drag the yellow balloon onto the woollen cloth and let it go there.", "_btn_105", "Show me"),
-    ("_106", "Rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_106", "Show me"),
-    ("_107", "Both balloons carry the same charge now, so they push each other apart. Drag one towards the "
-             "other and see.", "_btn_107", "Next"),
-    ("_108", "Charges pull and push without touching: electrostatic force is a non-contact force.", "_btn_108",
-     "Next"),
-    ("_109", "Reset takes the charges away and brings the balloons back. Try it, then press Next.", "_btn_109",
-     "Next"),
-    ("_110", "Now gravitation: press the Gravitation tab at the top.", "_btn_110", "Show me"),
-    ("_151", "Four glass cylinders: on the Earth, on Mars, on the Moon and in space. Every 2 s a ball is let go "
-             "at the top of each.", "_btn_151", "Next"),
-    ("_152", "Watch the balls: the Earth pulls hardest (9.81 N on each kg), then Mars (3.71 N), then the Moon "
-             "(1.62 N).",
-     "_btn_152", "Next"),
-    ("_153", "In space nothing pulls the ball down: it floats where it is let go.", "_btn_153", "Next"),
-    ("_154", "Drag sideways across the cylinders to turn them round.", "_btn_154", "Show me"),
-    ("_155", "Gravity pulls without touching: it is a non-contact force too. Press Next.", "_btn_155", "Next"),
-    ("_156", "Last, test yourself: press the Test tab at the top.", "_btn_156", "Show me"),
-    ("_201", "Drag a card into the area it belongs to: contact forces or non-contact forces.", "_btn_201",
-     "Show me"),
-    ("_202", "Sort the other cards the same way, then press Submit.", "_btn_202", "Show me"),
-    ("_203", "The box says whether every card you placed is in its right area; View answer shows them all.",
-     "_btn_203", "Next"),
-    ("_204", "Contact forces act where things touch; magnets, charges and gravity act from a distance.",
-     "_btn_204", "Next"),
-    ("_205", "Well done! The drawer, the magnets, the charges, gravity and the test: that is the end of the "
-             "guided tour. Press Finish to use the bench on your own.", "_btn_205", "Finish"),
+    (3, "Welcome to the forces bench! The tour shows you how to look round the bench and how a force pushes and pulls "
+        "a drawer.", "Next"),
+    (4, "Press the L button on the right to look at the bench from the left.", "Show me"),
+    (5, "Now press the F button to look at it from the front again.", "Show me"),
+    (6, "Turn the mouse wheel (or pinch) to zoom in and out.", "Show me"),
+    (7, "Drag across the bench to look round it.", "Show me"),
+    (8, "Press the Push and pull tab at the top to start the experiment.", "Show me"),
+    (9, "Click a weight on the table to put it into the open drawer.", "Show me"),
+    (10, "Set a force with the Force slider, or its - and + buttons.", "Show me"),
+    (11, "Press Formula to see how the acceleration comes from the force and the mass.", "Show me"),
+    (12, "Press Push (close) to push the drawer closed with your force.", "Show me"),
+    (13, "The drawer moved: a = F / m. A heavier drawer needs a bigger force to move as fast.", "Next"),
+    (14, PAUSE_CARD, "Next"),
+    (15, "Change the force again with the slider, or its - and + buttons.", "Next"),
+    (16, "Press Pull (open) to pull the drawer open again.", "Show me"),
+    (17, "The drawer opened: a pull is a force too. Press Next for the magnets.", "Next"),
+    (18, "Press the Magnetic force tab at the top.", "Show me"),
+    (51, "Press Power of a magnet.", "Show me"),
+    (52, "Choose a size of horseshoe magnet: Small, Medium or Large. Then press Next.", "Next"),
+    (53, "Press Show me to slide the magnet to the nails and pins.", "Show me"),
+    (54, "The iron nails and pins are pulled to the magnet; the wood is not. You may drag the magnet yourself "
+         "too.", "Next"),
+    (55, PAUSE_CARD, "Next"),
+    (56, "Press Attraction and repulsion.", "Show me"),
+    (57, "Press Show me to slide the red and blue bar magnet towards the other one.", "Show me"),
+    (58, "Unlike poles pull each other; turn the magnet round and like poles push.", "Next"),
+    (59, PAUSE_CARD, "Next"),
+    (60, "A magnet pulls iron without touching it: magnetic force is a non-contact force.", "Next"),
+    (61, "Reset puts the magnets back where they started. Try it, then press Next.", "Next"),
+    (62, "Well done with the magnets! Charges push and pull too: press the Electrostatic force tab at the "
+         "top.", "Show me"),
+    (101, "Drag the red balloon onto the woollen cloth and let it go there.", "Show me"),
+    (102, "Now rub it: drag it left and right on the cloth until its charge bar is full.", "Show me"),
+    (103, "Its bar is full: rubbing gave the balloon an electric charge. The tour holds both balloons still for "
+          "now.", "Next"),
+    (104, "Now the yellow balloon: Next moves the red one off the cloth; then charge the yellow one the same "
+          "way.", "Next"),
+    (105, "Drag the yellow balloon onto the woollen cloth and let it go there.", "Show me"),
+    (106, "Rub it: drag it left and right on the cloth until its charge bar is full.", "Show me"),
+    (107, "Both balloons carry the same charge now, so they push each other apart. Drag one towards the other and "
+          "see.", "Next"),
+    (108, "Charges pull and push without touching: electrostatic force is a non-contact force.", "Next"),
+    (109, "Reset takes the charges away and brings the balloons back. Try it, then press Next.", "Next"),
+    (110, "Now gravitation: press the Gravitation tab at the top.", "Show me"),
+    (151, "Four glass cylinders: on the Earth, on Mars, on the Moon and in space. Every 2 s a ball is let go at the "
+          "top of each.", "Next"),
+    (152, "Watch the balls: the Earth pulls hardest (9.81 N on each kg), then Mars (3.71 N), then the Moon (1.62 "
+          "N).", "Next"),
+    (153, "In space nothing pulls the ball down: it floats where it is let go.", "Next"),
+    (154, "Drag sideways across the cylinders to turn them round.", "Show me"),
+    (155, "Gravity pulls without touching: it is a non-contact force too. Press Next.", "Next"),
+    (156, "Last, test yourself: press the Test tab at the top.", "Show me"),
+    (201, "Drag a card into the area it belongs to: contact forces or non-contact forces.", "Show me"),
+    (202, "Sort the other cards the same way, then press Submit.", "Show me"),
+    (203, "The box says whether every card you placed is in its right area; View answer shows them all.", "Next"),
+    (204, "Contact forces act where things touch; magnets, charges and gravity act from a distance.", "Next"),
+    (205, "Well done! The drawer, the magnets, the charges, gravity and the test: that is the end of the guided tour. "
+          "Press Finish to use the bench on your own.", "Finish"),
 ]
 tour_cards = []
-for card, said, button_name, caption in CARDS:
-    b = ui.button_at(button_name, caption, ((0, 18), (200, 56), B, B), color=ui.NAVY)
+for n, said, caption in CARDS:
+    card = "_%d" % n
+    b = ui.button_at(str(n) if n < 6 else "_btn_%d" % n, caption, ((0, 18), (200, 56), B, B), color=ui.NAVY)
     bind(b, tc("OnClick", R(b, "Button")))
     # In the bottom-left corner, under the activity's panel: the bench, the drawer's messages at the
     # top and the guidance's toast at the bottom stay in sight beside it.
