@@ -468,16 +468,15 @@ bind(close_complex, *hides(complex_tray, complex_eye_row, caption), *shows(tabs_
 for k, (e, (view, back)) in enumerate(zip(simple_eyes, simple_views)):
     bind(e, call(tissues, CLS["eye"], "onpressEyey%d_simple" % (k + 1)), *hides(simple_eye_row, caption))
     bind(back, call(tissues, CLS["eye"], "Epithilial_Back1"), *shows(simple_eye_row, caption))
+# A complex or fluid sample's eye puts its bench away for its view; the view's back brings the bench back.
+complex_lab = [lab_model, camera_controls, complex_tray, epi_types, back_button, reset_button, complex_eye_row, caption]
+fluid_lab = [bio_room, camera_controls, fluid_tray, conn_types, back_button, reset_button, fluid_eye_row, caption]
 for k, (e, (view, back)) in enumerate(zip(complex_eyes, complex_views)):
-    bind(e, *hides(lab_model, camera_controls, complex_tray, epi_types, back_button, reset_button, complex_eye_row, caption),
-         call(complex_slides[k], slide_comp(complex_slides[k]), "returnSample1"), *shows(view))
-    bind(back, call(tissues, CLS["complex"], "Onpressed_BackButton"), *hides(complex_eyes[k]),
-         *shows(lab_model, camera_controls, complex_tray, epi_types, back_button, reset_button, complex_eye_row, caption))
+    bind(e, *hides(*complex_lab), *rest(complex_slides[k:k + 1]), *shows(view))
+    bind(back, call(tissues, CLS["complex"], "Onpressed_BackButton"), *hides(complex_eyes[k]), *shows(*complex_lab))
 for k, (e, (view, back)) in enumerate(zip(fluid_eyes, fluid_views)):
-    bind(e, *hides(bio_room, camera_controls, fluid_tray, conn_types, back_button, reset_button, fluid_eye_row, caption),
-         call(fluid_slides[k], slide_comp(fluid_slides[k]), "returnSample1"), *shows(view))
-    bind(back, *hides(view, fluid_eyes[k]),
-         *shows(bio_room, camera_controls, fluid_tray, conn_types, back_button, reset_button, fluid_eye_row, caption))
+    bind(e, *hides(*fluid_lab), *rest(fluid_slides[k:k + 1]), *shows(view))
+    bind(back, *hides(view, fluid_eyes[k]), *shows(*fluid_lab))
 
 # The connective group's types, and the crosses that close a specimen's picture.
 sub_displays = [proper_display, bone_display, fluid_tray, fluid_eye_row]
