@@ -108,9 +108,7 @@ def label(name, words, pos, size=0.005, active=True, card=False):
 section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
 arrow = ui.button("PanelOpen", "\u25b2", kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=18)
 main_panel = ui.paint(O("MainPanel", [], section_buttons + [arrow], ui=True), [0.13, 0.19, 0.3, 0.9])
-ui.lay(main_panel, {"StatesButton": ((-290, 0), (270, 64), ui.C, ui.C),
-                    "PhaseButton": ((0, 0), (270, 64), ui.C, ui.C),
-                    "ExperimentButton": ((290, 0), (270, 64), ui.C, ui.C),
+ui.lay(main_panel, {**{b["name"]: ((290 * i - 290, 0), (270, 64), ui.C, ui.C) for i, b in enumerate(section_buttons)},
                     "PanelOpen": ((0, -6), (60, 24), ui.B, ui.T),
                     "PanelOpen/Image": ((0, 0), (28, 14), ui.C, ui.C)})
 ui.rect(main_panel, (0, 360), (900, 84))
@@ -125,8 +123,7 @@ view_names = ("Front", "Left", "Right", "Top")
 views = {v: ui.button(v + "ViewButton", v + " view") for v in view_names}
 reset_view = ui.button("ResetViewButton", "Reset view")
 view_box = O("CamViewButtons", [], list(views.values()) + [reset_view], ui=True)
-ui.lay(view_box, dict({"%sViewButton" % v: ((i * 176, 0), (166, 56), ui.L, ui.L) for i, v in enumerate(view_names)},
-                      ResetViewButton=((4 * 176, 0), (166, 56), ui.L, ui.L)))
+ui.lay(view_box, {b["name"]: ((i * 176, 0), (166, 56), ui.L, ui.L) for i, b in enumerate(view_box["children"])})
 ui.rect(view_box, (0, 24), (870, 56), ui.B, ui.B)
 
 # ---------------------------------------------------------------- 1. States: the four beakers
