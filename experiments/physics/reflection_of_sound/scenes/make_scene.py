@@ -180,9 +180,8 @@ caption = functools.partial(ui.text_at, size=24, color=ui.INK, align="MiddleLeft
 activities = [ui.button_at(n + "Button", c, ((x, -20), (300, 56), ui.T, ui.T), size=26)
               for n, c, x in (("Echo", "Echo", -330), ("Reverberation", "Reverberation", 0), ("Sonar", "Sonar", 330))]
 reset = ui.button_at("ResetButton", "Reset", ((30, 30), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
-pause = ui.button_at("PauseButton", "Pause", ((210, 30), (160, 56), ui.BL, ui.BL))
-slow = ui.button_at("SlowButton", "Slower", ((390, 30), (160, 56), ui.BL, ui.BL))
-fast = ui.button_at("FastButton", "Faster", ((570, 30), (160, 56), ui.BL, ui.BL))
+pause, slow, fast = [ui.button_at(n + "Button", c, ((x, 30), (160, 56), ui.BL, ui.BL))
+                     for n, c, x in (("Pause", "Pause", 210), ("Slow", "Slower", 390), ("Fast", "Faster", 570))]
 speed = ui.paint(caption("SpeedText", "Speed x 1.00", ((750, 30), (220, 56), ui.BL, ui.BL), align="MiddleCenter"),
                  ui.PANEL)
 
