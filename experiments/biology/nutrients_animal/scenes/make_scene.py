@@ -386,9 +386,8 @@ def human_digestion():
                            ((30, -270), (460, 100), ui.TL, ui.TL), size=24, active=False)
     hint = ui.notice("DigestionHint", "Press Start, then Next to follow the food. Click the blinking stomach, then "
                      "the liver.", ((30, -140), (640, 100), ui.TL, ui.TL), size=24)
-    start = ui.button_at("DigestionStart", "Start", ((-240, 40), (200, 60), ui.B, ui.B))
-    prev = ui.button_at("DigestionPrevious", "Previous", ((0, 40), (200, 60), ui.B, ui.B))
-    nxt = ui.button_at("DigestionNext", "Next", ((240, 40), (200, 60), ui.B, ui.B))
+    start, prev, nxt = [ui.button_at("Digestion" + w, w, ((x, 40), (200, 60), ui.B, ui.B))
+                        for w, x in (("Start", -240), ("Previous", 0), ("Next", 240))]
     reset = ui.button_at("DigestionReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
     screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset])
 
