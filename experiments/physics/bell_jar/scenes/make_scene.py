@@ -317,9 +317,8 @@ air_solid_panel = ui.group("AirSolidButtons", [], ((210, 30), (10, 10), ui.BL, u
 # The start panel of video, simulation and assessment.
 component_panel = ui.at(ui.paint(O("ComponentPanel", [], [
     ui.at(ui.text("ComponentHeading", "Sound needs a medium", size=34), (0, -20), (600, 50), ui.T),
-    ui.at(ui.button("VideoButton", "Video"), (-210, 40), (190, 60), ui.B),
-    ui.at(ui.button("SimulationButton", "Simulation"), (0, 40), (190, 60), ui.B),
-    ui.at(ui.button("AssessmentButton", "Assessment"), (210, 40), (190, 60), ui.B)], ui=True, active=False),
+    *[ui.at(ui.button(n + "Button", n), (210 * k - 210, 40), (190, 60), ui.B)
+      for k, n in enumerate(("Video", "Simulation", "Assessment"))]], ui=True, active=False),
     ui.PANEL), (0, 0), (700, 200), ui.C)
 
 # The tour.
