@@ -32,31 +32,20 @@ def dull(c):
 
 
 # ---- the equations (rich text: <sub>, <sup>, <br>; the arrow is U+2192) --------------------------
-AU_EQ = ("At Anode:  Au (s) \u2192 Au<sup>+</sup> (aq) + e<sup>-</sup>  <br> At Cathode:  Au<sup>+</sup> (aq) +  "
-         "e<sup>-</sup> \u2192  Au (s)")
-AG_EQ = ("At Anode:  Ag (s) \u2192 Ag<sup>+</sup> (aq) + e<sup>-</sup>  <br> At Cathode:  Ag<sup>+</sup> (aq) +  "
-         "e<sup>-</sup> \u2192  Ag (s)")
+# The refining of a metal at the anode and the cathode, by the charge of its ions ({0} its symbol).
+REFINING_1 = ("At Anode:  {0} (s) \u2192 {0}<sup>+</sup> (aq) + e<sup>-</sup>  <br> At Cathode:  {0}<sup>+</sup> "
+              "(aq) +  e<sup>-</sup> \u2192  {0} (s)")
+REFINING_2 = ("At Anode:  {0} (s) \u2192  {0}<sup>2+</sup> (aq) + 2e<sup>-</sup> \n At Cathode:  {0}<sup>2+</sup> "
+              "(aq) +  2e<sup>-</sup> \u2192 {0} (s)")
+AU_EQ, AG_EQ = (REFINING_1.format(m) for m in ("Au", "Ag"))
 HG_ROAST = "2HgS (s) + 3O<sub>2</sub> (g) + Heat\u2192 2HgO (s) + 2SO<sub>2</sub> (g)"
 HG_BOTH = HG_ROAST + " \n 2HgO (s) \u2192 2Hg (l) + O<sub>2</sub> (g)"
 CU_EQ = ("2Cu<sub>2</sub>S + 3O<sub>2</sub> (g) + Heat\u2192 2Cu<sub>2</sub>O (s) + 2SO<sub>2</sub> (g) \n "
          "2Cu<sub>2</sub>O + Cu<sub>2</sub>S + Heat\u2192 6Cu (s) + SO<sub>2</sub> (g)")
 CU_REFINE = ("At Anode: Cu (s)  \u2192 Cu<sup>2+</sup> (aq) + 2e<sup>-</sup>  \n At Cathode:  Cu<sup>2+</sup> (aq) + "
              "2e<sup>-</sup> \u2192 Cu (s)")
-PB_ROAST = "PbS (s) + O<sub>2</sub> (g) + Heat\u2192 PbO (s) + SO<sub>2</sub> (g)"
-PB_BOTH = PB_ROAST + " <br> PbO (s) + C (s) + Heat\u2192 Pb (s) + CO (g)"
-PB_CALCINE = "PbCO<sub>3</sub> (s) + Heat\u2192 PbO (s) + CO<sub>2</sub> (g)"
-PB_CALCINE_BOTH = PB_CALCINE + " \n PbO (s) + C (s) + Heat\u2192 Pb (s) + CO (g)"
-ZN_ROAST = "ZnS (s) + O<sub>2</sub> (g) + Heat\u2192 ZnO (s) + SO<sub>2</sub> (g)"
-ZN_BOTH = ZN_ROAST + " <br> ZnO (s) + C (s) + Heat\u2192 Zn (s) + CO (g)"
-ZN_CALCINE = "ZnCO<sub>3</sub> (s) + Heat\u2192 ZnO (s) + CO<sub>2</sub> (g)"
-ZN_CALCINE_BOTH = ZN_CALCINE + " \n ZnO (s) + C (s) + Heat\u2192 Zn (s) + CO (g)"
 MN_EQ = "3MnO<sub>2</sub> (s) + 4Al (s) \u2192 3Mn (l) + 2Al<sub>2</sub>O<sub>3</sub> (s) + Heat"
-PB_REFINE = ("At Anode:  Pb (s) \u2192  Pb<sup>2+</sup> (aq) + 2e<sup>-</sup> \n At Cathode:  Pb<sup>2+</sup> (aq) +  "
-             "2e<sup>-</sup> \u2192 Pb (s)")
-ZN_REFINE = ("At Anode:  Zn (s) \u2192  Zn<sup>2+</sup> (aq) + 2e<sup>-</sup> \n At Cathode:  Zn<sup>2+</sup> (aq) +  "
-             "2e<sup>-</sup> \u2192 Zn (s)")
-MN_REFINE = ("At Anode:  Mn (s) \u2192  Mn<sup>2+</sup> (aq) + 2e<sup>-</sup> \n At Cathode:  Mn<sup>2+</sup> (aq) +  "
-             "2e<sup>-</sup> \u2192 Mn (s)")
+MN_REFINE = REFINING_2.format("Mn")
 NA_EQ = ("At Anode:  2Cl<sup>-</sup> (aq) \u2192  Cl<sub>2</sub> (g) + 2e<sup>-</sup> \n At Cathode:  Na<sup>+</sup> "
          "(aq) +  e<sup>-</sup> \u2192 Na (molten)")
 
@@ -181,11 +170,13 @@ ORE_TEXTS = {"PB": ore_texts("lead", "Pb", "lead (II) sulphide", "lead (II) oxid
                              "Zinc carbonate")}
 
 
-def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, eqs, salt, refine_eq, tour=("", "", "", "")):
+def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, salt, tour=("", "", "", "")):
     """The four runs of lead or zinc: from the sulphide ore (roasting) and from the carbonate ore
-    (calcination), each reduced with coke and then refined. `eqs` are the roasting equation, both,
-    the calcination equation and both; `tour` gives each run's next run in the tour."""
-    roast, both, calcine, calcine_both = eqs
+    (calcination), each reduced with coke and then refined; `tour` gives each run's next run in the tour."""
+    roast = "{0}S (s) + O<sub>2</sub> (g) + Heat\u2192 {0}O (s) + SO<sub>2</sub> (g)".format(sym)
+    calcine = "{0}CO<sub>3</sub> (s) + Heat\u2192 {0}O (s) + CO<sub>2</sub> (g)".format(sym)
+    reduce = "{0}O (s) + C (s) + Heat\u2192 {0} (s) + CO (g)".format(sym)
+    both, calcine_both = roast + " <br> " + reduce, calcine + " \n " + reduce
     title = metal.capitalize()
     oxide = sym + "O"
     runs = []
@@ -208,17 +199,17 @@ def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, eqs, sal
                          ("Carbonate", "calcination and carbon reduction processes")):
         message = ("Click on the electrolyte solution in the beaker to start performing "
                    "electrolytic refining of %s, obtained after %s." % (metal, road))
-        runs.append(refining_run(code + "Electro" + suffix, code, title + "Cell", salt, metal, refine_eq,
+        runs.append(refining_run(code + "Electro" + suffix, code, title + "Cell", salt, metal, REFINING_2.format(sym),
                                  message, heading, REFINED.format(metal),
                                  tour_next=tour[len(runs)]))
     return runs
 
 
 MODERATE_RUNS = ore_runs("PB", "lead", "Pb", "lead (II) oxide", "galena (lead (II) sulphide ore)",
-                         "lead (II) carbonate ore", (PB_ROAST, PB_BOTH, PB_CALCINE, PB_CALCINE_BOTH),
-                         "Pb(NO<sub>3</sub>)<sub>2</sub>", PB_REFINE, tour=("PBElectro", "MN", "PBCarbonate", "")) + \
+                         "lead (II) carbonate ore", "Pb(NO<sub>3</sub>)<sub>2</sub>",
+                         tour=("PBElectro", "MN", "PBCarbonate", "")) + \
     ore_runs("ZN", "zinc", "Zn", "zinc oxide", "zinc blende (zinc sulphide ore)", "calamine (zinc carbonate ore)",
-             (ZN_ROAST, ZN_BOTH, ZN_CALCINE, ZN_CALCINE_BOTH), "ZnSO<sub>4</sub>", ZN_REFINE) + [
+             "ZnSO<sub>4</sub>") + [
     run("MN", "MN", "ManganeseTray", [
         ("Jaar_Body", "Click the jar to put the manganese dioxide into the crucible.", "MnO<sub>2</sub> (s)"),
         ("Al_Jar", "Click the jar of aluminium powder to add it to the manganese dioxide.",
