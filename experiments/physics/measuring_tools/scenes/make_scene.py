@@ -289,16 +289,12 @@ SCREEN = {
     "TabletPanel/LeastCountPanel/LeastCountStatus": ((0, -196), (480, 54), T, T),
     "TabletPanel/LeastCountPanel/LeastCountStatus/LeastCountRight": ui.FULL,
     "TabletPanel/LeastCountPanel/LeastCountStatus/LeastCountWrong": ui.FULL,
-    "TabletPanel/ReadingPanel": ((0, -440), (480, 130), T, T),
-    "TabletPanel/ReadingPanel/ReadingLabel": ((20, -10), (200, 40), TL, TL),
-    "TabletPanel/ReadingPanel/ReadingField": ((-90, -5), (180, 50), TR, TR),
-    "TabletPanel/ReadingPanel/ReadingUnit": ((-20, -10), (60, 40), TR, TR),
-    "TabletPanel/ReadingPanel/ReadingSubmit": ((0, -70), (200, 54), T, T),
-    "TabletPanel/MicrometerReadingPanel": ((0, -440), (480, 130), T, T),
-    "TabletPanel/MicrometerReadingPanel/MicrometerLabel": ((20, -10), (200, 40), TL, TL),
-    "TabletPanel/MicrometerReadingPanel/MicrometerField": ((-90, -5), (180, 50), TR, TR),
-    "TabletPanel/MicrometerReadingPanel/MicrometerUnit": ((-20, -10), (60, 40), TR, TR),
-    "TabletPanel/MicrometerReadingPanel/MicrometerSubmit": ((0, -70), (200, 54), T, T),
+    # The caliper's reading panel and the micrometer's, in one place.
+    **{"TabletPanel/" + panel + part.format(name): rect
+       for panel, name in (("ReadingPanel", "Reading"), ("MicrometerReadingPanel", "Micrometer"))
+       for part, rect in (("", ((0, -440), (480, 130), T, T)), ("/{}Label", ((20, -10), (200, 40), TL, TL)),
+                          ("/{}Field", ((-90, -5), (180, 50), TR, TR)), ("/{}Unit", ((-20, -10), (60, 40), TR, TR)),
+                          ("/{}Submit", ((0, -70), (200, 54), T, T)))},
     "TabletPanel/Marks": ((0, -580), (480, 120), T, T),
     **dict.fromkeys(("TabletPanel/Marks/RightMark", "TabletPanel/Marks/WrongMark"), ((0, 0), (480, 44), T, T)),
     "TabletPanel/Marks/CrossCheckButton": ((0, -56), (220, 54), T, T),
