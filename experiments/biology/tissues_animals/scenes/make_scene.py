@@ -264,10 +264,8 @@ skeletal_panel = image_panel("Bone", "Skeletal tissue: bone and cartilage", "Bon
                              "of bones at the joints, as at the knee.", mg.bone())
 
 # The connective specimens and the bone model; the muscles and their cells' models; the neuron.
-proper_display = O("ProperDisplay", [], [], active=False)
-bone_display = O("SkeletalDisplay", [], [], active=False)
-muscle_display = O("MuscleDisplay", [], [], active=False)
-neuron = O("NeuronModel", [], [], active=False)
+proper_display, bone_display, muscle_display, neuron = [
+    O(n, [], [], active=False) for n in ("ProperDisplay", "SkeletalDisplay", "MuscleDisplay", "NeuronModel")]
 
 
 # What each muscle's selector shows on the counter: the heart, an arm's bone and biceps, the gut.
