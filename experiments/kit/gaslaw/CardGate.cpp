@@ -1,5 +1,6 @@
 #include "experiments/kit/gaslaw/CardGate.h"
 
+#include "engine/ui/Button.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
 #include "experiments/kit/holders/TabHolders.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -14,12 +15,21 @@ std::string CardGate::CurrentCard() const {
     return m->allInstructions[m->instructionCounter].name;
 }
 
-void CardGate::OnEnable() { StartCoroutine(Delayed()); }
+void CardGate::LockTabs() {
+    for (auto& tab : lockedTabs) Usable(tab.get(), false);
+}
+
+void CardGate::OnEnable() {
+    // At once: the press that brought the card on may have lit them.
+    LockTabs();
+    StartCoroutine(Delayed());
+}
 
 engine::Routine CardGate::Delayed() {
     co_await engine::WaitForSeconds(CardWait(defaultWait));
     Rows rows = Freeing();
     if (auto it = rows.find(CurrentCard()); it != rows.end()) it->second();
+    LockTabs();
 }
 
 void CardGate::OnDisable() {

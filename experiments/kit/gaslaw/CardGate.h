@@ -9,9 +9,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+
+namespace engine {
+class Button;
+}
 
 namespace framework {
 class InstructionsManager;
@@ -24,6 +29,9 @@ class CardGate : public engine::Behaviour {
     std::string bus;
     engine::Ref<framework::InstructionsManager> instructionsManager;
     float defaultWait = 1;
+    // Tabs kept locked while the gate's card shows, whatever its rows free: a tab's press lights the
+    // other tabs, and one left lit opens its bench under the card. None unless the lab names them.
+    std::vector<engine::Ref<engine::Button>> lockedTabs;
 
     using Rows = std::map<std::string, std::function<void()>>;
 
@@ -40,6 +48,7 @@ class CardGate : public engine::Behaviour {
 
   private:
     engine::Routine Delayed();
+    void LockTabs();
 };
 
 }  // namespace kit::gaslaw

@@ -295,7 +295,8 @@ QUILLET_REGISTER(KitGasLaw) {
 
     Class<CardGate, Behaviour>("kit.CardGate")
         .Field("instructionsManager", &CardGate::instructionsManager)
-        .Field("defaultWait", &CardGate::defaultWait);
+        .Field("defaultWait", &CardGate::defaultWait)
+        .Field("lockedTabs", &CardGate::lockedTabs);
     using IG = IdealGasGate;
     Class<IG, CardGate>("kit.IdealGasGate")
         .Method("MoleculesFree", &IG::MoleculesFree)
@@ -338,7 +339,6 @@ QUILLET_REGISTER(KitGasLaw) {
         .Field("ConceptTab", &TG::ConceptTab)
         .Field("BoylesTab", &TG::BoylesTab)
         .Field("GasTab", &TG::GasTab)
-        .Field("lockedTabs", &TG::lockedTabs)
         .Field("ConceptChild", &TG::ConceptChild)
         .Field("experiment", &TG::experiment)
         .Field("experimentui", &TG::experimentui)

@@ -20,7 +20,6 @@ void TyreGate::Tabs(bool conceptTab, bool boyles, bool gas) {
     Usable(ConceptTab.get(), conceptTab);
     Usable(BoylesTab.get(), boyles);
     Usable(GasTab.get(), gas);
-    for (auto& tab : lockedTabs) Usable(tab.get(), false);
 }
 
 void TyreGate::Pump(bool on) {

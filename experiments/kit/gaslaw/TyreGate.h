@@ -13,9 +13,6 @@ namespace kit::gaslaw {
 class TyreGate : public CardGate {
   public:
     engine::Ref<engine::Button> ConceptTab, BoylesTab, GasTab;
-    // Tabs the tyre's cards keep locked whatever they free (a tab an earlier tab's press lit: left lit,
-    // it opened its bench under the tour's last card); none unless the lab names them.
-    std::vector<engine::Ref<engine::Button>> lockedTabs;
     engine::Ref<engine::GameObject> ConceptChild;
     std::vector<engine::Ref<engine::GameObject>> experiment, experimentui;
 

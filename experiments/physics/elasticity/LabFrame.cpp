@@ -3,10 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/Button.h"
 #include "experiments/kit/common/Children.h"
-#include "experiments/kit/labframe/MatterLabFrames.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/labframe/MatterLabFrames.h"
 #include "experiments/physics/elasticity/CraneBenches.h"
 #include "experiments/physics/elasticity/ProcessState.h"
 #include "experiments/physics/elasticity/Readings.h"
@@ -22,6 +21,8 @@ kit::LabFrameSettings Settings() {
     s.tourTabs = {{kTensile, {kCraneTab}}, {kShearing, {kCraneTab}}, {kCompression, {kCurveTab}},
                   {kElongation, {kCurveTab}}};
     s.experimentsWithoutCameraPanels = {"Quiz"};
+    // The tour leads to each tab itself: entering it locks the experiments' own tabs too.
+    s.tourLocksExperimentTabs = true;
     return s;
 }
 
@@ -54,11 +55,8 @@ InstructionDataScript::InstructionDataScript() {
 }
 
 void InstructionDataScript::BeforeTourStarts() {
-    // The tour leads to each tab itself.
+    // The tour leads to each tab itself (the frame locks them, `tourLocksExperimentTabs`).
     kit::Show(kit::FindAnyIfAny("ChooseHint"), false);
-    if (auto* ui = dynamic_cast<kit::TabbedLabUI*>(uiManager.get()))
-        for (auto& b : ui->experimentTabs)
-            if (b) b->interactable = false;
     kit::Show(defaultCamPositions, true);
     kit::Show(defaultTarget, true);
     if (CameraSwitch* views = CameraSwitch::instance.get()) {

@@ -1,5 +1,7 @@
 #include "experiments/physics/light_tk604/Periscope.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -127,6 +129,22 @@ void Periscopecontroller::Update() {
     ExperimentObject* run = Run();
     if (RayDiagramBtn && run && count >= 1 && run->currentObjectIndex() >= run->StepCount())
         RayDiagramBtn->interactable = true;
+}
+
+void Periscopecontroller::LateUpdate() { FitControls(); }
+
+void Periscopecontroller::FitControls() {
+    engine::RectTransform* panel = controlsPanel.get();
+    if (!panel) return;
+    // The controls hang from the panel's top edge: each one's foot is its place less the part of it
+    // under its pivot.
+    float lowest = 0;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        auto* c = dynamic_cast<engine::RectTransform*>(panel->GetChild(i));
+        if (!c || !c->gameObject()->activeSelf()) continue;
+        lowest = std::min(lowest, c->anchoredPosition.y - c->pivot.y * c->sizeDelta.y);
+    }
+    panel->sizeDelta.y = -lowest + controlsFoot;
 }
 
 void Periscopecontroller::RayDiagramMakeActive() {

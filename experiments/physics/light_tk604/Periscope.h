@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Slider;
 }  // namespace engine
 
@@ -26,6 +27,10 @@ class Periscopecontroller : public Lab::Thin<Periscopecontroller, engine::Behavi
     engine::Ref<engine::GameObject> Submarine, Pipe, Mirror, Mirror1, sea;
     engine::Ref<engine::GameObject> MirrorRayDiagram;  // the ray through the tube: children 1, 2, 4, 5 with the mirrors, 3 without
     engine::Ref<engine::GameObject> RenderImage;       // the periscope's view; child 1 the dark tube without mirrors
+    // The panel of the buttons and the depth slider: it fits what it shows (its controls come one by
+    // one), its foot `controlsFoot` under the lowest shown. None: left as laid out.
+    engine::Ref<engine::RectTransform> controlsPanel;
+    float controlsFoot = 14;
     // Where the camera is held at each place of the run: over the sea, under water, inside the
     // submarine, at the ray diagram.
     engine::Vector3 surfacePosition{0, 0.45f, -1.1f}, surfaceEuler{8, 0, 0};
@@ -43,6 +48,7 @@ class Periscopecontroller : public Lab::Thin<Periscopecontroller, engine::Behavi
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     // The camera's field of view as the run found it comes back as the run goes.
     void OnDestroy() override;
     void MakeWithMirror();
@@ -69,6 +75,8 @@ class Periscopecontroller : public Lab::Thin<Periscopecontroller, engine::Behavi
 
   private:
     float fieldOfViewBefore_ = -1;
+    // The panel's height: its shown controls' lowest foot below its top, and `controlsFoot` more.
+    void FitControls();
     void Design(bool mirrors);
     engine::Routine MakeInstructionActive();
     // In the tour the ray diagram's end leads on to the next experiment a second later.

@@ -81,6 +81,8 @@ QUILLET_REGISTER(Light_TK604Module) {
         .Field("sea", &PC::sea)
         .Field("MirrorRayDiagram", &PC::MirrorRayDiagram)
         .Field("RenderImage", &PC::RenderImage)
+        .Field("controlsPanel", &PC::controlsPanel)
+        .Field("controlsFoot", &PC::controlsFoot)
         .Field("underwaterAfterSeconds", &PC::underwaterAfterSeconds)
         .Field("fieldOfView", &PC::fieldOfView)
         .Method("MakeWithMirror", &PC::MakeWithMirror)

@@ -32,7 +32,15 @@ std::string TemperatureGraph::MarkText(float value) {
     return text;
 }
 
-float TemperatureGraph::Height(int temperature) { return (std::min(temperature, 100) + 10) / 100.f; }
+float TemperatureGraph::Height(int temperature) {
+    return (std::clamp(temperature, LabelValue(0), LabelValue(12)) - LabelValue(0)) /
+           static_cast<float>(LabelValue(12) - LabelValue(0));
+}
+
+float TemperatureGraph::HeightOn(float height, int temperature) {
+    const float inset = LineThickness(height) / 2;
+    return inset + Height(temperature) * (height - 2 * inset);
+}
 
 Vector2 TemperatureGraph::Area() const {
     if (!graphContainer) return {1, 1};
@@ -61,7 +69,7 @@ GameObject* TemperatureGraph::CreateDotConnection(Vector2 a, Vector2 b) {
     const Vector2 d = b - a;
     const float length = d.magnitude();
     r->anchorMin = r->anchorMax = {0, 0};
-    r->sizeDelta = {length, std::max(2.f, Area().y * 0.01f)};
+    r->sizeDelta = {length, LineThickness(Area().y)};
     r->anchoredPosition = length > 0 ? a + d * 0.5f : a;
     float angle = std::atan2(d.y, d.x) * 57.29578f;
     if (angle < 0) angle += 360;
@@ -92,8 +100,7 @@ void TemperatureGraph::ShowGraph(const std::vector<int>& values) {
     GameObject* previous = nullptr;
     for (std::size_t i = 0; i < values.size(); ++i) {
         xPosition = static_cast<float>(i) * kStepX;
-        const float y = Height(values[i]);
-        GameObject* dot = CreateCircle({xPosition * area.x, y * area.y});
+        GameObject* dot = CreateCircle({xPosition * area.x, HeightOn(area.y, values[i])});
         drawn_.emplace_back(dot);
         if (previous)
             drawn_.emplace_back(
@@ -101,7 +108,7 @@ void TemperatureGraph::ShowGraph(const std::vector<int>& values) {
         previous = dot;
     }
     for (int row = 0; row <= 12; ++row) {
-        const float y = Height(LabelValue(row)) * area.y;
+        const float y = HeightOn(area.y, LabelValue(row));
         // A dash every 10 °C, a number every 20 °C: thirteen numbers up the short area run into
         // each other.
         if (labelTemplateY && row % 2 == 0) {

@@ -5,7 +5,9 @@
 // axis at each change of phase. The three graphs draw alike and differ in their buttons.
 //
 // Positions are fractions of the drawing area (x across, y up). A reading stands at its own
-// temperature against the labels (capped at 100 °C).
+// temperature against the labels (capped at 100 °C), the labels' -20 to 100 °C filling the area's
+// height, so that the line stays inside it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +39,13 @@ class TemperatureGraph : public Lab::Thin<TemperatureGraph, engine::Behaviour, "
     int tempTemp = 0;
     float xPosition = 0;
 
-    // Where a reading stands up the area: its temperature against the labels, capped at 100 °C.
+    // Where a reading stands up the area (0 its foot, 1 its top): its temperature against the
+    // labels, capped at 100 °C.
     static float Height(int temperature);
+    // The line's thickness on an area `height` high, and where a temperature stands up that area,
+    // the line's half thickness in from its foot and its top.
+    static float LineThickness(float height) { return std::max(2.f, height * 0.01f); }
+    static float HeightOn(float height, int temperature);
     // The y value of row i (0..12): -20, -10, 0 ... 100, and where it stands (its dash; a number
     // on the even rows).
     static int LabelValue(int row) { return row * 10 - 20; }

@@ -51,12 +51,14 @@ BalancedData* Balance() {
     return BalancedData::instance.get();
 }
 
-// The main camera's front view, at 60 with the zoom slider at 50, as every tab reset leaves it.
+// The main camera's front view at 60, its zoom slider with it, as every tab reset leaves it: the
+// same view each time a tab opens (the slider put at 50 zoomed the first opening to 50, its change
+// setting the camera, and left the later ones at 60 under a slider that read 50).
 void FrontOnReset() {
     FrontView();
-    SetFieldOfView(60);
+    SetFieldOfView(kTabFieldOfView);
     if (auto* cam = MouseMovement::instance.get(); cam && cam->cameraZoomInOutSlider)
-        cam->cameraZoomInOutSlider->set_value(50);
+        cam->cameraZoomInOutSlider->set_value(kTabFieldOfView);
 }
 
 void ResetTools() {

@@ -24,6 +24,9 @@ namespace TK358_Vectors {
 class MiddleMassManager;
 class RightMassManager;
 
+// The main camera's field of view (and the zoom slider's value) as a tab opens or is reset.
+inline constexpr float kTabFieldOfView = 60;
+
 // The number of load steps, N (the scene's yOffsets), and whether v is one of them.
 int LoadSteps();
 bool IsLoadStep(float v);

@@ -322,8 +322,10 @@ MOTOR = dict(title="Electric Motor", legend="Yellow: current in the coil\nBlue: 
              card_shift={"horsheoMagnetI": 300, "horshoeMagnetDragI": 300},
              card_lift={"horsheoMagnetI": -50, "horshoeMagnetDragI": -50},
              # The hand a little lower and its caption higher over it: seen from the side the thumb
-             # clears the words, and the words stay below the tour's banner.
-             hand_at=(0.85, 0.62, -0.2), hand_caption_lift=0.17)
+             # clears the words, and the words stay below the tour's banner. Over the magnet's back
+             # half: seen from the right, the coil's far letters B and C pass clear of the fingers
+             # (over its front half they went behind them, their boards drawn over the fingers).
+             hand_at=(0.85, 0.62, 0.15), hand_caption_lift=0.17)
 motor_scene = motor.bench(NS, MOTOR)
 # The way back to the electron-flow bench, at the end of the bench's row of pause, reset and lesson.
 back_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])

@@ -312,11 +312,11 @@ def experiment(exp):
                                                imgLocalPos=[0, 1.07, 0], unitsPerViewPixel=0.0004)], [image_pin],
               pos=(x_of(95), BENCH_Y, 0), rot=(0, 90, 0), active=False)
     real = O("RealSetup", [], [on_bench, object_needle, image_needle, image])
-    convex_mirror = mirror_back = None
+    convex_mirror = convex_label = mirror_back = None
     if not concave:
+        convex_label = label("ConvexMirrorLabel", "Convex mirror", (0, 1.25, -0.3))
         convex_mirror = stand("ConvexMirrorStand", x_of(65), [
-            mirror_disc("ConvexMirrorDisc", radius=0.35, color=CONVEX_SILVER),
-            label("ConvexMirrorLabel", "Convex mirror", (0, 1.25, -0.3))], active=False)
+            mirror_disc("ConvexMirrorDisc", radius=0.35, color=CONVEX_SILVER), convex_label], active=False)
         real["children"].append(convex_mirror)
     # The mirror (or the lens) lies on the table until it is carried to its bench stand.
     piece_cls = "ConcaveMirror_OnTable" if concave else "ConvexLens_OnTable"
@@ -365,11 +365,10 @@ def experiment(exp):
     # The chosen mirror's name stands over its mirror while that stands on the bench: carried there,
     # or (concave) on the rough stage's stand; not over an empty place, nor over the convex lens.
     homes = [on_bench, element] if concave else [convex_mirror]
-    name_anchors = []
-    for k, home in enumerate(homes):
-        anchor = O(exp + "MirrorNameAt%d" % k, pos=(0, 1.33, 0.2))
+    anchors = [O(exp + "MirrorNameAt%d" % k, pos=(0, 1.33, 0.2)) for k in range(len(homes))]
+    for home, anchor in zip(homes, anchors):
         home["children"].append(anchor)
-        name_anchors.append(R(anchor, "Transform"))
+    name_anchors = [R(anchor, "Transform") for anchor in anchors]
     root["children"] = [objects, rough_setup, real, on_table, mirror_text]
 
     u = exp + "UI"
@@ -539,7 +538,9 @@ def experiment(exp):
         real["components"][0].update(convexMirrorStand=R(convex_mirror), convexMirrorOnTable=R(mirror_back))
     rough_setup["active"] = real["active"] = on_table["active"] = False
     labels_ = [element["children"][3], screen_label, big["children"][-1], object_needle["children"][-1],
-               image_needle["children"][-1], bench_label] + ([convex_mirror["children"][-1]] if convex_mirror else [])
+               image_needle["children"][-1], bench_label] + ([convex_label] if convex_label else [])
+    # The mirror's name goes with them: it shows only while its place over the mirror does.
+    labels_ += anchors
     specific = ui.group(exp + "UI", [hint, rough_ui, bench_zoom, table_button, plist, needle_panel, slide_panel,
                                      panel] + ([] if concave else [convex_graph]), WHOLE, concave)
     return dict(root=root, labels=labels_, ui=specific, panel=panel, tcls=tcls, rough_ui=rough_ui,

@@ -498,7 +498,9 @@ depth = ui.group("DepthContainer", [
     ui.note("DepthHint", "Drag to periscope depth", ((12, 0), (260, 44), ui.RIGHT, ui.L), 20),
     ui.at(depth_slider, (0, 10), (190, 24), B, B)], ((0, -206), (210, 76), T, T), active=False)
 diagram_btn = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram", 4)
-diagram_btn["rect"]["anchoredPosition"] = [0, -296]  # under the depth slider
+# In the depth slider's place: the slider goes as the hatch opens, before the ray diagram comes. The
+# panel fits what it shows (the controller's controlsPanel), so no empty place waits for either.
+diagram_btn["rect"]["anchoredPosition"] = [0, -206]
 periscope_panel = ui.panel("PeriscopeControls", [with_btn, without_btn, under_btn, depth, diagram_btn],
                            [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 370), TL, TL))
 periscope_canvas = screens.canvas("PeriscopeCanvas", [periscope_panel, render_image], sorting=2)
@@ -508,7 +510,8 @@ periscope_bench["components"].append({
     "Underwater": R(under_btn, "Button"), "WithMirrorBtn": R(with_btn, "Button"),
     "WithoutMirrorBtn": R(without_btn, "Button"), "DepthSlider": R(depth_slider, "Slider"), "Room": R(room),
     "sliderContainer": R(depth), "Submarine": R(submarine), "Pipe": R(pipe_obj), "Mirror": R(top_mirror),
-    "Mirror1": R(bottom_mirror), "sea": R(sea), "MirrorRayDiagram": R(ray_3d), "RenderImage": R(render_image)})
+    "Mirror1": R(bottom_mirror), "sea": R(sea), "MirrorRayDiagram": R(ray_3d), "RenderImage": R(render_image),
+    "controlsPanel": R(periscope_panel, "RectTransform")})
 
 # ---- Mirrors & Lenses ----------------------------------------------------------------------------
 # A detective's mission on the table: two paper strips with a code in tiny print, the four devices

@@ -184,7 +184,8 @@ def graph(kind, comp, title, x_caption, button_field, button, method, at=GRAPH_A
         ui.at(ui.text("%sMark%d" % (kind, k), "", size=18, color=ui.WHITE, active=False), (0, -14), (80, 24), ui.BL)
         for k in range(1, 5)], ui=True), (0, 0), (0, 0), ui.BL)
     area = ui.rect(O(kind + "Area", [{"type": "Image", "color": [0.2, 0.24, 0.3, 1]}], [label_y, dash_y, marks], ui=True),
-                   (20, -10), (-80, -140), (0, 0), ui.C, (1, 1))  # its top number (a tenth above) under the title
+                   (20, -3), (-80, -102), (0, 0), ui.C, (1, 1))  # its top and foot numbers, half out, clear of
+    # the title and of the marks' row over the axis's name
     panel = ui.at(ui.paint(O("TempVs" + kind, [], [
         ui.rect(ui.text(kind + "Title", title, size=22, color=ui.WHITE), *ui.top_strip(36, 6)),
         area,

@@ -22,14 +22,17 @@ def manager(ns, f):
     mgr = O("InstructionsManager", [], [])
     im = R(mgr, "InstructionsManager")
     tab_ideal, tab_dof, tab_boyle, tab_tyre = f["tabs"]
+    # A tab's press lights the other tabs: each activity's cards keep the others' tabs locked, so none
+    # opens its bench under a card (the next activity's tab is freed by its own card).
+    def others(own):
+        return {"lockedTabs": [R(t, "Button") for t in f["tabs"] if t is not own]}
     gates = {
-        "ideal": {"type": ns + "EnableSomemethod_Ideal"},
-        "dof": {"type": ns + "Enable_RunSomeMethodIn_Degree"},
-        "boyle": {"type": ns + "Enable_RunSomeMethodIn_Boyles", "Ideal": R(tab_ideal, "Button"), "Boyls": R(tab_boyle, "Button")},
-        "tyre": {"type": ns + "Enable_RunSomeMethodIn_Gas", "ConceptTab": R(tab_ideal, "Button"),
-                 "BoylesTab": R(tab_boyle, "Button"), "GasTab": R(tab_tyre, "Button"),
-                 # Boyle's tab's press lit degrees of freedom with the others: the tyre's cards lock it.
-                 "lockedTabs": [R(tab_dof, "Button")]},
+        "ideal": dict(others(tab_ideal), type=ns + "EnableSomemethod_Ideal"),
+        "dof": dict(others(tab_dof), type=ns + "Enable_RunSomeMethodIn_Degree"),
+        "boyle": dict(others(tab_boyle), type=ns + "Enable_RunSomeMethodIn_Boyles", Ideal=R(tab_ideal, "Button"),
+                      Boyls=R(tab_boyle, "Button")),
+        "tyre": dict(others(tab_tyre), type=ns + "Enable_RunSomeMethodIn_Gas", ConceptTab=R(tab_ideal, "Button"),
+                     BoylesTab=R(tab_boyle, "Button"), GasTab=R(tab_tyre, "Button")),
     }
     camera = tour.camera_cards(ns, mgr, PLACE, "the gas-law lab", f["views"], "the gas chamber")
     I, D, B, T = "ideal", "dof", "boyle", "tyre"
@@ -37,8 +40,8 @@ def manager(ns, f):
     # they turn round it.
     first = Card("IdealOpenTab", "Press Ideal gas to set up the gas chamber.", tab_ideal)
     cards = [
-        Card("IdealChamber", "The chamber's plate sets the volume; the valves let hydrogen in. Press Next."),
-        Card("IdealReadouts", "P, V and T show on the panel and on the gauge. Press Next."),
+        Card("IdealChamber", "The chamber's plate sets the volume; the valves let hydrogen in. Press Next.", gate=I),
+        Card("IdealReadouts", "P, V and T show on the panel and on the gauge. Press Next.", gate=I),
         Card("IdealTurnValve", "Click the lower red valve to let 30 molecules in.", gate=I, nexts=["MoleculesFree"]),
         Card("IdealHoldTemperature", "Press Temperature to hold the temperature constant.", gate=I, nexts=["TempClick"]),
         Card("IdealPlateUp", "Press Up: the plate rises, the volume grows and the pressure falls.", gate=I,
@@ -86,4 +89,15 @@ def manager(ns, f):
         assert len(c.text) <= 90, c.text
     shown = [(tour.instruction(c.text, PLACE, c.wait, c.name, c.button, c.nexts), c.button, c.obj)
              for c in [first] + cards]
-    return tour.reverting(ns, mgr, f["displayer"], camera[:1] + shown[:1] + camera[1:] + shown[1:])
+    # The camera's lessons come after the ideal gas's tab press, which lit the other tabs: they carry
+    # the ideal gas's gate too (its own object for a lesson with none), which keeps those locked.
+    lessons = []
+    for k, (instruction, button, obj) in enumerate(camera[1:], 2):
+        gate = dict(gates[I], instructionsManager=im)
+        if obj:
+            obj["components"].append(gate)
+        else:
+            obj = O("Card%d" % k, [gate], active=False)
+            mgr["children"].append(obj)
+        lessons.append((instruction, button, obj))
+    return tour.reverting(ns, mgr, f["displayer"], camera[:1] + shown[:1] + lessons + shown[1:])

@@ -304,6 +304,24 @@ TEST_F(ElectricCurrentLab, EachBenchOpensOnItsFrontViewAtTheFirstZoom) {
     }
 }
 
+// Outside the tour the objective card stays up until its Next, as the lab opens: at the screen's
+// left, it leaves every bench clear as the bench opens, each part of it in sight.
+TEST_F(ElectricCurrentLab, TheObjectiveCardLeavesEveryBenchInSight) {
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+    const engine::Rect card = SeenRect("Canvas/ObjectivePanel");
+    for (const std::string& experiment : kTourSequence) {
+        SCOPED_TRACE(experiment);
+        Open(experiment);
+        Run(1.5f);
+        ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel")) << "the card waits for its Next";
+        const auto parts = bench->childObject()->GetComponentsInChildren<engine::Renderer>();
+        ASSERT_FALSE(parts.empty());
+        for (const engine::Renderer* part : parts)
+            EXPECT_FALSE(card.Overlaps(on_screen::DrawnShape(*part)))
+                << part->gameObject()->name << " under the card";
+    }
+}
+
 // The cell on its place brings its voltage tag: the place's own name stands clear of it, each read
 // on its own.
 TEST_F(ElectricCurrentLab, TheCellsVoltageOnItsPlaceStandsClearOfThePlacesName) {

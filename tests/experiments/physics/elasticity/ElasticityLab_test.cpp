@@ -103,6 +103,19 @@ TEST_F(ElasticityLab, BeforeABenchTheScreenSaysWhereToChooseAndTheLessonShowsThe
     EXPECT_FALSE(tk::Any("Main/Tensile Stress")->activeInHierarchy()) << "the bench itself waits for its tab";
 }
 
+// The tour leads to each tab itself: entering it by its button locks every experiment's tab, those
+// under the rows and the one on the bar itself, by the frame's own setting (as the other tabbed labs
+// ask for it), not by a lock of the lab's own.
+TEST_F(ElasticityLab, EnteringTheTourLocksEveryExperimentsTabByTheFramesSetting) {
+    EXPECT_TRUE(UIManager::instance->settings.tourLocksExperimentTabs);
+    ASSERT_FALSE(UIManager::instance->experimentTabs.empty());
+    for (auto& b : UIManager::instance->experimentTabs) EXPECT_TRUE(b->interactable) << b->gameObject()->name;
+    tk::Press("Canvas/TourButton");
+    world.RunFor(0.5f);
+    for (auto& b : UIManager::instance->experimentTabs)
+        EXPECT_FALSE(b->interactable) << b->gameObject()->name << " in the tour's camera lesson";
+}
+
 TEST_F(ElasticityLab, TheTourWalksTheFiveExperimentsByTheirTabNames) {
     const std::vector<std::string> order = {"Tensile Stress", "Shearing stress", "Young's modulus", "Compression",
                                             "Elongation"};

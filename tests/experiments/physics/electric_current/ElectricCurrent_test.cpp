@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FormulaText.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
@@ -386,6 +388,75 @@ TEST_F(OlderMotor, TheHandsCaptionStandsClearOfTheHandAndTheToursBanner) {
             }
         },
         [] {});
+}
+
+// The coil's letter boards are drawn over the bench (readable at every turn); a board farther than
+// a finger of the hand rule must not turn up over it. Seen from the right, the far corners' B and C
+// passed behind the yellow finger, their boards drawn over it as if in front.
+TEST_F(OlderMotor, NoLetterOfTheCoilShowsOverANearerPartOfTheHand) {
+    SeatBattery();
+    engine::Camera* cam = engine::Camera::main();
+    auto* views = cam->gameObject()->GetComponent<Motor::CameraSwitchDCMotor>();
+    struct Shape {
+        engine::Rect box;
+        float depth;  // of its nearest corner
+        std::string name;
+    };
+    auto handShapes = [&] {
+        std::vector<Shape> out;
+        for (const engine::Renderer* r :
+             Any("MotorHand/MotorHandPose")->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            float nearest = 1e9f;
+            for (int c = 0; c < 8; ++c)
+                nearest = std::min(nearest, cam->WorldToScreenPoint({c & 1 ? b.max().x : b.min().x,
+                                                                     c & 2 ? b.max().y : b.min().y,
+                                                                     c & 4 ? b.max().z : b.min().z})
+                                                .z);
+            out.push_back({on_screen::DrawnShape(*r, cam), nearest, r->gameObject()->name});
+        }
+        return out;
+    };
+    using View = void (kit::PanViewCamera::*)();
+    for (auto [name, take] : {std::pair<const char*, View>{"Front", &kit::PanViewCamera::FrontView},
+                              {"Left", &kit::PanViewCamera::LeftView},
+                              {"Right", &kit::PanViewCamera::RightView}}) {
+        const std::string view = name;
+        (views->*take)();
+        Run(1.5f);
+        std::vector<std::string> seen;
+        // A few turns of the coil, frame by frame.
+        for (int frame = 0; frame < 60 * 6; ++frame) {
+            world.Step();
+            const std::vector<Shape> hand = handShapes();
+            for (const char* letter : {"A", "B", "C", "D"}) {
+                const std::string card = std::string("SmallCoil/SmallCoilLetter") + letter;
+                engine::GameObject* words = Any(card + "/SmallCoilLetter" + letter + "Letter");
+                if (!words || !words->activeInHierarchy()) continue;
+                const engine::Transform* t = words->transform();
+                const auto* formula = words->GetComponent<engine::FormulaText>();
+                ASSERT_NE(formula, nullptr) << card;
+                const engine::Vector3 at = cam->WorldToScreenPoint(t->position());
+                const engine::Vector3 up =
+                    cam->WorldToScreenPoint(t->TransformPoint({0, 0.1f * formula->size, 0}));
+                const float line = std::hypot(up.x - at.x, up.y - at.y);
+                // The board: the letter's cell and its padding of 0.4 of a line all round.
+                const engine::Rect board{at.x - 0.7f * line, at.y - line, 1.4f * line, 2 * line};
+                for (const Shape& part : hand) {
+                    const bool over =
+                        board.x < part.box.x + part.box.width && part.box.x < board.x + board.width &&
+                        board.y < part.box.y + part.box.height && part.box.y < board.y + board.height;
+                    const std::string pair = std::string(letter) + " over " + part.name;
+                    if (over && part.depth < at.z &&
+                        std::find(seen.begin(), seen.end(), pair) == seen.end()) {
+                        seen.push_back(pair);
+                        ADD_FAILURE() << "from the " << view << ": " << letter << "'s board, "
+                                      << at.z - part.depth << " m behind " << part.name << ", drawn over it";
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The older bench's tour walked to its horseshoe by each card's Show me, at 1366 x 768: the

@@ -728,6 +728,32 @@ TEST_F(MirrorBench, TheRightViewPutsTheLabelsAndTheScalesFiguresAway) {
     }
 }
 
+// The convex bench with every piece on it: the view along the bench puts the convex mirror's label
+// and the chosen mirror's name away with the others (the label stayed, and the image needle's pin
+// crossed it: "Convex mirr r").
+TEST_F(MirrorBench, TheRightViewPutsTheConvexBenchsNamesAwayTheMirrorsToo) {
+    ConvexRealStage();
+    Press("ConvexMirrorExperiment/ObjectsOnTable/ConvexOnTable");
+    world.RunFor(3);
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ObjectNeedleOnTable");
+    Click("Canvas/ConvexUI/ConvexPositions/PositionHeading");
+    Click("Canvas/ConvexUI/ConvexPositions/Options/Option0");
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ImageNeedleOnTable");
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ConvexMirrorOnTable");
+    ASSERT_TRUE(Shown("ConvexMirrorExperiment/RealSetup/ConvexMirrorStand"));
+    const char* names[] = {"ConvexMirrorExperiment/RealSetup/ObjectNeedle/ObjectNeedleLabel",
+                           "ConvexMirrorExperiment/RealSetup/ImageNeedle/ImageNeedleLabel",
+                           "ConvexMirrorExperiment/RealSetup/ConvexBenchLens/ConvexBenchLensLabel",
+                           "ConvexMirrorExperiment/RealSetup/ConvexMirrorStand/ConvexMirrorLabel",
+                           "ConvexMirrorExperiment/ConvexMirrorText"};
+    for (const char* view : {"Right", "Front", "Right", "Top"}) {
+        Click(std::string("Canvas/Views/") + view + "ViewButton");
+        world.RunFor(1.2f);
+        for (const char* name : names)
+            EXPECT_EQ(Shown(name), std::string(view) != "Right") << name << " in the " << view << " view";
+    }
+}
+
 TEST_F(MirrorBench, TheGraphBoardHidesTheBenchZoomUntilItCloses) {
     RoughStage("11");
     world.RunFor(1.2f);

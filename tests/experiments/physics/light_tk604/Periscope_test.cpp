@@ -3,8 +3,11 @@
 // the depth slider awaits the hatch only at its very top, once; the hatch opens the cabin, the
 // lowered eyepiece the periscope's view 3.5 s later (the ship, or the dark tube without mirrors);
 // the ray diagram then ends the run with the inference of the design, once.
+#include "experiments/physics/light_tk604/Periscope.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,9 +15,9 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
-#include "experiments/physics/light_tk604/Periscope.h"
 #include "tests/experiments/physics/light_tk604/LightLabScene.h"
 
 namespace {
@@ -150,6 +153,58 @@ TEST_F(PeriscopeBench, TheEyepieceShowsTheDesignsViewAndTheRayDiagramEndsTheRunO
         periscope = Periscopecontroller::instance.get();
         ASSERT_NE(periscope, nullptr);
         run = periscope->GetComponentInParent<ExperimentObject>();
+    }
+}
+
+// The panel of the periscope's controls fits what it shows as they come one by one: no empty place
+// under its buttons waits for the depth slider (it stood a third of the panel high), nor under the
+// slider for the ray diagram, which takes the slider's place.
+TEST_F(PeriscopeBench, TheControlsPanelFitsWhatItShowsAtEachStage) {
+    using RTU = engine::RectTransformUtility;
+    const std::function<void()> designed = [&] { Press("WithMirrorButton"); };
+    const std::function<void()> underWater = [&] {
+        world.RunFor(11.5f);
+        Press("UnderwaterButton");
+    };
+    const std::function<void()> atDepth = [&] { Depth(periscope->DepthSlider->maxValue); };
+    const std::function<void()> inside = [&] {
+        engine::testkit::PressPart(world, kBench + "Submarine/Hatch");
+        world.RunFor(2.5f);
+    };
+    const std::function<void()> diagram = [&] {
+        engine::testkit::PressPart(world, kBench + "Room/Eyepiece");
+        world.RunFor(4.5f);
+        Press("RayDiagramButton");
+    };
+    struct Stage {
+        const char* name;
+        const std::function<void()>* step;
+        const char* lowest;  // the lowest control shown
+    };
+    const Stage stages[] = {{"as it opens", nullptr, "UnderwaterButton"},
+                            {"designed", &designed, "UnderwaterButton"},
+                            {"under water", &underWater, "DepthContainer"},
+                            {"at periscope depth", &atDepth, "DepthContainer"},
+                            {"inside the submarine", &inside, "RayDiagramButton"},
+                            {"at the ray diagram", &diagram, "RayDiagramButton"}};
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        if (stage.step) (*stage.step)();
+        world.Step();
+        const engine::Rect panel =
+            RTU::ScreenRect(engine::testkit::Any(kControls.substr(0, kControls.size() - 1))->transform());
+        const engine::Rect lowest =
+            RTU::ScreenRect(engine::testkit::Any(kControls + stage.lowest)->transform());
+        ASSERT_TRUE(Shown(kControls + stage.lowest));
+        // Screen y runs up: the panel's foot a little below the lowest control's, no more.
+        EXPECT_LE(panel.y, lowest.y) << stage.lowest << " stands out of the panel";
+        EXPECT_LT(lowest.y - panel.y, 30) << "an empty place under " << stage.lowest;
+        for (const char* control : {"WithMirrorButton", "WithoutMirrorButton", "UnderwaterButton",
+                                    "DepthContainer", "RayDiagramButton"}) {
+            if (!Shown(kControls + control)) continue;
+            const engine::Rect c = RTU::ScreenRect(engine::testkit::Any(kControls + control)->transform());
+            EXPECT_GE(c.y, lowest.y - 0.5f) << control << " below " << stage.lowest;
+        }
     }
 }
 

@@ -129,10 +129,10 @@ TEST(SpecificAndLatentHeatRules, BlinkGoesUpAndDownWithinItsTop) {
 }
 
 TEST(SpecificAndLatentHeatRules, AReadingStandsAtItsTemperatureOnTheGraph) {
-    // Row r of the labels reads 10 r - 20 and stands where a reading of that temperature stands.
+    // Row r of the labels reads 10 r - 20 and stands where a reading of that temperature stands,
+    // the thirteen rows from the area's foot to its top.
     for (int row = 0; row <= 12; ++row)
-        EXPECT_FLOAT_EQ(TemperatureGraph::Height(TemperatureGraph::LabelValue(row)), row / 10.f - 0.1f)
-            << row;
+        EXPECT_FLOAT_EQ(TemperatureGraph::Height(TemperatureGraph::LabelValue(row)), row / 12.f) << row;
     EXPECT_FLOAT_EQ(TemperatureGraph::Height(140), TemperatureGraph::Height(100));  // capped at 100 °C
 }
 
@@ -168,6 +168,43 @@ TEST(SpecificAndLatentHeatGraph, TheNumbersUpTheSideStandApartAndBelowTheTitle) 
         EXPECT_TRUE(apart(numbers[i], title)) << "number " << i << " under the title";
         EXPECT_LE(numbers[i].x + numbers[i].width, drawing.x + 0.5f) << "number " << i << " on the dashes";
         for (std::size_t j = i + 1; j < numbers.size(); ++j) EXPECT_TRUE(apart(numbers[i], numbers[j])) << i << " " << j;
+    }
+}
+
+// A whole run's line, from the ice's -20 to the boiling water's 100 °C and on at 100, stays inside
+// the graph's drawing area (at 100 it ran a few pixels over the area's top), on each of the graphs.
+TEST(SpecificAndLatentHeatGraph, TheLineStaysInsideItsDrawingArea) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(
+        std::string(QUILLET_CONTENT_DIR) +
+        "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    std::vector<int> run = {-20, -20, -7, 0, 0, 0, 0};
+    for (int t = 8; t < 100; t += 8) run.push_back(t);
+    run.insert(run.end(), 12, 100);
+    using RTU = engine::RectTransformUtility;
+    for (const char* kind : {"Heat", "Energy", "Time"}) {
+        engine::GameObject* panel = engine::testkit::AnyNamed(std::string("TempVs") + kind);
+        ASSERT_NE(panel, nullptr) << kind;
+        panel->SetActive(true);
+        panel->GetComponent<TemperatureGraph>()->ShowGraph(run);
+        world.Step();
+        engine::Transform* area = engine::testkit::AnyNamed(std::string(kind) + "Area")->transform();
+        const engine::Rect drawing = RTU::ScreenRect(area);
+        int lines = 0;
+        for (int i = 0; i < area->childCount(); ++i) {
+            engine::GameObject* k = area->GetChild(i)->gameObject();
+            if (k->name != "dotConnection") continue;
+            ++lines;
+            const engine::Rect line = RTU::ScreenRect(k->transform());
+            EXPECT_GE(line.y, drawing.y - 0.5f) << kind << " line " << lines << " below the area";
+            EXPECT_LE(line.y + line.height, drawing.y + drawing.height + 0.5f)
+                << kind << " line " << lines << " over the area's top";
+            EXPECT_LE(line.x + line.width, drawing.x + drawing.width + 0.5f) << kind << " line " << lines;
+        }
+        EXPECT_EQ(lines, static_cast<int>(run.size()) - 1) << kind;
+        panel->SetActive(false);
     }
 }
 

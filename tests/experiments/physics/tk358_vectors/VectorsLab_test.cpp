@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
@@ -100,6 +101,33 @@ TEST_F(VectorsLab, TheUnknownMassHangsAndTheLoadsBalanceIt) {
 // The tab bar over the board's top edge leaves both pulleys in sight: neither tab nor the arrow that
 // folds them lies over a pulley's wheel or its clamp, as the lab opens, with the unknown mass hung at
 // the knot (the view then comes close to the board) and with the other tab chosen.
+// A tab comes into the same view each time it opens, however the student left the zoom: its first
+// opening came in closer (the zoom slider, put at 50, set the camera with it) than the later ones,
+// which stayed at 60 under a slider reading 50.
+TEST_F(VectorsLab, EachTabOpensInTheSameViewEveryTime) {
+    engine::Camera* cam = engine::Camera::main();
+    engine::Slider* zoom = MouseMovement::instance->cameraZoomInOutSlider.get();
+    ASSERT_TRUE(cam && zoom);
+    struct Opening {
+        const char* tab;
+        float zoomedTo;  // where the student leaves the zoom slider before the press (0: as it is)
+    };
+    const Opening openings[] = {{"Middle", 0}, {"Right", 0},   {"Middle", 0},
+                                {"Right", 45}, {"Middle", 80}, {"Middle", 0}};
+    const engine::Vector3 front = cam->transform()->position();
+    for (const Opening& o : openings) {
+        if (o.zoomedTo > 0) engine::testkit::SetSlider("Canvas/ZoomPanel/ZoomSlider", o.zoomedTo);
+        Click(std::string("Canvas/TabBar/") + o.tab + "TabButton");
+        Run(1.2f);
+        SCOPED_TRACE(std::string(o.tab) + (o.zoomedTo > 0
+                                               ? " after the zoom at " + engine::ShortestFloat(o.zoomedTo)
+                                               : " as left"));
+        EXPECT_FLOAT_EQ(cam->fieldOfView, kTabFieldOfView);
+        EXPECT_FLOAT_EQ(zoom->value(), cam->fieldOfView) << "the zoom slider reads what the camera shows";
+        EXPECT_LT((cam->transform()->position() - front).magnitude(), 1e-4f);
+    }
+}
+
 TEST_F(VectorsLab, TheTabBarLeavesThePulleysInSight) {
     auto clear = [&](const char* when) {
         SCOPED_TRACE(when);

@@ -44,6 +44,14 @@ struct GasLab : lab_test::LabScene {
     framework::InstructionsManager* Cards() {
         return Obj("InstructionsManager")->GetComponent<framework::InstructionsManager>();
     }
+    // The tour's card by its name, as the tour shows them.
+    int CardAt(const std::string& name) {
+        auto& all = Cards()->allInstructions;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (all[k].name == name) return static_cast<int>(k);
+        ADD_FAILURE() << "no card " << name;
+        return 0;
+    }
     std::string CardName() {
         auto* m = Cards();
         int c = m->instructionCounter;

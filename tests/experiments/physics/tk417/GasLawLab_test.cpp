@@ -650,26 +650,64 @@ TEST_F(GasLab, TheTourRunsItsCardsInOrderAndEachGateFreesItsCardsControls) {
 TEST_F(GasLab, TheToursLastCardLeavesNoTabLit) {
     Click("UICanvas/TourButton");
     Run(0.5f);
-    auto& all = Cards()->allInstructions;
-    auto card = [&](const char* name) {
-        for (std::size_t k = 0; k < all.size(); ++k)
-            if (all[k].name == name) return static_cast<int>(k);
-        ADD_FAILURE() << "no card " << name;
-        return 0;
-    };
     auto* r = Obj("InstructionsManager")->GetComponent<TK417::RevertInstruction>();
     for (auto [tab, at] : {std::pair{"1.2", "DofOpenTab"}, {"1.3", "BoyleOpenTab"}, {"1.4", "TyreOpenTab"}}) {
-        r->ShowNextInstruction_instruction(card(at));
+        r->ShowNextInstruction_instruction(CardAt(at));
         Run(0.5f);
         Click(std::string("UICanvas/TabBar/") + tab);
         Run(2.5f);
     }
-    r->ShowNextInstruction_instruction(card("TyreDone"));
+    r->ShowNextInstruction_instruction(CardAt("TyreDone"));
     Run(0.5f);
     ASSERT_EQ(CardName(), "TyreDone");
     for (const char* tab : {"1.1", "1.2", "1.3", "1.4"})
         EXPECT_FALSE(Obj(std::string("UICanvas/TabBar/") + tab)->GetComponent<engine::Button>()->interactable)
             << tab << " at the tour's end";
+}
+
+// A tab's press lights the other tabs; while an activity's cards show, the other activities' tabs
+// look locked and do nothing, from the card's first frame (pressed, one opened its bench under the
+// card: Boyle's cards left Ideal gas, Degrees of freedom and Tyre pressure lit).
+TEST_F(GasLab, EachActivitysCardsKeepTheOtherTabsLocked) {
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    auto& all = Cards()->allInstructions;
+    struct Activity {
+        const char* tab;
+        const char* opens;  // the card that asks for the tab's press
+        const char* next;   // the next activity's first card (the tour's last card for the tyre)
+    };
+    // The ideal gas's tab is pressed before the camera's lessons, which are among its cards.
+    const Activity activities[] = {{"1.1", "IdealOpenTab", "DofOpenTab"},
+                                   {"1.2", "DofOpenTab", "BoyleOpenTab"},
+                                   {"1.3", "BoyleOpenTab", "TyreOpenTab"},
+                                   {"1.4", "TyreOpenTab", ""}};
+    struct Moment {
+        float after;
+        const char* words;
+    };
+    const Moment moments[] = {{0.05f, "on the first frame of"}, {2.5f, "after the wait of"}};
+    auto* r = Obj("InstructionsManager")->GetComponent<TK417::RevertInstruction>();
+    auto tabLit = [](const std::string& tab) {
+        return Obj("UICanvas/TabBar/" + tab)->GetComponent<engine::Button>()->interactable;
+    };
+    for (const Activity& a : activities) {
+        const std::string own = a.tab;
+        r->ShowNextInstruction_instruction(CardAt(a.opens));
+        Run(0.5f);
+        Click("UICanvas/TabBar/" + own);
+        Run(2.5f);
+        const int to = *a.next ? CardAt(a.next) : static_cast<int>(all.size());
+        for (int k = CardAt(a.opens) + 1; k < to; ++k) {
+            r->ShowNextInstruction_instruction(k);
+            for (const Moment& m : moments) {
+                Run(m.after);
+                for (const char* tab : {"1.1", "1.2", "1.3", "1.4"})
+                    if (tab != own)
+                        EXPECT_FALSE(tabLit(tab)) << tab << " lit " << m.words << " " << all[k].name;
+            }
+        }
+    }
 }
 
 // A first visit's controls hint is read whole on every tab, each left as the student leaves it for
