@@ -95,9 +95,8 @@ def dotted(points, colour, step=9, enable=None):
     return out
 
 
-def make_video(path, seconds, drawing):
-    """Encodes one video: its filters over a plain background, one thread so the bytes are the same
-    every run."""
+def filter_graph(seconds, drawing):
+    """The ffmpeg filter graph that draws a video: its filters over a plain background."""
     w, h = SIZE
     # Still boxes and texts are drawn onto the picture; a moving box is a plain picture of its own
     # laid over it at a place that the overlay works out anew for each frame.
@@ -118,10 +117,29 @@ def make_video(path, seconds, drawing):
             chain.append(item)
     chain.append("format=yuv420p")
     graph.append(",".join(chain))
+    return ";".join(graph)
+
+
+def frame_at(seconds, drawing, t):
+    """The picture a video shows at `t` seconds, drawn by its filters without encoding: rows of
+    (r, g, b) pixels, SIZE big."""
+    w, h = SIZE
+    cmd = ["ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i", filter_graph(seconds, drawing), "-ss",
+           str(t), "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"]
+    run = subprocess.run(cmd, capture_output=True)
+    if run.returncode != 0 or len(run.stdout) != w * h * 3:
+        raise SystemExit("ffmpeg could not draw the frame at %s s:\n%s" % (t, run.stderr.decode(errors="replace")))
+    data = run.stdout
+    return [[tuple(data[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(w)] for y in range(h)]
+
+
+def make_video(path, seconds, drawing):
+    """Encodes one video: its filters over a plain background, one thread so the bytes are the same
+    every run."""
     part = path + ".part.mp4"
-    cmd = ["ffmpeg", "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", ";".join(graph), "-c:v", "libx264", "-preset",
-           "medium", "-crf", "30", "-threads", "1", "-x264-params", "threads=1", "-g", str(RATE), "-movflags",
-           "+faststart", "-fflags", "+bitexact", "-flags:v", "+bitexact", "-map_metadata", "-1", part]
+    cmd = ["ffmpeg", "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", filter_graph(seconds, drawing), "-c:v",
+           "libx264", "-preset", "medium", "-crf", "30", "-threads", "1", "-x264-params", "threads=1", "-g", str(RATE),
+           "-movflags", "+faststart", "-fflags", "+bitexact", "-flags:v", "+bitexact", "-map_metadata", "-1", part]
     run = subprocess.run(cmd, capture_output=True, text=True)
     if run.returncode != 0:
         raise SystemExit("ffmpeg failed for %s:\n%s" % (os.path.basename(path), run.stderr))

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Gathering the modules' media from planted trees: each module's videos and sounds are found in its
 own folder, and a name two modules make, a name that would leave the resources folder, a malformed
-entry or a media file that fails to run stops the build with the file named; and the words a lab's
-videos draw read at the size its scene shows them in a 1366 x 768 window."""
+entry or a media file that fails to run stops the build with the file named; the words a lab's
+videos draw read at the size its scene shows them in a 1366 x 768 window; and a video's note shows,
+frame by frame, while the thing it names does."""
 import json
 import os
 import re
@@ -126,6 +127,36 @@ class WordsInTheLabsVideos(unittest.TestCase):
                     self.assertGreaterEqual(min(sizes) * shown, LEAST_LETTERS,
                                             "its smallest words, %d px in the clip" % min(sizes))
 
+
+
+class WhatTheLabsVideosShowWhen(unittest.TestCase):
+    # (video, the thing, its box on the clip, the note that names it, the note's box clear of the
+    # other things drawn, moments to look at): a note comes and goes with the thing it names.
+    NOTES = [("InVitro", "the mother's womb", (420, 60, 160, 120), "its note", (445, 190, 155, 24),
+              (18.5, 19.5, 23.5))]
+
+    @staticmethod
+    def drawn_in(frame, box):
+        """Whether anything but the clip's plain background is drawn in the box."""
+        x0, y0, w, h = box
+        sky = tuple(int(make_demo_media.demo_media.SKY[2 + 2 * k:4 + 2 * k], 16) for k in range(3))
+        return sum(1 for row in frame[y0:y0 + h] for p in row[x0:x0 + w]
+                   if sum(abs(p[k] - sky[k]) for k in range(3)) > 120) > 20
+
+    def test_a_note_shows_while_the_thing_it_names_does(self):
+        videos, _ = make_demo_media.gather(ROOT)
+        for clip, thing, thing_box, note, note_box, moments in self.NOTES:
+            seconds, drawing = videos[clip]
+            seen = set()
+            for t in moments:
+                frame = make_demo_media.demo_media.frame_at(seconds, drawing, t)
+                shown = self.drawn_in(frame, thing_box)
+                seen.add(shown)
+                with self.subTest(clip=clip, thing=thing, at=t):
+                    self.assertEqual(shown, self.drawn_in(frame, note_box),
+                                     "%s %s while %s %s" % (note, "is missing" if shown else "shows", thing,
+                                                            "shows" if shown else "is not yet there"))
+            self.assertEqual({True, False}, seen, "the moments see %s both come and be absent" % thing)
 
 if __name__ == "__main__":
     unittest.main()

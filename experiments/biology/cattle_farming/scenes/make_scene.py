@@ -64,15 +64,16 @@ cards = [
     # Each feed's manger long side on to the camera, heaped with its feed, its drum or sacks beside it;
     # the three one behind another, far enough apart that none hides the next (end on and behind the
     # drum, a manger read as a box), the two behind the Jersey cow far enough right that its head,
-    # drawn on them, stands clear of their ends.
+    # drawn on them, stands clear of their ends, and far enough to either side of the cow's line that
+    # the side views, looking down the paddock, show the cow clearly apart from them, as it stands.
     group("FermentedFodder", (0, 0, 0), [manger("SilageManger", SILAGE, 4.0, -2.9),
                                          barrel("SilageDrum", (5.2, 0.45, -3.1), (0.6, 0.45, 0.6),
                                                 [0.15, 0.35, 0.7, 1])], active=False),
-    group("CottonSeeds", (0, 0, 0), [manger("CottonManger", COTTON, 4.4, -0.6),
-                                     farm.sack("CottonSack", (5.5, 0, -0.6), COTTON)], active=False),
-    group("Concentrates", (0, 0, 0), [manger("PelletManger", PELLETS, 5.4, 2.5),
-                                      farm.sack("FeedSack", (6.6, 0, 2.2), (0.75, 0.62, 0.4, 1)),
-                                      farm.sack("FeedSack2", (6.6, 0, 2.8), (0.75, 0.62, 0.4, 1))], active=False),
+    group("CottonSeeds", (0, 0, 0), [manger("CottonManger", COTTON, 4.4, -1.0),
+                                     farm.sack("CottonSack", (5.5, 0, -1.0), COTTON)], active=False),
+    group("Concentrates", (0, 0, 0), [manger("PelletManger", PELLETS, 5.8, 3.0),
+                                      farm.sack("FeedSack", (7.0, 0, 2.7), (0.75, 0.62, 0.4, 1)),
+                                      farm.sack("FeedSack2", (7.0, 0, 3.3), (0.75, 0.62, 0.4, 1))], active=False),
     group("Vet", (0, 0, 0), [L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
                              farm.farmer("Vet", (-3.6, 0, -4.2), turn=-60, hat=False)], active=False),
     L.cow("SickCow", (5.0, 0, -4.6), "sick", rot=(0, -90, 0), lying=True, active=False),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the conservation browser's two scenes.
 
-- ConsPlantsAnimals1.json, "Defination & Causes": a forest landscape seen from above. Forestation
+- ConsPlantsAnimals1.json, "Definition & Causes": a forest landscape seen from above. Forestation
   first; 5 s later deforestation, with eight causes marked by pins (a road, a city, a power
   station, a farm, a factory, a nuclear plant, a water works, a forest fire), each flying the camera
   to its place and building it there while the trees fall; once all eight have been seen,
@@ -149,7 +149,9 @@ def definition_scene():
         refore_poses[n] = O("Re%sLocation" % n, pos=(p[0] * 0.7, 4.6, p[2] - 7.2), rot=(35, 0, 0))
         refore_pins.append(pin("Refore%sHS" % n, (p[0] - 0.9, 0, p[2] - 1.8),
                                [call(topic, NS + "DefinationCausesTopic", "OnReforeHSClick", i + 1)], color=[0.2, 0.7, 0.3, 1]))
-        labels_r.append(label("Refore%sLabel" % n, "Plant trees", (p[0], 0.7, p[2] - 2.6), 0.05))
+        # Over its grove: a metre in front of it, the front groves' names stood off the ground at the
+        # window's bottom, one under the other scene's button, one cut at the edge.
+        labels_r.append(label("Refore%sLabel" % n, "Plant trees", (p[0], 1.25, p[2] - 1.6), 0.05))
     # The city and the nuclear plant have no reforestation pin: their clips are only put back.
     extra = {n: place("Refore%sPlace" % n, (p[0], 0, p[2] - 1.5), [tree("Grove%s" % n, (0, 0, 0), 0.6, YOUNG)])
              for n, p, _ in CAUSES if n in ("City", "Nuclear")}
@@ -169,7 +171,8 @@ def definition_scene():
 
     # The screen.
     # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
-    definition_btn = browser.light_button("DefinitionButton", "Defination & Causes", ((320, -20), (340, 56), ui.TL, ui.TL))
+    # The button reads as a student spells it; the category's event keeps the scripts' own name.
+    definition_btn = browser.light_button("DefinitionButton", "Definition & Causes", ((320, -20), (340, 56), ui.TL, ui.TL))
     subs = [browser.light_button(n, c, ((-330 + 330 * i, 40), (300, 56), ui.B, ui.B), active=False)
             for i, (n, c) in enumerate((("ForestationButton", "Forestation"),
                                         ("DeforestationButton", "Deforestation"),
@@ -433,7 +436,7 @@ def hint(name, words, top=False):
 
 
 DEFINITION_HINTS = {
-    "definitionClickI": "Press Defination & Causes.",
+    "definitionClickI": "Press Definition & Causes.",
     "roadIconClickI": "Press the red pin by the road to see what it does to the forest.",
     "fireIconClickI": "Now press the red pin of the forest fire.",
     "resetIconClickI": "Press Reset to grow the forest again.",

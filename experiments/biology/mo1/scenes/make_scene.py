@@ -213,10 +213,16 @@ def cell_parts(name, shape, size, parts):
         at = (0.24 * r, 0.16 * r, -0.86 * r)
         kids = [apparatus.prop(name + "Nucleoid", "sphere", at, (0.55 * r, 0.4 * r, 0.33 * r), dark)]
         front = math.sqrt(r * r - 0.16 * r * r - 0.2 * r * r)
+        # The capsid's and the envelope's lines end on the faces the student sees: on the particle's
+        # rim and on a spike's edge they ended on the outline, short of the parts they name.
         tips = {"Nucleoid": (at[0], at[1], -r - 0.04), "Genetic material": (at[0], at[1], -r - 0.04),
-                "Cell wall": (r * 0.82, r * 0.57, 0), "Capsid": (r * 0.82, r * 0.57, 0),
-                "Cytoplasm": (0.4 * r, -0.45 * r, -front - 0.03), "Envelope": (0.55 * size + 0.1, 0, -0.15),
-                "Tail": (0, -0.85 * size, -0.1)}
+                "Cell wall": (r * 0.82, r * 0.57, 0), "Capsid": (0.5 * r, 0.45 * r, -0.74 * r),
+                "Cytoplasm": (0.4 * r, -0.45 * r, -front - 0.03), "Tail": (0, -0.85 * size, -0.1)}
+        if shape == "virus":
+            # The envelope: a clear coat round the capsid, the spikes standing half out of it.
+            coat = 0.55 * size
+            kids.append(apparatus.prop(name + "Envelope", "sphere", (0, 0, 0), (2 * coat,) * 3, [1, 0.9, 0.75, 0.35]))
+            tips["Envelope"] = (0.76 * coat, -0.57 * coat, -0.31 * coat)  # in the rim it shows as, past the capsid
     if lash and any(p.startswith("Flagell") for p in parts):
         kids.append(apparatus.tube(name + "Flagellum", lash, 0.03, [0.85, 0.8, 0.55, 1], thin=True))
         tips["Flagellum"] = tips["Flagella"] = lash[4]

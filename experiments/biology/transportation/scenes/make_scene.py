@@ -299,18 +299,25 @@ def bench_label(name, words, at, target, target_at, right=True):
     return pointer(name, words, at, target_at, target, wb(rest(target)), right=right, size=0.006)
 
 
+# Each name stands beside its part, a little above it, on the side away from where its short line goes,
+# level in depth with the point it names (the pin's a little in front, clear of the sugar's name from
+# above): so from the front, the sides and above the line runs away from its own word. Higher and
+# behind or beside their points, the lines ran long, and across "Water" from above and across "Sugar
+# solution" from the right.
 bench_labels = O("BenchLabels", [], [
     # The knife's name ends left of its handle, its line short to the handle: in front of the knife the
     # line ran long to the blade and, seen from the right, across its own word.
     bench_label("KnifeName", "Knife", wb((-0.52, 0.04, -0.06)), knife, wb((-0.47, 0.012, -0.03)), right=False),
-    bench_label("WaterName", "Water", wb((-0.3, 0.2, -0.02)), water_beaker, wb((-0.24, 0.12, 0.0))),
+    bench_label("WaterName", "Water", wb((-0.31, 0.155, -0.01)), water_beaker, wb((-0.275, 0.12, -0.01)), right=False),
     # The dish's name on the bench in front of the dish: over it, it ran onto the potato standing in it.
-    bench_label("DishName", "Petri dish", wb((-0.07, 0.03, -0.16)), dish, wb((-0.05, 0.014, -0.055)), right=False),
-    bench_label("PotatoName", "Potato", wb((0.13, 0.19, -0.02)), potato, wb((0.17, 0.09, 0.0))),
-    bench_label("SugarName", "Sugar solution", wb((0.27, 0.2, -0.15)), sugar_beaker, wb((0.33, 0.1, 0.0))),
+    bench_label("DishName", "Petri dish", wb((-0.055, 0.01, -0.135)), dish, wb((-0.03, 0.018, -0.071)),
+                right=False),
+    bench_label("PotatoName", "Potato", wb((0.085, 0.12, 0.0)), potato, wb((0.12, 0.085, 0.0)), right=False),
+    bench_label("SugarName", "Sugar solution", wb((0.395, 0.135, -0.007)), sugar_beaker, wb((0.36, 0.1, -0.007))),
     # The pin's name keeps beside its head, which turns sideways as the pin goes into the potato: kept
     # beside the pin's foot it stood on the potato's name, its line on the air where the head had been.
-    pointer("PinName", "Pin", wb((0.56, 0.1, -0.08)), PIN_HEAD, pin["children"][1], PIN_HEAD, size=0.006)])
+    pointer("PinName", "Pin", (PIN_HEAD[0] + 0.035, PIN_HEAD[1] - 0.025, PIN_HEAD[2] - 0.045), PIN_HEAD, pin["children"][1],
+            PIN_HEAD, size=0.006)])
 # The names turn to the camera in every view (facing the front alone, from a side they stood edge-on).
 for name in bench_labels["children"]:
     name["children"][0]["children"][0]["components"].append({"type": "kit.FaceCamera"})

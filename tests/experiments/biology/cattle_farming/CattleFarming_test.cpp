@@ -138,7 +138,9 @@ TEST_F(CattleFarmingGame, TheThreeFeedsMangersStandBroadAndInSight) {
                 EXPECT_LT(Covered(box, on_screen::Drawn(other)), 0.2f) << other;
     }
     // The cow eats at none of them: its head, drawn on a manger's end, reads as stuck in it; from the
-    // game's view and from the side views, which look down the paddock's length past the cow.
+    // game's view and from the side views, which look down the paddock's length past the cow, it stands
+    // clearly apart from each, as it does on the ground (from the left, with the cotton and pellet
+    // mangers close on either side of the cow's line, the gaps were some 15 px and read as touching).
     for (const char* view : {"", "LeftViewButton", "RightViewButton"}) {
         SCOPED_TRACE(*view ? view : "the game's view");
         if (*view) {
@@ -146,7 +148,7 @@ TEST_F(CattleFarmingGame, TheThreeFeedsMangersStandBroadAndInSight) {
             world.RunFor(3);
         }
         const engine::Rect cow = on_screen::Drawn("JerseyCow");
-        const engine::Rect roundCow{cow.x - 8, cow.y - 8, cow.width + 16, cow.height + 16};
+        const engine::Rect roundCow{cow.x - 20, cow.y - 20, cow.width + 40, cow.height + 40};
         for (const std::string& m : mangers)
             EXPECT_FALSE(roundCow.Overlaps(on_screen::Drawn(m)))
                 << "the Jersey cow touches " << m << " (" << cow.x << " to " << cow.x + cow.width << ", "

@@ -220,8 +220,8 @@ TEST_F(CellStructureBrowser, ThePlantBenchTakesItsPartsInOrderAndTheClipsOfferTh
 
 // On the laptop's screen the slide's name stays whole by the slide, on the bench and once the slide
 // lies on the stage: its letters are drawn over none of what rises above the stage (the arm, the
-// turret and its objectives, the tube and the eyepiece) nor over the clips the student presses next
-// (laid over the slide's middle, the arm hid its first letters).
+// turret and its objectives, the tube, the eyepiece and the focus knobs at the arm's foot) nor over
+// the clips the student presses next (laid over the slide's middle, the arm hid its first letters).
 TEST_F(CellStructureBrowser, TheSlidesNameStaysWholeOnTheBenchAndOnTheStage) {
     on_screen::LaptopScreen laptop;
     world.Step();
@@ -232,6 +232,7 @@ TEST_F(CellStructureBrowser, TheSlidesNameStaysWholeOnTheBenchAndOnTheStage) {
     const char* above[] = {"Microscope/MicroscopeArm",       "Microscope/MicroscopeTurret",
                            "Microscope/MicroscopeObjective", "Microscope/MicroscopeObjectiveSecond",
                            "Microscope/MicroscopeBodyTube",  "Microscope/MicroscopeEyepiece",
+                           "Microscope/MicroscopeKnob",      "Microscope/MicroscopeFineKnob",
                            "PlantBench/StageClips"};
     const float stageTop =
         Obj("Microscope/MicroscopeStage")->GetComponent<engine::Renderer>()->bounds().max().y;

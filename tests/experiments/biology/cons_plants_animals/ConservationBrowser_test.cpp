@@ -120,6 +120,56 @@ TEST_F(Conservation, TheForestTurnsToDeforestationThenToReforestationAfterAllEig
                   .magnitude(), 0.05f);
 }
 
+// The first category's button and the tour's hint to it spell the word the student reads
+// ("Definition"), whatever the scripts call the category's event.
+TEST_F(Conservation, TheFirstCategoryReadsDefinitionAndCauses) {
+    Load(1);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/DefinitionButton/DefinitionButtonText"), "Definition & Causes");
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/definitionClickI/definitionClickIText"),
+              "Press Definition & Causes.");
+    Click("Canvas/DefinitionButton");
+    EXPECT_TRUE(Red("Canvas/DefinitionButton")) << "the button still opens its category";
+}
+
+// On the laptop's screen, from the reforestation's wide view and from its front view, each grove's
+// "Plant trees" stands whole in the window, clear of the screen's controls (a metre in front of
+// its grove, the front groves' names stood off the ground, under the other scene's button and cut
+// at the window's bottom edge).
+TEST_F(Conservation, EachGrovesNameStandsInTheWindowClearOfTheControls) {
+    const on_screen::LaptopScreen laptop;
+    Load(1);
+    Click("Canvas/DefinitionButton", 5.5f);
+    for (const Cause& c : kCauses) Press(Pin(c.pin), 6.5f);
+    world.RunFor(3);
+    ASSERT_TRUE(Forest()->isReforestationRunning);
+    const char* controls[] = {"DefinitionButton",
+                              "TitlePanel",
+                              "OtherSceneButton",
+                              "CamViewButtons",
+                              "ZoomControl/ZoomCaption",
+                              "ZoomControl/ZoomSlider",
+                              "ShowLabelsButton",
+                              "ResetButton",
+                              "TourButton"};
+    for (const char* view : {"wide", "front"}) {
+        SCOPED_TRACE(view);
+        if (std::string(view) == "front") Click("Canvas/CamViewButtons/FrontViewButton", 2);
+        for (const char* grove : {"Industrial", "Farm", "WaterTreat", "ForestFire"}) {
+            SCOPED_TRACE(grove);
+            const std::string name = std::string("Landscape/YoungForest/Refore") + grove + "Label";
+            ASSERT_TRUE(Shown(name));
+            const engine::Rect box = on_screen::Drawn(name);
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1366 && box.y + box.height <= 768)
+                << "cut at the window's edge: " << box.x << "," << box.y << " " << box.width << "x"
+                << box.height;
+            for (const char* control : controls)
+                if (Shown(std::string("Canvas/") + control))
+                    EXPECT_FALSE(box.Overlaps(on_screen::Laid(std::string("Canvas/") + control)))
+                        << "under " << control;
+        }
+    }
+}
+
 // Each cause's close view shows the cause itself: the forest's name, which stands in every phase,
 // is drawn off the cause's buildings, not in front of them.
 TEST_F(Conservation, TheForestsNameStandsClearOfEachCauseInItsCloseView) {

@@ -313,6 +313,52 @@ INSTANTIATE_TEST_SUITE_P(MO1, Benches,
                                                  "Genetic material"}),
                          [](const auto& info) { return std::string(info.param.branch) + info.param.topic; });
 
+// The hepatitis C particle's names each touch the part they name on the face the student sees: the
+// line's far end lies on the part's surface and that surface turns to the camera there (the capsid's
+// line ended on the particle's outline and the envelope's on a spike's edge, loose of both).
+TEST_F(Browser, TheHepatitisCsNamesTouchThePartsTheyNameWhereTheStudentSeesThem) {
+    OpenTopic("Virus", "Concept");
+    LookThrough("VConceptBench", {"VConceptSlide2", "VConceptMicroscope"});
+    ASSERT_EQ(Title(), " Hepatitis C ");
+    Press("GHeptaticsC", 0.5f);
+    engine::testkit::Click(world, "Canvas/TagButton");
+    world.RunFor(0.1f);
+    const std::string cell = "VConceptsingleHeptaticsC";
+    const struct {
+        const char* name;
+        const char* part;
+    } names[] = {{"Capsid", "Body"}, {"Genetic material", "Nucleoid"}, {"Envelope", "Envelope"}};
+    const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        GameObject* words = nullptr;
+        for (int i = 0; i < 3 && !words; ++i) {
+            GameObject* tag = engine::testkit::AnyNamed(cell + "Tag" + std::to_string(i));
+            if (tag && engine::testkit::TextOf(tag) == n.name) words = tag;
+        }
+        ASSERT_NE(words, nullptr) << "no such name on show";
+        const std::string& wn = words->name;
+        GameObject* line = engine::testkit::AnyNamed(cell + "TagLine" + wn.substr(wn.rfind("Tag") + 3));
+        ASSERT_NE(line, nullptr);
+        const engine::Vector3 a = line->transform()->TransformPoint({0, 1, 0}),
+                              c = line->transform()->TransformPoint({0, -1, 0}),
+                              w = words->transform()->position();
+        const engine::Vector3 tip = (a - w).sqrMagnitude() > (c - w).sqrMagnitude() ? a : c;
+        GameObject* part = engine::testkit::AnyNamed(cell + n.part);
+        ASSERT_NE(part, nullptr) << n.part;
+        // The part is round: its surface is the ellipsoid its bounds hold.
+        const engine::Bounds b = part->GetComponent<engine::Renderer>()->bounds();
+        const engine::Vector3 d = tip - b.center, e = b.extents;
+        const float onSurface =
+            std::sqrt(d.x * d.x / (e.x * e.x) + d.y * d.y / (e.y * e.y) + d.z * d.z / (e.z * e.z));
+        EXPECT_NEAR(onSurface, 1.f, 0.12f) << "the line ends off the part's surface";
+        const engine::Vector3 normal =
+            engine::Vector3{d.x / (e.x * e.x), d.y / (e.y * e.y), d.z / (e.z * e.z)}.normalized();
+        EXPECT_GT(engine::Vector3::Dot(normal, (eye - tip).normalized()), 0.1f)
+            << "the line ends on the part's outline or behind it";
+    }
+}
+
 // What a sample leaves on the glass slide rides on the slide onto the microscope's stage: nothing of
 // it stays on the table where the slide lay.
 TEST_F(Browser, TheSampleLeftOnTheSlideGoesWithItOntoTheStage) {

@@ -242,10 +242,11 @@ TEST_F(TransportationPotatoBench, FromEachViewTheBenchNamesFaceTheStudentClearOf
                     EXPECT_FALSE(transport_test::Covers(w.box, kBench + object, cam))
                         << object << " stands over " << name;
         }
-        // The knife's pointer line is short and crosses no name, its own among them (in front of the
-        // knife it ran long and, seen from the right, across its word): the points along it on the
-        // screen, from the label's point to the line's far end (the rod round its middle).
-        for (const char* name : {"KnifeName"}) {
+        // Each name's pointer line is short and crosses no name, its own among them (in front of the
+        // knife its line ran long and, seen from the right, across its word; from above, the water's
+        // line ran under "Water", from the right the sugar's under "Sugar solution"): the points along
+        // it on the screen, from the label's point to the line's far end (the rod round its middle).
+        for (const char* name : names) {
             const std::string n = name;
             engine::GameObject* label = Obj("PotatoWorld/BenchLabels/" + n);
             auto* rod = Obj("PotatoWorld/BenchLabels/" + n + "/" + n + "Shown/" + n + "Line")

@@ -462,6 +462,19 @@ TEST_F(WhyWeFallIllTown, HelpShowsOutsideTheTourAndTheFirstCaseGateFreesOnlyCase
     EXPECT_FALSE(Usable("Canvas/Case2Button")) << "outside the tour the gate does nothing";
 }
 
+// The camera tour's banner asks for Start; once Start has taken the lesson on it goes (it stood over
+// the town through the lesson), and the banner's words stay to say the tour is on.
+TEST_F(WhyWeFallIllTown, TheBannersStartGoesOnceTheCameraLessonIsOn) {
+    Click("Canvas/TourButton");
+    Wait(1.2f);
+    ASSERT_TRUE(Shown("Canvas/TourBanner/TourStart")) << "the banner asks for Start";
+    Click("Canvas/TourBanner/TourStart");
+    Wait(1);
+    EXPECT_TRUE(Shown("Canvas/leftClickI")) << "the lesson is on";
+    EXPECT_FALSE(Shown("Canvas/TourBanner/TourStart"));
+    EXPECT_TRUE(Shown("Canvas/TourBanner/TourBannerText"));
+}
+
 // Whether a card on the screen leaves every shape of a part of the town in sight.
 bool ClearOf(const std::string& card, const std::string& part) {
     const engine::Rect r = on_screen::Laid(card);
