@@ -539,10 +539,11 @@ experiments = [benchsteps.experiment(shell, inference, name, bench_, labframe.st
 controller = labframe.controller(NS, manager, experiments)
 
 # The contextual inference comes while the inference tray is up at the bottom: it stands on the wall
-# between the board and the bench, over neither.
+# between the board and the bench, over neither. Each bench the student finishes brings its own.
 help_canvas = chembench.help_windows(
     "Acids, bases and salts: choose a tab in the bar above, then an experiment. Press the part each step asks "
-    "for, watch the colours change and read the board.", inference_at=(0, 560))
+    "for, watch the colours change and read the board.", extra={"separateInferenceEachRun": True},
+    inference_at=(0, 560))
 views = viewpoints.around(((0, 0.6, -0.6), 12), ((0.9, 0.5, 0.5), 22), ((0, 1.3, 0.5), 88))
 scene = shell.scene(controller, (0, 0.15, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ABS.json"), scene, ensure_ascii=False)

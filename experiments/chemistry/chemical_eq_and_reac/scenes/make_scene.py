@@ -293,11 +293,11 @@ controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
 # The contextual inference comes while the inference tray is up at the bottom: it stands on the wall
 # between the board and the bench, over neither, and right of where the row of seven experiments
-# opens under its tab (it lay over the row's last buttons).
+# opens under its tab (it lay over the row's last buttons). Each bench the student finishes brings its own.
 help_canvas = chembench.help_windows(
     "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
     "each step asks for, read the equation on the board, and see the inference at the end.",
-    inference_at=(370, 560), inference_size=(700, 160))
+    extra={"separateInferenceEachRun": True}, inference_at=(370, 560), inference_size=(700, 160))
 views = viewpoints.around(((0, 0.8, -1.0), 16), ((1.3, 0.75, 0.5), 22), ((0, 1.8, 0.5), 88))
 scene = shell.scene(controller, (0, 0.25, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

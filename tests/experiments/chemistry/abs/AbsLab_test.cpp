@@ -437,6 +437,37 @@ TEST_F(AbsLab, TheContextualInferenceStandsClearOfTheInferenceTray) {
     }
 }
 
+// Every bench a student finishes in one visit brings its own contextual inference: the second one,
+// and the first again after it (only the visit's first bench had one).
+TEST_F(AbsLab, EachFinishedBenchBringsItsOwnContextualInference) {
+    struct Run {
+        const char* tab;
+        const char* experiment;
+        std::vector<std::string> parts;
+    } runs[] = {{"Natural indicator",
+                 "Turmeric paper",
+                 {"Spatula", "Beaker", "Scissor", "Soap_Solution", "Lemon_Juice"}},
+                {"Indicator test",
+                 "Indicator test",
+                 {"Solution_Bottle", "Red_Litums_Paper", "blue_Litums_Paper", "Yellow_paper", "Pipette"}},
+                {"Natural indicator",
+                 "Turmeric paper",
+                 {"Spatula", "Beaker", "Scissor", "Soap_Solution", "Lemon_Juice"}}};
+    std::vector<std::string> said;
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.experiment);
+        Open(r.tab, r.experiment);
+        for (const std::string& p : r.parts) Use(p);
+        ASSERT_TRUE(world.RunUntil(
+            [] { return engine::testkit::Shown("ContextualHelp/Inference/InferenceBox"); }, 20))
+            << "after the bench " << said.size() + 1 << " finished";
+        said.push_back(engine::testkit::ShownTextOf("ContextualHelp/Inference/InferenceBox/InferenceBody"));
+        EXPECT_NE(said.back(), "");
+    }
+    EXPECT_NE(said[0], said[1]) << "the second bench's own conclusion";
+    EXPECT_EQ(said[0], said[2]);
+}
+
 // The acid's drops take the pink out of the tube, and a drop of base brings it back: each colour in
 // turn, not the pink left standing through the acid's step.
 TEST_F(AbsLab, TheAcidTakesThePinkOutOfTheTubeAndADropOfBaseBringsItBack) {

@@ -206,6 +206,45 @@ TEST_F(CombinationBench, TheBurntRibbonsAshDropsIntoTheWatchGlass) {
     }
 }
 
+class ReactionBenchSession : public ReactionBenches {
+  protected:
+    // The bench's steps pressed in turn, each once it is awaited.
+    void RunThrough(const char* experiment, const std::vector<std::string>& parts) {
+        ExperimentObject* eo = Open(experiment);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::string& part = parts[i];
+            ASSERT_TRUE(
+                world.RunUntil([&] { return eo->currentObjectIndex() == int(i) && Awaited(part); }, 10))
+                << part;
+            Use(part);
+        }
+        ASSERT_TRUE(world.RunUntil([&] { return eo->currentObjectIndex() == int(parts.size()); }, 10));
+    }
+};
+
+// Every bench a student finishes in one visit brings its own contextual inference, not only the
+// first one (the second bench's, and the first's again after it, never came).
+TEST_F(ReactionBenchSession, EachFinishedBenchBringsItsOwnContextualInference) {
+    struct Run {
+        const char* experiment;
+        std::vector<std::string> parts;
+    } runs[] = {{"Displacement Reaction", {"IronNail", "IronNail"}},
+                {"Double Displacement Reaction", {"BariumChloride", "SodiumSulphate"}},
+                {"Displacement Reaction", {"IronNail", "IronNail"}}};
+    std::vector<std::string> said;
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.experiment);
+        RunThrough(r.experiment, r.parts);
+        ASSERT_TRUE(world.RunUntil(
+            [] { return engine::testkit::Shown("ContextualHelp/Inference/InferenceBox"); }, 15))
+            << "after the bench " << said.size() + 1 << " finished";
+        said.push_back(ShownTextOf("ContextualHelp/Inference/InferenceBox/InferenceBody"));
+        EXPECT_NE(said.back(), "");
+    }
+    EXPECT_NE(said[0], said[1]) << "the second bench's own conclusion";
+    EXPECT_EQ(said[0], said[2]);
+}
+
 class ReactionBenchMisuse : public ReactionBenches {};
 
 // A second press while the step plays finds the part locked; a press that still arrives (the same
