@@ -204,7 +204,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
     else:
         maker_obj = burner_under(first_step) if vessel == "tube" else burner_under(first_step, FLASK_AT, 0.15)
         kids.append(maker_obj)
-        names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.3, -0.05, -0.06))))
+        names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.24, -0.1, -0.06))))
         make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat", step=first_step)
         gas_after = 3
     tasks = [make,

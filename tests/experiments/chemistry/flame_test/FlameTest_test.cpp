@@ -20,7 +20,6 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -291,41 +290,6 @@ TEST_F(FlameBench, EveryCardReadsFromEveryView) {
     }
 }
 
-// A card's face as the camera draws it: the four corners of its block's front, on the screen.
-std::vector<engine::Vector2> CardFace(const GameObject* card) {
-    const auto* filter = card->GetComponent<engine::MeshFilter>();
-    const engine::Bounds b = filter && filter->sharedMesh ? filter->sharedMesh->bounds : engine::Bounds{};
-    std::vector<engine::Vector2> corners;
-    for (const auto& [x, y] : {std::pair{b.min().x, b.min().y}, std::pair{b.max().x, b.min().y},
-                               std::pair{b.max().x, b.max().y}, std::pair{b.min().x, b.max().y}}) {
-        const engine::Vector3 p =
-            engine::Camera::main()->WorldToScreenPoint(card->transform()->TransformPoint({x, y, b.min().z}));
-        corners.push_back({p.x, p.y});
-    }
-    return corners;
-}
-
-// How far apart two convex shapes on the screen stand along the axis that parts them most (negative:
-// they overlap).
-float Apart(const std::vector<engine::Vector2>& a, const std::vector<engine::Vector2>& b) {
-    float best = -1e9f;
-    for (const auto* shape : {&a, &b})
-        for (size_t i = 0; i < shape->size(); ++i) {
-            const engine::Vector2 p = (*shape)[i], q = (*shape)[(i + 1) % shape->size()];
-            engine::Vector2 n{q.y - p.y, p.x - q.x};
-            const float len = std::sqrt(n.x * n.x + n.y * n.y);
-            if (len < 1e-6f) continue;
-            n = {n.x / len, n.y / len};
-            float a0 = 1e9f, a1 = -1e9f, b0 = 1e9f, b1 = -1e9f;
-            for (const engine::Vector2& v : a)
-                a0 = std::min(a0, v.x * n.x + v.y * n.y), a1 = std::max(a1, v.x * n.x + v.y * n.y);
-            for (const engine::Vector2& v : b)
-                b0 = std::min(b0, v.x * n.x + v.y * n.y), b1 = std::max(b1, v.x * n.x + v.y * n.y);
-            best = std::max(best, std::max(b0 - a1, a0 - b1));
-        }
-    return best;
-}
-
 // From each view the row of name cards reads as a row of white cards: neighbours stand apart on the
 // screen (from the front, turned to the camera, the potassium and copper cards met at a corner), and
 // each card glows a little of itself, so that from the side views, lit from behind, it is not grey.
@@ -345,8 +309,9 @@ TEST_F(FlameBench, TheNameCardsStandApartAndWhiteFromEveryView) {
         for (int plate = 0; plate + 1 < kLearnPlates; ++plate) {
             SCOPED_TRACE(std::string(view) + ", plates " + std::to_string(plate) + " and " +
                          std::to_string(plate + 1));
-            const float gap = Apart(CardFace(Obj(Plate(plate) + "/Label/Card")),
-                                    CardFace(Obj(Plate(plate + 1) + "/Label/Card")));
+            const float gap =
+                on_screen::Apart(on_screen::FaceOnScreen(Obj(Plate(plate) + "/Label/Card")),
+                                 on_screen::FaceOnScreen(Obj(Plate(plate + 1) + "/Label/Card")));
             EXPECT_GE(gap * 768 / engine::Camera::main()->pixelHeight(), 4) << "a gap of " << gap << " px";
         }
     }
