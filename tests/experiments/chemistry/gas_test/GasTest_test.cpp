@@ -356,7 +356,7 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
     auto number = [] { return ShownTextOf("Canvas/InstructionCard/CardNumber"); };
     // The camera lesson first: each view button moves its card on, Next does the zoom and the orbit.
     EXPECT_NE(card().find("Press Left"), std::string::npos);
-    EXPECT_EQ(number(), "0 : 0.1");
+    EXPECT_EQ(number(), "Card 1") << "counted as the student counts, from 1";
     Click("Canvas/CameraButtons/FrontViewButton");
     Run(0.2f);
     EXPECT_NE(card().find("Press Left"), std::string::npos) << "another view is not the card's";
@@ -372,7 +372,8 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
     Click("Canvas/InstructionCard/NextButton");
     Run(1.2f);
     EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos) << "one card on, not two";
-    EXPECT_EQ(number(), "4 : 0.1");
+    EXPECT_EQ(number(), "Card 5");
+    EXPECT_EQ(ShownTextOf("Canvas/InstructionCard/CardSeconds"), "1 s") << "the seconds it has been up";
     EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton")) << "a card of 0.1 s or less: Next at once";
     EXPECT_FALSE(Shown("Canvas/GuidedTourButton"));
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
