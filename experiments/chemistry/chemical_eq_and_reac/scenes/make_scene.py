@@ -31,7 +31,9 @@ part = functools.partial(chembench.part, NS)  # a part the student presses, of t
 def bubbles(name, at, size, color, every=(0.15, 0.35)):
     """A gas emitter, switched off until a step's clip shows it: it copies its bubble (a sphere that
     grows, rises and is gone after 3.5 s) at random intervals; a "Burst" surface above ends them."""
-    bubble = O(name + "Bubble", [{"type": NS + "BubbleScript"}], active=False)
+    # A bubble grows to twice its first size and no more: living out its 3.5 s at the normal clock
+    # (the burner off), the hydrogen's grew from 1 cm to over 10.
+    bubble = O(name + "Bubble", [{"type": NS + "BubbleScript", "maxGrowth": 2}], active=False)
     apparatus.look(bubble, "sphere", (0, 0, 0), (size, size, size), color)
     return O(name, [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": every[0],
                      "maxRandomRange": every[1]}], [bubble], active=False, pos=at)

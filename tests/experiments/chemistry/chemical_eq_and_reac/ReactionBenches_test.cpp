@@ -5,6 +5,7 @@
 // follows. And the misuse: a second press during a step, leaving mid-step, reset mid-step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/FormulaText.h"
 #include "engine/testing/Probes.h"
@@ -243,6 +245,46 @@ TEST_F(ReactionBenchSession, EachFinishedBenchBringsItsOwnContextualInference) {
     }
     EXPECT_NE(said[0], said[1]) << "the second bench's own conclusion";
     EXPECT_EQ(said[0], said[2]);
+}
+
+// The hydrogen's bubbles grow as they rise but stay the small bubbles a student knows: at most twice
+// their first centimetre, the burner lit (the clock sped up) or off (they lived out their 3.5 s at
+// the normal clock and grew to 5-9 cm).
+TEST_F(ReactionBenchSession, TheHydrogensBubblesStaySmall) {
+    float largest = 0, smallest = 1e9f;
+    int seen = 0;
+    auto look = [&] {
+        engine::World::CurrentOrNull()->ForEachObject(
+            [&](GameObject* go) {
+                if (go->name.rfind("HydrogenStreamBubble", 0) != 0 || !go->GetComponent<kit::BubbleScript>())
+                    return;
+                if (!go->activeInHierarchy()) return;
+                ++seen;
+                largest = std::max(largest, go->transform()->lossyScale().x);
+                smallest = std::min(smallest, go->transform()->lossyScale().x);
+            },
+            false);
+    };
+    ExperimentObject* eo = Open("Oxidation and Reduction");
+    const std::vector<std::string> parts = {"ChinaDish", "Burner", "HydrogenTube", "Burner"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                look();
+                return eo->currentObjectIndex() == int(i) && Awaited(part);
+            },
+            10))
+            << part;
+        Use(part);
+    }
+    for (int k = 0; k < 60 * 6; ++k) {
+        world.Step();
+        look();
+    }
+    ASSERT_GT(seen, 0) << "the hydrogen bubbles";
+    EXPECT_LE(largest, 0.02f + 1e-4f) << "twice the first centimetre at most";
+    EXPECT_GT(largest, smallest) << "they still grow as they rise";
 }
 
 class ReactionBenchMisuse : public ReactionBenches {};
