@@ -2,10 +2,10 @@
 // tour's order, the concept bench's limit, graph and quiz (with the mended faults: a slip before any
 // point is plotted, a slide carried far past its stop by a long frame, a reset hint on the wrong
 // experiment), and the playground's readouts and start-zone watcher.
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,7 @@
 #include "experiments/physics/static_kinetic_friction/ConceptController.h"
 #include "experiments/physics/static_kinetic_friction/PlaygroundController.h"
 #include "experiments/physics/static_kinetic_friction/Window_Graph.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -124,6 +127,36 @@ TEST_F(FrictionLab, TheHangingBlockAndItsStringFallBesideTheTableNotThroughIt) {
         world.RunFor(m2 < 3 ? 0.2f : 40);
         EXPECT_GT(leftSide(c->WoodblockSmall.get()), edge) << "hanging block at m2 = " << m2;
         EXPECT_GT(c->RopeDown->transform()->localPosition.x, edge) << "string down at m2 = " << m2;
+    }
+}
+
+// From the view the bench opens on, the hanging block is in sight as the load is applied and while
+// it is raised: a look from the camera at its corners meets the block before the table's top. Beside
+// the table's end but under its near corner, it was hidden for the whole of the experiment.
+TEST_F(FrictionLab, TheHangingBlockIsInSightFromTheFrontView) {
+    ConceptController* c = OpenConcept();
+    const std::string bench = "Controller/Concept/ConceptBench(Clone)/";
+    const auto* top = engine::testkit::Any(bench + "ConceptTable")->GetComponent<engine::Renderer>();
+    ASSERT_NE(top, nullptr);
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    for (float m2 : {0.2f, 1.0f}) {
+        SCOPED_TRACE(m2);
+        Load(m2);
+        world.RunFor(0.2f);
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Bounds block = c->WoodblockSmall->GetComponent<engine::Renderer>()->bounds();
+        const engine::Vector3 eye = cam->transform()->position();
+        for (float fx : {0.f, 1.f})
+            for (float fy : {0.f, 1.f}) {
+                const engine::Vector3 corner{fx ? block.max().x : block.min().x,
+                                             fy ? block.max().y : block.min().y, block.min().z};
+                const engine::Vector3 to = corner - eye;
+                const engine::Ray look{eye, to.normalized()};
+                const float hit = on_screen::EntersBox(look, top->bounds());
+                EXPECT_TRUE(hit < 0 || hit > to.magnitude())
+                    << "the table's top hides the block's corner " << fx << ", " << fy;
+            }
     }
 }
 
