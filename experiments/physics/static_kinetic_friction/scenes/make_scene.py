@@ -13,7 +13,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 """
 import json
 
-from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json
+from scenes import apparatus, kit, labels, labframe, meshes, out_path, screens, ui, write_json
 from scenes.core import O, R, bind_each
 from scenes.curves import show
 from scenes.presses import on, press
@@ -244,14 +244,19 @@ def free_body(rows):
 
 
 hand_colour = [0.93, 0.75, 0.6, 1]
+SLEEVE = [0.25, 0.35, 0.6, 1]
+# The hands are hands: a fist round the rope's end, its fingers turned to the block; and an open palm
+# flat on the block's face, fingers up, the arm level from the wrist (balls on sleeves read as none).
+FIST = meshes.asset(meshes.hand(0.13, curl=1.0), "fist")
+PALM = meshes.asset(meshes.hand(0.15, curl=0.1), "palm")
 pull_hand = apparatus.group("PullHand", (0.62, 0, 0), [
-    apparatus.prop("PullHandPalm", "sphere", (0, 0, 0), (0.07, 0.05, 0.06), hand_colour),
-    apparatus.prop("PullHandArm", "cylinder", (0.1, 0, 0), (0.045, 0.08, 0.045), [0.25, 0.35, 0.6, 1], (0, 0, 90))])
+    apparatus.prop("PullHandPalm", FIST, (0.035, 0, 0), (1, 1, 1), hand_colour, (0, 0, 90)),
+    apparatus.prop("PullHandArm", "cylinder", (0.12, 0, 0), (0.045, 0.08, 0.045), SLEEVE, (0, 0, 90))])
 rope = follower("Rope", [apparatus.prop("RopeLine", "cylinder", (0.35, 0, 0), (0.008, 0.28, 0.008), STRING, (0, 0, 90)),
                          pull_hand])
 push_hand = follower("PushHand", [
-    apparatus.prop("PushHandPalm", "sphere", (0.13, 0, 0), (0.06, 0.07, 0.07), hand_colour),
-    apparatus.prop("PushHandArm", "cylinder", (0.28, 0, 0), (0.05, 0.13, 0.05), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
+    apparatus.prop("PushHandPalm", PALM, (0.106, -0.07, 0), (1, 1, 1), hand_colour, (0, 90, 0)),
+    apparatus.prop("PushHandArm", "cylinder", (0.26, -0.06, 0), (0.05, 0.14, 0.05), SLEEVE, (0, 0, 90))],
     active=False)
 pull_arrow3d = follower("PullForceArrow", [arrow("PullForceShaft", 0.3, [0.95, 0.55, 0.1, 1], pos=(0.1, 0.06, 0),
                                                  active=True)])
