@@ -298,6 +298,31 @@ TEST_F(FrictionLab, ThePlaygroundReadsOutThePullAndOffersTheResetOnceTheBlockLea
     EXPECT_FALSE(p->Allslider[2]->interactable);
 }
 
+// A push shows what pushes: the hand on the block's far face and the push's arrow pointing into the
+// block, with no rope lying through the hand and no pull arrow left pointing the other way; back to a
+// pull, the rope, its hand and the pull's arrow return.
+TEST_F(FrictionLab, APushShowsTheHandAndItsArrowNotTheRopeAndThePull) {
+    PlaygroundController* p = OpenPlayground();
+    ASSERT_NE(p, nullptr);
+    Press(kPlay + "SetMassButton");
+    Press(kPlay + "SetAngleButton");
+    struct Case {
+        float force;
+        bool pulling;
+    };
+    for (Case c : {Case{-300, false}, Case{200, true}}) {
+        SCOPED_TRACE(c.force);
+        engine::testkit::SetSlider(kPlay + "ForceSliderRow/ForceSlider", c.force);
+        world.RunFor(0.3f);
+        EXPECT_EQ(p->Rope->activeInHierarchy(), c.pulling) << "the rope";
+        EXPECT_EQ(p->RF->activeInHierarchy(), c.pulling) << "the pulling hand";
+        EXPECT_EQ(p->LF->activeInHierarchy(), !c.pulling) << "the pushing hand";
+        EXPECT_EQ(p->Righyaroow->activeInHierarchy(), c.pulling) << "the pull's arrow";
+        ASSERT_FALSE(p->PushFreebody.empty());
+        EXPECT_EQ(p->PushFreebody[0]->activeInHierarchy(), !c.pulling) << "the push's arrow";
+    }
+}
+
 TEST_F(FrictionLab, AnAngleOfNinetyStandsTheBlockAtTheWall) {
     PlaygroundController* p = OpenPlayground();
     Press(kPlay + "SetMassButton");
