@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -320,6 +321,16 @@ TEST_F(FrictionLab, APushShowsTheHandAndItsArrowNotTheRopeAndThePull) {
         EXPECT_EQ(p->Righyaroow->activeInHierarchy(), c.pulling) << "the pull's arrow";
         ASSERT_FALSE(p->PushFreebody.empty());
         EXPECT_EQ(p->PushFreebody[0]->activeInHierarchy(), !c.pulling) << "the push's arrow";
+    }
+    // Each hand is a hand's shape, made for it, not a primitive ball on its sleeve.
+    for (const char* part : {"Rope/PullHand/PullHandPalm", "PushHand/PushHandPalm"}) {
+        SCOPED_TRACE(part);
+        GameObject* hand = engine::testkit::Any("Controller/Playground/PlaygroundBench(Clone)/FloorHolder/" +
+                                                std::string(part));
+        ASSERT_NE(hand, nullptr);
+        const auto* shape = hand->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(shape && shape->sharedMesh);
+        EXPECT_NE(shape->sharedMesh->path.find(".glb"), std::string::npos) << shape->sharedMesh->path;
     }
 }
 
