@@ -46,11 +46,12 @@ def card_rects(name, where):
 
 
 def card_holder(name, said):
-    """The tour's cards, by the bench's controls, yellow, one at a time."""
+    """The tour's cards, by the bench's controls, yellow, one at a time: high, over the wall, clear of
+    the bench's label over the slab and of the hand that pulls the playground's rope."""
     cards = [ui.paint(screen_card("%s%d" % (name.replace("Cards", "Card"), i), t), ui.YELLOW)
              for i, t in enumerate(said)]
     holder = ui.fill(O(name, [], cards, ui=True))
-    rects = {k: v for c in cards for k, v in card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)).items()}
+    rects = {k: v for c in cards for k, v in card_rects(c["name"], ((-650, -150), (460, 150), ui.TR)).items()}
     return ui.lay(holder, rects), cards
 
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/static_kinetic_friction/ConceptController.h"
 #include "experiments/physics/static_kinetic_friction/PlaygroundController.h"
@@ -158,6 +159,49 @@ TEST_F(FrictionLab, TheHangingBlockIsInSightFromTheFrontView) {
                 EXPECT_TRUE(hit < 0 || hit > to.magnitude())
                     << "the table's top hides the block's corner " << fx << ", " << fy;
             }
+    }
+}
+
+// In the tour, the card that names what the bench shows stands clear of it: the bench's own label
+// over the slab ("The load pulls the block", "Not moving") was under the card, its ends peeking out.
+TEST_F(FrictionLab, TheTourCardsLeaveTheBenchLabelsInSight) {
+    for (const char* step :
+         {"Canvas/TourButton", "Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+          "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+          "Canvas/camOrbitClickI/OrbitHintButton",
+          "Canvas/TabBar/Concept/TabHint/TabHintActions/TabHintStart",
+          "Controller/Concept/ConceptBench(Clone)/ConceptCanvas/ConceptPanel/GraniteButton"}) {
+        SCOPED_TRACE(step);
+        Press(step);
+        world.RunFor(1.5f);
+    }
+    engine::testkit::SetSlider(kConcept + "ConceptPanel/M1SliderRow/M1Slider", 4);
+    world.RunFor(1.5f);
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.RunFor(1.5f);
+    const auto shownCard = [] {
+        for (int i = 0; i < 12; ++i)
+            if (GameObject* c =
+                    engine::testkit::Obj(kConcept + "ConceptCards/ConceptCard" + std::to_string(i)))
+                return c;
+        return static_cast<GameObject*>(nullptr);
+    };
+    struct Case {
+        float m2;
+        const char* label;
+    };
+    for (Case c : {Case{0.2f, "LoadLabel"}, Case{1.1f, "NotMovingLabel"}}) {
+        SCOPED_TRACE(c.label);
+        Load(c.m2);
+        world.RunFor(1.5f);
+        GameObject* card = shownCard();
+        GameObject* label =
+            engine::testkit::Obj(std::string("Controller/Concept/ConceptBench(Clone)/") + c.label);
+        ASSERT_TRUE(card && label) << "a card and the label are up";
+        const auto* words = label->GetComponent<engine::TextMesh>();
+        ASSERT_NE(words, nullptr);
+        EXPECT_FALSE(on_screen::Laid(card).Overlaps(on_screen::WordOnScreen(*words).box))
+            << "the card " << card->name << " covers the label";
     }
 }
 
