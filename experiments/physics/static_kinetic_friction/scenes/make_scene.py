@@ -116,7 +116,7 @@ grease = apparatus.prop("GreaseLayer", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3,
                         active=False)
 labels = [labels.text3d(name, said, (0.45, 0.5, 0), 0.02, ui.INK, active=False) for name, said in (
     ("LoadLabel", "The load pulls the block: F = m2 g"),
-    ("NotMovingLabel", "Not moving: static friction balances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
+    ("NotMovingLabel", "Not moving: static friction\nbalances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
 
 
 # The concept bench's screen: its controls on the right, the graph and the free-body panel on

@@ -163,7 +163,8 @@ TEST_F(FrictionLab, TheHangingBlockIsInSightFromTheFrontView) {
 }
 
 // In the tour, the card that names what the bench shows stands clear of it: the bench's own label
-// over the slab ("The load pulls the block", "Not moving") was under the card, its ends peeking out.
+// over the slab ("The load pulls the block", "Not moving") was under the card, its ends peeking out;
+// and the graph and the controls beside it leave the label whole.
 TEST_F(FrictionLab, TheTourCardsLeaveTheBenchLabelsInSight) {
     for (const char* step :
          {"Canvas/TourButton", "Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
@@ -200,8 +201,20 @@ TEST_F(FrictionLab, TheTourCardsLeaveTheBenchLabelsInSight) {
         ASSERT_TRUE(card && label) << "a card and the label are up";
         const auto* words = label->GetComponent<engine::TextMesh>();
         ASSERT_NE(words, nullptr);
-        EXPECT_FALSE(on_screen::Laid(card).Overlaps(on_screen::WordOnScreen(*words).box))
+        // The words' box, as wide as their longest line (the helper measures one line).
+        const on_screen::Word one = on_screen::WordOnScreen(*words);
+        std::size_t longest = 0, from = 0;
+        for (std::size_t end; (end = words->text.find('\n', from)) != std::string::npos; from = end + 1)
+            longest = std::max(longest, end - from);
+        longest = std::max(longest, words->text.size() - from);
+        const float wide = (one.box.width - one.high) * float(longest) / float(words->text.size()) + one.high;
+        const engine::Rect said{one.box.x + (one.box.width - wide) / 2, one.box.y, wide, one.box.height};
+        EXPECT_FALSE(on_screen::Laid(card).Overlaps(said))
             << "the card " << card->name << " covers the label";
+        for (const char* panel : {"Window_Graph", "ConceptPanel"})
+            if (GameObject* p = engine::testkit::Obj(kConcept + panel)) {
+                EXPECT_FALSE(on_screen::Laid(p).Overlaps(said)) << panel << " covers the label";
+            }
     }
 }
 
