@@ -147,6 +147,8 @@ hint = ui.text_at("Hint", HINT, ((0, 36), (1000, 44), ui.B, ui.B), size=26, colo
 slider = ui.rect(ui.slider("ZoomSlider", 20, 80, 60, calls=[call(cam, CAM, "SliderZoom")]),
                  (-110, 73), (240, 30), ui.BR, ui.BR)
 slider["components"].append({"type": NS + "ZoomInOut"})
+# Zoomed in towards the right, where the + button stands: left to right, a drag towards + zoomed out.
+slider["components"][0]["direction"] = "RightToLeft"
 zoom_in = ui.button_at("ZoomInButton", "+", ((-40, 60), (56, 56), ui.BR, ui.BR), size=34,
                        calls=[call(slider, NS + "ZoomInOut", "zoomIn")])
 zoom_out = ui.button_at("ZoomOutButton", "-", ((-364, 60), (56, 56), ui.BR, ui.BR), size=34,

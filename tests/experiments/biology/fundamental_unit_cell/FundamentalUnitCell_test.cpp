@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/biology/fundamental_unit_cell/CameraMouseControll.h"
@@ -147,6 +148,32 @@ TEST_F(FundamentalUnitCellViewer, ADragFromTheControlsLeavesTheViewAlone) {
         Settle();
         EXPECT_LT((CamPos() - kRestPosition).magnitude(), 1e-3f);
     }
+}
+
+// The slider's handle goes the way its buttons say: towards + as the view zooms in (the field of view
+// narrows), towards - as it zooms out; the handle dragged towards + zooms in.
+TEST_F(FundamentalUnitCellViewer, TheZoomHandleMovesTowardsTheButtonThatZooms) {
+    const std::string kHandle = "Canvas/ZoomSlider/Handle Slide Area/Handle";
+    auto handleX = [&] { return engine::RectTransformUtility::ScreenCenter(Obj(kHandle)->transform()).x; };
+    const float plus = engine::RectTransformUtility::ScreenCenter(Obj("Canvas/ZoomInButton")->transform()).x;
+    const float minus =
+        engine::RectTransformUtility::ScreenCenter(Obj("Canvas/ZoomOutButton")->transform()).x;
+    ASSERT_GT(plus, minus);
+    float x = handleX(), fov = Fov();
+    for (int k = 0; k < 3; ++k) Click("Canvas/ZoomInButton");
+    Run(0.1f);
+    EXPECT_GT(handleX(), x) << "zoomed in, the handle goes towards +";
+    EXPECT_LT(Fov(), fov);
+    x = handleX();
+    fov = Fov();
+    for (int k = 0; k < 6; ++k) Click("Canvas/ZoomOutButton");
+    Run(0.1f);
+    EXPECT_LT(handleX(), x) << "zoomed out, the handle goes towards -";
+    EXPECT_GT(Fov(), fov);
+    fov = Fov();
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(kHandle), {40, 0}, 12, [this] { world.Step(); }));
+    Settle();
+    EXPECT_LT(Fov(), fov) << "dragged towards +, the view zooms in";
 }
 
 // The wheel, the zoom buttons and a pinch move the slider by 2 (wheel forward and zoom-in lower it)
