@@ -132,6 +132,38 @@ TEST_F(LivingOrganismLab, TheChooserHintComesFiveSecondsOnAndGoesFourSecondsLate
     EXPECT_FALSE(Shown("UICanvas/LivingHint"));
 }
 
+// The chooser's hints go with the chooser: in a habitat, its shop or the water, neither the white hint
+// ("Click the boy or the girl, then the desert ...") stays nor, five seconds on, "Select the
+// character and then select the habitat." comes over the shop's own words.
+TEST_F(LivingOrganismLab, TheChoosersHintsGoWithTheChooser) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> presses;
+    };
+    const std::vector<Case> cases = {
+        {"the desert", {"Chooser/Boy", "Chooser/DesertPicture"}},
+        {"the desert's shop",
+         {"Chooser/Boy", "Chooser/DesertPicture", "DesertBoy", "DesertShopFront/DesertShopFrontDoor"}},
+        {"the mountain", {"Chooser/Girl", "Chooser/MountainPicture"}},
+        {"the mountain's shop",
+         {"Chooser/Girl", "Chooser/MountainPicture", "MountainGirl",
+          "MountainShopFront/MountainShopFrontDoor"}},
+        {"the water", {"Chooser/AquaticPicture"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Click("UICanvas/ObjectivePanel/ObjectiveNext");
+        for (const auto& part : c.presses) Press(part);
+        EXPECT_FALSE(Shown("UICanvas/HabitatHint"));
+        for (int k = 0; k < 12; ++k) {
+            Wait(0.5f);
+            EXPECT_NE(Guidance(), "Select the character and then select the habitat.")
+                << "at " << k * 0.5f << " s";
+        }
+    }
+}
+
 TEST_F(LivingOrganismLab, AMessageShownSoonAfterAnotherGoesWhenTheEarlierHideFallsDue) {
     UIManager::instance->ShowMessage("first");
     Wait(3.0f);
