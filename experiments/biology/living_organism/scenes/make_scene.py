@@ -241,8 +241,13 @@ def name_label(name, words, at, part, target):
     """A label on a model: its words on a plate beside the part, a thin line to it; the labels
     button hides and shows them all."""
     tip = (part[0] - at[0], part[1] - at[1], part[2] - at[2])
-    line = apparatus.rod(name + "Line", (0, 0, 0), tip, 0.012, NAVY)
-    shown = group(name + "Shown", (0, 0, 0), [plate(name + "Plate", words, (0, 0, 0), 0.22), line])
+    # The line leaves from the plate's edge towards the part: from its middle it ran across the
+    # words, and the letter it crossed was lost ("Nee le leaves").
+    height = 0.22
+    half_w, half_h = (0.6 * height * len(words) + height) / 2, 0.8 * height
+    reach = min(half_w / abs(tip[0]) if tip[0] else 1e9, half_h / abs(tip[1]) if tip[1] else 1e9, 1)
+    line = apparatus.rod(name + "Line", (tip[0] * reach, tip[1] * reach, 0), tip, 0.012, NAVY)
+    shown = group(name + "Shown", (0, 0, 0), [plate(name + "Plate", words, (0, 0, 0), height), line])
     return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}], [shown],
              pos=at)
 

@@ -4,6 +4,7 @@
 // the water's ocean and lake, the coral's pages, the octopus's ink, and the two quizzes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "experiments/biology/living_organism/Habitats.h"
 #include "experiments/biology/living_organism/Organisms.h"
 #include "experiments/biology/living_organism/Quizzes.h"
+#include "framework/labels/Label.h"
 #include "framework/labels/LabelsManager.h"
 
 namespace {
@@ -538,6 +540,34 @@ TEST_F(LivingOrganismLab, InkSquirtedTwiceStopsTenSecondsAfterEachSquirt) {
     Any("OctopusModel/Ink")->SetActive(true);
     Wait(5.0f);
     EXPECT_FALSE(Shown("OctopusModel/Ink")) << "and the second's";
+}
+
+// A model's label line runs from its plate's edge to the part, never across the plate's words: the
+// window lost the letter a line crossed ("Nee le leaves" on the pine tree).
+TEST_F(LivingOrganismLab, EachModelsLabelLinesLeaveTheirPlateClearOfTheWords) {
+    const float kLetter = 0.22f;  // a label's line of words is this high, its plate a letter wider
+    for (const char* model :
+         {"CamelModel", "CactusModel", "BearModel", "PineModel", "OctopusModel", "HyacinthModel"}) {
+        SCOPED_TRACE(model);
+        GameObject* root = engine::testkit::AnyNamed(model);
+        ASSERT_NE(root, nullptr);
+        int lines = 0;
+        for (auto* label : root->GetComponentsInChildren<framework::Label>(true)) {
+            const std::string name = label->gameObject()->name;
+            engine::Transform* at = label->transform();
+            engine::Transform* board = at->Find(name + "Shown/" + name + "Plate/" + name + "PlateBoard");
+            engine::Transform* rod = at->Find(name + "Shown/" + name + "Line");
+            if (!board || !rod) continue;
+            ++lines;
+            const float halfWords = (board->localScale.x - kLetter) / 2;
+            for (float along = -1; along <= 1.001f; along += 0.05f) {
+                const Vector3 p = at->InverseTransformPoint(rod->TransformPoint({0, along, 0}));
+                EXPECT_FALSE(std::abs(p.x) < halfWords && std::abs(p.y) < kLetter / 2)
+                    << name << "'s line over its words at " << along;
+            }
+        }
+        EXPECT_GT(lines, 0);
+    }
 }
 
 TEST_F(LivingOrganismLab, OctopusLabelsHideOnceAndStayHidden) {
