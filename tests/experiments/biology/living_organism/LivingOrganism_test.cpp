@@ -19,6 +19,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/living_organism/Frame.h"
 #include "experiments/biology/living_organism/Habitats.h"
 #include "experiments/biology/living_organism/Organisms.h"
@@ -600,6 +601,41 @@ class LivingOrganismQuiz : public LivingOrganismLab {
             ->color;
     }
 };
+
+// The option buttons show on the white board, before and after a pick (white, they read as bare
+// letters no student took for buttons), the pick in its own colour; and before Start the information
+// page hides the first question's words and its Previous and Next.
+TEST_F(LivingOrganismQuiz, TheOptionButtonsShowOnTheBoardAndTheInformationPageCoversTheQuestion) {
+    Click("UICanvas/TabRow/LivingOrganisms");
+    Click("UICanvas/LivingPart/LivingButtons/ReproductionQuizButton");
+    const engine::Rect info =
+        engine::RectTransformUtility::ScreenRect(Any(q + "ReproductionInfo")->transform());
+    for (const char* part :
+         {"ReproductionQuestionPanel/ReproductionQuestion1/ReproductionQ1Text",
+          "ReproductionQuestionPanel/ReproductionPrevious", "ReproductionQuestionPanel/ReproductionNext"}) {
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(q + part)->transform());
+        EXPECT_TRUE(info.Contains({r.x, r.y}) && info.Contains({r.x + r.width, r.y + r.height}))
+            << part << " shows round the information page";
+    }
+    Click(q + "ReproductionInfo/ReproductionStart");
+    const engine::Color board = Any("UICanvas/Quizzes/QuizBoard")->GetComponent<engine::Image>()->color;
+    auto face = [&](char letter) {
+        return Any(q + "ReproductionOptionPanel/ReproductionOption" + std::string(1, letter))
+            ->GetComponent<engine::Image>()
+            ->color;
+    };
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
+    };
+    for (char letter : {'A', 'B', 'C', 'D'})
+        EXPECT_TRUE(apart(face(letter), board)) << letter << " before a pick";
+    Pick('B');
+    EXPECT_TRUE(apart(face('B'), face('A'))) << "the pick shows";
+    Wait(0.7f);
+    ASSERT_EQ(Current(), 1);
+    for (char letter : {'A', 'B', 'C', 'D'})
+        EXPECT_TRUE(apart(face(letter), board)) << letter << " after a pick";
+}
 
 TEST_F(LivingOrganismQuiz, APickMovesOnHalfASecondLaterAndTwoQuickPicksMoveOnce) {
     Open();
