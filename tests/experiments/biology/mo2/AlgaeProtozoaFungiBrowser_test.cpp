@@ -622,6 +622,47 @@ TEST_F(AlgaeBrowser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
     EXPECT_EQ(Shown(box + "ZoomSlider"), Shown(box + "ZoomCaption"));
 }
 
+// The tag button says what its press does wherever it comes up: on a cell opened after another
+// cell's labels were shown, and on the bloom, it read "Hide Labels" over labels not yet shown, and its
+// first press showed them.
+TEST_F(AlgaeBrowser, TheTagButtonSaysWhatItsPressDoesOnEveryViewItComesUpOn) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> road;  // the views after Euglena's labels were shown
+        const char* tags;
+    };
+    const std::vector<Case> cases = {
+        {"Amoeba's cell",
+         {"Canvas/ExampleBar/Amoeba", "Amoeba/pCAScene/pCAThing", "Amoeba/pCAGroup"},
+         "pCATags"},
+        {"the bloom", {"Canvas/TopBar/Algae/Algae", "Canvas/TopBar/Algae/Holder/Harmful/Harmful"}, "aHTags"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        OpenPage("Protozoa", "Concept", "Euglena");
+        Press("Euglena/pCEScene/pCEThing");
+        Press("Euglena/pCEGroup", 3);
+        Click("Canvas/TagButton", 0.2f);
+        ASSERT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+        Click("Canvas/FullBackButton", 2.5f);
+        for (const auto& step : c.road) {
+            if (step.rfind("Canvas/", 0) == 0)
+                Click(step, 2.5f);
+            else
+                Press(step, 3);
+        }
+        ASSERT_TRUE(Shown("Canvas/TagButton"));
+        GameObject* tags = engine::testkit::AnyNamed(c.tags);
+        ASSERT_NE(tags, nullptr) << c.tags;
+        EXPECT_FALSE(tags->activeSelf());
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+        Click("Canvas/TagButton", 0.2f);
+        EXPECT_TRUE(tags->activeSelf());
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+    }
+}
+
 TEST_F(AlgaeBrowser, TheShownPagesButtonsCarryTheTagAndBackActionsOfTheLastOffer) {
     auto* bridge = MO2::MO2UIStateBridge::instance.get();
     OpenPage("Protozoa", "Concept", "Euglena");
