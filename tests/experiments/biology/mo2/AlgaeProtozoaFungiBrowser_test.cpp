@@ -4,6 +4,7 @@
 // the zoom reset, and the guided tour's order with the faults the original's wiring had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -301,6 +302,45 @@ TEST_F(AlgaeBrowser, EachOneCellsPartsLieInItsBody) {
             GameObject* p = engine::testkit::AnyNamed(std::string(code) + "One" + part);
             ASSERT_NE(p, nullptr) << code << " " << part;
             EXPECT_TRUE(box.Contains(p->transform()->position())) << code << ": its " << part << " lies outside its body";
+        }
+    }
+}
+
+// Every label of a one cell that names a part has a line to that part, drawn on the cell: they
+// floated in the column beside it (Spirogyra's spiral chloroplast and wall, the mould's hyphae and
+// spores), and the amoeba's pseudopodia and the paramecium's cilia and oral groove were not drawn.
+TEST_F(AlgaeBrowser, EveryOneCellLabelThatNamesAPartHasALineToItOnTheCell) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cells = {
+        {"aCC", {"Flagella", "Chloroplast", "Eyespot"}}, {"aCS", {"Spiral chloroplast", "Cell wall"}},
+        {"pCE", {"Flagellum", "Eyespot", "Nucleus"}},    {"pCA", {"Pseudopodia", "Nucleus"}},
+        {"pCP", {"Cilia", "Oral groove", "Nucleus"}},    {"fCB", {"Hyphae", "Spores"}}};
+    for (const auto& cell : cells) {
+        const std::string code = cell.first;
+        GameObject* tags = engine::testkit::AnyNamed(code + "Tags");
+        GameObject* single = engine::testkit::AnyNamed(code + "Single");
+        ASSERT_TRUE(tags && single) << code;
+        const auto shapes = single->GetComponentsInChildren<engine::Renderer>(true);
+        for (const std::string& words : cell.second) {
+            SCOPED_TRACE(code + ": " + words);
+            int index = -1;
+            for (int k = 0; k < tags->transform()->childCount(); ++k) {
+                GameObject* t = tags->transform()->GetChild(k)->gameObject();
+                if (t->name.rfind(code + "Tag", 0) == 0 && t->name.find("Line") == std::string::npos &&
+                    engine::testkit::TextOf(t) == words)
+                    index = std::stoi(t->name.substr(code.size() + 3));
+            }
+            ASSERT_GE(index, 0) << "no label";
+            GameObject* line = engine::testkit::AnyNamed(code + "TagLine" + std::to_string(index));
+            ASSERT_NE(line, nullptr) << "the label has no line";
+            engine::Transform* rod = line->transform();
+            // One end of the line stands at the label's words, the other on the part.
+            float nearest = 1e9f;
+            for (float end : {1.f, -1.f}) {
+                const engine::Vector3 tip = rod->TransformPoint({0, end, 0});
+                for (auto* shape : shapes)
+                    nearest = std::min(nearest, std::sqrt(shape->bounds().SqrDistance(tip)));
+            }
+            EXPECT_LT(nearest, 0.15f) << "the line ends off the cell";
         }
     }
 }
