@@ -500,7 +500,9 @@ def algae_useful(topic):
     bottle = O("aUBottle", [outline()], [
         apparatus.prop("aUBottleBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), [0.2, 0.45, 0.7, 0.9]),
         apparatus.prop("aUBottleCap", "cylinder", (0, 0.22, 0), (0.09, 0.02, 0.09), [0.9, 0.9, 0.9, 1]),
-        label("aUBottleWords", "Blue-green algae", (0, 0.1, -0.065), 0.008, color=(1, 1, 1, 1))], pos=(-0.35, 0.06, -0.3))
+        # Its name on the bench before it, left of the pills, large enough to read from the bench's view:
+        # on its body it was 9 px high.
+        label("aUBottleWords", "Blue-green algae", (-0.2, 0.035, -0.12), 0.013)], pos=(-0.35, 0.06, -0.3))
     glow = apparatus.prop("aUGlow", "sphere", (0, 0.05, 0), (0.12, 0.05, 0.12), [0.4, 0.9, 0.5, 0.35])
     pill_kids = [apparatus.prop("aUPill%d" % k, "capsule", (0.04 * k, 0.015, 0), (0.025, 0.02, 0.025),
                                 [0.2, 0.6, 0.4, 1], (0, 0, 90)) for k in range(3)] + [glow]
@@ -523,7 +525,7 @@ def algae_useful(topic):
         else:
             kids += [apparatus.prop("aU%sCrack%d" % (n, j), "cube", (-0.2 + 0.2 * j, 0.101, 0), (0.15, 0.002, 0.01),
                                     [0.35, 0.25, 0.15, 1], (0, 30 * j, 0)) for j in range(3)]
-        kids.append(label("aU%sWords" % n, "Plant bed" if not barren else "Barren land", (0, 0.42, 0), 0.012))
+        kids.append(label("aU%sWords" % n, "Plant bed" if not barren else "Barren land", (0, 0.42, 0), 0.018))
         bed = clickable("ClickableObjectAU", "aU" + n, "SecondAU", kids, (0.72, 0.4, 0.52), (0, 0.15, 0),
                         pos=(x, 0.06, 0.25), twiceClosed=barren, post=R(bpos), target=R(bpos))
         beds.append(bed)
