@@ -176,6 +176,59 @@ TEST_F(MagnetBench, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
     EXPECT_FALSE(Shown("Activities/WhatIsMagnet/WhatIsMagnetScreen/WhatIsMagnetInference"));
 }
 
+// The lowest and highest of an object's shown shapes, in the bench's heights.
+std::pair<float, float> Heights(const std::string& path) {
+    float lo = 1e9f, hi = -1e9f;
+    for (const engine::Renderer* r : Any(path)->GetComponentsInChildren<engine::Renderer>()) {
+        lo = std::fmin(lo, r->bounds().min().y);
+        hi = std::fmax(hi, r->bounds().max().y);
+    }
+    return {lo, hi};
+}
+
+TEST_F(MagnetBench, WhatIsAMagnetKeepsItsPinsAndStandInSight) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    const std::string what = kWhat;
+    // The stand as a student knows one: its rod rises from its base, the pin lies on the base (not
+    // buried in it) under the clamp.
+    const engine::Bounds base = Any(what + "Stand/StandBase")->GetComponent<engine::Renderer>()->bounds();
+    const engine::Vector3 rod = Any(what + "Stand/StandRod")->transform()->position();
+    EXPECT_TRUE(rod.x > base.min().x && rod.x < base.max().x && rod.z > base.min().z && rod.z < base.max().z)
+        << "the rod stands beside its base";
+    const engine::Vector3 pinAt = Any(what + "PinHome/StandPin")->transform()->position();
+    EXPECT_TRUE(pinAt.x > base.min().x && pinAt.x < base.max().x) << "the pin lies off the base";
+    EXPECT_GE(Heights(what + "PinHome/StandPin").first, base.max().y - 1e-3f) << "the pin is inside the base";
+    // The bar magnet brings the pins it picked up back with it, clinging to its ends above the table.
+    Click(what + "WhatIsMagnetScreen/StartWhatIsMagnet");
+    Press(what + "Bowl");
+    world.RunFor(3);
+    Press(what + "WhatBarMagnet");
+    world.RunFor(4.5f);
+    const engine::Rect north = on_screen::Drawn(what + "WhatBarMagnet/WhatBarMagnetNorth"),
+                       south = on_screen::Drawn(what + "WhatBarMagnet/WhatBarMagnetSouth");
+    const float left = std::fmin(north.x, south.x),
+                right = std::fmax(north.x + north.width, south.x + south.width);
+    for (int i = 0; i < 5; ++i) {
+        const std::string pin =
+            what + "WhatBarMagnet/ClingPos" + std::to_string(i) + "/BowlPin" + std::to_string(i);
+        ASSERT_NE(Any(pin), nullptr) << pin;
+        EXPECT_GE(Heights(pin).first, -1e-3f) << pin << " sank into the table";
+        const engine::Rect drawn = on_screen::Drawn(pin);
+        EXPECT_TRUE(drawn.x < left || drawn.x + drawn.width > right) << pin << " is hidden under the magnet";
+    }
+    // On the stand's clamp, raised as it starts, the magnet is clear of the side hint at both sizes.
+    Press(what + "Paper");
+    world.RunFor(5);
+    ASSERT_TRUE(Shown("ContextualHelp/SideHint/SideHintBox"));
+    on_screen::AtBothSizes(
+        [&] {
+            EXPECT_FALSE(
+                on_screen::Laid("ContextualHelp/SideHint/SideHintBox")
+                    .Overlaps(on_screen::Drawn(what + "StandSlide/StandClamp/OnStand/WhatBarMagnet")));
+        },
+        [&] { world.Step(); });
+}
+
 TEST_F(MagnetBench, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/PolesOfMagnetTab"});
     const std::string magnet = "Activities/PolesOfMagnet/PolesBarMagnet";
