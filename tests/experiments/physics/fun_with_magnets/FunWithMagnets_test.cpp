@@ -253,6 +253,14 @@ TEST_F(MagnetBench, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
     }
 }
 
+// Like poles pushed apart leave a gap a student sees between the magnets' ends, a quarter of a magnet
+// at least: pushed only while they touched, they came to rest end to end, as if they had attracted.
+void ExpectAGapBetween(const GameObject* left, const GameObject* right) {
+    const engine::Rect a = on_screen::Drawn(left), b = on_screen::Drawn(right);
+    EXPECT_GT(b.x - (a.x + a.width), a.width / 4)
+        << left->name << " and " << right->name << " lie end to end";
+}
+
 TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
           "Canvas/AttractionRepulsionSubTabs/Activity1Tab"});
@@ -278,6 +286,7 @@ TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
     world.RunFor(1.5f);
     EXPECT_NE(right->transform()->parent(), left->transform()) << "south meets south: no snap";
     EXPECT_GT(right->transform()->position().x, before) << "the right magnet is pushed away";
+    ExpectAGapBetween(left, right);
     EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
     // Turned twice, a magnet is back to its start tag.
     Click("Canvas/ResetButton");
@@ -339,6 +348,7 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
     world.RunFor(1.5f);
     EXPECT_NE(other->transform()->parent(), cut->transform());
     EXPECT_GT(other->transform()->position().x, before + 0.001f) << "the other piece is pushed away";
+    ExpectAGapBetween(cut, other);
     EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
     // The far ends are labelled: south and south, so north faces north.
     EXPECT_TRUE(Shown(piece + "/SouthTextBarMagnet") && Shown(base + "CutMagnets/CutSouthPiece/SouthTextBarMagnet1"))
