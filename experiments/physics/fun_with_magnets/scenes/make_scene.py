@@ -332,7 +332,8 @@ end_letters = [magnets.text3d("PolesMagnetEnd" + c, c, (x, 0.0135, 0), size=0.01
 unmarked = apparatus.group("PolesMagnet", (0.22, 0.0125, -0.12), [poles_body] + end_letters)
 magnets.magnet_collider(unmarked)
 float_hand = hand_hint("FloatHand", "Click the magnet floating on the cork.")
-poles_magnet_hand = hand_hint("PolesMagnetHand", "Click the unmarked magnet.")
+# Left of the middle: it stays up while the magnet hangs on the holder's pin, whose top it covered.
+poles_magnet_hand = hand_hint("PolesMagnetHand", "Click the unmarked magnet.", x=-260)
 pole_words = ui.notice("PolesQuestionText", "The floating magnet's red north end points north. The unmarked magnet, "
                                             "hung free to turn, came to rest the same way. Which end is its north pole?",
                        ((40, -250), (560, 170), TL, TL), size=24, color=ui.YELLOW)

@@ -461,6 +461,11 @@ TEST_F(MagnetBench, TheUnmarkedMagnetRestsLikeTheFloatingOneAndPoleAIsNorth) {
     world.RunFor(3);
     EXPECT_EQ(m->transform()->parent(), Any(content + "PolesHolder")->transform()) << "hung on the holder";
     EXPECT_TRUE(pointsNorth("PolesMagnetEndA", "PolesMagnetEndB")) << "at rest pole A points north, as the floating N does";
+    // The hint to click it again stands clear of it up on the holder's pin (it hid its letter A).
+    ASSERT_TRUE(Shown(screen + "PolesMagnetHand"));
+    on_screen::AtBothSizes(
+        [&] { EXPECT_FALSE(on_screen::Laid(screen + "PolesMagnetHand").Overlaps(on_screen::Drawn(hung))); },
+        [&] { world.Step(); });
     EXPECT_FALSE(Shown(screen + "PolesQuestion"));
     ASSERT_TRUE(Collider(hung));
     Press(hung);
