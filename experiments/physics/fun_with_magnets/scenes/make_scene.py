@@ -353,12 +353,20 @@ comp(holder, "ParentPolesController", question=R(pole_question), polesMagnet=R(u
      restYaw=-90)
 
 # Finding the direction of sunrise: a magnet hanging from a thread on a stand, a compass.
-hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.42, reach=0.0)
-hang_arm = apparatus.prop("HangArm", "cube", (-0.1, 0.41, 0.12), (0.2, 0.012, 0.012), apparatus.METAL)
-thread = apparatus.prop("Thread", "cylinder", (-0.16, 0.33, 0.12), (0.002, 0.08, 0.002), [0.95, 0.95, 0.9, 1])
-hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.24, 0.12), plates=True))
+# Low enough that the stand's arm and the thread's top are in sight under the tabs, and the magnet
+# under the hint, rather than behind them at the screen's top.
+hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.32, reach=0.0)
+hang_arm = apparatus.prop("HangArm", "cube", (-0.1, 0.31, 0.12), (0.2, 0.012, 0.012), apparatus.METAL)
+thread = apparatus.prop("Thread", "cylinder", (-0.16, 0.23, 0.12), (0.002, 0.08, 0.002), [0.95, 0.95, 0.9, 1])
+hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.14, 0.12), plates=True))
 # The card's letters beyond the needle's ends, so that the needle at rest leaves its S readable.
 compass = magnets.compass("Compass", (0.16, 0, -0.08), letters_at=0.8, needle=0.58)
+# The card lies still, its N to the north the magnet found, and the student turns the red pointer over
+# it to east: turned with the pointer, the card read N wherever the pointer was set.
+dial_parts = {"CompassCard", "CompassN", "CompassE", "CompassS", "CompassW"}
+compass_dial = apparatus.group("CompassDial", (0.16, 0, -0.08),
+                               [k for k in compass["children"] if k["name"] in dial_parts])
+compass["children"] = [k for k in compass["children"] if k["name"] not in dial_parts]
 question = ui.notice("DirectionQuestion", "The magnet rests north-south, its N end to the north. Turn the compass "
                                           "until its red pointer shows where the Sun rises (east), then press Set.",
                      ((40, -250), (560, 170), TL, TL), size=24, color=ui.YELLOW, active=False)
@@ -372,8 +380,11 @@ right_answer = inference("DirectionCorrect", "Right! The Sun rises in the east: 
 wrong_answer = inference("DirectionWrong", "Not quite: the compass now shows east, where the Sun rises.")
 compass_sprite = apparatus.prop("EastArrow", "cube", (0.26, 0.005, -0.08), (0.06, 0.004, 0.01),
                                 [1, 0.75, 0.1, 1], active=False)
-direction_hand = hand_hint("DirectionHand", "Click the hanging magnet to let it swing.")
-direction_content = O("DirectionContent", [], [hang_stand, hang_arm, thread, hanging, compass, compass_sprite])
+# At the left, where the question comes later: in the middle it lay across the stand's rod and thread.
+direction_hand = ui.notice("DirectionHand", "Click the hanging magnet to let it swing.", ((-620, -210), (640, 58), T, T),
+                           size=24, color=ui.YELLOW, active=False)
+direction_content = O("DirectionContent", [], [hang_stand, hang_arm, thread, hanging, compass, compass_dial,
+                                               compass_sprite])
 direction = O("FindingDirectionOfSunrise", [], [direction_content], active=False)
 comp(compass, "RotateCompass", _sensitivity=1)
 comp(hanging, "FindingDirection", hand=R(direction_hand), questionGameObject=R(question),

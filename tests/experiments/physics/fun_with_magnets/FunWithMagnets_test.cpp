@@ -547,9 +547,40 @@ TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
     world.RunFor(4);
     Press(base + "DirectionContent/HangingMagnet");
     world.RunFor(4);
+    // The card lies still under the red pointer, its E where the pointer is set: turned with it, the card
+    // read N wherever the pointer went.
+    const std::string dial = base + "DirectionContent/CompassDial/";
+    ASSERT_TRUE(Any(dial + "CompassE") && Any(dial + "CompassN")) << "no card of its own under the pointer";
+    const engine::Vector3 e = Any(dial + "CompassE")->transform()->position(),
+                          n = Any(dial + "CompassN")->transform()->position();
     for (int i = 0; i < 6; ++i) Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassClockwise");
     Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassSet");
     EXPECT_TRUE(Shown(base + "FindingDirectionOfSunriseScreen/DirectionCorrect"));
+    EXPECT_NEAR((Any(dial + "CompassN")->transform()->position() - n).magnitude(), 0, 1e-5f)
+        << "the card turned";
+    const engine::Transform* pointer = Any(base + "DirectionContent/Compass/CompassNeedleN")->transform();
+    const engine::Vector3 hub = Any(base + "DirectionContent/Compass")->transform()->position();
+    const engine::Vector3 to = pointer->position() - hub, toE = e - hub;
+    EXPECT_GT((to.x * toE.x + to.z * toE.z) / (std::hypot(to.x, to.z) * std::hypot(toE.x, toE.z)), 0.99f)
+        << "the red pointer is set to the card's E";
+}
+
+TEST_F(MagnetBench, TheHangingMagnetsStandIsInSightUnderTheTabsAndHint) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
+    const std::string content = "Activities/FindingDirectionOfSunrise/DirectionContent/";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect hint = on_screen::Laid(
+                "Activities/FindingDirectionOfSunrise/FindingDirectionOfSunriseScreen/DirectionHand");
+            for (const char* tab : {"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab",
+                                    "Canvas/PlayGroundSubTabs/FindingDirectionTab"})
+                for (const char* part : {"HangArm", "Thread", "HangingMagnet"}) {
+                    const engine::Rect drawn = on_screen::Drawn(content + part);
+                    EXPECT_FALSE(on_screen::Laid(tab).Overlaps(drawn)) << part << " behind " << tab;
+                    EXPECT_FALSE(hint.Overlaps(drawn)) << part << " under the hint";
+                }
+        },
+        [&] { world.Step(); });
 }
 
 TEST_F(MagnetBench, ADragAcrossTheCompassTurnsItByThePixelsRightOrUpTurningItBack) {
