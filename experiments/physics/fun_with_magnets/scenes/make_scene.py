@@ -61,7 +61,8 @@ STEPS = [
     ("Stroke3", "A third stroke: drag the slider to its end."),
     ("ByElectricityTab", "Press By electricity."),
     ("SwitchOn", "Click the switch to let the current flow through the coil."),
-    ("SwitchOff", "The bar is a magnet now. Click the switch to turn the current off."),
+    ("SwitchOff", "The current makes the bar a magnet: watch the clock until the pins jump to it, then click the "
+                  "switch to turn the current off."),
     ("ByHeatingTab", "Under Advanced, press Demagnetisation, then By heating."),
     ("HeatPickPins", "Click the magnet to pick up the pins."),
     ("HeatToCandle", "Click the magnet to hold it over the candle. Watch the clock."),

@@ -667,6 +667,10 @@ TEST_F(MagnetBench, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {
     Press(base + "CoilSwitch");
     EXPECT_FALSE(Collider(base + "CoilSwitch")) << "no second press before the pins come";
     world.RunFor(10);
+    // The side hint asks for the switch only once the pins have come (it said the bar was a magnet and
+    // to switch off while the switch could not yet be pressed).
+    const std::string said = ShownTextOf("ContextualHelp/SideHint/SideHintBox/SideHintText");
+    EXPECT_NE(said.find("until the pins jump"), std::string::npos) << said;
     // 1.5 t^2 + 3 t: one clock, one pace (three minutes after ten seconds, the press's frames aside).
     const std::string face = engine::testkit::TextOf("LabClock");
     ASSERT_EQ(face.size(), 5u) << face;
