@@ -752,4 +752,24 @@ TEST_F(MagnetBench, GuidedModeLocksTheRowAndHidesResetPopUps) {
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
 }
 
+TEST_F(MagnetBench, TheTourWaitsAtThePolesCardWhenTheStandIsLoweredAndLiftedInTwoDrags) {
+    Click("Canvas/GuidedTourButton");
+    Click("TourCanvas/TourCard/GuideNext");
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    Click(std::string(kWhat) + "WhatIsMagnetScreen/StartWhatIsMagnet");
+    Press(std::string(kWhat) + "Bowl");
+    world.RunFor(3);
+    Press(std::string(kWhat) + "WhatBarMagnet");
+    world.RunFor(4.5f);
+    Press(std::string(kWhat) + "Paper");
+    world.RunFor(5);
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Drag the stand's clamp"), std::string::npos);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
+    world.RunFor(0.5f);
+    const std::string card = ShownTextOf("TourCanvas/TourCard/GuideText");
+    EXPECT_NE(card.find("Press Poles of a magnet"), std::string::npos)
+        << "the second drag moved the card on: " << card;
+}
+
 }  // namespace
