@@ -231,7 +231,7 @@ HINTS = [("crossViewClickI", "CrossHint", "Press Cross View"),
          ("changeCylRadiusI", "AreaHint", "Move the area slider to 200 m\u00b2"),
          ("pressHereFirstI", "PressHint", "Press the piston"),
          ("forceTwoClick", "ForceHint", "Choose 200 N, then press again"),
-         ("observePressureGuageI", "ObserveHint", "Watch the van rise"),
+         ("observePressureGuageI", "ObserveHint", "Watch piston 1 go down and piston 2 rise under the van"),
          ("pressureGuageClickI", "GaugeHint", "Press Pressure gauge"),
          ("dragPressureGuageI", "DragGaugeHint", "Drag the gauge onto the narrow cylinder"),
          ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]
