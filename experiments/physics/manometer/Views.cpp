@@ -15,7 +15,6 @@ namespace manometer {
 
 namespace {
 InstructionDataScriptManomater* Tour() { return InstructionDataScriptManomater::On(); }
-constexpr float kTopSize = 1.6f;
 }  // namespace
 
 void CameraSwitchManomater::Orbit(bool on) {
@@ -26,7 +25,7 @@ void CameraSwitchManomater::Glide(engine::GameObject* pose, bool orthographic, c
     if (engine::GameObject* c = mainCam.get()) {
         if (auto* cam = c->GetComponent<engine::Camera>()) {
             cam->orthographic = orthographic;
-            if (orthographic) cam->orthographicSize = kTopSize;
+            if (orthographic) cam->orthographicSize = topViewSize;
         }
         // The orbit takes the view up where the glide leaves it.
         kit::GlideToPose(c, pose, camMoveSpeed, camMoveSpeed, [] {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +28,7 @@
 #include "experiments/physics/manometer/Tour.h"
 #include "experiments/physics/manometer/Views.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -421,9 +423,34 @@ TEST_F(ManometerBench, EachSetUpHasItsOwnViewsAndTheTopViewLooksDownFlat) {
     EXPECT_EQ(TextOf("Canvas/ViewCaption"), "Left View");
     Click("Canvas/TopViewButton");
     EXPECT_TRUE(cam->orthographic);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.6f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, views->topViewSize);
     Click("Canvas/FrontViewButton");
     EXPECT_FALSE(cam->orthographic);
+}
+
+// Looked down on, each set-up with its U-tube fills much of the screen, all of it in sight: at the
+// size of a bench three metres across it was a speck in the middle of the table.
+TEST_F(ManometerBench, TheTopViewShowsEachSetUpLargeAndWhole) {
+    for (const char* medium :
+         {"Canvas/MediumBar/AirPressureButton", "Canvas/MediumBar/LiquidPressureButton"}) {
+        SCOPED_TRACE(medium);
+        Click(medium);
+        Click("Canvas/TopViewButton");
+        Run(2);
+        on_screen::AtBothSizes(
+            [&] {
+                const char* setUp = std::string(medium).find("Air") != std::string::npos
+                                        ? "AirPressureSetup"
+                                        : "LiquidPressureSetup";
+                const engine::Rect a = on_screen::Drawn(setUp), u = on_screen::Drawn("UTube");
+                const float left = std::min(a.x, u.x), right = std::max(a.x + a.width, u.x + u.width);
+                const float w = static_cast<float>(engine::Screen::width());
+                EXPECT_GT(right - left, 0.4f * w) << "a speck on the table";
+                EXPECT_GE(left, 0);
+                EXPECT_LE(right, w);
+            },
+            [&] { world.Step(); });
+    }
 }
 
 TEST_F(ManometerBench, AFreshInstallNeverStartsTheTourAndTheButtonStartsItForOneLoad) {
