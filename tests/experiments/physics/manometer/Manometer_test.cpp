@@ -428,6 +428,33 @@ TEST_F(ManometerBench, EachSetUpHasItsOwnViewsAndTheTopViewLooksDownFlat) {
     EXPECT_FALSE(cam->orthographic);
 }
 
+// From one close-up straight to the other, one way back shows, the close-up's own: the other's, left up
+// beside it, was a second Back that led somewhere else.
+TEST_F(ManometerBench, OneCloseUpToTheOtherLeavesOneWayBack) {
+    struct Case {
+        const char *first, *second, *back, *staleBack, *otherWayIn;
+    } cases[] = {
+        {"Canvas/CanCloseButton", "Canvas/UTubeCloseButton", "Canvas/UTubeBackButton", "Canvas/CanBackButton",
+         "Canvas/CanCloseButton"},
+        {"Canvas/UTubeCloseButton", "Canvas/CanCloseButton", "Canvas/CanBackButton", "Canvas/UTubeBackButton",
+         "Canvas/UTubeCloseButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        Click(c.first);
+        Run(2);
+        Click(c.second);
+        Run(2);
+        EXPECT_TRUE(Shown(c.back));
+        EXPECT_FALSE(Shown(c.staleBack)) << "two ways back";
+        EXPECT_TRUE(Shown(c.otherWayIn)) << "no way back into the first close-up";
+        Click(c.back);
+        Run(2);
+        EXPECT_FALSE(Shown("Canvas/CanBackButton"));
+        EXPECT_FALSE(Shown("Canvas/UTubeBackButton"));
+    }
+}
+
 // Looked down on, each set-up with its U-tube fills much of the screen, all of it in sight: at the
 // size of a bench three metres across it was a speck in the middle of the table.
 TEST_F(ManometerBench, TheTopViewShowsEachSetUpLargeAndWhole) {
