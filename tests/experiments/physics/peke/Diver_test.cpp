@@ -138,6 +138,16 @@ TEST_F(Diver, TheSplashsDropsFallBackIntoThePool) {
     EXPECT_EQ(splash->particleCount(), 0) << "drops left hanging in the air";
 }
 
+// The play/pause button says what a press will do: paused, it offers Play.
+TEST_F(Diver, ThePlayPauseButtonSaysWhatAPressWillDo) {
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Pause");
+    Press("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Play") << "paused, the button still reads Pause";
+    Press("Canvas/PlayPauseButton");
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Pause");
+}
+
 // On each platform the diver is a person standing on the board: feet on its top at the platform's
 // height, head, arms and legs, not a body hanging through the board.
 TEST_F(Diver, TheDiverStandsOnTheBoardOfEachPlatform) {
