@@ -491,8 +491,9 @@ beat_pins_parent = apparatus.group("BeatPinsParent", (0, 0, 0), beat_pins)
 machine, hammer = magnets.hammer_machine("HammerMachine", (0.2, 0, 0.06))
 machine_switch, machine_lamp = magnets.switch_box("MachineSwitch", (0.2, 0, -0.1), caption="Machine")
 component(machine_switch, "BoxCollider")["enabled"] = False
-beat_fallen = [marker("BeatFallenPos%d" % i, (0.2 - 0.1 + 0.02 * i, 0.003, -0.02 + 0.005 * (i % 3)),
-                      (0, 30 * i, 0)) for i in range(10)]
+# On the table in front of the machine's base (on its edge they stood half sunk in it).
+beat_fallen = [marker("BeatFallenPos%d" % i, (0.2 - 0.1 + 0.02 * i, 0.003, -0.04 + 0.004 * (i % 3)),
+                      (0, 12 * (i % 5) - 24, 0)) for i in range(10)]
 beat_pins_spot = marker("BeatPinsSpot", (beat_heap[0], 0.04, beat_heap[2]))
 machine_spot = marker("MachineSpot", (0.2, 0.0725, 0.06))
 # Left of the hammer's stand, over the bare bench: in the middle they lay against the stand's top.

@@ -708,8 +708,22 @@ TEST_F(MagnetBench, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
     EXPECT_EQ(hammer->hitCount, 30);
     world.RunFor(21);
     auto* magnet = Any(base + "BeatenMagnet")->GetComponent<BeatingMagnetController>();
-    for (size_t i = 0; i < magnet->pins.size(); ++i)
+    // Fallen, each pin lies flat on the table, clear of the machine's base, not standing on its point in it.
+    const engine::Bounds machineBase =
+        engine::testkit::AnyNamed("HammerMachineBase")->GetComponent<engine::Renderer>()->bounds();
+    for (size_t i = 0; i < magnet->pins.size(); ++i) {
         EXPECT_LT(magnet->pins[i]->transform()->position().y, 0.01f) << "pin " << i << " fell";
+        const engine::Vector3 along = magnet->pins[i]->transform()->TransformDirection({0, 0, 1});
+        EXPECT_LT(std::fabs(along.y), 0.2f) << "pin " << i << " stands up";
+        for (const engine::Renderer* r : magnet->pins[i]->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            EXPECT_GE(b.min().y, -1e-3f) << "pin " << i << " in the table";
+            EXPECT_FALSE(b.min().x < machineBase.max().x && b.max().x > machineBase.min().x &&
+                         b.min().z < machineBase.max().z && b.max().z > machineBase.min().z &&
+                         b.min().y < machineBase.max().y)
+                << "pin " << i << " in the machine's base";
+        }
+    }
     Press(base + "BeatenMagnet");
     world.RunFor(2.5f);
     EXPECT_TRUE(Shown(base + "BeatingScreen/BeatingInference"));
