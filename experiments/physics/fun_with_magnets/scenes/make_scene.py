@@ -627,8 +627,11 @@ bind(set_button, on(hanging, "FindingDirection", "OnClickSetButton"))
 press(ns.on(frame, "UIManager"), (start_button, "ContextualHelp"), (reset_button, "Reset"))
 
 # The tour: its cards over the bench's foot, the Next buttons of the cards that wait for a reading.
-PLACE = tour.card_place((1, 1), (-700, -560), (-24, -440), hand=False)
-tour_words = ui.text_at("GuideText", "", ((16, 40), (-32, -60), (0, 0), C, (1, 1)), 22, ui.WHITE, "MiddleLeft")
+# At the bottom right over the tour's buttons, on the bare front of the table: half-way up the right
+# side it lay over the stand's base and the pin on it, and the holder's foot.
+PLACE = tour.card_place((1, 0), (-700, 190), (-24, 310), hand=False)
+# Over the Next button's row and inside the card (raised 40, the words' first line stood over its top).
+tour_words = ui.text_at("GuideText", "", ((0, 26), (-32, -64), (0, 0), C, (1, 1)), 22, ui.WHITE, "MiddleLeft")
 tour_next = ui.button_at("GuideNext", "Next", ((-10, 10), (130, 48), BR, BR), size=22)
 tour_card = ui.panel("TourCard", [tour_words, tour_next], ui.NAVY[:3] + [1], False)
 tour_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(tour_words, "Text"),

@@ -778,6 +778,15 @@ TEST_F(MagnetBench, TheTourWaitsAtThePolesCardWhenTheStandIsLoweredAndLiftedInTw
     Press(std::string(kWhat) + "Paper");
     world.RunFor(5);
     EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Drag the stand's clamp"), std::string::npos);
+    // The card stands clear of the stand and the pin it asks about.
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect card = on_screen::Laid("TourCanvas/TourCard");
+            EXPECT_FALSE(card.Overlaps(on_screen::Drawn(std::string(kWhat) + "Stand"))) << "over the stand";
+            EXPECT_FALSE(card.Overlaps(on_screen::Drawn(std::string(kWhat) + "PinHome/StandPin")))
+                << "over the pin";
+        },
+        [&] { world.Step(); });
     Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
     Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
     world.RunFor(0.5f);
