@@ -627,9 +627,10 @@ bind(set_button, on(hanging, "FindingDirection", "OnClickSetButton"))
 press(ns.on(frame, "UIManager"), (start_button, "ContextualHelp"), (reset_button, "Reset"))
 
 # The tour: its cards over the bench's foot, the Next buttons of the cards that wait for a reading.
-# At the bottom right over the tour's buttons, on the bare front of the table: half-way up the right
-# side it lay over the stand's base and the pin on it, and the holder's foot.
-PLACE = tour.card_place((1, 0), (-700, 190), (-24, 310), hand=False)
+# At the bottom right over the tour's buttons and the benches' own rows of buttons, on the bare front
+# of the table, narrow enough to leave the compass and the stand's base in sight: half-way up the
+# right side it lay over the stand's base and the pin on it, and the holder's foot.
+PLACE = tour.card_place((1, 0), (-584, 230), (-24, 380), hand=False)
 # Over the Next button's row and inside the card (raised 40, the words' first line stood over its top).
 tour_words = ui.text_at("GuideText", "", ((0, 26), (-32, -64), (0, 0), C, (1, 1)), 22, ui.WHITE, "MiddleLeft")
 tour_next = ui.button_at("GuideNext", "Next", ((-10, 10), (130, 48), BR, BR), size=22)
@@ -661,6 +662,14 @@ CARDS = [("Welcome to the magnet lab. The cards lead you through every activity:
          ("Drag the slider to its end.", None),
          ("That is the end of the tour: carry on with the other activities by yourself. Press Exit tour.", None)]
 cards = [tour.instruction(t, PLACE, button=b) for t, b in CARDS]
+# The tabs the tour asks for are free at their cards (the manager's markers): the lab locks a row's
+# later tabs in the tour and frees them only by a Reset, itself locked, so the card after What is a
+# magnet asked for a tab no press could open and the tour went no further.
+TOUR_TABS = [concept_tab, what_tab, poles_tab, ar_tab, activity1_tab, playground_tab, find_poles_tab,
+             direction_tab, advanced_tab, magnetisation_tab, rubbing_tab]
+for k, (_, b) in enumerate(CARDS):
+    if any(b is tab for tab in TOUR_TABS):
+        b["components"].append({"type": "InstructionUI", "instructionIndex": k})
 tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour, cards)
 press(ns.on(tour_script, "InstructionDataScript"), (tour_button, "InstructionClick"),
       (exit_tour, "ExitInstructionMode"))

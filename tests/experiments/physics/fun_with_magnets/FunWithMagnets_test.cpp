@@ -793,6 +793,12 @@ TEST_F(MagnetBench, TheTourWaitsAtThePolesCardWhenTheStandIsLoweredAndLiftedInTw
     const std::string card = ShownTextOf("TourCanvas/TourCard/GuideText");
     EXPECT_NE(card.find("Press Poles of a magnet"), std::string::npos)
         << "the second drag moved the card on: " << card;
+    // The tab the card asks for opens at the activity's end, and the tour goes on there.
+    world.RunFor(5);
+    auto* poles = Any("Canvas/ConceptSubTabs/PolesOfMagnetTab")->GetComponent<engine::Button>();
+    ASSERT_TRUE(poles->interactable) << "the tour's dead end: the card asks for a locked tab";
+    Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Click the bar magnet"), std::string::npos);
 }
 
 }  // namespace
