@@ -263,8 +263,9 @@ frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 
 frag_root["children"][0]["transform"] = {"position": [CX, 0, 0]}
 
 # --- budding in yeast: the bench items ---------------------------------------------------------------
+# Each item where it rests on the bench, its foot on the top; its step puts it back there.
 ITEMS = [("Water", "water", (-0.5, 0.0, -0.15)), ("Sugar", "sugar", (-0.3, 0.0, -0.2)),
-         ("YeastPacket", "yeast", (-0.1, 0.0, -0.22)), ("Stirrer", "stirrer", (0.3, 0.0, -0.2)),
+         ("YeastPacket", "yeast", (-0.1, 0.0125, -0.22)), ("Stirrer", "stirrer", (0.3, 0.006, -0.2)),
          ("Dropper", "dropper", (0.45, 0.0, -0.18)), ("Slab", "slab", (0.62, 0.0, -0.2))]
 
 
@@ -313,8 +314,6 @@ for item, (name, tag, pos) in zip(bench_items, ITEMS):
         item["components"].append(box)
         if not any(c.get("type") == "MeshOutline" for c in item["components"]):
             item["components"].append({"type": "MeshOutline", "enabled": False})
-    if name == "YeastPacket":
-        item["transform"]["position"][1] = 0.0125
     clicked.append(item["children"][0] if name in ("Dropper", "Slab") else item)
 MIX = (0.1, 0.0, -0.05)  # the beaker the culture is mixed in
 mix_beaker = apparatus.beaker("MixBeaker", MIX, height=0.14, radius=0.06, liquid=0.0)
@@ -334,9 +333,12 @@ def step_curves(k):
         return [move(name, (0, pos), (0.7, over), (1.6, over), (2.2, pos)),
                 turn(name, (0, (0, 0, 0)), (0.7, (0, 0, 70)), (1.6, (0, 0, 70)), (2.2, (0, 0, 0)))]
     if k == 4:
+        # The rod lies along x, which a quarter turn about z of its upright cylinder is: it stirs leaning
+        # from there and lies down again where it was, instead of standing on its end on the bench.
+        lying = (0, 0, 90)
         return [move(name, (0, pos), (0.6, (MIX[0] - 0.1, 0.1, MIX[2])), (2.0, (MIX[0] - 0.1, 0.1, MIX[2])), (2.6, pos)),
-                turn(name, (0, (0, 0, 0)), (0.6, (0, 0, 60)), (1.0, (0, 60, 60)), (1.4, (0, -60, 60)),
-                     (2.0, (0, 0, 60)), (2.6, (0, 0, 0)))]
+                turn(name, (0, lying), (0.6, (0, 0, 60)), (1.0, (0, 60, 60)), (1.4, (0, -60, 60)),
+                     (2.0, (0, 0, 60)), (2.6, lying))]
     if k == 5:
         slide_at = ITEMS[5][2]
         return [move(name, (0, pos), (0.6, (MIX[0] - 0.05, 0.18, MIX[2])), (1.2, (MIX[0] - 0.05, 0.1, MIX[2])),

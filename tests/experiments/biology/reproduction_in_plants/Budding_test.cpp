@@ -138,6 +138,31 @@ TEST_F(ReproductionInPlantsYeast, ResetWhileTheClockRunsStopsItAtZeroWithTheWate
     EXPECT_EQ(Bench()->animSeqNum, 1);
 }
 
+// Each item the student sends to the beaker comes back to lie where it lay: on the bench, not sunk
+// into its top nor standing on its end beside it (the glass rod once stood up after the stirring).
+TEST_F(ReproductionInPlantsYeast, EachItemLiesOnTheBenchAsItDidOnceItsStepIsDone) {
+    OpenAsexual("BuddingButton");
+    auto drawn = [](const char* item) { return Obj(item)->GetComponent<engine::Renderer>()->bounds(); };
+    const float top = drawn(kItems[0]).min().y;  // the jug's foot on the bench
+    auto onTheBench = [&](const engine::Bounds& b, const char* when) {
+        EXPECT_GT(b.min().y, top - 0.001f) << when << ": sunk into the bench";
+        EXPECT_LT(b.min().y, top + 0.008f) << when << ": above the bench";
+    };
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(kItems[k - 1]);
+        if (k == 5)
+            ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20)) << "the hour for the dropper";
+        const engine::Bounds before = drawn(kItems[k - 1]);
+        onTheBench(before, "as the bench opens");
+        Item(k, 3);
+        const engine::Bounds after = drawn(kItems[k - 1]);
+        onTheBench(after, "after its step");
+        EXPECT_NEAR(after.size().y, before.size().y, 0.002f) << "it lies as it lay";
+        EXPECT_NEAR(after.center.x, before.center.x, 0.002f);
+        EXPECT_NEAR(after.center.z, before.center.z, 0.002f);
+    }
+}
+
 TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheModelWithItsSlider) {
     OpenAsexual("BuddingButton");
     for (int k = 1; k <= 4; ++k) Item(k);
