@@ -216,7 +216,9 @@ machete_holder = O("MacheteHolder", [anim("Machete", [{"name": "PotNumber", "typ
 temp_piece = cane_piece("TempPiece", 0.29, (0, 0.19, 0), tilt=PLANTED_TILT)
 temp_sprout = sprout("TempSprout")
 temp_piece["children"].append(temp_sprout)
-temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY, (POT_X[3], 0, 0), active=False)
+# It is see-through as the cut pots beside it are (their alpha is the lab's 100 of 255), the piece
+# planted in it in sight: a solid pot in their row hid it.
+temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY[:3] + [100 / 255], (POT_X[3], 0, 0), active=False)
 temp_cane["children"] = [mesh("TempSoil", soil_mesh(), "soil", SOIL, (0, 0.175, 0)), temp_piece]
 # White words on navy plates of their own, so they read over any colour.
 veg_labels = O("VegLabels", [], [pointers.plate_label(n, words, at, 0.01) for n, words, at in (

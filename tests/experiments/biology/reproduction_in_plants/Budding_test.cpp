@@ -150,8 +150,9 @@ TEST_F(ReproductionInPlantsYeast, EachItemLiesOnTheBenchAsItDidOnceItsStepIsDone
     };
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(kItems[k - 1]);
-        if (k == 5)
+        if (k == 5) {
             ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20)) << "the hour for the dropper";
+        }
         const engine::Bounds before = drawn(kItems[k - 1]);
         onTheBench(before, "as the bench opens");
         Item(k, 3);

@@ -65,6 +65,12 @@ TEST_F(ReproductionInPlantsSugarcane, TheQuestionComesSevenSecondsAfterTheFourth
     EXPECT_TRUE(Veg()->pots[2]->GetComponent<engine::MeshOutline>()->enabled()) << "the pot that answered";
     EXPECT_TRUE(Shown(kRoot + "TempCane"));
     EXPECT_FALSE(Shown(kRoot + "Pot4")) << "the spare pot stands in for pot 4";
+    const engine::Color spare =
+        Obj(kRoot + "TempCane")->GetComponent<engine::Renderer>()->material()->color();
+    EXPECT_NEAR(spare.a, PotAlpha(1), 1e-3) << "see-through as the cut pots beside it, its piece in sight";
+    const engine::Color clay = Veg()->pots[3]->GetComponent<engine::Renderer>()->material()->color();
+    for (auto [drawn, own] : {std::pair{spare.r, clay.r}, {spare.g, clay.g}, {spare.b, clay.b}})
+        EXPECT_NEAR(drawn, own, 1e-3) << "in the clay of the pot it stands in for";
     Wait(3.2f);
     EXPECT_TRUE(Shown(kUi + "VegetativeUI/Calendar"));
     EXPECT_FALSE(Shown(kUi + "VegetativeUI/VegQuestionPanel"));
