@@ -225,12 +225,15 @@ veg_labels = O("VegLabels", [], [pointers.plate_label(n, words, at, 0.01) for n,
     ("LabelStem", "Sugarcane stem", (-0.45, CANE_Y + 0.1, -0.05)),
     ("LabelNode", "Node with a bud", (0.15, CANE_Y + 0.1, -0.05)),
     ("LabelPot", "Pot of soil", (0.45, 0.28, -0.16)))])
-veg_root_kids = pot_holders + stands + stem_ends + [machete_holder, temp_cane, veg_labels]
+# The potting bench is the root's own, in the root's space: the growth brings the root forward and
+# enlarges it, and the pots stay on their bench instead of hanging in the air in front of it.
+potting_bench = [prop("PottingBench", "cube", (0, -0.03, 0), (1.9, 0.06, 0.7), WOOD),
+                 prop("PottingBenchLegs", "cube", (0, (TOP - 0.06) / 2 - TOP, 0), (1.7, TOP - 0.06, 0.5),
+                      [0.45, 0.3, 0.18, 1])]
+veg_root_kids = potting_bench + pot_holders + stands + stem_ends + [machete_holder, temp_cane, veg_labels]
 veg_root = O("VegetativePropagationRoot", [], veg_root_kids, pos=(CX, TOP, -1.0), active=False)
 garden = O("gardenScene", [], [
     prop("GardenGround", "plane", (CX, 0, 0), (1.2, 1, 1.2), GRASS),
-    prop("PottingBench", "cube", (CX, TOP - 0.03, -1.0), (1.9, 0.06, 0.7), WOOD),
-    prop("PottingBenchLegs", "cube", (CX, (TOP - 0.06) / 2, -1.0), (1.7, TOP - 0.06, 0.5), [0.45, 0.3, 0.18, 1]),
     prop("GardenHedge", "cube", (CX, 0.9, 1.8), (9, 1.8, 0.6), [0.2, 0.45, 0.18, 1])], active=False)
 
 # --- fragmentation ---------------------------------------------------------------------------------
