@@ -514,9 +514,12 @@ camera_position = O("PollinationCameraPosition", pos=(CX, 1.2, -1.5))
 screen_target = O("PollinationScreenTarget", pos=(CX, 0.9, 0))
 
 # --- seed dispersal: a dandelion clock on the meadow -------------------------------------------------
-seed_kids = [rod("DandelionStem", (CX + 1.3, 0, 0.3), (CX + 1.3, 0.7, 0.3), 0.008, STEM),
+# It stands left of the seed cards, under the ways' buttons, in sight: behind the cards only its
+# stem showed, a bare stalk under a card.
+DANDELION_X = CX - 2.6
+seed_kids = [rod("DandelionStem", (DANDELION_X, 0, 0.3), (DANDELION_X, 0.7, 0.3), 0.008, STEM),
              blob("DandelionClock", (0, 0, 0), (0.08, 0.08, 0.08), "dandelion-clock", [0.95, 0.95, 0.92, 0.9],
-                  (CX + 1.3, 0.76, 0.3)),
+                  (DANDELION_X, 0.76, 0.3)),
              prop("SeedGround", "plane", (CX, 0, 0), (1.2, 1, 1.2), GRASS)]
 seed_root = O("SeedDispersal", [], seed_kids, active=False)
 
