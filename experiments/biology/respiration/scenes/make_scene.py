@@ -266,9 +266,9 @@ label_panel["components"] = [ns.comp("LabelShowHide", info=R(label_button["child
 bind(label_button, ns.call(label_panel, "LabelShowHide", "Toggle"))
 
 # The objective, and the guided tour of the camera controls its button starts: left view, front view,
-# zoom, turn; leaving the tour reloads the lab.
+# zoom, turn; leaving the tour reloads the lab. It runs on the home screen, where no body stands.
 camera_tour = tour.CameraTour(
-    tour.camera_words("the body", "the room"),
+    tour.camera_words("the room"),
     "Find out how we breathe: the organs that take the air in, and how the lungs and the "
     "diaphragm move.", "strip", ((0, -20), ui.T), ((0, -20), (480, 60), ui.T, ui.T), 110)
 canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel]

@@ -181,6 +181,12 @@ TEST_F(RespirationLab, TheCameraTourWalksLeftFrontZoomAndTurnInThatOrder) {
         Wait(1.1f);
         for (const char* h : hints)
             EXPECT_EQ(Shown(h), std::string(h) == step.hint) << step.control << ": " << h;
+        // The lesson is on the home screen, where no body stands: its words name the room it shows.
+        EXPECT_FALSE(Shown("RespiratorySystemRoot")) << step.control;
+        EXPECT_FALSE(Shown("LungsInActionRoot")) << step.control;
+        const std::string hint = step.hint, words = hint + "/" + hint.substr(hint.rfind('/') + 1) + "Text";
+        EXPECT_EQ(ShownTextOf(words).find("body"), std::string::npos)
+            << hint << " speaks of a body the student does not see";
     }
     ExpectNear(CameraAt(), At("CameraPoses/CamFrontPos"), "the lesson ends at the front view");
 }
