@@ -455,6 +455,10 @@ TEST_F(ElectrolysisBench, AluminaInMoltenCryoliteCollectsAluminiumAsTheGraphiteB
     auto* cell = Bench::AluminiumOxideScript::instance.get();
     GameObject* pool = Any("Bench/AluminaCase/AluminiumPool");
     const float empty = pool->transform()->localScale.y;
+    // Where the student sees the metal, the cell and the melt's surface.
+    auto drawn = [](GameObject* go) { return go->GetComponentInChildren<engine::Renderer>()->bounds(); };
+    const engine::Bounds wall = drawn(Any("Bench/AluminaCase/AluminaCellWall"));
+    const float floor = drawn(pool).min().y;
     ASSERT_TRUE(world.RunUntil([&] { return clock->timerCount >= 250; }, 10));
     EXPECT_TRUE(cell->isMoltenCollect);
     EXPECT_TRUE(Shown("Bench/AluminaCase/AluminaIons"));
@@ -464,6 +468,13 @@ TEST_F(ElectrolysisBench, AluminaInMoltenCryoliteCollectsAluminiumAsTheGraphiteB
     ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
     EXPECT_EQ(clock->timerCount, 1501);
     EXPECT_FALSE(cell->isMoltenCollect);
+    // The pool grew up from the cell's floor and lies under the melt, inside the cell (a pool grown
+    // about its middle stood through the floor and out over the rim).
+    const engine::Bounds metal = drawn(pool);
+    EXPECT_NEAR(metal.min().y, floor, 0.002f) << "it stays on the cell's floor";
+    EXPECT_GE(metal.min().y, wall.min().y) << "below the cell's floor";
+    EXPECT_LT(metal.max().y, drawn(Any("Bench/AluminaCase/Cryolite")).max().y) << "over the melt's surface";
+    EXPECT_GT(metal.max().y - metal.min().y, 0.02f) << "too thin a pool to see it deepen";
     // The next run starts from the cell's empty floor.
     Click("Canvas/ResetButton");
     EXPECT_EQ(pool->transform()->localScale.y, empty);
