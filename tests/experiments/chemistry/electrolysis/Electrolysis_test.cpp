@@ -495,6 +495,10 @@ TEST_F(ElectrolysisBench, GasCellsCollectTheirGasesAtTheirRatesAndTestThemAtTheE
         // The tests stay locked (and out of sight) until the run has ended.
         EXPECT_FALSE(Shown("Canvas/GasTests"));
         EXPECT_FALSE(Interactable(tests + "AnodeTest"));
+        // The liquid columns the student sees in the tubes, full before the run.
+        engine::Transform *leftColumn = cell->leftLiquid->transform(),
+                          *rightColumn = cell->rightLiquid->transform();
+        const float leftFull = leftColumn->localScale.y, rightFull = rightColumn->localScale.y;
         Press("Bench/PowerSupply/PowerSupplyCase");
         EXPECT_TRUE(supply->ispowersupplyOn) << c.cell;
         Run(12);
@@ -503,6 +507,12 @@ TEST_F(ElectrolysisBench, GasCellsCollectTheirGasesAtTheirRatesAndTestThemAtTheE
         EXPECT_NEAR(left / right, c.leftPerRightRatio, 0.01f) << c.cell;
         ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40)) << c.cell;
         EXPECT_EQ(clock->timerCount, c.endStep) << c.cell;
+        // The gas gathered at the tops keeps the cell's ratio to the end (acidified water's hydrogen
+        // twice its oxygen), the hydrogen's tube not pushed down to its floor before the run is over.
+        const float leftGas = 1 - leftColumn->localScale.y / leftFull,
+                    rightGas = 1 - rightColumn->localScale.y / rightFull;
+        EXPECT_NEAR(leftGas / rightGas, c.leftPerRightRatio, 0.05f) << c.cell << ": the gas the student sees";
+        EXPECT_GT(leftGas, 0.3f) << c.cell << ": too little gas to see";
         EXPECT_TRUE(Shown("Canvas/GasTests"));
         Click(tests + "AnodeTest");
         Click(tests + "CathodeTest");
