@@ -176,6 +176,8 @@ TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheMo
     EXPECT_EQ(Title(), "Yeast Cell");
     EXPECT_FALSE(Shown(kUi + "BuddingLabTitle"));
     Back();
+    EXPECT_EQ(State(), GameState::HomeScreen);
+    EXPECT_FALSE(Shown(kUi + "BuddingButtons")) << "the bench's buttons go with the bench";
     OpenAsexual("BuddingButton");
     EXPECT_EQ(ClockText(), "01:00:00") << "the clock keeps its reading";
     EXPECT_EQ(Outlined(), 0) << "the steps start again";
