@@ -371,7 +371,9 @@ budding_root = O("BuddingRoot", [bench_anim], bench_items + [mix_beaker, drop, c
                  pos=(CX, BENCH_TOP, 0))
 
 # --- the yeast-cell model ------------------------------------------------------------------------------
-YEAST = [0.93, 0.86, 0.62, 1]
+# The wall lets the nucleus inside show through: the stages' words speak of it (it divides, each part
+# takes one), and an opaque wall hid it.
+YEAST = [0.93, 0.86, 0.62, 0.55]
 NUCLEUS = [0.55, 0.35, 0.6, 1]
 
 

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
@@ -191,6 +192,31 @@ TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheMo
     EXPECT_FALSE(Shown(kUi + "BuddingUIScreen")) << "leaving the model hides its panel";
     GameManager::instance->BuddingModelScreen();
     EXPECT_EQ(slider->value(), 0) << "opened again on the first stage";
+}
+
+// Each stage of the model shows every cell's nucleus through its wall: the stages' words speak of the
+// nucleus (it divides, each part takes one), and an opaque wall hid it.
+TEST_F(ReproductionInPlantsYeast, EachStageOfTheModelShowsEachCellsNucleusThroughItsWall) {
+    GameManager::instance->BuddingModelScreen();
+    for (int stage = 0; stage <= 4; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        if (stage > 0) Click(kUi + "BuddingUIScreen/StageUp");
+        engine::GameObject* shown = Obj("BuddingModel/YeastStage" + std::to_string(stage));
+        ASSERT_TRUE(shown->activeInHierarchy());
+        int cells = 0;
+        for (auto* r : shown->GetComponentsInChildren<engine::Renderer>()) {
+            const std::string& name = r->gameObject()->name;
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, "Wall") != 0) continue;
+            ++cells;
+            EXPECT_LT(r->material()->color().a, 0.8f) << name << " hides its nucleus";
+            const std::string nucleus = name.substr(0, name.size() - 4) + "Nucleus";
+            EXPECT_TRUE(Obj("BuddingModel/YeastStage" + std::to_string(stage) + "/" +
+                            name.substr(0, name.size() - 4) + "/" + nucleus)
+                            ->activeInHierarchy())
+                << nucleus;
+        }
+        EXPECT_GE(cells, stage == 0 ? 1 : 2);
+    }
 }
 
 }  // namespace
