@@ -957,8 +957,10 @@ def pond(name, pos, size, depth, material, bank=POND_BANK, wall=0.3):
 
 def pond_feeder(name, pos):
     """A demand feeder on its stand at a pond's bank: a hopper of pellets over a chute to the water."""
-    hopper = shaped("Hopper", geometry.revolve([(0.0, -0.35), (0.12, -0.35), (0.45, 0.3), (0.45, 0.35),
-                                                (0.0, 0.35)]).outward(), "hopper", (0, 1.65, 0), (1, 1, 1),
+    # The hopper's mesh is made where it stands on the stand (a shaped mesh is in its parent's space):
+    # made round its own middle, it sat half in the ground under a lid left hanging in the air.
+    hopper = shaped("Hopper", geometry.revolve([(0.0, 1.3), (0.12, 1.3), (0.45, 1.95), (0.45, 2.0),
+                                                (0.0, 2.0)]).outward(), "hopper", (0, 1.65, 0), (1, 1, 1),
                     [0.3, 0.55, 0.75, 1])
     lid = prop("Lid", "cylinder", (0, 2.03, 0), (0.95, 0.03, 0.95), [0.25, 0.45, 0.65, 1])
     legs = [rod("Leg%d" % k, (0.3 * math.cos(a), 1.3, 0.3 * math.sin(a)), (0.45 * math.cos(a), 0.0, 0.45 * math.sin(a)),
