@@ -170,6 +170,11 @@ orbit["components"].append({"type": NS + "PlanetRotation", "orbitingObject": R(e
                             "orbitPath": dict(ORBIT), "orbitPeriod": 50})
 
 # ---- the cameras ----
+# The focused view: the Earth's path drawn smaller than at size 1.8 (which ran it under the buttons at
+# the right, the hint at the left and the notice and slider below) and up and to the left of the
+# screen's middle, where the screen keeps room for it; the camera moves along its own right and up.
+FOCUS_SIZE = 2.2
+FOCUS_AT = [0.6, round(17.32 - 0.47 * 0.5, 3), round(-10 - 0.47 * SLANT, 3)]
 cam = O("Main Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "clearFlags": "SolidColor",
                          "backgroundColor": SPACE, "cullingMask": ~(1 << POLE_LAYER)}, {"type": "AudioListener"}], tag="MainCamera",
         pos=(0, 17.32, -10), rot=(60, 0, 0))
@@ -344,11 +349,12 @@ panel_obj["components"].append({"type": PANEL, "remainingPlanets": R(remaining),
                                 "earthButtonsPanel": R(earth_buttons), "equinoxAndSolisticPanel": R(equinox),
                                 "eStopsRevolvingButton": R(stop_rev), "eStopsRotatignButton": R(stop_spin),
                                 "checkSeasonB": R(check_button), "resetButton": R(restore),
-                                "input": R(orbit, NS + "PlanetRotation"), "sliderValue": R(slider, "Slider")})
+                                "input": R(orbit, NS + "PlanetRotation"), "sliderValue": R(slider, "Slider"),
+                                "focusSize": FOCUS_SIZE})
 slider["components"][0]["onValueChanged"] = [call(panel_obj, PANEL, "ChangeEarthRotationSpeed")]
 game = O("GameManager")
 game["components"].append({"type": NS + "CameraHandler", "cameraTwo": R(close_cam, "Camera"),
-                           "earthorbitSpeed": R(orbit, NS + "PlanetRotation"), "defaultCameraPosition": [0, 17.32, -10],
+                           "earthorbitSpeed": R(orbit, NS + "PlanetRotation"), "defaultCameraPosition": FOCUS_AT,
                            "mobileControlMessage": R(touch)})
 earth["components"].append({
     "type": EARTH, "earthorbitPeriod": R(orbit, NS + "PlanetRotation"), "month": R(month, "Text"),

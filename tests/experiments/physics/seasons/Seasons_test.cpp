@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -103,7 +104,7 @@ TEST_F(SeasonsLab, TheSpinKeepsItsSpeedWhateverTheFrameRate) {
 TEST_F(SeasonsLab, TheStopsAndTheRestoreReportTheirStepsAndOneStopRestoresTheOtherFirst) {
     Focus();
     EXPECT_FALSE(Shown("SolarSystem/RemainingPlanets")) << "the other planets go with the focus";
-    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 1.8f);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, ButtonClick::instance->focusSize);
     Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
     EXPECT_EQ(Orbit()->orbitSpeed, 0);
     EXPECT_TRUE(Shown("Canvas/RevolutionStopped"));
@@ -264,6 +265,51 @@ TEST_F(SeasonsLab, TheSeasonShownLeavesTheRestoreButtonFreeToPress) {
     EXPECT_FALSE(Shown("Canvas/EarthButtonsPanel/RestoreButton")) << "the press reached the button";
 }
 
+// In the focused view the Earth goes its whole way round the Sun in sight: never under the buttons at
+// the right, the hint at the left or the notice and the slider below (in July it went under the hint
+// and its path under all of them).
+TEST_F(SeasonsLab, TheFocusedEarthGoesRoundClearOfTheScreensControls) {
+    Focus();
+    const char* controls[] = {"Canvas/EarthButtonsPanel/StopRevolvingButton",
+                              "Canvas/EarthButtonsPanel/StopSpinningButton",
+                              "Canvas/EarthButtonsPanel/RestoreButton",
+                              "Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton",
+                              "Canvas/EquinoxAndSolsticePanel",
+                              "ContextualHelp/SideHint/SideHintBox",
+                              "Canvas/RevolutionStopped",
+                              "Canvas/SpinStopped"};
+    engine::GameObject* earthObject = Any("SolarSystem/EarthHolder/Tilt/Earth");
+    ASSERT_NE(earthObject, nullptr);
+    // The globe alone: its poles' letters and axis are the close camera's.
+    const engine::Renderer* earth = earthObject->GetComponent<engine::Renderer>();
+    ASSERT_NE(earth, nullptr);
+    on_screen::AtBothSizes(
+        [&] {
+            for (int k = 0; k < 50; ++k) {
+                Run(1.f);  // the orbit's 50 s, a second a look
+                // The globe's disc: its centre and its radius across the screen (the box of its
+                // bounds' corners stands taller than the disc under the slanted camera).
+                engine::Camera* cam = engine::Camera::main();
+                const engine::Bounds b = earth->bounds();
+                const engine::Vector3 c = cam->WorldToScreenPoint(b.center);
+                const float r =
+                    (cam->WorldToScreenPoint(b.center + cam->transform()->right() * b.extents.x) - c)
+                        .magnitude();
+                const engine::Rect drawn{c.x - r, c.y - r, 2 * r, 2 * r};
+                ASSERT_GT(drawn.width, 12) << "the Earth drawn";
+                EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 &&
+                            drawn.x + drawn.width <= engine::Screen::width() &&
+                            drawn.y + drawn.height <= engine::Screen::height())
+                    << "out of sight at second " << k;
+                for (const char* control : controls)
+                    EXPECT_FALSE(drawn.Overlaps(on_screen::Laid(control)))
+                        << control << " over the Earth at second " << k << " (" << Orbit()->orbitProgress
+                        << ") ";
+            }
+        },
+        [&] { world.Step(); });
+}
+
 TEST_F(SeasonsLab, TheWheelZoomsTheTopCameraWithinItsBounds) {
     engine::Camera* cam = engine::Camera::main();
     CameraHandler* h = CameraHandler::instance.get();
@@ -277,7 +323,7 @@ TEST_F(SeasonsLab, TheWheelZoomsTheTopCameraWithinItsBounds) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, 100);
     Focus();
     h->Zoom(5);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.8f) << "the focused view holds";
+    EXPECT_FLOAT_EQ(cam->orthographicSize, ButtonClick::instance->focusSize) << "the focused view holds";
 }
 
 TEST_F(SeasonsLab, TheTourStartsOnTheReloadItAskedForAndOnlyThen) {
