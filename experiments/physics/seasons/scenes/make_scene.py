@@ -315,15 +315,17 @@ objective, objective_next = tour.objective(
 hint = functools.partial(ui.notice, size=24, color=HINT, active=False)
 
 
-RIGHT_HINT = lambda y: ((-400, y), (420, 90), ui.TR, ui.TR)  # noqa: E731
+# The motions' and the check's hints stand under the buttons' column, where the Earth's path never
+# goes (beside their buttons they stood over its right end).
+UNDER_BUTTONS = ((-24, -500), (360, 90), ui.TR, ui.TR)
 hints = {
     "cameraZoomI": hint("CameraZoomHint", "Turn the mouse wheel to zoom in on the Sun.", ((0, 200), (560, 80), ui.C)),
     "cameraPanI": hint("CameraPanHint", "Drag the view to move across the solar system.", ((0, 200), (560, 80), ui.C)),
     "focusSunAndEarthI": hint("FocusHint", "Press Focus on the Sun and the Earth.", ((0, 110), (520, 80), ui.B, ui.B)),
-    "stopEarthRevolvingI": hint("StopRevolvingHint", "Stop the Earth going round the Sun.", RIGHT_HINT(-200)),
-    "stopsEarthRotatingI": hint("StopSpinningHint", "Now stop the Earth spinning.", RIGHT_HINT(-270)),
-    "resetEarthRotationAndRevolvingClickI": hint("RestoreHint", "Restore both motions.", RIGHT_HINT(-340)),
-    "checkSeasonI": hint("CheckSeasonHint", "Check the season in the month reached.", RIGHT_HINT(-420)),
+    "stopEarthRevolvingI": hint("StopRevolvingHint", "Stop the Earth going round the Sun.", UNDER_BUTTONS),
+    "stopsEarthRotatingI": hint("StopSpinningHint", "Now stop the Earth spinning.", UNDER_BUTTONS),
+    "resetEarthRotationAndRevolvingClickI": hint("RestoreHint", "Restore both motions.", UNDER_BUTTONS),
+    "checkSeasonI": hint("CheckSeasonHint", "Check the season in the month reached.", UNDER_BUTTONS),
     "clickIndiaI": hint("ClickIndiaHint", "Pick India to see its season.", ((340, -220), (400, 80), ui.TL, ui.TL)),
     "clickIndiaHand": ui.at(O("ClickIndiaHand", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}],
                               active=False, ui=True), (330, -240), (24, 24), ui.TL),

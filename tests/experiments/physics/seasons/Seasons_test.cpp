@@ -266,18 +266,25 @@ TEST_F(SeasonsLab, TheSeasonShownLeavesTheRestoreButtonFreeToPress) {
 }
 
 // In the focused view the Earth goes its whole way round the Sun in sight: never under the buttons at
-// the right, the hint at the left or the notice and the slider below (in July it went under the hint
-// and its path under all of them).
+// the right, the hint at the left, the notice and the slider below or the tour's hints of the buttons
+// (in July it went under the hint and its path under all of them).
 TEST_F(SeasonsLab, TheFocusedEarthGoesRoundClearOfTheScreensControls) {
     Focus();
     const char* controls[] = {"Canvas/EarthButtonsPanel/StopRevolvingButton",
                               "Canvas/EarthButtonsPanel/StopSpinningButton",
                               "Canvas/EarthButtonsPanel/RestoreButton",
                               "Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton",
-                              "Canvas/EquinoxAndSolsticePanel",
-                              "ContextualHelp/SideHint/SideHintBox",
-                              "Canvas/RevolutionStopped",
-                              "Canvas/SpinStopped"};
+                              "Canvas/EquinoxAndSolsticePanel", "ContextualHelp/SideHint/SideHintBox",
+                              "Canvas/RevolutionStopped", "Canvas/SpinStopped",
+                              // the tour's hints of those buttons
+                              "Canvas/StopRevolvingHint", "Canvas/StopSpinningHint", "Canvas/RestoreHint",
+                              "Canvas/CheckSeasonHint"};
+    // The tour's hints are laid out only when shown: shown here all at once, to be measured.
+    for (const char* tourHint : {"Canvas/StopRevolvingHint", "Canvas/StopSpinningHint", "Canvas/RestoreHint",
+                                 "Canvas/CheckSeasonHint"}) {
+        ASSERT_NE(Any(tourHint), nullptr) << tourHint;
+        Any(tourHint)->SetActive(true);
+    }
     engine::GameObject* earthObject = Any("SolarSystem/EarthHolder/Tilt/Earth");
     ASSERT_NE(earthObject, nullptr);
     // The globe alone: its poles' letters and axis are the close camera's.
