@@ -323,7 +323,7 @@ TEST_F(SoundLab, AStrikeOrForkChangeDuringTheSwingIsIgnoredAndPauseHoldsTheWave)
     EXPECT_TRUE(forks->waves[1]->activeSelf());
 }
 
-TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrike) {
+TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrikeAndTheHammerAtRest) {
     OpenPlayground();
     ClickUI("Canvas/PlaygroundUI/HitSoftly");
     Run(0.3f);
@@ -332,6 +332,12 @@ TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrike) {
     OpenPlayground();
     auto* forks = ForkTunningController::instance.get();
     EXPECT_FALSE(forks->hammerAnimRunning);
+    // Back, the hammer hangs at rest, not held up where the swing was cut short.
+    Run(1.f);
+    for (engine::GameObject* hammer : {forks->hammerSlow.get(), forks->hammerFast.get()}) {
+        const engine::Vector3 e = hammer->transform()->localEulerAngles();
+        EXPECT_NEAR(std::abs(e.z > 180 ? e.z - 360 : e.z), 0, 0.5f) << hammer->name;
+    }
     ClickUI("Canvas/PlaygroundUI/Fork2");
     EXPECT_EQ(forks->forkSize, 1);
     ClickUI("Canvas/PlaygroundUI/HitHard");
