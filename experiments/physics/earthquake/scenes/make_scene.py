@@ -96,7 +96,9 @@ trees = [skydive.tree("CityTree%d" % i, (x, 0.04, z), height=1.1) for i, (x, z) 
 # The cut face's markers and waves, on a canvas over the face (100 canvas units a metre).
 FACE_Z = -GD / 2 - 0.02
 PX = 100.0
-HYPO = [(-300.0, 60.0), (100.0, -60.0), (330.0, -150.0)]  # light, moderate, strong: deeper for stronger
+# light, moderate, strong: deeper for stronger; the strong one's epicentre label left of the
+# seismograph's (at 330 the two labels stood over each other)
+HYPO = [(-300.0, 60.0), (100.0, -60.0), (180.0, -150.0)]
 GROUND_TOP = GH / 2 * PX  # the canvas's middle is the ground's middle
 
 
