@@ -162,6 +162,8 @@ TEST_F(EarthquakeLab, EachStrengthRunsItsCourse) {
         EXPECT_EQ(shake->cityCamera->localPosition, rest) << "the camera at rest again";
         Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
         EXPECT_TRUE(Shown("CityScene/BuildingsBefore"));
+        EXPECT_FALSE(Shown("CityScene/CutFaceCanvas/HypocentrePanel")) << "a marker of an earthquake gone";
+        EXPECT_FALSE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
         EXPECT_TRUE(Free("Canvas/EarthquakeButtons/" + c.button));
         world.RunFor(3);
     }
