@@ -231,7 +231,8 @@ HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the
          ("streetViewI", "Look along the street: press Street view.", None),
          ("basementViewI", "Now look at the layers under the town: press Earth layers view.", None),
          ("earthquakeIntensityLowI", "Set off a light earthquake.", (-330, 130)),
-         ("ressetEarthquakeI", "Press Reset earthquake to rebuild the town.", (0, 220)),
+         # right of its button, under the cut face: above it, it covered the S waves' caption
+         ("ressetEarthquakeI", "Press Reset earthquake to rebuild the town.", (400, 130)),
          ("earthquakeIntensityMediumI", "Now set off a moderate earthquake.", (0, 130)),
          ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
                                      "Exit the tour to try a strong one.", (0, 240))]

@@ -20,6 +20,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/earthquake/Frame.h"
 #include "experiments/physics/earthquake/Layers.h"
 #include "experiments/physics/earthquake/Quake.h"
@@ -258,6 +259,38 @@ TEST_F(EarthquakeLab, TheQuakesLabelsLeaveTheSeismographsLabelToRead) {
         world.RunFor(3.5f);
         Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
         world.RunFor(3);
+    }
+}
+
+// In the tour, the card that asks for Reset earthquake after the light earthquake leaves the button
+// free and the cut face's captions and markers to read (it stood over the S waves' caption).
+TEST_F(EarthquakeLab, TheTourResetCardLeavesTheCutFacesWordsToRead) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(InstructionDataScriptEarthquake::IsOn());
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* press :
+         {"Canvas/LayerButtons/OuterCoreButton", "Canvas/LayerButtons/MantleButton",
+          "Canvas/LayerButtons/CrustButton", "Canvas/LandButton", "Canvas/CameraButtons/StreetViewButton",
+          "Canvas/CameraButtons/EarthLayersViewButton"}) {
+        Click(press);
+        world.RunFor(2.7f);
+    }
+    Click("Canvas/EarthquakeButtons/LightQuakeButton");
+    world.RunFor(5.5f);
+    ASSERT_TRUE(Shown("Canvas/ressetEarthquakeI"));
+    const engine::Rect card =
+        engine::RectTransformUtility::ScreenRect(Any("Canvas/ressetEarthquakeI")->transform());
+    EXPECT_FALSE(card.Overlaps(engine::RectTransformUtility::ScreenRect(
+        Any("Canvas/ResetEarthquake/ResetEarthquakeButton")->transform())))
+        << "the card over the button it asks for";
+    engine::Camera* cam =
+        CameraShake::instance->cityCamera->gameObject()->GetComponentInChildren<engine::Camera>();
+    for (const char* words : {"CityScene/SWaveContainer/SWaveCaption/SWaveCaptionText",
+                              "CityScene/CutFaceCanvas/EpicentrePanel/EpicentrePanelText",
+                              "CityScene/CutFaceCanvas/HypocentrePanel/HypocentrePanelText"}) {
+        ASSERT_TRUE(Shown(words)) << words;
+        EXPECT_FALSE(card.Overlaps(DrawnLabel(cam, words))) << words;
     }
 }
 
