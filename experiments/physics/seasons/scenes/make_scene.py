@@ -268,13 +268,24 @@ def star(name, pos, size):
                                 bar("Square2", FLAG_WHITE, (0, 0), (size, size))], ui=True), pos, (size, size))
 
 
+FLAG_EDGE = [0.45, 0.47, 0.52, 1]
+
+
 def flag(name, kids):
-    return ui.at(O(name, [], kids, active=False, ui=True), (0, -70), (FLAG_W, FLAG_H), ui.T)
+    """A flag on a thin grey edge, so that a white stripe stands out of the white panel behind it."""
+    edge = bar("Edge", FLAG_EDGE, (0, 0), (FLAG_W + 4, FLAG_H + 4))
+    return ui.at(O(name, [], [edge] + kids, active=False, ui=True), (0, -70), (FLAG_W, FLAG_H), ui.T)
+
+
+def chakra(size, colour=(0.0, 0.13, 0.5, 1)):
+    """India's wheel in the white stripe: its spokes, twelve bars through its middle."""
+    return [bar("ChakraSpoke%d" % k, colour, (0, 0), (size, 2), 15 * k) for k in range(12)]
 
 
 # The United Kingdom's and Australia's flags carry the Union flag: blue, red and white stripes alone
 # read as no country's.
-flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)])),
+flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)]) +
+                      chakra(FLAG_H / 3 * 0.85)),
          "Australia": flag("AustraliaFlag", [
              bar("Field", FLAG_BLUE, (0, 0), (FLAG_W, FLAG_H)),
              union_flag("UnionFlag", FLAG_W / 2, FLAG_H / 2, (-FLAG_W / 4, FLAG_H / 4)),

@@ -16,6 +16,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/physics/seasons/Calendar.h"
 #include "experiments/physics/seasons/EarthRotation.h"
@@ -241,6 +242,18 @@ TEST_F(SeasonsLab, EachCountryShowsAFlagItsStudentsWouldKnow) {
         EXPECT_NEAR(canton.width, c.union_width * whole.width, 1);
         Click("Canvas/SeasonResetButton");
     }
+    // Every flag stands on an edge darker than the panel behind it (India's white stripe ran into the
+    // white panel, leaving two stripes of no country), and India's carries its wheel in the white.
+    for (const char* flag : {"IndiaFlag", "AustraliaFlag", "UnitedKingdomFlag", "SouthAfricaFlag"}) {
+        const std::string at = std::string("Canvas/SeasonDisplayPanel/") + flag;
+        engine::GameObject* edge = Any(at + "/Edge");
+        ASSERT_NE(edge, nullptr) << flag;
+        const engine::Color c = edge->GetComponent<engine::Image>()->color;
+        EXPECT_LT(c.r + c.g + c.b, 2.f) << flag;
+        EXPECT_EQ(Any(at)->transform()->GetChild(0)->gameObject(), edge)
+            << flag << ": the edge behind the stripes";
+    }
+    EXPECT_NE(Any("Canvas/SeasonDisplayPanel/IndiaFlag/ChakraSpoke0"), nullptr) << "India's wheel";
     // Australia's stars: the Commonwealth star under the Union flag and the Southern Cross beside it.
     for (const char* star :
          {"CommonwealthStar", "CrossStar0", "CrossStar1", "CrossStar2", "CrossStar3", "CrossStar4"})
