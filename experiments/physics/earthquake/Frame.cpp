@@ -99,6 +99,9 @@ void UIManager::Reset() {
     kit::Show(pWaveAniamtion, false);
     kit::Show(sWaveAniamtion, false);
     if (quake) {
+        // The hypocentre's marker goes with the epicentre's: left up, it marked an earthquake that
+        // the rebuilt town no longer has.
+        kit::Show(quake->hypocentrePanel, false);
         kit::Show(quake->epiCentrePanel, false);
         kit::Show(quake->pWaveContainer, false);
         kit::Show(quake->sWAveContainer, false);

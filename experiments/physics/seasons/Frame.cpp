@@ -84,7 +84,7 @@ void ButtonClick::FocusSunAndEarth() {
         kit::Show(eStopsRevolvingButton, true);
         kit::Show(eStopsRotatignButton, true);
         kit::Show(equinoxAndSolisticPanel, true);
-        cam->orthographicSize = 1.8f;
+        cam->orthographicSize = focusSize;
         if (auto* t = Tour()) {
             Clickable(focusButton, false);
             kit::Show(t->focusSunAndEarthI, false);

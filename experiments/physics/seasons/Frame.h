@@ -25,6 +25,9 @@ class ButtonClick : public Lab::Thin<ButtonClick, engine::Behaviour, "ButtonClic
     engine::Ref<PlanetRotation> input;
     engine::Ref<engine::Slider> sliderValue;
     bool isSunEarthFocus = false;
+    // The focused view's orthographic size: the scene sets it so that the Earth's whole path stands
+    // clear of the buttons, the hint and the slider round it.
+    float focusSize = 1.8f;
 
     void Awake() override;
     void Start() override;

@@ -97,6 +97,7 @@ QUILLET_REGISTER(SeasonsModule) {
         .Field("input", &ButtonClick::input)
         .Field("sliderValue", &ButtonClick::sliderValue)
         .Field("isSunEarthFocus", &ButtonClick::isSunEarthFocus)
+        .Field("focusSize", &ButtonClick::focusSize)
         .Method("FocusSunAndEarth", &ButtonClick::FocusSunAndEarth)
         .Method("Refresh", &ButtonClick::Refresh)
         .Method("ChangeEarthRotationSpeed", &ButtonClick::ChangeEarthRotationSpeed);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/Transform.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +49,16 @@ void ForkTunningController::OnDisable() {
     // Leaving the playground mid-strike stops the hammer's swing before its end event: without
     // this every later strike and fork change would be refused.
     hammerAnimRunning = false;
+    // The hammer is put back hanging at rest: its idle state writes no pose, so a swing cut short
+    // left it held up in the air, pulled back, until the next strike.
+    for (engine::GameObject* hammer : {hammerSlow.get(), hammerFast.get()}) {
+        if (!hammer) continue;
+        if (auto* a = hammer->GetComponent<engine::Animator>()) {
+            a->ResetTrigger("start");
+            a->Play("Idle", 0, 0);
+        }
+        hammer->transform()->SetLocalEulerAngles({0, 0, 0});
+    }
     StopTone();
 }
 

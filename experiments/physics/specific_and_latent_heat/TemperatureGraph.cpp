@@ -42,6 +42,10 @@ float TemperatureGraph::HeightOn(float height, int temperature) {
     return inset + Height(temperature) * (height - 2 * inset);
 }
 
+float TemperatureGraph::StepX(std::size_t points) {
+    return points > 1 ? std::min(kStepX, 1.f / static_cast<float>(points - 1)) : kStepX;
+}
+
 Vector2 TemperatureGraph::Area() const {
     if (!graphContainer) return {1, 1};
     const engine::Rect r = graphContainer->rect();
@@ -97,9 +101,11 @@ void TemperatureGraph::ShowGraph(const std::vector<int>& values) {
     drawn_.clear();
     if (!graphContainer) return;
     const Vector2 area = Area();
+    const float step = StepX(values.size());
+    shownPoints_ = values.size();
     GameObject* previous = nullptr;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        xPosition = static_cast<float>(i) * kStepX;
+        xPosition = static_cast<float>(i) * step;
         GameObject* dot = CreateCircle({xPosition * area.x, HeightOn(area.y, values[i])});
         drawn_.emplace_back(dot);
         if (previous)
@@ -127,6 +133,7 @@ void TemperatureGraph::ShowGraph(const std::vector<int>& values) {
             drawn_.emplace_back(d);
         }
     }
+    PlaceMarks();
 }
 
 void TemperatureGraph::Sample() {
@@ -157,9 +164,35 @@ void TemperatureGraph::PlaceMark(int slot, float value, float offset) {
     GameObject* mark = kit::Child(labelTemplateX ? labelTemplateX->gameObject() : nullptr, slot);
     if (!mark) return;
     mark->SetActive(true);
-    if (engine::RectTransform* r = Rect(mark))
-        r->anchoredPosition = {(xPosition + offset) * Area().x, r->anchoredPosition.y};
     kit::SetText(kit::FindTextComponent(mark), MarkText(value));
+    std::erase_if(marks_, [slot](const Mark& m) { return m.slot == slot; });
+    marks_.push_back({slot, shownPoints_ > 0 ? shownPoints_ - 1 : 0, offset});
+    PlaceMarks();
+}
+
+void TemperatureGraph::PlaceMarks() {
+    GameObject* parent = labelTemplateX ? labelTemplateX->gameObject() : nullptr;
+    const float width = Area().x;
+    const float scale = StepX(shownPoints_) / kStepX;
+    struct Placed {
+        engine::RectTransform* rect;
+        float x, w;
+    };
+    std::vector<Placed> placed;
+    for (const Mark& m : marks_)
+        if (GameObject* go = kit::ChildIfAny(parent, m.slot))
+            if (engine::RectTransform* r = Rect(go))
+                placed.push_back(
+                    {r, (static_cast<float>(m.point) * kStepX + m.offset) * scale * width, r->sizeDelta.x});
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.x < b.x; });
+    // Left to right clear of the one before, then back from the right edge, then inside the left.
+    for (std::size_t i = 1; i < placed.size(); ++i)
+        placed[i].x = std::max(placed[i].x, placed[i - 1].x + placed[i - 1].w);
+    for (std::size_t i = placed.size(); i-- > 0;) {
+        const float right = i + 1 < placed.size() ? placed[i + 1].x : width;
+        placed[i].x = std::max(0.f, std::min(placed[i].x, right - placed[i].w));
+    }
+    for (const Placed& p : placed) p.rect->anchoredPosition = {p.x, p.rect->anchoredPosition.y};
 }
 
 void TemperatureGraph::ResetGraph() {
@@ -169,6 +202,8 @@ void TemperatureGraph::ResetGraph() {
     drawn_.clear();
     valueList.clear();
     xValueList.clear();
+    marks_.clear();
+    shownPoints_ = 0;
     xPosition = 0;
     GameObject* marks = labelTemplateX ? labelTemplateX->gameObject() : nullptr;
     for (int slot = 1; slot <= 4; ++slot)

@@ -30,6 +30,9 @@ class TemperatureGraph : public Lab::Thin<TemperatureGraph, engine::Behaviour, "
   public:
     static constexpr float kSampleSeconds = 4;
     static constexpr float kStepX = 0.1f * 0.23f;  // across the area per reading
+    // The step across the area for a line of `points` readings: kStepX, or less once the run's
+    // readings would pass the area's right edge, so that the whole run stays in sight.
+    static float StepX(std::size_t points);
 
     std::shared_ptr<engine::Sprite> circleSprite;
     engine::Ref<engine::RectTransform> graphContainer;
@@ -63,7 +66,8 @@ class TemperatureGraph : public Lab::Thin<TemperatureGraph, engine::Behaviour, "
     void StartSampling();
     // Takes one reading and redraws.
     void Sample();
-    // The x-axis mark of a change of phase (slot 1..4) at the newest point, offset along x.
+    // The x-axis mark of a change of phase (slot 1..4) at the newest point, offset along x (a
+    // fraction of the area at kStepX, shrunk with the step).
     void PlaceMark(int slot, float value, float offset);
     // The graph emptied: its sampling stopped, its points, lines and labels gone, its marks hidden.
     void ResetGraph();
@@ -75,8 +79,18 @@ class TemperatureGraph : public Lab::Thin<TemperatureGraph, engine::Behaviour, "
     engine::Coroutine sampling_;
 
   private:
+    struct Mark {
+        int slot;
+        std::size_t point;  // the reading it stands at
+        float offset;
+    };
     engine::Routine Sampling();
+    // Puts the marks at their readings on the line as now drawn, each whole inside the area and
+    // clear of the next (the last one, at the line's end, ran past the panel's edge).
+    void PlaceMarks();
     std::vector<engine::Ref<engine::GameObject>> drawn_;
+    std::vector<Mark> marks_;
+    std::size_t shownPoints_ = 0;
 };
 
 }  // namespace SpecificAndLatentHeat

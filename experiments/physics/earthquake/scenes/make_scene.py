@@ -96,7 +96,9 @@ trees = [skydive.tree("CityTree%d" % i, (x, 0.04, z), height=1.1) for i, (x, z) 
 # The cut face's markers and waves, on a canvas over the face (100 canvas units a metre).
 FACE_Z = -GD / 2 - 0.02
 PX = 100.0
-HYPO = [(-300.0, 60.0), (100.0, -60.0), (330.0, -150.0)]  # light, moderate, strong: deeper for stronger
+# light, moderate, strong: deeper for stronger; the strong one's epicentre label left of the
+# seismograph's (at 330 the two labels stood over each other)
+HYPO = [(-300.0, 60.0), (100.0, -60.0), (180.0, -150.0)]
 GROUND_TOP = GH / 2 * PX  # the canvas's middle is the ground's middle
 
 
@@ -229,7 +231,8 @@ HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the
          ("streetViewI", "Look along the street: press Street view.", None),
          ("basementViewI", "Now look at the layers under the town: press Earth layers view.", None),
          ("earthquakeIntensityLowI", "Set off a light earthquake.", (-330, 130)),
-         ("ressetEarthquakeI", "Press Reset earthquake to rebuild the town.", (0, 220)),
+         # right of its button, under the cut face: above it, it covered the S waves' caption
+         ("ressetEarthquakeI", "Press Reset earthquake to rebuild the town.", (400, 130)),
          ("earthquakeIntensityMediumI", "Now set off a moderate earthquake.", (0, 130)),
          ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
                                      "Exit the tour to try a strong one.", (0, 240))]

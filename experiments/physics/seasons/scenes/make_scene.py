@@ -170,6 +170,11 @@ orbit["components"].append({"type": NS + "PlanetRotation", "orbitingObject": R(e
                             "orbitPath": dict(ORBIT), "orbitPeriod": 50})
 
 # ---- the cameras ----
+# The focused view: the Earth's path drawn smaller than at size 1.8 (which ran it under the buttons at
+# the right, the hint at the left and the notice and slider below) and up and to the left of the
+# screen's middle, where the screen keeps room for it; the camera moves along its own right and up.
+FOCUS_SIZE = 2.2
+FOCUS_AT = [0.6, round(17.32 - 0.47 * 0.5, 3), round(-10 - 0.47 * SLANT, 3)]
 cam = O("Main Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "clearFlags": "SolidColor",
                          "backgroundColor": SPACE, "cullingMask": ~(1 << POLE_LAYER)}, {"type": "AudioListener"}], tag="MainCamera",
         pos=(0, 17.32, -10), rot=(60, 0, 0))
@@ -263,13 +268,24 @@ def star(name, pos, size):
                                 bar("Square2", FLAG_WHITE, (0, 0), (size, size))], ui=True), pos, (size, size))
 
 
+FLAG_EDGE = [0.45, 0.47, 0.52, 1]
+
+
 def flag(name, kids):
-    return ui.at(O(name, [], kids, active=False, ui=True), (0, -70), (FLAG_W, FLAG_H), ui.T)
+    """A flag on a thin grey edge, so that a white stripe stands out of the white panel behind it."""
+    edge = bar("Edge", FLAG_EDGE, (0, 0), (FLAG_W + 4, FLAG_H + 4))
+    return ui.at(O(name, [], [edge] + kids, active=False, ui=True), (0, -70), (FLAG_W, FLAG_H), ui.T)
+
+
+def chakra(size, colour=(0.0, 0.13, 0.5, 1)):
+    """India's wheel in the white stripe: its spokes, twelve bars through its middle."""
+    return [bar("ChakraSpoke%d" % k, colour, (0, 0), (size, 2), 15 * k) for k in range(12)]
 
 
 # The United Kingdom's and Australia's flags carry the Union flag: blue, red and white stripes alone
 # read as no country's.
-flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)])),
+flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)]) +
+                      chakra(FLAG_H / 3 * 0.85)),
          "Australia": flag("AustraliaFlag", [
              bar("Field", FLAG_BLUE, (0, 0), (FLAG_W, FLAG_H)),
              union_flag("UnionFlag", FLAG_W / 2, FLAG_H / 2, (-FLAG_W / 4, FLAG_H / 4)),
@@ -310,15 +326,17 @@ objective, objective_next = tour.objective(
 hint = functools.partial(ui.notice, size=24, color=HINT, active=False)
 
 
-RIGHT_HINT = lambda y: ((-400, y), (420, 90), ui.TR, ui.TR)  # noqa: E731
+# The motions' and the check's hints stand under the buttons' column, where the Earth's path never
+# goes (beside their buttons they stood over its right end).
+UNDER_BUTTONS = ((-24, -500), (360, 90), ui.TR, ui.TR)
 hints = {
     "cameraZoomI": hint("CameraZoomHint", "Turn the mouse wheel to zoom in on the Sun.", ((0, 200), (560, 80), ui.C)),
     "cameraPanI": hint("CameraPanHint", "Drag the view to move across the solar system.", ((0, 200), (560, 80), ui.C)),
     "focusSunAndEarthI": hint("FocusHint", "Press Focus on the Sun and the Earth.", ((0, 110), (520, 80), ui.B, ui.B)),
-    "stopEarthRevolvingI": hint("StopRevolvingHint", "Stop the Earth going round the Sun.", RIGHT_HINT(-200)),
-    "stopsEarthRotatingI": hint("StopSpinningHint", "Now stop the Earth spinning.", RIGHT_HINT(-270)),
-    "resetEarthRotationAndRevolvingClickI": hint("RestoreHint", "Restore both motions.", RIGHT_HINT(-340)),
-    "checkSeasonI": hint("CheckSeasonHint", "Check the season in the month reached.", RIGHT_HINT(-420)),
+    "stopEarthRevolvingI": hint("StopRevolvingHint", "Stop the Earth going round the Sun.", UNDER_BUTTONS),
+    "stopsEarthRotatingI": hint("StopSpinningHint", "Now stop the Earth spinning.", UNDER_BUTTONS),
+    "resetEarthRotationAndRevolvingClickI": hint("RestoreHint", "Restore both motions.", UNDER_BUTTONS),
+    "checkSeasonI": hint("CheckSeasonHint", "Check the season in the month reached.", UNDER_BUTTONS),
     "clickIndiaI": hint("ClickIndiaHint", "Pick India to see its season.", ((340, -220), (400, 80), ui.TL, ui.TL)),
     "clickIndiaHand": ui.at(O("ClickIndiaHand", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}],
                               active=False, ui=True), (330, -240), (24, 24), ui.TL),
@@ -344,11 +362,12 @@ panel_obj["components"].append({"type": PANEL, "remainingPlanets": R(remaining),
                                 "earthButtonsPanel": R(earth_buttons), "equinoxAndSolisticPanel": R(equinox),
                                 "eStopsRevolvingButton": R(stop_rev), "eStopsRotatignButton": R(stop_spin),
                                 "checkSeasonB": R(check_button), "resetButton": R(restore),
-                                "input": R(orbit, NS + "PlanetRotation"), "sliderValue": R(slider, "Slider")})
+                                "input": R(orbit, NS + "PlanetRotation"), "sliderValue": R(slider, "Slider"),
+                                "focusSize": FOCUS_SIZE})
 slider["components"][0]["onValueChanged"] = [call(panel_obj, PANEL, "ChangeEarthRotationSpeed")]
 game = O("GameManager")
 game["components"].append({"type": NS + "CameraHandler", "cameraTwo": R(close_cam, "Camera"),
-                           "earthorbitSpeed": R(orbit, NS + "PlanetRotation"), "defaultCameraPosition": [0, 17.32, -10],
+                           "earthorbitSpeed": R(orbit, NS + "PlanetRotation"), "defaultCameraPosition": FOCUS_AT,
                            "mobileControlMessage": R(touch)})
 earth["components"].append({
     "type": EARTH, "earthorbitPeriod": R(orbit, NS + "PlanetRotation"), "month": R(month, "Text"),

@@ -258,9 +258,9 @@ field = apparatus.prop("Field", meshes.asset(A.field_mesh(-30, 30, -8, 56, 1.5),
                        [0.55, 0.62, 0.32, 1], comps=[{"type": "MeshCollider"}])
 
 
-def walker(body, speed, target):
+def walker(body, speed, target, arrive=1.5):
     return ns.comp("Movement", humnoid=False, obj=R(body["children"][0]), objFront=R(body["children"][1]),
-                   objBack=R(body["children"][2]), Target=R(target), speed=speed, rotationSpeed=1.5, arriveDistance=1.5)
+                   objBack=R(body["children"][2]), Target=R(target), speed=speed, rotationSpeed=1.5, arriveDistance=arrive)
 
 
 target_fire, target_safe, target_calf = (O("Target" + n, pos=on_ground(x, z))
@@ -271,11 +271,13 @@ lead = A.elephant("Elephant", on_ground(-1.2, 8.5))
 calf = A.elephant("Elephant2", on_ground(-3.6, 7.5), scale=0.72)
 calf["components"].append({"type": "AudioSource", "playOnAwake": False})
 human_figure = A.person("HumanBody", "man", (0, 0.0, 0))
-human = apparatus.group("Human", on_ground(2.0, 8.0), [human_figure, O("HumanFront", pos=(0, 0.5, 0.3)),
+# The person walks to the fire on the leading elephant's right and stops short of it, clear of the
+# elephant's way (both walked to one point by the fire and stood inside each other there).
+human = apparatus.group("Human", on_ground(4.5, 8.0), [human_figure, O("HumanFront", pos=(0, 0.5, 0.3)),
                                                  O("HumanBack", pos=(0, 0.5, -0.3))])
 lead["components"].append(walker(lead, 1.1, target_fire))
 calf["components"].append(walker(calf, 1.0, target_calf))
-human["components"].append(walker(human, 0.8, target_fire))
+human["components"].append(walker(human, 0.8, target_fire, arrive=4.0))
 lead["children"][0]["components"].append(ns.comp("Elephant"))
 calf["children"][0]["components"].append(ns.comp("Elephant"))
 elephant_root = O("ElephantField", [ns.comp("CustomSceneManager", SceneUIIndex=0)],

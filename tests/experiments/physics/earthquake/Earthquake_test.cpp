@@ -4,18 +4,23 @@
 // come, the P-wave line, and the guided tour's key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/earthquake/Frame.h"
 #include "experiments/physics/earthquake/Layers.h"
 #include "experiments/physics/earthquake/Quake.h"
@@ -158,6 +163,8 @@ TEST_F(EarthquakeLab, EachStrengthRunsItsCourse) {
         EXPECT_EQ(shake->cityCamera->localPosition, rest) << "the camera at rest again";
         Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
         EXPECT_TRUE(Shown("CityScene/BuildingsBefore"));
+        EXPECT_FALSE(Shown("CityScene/CutFaceCanvas/HypocentrePanel")) << "a marker of an earthquake gone";
+        EXPECT_FALSE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
         EXPECT_TRUE(Free("Canvas/EarthquakeButtons/" + c.button));
         world.RunFor(3);
     }
@@ -191,6 +198,99 @@ TEST_F(EarthquakeLab, TheCutFacesLabelsShowOnlyInTheViewThatFacesIt) {
             EXPECT_EQ(Shown(label), v.faceSeen && up) << v.button << ": " << label;
         }
         if (v.faceSeen) EXPECT_TRUE(Shown("CityScene/SWaveContainer/SWaveCaption")) << v.button;
+    }
+}
+
+// The box a world-space label's element is drawn in, on the screen of the camera that sees it: laid
+// out by the anchored places from its canvas down (what the canvas draws), then through the canvas's
+// own transform into the world.
+engine::Rect DrawnLabel(engine::Camera* cam, const std::string& path) {
+    std::vector<const engine::RectTransform*> chain;  // the element up to its canvas
+    for (const engine::Transform* t = Any(path)->transform(); t; t = t->parent()) {
+        auto* rt = dynamic_cast<const engine::RectTransform*>(t);
+        if (!rt) break;
+        chain.push_back(rt);
+        if (t->gameObject()->GetComponent<engine::Canvas>()) break;
+    }
+    const engine::RectTransform* canvas = chain.back();
+    engine::Vector2 parentSize = canvas->sizeDelta;
+    engine::Vector2 parentMin{-canvas->pivot.x * parentSize.x, -canvas->pivot.y * parentSize.y};
+    engine::Vector2 at{0, 0}, size = parentSize;
+    for (std::size_t i = chain.size() - 1; i-- > 0;) {
+        const engine::RectTransform* rt = chain[i];
+        const engine::Vector2 aMin{parentMin.x + parentSize.x * rt->anchorMin.x,
+                                   parentMin.y + parentSize.y * rt->anchorMin.y};
+        const engine::Vector2 aMax{parentMin.x + parentSize.x * rt->anchorMax.x,
+                                   parentMin.y + parentSize.y * rt->anchorMax.y};
+        size = (aMax - aMin) + rt->sizeDelta;
+        const engine::Vector2 pivotAt{aMin.x + (aMax.x - aMin.x) * rt->pivot.x + rt->anchoredPosition.x,
+                                      aMin.y + (aMax.y - aMin.y) * rt->pivot.y + rt->anchoredPosition.y};
+        parentMin = {-rt->pivot.x * size.x, -rt->pivot.y * size.y};
+        at = at + pivotAt;
+        parentSize = size;
+    }
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int c = 0; c < 4; ++c) {
+        const engine::Vector2 corner = at + parentMin + engine::Vector2{(c & 1) * size.x, (c >> 1) * size.y};
+        const engine::Vector3 p = cam->WorldToScreenPoint(canvas->TransformPoint({corner.x, corner.y, 0}));
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// In the earth layers view each strength's epicentre and hypocentre labels stand clear of the
+// seismograph's label (the strong earthquake's epicentre label covered it).
+TEST_F(EarthquakeLab, TheQuakesLabelsLeaveTheSeismographsLabelToRead) {
+    ToTheTown();
+    engine::Camera* cam =
+        CameraShake::instance->cityCamera->gameObject()->GetComponentInChildren<engine::Camera>();
+    ASSERT_NE(cam, nullptr);
+    for (const char* strength : {"LightQuakeButton", "ModerateQuakeButton", "StrongQuakeButton"}) {
+        SCOPED_TRACE(strength);
+        Click(std::string("Canvas/EarthquakeButtons/") + strength);
+        world.RunFor(2.5f);
+        ASSERT_TRUE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
+        const engine::Rect seismograph = DrawnLabel(cam, "CityScene/SeismographLabel/SeismographLabelText");
+        ASSERT_GT(seismograph.width, 20);
+        for (const char* label : {"CityScene/CutFaceCanvas/EpicentrePanel/EpicentrePanelText",
+                                  "CityScene/CutFaceCanvas/HypocentrePanel/HypocentrePanelText"})
+            EXPECT_FALSE(DrawnLabel(cam, label).Overlaps(seismograph)) << label;
+        world.RunFor(3.5f);
+        Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
+        world.RunFor(3);
+    }
+}
+
+// In the tour, the card that asks for Reset earthquake after the light earthquake leaves the button
+// free and the cut face's captions and markers to read (it stood over the S waves' caption).
+TEST_F(EarthquakeLab, TheTourResetCardLeavesTheCutFacesWordsToRead) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(InstructionDataScriptEarthquake::IsOn());
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* press :
+         {"Canvas/LayerButtons/OuterCoreButton", "Canvas/LayerButtons/MantleButton",
+          "Canvas/LayerButtons/CrustButton", "Canvas/LandButton", "Canvas/CameraButtons/StreetViewButton",
+          "Canvas/CameraButtons/EarthLayersViewButton"}) {
+        Click(press);
+        world.RunFor(2.7f);
+    }
+    Click("Canvas/EarthquakeButtons/LightQuakeButton");
+    world.RunFor(5.5f);
+    ASSERT_TRUE(Shown("Canvas/ressetEarthquakeI"));
+    const engine::Rect card =
+        engine::RectTransformUtility::ScreenRect(Any("Canvas/ressetEarthquakeI")->transform());
+    EXPECT_FALSE(card.Overlaps(engine::RectTransformUtility::ScreenRect(
+        Any("Canvas/ResetEarthquake/ResetEarthquakeButton")->transform())))
+        << "the card over the button it asks for";
+    engine::Camera* cam =
+        CameraShake::instance->cityCamera->gameObject()->GetComponentInChildren<engine::Camera>();
+    for (const char* words : {"CityScene/SWaveContainer/SWaveCaption/SWaveCaptionText",
+                              "CityScene/CutFaceCanvas/EpicentrePanel/EpicentrePanelText",
+                              "CityScene/CutFaceCanvas/HypocentrePanel/HypocentrePanelText"}) {
+        ASSERT_TRUE(Shown(words)) << words;
+        EXPECT_FALSE(card.Overlaps(DrawnLabel(cam, words))) << words;
     }
 }
 

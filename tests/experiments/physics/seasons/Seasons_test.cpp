@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/physics/seasons/Calendar.h"
 #include "experiments/physics/seasons/EarthRotation.h"
@@ -103,7 +105,7 @@ TEST_F(SeasonsLab, TheSpinKeepsItsSpeedWhateverTheFrameRate) {
 TEST_F(SeasonsLab, TheStopsAndTheRestoreReportTheirStepsAndOneStopRestoresTheOtherFirst) {
     Focus();
     EXPECT_FALSE(Shown("SolarSystem/RemainingPlanets")) << "the other planets go with the focus";
-    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 1.8f);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, ButtonClick::instance->focusSize);
     Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
     EXPECT_EQ(Orbit()->orbitSpeed, 0);
     EXPECT_TRUE(Shown("Canvas/RevolutionStopped"));
@@ -240,6 +242,18 @@ TEST_F(SeasonsLab, EachCountryShowsAFlagItsStudentsWouldKnow) {
         EXPECT_NEAR(canton.width, c.union_width * whole.width, 1);
         Click("Canvas/SeasonResetButton");
     }
+    // Every flag stands on an edge darker than the panel behind it (India's white stripe ran into the
+    // white panel, leaving two stripes of no country), and India's carries its wheel in the white.
+    for (const char* flag : {"IndiaFlag", "AustraliaFlag", "UnitedKingdomFlag", "SouthAfricaFlag"}) {
+        const std::string at = std::string("Canvas/SeasonDisplayPanel/") + flag;
+        engine::GameObject* edge = Any(at + "/Edge");
+        ASSERT_NE(edge, nullptr) << flag;
+        const engine::Color c = edge->GetComponent<engine::Image>()->color;
+        EXPECT_LT(c.r + c.g + c.b, 2.f) << flag;
+        EXPECT_EQ(Any(at)->transform()->GetChild(0)->gameObject(), edge)
+            << flag << ": the edge behind the stripes";
+    }
+    EXPECT_NE(Any("Canvas/SeasonDisplayPanel/IndiaFlag/ChakraSpoke0"), nullptr) << "India's wheel";
     // Australia's stars: the Commonwealth star under the Union flag and the Southern Cross beside it.
     for (const char* star :
          {"CommonwealthStar", "CrossStar0", "CrossStar1", "CrossStar2", "CrossStar3", "CrossStar4"})
@@ -264,6 +278,58 @@ TEST_F(SeasonsLab, TheSeasonShownLeavesTheRestoreButtonFreeToPress) {
     EXPECT_FALSE(Shown("Canvas/EarthButtonsPanel/RestoreButton")) << "the press reached the button";
 }
 
+// In the focused view the Earth goes its whole way round the Sun in sight: never under the buttons at
+// the right, the hint at the left, the notice and the slider below or the tour's hints of the buttons
+// (in July it went under the hint and its path under all of them).
+TEST_F(SeasonsLab, TheFocusedEarthGoesRoundClearOfTheScreensControls) {
+    Focus();
+    const char* controls[] = {"Canvas/EarthButtonsPanel/StopRevolvingButton",
+                              "Canvas/EarthButtonsPanel/StopSpinningButton",
+                              "Canvas/EarthButtonsPanel/RestoreButton",
+                              "Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton",
+                              "Canvas/EquinoxAndSolsticePanel", "ContextualHelp/SideHint/SideHintBox",
+                              "Canvas/RevolutionStopped", "Canvas/SpinStopped",
+                              // the tour's hints of those buttons
+                              "Canvas/StopRevolvingHint", "Canvas/StopSpinningHint", "Canvas/RestoreHint",
+                              "Canvas/CheckSeasonHint"};
+    // The tour's hints are laid out only when shown: shown here all at once, to be measured.
+    for (const char* tourHint : {"Canvas/StopRevolvingHint", "Canvas/StopSpinningHint", "Canvas/RestoreHint",
+                                 "Canvas/CheckSeasonHint"}) {
+        ASSERT_NE(Any(tourHint), nullptr) << tourHint;
+        Any(tourHint)->SetActive(true);
+    }
+    engine::GameObject* earthObject = Any("SolarSystem/EarthHolder/Tilt/Earth");
+    ASSERT_NE(earthObject, nullptr);
+    // The globe alone: its poles' letters and axis are the close camera's.
+    const engine::Renderer* earth = earthObject->GetComponent<engine::Renderer>();
+    ASSERT_NE(earth, nullptr);
+    on_screen::AtBothSizes(
+        [&] {
+            for (int k = 0; k < 50; ++k) {
+                Run(1.f);  // the orbit's 50 s, a second a look
+                // The globe's disc: its centre and its radius across the screen (the box of its
+                // bounds' corners stands taller than the disc under the slanted camera).
+                engine::Camera* cam = engine::Camera::main();
+                const engine::Bounds b = earth->bounds();
+                const engine::Vector3 c = cam->WorldToScreenPoint(b.center);
+                const float r =
+                    (cam->WorldToScreenPoint(b.center + cam->transform()->right() * b.extents.x) - c)
+                        .magnitude();
+                const engine::Rect drawn{c.x - r, c.y - r, 2 * r, 2 * r};
+                ASSERT_GT(drawn.width, 12) << "the Earth drawn";
+                EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 &&
+                            drawn.x + drawn.width <= engine::Screen::width() &&
+                            drawn.y + drawn.height <= engine::Screen::height())
+                    << "out of sight at second " << k;
+                for (const char* control : controls)
+                    EXPECT_FALSE(drawn.Overlaps(on_screen::Laid(control)))
+                        << control << " over the Earth at second " << k << " (" << Orbit()->orbitProgress
+                        << ") ";
+            }
+        },
+        [&] { world.Step(); });
+}
+
 TEST_F(SeasonsLab, TheWheelZoomsTheTopCameraWithinItsBounds) {
     engine::Camera* cam = engine::Camera::main();
     CameraHandler* h = CameraHandler::instance.get();
@@ -277,7 +343,7 @@ TEST_F(SeasonsLab, TheWheelZoomsTheTopCameraWithinItsBounds) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, 100);
     Focus();
     h->Zoom(5);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.8f) << "the focused view holds";
+    EXPECT_FLOAT_EQ(cam->orthographicSize, ButtonClick::instance->focusSize) << "the focused view holds";
 }
 
 TEST_F(SeasonsLab, TheTourStartsOnTheReloadItAskedForAndOnlyThen) {

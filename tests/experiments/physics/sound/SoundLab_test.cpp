@@ -323,7 +323,7 @@ TEST_F(SoundLab, AStrikeOrForkChangeDuringTheSwingIsIgnoredAndPauseHoldsTheWave)
     EXPECT_TRUE(forks->waves[1]->activeSelf());
 }
 
-TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrike) {
+TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrikeAndTheHammerAtRest) {
     OpenPlayground();
     ClickUI("Canvas/PlaygroundUI/HitSoftly");
     Run(0.3f);
@@ -332,6 +332,12 @@ TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrike) {
     OpenPlayground();
     auto* forks = ForkTunningController::instance.get();
     EXPECT_FALSE(forks->hammerAnimRunning);
+    // Back, the hammer hangs at rest, not held up where the swing was cut short.
+    Run(1.f);
+    for (engine::GameObject* hammer : {forks->hammerSlow.get(), forks->hammerFast.get()}) {
+        const engine::Vector3 e = hammer->transform()->localEulerAngles();
+        EXPECT_NEAR(std::abs(e.z > 180 ? e.z - 360 : e.z), 0, 0.5f) << hammer->name;
+    }
     ClickUI("Canvas/PlaygroundUI/Fork2");
     EXPECT_EQ(forks->forkSize, 1);
     ClickUI("Canvas/PlaygroundUI/HitHard");
@@ -482,6 +488,32 @@ TEST_F(SoundLab, TheLowCallTurnsTheLeaderAwayAfterADelayThatScalesWithItsDistanc
               std::string::npos);
     ClickUI("Canvas/ElephantCanvas/ConclusionPopup/CloseConclusion");
     EXPECT_FALSE(Active("Canvas/ElephantCanvas/ConclusionPopup"));
+}
+
+// The person walks to the fire beside the elephants, never inside the leading one: with no call, a
+// high call or a low call 3 s into the walk (both walked to one point by the fire and stood there
+// inside each other).
+TEST_F(SoundLab, ThePersonKeepsClearOfTheLeadingElephantAllTheWalk) {
+    const char* calls[] = {nullptr, "Canvas/ElephantCanvas/FrequencyPanel/HighFreqButton",
+                           "Canvas/ElephantCanvas/FrequencyPanel/LowFreqButton"};
+    OpenElephants();
+    auto* e = ElephantActivity::instance.get();
+    ASSERT_NE(e, nullptr);
+    for (const char* call : calls) {
+        SCOPED_TRACE(call ? call : "no call");
+        ClickUI("Canvas/ElephantCanvas/Reset_Panel/StartButton");
+        float nearest = 1e9f;
+        for (int k = 0; k < 64; ++k) {  // 16 s: at the fire, and turned away after a low call
+            Run(0.25f);
+            if (k == 12 && call) ClickUI(call);
+            engine::Vector3 apart = e->Human->transform()->position() - e->Elephant->transform()->position();
+            apart.y = 0;
+            nearest = std::min(nearest, apart.magnitude());
+        }
+        // The leader's body is 1.7 m wide and its head and trunk reach well ahead of its middle.
+        EXPECT_GT(nearest, 2.f);
+        ClickUI("Canvas/ElephantCanvas/Reset_Panel/ResetWalk");
+    }
 }
 
 TEST_F(SoundLab, AResetStopsTheCallAndCancelsAPendingTurn) {

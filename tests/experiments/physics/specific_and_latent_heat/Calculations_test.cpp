@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/specific_and_latent_heat/BunsenBurner.h"
@@ -171,6 +172,18 @@ TEST(SpecificAndLatentHeatGraph, TheNumbersUpTheSideStandApartAndBelowTheTitle) 
     }
 }
 
+// The screen boxes of the line's pieces on a graph ("Heat", "Energy", "Time").
+std::vector<engine::Rect> LinesOf(const std::string& kind) {
+    std::vector<engine::Rect> lines;
+    engine::Transform* area = engine::testkit::AnyNamed(kind + "Area")->transform();
+    for (int i = 0; i < area->childCount(); ++i) {
+        engine::GameObject* k = area->GetChild(i)->gameObject();
+        if (k->name == "dotConnection")
+            lines.push_back(engine::RectTransformUtility::ScreenRect(k->transform()));
+    }
+    return lines;
+}
+
 // A whole run's line, from the ice's -20 to the boiling water's 100 °C and on at 100, stays inside
 // the graph's drawing area (at 100 it ran a few pixels over the area's top), on each of the graphs.
 TEST(SpecificAndLatentHeatGraph, TheLineStaysInsideItsDrawingArea) {
@@ -190,14 +203,11 @@ TEST(SpecificAndLatentHeatGraph, TheLineStaysInsideItsDrawingArea) {
         panel->SetActive(true);
         panel->GetComponent<TemperatureGraph>()->ShowGraph(run);
         world.Step();
-        engine::Transform* area = engine::testkit::AnyNamed(std::string(kind) + "Area")->transform();
-        const engine::Rect drawing = RTU::ScreenRect(area);
+        const engine::Rect drawing =
+            RTU::ScreenRect(engine::testkit::AnyNamed(std::string(kind) + "Area")->transform());
         int lines = 0;
-        for (int i = 0; i < area->childCount(); ++i) {
-            engine::GameObject* k = area->GetChild(i)->gameObject();
-            if (k->name != "dotConnection") continue;
+        for (const engine::Rect& line : LinesOf(kind)) {
             ++lines;
-            const engine::Rect line = RTU::ScreenRect(k->transform());
             EXPECT_GE(line.y, drawing.y - 0.5f) << kind << " line " << lines << " below the area";
             EXPECT_LE(line.y + line.height, drawing.y + drawing.height + 0.5f)
                 << kind << " line " << lines << " over the area's top";
@@ -231,6 +241,23 @@ void PlaceFourIceCubes(engine::testkit::TestWorld& world) {
     world.RunFor(0.5f);
 }
 
+// The thermometer dipped into the placed beaker, the burner lit (its flame slider dragged `flameDrag`
+// to the right first, none for the low flame) and Set, and the heat and energy graphs shown.
+void HeatWithGraphs(engine::testkit::TestWorld& world, float flameDrag) {
+    namespace tk = engine::testkit;
+    tk::PressPart(world, "Thermometer");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/TemperatureReading"); }, 3));
+    tk::PressPart(world, "BunsenBurner");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/FlameModePanel/SetButton"); }, 3));
+    if (flameDrag > 0)
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(tk::Obj("Canvas/FlameModePanel/FlameModeSlider"),
+                                                 {flameDrag, 0}, 8, [&world] { world.Step(); }));
+    tk::Click(world, "Canvas/FlameModePanel/SetButton");
+    world.RunFor(0.5f);
+    tk::Click(world, "Canvas/GraphButtons/HeatGraphButton");
+    tk::Click(world, "Canvas/GraphButtons/EnergyGraphButton");
+}
+
 // The temperature's box over the bench shows only with a reading: none as the bench opens (an empty
 // white box stood there), the ice's -20 once the thermometer is in the beaker, none again after Reset.
 TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
@@ -257,14 +284,7 @@ TEST(SpecificAndLatentHeatBench, AResetAfterTheIceRunGoesOnToTheWaterForTheOneRe
     tk::TestWorld world;
     ASSERT_NO_FATAL_FAILURE(OpenBench(world));
     ASSERT_NO_FATAL_FAILURE(PlaceFourIceCubes(world));
-    tk::PressPart(world, "Thermometer");
-    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/TemperatureReading"); }, 3));
-    tk::PressPart(world, "BunsenBurner");
-    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/FlameModePanel/SetButton"); }, 3));
-    tk::Click(world, "Canvas/FlameModePanel/SetButton");
-    world.RunFor(0.5f);
-    tk::Click(world, "Canvas/GraphButtons/HeatGraphButton");
-    tk::Click(world, "Canvas/GraphButtons/EnergyGraphButton");
+    ASSERT_NO_FATAL_FAILURE(HeatWithGraphs(world, 0));
     ASSERT_TRUE(world.RunUntil([] { return kit::AtStep(kIceDone); }, 30));
     tk::Click(world, "Canvas/ResetButton");
     world.RunFor(1.5f);
@@ -294,6 +314,51 @@ TEST(SpecificAndLatentHeatBench, AResetAfterTheIceRunGoesOnToTheWaterForTheOneRe
         EXPECT_FALSE(InstructionDataScript::On());
         EXPECT_TRUE(kit::AtStep(kChooseIceBeaker));
         EXPECT_EQ(tk::TextOf(hint), "Click the ice beaker");
+    }
+}
+
+// A whole ice run of four cubes, at each flame, as the student heats it: on the heat and the energy
+// graph the line and every mark of a change of phase stay inside the drawing area (the low flame's
+// line ran off the screen and the last mark, 1209.1 or 3022.8, past the panel under the zoom
+// slider), and no mark stands on another.
+TEST(SpecificAndLatentHeatGraph, AFourCubeRunAndItsMarksStayInsideTheGraphs) {
+    namespace tk = engine::testkit;
+    using RTU = engine::RectTransformUtility;
+    struct Flame {
+        const char* name;
+        float drag;  // across the flame's slider
+    } flames[] = {{"low", 0}, {"high", 120}};
+    for (const Flame& flame : flames) {
+        SCOPED_TRACE(flame.name);
+        tk::TestWorld world;
+        ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+        ASSERT_NO_FATAL_FAILURE(PlaceFourIceCubes(world));
+        ASSERT_NO_FATAL_FAILURE(HeatWithGraphs(world, flame.drag));
+        tk::Click(world, "Canvas/FastForwardButton");
+        ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/ResetToPlay"); }, 120));
+        for (const char* kind : {"Heat", "Energy"}) {
+            SCOPED_TRACE(kind);
+            const engine::Rect drawing =
+                RTU::ScreenRect(tk::AnyNamed(std::string(kind) + "Area")->transform());
+            int lines = 0;
+            for (const engine::Rect& line : LinesOf(kind)) {
+                ++lines;
+                EXPECT_LE(line.x + line.width, drawing.x + drawing.width + 0.5f) << "line " << lines;
+            }
+            EXPECT_GT(lines, 30);
+            std::vector<engine::Rect> marks;
+            for (int slot = 1; slot <= 4; ++slot) {
+                const std::string path = std::string(kind) + "Mark" + std::to_string(slot);
+                ASSERT_TRUE(tk::AnyNamed(path)->activeInHierarchy()) << path;
+                EXPECT_FALSE(tk::TextOfNamed(path).empty()) << path;
+                marks.push_back(RTU::ScreenRect(tk::AnyNamed(path)->transform()));
+                EXPECT_GE(marks.back().x, drawing.x - 0.5f) << path;
+                EXPECT_LE(marks.back().x + marks.back().width, drawing.x + drawing.width + 0.5f) << path;
+            }
+            for (std::size_t i = 1; i < marks.size(); ++i)
+                EXPECT_GE(marks[i].x, marks[i - 1].x + marks[i - 1].width - 0.5f)
+                    << "mark " << i + 1 << " on mark " << i;
+        }
     }
 }
 
