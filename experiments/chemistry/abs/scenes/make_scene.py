@@ -550,7 +550,9 @@ help_canvas = chembench.help_windows(
     "Acids, bases and salts: choose a tab in the bar above, then an experiment. Press the part each step asks "
     "for, watch the colours change and read the board.", extra={"separateInferenceEachRun": True},
     inference_at=(0, 560))
-views = viewpoints.around(((0, 0.6, -0.6), 12), ((0.9, 0.5, 0.5), 22), ((0, 1.3, 0.5), 88))
+# The side views stand back from the bench's ends far enough that the droppers lying there keep their
+# names in the window: from 0.9 the dilute acid's lay across the screen's foot, cut there.
+views = viewpoints.around(((0, 0.6, -0.6), 12), ((1.1, 0.55, 0.5), 22), ((0, 1.3, 0.5), 88))
 # The table reaches back under the bench's back row (its beakers, bottles and jar stood in the air past
 # its far edge): 1.9 deep, its front edge where it was.
 room = chembench.room()
