@@ -97,7 +97,13 @@ def dropper(name, trigger, rest, over, times, drop, drips, drop_colour=CLEAR, vi
     kids = [apparatus.prop(drop, "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), drop_colour,
                            active=False)]
     if label:
-        kids.append(labels.text3d(*label, (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90)))
+        # Its name in a space of the world's scale (the dropper's own is a thin rod's), turned to the
+        # camera: lying in the dropper's front plane, from a side view it was seen edge-on and half its
+        # letters were taken for hidden behind the bench.
+        unscaled = O(label[0] + "Space", scale=tuple(round(1 / c, 4) for c in size))
+        unscaled["children"] = [labels.text3d(*label, (0.035, -0.048, -0.024), 0.012, labels.DARK_INK,
+                                              comps=[{"type": "kit.FaceCamera"}])]
+        kids.append(unscaled)
     lying, upright = (0, 0, 90), (0, 0, 0)
     return part(name, [trigger], "cylinder", rest, size, GLASS, lying, kids=kids,
                 states=[(trigger, end)], **{trigger: [

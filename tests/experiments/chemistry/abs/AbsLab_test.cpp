@@ -232,19 +232,22 @@ TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
     }
 }
 
-// A vessel's name reads whole from every view: it stands over its vessel's rim (or cap) turned to
-// the camera, every view looks down on it, so no part of its own vessel comes between (from a side
-// view the beakers and bottles hid half of each name standing before their glass, and the jars'
-// names on their faces read edge-on).
+// A vessel's name reads whole from every view: it stands over its vessel's rim (or cap) and the
+// table turned to the camera, every view looks down on it, so no part of its own vessel comes between
+// (from a side view the beakers and bottles hid half of each name standing before their glass, the
+// jars' names on their faces read edge-on, and so did the droppers' names lying in their front
+// planes, half their letters taken for hidden behind the bench).
 TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
+    const float tableTop = Obj("Table")->GetComponent<engine::Renderer>()->bounds().max().y;
     const struct {
         const char* tab;
         const char* experiment;
         std::vector<const char*> names;
-    } benches[] = {{"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
-                   {"Indicator test", "Indicator test", {"SolutionLabel", "PhenolphthaleinBottleLabel"}},
-                   {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel"}},
-                   {"Neutralisation", "Using Methyl Orange", {"MoLabel", "JarLabel"}}};
+    } benches[] = {
+        {"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
+        {"Indicator test", "Indicator test", {"SolutionLabel", "PhenolphthaleinBottleLabel"}},
+        {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel", "AcidLabel", "AlkaliLabel"}},
+        {"Neutralisation", "Using Methyl Orange", {"MoLabel", "JarLabel", "AcidLabel"}}};
     for (const auto& [tab, experiment, names] : benches) {
         Open(tab, experiment);
         for (const char* view : {"Front", "Left", "Right", "Top"}) {
@@ -268,6 +271,7 @@ TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
                      label->transform()->parent()->gameObject()->GetComponentsInChildren<engine::Renderer>())
                     if (r->gameObject() != label) rim = std::max(rim, r->bounds().max().y);
                 EXPECT_GT(at.y - below, rim) << "its lowest letters above its vessel";
+                EXPECT_GT(at.y - below, tableTop) << "its lowest letters above the table";
                 EXPECT_GT(from.y, at.y) << "the view looks down on it";
                 EXPECT_GT(
                     std::abs(engine::Vector3::Dot(label->transform()->forward(), (at - from).normalized())),
