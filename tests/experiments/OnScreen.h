@@ -172,6 +172,46 @@ inline float Apart(const std::vector<engine::Vector2>& a, const std::vector<engi
     return best;
 }
 
+// How much of the segment from `a` to `b` lies inside a convex shape on the screen, in pixels (0: it
+// passes outside, or only touches its edge).
+inline float InsideLength(engine::Vector2 a, engine::Vector2 b, const std::vector<engine::Vector2>& shape) {
+    if (shape.size() < 3) return 0;
+    engine::Vector2 mid{0, 0};
+    for (const engine::Vector2& v : shape) mid = mid + v * (1.f / float(shape.size()));
+    float t0 = 0, t1 = 1;  // the part of the segment still inside every edge's side
+    const engine::Vector2 d = b - a;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const engine::Vector2 p = shape[i], q = shape[(i + 1) % shape.size()];
+        engine::Vector2 n{q.y - p.y, p.x - q.x};
+        if ((mid.x - p.x) * n.x + (mid.y - p.y) * n.y < 0) n = n * -1.f;  // pointing inwards
+        const float at = (a.x - p.x) * n.x + (a.y - p.y) * n.y, along = d.x * n.x + d.y * n.y;
+        if (std::abs(along) < 1e-9f) {
+            if (at < 0) return 0;
+            continue;
+        }
+        const float t = -at / along;
+        if (along > 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return 0;
+    }
+    return (t1 - t0) * std::hypot(d.x, d.y);
+}
+
+// How far a point stands from the nearest edge of a shape on the screen, in pixels.
+inline float FromEdge(engine::Vector2 at, const std::vector<engine::Vector2>& shape) {
+    float best = 1e9f;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const engine::Vector2 p = shape[i], q = shape[(i + 1) % shape.size()], d = q - p;
+        const float len2 = d.x * d.x + d.y * d.y;
+        const float t =
+            len2 < 1e-12f ? 0 : std::clamp(((at.x - p.x) * d.x + (at.y - p.y) * d.y) / len2, 0.f, 1.f);
+        best = std::min(best, std::hypot(at.x - p.x - d.x * t, at.y - p.y - d.y * t));
+    }
+    return best;
+}
+
 // A screen element's box.
 inline engine::Rect Laid(const engine::GameObject* element) {
     return engine::RectTransformUtility::ScreenRect(element->transform());

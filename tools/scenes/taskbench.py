@@ -16,16 +16,24 @@ def board(ns, name, equations, at, size=0.0085):
     return O(name, [{"type": ns + "EquationsDisplayer"}], lines, pos=at)
 
 
-def label(ns, name, said, target, at, lift=0.0):
+def label_width(said):
+    """How wide a label's card is for its words: a letter of these is about 0.0135 wide on average
+    (0.012 let a long name run past its card's ends), with a margin of 0.012 each side."""
+    return 0.0135 * len(said) + 0.024
+
+
+def label(ns, name, said, target, at, lift=0.0, from_edge=False):
     """A label over an apparatus, with its leader line down to it. The line leaves the label's place
     `at`; `lift` raises the card and its words over that place (by half the card's height, 0.015, the
-    line leaves the card's foot and runs under no letter of it)."""
+    line leaves the card's foot and runs under no letter of it). `from_edge` keeps the card at `at`
+    and starts the line at the card's edge toward the apparatus, wherever the camera looks from."""
     body = labels.ink(name + "Text", said, (0, 0, 0), size=0.006)
-    # A letter of these is about 0.0135 wide on average (0.012 let a long name run past its card's
-    # ends); a margin of 0.012 each side.
-    card = apparatus.block(name + "Card", (0, 0, 0.002), (0.0135 * len(said) + 0.024, 0.03, 0.002), [1, 1, 1, 1])
+    card = apparatus.block(name + "Card", (0, 0, 0.002), (label_width(said), 0.03, 0.002), [1, 1, 1, 1])
     holder = O(name + "Body", [], [body, card], pos=(0, lift, 0) if lift else None)
-    return O(name, [{"type": ns + "Label", "textValue": said, "target": R(target, "Transform")},
+    said_by = {"type": ns + "Label", "textValue": said, "target": R(target, "Transform")}
+    if from_edge:
+        said_by["card"] = R(card)
+    return O(name, [said_by,
                     {"type": "LineRenderer", "startWidth": 0.002, "endWidth": 0.002, "startColor": [0.1, 0.1, 0.1, 1],
                      "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}], [holder], pos=at, active=False)
 

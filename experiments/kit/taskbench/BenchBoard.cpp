@@ -1,5 +1,6 @@
 #include "experiments/kit/taskbench/BenchBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
@@ -187,7 +189,31 @@ void BenchLabel::SetLabelTextAndLineRend() {
 void BenchLabel::SetLineRendPositions() {
     engine::LineRenderer* line = Line();
     if (!line || !target) return;
-    line->SetPositions({transform()->position(), target->position()});
+    line->SetPositions({LineStart(), target->position()});
+}
+
+engine::Vector3 BenchLabel::LineStart() const {
+    const engine::Vector3 from = transform()->position();
+    if (!card || !target || !card->activeInHierarchy()) return from;
+    const engine::Transform* face = card->transform();
+    engine::Vector3 lo{-0.5f, -0.5f, -0.5f}, hi{0.5f, 0.5f, 0.5f};  // a primitive cube's own box
+    if (const auto* filter = card->GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh)
+        lo = filter->sharedMesh->bounds.min(), hi = filter->sharedMesh->bounds.max();
+    const engine::Vector3 mid = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+    // In the card's own space; seen from the camera, the target stands where the look at it meets
+    // the card's plane.
+    engine::Vector3 to = face->InverseTransformPoint(target->position());
+    if (const engine::Camera* cam = engine::Camera::main()) {
+        const engine::Vector3 eye = face->InverseTransformPoint(cam->transform()->position());
+        const float along = to.z - eye.z;
+        if (std::abs(along) > 1e-6f && (mid.z - eye.z) / along > 0)
+            to = eye + (to - eye) * ((mid.z - eye.z) / along);
+    }
+    const float dx = to.x - mid.x, dy = to.y - mid.y;
+    const float reach = std::min(std::abs(dx) > 1e-6f ? half.x / std::abs(dx) : 1e9f,
+                                 std::abs(dy) > 1e-6f ? half.y / std::abs(dy) : 1e9f);
+    if (reach >= 1) return from;  // the target is behind the card: no edge lies between them
+    return face->TransformPoint({mid.x + dx * reach, mid.y + dy * reach, mid.z});
 }
 
 void BenchLabel::CalculateOffset() {

@@ -88,6 +88,9 @@ class PopUpMessage : public LabObject {
 };
 
 // A label naming an apparatus, following it (without turning with it) with a leader line to it.
+// The line leaves the label's place, or, where `card` names the card its words stand on, the edge of
+// that card the line crosses on its way to the target as the main camera sees it (so that it runs
+// under none of the words, in any view).
 class BenchLabel : public engine::Behaviour {
   public:
     std::string textValue;
@@ -95,6 +98,7 @@ class BenchLabel : public engine::Behaviour {
     bool lookTowardsCamera = true;
     engine::Ref<engine::Text> labelText;
     engine::Ref<engine::GameObject> firstChild;
+    engine::Ref<engine::GameObject> card;
     engine::Vector3 offset;
     bool offSetCalculated = false;
 
@@ -103,6 +107,8 @@ class BenchLabel : public engine::Behaviour {
     void Update() override;
     void SetLabelTextAndLineRend();
     void SetLineRendPositions();
+    // Where the line starts: the label's place, or its card's edge toward the target.
+    engine::Vector3 LineStart() const;
     // Measured once: target position minus label position.
     void CalculateOffset();
     void PersistOffsetWithTarget();

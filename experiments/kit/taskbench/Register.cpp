@@ -48,7 +48,7 @@ QUILLET_REGISTER(KitTaskBenchFamily) {
                 M(PopUpMessage, MakeTaskCompleted);
     Class<BenchLabel, Behaviour>("kit.BenchLabel") F(BenchLabel, textValue) F(BenchLabel, target)
         F(BenchLabel, lookTowardsCamera) F(BenchLabel, labelText) F(BenchLabel, firstChild)
-            M(BenchLabel, ToogleAppearDisappear);
+            F(BenchLabel, card) M(BenchLabel, ToogleAppearDisappear);
     Class<Nameplate, Behaviour>("kit.Nameplate") F(Nameplate, value) F(Nameplate, nameplateText)
         M(Nameplate, SetNameplateValue);
     Class<NameplatesParent, Behaviour>("kit.NameplatesParent");

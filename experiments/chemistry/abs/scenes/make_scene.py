@@ -97,7 +97,13 @@ def dropper(name, trigger, rest, over, times, drop, drips, drop_colour=CLEAR, vi
     kids = [apparatus.prop(drop, "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), drop_colour,
                            active=False)]
     if label:
-        kids.append(labels.text3d(*label, (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90)))
+        # Its name in a space of the world's scale (the dropper's own is a thin rod's), turned to the
+        # camera: lying in the dropper's front plane, from a side view it was seen edge-on and half its
+        # letters were taken for hidden behind the bench.
+        unscaled = O(label[0] + "Space", scale=tuple(round(1 / c, 4) for c in size))
+        unscaled["children"] = [labels.text3d(*label, (0.035, -0.048, -0.024), 0.012, labels.DARK_INK,
+                                              comps=[{"type": "kit.FaceCamera"}])]
+        kids.append(unscaled)
     lying, upright = (0, 0, 90), (0, 0, 0)
     return part(name, [trigger], "cylinder", rest, size, GLASS, lying, kids=kids,
                 states=[(trigger, end)], **{trigger: [
@@ -550,7 +556,9 @@ help_canvas = chembench.help_windows(
     "Acids, bases and salts: choose a tab in the bar above, then an experiment. Press the part each step asks "
     "for, watch the colours change and read the board.", extra={"separateInferenceEachRun": True},
     inference_at=(0, 560))
-views = viewpoints.around(((0, 0.6, -0.6), 12), ((0.9, 0.5, 0.5), 22), ((0, 1.3, 0.5), 88))
+# The side views stand back from the bench's ends far enough that the droppers lying there keep their
+# names in the window: from 0.9 the dilute acid's lay across the screen's foot, cut there.
+views = viewpoints.around(((0, 0.6, -0.6), 12), ((1.1, 0.55, 0.5), 22), ((0, 1.3, 0.5), 88))
 # The table reaches back under the bench's back row (its beakers, bottles and jar stood in the air past
 # its far edge): 1.9 deep, its front edge where it was.
 room = chembench.room()

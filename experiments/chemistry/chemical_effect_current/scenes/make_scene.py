@@ -127,7 +127,14 @@ for i, (name, color, tag, comp, said) in enumerate(BLOCKS):
     blocks.append(b)
     homes.append(marker(name + "ResetPos", home))
     panels.append(hover(name + "Panel", "%s: click it to put it in the circuit" % said))
-block_cards = [card(name + "Name", name, (-0.45 + 0.18 * i, 0.004, -0.26)) for i, (name, *_r) in enumerate(BLOCKS)]
+# The blocks' names on cards alike, as wide as the longest name and taller than a line, with half a line
+# of card round the words (a letter of these is about half a line wide): on cards a line's width
+# short and lower than a line, the names filled them to their edges.
+NAME_CHAR = 0.0075
+NAME_LINE = NAME_CHAR * 44 / 10
+NAME_CARD = (0.5 * NAME_LINE * max(len(b[0]) for b in BLOCKS) + NAME_LINE, 1.6 * NAME_LINE)
+block_cards = [card(name + "Name", name, (-0.45 + 0.18 * i, 0.004, -0.26), width=NAME_CARD[0], char=NAME_CHAR,
+                    height=NAME_CARD[1]) for i, (name, *_r) in enumerate(BLOCKS)]
 solid_object = apparatus.group("SolidObject", (0, 0, 0), [board, battery, holder, bulb, clip_l, clip_r, tester_gap,
                                                          set_pos, wood_set_pos] + wires + blocks + homes + block_cards,
                                active=False)

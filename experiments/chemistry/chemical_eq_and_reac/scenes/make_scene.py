@@ -28,15 +28,22 @@ BURNER_TOP = 0.2
 part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
-def bubbles(name, at, size, color, every=(0.15, 0.35)):
+def bubbles(name, at, size, color, every=(0.15, 0.35), burst=(0.08, (0.2, 0.01, 0.2))):
     """A gas emitter, switched off until a step's clip shows it: it copies its bubble (a sphere that
-    grows, rises and is gone after 3.5 s) at random intervals; a "Burst" surface above ends them."""
+    grows, rises and is gone after 3.5 s) at random intervals; a "Burst" surface above ends them.
+    `burst` is how far above the emitter that surface stands and its size, in the emitter's space."""
     # A bubble grows to twice its first size and no more: living out its 3.5 s at the normal clock
-    # (the burner off), the hydrogen's grew from 1 cm to over 10.
-    bubble = O(name + "Bubble", [{"type": NS + "BubbleScript", "maxGrowth": 2}], active=False)
+    # (the burner off), the hydrogen's grew from 1 cm to over 10. It meets the surface by its own
+    # trigger, so the gas thins out a little above where it comes out instead of rising 0.7 m (over
+    # the blackboard, up to the tab bar).
+    bubble = O(name + "Bubble", [{"type": NS + "BubbleScript", "maxGrowth": 2},
+                                 {"type": "SphereCollider", "radius": 0.5, "isTrigger": True},
+                                 apparatus.kinematic()], active=False)
     apparatus.look(bubble, "sphere", (0, 0, 0), (size, size, size), color)
+    height, extent = burst
+    top = O("Burst", [apparatus.box_collider(extent)], pos=(0, height, 0))
     return O(name, [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": every[0],
-                     "maxRandomRange": every[1]}], [bubble], active=False, pos=at)
+                     "maxRandomRange": every[1]}], [bubble, top], active=False, pos=at)
 
 
 def burner(triggers=("onBunsen", "offBunsen")):
@@ -114,7 +121,9 @@ combination_bench = O("CombinationBench", [], [
 # ---- Decomposition: green ferrous sulphate crystals turn white, then brown, with choking fumes -----
 GREEN, BROWN = [0.45, 0.75, 0.45, 1], [0.55, 0.25, 0.1, 1]
 tube_rest, tube_held = (0.35, 0.1, 0.35), (-0.25, 0.42, 0.5)
-fumes = bubbles("Fumes", (0, 1.2, 0), 0.018, [0.9, 0.9, 0.85, 0.7])
+# In the tube's own space (0.09 m a unit along it, 0.045 across): the fumes end some 0.12 m over its
+# mouth, the surface wide enough to meet them however the held tube leans.
+fumes = bubbles("Fumes", (0, 1.2, 0), 0.018, [0.9, 0.9, 0.85, 0.7], burst=(1.2, (6, 0.1, 6)))
 crystals = tube("FerrousSulphate", tube_rest, GREEN, level=0.35, kids=[fumes], triggers=["tubeToFlame"])
 kit.clips(crystals, tubeToFlame=[move("", (0, tube_rest), (0.5, (0, 0.5, 0.45)), (1, tube_held)),
                                  turn("", (0, (0, 0, 0)), (1, (0, 0, -30)))])

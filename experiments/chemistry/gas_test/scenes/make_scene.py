@@ -44,7 +44,7 @@ BLUE_BLACK = [0.12, 0.1, 0.3, 1]
 
 
 add = taskbench.offset
-label = functools.partial(taskbench.label, NS)  # a label over an apparatus, its line down to it
+label = functools.partial(taskbench.label, NS, from_edge=True)  # a label over an apparatus, its line from its card's edge
 
 
 # ---- the apparatus builders, from this bench's data ------------------------------------------------
@@ -221,7 +221,14 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
                   rod=bool(pr.get("fumes")), hold=hold)
         p["components"][0].update(secondColor=second, thirdColor=third or second)
         kids.append(p)
-        names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (x - 0.02, 0.2 + 0.07 * k, -0.02))))
+        # Each paper's card but the last ends short of the next paper, and the last stands just right
+        # of its own: so the upper card's line drops to its paper past the lower card's end, not
+        # across its words.
+        if k + 1 < len(xs):
+            card_x = xs[k + 1] - 0.015 - taskbench.label_width(pr["label"]) / 2
+        else:
+            card_x = x + 0.005
+        names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (card_x, 0.2 + 0.1 * k, -0.02))))
         tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas", step=pr["step"]))
         if pr.get("fumes"):
             fumes = gas(pr["name"] + "Fumes", pr["fumes"], hold)

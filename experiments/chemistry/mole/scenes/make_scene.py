@@ -314,8 +314,10 @@ for k, (cls, short, name, words, colour) in enumerate(GASES):
     x = -0.3 + 0.15 * k
     handle = apparatus.group(name + "Handle", (0, CYL_H - 0.015, 0), [
         apparatus.block("Bar", (0, 0.0, 0.03), (0.012, 0.012, 0.07), [0.8, 0.1, 0.1, 1])], rot=(-90, 0, -90))
-    label = labels.ink("Label", words.replace(" (", "\n("), (0, 0.15, -0.057), size=0.0045,
-                       kids=[apparatus.block("Card", (0, 0, 0.002), (0.13, 0.065, 0.001), [0.98, 0.98, 0.95, 1])])
+    # A word a line on a card no wider than its cylinder, with a margin round the words: "Sulphur
+    # dioxide" on one line ran from edge to edge of a card wider than the cylinder.
+    label = labels.ink("Label", words.replace(" ", "\n"), (0, 0.15, -0.057), size=0.0045,
+                       kids=[apparatus.block("Card", (0, 0, 0.002), (0.1, 0.09, 0.001), [0.98, 0.98, 0.95, 1])])
     body = apparatus.barrel("Body", (0, 0.125, 0), (0.11, 0.125, 0.11), colour)
     dome = apparatus.prop("Shoulder", "sphere", (0, 0.25, 0), (0.11, 0.07, 0.11), colour)
     valve = apparatus.barrel("Valve", (0, CYL_H - 0.04, 0), (0.035, 0.02, 0.035), apparatus.BRASS)

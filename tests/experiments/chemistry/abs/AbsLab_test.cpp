@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/tour/GuidedTour.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -230,19 +232,22 @@ TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
     }
 }
 
-// A vessel's name reads whole from every view: it stands over its vessel's rim (or cap) turned to
-// the camera, every view looks down on it, so no part of its own vessel comes between (from a side
-// view the beakers and bottles hid half of each name standing before their glass, and the jars'
-// names on their faces read edge-on).
+// A vessel's name reads whole from every view: it stands over its vessel's rim (or cap) and the
+// table turned to the camera, every view looks down on it, so no part of its own vessel comes between
+// (from a side view the beakers and bottles hid half of each name standing before their glass, the
+// jars' names on their faces read edge-on, and so did the droppers' names lying in their front
+// planes, half their letters taken for hidden behind the bench).
 TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
+    const float tableTop = Obj("Table")->GetComponent<engine::Renderer>()->bounds().max().y;
     const struct {
         const char* tab;
         const char* experiment;
         std::vector<const char*> names;
-    } benches[] = {{"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
-                   {"Indicator test", "Indicator test", {"SolutionLabel", "PhenolphthaleinBottleLabel"}},
-                   {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel"}},
-                   {"Neutralisation", "Using Methyl Orange", {"MoLabel", "JarLabel"}}};
+    } benches[] = {
+        {"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
+        {"Indicator test", "Indicator test", {"SolutionLabel", "PhenolphthaleinBottleLabel"}},
+        {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel", "AcidLabel", "AlkaliLabel"}},
+        {"Neutralisation", "Using Methyl Orange", {"MoLabel", "JarLabel", "AcidLabel"}}};
     for (const auto& [tab, experiment, names] : benches) {
         Open(tab, experiment);
         for (const char* view : {"Front", "Left", "Right", "Top"}) {
@@ -266,6 +271,7 @@ TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
                      label->transform()->parent()->gameObject()->GetComponentsInChildren<engine::Renderer>())
                     if (r->gameObject() != label) rim = std::max(rim, r->bounds().max().y);
                 EXPECT_GT(at.y - below, rim) << "its lowest letters above its vessel";
+                EXPECT_GT(at.y - below, tableTop) << "its lowest letters above the table";
                 EXPECT_GT(from.y, at.y) << "the view looks down on it";
                 EXPECT_GT(
                     std::abs(engine::Vector3::Dot(label->transform()->forward(), (at - from).normalized())),
@@ -276,17 +282,18 @@ TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
     }
 }
 
+// Each bench by its tab and its experiment.
+const std::pair<const char*, const char*> kBenches[] = {{"Natural indicator", "Turmeric paper"},
+                                                        {"Natural indicator", "China rose solution"},
+                                                        {"Indicator test", "Indicator test"},
+                                                        {"Neutralisation", "Using Phenolphthalein Indicator"},
+                                                        {"Neutralisation", "Using Methyl Orange"}};
+
 // Every part of each bench stands on the table, not in the air past its far edge (the soap and lemon
 // beakers, the bottles and the NaOH jar at the bench's back stood beyond it).
 TEST_F(AbsLab, EveryPartOfEachBenchStandsOnTheTable) {
     const engine::Bounds table = Obj("Table")->GetComponent<engine::Renderer>()->bounds();
-    const std::pair<const char*, const char*> benches[] = {
-        {"Natural indicator", "Turmeric paper"},
-        {"Natural indicator", "China rose solution"},
-        {"Indicator test", "Indicator test"},
-        {"Neutralisation", "Using Phenolphthalein Indicator"},
-        {"Neutralisation", "Using Methyl Orange"}};
-    for (const auto& [tab, experiment] : benches) {
+    for (const auto& [tab, experiment] : kBenches) {
         Open(tab, experiment);
         for (auto* r : bench->childObject()->GetComponentsInChildren<engine::Renderer>()) {
             if (!dynamic_cast<engine::MeshRenderer*>(r)) continue;  // the names stand over their vessels
@@ -296,6 +303,65 @@ TEST_F(AbsLab, EveryPartOfEachBenchStandsOnTheTable) {
                         c.z < table.max().z)
                 << "at (" << c.x << ", " << c.z << "), the table's top from z " << table.min().z << " to "
                 << table.max().z;
+        }
+    }
+}
+
+// A 3D text's box on the screen as the window draws it: level on the screen at its point, its letters
+// as high as its local line (a tenth of its characterSize x fontSize) looks there, a letter about
+// 0.42 of that wide and a line 1.17 of it high, placed about the point by its anchor. Empty where its
+// point is behind the camera.
+std::optional<engine::Rect> DrawnWords(const engine::TextMesh& words, const engine::Camera& eye) {
+    const engine::Transform* t = words.transform();
+    const engine::Vector3 at = eye.WorldToScreenPoint(t->position());
+    if (at.z <= 0) return std::nullopt;
+    const engine::Vector3 up =
+        eye.WorldToScreenPoint(t->TransformPoint({0, words.characterSize * words.fontSize / 10, 0}));
+    const float size = std::hypot(up.x - at.x, up.y - at.y);
+    size_t lines = 1, longest = 0, letters = 0;
+    for (char c : words.text) {
+        if (c == '\n') {
+            ++lines;
+            letters = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++letters);
+        }
+    }
+    const float wide = 0.42f * size * float(longest), high = 1.17f * size * float(lines);
+    const int anchor = static_cast<int>(words.anchor);
+    const float left = at.x - wide * float(anchor % 3) / 2, top = at.y + high * float(anchor / 3) / 2;
+    return engine::Rect{left, top - high, wide, high};
+}
+
+// Every name a view shows of a bench is whole in the window, at the laptop's 1366 x 768 and at
+// 1920 x 1080 (from the right the dilute acid's name lay across the screen's foot, cut there).
+TEST_F(AbsLab, EveryNameEachViewShowsIsWholeInTheWindow) {
+    for (const auto& [tab, experiment] : kBenches) {
+        Open(tab, experiment);
+        for (const char* view : {"Front", "Left", "Right", "Top"}) {
+            engine::testkit::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            world.RunFor(2);
+            const std::string where = std::string(experiment) + ", " + view;
+            on_screen::AtBothSizes(
+                [&] {
+                    const engine::Camera* eye = engine::Camera::main();
+                    ASSERT_NE(eye, nullptr);
+                    const float w = float(eye->pixelWidth()), h = float(eye->pixelHeight());
+                    for (auto* words : bench->childObject()->GetComponentsInChildren<engine::TextMesh>()) {
+                        if (words->text.find_first_not_of(" \n") == std::string::npos) continue;
+                        const std::optional<engine::Rect> box = DrawnWords(*words, *eye);
+                        if (!box || box->x > w || box->x + box->width < 0 || box->y > h ||
+                            box->y + box->height < 0)
+                            continue;  // not in this view
+                        EXPECT_TRUE(box->x >= 0 && box->x + box->width <= w && box->y >= 0 &&
+                                    box->y + box->height <= h)
+                            << where << ": \"" << words->text << "\" (" << words->gameObject()->name
+                            << ") from (" << box->x << ", " << box->y << ") to (" << box->x + box->width
+                            << ", " << box->y + box->height << ") runs out of the " << w << " x " << h
+                            << " window";
+                    }
+                },
+                [&] { world.RunFor(0.1f); });
         }
     }
 }

@@ -264,8 +264,33 @@ TEST_F(ConductionTester, EachLiquidShowsItsResultAndLocksItsBeakerUntilTheDrain)
     }
 }
 
-// Pouring a beaker a second time after its drain plays its pour again (the pour's flag is cleared
-// at its end, so the next press starts it afresh).
+// A name printed on its card as the front view shows it: its line's height (as the window draws a 3D
+// text: its local up, a tenth of its characterSize x fontSize, on the screen), its letters, and how
+// far its card reaches across and up the screen.
+struct NameOnCard {
+    std::string text;
+    float line = 0, cardWide = 0, cardHigh = 0;
+};
+NameOnCard MeasureName(const std::string& path) {
+    const engine::Camera* eye = engine::Camera::main();
+    GameObject* name = tk::Obj(path);
+    GameObject* card = tk::Obj(path + "/" + (name ? name->name : std::string()) + "Card");
+    EXPECT_TRUE(eye && name && card) << path;
+    if (!eye || !name || !card) return {};
+    auto* mesh = name->GetComponent<engine::TextMesh>();
+    EXPECT_NE(mesh, nullptr) << path;
+    if (!mesh) return {};
+    auto seen = [&](const GameObject* go, Vector3 local) {
+        const Vector3 p = eye->WorldToScreenPoint(go->transform()->TransformPoint(local));
+        return engine::Vector2{p.x, p.y};
+    };
+    const engine::Vector2 at = seen(name, {0, 0, 0}),
+                          up = seen(name, {0, mesh->characterSize * mesh->fontSize / 10, 0});
+    return {mesh->text, std::hypot(up.x - at.x, up.y - at.y),
+            seen(card, {0.5f, 0, 0}).x - seen(card, {-0.5f, 0, 0}).x,
+            std::abs(seen(card, {0, 0.5f, 0}).y - seen(card, {0, -0.5f, 0}).y)};
+}
+
 // Each beaker's name on its card, as the front view shows the liquids: a line of at least 18 px at
 // 768 high (letters of 13 px), and the whole name inside its card's width (the window's font draws
 // a letter about half a line wide; its widest names come to 0.52).
@@ -276,28 +301,31 @@ TEST_F(ConductionTester, EachBeakersNameCanBeReadAndFitsItsCard) {
     for (const char* beaker : {"LemonJuice", "TapWater", "VegetableOil", "Milk", "Vineager", "DistilledWater",
                                "SaltSolution", "Sugar", "Honey", "Acid", "Alcohol"}) {
         SCOPED_TRACE(beaker);
-        GameObject* name = tk::Obj(kLiquid + beaker + "Name");
-        ASSERT_NE(name, nullptr);
-        auto* mesh = name->GetComponent<engine::TextMesh>();
-        ASSERT_NE(mesh, nullptr);
-        // As the window draws a 3D text: its line is its local up, a tenth of its size, on the screen.
-        const Vector3 at = eye->WorldToScreenPoint(name->transform()->position());
-        const Vector3 up = eye->WorldToScreenPoint(
-            name->transform()->TransformPoint({0, mesh->characterSize * mesh->fontSize / 10, 0}));
-        const float line = std::hypot(up.x - at.x, up.y - at.y);
-        EXPECT_GE(line * 768 / eye->pixelHeight(), 18)
-            << "a line of " << line << " px of " << eye->pixelHeight();
-        // The card's left and right edges on the screen, round its middle.
-        GameObject* card = tk::Obj(kLiquid + beaker + "Name/" + beaker + "NameCard");
-        ASSERT_NE(card, nullptr);
-        const float left = eye->WorldToScreenPoint(card->transform()->TransformPoint({-0.5f, 0, 0})).x;
-        const float right = eye->WorldToScreenPoint(card->transform()->TransformPoint({0.5f, 0, 0})).x;
-        EXPECT_LE(0.52f * line * mesh->text.size(), right - left)
-            << "\"" << mesh->text << "\" in a line of " << line << " px on a card " << right - left
+        const NameOnCard name = MeasureName(kLiquid + beaker + "Name");
+        EXPECT_GE(name.line * 768 / eye->pixelHeight(), 18)
+            << "a line of " << name.line << " px of " << eye->pixelHeight();
+        EXPECT_LE(0.52f * name.line * name.text.size(), name.cardWide)
+            << "\"" << name.text << "\" in a line of " << name.line << " px on a card " << name.cardWide
             << " px wide";
     }
 }
 
+// Each block's name stands on its card with a margin round it, as the bench opens: half a line of card
+// either side of its letters (each about half a line wide) and a quarter of a line above and below
+// its line (the cards were a line's width short of that and lower than a line, the names filling
+// them to their edges).
+TEST_F(ConductionTester, EachBlocksNameHasAMarginRoundItOnItsCard) {
+    for (const char* block : {"Copper", "Silver", "Iron", "Glass", "Wood", "Rubber"}) {
+        SCOPED_TRACE(block);
+        const NameOnCard name = MeasureName(kSolid + block + "Name");
+        EXPECT_GE(name.cardWide, 0.5f * name.line * name.text.size() + name.line)
+            << "\"" << name.text << "\" in a line of " << name.line << " px";
+        EXPECT_GE(name.cardHigh, 1.5f * name.line) << "a line of " << name.line << " px";
+    }
+}
+
+// Pouring a beaker a second time after its drain plays its pour again (the pour's flag is cleared
+// at its end, so the next press starts it afresh).
 TEST_F(ConductionTester, ABeakerDrainedPoursAgain) {
     Liquids();
     Pour("TapWater");

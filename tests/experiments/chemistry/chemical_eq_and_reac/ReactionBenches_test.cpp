@@ -287,6 +287,40 @@ TEST_F(ReactionBenchSession, TheHydrogensBubblesStaySmall) {
     EXPECT_GT(largest, smallest) << "they still grow as they rise";
 }
 
+// A bench's gas thins out a little above where it comes out, as a real gas's bubbles do: the
+// hydrogen over the hot oxide and the fumes over the heated crystals each burst within 15 cm of their
+// emitter (they rose 0.7 m, over the blackboard and up to the tab bar).
+TEST_F(ReactionBenchSession, EachGasEndsALittleAboveWhereItComesOut) {
+    struct Case {
+        const char* experiment;
+        std::vector<std::string> parts;  // up to the step that lets the gas out
+        std::string emitter;
+    } cases[] = {{"Oxidation and Reduction", {"ChinaDish", "Burner", "HydrogenTube"}, "HydrogenStream"},
+                 {"Decomposition Reaction", {"FerrousSulphate", "Burner"}, "FerrousSulphate/Fumes"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        RunThrough(c.experiment, c.parts);
+        GameObject* emitter = Obj(c.emitter);
+        ASSERT_TRUE(emitter && emitter->activeInHierarchy()) << "the gas comes out";
+        const std::string bubble = emitter->name + "Bubble(Clone)";
+        int seen = 0;
+        float highest = -1e9f;
+        for (int k = 0; k < 60 * 5; ++k) {
+            world.Step();
+            engine::World::CurrentOrNull()->ForEachObject(
+                [&](GameObject* go) {
+                    if (go->name != bubble || go->IsDestroyRequested() || !go->activeInHierarchy()) return;
+                    ++seen;
+                    highest = std::max(highest, go->transform()->position().y);
+                },
+                false);
+        }
+        EXPECT_GT(seen, 0) << "its bubbles";
+        EXPECT_LE(highest - emitter->transform()->position().y, 0.15f)
+            << "the highest bubble, over its emitter";
+    }
+}
+
 class ReactionBenchMisuse : public ReactionBenches {};
 
 // A second press while the step plays finds the part locked; a press that still arrives (the same

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
@@ -39,6 +40,8 @@ using engine::testkit::ShownTextOf;
 const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/gas_test/scenes/GasTest.json";
 const std::string kChlorine = "Tests/ChlorineTest/";
+const char* const kTests[] = {"Chlorine",         "HCL",     "SulphurDioxide",
+                              "HydrogenSulphide", "Ammonia", "WaterVapour"};
 
 engine::Color StripColour(const std::string& paper) {
     return Any(kChlorine + paper + "/Strip")->GetComponent<engine::MeshRenderer>()->material()->color();
@@ -99,6 +102,14 @@ struct GasTestBench : lab_test::LabScene {
     void PickChlorine() {
         Click("Canvas/ChlorineTab");
         Run(0.3f);
+    }
+    // A test's tab pressed and its labels shown (the button toggles them, so it is pressed only while
+    // they are hidden).
+    void OpenWithItsLabels(const std::string& test) {
+        Click("Canvas/" + test + "Tab");
+        Run(0.5f);
+        if (!Shown("Tests/" + test + "Test/ReactionLabel")) Click("Canvas/LabelsButton");
+        Run(0.2f);
     }
     // The acid poured, the gas made and the wait over: the litmus paper's turn.
     void UpToTheLitmus() {
@@ -251,13 +262,9 @@ TEST_F(GasTestBench, LabelsAndPause) {
 // about 0.46 of their line high, a little margin at each end) and any two cards stand a letter's width
 // apart on the screen (the burner's card met the red litmus paper's at its corner).
 TEST_F(GasTestBench, EachTestsLabelsReadWholeOnCardsThatStandApart) {
-    for (const char* test :
-         {"Chlorine", "HCL", "SulphurDioxide", "HydrogenSulphide", "Ammonia", "WaterVapour"}) {
+    for (const char* test : kTests) {
         SCOPED_TRACE(test);
-        Click(std::string("Canvas/") + test + "Tab");
-        Run(0.5f);
-        if (!Shown(std::string("Tests/") + test + "Test/ReactionLabel")) Click("Canvas/LabelsButton");
-        Run(0.2f);
+        OpenWithItsLabels(test);
         std::vector<std::pair<std::string, std::vector<engine::Vector2>>> faces;
         for (auto* label : Any(std::string("Tests/") + test + "Test")->GetComponentsInChildren<Label>()) {
             const std::string name = label->gameObject()->name;
@@ -283,6 +290,41 @@ TEST_F(GasTestBench, EachTestsLabelsReadWholeOnCardsThatStandApart) {
                 EXPECT_GE(gap * 768 / engine::Camera::main()->pixelHeight(), 12)
                     << faces[i].first << " and " << faces[j].first << ": a gap of " << gap << " px";
             }
+    }
+}
+
+// On every test's bench as it opens, its labels shown, each label's line leaves its own card's edge
+// and runs to its apparatus over no card, its own or another's (it ran from the card's middle under
+// its own words, and the upper paper's line down across the lower paper's words).
+TEST_F(GasTestBench, EachTestsLabelLinesRunFromTheirCardsEdgesOverNoCard) {
+    engine::Camera* eye = engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    auto onScreen = [eye](engine::Vector3 p) {
+        const engine::Vector3 s = eye->WorldToScreenPoint(p);
+        return engine::Vector2{s.x, s.y};
+    };
+    for (const char* test : kTests) {
+        SCOPED_TRACE(test);
+        OpenWithItsLabels(test);
+        const std::string bench = std::string("Tests/") + test + "Test/";
+        std::vector<std::pair<std::string, std::vector<engine::Vector2>>> cards;
+        const auto labels = Any(bench)->GetComponentsInChildren<Label>();
+        for (auto* label : labels) {
+            const std::string name = label->gameObject()->name;
+            cards.emplace_back(
+                name, on_screen::FaceOnScreen(Any(bench + name + "/" + name + "Body/" + name + "Card")));
+        }
+        ASSERT_GE(labels.size(), 3u);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const auto* line = labels[i]->GetComponent<engine::LineRenderer>();
+            ASSERT_TRUE(line && line->positionCount() == 2) << cards[i].first;
+            const engine::Vector2 from = onScreen(line->GetPosition(0)), to = onScreen(line->GetPosition(1));
+            EXPECT_LE(on_screen::FromEdge(from, cards[i].second), 1.f)
+                << cards[i].first << "'s line starts off its card's edge";
+            for (const auto& [name, face] : cards)
+                EXPECT_LE(on_screen::InsideLength(from, to, face), 1.f)
+                    << cards[i].first << "'s line runs over " << name << "'s card";
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/mole/Answers.h"
 #include "experiments/chemistry/mole/DigitalScaleController.h"
 #include "experiments/chemistry/mole/Fields.h"
@@ -358,6 +359,33 @@ struct VolumeBench : MoleBench {
         return a && a->enabled();
     }
 };
+
+// Each cylinder's name stands on its card with a margin round it: every line's letters (about 0.42 of
+// a line wide each in the window's font) with half a line to spare across, and its lines with half a
+// line to spare up and down ("Sulphur dioxide" on one line ran from edge to edge of its card).
+TEST_F(VolumeBench, EachCylindersNameHasAMarginRoundItOnItsCard) {
+    for (const char* c : {"SO2Cylinder", "CO2Cylinder", "NH3Cylinder"}) {
+        SCOPED_TRACE(c);
+        GameObject* name = Obj(std::string("VolumeTable/") + c + "/Label");
+        ASSERT_NE(name, nullptr);
+        const auto* words = name->GetComponent<engine::TextMesh>();
+        const GameObject* card = Obj(std::string("VolumeTable/") + c + "/Label/Card");
+        ASSERT_TRUE(words && card);
+        const float line = words->characterSize * words->fontSize / 10;
+        size_t lines = 1, longest = 0, letters = 0;
+        for (char ch : words->text) {
+            if (ch == '\n') {
+                ++lines;
+                letters = 0;
+            } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+                longest = std::max(longest, ++letters);
+            }
+        }
+        const engine::Vector3 size = card->transform()->localScale;
+        EXPECT_GE(size.x, 0.42f * line * float(longest) + line) << '"' << words->text << '"';
+        EXPECT_GE(size.y, line * float(lines) + line) << '"' << words->text << '"';
+    }
+}
 
 // What the front view shows of the volume bench: the panel's words apart, each cylinder whole, valve and
 // handle included, below the tabs and clear of the notice board, and the one chosen still joined to the jar.
