@@ -79,7 +79,8 @@ def board(ns, key, heading, intro, questions, color=ui.BLUE):
     for k, (ask, options, _) in enumerate(questions):
         kids = [Label("%sQ%dText" % (key, k + 1), "%d.  %s" % (k + 1, ask), ((0, -20), (1100, 60), ui.T, ui.T),
                       size=32)]
-        kids += [Label("%sQ%dOption%s" % (key, k + 1, LETTERS[j]), "%s   %s" % (LETTERS[j], o),
+        # The option's button beside its words carries its letter.
+        kids += [Label("%sQ%dOption%s" % (key, k + 1, LETTERS[j]), o,
                        ((0, -110 - 84 * j), (600, 60), ui.T, ui.T), size=28, align="MiddleLeft")
                  for j, o in enumerate(options)]
         blocks.append(ui.group("%sQuestion%d" % (key, k + 1), kids, active=k == 0))

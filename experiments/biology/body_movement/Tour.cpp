@@ -1,7 +1,12 @@
 #include "experiments/biology/body_movement/Tour.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +15,7 @@
 #include "experiments/biology/body_movement/Screens.h"
 #include "experiments/biology/body_movement/Skeleton.h"
 #include "experiments/kit/common/Children.h"
+#include "framework/instructions/InstructionDisplayer.h"
 #include "framework/instructions/InstructionsManager.h"
 
 namespace Body_Movement {
@@ -46,17 +52,30 @@ void OnlyLabel(int open) {
                 c->set_enabled(static_cast<int>(i) == open);
 }
 
+// A mouse button or a finger is down (a drag may be turning the camera).
+bool PointerHeld() { return engine::Input::GetMouseButton(0) || engine::Input::touchCount > 0; }
+
+engine::Joystick* TheJoystick() {
+    ButtonsScript* b = B();
+    return b && b->joystick ? b->joystick->GetComponentInChildren<engine::Joystick>(true) : nullptr;
+}
+
 // The joystick's control switched on or off; the joystick stays as shown.
 void JoystickControl(bool on) {
-    ButtonsScript* b = B();
-    if (auto* j = b->joystick ? b->joystick->GetComponentInChildren<engine::Joystick>(true) : nullptr)
-        j->set_enabled(on);
+    if (auto* j = TheJoystick()) j->set_enabled(on);
 }
 
 void Title(const char* words) {
     ButtonsScript* b = B();
     kit::Show(b->screenName, true);
     if (auto* t = b->ScreenTitle()) t->text = words;
+}
+
+engine::Button* CardNext() {
+    ButtonsScript* b = B();
+    auto* cards = b ? b->instructionsManager.get() : nullptr;
+    auto* shown = cards ? cards->uIInstructionDisplayer.get() : nullptr;
+    return shown ? shown->nextButton.get() : nullptr;
 }
 
 QuizButtonScript* Quiz1() {
@@ -79,6 +98,55 @@ int BodyMovements_Instructions::Wire(engine::Button* button, void (BodyMovements
 
 void BodyMovements_Instructions::NextInstruction() {
     if (On() && B()->instructionsManager) B()->instructionsManager->ShowNextInstruction();
+}
+
+void BodyMovements_Instructions::Await(Gesture gesture) {
+    awaited_ = gesture;
+    if (auto* cam = engine::Camera::main()) {
+        fovAtStart_ = cam->fieldOfView;
+        turnAtStart_ = cam->transform()->rotation();
+    }
+}
+
+bool BodyMovements_Instructions::GestureSeen() const {
+    switch (awaited_) {
+        case Gesture::Zoom: {
+            auto* cam = engine::Camera::main();
+            return cam && std::abs(cam->fieldOfView - fovAtStart_) > 0.5f;
+        }
+        case Gesture::Orbit: {
+            // Only a turn the student drags counts: the view buttons' camera glide does not.
+            auto* cam = engine::Camera::main();
+            return cam && PointerHeld() &&
+                   engine::Quaternion::Angle(cam->transform()->rotation(), turnAtStart_) > 2.f;
+        }
+        case Gesture::Joystick: {
+            auto* j = TheJoystick();
+            return j && j->Direction().magnitude() > 0.2f;
+        }
+        case Gesture::None:
+            break;
+    }
+    return false;
+}
+
+// The card's own Next is freed by the instruction service as the card shows; a card that waits for
+// a gesture takes it back every frame until the gesture is seen.
+void BodyMovements_Instructions::Update() {
+    if (awaited_ == Gesture::None) return;
+    if (!On()) {
+        awaited_ = Gesture::None;
+        return;
+    }
+    auto* next = CardNext();
+    if (!GestureSeen()) {
+        if (awaited_ == Gesture::Orbit && !PointerHeld())
+            if (auto* cam = engine::Camera::main()) turnAtStart_ = cam->transform()->rotation();
+        if (next) next->interactable = false;
+        return;
+    }
+    awaited_ = Gesture::None;
+    if (next) next->interactable = true;
 }
 
 void BodyMovements_Instructions::Ins_Started() {
@@ -124,17 +192,20 @@ void BodyMovements_Instructions::Ins_Three() {
     Unlock(View(1), false);
     Unlock(B()->slider.get(), true);
     Scrolling(true, false);
+    Await(Gesture::Zoom);
 }
 
 void BodyMovements_Instructions::Ins_Four() {
     if (!B()) return;
     Unlock(B()->slider.get(), false);
     Scrolling(false, true);
+    Await(Gesture::Orbit);
 }
 
 void BodyMovements_Instructions::Ins_Five() {
     if (!B()) return;
     Scrolling(false, false);
+    Await(Gesture::None);
     kit::Show(B()->labelBtn, true);
 }
 
@@ -238,12 +309,14 @@ void BodyMovements_Instructions::Ins_Fifteen() {
     OnlyLabel(-1);
     for (size_t i = 0; i < b->joints_children.size(); ++i) kit::Show(b->joints_children[i], i == 0);
     kit::Show(b->jc_skeleton_obj, false);
+    Await(Gesture::Joystick);
 }
 
 void BodyMovements_Instructions::Ins_Sixteen() {
     if (!B()) return;
     ButtonsScript* b = B();
     kit::Show(b->screenName, false);
+    Await(Gesture::None);
     JoystickControl(false);
     Unlock(At(b->jc_Childbuttons, 1), true);
     Wire(At(b->jc_Childbuttons, 1), &BodyMovements_Instructions::Ins_Seventeen);

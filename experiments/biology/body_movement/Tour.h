@@ -1,7 +1,9 @@
 #pragma once
 // The guided tour of the module: one operation per step, each unlocking the one control the student
 // uses next (and locking the others) and wiring that control to the following step. The cards'
-// texts and Next buttons are the scene's instruction service's.
+// texts and Next buttons are the scene's instruction service's. A card that asks for a gesture (a
+// zoom, a turn of the camera, a push of the joystick) keeps its Next locked until the student has
+// made it.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -52,12 +54,24 @@ class BodyMovements_Instructions
     void Ins_TwentyFour();
     void Ins_TwentyFive();
 
+    void Update() override;
+
+    // The gesture the current card waits for.
+    enum class Gesture { None, Zoom, Orbit, Joystick };
+    Gesture Awaited() const { return awaited_; }
+
   private:
     bool On() const;
     // Adds a step as a listener of a button; gives the listener's id.
     int Wire(engine::Button* button, void (BodyMovements_Instructions::*step)());
     engine::Button* View(size_t i) const;
     int leftViewStep_ = 0, frontViewStep_ = 0;
+    // The card's Next stays locked until `gesture` is seen, measured from the camera as it is now.
+    void Await(Gesture gesture);
+    bool GestureSeen() const;
+    Gesture awaited_ = Gesture::None;
+    float fovAtStart_ = 0;
+    engine::Quaternion turnAtStart_;
 };
 
 }  // namespace Body_Movement

@@ -239,17 +239,23 @@ HOT = [1, 0.85, 0.1, 1]
 
 def name_label(name, words, at, part, target):
     """A label on a model: its words on a plate beside the part, a thin line to it; the labels
-    button hides and shows them all."""
+    button hides and shows them all. The label turns about its part to face the camera, so that
+    from a side view its plate stands clear of the model instead of edge-on inside it, and its line
+    still ends at the part."""
     tip = (part[0] - at[0], part[1] - at[1], part[2] - at[2])
     # The line leaves from the plate's edge towards the part: from its middle it ran across the
     # words, and the letter it crossed was lost ("Nee le leaves").
     height = 0.22
     half_w, half_h = (0.6 * height * len(words) + height) / 2, 0.8 * height
     reach = min(half_w / abs(tip[0]) if tip[0] else 1e9, half_h / abs(tip[1]) if tip[1] else 1e9, 1)
-    line = apparatus.rod(name + "Line", (tip[0] * reach, tip[1] * reach, 0), tip, 0.012, NAVY)
-    shown = group(name + "Shown", (0, 0, 0), [plate(name + "Plate", words, (0, 0, 0), height), line])
-    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}], [shown],
-             pos=at)
+    off = (-tip[0], -tip[1], -tip[2])
+    line = apparatus.rod(name + "Line", (off[0] + tip[0] * reach, off[1] + tip[1] * reach, off[2]), (0, 0, 0), 0.012,
+                         NAVY)
+    # The label's turn points the Shown group's forward at the camera; the plate reads from its back.
+    facing = group(name + "Facing", (0, 0, 0), [plate(name + "Plate", words, off, height), line], rot=(0, 180, 0))
+    shown = group(name + "Shown", (0, 0, 0), [facing])
+    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": True}], [shown],
+             pos=part)
 
 
 def model(name, organism, parts):

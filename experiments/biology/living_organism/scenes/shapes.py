@@ -3,7 +3,7 @@ shop (the habitats' organisms and grounds are the scene library's `habitats`). E
 the ground (y = 0) at its own place; a made piece is a group of smooth meshes."""
 import functools
 
-from scenes import anatomy, apparatus, geometry as g, meshes as M
+from scenes import anatomy, apparatus, geometry as g, meshes as M, pointers
 from scenes.habitats import ball, mesh
 
 prop, group = apparatus.prop, apparatus.group
@@ -156,7 +156,7 @@ def rail(name, pos, width=1.6, height=1.9):
 
 def shop_front(name, pos, color, sign_color, door_comps=(), active=True, kids=()):
     """A small clothes shop from outside: walls, a sloping roof, a shop window, its door (which the
-    student clicks to go in)."""
+    student clicks to go in) in a frame of `sign_color`, and a board by it that says to click it."""
     walls = prop(name + "Walls", "cube", (0, 1.5, 0), (4.4, 3.0, 2.4), color)
     roof = prop(name + "Roof", M.asset(g.extruded([(-2.5, 0), (2.5, 0), (0, 1.1)], 2.8), "shop-roof", like="cube"),
                 (0, 3.0, 0), (1, 1, 1), [0.6, 0.2, 0.15, 1])
@@ -164,4 +164,8 @@ def shop_front(name, pos, color, sign_color, door_comps=(), active=True, kids=()
     door = prop(name + "Door", "cube", (0.9, 1.05, -1.23), (1.0, 2.1, 0.06), [0.45, 0.28, 0.15, 1])
     door["components"] += list(door_comps)
     knob = ball(name + "Knob", (0.5, 1.05, -1.28), (0.08, 0.08, 0.08), [0.9, 0.8, 0.3, 1])
-    return group(name, pos, [walls, roof, window, door, knob] + list(kids), active=active)
+    # The door is the one way in, and nothing else on the front says so.
+    frame = prop(name + "DoorFrame", "cube", (0.9, 1.12, -1.215), (1.24, 2.24, 0.03), sign_color)
+    hint = pointers.board(name + "Hint", "Click the door\nto go in", (-0.95, 0.55, -1.45), 0.22, sign_color,
+                          [0.1, 0.1, 0.1, 1])
+    return group(name, pos, [walls, roof, window, door, knob, frame, hint] + list(kids), active=active)

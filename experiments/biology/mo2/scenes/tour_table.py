@@ -21,6 +21,8 @@ def T(name, hide=(), show=(), on=(), off=(), live=(), dead=(), buttons=(), sets=
 
 
 ORIG = "Original"
+# The seconds from a click that flies to a page until the splash over it has gone.
+ONE_CELL_SHOWS = 2.2
 STEPS = [
     # Algae.
     T("OnAlgaeEnd", "algaeSelectI", "algaeConceptI", buttons="A100"),
@@ -29,7 +31,9 @@ STEPS = [
     T("OnACCEnd", "aCCI", "aCCSeaButtonI", on="aCCSeaButtonO", off="aCCWoodButtonO"),
     T("OnACCSeaButtonEnd", "aCCSeaButtonI", "aCCSeaSceneI"),
     T("OnACCSeaSceneEnd", "aCCSeaSceneI", "aCCMicroI"),
-    T("OnACCMuiltiEnd", "aCCMicroI", "tagI", always_live="tag"),
+    # The one cell's page comes out of the splash about 2.1 s after the group's click: its card waits
+    # for it (it asked for the labels over a black screen).
+    T("OnACCMuiltiEnd", "aCCMicroI", "tagI", always_live="tag", delay=ONE_CELL_SHOWS),
     T("OnACCTagEnd", "tagI", "oneBackI", always_live="oneBack"),
     T("OnACCOneBackEnd", "oneBackI", "fullBackI", always_live="fullBack"),
     T("OnACCFullBackEnd", "fullBackI", off=("aCCSeaButtonO", "aCCWoodButtonO"), buttons="E00",
@@ -39,7 +43,7 @@ STEPS = [
     T("OnACCWoodSceneEnd", "aCCWoodSceneI", "aCCMicroI"),
     T("OnACSEnd", "aCSI", "aCSLakeI"),
     T("OnACSLakeEnd", "aCSLakeI", "aCSMicroI", off="aCSLakeO"),
-    T("OnACSMultiEnd", "aCSMicroI", "tagI", always_live="tag"),
+    T("OnACSMultiEnd", "aCSMicroI", "tagI", always_live="tag", delay=ONE_CELL_SHOWS),
     T("OnACSFullBackEnd", "fullBackI", "algaeUsefulI", off="aCSLakeO", split=ORIG, split_buttons="A010"),
     T("OnAUEnd", "algaeUsefulI", "aUPillI"),
     T("OnAUPillEnd", "aUPillI", "aUPlantI", on="aUPlantO", off="aUBarrenO"),

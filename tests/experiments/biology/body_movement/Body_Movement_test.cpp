@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -107,6 +108,34 @@ class BodyMovementLab : public ::testing::Test {
         world.Step();
         world.Step();
     }
+    void RunInput() {
+        while (HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    // The wheel turned over the lab.
+    void ZoomByWheel() {
+        HeadlessInput::MoveMouse({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f});
+        world.Step();
+        HeadlessInput::Scroll(2);
+        world.Step();
+        world.Step();
+    }
+    // A drag across the open lab, as the student turns round it.
+    void TurnTheCamera() {
+        Vector2 from{engine::Screen::width() * 0.3f, engine::Screen::height() * 0.5f};
+        HeadlessInput::Drag(from, {from.x + 200, from.y}, 10);
+        RunInput();
+    }
+    // From the tour button to the card that asks for a zoom.
+    void TourToTheZoomCard() {
+        Click("Canvas/TourButton");
+        Click("Canvas/TourCard/GuideNext");
+        Wait(2.3f);
+        Click("Canvas/CameraControls/CameraButtons/LeftViewButton");
+        Click("Canvas/CameraControls/CameraButtons/FrontViewButton");
+        Wait(1.5f);
+    }
+    std::string CardText() { return ShownTextOf("Canvas/TourCard/GuideText"); }
 };
 
 float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
@@ -553,7 +582,11 @@ TEST_F(BodyMovementLab, TheTourFreesEachControlAtItsStep) {
     EXPECT_FALSE(Usable("Canvas/TourCard/GuideNext")) << "the card waits for the view button";
     Click("Canvas/CameraControls/CameraButtons/LeftViewButton");
     Click("Canvas/CameraControls/CameraButtons/FrontViewButton");
-    for (int i = 0; i < 3; ++i) Click("Canvas/TourCard/GuideNext");
+    ZoomByWheel();
+    Click("Canvas/TourCard/GuideNext");
+    TurnTheCamera();
+    Click("Canvas/TourCard/GuideNext");
+    Click("Canvas/TourCard/GuideNext");
     Click("Canvas/HumanSkeletonButton");
     Click("Canvas/TourCard/GuideNext");
     Click(kDrop + "DropDownArrow");
@@ -567,6 +600,67 @@ TEST_F(BodyMovementLab, TheTourFreesEachControlAtItsStep) {
     EXPECT_FALSE(Usable(kDrop + "NeckButton"));
     EXPECT_TRUE(Usable(kDrop + "ElbowButton"));
     EXPECT_FALSE(Usable(kDrop + "WristButton"));
+}
+
+// A card that asks for a gesture held a free Next, so the student could pass it without trying the
+// gesture; each such card frees its Next once the gesture is made.
+TEST_F(BodyMovementLab, ATourCardAskingForAZoomFreesItsNextOnlyOnceTheStudentZooms) {
+    struct Way {
+        const char* name;
+        bool wheel;  // else the Zoom slider
+    };
+    for (const Way& way : {Way{"the wheel", true}, Way{"the slider", false}}) {
+        SCOPED_TRACE(way.name);
+        SetUp();
+        TourToTheZoomCard();
+        ASSERT_NE(CardText().find("zoom in and out"), std::string::npos) << CardText();
+        Wait(1.0f);
+        EXPECT_FALSE(Usable("Canvas/TourCard/GuideNext")) << "the card waits for a zoom";
+        if (way.wheel)
+            ZoomByWheel();
+        else
+            engine::testkit::SetSlider("Canvas/ZoomPanel/ZoomSlider", 30);
+        world.Step();
+        EXPECT_TRUE(Usable("Canvas/TourCard/GuideNext"));
+        Click("Canvas/TourCard/GuideNext");
+        EXPECT_NE(CardText().find("turn round it"), std::string::npos) << CardText();
+    }
+}
+
+TEST_F(BodyMovementLab, TheTurnAndJoystickCardsFreeTheirNextOnlyOnceTheStudentMakesTheirGesture) {
+    TourToTheZoomCard();
+    ZoomByWheel();
+    Click("Canvas/TourCard/GuideNext");
+    ASSERT_NE(CardText().find("turn round it"), std::string::npos) << CardText();
+    Wait(1.0f);
+    EXPECT_FALSE(Usable("Canvas/TourCard/GuideNext")) << "the card waits for a turn";
+    // A click on the lab is no turn.
+    HeadlessInput::Click({engine::Screen::width() * 0.3f, engine::Screen::height() * 0.5f});
+    RunInput();
+    EXPECT_FALSE(Usable("Canvas/TourCard/GuideNext")) << "a click is no turn";
+    TurnTheCamera();
+    EXPECT_TRUE(Usable("Canvas/TourCard/GuideNext"));
+    Click("Canvas/TourCard/GuideNext");
+    Click("Canvas/TourCard/GuideNext");
+    Click("Canvas/HumanSkeletonButton");
+    Click("Canvas/TourCard/GuideNext");
+    Click(kDrop + "DropDownArrow");
+    Wait(1.2f);
+    Click("Canvas/TourCard/GuideNext");
+    Click(kDrop + "NeckButton");
+    Click(kDrop + "ElbowButton");
+    OpenJointLabels();
+    Press(kLabels + "FixedLabel/FixedLabelClickArea");
+    Click("Canvas/TourCard/GuideNext");
+    Press(kLabels + "BallSocketLabel/BallSocketLabelClickArea");
+    ASSERT_NE(CardText().find("Drag the joystick"), std::string::npos) << CardText();
+    Wait(1.0f);
+    EXPECT_FALSE(Usable("Canvas/TourCard/GuideNext")) << "the card waits for the joystick";
+    HoldJoystick(50, 40);
+    LetGo();
+    EXPECT_TRUE(Usable("Canvas/TourCard/GuideNext"));
+    Click("Canvas/TourCard/GuideNext");
+    EXPECT_NE(CardText().find("Press Playground"), std::string::npos) << CardText();
 }
 
 // Right answers count as right in the tour as out of it: the tour held them wrong until the quiz was

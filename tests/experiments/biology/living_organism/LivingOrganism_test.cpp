@@ -4,6 +4,7 @@
 // the water's ocean and lake, the coral's pages, the octopus's ink, and the two quizzes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -223,6 +224,11 @@ TEST_F(LivingOrganismLab, TheShopShowsOnlyTheChosenChildsRailAndSpeaksAtTheFirst
     Press("DesertGirl");
     EXPECT_TRUE(Shown("DesertShopFront"));
     EXPECT_FALSE(Shown("DesertBackground")) << "outside the shop, the desert's view goes";
+    // Outside, nothing but the door leads on: the shop front says to click it.
+    EXPECT_TRUE(Shown("DesertShopFront/DesertShopFrontHint"));
+    EXPECT_EQ(engine::testkit::TextOf("DesertShopFront/DesertShopFrontHint/DesertShopFrontHintWords"),
+              "Click the door\nto go in");
+    EXPECT_TRUE(Shown("DesertShopFront/DesertShopFrontDoorFrame"));
     Press("DesertShopFront/DesertShopFrontDoor");
     const std::string shop = "DesertShopInside/DesertShopInsideGirlCorner/DesertShopInsideGirl";
     EXPECT_TRUE(Shown("DesertShopInside/DesertShopInsideGirlCorner"));
@@ -555,9 +561,11 @@ TEST_F(LivingOrganismLab, EachModelsLabelLinesLeaveTheirPlateClearOfTheWords) {
         int lines = 0;
         for (auto* label : root->GetComponentsInChildren<framework::Label>(true)) {
             const std::string name = label->gameObject()->name;
-            engine::Transform* at = label->transform();
-            engine::Transform* board = at->Find(name + "Shown/" + name + "Plate/" + name + "PlateBoard");
-            engine::Transform* rod = at->Find(name + "Shown/" + name + "Line");
+            engine::Transform* at =
+                label->transform()->Find(name + "Shown/" + name + "Facing/" + name + "Plate");
+            engine::Transform* board = at ? at->Find(name + "PlateBoard") : nullptr;
+            engine::Transform* rod =
+                label->transform()->Find(name + "Shown/" + name + "Facing/" + name + "Line");
             if (!board || !rod) continue;
             ++lines;
             const float halfWords = (board->localScale.x - kLetter) / 2;
@@ -568,6 +576,48 @@ TEST_F(LivingOrganismLab, EachModelsLabelLinesLeaveTheirPlateClearOfTheWords) {
             }
         }
         EXPECT_GT(lines, 0);
+    }
+}
+
+// Seen from the side views a label stood edge-on, its plate sunk into the pine tree: each label's
+// plate turns to face the camera from every view, its line still ending at its part's bead.
+TEST_F(LivingOrganismLab, EachModelsLabelsFaceTheCameraFromEveryViewAndStillPointAtTheirParts) {
+    struct Case {
+        bool mountain;
+        const char* picture;
+        const char* model;
+        std::vector<const char*> parts;
+    };
+    const Case cases[] = {
+        {true, "PineTreePicture", "PineModel", {"Needles", "Shape"}},
+        {false, "CamelPicture", "CamelModel", {"Hump", "Feet", "Legs"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Dress(false, c.mountain, 1);
+        Press(c.picture);
+        Wait(1.2f);
+        const std::string model = c.model;
+        for (const char* view : {"Front", "Left", "Right", "Front"}) {
+            Click(std::string("UICanvas/CameraControls/CameraButtons/") + view + "ViewButton");
+            Wait(2.5f);
+            const Vector3 eye = engine::Camera::main()->transform()->position();
+            for (const char* part : c.parts) {
+                const std::string name = model + part + "Label";
+                engine::Transform* label = Any(model + "/" + name)->transform();
+                engine::Transform* board =
+                    label->Find(name + "Shown/" + name + "Facing/" + name + "Plate/" + name + "PlateBoard");
+                engine::Transform* rod = label->Find(name + "Shown/" + name + "Facing/" + name + "Line");
+                ASSERT_TRUE(board && rod) << name;
+                const Vector3 toEye = (eye - board->position()).normalized();
+                const Vector3 face = board->rotation() * Vector3{0, 0, -1};
+                EXPECT_GT(Vector3::Dot(face, toEye), 0.94f) << name << " from the " << view << " view";
+                const Vector3 bead = Any(model + "/" + model + part + "Spot")->transform()->position();
+                const float end = std::min((rod->TransformPoint({0, 1, 0}) - bead).magnitude(),
+                                           (rod->TransformPoint({0, -1, 0}) - bead).magnitude());
+                EXPECT_LT(end, 0.02f) << name << "'s line from the " << view << " view";
+            }
+        }
     }
 }
 
@@ -635,6 +685,29 @@ TEST_F(LivingOrganismQuiz, TheOptionButtonsShowOnTheBoardAndTheInformationPageCo
     ASSERT_EQ(Current(), 1);
     for (char letter : {'A', 'B', 'C', 'D'})
         EXPECT_TRUE(apart(face(letter), board)) << letter << " after a pick";
+}
+
+// Each option's button carries its letter; the words beside it are the option's alone (they read
+// "A   A stone" beside the button A).
+TEST_F(LivingOrganismQuiz, TheOptionsWordsDoNotRepeatTheirButtonsLetter) {
+    for (const std::string key : {"Reproduction", "Respiration"}) {
+        const std::string panel = "UICanvas/Quizzes/QuizBoard/" + key + "Quiz/" + key + "QuestionPanel/";
+        for (int k = 1; k <= 4; ++k)
+            for (char letter : {'A', 'B', 'C', 'D'}) {
+                const std::string words =
+                    engine::testkit::TextOf(panel + key + "Question" + std::to_string(k) + "/" + key + "Q" +
+                                            std::to_string(k) + "Option" + std::string(1, letter));
+                ASSERT_FALSE(words.empty()) << key << " " << k << letter;
+                EXPECT_NE(words.rfind(std::string(1, letter) + "  ", 0), 0u)
+                    << key << " " << k << letter << ": \"" << words << "\"";
+            }
+    }
+    // Words that begin with the article stay whole.
+    const std::string first =
+        "UICanvas/Quizzes/QuizBoard/ReproductionQuiz/ReproductionQuestionPanel/"
+        "ReproductionQuestion1/ReproductionQ1Option";
+    EXPECT_EQ(engine::testkit::TextOf(first + "A"), "A stone");
+    EXPECT_EQ(engine::testkit::TextOf(first + "B"), "A mango tree");
 }
 
 TEST_F(LivingOrganismQuiz, APickMovesOnHalfASecondLaterAndTwoQuickPicksMoveOnce) {

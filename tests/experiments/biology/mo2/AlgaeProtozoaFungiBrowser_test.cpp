@@ -884,6 +884,29 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
     EXPECT_EQ(tour->Reports().back(), "OnAlgaeHarmfulEnd");
 }
 
+// The card that asks for the labels waits for the one cell's page to come out of the splash: it came
+// at the group's click, over a black screen.
+TEST_F(AlgaeBrowser, TheLabelsCardOfTheTourWaitsForThePageToShow) {
+    StartTour();
+    auto* tour = Tour();
+    auto* splash = MO2::MO2UIStateBridge::instance->splashImg.get();
+    Click("Canvas/TopBar/Algae/Algae", 2.5f);
+    Click("Canvas/TopBar/Algae/Holder/Concept/Concept", 2.5f);
+    Click("Canvas/ExampleBar/Chlamydomonas", 2.5f);
+    Press("Chlamydomonas/aCCScene/aCCSeaSign");
+    Press("Chlamydomonas/aCCSeaPlace/aCCSeaSpot");
+    ASSERT_EQ(tour->CurrentPanel(), "aCCMicroI");
+    engine::testkit::PressPart(world, "Chlamydomonas/aCCGroup");
+    for (float t = 0; t < 3; t += 0.1f) {
+        world.RunFor(0.1f);
+        const bool dark = splash->gameObject()->activeSelf() && splash->color.a > 0.5f;
+        const bool asked = engine::testkit::Shown("Canvas/tagI");
+        EXPECT_FALSE(dark && asked) << "the labels card over the splash " << t << " s after the click";
+    }
+    EXPECT_FALSE(splash->gameObject()->activeSelf());
+    EXPECT_EQ(tour->CurrentPanel(), "tagI");
+}
+
 // The scene's split picks the tour's first panel and where the tour closes.
 TEST_F(AlgaeBrowser, TheSplitOfTheSceneChoosesWhereTheTourStartsAndEnds) {
     using MO2::SimulationCount;
