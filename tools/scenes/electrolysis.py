@@ -209,20 +209,23 @@ def wire_pieces(ns, dish, salt, stirrer, hand_hint, glass, liquid, info, sp, sup
         switchOffMat=SWITCH_OFF, cathodeObject=R(cathode_fx), anodeObject=R(anode_fx), **supply_more))
 
 
-def close_view(ns, rig, pose, said="Close view"):
+def close_view(ns, rig, pose, said="Close view", cell_pose=None):
     """The bench's one close-view toggle (bottom right) and its pose marker `pose` ((position),
-    (euler)): the view switch of `rig` glides there and back for the case shown. Gives (the
-    toggle, the marker)."""
+    (euler)): the view switch of `rig` glides there and back for the case shown. `cell_pose`, when
+    given, is the gas-collecting cell's own pose (a marker "CellCloseViewPos" of its own), for a
+    cell taller than the beaker. Gives (the toggle, the marker), with the cell's marker after them
+    when it has one."""
     toggle = ui.button_at("CloseViewButton", said, ((-30, 40), (240, 64), ui.BR, ui.BR), size=24)
     marker = O("CloseViewPos", pos=pose[0], rot=pose[1])
+    cell = O("CellCloseViewPos", pos=cell_pose[0], rot=cell_pose[1]) if cell_pose else marker
     switch = rig[-1]
     comp = next(c for c in switch["components"] if c["type"].endswith("CameraSwitchElectrolysis"))
     for field in ("beakerZoomInOutButton", "bowlZoomInOutButton", "brinwWaterZoonInOutButton"):
         comp[field] = R(toggle)
-    for field in ("beakerCloseView", "bowlCloseView", "brineCloseView"):
-        comp[field] = R(marker)
+    for field, at in (("beakerCloseView", marker), ("bowlCloseView", marker), ("brineCloseView", cell)):
+        comp[field] = R(at)
     bind(toggle, ns.call(switch, "CameraSwitchElectrolysis", "CloseView"))
-    return toggle, marker
+    return (toggle, marker, cell) if cell_pose else (toggle, marker)
 
 
 # The tour's hints stand at the bottom left, over the bench's foot and clear of its labels; a

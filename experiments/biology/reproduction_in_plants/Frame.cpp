@@ -427,4 +427,11 @@ void ScreenManager::OnBackPressed1() {
 void AutoOff::OnEnable() { Invoke("Off", timer); }
 void AutoOff::Off() { gameObject()->SetActive(false); }
 
+// --- ShownWith ----------------------------------------------------------------------------------
+
+void ShownWith::LateUpdate() {
+    const bool on = follow && follow->activeInHierarchy();
+    for (auto& s : shown) kit::Show(s, on);
+}
+
 }  // namespace ReproductionInPlants

@@ -180,6 +180,15 @@ class AutoOff : public Lab::Thin<AutoOff, engine::Behaviour, "AutoOff"> {
     void Off();
 };
 
+// Screen elements that belong to one topic's root: shown while that root is, hidden otherwise (the
+// tour's step buttons of a topic, a topic's caption), so no topic shows another's.
+class ShownWith : public Lab::Thin<ShownWith, engine::Behaviour, "ShownWith"> {
+  public:
+    engine::Ref<engine::GameObject> follow;
+    std::vector<engine::Ref<engine::GameObject>> shown;
+    void LateUpdate() override;
+};
+
 class Global : public Lab::Thin<Global, engine::Behaviour, "Global"> {};
 
 }  // namespace ReproductionInPlants

@@ -116,6 +116,7 @@ QUILLET_REGISTER(ReproductionInPlantsModule) {
             .Method("OnBackPressed1", &T::OnBackPressed1);
     }
     kit::ClassOf<Lab, AutoOff>().Field("timer", &AutoOff::timer).Method("Off", &AutoOff::Off);
+    kit::ClassOf<Lab, ShownWith>().Field("follow", &ShownWith::follow).Field("shown", &ShownWith::shown);
     {
         using T = VegetativePropogation;
         kit::ClassOf<Lab, T>()

@@ -621,11 +621,17 @@ q_texts = [Label("VegQuestionText", "Which pot will grow a new sugarcane plant? 
            Label("VegAnswerText", "Every pot: each piece has a node with a bud, and the bud grows into a plant.",
                  ((0, 0), (860, 70), ui.C, ui.C), size=26, active=False)]
 veg_question = Panel("VegQuestionPanel", q_texts, color=ui.YELLOW, active=False, where=((0, -120), (900, 90), ui.T, ui.T))
-calendar = ui.notice("Calendar", "Weeks pass: the buds sprout.", ((0, -230), (420, 70), ui.T, ui.T), size=26,
+# Over the bench's front, above the closing words: at the top it stood over the grown shoots.
+calendar = ui.notice("Calendar", "Weeks pass: the buds sprout.", ((0, 280), (420, 70), ui.B, ui.B), size=26,
                      active=False)
 end_text = ui.notice("VegEndText", "New plants from pieces of stem: vegetative propagation.",
                      ((0, 200), (900, 70), ui.B, ui.B), size=26, color=[0.85, 1, 0.85, 1], active=False)
 veg_ui = ui.group("VegetativeUI", [veg_question, calendar, end_text])
+# What the student does in fragmentation, shown with its dish: the topic has no guidance of its own.
+frag_card = ui.notice("FragmentationCard", "Watch the spirogyra filaments break into pieces: each piece grows into a "
+                      "new filament. \"About fragmentation\" in the menu says more.", ((30, 110), (580, 124), ui.BL,
+                                                                                          ui.BL),
+                      size=24, color=ui.YELLOW, active=False)
 
 # Fragmentation's note.
 frag_note = Panel("FragmentationNote", [Label("FragNoteText", "Fragmentation: a filament of spirogyra breaks into "
@@ -914,7 +920,7 @@ yeast_steps = [Btn("TourYeastStep%d" % k, "Yeast %d" % k, ((-20 + 120 * k, 0), (
                    color=ORANGE) for k in range(1, 7)]
 tour_steps = Panel("TourSteps", cut_steps + yeast_steps, color=[1, 1, 1, 0.8], active=False,
                    where=((0, 130), (1560, 70), ui.B, ui.B))
-canvas = ui.canvas("UICanvas", [title_panel, top_menu, veg_ui, frag_note, spore_ui, lab_title, budding_btn, micro_view,
+canvas = ui.canvas("UICanvas", [title_panel, top_menu, veg_ui, frag_note, frag_card, spore_ui, lab_title, budding_btn, micro_view,
                                 budding_ui, sexual_panel, pollination_ui, fertilization, fert_note, seed_ui, lftr, back,
                                 reset, label_btn] + guidance + camera_tour.screen +
                    [tour_steps] + list(camera_tour.hints.values()))
@@ -938,6 +944,11 @@ frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
     SeedDispersal=R(seed_root), SeedDispersalUI=R(seed_ui), asexual_child_btns=R(asexual_group),
     sexual_child_btns=R(sexual_group), parent_btns=R(parent_btns), slider=R(zoom, "Slider"), init_scroll_value=45,
     buddingBtn=R(budding_btn), labelBtn=R(label_btn), guidancetexts=[R(t) for t in guidance]), instruction]
+# Each topic's screen elements go with its root: the tour's step buttons of the two bench topics (all
+# shown at once, the yeast's stood under the sugarcane) and fragmentation's card.
+frame["components"] += [ns.comp("ShownWith", follow=R(root), shown=[R(o) for o in shown])
+                        for root, shown in ((veg_root, cut_steps), (budding_root, yeast_steps),
+                                            (frag_root, [frag_card]))]
 gm = ns.on(frame, "GameManager")
 for b, (_, _, m) in zip(asexual_btns + sexual_btns, ASEXUAL + SEXUAL):
     bind(b, gm(m))

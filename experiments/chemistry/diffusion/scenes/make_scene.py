@@ -285,8 +285,11 @@ def water_beaker(name, x, on_burner):
         apparatus.rod(name + "BagStandArm", (x, top, 0.17), (x, top, 0), 0.006, [0.62, 0.64, 0.68, 1])])
     kids = [b, bag, stand]
     if on_burner:
-        kids += [apparatus.tripod(name + "Tripod", (x, 0, 0), height=0.18, radius=0.09),
-                 apparatus.burner(name + "Burner", (x, 0, 0), height=0.12)]
+        # The burner is lit (it keeps the water hot): its flame stands from the barrel's top to the gauze.
+        flame = O(name + "BurnerFlame")
+        burner = apparatus.burner(name + "Burner", (x, 0, 0), height=0.12, flame=flame)
+        flame["transform"].update(position=[0, 0.15, 0], scale=[0.045, 0.03, 0.045])
+        kids += [apparatus.tripod(name + "Tripod", (x, 0, 0), height=0.18, radius=0.09), burner]
     kids.append(bench_text(name + "Label", "Hot water" if on_burner else "Cold water", (x, 0.012, -0.13), 0.006))
     return b, bag, dye, fizz, kids
 
@@ -526,7 +529,8 @@ help_canvas = guidance.windows(
         guidance.step("ReleaseGas", "Hold the gas button, then let it go."),
         guidance.step("OpenContainer", "Open the lid of the container."),
         guidance.step("WatchGasSpread", "Watch the gas's molecules spread through the room."),
-        guidance.step("ResetAirBench", "Press Reset to start again."),
+        # The temperature buttons are what the bench offers next; Reset is only a way to start over.
+        guidance.step("ResetAirBench", "Now choose a temperature on the left (50, 15 or 1 °C); Reset starts again."),
         guidance.step("ChangeTemperature", "Choose a temperature and watch how fast the molecules move."),
         guidance.step("ChooseAmmonia", "Choose Ammonium chloride at the top."),
         guidance.step("OpenBottleOne", "Click the ammonia bottle to wet the left cotton plug."),

@@ -315,7 +315,10 @@ screen = ui.canvas("Canvas", [title_backing, title, plating_header, plating_list
                    + views + tour_screen)
 
 rig = E.bench_camera(NS, screen, view_buttons, zoom)
-close_toggle, close_pose = E.close_view(ns, rig, ((0, 0.33, -0.45), (22, 0, 0)))
+# The gas cell's tubes and its electrode names stand taller than the beaker: its own pose, further
+# back and higher, keeps "Cathode (-)" inside the window's top.
+close_toggle, close_pose, cell_pose = E.close_view(ns, rig, ((0, 0.33, -0.45), (22, 0, 0)),
+                                                   cell_pose=((0, 0.45, -0.8), (22, 0, 0)))
 screen["children"].append(close_toggle)
 ui.legible_tints(screen)
 
@@ -407,5 +410,5 @@ bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))
 
 help_canvas = E.help_windows(PLAN, TITLE, STEPS)
 
-scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas, screens.event_system()]}
+scene = {"objects": rig + [close_pose, cell_pose, tour_look, bench, ps_bench, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Electrolysis.json"), scene)

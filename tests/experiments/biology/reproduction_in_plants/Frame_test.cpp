@@ -19,23 +19,57 @@ struct TopicCase {
     GameState state;
     std::vector<int> guidance;
     const char* shownRoot;
+    // Fragmentation's card saying what to watch: the topic has no guidance text, and without it a
+    // student got no word there. No other topic shows it.
+    bool fragmentationCard = false;
 };
 
 TEST_F(ReproductionInPlantsLab, EachMenuButtonOpensItsTopicWithItsTitleStateAndGuidance) {
     const TopicCase cases[] = {
-        {false, "VegetativeButton", "Vegetative propagation in sugarcane", GameState::AsexualReproduction1, {0},
+        {false,
+         "VegetativeButton",
+         "Vegetative propagation in sugarcane",
+         GameState::AsexualReproduction1,
+         {0},
          "VegetativePropagationRoot"},
-        {false, "FragmentationButton", "Fragmentation", GameState::AsexualReproduction2, {}, "FragmentationRoot"},
-        {false, "FragmentationNoteButton", "Fragmentation", GameState::AsexualReproduction2, {3},
+        {false,
+         "FragmentationButton",
+         "Fragmentation",
+         GameState::AsexualReproduction2,
+         {},
+         "FragmentationRoot",
+         true},
+        {false,
+         "FragmentationNoteButton",
+         "Fragmentation",
+         GameState::AsexualReproduction2,
+         {3},
          "UICanvas/FragmentationNote"},
-        {false, "SporeButton", "Spore Formation", GameState::AsexualReproduction3, {4}, "UICanvas/SpareFormationUI"},
+        {false,
+         "SporeButton",
+         "Spore Formation",
+         GameState::AsexualReproduction3,
+         {4},
+         "UICanvas/SpareFormationUI"},
         {false, "BuddingButton", "Create a Yeast Cell", GameState::AsexualReproduction4, {5}, "BuddingRoot"},
         {true, "PollinationButton", "Pollination", GameState::SexualReproduction1, {6}, "PollinationRoot"},
-        {true, "FertilizationButton", "Reproduction in Plants", GameState::SexualReproduction2, {},
+        {true,
+         "FertilizationButton",
+         "Reproduction in Plants",
+         GameState::SexualReproduction2,
+         {},
          "UICanvas/Fertilization"},
-        {true, "FertilizationNoteButton", "Reproduction in Plants", GameState::SexualReproduction2, {7},
+        {true,
+         "FertilizationNoteButton",
+         "Reproduction in Plants",
+         GameState::SexualReproduction2,
+         {7},
          "UICanvas/FertilizationNote"},
-        {true, "SeedDispersalButton", "Reproduction in Plants", GameState::SexualReproduction3, {8},
+        {true,
+         "SeedDispersalButton",
+         "Reproduction in Plants",
+         GameState::SexualReproduction3,
+         {8},
          "UICanvas/SeedDispersalUI"},
     };
     for (const auto& c : cases) {
@@ -48,7 +82,14 @@ TEST_F(ReproductionInPlantsLab, EachMenuButtonOpensItsTopicWithItsTitleStateAndG
         EXPECT_EQ(State(), c.state);
         EXPECT_EQ(GuidanceShown(), c.guidance);
         EXPECT_TRUE(Shown(c.shownRoot));
+        world.Step();
+        EXPECT_EQ(Shown(kUi + "FragmentationCard"), c.fragmentationCard);
+        if (c.fragmentationCard)
+            EXPECT_NE(ShownTextOf(kUi + "FragmentationCard/FragmentationCardText").find("spirogyra"),
+                      std::string::npos);
         Back();
+        world.Step();
+        EXPECT_FALSE(Shown(kUi + "FragmentationCard")) << "after back";
         EXPECT_EQ(State(), GameState::HomeScreen);
         EXPECT_EQ(Title(), "Reproduction in Plants");
         EXPECT_TRUE(GuidanceShown().empty());

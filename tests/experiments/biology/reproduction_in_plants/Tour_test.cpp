@@ -3,6 +3,7 @@
 // round it and ends the lesson, although the tour has put the topics into instruction mode; the
 // camera is locked only once the lesson is over.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -117,9 +118,11 @@ TEST_F(ReproductionInPlantsTour, TheTourButtonsStillTakeTheLessonAndTheCameraIsL
 
 // The camera lesson's closing hint asks for a topic from the menu; once one is open it has done its
 // work and goes, whichever topic the student opens (left up, it stood over the topic's own hints).
+// The step buttons shown are the open topic's own: the yeast's stood beside the sugarcane's.
 struct MenuTopic {
     bool sexual;
     const char* button;
+    bool cutSteps = false, yeastSteps = false;
 };
 
 class ReproductionInPlantsTourTopics : public ReproductionInPlantsTour,
@@ -140,11 +143,19 @@ TEST_P(ReproductionInPlantsTourTopics, TheClosingHintGoesOnceATopicIsOpen) {
     EXPECT_NE(State(), GameState::HomeScreen);
     EXPECT_FALSE(HintShown("cube"));
     EXPECT_TRUE(Shown(kUi + "TourSteps")) << "the tour goes on with its step buttons";
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(Shown(kUi + "TourSteps/TourCutPot" + std::to_string(k)), GetParam().cutSteps)
+            << "cut pot " << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(Shown(kUi + "TourSteps/TourYeastStep" + std::to_string(k)), GetParam().yeastSteps)
+            << "yeast " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ReproductionInPlantsTourTopics,
-                         ::testing::Values(MenuTopic{false, "VegetativeButton"},
-                                           MenuTopic{false, "BuddingButton"}, MenuTopic{false, "SporeButton"},
+                         ::testing::Values(MenuTopic{false, "VegetativeButton", true, false},
+                                           MenuTopic{false, "BuddingButton", false, true},
+                                           MenuTopic{false, "SporeButton"},
+                                           MenuTopic{false, "FragmentationButton"},
                                            MenuTopic{true, "PollinationButton"},
                                            MenuTopic{true, "SeedDispersalButton"}),
                          [](const auto& info) { return std::string(info.param.button); });

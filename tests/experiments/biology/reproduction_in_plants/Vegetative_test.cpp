@@ -12,6 +12,7 @@
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "experiments/biology/reproduction_in_plants/VegetativePropogation.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
 namespace PlantsTest {
@@ -174,6 +175,30 @@ TEST_F(ReproductionInPlantsSugarcane, ThePotsStandOnTheirBenchBeforeTheCutsAndTh
     Wait(15);
     ASSERT_TRUE(Shown(kUi + "VegetativeUI/VegEndText")) << "the growth is over";
     standOnTheBench({"Pot1", "Pot2", "Pot3/Pot3Body", "TempCane"}, "after the growth");
+}
+
+// The calendar's words read clear of the shoots they speak of, through the growth and after it (at
+// the top of the screen they stood over the grown shoots).
+TEST_F(ReproductionInPlantsSugarcane, TheCalendarStandsClearOfTheGrowingShoots) {
+    Open();
+    for (int k = 1; k <= 4; ++k) Cut(k, k < 4 ? 4.6f : 7.2f);
+    Press(kRoot + "Pot1");
+    for (float wait : {8.f, 7.f}) {
+        Wait(wait);
+        SCOPED_TRACE(Shown(kUi + "VegetativeUI/VegEndText") ? "grown" : "growing");
+        ASSERT_TRUE(Shown(kUi + "VegetativeUI/Calendar"));
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect calendar = on_screen::Laid(kUi + "VegetativeUI/Calendar");
+                for (auto& shoot : Veg()->growPlant) {
+                    if (!shoot || !shoot->activeInHierarchy()) continue;
+                    EXPECT_FALSE(calendar.Overlaps(on_screen::Drawn(shoot.get()))) << shoot->name;
+                }
+                EXPECT_FALSE(calendar.Overlaps(on_screen::Laid(kUi + "VegetativeUI/VegEndText")));
+            },
+            [&] { world.Step(); });
+    }
+    EXPECT_TRUE(Shown(kUi + "VegetativeUI/VegEndText"));
 }
 
 // The pots are the terracotta the scene made them through every way back to the start: a cut pot

@@ -286,6 +286,46 @@ TEST_F(DiffusionBench, ComingBackToTheAirStartsItsTimeItsGasAndItsLidAgainTogeth
     EXPECT_NE(timer(), "0.00");
 }
 
+// A few seconds after the lid the guidance leads on to the temperatures, the bench's next control,
+// rather than to a Reset the student has no need of; a temperature then moves it to the next activity.
+TEST_F(DiffusionBench, AfterTheGasSpreadsTheGuidanceLeadsToTheTemperatures) {
+    auto guidanceSays = [](const std::string& words) {
+        for (const auto& t : engine::UiTestDriver::VisibleTexts())
+            if (t.text.find(words) != std::string::npos) return true;
+        return false;
+    };
+    PressPart("DiffusionInAir/GlassContainerCollider");
+    world.RunFor(0.3f);
+    engine::UiTestDriver::DragUI(Obj("Canvas/AirControls/GasButton"), {0, 0}, 20, [&] { world.Step(); });
+    Click("Canvas/AirControls/LidButton");
+    world.RunFor(1);
+    ASSERT_TRUE(guidanceSays("Watch the gas"));
+    world.RunFor(Ui()->observeDelayCHelp + 1.f);
+    EXPECT_FALSE(guidanceSays("Watch the gas"));
+    EXPECT_TRUE(guidanceSays("choose a temperature")) << "the guidance leads on to the temperature buttons";
+    Click("Canvas/AirControls/Temp15");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(guidanceSays("Choose Ammonium chloride"));
+}
+
+// The hot water's burner is lit: its flame shows between the barrel's top and the tripod's gauze.
+TEST_F(DiffusionBench, TheHotWatersBurnerShowsItsFlame) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.5f);
+    engine::GameObject* flame = Obj("DiffusionInLiquid/HotWaterBurner/HotWaterBurnerFlame");
+    ASSERT_NE(flame, nullptr) << "the burner has no flame";
+    EXPECT_TRUE(flame->activeInHierarchy());
+    auto* drawn = flame->GetComponent<engine::Renderer>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->enabled());
+    const engine::Bounds barrel = Obj("DiffusionInLiquid/HotWaterBurner/HotWaterBurnerBarrel")
+                                      ->GetComponent<engine::Renderer>()
+                                      ->bounds();
+    const engine::Bounds b = drawn->bounds();
+    EXPECT_NEAR(b.min().y, barrel.max().y, 0.01f) << "it stands on the barrel's top";
+    EXPECT_GT(b.size().y, 0.03f) << "tall enough to see";
+}
+
 TEST_F(DiffusionBench, TheCloseControlDoesNotEndTheAppOnItsOwn) {
     // Run on its own, with no app's way back in the scene, the lab stays open (the app's back
     // button would take the student back to the experiment list).

@@ -274,6 +274,35 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesReadWholeFromEveryView) {
     }
 }
 
+// In each gas cell's close view the electrodes' names read whole inside the window, under the case's
+// title: from the beaker's pose "Cathode (-)" stood cut at the window's top.
+TEST_F(ElectrolysisBench, InTheCellsCloseViewTheElectrodesNamesStandInsideTheWindow) {
+    for (int k : {4, 5}) {
+        SCOPED_TRACE("case " + std::to_string(k));
+        if (k > 4) SetUp();
+        Choose("ElectrolysisHeader", k);
+        Run(0.5f);
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect title = on_screen::Laid(Any("Canvas/CaseTitle"));
+                const float high = static_cast<float>(engine::Screen::height());
+                const float wide = static_cast<float>(engine::Screen::width());
+                ASSERT_TRUE(Shown("Bench/CellLabels"));
+                for (auto* text : Any("Bench/CellLabels")->GetComponentsInChildren<engine::TextMesh>()) {
+                    const engine::Rect line = LineOnScreen(text->gameObject());
+                    EXPECT_GE(line.y, 0.f) << text->text;
+                    EXPECT_LE(line.y + line.height, high) << text->text << " cut at the window's top";
+                    EXPECT_GE(line.x, 0.f) << text->text;
+                    EXPECT_LE(line.x + line.width, wide) << text->text;
+                    EXPECT_FALSE(line.Overlaps(title)) << text->text << " under the title";
+                }
+            },
+            [&] { Run(0.1f); });
+    }
+}
+
 // The supply's name is printed on its front: it reads from the front and is left out where the
 // front is seen edge-on, from a side (where the window stood it out of the case's edge with the
 // switch cutting through its middle) or from above.
