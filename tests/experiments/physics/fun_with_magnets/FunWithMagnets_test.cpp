@@ -342,8 +342,11 @@ TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
     GameObject* left = Any(std::string(kAR) + "Magnets/LeftMagnet");
     GameObject* right = Any(std::string(kAR) + "Magnets/RightMagnet");
     ASSERT_TRUE(left && right);
+    ASSERT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Hand"));
     Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
     world.RunFor(0.2f);
+    EXPECT_FALSE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Hand"))
+        << "the note asking for the drag stayed up over the result";
     // The pressed magnet holds the other: north meets south and the right one snaps onto it.
     EXPECT_EQ(right->transform()->parent(), left->transform()) << "north meets south: they snap";
     EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
