@@ -78,10 +78,10 @@ def marker(name, pos, rot=(0, 0, 0)):
     return apparatus.group(name, pos, [], rot=rot)
 
 
-def compass(name, pos, radius=0.06, comps=(), letters_at=0.75, needle=0.7):
-    """A compass: a brass case, a white card with N, E, S, W (`letters_at` of the radius out), and its
-    needle (red end north, reaching `needle` of the radius out). The card turns with the case (the
-    student turns the whole compass)."""
+def compass(name, pos, radius=0.06, comps=(), letters_at=0.75, needle=0.7, letter_size=0.09):
+    """A compass: a brass case, a white card with N, E, S, W (`letters_at` of the radius out, each
+    `letter_size` of the radius high), and its needle (red end north, reaching `needle` of the radius
+    out). The card turns with the case (the student turns the whole compass)."""
     kids = [apparatus.prop(name + "Case", "cylinder", (0, 0.006, 0), (radius * 2, 0.006, radius * 2),
                            apparatus.BRASS),
             apparatus.prop(name + "Card", "cylinder", (0, 0.0125, 0), (radius * 1.8, 0.0008, radius * 1.8), WHITE),
@@ -91,7 +91,7 @@ def compass(name, pos, radius=0.06, comps=(), letters_at=0.75, needle=0.7):
                            [0.2, 0.2, 0.22, 1])]
     r = letters_at
     for letter, (x, z) in zip("NESW", [(0, r), (r, 0), (0, -r), (-r, 0)]):
-        kids.append(text3d(name + letter, letter, (x * radius, 0.0135, z * radius), size=radius * 0.09,
+        kids.append(text3d(name + letter, letter, (x * radius, 0.0135, z * radius), size=radius * letter_size,
                            color=[0.05, 0.05, 0.08, 1], rot=(90, 0, 0)))
     o = apparatus.group(name, pos, kids, comps=comps)
     o["components"].append(apparatus.box_collider((radius * 2, 0.03, radius * 2), (0, 0.01, 0)))

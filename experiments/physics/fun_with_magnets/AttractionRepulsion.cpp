@@ -163,7 +163,10 @@ void DragMagnetAR::Attract() {
     ShowInference();
 }
 
-void DragMagnetAR::ShowInference() { kit::Show(inference, true); }
+void DragMagnetAR::ShowInference() {
+    kit::Show(activity1Hand, false);  // the result is in: the note asking for the drag is stale
+    kit::Show(inference, true);
+}
 
 void DragMagnetAR::ResetMagnetProperties() {
     drag_.Stop();
@@ -202,7 +205,10 @@ DragMagnetAR* DragMagnet2AR::Right() const {
 
 void DragMagnet2AR::OnClickLeftMagnet() {
     isTriggered = true;
-    if (DragMagnetAR* right = Right()) right->isTriggered = false;
+    if (DragMagnetAR* right = Right()) {
+        right->isTriggered = false;
+        kit::Show(right->activity1Hand, false);  // a grab of either magnet takes the note away
+    }
     ShowNextInstruction();
     if (kit::AtStep(kGrabLeftMagnetAgain)) {
         kit::ReportStep(kGrabLeftMagnetAgain);
@@ -528,9 +534,11 @@ void BarMagnetNorthController::Repel() {
     engine::Transform* other = barMagnet1->transform();
     if (magnetParent && other->parent() != magnetParent->transform()) other->SetParent(magnetParent->transform(), false);
     other->localPosition.x += 0.04f;
-    const bool south = barMagnet1->tag == "South";
-    kit::Show(south ? SouthTextBarMagnet1 : NorthTextBarMagnet, true);
-    kit::Show(south ? SouthTextBarMagnet : NorthTextBarMagnet1, true);
+    // Pushed apart, each piece lies whole with both its poles in sight: each shows its N and its S
+    // (the other piece's north half was left without its letter).
+    for (auto* letter : {NorthTextBarMagnet.get(), SouthTextBarMagnet.get(), NorthTextBarMagnet1.get(),
+                         SouthTextBarMagnet1.get()})
+        kit::Show(letter, true);
     Invoke("ShowInference", 1);
 }
 

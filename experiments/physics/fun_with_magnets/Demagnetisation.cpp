@@ -74,6 +74,7 @@ void HeatingMagnetController::OnClickOnMagnet() {
         kit::Show(inference, true);
     }
     TurnOffCollider();
+    kit::Show(tongs, true);
     StartCoroutine(Go(stage));
     kit::ReportStep(*step);
 }
@@ -202,6 +203,7 @@ engine::Routine HeatingMagnetController::FallPins() {
 void HeatingMagnetController::ResetPopUp() { RaisePopUp(resetPopUp.get()); }
 
 void HeatingMagnetController::ResetHeatingMagnetController() {
+    kit::Show(tongs, false);
     kit::Show(resetPopUp, false);
     isPinAttracted = isMagnetPlaced = isMagnetInWater = isRubMagnet = isMagnetRubbed = false;
     falling = false;
@@ -505,6 +507,8 @@ void DemagnetisationManager::onClickDemagnetisation() {
         SetInteractable(byBeatingTab.get(), false);
         SetInteractable(byElectricityTab.get(), false);
     }
+    // The hint follows the tab the student is on, whichever tab comes first.
+    kit::JumpToStep(kDemagnetisationTab);
     kit::SaveResumeStep(kPastLastStep, false);
 }
 

@@ -25,6 +25,8 @@ class HeatingMagnetController
     // Where the magnet goes: over the pins, into the candle's flame, into the water, to be rubbed.
     engine::Ref<engine::GameObject> pinsSpot, candleSpot, waterSpot, rubSpot, fallenSpot;
     engine::Ref<engine::GameObject> rubbingMagnet;
+    // What the magnet is carried in once it leaves the table (over the candle it hung in the air).
+    engine::Ref<engine::GameObject> tongs;
     bool isPinAttracted = false, isMagnetPlaced = false, isMagnetInWater = false, isRubMagnet = false,
          isMagnetRubbed = false;
     bool falling = false;

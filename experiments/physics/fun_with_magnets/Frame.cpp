@@ -129,16 +129,21 @@ void MainTabsManager::Open(engine::GameObject* tab, engine::GameObject* row) {
 
 void MainTabsManager::OnClickConceptMainTab() {
     Open(conceptMainTab.get(), conceptSubTabs.get());
-    kit::ReportStep(kConceptTab);
+    // Its row's first entry next, even when the student comes back from a later tab.
+    kit::JumpToStep(kWhatIsMagnetTab);
 }
 
 void MainTabsManager::OnClickPlayGroundMainTab() {
     Open(playGroundMainTab.get(), playGroundSubTabs.get());
+    // The hint follows the tab the student is on, whichever tab comes first.
+    kit::JumpToStep(kPlayGroundTab);
     kit::SaveResumeStep(kConceptTab, false);
 }
 
 void MainTabsManager::OnClickAdvancedMainTab() {
     Open(advancedMainTab.get(), advanceSubTabs.get());
+    // The hint follows the tab the student is on, whichever tab comes first.
+    kit::JumpToStep(kAdvancedTab);
     kit::SaveResumeStep(kConceptTab, false);
 }
 

@@ -32,6 +32,7 @@ inline const Lab::Step kCutAgain{"CutAgain"};
 inline const Lab::Step kReverseCutMagnet{"ReverseCutMagnet"};
 inline const Lab::Step kGrabCutMagnetAgain{"GrabCutMagnetAgain"};
 // PlayGround.
+inline const Lab::Step kPlayGroundTab{"PlayGroundTab"};
 inline const Lab::Step kFloatingMagnet{"FloatingMagnet"};
 inline const Lab::Step kLiftPolesMagnet{"LiftPolesMagnet"};
 inline const Lab::Step kPlacePolesMagnet{"PlacePolesMagnet"};
@@ -44,6 +45,8 @@ inline const Lab::Step kFrontView{"FrontView"};
 inline const Lab::Step kTurnCompass{"TurnCompass"};
 inline const Lab::Step kSetCompass{"SetCompass"};
 // Advanced: magnetisation.
+inline const Lab::Step kAdvancedTab{"AdvancedTab"};
+inline const Lab::Step kMagnetisationTab{"MagnetisationTab"};
 inline const Lab::Step kByRubbingTab{"ByRubbingTab"};
 inline const Lab::Step kClickRubbingMagnet{"ClickRubbingMagnet"};
 inline const Lab::Step kStroke1{"Stroke1"};
@@ -55,6 +58,7 @@ inline const Lab::Step kByElectricityTab{"ByElectricityTab"};
 inline const Lab::Step kSwitchOn{"SwitchOn"};
 inline const Lab::Step kSwitchOff{"SwitchOff"};
 // Advanced: demagnetisation.
+inline const Lab::Step kDemagnetisationTab{"DemagnetisationTab"};
 inline const Lab::Step kByHeatingTab{"ByHeatingTab"};
 inline const Lab::Step kHeatPickPins{"HeatPickPins"};
 inline const Lab::Step kHeatToCandle{"HeatToCandle"};

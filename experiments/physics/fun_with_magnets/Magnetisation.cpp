@@ -365,6 +365,8 @@ void MagnetisationManager::onClickMagnetisation() {
         SetInteractable(byRubbingTabButton.get(), true);
         SetInteractable(byElectricityButton.get(), false);
     }
+    // The hint follows the tab the student is on, whichever tab comes first.
+    kit::JumpToStep(kMagnetisationTab);
     kit::SaveResumeStep(kPastLastStep, false);
 }
 

@@ -170,6 +170,8 @@ void FindingDirectionSunriseManager::OnClickFindingDirectionTab() {
     kit::Show(findingDirectionGameObject, true);
     BecomeActiveTab();
     LockOwnTabIfGuided();
+    // The hint follows the tab the student is on, whichever tab comes first.
+    kit::JumpToStep(kTopView);
     kit::SaveResumeStep(kTopView, false);
 }
 
@@ -416,6 +418,7 @@ void FindPolesMagnetManager::OnClickFindPolesOfMagnet() {
     kit::Show(findPolesMagnetGameObject, true);
     BecomeActiveTab();
     LockOwnTabIfGuided();
+    kit::JumpToStep(kFloatingMagnet);
     kit::SaveResumeStep(kFloatingMagnet, false);
 }
 

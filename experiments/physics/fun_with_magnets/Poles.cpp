@@ -91,6 +91,8 @@ void PolesOfMagnetManager::OnClickPolesOfMagnet() {
     OpenAlone();
     LockOwnTabIfGuided();
     kit::Show(handImageGameObject, true);
+    // The hint follows the tab the student is on, whichever tab comes first.
+    kit::JumpToStep(kDipMagnet);
     kit::SaveResumeStep(kDipMagnet, false);
 }
 

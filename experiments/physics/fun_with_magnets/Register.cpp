@@ -81,6 +81,7 @@ QUILLET_REGISTER(funWithMagnetsModule) {
         .Method("ResetDragStand", &DragStand::ResetDragStand);
     kit::ClassOf<Lab, WhatIsMagnetManager>()
         .Field("tabButton", &WhatIsMagnetManager::tabButton)
+        .Field("startButton", &WhatIsMagnetManager::startButton)
         .Field("inference", &WhatIsMagnetManager::inference)
         .Field("animationController", &WhatIsMagnetManager::animationController)
         .Field("dragStand", &WhatIsMagnetManager::dragStand)
@@ -335,6 +336,7 @@ QUILLET_REGISTER(funWithMagnetsModule) {
         .Field("waterSpot", &H::waterSpot)
         .Field("rubSpot", &H::rubSpot)
         .Field("fallenSpot", &H::fallenSpot)
+        .Field("tongs", &HeatingMagnetController::tongs)
         .Field("rubbingMagnet", &H::rubbingMagnet)
         .Method("AttractPins", &H::AttractPins)
         .Method("RunTimer", &H::RunTimer)
@@ -405,12 +407,16 @@ QUILLET_REGISTER(funWithMagnetsModule) {
         .Method("onClickByBeating", &D::onClickByBeating)
         .Method("onClickByElectricity", &D::onClickByElectricity);
     kit::ClassOf<Lab, HeatingManager>()
+        .Field("tabButton", &HeatingManager::tabButton)
         .Field("heatingMagnet", &HeatingManager::heatingMagnet)
         .Field("advanceSubTabs", &HeatingManager::advanceSubTabs);
     kit::ClassOf<Lab, BeatingManager>()
+        .Field("tabButton", &BeatingManager::tabButton)
         .Field("table", &BeatingManager::table)
         .Field("beatingMagnet", &BeatingManager::beatingMagnet)
         .Field("machine", &BeatingManager::machine)
         .Field("hammer", &BeatingManager::hammer);
-    kit::ClassOf<Lab, ElectricityManager>().Field("acRegulator", &ElectricityManager::acRegulator);
+    kit::ClassOf<Lab, ElectricityManager>()
+        .Field("tabButton", &ElectricityManager::tabButton)
+        .Field("acRegulator", &ElectricityManager::acRegulator);
 }

@@ -243,6 +243,7 @@ void WhatIsMagnetManager::Hidden() {
 void WhatIsMagnetManager::OnClickWhatIsMagnet() {
     OpenAlone();
     LockOwnTabIfGuided();
+    kit::Show(startButton, true);
     kit::ReportStep(kWhatIsMagnetTab);
     kit::SaveResumeStep(kLookAtTable, false);
 }

@@ -73,6 +73,8 @@ class WhatIsMagnetManager : public Lab::Thin<WhatIsMagnetManager, Panel, "WhatIs
     engine::Ref<AnimationController> animationController;
     engine::Ref<DragStand> dragStand;
     engine::Ref<engine::GameObject> conceptSubTabs;
+    // The Start button: it goes once pressed, and comes back with each fresh start of the activity.
+    engine::Ref<engine::GameObject> startButton;
 
     void Hidden() override;
     void Enter() override { OnClickWhatIsMagnet(); }

@@ -46,7 +46,7 @@ void Glide(engine::GameObject* what, const engine::GameObject* to, float share) 
 
 void HydraulicLift::Start() {
     TwoCylinderLowArea();
-    kit::SetText(area1Text.get(), "Area A1=" + kit::FormatGeneral(oneAreaValue) + "m\u00b2");
+    kit::SetText(area1Text.get(), "Area A1=" + kit::FormatGeneral(oneAreaValue) + "cm\u00b2");
     handleMove = true;
 }
 
@@ -86,18 +86,18 @@ void HydraulicLift::Area(float a2, Vector3 scale, Vector3 liquidScale, const std
 
 void HydraulicLift::TwoCylinderHighArea() {
     const float a = static_cast<float>(twoHighAreaValue);
-    Area(a, {3, 1, 3}, {3, 3, 4}, "Area A2=" + kit::FormatNumber(a, "f1") + "m\u00b2");
+    Area(a, {3, 1, 3}, {3, 3, 4}, "Area A2=" + kit::FormatNumber(a, "f1") + "cm\u00b2");
 }
 
 void HydraulicLift::TwoCylinderMediumArea() {
     const float a = static_cast<float>(twoMediumAreaValue);
-    Area(a, {2, 1, 2}, {2, 2, 4}, "Area A2=" + kit::FormatNumber(a, "f1") + "m\u00b2");
+    Area(a, {2, 1, 2}, {2, 2, 4}, "Area A2=" + kit::FormatNumber(a, "f1") + "cm\u00b2");
     if (auto* t = Tour()) t->MediumAreaChosen();
 }
 
 void HydraulicLift::TwoCylinderLowArea() {
     const float a = static_cast<float>(twoLowAreaValue);
-    Area(a, {1, 1, 1}, {1, 1, 4}, "Area A2=" + kit::FormatNumber(a, "f0") + " m\u00b2");
+    Area(a, {1, 1, 1}, {1, 1, 4}, "Area A2=" + kit::FormatNumber(a, "f0") + " cm\u00b2");
 }
 
 void HydraulicLift::CylinderArea() {
@@ -163,8 +163,8 @@ void HydraulicLift::HandleMoveemtnDown() {
     if (!t || t->WantsPress()) Usable(pressPistonButton.get(), true);
     handleMove = true;
     liftDistance = lift::LiftDistance(forceApplied, pressDownDist, forceGeneratedAtP2);
-    kit::SetText(distanceD1.get(), "Distance D1=" + kit::FormatNumber(pressDownDist, "f2") + "m");
-    kit::SetText(distanceD2.get(), "Distance D2=" + kit::FormatNumber(liftDistance, "f2") + "m");
+    kit::SetText(distanceD1.get(), "Distance D1=" + kit::FormatNumber(pressDownDist, "f2") + "cm");
+    kit::SetText(distanceD2.get(), "Distance D2=" + kit::FormatNumber(liftDistance, "f2") + "cm");
     const VehicleSelection* v = VehicleSelection::Get();
     const float needed = v ? v->forceReValue : 0;
     const bool above = pistonOne && pistonOne->transform()->position().y > -p1LimitValue;

@@ -57,7 +57,7 @@ class HydraulicLift : public Lab::Thin<HydraulicLift, engine::Behaviour, "Hydrau
     void PressThePistonDown();
     // The stroke, `carliftDelay` s after an accepted press.
     void HandleMoveemtnDown();
-    // The area slider moved (its stops 0, 1 and 2: 300, 200 and 100 m²).
+    // The area slider moved (its stops 0, 1 and 2: 300, 200 and 100 cm²).
     void CylinderArea();
     void ForceGeneratedP2();
     void TwoCylinderLowArea();

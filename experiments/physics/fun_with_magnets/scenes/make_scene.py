@@ -6,7 +6,7 @@ at a time. The guidance lists the lab's steps in its order; the tour's cards rid
 actions. Laid out against 1920 x 1080. This file holds only the bench's data.
 """
 from scenes import apparatus, camera, guidance, magnets, out_path, screens, tour, ui, write_json
-from scenes.core import O, R, bind, component
+from scenes.core import O, R, bind, component, set_active
 from scenes.namespace import Namespace
 from scenes.presses import press
 
@@ -41,17 +41,20 @@ STEPS = [
     ("CutAgain", "Click the cutter again."),
     ("ReverseCutMagnet", "Turn the cut piece."),
     ("GrabCutMagnetAgain", "Drag the cut piece again."),
+    ("PlayGroundTab", "Press Finding the poles or Direction of sunrise."),
     ("FloatingMagnet", "Click the floating magnet."),
     ("LiftPolesMagnet", "Click the magnet."),
     ("PlacePolesMagnet", "Click the magnet again."),
     ("AnswerPole", "Answer the question."),
     ("ResetFindPoles", "Press Reset."),
-    ("TopView", "Press Direction of sunrise, then click the hanging magnet to let it swing."),
+    ("TopView", "Under Direction of sunrise, click the hanging magnet to let it swing."),
     ("SwingMagnet", "It swings and stops. Click it once more."),
     ("SwingMagnetAgain", "It always comes to rest north-south. Watch it settle."),
     ("FrontView", "Now turn the compass."),
     ("TurnCompass", "Turn the compass with its buttons (or drag it) until its red pointer shows where the Sun rises."),
     ("SetCompass", "Press Set to check the direction."),
+    ("AdvancedTab", "Press Magnetisation or Demagnetisation."),
+    ("MagnetisationTab", "Press By rubbing or By electricity."),
     ("ByRubbingTab", "Under Advanced, press Magnetisation, then By rubbing."),
     ("ClickRubbingMagnet", "Click the bar magnet to lay it on the iron bar."),
     ("Stroke1", "Drag the slider to its end to stroke the magnet along the bar."),
@@ -63,6 +66,7 @@ STEPS = [
     ("SwitchOn", "Click the switch to let the current flow through the coil."),
     ("SwitchOff", "The current makes the bar a magnet: watch the clock until the pins jump to it, then click the "
                   "switch to turn the current off."),
+    ("DemagnetisationTab", "Press By heating, By beating or By electricity."),
     ("ByHeatingTab", "Under Advanced, press Demagnetisation, then By heating."),
     ("HeatPickPins", "Click the magnet to pick up the pins."),
     ("HeatToCandle", "Click the magnet to hold it over the candle. Watch the clock."),
@@ -361,7 +365,9 @@ hang_arm = apparatus.prop("HangArm", "cube", (-0.1, 0.31, 0.12), (0.2, 0.012, 0.
 thread = apparatus.prop("Thread", "cylinder", (-0.16, 0.23, 0.12), (0.002, 0.08, 0.002), [0.95, 0.95, 0.9, 1])
 hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.14, 0.12), plates=True))
 # The card's letters beyond the needle's ends, so that the needle at rest leaves its S readable.
-compass = magnets.compass("Compass", (0.16, 0, -0.08), letters_at=0.8, needle=0.58)
+# Wider than the library's, its letters big enough to read at the bench view (they were 8 px high at
+# 1366 x 768 on a 6 cm compass).
+compass = magnets.compass("Compass", (0.16, 0, -0.08), radius=0.08, letters_at=0.62, needle=0.45, letter_size=0.12)
 # The card lies still, its N to the north the magnet found, and the student turns the red pointer over
 # it to east: turned with the pointer, the card read N wherever the pointer was set.
 dial_parts = {"CompassCard", "CompassN", "CompassE", "CompassS", "CompassW"}
@@ -450,6 +456,17 @@ magnets.magnet_collider(heat_magnet)
 heat_pin_places = [marker("HeatPinPos%d" % i, ((-0.072 if i % 2 else 0.072), -0.03, -0.008 + 0.004 * i),
                           (-90, 0, 0)) for i in range(8)]
 heat_magnet["children"] += heat_pin_places
+# The tongs the magnet is carried in from the first click on (over the candle it hung in the air):
+# their jaws on its top and bottom faces at its right end, their arms meeting at the hinge beyond it.
+TONGS = apparatus.METAL
+heat_tongs = apparatus.group("HeatTongs", (0, 0, 0), [
+    apparatus.rod("HeatTongsJawUp", (0.045, 0.0155, 0), (0.082, 0.0155, 0), 0.0028, TONGS, mesh="capsule"),
+    apparatus.rod("HeatTongsJawDown", (0.045, -0.0155, 0), (0.082, -0.0155, 0), 0.0028, TONGS, mesh="capsule"),
+    apparatus.rod("HeatTongsArmUp", (0.082, 0.0155, 0), (0.2, 0.03, 0), 0.0028, TONGS, mesh="capsule"),
+    apparatus.rod("HeatTongsArmDown", (0.082, -0.0155, 0), (0.2, 0.022, 0), 0.0028, TONGS, mesh="capsule"),
+    apparatus.rod("HeatTongsGrip", (0.2, 0.026, 0), (0.27, 0.045, 0), 0.005, [0.15, 0.15, 0.17, 1], mesh="capsule")],
+    active=False)
+heat_magnet["children"].append(heat_tongs)
 heat_heap = (-0.08, 0, 0.06)
 heat_pins = magnets.pins("HeatPin", [(heat_heap[0] + 0.013 * (i - 4), 0.003, heat_heap[2] + 0.006 * (i % 3))
                                      for i in range(8)])
@@ -475,7 +492,7 @@ heating = O("Heating", [], [heat_magnet, heat_pins_parent, heat_candle, water, r
             list(spots.values()), active=False)
 comp(heat_magnet, "HeatingMagnetController", pins=refs(heat_pins), pinsPos=refs(heat_pin_places),
      fallenPos=refs(heat_fallen), newPinPos=refs(heat_new), pinsParent=R(heat_pins_parent), pinOrgParent=R(heating),
-     resetPopUp=R(heat_reset), inference=R(heat_inference), rubbingMagnet=R(rub_partner),
+     resetPopUp=R(heat_reset), inference=R(heat_inference), rubbingMagnet=R(rub_partner), tongs=R(heat_tongs),
      **{k: R(v) for k, v in spots.items()})
 
 # Demagnetisation by beating: the magnet, its pins, the hammer machine and its switch.
@@ -557,7 +574,7 @@ def B_(o):
     return R(o, "Button")
 
 
-comp(what_is_magnet, "WhatIsMagnetManager", tabButton=B_(what_tab), inference=R(wim_inference),
+comp(what_is_magnet, "WhatIsMagnetManager", tabButton=B_(what_tab), startButton=R(start_button), inference=R(wim_inference),
      animationController=R(bowl, NS + "AnimationController"), dragStand=R(clamp, NS + "DragStand"),
      conceptSubTabs=R(concept_row))
 comp(poles, "PolesOfMagnetManager", tabButton=B_(poles_tab), inference=R(poles_inference),
@@ -624,7 +641,9 @@ press(ns.on(demagnetisation, "DemagnetisationManager"),
 bind(turn_left, on(left, "AttractionRepulsion", "OnClickRotate1"))
 bind(turn_right, on(right, "AttractionRepulsion", "OnClickRotate2"))
 bind(set_button, on(hanging, "FindingDirection", "OnClickSetButton"))
-press(ns.on(frame, "UIManager"), (start_button, "ContextualHelp"), (reset_button, "Reset"))
+press(ns.on(frame, "UIManager"), (reset_button, "Reset"))
+# Start goes once pressed: left up, it asked for a press already made.
+bind(start_button, on(frame, "UIManager", "ContextualHelp"), set_active(start_button, False))
 
 # The tour: its cards over the bench's foot, the Next buttons of the cards that wait for a reading.
 # At the bottom right over the tour's buttons and the benches' own rows of buttons, on the bare front

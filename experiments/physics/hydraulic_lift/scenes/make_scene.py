@@ -7,7 +7,7 @@ press button, the three views, the readouts of both pistons, the not-enough-forc
 the guided tour with its hints, and the guidance with its steps. Laid out against 1920 x 1080 (the
 app's Back keeps the top-left corner). This file holds only the bench's data.
 """
-from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json
+from scenes import apparatus, camera, geometry, guidance, neighbourhood, out_path, screens, tour, ui, write_json
 from scenes import animators as A
 from scenes import curves as K
 from scenes import meshes as M
@@ -48,8 +48,13 @@ cyl1 = apparatus.barrel("CylinderOne", (P1_X, -160, 0), (36, 140, 36), GLASS_STE
 piston1 = O("PistonOne", [{"type": "BoxCollider", "size": [30, 12, 30]}],
             [apparatus.barrel("PistonOneDisc", (0, 0, 0), (30, 12, 30), DARK),
              apparatus.barrel("PistonOneRod", (0, 30, 0), (6, 60, 6), METAL)], pos=(P1_X, P1_TOP, 0), tag="Piston")
-# The stroke's marker: it moves down along its own forward axis (turned to point up).
-p1_ref = O("PistonOneTarget", pos=(P1_X, P1_TOP, 0), rot=(-90, 0, 0))
+# The stroke's markers stand in a frame scaled so that a stroke of D1 cm (the marker moves
+# fixed step x D1 x 0.8 of its frame's units) takes piston 1 down D1 cm; piston 2 rises D2 drawn
+# `factorUp` times larger, as its true travel (a millimetre or two) could not be seen.
+STROKE = 1 / (0.02 * 0.8)
+D1 = 10  # cm a stroke
+# The first marker moves down along its own forward axis (turned to point up).
+p1_ref = O("PistonOneTarget", pos=(P1_X / STROKE, P1_TOP / STROKE, 0), rot=(-90, 0, 0))
 # The oil under piston 1 stays stretched from the cylinder's floor to the piston as it goes down.
 oil1_floor = O("OilOneFloor", pos=(P1_X, -290, 0))
 
@@ -64,7 +69,7 @@ oil1 = prop("OilOne", M.asset(column(16, -0.5, 0.5), "oil-column-centred"), (P1_
             (1, 1, P1_TOP + 290), OIL, rot=(-90, 0, 0))
 
 
-# The parts of piston 2 whose local scale the area sets: their meshes sized for the 100 m² stop.
+# The parts of piston 2 whose local scale the area sets: their meshes sized for the 100 cm² stop.
 cyl2 = O("CylinderTwo", [], [apparatus.barrel("CylinderTwoWall", (0, -150, 0), (80, 150, 80), GLASS_STEEL)],
          pos=(P2_X, 0, 0), rot=(0, 0, 0))
 piston2 = O("PistonTwo", [], [apparatus.barrel("PistonTwoDisc", (0, -8, 0), (74, 14, 74), DARK)], pos=(0, 0, 0),
@@ -84,37 +89,55 @@ floor = [apparatus.block("Floor" + n, at, size, CONCRETE) for n, at, size in (
 
 # Piston 2 with its platform and the vehicle on it rises as one: the lift object.
 car = apparatus.car("Car", (0, 14, 0), length=380)
-# Made where it stands on the platform, as `shaped` takes a mesh: made round the origin, the body was
-# drawn 125 cm down, sunk through the platform into the floor under its windscreen.
-van_body = geometry.rounded_box((440, 190, 180), 20).moved((0, 125, 0))
-van = O("Van", [], [shaped("VanBody", van_body, "van-body", (0, 125, 0), (440, 190, 180), [0.95, 0.95, 0.92, 1],
-                           "cube"),
-                    prop("VanWindscreen", "cube", (215, 170, 0), (12, 60, 150), [0.55, 0.75, 0.9, 0.8])] +
+# A panel van facing +x: its side profile (a tall load box, the sloping windscreen, a short bonnet)
+# drawn across its width, on four wheels; made where it stands on the platform, as `shaped` takes it.
+VAN_WHITE, VAN_DARK, VAN_GLASS = [0.95, 0.95, 0.92, 1], [0.2, 0.21, 0.23, 1], [0.55, 0.75, 0.9, 0.85]
+van_body = geometry.extruded([(-220, 40), (220, 40), (220, 95), (200, 120), (130, 200), (110, 215), (-220, 215)], 180)
+van = O("Van", [], [shaped("VanBody", van_body, "van-body", (0, 127.5, 0), (440, 175, 180), VAN_WHITE, "cube"),
+                    # on the slope from the bonnet up to the roof, a little proud of it
+                    prop("VanWindscreen", "cube", (167, 162, 0), (4, 100, 150), VAN_GLASS, rot=(0, 0, 41)),
+                    prop("VanBumper", "cube", (222, 52, 0), (12, 22, 184), VAN_DARK),
+                    prop("VanGrille", "cube", (221, 80, 0), (3, 22, 80), VAN_DARK)] +
+        [prop("VanSideWindow%d" % i, "cube", (128, 168, z), (44, 40, 3), VAN_GLASS) for i, z in enumerate((91, -91))] +
+        [prop("VanStripe%d" % i, "cube", (-60, 120, z), (300, 16, 3), [0.1, 0.45, 0.75, 1])
+         for i, z in enumerate((91, -91))] +
+        [prop("VanLamp%d" % i, "cube", (221, 102, z), (3, 14, 28), [1, 0.95, 0.7, 1]) for i, z in enumerate((62, -62))] +
         [apparatus.barrel("VanWheel%d" % i, (x, 35, z), (70, 24, 70), [0.1, 0.1, 0.1, 1], rot=(90, 0, 0))
          for i, (x, z) in enumerate(((140, 85), (140, -85), (-140, 85), (-140, -85)))], pos=(0, 14, 0), active=False)
 platform = apparatus.block("Platform", (0, 7, 0), (460, 14, 220), [0.4, 0.42, 0.46, 1])
 lift_obj = O("LiftObject", [], [piston2, platform, car, van], pos=(P2_X, 0, 0))
-lift_ref = O("LiftObjectTarget", pos=(P2_X, 0, 0))
+lift_ref = O("LiftObjectTarget", pos=(P2_X / STROKE, 0, 0))
+stroke_frame = O("StrokeFrame", [], [p1_ref, lift_ref], scale=(STROKE, STROKE, STROKE))
 
-# The worker on the floor who pumps the handle over piston 1.
-worker_mesh = geometry.implicit(geometry.smooth_union([
-    geometry.ellipsoid_field((0, 1.62, 0), (0.11, 0.13, 0.11)),
-    geometry.capsule_field((0, 0.95, 0), (0, 1.38, 0), 0.17),
-    geometry.capsule_field((-0.09, 0.05, 0), (-0.09, 0.9, 0), 0.075),
-    geometry.capsule_field((0.09, 0.05, 0), (0.09, 0.9, 0), 0.075)], 0.06), (0, 0.9, 0), 1.0, 4, 28)
-arm = prop("WorkerArms", "capsule", (0.25, 1.2, 0), (0.12, 0.3, 0.12), [0.2, 0.35, 0.7, 1], rot=(0, 0, 60))
+# The worker on the floor who pumps the handle over piston 1: a person in overalls facing the handle
+# (+x), both hands on its free end, leaning into each stroke. The handle's pivot is beyond the pump
+# post, its free end toward the worker, so that the hands are where a push works the lever.
+HANDLE_Y, HANDLE_Z, HANDLE_END = 0.9, -0.35, -2.0
+OVERALLS = [0.2, 0.35, 0.7, 1]
+worker_man = neighbourhood.person("WorkerMan", (0, 0, 0), OVERALLS, [0.2, 0.3, 0.55, 1], rot=(0, -90, 0))
+figure_parts = worker_man["children"][0]["children"]
+for i, part in enumerate(figure_parts):
+    for side, word in ((-1, "Right"), (1, "Left")):
+        if part["name"] == "WorkerMan" + word + "Arm":
+            # from the shoulder forward and down to the handle's end, a hand's width apart
+            figure_parts[i] = neighbourhood.mesh(part["name"], neighbourhood.anatomy.limb_mesh(
+                [(side * 0.22, 1.44, 0), (side * 0.2, 1.16, -0.17), (side * 0.1, 0.96, -0.32)],
+                [0.055, 0.046, 0.037]), "sleeve-reaching", OVERALLS)
+        if part["name"] == "WorkerMan" + word + "Hand":
+            part["transform"]["position"] = [side * (0.1 - 0.29), 0.0, -0.34]
 worker = O("Worker", [A.Anim("Worker", ["CharAnim"], [A.St("Idle", 1), A.St("Pump", 1, curves=[
-    K.turn("", (0, (0, 0, 0)), (0.5, (12, 0, 0)), (1, (0, 0, 0)))])],
+    K.turn("", (0, (0, 0, 0)), (0.5, (0, 0, -12)), (1, (0, 0, 0)))])],
     [A.When("Idle", "Pump", "CharAnim"), A.After("Pump", "Idle")])],
-    [shaped("WorkerBody", worker_mesh, "worker", (0, 0.9, 0), (0.4, 1.8, 0.3), [0.2, 0.35, 0.7, 1], "capsule"), arm],
-    pos=(-2.0, 0, -0.6), rot=(0, 90, 0), scale=(1, 1, 1))
+    [worker_man], pos=(HANDLE_END - 0.34, 0, HANDLE_Z))
+# The lever: its pivot at x -1.1, the pump post to piston 1 at -1.5, the free end at -2.0 pushed down.
 handle = O("Handle", [A.Anim("Handle", ["HandleAnim"], [A.St("Idle", 1), A.St("Pump", 1, curves=[
-    K.turn("", (0, (0, 0, 0)), (0.5, (0, 0, -25)), (1, (0, 0, 0)))])],
+    K.turn("", (0, (0, 0, 0)), (0.5, (0, 0, 25)), (1, (0, 0, 0)))])],
     [A.When("Idle", "Pump", "HandleAnim"), A.After("Pump", "Idle")])],
-    [apparatus.rod("HandleBar", (0, 0, 0), (0.9, 0, 0), 0.025, METAL),
+    [apparatus.rod("HandleBar", (0, 0, 0), (HANDLE_END + 1.1, 0, 0), 0.025, METAL),
      apparatus.barrel("HandlePivot", (0, 0, 0), (0.08, 0.06, 0.08), DARK, rot=(90, 0, 0))],
-    pos=(-1.9, 0.9, -0.35))
+    pos=(-1.1, HANDLE_Y, HANDLE_Z))
 pump_post = apparatus.rod("PumpPost", (-1.5, 0, -0.35), (-1.5, 0.9, -0.35), 0.035, METAL)
+pivot_post = apparatus.rod("PivotPost", (-1.1, 0, -0.35), (-1.1, 0.9, -0.35), 0.035, METAL)
 
 # The pressure gauge on its rail in front of piston 1's cylinder: a dial on a foot, slid sideways.
 dial = geometry.revolve([(0, -0.03), (0.12, -0.03), (0.13, -0.02), (0.13, 0.02), (0.12, 0.03), (0, 0.03)], 40).outward()
@@ -133,7 +156,7 @@ rail = apparatus.block("GaugeRail", (-80, -42, 7.8), (240, 4, 8), METAL)
 posts = [apparatus.block("GaugePost%d" % i, (x, -112, 7.8), (6, 136, 6), METAL) for i, x in enumerate((-195, 35))]
 gauge_track = O("GaugeTrack", [], [gauge, gauge_move_to, rail] + posts, pos=(0, -120, -40))
 
-rig = O("LiftRig", [], [cyl1, piston1, p1_ref, oil1_floor, oil1, ram_floor, ram, cyl2, oil2, pipe, lift_obj, lift_ref, gauge_track] + basement +
+rig = O("LiftRig", [], [cyl1, piston1, stroke_frame, oil1_floor, oil1, ram_floor, ram, cyl2, oil2, pipe, lift_obj, gauge_track] + basement +
         floor, scale=(0.01, 0.01, 0.01))
 garage_wall = prop("GarageWall", "cube", (0, 1.5, 2.2), (8, 3, 0.1), [0.86, 0.88, 0.9, 1])
 
@@ -164,8 +187,8 @@ arrow = ui.rect(ui.text("ForceArrow", "\u25bc", 30, color=[0.65, 0.28, 0.02, 1])
 area = ui.rect(ui.slider("AreaSlider", 0, 2, 2, whole=True, calls=[lift_call("CylinderArea")]),
                (0, -306), (420, 26), T, T)
 area_marks = [ui.text_at("AreaMark%d" % i, t, ((x, -340), (130, 30), a, a), 20)
-              for i, (t, x, a) in enumerate((("300 m\u00b2", 30, TL), ("200 m\u00b2", 0, T),
-                                             ("100 m\u00b2", -30, TR)))]
+              for i, (t, x, a) in enumerate((("300 cm\u00b2", 30, TL), ("200 cm\u00b2", 0, T),
+                                             ("100 cm\u00b2", -30, TR)))]
 press_b = ui.button_at("PressButton", "Press the piston", ((0, 30), (360, 70), B, B),
                        color=[0.65, 0.28, 0.02, 1])
 gauge_b = ui.button_at("GaugeButton", "Pressure gauge", ((30, -760), (300, 56), TL, TL),
@@ -192,14 +215,14 @@ vehicle_mass, force_needed, force_applied, force_made = text_column(
 readouts = ui.panel("ReadoutPanel", [vehicle_mass, force_needed, force_applied, force_made],
                     where=((-30, 40), (480, 190), BR, BR))
 p1_title = ui.text_at("PistonOneTitle", "Piston 1", ((0, -10), (360, 34), T, T))
-area1, dist1, fp1 = text_column([("AreaOne", "Area A1=2m\u00b2"), ("DistanceOne", "Distance D1="),
+area1, dist1, fp1 = text_column([("AreaOne", "Area A1=2cm\u00b2"), ("DistanceOne", "Distance D1="),
                                  ("PistonOneFormula", "P1 = F1 / A1")], -52, 360, ["PistonOneFormula"])
 p2_title = ui.text_at("PistonTwoTitle", "Piston 2", ((0, -10), (360, 34), T, T))
-area2, dist2, fp2 = text_column([("AreaTwo", "Area A2=100 m\u00b2"), ("DistanceTwo", "Distance D2="),
+area2, dist2, fp2 = text_column([("AreaTwo", "Area A2=100 cm\u00b2"), ("DistanceTwo", "Distance D2="),
                                  ("PistonTwoFormula", "F2 = P1 x A2")], -52, 360, ["PistonTwoFormula"])
 gauge_value = ui.text_at("GaugeValue", "????", ((0, 12), (240, 44), B, B), 30)
 # The gauge's reading comes and goes with the piston panels (it stands beside them).
-gauge_title = ui.text_at("GaugeTitle", "Gauge (N/m\u00b2)", ((0, -8), (240, 32), T, T), 22)
+gauge_title = ui.text_at("GaugeTitle", "Gauge (N/cm\u00b2)", ((0, -8), (240, 32), T, T), 22)
 gauge_panel = ui.panel("GaugePanel", [gauge_title, gauge_value],
                        where=((800, 0), (260, 110), BL, BL))
 p1_panel = ui.panel("PistonOnePanel", [p1_title, area1, dist1, fp1, gauge_panel], ui.YELLOW, False,
@@ -228,7 +251,7 @@ HINT_AT = ((0, 240), (820, 64), B, B)
 HINTS = [("crossViewClickI", "CrossHint", "Press Cross View"),
          ("basementClickI", "BasementHint", "Press Basement View"),
          ("vehicaleTypeI", "VanHint", "Choose the van"),
-         ("changeCylRadiusI", "AreaHint", "Move the area slider to 200 m\u00b2"),
+         ("changeCylRadiusI", "AreaHint", "Move the area slider to 200 cm\u00b2"),
          ("pressHereFirstI", "PressHint", "Press the piston"),
          ("forceTwoClick", "ForceHint", "Choose 200 N, then press again"),
          ("observePressureGuageI", "ObserveHint", "Watch piston 1 go down and piston 2 rise under the van"),
@@ -263,7 +286,7 @@ arrow["components"].append(own.comp("DownArrowMovement", pos1=[-160, -146, 0], p
 gauge["components"].append(own.comp("PressureGuageMove", moveSpeed=3, pressureValueText=R(gauge_value, "Text")))
 
 lab["components"] = [
-    own.comp("HydraulicLift", oneAreaValue=2, forceApplied=150, factorUp=80, carliftDelay=1, p1LimitValue=1.5,
+    own.comp("HydraulicLift", oneAreaValue=2, forceApplied=150, pressDownDist=D1, factorUp=80, carliftDelay=1, p1LimitValue=1.5,
              cylinderTwo=R(cyl2), pistonTwo=R(piston2), hydraulicLiquidP2=R(oil2), pistonOne=R(piston1),
              piston1Referance=R(p1_ref), liftObject=R(lift_obj), liftObjectReferance=R(lift_ref),
              messageForceImage=R(not_enough), messageForceImageFront=R(not_enough_front),
@@ -292,7 +315,7 @@ bind(reset_b, ui_call("ResetContextualHelp"), ui_call("ResetScene"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
-scene = {"objects": [cam, camera.sun(pos=(0, 4, -2), rot=(45, -20, 0)), rig, garage_wall, worker, handle, pump_post,
+scene = {"objects": [cam, camera.sun(pos=(0, 4, -2), rot=(45, -20, 0)), rig, garage_wall, worker, handle, pump_post, pivot_post,
                      O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
                      screens.event_system()]}
 write_json(out_path(__file__, "HydraulicLift.json"), scene)

@@ -285,6 +285,9 @@ SCREEN = {
     "TitleBar": ((0, -14), (900, 56), T, T),
 }
 SCREEN.update(views.rects, **guide.rects)
+# Shown in the U-tube close-up: over the zoom, near the button it names (in the hints' bar at the foot
+# it covered the scale's bottom and the bend).
+SCREEN["TubeBackHint"] = ((-30, 390), (560, 64), BR, BR)
 ui.lay(canvas, SCREEN)
 
 # --- the components --------------------------------------------------------------------------------

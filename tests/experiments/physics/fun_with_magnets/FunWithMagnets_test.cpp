@@ -34,6 +34,7 @@ using engine::GameObject;
 using engine::testkit::Any;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
 using namespace funWithMagnets;
 
 const std::string kScene =
@@ -117,6 +118,37 @@ struct MagnetBench : ::testing::Test {
 const char* kWhat = "Activities/WhatIsMagnet/";
 const char* kAR = "Activities/Attraction&Repulsion/Activity1_AR/";
 
+// Every field the scene writes is one its class takes: a field dropped at load leaves its part
+// (a sub-tab's colour) unwired.
+TEST_F(MagnetBench, TheSceneLoadsEveryFieldItWrites) {
+    for (const auto& line : world.log().Lines())
+        EXPECT_EQ(line.find("has no field"), std::string::npos) << line;
+}
+
+// The side hint speaks of the tab the student is on, in whatever order the tabs are opened: opened
+// first, Poles or PlayGround showed "Press What is a magnet" or "Press Concept".
+TEST_F(MagnetBench, TheSideHintFollowsTheTabTheStudentIsOn) {
+    struct Case {
+        const char* tab;
+        const char* hint;
+    } walk[] = {{"Canvas/PlayGroundTab", "Press Finding the poles"},
+                {"Canvas/PlayGroundSubTabs/FindPolesTab", "Click the floating magnet"},
+                {"Canvas/ConceptTab", "Press What is a magnet"},
+                {"Canvas/ConceptSubTabs/PolesOfMagnetTab", "dip it into the pins"},
+                {"Canvas/AdvancedTab", "Press Magnetisation or Demagnetisation"},
+                {"Canvas/AdvanceSubTabs/DemagnetisationTab", "Press By heating"},
+                {"Canvas/AdvancedTab", "Press Magnetisation or Demagnetisation"},
+                {"Canvas/AdvanceSubTabs/MagnetisationTab", "Press By rubbing or By electricity"},
+                {"Canvas/PlayGroundTab", "Press Finding the poles"},
+                {"Canvas/PlayGroundSubTabs/FindingDirectionTab", "click the hanging magnet"}};
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    for (const Case& c : walk) {
+        Click(c.tab);
+        world.RunFor(0.5f);
+        EXPECT_NE(TextOf(hint).find(c.hint), std::string::npos) << "at " << c.tab << ": " << TextOf(hint);
+    }
+}
+
 TEST_F(MagnetBench, TabsShowOnePanelAtATimeAndTheRowsFollowTheMainTab) {
     EXPECT_FALSE(Shown("Canvas/ConceptSubTabs"));
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
@@ -174,6 +206,49 @@ TEST_F(MagnetBench, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
     EXPECT_TRUE(Collider(std::string(kWhat) + "Bowl"));
     EXPECT_FALSE(Collider(std::string(kWhat) + "StandSlide/StandClamp"));
     EXPECT_FALSE(Shown("Activities/WhatIsMagnet/WhatIsMagnetScreen/WhatIsMagnetInference"));
+}
+
+// Start goes once pressed (left up, it asked for a press already made) and comes back with each
+// fresh start of the activity: a Reset, or the tab opened again.
+TEST_F(MagnetBench, StartGoesOncePressedAndComesBackWithAFreshStart) {
+    const std::string start = std::string(kWhat) + "WhatIsMagnetScreen/StartWhatIsMagnet";
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    ASSERT_TRUE(Shown(start));
+    Click(start);
+    EXPECT_FALSE(Shown(start));
+    Click("Canvas/ResetButton");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Shown(start)) << "after a Reset";
+    Click(start);
+    Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
+    Click("Canvas/ConceptSubTabs/WhatIsMagnetTab");
+    EXPECT_TRUE(Shown(start)) << "the tab opened again";
+}
+
+// Off the table the heated magnet is carried in tongs whose jaws hold it (over the candle it hung in
+// the air), and a Reset lays it back without them.
+TEST_F(MagnetBench, TheHeatedMagnetIsHeldInTongsOverTheCandle) {
+    const std::string magnet = "Activities/Demagnetisation/Heating/HeatingMagnet";
+    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
+          "Canvas/DemagnetisationSubTabs/ByHeatingTab"});
+    EXPECT_FALSE(Shown(magnet + "/HeatTongs")) << "on the table it needs none";
+    Press(magnet);
+    world.RunFor(4.5f);
+    Press(magnet);
+    world.RunFor(2);  // over the candle
+    ASSERT_TRUE(Shown(magnet + "/HeatTongs"));
+    const engine::Bounds bar =
+        Any(magnet + "/HeatingMagnetNorth")->GetComponent<engine::Renderer>()->bounds();
+    for (const char* jaw : {"HeatTongsJawUp", "HeatTongsJawDown"}) {
+        const engine::Bounds b =
+            Any(magnet + "/HeatTongs/" + jaw)->GetComponent<engine::Renderer>()->bounds();
+        const float gap = std::fmin(std::fabs(b.min().y - bar.max().y), std::fabs(b.max().y - bar.min().y));
+        EXPECT_LT(gap, 0.004f) << jaw << " off the magnet's face";
+        EXPECT_LT(b.min().x, bar.max().x) << jaw << " beside the magnet, not on it";
+    }
+    Click("Canvas/ResetButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(Shown(magnet + "/HeatTongs"));
 }
 
 // The lowest and highest of an object's shown shapes, in the bench's heights.
@@ -267,8 +342,11 @@ TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
     GameObject* left = Any(std::string(kAR) + "Magnets/LeftMagnet");
     GameObject* right = Any(std::string(kAR) + "Magnets/RightMagnet");
     ASSERT_TRUE(left && right);
+    ASSERT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Hand"));
     Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
     world.RunFor(0.2f);
+    EXPECT_FALSE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Hand"))
+        << "the note asking for the drag stayed up over the result";
     // The pressed magnet holds the other: north meets south and the right one snaps onto it.
     EXPECT_EQ(right->transform()->parent(), left->transform()) << "north meets south: they snap";
     EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
@@ -353,6 +431,10 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
     // The far ends are labelled: south and south, so north faces north.
     EXPECT_TRUE(Shown(piece + "/SouthTextBarMagnet") && Shown(base + "CutMagnets/CutSouthPiece/SouthTextBarMagnet1"))
         << "the same pole twice";
+    // Apart, each piece is a whole magnet: both its poles lettered (the other's north half had none).
+    for (const std::string& north :
+         {piece + "/NorthTextBarMagnet", base + "CutMagnets/CutSouthPiece/NorthTextBarMagnet1"})
+        EXPECT_TRUE(Shown(north)) << north;
 }
 
 // On the laptop screen each hand hint stands clear of every tab over it (they overlapped the bottom

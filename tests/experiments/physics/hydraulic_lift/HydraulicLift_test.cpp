@@ -51,7 +51,7 @@ TEST(HydraulicLiftArithmetic, ASmallForceOnTheNarrowPistonMakesALargeOneOnTheWid
                  {200, 2, 200, 20000, 6},
                  {250, 2, 300, 37500, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.f1 << " N on " << c.a2 << " m²");
+        SCOPED_TRACE(testing::Message() << c.f1 << " N on " << c.a2 << " cm²");
         const float f2 = hl::lift::ForceAtP2(c.f1, c.a1, c.a2);
         EXPECT_FLOAT_EQ(f2, c.f2);
         EXPECT_FLOAT_EQ(f2 / c.a2, c.f1 / c.a1) << "the pressure is the same under both pistons";
@@ -92,14 +92,14 @@ struct LiftBench : lab_test::LabScene {
 };
 
 TEST_F(LiftBench, TheAreasCaptionsAndTheForceTheyGive) {
-    EXPECT_EQ(TextOf("Canvas/PistonOnePanel/AreaOne"), "Area A1=2m²");
+    EXPECT_EQ(TextOf("Canvas/PistonOnePanel/AreaOne"), "Area A1=2cm²");
     struct Case {
         float stop;
         const char* caption;
         const char* generated;
-    } cases[] = {{0, "Area A2=300.0m²", "Force Generated=22500.0N"},
-                 {1, "Area A2=200.0m²", "Force Generated=15000.0N"},
-                 {2, "Area A2=100 m²", "Force Generated=7500.0N"}};
+    } cases[] = {{0, "Area A2=300.0cm²", "Force Generated=22500.0N"},
+                 {1, "Area A2=200.0cm²", "Force Generated=15000.0N"},
+                 {2, "Area A2=100 cm²", "Force Generated=7500.0N"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         Area(c.stop);
@@ -113,7 +113,7 @@ TEST_F(LiftBench, TheAreasCaptionsAndTheForceTheyGive) {
 
 TEST_F(LiftBench, TooSmallAForceSaysSoForTwoSecondsAndLiftsNothing) {
     const float car = CarHeight();
-    Click(kPress);  // 150 N on 100 m²: 7500 N against the car's 9800 N
+    Click(kPress);  // 150 N on 100 cm²: 7500 N against the car's 9800 N
     EXPECT_TRUE(Shown("Canvas/NotEnoughMessageFront")) << "the front view's message";
     EXPECT_FALSE(Shown("Canvas/NotEnoughMessage"));
     Run(1.5f);
@@ -142,12 +142,13 @@ TEST_F(LiftBench, APressLiftsTheCarAfterTheDelayAndPistonOneStopsAtItsLimit) {
     Run(0.5f);
     EXPECT_FLOAT_EQ(CarHeight(), car) << "the stroke waits a second";
     Run(3);
-    EXPECT_EQ(TextOf("Canvas/PistonOnePanel/DistanceOne"), "Distance D1=600.00m");
-    EXPECT_EQ(TextOf("Canvas/PistonTwoPanel/DistanceTwo"), "Distance D2=6.00m");
+    EXPECT_EQ(TextOf("Canvas/PistonOnePanel/DistanceOne"), "Distance D1=10.00cm");
+    EXPECT_EQ(TextOf("Canvas/PistonTwoPanel/DistanceTwo"), "Distance D2=0.10cm");
     const float rise = CarHeight() - car, fall = p1 - PistonOneHeight();
     EXPECT_GT(rise, 0.05f);
     EXPECT_GT(fall, 0.05f);
-    EXPECT_NEAR(fall, 0.02f * 600 * 0.8f * 0.01f, 0.01f) << "one stroke, not two";
+    // The panel's D1 is what the student sees piston 1 go down a stroke: 10 cm, once.
+    EXPECT_NEAR(fall, 0.10f, 0.01f) << "one stroke, not two, of the D1 the panel reads";
 
     // Stroke after stroke piston 1 goes down to its limit, and no further.
     for (int i = 0; i < 30; ++i) {
@@ -169,7 +170,8 @@ TEST_F(LiftBench, TheGaugeReadsPistonOnesPressureOnlyWhileItTouchesIt) {
     EXPECT_EQ(TextOf("Canvas/PistonOnePanel/GaugePanel/GaugeValue"), "????");
     DragGauge(80);
     EXPECT_EQ(TextOf("Canvas/PistonOnePanel/GaugePanel/GaugeValue"), "75")
-        << "150 N on 2 m²; the gauge at " << Obj("LiftRig/GaugeTrack/PressureGauge")->transform()->position().x;
+        << "150 N on 2 cm²; the gauge at "
+        << Obj("LiftRig/GaugeTrack/PressureGauge")->transform()->position().x;
     DragGauge(300);
     EXPECT_EQ(TextOf("Canvas/PistonOnePanel/GaugePanel/GaugeValue"), "????") << "past the cylinder";
     const float x = Obj("LiftRig/GaugeTrack/PressureGauge")->transform()->localPosition.x;

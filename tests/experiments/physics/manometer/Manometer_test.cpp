@@ -111,6 +111,25 @@ struct ManometerBench : lab_test::LabScene {
         Run(9);
     }
     float FunnelY() { return FunnelDrag::Get()->funnelObject->transform()->localPosition.y; }
+    // The tour from its button to the can's close-up, each step by its own action.
+    void TourToTheCanCloseUp() {
+        Click("Canvas/TourButton");
+        Run(1.5f);
+        ASSERT_NE(InstructionDataScriptManomater::On(), nullptr);
+        Click("Canvas/ObjectivePanel/ObjectiveButton");
+        Click("Canvas/LeftViewButton");
+        Click("Canvas/FrontViewButton");
+        Click("Canvas/ZoomHint/ZoomForMe");
+        Click("Canvas/OrbitHint/TurnForMe");
+        Click("Canvas/CanButtons/JoinPipeButton");
+        Click("Canvas/CanButtons/PourWaterButton");
+        Press("AirPressureSetup/CanBody/Can");
+        Run(9);
+        Press("AirPressureSetup/CanBody/Can");
+        Press("AirPressureSetup/BurnerControl/KnobOn");
+        Click("Canvas/MagnifyingGlassPanel/SetGlassButton");
+        Click("Canvas/CanCloseButton");
+    }
 };
 
 TEST_F(ManometerBench, TheBurnerNeedsWaterInTheCanThenTheBoilPushesTheMercury) {
@@ -528,25 +547,26 @@ TEST_F(ManometerBench, AFreshInstallNeverStartsTheTourAndTheButtonStartsItForOne
     EXPECT_TRUE(Usable("Canvas/ResetButton"));
 }
 
+// In the U-tube close-up the tour's hint lies clear of the tube, its bend and the scale the student
+// reads there (in the hints' bar at the foot it covered the scale's bottom and the bend).
+TEST_F(ManometerBench, TheToursHintInTheUTubeCloseUpLeavesTheTubeAndScaleInSight) {
+    TourToTheCanCloseUp();
+    Run(2);
+    Click("Canvas/UTubeCloseButton");
+    Run(2.5f);
+    ASSERT_TRUE(Shown("Canvas/TubeBackHint"));
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect hint = on_screen::Laid("Canvas/TubeBackHint");
+            for (const char* part : {"UTube/MercuryBend", "UTube/UTubeGlass", "UTube/ScaleHolder/Scale"})
+                EXPECT_FALSE(hint.Overlaps(on_screen::Drawn(part))) << part;
+        },
+        [&] { Run(0.1f); });
+}
+
 TEST_F(ManometerBench, TheToursFunnelStepEndsAtTheLowestStopAndAgainInGlycerine) {
-    Click("Canvas/TourButton");
-    Run(1.5f);
-    auto* tour = InstructionDataScriptManomater::On();
-    ASSERT_NE(tour, nullptr);
     // The chain as far as the liquid, each step by its own action.
-    Click("Canvas/ObjectivePanel/ObjectiveButton");
-    Click("Canvas/LeftViewButton");
-    Click("Canvas/FrontViewButton");
-    Click("Canvas/ZoomHint/ZoomForMe");
-    Click("Canvas/OrbitHint/TurnForMe");
-    Click("Canvas/CanButtons/JoinPipeButton");
-    Click("Canvas/CanButtons/PourWaterButton");
-    Press("AirPressureSetup/CanBody/Can");
-    Run(9);
-    Press("AirPressureSetup/CanBody/Can");
-    Press("AirPressureSetup/BurnerControl/KnobOn");
-    Click("Canvas/MagnifyingGlassPanel/SetGlassButton");
-    Click("Canvas/CanCloseButton");
+    TourToTheCanCloseUp();
     Click("Canvas/UTubeCloseButton");
     Click("Canvas/UTubeBackButton");
     Run(62);

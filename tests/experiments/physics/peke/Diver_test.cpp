@@ -205,6 +205,33 @@ TEST_F(Diver, SlowMotionStopsAtAQuarterAndPlayRestoresFullSpeed) {
     EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
+// At the camera's first place the diver reads as a person (from 20 m away they were 55 px high at
+// 1366 x 768) with the whole tower in sight, and the guided mode's orbit hint lies clear of the tower
+// (in the screen's middle it covered the tower's top), as does its banner.
+TEST_F(Diver, TheDiverIsSeenLargeWithTheWholeTowerAndTheOrbitHintClearOfIt) {
+    Press("Canvas/InstructionButton");
+    world.Step();
+    world.Step();
+    auto* guide = PEKE::InstructionDataScriptPEKE::instance.get();
+    ASSERT_NE(guide, nullptr);
+    Press("Canvas/ObjectivePanel/ObjectiveButton");
+    guide->CameraZoomInOut();
+    world.RunFor(1.5f);  // the guided mode's glide to the front pose
+    ASSERT_TRUE(guide->cameraOrbitI->activeSelf());
+    on_screen::AtBothSizes(
+        [&] {
+            const float high = float(engine::Screen::height());
+            const engine::Rect person = on_screen::Drawn(Any("Diver")),
+                               tower = on_screen::Drawn(Any("Tower"));
+            EXPECT_GT(person.height, 0.1f * high) << "the diver, " << person.height << " px high";
+            EXPECT_GE(tower.y, 0);
+            EXPECT_LE(tower.y + tower.height, high) << "the tower's top off the screen";
+            for (const char* card : {"Canvas/CameraOrbitHint", "Canvas/GuidedBanner"})
+                EXPECT_FALSE(on_screen::Laid(card).Overlaps(tower)) << card;
+        },
+        [&] { world.Step(); });
+}
+
 TEST_F(Diver, AFirstVisitStartsNormallyAndTheGuidedModeLastsOneReload) {
     // A first visit leaves the key at "0" (as every bench's one-load guided mode does).
     EXPECT_EQ(engine::Prefs::GetString("peke"), "0");
