@@ -345,7 +345,9 @@ void ContextualHelpSystem::ShowInference() {
 
 void ContextualHelpSystem::ShowInference_Separately(const std::string& inferenceText_, float waitTime_) {
     // A bench's own conclusion: it shows under a tour too.
-    if (!isShowContextualHelp || separateInferenceStarted_ || inferenceText_.empty()) return;
+    const bool waiting =
+        separateInferenceEachRun ? inferenceCoroutine.IsRunning() : separateInferenceStarted_;
+    if (!isShowContextualHelp || waiting || inferenceText_.empty()) return;
     separateInferenceStarted_ = true;
     inferenceCoroutine = StartCoroutine(SeparateInferenceRoutine(inferenceText_, waitTime_));
 }

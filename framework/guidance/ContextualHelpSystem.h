@@ -44,6 +44,9 @@ class ContextualHelpSystem : public engine::Behaviour {
     engine::Color meshHighlightColor{1, 1, 0, 1};
     engine::Color uiHighlightColor{1, 1, 0, 1};
     bool isStartBySSOAuth = true;
+    // A separate inference once per scene load (false), or one for each run of a bench: the next
+    // call may start a new one once the last has shown or been withdrawn (true).
+    bool separateInferenceEachRun = false;
 
     // Found when created.
     engine::Ref<engine::Camera> mainCam;

@@ -108,6 +108,7 @@ QUILLET_REGISTER(FrameworkGuidanceRecords) {
         .Field("meshHighlightColor", &C::meshHighlightColor)
         .Field("uiHighlightColor", &C::uiHighlightColor)
         .Field("isStartBySSOAuth", &C::isStartBySSOAuth)
+        .Field("separateInferenceEachRun", &C::separateInferenceEachRun)
         .Field("isShowContextualHelp", &C::isShowContextualHelp)
         .Field("indexCounter", &C::indexCounter)
         .Method("StopIfShowingAndMoveToShowNext", &C::StopIfShowingAndMoveToShowNext)

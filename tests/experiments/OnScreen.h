@@ -18,6 +18,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -128,6 +129,47 @@ inline std::pair<float, float> LineOnScreen(const engine::TextMesh& words,
     const float a = cam->WorldToScreenPoint(t->TransformPoint({0, -line / 2, 0})).y,
                 b = cam->WorldToScreenPoint(t->TransformPoint({0, line / 2, 0})).y;
     return {std::min(a, b), std::max(a, b)};
+}
+
+// A flat card's face as the camera draws it: the four corners of its mesh's front (a unit square
+// without a mesh), on the screen.
+inline std::vector<engine::Vector2> FaceOnScreen(const engine::GameObject* card,
+                                                 engine::Camera* cam = engine::Camera::main()) {
+    const auto* filter = card->GetComponent<engine::MeshFilter>();
+    engine::Vector3 lo{-0.5f, -0.5f, 0}, hi{0.5f, 0.5f, 0};
+    if (filter && filter->sharedMesh)
+        lo = filter->sharedMesh->bounds.min(), hi = filter->sharedMesh->bounds.max();
+    std::vector<engine::Vector2> corners;
+    for (const auto& [x, y] :
+         {std::pair{lo.x, lo.y}, std::pair{hi.x, lo.y}, std::pair{hi.x, hi.y}, std::pair{lo.x, hi.y}}) {
+        const engine::Vector3 p = cam->WorldToScreenPoint(card->transform()->TransformPoint({x, y, lo.z}));
+        corners.push_back({p.x, p.y});
+    }
+    return corners;
+}
+
+// How far apart two convex shapes on the screen stand, along the axis that parts them most (negative:
+// they overlap).
+inline float Apart(const std::vector<engine::Vector2>& a, const std::vector<engine::Vector2>& b) {
+    float best = -1e9f;
+    for (const auto* shape : {&a, &b})
+        for (size_t i = 0; i < shape->size(); ++i) {
+            const engine::Vector2 p = (*shape)[i], q = (*shape)[(i + 1) % shape->size()];
+            const float len = std::hypot(q.y - p.y, p.x - q.x);
+            if (len < 1e-6f) continue;
+            const engine::Vector2 n{(q.y - p.y) / len, (p.x - q.x) / len};
+            float a0 = 1e9f, a1 = -1e9f, b0 = 1e9f, b1 = -1e9f;
+            for (const engine::Vector2& v : a) {
+                a0 = std::min(a0, v.x * n.x + v.y * n.y);
+                a1 = std::max(a1, v.x * n.x + v.y * n.y);
+            }
+            for (const engine::Vector2& v : b) {
+                b0 = std::min(b0, v.x * n.x + v.y * n.y);
+                b1 = std::max(b1, v.x * n.x + v.y * n.y);
+            }
+            best = std::max(best, std::max(b0 - a1, a0 - b1));
+        }
+    return best;
 }
 
 // A screen element's box.

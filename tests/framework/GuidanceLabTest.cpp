@@ -219,6 +219,27 @@ TEST_F(GuidanceLab, SeparateInferenceShowsOncePerSceneLoad) {
     EXPECT_EQ(GameObject::Find("Body")->GetComponent<engine::Text>()->text, "Third");
 }
 
+// A scene whose benches each end with their own inference: the next one comes once the last has
+// shown, or been withdrawn while it waited; a call while one waits is dropped, not queued.
+TEST_F(GuidanceLab, SeparateInferenceEachRunShowsEveryRunsOwn) {
+    help().separateInferenceEachRun = true;
+    auto body = [] { return GameObject::Find("Body")->GetComponent<engine::Text>()->text; };
+    help().ShowInference_Separately("First", 0.5f);
+    help().ShowInference_Separately("While waiting", 0.1f);
+    world.RunFor(1);
+    EXPECT_EQ(body(), "First");
+    help().HideInference_Separately();
+    help().ShowInference_Separately("Second", 0.5f);
+    world.RunFor(1);
+    EXPECT_TRUE(help().inferenceWindow->trueAppearedFalseDisappeared);
+    EXPECT_EQ(body(), "Second");
+    help().ShowInference_Separately("Withdrawn", 0.5f);
+    help().HideInference_Separately();
+    help().ShowInference_Separately("Third", 0.5f);
+    world.RunFor(1);
+    EXPECT_EQ(body(), "Third");
+}
+
 TEST_F(GuidanceLab, SwitchingOffStopsAndSwitchingOnReloadsAfterThreeSeconds) {
     StartGuidance();
     world.RunFor(1.2f);

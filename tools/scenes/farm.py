@@ -461,6 +461,16 @@ def sack(name, pos, colour=(0.92, 0.9, 0.85, 1), turn=0):
     return _made(name, mesh, "sack", list(colour), pos, rot=(0, turn, 0))
 
 
+def open_sack(name, pos, grain, colour=(0.62, 0.5, 0.32, 1), turn=0):
+    """An open jute sack of grain standing on the ground: a flat-bottomed bag, its top rolled down
+    into a lip round the grain heaped inside (a closed sack's smooth ellipsoid reads as an egg)."""
+    bag = g.revolve([(0, 0), (0.15, 0), (0.19, 0.04), (0.21, 0.18), (0.19, 0.32), (0.175, 0.37), (0.2, 0.39),
+                     (0.2, 0.43), (0.16, 0.44), (0.155, 0.4), (0, 0.4)], 24).outward()
+    return group(name, pos, [_made(name + "Bag", bag, "open-sack", list(colour)),
+                             heap(name + "Grain", (0, 0.39, 0), radius=0.16, height=0.09, colour=grain,
+                                  label="sack-grain")], rot=(0, turn, 0))
+
+
 # The picture of a stage reached in a farming game's stage bar: the proceed's green.
 STAGE_REACHED = "sprites/Farm/StageReached.png"
 drawn_picture(STAGE_REACHED, 16, 16, [], background=[0.05, 0.4, 0.2])

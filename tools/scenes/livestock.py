@@ -634,13 +634,19 @@ def thermometer_board(name, pos, said_color=(0.85, 0.1, 0.1, 1), rot=(0, 0, 0)):
                  rot=rot)
 
 
-def bucket(name, pos, color=TIN, milk=True):
-    """A pail on the ground (with milk in it)."""
+def bucket(name, pos, color=TIN, milk=True, fill=None):
+    """A pail on the ground (with milk in it); `fill`, a colour, fills a pail without milk with
+    something else (honey)."""
     m = _once("bucket", lambda: geometry.vessel([(0.13, 0.0), (0.17, 0.32)], 0.012))
     kids = [prop(name + "Pail", M.asset(m, "bucket"), (0, 0, 0), (1, 1, 1), list(color))]
     if milk:
         top = _once("milk", lambda: geometry.revolve([(0, 0.0), (0.155, 0.0), (0.155, 0.26), (0, 0.26)], 24).outward())
         kids.append(prop(name + "Milk", M.asset(top, "milk"), (0, 0.012, 0), (1, 1, 1), [0.98, 0.98, 0.96, 1]))
+    elif fill:
+        # Tapered as the pail's inside, so that it shows only at the top.
+        inside = _once("pail-fill", lambda: geometry.revolve([(0, 0.0), (0.116, 0.0), (0.146, 0.25), (0, 0.25)],
+                                                             24).outward())
+        kids.append(prop(name + "Fill", M.asset(inside, "pail-fill"), (0, 0.012, 0), (1, 1, 1), list(fill)))
     return group(name, pos, kids)
 
 
@@ -951,8 +957,10 @@ def pond(name, pos, size, depth, material, bank=POND_BANK, wall=0.3):
 
 def pond_feeder(name, pos):
     """A demand feeder on its stand at a pond's bank: a hopper of pellets over a chute to the water."""
-    hopper = shaped("Hopper", geometry.revolve([(0.0, -0.35), (0.12, -0.35), (0.45, 0.3), (0.45, 0.35),
-                                                (0.0, 0.35)]).outward(), "hopper", (0, 1.65, 0), (1, 1, 1),
+    # The hopper's mesh is made where it stands on the stand (a shaped mesh is in its parent's space):
+    # made round its own middle, it sat half in the ground under a lid left hanging in the air.
+    hopper = shaped("Hopper", geometry.revolve([(0.0, 1.3), (0.12, 1.3), (0.45, 1.95), (0.45, 2.0),
+                                                (0.0, 2.0)]).outward(), "hopper", (0, 1.65, 0), (1, 1, 1),
                     [0.3, 0.55, 0.75, 1])
     lid = prop("Lid", "cylinder", (0, 2.03, 0), (0.95, 0.03, 0.95), [0.25, 0.45, 0.65, 1])
     legs = [rod("Leg%d" % k, (0.3 * math.cos(a), 1.3, 0.3 * math.sin(a)), (0.45 * math.cos(a), 0.0, 0.45 * math.sin(a)),

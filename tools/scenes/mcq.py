@@ -118,7 +118,9 @@ def board(ns, key, heading, intro, questions, color=ui.BLUE):
                                       size=40),
                                 Label(key + "InfoText", intro, ((0, 0), (900, 160), ui.C, ui.C), size=28),
                                 Btn(key + "Start", "Start", ((0, 50), (240, 70), ui.B, ui.B), size=28, color=color)],
-                 where=((0, 0), (1100, 560), ui.C, ui.C))
+                 where=((0, 0), (1200, 760), ui.C, ui.C))
+    # The information page covers the whole quiz: smaller, the first question's words and Previous
+    # and Next showed round it before Start.
     q["children"] = [question_panel, option_panel, results, result_btns, grid, info]
     q["components"] = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
                                                          for b, (_, _, a) in zip(blocks, questions)]),
@@ -127,6 +129,7 @@ def board(ns, key, heading, intro, questions, color=ui.BLUE):
                                submitButton=R(submit, "Button"), nextButton=R(next_b, "Button"),
                                prevButton=R(prev_b, "Button"), infoButton=R(info["children"][2], "Button"),
                                Options=[R(o, "Button") for o in opts], selectionColor=[0.98, 0.75, 0.2, 1],
+                               unpickedColor=list(ui.LIGHT_FACE),
                                CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
                                Results=[R(m, "Image") for m in marks],
                                CorrectAnswers=[{"AllAnswers": [R(c) for c in col]} for col in columns])]

@@ -88,6 +88,9 @@ def phase_look(day):
     dark = ball("Moon", (0, 0, 0), 2.0, [0.16, 0.16, 0.18, 1])
     lit = apparatus.prop("SunlitHalf", dome_mesh(), (0, 0, 0), (2, 2, 2), [0.96, 0.95, 0.88, 1],
                          rot=(90, round(a, 2), 0))
+    # The sunlit half shines evenly, as the Moon's face does: lit by the scene's lamp it shaded off
+    # to grey on one side and the full moon read as a gibbous one.
+    lit["components"][0]["material"]["colors"]["_EmissionColor"] = [0.5, 0.5, 0.46, 1]
     return O("Day%d" % day, [], [dark, lit], active=day == 15)
 
 

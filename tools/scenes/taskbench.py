@@ -21,7 +21,9 @@ def label(ns, name, said, target, at, lift=0.0):
     `at`; `lift` raises the card and its words over that place (by half the card's height, 0.015, the
     line leaves the card's foot and runs under no letter of it)."""
     body = labels.ink(name + "Text", said, (0, 0, 0), size=0.006)
-    card = apparatus.block(name + "Card", (0, 0, 0.002), (0.012 * len(said) + 0.02, 0.03, 0.002), [1, 1, 1, 1])
+    # A letter of these is about 0.0135 wide on average (0.012 let a long name run past its card's
+    # ends); a margin of 0.012 each side.
+    card = apparatus.block(name + "Card", (0, 0, 0.002), (0.0135 * len(said) + 0.024, 0.03, 0.002), [1, 1, 1, 1])
     holder = O(name + "Body", [], [body, card], pos=(0, lift, 0) if lift else None)
     return O(name, [{"type": ns + "Label", "textValue": said, "target": R(target, "Transform")},
                     {"type": "LineRenderer", "startWidth": 0.002, "endWidth": 0.002, "startColor": [0.1, 0.1, 0.1, 1],

@@ -13,6 +13,7 @@
 #include "experiments/biology/body_movement/Tour.h"
 #include "experiments/kit/common/Children.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "framework/labels/Label.h"
 #include "framework/labels/LabelsManager.h"
 
 namespace Body_Movement {
@@ -111,6 +112,24 @@ void ButtonsScript::ShowHelp(Help which) {
     kit::Show(playground_guidance, which == Help::Playground);
 }
 
+void ButtonsScript::LabelsAsTheButtonSays() {
+    // The label service turns only the labels in sight; a screen's labels built shown came up again
+    // under a button that read "Show Labels".
+    // The joints' own labels are the way into their screens and never hide: with no other label in
+    // sight the button would change nothing, so it goes.
+    auto* labels = labelsManager.get();
+    if (!labels) return;
+    labels->FindAllChildsLabels();
+    for (auto& ref : labels->allLabels)
+        if (auto* label = ref.get()) label->ToogleAppearDisappear(labels->isShowingLabel);
+    if (labels->allLabels.empty()) kit::Show(labelBtn, false);
+}
+
+void ButtonsScript::JointScreenShown() {
+    if (!isInstructionsOn) kit::Show(jc_guidance, false);
+    LabelsAsTheButtonSays();
+}
+
 void ButtonsScript::BackHidden() {
     if (backBtn) kit::Show(backBtn->gameObject(), false);
 }
@@ -138,6 +157,7 @@ void ButtonsScript::HS_btn() {
     kit::Show(joints_main_obj, false);
     SetBack(&ButtonsScript::HS_to_main_backbtn);
     ResetSkeleton(*this);
+    LabelsAsTheButtonSays();
 }
 
 void ButtonsScript::TypesOfJointsBtn() {
@@ -157,7 +177,10 @@ void ButtonsScript::Screens_to_JC_backBtn() {
     CamReset();
     ShowAll(joints_children, false);
     kit::Show(jc_skeleton_obj, true);
+    // Back from a joint's screen: its help comes back with the labels it speaks of.
+    if (jc_skeleton_obj && jc_skeleton_obj->activeInHierarchy()) ShowHelp(Help::Joints);
     SetBack(&ButtonsScript::JC_to_main_backbtn);
+    LabelsAsTheButtonSays();
 }
 
 void ButtonsScript::Joint_btn() {
@@ -175,6 +198,7 @@ void ButtonsScript::Joint_btn() {
     kit::Show(mainQuizScreen, true);
     Main_Quiz_screen();
     ResetSkeleton(*this);
+    LabelsAsTheButtonSays();
 }
 
 void ButtonsScript::PlaygroundBtn() {
@@ -390,7 +414,7 @@ void LabelScript::OnMouseDown() {
         kit::Show(b->labelBtn, true);
         b->AddLabelCheck();
         kit::Show(b->joystick, false);
-        kit::Show(b->fixedJointDisplayText, true);
+        kit::Show(b->fixedJointDisplayText, !b->labelsManager || b->labelsManager->isShowingLabel);
         if (b->isInstructionsOn) {
             if (b->instructionsManager) b->instructionsManager->ShowNextInstruction();
             if (tour) tour->Ins_Thirteen();
@@ -400,6 +424,7 @@ void LabelScript::OnMouseDown() {
     }
     kit::Show(b->jc_skeleton_obj, false);
     b->SetBack(&ButtonsScript::Screens_to_JC_backBtn);
+    b->JointScreenShown();
 }
 
 }  // namespace Body_Movement

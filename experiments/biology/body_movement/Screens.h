@@ -84,6 +84,11 @@ class ButtonsScript : public Lab::Thin<ButtonsScript, engine::Behaviour, "Button
     void RemoveLabelCheck();
     void SetSlider(float value);
     engine::Text* ScreenTitle() const;
+    // The labels now in sight shown or hidden as the label button last left them; the button hidden
+    // where none is in sight.
+    void LabelsAsTheButtonSays();
+    // A joint-type screen opened from its label: the labelled skeleton's help goes with the labels.
+    void JointScreenShown();
 
   private:
     enum class Help { None, Skeleton, Joints, Playground };

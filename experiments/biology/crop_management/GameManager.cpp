@@ -32,8 +32,12 @@ float Signed(float a) {
 GameManager::GameManager() {
     profile = kit::FarmProfile::Crop();
     // After weeding the field shows its ripe crop clear of weeds, not the bare furrows of tilling.
-    for (kit::FarmCard& c : profile.cards)
+    // After the harvest it shows the field cut to its stubble, not the ripe crop still standing
+    // behind "Your crop is harvested!".
+    for (kit::FarmCard& c : profile.cards) {
         if (c.stage == 5) c.land = kWeededLand;
+        if (c.harvest) c.land = kHarvestedLand;
+    }
 }
 
 void GameManager::Start() {

@@ -17,6 +17,7 @@ class GameManager : public Lab::Thin<GameManager, kit::FarmGame, "GameManager"> 
 
     // The land visual after weeding: the ripe crop, clear of weeds.
     static constexpr int kWeededLand = 4;
+    static constexpr int kHarvestedLand = 5;
 
     GameManager();
     void Start() override;

@@ -35,6 +35,22 @@ bool LabelsGiveWay::WordsOnScreen(const engine::GameObject* label, engine::Rect&
     return true;
 }
 
+bool LabelsGiveWay::CardOnScreen(const engine::Transform* card, engine::Rect& box) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || !card || !card->gameObject()->activeInHierarchy()) return false;
+    // Round its own corners: its world bounds, turned with the view, would be a larger box.
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int k = 0; k < 8; ++k) {
+        const engine::Vector3 p = cam->WorldToScreenPoint(
+            card->TransformPoint({k & 1 ? 0.5f : -0.5f, k & 2 ? 0.5f : -0.5f, k & 4 ? 0.5f : -0.5f}));
+        if (p.z <= cam->nearClipPlane) return false;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return true;
+}
+
 bool LabelsGiveWay::Fits(const engine::GameObject* label) const {
     engine::Rect box;
     if (!WordsOnScreen(label, box)) return false;
@@ -47,6 +63,10 @@ bool LabelsGiveWay::Fits(const engine::GameObject* label) const {
         engine::Rect taken;
         if (engine::RectTransformUtility::GetScreenRect(control.get(), taken) && room.Overlaps(taken))
             return false;
+    }
+    for (const auto& card : keepClearOfCards) {
+        engine::Rect taken;
+        if (CardOnScreen(card.get(), taken) && room.Overlaps(taken)) return false;
     }
     return true;
 }

@@ -18,6 +18,9 @@ class LabelsGiveWay : public Lab::Thin<LabelsGiveWay, engine::Behaviour, "Labels
     std::vector<engine::Ref<engine::GameObject>> labels;
     std::vector<engine::Ref<engine::GameObject>> lines;  // lines[i] runs from labels[i] to its part
     std::vector<engine::Ref<engine::RectTransform>> keepClearOf;
+    // Cards in the world (unit cubes scaled to a card) the words keep clear of while shown: a part's
+    // card stays in front of the camera as the student turns the cell, over the labels turned under it.
+    std::vector<engine::Ref<engine::Transform>> keepClearOfCards;
     float margin = 8;           // screen pixels kept free round the words
     float letterWidth = 0.55f;  // a letter's width at most, in letter heights
 
@@ -26,8 +29,10 @@ class LabelsGiveWay : public Lab::Thin<LabelsGiveWay, engine::Behaviour, "Labels
     // The box on the screen (pixels from the bottom left) the label's words take; false when the
     // label has no 3D text or stands behind the main camera.
     bool WordsOnScreen(const engine::GameObject* label, engine::Rect& box) const;
+    // The box on the screen a card takes, round its eight corners; false when it is not drawn.
+    static bool CardOnScreen(const engine::Transform* card, engine::Rect& box);
     // Whether the label's words, with the margin round them, lie inside the window and clear of
-    // every shown control of `keepClearOf`.
+    // every shown control of `keepClearOf` and card of `keepClearOfCards`.
     bool Fits(const engine::GameObject* label) const;
 };
 

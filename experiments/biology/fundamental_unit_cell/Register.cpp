@@ -21,6 +21,7 @@ QUILLET_REGISTER(FundamentalUnitCellModule) {
         .Field("labels", &LabelsGiveWay::labels)
         .Field("lines", &LabelsGiveWay::lines)
         .Field("keepClearOf", &LabelsGiveWay::keepClearOf)
+        .Field("keepClearOfCards", &LabelsGiveWay::keepClearOfCards)
         .Field("margin", &LabelsGiveWay::margin)
         .Field("letterWidth", &LabelsGiveWay::letterWidth);
     kit::ClassOf<Lab, CenterMove>()

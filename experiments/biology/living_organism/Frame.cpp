@@ -51,6 +51,9 @@ engine::Routine habitat::HabitatHint() {
     ShowAll({habiGuideTxt.get(), livingOrgGuideTxt.get()}, false);
     UIManager* ui = UIManager::instance.get();
     if (!ui || ui->isQuiz) co_return;
+    // Only while the chooser is in sight: 5 s after the choice the student may be in a habitat or
+    // its shop, where "select the habitat" names a step already done.
+    if (!(desert_ && desert_->activeInHierarchy()) && !(sea && sea->activeInHierarchy())) co_return;
     ui->isQuiz = false;
     ui->ShowMessage(kChooseText);
 }

@@ -46,7 +46,7 @@ void desert::OnMouseDown() {
 }
 
 void desert::desertTrue() {
-    ShowAll({dsert.get(), sea.get(), mountain.get(), bck.get()}, false);
+    ShowAll({dsert.get(), sea.get(), mountain.get(), bck.get(), habiGuideText.get()}, false);
     ShowAll({bckDesert1.get(), camel_.get(), cactus_.get(), desertBg.get()}, true);
     if (mouseMovement) mouseMovement->canCamMove = false;
     ShowAll({boySpeech.get(), girlSpeech.get()}, true);
@@ -106,7 +106,7 @@ void mountainj::OnMouseDown() {
 }
 
 void mountainj::moutainTrue() {
-    ShowAll({mountain.get(), desert_.get(), sea.get()}, false);
+    ShowAll({mountain.get(), desert_.get(), sea.get(), habiGuideText.get()}, false);
     ShowAll({pineTree_.get(), bear.get()}, true);
     kit::Show(backApplication, false);
     ShowAll({desertBck.get(), mountainBg.get(), boySpeech.get(), girlSpecch.get()}, true);

@@ -21,6 +21,8 @@ class desert : public Lab::Thin<desert, engine::Behaviour, "desert"> {
     engine::Ref<girl> girl_;
     engine::Ref<boy> GetBoy;
     engine::Ref<SpeechBubble> GetSpeechBubble;
+    // The chooser's hint, put away with the chooser (it named the choice the student has just made).
+    engine::Ref<engine::GameObject> habiGuideText;
 
     void OnMouseDown() override;
     void desertTrue();
@@ -37,6 +39,8 @@ class mountainj : public Lab::Thin<mountainj, engine::Behaviour, "mountainj"> {
     engine::Ref<engine::Slider> GetSlider;
     engine::Ref<girl> GetGirl;
     engine::Ref<boy> GetBoy;
+    // The chooser's hint, put away with the chooser.
+    engine::Ref<engine::GameObject> habiGuideText;
 
     void OnMouseDown() override;
     void moutainTrue();

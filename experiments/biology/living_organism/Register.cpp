@@ -90,6 +90,7 @@ QUILLET_REGISTER(LivingOrganismModule) {
         .Method("InsReset", &InsManager::InsReset);
     kit::RegisterThin<Lab, CharacterButton>();
     kit::ClassOf<Lab, desert>()
+        .Field("habiGuideText", &desert::habiGuideText)
         .Field("dsert", &desert::dsert)
         .Field("sea", &desert::sea)
         .Field("mountain", &desert::mountain)
@@ -135,6 +136,7 @@ QUILLET_REGISTER(LivingOrganismModule) {
         .Method("boyTrue", &desert::boyTrue)
         .Method("desertFalse", &desert::desertFalse);
     kit::ClassOf<Lab, mountainj>()
+        .Field("habiGuideText", &mountainj::habiGuideText)
         .Field("mountain", &mountainj::mountain)
         .Field("desert_", &mountainj::desert_)
         .Field("sea", &mountainj::sea)

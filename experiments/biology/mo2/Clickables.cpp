@@ -103,6 +103,7 @@ void OrganismClickable::Clicked() {
     if ((kind == ClickKind::PHarm || kind == ClickKind::FHarm) && objectName == "OnionPeelCell" && cellTopic) {
         if (auto* b = Bridge()) {
             b->showTagControl(cellTopic.get());
+            b->TagCaption(cellTopic->TagsShown());
             b->showOneBackControl(cellTopic.get());
         }
         return;
@@ -147,7 +148,14 @@ void OrganismClickable::Run(const DoorStep& s) {
             if (b && b->fullBackButton) b->fullBackButton->onClick.RemoveAllListeners();
             added_.erase(DoorWhere::FullBack);
             break;
-        case DoorOp::ShowTagCtl: if (b && page) b->showTagControl(page); break;
+        case DoorOp::ShowTagCtl:
+            // The caption as this page's labels stand: it kept the last page's "Hide Labels" over
+            // labels not yet shown.
+            if (b && page) {
+                b->showTagControl(page);
+                b->TagCaption(page->TagsShown());
+            }
+            break;
         case DoorOp::HideTagCtl: if (b) b->hideTagControl(page); break;
         case DoorOp::OneBack:
             if (b && b->oneBackButton) {

@@ -35,6 +35,8 @@ class Example : public Lab::Thin<Example, kit::BrowserExample, "Example">,
     bool entryMouseMovementRequired = false;
     engine::Ref<engine::GameObject> _labTarget, teleportPost, _postTarget;
     std::vector<engine::Ref<engine::GameObject>> tagObjects;
+    // Whether the page's tag labels are up: the tag button's caption says what its press does.
+    bool TagsShown() const { return !tagObjects.empty() && tagObjects[0] && tagObjects[0]->activeSelf(); }
     std::vector<engine::Ref<engine::GameObject>> multiCellObjects, singleCellObjects;
     engine::Ref<engine::GameObject> inSphereCameraPos;
     bool currentIsFUS = false;

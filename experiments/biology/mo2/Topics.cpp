@@ -129,7 +129,10 @@ void SubTopic::onEnter() {
             CameraSwitch::To(cellTissueView.get());
             MouseMovement::Enable(true);
             MouseMovement::Target(cellTissueTarget.get());
-            if (b) b->showTagControl(this);
+            if (b) {
+                b->showTagControl(this);
+                b->TagCaption(TagsShown());
+            }
             return;
         default:
             break;
@@ -258,6 +261,7 @@ void SubTopic::resetState(bool) {
             if (auto* b = Bridge(uiConnect)) {
                 b->ShowSplashScreen(0, 0, 1, 1);
                 b->showTagControl(this);
+                b->TagCaption(TagsShown());
             }
             CameraSwitch::To(cellTissueView.get());
             MouseMovement::Enable(true);

@@ -53,6 +53,8 @@ class SubTopic : public Lab::Thin<SubTopic, kit::Topic, "SubTopic">,
     engine::Ref<MO2UIStateBridge> uiConnect;
     engine::Ref<CameraSwitch> cameraSwitch;
     engine::Ref<engine::GameObject> tags;
+    // Whether the topic's tag labels are up: the tag button's caption says what its press does.
+    bool TagsShown() const { return HasTags() && tags && tags->activeSelf(); }
     engine::Ref<engine::GameObject> labCenterTarget, cellTissueTarget, cellTissueView;
     std::vector<engine::Ref<OrganismClickable>> clickableObjects;
     int sequenceNo = 1;

@@ -88,6 +88,9 @@ void Budding::OnDisable() {
     if (auto* gm = GameManager::instance.get()) {
         kit::Show(gm->parent_btns, true);
         kit::Show(gm->labelBtn, false);
+        // The finished bench's microscope and model buttons go with it: left up, they stood over the
+        // home bench (and any topic opened from it) and opened the yeast's screens from there.
+        kit::Show(gm->buddingBtn, false);
     }
     BackButtonHandler::OffReset(this);
     PositionReset();

@@ -168,6 +168,10 @@ void SelectMedium::SolidObjectSelected() {
     if (UIManagerChemicalEffectCurrent* ui = UIManagerChemicalEffectCurrent::instance.get())
         Tint(solidButton.get(), ui->clickColor);
     kit::Show(solidObject, true);
+    // The hint follows the bench opened: a solid left untested for the liquids is asked for again
+    // (the liquids' first step, reached from the finished solids, already says to choose Liquids).
+    if (solidsStepLeft_ && kit::AtStep(kPourVinegar)) kit::JumpToStep(*solidsStepLeft_);
+    solidsStepLeft_ = nullptr;
     if (comparePanel) {
         engine::DOKill(comparePanel.get());  // this slide replaces the one the common part began
         engine::DOAnchorPos(comparePanel.get(), {0, 0}, 1);
@@ -182,7 +186,11 @@ void SelectMedium::LiquidObjectSelected() {
         Tint(liquidButton.get(), ui->clickColor);
     kit::Show(liquidObject, true);
     // The hint follows the bench opened: the solids' steps left undone, the liquids' first comes.
-    if (kit::AtStep(kCopperBlock) || kit::AtStep(kSilverBlock)) kit::JumpToStep(kPourVinegar);
+    for (const Lab::Step* step : {&kCopperBlock, &kSilverBlock})
+        if (kit::AtStep(*step)) {
+            solidsStepLeft_ = step;
+            kit::JumpToStep(kPourVinegar);
+        }
     InstructionDataScriptCurrentEffects* tour = InstructionDataScriptCurrentEffects::On();
     if (!tour) return;
     SetInteractable(liquidButton.get(), false);

@@ -53,6 +53,11 @@ class SelectMedium : public Lab::Thin<SelectMedium, engine::Behaviour, "SelectMe
     void SolidObjectSelected();
     void LiquidObjectSelected();
     void CommonSelection();
+
+  private:
+    // The solids' step the guidance left when the liquids were opened before it was done: back on
+    // the solids, the hint is that step's again (empty: the solids were done, or not left).
+    const Lab::Step* solidsStepLeft_ = nullptr;
 };
 
 // The four views, each captioned; nothing else (the tour's camera lesson here is zoom and orbit).

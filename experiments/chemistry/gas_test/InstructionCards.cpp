@@ -1,7 +1,5 @@
 #include "experiments/chemistry/gas_test/InstructionCards.h"
 
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -21,7 +19,7 @@ namespace GasTest {
 void InstructionDisplayer::Update() {
     if (!incrementTimer) return;
     timerDuration += engine::Time::deltaTime;
-    if (timerText) timerText->SetText(std::to_string(static_cast<int>(timerDuration)));
+    if (timerText) timerText->SetText(std::to_string(static_cast<int>(timerDuration)) + " s");
 }
 
 void InstructionDisplayer::DisplayInstructionByInstructionSet(const InstructionSet& set) {
@@ -47,11 +45,10 @@ void InstructionDisplayer::SetNextBtnListeners(const std::vector<std::function<v
         if (a) added_.push_back(nextBtn->onClick.AddListener(a));
 }
 
-void InstructionDisplayer::SetInstructionNumberAndWaitTime(int instNum, float waitTime) {
+// The wait is the Next button's to keep, not a number for the student to read.
+void InstructionDisplayer::SetInstructionNumberAndWaitTime(int instNum, float /*waitTime*/) {
     if (!instNumAndWaitTime_Text) return;
-    char wait[32];
-    std::snprintf(wait, sizeof wait, "%g", waitTime);
-    instNumAndWaitTime_Text->SetText(std::to_string(instNum - 1) + " : " + wait);
+    instNumAndWaitTime_Text->SetText("Card " + std::to_string(instNum));
 }
 
 void InstructionDisplayer::ToggleNextButton(bool isActive) {

@@ -55,7 +55,7 @@ class InstructionDisplayer : public Lab::Thin<InstructionDisplayer, engine::Beha
     void HideInstruction();
     void ClearNextBtnAllListeners();
     void SetNextBtnListeners(const std::vector<std::function<void()>>& actions);
-    // "k : wait", k the card's own number.
+    // "Card n", n the card's place counted from 1 (`instNum`: its number from 0, plus 1).
     void SetInstructionNumberAndWaitTime(int instNum, float waitTime);
     // True hides the Next button, false shows it.
     void ToggleNextButton(bool isActive);

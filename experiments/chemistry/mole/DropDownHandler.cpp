@@ -117,6 +117,8 @@ void DropDownHandler::OnClickGenerateQuestion() {
 
 void DropDownHandler::OnClickSubmit() {
     if (MarkEmpty({enteredMole.get(), inputField1.get(), inputField2.get()})) return;
+    // Masses given from the question, without the formula, pass both steps: the answer's hint stays.
+    if (kit::AtStep(kReadQuestion) || kit::AtStep(kBalanceFormula)) kit::ReportStep(kBalanceFormula);
     isClicked = true;
     StartCoroutine(BalanceScaleAnim());
     Instructions::ShowCard(&Instructions::balSubmitButtonInstruction, false);

@@ -123,6 +123,8 @@ void CalculateVolume::Submit(bool rtp) {
     if (MarkEmpty({mol, vol})) return;
     std::optional<float> n = ReadDecimal(TextOf(mol)), v = ReadDecimal(TextOf(vol));
     if (!n || !v) return;
+    // An answer given without the formula passes its step: the formula's hint goes, the answer's stays.
+    kit::ReportStepAtGate(kVolumeFormula);
     GasCylinder* panel = co2GasController.get();
     float perMole = rtp ? vol_ntp : vol_stp;
     float expected = *n * perMole;

@@ -53,12 +53,17 @@ engine::Routine BubbleRelease::BubbleRel() {
 
 void BubbleScript::Start() {
     scaleChange = {kGrowthPerFrame, kGrowthPerFrame, kGrowthPerFrame};
+    firstScale_ = transform()->localScale;
     StartCoroutine(DestroyThis());
 }
 
 void BubbleScript::Update() {
     // Growth is per frame; the rise follows the game clock.
-    transform()->localScale = transform()->localScale + scaleChange;
+    engine::Vector3 grown = transform()->localScale + scaleChange;
+    if (maxGrowth > 0)
+        grown = {std::min(grown.x, firstScale_.x * maxGrowth), std::min(grown.y, firstScale_.y * maxGrowth),
+                 std::min(grown.z, firstScale_.z * maxGrowth)};
+    transform()->localScale = grown;
     transform()->Translate(engine::Vector3{0, kRisePerSecond * engine::Time::deltaTime, 0});
 }
 

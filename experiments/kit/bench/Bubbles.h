@@ -8,7 +8,9 @@
 //   never shorter than `kMinInterval`, so an interval near 0 cannot flood the scene with a bubble
 //   a frame.
 // - `BubbleScript`: grows a little every frame, rises along its own up direction and is gone after
-//   3.5 s or when it touches an object named "Burst".
+//   3.5 s or when it touches an object named "Burst". With `maxGrowth` set it grows to that many
+//   times its first size and no more (a gas bubble a student recognises stays small however long
+//   it lives); 0 lets it grow for its whole life.
 // - `FlameLevel`: its renderer's own "_Flame_Size" is the game clock's scale minus 0.5 every frame
 //   (0.5 at normal speed, larger as the burner's heat speeds the bench up).
 #include <cstdint>
@@ -57,6 +59,7 @@ class BubbleScript : public engine::Behaviour {
     static constexpr float kLifeSeconds = 3.5f;
 
     engine::Vector3 scaleChange;
+    float maxGrowth = 0;
 
     void Start() override;
     void Update() override;
@@ -64,6 +67,9 @@ class BubbleScript : public engine::Behaviour {
     void OnTriggerEnter(engine::Collider* other) override;
 
     engine::Routine DestroyThis();
+
+  private:
+    engine::Vector3 firstScale_;
 };
 
 class FlameLevel : public engine::Behaviour {

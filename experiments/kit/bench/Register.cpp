@@ -29,6 +29,7 @@ QUILLET_REGISTER(ChemistryBenchCommon) {
         .Method("BubbleRel", &kit::BubbleRelease::BubbleRel);
     Class<kit::BubbleScript, Behaviour>("kit.BubbleScript")
         .Field("scaleChange", &kit::BubbleScript::scaleChange)
+        .Field("maxGrowth", &kit::BubbleScript::maxGrowth)
         .Method("DestroyThis", &kit::BubbleScript::DestroyThis);
     Class<kit::FlameLevel, Behaviour>("kit.FlameLevel");
 }

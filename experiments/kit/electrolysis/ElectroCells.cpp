@@ -278,8 +278,10 @@ void GasCell::ShowLevels() {
     SetMaterialFloat(rightLiquid.get(), "_FillAmount", rightTubeValue);
     if (!homesKnown_) return;
     // The gas gathers at the closed top of each tube and pushes the liquid down: the column
-    // left is the tube less the gas (0.1 is the empty tube's reading).
-    auto column = [](float value) { return std::clamp(1.f - (value - 0.1f) * 5.f, 0.2f, 1.f); };
+    // left is the tube less the gas (0.1 is the empty tube's reading). The fastest tube (acidified
+    // water's hydrogen, 0.26 over its run) fills to about four fifths, so that its gas stays twice
+    // the oxygen's to the end (five times its reading ran it to its floor well before the end).
+    auto column = [](float value) { return std::clamp(1.f - (value - 0.1f) * 3.f, 0.2f, 1.f); };
     leftLiquid->transform()->localScale = {leftHome_.x, leftHome_.y * column(leftTubeValue), leftHome_.z};
     rightLiquid->transform()->localScale = {rightHome_.x, rightHome_.y * column(rightTubeValue), rightHome_.z};
 }

@@ -269,9 +269,9 @@ void FarmGame::ProceedButton() {
         productivityScoreBoard = card->productivity;
         const Bonus bonus = ScoringBonus(*card);
         HealthProductivityUpdate(card->health + bonus.health, card->productivity + bonus.productivity);
-        if (card->harvest) {
-            if (!profile.boardStep.empty()) JumpToStep(profile.boardStep);
-        } else if (card->land >= 0) {
+        // A harvest jumps the guidance to the board; a game may also give it a land of its own.
+        if (card->harvest && !profile.boardStep.empty()) JumpToStep(profile.boardStep);
+        if (card->land >= 0) {
             if (profile.proceedHidesEarlier || card->landOnly) ShowAll(LandChanging, false);
             Show(At(LandChanging, card->land), true);
         }

@@ -24,7 +24,7 @@ struct FarmCard {
     std::vector<int> anchor;
     int pose = -1;
     bool sowing = false;   // opens the spacing choice instead of the proceed button
-    bool harvest = false;  // jumps the guidance instead of changing the land
+    bool harvest = false;  // jumps the guidance (the crop profile's harvest cards change no land)
     // Fish only: the water bonus flag its scoring sets (1) or clears (0), -1 leaving it; the choice
     // turns the card's own button on.
     int bonusFlag = -1;

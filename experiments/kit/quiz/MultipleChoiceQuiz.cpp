@@ -110,7 +110,7 @@ void MultipleChoiceQuiz::OptionHighlight(int index) {
     for (int j = 0; j < int(Options.size()); ++j)
         if (Options[j])
             if (auto* img = Options[j]->gameObject()->GetComponent<engine::Image>())
-                img->color = j == index ? selectionColor : engine::Color::white();
+                img->color = j == index ? selectionColor : unpickedColor;
 }
 
 void MultipleChoiceQuiz::OptionsInteraction(bool on) {

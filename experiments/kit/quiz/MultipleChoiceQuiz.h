@@ -33,6 +33,9 @@ class MultipleChoiceQuiz : public engine::Behaviour {
     engine::Ref<engine::Button> submitButton, nextButton, prevButton, infoButton;
     std::vector<engine::Ref<engine::Button>> Options;
     engine::Color selectionColor, CorrectAnswer, WrongAnswer;
+    // The shared row's options not chosen: white unless set (a lab whose board is white sets a
+    // face that shows its option buttons on it).
+    engine::Color unpickedColor = engine::Color::white();
     std::vector<engine::Ref<engine::Image>> Results;
     std::vector<engine::Ref<QuizOptionMarks>> OptionsGrid;
     std::vector<QuizAnswerKey> CorrectAnswers;

@@ -115,6 +115,7 @@ QUILLET_REGISTER(KitQuiz) {
         .Field("infoButton", &M::infoButton)
         .Field("Options", &M::Options)
         .Field("selectionColor", &M::selectionColor)
+        .Field("unpickedColor", &M::unpickedColor)
         .Field("CorrectAnswer", &M::CorrectAnswer)
         .Field("WrongAnswer", &M::WrongAnswer)
         .Field("Results", &M::Results)

@@ -13,6 +13,8 @@
 #include "experiments/kit/tissue/GuardCellLoop.h"
 #include "experiments/kit/tissue/TissueGuidance.h"
 #include "experiments/kit/tissue/TissueGuide.h"
+#include "framework/labels/Label.h"
+#include "framework/labels/LabelsManager.h"
 
 namespace kit {
 
@@ -96,6 +98,14 @@ void TissueExplorer::Awake() {
 // The labels are the plant model's alone: the close-up, group and final screens have none, so the
 // labels button shows on the two trees only (elsewhere it would be a button that does nothing).
 void TissueExplorer::ShowLabelsButton(bool on) { ShowButton(toggleLabelBtn, on); }
+
+void TissueExplorer::LabelsAsTheButtonSays() {
+    auto* labels = labelsManager.get();
+    if (!labels) return;
+    labels->FindAllChildsLabels();
+    for (auto& l : labels->allLabels)
+        if (auto* label = l.get()) label->ToogleAppearDisappear(labels->isShowingLabel);
+}
 
 void TissueExplorer::ShowReturns(bool on) {
     ShowButton(backBtn, on);
@@ -182,6 +192,7 @@ void TissueExplorer::OpenBranch(bool meristem) {
     SetBackButton(&TissueExplorer::TreeScreen1ToMain_backBtn);
     Show(environmentObj, false);
     if (settings.mainScreenHidesReturns) ShowReturns(true);
+    LabelsAsTheButtonSays();
 }
 
 void TissueExplorer::M_Tissues_Btn() { OpenBranch(true); }
@@ -262,6 +273,7 @@ void TissueExplorer::M_ScreenToTree_backbtn() {
     ShowButton(crossBtn, false);
     ShowButton(backBtn, true);
     ShowButton(resetBtn, true);
+    LabelsAsTheButtonSays();
 }
 
 void TissueExplorer::P_ScreenToTree_backbtn() {
@@ -282,6 +294,7 @@ void TissueExplorer::P_ScreenToTree_backbtn() {
     ShowLabelsButton(true);
     SetBackButton(&TissueExplorer::TreeScreen1ToMain_backBtn);
     Show(environmentObj, false);
+    LabelsAsTheButtonSays();
 }
 
 void TissueExplorer::TreeScreen1ToMain_backBtn() {

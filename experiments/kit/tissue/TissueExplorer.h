@@ -110,6 +110,9 @@ class TissueExplorer : public engine::Behaviour {
     void ShowCaption(const std::string& caption);
     void ShowReturns(bool on);
     void ShowLabelsButton(bool on);
+    // The tree in sight shows or hides its labels as the labels button last left them: the button
+    // reaches only the labels in sight at its press, not the other tree's.
+    void LabelsAsTheButtonSays();
     void LockBack(bool interactable);
     void OpenBranch(bool meristem);
     void FinalToGroup(const std::vector<engine::Ref<engine::GameObject>>& finals, engine::GameObject* mesh,

@@ -19,6 +19,9 @@ namespace {
 constexpr float kLength = 8;
 // The pieces of activity 2 are drawn 12 of their own units long, the offset at which they snap.
 constexpr float kPieceLength = 12;
+// Like poles push the other magnet on until this share of a length lies between their ends: pushed
+// only while they touched, it stopped against the one that pushed it, and they looked stuck together.
+constexpr float kRepelReach = 0.5f;
 // How far the cutter's blade comes down onto the magnet, and how long it takes each way.
 constexpr float kBladeDrop = 0.03f, kBladeDown = 0.6f, kBladeUp = 0.5f;
 // Where the cutter is set down after its cut, behind the magnets: left over them, it hung over the
@@ -81,13 +84,13 @@ DragMagnet2AR* DragMagnetAR::Left() const {
     return barMagnet1 ? barMagnet1->GetComponent<DragMagnet2AR>() : nullptr;
 }
 
-bool DragMagnetAR::Touching() const {
+bool DragMagnetAR::Touching(float slack) const {
     if (!barMagnet1 || !barMagnet2 || !magnets) return false;
     engine::Transform* parent = magnets->transform();
     const float gap = std::fabs(LocalX(parent, barMagnet2->transform()->position()) -
                                 LocalX(parent, barMagnet1->transform()->position()));
     const float scale = barMagnet1->transform()->lossyScale().x / parent->lossyScale().x;
-    return gap <= kLength * scale + 1e-4f;
+    return gap <= kLength * (1 + slack) * scale + 1e-4f;
 }
 
 void DragMagnetAR::OnClickRightMagnet() {
@@ -128,7 +131,7 @@ void DragMagnetAR::FixedUpdate() {
         }
         Repel();
         Attract();
-    } else if (now && touching_ && isTriggered && isRepel) {
+    } else if (isTriggered && isRepel && Touching(kRepelReach)) {
         Repel();
     }
     touching_ = now && isTriggered;
@@ -240,7 +243,7 @@ void DragMagnet2AR::FixedUpdate() {
         right->set_enabled(false);
         Attract();
         Repel();
-    } else if (now && touching_ && isTriggered && isRepel) {
+    } else if (isTriggered && isRepel && right && right->Touching(kRepelReach)) {
         Repel();
     }
     touching_ = now && isTriggered;
@@ -457,7 +460,7 @@ void BarMagnetNorthController::DragCutMagnet() {
     }
 }
 
-bool BarMagnetNorthController::Touching() const {
+bool BarMagnetNorthController::Touching(float slack) const {
     // Before the cut the two halves are one magnet: the piece's collider, off until then, is its contact.
     auto* own = GetComponent<engine::Collider>();
     if (!barMagnet1 || !magnetParent || !own || !own->enabled()) return false;
@@ -465,7 +468,7 @@ bool BarMagnetNorthController::Touching() const {
     if (barMagnet1->transform()->parent() != parent || transform()->parent() != parent) return false;
     const float gap = std::fabs(LocalX(parent, barMagnet1->transform()->position()) - LocalX(parent, transform()->position()));
     const float scale = transform()->lossyScale().x / parent->lossyScale().x;
-    return gap <= kPieceLength * scale + 1e-4f;
+    return gap <= kPieceLength * (1 + slack) * scale + 1e-4f;
 }
 
 void BarMagnetNorthController::Update() {
@@ -497,7 +500,7 @@ void BarMagnetNorthController::FixedUpdate() {
             SetInteractable(a->rotateButton.get(), false);
         Attract();
         Repel();
-    } else if (now && isRepel) {
+    } else if (isRepel && Touching(kRepelReach)) {
         Repel();
     }
     touching_ = now;

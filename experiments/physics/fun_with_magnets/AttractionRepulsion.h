@@ -40,8 +40,9 @@ class DragMagnetAR : public Lab::Thin<DragMagnetAR, engine::Behaviour, "DragMagn
     void Attract();
     void ShowInference();
     void ResetMagnetProperties();
-    // The two magnets touch (their facing ends meet), in the common parent's frame.
-    bool Touching() const;
+    // The two magnets touch (their facing ends meet), in the common parent's frame; with `slack`
+    // (a share of a magnet's length), they are that close.
+    bool Touching(float slack = 0) const;
     DragMagnet2AR* Left() const;
 
   private:
@@ -144,8 +145,9 @@ class BarMagnetNorthController
     void Repel();
     void ShowInference();
     void ResetBarMagnetNorthController();
-    // The pieces touch: their facing ends meet along the line, in the common parent's frame.
-    bool Touching() const;
+    // The pieces touch: their facing ends meet along the line, in the common parent's frame; with
+    // `slack` (a share of a piece's length), they are that close.
+    bool Touching(float slack = 0) const;
 
   private:
     kit::BenchDrag drag_;

@@ -247,14 +247,19 @@ void HammerController::MovePinsAndDecreaseMagnet() {
     auto* magnet = beatenMagnet ? beatenMagnet->GetComponent<BeatingMagnetController>() : nullptr;
     auto* m = machine ? machine->GetComponent<MachineController>() : nullptr;
     if (!magnet || !m) return;
+    // Each pin turns as it drops, to lie on the table as its place lies: moved alone, it kept the
+    // upright pose it hung in and stood on its point.
+    auto drop = [&](size_t i) {
+        if (!magnet->pins[i] || i >= m->fallenPinPos.size() || !m->fallenPinPos[i]) return;
+        engine::Transform* pin = magnet->pins[i]->transform();
+        const engine::Transform* place = m->fallenPinPos[i]->transform();
+        engine::DOMove(pin, place->position(), 20);
+        engine::DORotateQuaternion(pin, place->rotation(), 20);
+    };
     if (hitCount == 15) {
-        for (size_t i = 1; i < magnet->pins.size() && i <= 9; i += 2)
-            if (magnet->pins[i] && i < m->fallenPinPos.size() && m->fallenPinPos[i])
-                engine::DOMove(magnet->pins[i]->transform(), m->fallenPinPos[i]->transform()->position(), 20);
+        for (size_t i = 1; i < magnet->pins.size() && i <= 9; i += 2) drop(i);
     } else if (hitCount >= 30) {
-        for (size_t i = 0; i < magnet->pins.size() && i <= 8; i += 2)
-            if (magnet->pins[i] && i < m->fallenPinPos.size() && m->fallenPinPos[i])
-                engine::DOMove(magnet->pins[i]->transform(), m->fallenPinPos[i]->transform()->position(), 20);
+        for (size_t i = 0; i < magnet->pins.size() && i <= 8; i += 2) drop(i);
         running_ = false;
         PaintOnOff(m->lamp.get(), false);
         engine::DOKill(transform());

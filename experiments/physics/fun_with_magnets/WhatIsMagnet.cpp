@@ -156,7 +156,11 @@ void DragStand::OnTouchStand() {
     StopContextualHelp();
 }
 
-void DragStand::ShowInstructions() { AdvanceCards(); }
+void DragStand::ShowInstructions() {
+    if (cardMoved_) return;
+    cardMoved_ = true;
+    AdvanceCards();
+}
 
 void DragStand::StopContextualHelp() {
     const int lower = kit::StepIndex(kLowerStand);
@@ -220,6 +224,7 @@ void DragStand::ShowInference() { kit::Show(inference, true); }
 void DragStand::ResetDragStand() {
     isDragged = false;
     isAttracted = false;
+    cardMoved_ = false;
     drag_.Stop();
     ChangePinParent();
     transform()->localPosition = standPosStart;

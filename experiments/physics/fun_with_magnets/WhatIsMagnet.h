@@ -63,6 +63,9 @@ class DragStand : public Lab::Thin<DragStand, engine::Behaviour, "DragStand"> {
     void Hang();
     void StandUp(float y);
     kit::BenchDrag drag_;
+    // The tour's card moves on at the stand's first touch only: a student lowers it in one drag and
+    // lifts it in another, and the second skipped the card that sends them to the poles.
+    bool cardMoved_ = false;
 };
 
 class WhatIsMagnetManager : public Lab::Thin<WhatIsMagnetManager, Panel, "WhatIsMagnetManager"> {

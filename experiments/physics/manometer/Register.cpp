@@ -180,6 +180,7 @@ QUILLET_REGISTER(manometerModule) {
         .Field("zoomOUTButtonCan", &V::zoomOUTButtonCan)
         .Field("mainCam", &V::mainCam)
         .Field("camMoveSpeed", &V::camMoveSpeed)
+        .Field("topViewSize", &V::topViewSize)
         .Field("frontButton", &V::frontButton)
         .Field("leftButton", &V::leftButton)
         .Field("rightButton", &V::rightButton)

@@ -15,7 +15,6 @@ namespace manometer {
 
 namespace {
 InstructionDataScriptManomater* Tour() { return InstructionDataScriptManomater::On(); }
-constexpr float kTopSize = 1.6f;
 }  // namespace
 
 void CameraSwitchManomater::Orbit(bool on) {
@@ -26,7 +25,7 @@ void CameraSwitchManomater::Glide(engine::GameObject* pose, bool orthographic, c
     if (engine::GameObject* c = mainCam.get()) {
         if (auto* cam = c->GetComponent<engine::Camera>()) {
             cam->orthographic = orthographic;
-            if (orthographic) cam->orthographicSize = kTopSize;
+            if (orthographic) cam->orthographicSize = topViewSize;
         }
         // The orbit takes the view up where the glide leaves it.
         kit::GlideToPose(c, pose, camMoveSpeed, camMoveSpeed, [] {
@@ -67,9 +66,16 @@ void CameraSwitchManomater::TopCameraView() {
     if (auto* g = MagnifyingGlass::Get()) g->DisableParticleMovement();
 }
 
+// From one close-up straight to the other, the first one's way back goes and its way in comes back
+// (the can's while the can stands on the burner): left up, a second Back led to the front view.
 void CameraSwitchManomater::UtubeZoomINView() {
     kit::Show(zoomINButton, false);
     kit::Show(zoomOUTButton, true);
+    if (zoomOUTButtonCan && zoomOUTButtonCan->activeSelf()) {
+        kit::Show(zoomOUTButtonCan, false);
+        const CanObject* can = CanObject::Get();
+        kit::Show(zoomINButtonCan, !(can && can->isLifted));
+    }
     Glide(utubeCloseViewGO.get(), false, "Front View");
     Orbit(false);
     if (auto* t = Tour()) t->TubeCloseView();
@@ -78,6 +84,10 @@ void CameraSwitchManomater::UtubeZoomINView() {
 void CameraSwitchManomater::CanZoomINView() {
     kit::Show(zoomINButtonCan, false);
     kit::Show(zoomOUTButtonCan, true);
+    if (zoomOUTButton && zoomOUTButton->activeSelf()) {
+        kit::Show(zoomOUTButton, false);
+        kit::Show(zoomINButton, true);
+    }
     Glide(CanCloseViewGO.get(), false, "Front View");
     Orbit(false);
     if (auto* t = Tour()) t->CanCloseView();

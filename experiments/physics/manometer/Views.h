@@ -20,6 +20,8 @@ class CameraSwitchManomater : public Lab::Thin<CameraSwitchManomater, engine::Be
     engine::Ref<engine::GameObject> zoomINButton, zoomOUTButton, zoomINButtonCan, zoomOUTButtonCan;
     engine::Ref<engine::GameObject> mainCam;
     float camMoveSpeed = 5;
+    // The top view's orthographic size (half the height it shows), for the bench's own scale.
+    float topViewSize = 1.6f;
     engine::Ref<engine::Button> frontButton, leftButton, rightButton, topButton;
     engine::Ref<engine::Text> camViewText;
 

@@ -58,6 +58,8 @@ QUILLET_REGISTER(PekeDiver) {
         .Field("massButtons", &U::massButtons)
         .Field("play", &U::play)
         .Field("pause", &U::pause)
+        .Field("playCaption", &U::playCaption)
+        .Field("pauseCaption", &U::pauseCaption)
         .Field("formulaAndValue", &U::formulaAndValue)
         .Field("formulaAndValueContainer", &U::formulaAndValueContainer)
         .Field("heightSlider", &U::heightSlider)

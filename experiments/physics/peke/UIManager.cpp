@@ -136,6 +136,9 @@ void UIManager::Rewind() {
 void UIManager::PlayPause() {
     isPaused = !isPaused;
     engine::Image* img = playPauseButton ? playPauseButton->image() : nullptr;
+    if (playPauseButton)
+        kit::SetText(playPauseButton->gameObject()->GetComponentInChildren<engine::Text>(true),
+                     isPaused ? playCaption : pauseCaption);
     if (!isPaused) {
         if (img && pause) img->sprite = pause;
         if (AppManager::instance) AppManager::instance->gameState = States::Play;

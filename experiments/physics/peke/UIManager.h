@@ -2,6 +2,7 @@
 // The diver scene's controls: formula panel, mass buttons, height slider with + and −, slow motion,
 // dive, play/pause and reset. In guided mode each control also closes its hint and opens the next.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -23,6 +24,9 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
         heightDecreaseButton, slowMotionButton, diveButton, backButton;
     std::vector<engine::Ref<engine::Button>> massButtons;
     std::shared_ptr<engine::Sprite> play, pause;
+    // The play/pause button's caption says what a press will do, as its pictures would: paused, a
+    // button still reading "Pause" left the student guessing how to go on.
+    std::string playCaption = "Play", pauseCaption = "Pause";
     engine::Ref<engine::GameObject> formulaAndValue;
     engine::Ref<engine::Image> formulaAndValueContainer;
     engine::Ref<engine::Slider> heightSlider;

@@ -141,6 +141,9 @@ void PlaygroundController::TurnForce() {
 void PlaygroundController::Update() {
     Set(theata, "Theta(\u03b8) :" + PlainNumber(angle) + "<sup>o</sup>");
     const float v = At(Allslider, 2) ? At(Allslider, 2)->value() : force;
+    // The applied force's arrow is the pull's or the push's, whichever acts: a push left the pull's
+    // arrow pointing away from the block.
+    kit::Show(Righyaroow, force >= 0);
     if (force >= 0) {
         kit::ShowAll(PullFreeBody, arrowOn);
         kit::ShowAll(PushFreebody, false);
@@ -152,6 +155,8 @@ void PlaygroundController::Update() {
     } else {
         kit::ShowAll(PullFreeBody, false);
         kit::ShowAll(PushFreebody, arrowOn);
+        if (!PushFreebody.empty())
+            kit::Show(PushFreebody[0], true);  // the push itself, like the pull's arrow
         if (!PushFreebody.empty() && PushFreebody[0])
             PushFreebody[0]->transform()->localRotation = engine::Quaternion::Euler(0, 0, angle);
         if (!PushFreebody.empty() && PushFreebody[0])
@@ -240,6 +245,8 @@ void PlaygroundController::SetAngle() {
 void PlaygroundController::setForce() {
     if (!TourOn()) kit::ReportStep(kForceSet);
     if (auto* s = At(Allslider, 2)) force = s->value();
+    // The rope goes with its hand: left lying while the other hand pushes, it ran through that hand.
+    kit::Show(Rope, force >= 0);
     kit::Show(RF, force >= 0);
     kit::Show(LF, force < 0);
     if (InstructionControllerPlayground* t = Tour(); t && t->count == 6 && force > 500) {
@@ -273,6 +280,7 @@ void PlaygroundController::SetAngleInstruction() {
 void PlaygroundController::setForceInstruction() {
     if (auto* s = At(Allslider, 2)) s->SetValueWithoutNotify(550);
     force = 550;
+    kit::Show(Rope, true);
     kit::Show(RF, true);
     kit::Show(LF, false);
     if (InstructionControllerPlayground* t = Tour(); t && t->count == 6) {

@@ -100,7 +100,7 @@ lands = [
     # The keeper stands at the apiary's back left, beside the closing panel and out of the left view's
     # foreground: by the pail, in front, the camera saw him cut by the screen's edge under the view
     # buttons; at the back in the middle he stood behind the panel.
-    group("Harvest", (0, 0, 0), [L.bucket("HoneyPail", (0.0, 0, -2.6), milk=False),
+    group("Harvest", (0, 0, 0), [L.bucket("HoneyPail", (0.0, 0, -2.6), milk=False, fill=(0.9, 0.55, 0.1, 1)),
                                  farm.farmer("BeeKeeper", (-6.0, 0, 2.6), turn=30),
                                  L.frame("CappedFrame", (0.0, 0, -3.1), comb=(0.85, 0.6, 0.15, 1))], active=False),
 ]

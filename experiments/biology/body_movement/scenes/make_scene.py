@@ -245,11 +245,25 @@ def bone_label(name, words, at, target_obj):
 suture_top = O("CoronalSuturePoint", pos=(-0.05, 1.56, -0.08))
 suture_side = O("SquamousSuturePoint", pos=(0.26, 1.3, -0.05))
 jaw_point = O("JawJointPoint", pos=(0.12, 0.93, -0.2))
+# The suture's label lies below the Joints row, which the tour keeps open here; the skull's text
+# (FixedJointText) below the label.
 fixed = hidden(group("FixedScreen", (0, 0, 0), [
     skull_stand, big_skull, suture_top, suture_side, jaw_point,
-    bone_label("SutureLabel", "Suture (fixed joint)", (-0.95, 1.62, -0.3), suture_top),
+    bone_label("SutureLabel", "Suture (fixed joint)", (-0.95, 1.52, -0.3), suture_top),
     bone_label("SkullPlateLabel", "Skull bones", (0.95, 1.45, -0.3), suture_side),
     bone_label("JawLabel", "Lower jaw: it moves", (0.95, 0.9, -0.3), jaw_point)]))
+
+# The skeleton's main bones named on the human skeleton's screen, for its labels button: on the left
+# only above the joint-movement drop-down, on the right clear of the tour's cards.
+HS_LABELS = [("SkullLabel", "Skull", (-0.8, 1.72, -0.3), (-0.06, 1.72, -0.1)),
+             ("BackboneLabel", "Backbone", (-0.8, 1.1, -0.3), (0, 1.12, -0.04)),
+             ("RibCageLabel", "Rib cage", (0.8, 1.45, -0.3), (0.1, 1.36, -0.1)),
+             ("HipBonesLabel", "Hip bones", (0.8, 1.02, -0.3), (0.13, 1.0, -0.05)),
+             ("ThighBoneLabel", "Thigh bone", (0.8, 0.72, -0.3), (0.1, 0.72, -0.02)),
+             ("ShinBoneLabel", "Shin bone", (0.8, 0.36, -0.3), (0.1, 0.33, -0.02))]
+for name, words, at, tip in HS_LABELS:
+    point = O(name[:-len("Label")] + "Point", pos=tip)
+    human_skeleton["children"] += [point, bone_label(name, words, at, point)]
 
 joint_screens = [ball_socket, hinge, pivot, fixed]
 # The Fixed Joint label stands above the Pivot Joint one, right of the skull: on its left it lay under the
@@ -299,7 +313,7 @@ hs_help, jc_help, pg_help = [Notice(n, w, HELP, size=26, color=ui.YELLOW, active
 screen_name = Panel("ScreenName", [Label("ScreenNameText", "", ((0, 0), (540, 60), ui.C, ui.C), size=36,
                                          color=WHITE)], NAVY, active=False, where=((280, -190), (560, 70), ui.T, ui.T))
 fixed_text = Notice("FixedJointText", "Sutures are fixed joints: the skull's bones cannot move. Only the lower jaw "
-                    "moves.", ((24, -330), (520, 110), ui.TL, ui.TL), size=24, color=ui.YELLOW, active=False)
+                    "moves.", ((24, -560), (520, 110), ui.TL, ui.TL), size=24, color=ui.YELLOW, active=False)
 
 # What each movable joint is, beside its screen (shown while the screen is).
 NOTES = {"BallSocket": "Ball and socket joint: the ball at the top of the arm bone turns in a cup of the shoulder. "

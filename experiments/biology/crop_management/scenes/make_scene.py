@@ -7,6 +7,8 @@ sickle and the harvester); the stage panels with their cards, the stage bar, the
 score board, the information panel that walks through the game, and the guidance. Laid out against
 1920 x 1080. This file holds only the farm's data. The content build runs it.
 """
+import math
+
 from scenes import apparatus, camera, drawn_picture, farm, guidance, out_path, screens, ui, write_json
 from scenes.animators import Toggle
 from scenes.core import O, R, bind, call
@@ -56,7 +58,28 @@ growing, _ = farm.field("GrowingCrop", FIELD_AT, FIELD, rows=12, crop=farm.wheat
                         crop_kw={"height": 0.5, "ripe": False}, active=False, bare_rows=(HAND_ROW,))
 ripe, _ = farm.field("RipeCrop", FIELD_AT, FIELD, rows=12, crop=farm.wheat, every=0.6, crop_kw={"height": 0.9},
                      active=False, bare_rows=(HAND_ROW,))
-lands = [bare, tilled, sown, growing, ripe]
+# The field the harvest leaves: each furrow cut to its stubble, the sheaves of the cut wheat along
+# its near edge.
+harvested, _ = farm.field("HarvestedField", FIELD_AT, FIELD, rows=12, active=False)
+harvested["children"] += [
+    apparatus.prop("HarvestedStubble%d" % (r + 1), "cube", (-FIELD[0] / 2 + FIELD[0] / 12 * (r + 0.5), 0.13, 0),
+                   (0.3, 0.03, FIELD[1] - 0.4), farm.STRAW) for r in range(12)]
+
+
+def sheaf(name, pos):
+    """Cut wheat bound standing in a sheaf: its stalks leaning in to the band round their middle."""
+    stalks = []
+    for j in range(6):
+        a = math.tau * j / 6
+        stalk = farm.wheat("%sStalk%d" % (name, j + 1), (0.07 * math.cos(a), 0, 0.07 * math.sin(a)), 0.8)
+        stalk["transform"]["rotation"] = [-10 * math.sin(a), 0, 10 * math.cos(a)]
+        stalks.append(stalk)
+    band = apparatus.prop(name + "Band", "cylinder", (0, 0.4, 0), (0.1, 0.02, 0.1), farm.WOOD)
+    return apparatus.group(name, pos, stalks + [band])
+
+
+harvested["children"] += [sheaf("Sheaf%d" % (k + 1), (-4.5 + 3 * k, 0.04, -FIELD[1] / 2 + 1.2)) for k in range(4)]
+lands = [bare, tilled, sown, growing, ripe, harvested]
 
 
 # ---- the card scenes (SceneInteractivity) -------------------------------------------------------------

@@ -113,7 +113,7 @@ CLOSE_UPS = [
 ]
 
 
-close_ups, captions = [], []
+close_ups, captions, cards = [], [], []
 for name, _, source, shapes, words in CLOSE_UPS:
     # On a dark card, so that it reads over the cell behind it; low enough that the card stays under
     # the cell's lowest labels and their lines, which it would otherwise hide.
@@ -123,6 +123,7 @@ for name, _, source, shapes, words in CLOSE_UPS:
     caption = labels.text3d(name + "CloseUpCaption", words, (0, -0.95, 0), size, LABEL, font=48,
                             anchor="UpperCenter", kids=[card])
     captions.append(caption)
+    cards.append(card)
     o = apparatus.group(name + "CloseUp", CENTRE, shapes + [caption], rot=REST_TURN, active=False)
     o["components"].append({"type": NS + "CenterMove", "targetEnd": R(front, "Transform"), "speed": 8,
                             "targetStart": R(find([cell], source), "Transform")})
@@ -146,6 +147,8 @@ hint = ui.text_at("Hint", HINT, ((0, 36), (1000, 44), ui.B, ui.B), size=26, colo
 slider = ui.rect(ui.slider("ZoomSlider", 20, 80, 60, calls=[call(cam, CAM, "SliderZoom")]),
                  (-110, 73), (240, 30), ui.BR, ui.BR)
 slider["components"].append({"type": NS + "ZoomInOut"})
+# Zoomed in towards the right, where the + button stands: left to right, a drag towards + zoomed out.
+slider["components"][0]["direction"] = "RightToLeft"
 zoom_in = ui.button_at("ZoomInButton", "+", ((-40, 60), (56, 56), ui.BR, ui.BR), size=34,
                        calls=[call(slider, NS + "ZoomInOut", "zoomIn")])
 zoom_out = ui.button_at("ZoomOutButton", "-", ((-364, 60), (56, 56), ui.BR, ui.BR), size=34,
@@ -178,9 +181,11 @@ cam["components"] += [
     {"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
      "allLbls": [R(o, "Transform") for o in label_objects]},
     # Zoomed in, there is no room beside the cell for the labels: each gives way (with its line)
-    # while its words would run off the window or under the screen's words and controls.
+    # while its words would run off the window or under the screen's words and controls, or, the
+    # cell turned, under the card of the part that is out.
     {"type": NS + "LabelsGiveWay", "labels": [R(o) for o in label_objects], "lines": [R(o) for o in label_lines],
-     "keepClearOf": [R(o, "RectTransform") for o in screen["children"]]}]
+     "keepClearOf": [R(o, "RectTransform") for o in screen["children"]],
+     "keepClearOfCards": [R(o, "Transform") for o in cards]}]
 
 scene = {"objects": [cam, camera.sun(pos=CENTRE, rot=(40, -30, 0)), cell, close_up_holder, viewer, screen,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

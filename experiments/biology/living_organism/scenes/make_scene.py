@@ -241,8 +241,13 @@ def name_label(name, words, at, part, target):
     """A label on a model: its words on a plate beside the part, a thin line to it; the labels
     button hides and shows them all."""
     tip = (part[0] - at[0], part[1] - at[1], part[2] - at[2])
-    line = apparatus.rod(name + "Line", (0, 0, 0), tip, 0.012, NAVY)
-    shown = group(name + "Shown", (0, 0, 0), [plate(name + "Plate", words, (0, 0, 0), 0.22), line])
+    # The line leaves from the plate's edge towards the part: from its middle it ran across the
+    # words, and the letter it crossed was lost ("Nee le leaves").
+    height = 0.22
+    half_w, half_h = (0.6 * height * len(words) + height) / 2, 0.8 * height
+    reach = min(half_w / abs(tip[0]) if tip[0] else 1e9, half_h / abs(tip[1]) if tip[1] else 1e9, 1)
+    line = apparatus.rod(name + "Line", (tip[0] * reach, tip[1] * reach, 0), tip, 0.012, NAVY)
+    shown = group(name + "Shown", (0, 0, 0), [plate(name + "Plate", words, (0, 0, 0), height), line])
     return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}], [shown],
              pos=at)
 
@@ -515,7 +520,7 @@ bind(girl_fig, ns.call(girl_fig, "girl", "girlTrue"))
 
 # The desert.
 comp(d_speech, "SpeechBubble", text=[R(p) for p in d_pages], spechBubble=R(d_speech))
-comp(desert_tile, "desert", dsert=R(desert_tile), sea=R(sea_tile), mountain=R(mountain_tile), bck=R(tab_row),
+comp(desert_tile, "desert", habiGuideText=R(habi_hint), dsert=R(desert_tile), sea=R(sea_tile), mountain=R(mountain_tile), bck=R(tab_row),
      childTab=R(tab_row), desrtTitle=R(desert_title), mounTitle=R(mountain_title), aquaTitle=R(aqua_title),
      desertBg=R(desert_bg), bckDesert1=R(desert_back), camel_=R(camel_pic), cactus_=R(cactus_pic),
      boySpeech=R(d_boy_speech), girlSpeech=R(d_girl_speech), cameraViewBtns=R(lftr), desertTxt=R(desert_done),
@@ -589,7 +594,7 @@ bind(desert_back, ns.call(desert_tile, "desert", "desertFalse"))
 
 # The mountain.
 comp(m_speech, "MountainSpeechBubble", specchBubble=R(m_speech), specch1=R(m_speech1), specch2=R(m_speech2))
-comp(mountain_tile, "mountainj", mountain=R(mountain_tile), desert_=R(desert_tile), sea=R(sea_tile),
+comp(mountain_tile, "mountainj", habiGuideText=R(habi_hint), mountain=R(mountain_tile), desert_=R(desert_tile), sea=R(sea_tile),
      parentTab=R(tab_row), backApplication=R(tab_row), desertTitle=R(desert_title), mounTitle=R(mountain_title),
      aquaTitle=R(aqua_title), mountainBg=R(mountain_bg), desertBck=R(mountain_back), pineTree_=R(tree_pic),
      bear=R(bear_pic), boySpeech=R(m_boy_speech), girlSpecch=R(m_girl_speech), mountainTxt=R(mountain_done),

@@ -6,6 +6,8 @@ and the guided tour on the right, reset at the bottom left. Each organism page i
 own far from the bench (a pond, a termite mound, a loaf of bread, ...), where the camera jumps; its
 close-up (a group of cells on a dark disc, one cell with its labels) floats above it.
 """
+import math
+
 from scenes import apparatus, browser, camera as camera_views, geometry as g, labels, out_path, ui, write_json
 from scenes import meshes as M
 from scenes.animators import Anim, St
@@ -149,7 +151,35 @@ HAS_PART = {"Flagellum": ("flagellate", "euglena"), "Flagella": ("flagellate", "
 # the point a label's line ends at).
 CHLAMY_PARTS = [("Chloroplast", (0.22, -0.02, -0.2), (0.55, 0.5, 0.35), [0.1, 0.42, 0.12, 1], (0.38, -0.1, -0.32)),
                 ("Eyespot", (-0.3, 0.1, -0.33), (0.11, 0.11, 0.11), [0.95, 0.35, 0.08, 1], (-0.3, 0.1, -0.38))]
-PAGE_PARTS = {"aCC": CHLAMY_PARTS}
+# An amoeba moves and feeds by pseudopodia, lobes its body pushes out: its one cell gets two, and the
+# label names them.
+AMOEBA_LOBE = [0.75, 0.75, 0.85, 0.55]
+AMOEBA_PARTS = [("Pseudopodia", (0.55, 0.12, 0), (0.5, 0.2, 0.22), AMOEBA_LOBE, (0.76, 0.14, -0.08)),
+                ("Pseudopodia", (-0.45, -0.22, 0.02), (0.42, 0.18, 0.2), AMOEBA_LOBE, (0.76, 0.14, -0.08))]
+# A paramecium's oral groove: a dent down its front side.
+PARAMECIUM_PARTS = [("Oral groove", (0.02, -0.06, -0.19), (0.3, 0.07, 0.05), [0.45, 0.33, 0.24, 1],
+                     (0.12, -0.02, -0.22))]
+PAGE_PARTS = {"aCC": CHLAMY_PARTS, "pCA": AMOEBA_PARTS, "pCP": PARAMECIUM_PARTS}
+# The paramecium's cilia: short hairs all round its slipper's outline (its body turned 25 degrees, as
+# microbes.organism turns it), the label's line to one on top.
+SLIPPER_TURN, CILIA = math.radians(25), 30
+
+
+def slipper_point(theta, out=1.0):
+    """A point of the slipper's outline at angle `theta`, `out` times as far from its middle."""
+    x, y = 0.5 * math.cos(theta) * out, 0.5 * 0.45 * math.sin(theta) * out
+    return (x * math.cos(SLIPPER_TURN) - y * math.sin(SLIPPER_TURN),
+            x * math.sin(SLIPPER_TURN) + y * math.cos(SLIPPER_TURN), 0)
+
+
+# Where a one-cell label's line ends for the parts its organism draws itself (organism units): the
+# spirogyra filament's spiral band and its wall, the mould's hyphae and spores, the cilia.
+PAGE_TIPS = {"aCS": {"Spiral chloroplast": (0.75, 0.0, -0.11), "Cell wall": (0.25, -0.11, -0.04)},
+             "fCB": {"Hyphae": (0.225, 0.315, 0), "Spores": (0.286, 0.63, -0.348)},
+             "pCP": {"Cilia": slipper_point(math.radians(95), 1.12)}}
+# A label standing at its own height (world units) where the column's next row would lie over its
+# cell or cross another label's line.
+PAGE_TAG_Y = {"aCS": {"Cell wall": -1.0}, "fCB": {"Spores": 1.7, "Hyphae": 0.6}}
 # Chlamydomonas swims by two flagella from its front, in a V: the flagellate's own one goes up, this
 # one down, clear of the eyespot's label line (points in the organism's units).
 PAGE_FLAGELLA = {"aCC": [(-0.45, -0.02, 0), (-0.75, -0.3, -0.05), (-1.05, -0.38, 0)]}
@@ -158,12 +188,22 @@ PAGE_FLAGELLA = {"aCC": [(-0.45, -0.02, 0), (-0.75, -0.3, -0.05), (-1.05, -0.38,
 def one_cell(code, shape, color):
     """A page's one cell at size ONE: its organism, with the parts of its own its page adds."""
     kids = organism(code + "One", shape, color, ONE)
+    seen = {}
     for part, at, size, look, _ in PAGE_PARTS.get(code, []):
-        kids.append(apparatus.prop(code + "One" + part, "sphere", tuple(ONE * c for c in at),
+        # a part drawn twice (the amoeba's two pseudopodia) numbers its second one
+        seen[part] = seen.get(part, 0) + 1
+        piece = part.replace(" ", "") + (str(seen[part]) if seen[part] > 1 else "")
+        kids.append(apparatus.prop(code + "One" + piece, "sphere", tuple(ONE * c for c in at),
                                    tuple(ONE * c for c in size), look))
     if code in PAGE_FLAGELLA:
         kids.append(apparatus.tube(code + "OneSecondFlagellum", [tuple(ONE * c for c in p) for p in PAGE_FLAGELLA[code]],
                                    0.025 * ONE, color, thin=True))
+    if shape == "slipper":
+        for k in range(CILIA):
+            theta = 2 * math.pi * k / CILIA
+            kids.append(apparatus.rod("%sOneCilium%d" % (code, k), tuple(ONE * c for c in slipper_point(theta, 0.97)),
+                                      tuple(ONE * c for c in slipper_point(theta, 1.14)), 0.006 * ONE,
+                                      [0.92, 0.86, 0.7, 1]))
     return kids
 
 
@@ -172,10 +212,12 @@ def one_cell_tags(code, shape, words):
     others stand in the right-hand column."""
     kids, rows = [], {True: 0, False: 0}
     own = {part: tip for part, _, _, _, tip in PAGE_PARTS.get(code, [])}
+    own.update(PAGE_TIPS.get(code, {}))
     for k, t in enumerate(words):
         part = own.get(t) or (CELL_PARTS.get(t) if shape in HAS_PART.get(t, ()) else None)
         right = part is None or part[0] >= 0
         x, y = (2.5 if right else -3.2), 1.0 - (0.7 if right else 1.2) * rows[right]  # inside the dark disc
+        y = PAGE_TAG_Y.get(code, {}).get(t, y)
         rows[right] += 1
         kids.append(label("%sTag%d" % (code, k), t, (x, y, -0.4), 0.045, color=(1, 1, 1, 1)))
         if part is not None:
@@ -458,7 +500,9 @@ def algae_useful(topic):
     bottle = O("aUBottle", [outline()], [
         apparatus.prop("aUBottleBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), [0.2, 0.45, 0.7, 0.9]),
         apparatus.prop("aUBottleCap", "cylinder", (0, 0.22, 0), (0.09, 0.02, 0.09), [0.9, 0.9, 0.9, 1]),
-        label("aUBottleWords", "Blue-green algae", (0, 0.1, -0.065), 0.008, color=(1, 1, 1, 1))], pos=(-0.35, 0.06, -0.3))
+        # Its name on the bench before it, left of the pills, large enough to read from the bench's view:
+        # on its body it was 9 px high.
+        label("aUBottleWords", "Blue-green algae", (-0.2, 0.035, -0.12), 0.013)], pos=(-0.35, 0.06, -0.3))
     glow = apparatus.prop("aUGlow", "sphere", (0, 0.05, 0), (0.12, 0.05, 0.12), [0.4, 0.9, 0.5, 0.35])
     pill_kids = [apparatus.prop("aUPill%d" % k, "capsule", (0.04 * k, 0.015, 0), (0.025, 0.02, 0.025),
                                 [0.2, 0.6, 0.4, 1], (0, 0, 90)) for k in range(3)] + [glow]
@@ -481,7 +525,7 @@ def algae_useful(topic):
         else:
             kids += [apparatus.prop("aU%sCrack%d" % (n, j), "cube", (-0.2 + 0.2 * j, 0.101, 0), (0.15, 0.002, 0.01),
                                     [0.35, 0.25, 0.15, 1], (0, 30 * j, 0)) for j in range(3)]
-        kids.append(label("aU%sWords" % n, "Plant bed" if not barren else "Barren land", (0, 0.42, 0), 0.012))
+        kids.append(label("aU%sWords" % n, "Plant bed" if not barren else "Barren land", (0, 0.42, 0), 0.018))
         bed = clickable("ClickableObjectAU", "aU" + n, "SecondAU", kids, (0.72, 0.4, 0.52), (0, 0.15, 0),
                         pos=(x, 0.06, 0.25), twiceClosed=barren, post=R(bpos), target=R(bpos))
         beds.append(bed)

@@ -57,12 +57,15 @@ cards = [
                                L.thermometer_board("ShelterThermometer", (-0.8, 1.2, -0.98)),
                                L.heat_lamp("ShelterLamp", (0.0, 0.08, 0.3))]),
     L.feeder("ProteinFeeder", (-1.3, 0, -1.5), MASH, active=False),
+    # Its bottle in the gap before the trough: at the trough's end it stood inside the oat hulls' one.
     L.feeder("CalciumFeeder", (0.0, 0, -1.5), GRIT, active=False,
-             kids=[L.bottle("VitaminBottle", (0.75, 0, 0), [0.95, 0.6, 0.15, 1])]),
+             kids=[L.bottle("VitaminBottle", (0.5, 0, -0.24), [0.95, 0.6, 0.15, 1])]),
     L.feeder("OatHullFeeder", (1.3, 0, -1.5), HULLS, active=False),
     L.feeder("SteroidFeeder", (-1.3, 0, -2.2), PINK, active=False,
              kids=[L.bottle("SteroidBottle", (-0.75, 0, 0), [0.7, 0.2, 0.3, 1], (0.98, 0.85, 0.2, 1))]),
-    L.feeder("GrainFeeder", (0.0, 0, -2.2), MAIZE, active=False, kids=[farm.sack("GrainSack", (0.9, 0, 0.1), MAIZE)]),
+    # The maize's sack open in front of its trough: a closed yellow sack read as a giant egg, and
+    # beside the trough it hid the vitamin bottle behind.
+    L.feeder("GrainFeeder", (0.0, 0, -2.2), MAIZE, active=False, kids=[farm.open_sack("GrainSack", (0.4, 0, -0.45), MAIZE)]),
     group("Vet", (0, 0, 0), [L.table("VetTable", (2.0, 0, -2.2), size=(0.9, 0.7, 0.5),
                                      kids=L.vaccine_kit("Vaccine", 0.7)),
                              # Behind his table, facing the yard's front: beside it he stood half out of the view.

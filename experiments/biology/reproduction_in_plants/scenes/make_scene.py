@@ -216,19 +216,24 @@ machete_holder = O("MacheteHolder", [anim("Machete", [{"name": "PotNumber", "typ
 temp_piece = cane_piece("TempPiece", 0.29, (0, 0.19, 0), tilt=PLANTED_TILT)
 temp_sprout = sprout("TempSprout")
 temp_piece["children"].append(temp_sprout)
-temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY, (POT_X[3], 0, 0), active=False)
+# It is see-through as the cut pots beside it are (their alpha is the lab's 100 of 255), the piece
+# planted in it in sight: a solid pot in their row hid it.
+temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY[:3] + [100 / 255], (POT_X[3], 0, 0), active=False)
 temp_cane["children"] = [mesh("TempSoil", soil_mesh(), "soil", SOIL, (0, 0.175, 0)), temp_piece]
 # White words on navy plates of their own, so they read over any colour.
 veg_labels = O("VegLabels", [], [pointers.plate_label(n, words, at, 0.01) for n, words, at in (
     ("LabelStem", "Sugarcane stem", (-0.45, CANE_Y + 0.1, -0.05)),
     ("LabelNode", "Node with a bud", (0.15, CANE_Y + 0.1, -0.05)),
     ("LabelPot", "Pot of soil", (0.45, 0.28, -0.16)))])
-veg_root_kids = pot_holders + stands + stem_ends + [machete_holder, temp_cane, veg_labels]
+# The potting bench is the root's own, in the root's space: the growth brings the root forward and
+# enlarges it, and the pots stay on their bench instead of hanging in the air in front of it.
+potting_bench = [prop("PottingBench", "cube", (0, -0.03, 0), (1.9, 0.06, 0.7), WOOD),
+                 prop("PottingBenchLegs", "cube", (0, (TOP - 0.06) / 2 - TOP, 0), (1.7, TOP - 0.06, 0.5),
+                      [0.45, 0.3, 0.18, 1])]
+veg_root_kids = potting_bench + pot_holders + stands + stem_ends + [machete_holder, temp_cane, veg_labels]
 veg_root = O("VegetativePropagationRoot", [], veg_root_kids, pos=(CX, TOP, -1.0), active=False)
 garden = O("gardenScene", [], [
     prop("GardenGround", "plane", (CX, 0, 0), (1.2, 1, 1.2), GRASS),
-    prop("PottingBench", "cube", (CX, TOP - 0.03, -1.0), (1.9, 0.06, 0.7), WOOD),
-    prop("PottingBenchLegs", "cube", (CX, (TOP - 0.06) / 2, -1.0), (1.7, TOP - 0.06, 0.5), [0.45, 0.3, 0.18, 1]),
     prop("GardenHedge", "cube", (CX, 0.9, 1.8), (9, 1.8, 0.6), [0.2, 0.45, 0.18, 1])], active=False)
 
 # --- fragmentation ---------------------------------------------------------------------------------
@@ -263,8 +268,9 @@ frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 
 frag_root["children"][0]["transform"] = {"position": [CX, 0, 0]}
 
 # --- budding in yeast: the bench items ---------------------------------------------------------------
+# Each item where it rests on the bench, its foot on the top; its step puts it back there.
 ITEMS = [("Water", "water", (-0.5, 0.0, -0.15)), ("Sugar", "sugar", (-0.3, 0.0, -0.2)),
-         ("YeastPacket", "yeast", (-0.1, 0.0, -0.22)), ("Stirrer", "stirrer", (0.3, 0.0, -0.2)),
+         ("YeastPacket", "yeast", (-0.1, 0.0125, -0.22)), ("Stirrer", "stirrer", (0.3, 0.006, -0.2)),
          ("Dropper", "dropper", (0.45, 0.0, -0.18)), ("Slab", "slab", (0.62, 0.0, -0.2))]
 
 
@@ -313,8 +319,6 @@ for item, (name, tag, pos) in zip(bench_items, ITEMS):
         item["components"].append(box)
         if not any(c.get("type") == "MeshOutline" for c in item["components"]):
             item["components"].append({"type": "MeshOutline", "enabled": False})
-    if name == "YeastPacket":
-        item["transform"]["position"][1] = 0.0125
     clicked.append(item["children"][0] if name in ("Dropper", "Slab") else item)
 MIX = (0.1, 0.0, -0.05)  # the beaker the culture is mixed in
 mix_beaker = apparatus.beaker("MixBeaker", MIX, height=0.14, radius=0.06, liquid=0.0)
@@ -334,9 +338,12 @@ def step_curves(k):
         return [move(name, (0, pos), (0.7, over), (1.6, over), (2.2, pos)),
                 turn(name, (0, (0, 0, 0)), (0.7, (0, 0, 70)), (1.6, (0, 0, 70)), (2.2, (0, 0, 0)))]
     if k == 4:
+        # The rod lies along x, which a quarter turn about z of its upright cylinder is: it stirs leaning
+        # from there and lies down again where it was, instead of standing on its end on the bench.
+        lying = (0, 0, 90)
         return [move(name, (0, pos), (0.6, (MIX[0] - 0.1, 0.1, MIX[2])), (2.0, (MIX[0] - 0.1, 0.1, MIX[2])), (2.6, pos)),
-                turn(name, (0, (0, 0, 0)), (0.6, (0, 0, 60)), (1.0, (0, 60, 60)), (1.4, (0, -60, 60)),
-                     (2.0, (0, 0, 60)), (2.6, (0, 0, 0)))]
+                turn(name, (0, lying), (0.6, (0, 0, 60)), (1.0, (0, 60, 60)), (1.4, (0, -60, 60)),
+                     (2.0, (0, 0, 60)), (2.6, lying))]
     if k == 5:
         slide_at = ITEMS[5][2]
         return [move(name, (0, pos), (0.6, (MIX[0] - 0.05, 0.18, MIX[2])), (1.2, (MIX[0] - 0.05, 0.1, MIX[2])),
@@ -364,7 +371,9 @@ budding_root = O("BuddingRoot", [bench_anim], bench_items + [mix_beaker, drop, c
                  pos=(CX, BENCH_TOP, 0))
 
 # --- the yeast-cell model ------------------------------------------------------------------------------
-YEAST = [0.93, 0.86, 0.62, 1]
+# The wall lets the nucleus inside show through: the stages' words speak of it (it divides, each part
+# takes one), and an opaque wall hid it.
+YEAST = [0.93, 0.86, 0.62, 0.55]
 NUCLEUS = [0.55, 0.35, 0.6, 1]
 
 
@@ -507,9 +516,12 @@ camera_position = O("PollinationCameraPosition", pos=(CX, 1.2, -1.5))
 screen_target = O("PollinationScreenTarget", pos=(CX, 0.9, 0))
 
 # --- seed dispersal: a dandelion clock on the meadow -------------------------------------------------
-seed_kids = [rod("DandelionStem", (CX + 1.3, 0, 0.3), (CX + 1.3, 0.7, 0.3), 0.008, STEM),
+# It stands left of the seed cards, under the ways' buttons, in sight: behind the cards only its
+# stem showed, a bare stalk under a card.
+DANDELION_X = CX - 2.6
+seed_kids = [rod("DandelionStem", (DANDELION_X, 0, 0.3), (DANDELION_X, 0.7, 0.3), 0.008, STEM),
              blob("DandelionClock", (0, 0, 0), (0.08, 0.08, 0.08), "dandelion-clock", [0.95, 0.95, 0.92, 0.9],
-                  (CX + 1.3, 0.76, 0.3)),
+                  (DANDELION_X, 0.76, 0.3)),
              prop("SeedGround", "plane", (CX, 0, 0), (1.2, 1, 1.2), GRASS)]
 seed_root = O("SeedDispersal", [], seed_kids, active=False)
 

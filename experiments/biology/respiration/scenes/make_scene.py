@@ -70,12 +70,15 @@ def info_panel(name, title, words):
 
 # --- the respiratory system -------------------------------------------------------------------
 
+# Where the student sees a bronchus: between the windpipe's fork and the lung it runs into (inside the
+# lung it is hidden, and a bead or a name's line there sat on the lung), clear of the lung at its fullest.
+BRONCHUS_SEEN = (-0.018, 1.348)  # x, y; each bead and line its own depth
 ORGANS = [("Nose", (0, 1.68, -0.14), 1, "The nose",
            "Air comes in through the nostrils. Hairs and mucus inside the nose trap dust, and the air is warmed "
            "and moistened on its way to the throat."),
           ("Trachea", (0, 1.47, -0.1), 0, "The windpipe (trachea)",
            "A tube held open by rings of cartilage. It carries air from the throat down into the chest."),
-          ("Bronchi", (-0.055, 1.32, -0.09), 1, "The bronchi",
+          ("Bronchi", (*BRONCHUS_SEEN, -0.09), 1, "The bronchi",
            "The windpipe divides into two bronchi, one into each lung, which branch again and again into "
            "bronchioles."),
           ("Lungs", (0.12, 1.25, -0.1), 0, "The lungs",
@@ -123,7 +126,7 @@ PATTERNS = [("Slow", 5.0, 0.1, LUNG, "BreathingSlow", "Slow breathing",
             ("Smoke", 3.0, 0.04, SMOKER_LUNG, "BreathingSmoker", "A smoker's breathing",
              "Tar from smoke darkens and damages the air sacs: the lungs swell less and take in less air, so "
              "a smoker is soon out of breath.")]
-LUNG_ORGANS = [("Trachea", (0, 1.47, -0.06), 0, "The windpipe"), ("Bronchi", (-0.055, 1.32, -0.07), 1, "A bronchus"),
+LUNG_ORGANS = [("Trachea", (0, 1.47, -0.06), 0, "The windpipe"), ("Bronchi", (*BRONCHUS_SEEN, -0.07), 1, "A bronchus"),
                ("Lungs", (0.13, 1.25, -0.09), 0, "The lungs"), ("Diaphragm", (0, 1.13, -0.12), 1, "The diaphragm")]
 LUNG_INFO = {"Trachea": "Air goes down the windpipe on every breath in, and comes back up it on every breath out.",
              "Bronchi": "Each bronchus carries air into one lung. Smoke makes the bronchi sore and narrow.",
@@ -146,9 +149,10 @@ def stand(name):
                                    apparatus.rod(name + "Cup", (0, 1.1, 0.0), (0, 1.118, 0.0), 0.03, STEEL)])
 
 
-# Each name: where its words start, and the point of the organ its line goes to.
+# Each name: where its words start, and the point of the organ its line goes to. The bronchus's line
+# crosses in front of the lung to the bronchus (behind it, it looked to end on the lung's edge).
 ORGAN_LABELS = [("Trachea", "Windpipe", (-0.42, 1.52, -0.05), (0, 1.5, -0.02)),
-                ("Bronchus", "Bronchus", (-0.42, 1.36, -0.05), (-0.05, 1.32, -0.01)),
+                ("Bronchus", "Bronchus", (-0.42, 1.36, -0.07), (*BRONCHUS_SEEN, -0.08)),
                 ("Lung", "Lung", (0.3, 1.36, -0.05), (0.14, 1.3, -0.05)),
                 ("Diaphragm", "Diaphragm", (0.3, 1.08, -0.05), (0.12, 1.12, -0.03))]
 
@@ -262,9 +266,9 @@ label_panel["components"] = [ns.comp("LabelShowHide", info=R(label_button["child
 bind(label_button, ns.call(label_panel, "LabelShowHide", "Toggle"))
 
 # The objective, and the guided tour of the camera controls its button starts: left view, front view,
-# zoom, turn; leaving the tour reloads the lab.
+# zoom, turn; leaving the tour reloads the lab. It runs on the home screen, where no body stands.
 camera_tour = tour.CameraTour(
-    tour.camera_words("the body", "the room"),
+    tour.camera_words("the room"),
     "Find out how we breathe: the organs that take the air in, and how the lungs and the "
     "diaphragm move.", "strip", ((0, -20), ui.T), ((0, -20), (480, 60), ui.T, ui.T), 110)
 canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel]

@@ -62,7 +62,7 @@ COMPLEX = [("Xylem", "Xylem",
             "the\nroots. Xylem parenchyma stores\nfood; xylem fibres hold it up.", [0.55, 0.4, 0.25, 1]),
            ("Phloem", "Phloem",
             "Sieve tubes, with sieve plates\nacross their ends, and companion\ncells carry the food made in "
-            "the\nleaves to every part of the plant.\nIts cells, but its fibres, live.", [0.45, 0.7, 0.35, 1])]
+            "the\nleaves to every part of the plant.\nAll its cells but the fibres live.", [0.45, 0.7, 0.35, 1])]
 GUARD = ("Guard Cell /Epidermal Cell",
          "The epidermis is one layer of flat\ncells covering the plant; on the\nleaves a waxy cuticle keeps "
          "the\nwater in. A stoma is a pore\nbetween two kidney-shaped guard\ncells, which open and close it:\n"

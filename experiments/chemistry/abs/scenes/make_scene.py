@@ -69,6 +69,12 @@ def over_rim(name, said, size, y=1.5):
     return labels.text3d(name, said, (0, y, -0.56), size, labels.DARK_INK, comps=[{"type": "kit.FaceCamera"}])
 
 
+def jar_name(said, y, size):
+    """A jar's name `y` over its foot (over its lid where it has one), turned to the camera: on the
+    jar's face a side view read it edge-on."""
+    return labels.text3d("JarLabel", said, (0, y, 0), size, labels.DARK_INK, comps=[{"type": "kit.FaceCamera"}])
+
+
 CAPPED = 1.75  # a capped bottle's name stands over its cap (the cap's top at 1.3)
 
 
@@ -123,7 +129,7 @@ dish = actor("China_Dish", "sphere", dish_at, (0.16, 0.04, 0.16), WHITE,
 jar = apparatus.group("TurmericJar", (-0.3, 0, 0.05), [
     apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.09, 0.05, 0.09), GLASS),
     apparatus.prop("JarPowder", "cylinder", (0, 0.03, 0), (0.08, 0.03, 0.08), TURMERIC),
-    labels.text3d("JarLabel", "Turmeric", (0, 0.06, -0.05), 0.01, labels.DARK_INK)])
+    jar_name("Turmeric", 0.13, 0.01)])
 rest = (-0.18, 0.004, -0.12)
 spoon_powder = apparatus.prop("SpatulaPowder", "sphere", (0, 0.5, 0.35), (3, 1.5, 0.2), TURMERIC, active=False)
 spatula = part("Spatula", ["Spatula_Powder"], "cube", rest, (0.02, 0.004, 0.16), METAL, (0, 20, 0),
@@ -412,7 +418,7 @@ jar_cap = actor("NaOH_Pallets_Bottle_Cap", "cylinder", (-0.3, 0.105, 0.25), (0.0
 jar = apparatus.group("NaOH_Pallets_Bottle", jar_at, [
     apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.07, 0.05, 0.07), GLASS),
     apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.02, 0.06), WHITE),
-    labels.text3d("JarLabel", "NaOH pellets", (0, 0.06, -0.04), 0.011, labels.DARK_INK)])
+    jar_name("NaOH pellets", 0.16, 0.011)])
 spat_rest = (-0.15, 0.004, -0.2)
 spatula = part("Spatula", ["Spatula", "Spatula_final"], "cube", spat_rest, (0.015, 0.003, 0.15), METAL, (0, 20, 0),
                kids=[apparatus.prop("SpatulaPellets", "sphere", (0, 1, 0.4), (1.5, 2, 0.15), WHITE, active=False)],
@@ -539,10 +545,17 @@ experiments = [benchsteps.experiment(shell, inference, name, bench_, labframe.st
 controller = labframe.controller(NS, manager, experiments)
 
 # The contextual inference comes while the inference tray is up at the bottom: it stands on the wall
-# between the board and the bench, over neither.
+# between the board and the bench, over neither. Each bench the student finishes brings its own.
 help_canvas = chembench.help_windows(
     "Acids, bases and salts: choose a tab in the bar above, then an experiment. Press the part each step asks "
-    "for, watch the colours change and read the board.", inference_at=(0, 560))
+    "for, watch the colours change and read the board.", extra={"separateInferenceEachRun": True},
+    inference_at=(0, 560))
 views = viewpoints.around(((0, 0.6, -0.6), 12), ((0.9, 0.5, 0.5), 22), ((0, 1.3, 0.5), 88))
-scene = shell.scene(controller, (0, 0.15, 0.5), views, room=chembench.room(), extra=[help_canvas])
+# The table reaches back under the bench's back row (its beakers, bottles and jar stood in the air past
+# its far edge): 1.9 deep, its front edge where it was.
+room = chembench.room()
+table = next(o for o in room if o["name"] == "Table")
+table["transform"]["position"][2] = 0.25
+table["transform"]["scale"][2] = 1.9
+scene = shell.scene(controller, (0, 0.15, 0.5), views, room=room, extra=[help_canvas])
 write_json(out_path(__file__, "ABS.json"), scene, ensure_ascii=False)

@@ -31,7 +31,9 @@ part = functools.partial(chembench.part, NS)  # a part the student presses, of t
 def bubbles(name, at, size, color, every=(0.15, 0.35)):
     """A gas emitter, switched off until a step's clip shows it: it copies its bubble (a sphere that
     grows, rises and is gone after 3.5 s) at random intervals; a "Burst" surface above ends them."""
-    bubble = O(name + "Bubble", [{"type": NS + "BubbleScript"}], active=False)
+    # A bubble grows to twice its first size and no more: living out its 3.5 s at the normal clock
+    # (the burner off), the hydrogen's grew from 1 cm to over 10.
+    bubble = O(name + "Bubble", [{"type": NS + "BubbleScript", "maxGrowth": 2}], active=False)
     apparatus.look(bubble, "sphere", (0, 0, 0), (size, size, size), color)
     return O(name, [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": every[0],
                      "maxRandomRange": every[1]}], [bubble], active=False, pos=at)
@@ -293,11 +295,11 @@ controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
 # The contextual inference comes while the inference tray is up at the bottom: it stands on the wall
 # between the board and the bench, over neither, and right of where the row of seven experiments
-# opens under its tab (it lay over the row's last buttons).
+# opens under its tab (it lay over the row's last buttons). Each bench the student finishes brings its own.
 help_canvas = chembench.help_windows(
     "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
     "each step asks for, read the equation on the board, and see the inference at the end.",
-    inference_at=(370, 560), inference_size=(700, 160))
+    extra={"separateInferenceEachRun": True}, inference_at=(370, 560), inference_size=(700, 160))
 views = viewpoints.around(((0, 0.8, -1.0), 16), ((1.3, 0.75, 0.5), 22), ((0, 1.8, 0.5), 88))
 scene = shell.scene(controller, (0, 0.25, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

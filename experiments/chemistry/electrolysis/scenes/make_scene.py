@@ -132,7 +132,14 @@ cell_outside = apparatus.shaped("AluminaCellWall", M.beaker(0.11, 0.17, with_spo
 cell_outside["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
 cryolite = apparatus.shaped("Cryolite", M.beaker_liquid(0.11, 0.17, 0.13), "cryolite", (0, 0.07, 0),
                             (0.2, 0.065, 0.2), [1, 0.55, 0.15, 0.9])
-pool = apparatus.prop("AluminiumPool", "cylinder", (0, 0.012, 0), (0.19, 0.004, 0.19), [0.8, 0.82, 0.86, 1])
+# The pool deepens by the bench's steps of its holder's height scale (0.008 a second over the 30 s
+# run): the holder stands on the cell's floor and its metal above it, so the pool grows up from the
+# floor to about 4 cm, under the melt. A cylinder scaled so about its middle grew through the floor
+# and out over the cell's rim.
+POOL_FLOOR, POOL_HALF = 0.008, 0.082  # the cell's floor; the metal's half height in the holder's scale
+pool = apparatus.group("AluminiumPool", (0, POOL_FLOOR, 0), [
+    apparatus.prop("AluminiumPoolMetal", "cylinder", (0, POOL_HALF, 0), (1, POOL_HALF, 1), [0.8, 0.82, 0.86, 1])],
+    scale=(0.19, 0.004, 0.19))
 alumina_bubbles = [bubbles("AluminaBubbles%d" % i, (-0.045 + 0.09 * i, 0.1, 0), rate=15) for i in range(2)]
 for b in alumina_bubbles:
     b["active"] = False

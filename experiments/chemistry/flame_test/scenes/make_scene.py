@@ -144,11 +144,13 @@ def plate(i, salt):
     # Its name on a white card standing on the bench in front of the dish, turned to the student; far
     # enough out that, turned to a side view, no part of it is behind its dish. The label's scale
     # undoes the plate's, so the card is drawn at its real size.
+    # The card is a little wider than its word (0.015 m a letter of these): the longest name's card
+    # and its neighbour's, each turned to the camera, keep a gap between them on the 0.16 m row.
     word = name.replace(" Salt", "")
-    card = apparatus.block("Card", (0, 0, 0.002), (0.0176 * len(word) + 0.025, 0.033, 0.002), [0.98, 0.98, 0.96, 1])
+    card = apparatus.block("Card", (0, 0, 0.002), (0.015 * len(word) + 0.02, 0.033, 0.002), [0.98, 0.98, 0.96, 1])
     # Turned to the camera, a card faces away from the sun in the side views: it glows a little of
     # itself, so that it stays white there and does not read as a grey patch.
-    card["components"][0]["material"]["emissionColor"] = [0.55, 0.55, 0.53, 1]
+    card["components"][0]["material"]["colors"]["_EmissionColor"] = [0.55, 0.55, 0.53, 1]
     label = labels.ink("Label", word, (0, -0.155 * K, -0.009 * K), size=0.0058, rot=(-50, 0, 0), kids=[card])
     label["components"].append({"type": NS + "NameCard"})
     label["transform"]["scale"] = [K, K, K]

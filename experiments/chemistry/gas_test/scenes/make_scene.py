@@ -204,7 +204,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
     else:
         maker_obj = burner_under(first_step) if vessel == "tube" else burner_under(first_step, FLASK_AT, 0.15)
         kids.append(maker_obj)
-        names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.3, -0.05, -0.06))))
+        names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.24, -0.1, -0.06))))
         make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat", step=first_step)
         gas_after = 3
     tasks = [make,
@@ -401,8 +401,9 @@ tests = O("Tests", [dict({"type": NS + "TestsSetupEnvironments", "commonForAllTe
 
 # ---- the screen --------------------------------------------------------------------------------------
 card_text = ui.rect(ui.text("CardText", "", size=24), (0, -12), (-30, 150), ui.TL, ui.T, ui.TR)
-card_number = ui.text_at("CardNumber", "", ((14, 12), (120, 36), ui.BL, ui.BL), size=20, align="MiddleLeft")
-card_seconds = ui.text_at("CardSeconds", "0", ((-14, 12), (80, 36), ui.BR, ui.BR), size=20, align="MiddleRight")
+# The card's place in the tour ("Card 6") and the seconds it has been up ("12 s").
+card_number = ui.text_at("CardNumber", "", ((14, 12), (160, 36), ui.BL, ui.BL), size=22, align="MiddleLeft")
+card_seconds = ui.text_at("CardSeconds", "0 s", ((-14, 12), (140, 36), ui.BR, ui.BR), size=22, align="MiddleRight")
 card_next = ui.button_at("NextButton", "Next", ((0, 12), (160, 50), ui.B, ui.B), active=False)
 card_view = ui.at(ui.paint(O("InstructionCard", [{"type": NS + "InstructionDisplayer"}],
                              [card_text, card_number, card_seconds, card_next], ui=True, active=False), ui.YELLOW),

@@ -167,9 +167,10 @@ def tube_labels(name, said, tube, alkali):
     """The names of the tube the test is made in and of the alkali's tube. Each line leaves its
     card's foot, and the tube's name stands higher than the tube in the stand, so that its line runs
     down to it under no letters (level with it, the line ran along under its own words); the
-    alkali's stands right of it, clear of the tube's name and line."""
+    alkali's stands right of and above it, clear of the tube's name and line (their cards, each
+    turned to the camera, met at a corner)."""
     return [label(name, said, tube, add(RACK_AT, (-0.04, 0.22, -0.03)), lift=LABEL_LIFT),
-            label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.16, 0.255, -0.03)),
+            label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.24, 0.3, -0.03)),
                   lift=LABEL_LIFT)]
 
 

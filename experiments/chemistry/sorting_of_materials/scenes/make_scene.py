@@ -407,7 +407,9 @@ play_icon = ui.fill(ui.text("PlayIcon", "Play", size=24, color=ui.WHITE, active=
 pause_icon = ui.fill(ui.text("PauseIcon", "Pause", size=24, color=ui.WHITE))
 play_pause = ui.at(O("PlayPauseButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}],
                      [pause_icon, play_icon], ui=True), (30, 30), (170, 60), ui.BL)
-reset = ui.at(ui.button("ResetButton", "Reset", color=ui.RESET_RED), (220, 30), (170, 60), ui.BL)
+# Red while it can be pressed, grey while the tour locks it (a darker red still read as a Reset to press).
+reset = ui.at(ui.tints(ui.button("ResetButton", "Reset", color=ui.WHITE), normal=ui.RESET_RED, disabled=ui.LOCKED_GREY),
+             (220, 30), (170, 60), ui.BL)
 labels_button = ui.at(ui.button("LabelsButton", "Labels"), (410, 30), (170, 60), ui.BL)
 help_button = ui.at(ui.button("HelpButton", "Help"), (600, 30), (170, 60), ui.BL)
 back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (170, 60), ui.BL)

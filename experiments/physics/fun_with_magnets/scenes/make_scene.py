@@ -61,7 +61,8 @@ STEPS = [
     ("Stroke3", "A third stroke: drag the slider to its end."),
     ("ByElectricityTab", "Press By electricity."),
     ("SwitchOn", "Click the switch to let the current flow through the coil."),
-    ("SwitchOff", "The bar is a magnet now. Click the switch to turn the current off."),
+    ("SwitchOff", "The current makes the bar a magnet: watch the clock until the pins jump to it, then click the "
+                  "switch to turn the current off."),
     ("ByHeatingTab", "Under Advanced, press Demagnetisation, then By heating."),
     ("HeatPickPins", "Click the magnet to pick up the pins."),
     ("HeatToCandle", "Click the magnet to hold it over the candle. Watch the clock."),
@@ -166,24 +167,28 @@ bowl["components"].append(apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.02, 0))
 # which end is which (the poles are the next activity's).
 wim_magnet = magnets.bar_magnet("WhatBarMagnet", pos=(-0.02, 0.0125, -0.06), letters=False)
 magnets.magnet_collider(wim_magnet)
-cling = [marker("ClingPos%d" % i, ((-0.07 if i % 2 else 0.07) + 0.006 * (i // 2), -0.03, 0.006 * (i - 2)),
-                (-90, 0, 0)) for i in range(5)]
+# The pins cling to its end faces, sticking out along it: lifted they hang off its ends, and back on the
+# table they lie at its ends in sight (hung under it, they went into the table with it).
+cling = [marker("ClingPos%d" % i, ((-1 if i % 2 else 1) * (0.096 + 0.004 * (i // 2)), -0.008 + 0.004 * (i // 2),
+                                   0.007 * (i - 2)), (0, (-90 if i % 2 else 90) + 20 * (i - 2), 0)) for i in range(5)]
 wim_magnet["children"] += cling
-sheet = magnets.paper("Paper", (0.12, 0, 0.06))
+sheet = magnets.paper("Paper", (0.06, 0, 0.06))
 sheet["components"].append(apparatus.box_collider((0.14, 0.01, 0.1), (0, 0.003, 0)))
-paper_spot = marker("PaperSpot", (0.12, 0.03, 0.06))
-stand_x = 0.3
-stand_base = magnets.stand("Stand", (stand_x, 0, 0.08), height=0.45, reach=0.12)
+paper_spot = marker("PaperSpot", (0.06, 0.03, 0.06))
+# The stand's rod rises from its base's left end and the clamp reaches over the base, the pin lying on
+# the base under the magnet's end; the raised magnet stays left of the side hint.
+stand_x = 0.24
+stand_base = magnets.stand("Stand", (stand_x - 0.02, 0, 0.08), height=0.45, reach=0.07)
 on_stand = marker("OnStand", (0, -0.03, 0))
 clamp = apparatus.group("StandClamp", (0, 0, 0), [
-    apparatus.prop("ClampArm", "cube", (-0.06, 0, 0), (0.13, 0.014, 0.02), apparatus.METAL),
+    apparatus.prop("ClampArm", "cube", (-0.045, 0, 0), (0.1, 0.014, 0.02), apparatus.METAL),
     apparatus.prop("ClampJaw", "cube", (0, -0.012, 0), (0.03, 0.018, 0.03), apparatus.DARK), on_stand])
 clamp["components"].append(apparatus.box_collider((0.2, 0.08, 0.06), (-0.02, -0.03, 0)))
 slide = apparatus.group("StandSlide", (stand_x, 0.34, 0.08), [clamp])
 # The pin lies on its own spot under the stand's clamp: the stand takes it over keeping its local
 # place, so its spot and the clamp share one origin and the pin hangs right under the magnet's end.
 stand_pin = magnets.pin("StandPin", (0.04, 0.003, 0), 90)
-pin_home = apparatus.group("PinHome", (stand_x, 0, 0.08), [stand_pin])
+pin_home = apparatus.group("PinHome", (stand_x, 0.016, 0.08), [stand_pin])
 wim_inference = inference("WhatIsMagnetInference",
                           "A magnet attracts things made of iron, like pins, but not paper. "
                           "The pin jumps to the magnet even before they touch.")
@@ -328,7 +333,8 @@ end_letters = [magnets.text3d("PolesMagnetEnd" + c, c, (x, 0.0135, 0), size=0.01
 unmarked = apparatus.group("PolesMagnet", (0.22, 0.0125, -0.12), [poles_body] + end_letters)
 magnets.magnet_collider(unmarked)
 float_hand = hand_hint("FloatHand", "Click the magnet floating on the cork.")
-poles_magnet_hand = hand_hint("PolesMagnetHand", "Click the unmarked magnet.")
+# Left of the middle: it stays up while the magnet hangs on the holder's pin, whose top it covered.
+poles_magnet_hand = hand_hint("PolesMagnetHand", "Click the unmarked magnet.", x=-260)
 pole_words = ui.notice("PolesQuestionText", "The floating magnet's red north end points north. The unmarked magnet, "
                                             "hung free to turn, came to rest the same way. Which end is its north pole?",
                        ((40, -250), (560, 170), TL, TL), size=24, color=ui.YELLOW)
@@ -348,12 +354,20 @@ comp(holder, "ParentPolesController", question=R(pole_question), polesMagnet=R(u
      restYaw=-90)
 
 # Finding the direction of sunrise: a magnet hanging from a thread on a stand, a compass.
-hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.42, reach=0.0)
-hang_arm = apparatus.prop("HangArm", "cube", (-0.1, 0.41, 0.12), (0.2, 0.012, 0.012), apparatus.METAL)
-thread = apparatus.prop("Thread", "cylinder", (-0.16, 0.33, 0.12), (0.002, 0.08, 0.002), [0.95, 0.95, 0.9, 1])
-hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.24, 0.12), plates=True))
+# Low enough that the stand's arm and the thread's top are in sight under the tabs, and the magnet
+# under the hint, rather than behind them at the screen's top.
+hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.32, reach=0.0)
+hang_arm = apparatus.prop("HangArm", "cube", (-0.1, 0.31, 0.12), (0.2, 0.012, 0.012), apparatus.METAL)
+thread = apparatus.prop("Thread", "cylinder", (-0.16, 0.23, 0.12), (0.002, 0.08, 0.002), [0.95, 0.95, 0.9, 1])
+hanging = magnets.magnet_collider(magnets.bar_magnet("HangingMagnet", pos=(-0.16, 0.14, 0.12), plates=True))
 # The card's letters beyond the needle's ends, so that the needle at rest leaves its S readable.
 compass = magnets.compass("Compass", (0.16, 0, -0.08), letters_at=0.8, needle=0.58)
+# The card lies still, its N to the north the magnet found, and the student turns the red pointer over
+# it to east: turned with the pointer, the card read N wherever the pointer was set.
+dial_parts = {"CompassCard", "CompassN", "CompassE", "CompassS", "CompassW"}
+compass_dial = apparatus.group("CompassDial", (0.16, 0, -0.08),
+                               [k for k in compass["children"] if k["name"] in dial_parts])
+compass["children"] = [k for k in compass["children"] if k["name"] not in dial_parts]
 question = ui.notice("DirectionQuestion", "The magnet rests north-south, its N end to the north. Turn the compass "
                                           "until its red pointer shows where the Sun rises (east), then press Set.",
                      ((40, -250), (560, 170), TL, TL), size=24, color=ui.YELLOW, active=False)
@@ -367,8 +381,11 @@ right_answer = inference("DirectionCorrect", "Right! The Sun rises in the east: 
 wrong_answer = inference("DirectionWrong", "Not quite: the compass now shows east, where the Sun rises.")
 compass_sprite = apparatus.prop("EastArrow", "cube", (0.26, 0.005, -0.08), (0.06, 0.004, 0.01),
                                 [1, 0.75, 0.1, 1], active=False)
-direction_hand = hand_hint("DirectionHand", "Click the hanging magnet to let it swing.")
-direction_content = O("DirectionContent", [], [hang_stand, hang_arm, thread, hanging, compass, compass_sprite])
+# At the left, where the question comes later: in the middle it lay across the stand's rod and thread.
+direction_hand = ui.notice("DirectionHand", "Click the hanging magnet to let it swing.", ((-620, -210), (640, 58), T, T),
+                           size=24, color=ui.YELLOW, active=False)
+direction_content = O("DirectionContent", [], [hang_stand, hang_arm, thread, hanging, compass, compass_dial,
+                                               compass_sprite])
 direction = O("FindingDirectionOfSunrise", [], [direction_content], active=False)
 comp(compass, "RotateCompass", _sensitivity=1)
 comp(hanging, "FindingDirection", hand=R(direction_hand), questionGameObject=R(question),
@@ -474,8 +491,9 @@ beat_pins_parent = apparatus.group("BeatPinsParent", (0, 0, 0), beat_pins)
 machine, hammer = magnets.hammer_machine("HammerMachine", (0.2, 0, 0.06))
 machine_switch, machine_lamp = magnets.switch_box("MachineSwitch", (0.2, 0, -0.1), caption="Machine")
 component(machine_switch, "BoxCollider")["enabled"] = False
-beat_fallen = [marker("BeatFallenPos%d" % i, (0.2 - 0.1 + 0.02 * i, 0.003, -0.02 + 0.005 * (i % 3)),
-                      (0, 30 * i, 0)) for i in range(10)]
+# On the table in front of the machine's base (on its edge they stood half sunk in it).
+beat_fallen = [marker("BeatFallenPos%d" % i, (0.2 - 0.1 + 0.02 * i, 0.003, -0.04 + 0.004 * (i % 3)),
+                      (0, 12 * (i % 5) - 24, 0)) for i in range(10)]
 beat_pins_spot = marker("BeatPinsSpot", (beat_heap[0], 0.04, beat_heap[2]))
 machine_spot = marker("MachineSpot", (0.2, 0.0725, 0.06))
 # Left of the hammer's stand, over the bare bench: in the middle they lay against the stand's top.
@@ -609,8 +627,12 @@ bind(set_button, on(hanging, "FindingDirection", "OnClickSetButton"))
 press(ns.on(frame, "UIManager"), (start_button, "ContextualHelp"), (reset_button, "Reset"))
 
 # The tour: its cards over the bench's foot, the Next buttons of the cards that wait for a reading.
-PLACE = tour.card_place((1, 1), (-700, -560), (-24, -440), hand=False)
-tour_words = ui.text_at("GuideText", "", ((16, 40), (-32, -60), (0, 0), C, (1, 1)), 22, ui.WHITE, "MiddleLeft")
+# At the bottom right over the tour's buttons and the benches' own rows of buttons, on the bare front
+# of the table, narrow enough to leave the compass and the stand's base in sight: half-way up the
+# right side it lay over the stand's base and the pin on it, and the holder's foot.
+PLACE = tour.card_place((1, 0), (-584, 230), (-24, 380), hand=False)
+# Over the Next button's row and inside the card (raised 40, the words' first line stood over its top).
+tour_words = ui.text_at("GuideText", "", ((0, 26), (-32, -64), (0, 0), C, (1, 1)), 22, ui.WHITE, "MiddleLeft")
 tour_next = ui.button_at("GuideNext", "Next", ((-10, 10), (130, 48), BR, BR), size=22)
 tour_card = ui.panel("TourCard", [tour_words, tour_next], ui.NAVY[:3] + [1], False)
 tour_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(tour_words, "Text"),
@@ -640,6 +662,14 @@ CARDS = [("Welcome to the magnet lab. The cards lead you through every activity:
          ("Drag the slider to its end.", None),
          ("That is the end of the tour: carry on with the other activities by yourself. Press Exit tour.", None)]
 cards = [tour.instruction(t, PLACE, button=b) for t, b in CARDS]
+# The tabs the tour asks for are free at their cards (the manager's markers): the lab locks a row's
+# later tabs in the tour and frees them only by a Reset, itself locked, so the card after What is a
+# magnet asked for a tab no press could open and the tour went no further.
+TOUR_TABS = [concept_tab, what_tab, poles_tab, ar_tab, activity1_tab, playground_tab, find_poles_tab,
+             direction_tab, advanced_tab, magnetisation_tab, rubbing_tab]
+for k, (_, b) in enumerate(CARDS):
+    if any(b is tab for tab in TOUR_TABS):
+        b["components"].append({"type": "InstructionUI", "instructionIndex": k})
 tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour, cards)
 press(ns.on(tour_script, "InstructionDataScript"), (tour_button, "InstructionClick"),
       (exit_tour, "ExitInstructionMode"))

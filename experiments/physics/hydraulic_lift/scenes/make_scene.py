@@ -84,7 +84,9 @@ floor = [apparatus.block("Floor" + n, at, size, CONCRETE) for n, at, size in (
 
 # Piston 2 with its platform and the vehicle on it rises as one: the lift object.
 car = apparatus.car("Car", (0, 14, 0), length=380)
-van_body = geometry.rounded_box((440, 190, 180), 20)
+# Made where it stands on the platform, as `shaped` takes a mesh: made round the origin, the body was
+# drawn 125 cm down, sunk through the platform into the floor under its windscreen.
+van_body = geometry.rounded_box((440, 190, 180), 20).moved((0, 125, 0))
 van = O("Van", [], [shaped("VanBody", van_body, "van-body", (0, 125, 0), (440, 190, 180), [0.95, 0.95, 0.92, 1],
                            "cube"),
                     prop("VanWindscreen", "cube", (215, 170, 0), (12, 60, 150), [0.55, 0.75, 0.9, 0.8])] +
@@ -229,7 +231,7 @@ HINTS = [("crossViewClickI", "CrossHint", "Press Cross View"),
          ("changeCylRadiusI", "AreaHint", "Move the area slider to 200 m\u00b2"),
          ("pressHereFirstI", "PressHint", "Press the piston"),
          ("forceTwoClick", "ForceHint", "Choose 200 N, then press again"),
-         ("observePressureGuageI", "ObserveHint", "Watch the van rise"),
+         ("observePressureGuageI", "ObserveHint", "Watch piston 1 go down and piston 2 rise under the van"),
          ("pressureGuageClickI", "GaugeHint", "Press Pressure gauge"),
          ("dragPressureGuageI", "DragGaugeHint", "Drag the gauge onto the narrow cylinder"),
          ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]

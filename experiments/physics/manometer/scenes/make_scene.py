@@ -342,7 +342,9 @@ lab["components"] += [
                  topCamLiquidGO=R(pose["TopLiquid"]), utubeCloseViewGO=R(pose["UTubeClose"]),
                  CanCloseViewGO=R(pose["CanClose"]), zoomINButton=R(tube_in),
                  zoomOUTButton=R(tube_out),
-                 zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), camMoveSpeed=1.5),
+                 zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), camMoveSpeed=1.5,
+                 # The bench at its real size: at 1.6 the top view showed three metres, the set-up a speck.
+                 topViewSize=0.7),
     own.comp("InstructionDataScriptManomater", **guide.fields(
         "instrusctionButton", postProcessVolume=R(post, "PostProcessVolume"),
         instructionModeProfile=look_fields["instructionModeProfile"],

@@ -2,7 +2,7 @@
 """Writes SeeSaw.json, the principle of moments on a playground see-saw: a plank on an A-frame pivot
 stand on the grass, with handles and seats at its ends and eight numbered slots, four each side of
 the pivot at arms 0.5, 1, 1.5 and 2. The student opens a slot's weight panel by its number, places
-weights (1 to 4 kg), selects one to move it a slot or remove it, and in the observe mode lets the
+weights (1 to 4 N), selects one to move it a slot or remove it, and in the observe mode lets the
 weights drop onto the plank: the moments on each side are added up and the see-saw tips when they
 differ. Laid out against 1920 x 1080; the camera looks along +x, so the student's left is +z. This file
 holds only the bench's data.
@@ -29,8 +29,11 @@ SLOT_Z = 4             # z per unit of arm
 HOLD = 0.2             # a held weight rests this far over the plank
 ABOVE = [0.96, HOLD - 0.1, -0.39]
 BELOW = [0.96, -1.2, -0.39]
-WEIGHTS = [("1 kg", 1, [0.85, 0.75, 0.3, 1]), ("2 kg", 2, [0.55, 0.7, 0.9, 1]), ("3 kg", 3, [0.9, 0.55, 0.4, 1]),
-           ("4 kg", 4, [0.65, 0.55, 0.85, 1])]
+# Each weight's caption is in newtons and each slot's distance from the pivot half its arm in metres, so
+# that what the student reads multiplies to the sums of the values panels (weight x arm x 0.5 N.m).
+WEIGHTS = [("1 N", 1, [0.85, 0.75, 0.3, 1]), ("2 N", 2, [0.55, 0.7, 0.9, 1]), ("3 N", 3, [0.9, 0.55, 0.4, 1]),
+           ("4 N", 4, [0.65, 0.55, 0.85, 1])]
+METRES = ["%g m" % (a / 2) for a in ARMS]
 # The slots by their side and arm, and their places along the plank, in slot order.
 SLOTS = [("Left_%g" % a, SLOT_Z * a) for a in ARMS] + [("Right_%g" % a, -SLOT_Z * a) for a in reversed(ARMS)]
 
@@ -114,9 +117,11 @@ close_b = ui.button_at("ClosePanelButton", "Close", ((0, 20), (200, 50), ui.B, u
 # It slides in from the right under the view column, which stays free to use.
 weight_panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8), 24)] +
                         weight_buttons + [close_b], where=((458, 0), (320, 420), (1, 0.213), ui.RIGHT))
-formula_panel = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm (its distance from the pivot). The see-saw balances "
-                          "when the sums of the moments on its two sides are equal.", ((0, 170), (820, 110), ui.C, ui.C),
-                          size=22, color=ui.YELLOW)
+# Under the hint card, over the sky: clear of the card and of the tipped see-saw's raised end.
+formula_panel = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm, its distance from the pivot (N \u00d7 m = N.m). "
+                          "Slots 1 and 8 are %s from the pivot, 2 and 7 %s, 3 and 6 %s, 4 and 5 %s. The see-saw "
+                          "balances when the sums of the moments on its two sides are equal." % tuple(METRES),
+                          ((0, 130), (1040, 140), ui.C, ui.C), size=22, color=ui.YELLOW)
 formula_panel["transform"] = {"scale": [0, 0, 0]}
 # It slides down from above the screen to its place over the sky, clear of the see-saw.
 limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.72), ui.C),
@@ -184,9 +189,9 @@ CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", F.
          ("Orbit", "Drag on the playground to look round the see-saw, then let go.", None),
          ("Formula", "Press Formula: the moment of a weight is its weight times its arm.", formula_button),
          ("Slot", "Press the number 1: the slot farthest out on the left.", numbers[0]),
-         ("Weight", "Choose 2 kg.", weight_buttons[1]),
+         ("Weight", "Choose 2 N.", weight_buttons[1]),
          ("Slot7", "Press the number 7: on the right, one slot in from the end.", numbers[6]),
-         ("Weight2", "Choose 2 kg again.", weight_buttons[1]),
+         ("Weight2", "Choose 2 N again.", weight_buttons[1]),
          ("Observe", "Press Observe mode and watch the see-saw.", mode_play),
          ("Values", "Press Show the moments: the left side turns more.", check),
          ("Modify", "Press Modification mode.", mode_edit),
@@ -194,7 +199,7 @@ CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", F.
          ("MoveRight", "Press \u25ba on the weight: it moves one slot out to the right.", None),
          # The move frees Observe mode again: its press shows the balance the last card names.
          ("ObserveAgain", "Press Observe mode again: with equal moments the see-saw stays level.", mode_play),
-         ("End", "The see-saw stays level: 2 kg at arm 2 on each side, equal moments. Press Finish to leave "
+         ("End", "The see-saw stays level: 2 N at 1 m on each side, equal moments of 2 N.m. Press Finish to leave "
                  "the tour.", None)]
 manager = F.tour(CARDS, after_start=[call(frame, UIM, "ResetScene")],
                  on_objective=[call(frame, UIM, "LeftViewButton")])

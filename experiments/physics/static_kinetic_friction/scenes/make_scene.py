@@ -13,7 +13,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 """
 import json
 
-from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json
+from scenes import apparatus, kit, labels, labframe, meshes, out_path, screens, ui, write_json
 from scenes.core import O, R, bind_each
 from scenes.curves import show
 from scenes.presses import on, press
@@ -46,11 +46,12 @@ def card_rects(name, where):
 
 
 def card_holder(name, said):
-    """The tour's cards, by the bench's controls, yellow, one at a time."""
+    """The tour's cards, by the bench's controls, yellow, one at a time: high, over the wall, clear of
+    the bench's label over the slab and of the hand that pulls the playground's rope."""
     cards = [ui.paint(screen_card("%s%d" % (name.replace("Cards", "Card"), i), t), ui.YELLOW)
              for i, t in enumerate(said)]
     holder = ui.fill(O(name, [], cards, ui=True))
-    rects = {k: v for c in cards for k, v in card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)).items()}
+    rects = {k: v for c in cards for k, v in card_rects(c["name"], ((-650, -150), (460, 150), ui.TR)).items()}
     return ui.lay(holder, rects), cards
 
 
@@ -81,7 +82,7 @@ def field(name):
 # ---- the concept bench -------------------------------------------------------------------------
 SLAB_TOP = 0.03
 big = apparatus.prop("WoodblockBig", "cube", (0.0, SLAB_TOP + 0.075, 0), (0.26, 0.15, 0.2), WOOD)
-small = apparatus.prop("WoodblockSmall", "cube", (1.245, -0.3, 0), (0.1, 0.1, 0.1), [0.62, 0.42, 0.24, 1])
+small = apparatus.prop("WoodblockSmall", "cube", (1.295, -0.3, 0), (0.1, 0.1, 0.1), [0.62, 0.42, 0.24, 1])
 # The free-body arrows: on the block the friction (back) and the string's pull (on), on the hanging
 # block the string's pull (up) and its weight (down); [0] the block's weight.
 block_arrows = [arrow("BlockWeight", 0.25, BLUE, (0, 0, -90), (0, -0.2, 0)),
@@ -101,13 +102,13 @@ for a in hang_arrows:
 small["children"].extend(hang_arrows)
 # The pull on the block: from its front face along the string, as long as the pull is strong.
 pull = arrow("PullArrow", 1.0, [0.95, 0.55, 0.1, 1], pos=(-0.12, SLAB_TOP + 0.19, 0), active=True, thick=0.012)
-pulley = apparatus.group("Pulley", (1.2, 0.06, 0), [
+pulley = apparatus.group("Pulley", (1.25, 0.06, 0), [
     apparatus.prop("PulleyWheel", "cylinder", (0, 0, 0), (0.09, 0.012, 0.09), METAL, (90, 0, 0)),
     apparatus.prop("PulleyAxle", "cylinder", (0, 0, 0), (0.015, 0.03, 0.015), DARK, (90, 0, 0)),
-    apparatus.prop("PulleyBracket", "cube", (-0.03, -0.04, 0), (0.1, 0.02, 0.05), DARK),
-    apparatus.prop("PulleyClamp", "cube", (-0.07, -0.08, 0), (0.03, 0.1, 0.05), DARK)])
-rope_across = apparatus.prop("RopeAcross", "cylinder", (0.6, 0.105, 0), (0.006, 0.6, 0.006), STRING, (0, 0, 90))
-rope_down = apparatus.prop("RopeDown", "cylinder", (1.245, -0.1, 0), (0.006, 0.16, 0.006), STRING)
+    apparatus.prop("PulleyBracket", "cube", (-0.06, -0.04, 0), (0.14, 0.02, 0.05), DARK),
+    apparatus.prop("PulleyClamp", "cube", (-0.115, -0.08, 0), (0.03, 0.1, 0.05), DARK)])
+rope_across = apparatus.prop("RopeAcross", "cylinder", (0.625, 0.105, 0), (0.006, 0.625, 0.006), STRING, (0, 0, 90))
+rope_down = apparatus.prop("RopeDown", "cylinder", (1.295, -0.1, 0), (0.006, 0.16, 0.006), STRING)
 slab = apparatus.prop("Slab", "cube", (0.5, SLAB_TOP / 2, 0), (1.3, SLAB_TOP, 0.42), GRANITE)
 water = apparatus.prop("WaterFilm", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.4, 0.65, 1, 0.55],
                        active=False)
@@ -115,7 +116,7 @@ grease = apparatus.prop("GreaseLayer", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3,
                         active=False)
 labels = [labels.text3d(name, said, (0.45, 0.5, 0), 0.02, ui.INK, active=False) for name, said in (
     ("LoadLabel", "The load pulls the block: F = m2 g"),
-    ("NotMovingLabel", "Not moving: static friction balances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
+    ("NotMovingLabel", "Not moving: static friction\nbalances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
 
 
 # The concept bench's screen: its controls on the right, the graph and the free-body panel on
@@ -206,9 +207,11 @@ concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(
                 "Allbuttons": [R(b, "Button") for b in (apply_b, granite, water_b, grease_b, concept_free)],
                 "allSliders": [R(m2, "Slider"), R(m1, "Slider")]}
 # The table ends where the pulley's clamp grips it (x 1.15), so the string and the hanging block
-# fall beside the table in sight, not through its top.
+# fall beside the table, not through its top; the table no deeper than the slab needs and the pulley
+# on its bracket out from the end, so that from the front view the block hangs clear of the table's
+# near corner (under it, it was out of sight the whole experiment).
 concept = O("ConceptBench", [concept_comp, concept_tour], [
-    *apparatus.table_on_legs("ConceptTable", (2.3, 0.12, 1.0)), slab, water, grease, big, small,
+    *apparatus.table_on_legs("ConceptTable", (2.3, 0.12, 0.6)), slab, water, grease, big, small,
     pull, pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
 concept_comp["RopeAcross"] = R(rope_across)
 concept_comp["RopeDown"] = R(rope_down)
@@ -242,14 +245,19 @@ def free_body(rows):
 
 
 hand_colour = [0.93, 0.75, 0.6, 1]
+SLEEVE = [0.25, 0.35, 0.6, 1]
+# The hands are hands: a fist round the rope's end, its fingers turned to the block; and an open palm
+# flat on the block's face, fingers up, the arm level from the wrist (balls on sleeves read as none).
+FIST = meshes.asset(meshes.hand(0.13, curl=1.0), "fist")
+PALM = meshes.asset(meshes.hand(0.15, curl=0.1), "palm")
 pull_hand = apparatus.group("PullHand", (0.62, 0, 0), [
-    apparatus.prop("PullHandPalm", "sphere", (0, 0, 0), (0.07, 0.05, 0.06), hand_colour),
-    apparatus.prop("PullHandArm", "cylinder", (0.1, 0, 0), (0.045, 0.08, 0.045), [0.25, 0.35, 0.6, 1], (0, 0, 90))])
+    apparatus.prop("PullHandPalm", FIST, (0.035, 0, 0), (1, 1, 1), hand_colour, (0, 0, 90)),
+    apparatus.prop("PullHandArm", "cylinder", (0.12, 0, 0), (0.045, 0.08, 0.045), SLEEVE, (0, 0, 90))])
 rope = follower("Rope", [apparatus.prop("RopeLine", "cylinder", (0.35, 0, 0), (0.008, 0.28, 0.008), STRING, (0, 0, 90)),
                          pull_hand])
 push_hand = follower("PushHand", [
-    apparatus.prop("PushHandPalm", "sphere", (0.13, 0, 0), (0.06, 0.07, 0.07), hand_colour),
-    apparatus.prop("PushHandArm", "cylinder", (0.28, 0, 0), (0.05, 0.13, 0.05), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
+    apparatus.prop("PushHandPalm", PALM, (0.106, -0.07, 0), (1, 1, 1), hand_colour, (0, 90, 0)),
+    apparatus.prop("PushHandArm", "cylinder", (0.26, -0.06, 0), (0.05, 0.14, 0.05), SLEEVE, (0, 0, 90))],
     active=False)
 pull_arrow3d = follower("PullForceArrow", [arrow("PullForceShaft", 0.3, [0.95, 0.55, 0.1, 1], pos=(0.1, 0.06, 0),
                                                  active=True)])

@@ -54,6 +54,8 @@ TEST_F(BeeKeepingGame, WholeGamesScoreProductivityAndKeepTheHealthUnseen) {
         EXPECT_EQ(rows->GetChild(0)->childCount(), 2);
         for (const char* part : g.standing) EXPECT_TRUE(Shown(part)) << part;
         for (const char* land : {"Apiary", "FrameRack", "Hedge", "Harvest"}) EXPECT_TRUE(Shown(land)) << land;
+        // The harvest's pail holds the honey taken, not nothing.
+        EXPECT_TRUE(Shown("Harvest/HoneyPail/HoneyPailFill"));
         PlayAgain();
     }
 }

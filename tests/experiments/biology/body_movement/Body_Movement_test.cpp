@@ -349,7 +349,86 @@ TEST_F(BodyMovementLab, TheFixedJointTextFollowsTheLabelsAndResetLeavesAJointScr
     Click("Canvas/ResetButton");
     EXPECT_TRUE(Shown("JointsSet/LabelledSkeletonSet"));
     EXPECT_FALSE(Shown("JointsSet/FixedScreen"));
+    Press(kLabels + "FixedLabel/FixedLabelClickArea");
     EXPECT_EQ(ShownTextOf("Canvas/LabelButton/LabelButtonText"), "Hide Labels");
+    EXPECT_TRUE(Shown("JointsSet/FixedScreen/SutureLabel/SutureLabelShown"));
+}
+
+// The labels button turns the names of the screen in sight, and a screen opened next shows its names
+// as the button left them: the skeleton's had none (the button changed nothing there), and the
+// skull's came up named under "Show Labels" after the student had hidden them elsewhere.
+TEST_F(BodyMovementLab, TheLabelsButtonTurnsTheNamesInSightAndTheNextScreenFollowsIt) {
+    const std::string kBones = "HumanSkeleton/";
+    const std::string kSkull = "JointsSet/FixedScreen/";
+    Click("Canvas/HumanSkeletonButton");
+    for (const char* bone :
+         {"SkullLabel", "BackboneLabel", "RibCageLabel", "HipBonesLabel", "ThighBoneLabel", "ShinBoneLabel"})
+        EXPECT_TRUE(Shown(kBones + bone + "/" + bone + "Shown")) << bone;
+    Click("Canvas/LabelButton");
+    EXPECT_FALSE(Shown(kBones + "SkullLabel/SkullLabelShown"));
+    EXPECT_EQ(ShownTextOf("Canvas/LabelButton/LabelButtonText"), "Show Labels");
+    Click("Canvas/BackButton");
+    OpenJointLabels();
+    // The joints' labels open their screens and stay; with nothing to hide the button goes.
+    EXPECT_TRUE(Shown(kLabels + "FixedLabel"));
+    EXPECT_FALSE(Shown("Canvas/LabelButton"));
+    Press(kLabels + "FixedLabel/FixedLabelClickArea");
+    EXPECT_FALSE(Shown(kSkull + "SutureLabel/SutureLabelShown"));
+    EXPECT_FALSE(Shown("Canvas/FixedJointText"));
+    EXPECT_EQ(ShownTextOf("Canvas/LabelButton/LabelButtonText"), "Show Labels");
+    Click("Canvas/LabelButton");
+    EXPECT_TRUE(Shown(kSkull + "SutureLabel/SutureLabelShown"));
+    EXPECT_TRUE(Shown("Canvas/FixedJointText"));
+    Click("Canvas/BackButton");
+    Click("Canvas/BackButton");
+    Click("Canvas/HumanSkeletonButton");
+    EXPECT_TRUE(Shown(kBones + "SkullLabel/SkullLabelShown"));
+    EXPECT_EQ(ShownTextOf("Canvas/LabelButton/LabelButtonText"), "Hide Labels");
+}
+
+// The labelled skeleton's help asks for a label: on a joint's screen, where no such label is, it goes,
+// and it comes back with the labels.
+TEST_F(BodyMovementLab, TheJointsHelpGoesOnAJointsScreenAndComesBackWithTheLabels) {
+    for (const char* label : {"BallSocketLabel", "HingeLabel", "PivotLabel", "FixedLabel"}) {
+        SCOPED_TRACE(label);
+        SetUp();
+        OpenJointLabels();
+        EXPECT_TRUE(Shown("Canvas/JointsHelp"));
+        Press(kLabels + label + "/" + label + "ClickArea");
+        EXPECT_FALSE(Shown("Canvas/JointsHelp"));
+        Click("Canvas/BackButton");
+        EXPECT_TRUE(Shown("Canvas/JointsHelp"));
+        Press(kLabels + label + "/" + label + "ClickArea");
+        Click("Canvas/ResetButton");
+        EXPECT_TRUE(Shown("Canvas/JointsHelp")) << "after Reset";
+    }
+}
+
+// The names stand clear of the controls beside them: the skeleton's left of it above the open
+// drop-down; the suture's below the Joints row (which the tour keeps open there) and above the
+// skull's text.
+TEST_F(BodyMovementLab, TheNamesLieClearOfTheControlsAndTextBesideThem) {
+    OpenDropDown();
+    for (const char* bone : {"SkullLabel", "BackboneLabel", "RibCageLabel", "HipBonesLabel", "ThighBoneLabel",
+                             "ShinBoneLabel"}) {
+        SCOPED_TRACE(bone);
+        const engine::Rect plate =
+            on_screen::Drawn(std::string("HumanSkeleton/") + bone + "/" + bone + "Shown/" + bone + "Plate");
+        for (const char* ui : {"Canvas/HumanSkeletonChildRow/JointMovements", "Canvas/HumanSkeletonHelp",
+                               "Canvas/HumanSkeletonButton", "Canvas/JointsButton", "Canvas/ResetButton",
+                               "Canvas/LabelButton", "Canvas/CameraControls/CameraButtons"})
+            EXPECT_FALSE(plate.Overlaps(on_screen::Laid(ui))) << ui;
+    }
+    Click("Canvas/BackButton");
+    OpenJointLabels();
+    Press(kLabels + "FixedLabel/FixedLabelClickArea");
+    Click("Canvas/JointsButton");
+    ASSERT_TRUE(Shown("Canvas/JointsChildRow") && Shown("Canvas/FixedJointText"));
+    const engine::Rect suture =
+        on_screen::Drawn("JointsSet/FixedScreen/SutureLabel/SutureLabelShown/SutureLabelPlate");
+    for (const char* ui : {"Canvas/JointsChildRow/TypesOfJointsButton",
+                           "Canvas/JointsChildRow/PlaygroundButton", "Canvas/FixedJointText"})
+        EXPECT_FALSE(suture.Overlaps(on_screen::Laid(ui))) << ui;
 }
 
 // --- the quizzes ---------------------------------------------------------------------------------------

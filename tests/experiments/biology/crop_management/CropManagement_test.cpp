@@ -97,6 +97,9 @@ TEST_F(CropFarm, TheBestAndThePlainestFarmsScoreTheirTotalsOnTheBoard) {
             Proceed(k);
         }
         ASSERT_TRUE(Shown("Canvas/ClosingPanel"));
+        // "Your crop is harvested!" over a field cut to its stubble, not over the ripe crop.
+        EXPECT_TRUE(Shown("Land/HarvestedField"));
+        EXPECT_FALSE(Shown("Land/RipeCrop"));
         Click("ClosingPanel/ScoreBoardButton");
         EXPECT_EQ(Total("ProductivityTotal"), f.productivity);
         EXPECT_EQ(Total("HealthTotal"), f.health);

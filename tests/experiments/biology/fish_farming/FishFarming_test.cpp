@@ -3,16 +3,17 @@
 // the pond water, and a stage scored once however the student presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
-#include "engine/testing/Probes.h"
-#include "engine/testing/UiTestDriver.h"
 #include "experiments/biology/fish_farming/GameManager.h"
 #include "experiments/kit/common/TextField.h"
 #include "tests/experiments/LabScene.h"
@@ -280,6 +281,20 @@ TEST_F(Fish, TheGuideOpenedMidGamePlaysItsOwnGameFromZero) {
     }
     EXPECT_EQ(Health(), 3) << "Intensive alone";
     EXPECT_EQ(Productivity(), 5);
+}
+
+// The feeder on the pond's bank stands whole: its hopper on the tops of its legs, under its lid (a
+// hopper in the ground under a lid hanging in the air is no feeder a student knows).
+TEST_F(Fish, TheFeedersHopperStandsOnItsLegsUnderItsLid) {
+    auto bounds = [](const std::string& path) {
+        return Obj(path)->GetComponent<engine::Renderer>()->bounds();
+    };
+    const engine::Bounds hopper = bounds("Farm/Feeder/Hopper"), lid = bounds("Farm/Feeder/Lid");
+    float legs_top = 0;
+    for (const char* leg : {"Farm/Feeder/Leg0", "Farm/Feeder/Leg1", "Farm/Feeder/Leg2"})
+        legs_top = std::max(legs_top, bounds(leg).max().y);
+    EXPECT_NEAR(hopper.min().y, legs_top, 0.08f) << "the hopper's foot is not on its legs";
+    EXPECT_NEAR(hopper.max().y, lid.min().y, 0.05f) << "the lid is not on the hopper";
 }
 
 TEST_F(Fish, DraggingAWaterSliderLeavesTheFarmCameraStill) {

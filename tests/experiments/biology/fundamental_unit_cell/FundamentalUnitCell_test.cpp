@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/biology/fundamental_unit_cell/CameraMouseControll.h"
@@ -74,6 +75,24 @@ struct FundamentalUnitCellViewer : lab_test::LabScene {
 
 // On the cell beside its middle, clear of the labels and of the screen's controls.
 const Vector2 kOnCell{880, 560};
+const char* kLabels[] = {"CellMembrane", "Nucleus",       "Nucleolus", "EndoplasmicReticulum",
+                         "Vacuole",      "Mitochondrion", "Ribosomes", "GolgiBody",
+                         "Lysosome",     "Cytoplasm"};
+
+// A part's card as drawn: the box round its own corners on the screen (its world bounds, turned with
+// the view, would be a larger box than the card).
+engine::Rect CardDrawn(const std::string& part) {
+    engine::Transform* card =
+        Obj("CloseUps/" + part + "CloseUp/" + part + "CloseUpCaption/" + part + "CloseUpCard")->transform();
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int c = 0; c < 8; ++c) {
+        const Vector3 s = engine::Camera::main()->WorldToScreenPoint(
+            card->TransformPoint({c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f}));
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 TEST_F(FundamentalUnitCellViewer, TheCellOpensInTheMiddleOfTheViewWithEveryPartLabelled) {
     EXPECT_NEAR((CamPos() - kRestPosition).magnitude(), 0.f, 1e-3f);
@@ -129,6 +148,32 @@ TEST_F(FundamentalUnitCellViewer, ADragFromTheControlsLeavesTheViewAlone) {
         Settle();
         EXPECT_LT((CamPos() - kRestPosition).magnitude(), 1e-3f);
     }
+}
+
+// The slider's handle goes the way its buttons say: towards + as the view zooms in (the field of view
+// narrows), towards - as it zooms out; the handle dragged towards + zooms in.
+TEST_F(FundamentalUnitCellViewer, TheZoomHandleMovesTowardsTheButtonThatZooms) {
+    const std::string kHandle = "Canvas/ZoomSlider/Handle Slide Area/Handle";
+    auto handleX = [&] { return engine::RectTransformUtility::ScreenCenter(Obj(kHandle)->transform()).x; };
+    const float plus = engine::RectTransformUtility::ScreenCenter(Obj("Canvas/ZoomInButton")->transform()).x;
+    const float minus =
+        engine::RectTransformUtility::ScreenCenter(Obj("Canvas/ZoomOutButton")->transform()).x;
+    ASSERT_GT(plus, minus);
+    float x = handleX(), fov = Fov();
+    for (int k = 0; k < 3; ++k) Click("Canvas/ZoomInButton");
+    Run(0.1f);
+    EXPECT_GT(handleX(), x) << "zoomed in, the handle goes towards +";
+    EXPECT_LT(Fov(), fov);
+    x = handleX();
+    fov = Fov();
+    for (int k = 0; k < 6; ++k) Click("Canvas/ZoomOutButton");
+    Run(0.1f);
+    EXPECT_LT(handleX(), x) << "zoomed out, the handle goes towards -";
+    EXPECT_GT(Fov(), fov);
+    fov = Fov();
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(kHandle), {40, 0}, 12, [this] { world.Step(); }));
+    Settle();
+    EXPECT_LT(Fov(), fov) << "dragged towards +, the view zooms in";
 }
 
 // The wheel, the zoom buttons and a pinch move the slider by 2 (wheel forward and zoom-in lower it)
@@ -286,18 +331,7 @@ TEST_F(FundamentalUnitCellViewer, APartsCardLeavesEveryLabelOfTheCellAndItsLineI
         LoadLab(kScene, 0.3f);
         Click(std::string("Canvas/") + part + "Button");
         Run(2);
-        const std::string caption = std::string("CloseUps/") + part + "CloseUp/" + part + "CloseUpCaption";
-        // The card as drawn: the box round its own corners on the screen (its world bounds, turned with
-        // the view, would be a larger box than the card).
-        engine::Transform* cardShape = Obj(caption + "/" + part + "CloseUpCard")->transform();
-        Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-        for (int c = 0; c < 8; ++c) {
-            const Vector2 p = onScreen(cardShape->TransformPoint(
-                {c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f}));
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        const engine::Rect card{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        const engine::Rect card = CardDrawn(part);
         ASSERT_GT(card.width, 0.f);
         EXPECT_FALSE(card.Overlaps(on_screen::Laid("Canvas/Hint"))) << "the card over the hint";
         EXPECT_GE(card.y, 0.f) << "the card runs off the foot of the screen";
@@ -313,6 +347,41 @@ TEST_F(FundamentalUnitCellViewer, APartsCardLeavesEveryLabelOfTheCellAndItsLineI
             for (float along = -1; along <= 1.01f; along += 0.25f)
                 EXPECT_FALSE(card.Contains(onScreen(line->TransformPoint({0, along, 0}))))
                     << "the card over the label's line at " << along;
+        }
+    }
+}
+
+// The cell turned under a part's card: the card stays in front of the camera, and a label turned
+// under it gives way (its words were half covered, "Vacuol" beside the lysosome's card) until the
+// part is put back.
+TEST_F(FundamentalUnitCellViewer, ALabelTurnedUnderAPartsCardGivesWayUntilThePartGoesBack) {
+    const on_screen::LaptopScreen laptop;
+    for (float turn : {320.f, -320.f}) {
+        for (const char* part : kParts) {
+            SCOPED_TRACE(std::string(part) + " turned " + std::to_string(static_cast<int>(turn)));
+            LoadLab(kScene, 0.3f);
+            Drag(kOnCell, {kOnCell.x + turn, kOnCell.y});
+            Run(0.3f);
+            auto shownLabels = [] {
+                int n = 0;
+                for (const char* label : kLabels)
+                    n += Any(std::string("AnimalCell/") + label + "Label")->activeInHierarchy() ? 1 : 0;
+                return n;
+            };
+            const int before = shownLabels();
+            Click(std::string("Canvas/") + part + "Button");
+            Run(2);
+            const engine::Rect card = CardDrawn(part);
+            auto* giveWay = Obj("Main Camera")->GetComponent<LabelsGiveWay>();
+            for (const char* label : kLabels) {
+                GameObject* words = Any(std::string("AnimalCell/") + label + "Label");
+                engine::Rect box;
+                if (words->activeInHierarchy() && giveWay->WordsOnScreen(words, box))
+                    EXPECT_FALSE(box.Overlaps(card)) << label << " under the card";
+            }
+            Click("Canvas/PutBackButton");
+            Run(0.3f);
+            EXPECT_EQ(shownLabels(), before) << "the labels back with the part";
         }
     }
 }

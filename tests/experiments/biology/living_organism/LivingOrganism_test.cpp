@@ -4,6 +4,7 @@
 // the water's ocean and lake, the coral's pages, the octopus's ink, and the two quizzes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/living_organism/Frame.h"
 #include "experiments/biology/living_organism/Habitats.h"
 #include "experiments/biology/living_organism/Organisms.h"
 #include "experiments/biology/living_organism/Quizzes.h"
+#include "framework/labels/Label.h"
 #include "framework/labels/LabelsManager.h"
 
 namespace {
@@ -130,6 +133,38 @@ TEST_F(LivingOrganismLab, TheChooserHintComesFiveSecondsOnAndGoesFourSecondsLate
     Wait(5.2f);
     EXPECT_FALSE(Shown("UICanvas/GuidancePanel"));
     EXPECT_FALSE(Shown("UICanvas/LivingHint"));
+}
+
+// The chooser's hints go with the chooser: in a habitat, its shop or the water, neither the white hint
+// ("Click the boy or the girl, then the desert ...") stays nor, five seconds on, "Select the
+// character and then select the habitat." comes over the shop's own words.
+TEST_F(LivingOrganismLab, TheChoosersHintsGoWithTheChooser) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> presses;
+    };
+    const std::vector<Case> cases = {
+        {"the desert", {"Chooser/Boy", "Chooser/DesertPicture"}},
+        {"the desert's shop",
+         {"Chooser/Boy", "Chooser/DesertPicture", "DesertBoy", "DesertShopFront/DesertShopFrontDoor"}},
+        {"the mountain", {"Chooser/Girl", "Chooser/MountainPicture"}},
+        {"the mountain's shop",
+         {"Chooser/Girl", "Chooser/MountainPicture", "MountainGirl",
+          "MountainShopFront/MountainShopFrontDoor"}},
+        {"the water", {"Chooser/AquaticPicture"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Click("UICanvas/ObjectivePanel/ObjectiveNext");
+        for (const auto& part : c.presses) Press(part);
+        EXPECT_FALSE(Shown("UICanvas/HabitatHint"));
+        for (int k = 0; k < 12; ++k) {
+            Wait(0.5f);
+            EXPECT_NE(Guidance(), "Select the character and then select the habitat.")
+                << "at " << k * 0.5f << " s";
+        }
+    }
 }
 
 TEST_F(LivingOrganismLab, AMessageShownSoonAfterAnotherGoesWhenTheEarlierHideFallsDue) {
@@ -508,6 +543,34 @@ TEST_F(LivingOrganismLab, InkSquirtedTwiceStopsTenSecondsAfterEachSquirt) {
     EXPECT_FALSE(Shown("OctopusModel/Ink")) << "and the second's";
 }
 
+// A model's label line runs from its plate's edge to the part, never across the plate's words: the
+// window lost the letter a line crossed ("Nee le leaves" on the pine tree).
+TEST_F(LivingOrganismLab, EachModelsLabelLinesLeaveTheirPlateClearOfTheWords) {
+    const float kLetter = 0.22f;  // a label's line of words is this high, its plate a letter wider
+    for (const char* model :
+         {"CamelModel", "CactusModel", "BearModel", "PineModel", "OctopusModel", "HyacinthModel"}) {
+        SCOPED_TRACE(model);
+        GameObject* root = engine::testkit::AnyNamed(model);
+        ASSERT_NE(root, nullptr);
+        int lines = 0;
+        for (auto* label : root->GetComponentsInChildren<framework::Label>(true)) {
+            const std::string name = label->gameObject()->name;
+            engine::Transform* at = label->transform();
+            engine::Transform* board = at->Find(name + "Shown/" + name + "Plate/" + name + "PlateBoard");
+            engine::Transform* rod = at->Find(name + "Shown/" + name + "Line");
+            if (!board || !rod) continue;
+            ++lines;
+            const float halfWords = (board->localScale.x - kLetter) / 2;
+            for (float along = -1; along <= 1.001f; along += 0.05f) {
+                const Vector3 p = at->InverseTransformPoint(rod->TransformPoint({0, along, 0}));
+                EXPECT_FALSE(std::abs(p.x) < halfWords && std::abs(p.y) < kLetter / 2)
+                    << name << "'s line over its words at " << along;
+            }
+        }
+        EXPECT_GT(lines, 0);
+    }
+}
+
 TEST_F(LivingOrganismLab, OctopusLabelsHideOnceAndStayHidden) {
     Press("Chooser/AquaticPicture");
     Press("OceanPicture");
@@ -538,6 +601,41 @@ class LivingOrganismQuiz : public LivingOrganismLab {
             ->color;
     }
 };
+
+// The option buttons show on the white board, before and after a pick (white, they read as bare
+// letters no student took for buttons), the pick in its own colour; and before Start the information
+// page hides the first question's words and its Previous and Next.
+TEST_F(LivingOrganismQuiz, TheOptionButtonsShowOnTheBoardAndTheInformationPageCoversTheQuestion) {
+    Click("UICanvas/TabRow/LivingOrganisms");
+    Click("UICanvas/LivingPart/LivingButtons/ReproductionQuizButton");
+    const engine::Rect info =
+        engine::RectTransformUtility::ScreenRect(Any(q + "ReproductionInfo")->transform());
+    for (const char* part :
+         {"ReproductionQuestionPanel/ReproductionQuestion1/ReproductionQ1Text",
+          "ReproductionQuestionPanel/ReproductionPrevious", "ReproductionQuestionPanel/ReproductionNext"}) {
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(q + part)->transform());
+        EXPECT_TRUE(info.Contains({r.x, r.y}) && info.Contains({r.x + r.width, r.y + r.height}))
+            << part << " shows round the information page";
+    }
+    Click(q + "ReproductionInfo/ReproductionStart");
+    const engine::Color board = Any("UICanvas/Quizzes/QuizBoard")->GetComponent<engine::Image>()->color;
+    auto face = [&](char letter) {
+        return Any(q + "ReproductionOptionPanel/ReproductionOption" + std::string(1, letter))
+            ->GetComponent<engine::Image>()
+            ->color;
+    };
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
+    };
+    for (char letter : {'A', 'B', 'C', 'D'})
+        EXPECT_TRUE(apart(face(letter), board)) << letter << " before a pick";
+    Pick('B');
+    EXPECT_TRUE(apart(face('B'), face('A'))) << "the pick shows";
+    Wait(0.7f);
+    ASSERT_EQ(Current(), 1);
+    for (char letter : {'A', 'B', 'C', 'D'})
+        EXPECT_TRUE(apart(face(letter), board)) << letter << " after a pick";
+}
 
 TEST_F(LivingOrganismQuiz, APickMovesOnHalfASecondLaterAndTwoQuickPicksMoveOnce) {
     Open();

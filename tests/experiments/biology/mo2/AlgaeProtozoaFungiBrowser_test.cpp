@@ -4,6 +4,7 @@
 // the zoom reset, and the guided tour's order with the faults the original's wiring had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -301,6 +302,45 @@ TEST_F(AlgaeBrowser, EachOneCellsPartsLieInItsBody) {
             GameObject* p = engine::testkit::AnyNamed(std::string(code) + "One" + part);
             ASSERT_NE(p, nullptr) << code << " " << part;
             EXPECT_TRUE(box.Contains(p->transform()->position())) << code << ": its " << part << " lies outside its body";
+        }
+    }
+}
+
+// Every label of a one cell that names a part has a line to that part, drawn on the cell: they
+// floated in the column beside it (Spirogyra's spiral chloroplast and wall, the mould's hyphae and
+// spores), and the amoeba's pseudopodia and the paramecium's cilia and oral groove were not drawn.
+TEST_F(AlgaeBrowser, EveryOneCellLabelThatNamesAPartHasALineToItOnTheCell) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cells = {
+        {"aCC", {"Flagella", "Chloroplast", "Eyespot"}}, {"aCS", {"Spiral chloroplast", "Cell wall"}},
+        {"pCE", {"Flagellum", "Eyespot", "Nucleus"}},    {"pCA", {"Pseudopodia", "Nucleus"}},
+        {"pCP", {"Cilia", "Oral groove", "Nucleus"}},    {"fCB", {"Hyphae", "Spores"}}};
+    for (const auto& cell : cells) {
+        const std::string code = cell.first;
+        GameObject* tags = engine::testkit::AnyNamed(code + "Tags");
+        GameObject* single = engine::testkit::AnyNamed(code + "Single");
+        ASSERT_TRUE(tags && single) << code;
+        const auto shapes = single->GetComponentsInChildren<engine::Renderer>(true);
+        for (const std::string& words : cell.second) {
+            SCOPED_TRACE(code + ": " + words);
+            int index = -1;
+            for (int k = 0; k < tags->transform()->childCount(); ++k) {
+                GameObject* t = tags->transform()->GetChild(k)->gameObject();
+                if (t->name.rfind(code + "Tag", 0) == 0 && t->name.find("Line") == std::string::npos &&
+                    engine::testkit::TextOf(t) == words)
+                    index = std::stoi(t->name.substr(code.size() + 3));
+            }
+            ASSERT_GE(index, 0) << "no label";
+            GameObject* line = engine::testkit::AnyNamed(code + "TagLine" + std::to_string(index));
+            ASSERT_NE(line, nullptr) << "the label has no line";
+            engine::Transform* rod = line->transform();
+            // One end of the line stands at the label's words, the other on the part.
+            float nearest = 1e9f;
+            for (float end : {1.f, -1.f}) {
+                const engine::Vector3 tip = rod->TransformPoint({0, end, 0});
+                for (auto* shape : shapes)
+                    nearest = std::min(nearest, std::sqrt(shape->bounds().SqrDistance(tip)));
+            }
+            EXPECT_LT(nearest, 0.15f) << "the line ends off the cell";
         }
     }
 }
@@ -620,6 +660,47 @@ TEST_F(AlgaeBrowser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
     EXPECT_FALSE(Shown("Canvas/MagnificationControl")) << "the concept topic takes the zoom away";
     OpenPage("Fungi", "Useful", "Edibles");
     EXPECT_EQ(Shown(box + "ZoomSlider"), Shown(box + "ZoomCaption"));
+}
+
+// The tag button says what its press does wherever it comes up: on a cell opened after another
+// cell's labels were shown, and on the bloom, it read "Hide Labels" over labels not yet shown, and its
+// first press showed them.
+TEST_F(AlgaeBrowser, TheTagButtonSaysWhatItsPressDoesOnEveryViewItComesUpOn) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> road;  // the views after Euglena's labels were shown
+        const char* tags;
+    };
+    const std::vector<Case> cases = {
+        {"Amoeba's cell",
+         {"Canvas/ExampleBar/Amoeba", "Amoeba/pCAScene/pCAThing", "Amoeba/pCAGroup"},
+         "pCATags"},
+        {"the bloom", {"Canvas/TopBar/Algae/Algae", "Canvas/TopBar/Algae/Holder/Harmful/Harmful"}, "aHTags"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        OpenPage("Protozoa", "Concept", "Euglena");
+        Press("Euglena/pCEScene/pCEThing");
+        Press("Euglena/pCEGroup", 3);
+        Click("Canvas/TagButton", 0.2f);
+        ASSERT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+        Click("Canvas/FullBackButton", 2.5f);
+        for (const auto& step : c.road) {
+            if (step.rfind("Canvas/", 0) == 0)
+                Click(step, 2.5f);
+            else
+                Press(step, 3);
+        }
+        ASSERT_TRUE(Shown("Canvas/TagButton"));
+        GameObject* tags = engine::testkit::AnyNamed(c.tags);
+        ASSERT_NE(tags, nullptr) << c.tags;
+        EXPECT_FALSE(tags->activeSelf());
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+        Click("Canvas/TagButton", 0.2f);
+        EXPECT_TRUE(tags->activeSelf());
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+    }
 }
 
 TEST_F(AlgaeBrowser, TheShownPagesButtonsCarryTheTagAndBackActionsOfTheLastOffer) {

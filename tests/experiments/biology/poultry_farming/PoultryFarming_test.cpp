@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "experiments/biology/poultry_farming/LabFrame.h"
 #include "tests/experiments/kit/farming/FarmGameScene.h"
@@ -96,6 +97,30 @@ TEST_F(PoultryFarmingGame, EveryCardsSceneAndTheFarmsChangesStandInSight) {
                                  {3, 11, "Vet"}});
     Proceed(3);
     EXPECT_EQ(OutOfSight("EggHarvest"), std::vector<std::string>{});
+}
+
+// Feeds tried one after another all stay in the yard, so each feeder with its bottle or sack must
+// stand clear of the others: a vitamin bottle standing in the oat hulls reads as oat hulls' own.
+TEST_F(PoultryFarmingGame, FeedersTriedTogetherStandApart) {
+    Click("Canvas/OpeningPanel/StartButton");
+    Choose(0, 1);
+    Proceed(0);
+    Choose(1, 3);
+    Proceed(1);
+    const char* feeders[] = {"ProteinFeeder", "CalciumFeeder", "OatHullFeeder", "SteroidFeeder",
+                             "GrainFeeder"};
+    for (int card = 6; card <= 10; ++card) Choose(2, card);
+    for (const char* a : feeders) {
+        for (const char* b : feeders) {
+            if (std::string(a) >= b) continue;
+            for (auto* ra : Any(a)->GetComponentsInChildren<engine::Renderer>()) {
+                for (auto* rb : Any(b)->GetComponentsInChildren<engine::Renderer>()) {
+                    EXPECT_FALSE(ra->bounds().Intersects(rb->bounds()))
+                        << ra->gameObject()->name << " inside " << rb->gameObject()->name;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PoultryFarmingGame, TheWalkThroughStartsAgainAndPlaysTheGameToTheBoard) {

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
@@ -138,6 +139,32 @@ TEST_F(ReproductionInPlantsYeast, ResetWhileTheClockRunsStopsItAtZeroWithTheWate
     EXPECT_EQ(Bench()->animSeqNum, 1);
 }
 
+// Each item the student sends to the beaker comes back to lie where it lay: on the bench, not sunk
+// into its top nor standing on its end beside it (the glass rod once stood up after the stirring).
+TEST_F(ReproductionInPlantsYeast, EachItemLiesOnTheBenchAsItDidOnceItsStepIsDone) {
+    OpenAsexual("BuddingButton");
+    auto drawn = [](const char* item) { return Obj(item)->GetComponent<engine::Renderer>()->bounds(); };
+    const float top = drawn(kItems[0]).min().y;  // the jug's foot on the bench
+    auto onTheBench = [&](const engine::Bounds& b, const char* when) {
+        EXPECT_GT(b.min().y, top - 0.001f) << when << ": sunk into the bench";
+        EXPECT_LT(b.min().y, top + 0.008f) << when << ": above the bench";
+    };
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(kItems[k - 1]);
+        if (k == 5) {
+            ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20)) << "the hour for the dropper";
+        }
+        const engine::Bounds before = drawn(kItems[k - 1]);
+        onTheBench(before, "as the bench opens");
+        Item(k, 3);
+        const engine::Bounds after = drawn(kItems[k - 1]);
+        onTheBench(after, "after its step");
+        EXPECT_NEAR(after.size().y, before.size().y, 0.002f) << "it lies as it lay";
+        EXPECT_NEAR(after.center.x, before.center.x, 0.002f);
+        EXPECT_NEAR(after.center.z, before.center.z, 0.002f);
+    }
+}
+
 TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheModelWithItsSlider) {
     OpenAsexual("BuddingButton");
     for (int k = 1; k <= 4; ++k) Item(k);
@@ -150,6 +177,8 @@ TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheMo
     EXPECT_EQ(Title(), "Yeast Cell");
     EXPECT_FALSE(Shown(kUi + "BuddingLabTitle"));
     Back();
+    EXPECT_EQ(State(), GameState::HomeScreen);
+    EXPECT_FALSE(Shown(kUi + "BuddingButtons")) << "the bench's buttons go with the bench";
     OpenAsexual("BuddingButton");
     EXPECT_EQ(ClockText(), "01:00:00") << "the clock keeps its reading";
     EXPECT_EQ(Outlined(), 0) << "the steps start again";
@@ -163,6 +192,31 @@ TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheMo
     EXPECT_FALSE(Shown(kUi + "BuddingUIScreen")) << "leaving the model hides its panel";
     GameManager::instance->BuddingModelScreen();
     EXPECT_EQ(slider->value(), 0) << "opened again on the first stage";
+}
+
+// Each stage of the model shows every cell's nucleus through its wall: the stages' words speak of the
+// nucleus (it divides, each part takes one), and an opaque wall hid it.
+TEST_F(ReproductionInPlantsYeast, EachStageOfTheModelShowsEachCellsNucleusThroughItsWall) {
+    GameManager::instance->BuddingModelScreen();
+    for (int stage = 0; stage <= 4; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        if (stage > 0) Click(kUi + "BuddingUIScreen/StageUp");
+        engine::GameObject* shown = Obj("BuddingModel/YeastStage" + std::to_string(stage));
+        ASSERT_TRUE(shown->activeInHierarchy());
+        int cells = 0;
+        for (auto* r : shown->GetComponentsInChildren<engine::Renderer>()) {
+            const std::string& name = r->gameObject()->name;
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, "Wall") != 0) continue;
+            ++cells;
+            EXPECT_LT(r->material()->color().a, 0.8f) << name << " hides its nucleus";
+            const std::string nucleus = name.substr(0, name.size() - 4) + "Nucleus";
+            EXPECT_TRUE(Obj("BuddingModel/YeastStage" + std::to_string(stage) + "/" +
+                            name.substr(0, name.size() - 4) + "/" + nucleus)
+                            ->activeInHierarchy())
+                << nucleus;
+        }
+        EXPECT_GE(cells, stage == 0 ? 1 : 2);
+    }
 }
 
 }  // namespace

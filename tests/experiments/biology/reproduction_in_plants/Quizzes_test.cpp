@@ -1,14 +1,17 @@
 // The spore question, the pollinators and their quizzes, and the seed matching quiz, by the
 // student's clicks on the module's scene.
+#include "experiments/biology/reproduction_in_plants/Quizzes.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Bounds.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/reproduction_in_plants/Pollination.h"
-#include "experiments/biology/reproduction_in_plants/Quizzes.h"
 #include "experiments/biology/reproduction_in_plants/SporeFormation.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
 namespace PlantsTest {
@@ -248,6 +251,30 @@ TEST_F(ReproductionInPlantsLab, TheSeedQuizTakesADescriptionThenItsPicturesAndSc
     Click(kSeed + "SeedResultPanel/SeedTryAgain");
     EXPECT_FALSE(Shown(kSeed + "SeedSubmit"));
     EXPECT_EQ(Obj(kSeed + "SeedGrid/SeedOption3/Seed3BG")->GetComponent<engine::Image>()->color, engine::Color::white());
+}
+
+// The meadow's dandelion clock stands in sight beside the seed cards, the ways' words and a seed's
+// hint shown: behind a card only its bare stalk showed under it.
+TEST_F(ReproductionInPlantsLab, TheMeadowsDandelionStandsInSightBesideTheSeedScreen) {
+    OpenSexual("SeedDispersalButton");
+    Click(kSeed + "SeedOptionPanel/WayButtons/wind");
+    Click(kSeed + "SeedGrid/SeedOption0/Seed0Hint");
+    on_screen::AtBothSizes(
+        [&] {
+            for (const char* part : {"SeedDispersal/DandelionStem", "SeedDispersal/DandelionClock"}) {
+                const engine::Rect seen = on_screen::Drawn(part);
+                EXPECT_GT(seen.width * seen.height, 0.f) << part;
+                EXPECT_GE(seen.x, 0.f) << part << " off the screen's left";
+                EXPECT_LE(seen.x + seen.width, float(engine::Screen::width()))
+                    << part << " off the screen's right";
+                for (const engine::Graphic* g : Obj("UICanvas")->GetComponentsInChildren<engine::Graphic>()) {
+                    if (!g->gameObject()->activeInHierarchy() || !g->enabled()) continue;
+                    EXPECT_FALSE(seen.Overlaps(on_screen::Laid(g->gameObject())))
+                        << part << " behind " << g->gameObject()->name;
+                }
+            }
+        },
+        [&] { world.Step(); });
 }
 
 TEST_F(ReproductionInPlantsLab, ClosingTheSeedQuizResetsItAndGivesTheCameraButtonsBack) {

@@ -65,6 +65,12 @@ TEST_F(ReproductionInPlantsSugarcane, TheQuestionComesSevenSecondsAfterTheFourth
     EXPECT_TRUE(Veg()->pots[2]->GetComponent<engine::MeshOutline>()->enabled()) << "the pot that answered";
     EXPECT_TRUE(Shown(kRoot + "TempCane"));
     EXPECT_FALSE(Shown(kRoot + "Pot4")) << "the spare pot stands in for pot 4";
+    const engine::Color spare =
+        Obj(kRoot + "TempCane")->GetComponent<engine::Renderer>()->material()->color();
+    EXPECT_NEAR(spare.a, PotAlpha(1), 1e-3) << "see-through as the cut pots beside it, its piece in sight";
+    const engine::Color clay = Veg()->pots[3]->GetComponent<engine::Renderer>()->material()->color();
+    for (auto [drawn, own] : {std::pair{spare.r, clay.r}, {spare.g, clay.g}, {spare.b, clay.b}})
+        EXPECT_NEAR(drawn, own, 1e-3) << "in the clay of the pot it stands in for";
     Wait(3.2f);
     EXPECT_TRUE(Shown(kUi + "VegetativeUI/Calendar"));
     EXPECT_FALSE(Shown(kUi + "VegetativeUI/VegQuestionPanel"));
@@ -144,6 +150,30 @@ TEST_F(ReproductionInPlantsSugarcane, ResetDuringTheGrowthPutsTheRootBackAtOnceA
     EXPECT_FALSE(Shown(kUi + "VegetativeUI/VegEndText")) << "the old growth's routine was stopped";
     Cut(1);
     EXPECT_EQ(Veg()->potcount, 1);
+}
+
+// The growth brings the pots forward and enlarges them; each still stands on the potting bench, as
+// it did before the first cut (they once hung in the air in front of it).
+TEST_F(ReproductionInPlantsSugarcane, ThePotsStandOnTheirBenchBeforeTheCutsAndThroughTheGrowth) {
+    Open();
+    auto standOnTheBench = [](const std::vector<std::string>& pots, const char* when) {
+        SCOPED_TRACE(when);
+        const engine::Bounds bench = Obj(kRoot + "PottingBench")->GetComponent<engine::Renderer>()->bounds();
+        for (const std::string& pot : pots) {
+            const engine::Bounds b = Obj(kRoot + pot)->GetComponent<engine::Renderer>()->bounds();
+            EXPECT_NEAR(b.min().y, bench.max().y, 0.02f) << pot << ": its foot is not on the bench's top";
+            EXPECT_GT(b.center.z, bench.min().z) << pot << ": in front of the bench";
+            EXPECT_LT(b.center.z, bench.max().z) << pot << ": behind the bench";
+            EXPECT_GT(b.center.x, bench.min().x) << pot;
+            EXPECT_LT(b.center.x, bench.max().x) << pot;
+        }
+    };
+    standOnTheBench({"Pot1", "Pot2", "Pot3/Pot3Body", "Pot4"}, "before the cuts");
+    for (int k = 1; k <= 4; ++k) Cut(k, k < 4 ? 4.6f : 7.2f);
+    Press(kRoot + "Pot1");
+    Wait(15);
+    ASSERT_TRUE(Shown(kUi + "VegetativeUI/VegEndText")) << "the growth is over";
+    standOnTheBench({"Pot1", "Pot2", "Pot3/Pot3Body", "TempCane"}, "after the growth");
 }
 
 // The pots are the terracotta the scene made them through every way back to the start: a cut pot

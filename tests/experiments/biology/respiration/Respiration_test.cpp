@@ -12,8 +12,11 @@
 #include "engine/core/Transform.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -83,6 +86,29 @@ struct ContentMedia {
     ContentMedia() { engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources"); }
     ~ContentMedia() { engine::Resources::SetFolder(""); }
 };
+
+// The organ a look from the camera through `point` meets first, among the shown shapes below `root`
+// whose names start with `organs` (the organs, not the beads, the names or the body round them).
+// `before`: only what it meets on the way to the point.
+std::string FirstOrganSeenThrough(const std::string& root, const std::string& organs, Vector3 point,
+                                  bool before = false) {
+    const Vector3 eye = engine::Camera::main()->transform()->position();
+    const engine::Ray look(eye, (point - eye).normalized());
+    std::string first = "nothing";
+    float nearest = before ? (point - eye).magnitude() : engine::Physics::Infinity;
+    for (auto* r : Obj(root)->GetComponentsInChildren<engine::MeshRenderer>()) {
+        GameObject* go = r->gameObject();
+        if (!go->activeInHierarchy() || go->name.rfind(organs, 0) != 0) continue;
+        auto* shape = go->GetComponent<engine::MeshCollider>();
+        if (!shape) shape = go->AddComponent<engine::MeshCollider>();
+        engine::RaycastHit hit;
+        if (shape->RaycastTriangles(look, hit, nearest)) {
+            nearest = hit.distance;
+            first = go->name;
+        }
+    }
+    return first;
+}
 
 void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
     EXPECT_NEAR(a.x, b.x, 0.01f) << what;
@@ -155,6 +181,12 @@ TEST_F(RespirationLab, TheCameraTourWalksLeftFrontZoomAndTurnInThatOrder) {
         Wait(1.1f);
         for (const char* h : hints)
             EXPECT_EQ(Shown(h), std::string(h) == step.hint) << step.control << ": " << h;
+        // The lesson is on the home screen, where no body stands: its words name the room it shows.
+        EXPECT_FALSE(Shown("RespiratorySystemRoot")) << step.control;
+        EXPECT_FALSE(Shown("LungsInActionRoot")) << step.control;
+        const std::string hint = step.hint, words = hint + "/" + hint.substr(hint.rfind('/') + 1) + "Text";
+        EXPECT_EQ(ShownTextOf(words).find("body"), std::string::npos)
+            << hint << " speaks of a body the student does not see";
     }
     ExpectNear(CameraAt(), At("CameraPoses/CamFrontPos"), "the lesson ends at the front view");
 }
@@ -217,6 +249,64 @@ TEST_F(RespirationLab, AMarkerBringsTheCameraBesideItAndOpensItsPanelOnItsSide) 
         EXPECT_TRUE(Shown(markers + "BronchiMarker"));
         EXPECT_FALSE(Shown(panel));
         EXPECT_TRUE(Shown("UICanvas/LFTR"));
+    }
+}
+
+// Each bead, and each name's line on the lungs' stand, is on its organ as the student sees it: the
+// first organ a look through it meets is the one it names, and a line runs in sight all the way, the
+// lungs swollen or not (the bronchi's bead and name once sat on a lung, where the bronchus runs hidden
+// inside it, the name's line behind the lung).
+TEST_F(RespirationLab, EachBeadAndEachNamesLineIsOnTheOrganItNames) {
+    struct Case {
+        const char* where;  // the bead, or the name's line, below its pattern's or the body's root
+        const char* organ;  // a word of the organ's shapes' names
+    };
+    const Case body[] = {{"Hotspots/NoseMarker", "NasalPassage"},
+                         {"Hotspots/TracheaMarker", "Trachea"},
+                         {"Hotspots/BronchiMarker", "Bronchus"},
+                         {"Hotspots/LungsMarker", "Lung"},
+                         {"Hotspots/DiaphragmMarker", "Diaphragm"}};
+    auto expectOn = [&](const std::string& root, const std::string& organs, const std::string& where,
+                        const std::string& organ, Vector3 point) {
+        const std::string met = FirstOrganSeenThrough(root, organs, point);
+        EXPECT_NE(met.find(organ), std::string::npos)
+            << where << " shows on " << met << ", not on the " << organ;
+    };
+    OpenBodyMarkers();
+    for (const Case& c : body)
+        expectOn("RespiratorySystemRoot/BodyModel", "Organs", c.where, c.organ,
+                 At("RespiratorySystemRoot/BodyModel/" + std::string(c.where)));
+    Back();
+    Back();
+    Back();
+    const std::string key = "Fast";
+    const std::string pattern = "LungsInActionRoot/" + key + "Pattern/";
+    const Case stand[] = {{"Hotspots/FastTracheaMarker", "Trachea"},
+                          {"Hotspots/FastBronchiMarker", "Bronchus"},
+                          {"Hotspots/FastLungsMarker", "Lung"},
+                          {"Hotspots/FastDiaphragmMarker", "Diaphragm"},
+                          {"Names/FastTracheaLabel/FastTracheaLabelLine", "Trachea"},
+                          {"Names/FastBronchusLabel/FastBronchusLabelLine", "Bronchus"},
+                          {"Names/FastLungLabel/FastLungLabelLine", "Lung"},
+                          {"Names/FastDiaphragmLabel/FastDiaphragmLabelLine", "Diaphragm"}};
+    OpenPattern(key + "Button");
+    for (float breath : {0.f, 0.675f}) {  // at rest, then the lungs at their fullest (0.45 of the breath)
+        SCOPED_TRACE(breath);
+        Wait(breath);
+        for (const Case& c : stand) {
+            const std::string where = pattern + key + c.where;
+            // A bead's middle; a line's end at the organ (its cylinder's top, its far end from the name).
+            const bool line = std::string(c.where).rfind("Names/", 0) == 0;
+            engine::Transform* t = Obj(where)->transform();
+            const Vector3 point = line ? t->TransformPoint({0, 1, 0}) : At(where);
+            expectOn(pattern, key + "Lungs", c.where, c.organ, point);
+            if (!line) continue;
+            for (float along : {0.f, 0.2f, 0.4f, 0.6f}) {  // from the name (-1) towards the organ (+1)
+                const std::string hides =
+                    FirstOrganSeenThrough(pattern, key + "Lungs", t->TransformPoint({0, along, 0}), true);
+                EXPECT_EQ(hides, "nothing") << c.where << " runs behind " << hides << " at " << along;
+            }
+        }
     }
 }
 

@@ -278,6 +278,41 @@ TEST_F(Explorer, TheLabelsButtonShowsOnTheTreesAloneAndComesBackWithThem) {
     }
 }
 
+// The labels button's word holds on every tree: labels hidden on one tree are hidden on the other
+// when it opens (and shown again on both once shown); the button hid only the labels in sight at its
+// press, and the next tree showed its labels under "Show Labels".
+TEST_F(Explorer, EachTreesLabelsAreAsTheLabelsButtonSaysWhicheverTreeHidThem) {
+    auto labelsShown = [](bool meristem) {
+        const std::string tree = meristem ? kMeristemTags : kPermanentTags;
+        std::vector<std::string> labels =
+            meristem ? std::vector<std::string>{"ApicalMeristemLabel", "LateralMeristemLabel"}
+                     : std::vector<std::string>{"SimpleTissuesLabel", "GuardCellLabel"};
+        int shown = 0;
+        for (const std::string& l : labels) shown += Shown(tree + l + "/" + l + "Shown");
+        return shown == 0 ? "hidden" : shown == static_cast<int>(labels.size()) ? "shown" : "some shown";
+    };
+    const std::string button = "Canvas/LabelsButton/LabelsButtonText";
+    for (bool hiddenOnMeristem : {true, false}) {
+        SCOPED_TRACE(hiddenOnMeristem ? "hidden on the meristem tree" : "hidden on the permanent tree");
+        OpenBranch(hiddenOnMeristem);
+        Click("Canvas/LabelsButton");
+        EXPECT_EQ(labelsShown(hiddenOnMeristem), std::string("hidden"));
+        Click("Canvas/BackButton");
+        OpenBranch(!hiddenOnMeristem);
+        EXPECT_EQ(TextOf(button), "Show Labels");
+        EXPECT_EQ(labelsShown(!hiddenOnMeristem), std::string("hidden"))
+            << "the other tree, under Show Labels";
+        Click("Canvas/LabelsButton");
+        EXPECT_EQ(TextOf(button), "Hide Labels");
+        EXPECT_EQ(labelsShown(!hiddenOnMeristem), std::string("shown"));
+        Click("Canvas/BackButton");
+        OpenBranch(hiddenOnMeristem);
+        EXPECT_EQ(TextOf(button), "Hide Labels");
+        EXPECT_EQ(labelsShown(hiddenOnMeristem), std::string("shown")) << "the first tree, under Hide Labels";
+        Click("Canvas/BackButton");
+    }
+}
+
 TEST_F(Explorer, EveryScreenChangeResetsSliderAndFieldOfView) {
     OpenBranch(true);
     engine::testkit::SetSlider("Canvas/ZoomSlider", 25);

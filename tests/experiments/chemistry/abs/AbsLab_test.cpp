@@ -232,16 +232,17 @@ TEST_F(AbsLab, TheBenchsNamesCanBeReadFromTheFrontView) {
 
 // A vessel's name reads whole from every view: it stands over its vessel's rim (or cap) turned to
 // the camera, every view looks down on it, so no part of its own vessel comes between (from a side
-// view the beakers and bottles hid half of each name standing before their glass).
+// view the beakers and bottles hid half of each name standing before their glass, and the jars'
+// names on their faces read edge-on).
 TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
     const struct {
         const char* tab;
         const char* experiment;
         std::vector<const char*> names;
-    } benches[] = {{"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel"}},
+    } benches[] = {{"Natural indicator", "Turmeric paper", {"SoapLabel", "LemonLabel", "JarLabel"}},
                    {"Indicator test", "Indicator test", {"SolutionLabel", "PhenolphthaleinBottleLabel"}},
                    {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel"}},
-                   {"Neutralisation", "Using Methyl Orange", {"MoLabel"}}};
+                   {"Neutralisation", "Using Methyl Orange", {"MoLabel", "JarLabel"}}};
     for (const auto& [tab, experiment, names] : benches) {
         Open(tab, experiment);
         for (const char* view : {"Front", "Left", "Right", "Top"}) {
@@ -271,6 +272,30 @@ TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
                     0.98f)
                     << "its letters turned to the camera";
             }
+        }
+    }
+}
+
+// Every part of each bench stands on the table, not in the air past its far edge (the soap and lemon
+// beakers, the bottles and the NaOH jar at the bench's back stood beyond it).
+TEST_F(AbsLab, EveryPartOfEachBenchStandsOnTheTable) {
+    const engine::Bounds table = Obj("Table")->GetComponent<engine::Renderer>()->bounds();
+    const std::pair<const char*, const char*> benches[] = {
+        {"Natural indicator", "Turmeric paper"},
+        {"Natural indicator", "China rose solution"},
+        {"Indicator test", "Indicator test"},
+        {"Neutralisation", "Using Phenolphthalein Indicator"},
+        {"Neutralisation", "Using Methyl Orange"}};
+    for (const auto& [tab, experiment] : benches) {
+        Open(tab, experiment);
+        for (auto* r : bench->childObject()->GetComponentsInChildren<engine::Renderer>()) {
+            if (!dynamic_cast<engine::MeshRenderer*>(r)) continue;  // the names stand over their vessels
+            const engine::Vector3 c = r->bounds().center;
+            SCOPED_TRACE(std::string(experiment) + ": " + r->gameObject()->name);
+            EXPECT_TRUE(c.x > table.min().x && c.x < table.max().x && c.z > table.min().z &&
+                        c.z < table.max().z)
+                << "at (" << c.x << ", " << c.z << "), the table's top from z " << table.min().z << " to "
+                << table.max().z;
         }
     }
 }
@@ -435,6 +460,37 @@ TEST_F(AbsLab, TheContextualInferenceStandsClearOfTheInferenceTray) {
         ASSERT_TRUE(go->activeInHierarchy()) << card << ": the tray is up";
         EXPECT_FALSE(said.Overlaps(engine::RectTransformUtility::ScreenRect(go->transform()))) << card;
     }
+}
+
+// Every bench a student finishes in one visit brings its own contextual inference: the second one,
+// and the first again after it (only the visit's first bench had one).
+TEST_F(AbsLab, EachFinishedBenchBringsItsOwnContextualInference) {
+    struct Run {
+        const char* tab;
+        const char* experiment;
+        std::vector<std::string> parts;
+    } runs[] = {{"Natural indicator",
+                 "Turmeric paper",
+                 {"Spatula", "Beaker", "Scissor", "Soap_Solution", "Lemon_Juice"}},
+                {"Indicator test",
+                 "Indicator test",
+                 {"Solution_Bottle", "Red_Litums_Paper", "blue_Litums_Paper", "Yellow_paper", "Pipette"}},
+                {"Natural indicator",
+                 "Turmeric paper",
+                 {"Spatula", "Beaker", "Scissor", "Soap_Solution", "Lemon_Juice"}}};
+    std::vector<std::string> said;
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.experiment);
+        Open(r.tab, r.experiment);
+        for (const std::string& p : r.parts) Use(p);
+        ASSERT_TRUE(world.RunUntil(
+            [] { return engine::testkit::Shown("ContextualHelp/Inference/InferenceBox"); }, 20))
+            << "after the bench " << said.size() + 1 << " finished";
+        said.push_back(engine::testkit::ShownTextOf("ContextualHelp/Inference/InferenceBox/InferenceBody"));
+        EXPECT_NE(said.back(), "");
+    }
+    EXPECT_NE(said[0], said[1]) << "the second bench's own conclusion";
+    EXPECT_EQ(said[0], said[2]);
 }
 
 // The acid's drops take the pink out of the tube, and a drop of base brings it back: each colour in

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -366,6 +367,38 @@ TEST_F(ConductionTester, OpeningLiquidsBringsTheLiquidsHint) {
         Pour("Vineager");
         EXPECT_EQ(Step(), "LowerElectrode");
         Drain();
+    }
+}
+
+// Back on the solids from the liquids' first step, the hint follows the tab again: a block left
+// untested is asked for (the liquids' hint stayed over the blocks); once both are done, the vinegar
+// step stands, since it says to choose Liquids.
+TEST_F(ConductionTester, GoingBackToSolidsBringsTheSolidsHintBack) {
+    struct Case {
+        std::vector<const char*> tested;
+        const char* step;
+        const char* hintSays;
+    } cases[] = {{{}, "CopperBlock", "copper"},
+                 {{"Copper"}, "SilverBlock", "silver"},
+                 {{"Copper", "Silver"}, "PourVinegar", "Choose Liquids"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        tk::Click(world, "Canvas/SolidButton");
+        kit::JumpToStep("CopperBlock");
+        world.RunFor(1.2f);
+        for (const char* block : c.tested) PressBlock(block);
+        Liquids();
+        ASSERT_EQ(Step(), "PourVinegar");
+        tk::Click(world, "Canvas/SolidButton");
+        world.RunFor(5.5f);
+        EXPECT_EQ(Step(), c.step);
+        const std::string hint = tk::ShownTextOf("SideHintText");
+        EXPECT_NE(hint.find(c.hintSays), std::string::npos) << hint;
+        // The solids asked for again, the first one tested moves the guidance on as before.
+        if (c.tested.empty()) {
+            PressBlock("Copper");
+            EXPECT_EQ(Step(), "SilverBlock");
+        }
     }
 }
 

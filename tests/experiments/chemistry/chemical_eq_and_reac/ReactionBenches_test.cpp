@@ -5,6 +5,7 @@
 // follows. And the misuse: a second press during a step, leaving mid-step, reset mid-step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/FormulaText.h"
 #include "engine/testing/Probes.h"
@@ -204,6 +206,85 @@ TEST_F(CombinationBench, TheBurntRibbonsAshDropsIntoTheWatchGlass) {
         EXPECT_LT((Obj("Magnesium")->transform()->position() - rest).magnitude(), 0.01f)
             << "the tongs at rest";
     }
+}
+
+class ReactionBenchSession : public ReactionBenches {
+  protected:
+    // The bench's steps pressed in turn, each once it is awaited.
+    void RunThrough(const char* experiment, const std::vector<std::string>& parts) {
+        ExperimentObject* eo = Open(experiment);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::string& part = parts[i];
+            ASSERT_TRUE(
+                world.RunUntil([&] { return eo->currentObjectIndex() == int(i) && Awaited(part); }, 10))
+                << part;
+            Use(part);
+        }
+        ASSERT_TRUE(world.RunUntil([&] { return eo->currentObjectIndex() == int(parts.size()); }, 10));
+    }
+};
+
+// Every bench a student finishes in one visit brings its own contextual inference, not only the
+// first one (the second bench's, and the first's again after it, never came).
+TEST_F(ReactionBenchSession, EachFinishedBenchBringsItsOwnContextualInference) {
+    struct Run {
+        const char* experiment;
+        std::vector<std::string> parts;
+    } runs[] = {{"Displacement Reaction", {"IronNail", "IronNail"}},
+                {"Double Displacement Reaction", {"BariumChloride", "SodiumSulphate"}},
+                {"Displacement Reaction", {"IronNail", "IronNail"}}};
+    std::vector<std::string> said;
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.experiment);
+        RunThrough(r.experiment, r.parts);
+        ASSERT_TRUE(world.RunUntil(
+            [] { return engine::testkit::Shown("ContextualHelp/Inference/InferenceBox"); }, 15))
+            << "after the bench " << said.size() + 1 << " finished";
+        said.push_back(ShownTextOf("ContextualHelp/Inference/InferenceBox/InferenceBody"));
+        EXPECT_NE(said.back(), "");
+    }
+    EXPECT_NE(said[0], said[1]) << "the second bench's own conclusion";
+    EXPECT_EQ(said[0], said[2]);
+}
+
+// The hydrogen's bubbles grow as they rise but stay the small bubbles a student knows: at most twice
+// their first centimetre, the burner lit (the clock sped up) or off (they lived out their 3.5 s at
+// the normal clock and grew to 5-9 cm).
+TEST_F(ReactionBenchSession, TheHydrogensBubblesStaySmall) {
+    float largest = 0, smallest = 1e9f;
+    int seen = 0;
+    auto look = [&] {
+        engine::World::CurrentOrNull()->ForEachObject(
+            [&](GameObject* go) {
+                if (go->name.rfind("HydrogenStreamBubble", 0) != 0 || !go->GetComponent<kit::BubbleScript>())
+                    return;
+                if (!go->activeInHierarchy()) return;
+                ++seen;
+                largest = std::max(largest, go->transform()->lossyScale().x);
+                smallest = std::min(smallest, go->transform()->lossyScale().x);
+            },
+            false);
+    };
+    ExperimentObject* eo = Open("Oxidation and Reduction");
+    const std::vector<std::string> parts = {"ChinaDish", "Burner", "HydrogenTube", "Burner"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                look();
+                return eo->currentObjectIndex() == int(i) && Awaited(part);
+            },
+            10))
+            << part;
+        Use(part);
+    }
+    for (int k = 0; k < 60 * 6; ++k) {
+        world.Step();
+        look();
+    }
+    ASSERT_GT(seen, 0) << "the hydrogen bubbles";
+    EXPECT_LE(largest, 0.02f + 1e-4f) << "twice the first centimetre at most";
+    EXPECT_GT(largest, smallest) << "they still grow as they rise";
 }
 
 class ReactionBenchMisuse : public ReactionBenches {};

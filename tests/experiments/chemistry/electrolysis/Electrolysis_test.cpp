@@ -455,6 +455,10 @@ TEST_F(ElectrolysisBench, AluminaInMoltenCryoliteCollectsAluminiumAsTheGraphiteB
     auto* cell = Bench::AluminiumOxideScript::instance.get();
     GameObject* pool = Any("Bench/AluminaCase/AluminiumPool");
     const float empty = pool->transform()->localScale.y;
+    // Where the student sees the metal, the cell and the melt's surface.
+    auto drawn = [](GameObject* go) { return go->GetComponentInChildren<engine::Renderer>()->bounds(); };
+    const engine::Bounds wall = drawn(Any("Bench/AluminaCase/AluminaCellWall"));
+    const float floor = drawn(pool).min().y;
     ASSERT_TRUE(world.RunUntil([&] { return clock->timerCount >= 250; }, 10));
     EXPECT_TRUE(cell->isMoltenCollect);
     EXPECT_TRUE(Shown("Bench/AluminaCase/AluminaIons"));
@@ -464,6 +468,13 @@ TEST_F(ElectrolysisBench, AluminaInMoltenCryoliteCollectsAluminiumAsTheGraphiteB
     ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
     EXPECT_EQ(clock->timerCount, 1501);
     EXPECT_FALSE(cell->isMoltenCollect);
+    // The pool grew up from the cell's floor and lies under the melt, inside the cell (a pool grown
+    // about its middle stood through the floor and out over the rim).
+    const engine::Bounds metal = drawn(pool);
+    EXPECT_NEAR(metal.min().y, floor, 0.002f) << "it stays on the cell's floor";
+    EXPECT_GE(metal.min().y, wall.min().y) << "below the cell's floor";
+    EXPECT_LT(metal.max().y, drawn(Any("Bench/AluminaCase/Cryolite")).max().y) << "over the melt's surface";
+    EXPECT_GT(metal.max().y - metal.min().y, 0.02f) << "too thin a pool to see it deepen";
     // The next run starts from the cell's empty floor.
     Click("Canvas/ResetButton");
     EXPECT_EQ(pool->transform()->localScale.y, empty);
@@ -484,6 +495,10 @@ TEST_F(ElectrolysisBench, GasCellsCollectTheirGasesAtTheirRatesAndTestThemAtTheE
         // The tests stay locked (and out of sight) until the run has ended.
         EXPECT_FALSE(Shown("Canvas/GasTests"));
         EXPECT_FALSE(Interactable(tests + "AnodeTest"));
+        // The liquid columns the student sees in the tubes, full before the run.
+        engine::Transform *leftColumn = cell->leftLiquid->transform(),
+                          *rightColumn = cell->rightLiquid->transform();
+        const float leftFull = leftColumn->localScale.y, rightFull = rightColumn->localScale.y;
         Press("Bench/PowerSupply/PowerSupplyCase");
         EXPECT_TRUE(supply->ispowersupplyOn) << c.cell;
         Run(12);
@@ -492,6 +507,12 @@ TEST_F(ElectrolysisBench, GasCellsCollectTheirGasesAtTheirRatesAndTestThemAtTheE
         EXPECT_NEAR(left / right, c.leftPerRightRatio, 0.01f) << c.cell;
         ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40)) << c.cell;
         EXPECT_EQ(clock->timerCount, c.endStep) << c.cell;
+        // The gas gathered at the tops keeps the cell's ratio to the end (acidified water's hydrogen
+        // twice its oxygen), the hydrogen's tube not pushed down to its floor before the run is over.
+        const float leftGas = 1 - leftColumn->localScale.y / leftFull,
+                    rightGas = 1 - rightColumn->localScale.y / rightFull;
+        EXPECT_NEAR(leftGas / rightGas, c.leftPerRightRatio, 0.05f) << c.cell << ": the gas the student sees";
+        EXPECT_GT(leftGas, 0.3f) << c.cell << ": too little gas to see";
         EXPECT_TRUE(Shown("Canvas/GasTests"));
         Click(tests + "AnodeTest");
         Click(tests + "CathodeTest");

@@ -290,6 +290,33 @@ TEST_F(FlameBench, EveryCardReadsFromEveryView) {
     }
 }
 
+// From each view the row of name cards reads as a row of white cards: neighbours stand apart on the
+// screen (from the front, turned to the camera, the potassium and copper cards met at a corner), and
+// each card glows a little of itself, so that from the side views, lit from behind, it is not grey.
+TEST_F(FlameBench, TheNameCardsStandApartAndWhiteFromEveryView) {
+    for (int plate = 0; plate < kLearnPlates; ++plate) {
+        SCOPED_TRACE("plate " + std::to_string(plate));
+        const GameObject* card = Obj(Plate(plate) + "/Label/Card");
+        ASSERT_NE(card, nullptr);
+        auto* shape = card->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(shape, nullptr);
+        const engine::Color glow = shape->GetDrawnColor("_EmissionColor");
+        EXPECT_GE(std::min({glow.r, glow.g, glow.b}), 0.5f) << "the card's own glow";
+    }
+    for (const char* view : {"Front", "Left", "Right"}) {
+        Click(std::string("Canvas/CameraButtons/") + view + "ViewButton");
+        Run(6);
+        for (int plate = 0; plate + 1 < kLearnPlates; ++plate) {
+            SCOPED_TRACE(std::string(view) + ", plates " + std::to_string(plate) + " and " +
+                         std::to_string(plate + 1));
+            const float gap =
+                on_screen::Apart(on_screen::FaceOnScreen(Obj(Plate(plate) + "/Label/Card")),
+                                 on_screen::FaceOnScreen(Obj(Plate(plate + 1) + "/Label/Card")));
+            EXPECT_GE(gap * 768 / engine::Camera::main()->pixelHeight(), 4) << "a gap of " << gap << " px";
+        }
+    }
+}
+
 // The chosen dish, moved beside the burner, keeps its name card at its side on the screen, clear of
 // the dish (the card stood at the dish's back and covered it) and of the reset notice, at both
 // screen sizes.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,6 +26,7 @@
 #include "experiments/chemistry/gas_test/UIManager.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -244,6 +247,45 @@ TEST_F(GasTestBench, LabelsAndPause) {
 
 }
 
+// On every test's bench, its labels shown, each label's words sit inside its card (a letter of these
+// about 0.46 of their line high, a little margin at each end) and any two cards stand a letter's width
+// apart on the screen (the burner's card met the red litmus paper's at its corner).
+TEST_F(GasTestBench, EachTestsLabelsReadWholeOnCardsThatStandApart) {
+    for (const char* test :
+         {"Chlorine", "HCL", "SulphurDioxide", "HydrogenSulphide", "Ammonia", "WaterVapour"}) {
+        SCOPED_TRACE(test);
+        Click(std::string("Canvas/") + test + "Tab");
+        Run(0.5f);
+        if (!Shown(std::string("Tests/") + test + "Test/ReactionLabel")) Click("Canvas/LabelsButton");
+        Run(0.2f);
+        std::vector<std::pair<std::string, std::vector<engine::Vector2>>> faces;
+        for (auto* label : Any(std::string("Tests/") + test + "Test")->GetComponentsInChildren<Label>()) {
+            const std::string name = label->gameObject()->name;
+            const auto* words =
+                Any(std::string("Tests/") + test + "Test/" + name + "/" + name + "Body/" + name + "Text");
+            const GameObject* card =
+                Any(std::string("Tests/") + test + "Test/" + name + "/" + name + "Body/" + name + "Card");
+            ASSERT_TRUE(words && card) << name;
+            const auto* mesh = words->GetComponent<engine::TextMesh>();
+            const float line = mesh->characterSize * mesh->fontSize / 10;
+            // A letter of the name, not a byte of it: a subscript's three bytes are one narrow letter.
+            const auto letters = std::count_if(label->textValue.begin(), label->textValue.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+            EXPECT_GE(card->transform()->localScale.x, 0.46f * line * float(letters) + line / 2)
+                << name << ": \"" << label->textValue << '"';
+            faces.emplace_back(name, on_screen::FaceOnScreen(card));
+        }
+        EXPECT_GE(faces.size(), 3u);
+        for (size_t i = 0; i < faces.size(); ++i)
+            for (size_t j = i + 1; j < faces.size(); ++j) {
+                const float gap = on_screen::Apart(faces[i].second, faces[j].second);
+                EXPECT_GE(gap * 768 / engine::Camera::main()->pixelHeight(), 12)
+                    << faces[i].first << " and " << faces[j].first << ": a gap of " << gap << " px";
+            }
+    }
+}
+
 TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) {
     struct Probe {
         const char* name;
@@ -314,7 +356,7 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
     auto number = [] { return ShownTextOf("Canvas/InstructionCard/CardNumber"); };
     // The camera lesson first: each view button moves its card on, Next does the zoom and the orbit.
     EXPECT_NE(card().find("Press Left"), std::string::npos);
-    EXPECT_EQ(number(), "0 : 0.1");
+    EXPECT_EQ(number(), "Card 1") << "counted as the student counts, from 1";
     Click("Canvas/CameraButtons/FrontViewButton");
     Run(0.2f);
     EXPECT_NE(card().find("Press Left"), std::string::npos) << "another view is not the card's";
@@ -330,7 +372,8 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
     Click("Canvas/InstructionCard/NextButton");
     Run(1.2f);
     EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos) << "one card on, not two";
-    EXPECT_EQ(number(), "4 : 0.1");
+    EXPECT_EQ(number(), "Card 5");
+    EXPECT_EQ(ShownTextOf("Canvas/InstructionCard/CardSeconds"), "1 s") << "the seconds it has been up";
     EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton")) << "a card of 0.1 s or less: Next at once";
     EXPECT_FALSE(Shown("Canvas/GuidedTourButton"));
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));

@@ -393,6 +393,22 @@ TEST_F(VolumeBench, TheCylindersStandInViewAndTheChosenOneStaysJoinedToTheJar) {
     EXPECT_FALSE(Shown("VolumeTable/CO2Cylinder")) << "the others go with their hoses";
 }
 
+// A student who answers without pressing Formula first is not left a step behind: the formula's
+// hint goes with the answer, right or wrong, and the answer's stands.
+TEST_F(VolumeBench, AnAnswerWithoutTheFormulaTakesTheFormulasHintAway) {
+    for (const char* litres : {"48.8", "30"}) {
+        SCOPED_TRACE(litres);
+        Choose(true, "CO2Cylinder");
+        Run(0.5f);
+        ASSERT_TRUE(kit::AtStep(kVolumeFormula));
+        AnswerVolume(true, "2", litres);
+        Run(0.2f);
+        EXPECT_TRUE(kit::AtStep(kTypeVolume));
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
+}
+
 TEST_F(VolumeBench, ARightVolumeFillsTheJarBatchByBatchWhileThePressureRises) {
     struct Case {
         bool rtp;
@@ -518,6 +534,16 @@ struct BalanceBench : MoleBench {
             ->localPosition.y;
     }
 };
+
+// Masses given without pressing Formula, from the question's step: the guidance goes on to the
+// masses' step with the answer (it stayed on the question, a step behind).
+TEST_F(BalanceBench, MassesWithoutTheFormulaTakeTheQuestionsHintAway) {
+    Pick("Salt", "Iron");
+    ASSERT_TRUE(kit::AtStep(kReadQuestion));
+    Masses("1", "58.5", "56");
+    Run(0.2f);
+    EXPECT_TRUE(kit::AtStep(kTypeMasses));
+}
 
 TEST_F(BalanceBench, RightMassesTipTheBeamTowardsTheHeavierPan) {
     struct Case {

@@ -6,6 +6,7 @@
 // the glass rod until it dissolves; the guidance each apparatus reports on its first and later uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,12 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/Probes.h"
 #include "experiments/chemistry/precipitate_reactions/Apparatus.h"
 #include "experiments/chemistry/precipitate_reactions/Environments.h"
+#include "experiments/chemistry/precipitate_reactions/LabFrame.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
 #include "tests/experiments/OnScreen.h"
@@ -46,6 +49,20 @@ struct PrecipitateBench : lab_test::LabScene {
         Click(Shown("Canvas/SaltTabCurrent") ? "Canvas/SaltTabCurrent" : "Canvas/SaltTab");
         Click("Canvas/SaltList/MagnesiumSulphateItem");
         Run(0.3f);
+    }
+    // Looks with the salt's tube in the rack, then in the stand, the magnesium test on the bench.
+    template <class Look>
+    void AtEachTubePlace(Look&& look) {
+        ChooseMagnesium();
+        for (bool inStand : {false, true}) {
+            SCOPED_TRACE(inStand ? "the tube in the stand" : "the tube in the rack");
+            if (inStand) {
+                Press(kMg + "SaltTube");
+                Run(2.5f);
+            }
+            Run(0.1f);
+            look();
+        }
     }
     void PutTubeAndPour() {
         Press(kMg + "SaltTube");
@@ -272,15 +289,8 @@ TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
 // the rack or in the stand (the salt's line left its card's middle and, the tube in the stand level
 // with it, ran along under its own words; the alkali's ran across the salt's card).
 TEST_F(PrecipitateBench, TheLabelsLinesCrossNoCard) {
-    ChooseMagnesium();
     const char* kLabels[] = {"SaltLabel", "AlkaliLabel"};
-    for (bool inStand : {false, true}) {
-        SCOPED_TRACE(inStand ? "the tube in the stand" : "the tube in the rack");
-        if (inStand) {
-            Press(kMg + "SaltTube");
-            Run(2.5f);
-        }
-        Run(0.1f);
+    AtEachTubePlace([&] {
         engine::Camera* cam = engine::Camera::main();
         for (const char* line : kLabels) {
             const auto* drawn = Any(kMg + line)->GetComponent<engine::LineRenderer>();
@@ -312,7 +322,40 @@ TEST_F(PrecipitateBench, TheLabelsLinesCrossNoCard) {
                         << line << "'s line over " << card << "'s card";
             }
         }
-    }
+    });
+}
+
+// Each label's words sit inside its card, a little margin at each end (a letter of these about 0.46
+// of their line high: "Sodium hydroxide solution" ran past its card), and the salt's and the alkali's
+// cards stand apart on the screen, the tube in the rack or in the stand (they met at a corner).
+TEST_F(PrecipitateBench, EachLabelsWordsSitInsideItsCardAndTheCardsStandApart) {
+    int labels = 0;
+    engine::World::CurrentOrNull()->ForEachObject(
+        [&](engine::GameObject* go) {
+            auto* label = go->GetComponent<Label>();
+            if (!label) return;
+            ++labels;
+            const engine::TextMesh* words = nullptr;
+            const engine::Transform* card = nullptr;
+            for (auto* t : go->GetComponentsInChildren<engine::TextMesh>(true)) words = t;
+            for (auto* r : go->GetComponentsInChildren<engine::Renderer>(true))
+                if (r->gameObject()->name == go->name + "Card") card = r->transform();
+            ASSERT_TRUE(words && card) << go->name;
+            const float line = words->characterSize * words->fontSize / 10;
+            const auto letters = std::count_if(label->textValue.begin(), label->textValue.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // a letter, not a byte of one
+            });
+            const float needed = 0.46f * line * float(letters) + line / 2;
+            EXPECT_GE(card->localScale.x, needed) << go->name << ": \"" << label->textValue << '"';
+        },
+        true);
+    EXPECT_GT(labels, 2);
+    AtEachTubePlace([&] {
+        const float gap = on_screen::Apart(
+            on_screen::FaceOnScreen(Any(kMg + "SaltLabel/SaltLabelBody/SaltLabelCard")),
+            on_screen::FaceOnScreen(Any(kMg + "AlkaliLabel/AlkaliLabelBody/AlkaliLabelCard")));
+        EXPECT_GE(gap * 768 / engine::Camera::main()->pixelHeight(), 4) << "a gap of " << gap << " px";
+    });
 }
 
 TEST_F(PrecipitateBench, PauseFreezesTheBenchAndPlayGoesOn) {

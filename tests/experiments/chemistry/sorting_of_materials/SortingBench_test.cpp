@@ -650,6 +650,26 @@ TEST_F(SortingBench, TheTourUnlocksEachStepAfterTheOneBefore) {
     EXPECT_FALSE(tour->resetButton->interactable);
 }
 
+// The tour locks Reset until the trial's results are closed; locked, it looks it: grey, where a
+// darker red still read as a Reset to press. Free, it is red.
+TEST_F(SortingBench, TheResetLooksLockedWhileTheTourLocksIt) {
+    auto drawn = [this] {
+        const engine::Color tint = Comp<engine::Button>("Canvas/ResetButton")->currentTransitionColor();
+        const engine::Color face = Comp<engine::Image>("Canvas/ResetButton")->color;
+        return engine::Color{face.r * tint.r, face.g * tint.g, face.b * tint.b, 1};
+    };
+    auto red = [](engine::Color c) { return c.r > c.g + 0.3f && c.r > c.b + 0.3f; };
+    auto grey = [](engine::Color c) { return std::abs(c.r - c.g) < 0.08f && std::abs(c.r - c.b) < 0.08f; };
+    EXPECT_TRUE(red(drawn())) << "free before the tour";
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);
+    ASSERT_FALSE(Comp<engine::Button>("Canvas/ResetButton")->interactable);
+    EXPECT_TRUE(grey(drawn())) << "locked by the tour";
+    ExperimentQuizManager::instance->OnClickBackButton();
+    ASSERT_TRUE(Comp<engine::Button>("Canvas/ResetButton")->interactable) << "Back to the table frees it";
+    EXPECT_TRUE(red(drawn()));
+}
+
 TEST_F(SortingBench, TheOrbitHintsOwnButtonAlsoFreesTheLabels) {
     Click("Canvas/TourButton");
     world.RunFor(1.2f);

@@ -20,13 +20,14 @@ namespace {
 
 using engine::GameObject;
 
-std::string Scene(float lo, float hi) {
+std::string Scene(float lo, float hi, float maxGrowth = 0) {
     return R"({"objects": [
   {"id": 1, "name": "Emitter", "transform": {"position": [0, 1, 0]},
    "components": [{"type": "kit.BubbleRelease", "bubble": {"ref": 2}, "minRandomRange": )" +
            std::to_string(lo) + R"(, "maxRandomRange": )" + std::to_string(hi) + R"(}],
    "children": [{"id": 2, "name": "Bubble", "active": false, "transform": {"scale": [0.1, 0.1, 0.1]},
-                 "components": [{"type": "kit.BubbleScript"}]}]},
+                 "components": [{"type": "kit.BubbleScript", "maxGrowth": )" +
+           std::to_string(maxGrowth) + R"(}]}]},
   {"id": 3, "name": "Flame", "components": [{"type": "MeshRenderer", "material": {"floats": {"_Flame_Size": 0}}},
                                            {"type": "kit.FlameLevel"}]}]})";
 }
@@ -43,8 +44,8 @@ class Bubbles : public ::testing::Test {
   protected:
     engine::testkit::TestWorld world;
     void TearDown() override { engine::Time::timeScale = 1; }
-    void Load(float lo, float hi) {
-        auto r = world.LoadSceneText(Scene(lo, hi));
+    void Load(float lo, float hi, float maxGrowth = 0) {
+        auto r = world.LoadSceneText(Scene(lo, hi, maxGrowth));
         ASSERT_TRUE(r.ok) << r.error;
     }
 };
@@ -72,6 +73,32 @@ TEST_F(Bubbles, EachGrowsRisesAndIsGoneAfterItsLife) {
     EXPECT_GT(b->transform()->localScale.x, s);
     world.RunFor(2.6f);
     EXPECT_FALSE(b);
+}
+
+// A bubble with a growth limit grows as any other until it is that many times its first size, then
+// stays so, running or paused (a paused bubble grows every frame); without one it grows all its life.
+TEST_F(Bubbles, AGrowthLimitStopsABubbleAtThatManyTimesItsFirstSize) {
+    struct Case {
+        float maxGrowth, timeScale, largest;
+    } cases[] = {{1.5f, 1, 0.15f}, {1.5f, 0, 0.15f}, {0, 1, 0.15f + 0.03f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.maxGrowth) + ", clock " + std::to_string(c.timeScale));
+        engine::Time::timeScale = 1;
+        Load(10, 10, c.maxGrowth);
+        world.Step();
+        world.Step();
+        ASSERT_EQ(Copies().size(), 1u);
+        engine::Ref<GameObject> b = Copies().front();
+        world.RunFor(0.5f);
+        EXPECT_GT(b->transform()->localScale.x, 0.11f) << "it grows at first";
+        engine::Time::timeScale = c.timeScale;
+        world.RunFor(2.8f);
+        ASSERT_TRUE(b);
+        if (c.maxGrowth > 0)
+            EXPECT_FLOAT_EQ(b->transform()->localScale.x, c.largest);
+        else
+            EXPECT_GT(b->transform()->localScale.x, c.largest);
+    }
 }
 
 TEST_F(Bubbles, APausedBenchHoldsThemStill) {

@@ -176,6 +176,59 @@ TEST_F(MagnetBench, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
     EXPECT_FALSE(Shown("Activities/WhatIsMagnet/WhatIsMagnetScreen/WhatIsMagnetInference"));
 }
 
+// The lowest and highest of an object's shown shapes, in the bench's heights.
+std::pair<float, float> Heights(const std::string& path) {
+    float lo = 1e9f, hi = -1e9f;
+    for (const engine::Renderer* r : Any(path)->GetComponentsInChildren<engine::Renderer>()) {
+        lo = std::fmin(lo, r->bounds().min().y);
+        hi = std::fmax(hi, r->bounds().max().y);
+    }
+    return {lo, hi};
+}
+
+TEST_F(MagnetBench, WhatIsAMagnetKeepsItsPinsAndStandInSight) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    const std::string what = kWhat;
+    // The stand as a student knows one: its rod rises from its base, the pin lies on the base (not
+    // buried in it) under the clamp.
+    const engine::Bounds base = Any(what + "Stand/StandBase")->GetComponent<engine::Renderer>()->bounds();
+    const engine::Vector3 rod = Any(what + "Stand/StandRod")->transform()->position();
+    EXPECT_TRUE(rod.x > base.min().x && rod.x < base.max().x && rod.z > base.min().z && rod.z < base.max().z)
+        << "the rod stands beside its base";
+    const engine::Vector3 pinAt = Any(what + "PinHome/StandPin")->transform()->position();
+    EXPECT_TRUE(pinAt.x > base.min().x && pinAt.x < base.max().x) << "the pin lies off the base";
+    EXPECT_GE(Heights(what + "PinHome/StandPin").first, base.max().y - 1e-3f) << "the pin is inside the base";
+    // The bar magnet brings the pins it picked up back with it, clinging to its ends above the table.
+    Click(what + "WhatIsMagnetScreen/StartWhatIsMagnet");
+    Press(what + "Bowl");
+    world.RunFor(3);
+    Press(what + "WhatBarMagnet");
+    world.RunFor(4.5f);
+    const engine::Rect north = on_screen::Drawn(what + "WhatBarMagnet/WhatBarMagnetNorth"),
+                       south = on_screen::Drawn(what + "WhatBarMagnet/WhatBarMagnetSouth");
+    const float left = std::fmin(north.x, south.x),
+                right = std::fmax(north.x + north.width, south.x + south.width);
+    for (int i = 0; i < 5; ++i) {
+        const std::string pin =
+            what + "WhatBarMagnet/ClingPos" + std::to_string(i) + "/BowlPin" + std::to_string(i);
+        ASSERT_NE(Any(pin), nullptr) << pin;
+        EXPECT_GE(Heights(pin).first, -1e-3f) << pin << " sank into the table";
+        const engine::Rect drawn = on_screen::Drawn(pin);
+        EXPECT_TRUE(drawn.x < left || drawn.x + drawn.width > right) << pin << " is hidden under the magnet";
+    }
+    // On the stand's clamp, raised as it starts, the magnet is clear of the side hint at both sizes.
+    Press(what + "Paper");
+    world.RunFor(5);
+    ASSERT_TRUE(Shown("ContextualHelp/SideHint/SideHintBox"));
+    on_screen::AtBothSizes(
+        [&] {
+            EXPECT_FALSE(
+                on_screen::Laid("ContextualHelp/SideHint/SideHintBox")
+                    .Overlaps(on_screen::Drawn(what + "StandSlide/StandClamp/OnStand/WhatBarMagnet")));
+        },
+        [&] { world.Step(); });
+}
+
 TEST_F(MagnetBench, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/PolesOfMagnetTab"});
     const std::string magnet = "Activities/PolesOfMagnet/PolesBarMagnet";
@@ -198,6 +251,14 @@ TEST_F(MagnetBench, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
         const float x = Any(magnet)->transform()->InverseTransformPoint(p->transform()->position()).x;
         EXPECT_GT(std::fabs(x), 0.06f) << "pin " << i;
     }
+}
+
+// Like poles pushed apart leave a gap a student sees between the magnets' ends, a quarter of a magnet
+// at least: pushed only while they touched, they came to rest end to end, as if they had attracted.
+void ExpectAGapBetween(const GameObject* left, const GameObject* right) {
+    const engine::Rect a = on_screen::Drawn(left), b = on_screen::Drawn(right);
+    EXPECT_GT(b.x - (a.x + a.width), a.width / 4)
+        << left->name << " and " << right->name << " lie end to end";
 }
 
 TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
@@ -225,6 +286,7 @@ TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
     world.RunFor(1.5f);
     EXPECT_NE(right->transform()->parent(), left->transform()) << "south meets south: no snap";
     EXPECT_GT(right->transform()->position().x, before) << "the right magnet is pushed away";
+    ExpectAGapBetween(left, right);
     EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
     // Turned twice, a magnet is back to its start tag.
     Click("Canvas/ResetButton");
@@ -286,6 +348,7 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
     world.RunFor(1.5f);
     EXPECT_NE(other->transform()->parent(), cut->transform());
     EXPECT_GT(other->transform()->position().x, before + 0.001f) << "the other piece is pushed away";
+    ExpectAGapBetween(cut, other);
     EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
     // The far ends are labelled: south and south, so north faces north.
     EXPECT_TRUE(Shown(piece + "/SouthTextBarMagnet") && Shown(base + "CutMagnets/CutSouthPiece/SouthTextBarMagnet1"))
@@ -398,6 +461,11 @@ TEST_F(MagnetBench, TheUnmarkedMagnetRestsLikeTheFloatingOneAndPoleAIsNorth) {
     world.RunFor(3);
     EXPECT_EQ(m->transform()->parent(), Any(content + "PolesHolder")->transform()) << "hung on the holder";
     EXPECT_TRUE(pointsNorth("PolesMagnetEndA", "PolesMagnetEndB")) << "at rest pole A points north, as the floating N does";
+    // The hint to click it again stands clear of it up on the holder's pin (it hid its letter A).
+    ASSERT_TRUE(Shown(screen + "PolesMagnetHand"));
+    on_screen::AtBothSizes(
+        [&] { EXPECT_FALSE(on_screen::Laid(screen + "PolesMagnetHand").Overlaps(on_screen::Drawn(hung))); },
+        [&] { world.Step(); });
     EXPECT_FALSE(Shown(screen + "PolesQuestion"));
     ASSERT_TRUE(Collider(hung));
     Press(hung);
@@ -479,9 +547,40 @@ TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
     world.RunFor(4);
     Press(base + "DirectionContent/HangingMagnet");
     world.RunFor(4);
+    // The card lies still under the red pointer, its E where the pointer is set: turned with it, the card
+    // read N wherever the pointer went.
+    const std::string dial = base + "DirectionContent/CompassDial/";
+    ASSERT_TRUE(Any(dial + "CompassE") && Any(dial + "CompassN")) << "no card of its own under the pointer";
+    const engine::Vector3 e = Any(dial + "CompassE")->transform()->position(),
+                          n = Any(dial + "CompassN")->transform()->position();
     for (int i = 0; i < 6; ++i) Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassClockwise");
     Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassSet");
     EXPECT_TRUE(Shown(base + "FindingDirectionOfSunriseScreen/DirectionCorrect"));
+    EXPECT_NEAR((Any(dial + "CompassN")->transform()->position() - n).magnitude(), 0, 1e-5f)
+        << "the card turned";
+    const engine::Transform* pointer = Any(base + "DirectionContent/Compass/CompassNeedleN")->transform();
+    const engine::Vector3 hub = Any(base + "DirectionContent/Compass")->transform()->position();
+    const engine::Vector3 to = pointer->position() - hub, toE = e - hub;
+    EXPECT_GT((to.x * toE.x + to.z * toE.z) / (std::hypot(to.x, to.z) * std::hypot(toE.x, toE.z)), 0.99f)
+        << "the red pointer is set to the card's E";
+}
+
+TEST_F(MagnetBench, TheHangingMagnetsStandIsInSightUnderTheTabsAndHint) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
+    const std::string content = "Activities/FindingDirectionOfSunrise/DirectionContent/";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect hint = on_screen::Laid(
+                "Activities/FindingDirectionOfSunrise/FindingDirectionOfSunriseScreen/DirectionHand");
+            for (const char* tab : {"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab",
+                                    "Canvas/PlayGroundSubTabs/FindingDirectionTab"})
+                for (const char* part : {"HangArm", "Thread", "HangingMagnet"}) {
+                    const engine::Rect drawn = on_screen::Drawn(content + part);
+                    EXPECT_FALSE(on_screen::Laid(tab).Overlaps(drawn)) << part << " behind " << tab;
+                    EXPECT_FALSE(hint.Overlaps(drawn)) << part << " under the hint";
+                }
+        },
+        [&] { world.Step(); });
 }
 
 TEST_F(MagnetBench, ADragAcrossTheCompassTurnsItByThePixelsRightOrUpTurningItBack) {
@@ -568,6 +667,10 @@ TEST_F(MagnetBench, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {
     Press(base + "CoilSwitch");
     EXPECT_FALSE(Collider(base + "CoilSwitch")) << "no second press before the pins come";
     world.RunFor(10);
+    // The side hint asks for the switch only once the pins have come (it said the bar was a magnet and
+    // to switch off while the switch could not yet be pressed).
+    const std::string said = ShownTextOf("ContextualHelp/SideHint/SideHintBox/SideHintText");
+    EXPECT_NE(said.find("until the pins jump"), std::string::npos) << said;
     // 1.5 t^2 + 3 t: one clock, one pace (three minutes after ten seconds, the press's frames aside).
     const std::string face = engine::testkit::TextOf("LabClock");
     ASSERT_EQ(face.size(), 5u) << face;
@@ -605,8 +708,22 @@ TEST_F(MagnetBench, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
     EXPECT_EQ(hammer->hitCount, 30);
     world.RunFor(21);
     auto* magnet = Any(base + "BeatenMagnet")->GetComponent<BeatingMagnetController>();
-    for (size_t i = 0; i < magnet->pins.size(); ++i)
+    // Fallen, each pin lies flat on the table, clear of the machine's base, not standing on its point in it.
+    const engine::Bounds machineBase =
+        engine::testkit::AnyNamed("HammerMachineBase")->GetComponent<engine::Renderer>()->bounds();
+    for (size_t i = 0; i < magnet->pins.size(); ++i) {
         EXPECT_LT(magnet->pins[i]->transform()->position().y, 0.01f) << "pin " << i << " fell";
+        const engine::Vector3 along = magnet->pins[i]->transform()->TransformDirection({0, 0, 1});
+        EXPECT_LT(std::fabs(along.y), 0.2f) << "pin " << i << " stands up";
+        for (const engine::Renderer* r : magnet->pins[i]->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            EXPECT_GE(b.min().y, -1e-3f) << "pin " << i << " in the table";
+            EXPECT_FALSE(b.min().x < machineBase.max().x && b.max().x > machineBase.min().x &&
+                         b.min().z < machineBase.max().z && b.max().z > machineBase.min().z &&
+                         b.min().y < machineBase.max().y)
+                << "pin " << i << " in the machine's base";
+        }
+    }
     Press(base + "BeatenMagnet");
     world.RunFor(2.5f);
     EXPECT_TRUE(Shown(base + "BeatingScreen/BeatingInference"));
@@ -647,6 +764,41 @@ TEST_F(MagnetBench, GuidedModeLocksTheRowAndHidesResetPopUps) {
     // A second press of the tour's button changes nothing: it is hidden.
     EXPECT_FALSE(Shown("Canvas/GuidedTourButton"));
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
+}
+
+TEST_F(MagnetBench, TheTourWaitsAtThePolesCardWhenTheStandIsLoweredAndLiftedInTwoDrags) {
+    Click("Canvas/GuidedTourButton");
+    Click("TourCanvas/TourCard/GuideNext");
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    Click(std::string(kWhat) + "WhatIsMagnetScreen/StartWhatIsMagnet");
+    Press(std::string(kWhat) + "Bowl");
+    world.RunFor(3);
+    Press(std::string(kWhat) + "WhatBarMagnet");
+    world.RunFor(4.5f);
+    Press(std::string(kWhat) + "Paper");
+    world.RunFor(5);
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Drag the stand's clamp"), std::string::npos);
+    // The card stands clear of the stand and the pin it asks about.
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect card = on_screen::Laid("TourCanvas/TourCard");
+            EXPECT_FALSE(card.Overlaps(on_screen::Drawn(std::string(kWhat) + "Stand"))) << "over the stand";
+            EXPECT_FALSE(card.Overlaps(on_screen::Drawn(std::string(kWhat) + "PinHome/StandPin")))
+                << "over the pin";
+        },
+        [&] { world.Step(); });
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
+    world.RunFor(0.5f);
+    const std::string card = ShownTextOf("TourCanvas/TourCard/GuideText");
+    EXPECT_NE(card.find("Press Poles of a magnet"), std::string::npos)
+        << "the second drag moved the card on: " << card;
+    // The tab the card asks for opens at the activity's end, and the tour goes on there.
+    world.RunFor(5);
+    auto* poles = Any("Canvas/ConceptSubTabs/PolesOfMagnetTab")->GetComponent<engine::Button>();
+    ASSERT_TRUE(poles->interactable) << "the tour's dead end: the card asks for a locked tab";
+    Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Click the bar magnet"), std::string::npos);
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -183,6 +185,25 @@ TEST_F(LiftBench, TheVansStepsStopOnceTheCarIsChosenAgain) {
     Click("Canvas/ChoicePanel/CarButton");
     EXPECT_FALSE(hl::VehicleSelection::Get()->isVanSelected);
     EXPECT_EQ(TextOf("Canvas/ReadoutPanel/ForceRequired"), "Force Required = 9800 N");
+}
+
+// The van's body stands on its wheels over the platform, its windscreen on its front: the
+// body was drawn a metre and more down, sunk through the floor under a windscreen left in the air.
+TEST_F(LiftBench, TheVanStandsOnThePlatformWithItsWindscreenOnIt) {
+    auto box = [](const std::string& path) {
+        engine::GameObject* go = engine::testkit::Any(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? go->GetComponent<engine::Renderer>()->bounds() : engine::Bounds{};
+    };
+    Click("Canvas/ChoicePanel/VanButton");
+    const engine::Bounds platform = box("LiftRig/LiftObject/Platform"),
+                         body = box("LiftRig/LiftObject/Van/VanBody"),
+                         wheel = box("LiftRig/LiftObject/Van/VanWheel0"),
+                         screen = box("LiftRig/LiftObject/Van/VanWindscreen");
+    EXPECT_NEAR(wheel.min().y, platform.max().y, 0.02f) << "the wheels stand on the platform";
+    EXPECT_GT(body.min().y, platform.max().y) << "the body sinks through the platform";
+    EXPECT_LT(body.min().y, wheel.max().y) << "the body floats over its wheels";
+    EXPECT_TRUE(body.Contains(screen.center)) << "the windscreen stands off the body";
 }
 
 TEST_F(LiftBench, TheTourFreesOneControlAtATimeAndEndsAtTheGauge) {

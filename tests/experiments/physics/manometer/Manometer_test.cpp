@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +28,7 @@
 #include "experiments/physics/manometer/Tour.h"
 #include "experiments/physics/manometer/Views.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -421,9 +423,61 @@ TEST_F(ManometerBench, EachSetUpHasItsOwnViewsAndTheTopViewLooksDownFlat) {
     EXPECT_EQ(TextOf("Canvas/ViewCaption"), "Left View");
     Click("Canvas/TopViewButton");
     EXPECT_TRUE(cam->orthographic);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.6f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, views->topViewSize);
     Click("Canvas/FrontViewButton");
     EXPECT_FALSE(cam->orthographic);
+}
+
+// From one close-up straight to the other, one way back shows, the close-up's own: the other's, left up
+// beside it, was a second Back that led somewhere else.
+TEST_F(ManometerBench, OneCloseUpToTheOtherLeavesOneWayBack) {
+    struct Case {
+        const char *first, *second, *back, *staleBack, *otherWayIn;
+    } cases[] = {
+        {"Canvas/CanCloseButton", "Canvas/UTubeCloseButton", "Canvas/UTubeBackButton", "Canvas/CanBackButton",
+         "Canvas/CanCloseButton"},
+        {"Canvas/UTubeCloseButton", "Canvas/CanCloseButton", "Canvas/CanBackButton", "Canvas/UTubeBackButton",
+         "Canvas/UTubeCloseButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        Click(c.first);
+        Run(2);
+        Click(c.second);
+        Run(2);
+        EXPECT_TRUE(Shown(c.back));
+        EXPECT_FALSE(Shown(c.staleBack)) << "two ways back";
+        EXPECT_TRUE(Shown(c.otherWayIn)) << "no way back into the first close-up";
+        Click(c.back);
+        Run(2);
+        EXPECT_FALSE(Shown("Canvas/CanBackButton"));
+        EXPECT_FALSE(Shown("Canvas/UTubeBackButton"));
+    }
+}
+
+// Looked down on, each set-up with its U-tube fills much of the screen, all of it in sight: at the
+// size of a bench three metres across it was a speck in the middle of the table.
+TEST_F(ManometerBench, TheTopViewShowsEachSetUpLargeAndWhole) {
+    for (const char* medium :
+         {"Canvas/MediumBar/AirPressureButton", "Canvas/MediumBar/LiquidPressureButton"}) {
+        SCOPED_TRACE(medium);
+        Click(medium);
+        Click("Canvas/TopViewButton");
+        Run(2);
+        on_screen::AtBothSizes(
+            [&] {
+                const char* setUp = std::string(medium).find("Air") != std::string::npos
+                                        ? "AirPressureSetup"
+                                        : "LiquidPressureSetup";
+                const engine::Rect a = on_screen::Drawn(setUp), u = on_screen::Drawn("UTube");
+                const float left = std::min(a.x, u.x), right = std::max(a.x + a.width, u.x + u.width);
+                const float w = static_cast<float>(engine::Screen::width());
+                EXPECT_GT(right - left, 0.4f * w) << "a speck on the table";
+                EXPECT_GE(left, 0);
+                EXPECT_LE(right, w);
+            },
+            [&] { world.Step(); });
+    }
 }
 
 TEST_F(ManometerBench, AFreshInstallNeverStartsTheTourAndTheButtonStartsItForOneLoad) {

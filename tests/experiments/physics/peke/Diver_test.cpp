@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -113,6 +114,38 @@ TEST_F(Diver, TheDiverSplashesIntoTheWaterClearOfTheBoardsAndSwimsThere) {
             << "the head above the water";
         EXPECT_LT(swim.y, 0) << "the body in it";
     }
+}
+
+// The splash's drops are thrown up a little and fall back into the pool, gone within two seconds:
+// left to the emitter's defaults they floated up past the top of the tower.
+TEST_F(Diver, TheSplashsDropsFallBackIntoThePool) {
+    Height(4);
+    world.Step();
+    Press("Canvas/DiveButton");
+    ASSERT_TRUE(world.RunUntil([&] { return diver->isGrounded; }, 6));
+    auto* splash = Any("Splash")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(splash, nullptr);
+    world.Step();
+    EXPECT_GT(splash->particleCount(), 0) << "no splash";
+    float highest = -1e9f;
+    world.RunUntil(
+        [&] {
+            for (const auto& drop : splash->DrawnParticles()) highest = std::max(highest, drop.position.y);
+            return false;
+        },
+        2.5f);
+    EXPECT_LT(highest, 2.5f) << "the drops rise far above the water";
+    EXPECT_EQ(splash->particleCount(), 0) << "drops left hanging in the air";
+}
+
+// The play/pause button says what a press will do: paused, it offers Play.
+TEST_F(Diver, ThePlayPauseButtonSaysWhatAPressWillDo) {
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Pause");
+    Press("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Play") << "paused, the button still reads Pause";
+    Press("Canvas/PlayPauseButton");
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Pause");
 }
 
 // On each platform the diver is a person standing on the board: feet on its top at the platform's

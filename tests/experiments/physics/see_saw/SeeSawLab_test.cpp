@@ -3,6 +3,7 @@
 // level), a full slot refused, the first-time message and its key.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,8 @@ struct SeeSawLab : lab_test::LabScene {
 TEST_F(SeeSawLab, UnequalMomentsTipTheSeeSawAndEqualOnesKeepItLevel) {
     Run(2.2f);
     EXPECT_EQ(engine::Prefs::GetInt("EditModeMessageSeen", 0), 1) << "the first-time message was shown";
-    Place(1, 1);  // 2 kg at arm 2 on the left
-    Place(7, 1);  // 2 kg at arm 1.5 on the right
+    Place(1, 1);  // 2 N at arm 2 on the left
+    Place(7, 1);  // 2 N at arm 1.5 on the right
     ASSERT_EQ(Object::instance->listOfObjects.size(), 2u);
     Click("Canvas/ObserveButton");
     Run(0.5f);
@@ -74,10 +75,10 @@ TEST_F(SeeSawLab, UnequalMomentsTipTheSeeSawAndEqualOnesKeepItLevel) {
     Run(1);
     EXPECT_TRUE(BarHeld());
     ASSERT_EQ(Object::instance->listOfObjects.size(), 2u);
-    Place(8, 2);  // 3 kg at arm 2 on the right: 1.5 + 3
-    Place(1, 3);  // 4 kg at arm 2 on the left, on the 2 kg: 2 + 4
-    Place(2, 0);  // 1 kg at arm 1.5 on the left: + 0.75
-    Place(2, 1);  // 2 kg on it: + 1.5
+    Place(8, 2);  // 3 N at arm 2 on the right: 1.5 + 3
+    Place(1, 3);  // 4 N at arm 2 on the left, on the 2 N: 2 + 4
+    Place(2, 0);  // 1 N at arm 1.5 on the left: + 0.75
+    Place(2, 1);  // 2 N on it: + 1.5
     Click("Canvas/ObserveButton");
     Run(0.3f);
     EXPECT_FLOAT_EQ(Object::instance->leftSideTotal, 2 + 4 + 0.75f + 1.5f);
@@ -173,9 +174,9 @@ TEST_F(SeeSawLab, EachTourCardMovesOnByThePressItAsksFor) {
     const std::string marker = weight + "/Marker/MoveRightButton";
     const Step steps[] = {
         {"Canvas/FormulaButton", false, 1.2f, "Press the number 1"},
-        {"Canvas/Number1Button", false, 0.4f, "Choose 2 kg."},
+        {"Canvas/Number1Button", false, 0.4f, "Choose 2 N."},
         {"Canvas/WeightPanel/Weight1Button", false, 2, "Press the number 7"},
-        {"Canvas/Number7Button", false, 0.4f, "Choose 2 kg again"},
+        {"Canvas/Number7Button", false, 0.4f, "Choose 2 N again"},
         {"Canvas/WeightPanel/Weight1Button", false, 2, "Press Observe mode and watch"},
         {"Canvas/ObserveButton", false, 2.5f, "Press Show the moments"},
         {"Canvas/ValuesButton", false, 1.2f, "Press Modification mode"},
@@ -198,10 +199,69 @@ TEST_F(SeeSawLab, EachTourCardMovesOnByThePressItAsksFor) {
     EXPECT_EQ(engine::testkit::TextOf("Canvas/TourCard/GuideNext/GuideNextText"), "Finish");
 }
 
+// What the student reads multiplies to the sums the values panels show: the placed weight's caption
+// (newtons) times its slot's distance from the pivot as the formula panel gives it (metres). With the
+// weights captioned in kilograms and no distances shown, 2 kg at the end of the see-saw read "2 N.m".
+TEST_F(SeeSawLab, TheCaptionsAndTheFormulaMultiplyToTheSumsShown) {
+    Run(2.6f);
+    Click("Canvas/InfoButton");
+    Click("Canvas/FormulaButton");
+    Run(1.2f);
+    const std::string formula = engine::testkit::TextOf("Canvas/FormulaPanel");
+    // The hint card above stays readable with the formula open.
+    EXPECT_FALSE(on_screen::Laid("Canvas/FormulaPanel")
+                     .Overlaps(on_screen::Laid("ContextualHelp/SideHint/SideHintBox")))
+        << "the formula covers the hint";
+    // The distance the formula panel gives slot n: "n and m are D m" or "..., n and m D m".
+    const auto metres = [&formula](int n) {
+        const int near = n < 9 - n ? n : 9 - n;  // slot n and its mirror on the other side
+        const std::string pair = std::to_string(near) + " and " + std::to_string(9 - near) + " ";
+        const std::size_t at = formula.find(pair);
+        if (at == std::string::npos) return -1.0;
+        std::size_t from = at + pair.size();
+        if (formula.compare(from, 4, "are ") == 0) from += 4;
+        return std::atof(formula.c_str() + from);
+    };
+    struct Case {
+        int slot, button;
+        const char* placed;  // the placed weight under its slot
+        const char* panel;   // the values panel of its side
+    };
+    const Case cases[] = {
+        {1, 1, "Left_2Slot/Weight2Kg(Clone)", "Canvas/LeftSideValues"},
+        {3, 3, "Left_1Slot/Weight4Kg(Clone)", "Canvas/LeftSideValues"},
+        {7, 2, "Right_1.5Slot/Weight3Kg(Clone)", "Canvas/RightSideValues"},
+        {5, 0, "Right_0.5Slot/Weight1Kg(Clone)", "Canvas/RightSideValues"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placed);
+        Click("Canvas/ResetButton");
+        Run(1.5f);
+        Place(c.slot, c.button);
+        const std::string caption =
+            engine::testkit::TextOf(Any(std::string("SeeSawBar/SlotsHolder/Slots/") + c.placed)
+                                        ->transform()
+                                        ->GetChild(1)
+                                        ->gameObject());
+        ASSERT_NE(caption.find(" N"), std::string::npos) << "a weight in newtons: " << caption;
+        const double arm = metres(c.slot);
+        ASSERT_GT(arm, 0) << "the formula gives slot " << c.slot << "'s distance: " << formula;
+        Click("Canvas/ObserveButton");
+        Run(2.6f);
+        Click("Canvas/ValuesButton");
+        Run(1.2f);
+        const std::string shown = engine::testkit::TextOf(c.panel);
+        const std::size_t eq = shown.find('=');
+        ASSERT_NE(eq, std::string::npos) << shown;
+        EXPECT_NEAR(std::atof(shown.c_str() + eq + 1), std::atof(caption.c_str()) * arm, 1e-6) << shown;
+        EXPECT_NE(shown.find(" N.m"), std::string::npos) << shown;
+    }
+}
+
 TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
-    Place(1, 0);  // 1 kg at arm 2 on the left: 1
-    Place(6, 3);  // 4 kg at arm 1 on the right: 2
-    Place(3, 1);  // 2 kg at arm 1 on the left: 1 + 1 = 2
+    Place(1, 0);  // 1 N at arm 2 on the left: 1
+    Place(6, 3);  // 4 N at arm 1 on the right: 2
+    Place(3, 1);  // 2 N at arm 1 on the left: 1 + 1 = 2
     Click("Canvas/ObserveButton");
     Run(1);
     EXPECT_FLOAT_EQ(Object::instance->leftSideTotal, 2);

@@ -222,6 +222,22 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
     auto* cam = engine::Camera::main();
     EXPECT_FLOAT_EQ(cam->rect.x, 0.5f) << "the Moon in the right half, the days on the left";
     const std::string panel = screen + "LeftHalf/MoonPanel/";
+    // The Moon's sunlit half on show shines evenly by itself: shaded by the scene's lamp, the full
+    // moon's face went grey on one side and read as a gibbous moon.
+    const auto sunlitHalfShines = [] {
+        int shown = 0;
+        for (int d = 0; d <= 30; ++d) {
+            auto* lit = Obj("Main/Earth & Moon/EarthMoonTemplate(Clone)/PhasesMoon/Day" + std::to_string(d) +
+                            "/SunlitHalf");
+            if (!lit) continue;
+            ++shown;
+            const auto* r = lit->GetComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(r && r->sharedMaterial());
+            EXPECT_GT(r->sharedMaterial()->GetColor("_EmissionColor").g, 0.4f) << "day " << d;
+        }
+        EXPECT_EQ(shown, 1) << "one look of the Moon at a time";
+    };
+    sunlitHalfShines();
     struct Step {
         const char* button;
         int presses;
@@ -235,6 +251,7 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
         for (int k = 0; k < s.presses; ++k) Click(panel + s.button);
         EXPECT_EQ(ShownTextOf(panel + "DayText"), s.day);
         EXPECT_EQ(ShownTextOf(panel + "MoonName"), s.phase);
+        sunlitHalfShines();
     }
     Click(screen + "EarthViewBtn");
     Run(0.3f);

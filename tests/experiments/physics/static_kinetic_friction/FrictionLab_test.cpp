@@ -2,10 +2,10 @@
 // tour's order, the concept bench's limit, graph and quiz (with the mended faults: a slip before any
 // point is plotted, a slide carried far past its stop by a long frame, a reset hint on the wrong
 // experiment), and the playground's readouts and start-zone watcher.
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,16 +13,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/static_kinetic_friction/ConceptController.h"
 #include "experiments/physics/static_kinetic_friction/PlaygroundController.h"
 #include "experiments/physics/static_kinetic_friction/Window_Graph.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -124,6 +129,92 @@ TEST_F(FrictionLab, TheHangingBlockAndItsStringFallBesideTheTableNotThroughIt) {
         world.RunFor(m2 < 3 ? 0.2f : 40);
         EXPECT_GT(leftSide(c->WoodblockSmall.get()), edge) << "hanging block at m2 = " << m2;
         EXPECT_GT(c->RopeDown->transform()->localPosition.x, edge) << "string down at m2 = " << m2;
+    }
+}
+
+// From the view the bench opens on, the hanging block is in sight as the load is applied and while
+// it is raised: a look from the camera at its corners meets the block before the table's top. Beside
+// the table's end but under its near corner, it was hidden for the whole of the experiment.
+TEST_F(FrictionLab, TheHangingBlockIsInSightFromTheFrontView) {
+    ConceptController* c = OpenConcept();
+    const std::string bench = "Controller/Concept/ConceptBench(Clone)/";
+    const auto* top = engine::testkit::Any(bench + "ConceptTable")->GetComponent<engine::Renderer>();
+    ASSERT_NE(top, nullptr);
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    for (float m2 : {0.2f, 1.0f}) {
+        SCOPED_TRACE(m2);
+        Load(m2);
+        world.RunFor(0.2f);
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Bounds block = c->WoodblockSmall->GetComponent<engine::Renderer>()->bounds();
+        const engine::Vector3 eye = cam->transform()->position();
+        for (float fx : {0.f, 1.f})
+            for (float fy : {0.f, 1.f}) {
+                const engine::Vector3 corner{fx ? block.max().x : block.min().x,
+                                             fy ? block.max().y : block.min().y, block.min().z};
+                const engine::Vector3 to = corner - eye;
+                const engine::Ray look{eye, to.normalized()};
+                const float hit = on_screen::EntersBox(look, top->bounds());
+                EXPECT_TRUE(hit < 0 || hit > to.magnitude())
+                    << "the table's top hides the block's corner " << fx << ", " << fy;
+            }
+    }
+}
+
+// In the tour, the card that names what the bench shows stands clear of it: the bench's own label
+// over the slab ("The load pulls the block", "Not moving") was under the card, its ends peeking out;
+// and the graph and the controls beside it leave the label whole.
+TEST_F(FrictionLab, TheTourCardsLeaveTheBenchLabelsInSight) {
+    for (const char* step :
+         {"Canvas/TourButton", "Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+          "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+          "Canvas/camOrbitClickI/OrbitHintButton",
+          "Canvas/TabBar/Concept/TabHint/TabHintActions/TabHintStart",
+          "Controller/Concept/ConceptBench(Clone)/ConceptCanvas/ConceptPanel/GraniteButton"}) {
+        SCOPED_TRACE(step);
+        Press(step);
+        world.RunFor(1.5f);
+    }
+    engine::testkit::SetSlider(kConcept + "ConceptPanel/M1SliderRow/M1Slider", 4);
+    world.RunFor(1.5f);
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.RunFor(1.5f);
+    const auto shownCard = [] {
+        for (int i = 0; i < 12; ++i)
+            if (GameObject* c =
+                    engine::testkit::Obj(kConcept + "ConceptCards/ConceptCard" + std::to_string(i)))
+                return c;
+        return static_cast<GameObject*>(nullptr);
+    };
+    struct Case {
+        float m2;
+        const char* label;
+    };
+    for (Case c : {Case{0.2f, "LoadLabel"}, Case{1.1f, "NotMovingLabel"}}) {
+        SCOPED_TRACE(c.label);
+        Load(c.m2);
+        world.RunFor(1.5f);
+        GameObject* card = shownCard();
+        GameObject* label =
+            engine::testkit::Obj(std::string("Controller/Concept/ConceptBench(Clone)/") + c.label);
+        ASSERT_TRUE(card && label) << "a card and the label are up";
+        const auto* words = label->GetComponent<engine::TextMesh>();
+        ASSERT_NE(words, nullptr);
+        // The words' box, as wide as their longest line (the helper measures one line).
+        const on_screen::Word one = on_screen::WordOnScreen(*words);
+        std::size_t longest = 0, from = 0;
+        for (std::size_t end; (end = words->text.find('\n', from)) != std::string::npos; from = end + 1)
+            longest = std::max(longest, end - from);
+        longest = std::max(longest, words->text.size() - from);
+        const float wide = (one.box.width - one.high) * float(longest) / float(words->text.size()) + one.high;
+        const engine::Rect said{one.box.x + (one.box.width - wide) / 2, one.box.y, wide, one.box.height};
+        EXPECT_FALSE(on_screen::Laid(card).Overlaps(said))
+            << "the card " << card->name << " covers the label";
+        for (const char* panel : {"Window_Graph", "ConceptPanel"})
+            if (GameObject* p = engine::testkit::Obj(kConcept + panel)) {
+                EXPECT_FALSE(on_screen::Laid(p).Overlaps(said)) << panel << " covers the label";
+            }
     }
 }
 
@@ -263,6 +354,41 @@ TEST_F(FrictionLab, ThePlaygroundReadsOutThePullAndOffersTheResetOnceTheBlockLea
     EXPECT_TRUE(p->last().moves);
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_FALSE(p->Allslider[2]->interactable);
+}
+
+// A push shows what pushes: the hand on the block's far face and the push's arrow pointing into the
+// block, with no rope lying through the hand and no pull arrow left pointing the other way; back to a
+// pull, the rope, its hand and the pull's arrow return.
+TEST_F(FrictionLab, APushShowsTheHandAndItsArrowNotTheRopeAndThePull) {
+    PlaygroundController* p = OpenPlayground();
+    ASSERT_NE(p, nullptr);
+    Press(kPlay + "SetMassButton");
+    Press(kPlay + "SetAngleButton");
+    struct Case {
+        float force;
+        bool pulling;
+    };
+    for (Case c : {Case{-300, false}, Case{200, true}}) {
+        SCOPED_TRACE(c.force);
+        engine::testkit::SetSlider(kPlay + "ForceSliderRow/ForceSlider", c.force);
+        world.RunFor(0.3f);
+        EXPECT_EQ(p->Rope->activeInHierarchy(), c.pulling) << "the rope";
+        EXPECT_EQ(p->RF->activeInHierarchy(), c.pulling) << "the pulling hand";
+        EXPECT_EQ(p->LF->activeInHierarchy(), !c.pulling) << "the pushing hand";
+        EXPECT_EQ(p->Righyaroow->activeInHierarchy(), c.pulling) << "the pull's arrow";
+        ASSERT_FALSE(p->PushFreebody.empty());
+        EXPECT_EQ(p->PushFreebody[0]->activeInHierarchy(), !c.pulling) << "the push's arrow";
+    }
+    // Each hand is a hand's shape, made for it, not a primitive ball on its sleeve.
+    for (const char* part : {"Rope/PullHand/PullHandPalm", "PushHand/PushHandPalm"}) {
+        SCOPED_TRACE(part);
+        GameObject* hand = engine::testkit::Any("Controller/Playground/PlaygroundBench(Clone)/FloorHolder/" +
+                                                std::string(part));
+        ASSERT_NE(hand, nullptr);
+        const auto* shape = hand->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(shape && shape->sharedMesh);
+        EXPECT_NE(shape->sharedMesh->path.find(".glb"), std::string::npos) << shape->sharedMesh->path;
+    }
 }
 
 TEST_F(FrictionLab, AnAngleOfNinetyStandsTheBlockAtTheWall) {
