@@ -133,7 +133,11 @@ class WhatTheLabsVideosShowWhen(unittest.TestCase):
     # (video, the thing, its box on the clip, the note that names it, the note's box clear of the
     # other things drawn, moments to look at): a note comes and goes with the thing it names.
     NOTES = [("InVitro", "the mother's womb", (420, 60, 160, 120), "its note", (445, 190, 155, 24),
-              (18.5, 19.5, 23.5))]
+              (18.5, 19.5, 23.5)),
+             # The egg in the dish, left of where the fertilised egg and then its cells stand, over
+             # the dish; its note above where it came from.
+             ("InVitro", "the egg from the mother", (260, 170, 20, 28), "its note", (30, 132, 220, 20),
+              (5, 13.5, 14.5, 18))]
 
     @staticmethod
     def drawn_in(frame, box):

@@ -2,9 +2,9 @@
 """The tours' builders, on tours made here: a guided mode shows its cards where its card stands
 (whatever corner of the card its place names), a tour of cards starts with the lab's own calls
 around the manager's and ends by the manager, a camera tour's hints are a notice or a panel whose
-button takes the hint's step (or the lab's own hint), and its Start moves the objective on; and a
-part label's words stand on the side they are told, its line reaching the part, a name plate
-running under its words from where they start."""
+button takes the hint's step (or the lab's own hint), and its Start moves the objective on and
+goes; and a part label's words stand on the side they are told, its line reaching the part, a
+name plate running under its words from where they start."""
 import os
 import sys
 import unittest
@@ -105,9 +105,14 @@ class CameraTours(unittest.TestCase):
         for start, slides in ((True, True), (False, False)):
             with self.subTest(start=start):
                 camera_tour, holder, script = self.make(tour.camera_words("the bench"), start, slides)
-                nexts = [camera_tour.next] + ([camera_tour.start] if start else [])
-                for b in nexts:
-                    self.assertEqual(clicks(b), [(holder["id"], "ObejctiveNextClick")])
+                self.assertEqual(clicks(camera_tour.next), [(holder["id"], "ObejctiveNextClick")])
+                if start:
+                    # The Start goes once it has taken the lesson on: left up it asks again for
+                    # what was done; the banner's words stay.
+                    me = camera_tour.start["id"]
+                    self.assertEqual(clicks(camera_tour.start),
+                                     [(holder["id"], "ObejctiveNextClick"), (me, "SetActive")])
+                    self.assertIs(component(camera_tour.start, "Button")["onClick"][1]["argument"], False)
                 self.assertEqual(camera_tour.start is not None, start)
                 self.assertEqual("objectivePanleTransform" in script, slides)
                 self.assertEqual(camera_tour.screen[0], camera_tour.objective)

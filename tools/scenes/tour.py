@@ -451,7 +451,7 @@ class CameraTour:
     """The camera tour a lab offers before its bench: the objective panel ("ObjectivePanel", its
     text and its Next), the tour's button and its Leave (in one place, shown in turn), the banner
     ("TourBanner", its words and, where `start`, its Start, which takes the lesson on once the
-    objective has slid away) and the five hints of the camera lesson ("Hint_<key>" by
+    objective has slid away, and goes once it has) and the five hints of the camera lesson ("Hint_<key>" by
     camera_words' keys, `hint_y` over the bottom edge): a yellow notice each, the zoom and turn
     hints a panel with the button that takes their step for the student (a touch screen has no
     wheel, and its drag does not end the turn step); a hint given as an object is the lab's own.
@@ -507,12 +507,18 @@ class CameraTour:
 
     def script(self, holder, ns, slides=True, **fields):
         """The tour script on `holder` (tour.script's, `fields` its further arguments), the
-        objective's Next and the banner's Start moving the objective on; the objective slides away
-        where `slides`."""
+        objective's Next and the banner's Start moving the objective on (the Start then going); the
+        objective slides away where `slides`."""
         nexts = [self.next] + ([self.start] if self.start else [])
-        return script(holder, ns, self.button, self.leave, self.banner, self.objective,
-                      dict(zip(HINTS, self.hints.values())), nexts=nexts,
-                      objective_rect=self.objective if slides else None, **fields)
+        holder = script(holder, ns, self.button, self.leave, self.banner, self.objective,
+                        dict(zip(HINTS, self.hints.values())), nexts=nexts,
+                        objective_rect=self.objective if slides else None, **fields)
+        if self.start:
+            # Answered once it has taken the lesson on: left up, it stood over the bench through
+            # the whole lesson, asking again for what was done (leaving the tour reloads the scene,
+            # which brings it back for the next tour).
+            component(self.start, "Button")["onClick"].append(set_active(self.start, False))
+        return holder
 
 
 class GuidedMode:

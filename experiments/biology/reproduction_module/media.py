@@ -38,8 +38,9 @@ def in_vitro():
     fertilised and dividing in the dish, the embryo put back into the mother's womb."""
     dish, egg, sperm, womb = "0xcfe8f5", "0xf6d8b8", "0x9fb8d9", "0xe8a0a8"
     things = [box(200, 200, 240, 40, dish), note("the dish", 280, 250, WORDS)]
+    # The egg's note goes with it, as it divides.
     things += [box("60+200*%s" % ramp(1, 4), 170, 40, 40, egg, "lt(t,14)"),
-               note("an egg from the mother", 30, 130, WORDS)]
+               note("an egg from the mother", 30, 130, WORDS) + ":enable='lt(t,14)'"]
     for k in range(4):
         things.append(box("600-260*%s" % ramp(5 + 0.4 * k, 8 + 0.4 * k), 150 + 12 * k, 14, 6, sperm, "lt(t,10)"))
     things.append(box(280, 170, 40, 40, "0xf0c090", "between(t,10,14)"))

@@ -1,6 +1,7 @@
 // Labs whose camera tour has a Start on its banner, each on its own scene as a student meets it:
-// once the lesson has begun, a further press of Start (or of the objective's Next) does nothing. A
-// repeat press gave the first hint again, standing under the hint the student was on.
+// the Start goes once it has taken the lesson on, and once the lesson has begun a further press of
+// Start (or of the objective's Next) does nothing. A repeat press gave the first hint again,
+// standing under the hint the student was on.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -32,6 +33,10 @@ TEST_P(CameraTourStart, ARepeatPressOnceTheLessonHasBegunDoesNothing) {
     Run(1.1f);  // the objective slides away
     Click(On("TourBanner/TourStart"));
     ASSERT_TRUE(Shown(On("Hint_left"))) << "Start gives the lesson's first hint";
+    // Answered, the Start goes (left up, it asked again for what was done through the whole
+    // lesson); the banner's words stay to say the tour is on.
+    EXPECT_FALSE(Shown(On("TourBanner/TourStart"))) << "the Start stays up through the lesson";
+    EXPECT_TRUE(Shown(On("TourBanner/TourBannerText")));
 
     Click(On(lab.leftView));
     Run(1.1f);

@@ -312,6 +312,10 @@ def globe_scene():
     target = O("GlobeCentre", pos=GLOBE)
     cam = camera_views.main(pos=(0, 0.8, -7.5), rot=(6, 0, 0), fov=60, outline=False, clear="SolidColor",
                             background=SPACE_SKY["colors"]["_Color"])
+    # A light the camera carries lights the face it looks at, from whichever side a view or a turn
+    # shows the globe: the sun alone, from the front, left the left side of the globe dark.
+    cam["children"].append(O("FaceLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.55,
+                                            "color": [1, 1, 1, 1]}]))
     sea = apparatus.prop("Sea", "sphere", GLOBE, (RADIUS * 2,) * 3, [0.15, 0.4, 0.8, 1])
     land = []
     for i, (lat, lon, w, h) in enumerate(((10, 20, 1.4, 1.8), (45, 60, 2.2, 1.0), (-25, 135, 0.9, 0.6), (-10, -60, 1.0, 1.2),
@@ -414,7 +418,8 @@ def globe_scene():
         list(c_panels.values()) + list(r_panels.values()) + [bird, animal]
     others = assemble(bridge, cam, target, screen, hints, fields,
                       {"Front": ((0, 0.8, -7.5), (6, 0, 0)), "Left": ((-7.5, 0.8, 0), (6, 90, 0)),
-                       "Right": ((7.5, 0.8, 0), (6, -90, 0)), "Top": ((0, 7.5, -0.5), (85, 0, 0))}, group=2)
+                       "Right": ((7.5, 0.8, 0), (6, -90, 0)), "Top": ((0, 7.5, -0.5), (85, 0, 0))}, group=2,
+                      sun=camera_views.sun(intensity=0.6))
     scene = {"objects": others + [cons_t, rem_t, mig_t, globe, forest, c_group, m_group, globe_pose,
                                   target] + list(groups.values())}
     write_json(out_path(__file__, "ConsPlantsAnimals2.json"), scene)
@@ -469,9 +474,10 @@ GLOBE_CLOSE_VIEWS = {"Front": ((0, 0.5, -4.5), (6, 0, 0)), "Left": ((-4.5, 0.5, 
                      "Right": ((4.5, 0.5, 0), (6, -90, 0)), "Top": ((0, 4.6, -0.3), (85, 0, 0))}
 
 
-def assemble(bridge, cam, target, screen, hints, fields, views, group):
+def assemble(bridge, cam, target, screen, hints, fields, views, group, sun=None):
     """The bridge, the camera with its views and orbit, the tour, the reset and labels buttons, the
-    canvas: what both scenes have. `group` is the view-button group the scene's topics show."""
+    canvas, the sun (the bench's usual unless given): what both scenes have. `group` is the
+    view-button group the scene's topics show."""
     views_holder = O("CameraSwitch", [])
     chrome = browser.Chrome(NS, "ConservationUIStateBridge", "In this tour you will learn to move the camera, then "
                             "see how forests are lost and what that does to the Earth, and how we protect plants "
@@ -498,7 +504,7 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
         rects = {k.replace("CamViewButtons", "GlobeViewButtons"): v for k, v in camera_views.VIEW_RECTS.items()}
     canvas = chrome.canvas(screen, views=[other_box], on_top=hints.values(), rects=rects)
     buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]
-    return buses + [canvas, cam, camera_views.sun(), bridge, views_holder, script,
+    return buses + [canvas, cam, sun or camera_views.sun(), bridge, views_holder, script,
             O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])] + list(poses.values()) + \
         list(poses2.values())
 

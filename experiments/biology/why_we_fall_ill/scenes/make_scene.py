@@ -540,9 +540,6 @@ def common_scene():
     bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
     bind(help_ok, ns.call(frame, "Instruction_Manager", "CloseGuidancePanel"))
     tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
-    # The banner's Start is answered once it has taken the lesson on: left up, it stood over the town
-    # through the whole lesson, asking again for what was done.
-    component(camera_tour.start, "Button")["onClick"].append(set_active(camera_tour.start, False))
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +
              list(poses.values())}
     write_json(out_path(__file__, "_CommonScene.json"), scene)

@@ -1,14 +1,17 @@
 // The conservation browser's views and sky, headless from its scenes: the globe's second set of
-// view buttons moves the camera to the globe's close views (the first set to the wide ones), and
-// each category puts up its topic's sky, which a reset keeps.
+// view buttons moves the camera to the globe's close views (the first set to the wide ones), every
+// view sees the globe's face lit, and each category puts up its topic's sky, which a reset keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/biology/cons_plants_animals/ConservationUIStateBridge.h"
@@ -57,6 +60,34 @@ TEST_F(ConservationViews, EachSetOfViewButtonsMovesTheCameraToItsOwnPoses) {
         Click(std::string("Canvas/GlobeViewButtons/") + v + "ViewButton");
         EXPECT_LT(FromPose(std::string("Cam") + v + "Pos2"), 0.05f) << v;
         EXPECT_GT(FromPose(std::string("Cam") + v + "Pos"), 1.0f) << v << ": not the wide view";
+    }
+}
+
+// How much light falls on the middle of the globe's face the camera looks at, as the window draws
+// it: each directional light by how squarely it strikes that face (one light straight on gives 1).
+float LightOnTheFaceSeen() {
+    const engine::Vector3 centre = engine::testkit::AnyNamed("GlobeCentre")->transform()->position();
+    const engine::Vector3 face = (Obj("Main Camera")->transform()->position() - centre).normalized();
+    float light = 0;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        for (engine::Light* l : root->GetComponentsInChildren<engine::Light>())
+            if (l->isActiveAndEnabled() && l->type == engine::LightType::Directional)
+                light += l->intensity * std::max(0.f, engine::Vector3::Dot(face, -l->transform()->forward()));
+    return light;
+}
+
+// Whichever view a student picks, wide or close, the face of the globe toward them is lit: with the
+// sun alone, from the front, the left views showed the globe's dark side.
+TEST_F(ConservationViews, EveryViewSeesTheGlobesFaceLit) {
+    Load(2);
+    // The wide views first, then, in a globe category, the globe's own close views.
+    for (const char* set : {"Canvas/CamViewButtons/", "Canvas/GlobeViewButtons/"}) {
+        if (std::string(set) == "Canvas/GlobeViewButtons/") Click("Canvas/ConsequencesButton", 2);
+        for (const char* v : {"Left", "Top", "Right", "Front"}) {
+            Click(std::string(set) + v + "ViewButton");
+            EXPECT_GE(LightOnTheFaceSeen(), 0.4f)
+                << set << v << ": the globe's face toward the student is dark";
+        }
     }
 }
 

@@ -539,8 +539,10 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
     Click("UICanvas/CameraButtons/LeftViewButton");
     world.RunFor(1.1f);
     EXPECT_TRUE(AnyNamed("Hint_front")->activeSelf());
-    // A restless second Start does nothing: the first hint stays down under the second one.
-    Click("UICanvas/TourBanner/TourStart");
+    // The Start went as it took the lesson on, so a restless student has no second Start to press:
+    // the first hint stays down under the second one, and the banner still says the tour is on.
+    EXPECT_FALSE(Obj("UICanvas/TourBanner/TourStart")) << "the Start stays up asking again for the lesson";
+    EXPECT_TRUE(Obj("UICanvas/TourBanner/TourBannerText"));
     EXPECT_FALSE(AnyNamed("Hint_left")->activeSelf()) << "a second Start gave the first hint again";
     EXPECT_TRUE(AnyNamed("Hint_front")->activeSelf());
     float fov = engine::Camera::main()->fieldOfView;
