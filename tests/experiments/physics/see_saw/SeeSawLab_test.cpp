@@ -332,6 +332,49 @@ TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
         << "the box-limit message is gone";
 }
 
+// The see-saw tipped as far as it goes, to either side, with the formula open: the formula lies clear
+// of the raised end's seat and handle (by a gap a student sees) and of the hint card, on the laptop
+// screen and on the full one.
+TEST_F(SeeSawLab, TheFormulaLeavesTheRaisedEndOfTheTippedSeeSawInSight) {
+    Run(2.6f);
+    Click("Canvas/InfoButton");
+    struct Case {
+        const char* heavy;
+        int slots[2];     // the two slots the heaviest weights go on
+        const char* end;  // the end that goes up
+    };
+    const Case cases[] = {{"left heavy", {1, 2}, "Right"}, {"right heavy", {8, 7}, "Left"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heavy);
+        Click("Canvas/ResetButton");
+        Run(1.5f);
+        for (int slot : c.slots) Place(slot, 3);
+        Click("Canvas/ObserveButton");
+        Run(4);
+        Click("Canvas/InfoButton");
+        Click("Canvas/FormulaButton");
+        Run(1.2f);
+        on_screen::AtBothSizes(
+            [&c] {
+                const float gap = 12.f * engine::Screen::height() / 1080.f;
+                engine::Rect formula = on_screen::Laid("Canvas/FormulaPanel");
+                formula = {formula.x - gap, formula.y - gap, formula.width + 2 * gap,
+                           formula.height + 2 * gap};
+                for (const char* part : {"HandleUp", "HandleUp2", "HandleBar", "Seat"}) {
+                    const std::string path = std::string("SeeSawBar/") + c.end + part;
+                    EXPECT_FALSE(formula.Overlaps(on_screen::Drawn(path))) << "the formula covers " << path;
+                }
+                EXPECT_FALSE(on_screen::Laid("Canvas/FormulaPanel")
+                                 .Overlaps(on_screen::Laid("ContextualHelp/SideHint/SideHintBox")))
+                    << "the formula covers the hint";
+            },
+            [this] { Run(0.1f); });
+        Click("Canvas/FormulaButton");
+        Click("Canvas/ModificationButton");
+        Run(1.5f);
+    }
+}
+
 // The first-time message open over the sand and the weight panel open for a slot: neither lies over
 // the see-saw's bar, the other, the view column, the zoom, the "i" button or the slots' numbers.
 TEST_F(SeeSawLab, TheMessageAndTheWeightPanelLeaveTheBarAndTheControlsFree) {
