@@ -598,11 +598,13 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     zoom["components"][0]["onValueChanged"] = [call(cam, cam_kind, "SliderZoom")]
     bind(zoom_in, call(cam, cam_kind, "zoomin"))
     bind(zoom_out, call(cam, cam_kind, "zoomOut"))
-    bind(rest_button, call(cam, cam_kind, "CameraRestPos"))
     views, view_buttons = camera.view_buttons()
     poses = camera.poses(PLACES)
     rig = O("CameraRig", [], [target] + list(poses.values()))
     camera.switch(rig, ns, poses, view_buttons, cam, caption=views["children"][-1])
+    # The rest pose is the front view: its caption says so again after Reset view.
+    bind(rest_button, call(cam, cam_kind, "CameraRestPos"),
+         call(views["children"][-1], "Text", "SetText", "Front View"))
     room = O("Room", [], [prop("Floor", "cube", (0, -0.05, 0), (12, 0.1, 10), FLOOR),
                           prop("BackWall", "cube", (0, 2.5, 3.0), (12, 5, 0.1), WALL)])
 

@@ -508,6 +508,10 @@ void UIManager::ResetScene() {
         }
         NumberButtons(false);
         if (auto* cam = MouseMovement::instance.get()) cam->set_enabled(false);
+    } else {
+        // The see-saw is empty again: the hint asks for a slot's number, also after its last step,
+        // where the guidance had no hint left to show.
+        kit::JumpToStep(kOpenPanel);
     }
 }
 

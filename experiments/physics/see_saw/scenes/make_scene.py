@@ -117,14 +117,16 @@ close_b = ui.button_at("ClosePanelButton", "Close", ((0, 20), (200, 50), ui.B, u
 # It slides in from the right under the view column, which stays free to use.
 weight_panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8), 24)] +
                         weight_buttons + [close_b], where=((458, 0), (320, 420), (1, 0.213), ui.RIGHT))
-# Under the hint card, over the sky: clear of the card and of the tipped see-saw's raised end.
+# Under the hint card, over the sky: wide and low, in two lines between the card and the raised end's
+# handle when the see-saw is tipped as far as it goes.
 formula_panel = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm, its distance from the pivot (N \u00d7 m = N.m). "
                           "Slots 1 and 8 are %s from the pivot, 2 and 7 %s, 3 and 6 %s, 4 and 5 %s. The see-saw "
                           "balances when the sums of the moments on its two sides are equal." % tuple(METRES),
-                          ((0, 130), (1040, 140), ui.C, ui.C), size=22, color=ui.YELLOW)
+                          ((0, 199), (1500, 70), ui.C, ui.C), size=22, color=ui.YELLOW)
 formula_panel["transform"] = {"scale": [0, 0, 0]}
-# It slides down from above the screen to its place over the sky, clear of the see-saw.
-limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.72), ui.C),
+# It slides down from above the screen to its place over the sky, between Show the moments and the
+# hint card: clear of the card, the formula and the see-saw.
+limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.8333), ui.C),
                   size=22, color=ui.YELLOW)
 # Open, it lies over the sand in front of the see-saw, clear of the bar and of the weight panel.
 message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
@@ -178,7 +180,7 @@ STEPS = [("OpenPanel", "Press a slot's number to choose a weight for it."),
          ("Values", "Press Show the moments to read the sums of both sides."),
          ("Modify", "Press Modification mode to change the weights."),
          ("PressWeight", "Press a weight to select it, then move it a slot or remove it.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -250), (760, 80), ui.T, ui.T), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -220), (740, 80), ui.T, ui.T), tabs=[guidance.tab(TITLE, STEPS)])
 
 frame = O("SeeSawFrame", [])
 UIM = NS + "UIManager"

@@ -387,4 +387,30 @@ TEST_F(PhysicalChanges, TheOpeningNoticeGoesAfterTwoSecondsAndStartAgainOpensThe
     EXPECT_TRUE(Shown("FrameCanvas/OpeningNotice"));
 }
 
+// The caption under the view buttons names the view the camera shows: each view's name at its
+// button, and the front again once Reset view puts the camera back at its rest pose, which is the
+// front view (it kept naming the last view pressed).
+TEST_F(PhysicalChanges, TheViewCaptionNamesTheViewShownAlsoAfterResetView) {
+    const std::string caption = "FrameCanvas/CameraControls/CamViewButtons/CameraViewCaption";
+    const std::string buttons = "FrameCanvas/CameraControls/CamViewButtons/";
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Vector3 rest = cam->position();
+    struct Case {
+        const char* press;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"LeftViewButton", "Left View"}, {"TopViewButton", "Top View"}, {"RightViewButton", "Right View"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        Click(buttons + c.press);
+        Run(1.2f);
+        EXPECT_EQ(engine::testkit::TextOf(caption), c.named);
+        Click("FrameCanvas/CameraControls/RestViewButton");
+        Run(0.2f);
+        EXPECT_EQ(engine::testkit::TextOf(caption), "Front View") << "the camera is back at the front";
+        EXPECT_LT((cam->position() - rest).magnitude(), 0.01f) << "the camera is back at its rest pose";
+    }
+}
+
 }  // namespace

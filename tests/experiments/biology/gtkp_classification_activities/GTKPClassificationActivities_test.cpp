@@ -1,6 +1,7 @@
 // Growing up: activities, headless on its own scene at a fixed step: the film tab opens its film by
-// name (a missing file is said on its screen, not a black picture), pause and play, and the tour's
-// objective sliding away over ten seconds.
+// name (a missing file is said on its screen, not a black picture), pause and play, the tour's
+// objective sliding away over ten seconds, and a gland's close-up putting the room's camera controls
+// away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,33 @@ TEST_F(Activities, TheToursObjectiveSlidesAwayOverTenSeconds) {
     EXPECT_NE(half, start);
     EXPECT_NE(half, end) << "still on its way after five seconds";
     EXPECT_FLOAT_EQ(end, -1200.f);
+}
+
+// A gland's close-up shows another camera than the room's: the room camera's views, zoom and Reset
+// view go while it is up (pressed, they turned the hidden room and nothing the student saw changed)
+// and come back with the way back, the close-up's button or a tab.
+TEST_F(Activities, AGlandsCloseUpPutsAwayTheRoomsCameraControlsUntilTheWayBack) {
+    struct Case {
+        const char* gland;
+        const char* back;
+    };
+    const Case cases[] = {{"Man/Thyroid", "GlandsActivity/ThyroidCloseUpCanvas/ThyroidBackButton"},
+                          {"Woman/Ovary", "FrameCanvas/AgeStagesTab"}};
+    const char* controls[] = {
+        "FrameCanvas/CameraControls/CamViewButtons", "FrameCanvas/CameraControls/ZoomSlider",
+        "FrameCanvas/CameraControls/ZoomInButton", "FrameCanvas/CameraControls/RestViewButton"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gland);
+        Click("FrameCanvas/GlandsTab");
+        Run(0.2f);
+        Press(std::string("GlandsActivity/") + c.gland);
+        Run(0.2f);
+        ASSERT_TRUE(Shown("GlandsActivity/CloseUpCamera"));
+        for (const char* control : controls) EXPECT_FALSE(Shown(control)) << control << " over the close-up";
+        Click(c.back);
+        Run(0.2f);
+        for (const char* control : controls) EXPECT_TRUE(Shown(control)) << control << " back with the room";
+    }
 }
 
 }  // namespace

@@ -258,6 +258,54 @@ TEST_F(SeeSawLab, TheCaptionsAndTheFormulaMultiplyToTheSumsShown) {
     }
 }
 
+// Reset in free mode empties the see-saw, and the hint asks again for the first thing to do, however
+// far the student had gone: mid-way through the steps, or past the last one, where no hint was left.
+TEST_F(SeeSawLab, AfterResetTheHintAsksForASlotAgain) {
+    struct Case {
+        const char* got;  // how far the student got before the reset
+        int stages;       // how many of the stages below were done
+    };
+    struct Stage {
+        const char* press;  // a control clicked, or a part pressed when `part`
+        bool part;
+        float wait;
+    };
+    // What the student does, in the guidance's order.
+    const Stage stages[] = {
+        {"Canvas/Number1Button", false, 0.4f},
+        {"Canvas/WeightPanel/Weight1Button", false, 2},
+        {"Canvas/Number7Button", false, 0.4f},
+        {"Canvas/WeightPanel/Weight1Button", false, 2},
+        {"Canvas/ObserveButton", false, 2.6f},
+        {"Canvas/FormulaButton", false, 1.2f},
+        {"Canvas/ValuesButton", false, 1.2f},
+        {"Canvas/ModificationButton", false, 1.5f},
+        {"SeeSawBar/SlotsHolder/Slots/Right_1.5Slot/Weight2Kg(Clone)", true, 1},
+    };
+    const Case cases[] = {{"one weight placed", 2}, {"in the observe mode", 5}, {"past the last step", 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.got);
+        Click("Canvas/ResetButton");
+        Run(1.5f);
+        for (int k = 0; k < c.stages; ++k) {
+            if (stages[k].part)
+                PressPart(stages[k].press);
+            else
+                Click(stages[k].press);
+            Run(stages[k].wait);
+        }
+        ASSERT_FALSE(kit::AtStep(kOpenPanel)) << "the guidance moved on";
+        Click("Canvas/ResetButton");
+        Run(1.5f);
+        EXPECT_TRUE(Object::instance->listOfObjects.empty());
+        EXPECT_TRUE(kit::AtStep(kOpenPanel)) << "the guidance is back at the first step";
+        EXPECT_TRUE(engine::testkit::Shown("ContextualHelp/SideHint/SideHintBox")) << "a hint card is up";
+        EXPECT_NE(engine::testkit::TextOf("ContextualHelp/SideHint/SideHintBox").find("slot's number"),
+                  std::string::npos)
+            << engine::testkit::TextOf("ContextualHelp/SideHint/SideHintBox");
+    }
+}
+
 TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
     Place(1, 0);  // 1 N at arm 2 on the left: 1
     Place(6, 3);  // 4 N at arm 1 on the right: 2
@@ -282,6 +330,49 @@ TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
     EXPECT_TRUE(Object::instance->listOfObjects.empty());
     EXPECT_NEAR(UIManager::instance->boxLimitMessg->anchoredPosition.y, 550, 1)
         << "the box-limit message is gone";
+}
+
+// The see-saw tipped as far as it goes, to either side, with the formula open: the formula lies clear
+// of the raised end's seat and handle (by a gap a student sees) and of the hint card, on the laptop
+// screen and on the full one.
+TEST_F(SeeSawLab, TheFormulaLeavesTheRaisedEndOfTheTippedSeeSawInSight) {
+    Run(2.6f);
+    Click("Canvas/InfoButton");
+    struct Case {
+        const char* heavy;
+        int slots[2];     // the two slots the heaviest weights go on
+        const char* end;  // the end that goes up
+    };
+    const Case cases[] = {{"left heavy", {1, 2}, "Right"}, {"right heavy", {8, 7}, "Left"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heavy);
+        Click("Canvas/ResetButton");
+        Run(1.5f);
+        for (int slot : c.slots) Place(slot, 3);
+        Click("Canvas/ObserveButton");
+        Run(4);
+        Click("Canvas/InfoButton");
+        Click("Canvas/FormulaButton");
+        Run(1.2f);
+        on_screen::AtBothSizes(
+            [&c] {
+                const float gap = 12.f * engine::Screen::height() / 1080.f;
+                engine::Rect formula = on_screen::Laid("Canvas/FormulaPanel");
+                formula = {formula.x - gap, formula.y - gap, formula.width + 2 * gap,
+                           formula.height + 2 * gap};
+                for (const char* part : {"HandleUp", "HandleUp2", "HandleBar", "Seat"}) {
+                    const std::string path = std::string("SeeSawBar/") + c.end + part;
+                    EXPECT_FALSE(formula.Overlaps(on_screen::Drawn(path))) << "the formula covers " << path;
+                }
+                EXPECT_FALSE(on_screen::Laid("Canvas/FormulaPanel")
+                                 .Overlaps(on_screen::Laid("ContextualHelp/SideHint/SideHintBox")))
+                    << "the formula covers the hint";
+            },
+            [this] { Run(0.1f); });
+        Click("Canvas/FormulaButton");
+        Click("Canvas/ModificationButton");
+        Run(1.5f);
+    }
 }
 
 // The first-time message open over the sand and the weight panel open for a slot: neither lies over
