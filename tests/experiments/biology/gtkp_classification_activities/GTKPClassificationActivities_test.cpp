@@ -1,13 +1,14 @@
 // Growing up: activities, headless on its own scene at a fixed step: the film tab opens its film by
 // name (a missing file is said on its screen, not a black picture), pause and play, the tour's
-// objective sliding away over ten seconds, and a gland's close-up putting the room's camera controls
-// away.
+// objective sliding away over ten seconds, a gland's close-up putting the room's camera controls
+// away, and the woman drawn with her hair as in the other growing-up labs.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/gtkp_classification_activities/LabFrame.h"
@@ -89,6 +90,19 @@ TEST_F(Activities, AGlandsCloseUpPutsAwayTheRoomsCameraControlsUntilTheWayBack) 
         Run(0.2f);
         for (const char* control : controls) EXPECT_TRUE(Shown(control)) << control << " back with the room";
     }
+}
+
+// The woman's hair is the shaped hair round her head down to her shoulders, as the other growing-up
+// labs draw it; a plain capsule over her whole head made her look hooded.
+TEST_F(Activities, TheWomansHairIsShapedRoundHerHead) {
+    Click("FrameCanvas/GlandsTab");
+    Run(0.2f);
+    ASSERT_TRUE(Shown("GlandsActivity/Woman/WomanHair"));
+    engine::GameObject* hair = Any("GlandsActivity/Woman/WomanHair");
+    ASSERT_NE(hair, nullptr);
+    const auto* shape = hair->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(shape && shape->sharedMesh);
+    EXPECT_NE(shape->sharedMesh->path.find(".glb"), std::string::npos) << shape->sharedMesh->path;
 }
 
 }  // namespace
