@@ -90,8 +90,10 @@ def compass(name, pos, radius=0.06, comps=(), letters_at=0.75, needle=0.7, lette
             apparatus.prop(name + "NeedleS", "cube", (0, 0.016, -radius * needle / 2), (0.008, 0.003, radius * needle),
                            [0.2, 0.2, 0.22, 1])]
     r = letters_at
+    # 1.7 mm over the card's top (0.0133): at 0.2 mm the window's depth buffer could not part the far
+    # letter from the card, which drew over it.
     for letter, (x, z) in zip("NESW", [(0, r), (r, 0), (0, -r), (-r, 0)]):
-        kids.append(text3d(name + letter, letter, (x * radius, 0.0135, z * radius), size=radius * letter_size,
+        kids.append(text3d(name + letter, letter, (x * radius, 0.015, z * radius), size=radius * letter_size,
                            color=[0.05, 0.05, 0.08, 1], rot=(90, 0, 0)))
     o = apparatus.group(name, pos, kids, comps=comps)
     o["components"].append(apparatus.box_collider((radius * 2, 0.03, radius * 2), (0, 0.01, 0)))

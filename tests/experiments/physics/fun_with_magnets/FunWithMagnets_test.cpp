@@ -647,6 +647,19 @@ TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
         << "the red pointer is set to the card's E";
 }
 
+// The card's letters lie a little over the card, not on it: 0.2 mm over, the window's depth buffer
+// could not part the far letter (the N) from the card, which drew over it.
+TEST_F(MagnetBench, TheCompassLettersLieClearOverItsCard) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
+    const std::string dial = "Activities/FindingDirectionOfSunrise/DirectionContent/CompassDial/";
+    ASSERT_TRUE(Any(dial + "CompassCard"));
+    const float top = Any(dial + "CompassCard")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (const char* letter : {"CompassN", "CompassE", "CompassS", "CompassW"}) {
+        ASSERT_TRUE(Any(dial + letter)) << letter;
+        EXPECT_GT(Any(dial + letter)->transform()->position().y - top, 0.001f) << letter << " on the card";
+    }
+}
+
 TEST_F(MagnetBench, TheHangingMagnetsStandIsInSightUnderTheTabsAndHint) {
     Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
     const std::string content = "Activities/FindingDirectionOfSunrise/DirectionContent/";
