@@ -33,7 +33,7 @@ CLOSING = "Your apiary is ready. Open the score board to see how your choices sc
 OBJECTIVE = ("Guided tour: learn to look round the apiary. Use the view buttons, zoom and orbit the camera, "
              "then play the game.")
 
-game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING, health=False)
+game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING, health=False, closing_strip=True)
 
 
 def colony(name, pos, bees, frames=True):

@@ -393,14 +393,11 @@ opening = ui.panel("OpeningPanel", [
                ((0, -110), (860, 200), ui.T, ui.T), size=28, color=WHITE),
     start_button, info_button, info_image], PANEL_BG, where=((0, 0), (960, 460), ui.C, ui.C))
 
-board_button = ui.button_at("ScoreBoardButton", "Show score board", ((-140, 40), (300, 70), ui.B, ui.B),
+board_button = ui.button_at("ScoreBoardButton", "Show score board", ((0, 0), (270, 64), ui.B, ui.B),
                             color=ui.BLUE, size=26)
-play_again = ui.button_at("PlayAgainButton", "Play again", ((170, 40), (240, 70), ui.B, ui.B), color=GO, size=26)
-closing = ui.panel("ClosingPanel", [
-    ui.text_at("ClosingTitle", "Your crop is harvested!", ((0, -30), (800, 70), ui.T, ui.T), size=40, color=WHITE),
-    ui.text_at("ClosingText", "See how healthy your crop grew and how productive your farm was.",
-               ((0, -110), (760, 90), ui.T, ui.T), size=28, color=WHITE),
-    board_button, play_again], PANEL_BG, active=False, where=((0, 0), (880, 320), ui.C, ui.C))
+play_again = ui.button_at("PlayAgainButton", "Play again", ((0, 0), (210, 64), ui.B, ui.B), color=GO, size=26)
+closing = farm.closing_strip("Your crop is harvested!", "See how healthy your crop grew and how productive your farm "
+                             "was.", [board_button, play_again], PANEL_BG, WHITE)
 panels = [opening] + stage_panels + [closing]
 
 # The stage bar along the top, right of the app's Back; the previews along the bottom.
