@@ -17,6 +17,7 @@ from . import geometry as g
 from . import meshes as M
 from .apparatus import barrel, block, group, prop, rod, tube
 from . import drawn_picture
+from . import ui
 from .core import O
 
 GRASS = [0.36, 0.6, 0.25, 1]
@@ -474,6 +475,30 @@ def open_sack(name, pos, grain, colour=(0.62, 0.5, 0.32, 1), turn=0):
 # The picture of a stage reached in a farming game's stage bar: the proceed's green.
 STAGE_REACHED = "sprites/Farm/StageReached.png"
 drawn_picture(STAGE_REACHED, 16, 16, [], background=[0.05, 0.4, 0.2])
+
+
+def closing_strip(title, words, buttons, colour, ink, top=-90, width=1160, height=120, active=False):
+    """The closing panel ("ClosingPanel") as a strip under the stage bar, `top` from the screen's top
+    against 1920 x 1080: its title ("ClosingTitle", unless None) over its words ("ClosingText") at the
+    left, `buttons` placed here in a row at the right. A panel in the middle of the screen hid the
+    finished farm the student had just made; below the strip it stays in sight."""
+    gap = 20
+    x = -gap
+    for b in reversed(buttons):
+        w, h = b["rect"]["sizeDelta"]
+        ui.at(b, (x, 0), (w, h), ui.RIGHT)
+        x -= w + gap
+    text_w = width + x - gap
+    kids = []
+    if title is not None:
+        kids.append(ui.text_at("ClosingTitle", title, ((gap, -8), (text_w, 50), ui.TL, ui.TL), 32, ink, "MiddleLeft"))
+        kids.append(ui.text_at("ClosingText", words, ((gap, -58), (text_w, height - 66), ui.TL, ui.TL), 24, ink,
+                               "MiddleLeft"))
+    else:
+        kids.append(ui.text_at("ClosingText", words, ((gap, 0), (text_w, height - 20), ui.L, ui.L), 24, ink,
+                               "MiddleLeft"))
+    return ui.panel("ClosingPanel", kids + list(buttons), colour, active=active,
+                    where=((0, top), (width, height), ui.T, ui.T))
 
 
 def stage_bar_looks(cards, color):

@@ -47,9 +47,9 @@ class Game:
     walk-through's steps in order, each (its words, the control it says the game presses or None)
     where a control is ("start",), ("card", k), ("proceed", stage) or ("board",), in the order the
     game presses them (its steps 2, 4 to 10, 11 ...); `health` False for a game that shows
-    productivity alone."""
+    productivity alone; `closing_strip` puts the closing panel in a strip under the stage bar."""
 
-    def __init__(self, ns, title, welcome, stages, cards, walk, closing, health=True):
+    def __init__(self, ns, title, welcome, stages, cards, walk, closing, health=True, closing_strip=False):
         self.ns, self.kind = ns, ns + "GameManager"
         self.holder = O("GameManager")
         self.health = health
@@ -81,9 +81,13 @@ class Game:
             self.cards += buttons
         self.cards.sort(key=lambda kb: kb[0])
         self.board_button = ui.button_at("ScoreBoardButton", "Score board", ((0, 30), (280, 64), ui.B, ui.B))
-        self.closing = ui.panel("ClosingPanel", [
-            ui.text_at("ClosingText", closing, ((0, -30), (780, 160), ui.T, ui.T), 28), self.board_button],
-            active=False, where=((0, 40), (840, 300), ui.C, ui.C))
+        if closing_strip:  # under the stage bar, the finished farm in sight below it
+            self.board_button = ui.button_at("ScoreBoardButton", "Score board", ((0, 0), (280, 64), ui.B, ui.B))
+            self.closing = farm.closing_strip(None, closing, [self.board_button], ui.PANEL, ui.INK)
+        else:
+            self.closing = ui.panel("ClosingPanel", [
+                ui.text_at("ClosingText", closing, ((0, -30), (780, 160), ui.T, ui.T), 28), self.board_button],
+                active=False, where=((0, 40), (840, 300), ui.C, ui.C))
 
         # The stage bar and the previews with the totals: the shared top and bottom details bar the
         # game shows from the first proceed on.

@@ -86,7 +86,10 @@ def phase_look(day):
     moon, to the left as it wanes) over the dark Moon."""
     a = 360.0 * (day % 30) / 30.0
     dark = ball("Moon", (0, 0, 0), 2.0, [0.16, 0.16, 0.18, 1])
-    lit = apparatus.prop("SunlitHalf", dome_mesh(), (0, 0, 0), (2, 2, 2), [0.96, 0.95, 0.88, 1],
+    # The half stands a little proud of the dark Moon so it covers it; at the new moon, turned away,
+    # its rim would then ring the dark Moon's edge with a bright hair, so it sinks inside instead.
+    k = 1.94 if day % 30 == 0 else 2
+    lit = apparatus.prop("SunlitHalf", dome_mesh(), (0, 0, 0), (k, k, k), [0.96, 0.95, 0.88, 1],
                          rot=(90, round(a, 2), 0))
     # The sunlit half shines evenly, as the Moon's face does: lit by the scene's lamp it shaded off
     # to grey on one side and the full moon read as a gibbous one.

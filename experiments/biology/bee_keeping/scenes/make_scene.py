@@ -7,8 +7,8 @@ scores it for productivity on the score board. The camera orbits the apiary and 
 views, and the guided tour teaches them. This file holds only the game's data. The content
 build runs it.
 """
-from scenes import farm, livestock as L, out_path, write_json
-from scenes.apparatus import block, group
+from scenes import farm, geometry, livestock as L, meshes, out_path, write_json
+from scenes.apparatus import block, group, prop
 
 NS = "BeeKeeping."
 TITLE = "Bee Keeping"
@@ -33,7 +33,7 @@ CLOSING = "Your apiary is ready. Open the score board to see how your choices sc
 OBJECTIVE = ("Guided tour: learn to look round the apiary. Use the view buttons, zoom and orbit the camera, "
              "then play the game.")
 
-game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING, health=False)
+game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING, health=False, closing_strip=True)
 
 
 def colony(name, pos, bees, frames=True):
@@ -88,6 +88,30 @@ cards += [
                   L.candle("Candle", (0.3, 0.75, 0))]),
 ]
 cards[8]["active"] = cards[9]["active"] = False
+
+SUIT = [0.94, 0.94, 0.9, 1]
+GLOVES = [0.86, 0.74, 0.48, 1]
+VEIL = [0.1, 0.1, 0.1, 1]
+
+
+def bee_keeper(name, pos, turn=0):
+    """The keeper a student knows by his dress: a white bee suit, leather gloves and a white hat whose
+    black veil hangs from its brim round his head to the collar."""
+    keeper = farm.farmer(name, pos, turn=turn, hat=False)
+    figure = keeper["children"][0]["children"][0]
+    for kid in figure["children"]:
+        n = kid["name"]
+        colour = SUIT if n.endswith(("Torso", "Arm", "Leg")) else GLOVES if n.endswith("Hand") else None
+        for c in kid["components"]:
+            if colour is not None and c["type"] == "MeshRenderer":
+                c["material"]["colors"]["_Color"] = list(colour)
+    hat = geometry.revolve([(0, 1.83), (0.1, 1.83), (0.11, 1.77), (0.25, 1.77), (0.25, 1.76), (0, 1.76)], 32).outward()
+    veil = geometry.revolve([(0.245, 1.765), (0.2, 1.62), (0.16, 1.5), (0.15, 1.44)], 32).outward()
+    figure["children"] += [prop(name + "Hat", meshes.asset(hat, "keeper-hat"), (0, 0, 0), (1, 1, 1), SUIT),
+                           prop(name + "Veil", meshes.asset(veil, "keeper-veil"), (0, 0, 0), (1, 1, 1), VEIL)]
+    return keeper
+
+
 lands = [
     group("Apiary", (0, 0, 0), [L.water_trough("BeeWater", (3.7, 0, 2.3), 0.8), L.flower("WildFlower", (-3.0, 0, -1.6),
                                                                                             [0.95, 0.95, 0.95, 1]),
@@ -101,7 +125,7 @@ lands = [
     # foreground: by the pail, in front, the camera saw him cut by the screen's edge under the view
     # buttons; at the back in the middle he stood behind the panel.
     group("Harvest", (0, 0, 0), [L.bucket("HoneyPail", (0.0, 0, -2.6), milk=False, fill=(0.9, 0.55, 0.1, 1)),
-                                 farm.farmer("BeeKeeper", (-6.0, 0, 2.6), turn=30),
+                                 bee_keeper("BeeKeeper", (-6.0, 0, 2.6), turn=30),
                                  L.frame("CappedFrame", (0.0, 0, -3.1), comb=(0.85, 0.6, 0.15, 1))], active=False),
 ]
 world = cards + lands

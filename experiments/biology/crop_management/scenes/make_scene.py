@@ -11,7 +11,7 @@ import math
 
 from scenes import apparatus, camera, drawn_picture, farm, guidance, out_path, screens, ui, write_json
 from scenes.animators import Toggle
-from scenes.core import O, R, bind, call
+from scenes.core import O, R, bind, call, set_active
 from scenes.curves import turn
 from scenes.emitters import particles
 
@@ -393,14 +393,11 @@ opening = ui.panel("OpeningPanel", [
                ((0, -110), (860, 200), ui.T, ui.T), size=28, color=WHITE),
     start_button, info_button, info_image], PANEL_BG, where=((0, 0), (960, 460), ui.C, ui.C))
 
-board_button = ui.button_at("ScoreBoardButton", "Show score board", ((-140, 40), (300, 70), ui.B, ui.B),
+board_button = ui.button_at("ScoreBoardButton", "Show score board", ((0, 0), (270, 64), ui.B, ui.B),
                             color=ui.BLUE, size=26)
-play_again = ui.button_at("PlayAgainButton", "Play again", ((170, 40), (240, 70), ui.B, ui.B), color=GO, size=26)
-closing = ui.panel("ClosingPanel", [
-    ui.text_at("ClosingTitle", "Your crop is harvested!", ((0, -30), (800, 70), ui.T, ui.T), size=40, color=WHITE),
-    ui.text_at("ClosingText", "See how healthy your crop grew and how productive your farm was.",
-               ((0, -110), (760, 90), ui.T, ui.T), size=28, color=WHITE),
-    board_button, play_again], PANEL_BG, active=False, where=((0, 0), (880, 320), ui.C, ui.C))
+play_again = ui.button_at("PlayAgainButton", "Play again", ((0, 0), (210, 64), ui.B, ui.B), color=GO, size=26)
+closing = farm.closing_strip("Your crop is harvested!", "See how healthy your crop grew and how productive your farm "
+                             "was.", [board_button, play_again], PANEL_BG, WHITE)
 panels = [opening] + stage_panels + [closing]
 
 # The stage bar along the top, right of the app's Back; the previews along the bottom.
@@ -434,6 +431,7 @@ health_total = ui.text_at("HealthTotal", "0/40", ((320, 0), (200, 50), ui.C, ui.
 totals = ui.group("TotalsRow", [prod_total, health_total], ((0, 70), (860, 60), ui.B, ui.B))
 board = ui.group("Board", [rows, totals])
 close_board = ui.button_at("CloseBoard", "Close", ((-20, -20), (160, 60), ui.TR, ui.TR), color=ui.RESET_RED, size=26)
+# The board stands left of the middle: the walk-through's card at the bottom right stays up beside it.
 score_panel = ui.panel("ScorePanel", [
     board,
     ui.text_at("BoardTitle", "Score board", ((0, -20), (500, 56), ui.T, ui.T), size=36, color=WHITE),
@@ -441,7 +439,7 @@ score_panel = ui.panel("ScorePanel", [
     ui.text_at("ChoiceHead", "Choice", ((-300, -80), (300, 44), ui.T, ui.T), size=26, color=LIGHT),
     ui.text_at("ProductivityHead", "Productivity", ((120, -80), (200, 44), ui.T, ui.T), size=26, color=LIGHT),
     ui.text_at("HealthHead", "Health", ((320, -80), (200, 44), ui.T, ui.T), size=26, color=LIGHT),
-    close_board], [0.08, 0.12, 0.18, 1], active=False, where=((0, -20), (1000, 860), ui.C, ui.C))
+    close_board], [0.08, 0.12, 0.18, 1], active=False, where=((-170, -20), (1000, 860), ui.C, ui.C))
 row_template = ui.rect(O("ScoreRow", [], [
     ui.text_at("RowChoice", "", ((-300, 0), (300, 46), ui.C, ui.C), size=26, color=WHITE),
     ui.text_at("RowProductivity", "", ((120, 0), (200, 46), ui.C, ui.C), size=26, color=WHITE),
@@ -522,8 +520,10 @@ manager = O("GameManager", [{
 for p in [start_button] + proceeds:
     bind(p, call(manager, GM, "ProceedButton"))
 bind(info_button, call(manager, GM, "InformationButton", R(info_image, "Image")))
-bind(board_button, call(manager, GM, "OpenClickHearButton"))
-bind(close_board, call(manager, GM, "CloseClickHearButton"))
+# The board opens over the closing strip, whose words and Play again would peek out beside it: the
+# strip steps aside while the board shows and comes back when it closes.
+bind(board_button, call(manager, GM, "OpenClickHearButton"), set_active(closing, False))
+bind(close_board, call(manager, GM, "CloseClickHearButton"), set_active(closing, True))
 bind(play_again, call(manager, GM, "PlayAgain", R(play_again, "Button")))
 bind(pause, call(manager, NS + "PlayPause", "ClickPlayPause"))
 equidistant["components"][0]["onValueChanged"] = [call(manager, GM, "SliderOfEquidistant")]

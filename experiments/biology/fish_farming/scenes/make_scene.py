@@ -16,7 +16,7 @@ from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, set_active
 from scenes.livestock import fish, pond, pond_feeder, school
 from scenes.curves import turn
-from scenes.farm import stage_bar_looks
+from scenes.farm import closing_strip, stage_bar_looks
 
 NS = "FishFarming."
 GM = NS + "GameManager"
@@ -232,12 +232,11 @@ opening = ui.panel("OpeningPanel", [
     ui.text_at("OpeningText", "Choose how to raise fish in five stages: the method, the fishery and the oxygen, "
                "clarity and hardness of the water. Each choice scores health and productivity out of 5.",
                ((0, 0), (760, 120), ui.C, ui.C), 26), start], ui.PANEL, where=((0, 12), (900, 330), ui.B, ui.B))
-board_button = ui.button_at("ScoreBoardButton", "Score board", ((-170, 30), (280, 60), ui.B, ui.B), size=28)
-again = ui.button_at("PlayAgainButton", "Play again", ((170, 30), (280, 60), ui.B, ui.B), color=ui.RESET_RED, size=28)
-closing = ui.panel("ClosingPanel", [
-    ui.text_at("ClosingTitle", "Your fish farm is running", ((0, -20), (700, 56), ui.T, ui.T), 36),
-    ui.text_at("ClosingText", "Open the score board to see how each choice scored.", ((0, 10), (680, 60), ui.C, ui.C),
-               26), board_button, again], ui.PANEL, active=False, where=((0, -100), (760, 260), ui.T, ui.T))
+board_button = ui.button_at("ScoreBoardButton", "Score board", ((0, 0), (240, 60), ui.B, ui.B), size=28)
+again = ui.button_at("PlayAgainButton", "Play again", ((0, 0), (240, 60), ui.B, ui.B), color=ui.RESET_RED, size=28)
+# Below the title and the reset view button.
+closing = closing_strip("Your fish farm is running", "Open the score board to see how each choice scored.",
+                        [board_button, again], ui.PANEL, ui.INK, top=-150)
 
 # The score board: its rows, the totals pair (productivity, health), the headings; the close button.
 COLS = ((0, 330), (340, 180), (530, 160))

@@ -33,7 +33,7 @@ WALK = L.walk(STAGES, "on the farm", [("Leghorn hens: a breed kept for its eggs.
               housed=", and the nest boxes fill with eggs")
 CLOSING = "Your poultry farm is ready. Open the score board to see how your choices scored."
 
-game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING)
+game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING, closing_strip=True)
 
 
 def flock(name, spots, color, scale=1.0):

@@ -3,6 +3,7 @@
 // apiary, and the guided tour of the camera in its order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "experiments/biology/bee_keeping/LabFrame.h"
 #include "tests/experiments/OnScreen.h"
@@ -121,6 +124,45 @@ TEST_F(BeeKeepingGame, TheKeeperStandsWholeOnTheScreenClearOfItsControls) {
     for (const char* control :
          {"Canvas/ClosingPanel", "Canvas/CamViewButtons", "Canvas/CommonTopBottomDetails/Totals"})
         EXPECT_FALSE(keeper.Overlaps(on_screen::Laid(control))) << control;
+}
+
+// A student knows a bee keeper by his dress: a white suit, and a dark veil hanging from a white hat
+// round his head (in a farmer's blue shirt and straw hat he read as any farmer).
+TEST_F(BeeKeepingGame, TheKeeperWearsABeeSuitAndAVeil) {
+    Play({0, 4, 7, 8});
+    Click("Canvas/ScorePanel/CloseBoardButton");
+    world.RunFor(2.f);
+    const std::string figure = "Harvest/BeeKeeper/BeeKeeper/BeeKeeperFigure/BeeKeeper";
+    struct Worn {
+        const char* part;
+        bool white;  // else dark
+    } const dress[] = {{"FigureTorso", true},
+                       {"FigureLeftArm", true},
+                       {"FigureRightLeg", true},
+                       {"Hat", true},
+                       {"Veil", false}};
+    for (const Worn& w : dress) {
+        SCOPED_TRACE(w.part);
+        auto* go = engine::testkit::Obj(figure + w.part);
+        ASSERT_TRUE(go);
+        const auto* r = go->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(r && r->sharedMaterial());
+        const engine::Color c = r->sharedMaterial()->GetColor("_Color");
+        if (w.white)
+            EXPECT_GT(std::min({c.r, c.g, c.b}), 0.85f);
+        else
+            EXPECT_LT(std::max({c.r, c.g, c.b}), 0.2f);
+    }
+    // The hat over the crown, the veil from its brim round the rest of the head.
+    const engine::Rect hat = on_screen::Drawn(figure + "Hat"), veil = on_screen::Drawn(figure + "Veil"),
+                       head = on_screen::Drawn(figure + "FigureHead");
+    const float left = std::min(hat.x, veil.x), bottom = std::min(hat.y, veil.y),
+                right = std::max(hat.x + hat.width, veil.x + veil.width),
+                top = std::max(hat.y + hat.height, veil.y + veil.height);
+    EXPECT_TRUE(head.x >= left && head.y >= bottom && head.x + head.width <= right &&
+                head.y + head.height <= top)
+        << "head " << head.x << ", " << head.y << " size " << head.width << " x " << head.height
+        << "; veil and hat " << left << ", " << bottom << " to " << right << ", " << top;
 }
 
 TEST_F(BeeKeepingGame, TheTourTeachesTheViewsZoomAndOrbitInTurn) {

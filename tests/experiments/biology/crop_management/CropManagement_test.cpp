@@ -20,6 +20,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/crop_management/GameManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -263,6 +264,15 @@ TEST_F(CropFarm, TheWalkThroughPlaysTheBestFarmToItsBoard) {
     EXPECT_TRUE(Shown("Canvas/ScorePanel"));
     EXPECT_EQ(Total("ProductivityTotal"), "39/40");
     EXPECT_EQ(Total("HealthTotal"), "40/40");
+    EXPECT_FALSE(Shown("Canvas/ClosingPanel")) << "the closing strip would peek out beside the board";
+    // The walk's card beside the board it opened leaves the board's scores whole, at both sizes.
+    on_screen::AtBothSizes(
+        [] {
+            ASSERT_TRUE(Shown("Canvas/InformationPanel/Info22"));
+            EXPECT_FALSE(on_screen::Laid("Canvas/InformationPanel/Info22")
+                             .Overlaps(on_screen::Laid("Canvas/ScorePanel")));
+        },
+        [this] { world.RunFor(0.1f); });
 }
 
 }  // namespace

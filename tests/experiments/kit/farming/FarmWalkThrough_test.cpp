@@ -253,4 +253,73 @@ TEST_F(FarmScreen, TheCameraToursHintsStandClearOfTheOpeningPanel) {
     }
 }
 
+// A student who has just finished wants to see the farm they made: the closing panel stands in a
+// strip under the stage bar, clear of the middle of the screen and of the farm's centrepiece (a
+// panel in the middle hid most of the finished farm), at both screen sizes.
+TEST_F(FarmScreen, TheClosingPanelLeavesTheFinishedFarmInSight) {
+    struct Finish {
+        const char* scene;                // under experiments/biology/
+        std::vector<std::string> clicks;  // from the opening panel to the closing panel
+        const char* centrepiece;
+    };
+    const auto husbandry = [](std::vector<int> cards) {
+        std::vector<std::string> clicks = {kStart};
+        for (int s = 0; s < static_cast<int>(cards.size()); ++s) {
+            const std::string panel = "Canvas/StagePanel" + std::to_string(s);
+            clicks.push_back(panel + "/Card" + std::to_string(cards[s]));
+            clicks.push_back(panel + "/Proceed" + std::to_string(s));
+        }
+        return clicks;
+    };
+    const auto staged = [](std::string start, std::vector<std::vector<std::string>> stages) {
+        std::vector<std::string> clicks = {std::move(start)};
+        for (const auto& stage : stages)
+            for (size_t k = 1; k < stage.size(); ++k) clicks.push_back("Canvas/" + stage[0] + "/" + stage[k]);
+        return clicks;
+    };
+    const Finish games[] = {
+        {"bee_keeping/scenes/BeeKeeping.json", husbandry({0, 4, 7, 8}), "WarreHive"},
+        {"poultry_farming/scenes/PoultryFarming.json", husbandry({2, 4, 6, 11}), "HenCoop"},
+        {"fish_farming/scenes/FishFarming.json",
+         staged(kStart, {{"Stage1Method", "IntensiveCard", "Proceed"},
+                         {"Stage2Fishery", "EstuarineCard", "Proceed"},
+                         {"Stage3Oxygen", "HighOxygenCard", "Proceed"},
+                         {"Stage4Clarity", "TransparentCard", "Proceed"},
+                         {"Stage5Hardness", "HardCard", "Proceed"}}),
+         "FarmPond"},
+        {"crop_management/scenes/CropManagement.json",
+         staged(kStart, {{"Stage1Panel", "AddWaterHumus", "Proceed1"},
+                         {"Stage2Panel", "CultivatorCard", "Proceed2"},
+                         {"Stage3Panel", "ManuallyCard", "RandomButton", "Proceed3"},
+                         {"Stage4Panel", "ManureCard", "Proceed4"},
+                         {"Stage5Panel", "DripCard", "Proceed5"},
+                         {"Stage6Panel", "WeedicideCard", "Proceed6"},
+                         {"Stage7Panel", "HarvesterCard", "Proceed7"}}),
+         "Land"},
+    };
+    for (const Finish& g : games) {
+        SCOPED_TRACE(g.scene);
+        if (!Load(g.scene)) continue;
+        for (const std::string& c : g.clicks) {
+            Click(c);
+            world.RunFor(0.3f);
+        }
+        world.RunFor(2.f);  // the camera's glide to the finished farm
+        ASSERT_TRUE(Shown("Canvas/ClosingPanel"));
+        const char* centrepiece = g.centrepiece;
+        on_screen::AtBothSizes(
+            [centrepiece] {
+                const engine::Rect panel = on_screen::Laid("Canvas/ClosingPanel");
+                const float w = static_cast<float>(engine::Screen::width()),
+                            h = static_cast<float>(engine::Screen::height());
+                EXPECT_FALSE(panel.Contains({w / 2, h / 2})) << "the middle of the screen";
+                EXPECT_LT(panel.width * panel.height, 0.15f * w * h) << "a strip, not a curtain";
+                ASSERT_TRUE(engine::testkit::Any(centrepiece));
+                EXPECT_FALSE(panel.Overlaps(on_screen::Drawn(engine::testkit::Any(centrepiece))))
+                    << centrepiece;
+            },
+            [this] { world.RunFor(0.1f); });
+    }
+}
+
 }  // namespace

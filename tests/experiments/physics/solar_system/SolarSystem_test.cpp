@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -224,20 +225,29 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
     const std::string panel = screen + "LeftHalf/MoonPanel/";
     // The Moon's sunlit half on show shines evenly by itself: shaded by the scene's lamp, the full
     // moon's face went grey on one side and read as a gibbous moon.
-    const auto sunlitHalfShines = [] {
+    // At the new moon the sunlit half, turned away, lies wholly inside the dark Moon: a rim of it
+    // round the dark Moon's edge showed as a bright hair on a Moon that should be all dark.
+    const auto sunlitHalfShines = [](bool newMoon) {
         int shown = 0;
         for (int d = 0; d <= 30; ++d) {
-            auto* lit = Obj("Main/Earth & Moon/EarthMoonTemplate(Clone)/PhasesMoon/Day" + std::to_string(d) +
-                            "/SunlitHalf");
+            const std::string look =
+                "Main/Earth & Moon/EarthMoonTemplate(Clone)/PhasesMoon/Day" + std::to_string(d);
+            auto* lit = Obj(look + "/SunlitHalf");
             if (!lit) continue;
             ++shown;
             const auto* r = lit->GetComponent<engine::MeshRenderer>();
             ASSERT_TRUE(r && r->sharedMaterial());
             EXPECT_GT(r->sharedMaterial()->GetColor("_EmissionColor").g, 0.4f) << "day " << d;
+            if (!newMoon) continue;
+            auto* dark = Obj(look + "/Moon");
+            ASSERT_TRUE(dark && dark->GetComponent<engine::MeshRenderer>());
+            const engine::Bounds moon = dark->GetComponent<engine::MeshRenderer>()->bounds(),
+                                 half = r->bounds();
+            EXPECT_TRUE(moon.Contains(half.min()) && moon.Contains(half.max())) << "day " << d;
         }
         EXPECT_EQ(shown, 1) << "one look of the Moon at a time";
     };
-    sunlitHalfShines();
+    sunlitHalfShines(false);
     struct Step {
         const char* button;
         int presses;
@@ -251,7 +261,7 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
         for (int k = 0; k < s.presses; ++k) Click(panel + s.button);
         EXPECT_EQ(ShownTextOf(panel + "DayText"), s.day);
         EXPECT_EQ(ShownTextOf(panel + "MoonName"), s.phase);
-        sunlitHalfShines();
+        sunlitHalfShines(std::string(s.phase) == "New Moon");
     }
     Click(screen + "EarthViewBtn");
     Run(0.3f);
