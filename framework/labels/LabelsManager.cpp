@@ -32,6 +32,12 @@ void LabelsManager::OnClick_ToggleShowHideLabels() {
     isShowingLabel = show;
 }
 
+void LabelsManager::ShowAsTheButtonSays() {
+    FindAllChildsLabels();
+    for (auto& l : allLabels)
+        if (auto* label = l.get()) label->ToogleAppearDisappear(isShowingLabel);
+}
+
 void LabelsManager::SetAllLabel() {
     FindAllChildsLabels();
     for (auto& l : allLabels)

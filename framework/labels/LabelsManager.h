@@ -31,6 +31,9 @@ class LabelsManager : public engine::Behaviour {
     void Start() override;
     void OnClick_ToggleShowHideLabels();
     void FindAllChildsLabels();
+    // The labels now in sight shown or hidden as the button last left them (one built shown on a
+    // screen opened later would otherwise come up under "Show Labels").
+    void ShowAsTheButtonSays();
     void SetAllLabel();
 };
 

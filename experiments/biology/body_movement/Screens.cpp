@@ -119,9 +119,7 @@ void ButtonsScript::LabelsAsTheButtonSays() {
     // sight the button would change nothing, so it goes.
     auto* labels = labelsManager.get();
     if (!labels) return;
-    labels->FindAllChildsLabels();
-    for (auto& ref : labels->allLabels)
-        if (auto* label = ref.get()) label->ToogleAppearDisappear(labels->isShowingLabel);
+    labels->ShowAsTheButtonSays();
     if (labels->allLabels.empty()) kit::Show(labelBtn, false);
 }
 

@@ -116,11 +116,7 @@ void ButtonsScript::SetOrbit(bool on) {
 
 void ButtonsScript::ShowLabelButton() {
     kit::Show(labelBtn, true);
-    auto* labels = labelsManager.get();
-    if (!labels) return;
-    labels->FindAllChildsLabels();
-    for (auto& ref : labels->allLabels)
-        if (auto* label = ref.get()) label->ToogleAppearDisappear(labels->isShowingLabel);
+    if (auto* labels = labelsManager.get()) labels->ShowAsTheButtonSays();
 }
 
 void ButtonsScript::SetCameraValues() {

@@ -100,11 +100,7 @@ void TissueExplorer::Awake() {
 void TissueExplorer::ShowLabelsButton(bool on) { ShowButton(toggleLabelBtn, on); }
 
 void TissueExplorer::LabelsAsTheButtonSays() {
-    auto* labels = labelsManager.get();
-    if (!labels) return;
-    labels->FindAllChildsLabels();
-    for (auto& l : labels->allLabels)
-        if (auto* label = l.get()) label->ToogleAppearDisappear(labels->isShowingLabel);
+    if (auto* labels = labelsManager.get()) labels->ShowAsTheButtonSays();
 }
 
 void TissueExplorer::ShowReturns(bool on) {
