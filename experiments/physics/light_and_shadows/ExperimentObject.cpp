@@ -12,6 +12,7 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
 
 namespace LightAndShadows {
@@ -59,6 +60,7 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
 }
 
 void ExperimentObject::OnReset() {
+    ShowStepHint(-1);
     EventManager::TriggerEvent("ShowHideControlUI", kit::ControlUIObject{false, kGlassPanel});
 }
 
@@ -101,8 +103,18 @@ void ExperimentObject::OpenGlassPanel() {
     button->onClick.AddListener([hintRef] { kit::Show(hintRef.get(), false); });
 }
 
-void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger* part, int) {
+void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger* part, int index) {
     if (part && TourOn() && part->gameObject()->name == kGlass) part->lastInExperiment = false;
+    if (!TourOn()) ShowStepHint(index);
+}
+
+void ExperimentObject::OnStepAnswered(kit::InteractiveObjectTrigger*, int) { ShowStepHint(-1); }
+
+void ExperimentObject::ShowStepHint(int index) {
+    if (!stepHint) return;
+    const bool shown = index >= 0 && index < static_cast<int>(instructionSequence.size());
+    if (shown) kit::SetText(kit::FindTextComponent(stepHint.get()), instructionSequence[index]);
+    kit::Show(stepHint, shown);
 }
 
 void ExperimentObject::PlaceBubble(engine::GameObject* bubble, engine::Button*,

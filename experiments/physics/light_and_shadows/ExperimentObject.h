@@ -28,6 +28,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     // Seconds after the glass's step before the quiz comes up outside the tour; in the tour after
     // the panel's button, one more second.
     float quizDelay = 10, quizDelayInTour = 1;
+    // Outside the tour (which has its bubbles) the notice that names the part each step awaits, in
+    // the step's words: the idle outline alone left the student to guess the next sample.
+    engine::Ref<engine::GameObject> stepHint;
 
     // The sample `a`'s colour keeps its red, green and blue and takes the alpha `x`.
     static void HandleGlass(engine::GameObject* a, float x);
@@ -44,6 +47,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     // In the tour the glass is the last sample but not the experiment's end: its slider, its OK and
     // the quiz they bring follow, and the quiz's closing tells the tour the experiment is over.
     void OnStepShown(kit::InteractiveObjectTrigger* part, int index) override;
+    void OnStepAnswered(kit::InteractiveObjectTrigger* part, int index) override;
     // The tour's bubble points at its part with its words up to the right; words that would run
     // under the view buttons (or off the screen) go up to the left instead.
     void PlaceBubble(engine::GameObject* bubble, engine::Button* button,
@@ -52,6 +56,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     void OnSequenceEnd() override;
 
   private:
+    void ShowStepHint(int index);
     void OpenGlassPanel();
     engine::Routine ShowQuizAfter(float seconds, int run);
     engine::Routine EndAfterGlassHint(int run);

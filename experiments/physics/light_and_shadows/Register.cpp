@@ -13,7 +13,8 @@ QUILLET_REGISTER(LightAndShadowsModule) {
                       SliderControlledAnimation>();
     kit::ClassOf<Lab, ExperimentObject>()
         .Field("quizDelay", &ExperimentObject::quizDelay)
-        .Field("quizDelayInTour", &ExperimentObject::quizDelayInTour);
+        .Field("quizDelayInTour", &ExperimentObject::quizDelayInTour)
+        .Field("stepHint", &ExperimentObject::stepHint);
     kit::ClassOf<Lab, PinholeImage>()
         .Field("source", &PinholeImage::source)
         .Field("hole", &PinholeImage::hole);

@@ -71,7 +71,7 @@ void EarthRotation::EarthStopRotating() {
     if (earthorbitPeriod) earthorbitPeriod->orbitSpeed = 0;
     kit::Show(earthStopsRotationPanel, true);
     kit::Show(earthStopsRevolvingPanal, false);
-    if (SeasonCheckButton) kit::Show(kit::ChildIfAny(SeasonCheckButton.get(), 0), false);
+    MarkSeasonCheck(false);
     kit::Show(resetButton, true);
     if (auto* t = Tour()) {
         kit::Show(t->stopEarthRevolvingI, false);
@@ -87,7 +87,7 @@ void EarthRotation::EarthStopsSpinig() {
     axisRotation = 0;
     kit::Show(earthStopsRevolvingPanal, true);
     kit::Show(earthStopsRotationPanel, false);
-    if (SeasonCheckButton) kit::Show(kit::ChildIfAny(SeasonCheckButton.get(), 0), false);
+    MarkSeasonCheck(false);
     kit::Show(resetButton, true);
     if (auto* t = Tour()) {
         kit::Show(t->stopsEarthRotatingI, false);
@@ -109,7 +109,7 @@ void EarthRotation::resetERotationAndRevolutiion() {
     axisRotation = 3.5f;
     kit::Show(earthStopsRotationPanel, false);
     kit::Show(earthStopsRevolvingPanal, false);
-    if (SeasonCheckButton) kit::Show(kit::ChildIfAny(SeasonCheckButton.get(), 0), true);
+    MarkSeasonCheck(!Tour() || isEarthRevolving);
     if (auto* t = Tour()) {
         kit::Show(t->resetEarthRotationAndRevolvingClickI, false);
         ButtonClick* panel = ButtonClick::instance.get();
@@ -130,6 +130,10 @@ void EarthRotation::resetERotationAndRevolutiion() {
             kit::Show(t->stopsEarthRotatingI, true);
         }
     }
+}
+
+void EarthRotation::MarkSeasonCheck(bool on) {
+    if (SeasonCheckButton) kit::Show(kit::ChildIfAny(SeasonCheckButton.get(), 0), on);
 }
 
 void EarthRotation::Facing(engine::GameObject* go, bool on) {

@@ -53,6 +53,9 @@ class EarthRotation : public Lab::Thin<EarthRotation, engine::Behaviour, "EarthR
     void ClickUnitedKingdom() { ShowCountry(Country::UnitedKingdom); }
     void ClickSouthAfrica() { ShowCountry(Country::SouthAfrica); }
     void ResetButton();
+    // The season check's orange frame; in the tour it is up only while its hint asks for the check,
+    // the motions' hints framing their own buttons.
+    void MarkSeasonCheck(bool on);
 
     // The month and the four season numbers at the Earth's place now.
     void ReadMonth();

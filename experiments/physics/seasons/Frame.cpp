@@ -16,6 +16,7 @@
 #include "experiments/kit/camera/TouchHint.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/seasons/EarthRotation.h"
 #include "experiments/physics/seasons/Orbit.h"
 #include "experiments/physics/seasons/Tour.h"
 
@@ -90,6 +91,7 @@ void ButtonClick::FocusSunAndEarth() {
             kit::Show(t->focusSunAndEarthI, false);
             Clickable(eStopsRevolvingButton, true);
             kit::Show(t->stopEarthRevolvingI, true);
+            if (EarthRotation* earth = EarthRotation::instance.get()) earth->MarkSeasonCheck(false);
         }
     }
     kit::ReportStep(kFocusStep);

@@ -44,6 +44,7 @@ void InstructionMode::OnShowIsntructions() {
 }
 
 void InstructionMode::ShowObjectives() {
+    kit::Show(doneText, false);
     if (InstructionPanel && !InstructionPanel->activeSelf()) {
         kit::Show(InstructionPanel, true);
         kit::Show(InstructionBG, true);
@@ -109,6 +110,7 @@ void InstructionMode::ShowNextInstruction() {
     HideAllInstructionPanels();
     kit::Show(InstrcuctionCanvas2D, false);
     instructionIndexN = 0;
+    kit::Show(doneText, true);
 }
 
 void InstructionMode::HideInstructionOnly() {
@@ -124,6 +126,7 @@ void InstructionMode::HideSceneInstructions() {
 }
 
 void InstructionMode::HideInstruction(bool reloadScene) {
+    kit::Show(doneText, false);
     kit::Show(InstructionPanel, false);
     kit::Show(InstructionBG, false);
     kit::Show(InstrctionMode, false);

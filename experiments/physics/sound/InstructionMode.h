@@ -27,6 +27,9 @@ class InstructionMode : public Lab::Thin<InstructionMode, engine::Behaviour, "In
     bool showCameraInstructions = true;
     std::shared_ptr<engine::PostProcessProfile> instructionModeProfile;
     engine::Ref<engine::PostProcessVolume> postProcessVolume;
+    // The panel's closing words once the scene cards are through: the panel stood empty but for
+    // its Close. Hidden whenever a card or the objectives show.
+    engine::Ref<engine::GameObject> doneText;
 
     void Start() override;
     void OnShowIsntructions();

@@ -313,6 +313,7 @@ QUILLET_REGISTER(SoundModule) {
         .Field("showCameraInstructions", &N::showCameraInstructions)
         .Field("instructionModeProfile", &N::instructionModeProfile)
         .Field("postProcessVolume", &N::postProcessVolume)
+        .Field("doneText", &N::doneText)
         .Method("OnShowIsntructions", &N::OnShowIsntructions)
         .Method("ShowObjectives", &N::ShowObjectives)
         .Method("HideObjectives", &N::HideObjectives)

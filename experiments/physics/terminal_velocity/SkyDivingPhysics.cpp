@@ -301,8 +301,19 @@ void SkyDivingPhysics::BackToOriginalPosition() {
     Invoke("ChangeCameraAngleToSeeGround", 2);
 }
 
-void SkyDivingPhysics::ChangeCameraAngleToSeeGround() {
-    MoveCamera({116.2f, 94.8f, 80.9f}, {23.45f, 240.15f, 10.61f}, 12);
+namespace {
+const Vector3 kGroundView{116.2f, 94.8f, 80.9f}, kGroundViewTurn{23.45f, 240.15f, 10.61f};
+constexpr float kLandedNearness = 1 / 3.f;
+}  // namespace
+
+void SkyDivingPhysics::ChangeCameraAngleToSeeGround() { MoveCamera(kGroundView, kGroundViewTurn, 12); }
+
+void SkyDivingPhysics::CloseUpOnLanding() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    CancelInvoke("ChangeCameraAngleToSeeGround");
+    engine::DOKill(cam->transform());
+    MoveCamera(kGroundView * kLandedNearness, kGroundViewTurn, 3);
 }
 
 void SkyDivingPhysics::ChangeShaderTilling(float tiling) {
@@ -320,6 +331,7 @@ void SkyDivingPhysics::OnCollisionEnter(const engine::Collision& c) {
         Write(ui->speedValue, ui->g_speedValue, "0 m / s");
     }
     isGrounded = true;
+    CloseUpOnLanding();
 }
 
 void SkyDivingPhysics::OnTriggerEnter(engine::Collider* other) {

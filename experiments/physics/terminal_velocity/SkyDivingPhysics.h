@@ -59,6 +59,9 @@ class SkyDivingPhysics : public Lab::Thin<SkyDivingPhysics, engine::Behaviour, "
     void WaitToOpen();
     void CloseParachute();
     void ChangeCameraAngleToSeeGround();
+    // Landed: the camera comes down the same line of sight to a third of the ground view's distance,
+    // so the diver standing in the field is seen (at the fall's distance the figure was a speck).
+    void CloseUpOnLanding();
     void ParachuteEffect();
     void BackToOriginalPosition();
     void ForwardMovementAnimation();

@@ -88,8 +88,9 @@ ground_kids.append(apparatus.block("TownRoad", (0, 0.05, -0.6), (GW, 0.02, 0.6),
 ground = O("CutAwayGround", [], ground_kids)
 
 
-before, after_light, after_mod, after_strong = (town("BuildingsBefore", 0), town("BuildingsLight", 1),
-                                                 town("BuildingsModerate", 2), town("BuildingsStrong", 3))
+# The street view looks from behind the street: the flats show their windows that way too.
+before, after_light, after_mod, after_strong = [town(n, d, back_windows=True) for n, d in (
+    ("BuildingsBefore", 0), ("BuildingsLight", 1), ("BuildingsModerate", 2), ("BuildingsStrong", 3))]
 trees = [skydive.tree("CityTree%d" % i, (x, 0.04, z), height=1.1) for i, (x, z) in enumerate(
     [(-5.5, 1.8), (-2.3, 2.0), (2.2, 1.9), (5.4, 1.7)])]
 
@@ -119,8 +120,12 @@ face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1
 
 
 def rings(name, centre, colour, radii, speed):
-    """Wave fronts round the hypocentre on the cut face: circles that grow outward, again and again."""
+    """Wave fronts round the hypocentre on the cut face: circles that grow outward, again and again,
+    the widest reaching no higher than just under the ground's top (above it, it peeked out at the
+    block's front edge in the top view and stood over the grass)."""
     cx, cy = centre[0] / PX, centre[1] / PX - GH / 2
+    reach = -cy - 0.4  # the top camera sees over the edge that far down
+    radii = [r * min(1.0, reach / max(radii)) for r in radii]
     kids = [O("%sFront%d" % (name, k), [{
         "type": "LineRenderer", "useWorldSpace": False, "loop": True,
         "positions": [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)],
@@ -145,7 +150,8 @@ def wave_caption(name, said, colour):
 
 
 # The seismograph beside the town: its drum's trace is the P-wave line.
-trace = [(-0.38, 0, 0), (-0.22, 0.22, 0), (-0.07, -0.24, 0), (0.08, 0.25, 0), (0.23, -0.2, 0), (0.38, 0, 0)]
+# Low enough to lie close on the drum's curve.
+trace = [(-0.38, 0, 0), (-0.22, 0.13, 0), (-0.07, -0.15, 0), (0.08, 0.15, 0), (0.23, -0.12, 0), (0.38, 0, 0)]
 trace_line = O("SeismographTrace", [{"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.03,
                                      "endWidth": 0.03, "startColor": [0.1, 0.1, 0.12, 1], "endColor": [0.1, 0.1, 0.12, 1],
                                      "material": {"colors": {"_Color": [0.1, 0.1, 0.12, 1]}}},
@@ -157,16 +163,31 @@ p_container = O("PWaveContainer", [], p_sprites + [wave_caption("PWaveCaption", 
 s_container = O("SWaveContainer", [], s_sprites + [wave_caption("SWaveCaption", "S waves: shake side to side, slower",
                                                                  [0.7, 0.15, 0.05, 1])], active=False)
 seismo_x = GW / 2 - 0.55
+# A drum of paper on its axle between two posts, and a pen on its arm resting on the drum's front,
+# where the trace is drawn.
+DRUM_Y, DRUM_R, METAL = 0.4, 0.3, [0.45, 0.46, 0.5, 1]
 seismograph = O("Seismograph", [], [
-    apparatus.block("SeismographCase", (0, 0.3, 0), (0.9, 0.6, 0.12), [0.95, 0.95, 0.92, 1]),
-    apparatus.block("SeismographFoot", (0, 0.02, 0.1), (1.0, 0.04, 0.4), [0.3, 0.3, 0.32, 1])],
+    apparatus.block("SeismographFoot", (0.05, 0.02, 0.02), (1.4, 0.04, 0.76), [0.3, 0.3, 0.32, 1]),
+    *[apparatus.block("SeismographPost%d" % k, (x, DRUM_Y / 2 + 0.02, 0), (0.05, DRUM_Y + 0.04, 0.08), METAL)
+      for k, x in enumerate((-0.53, 0.53))],
+    apparatus.rod("SeismographAxle", (-0.56, DRUM_Y, 0), (0.56, DRUM_Y, 0), 0.03, METAL),
+    apparatus.rod("SeismographDrum", (-0.48, DRUM_Y, 0), (0.48, DRUM_Y, 0), DRUM_R, [0.97, 0.97, 0.93, 1]),
+    apparatus.block("SeismographPenPost", (0.66, DRUM_Y / 2 + 0.02, -DRUM_R - 0.06), (0.05, DRUM_Y + 0.04, 0.05),
+                    METAL),
+    apparatus.rod("SeismographPenArm", (0.66, DRUM_Y, -DRUM_R - 0.06), (0.4, DRUM_Y, -DRUM_R - 0.06), 0.015, METAL),
+    apparatus.rod("SeismographPen", (0.4, DRUM_Y, -DRUM_R - 0.06), (0.38, DRUM_Y, -DRUM_R - 0.005), 0.02,
+                  [0.8, 0.15, 0.15, 1])],
     pos=(seismo_x, 0.04, -2.6))
-p_container["children"][-1]["transform"]["position"] = [seismo_x, 0.34, -2.67]
+p_container["children"][-1]["transform"]["position"] = [seismo_x, 0.04 + DRUM_Y, -2.6 - DRUM_R - 0.01]
 seismo_label = O("SeismographLabel", [{"type": "Canvas", "renderMode": "WorldSpace"}], [
     ui.paint(ui.fill(ui.text("SeismographLabelText", "Seismograph", size=30), 4), ui.PANEL)], ui=True, size=(220, 48))
-seismo_label["transform"] = {"position": [seismo_x, 0.75, -2.68], "scale": [1 / PX] * 3}
+seismo_label["transform"] = {"position": [seismo_x, 0.04 + DRUM_Y + DRUM_R + 0.2, -2.68], "scale": [1 / PX] * 3}
+# The sun shines on the town's cut-face side; the street view looks from the other side, where the
+# flats stood nearly black: a softer light from behind the street lights what that view sees.
+back_light = camera.sun(pos=(0, 6, 6), rot=(35, 160, 0), intensity=0.55)
+back_light["name"] = "StreetLight"
 city = O("CityScene", [], [ground, before, after_light, after_mod, after_strong, *trees, face_canvas, p_container,
-                           s_container, seismograph, seismo_label], pos=(CX, 0, 0), active=False)
+                           s_container, seismograph, seismo_label, back_light], pos=(CX, 0, 0), active=False)
 
 # ---- the screen -----------------------------------------------------------------------------------
 title = ui.paint(ui.text_at("Title", TITLE, ((0, -16), (420, 56), ui.T, ui.T), size=36), ui.PANEL)

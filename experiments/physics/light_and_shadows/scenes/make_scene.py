@@ -96,14 +96,22 @@ def sample_clips():
             rest_turn, held_turn = turns(round_b)
             curves += [move(before, (0, held_b), (STEP / 2, (rest_b[0], UP, RACK_Z)), (STEP, rest_b)),
                        turn(before, (0, held_turn), (STEP, rest_turn)), show("Screen/%sShadow" % before, (0, False))]
+        # The beam goes on past the holder while it stands empty, and past a sample that lets light through.
+        passes_before = i == 0 or SAMPLES[i - 1][4] < 1
+        curves.append(show("Torch/BeamBeyond", (0, passes_before), (STEP / 2, True), (STEP, SAMPLES[i][4] < 1)))
         states.append(state(event, STEP, curves=curves))
-    states.append(state("Default", STEP, curves=[show("Screen/%sShadow" % n, (0, False)) for n, *_ in SAMPLES]))
+    states.append(state("Default", STEP, curves=[show("Screen/%sShadow" % n, (0, False)) for n, *_ in SAMPLES] +
+                        [show("Torch/BeamBeyond", (0, True))]))
     return kit.anim("TransparencyBench", states)
+
+
+BEAM = [1, 0.95, 0.6, 0.22]
 
 
 def torch_and_screen():
     """The torch lying on its stand, pointing along the bench at the screen; its beam reaches the
-    sample holder; the screen's light patch is what the beam throws on it."""
+    sample holder and goes on to the screen where nothing in the holder stops it; the screen's light
+    patch is what the beam throws on it."""
     x0 = TORCH_X
     body = [0.15, 0.2, 0.45, 1]
     torch = O("Torch", [], [
@@ -114,8 +122,8 @@ def torch_and_screen():
         apparatus.rod("TorchLens", (x0 - 0.14, BEAM_Y, 0.5), (x0 - 0.145, BEAM_Y, 0.5), 0.045, LIGHT),
         apparatus.rod("TorchSwitch", (x0 + 0.04, BEAM_Y + 0.03, 0.5), (x0 + 0.04, BEAM_Y + 0.045, 0.5), 0.012,
                       [0.85, 0.2, 0.15, 1]),
-        apparatus.rod("Beam", (x0 - 0.145, BEAM_Y, 0.5), (HOLDER_X + 0.03, BEAM_Y, 0.5), 0.04,
-                      [1, 0.95, 0.6, 0.22])])
+        apparatus.rod("Beam", (x0 - 0.145, BEAM_Y, 0.5), (HOLDER_X + 0.03, BEAM_Y, 0.5), 0.04, BEAM),
+        apparatus.rod("BeamBeyond", (HOLDER_X + 0.03, BEAM_Y, 0.5), (SCREEN_X + 0.011, BEAM_Y, 0.5), 0.04, BEAM)])
     holder = O("SampleHolder", [], [
         apparatus.block("HolderBase", (HOLDER_X, 0.01, 0.5), (0.08, 0.02, 0.08), [0.3, 0.32, 0.38, 1]),
         apparatus.rod("HolderPost", (HOLDER_X, 0.02, 0.5), (HOLDER_X, BEAM_Y - 0.08, 0.5), 0.01, apparatus.METAL)])
@@ -513,8 +521,10 @@ glass_panel = ui.at(ui.paint(O("CustomizedGlassUI", [], [
 # The hint stands beside the panel, clear of the samples' names.
 ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0), ui.RIGHT, ui.L)))
 
+# Outside the tour the step's words name the part it awaits, low in the middle, under the bench.
+step_hint = ui.notice("StepHint", "", ((0, 40), (640, 64), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
 shell = labframe.Shell(NS, "Find out which materials let light through, and how shadows form.",
-                       ((24, 100), (240, 210), ui.BL), extra=[glass_panel])
+                       ((24, 100), (240, 210), ui.BL), extra=[glass_panel, step_hint])
 shell.templates([transparency_bench, pinhole_camera_bench, clear_day_bench, cloudy_bench, night_bench, solar_bench,
                  lunar_bench, quiz_bench])
 # Five tabs stand left of the pause button.
@@ -528,11 +538,13 @@ tree = {"levels": 2, "mainTabs": [{"name": "Transparency", "subTabs": []}, {"nam
 manager = shell.manager(labConfigJson=json.dumps(tree))
 
 STEPS = ["Click the %s to hold it in the torch's beam." % l.lower() for _, _, l, _, _, _ in SAMPLES]
-transparency = shell.experiment("Transparency", transparency_bench, range(len(SAMPLES)), STEPS)
+transparency = shell.experiment("Transparency", transparency_bench, range(len(SAMPLES)), STEPS,
+                                stepHint=R(step_hint))
 pinhole = shell.experiment("Pinhole Camera", pinhole_camera_bench, [0, 0, 1, 2], [
     "Click the scissors to make a small hole in the front of the box.",
     "Click the scissors again to cut a square from the back of the box.",
-    "Click the tracing paper to cover the square.", "Click the box to point its hole at the bottle."])
+    "Click the tracing paper to cover the square.", "Click the box to point its hole at the bottle."],
+    stepHint=R(step_hint))
 clear_day, cloudy, night, solar, lunar = [shell.experiment(name, bench, [], []) for name, bench in (
     ("Clear Day", clear_day_bench), ("Cloudy", cloudy_bench), ("Night", night_bench), ("Solar Eclipse", solar_bench),
     ("Lunar Eclipse", lunar_bench))]

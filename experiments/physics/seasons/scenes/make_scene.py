@@ -282,6 +282,58 @@ def chakra(size, colour=(0.0, 0.13, 0.5, 1)):
     return [bar("ChakraSpoke%d" % k, colour, (0, 0), (size, 2), 15 * k) for k in range(12)]
 
 
+def clipped(name, left, right, kids):
+    """The flag's part from x = left to x = right (the flag's middle at 0), its kids laid in the flag's
+    own frame and cut to that part, so that a bar turned along a diagonal stops at its edges."""
+    mid = (left + right) / 2
+    for k in kids:
+        k["rect"]["anchoredPosition"][0] -= mid
+    return ui.rect(O(name, [{"type": "RectMask2D"}], kids, ui=True), (mid, 0), (right - left, FLAG_H))
+
+
+def along(name, colour, start, end, across, turn):
+    """A bar from `start` to `end` (both on its middle line), `across` thick."""
+    length = math.hypot(end[0] - start[0], end[1] - start[1])
+    return bar(name, colour, ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2), (length, across), turn)
+
+
+def south_africa():
+    """South Africa's flag: red over blue, parted by a green Y lying on its side, edged white towards them
+    and gold towards the black triangle at the hoist. The Y's arms run from the hoist's corners to where
+    they meet on the middle line; the hoist part is cut where they meet, the fly part carries the stem."""
+    red, blue, green = (0.88, 0.24, 0.19, 1), (0, 0.08, 0.54, 1), (0, 0.47, 0.29, 1)
+    gold, black = (1, 0.72, 0.11, 1), (0.05, 0.05, 0.05, 1)
+    w, h = FLAG_W, FLAG_H
+    meet = -w / 2 + 0.37 * w
+    band, white, edge = h / 5, h / 15, h / 15  # the green, its white and gold edges
+    fly = clipped("Fly", meet, w / 2, [
+        bar("Red", red, (0, h / 4), (w, h / 2)), bar("Blue", blue, (0, -h / 4), (w, h / 2)),
+        bar("StemWhite", FLAG_WHITE, (0, 0), (w, band + 2 * white)), bar("Stem", green, (0, 0), (w, band))])
+    a = math.atan2(h / 2, meet + w / 2)
+    kids, big = [bar("Black", black, ((meet - w / 2) / 2, 0), (meet + w / 2, h))], 2 * h
+    strips = {"Gold": [], "White": [], "Green": []}
+    for side, sign in (("Upper", 1), ("Lower", -1)):
+        turn = -sign * math.degrees(a)
+        ux, uy = math.sin(a), sign * math.cos(a)  # across the arm, away from the triangle
+        dx, dy = math.cos(a), -sign * math.sin(a)  # along the arm, from its corner to the meeting point
+        corner = (-w / 2, sign * h / 2)
+        start = (corner[0] - dx * h / 3, corner[1] - dy * h / 3)  # past the corner: the hoist's edge cuts it
+
+        def at(offset, p):
+            return (p[0] + ux * offset, p[1] + uy * offset)
+        kids.append(along(side + "Field", red if sign > 0 else blue, at(band / 2 + white + big / 2, start),
+                          at(band / 2 + white + big / 2, (meet, 0)), big, turn))
+        strips["Gold"].append(along(side + "Gold", gold, at(-band / 2 - edge / 2, start),
+                                    at(-band / 2 - edge / 2, (meet, 0)), edge, turn))
+        strips["White"].append(along(side + "White", FLAG_WHITE, at(band / 2 + white / 2, start),
+                                     at(band / 2 + white / 2, (meet, 0)), white, turn))
+        strips["Green"].append(along(side + "Arm", green, start, (meet, 0), band, turn))
+    # The hoist part reaches past the meeting point to where the arms' white edges meet the stem's.
+    hoist = clipped("Hoist", -w / 2, meet + (band / 2 + white) * math.tan(a / 2),
+                    kids + strips["Gold"] + strips["White"] + strips["Green"])
+    return flag("SouthAfricaFlag", [fly, hoist])
+
+
 # The United Kingdom's and Australia's flags carry the Union flag: blue, red and white stripes alone
 # read as no country's.
 flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)]) +
@@ -292,7 +344,7 @@ flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.
              star("CommonwealthStar", (-FLAG_W / 4, -FLAG_H / 4), 16)] + [
              star("CrossStar%d" % k, p, 10) for k, p in enumerate([(45, 32), (22, 2), (68, 8), (45, -36), (58, -12)])]),
          "UnitedKingdom": flag("UnitedKingdomFlag", [union_flag("UnionFlag", FLAG_W, FLAG_H)]),
-         "SouthAfrica": flag("SouthAfricaFlag", stripes([(0.87, 0.22, 0.19, 1), (0, 0.48, 0.3, 1), (0, 0.14, 0.53, 1)]))}
+         "SouthAfrica": south_africa()}
 season_name = ui.text_at("SeasonName", "", ((0, -10), (440, 50), ui.T, ui.T), 30)
 season_name_panel = ui.group("SeasonNamePanel", [season_name], ((0, -190), (460, 70), ui.T, ui.T))
 thermometer = ui.at(O("Thermometer", [], [
@@ -329,13 +381,28 @@ hint = functools.partial(ui.notice, size=24, color=HINT, active=False)
 # The motions' and the check's hints stand under the buttons' column, where the Earth's path never
 # goes (beside their buttons they stood over its right end).
 UNDER_BUTTONS = ((-24, -500), (360, 90), ui.TR, ui.TR)
+
+
+def framing(name, said, button_top):
+    """A motion's hint under the column with an orange frame round the button it names (the button's
+    top `button_top` down the column, as BTN), so the frame marks what the hint asks for."""
+    o = hint(name, said, UNDER_BUTTONS)
+    (right, top), pad, line = UNDER_BUTTONS[0], 6, 4
+    w, h = BTN[0] + 2 * pad, BTN[1] + 2 * pad
+    sides = [((0, 0), (w, line), ui.T), ((0, 0), (w, line), ui.B), ((0, 0), (line, h), ui.L), ((0, 0), (line, h), ui.RIGHT)]
+    o["children"].append(ui.at(O("Frame", [], [
+        ui.at(O("Side%d" % k, [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}], ui=True), *side)
+        for k, side in enumerate(sides)], ui=True), (-20 - right + pad, button_top - top + pad), (w, h), ui.TR))
+    return o
+
+
 hints = {
     "cameraZoomI": hint("CameraZoomHint", "Turn the mouse wheel to zoom in on the Sun.", ((0, 200), (560, 80), ui.C)),
     "cameraPanI": hint("CameraPanHint", "Drag the view to move across the solar system.", ((0, 200), (560, 80), ui.C)),
     "focusSunAndEarthI": hint("FocusHint", "Press Focus on the Sun and the Earth.", ((0, 110), (520, 80), ui.B, ui.B)),
-    "stopEarthRevolvingI": hint("StopRevolvingHint", "Stop the Earth going round the Sun.", UNDER_BUTTONS),
-    "stopsEarthRotatingI": hint("StopSpinningHint", "Now stop the Earth spinning.", UNDER_BUTTONS),
-    "resetEarthRotationAndRevolvingClickI": hint("RestoreHint", "Restore both motions.", UNDER_BUTTONS),
+    "stopEarthRevolvingI": framing("StopRevolvingHint", "Stop the Earth going round the Sun.", -200),
+    "stopsEarthRotatingI": framing("StopSpinningHint", "Now stop the Earth spinning.", -270),
+    "resetEarthRotationAndRevolvingClickI": framing("RestoreHint", "Restore both motions.", -340),
     "checkSeasonI": hint("CheckSeasonHint", "Check the season in the month reached.", UNDER_BUTTONS),
     "clickIndiaI": hint("ClickIndiaHint", "Pick India to see its season.", ((340, -220), (400, 80), ui.TL, ui.TL)),
     "clickIndiaHand": ui.at(O("ClickIndiaHand", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}],

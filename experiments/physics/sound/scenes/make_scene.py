@@ -394,8 +394,11 @@ frame_banner = ui.group("InstrctionMode", [
     ui.text_at("ModeTitle", "Instruction mode", ((0, -20), (600, 50), ui.T, ui.T), size=32),
     ui.button_at("PanelNext", "Next", ((0, 24), (200, 56), ui.B, ui.B))], active=False)
 close_mode = ui.button_at("CloseInstructions", "Close", ((-20, -20), (160, 56), ui.TR, ui.TR), color=ui.RESET_RED)
-instruction_bg = ui.fill(ui.paint(O("InstructionBG", ui=True, active=False), [0.1, 0.13, 0.2, 1]))
-instruction_panel = ui.panel("InstructionPanel", [frame_banner, objectives] + cards + [close_mode],
+# The backdrop dims the lab rather than hiding it: the cards speak of its buttons and its view.
+instruction_bg = ui.fill(ui.paint(O("InstructionBG", ui=True, active=False), [0.1, 0.13, 0.2, 0.6]))
+done_text = ui.text_at("DoneText", "That is all. Press Close to try the lab on your own.",
+                       ((0, 20), (860, 200), ui.C, ui.C), size=28, active=False)
+instruction_panel = ui.panel("InstructionPanel", [frame_banner, objectives] + cards + [done_text, close_mode],
                              where=((0, 0), (1000, 520), ui.C, ui.C), active=False)
 instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel], sorting=5)
 scene_next = ui.button_at("SceneCardNext", "Next", ((0, 150), (220, 60), ui.B, ui.B))
@@ -404,7 +407,7 @@ mode = ns.comp("InstructionMode", InstructionPanel=R(instruction_panel), Instruc
                InstrctionMode=R(frame_banner), Objectives=R(objectives), instructions=[R(c) for c in cards],
                InstrcuctionCanvas2D=R(scene_cards), showCameraInstructions=True,
                instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
-               postProcessVolume=R(look, "PostProcessVolume"))
+               postProcessVolume=R(look, "PostProcessVolume"), doneText=R(done_text))
 canvas["components"].append(mode)
 press(on(canvas, NS + "InstructionMode"), (instructions_button, "OnShowIsntructions"),
       (objectives["children"][1], "HideObjectives"),

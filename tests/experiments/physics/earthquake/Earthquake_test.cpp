@@ -14,7 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -31,6 +33,7 @@ namespace {
 using Quake = ::Earthquake::Earthquake;
 using Earthquake::CameraShake;
 using Earthquake::InstructionDataScriptEarthquake;
+using engine::GameObject;
 using engine::testkit::Any;
 using engine::testkit::Shown;
 
@@ -260,6 +263,94 @@ TEST_F(EarthquakeLab, TheQuakesLabelsLeaveTheSeismographsLabelToRead) {
         Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
         world.RunFor(3);
     }
+}
+
+// The street view looks at the town from behind the street: the flats show it windows and are lit
+// that way (the sun lit only their cut-face side, and they stood nearly black with bare walls).
+TEST_F(EarthquakeLab, TheStreetViewSeesTheFlatsLitWithTheirWindows) {
+    ToTheTown();
+    Click("Canvas/CameraButtons/StreetViewButton");
+    world.RunFor(3);
+    const engine::Vector3 eye = CameraShake::instance->cityCamera->position();
+    int towers = 0;
+    for (int lot : {1, 3, 5}) {
+        const std::string tower = "CityScene/BuildingsBefore/BuildingsBeforeTower" + std::to_string(lot);
+        GameObject* body = Any(tower + "/BuildingsBeforeTower" + std::to_string(lot) + "Body");
+        ASSERT_NE(body, nullptr) << tower;
+        ++towers;
+        engine::Vector3 toEye = eye - body->transform()->position();
+        toEye.y = 0;
+        toEye = toEye.normalized();
+        // Light on the side the camera sees.
+        float lit = 0;
+        for (const char* holder : {"Directional Light", "CityScene"})
+            for (engine::Light* l : Any(holder)->GetComponentsInChildren<engine::Light>())
+                if (l->type == engine::LightType::Directional && l->isActiveAndEnabled())
+                    lit += l->intensity *
+                           std::max(0.f, engine::Vector3::Dot(l->transform()->forward() * -1.f, toEye));
+        EXPECT_GT(lit, 0.3f) << tower << ": its side in the street view is in the dark";
+        int facing = 0;
+        for (engine::Transform* c : Any(tower)->transform()->children())
+            if (c->gameObject()->name.find("Window") != std::string::npos &&
+                engine::Vector3::Dot(c->position() - body->transform()->position(), toEye) > 0.3f)
+                ++facing;
+        EXPECT_GE(facing, 4) << tower << ": no windows on the side the street view sees";
+    }
+    EXPECT_EQ(towers, 3);
+}
+
+// The seismograph is a drum and a pen, as a student knows one: a drum lying on its axle, the pen's
+// tip on the drum's front, and the trace drawn on that front (it was a plain box).
+TEST_F(EarthquakeLab, TheSeismographIsADrumWithItsPenOnIt) {
+    ToTheTown();
+    auto box = [](const std::string& path) {
+        GameObject* go = Any(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? go->GetComponent<engine::Renderer>()->bounds() : engine::Bounds{};
+    };
+    const engine::Bounds drum = box("CityScene/Seismograph/SeismographDrum"),
+                         pen = box("CityScene/Seismograph/SeismographPen");
+    EXPECT_GT(drum.size().x, 1.4f * drum.size().y) << "the drum lies on its side";
+    EXPECT_NEAR(drum.size().y, drum.size().z, 0.02f) << "the drum is round";
+    EXPECT_NEAR(pen.max().z, drum.min().z, 0.03f) << "the pen's tip rests on the drum's front";
+    EXPECT_GT(pen.center.x, drum.min().x);
+    EXPECT_LT(pen.center.x, drum.max().x);
+    Click("Canvas/EarthquakeButtons/LightQuakeButton");
+    world.RunFor(6);
+    auto* trace = Any("CityScene/PWaveContainer/SeismographTrace")->GetComponent<engine::LineRenderer>();
+    ASSERT_NE(trace, nullptr);
+    ASSERT_GT(trace->positionCount(), 1);
+    for (const engine::Vector3& p : trace->GetPositions()) {
+        const engine::Vector3 at = trace->transform()->TransformPoint(p);
+        EXPECT_GT(at.y, drum.min().y);
+        EXPECT_LT(at.y, drum.max().y);
+        EXPECT_LT(at.z, drum.min().z + 0.08f) << "the trace stands off the drum";
+        EXPECT_GT(at.z, drum.min().z - 0.05f) << "the trace stands off the drum";
+    }
+}
+
+// Each strength's wave fronts, grown to their widest, stay under the ground's top: the light
+// earthquake's widest ring rose over the grass and peeked out at the block's edge in the top view.
+TEST_F(EarthquakeLab, TheWaveFrontsStayUnderTheGround) {
+    ToTheTown();
+    const float groundTop =
+        Any("CityScene/CutAwayGround/Grass")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (int i = 0; i < 3; ++i)
+        for (const char* kind : {"PWaves", "SWaves"}) {
+            const std::string holder = std::string("CityScene/") +
+                                       (kind[0] == 'P' ? "PWaveContainer/" : "SWaveContainer/") + kind +
+                                       std::to_string(i);
+            GameObject* rings = Any(holder);
+            ASSERT_NE(rings, nullptr) << holder;
+            const float centre = rings->transform()->position().y;
+            for (engine::Transform* front : rings->transform()->children()) {
+                float top = -1e9f;
+                for (const engine::Vector3& p :
+                     front->gameObject()->GetComponent<engine::LineRenderer>()->GetPositions())
+                    top = std::max(top, centre + p.y);  // at its full growth, scale 1
+                EXPECT_LT(top, groundTop - 0.3f) << front->gameObject()->name;
+            }
+        }
 }
 
 // In the tour, the card that asks for Reset earthquake after the light earthquake leaves the button

@@ -609,6 +609,30 @@ TEST_F(MagnetBench, ThePlaygroundsTwoActivitiesSwapAndEachStartsAfresh) {
     EXPECT_FALSE(Collider("Activities/FindingDirectionOfSunrise/DirectionContent/Compass"));
 }
 
+// The side hint keeps pace with the hanging magnet: after the first swing it still asks for the second
+// click (it told the rest north-south one click early), and only after the second does it turn to
+// the compass.
+TEST_F(MagnetBench, TheSideHintKeepsPaceWithTheHangingMagnet) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    struct Case {
+        const char* after;
+        const char* says;
+        const char* notYet;
+    } walk[] = {{"the tab", "click the hanging magnet", "north-south"},
+                {"the first swing", "Click it once more", "north-south"},
+                {"the second swing", "turn the compass", "once more"}};
+    for (const Case& c : walk) {
+        SCOPED_TRACE(c.after);
+        if (std::string(c.after) != "the tab") {
+            Press("Activities/FindingDirectionOfSunrise/DirectionContent/HangingMagnet");
+            world.RunFor(4);
+        }
+        EXPECT_NE(TextOf(hint).find(c.says), std::string::npos) << TextOf(hint);
+        EXPECT_EQ(TextOf(hint).find(c.notYet), std::string::npos) << TextOf(hint);
+    }
+}
+
 TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
     Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
     const std::string base = "Activities/FindingDirectionOfSunrise/";

@@ -34,6 +34,7 @@ using engine::testkit::Click;
 using engine::testkit::Obj;
 using engine::testkit::PressPart;
 using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 using engine::testkit::TextOf;
 
 const std::string kScene =
@@ -120,6 +121,58 @@ TEST_F(LightAndShadowsLab, EachSampleInTheBeamSendsTheOneBeforeItBackToTheRack) 
     EXPECT_NEAR(At("Alumimum").x, rest.x, 0.01);
     EXPECT_NEAR(At("Alumimum").y, rest.y, 0.01);
     EXPECT_NEAR(At("Alumimum").z, rest.z, 0.01);
+}
+
+// Outside the tour each step's notice names the sample to try next (after the first only the idle
+// outline showed which), and goes while the sample travels.
+TEST_F(LightAndShadowsLab, OutsideTheTourTheHintNamesEachSampleToTryNext) {
+    OpenTransparency();
+    const std::string hint = "Canvas/StepHint";
+    const std::vector<std::string> named = {"aluminium", "mirror", "cd",   "polythene",
+                                            "wood",      "cloth",  "glass"};
+    for (size_t i = 0; i < kSamples.size(); ++i) {
+        SCOPED_TRACE(kSamples[i]);
+        ASSERT_TRUE(Shown(hint));
+        EXPECT_NE(ShownTextOf(hint).find(named[i]), std::string::npos) << ShownTextOf(hint);
+        PressPart(world, kBench + kSamples[i]);
+        world.RunFor(0.3f);
+        EXPECT_FALSE(Shown(hint)) << "the hint stays while the sample is on its way";
+        world.RunFor(1.7f);
+    }
+    EXPECT_FALSE(Shown(hint)) << "after the glass its panel asks for the slider";
+    Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Shown(hint));
+    EXPECT_NE(ShownTextOf(hint).find("aluminium"), std::string::npos) << "a reset starts again at the first";
+}
+
+// The torch's beam reaches the screen past the empty holder and past a sample that lets light
+// through; a sample that stops the light stops the beam (it ended at the holder while the screen
+// was lit).
+TEST_F(LightAndShadowsLab, TheBeamReachesTheScreenWhereNothingInTheHolderStopsIt) {
+    OpenTransparency();
+    const std::string beyond = kBench + "Torch/BeamBeyond";
+    auto reachesScreen = [&] {
+        const auto* r = Obj(beyond) ? Obj(beyond)->GetComponent<engine::Renderer>() : nullptr;
+        const float face =
+            Obj(kBench + "Screen/ScreenBoard")->GetComponent<engine::Renderer>()->bounds().max().x;
+        return Shown(beyond) && r && r->bounds().min().x < face + 0.01f;
+    };
+    EXPECT_TRUE(reachesScreen()) << "the holder stands empty";
+    struct Case {
+        const char* sample;
+        bool passes;
+    } cases[] = {{"Alumimum", false}, {"Mirror", false}, {"Cd", false},  {"Plastic", true},
+                 {"Wood", false},     {"Cloth", true},   {"Glass", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        PressPart(world, kBench + c.sample);
+        world.RunFor(2);
+        EXPECT_EQ(reachesScreen(), c.passes);
+    }
+    Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(reachesScreen()) << "the reset empties the holder";
 }
 
 TEST_F(LightAndShadowsLab, SentBackIsTheSampleTriedBefore) {

@@ -11,12 +11,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/physics/seasons/Calendar.h"
 #include "experiments/physics/seasons/EarthRotation.h"
@@ -260,6 +262,102 @@ TEST_F(SeasonsLab, EachCountryShowsAFlagItsStudentsWouldKnow) {
         EXPECT_NE(engine::testkit::Any(std::string("Canvas/SeasonDisplayPanel/AustraliaFlag/") + star),
                   nullptr)
             << star;
+}
+
+// South Africa's flag is drawn by its shape, not as three stripes: red over blue, parted by a green Y
+// whose arms come from the hoist's corners, and the black triangle at the hoist edged gold.
+TEST_F(SeasonsLab, SouthAfricasFlagIsItsYAndItsHoistTriangle) {
+    Focus();
+    Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
+    Click("Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton");
+    Run(0.5f);
+    Click("Canvas/SeasonShowPanel/SouthAfricaButton");
+    const std::string flag = "Canvas/SeasonDisplayPanel/SouthAfricaFlag";
+    ASSERT_TRUE(Shown(flag));
+    const engine::Rect whole = on_screen::Laid(flag);
+    auto colour = [&](const std::string& part) {
+        const engine::GameObject* go = Any(flag + "/" + part);
+        return go ? go->GetComponent<engine::Image>()->color : engine::Color{-1, -1, -1, -1};
+    };
+    struct Case {
+        const char* part;
+        float r, g, b;  // roughly
+    } parts[] = {{"Fly/Red", 0.88f, 0.24f, 0.19f},    {"Fly/Blue", 0, 0.08f, 0.54f},
+                 {"Fly/Stem", 0, 0.47f, 0.29f},       {"Hoist/UpperArm", 0, 0.47f, 0.29f},
+                 {"Hoist/LowerArm", 0, 0.47f, 0.29f}, {"Hoist/UpperGold", 1, 0.72f, 0.11f},
+                 {"Hoist/Black", 0.05f, 0.05f, 0.05f}};
+    for (const Case& c : parts) {
+        SCOPED_TRACE(c.part);
+        const engine::Color got = colour(c.part);
+        EXPECT_NEAR(got.r, c.r, 0.05f);
+        EXPECT_NEAR(got.g, c.g, 0.05f);
+        EXPECT_NEAR(got.b, c.b, 0.05f);
+    }
+    // The arms lie along the diagonals towards the hoist's corners, mirror images, and the hoist part
+    // cuts them at the flag's edge.
+    for (const char* arm : {"Hoist/UpperArm", "Hoist/LowerArm"}) {
+        const engine::GameObject* go = Any(flag + "/" + arm);
+        ASSERT_NE(go, nullptr) << arm;
+        const float turn = go->transform()->localEulerAngles().z;
+        const float tilt = std::fmod(turn + 360.f, 180.f);
+        EXPECT_TRUE(tilt > 20 && tilt < 160) << arm << " lies level: " << turn;
+    }
+    EXPECT_NEAR(std::fmod(Any(flag + "/Hoist/UpperArm")->transform()->localEulerAngles().z +
+                              Any(flag + "/Hoist/LowerArm")->transform()->localEulerAngles().z + 360.f,
+                          360.f),
+                0, 0.5f);
+    const engine::GameObject* hoist = Any(flag + "/Hoist");
+    ASSERT_NE(hoist, nullptr);
+    EXPECT_NE(hoist->GetComponent<engine::RectMask2D>(), nullptr) << "the turned arms would stick out";
+    const engine::Rect h = on_screen::Laid(hoist);
+    EXPECT_NEAR(h.x, whole.x, 1);
+    EXPECT_NEAR(h.height, whole.height, 1);
+    EXPECT_LT(h.width, whole.width / 2) << "the triangle and the arms stand at the hoist";
+}
+
+// In the tour the orange frame marks the button its hint asks for, and no other: the season check's
+// glowed while the hint asked to stop the revolution.
+TEST_F(SeasonsLab, InTheTourTheOrangeFrameMarksTheButtonTheHintAsksFor) {
+    engine::Prefs::SetString("seasons", "1");
+    LoadLab(kScene, 0.3f);
+    Run(1.2f);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(0.2f);
+    engine::HeadlessInput::Scroll(12);
+    Run(0.2f);
+    const engine::Vector2 mid{engine::Screen::width() / 2.f, engine::Screen::height() / 2.f};
+    engine::HeadlessInput::Drag(mid, {mid.x + 100, mid.y}, 10);
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/FocusHint")) << "the tour did not reach the focus";
+    Click("Canvas/FocusButton");
+    Run(0.3f);
+    const std::string buttons = "Canvas/EarthButtonsPanel/";
+    const std::string check = buttons + "CheckSeasonPanel/SeasonCheck/";
+    struct Case {
+        const char *hint, *button, *press;  // the hint up, the button it names, then what the student presses
+    } walk[] = {{"StopRevolvingHint", "StopRevolvingButton", "StopRevolvingButton"},
+                {"RestoreHint", "RestoreButton", "RestoreButton"},
+                {"StopSpinningHint", "StopSpinningButton", "StopSpinningButton"},
+                {"RestoreHint", "RestoreButton", "RestoreButton"},
+                {"CheckSeasonHint", "CheckSeasonPanel/SeasonCheck/CheckSeasonButton", nullptr}};
+    for (const Case& c : walk) {
+        SCOPED_TRACE(c.hint);
+        ASSERT_TRUE(Shown(std::string("Canvas/") + c.hint));
+        const engine::Rect button = on_screen::Laid(buttons + c.button);
+        const bool checkAsked = c.press == nullptr;
+        EXPECT_EQ(Shown(check + "Highlight"), checkAsked) << "the season check's frame";
+        if (!checkAsked) {
+            const std::string frame = std::string("Canvas/") + c.hint + "/Frame";
+            ASSERT_TRUE(Shown(frame));
+            const engine::Rect f = on_screen::Laid(frame);
+            EXPECT_TRUE(f.x < button.x && f.y < button.y && f.x + f.width > button.x + button.width &&
+                        f.y + f.height > button.y + button.height)
+                << "the frame is not round the button named";
+            EXPECT_LT(f.width, button.width * 1.2f) << "the frame is round more than the button";
+            Click(buttons + c.press);
+            Run(0.2f);
+        }
+    }
 }
 
 // A motion stopped, the season check and a country chosen: "Restore both motions" is still up, and

@@ -48,6 +48,8 @@ using namespace Sound;
 using engine::GameObject;
 using engine::testkit::Any;
 using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 using engine::testkit::TextOfNamed;
 
 const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/sound/scenes/Sound.json";
@@ -657,6 +659,11 @@ TEST_F(SoundLab, TheInstructionModeOpensOnTheConceptAndWalksItsCards) {
     EXPECT_EQ(Any("PostFX")->GetComponent<engine::PostProcessVolume>()->activeProfile()->name, "Instruction");
     Run(1.5f);
     EXPECT_FALSE(VideoPlane::instance->videoPlayer->isPlaying()) << "paused while the mode is on";
+    // The backdrop dims the lab and leaves it in sight: the cards speak of its buttons (it hid it all).
+    const float dim = Any("InstructionCanvas/InstructionBG")->GetComponent<engine::Image>()->color.a;
+    EXPECT_GT(dim, 0.3f);
+    EXPECT_LT(dim, 0.8f) << "the lab the cards speak of is hidden";
+    EXPECT_FALSE(Shown("InstructionCanvas/InstructionPanel/DoneText"));
     ClickUI("InstructionCanvas/InstructionPanel/Objectives/ObjectivesNext");
     for (size_t k = 0; k < mode->instructions.size(); ++k) {
         EXPECT_TRUE(mode->instructions[k]->activeSelf()) << k;
@@ -667,6 +674,8 @@ TEST_F(SoundLab, TheInstructionModeOpensOnTheConceptAndWalksItsCards) {
     EXPECT_FALSE(Any("Canvas")->GetComponent<engine::GraphicRaycaster>()->enabled());
     for (size_t k = 0; k < mode->instructions.size(); ++k) ClickUI("SceneCardCanvas/SceneCardNext");
     EXPECT_FALSE(Active("SceneCardCanvas"));
+    // The cards through, the panel says what is left to do (it stood empty but for its Close).
+    EXPECT_NE(ShownTextOf("InstructionCanvas/InstructionPanel/DoneText").find("Close"), std::string::npos);
     EXPECT_FALSE(Any("Canvas")->GetComponent<engine::GraphicRaycaster>()->enabled());
     ClickUI("InstructionCanvas/InstructionPanel/CloseInstructions");
     EXPECT_FALSE(mode->InstructionModeON);

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -25,6 +26,7 @@
 #include "experiments/physics/specific_and_latent_heat/SliderHandler.h"
 #include "experiments/physics/specific_and_latent_heat/TemperatureGraph.h"
 #include "experiments/physics/specific_and_latent_heat/Timer.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -365,6 +367,39 @@ TEST(SpecificAndLatentHeatGraph, AFourCubeRunAndItsMarksStayInsideTheGraphs) {
 // One card at a time in the tour: once the camera lesson is done the bench's first card (the ice
 // beaker) leads alone; the lesson's last hint ("Now follow the experiments") stood beside every card
 // of the ice run.
+// The flame panel stays open while the burner burns, so that the flame can be changed mid-run; in
+// every view it stands clear of what the student watches on the bench (the beakers, the tripod's
+// burner, the thermometer and the clock), at the laptop's size and the large screen's.
+TEST(SpecificAndLatentHeatBench, TheOpenFlamePanelStandsClearOfTheBenchInEveryView) {
+    namespace tk = engine::testkit;
+    for (const auto& [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        const int width = w, height = h;
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        tk::TestWorld world;
+        engine::Screen::SetResolution(width, height);
+        ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+        ASSERT_NO_FATAL_FAILURE(PlaceFourIceCubes(world));
+        ASSERT_NO_FATAL_FAILURE(HeatWithGraphs(world, 0));
+        world.RunFor(2);
+        ASSERT_TRUE(tk::Shown("Canvas/FlameModePanel")) << "the flame can no longer be changed mid-run";
+        for (const char* view : {"FrontViewButton", "LeftViewButton", "RightViewButton", "TopViewButton"}) {
+            SCOPED_TRACE(view);
+            tk::Click(world, std::string("Canvas/CamViewButtons/") + view);
+            world.RunFor(2.5f);
+            const engine::Rect panel = on_screen::Laid("Canvas/FlameModePanel");
+            int seen = 0;
+            for (const char* part : {"IceBeaker", "BunsenBurner", "Thermometer", "ExperimentClock"}) {
+                const engine::Rect drawn = on_screen::Drawn(part);
+                if (drawn.width <= 0) continue;  // out of this view
+                ++seen;
+                EXPECT_FALSE(panel.Overlaps(drawn)) << part << " under the flame panel";
+            }
+            EXPECT_GE(seen, 3) << "the bench is out of the view";
+        }
+    }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
 TEST(SpecificAndLatentHeatBench, AfterTheCameraLessonTheBenchsCardsLeadAlone) {
     namespace tk = engine::testkit;
     tk::TestWorld world;

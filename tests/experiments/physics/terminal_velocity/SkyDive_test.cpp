@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -241,6 +242,26 @@ TEST_F(SkyDive, TheParachuteOpensBelow1500mByButtonOrByItselfBelow500m) {
     EXPECT_EQ(TextOf("Canvas/SidePanels/SpeedPanel/SpeedReadout/SpeedValue"), "0 m / s");
     EXPECT_TRUE(Body()->isKinematic);
     EXPECT_NEAR(diver->Height(), 0.9f * 7, 2) << "standing on the ground";
+}
+
+// Landed, the diver is close enough to see standing in the field under the folded canopy: at the
+// camera's distance of the fall the figure stood about 15 px tall on the laptop screen.
+TEST_F(SkyDive, AfterTheLandingTheCameraComesCloseToTheDiver) {
+    Jump();
+    ASSERT_TRUE(FallTo(1400));
+    world.Step();
+    Click(world, "Canvas/ParachuteButton");
+    ASSERT_TRUE(world.RunUntil([&] { return diver->isGrounded; }, 200));
+    world.RunFor(6);
+    const engine::Rect figure = on_screen::Drawn(diver->gameObject());
+    const float screen = static_cast<float>(engine::Screen::height());
+    EXPECT_GT(figure.height, 0.15f * screen) << "the landed diver is a speck";
+    EXPECT_LT(figure.height, 0.8f * screen) << "the diver fills the screen";
+    // In sight, clear of the screen's edges.
+    EXPECT_GT(figure.x, 0);
+    EXPECT_GT(figure.y, 0);
+    EXPECT_LT(figure.x + figure.width, static_cast<float>(engine::Screen::width()));
+    EXPECT_LT(figure.y + figure.height, screen);
 }
 
 TEST_F(SkyDive, TheParachuteButtonOpensItAndTheSlowerFallReadsOneBelow80m) {
