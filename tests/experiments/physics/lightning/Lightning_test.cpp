@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -304,6 +305,35 @@ TEST_F(LightningLab, TheSidePanelHoldsItsNotesClearOfTheKey) {
         const engine::Rect words = engine::RectTransformUtility::ScreenRect(
             Any("Canvas/SideInstructionContainer/SideInstructionText")->transform());
         EXPECT_GE(words.y, panel.y) << "the notes run out of the panel's foot";
+    }
+}
+
+// Every cloud is a matte storm cloud, opened and faded alike: a see-through puff with no gloss of its
+// own was drawn as glass, a shiny grey bean with white highlights a student took for metal.
+TEST_F(LightningLab, EachSetupsCloudsAreMatte) {
+    const std::pair<const char*, const char*> setups[] = {{"WithinCloudButton", "WithinCloud"},
+                                                          {"CloudToCloudButton", "CloudToCloud"},
+                                                          {"CloudToGroundButton", "CloudToGround"}};
+    for (auto [button, group] : setups) {
+        const std::string name = group;
+        Open(button);
+        auto matte = [&](const char* when) {
+            int puffs = 0;
+            for (auto* r : Any(name)->GetComponentsInChildren<engine::MeshRenderer>()) {
+                const std::string& n = r->gameObject()->name;
+                if (n.size() < 5 || n.compare(n.size() - 5, 5, "Puffs") != 0) continue;
+                ++puffs;
+                auto m = r->sharedMaterial();
+                ASSERT_TRUE(m) << name << " " << n;
+                EXPECT_TRUE(m->HasFloat("_Glossiness") && m->GetFloat("_Glossiness") <= 0.1f)
+                    << name << " " << n << " " << when << ": drawn as shiny glass";
+            }
+            EXPECT_EQ(puffs, static_cast<int>(Group(name)->clouds.size())) << name << " " << when;
+        };
+        matte("as it opens");
+        engine::testkit::PressPart(world, name);
+        world.RunFor(2);
+        matte("faded");
     }
 }
 
