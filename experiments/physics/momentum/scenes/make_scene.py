@@ -26,7 +26,7 @@ STEPS = [("Mass", "Press + beside a car's mass: it carries another oil drum (200
          ("Readings", "Press Readings to compare the values before and after the collision."),
          ("Follow", "Press Follow car 1 or Follow car 2 to keep a car in view."),
          ("Inelastic", "Reset, choose Inelastic and play again: the cars stick together."),
-         ("NewtonsLaw", "Choose Newton's second law to see the force on car 1."),
+         ("NewtonsLaw", "Reset, then choose Newton's second law to see the force on car 1."),
          ("CollisionTime", "Change the collision time: a longer collision means a smaller force."),
          ("LawPlay", "Press Play: the cars now take the collision time to change their speeds."),
          ("LawReadings", "Watch the cars meet, then press Readings."),
