@@ -359,6 +359,30 @@ TEST_F(LightningLab, PauseAndSpeedAndTheClockTheLabLeaves) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
+// The side panel's Notes button works on a paused storm: the panel slides shut and open again and
+// the button comes back after its second's rest (it vanished until Play, and the panel stood still).
+TEST_F(LightningLab, NotesOpenAndCloseThePanelWhilePaused) {
+    Open("WithinCloudButton");
+    engine::testkit::PressPart(world, "WithinCloud");
+    world.RunFor(3);
+    ASSERT_TRUE(Shown("Canvas/SideInstructionContainer"));
+    auto width = [] { return Any("Canvas/SideInstructionContainer")->transform()->localScale.x; };
+    ASSERT_NEAR(width(), 1, 0.01f) << "the first note opened the panel";
+    Click("Canvas/PausePlayButton");
+    ASSERT_FLOAT_EQ(engine::Time::timeScale, 0);
+    const struct {
+        float width;
+        const char* what;
+    } presses[] = {{0, "closed"}, {1, "open again"}};
+    for (const auto& p : presses) {
+        Click("Canvas/ShowHideInstructionButton");
+        world.RunFor(1.2f);
+        EXPECT_NEAR(width(), p.width, 0.01f) << p.what;
+        EXPECT_TRUE(Shown("Canvas/ShowHideInstructionButton")) << "the Notes button back, " << p.what;
+    }
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0) << "still paused";
+}
+
 TEST(LightningCopier, CopiesThePublicFieldsOfEachComponentOntoTheOtherObject) {
     engine::testkit::TestWorld world;
     auto* from = engine::GameObject::Create("From");
