@@ -45,7 +45,8 @@ class Storm:
         puffs = c["children"][0]
         for comp in puffs["components"]:
             if comp["type"] == "MeshRenderer":
-                comp["material"] = {"colors": {"_Color": list(STORM)}}
+                # Matte: a see-through puff is otherwise drawn as glass, a shiny grey bean.
+                comp["material"] = {"colors": {"_Color": list(STORM)}, "floats": {"_Glossiness": 0.0}}
         puffs["components"] += [{"type": self.ns + "Outline", "OutlineWidth": 0},
                                 {"type": self.ns + "FadeMaterialsAlpha"},
                                 {"type": self.ns + "CloudMeshVibrator", "amplitude": 0.01, "speed": 2}]

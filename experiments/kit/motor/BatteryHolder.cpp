@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/motor/CoilSides.h"
+#include "experiments/kit/motor/MotorContact.h"
 #include "experiments/kit/motor/MotorDrag.h"
 #include "experiments/kit/motor/MotorField.h"
 #include "experiments/kit/motor/MotorParts.h"
@@ -33,6 +34,8 @@ void BatteryHolder::OnTriggerEnter(engine::Collider* other) {
         Show(currentArrowP, true);
         if (Motor().rotor) Show(Motor().rotor->motionArrowP, InRange());
         Show(Ref<GameObject>(SelectedCoilArrows()), true);
+        // The terminals may have touched before the holder counted the battery in.
+        if (MotorContact* c = Contact()) c->SetCircuitArrow();
     }
     if (settings.guidance) ReportStep(settings.seatedStep);
     // Seated with a magnet out: the coil stands, and the guidance says so.

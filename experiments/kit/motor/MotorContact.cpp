@@ -27,13 +27,18 @@ void MotorContact::SetArrows(bool coilArrows1, bool circuitArrow1) {
     Show(curruntDurectionCoilLarge_1, coilArrows1);
     Show(curruntDurectionCoilSmall_2, !coilArrows1);
     Show(curruntDurectionCoilLarge_2, !coilArrows1);
-    Show(curruntDurection1, circuitArrow1);
-    Show(currentDirection2, !circuitArrow1);
+    ShowCircuitArrow(circuitArrow1);
 }
 
-void MotorContact::SetCircuitArrow() {
-    Show(curruntDurection1, reverseCurrent);
-    Show(currentDirection2, !reverseCurrent);
+void MotorContact::SetCircuitArrow() { ShowCircuitArrow(reverseCurrent); }
+
+// The bench with arrow groups shows the circuit's arrow only with the battery in its holder: the
+// magnets' entry and each half turn of a coasting coil would otherwise point a current round an open
+// circuit.
+void MotorContact::ShowCircuitArrow(bool reversed) {
+    const bool on = !settings.arrowGroups || Connected();
+    Show(curruntDurection1, on && reversed);
+    Show(currentDirection2, on && !reversed);
 }
 
 void MotorContact::OnTriggerEnter(engine::Collider* other) {

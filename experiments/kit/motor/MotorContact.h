@@ -30,6 +30,9 @@ class MotorContact : public engine::Behaviour {
     void SetArrows(bool coilArrows1, bool circuitArrow1);
     void SetCircuitArrow();
     engine::GameObject* SelectedCoilArrows() const;
+
+  private:
+    void ShowCircuitArrow(bool reversed);
 };
 
 }  // namespace kit

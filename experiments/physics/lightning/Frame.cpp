@@ -231,10 +231,18 @@ void SideInstructionPanel::ClearPreviousTexts() {
 void SideInstructionPanel::Button_ShowHideInstruction() {
     if (auto* a = containerAnimator.get()) a->Play(isShowingInstruction ? "OutAnimation" : "InAnimation");
     // The button's caption names it in words, so it is not turned over with the panel (a turned
-    // word reads upside down); it only rests for the second the panel slides.
+    // word reads upside down); it only rests for the second the panel slides. Both go by the real
+    // clock, as the panel's animator does: paused, the button vanished until Play and the panel
+    // stood still.
     kit::Show(showHideButton, false);
-    Invoke("ActivateShowHideButton", 1);
+    if (buttonRest_) StopCoroutine(buttonRest_);
+    buttonRest_ = StartCoroutine(ActivateShowHideButtonAfterASecond());
     isShowingInstruction = !isShowingInstruction;
+}
+
+engine::Routine SideInstructionPanel::ActivateShowHideButtonAfterASecond() {
+    co_await engine::WaitForSecondsRealtime(1);
+    ActivateShowHideButton();
 }
 
 void SideInstructionPanel::PlayInAnimation() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
 #include "experiments/physics/lightning/LabFrame.h"
 
 namespace engine {
@@ -97,6 +98,10 @@ class SideInstructionPanel
     void PlayInAnimation();
     void PlayOutAnimation();
     void ActivateShowHideButton();
+
+  private:
+    engine::Routine ActivateShowHideButtonAfterASecond();
+    engine::Coroutine buttonRest_;
 };
 
 class TimeScaleController : public Lab::Thin<TimeScaleController, engine::Behaviour, "TimeScaleController"> {

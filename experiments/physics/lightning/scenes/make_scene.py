@@ -158,6 +158,8 @@ side_box = ui.paint(O("SideInstructionContainer", [
 # Its top under the Notes button, its foot well up in the sky: clear of the horizon and of the Key.
 ui.rect(side_box, (20, 45), (480, 490), ui.L, ui.L)
 side_box["transform"] = dict(side_box.get("transform", {}), scale=[0, 1, 1])
+# The panel slides by the real clock: the student opens and closes it while the storm is paused.
+next(c for c in side_box["components"] if c["type"] == "Animator")["updateMode"] = "UnscaledTime"
 # Its button above it, under the setups' tabs: beside it, it stood over the cloud's left edge.
 arrow = ui.button_at("ShowHideInstructionButton", "Notes", ((20, -166), (130, 60), ui.TL, ui.TL), size=22)
 

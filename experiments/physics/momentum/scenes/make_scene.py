@@ -26,7 +26,7 @@ STEPS = [("Mass", "Press + beside a car's mass: it carries another oil drum (200
          ("Readings", "Press Readings to compare the values before and after the collision."),
          ("Follow", "Press Follow car 1 or Follow car 2 to keep a car in view."),
          ("Inelastic", "Reset, choose Inelastic and play again: the cars stick together."),
-         ("NewtonsLaw", "Choose Newton's second law to see the force on car 1."),
+         ("NewtonsLaw", "Reset, then choose Newton's second law to see the force on car 1."),
          ("CollisionTime", "Change the collision time: a longer collision means a smaller force."),
          ("LawPlay", "Press Play: the cars now take the collision time to change their speeds."),
          ("LawReadings", "Watch the cars meet, then press Readings."),
@@ -197,16 +197,19 @@ HINTS = [("cameraLeftI", "CarViewHint", "Press Car 1 camera to ride with car 1",
          ("zoomInOutI", "ZoomHint", "Zoom in: the wheel, the zoom slider or Zoom +", ((-290, 360), (560, 60), BR, BR)),
          ("cameraOrbitI", "OrbitHint", "Drag on the road to look round the cars", ((0, 120), (560, 60), C, C)),
          ("upperUII", "ReadingsHint", "Press Readings to see the values", ((330, 110), (460, 60), B, B)),
-         ("massChangeI", "MassHint", "Press + to give car 1 another drum", ((500, -300), (460, 60), TL, TL)),
-         ("velocityChangeI", "VelocityHint", "Press + to make car 1 faster", ((500, -420), (460, 60), TL, TL)),
+         # The readings are open from their step on, under the mode buttons: the hints that follow keep
+         # clear of them (beside car 1's panel they covered two of its rows), under car 1's panel or on
+         # the grass under the road.
+         ("massChangeI", "MassHint", "Press + to give car 1 another drum", ((30, -435), (440, 84), TL, TL)),
+         ("velocityChangeI", "VelocityHint", "Press + to make car 1 faster", ((30, -435), (440, 84), TL, TL)),
          ("playSceneI", "PlayHint", "Press Play", ((-100, 110), (260, 60), B, B)),
          ("followRightCarI", "FollowHint", "Press Follow car 2", ((30, 180), (320, 60), BL, BL)),
          ("slowMotionI", "SlowMotionHint", "Press Slow motion", ((-330, 110), (300, 60), B, B)),
          ("resetSceneI", "ResetHint", "Press Reset", ((110, 110), (260, 60), B, B)),
-         ("inelasticClickI", "InelasticHint", "Choose Inelastic: the cars stick together", ((0, -160), (560, 60), T, T)),
-         ("newtonLawClickI", "LawHint", "Choose Newton's second law", ((330, -160), (460, 60), T, T)),
+         ("inelasticClickI", "InelasticHint", "Choose Inelastic: the cars stick together", ((0, 380), (560, 60), B, B)),
+         ("newtonLawClickI", "LawHint", "Choose Newton's second law", ((330, 380), (460, 60), B, B)),
          ("increaseTimeI", "TimeHint", "Press + to make the collision last longer",
-          ((490, -455), (560, 60), TL, TL)),
+          ((30, -660), (560, 60), TL, TL)),
          ("instructionDoneMI", "GuideDone", "Well done! Leave guided mode to try it on your own.",
           ((0, 170), (760, 80), B, B))]
 hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]

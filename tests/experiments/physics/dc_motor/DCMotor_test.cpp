@@ -465,6 +465,42 @@ TEST_F(MotorBench, LeavingTheTourOpensTheBenchNextTime) {
     EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 1);
 }
 
+// With the battery out of its holder no arrow tells of a current in the circuit, however the bench
+// was opened: from the start panel, after a run and Reset, or straight after the tour was left with
+// the battery seated (the orange arrow stood over the empty holder there).
+TEST_F(MotorBench, NoCircuitArrowWhileTheBatteryIsOut) {
+    auto circuitArrowShown = [] {
+        for (const char* arrow : {"CircuitArrowNormal", "CircuitArrowReversed"})
+            if (Shown(arrow)) return std::string(arrow);
+        return std::string();
+    };
+    auto watch = [&](const char* what) {
+        for (int i = 0; i < 4 * 60; ++i) {
+            world.Step();
+            ASSERT_FALSE(Motor::BatteryMoveMotor::instance->isBatteryConnected) << what;
+            ASSERT_EQ(circuitArrowShown(), "") << what << ", " << i / 60.f << " s on";
+        }
+    };
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    watch("the bench from the start panel");
+    SeatBattery();
+    Run(2);
+    EXPECT_NE(circuitArrowShown(), "") << "the seated battery's current";
+    Click("Canvas/TimeBar/ResetButton");
+    watch("after Reset");
+    SeatBattery();
+    Run(2);
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Motor::InstructionDataScript::instance->ExitInstructionMode();
+    Run(0.1f);
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    ASSERT_FALSE(Shown("LessonCanvas/ComponentPanel"));
+    watch("the bench straight after the tour");
+}
+
 TEST_F(MotorBench, PauseAndSlowMotionEndWithTheBench) {
     Click("LessonCanvas/ComponentPanel/SimulationButton");
     Click("Canvas/TimeBar/PauseButton");

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -307,6 +308,35 @@ TEST_F(LightningLab, TheSidePanelHoldsItsNotesClearOfTheKey) {
     }
 }
 
+// Every cloud is a matte storm cloud, opened and faded alike: a see-through puff with no gloss of its
+// own was drawn as glass, a shiny grey bean with white highlights a student took for metal.
+TEST_F(LightningLab, EachSetupsCloudsAreMatte) {
+    const std::pair<const char*, const char*> setups[] = {{"WithinCloudButton", "WithinCloud"},
+                                                          {"CloudToCloudButton", "CloudToCloud"},
+                                                          {"CloudToGroundButton", "CloudToGround"}};
+    for (auto [button, group] : setups) {
+        const std::string name = group;
+        Open(button);
+        auto matte = [&](const char* when) {
+            int puffs = 0;
+            for (auto* r : Any(name)->GetComponentsInChildren<engine::MeshRenderer>()) {
+                const std::string& n = r->gameObject()->name;
+                if (n.size() < 5 || n.compare(n.size() - 5, 5, "Puffs") != 0) continue;
+                ++puffs;
+                auto m = r->sharedMaterial();
+                ASSERT_TRUE(m) << name << " " << n;
+                EXPECT_TRUE(m->HasFloat("_Glossiness") && m->GetFloat("_Glossiness") <= 0.1f)
+                    << name << " " << n << " " << when << ": drawn as shiny glass";
+            }
+            EXPECT_EQ(puffs, static_cast<int>(Group(name)->clouds.size())) << name << " " << when;
+        };
+        matte("as it opens");
+        engine::testkit::PressPart(world, name);
+        world.RunFor(2);
+        matte("faded");
+    }
+}
+
 // Pause holds the build-up; the speed slider moved while paused runs the lab at once and the next
 // play goes back to the speed of the pause. Whatever the lab left of the clock (a pause, the slow
 // replay), the app's Back finds it running at 1.
@@ -327,6 +357,30 @@ TEST_F(LightningLab, PauseAndSpeedAndTheClockTheLabLeaves) {
     engine::SceneManager::LoadSceneFromText(R"({"objects": []})", "Elsewhere");
     world.Step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+// The side panel's Notes button works on a paused storm: the panel slides shut and open again and
+// the button comes back after its second's rest (it vanished until Play, and the panel stood still).
+TEST_F(LightningLab, NotesOpenAndCloseThePanelWhilePaused) {
+    Open("WithinCloudButton");
+    engine::testkit::PressPart(world, "WithinCloud");
+    world.RunFor(3);
+    ASSERT_TRUE(Shown("Canvas/SideInstructionContainer"));
+    auto width = [] { return Any("Canvas/SideInstructionContainer")->transform()->localScale.x; };
+    ASSERT_NEAR(width(), 1, 0.01f) << "the first note opened the panel";
+    Click("Canvas/PausePlayButton");
+    ASSERT_FLOAT_EQ(engine::Time::timeScale, 0);
+    const struct {
+        float width;
+        const char* what;
+    } presses[] = {{0, "closed"}, {1, "open again"}};
+    for (const auto& p : presses) {
+        Click("Canvas/ShowHideInstructionButton");
+        world.RunFor(1.2f);
+        EXPECT_NEAR(width(), p.width, 0.01f) << p.what;
+        EXPECT_TRUE(Shown("Canvas/ShowHideInstructionButton")) << "the Notes button back, " << p.what;
+    }
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0) << "still paused";
 }
 
 TEST(LightningCopier, CopiesThePublicFieldsOfEachComponentOntoTheOtherObject) {

@@ -414,6 +414,13 @@ TEST_F(MomentumBench, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     for (const Step& st : steps) {
         SCOPED_TRACE(st.press);
         ASSERT_TRUE(st.hint->activeSelf());
+        // The readings stay open from their step on: no hint lies over their rows.
+        if (st.hint != g->upperUII.get()) {
+            ASSERT_TRUE(Any("Canvas/Readings")->activeInHierarchy());
+            world.RunFor(1.2f);
+            EXPECT_FALSE(on_screen::Laid(st.hint).Overlaps(on_screen::Laid("Canvas/Readings")))
+                << st.hint->name << " over the open readings";
+        }
         Click(world, st.press);
         EXPECT_FALSE(st.hint->activeSelf());
         EXPECT_TRUE(st.next->activeSelf());
