@@ -685,7 +685,7 @@ def main():
 
     poses = camera_views.poses({"Front": FRONT, "Left": ((-1.8, 1.0, 0.1), (20, 90, 0)),
                                 "Right": ((1.8, 1.0, 0.1), (20, -90, 0)), "Top": ((0, 2.4, 0.1), (89, 0, 0))})
-    chrome.wire(BRIDGE, views_holder, poses, camera, LAB_CENTER, cursor=True)
+    chrome.wire(BRIDGE, views_holder, poses, camera, LAB_CENTER, cursor=True, view_caption=True)
 
     targets = dict(TARGETS)
     script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, BRIDGE_T),

@@ -36,6 +36,7 @@
 #include "experiments/biology/mo2/Outline.h"
 #include "experiments/biology/mo2/Topics.h"
 #include "experiments/kit/common/Children.h"
+#include "tests/experiments/kit/BrowserViewCaption.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ class AlgaeBrowser : public ::testing::Test {
         Click("Canvas/camOrbitClickI/OrbitHintButton");
     }
 };
+
+TEST_F(AlgaeBrowser, TheViewCaptionNamesTheViewShown) {
+    browser_test::ExpectTheViewCaptionNamesEachView(world);
+}
 
 // --- the doors of the pages -------------------------------------------------------------------------
 
