@@ -338,16 +338,23 @@ GLANDS = [("Pituitary", "Pituitary gland", (0, 1.66, 0.0), (0.03, 0.025, 0.03), 
            "begins.")]
 
 
-def gland_mesh(name):
+def gland_mesh(name, butterfly=False):
     """A gland's shape in the unit box its size stretches (so the in-body gland and its close-up
     share it, and the collider of a unit sphere fits it): the pituitary a pea on its stalk, the
-    thyroid two lobes joined at the neck, the pancreas a tapering leaf, and the paired glands two of
-    a kind, as a student sees them drawn in a book."""
+    thyroid two lobes joined at the neck (with `butterfly`, the butterfly a student knows: each lobe
+    a broad upper wing leaning out over a smaller lower one, the narrow bridge between them low
+    across the middle), the pancreas a tapering leaf, and the paired glands two of a kind, as a
+    student sees them drawn in a book."""
     E, C = g.ellipsoid_field, g.capsule_field
 
     def one(field, centre):
         return g.implicit(field, centre, reach=1.0, level=3)
-    if name == "Pituitary":
+    if name == "Thyroid" and butterfly:
+        def wing(s):
+            return one(g.smooth_union([C((0.17 * s, -0.02, 0), (0.32 * s, 0.3, 0), 0.17),
+                                       E((0.2 * s, -0.28, 0), (0.14, 0.2, 0.3))], 0.1), (0.22 * s, -0.02, 0))
+        m = wing(1).merged(wing(-1), one(C((-0.16, -0.12, 0), (0.16, -0.12, 0), 0.1), (0, -0.12, 0)))
+    elif name == "Pituitary":
         m = one(g.smooth_union([E((0, -0.12, 0), (0.45, 0.36, 0.45)), C((0, 0.1, 0), (0, 0.45, 0), 0.1)], 0.08),
                 (0, -0.1, 0))
     elif name == "Thyroid":
@@ -384,7 +391,16 @@ def see_through(name, x, girl, comps=(), long_hair=False):
     return b
 
 
-def glands(ns, hides_scene_camera, cam, room_controls=(), long_hair=False):
+def windpipe(name, colour=(0.93, 0.8, 0.78, 1)):
+    """The windpipe behind a butterfly thyroid's close-up, as a child of its model (in the model's
+    stretched units): a pale tube standing on the plinth, its rings of gristle a little proud of it."""
+    tube = prop(name, "cylinder", (0, -0.025, 0.45), (0.26, 0.475, 0.6), list(colour))
+    tube["children"] = [prop(name + "Ring%d" % k, "cylinder", (0, y, 0), (1.08, 0.04, 1.08),
+                             [c * 0.9 for c in colour[:3]] + [1]) for k, y in enumerate((-0.7, -0.35, 0.35, 0.7))]
+    return tube
+
+
+def glands(ns, hides_scene_camera, cam, room_controls=(), long_hair=False, butterfly_thyroid=False):
     """The glands activity: a man and a woman side by side, their glands inside (red under the
     pointer, named when pressed); a press opens the gland's close-up: its camera, its model on its
     plinth and its canvas, the bodies, the overview's canvas and the room camera's controls
@@ -403,9 +419,12 @@ def glands(ns, hides_scene_camera, cam, room_controls=(), long_hair=False):
     models, canvases, facing = [], [], []
     back_calls, backs = [], []
     for name, said, at, size, colour, who, words in GLANDS:
-        shape = gland_mesh(name)
+        shape = gland_mesh(name, butterfly=butterfly_thyroid)
         big = [s * min(CLOSE_UP_LENGTH / max(size), CLOSE_UP_HEIGHT / size[1]) for s in size]
         model = prop(name + "CloseUpModel", shape, (CLOSE_AT[0], 0.9 + big[1] / 2, 0), big, colour, active=False)
+        if name == "Thyroid" and butterfly_thyroid:
+            # Across the windpipe, where a student finds it in the neck.
+            model["children"].append(windpipe("ThyroidWindpipe"))
         title = ui.notice(name + "CloseUpTitle", said, ((0, -230), (700, 70), ui.T, ui.T), size=34)
         text = ui.notice(name + "CloseUpText", words, ((0, 150), (1100, 120), ui.B, ui.B), size=26)
         back = ui.button_at(name + "BackButton", "Back to the bodies", ((0, 50), (340, 64), ui.B, ui.B), size=26)
@@ -575,7 +594,7 @@ def video(ns, name):
 
 def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scene_camera=False,
           long_captions=False, notice=None, film=None, look_camera=False, show_changes=False,
-          close_up_hides_room=False, long_hair=False):
+          close_up_hides_room=False, long_hair=False, butterfly_thyroid=False):
     """The whole scene: the room, the camera with its rest pose, views, zoom and the guided tour's
     camera lesson, the title, the tab per activity (`tabs`: (activity kind, caption), the first
     open), Reset (`reset_caption`), and each activity's bench and screen. `notice` is a line shown
@@ -583,7 +602,8 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     video activity; `show_changes` has the age stages' figures show the changes their labels name;
     `close_up_hides_room` has a gland's close-up hide the room camera's controls (which move a camera
     it does not show) and its way back take the gland's name down; `long_hair` draws the glands
-    woman's hair round her head to her shoulders."""
+    woman's hair round her head to her shoulders; `butterfly_thyroid` shapes the thyroid as a
+    butterfly, its close-up across the windpipe."""
     target = O("Target", pos=TARGET)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
@@ -619,7 +639,7 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
         elif kind == "Glands":
             room_controls = [views, zoom, zoom_in, zoom_out, rest_button] if close_up_hides_room else ()
             a, c1, cms, f, leave_close_up = glands(ns, hides_scene_camera, cam, room_controls=room_controls,
-                                                   long_hair=long_hair)
+                                                   long_hair=long_hair, butterfly_thyroid=butterfly_thyroid)
             pieces = []
             extra_canvases += [c1] + cms
             a["children"] += [c1] + cms

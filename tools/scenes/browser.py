@@ -5,7 +5,7 @@ orbit camera, the bridge's calls, the tour script and the canvas wired to them),
 topics at the top left and the bar of examples at the bottom, with the button templates the bridge
 copies into them), `Parking` (where the tree's generated buttons wait) and `title` (the title card
 a topic writes its name on)."""
-from .core import O, R, bind, call
+from .core import O, R, bind, call, find
 from . import camera, tour, ui
 
 # The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
@@ -98,14 +98,16 @@ class Chrome:
             own.update(showLblBtn=R(self.labels, "Button"), showLblText=R(self.labels["children"][0], "Text"))
         return dict(own, **fields)
 
-    def wire(self, bridge, holder, poses, cam, target, cursor=False, **switch):
+    def wire(self, bridge, holder, poses, cam, target, cursor=False, view_caption=False, **switch):
         """Reset and labels call the bridge; the view buttons glide `cam` between `poses` (the switch
-        on `holder`, `switch` more of its fields); the camera orbits `target`, zoomed by the slider
-        (with the module's mouse cursor when `cursor`)."""
+        on `holder`, `switch` more of its fields; with `view_caption` it writes the view's name on
+        the caption under the buttons); the camera orbits `target`, zoomed by the slider (with the
+        module's mouse cursor when `cursor`)."""
         bind(self.reset, call(bridge, self.bridge_type, "onResetButtonPress", True))
         if self.labels:
             bind(self.labels, call(bridge, self.bridge_type, "ShowLabels"))
-        camera.switch(holder, self.ns, poses, self.view_buttons, cam, **switch)
+        caption = find(self.views, "CameraViewCaption") if view_caption else None
+        camera.switch(holder, self.ns, poses, self.view_buttons, cam, caption=caption, **switch)
         cam["components"].append({"type": self.ns + "MouseMovement", "target": R(target, "Transform"),
                                   "cameraZoomInOutSlider": R(self.zoom, "Slider"), "minZoomV": 20, "ZoomMinBound": 20})
         if cursor:

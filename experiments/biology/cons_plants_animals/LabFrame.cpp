@@ -6,11 +6,26 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/common/TextField.h"
 
 namespace ConsPlantsAnimals {
 
 void HotspotButton::OnMouseDown() {
     if (auto* b = gameObject()->GetComponent<engine::Button>()) b->Press();
+}
+
+void CameraSwitch::CloseView(engine::GameObject* pose, const char* caption) {
+    if (cameraText2) kit::SetText(cameraText2.get(), caption);
+    MoveCameraTo(pose, camMoveSpeed, camMoveSpeed);
+}
+
+void ViewBesideFrames::LateUpdate() {
+    auto* cam = engine::Camera::main();
+    if (!cam) return;
+    if (auto* own = GetComponent<engine::Camera>()) own->backgroundColor = cam->backgroundColor;
+    bool open = false;
+    for (auto& f : frames) open = open || (f && f->activeInHierarchy());
+    cam->rect = open ? engine::Rect{frameEdge, 0, 1 - frameEdge, 1} : engine::Rect{0, 0, 1, 1};
 }
 
 void SetSky(const std::shared_ptr<engine::Material>& sky) {

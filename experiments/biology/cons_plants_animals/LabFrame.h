@@ -3,6 +3,7 @@
 // module's scenes use, and the module's own small classes.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -35,10 +36,26 @@ class LabelsLookAtCamera
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {
   public:
     engine::Ref<engine::GameObject> camFrontPos2, camLeftPos2, camRightPos2, camTopPos2;
-    void FrontView2() { MoveCameraTo(camFrontPos2.get(), camMoveSpeed, camMoveSpeed); }
-    void RightView2() { MoveCameraTo(camRightPos2.get(), camMoveSpeed, camMoveSpeed); }
-    void TopView2() { MoveCameraTo(camTopPos2.get(), camMoveSpeed, camMoveSpeed); }
-    void LeftView2() { MoveCameraTo(camLeftPos2.get(), camMoveSpeed, camMoveSpeed); }
+    engine::Ref<engine::Component> cameraText2;  // the caption under the second set, naming its view
+    void FrontView2() { CloseView(camFrontPos2.get(), "Front View"); }
+    void RightView2() { CloseView(camRightPos2.get(), "Right View"); }
+    void TopView2() { CloseView(camTopPos2.get(), "Top View"); }
+    void LeftView2() { CloseView(camLeftPos2.get(), "Left View"); }
+
+  private:
+    void CloseView(engine::GameObject* pose, const char* caption);
+};
+
+// While one of the globe's information frames is open the main camera draws only right of the
+// frames (`frameEdge`, a part of the screen's width), so the globe is centred beside them: in the
+// close views the globe is wider than the window and a frame stood over a third of it. It sits on
+// a camera that draws nothing under the main one, clearing the whole screen in the main camera's
+// sky, so the strip beside the frames is sky too.
+class ViewBesideFrames : public Lab::Thin<ViewBesideFrames, engine::Behaviour, "ViewBesideFrames"> {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> frames;
+    float frameEdge = 0.38f;
+    void LateUpdate() override;
 };
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {};
 

@@ -14,10 +14,14 @@ QUILLET_REGISTER(ConsPlantsAnimalsModule) {
         .Field("camLeftPos2", &CameraSwitch::camLeftPos2)
         .Field("camRightPos2", &CameraSwitch::camRightPos2)
         .Field("camTopPos2", &CameraSwitch::camTopPos2)
+        .Field("cameraText2", &CameraSwitch::cameraText2)
         .Method("FrontView2", &CameraSwitch::FrontView2)
         .Method("RightView2", &CameraSwitch::RightView2)
         .Method("TopView2", &CameraSwitch::TopView2)
         .Method("LeftView2", &CameraSwitch::LeftView2);
+    ClassOf<Lab, ViewBesideFrames>()
+        .Field("frames", &ViewBesideFrames::frames)
+        .Field("frameEdge", &ViewBesideFrames::frameEdge);
     kit::RegisterThin<Lab, EventManager, EventsManager, Example, AnimationHandler, LabelsLookAtCamera, MouseMovement,
                       HotspotButton, SceneSwitch, videoScript>();
     ClassOf<Lab, VideoPlayerControl>()

@@ -119,7 +119,9 @@ void InstructionDataScript::Report(const std::string& step) {
         if (!current) return;
     }
     disableAllUI();
-    always();
+    // A card that waits (for a page to come out of the splash) frees its controls with it: a press
+    // before the card is up would be a step the tour does not count.
+    if (row->delay <= 0) always();
     Apply(*row);
 }
 
@@ -139,6 +141,10 @@ engine::Routine InstructionDataScript::Later(TourStep row) {
 }
 
 void InstructionDataScript::Rest(const TourStep& row) {
+    if (row.delay > 0 && isInstructionClick) {
+        for (auto& c : row.alwaysControlsOn) Control(c, true);
+        Buttons(row.alwaysButtons);
+    }
     for (auto& t : row.targetsOff) Collider(t, false);
     for (auto& t : row.targetsOn) Collider(t, true);
     for (auto& c : row.controlsOn) Control(c, true);

@@ -501,6 +501,12 @@ void FarmPlayPause::ClickPlayPause() {
     Apply();
 }
 
+void FarmPlayPause::Resume() {
+    if (FlagPlayPaues) return;
+    FlagPlayPaues = true;
+    Apply();
+}
+
 void FarmPlayPause::Apply() {
     engine::Time::timeScale = FlagPlayPaues ? 1.f : 0.f;
     engine::AudioListener::pause = !FlagPlayPaues;

@@ -280,6 +280,9 @@ class FarmPlayPause : public engine::Behaviour {
     void Start() override;
     void OnDestroy() override;
     void ClickPlayPause();
+    // The farm running again (nothing when it runs): a control that starts the next piece of work
+    // (a stage's Proceed) runs the farm, and its button reads so.
+    void Resume();
 
   private:
     void Apply();

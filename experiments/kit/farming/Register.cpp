@@ -64,7 +64,8 @@ QUILLET_REGISTER(KitFarmMachinery) {
         .Field("play_btn", &FarmPlayPause::play_btn)
         .Field("pause_btn", &FarmPlayPause::pause_btn)
         .Field("BtnPlayPaues", &FarmPlayPause::BtnPlayPaues)
-        .Method("ClickPlayPause", &FarmPlayPause::ClickPlayPause);
+        .Method("ClickPlayPause", &FarmPlayPause::ClickPlayPause)
+        .Method("Resume", &FarmPlayPause::Resume);
     Class<FarmTabRelay, Behaviour>("kit.FarmTabRelay").Field("tabularButtons", &FarmTabRelay::tabularButtons);
     Class<FarmCamera, RestPoseCamera>("kit.FarmCamera").Method("SliderValueChange", &FarmCamera::SliderValueChange);
     Class<FarmBillboard, Behaviour>("kit.FarmBillboard");

@@ -19,7 +19,7 @@ from scenes import apparatus, browser, camera as camera_views, labels, out_path,
 from scenes.sceneswitch import opens_scene
 from scenes.film import screen as film_screen
 from scenes.animators import Anim, St, When
-from scenes.core import O, R, bind, call, ids_after, set_active
+from scenes.core import O, R, bind, call, find, ids_after, set_active
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
 from scenes.curves import scale, show
@@ -420,8 +420,15 @@ def globe_scene():
                       {"Front": ((0, 0.8, -7.5), (6, 0, 0)), "Left": ((-7.5, 0.8, 0), (6, 90, 0)),
                        "Right": ((7.5, 0.8, 0), (6, -90, 0)), "Top": ((0, 7.5, -0.5), (85, 0, 0))}, group=2,
                       sun=camera_views.sun(intensity=0.6))
+    # Under the main camera a camera that draws nothing clears the screen in the sky's colour; while an
+    # information frame is open the main camera draws only right of the frames (see ViewBesideFrames).
+    frames = [frame_c, sanctuary_frame, bio_frame, mig_frame]
+    edge = max(f["rect"]["anchoredPosition"][0] + f["rect"]["sizeDelta"][0] for f in frames)
+    backdrop = O("Backdrop", [{"type": "Camera", "depth": -1, "cullingMask": 0, "clearFlags": "SolidColor",
+                               "backgroundColor": SPACE_SKY["colors"]["_Color"]},
+                              comp("ViewBesideFrames", frames=[R(f) for f in frames], frameEdge=round(edge / 1920, 3))])
     scene = {"objects": others + [cons_t, rem_t, mig_t, globe, forest, c_group, m_group, globe_pose,
-                                  target] + list(groups.values())}
+                                  target, backdrop] + list(groups.values())}
     write_json(out_path(__file__, "ConsPlantsAnimals2.json"), scene)
 
 
@@ -484,20 +491,23 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group, sun=None)
                             "and animals.", zoom_holder="ZoomControl", zoom_caption="Zoom")
     # The globe's topics show a second set of view buttons, to the globe's close views; the forest
     # has none.
-    poses2 = {}
+    poses2, second = {}, {}
     if group == 2:
         other_box, other_buttons = camera_views.view_buttons(name="GlobeViewButtons")
         poses2 = camera_views.poses(GLOBE_CLOSE_VIEWS, name="Cam%sPos2")
         for v, b in other_buttons.items():
             bind(b, call(views_holder, NS + "CameraSwitch", v + "View2"))
         other_box["active"] = False
+        # The second set's caption names the close view it shows, as the first set's names its own.
+        second["cameraText2"] = R(find(other_box, "CameraViewCaption"), "Text")
     else:
         other_box = ui.rect(O("OtherViewButtons", [], ui=True), (-24, 170), (170, 10), ui.RIGHT, ui.RIGHT)
     bridge["components"].append(comp("ConservationUIStateBridge", **chrome.bridge(
         camViewBtns1=R(chrome.views), camViewBtns2=R(other_box), uiElementsToHide=[R(chrome.views), R(chrome.zoom_box)],
         **fields)))
     poses = camera_views.poses(views)
-    chrome.wire(bridge, views_holder, poses, cam, target, **{"cam%sPos2" % v: R(o) for v, o in poses2.items()})
+    second.update({"cam%sPos2" % v: R(o) for v, o in poses2.items()})
+    chrome.wire(bridge, views_holder, poses, cam, target, view_caption=True, **second)
     script = chrome.script(O("InstructionDataScript"), hints, uiBridge=R(bridge, BRIDGE_T))
     rects = {}
     if group == 2:

@@ -517,8 +517,10 @@ manager = O("GameManager", [{
 }, {"type": NS + "PlayPause", "BtnPlayPaues": R(pause, "Button"),
                                     "play_btn": {"asset": PLAY_FACE}, "pause_btn": {"asset": PAUSE_FACE}}])
 
+# A proceed starts the next stage's work, so it runs a paused farm again (its pause button then reads
+# as running).
 for p in [start_button] + proceeds:
-    bind(p, call(manager, GM, "ProceedButton"))
+    bind(p, call(manager, GM, "ProceedButton"), call(manager, NS + "PlayPause", "Resume"))
 bind(info_button, call(manager, GM, "InformationButton", R(info_image, "Image")))
 # The board opens over the closing strip, whose words and Play again would peek out beside it: the
 # strip steps aside while the board shows and comes back when it closes.

@@ -64,7 +64,9 @@ def meter(name, pos, caption, reading, toward=1, reach=0.4):
 
 
 # ---- the farm that is always there: the pond, its fish, the feeder and the two meters ----
-ground = apparatus.prop("Ground", "cube", (0, -0.05, 4), (44, 0.1, 30), GRASS)
+# The ground reaches past the view's top corners and every side the camera orbits to: its far edge
+# and the sky beyond it showed at the top corners.
+ground = apparatus.prop("Ground", "cube", (0, -0.05, 4), (260, 0.1, 260), GRASS)
 main_pond = pond("FarmPond", (0, 0, 0), (7, 4.5), 0.45, water_material("PondWater"))
 fish_school = school("PondFish", (0, 0, 0), 1.6, 5, 0.22)
 ph_meter, ph_reading = meter("PhMeter", (-5.0, 0, -1.2), "pH meter", "7.0")
@@ -75,17 +77,19 @@ shed = apparatus.group("Shed", (-9, 0, -2.5), [
     apparatus.prop("Roof", "cube", (0, 2.3, 0), (3.4, 0.2, 2.8), [0.6, 0.25, 0.2, 1]),
     apparatus.prop("Door", "cube", (0, 0.8, -1.22), (0.8, 1.6, 0.04), BARK)])
 farm = apparatus.group("Farm", (0, 0, 0), [ground, main_pond, fish_school, ph_meter, salt_meter, feeder, shed,
-                                          tree("Tree1", (-12, 0, 6)), tree("Tree2", (12, 0, 7), 2.8, 1.6)])
+                                          tree("Tree1", (-12, 0, 6)), tree("Tree2", (14.5, 0, 9.5), 2.8, 1.6)])
 
 # ---- the land visuals: the farm as the game goes on ----
 lands = [
+    # The sign stands right of the pH meter, on the pond's front bank: in front of the meter it stood
+    # over the meter's post.
     apparatus.group("Land0Pond", (0, 0, 0), [
-        apparatus.prop("PondSign", "cube", (-3.9, 0.6, -2.9), (0.08, 1.2, 0.08), BARK),
-        apparatus.block("PondSignBoard", (-3.9, 1.25, -2.95), (1.3, 0.55, 0.06), WHITE),
-        labels.ink("PondSignText", "Fish pond", (-3.9, 1.25, -2.99), size=0.08)]),
+        apparatus.prop("PondSign", "cube", (-2.5, 0.6, -2.9), (0.08, 1.2, 0.08), BARK),
+        apparatus.block("PondSignBoard", (-2.5, 1.25, -2.95), (1.3, 0.55, 0.06), WHITE),
+        labels.ink("PondSignText", "Fish pond", (-2.5, 1.25, -2.99), size=0.08)]),
     apparatus.group("Land1Fingerlings", (0, 0, 0), [
         school("Fingerlings", (-1.8, 0, 0.8), 0.8, 6, 0.2, 0.45, 8, SILVER),
-        apparatus.barrel("SeedBucket", (-3.2, 0.3, -2.8), (0.5, 0.3, 0.5), [0.2, 0.45, 0.85, 1])]),
+        apparatus.barrel("SeedBucket", (-3.7, 0.3, -2.8), (0.5, 0.3, 0.5), [0.2, 0.45, 0.85, 1])]),
     apparatus.group("Land2Grown", (0, 0, 0), [school("GrownFish", (1.2, 0, 0.3), 1.2, 6, 0.22, 1.4, 14)]),
     apparatus.group("Land3Harvest", (0, 0, 0), [
         apparatus.barrel("Basket1", (-1.5, 0.25, -3.0), (0.7, 0.25, 0.7), [0.7, 0.55, 0.3, 1]),
@@ -107,13 +111,15 @@ def tank_water():
 
 
 sea = apparatus.group("Sea", (0, 0, 0), [
-    apparatus.prop("SeaWater", "cube", (0, 0.1, 15.5), (44, 0.2, 5), SEA),
-    apparatus.prop("Beach", "cube", (0, 0.05, 12.5), (44, 0.1, 1.2), [0.9, 0.82, 0.6, 1])])
+    # The sea from the beach to the horizon, as wide as the ground: a strip of it ended at the top corners.
+    apparatus.prop("SeaWater", "cube", (0, 0.1, 73), (260, 0.2, 120), SEA),
+    apparatus.prop("Beach", "cube", (0, 0.05, 12.5), (260, 0.1, 1.2), [0.9, 0.82, 0.6, 1])])
 scenes = [
     apparatus.group("ExtensivePond", (-12, 0, 1.5), [
         pond("BigPond", (0, 0, 0), (5.5, 5), 0.4, water_material("TankWater"), bank=[0.5, 0.45, 0.3, 1]),
         school("FewFish", (0, 0, 0), 1.6, 3, 0.2)]),
-    apparatus.group("IntensiveTanks", (11, 0, 1.5), [
+    # Back from the bank, where they stand clear of the water readings' panel over the right of the farm.
+    apparatus.group("IntensiveTanks", (10, 0, 5), [
         apparatus.group("Tank%d" % k, (0, 0, z), [
             apparatus.shaped("TankWall", geometry.vessel(TANK, 0.12, lip=False), "tank", (0, 0.45, 0),
                              (2.6, 0.45, 2.6), CONCRETE),
@@ -294,7 +300,8 @@ for k, (name, words) in enumerate(INFO):
                           color=ui.RESET_RED if last else ui.BLUE)
     info_cards.append(ui.panel("Info" + name, [ui.text_at("InfoText", words, ((16, 36), (-32, -86), (0, 0), ui.C,
                                                                                (1, 1)), 26), button],
-                               ui.YELLOW, active=False, where=((-20, -230), (540, 250), ui.TR, ui.TR)))
+                               # short enough to end above the water readings' panel
+                               ui.YELLOW, active=False, where=((-20, -230), (540, 220), ui.TR, ui.TR)))
 information = ui.group("InformationPanel", info_cards)
 # The guide not yet opened: a "New" tag on the corner of How to play (a bare orange square beside
 # it read as a stray); the button's first press takes the tag away. Presses go through it to the button.

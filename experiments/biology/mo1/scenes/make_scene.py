@@ -582,7 +582,7 @@ def main():
 
     poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
                                 "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
-    chrome.wire(BRIDGE, VIEWS_HOLDER, poses, CAMERA, LAB_CENTER, cursor=True, labModel3d=R(lab_model))
+    chrome.wire(BRIDGE, VIEWS_HOLDER, poses, CAMERA, LAB_CENTER, cursor=True, view_caption=True, labModel3d=R(lab_model))
     script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"),
                            chapterTopic=R(chapter, NS + "MO1Chapter"))
     for t, button, last in ends:

@@ -515,7 +515,9 @@ def algae_useful(topic):
                                    [], default="a"))
     beds, marks = [], []
     for k, (n, color, barren) in enumerate((("Plant", GRASS, False), ("Barren", [0.62, 0.5, 0.35, 1], True))):
-        x = -0.45 if k == 0 else 0.45
+        # Far enough apart that each bed's close view shows it alone: 0.9 apart, the other bed's name
+        # was cut at the window's edge and the zoom stood over its soil.
+        x = -0.9 if k == 0 else 0.9
         bpos = pose("aU%sPos" % n, (base[0] + x, 0.75, base[2] - 0.35), (45, 0, 0))
         kids = [apparatus.prop("aU%sSoil" % n, "cube", (0, 0.05, 0), (0.7, 0.1, 0.5), SOIL)]
         if not barren:
@@ -538,7 +540,7 @@ def algae_useful(topic):
                                          show("aUPlant/aUPlantShoots", (0, False), (1.2, True))])
     bench_anim = Anim("aUBench", [], [St("Idle", 0.1), pour], [], default="Idle")
     TARGETS["aUPillO"] = pill
-    board = apparatus.prop("aUTableTop", "cube", (0, 0.03, 0), (1.6, 0.06, 1.2), [0.85, 0.75, 0.55, 1])
+    board = apparatus.prop("aUTableTop", "cube", (0, 0.03, 0), (2.7, 0.06, 1.2), [0.85, 0.75, 0.55, 1])
     bench = O("aUBench", [bench_anim], [board, bottle, pill] + beds + marks, pos=base, active=False)
     pill["components"][0]["parent"] = R(bench, "Animator")
     c = topic["components"][0]
@@ -685,7 +687,7 @@ def main():
 
     poses = camera_views.poses({"Front": FRONT, "Left": ((-1.8, 1.0, 0.1), (20, 90, 0)),
                                 "Right": ((1.8, 1.0, 0.1), (20, -90, 0)), "Top": ((0, 2.4, 0.1), (89, 0, 0))})
-    chrome.wire(BRIDGE, views_holder, poses, camera, LAB_CENTER, cursor=True)
+    chrome.wire(BRIDGE, views_holder, poses, camera, LAB_CENTER, cursor=True, view_caption=True)
 
     targets = dict(TARGETS)
     script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, BRIDGE_T),

@@ -577,7 +577,7 @@ def main():
 
     poses = camera_views.poses({"Front": FRONT, "Left": ((-2.2, 0.6, -0.6), (18, 60, 0)),
                                 "Right": ((2.2, 0.6, -0.6), (18, -60, 0)), "Top": ((0, 2.4, -0.2), (80, 0, 0))})
-    chrome.wire(bridge, views_holder, poses, camera, lab_center)
+    chrome.wire(bridge, views_holder, poses, camera, lab_center, view_caption=True)
     script = chrome.script(O("InstructionDataScript"), hints, uiBridge=bridge_ref)
     canvas = chrome.canvas(cat_buttons + pm_buttons + sp_buttons + [cycle_panel], on_top=hints.values())
     buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]

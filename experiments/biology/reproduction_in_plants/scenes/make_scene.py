@@ -918,8 +918,13 @@ cut_steps = [Btn("TourCutPot%d" % k, "Cut pot %d" % k, ((-700 + 150 * k, 0), (14
                  color=ORANGE) for k in range(1, 5)]
 yeast_steps = [Btn("TourYeastStep%d" % k, "Yeast %d" % k, ((-20 + 120 * k, 0), (110, 52), ui.C, ui.C), size=22,
                    color=ORANGE) for k in range(1, 7)]
-tour_steps = Panel("TourSteps", cut_steps + yeast_steps, color=[1, 1, 1, 0.8], active=False,
-                   where=((0, 130), (1560, 70), ui.B, ui.B))
+# Each topic's buttons on a white strip of their own that comes and goes with them: one strip under
+# both showed empty in the topics without step buttons.
+STRIP = [1, 1, 1, 0.8]
+cut_strip = Panel("CutStepsStrip", [], STRIP, where=((-325, 0), (640, 70), ui.C, ui.C))
+yeast_strip = Panel("YeastStepsStrip", [], STRIP, where=((400, 0), (770, 70), ui.C, ui.C))
+tour_steps = ui.group("TourSteps", [cut_strip, yeast_strip] + cut_steps + yeast_steps, active=False,
+                      where=((0, 130), (1560, 70), ui.B, ui.B))
 canvas = ui.canvas("UICanvas", [title_panel, top_menu, veg_ui, frag_note, frag_card, spore_ui, lab_title, budding_btn, micro_view,
                                 budding_ui, sexual_panel, pollination_ui, fertilization, fert_note, seed_ui, lftr, back,
                                 reset, label_btn] + guidance + camera_tour.screen +
@@ -947,7 +952,7 @@ frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
 # Each topic's screen elements go with its root: the tour's step buttons of the two bench topics (all
 # shown at once, the yeast's stood under the sugarcane) and fragmentation's card.
 frame["components"] += [ns.comp("ShownWith", follow=R(root), shown=[R(o) for o in shown])
-                        for root, shown in ((veg_root, cut_steps), (budding_root, yeast_steps),
+                        for root, shown in ((veg_root, [cut_strip] + cut_steps), (budding_root, [yeast_strip] + yeast_steps),
                                             (frag_root, [frag_card]))]
 gm = ns.on(frame, "GameManager")
 for b, (_, _, m) in zip(asexual_btns + sexual_btns, ASEXUAL + SEXUAL):

@@ -313,7 +313,10 @@ bench_labels = O("BenchLabels", [], [
     bench_label("DishName", "Petri dish", wb((-0.055, 0.01, -0.135)), dish, wb((-0.03, 0.018, -0.071)),
                 right=False),
     bench_label("PotatoName", "Potato", wb((0.085, 0.12, 0.0)), potato, wb((0.12, 0.085, 0.0)), right=False),
-    bench_label("SugarName", "Sugar solution", wb((0.395, 0.135, -0.007)), sugar_beaker, wb((0.36, 0.1, -0.007))),
+    # The sugar's name and its point at the back of its beaker, level in depth, the name high enough to
+    # clear the beaker's rim from the front: at the beaker's middle the name stood, seen from above,
+    # over the pin cushion in front of it.
+    bench_label("SugarName", "Sugar solution", wb((0.395, 0.16, 0.05)), sugar_beaker, wb((0.36, 0.1, 0.05))),
     # The pin's name keeps beside its head, which turns sideways as the pin goes into the potato: kept
     # beside the pin's foot it stood on the potato's name, its line on the air where the head had been.
     pointer("PinName", "Pin", (PIN_HEAD[0] + 0.035, PIN_HEAD[1] - 0.025, PIN_HEAD[2] - 0.045), PIN_HEAD, pin["children"][1],

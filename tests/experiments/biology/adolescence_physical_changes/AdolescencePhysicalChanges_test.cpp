@@ -4,6 +4,7 @@
 // centring of the plant, the opening notice, and Start again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
@@ -308,6 +310,42 @@ TEST_F(PhysicalChanges, EachGlandPressedWhereItShowsOpensItsOwnCloseUpWithTheGla
         }
         Click("GlandsActivity/" + gland + "CloseUpCanvas/" + gland + "BackButton");
     }
+}
+
+// The thyroid's close-up is the butterfly a student knows, across the windpipe: its wings tall at the
+// sides, only the narrow bridge between them at the middle (a plain dumbbell was as tall there as at
+// its ends), and the windpipe behind the bridge, reaching above and below it.
+TEST_F(PhysicalChanges, TheThyroidsCloseUpIsAButterflyAcrossTheWindpipe) {
+    Tab("Glands");
+    PressPart("GlandsActivity/Man/Thyroid");
+    const std::string model = "GlandsActivity/ThyroidCloseUpModel";
+    ASSERT_TRUE(Shown(model));
+    const auto& vertices = Any(model)->GetComponent<engine::MeshFilter>()->sharedMesh->vertices;
+    // The mesh's height (of its unit box) in a thin slice at x.
+    const auto tall = [&](float x) {
+        float lo = 1, hi = -1;
+        for (const engine::Vector3& v : vertices)
+            if (std::fabs(v.x - x) < 0.04f) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+        return hi - lo;
+    };
+    EXPECT_GT(tall(0.28f), 0.7f) << "the right wing";
+    EXPECT_GT(tall(-0.28f), 0.7f) << "the left wing";
+    EXPECT_LT(tall(0.f), 0.35f) << "the middle is the bridge alone";
+    // Each wing leans out: its upper part stands farther from the middle than its lower.
+    const auto outAt = [&](bool upper) {
+        float sum = 0;
+        int n = 0;
+        for (const engine::Vector3& v : vertices)
+            if (v.x > 0 && (upper ? v.y > 0.35f : v.y < -0.35f)) sum += v.x, ++n;
+        return n ? sum / static_cast<float>(n) : 0.f;
+    };
+    EXPECT_GT(outAt(true), outAt(false) + 0.05f) << "the wings stand upright like a dumbbell's ends";
+    ASSERT_TRUE(Shown(model + "/ThyroidWindpipe")) << "the windpipe comes with the close-up";
+    const engine::Bounds gland = Any(model)->GetComponent<engine::Renderer>()->bounds();
+    const engine::Bounds pipe = Any(model + "/ThyroidWindpipe")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_GT(pipe.center.z, gland.center.z) << "the windpipe stands behind the gland";
+    EXPECT_LT(pipe.size().x, gland.size().x / 2) << "a tube narrower than the gland across it";
+    EXPECT_GT(pipe.size().y, gland.size().y * 0.8f) << "reaching above and below the bridge";
 }
 
 TEST_F(PhysicalChanges, TheButterflysStagesGoRoundWithTheirShortCaptionsAndTheAnimatorAgrees) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +53,9 @@ TEST_F(ConservationViews, EachSetOfViewButtonsMovesTheCameraToItsOwnPoses) {
     for (const char* v : {"Left", "Front"}) {
         Click(std::string("Canvas/CamViewButtons/") + v + "ViewButton");
         EXPECT_LT(FromPose(std::string("Cam") + v + "Pos"), 0.05f) << v;
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/CamViewButtons/CameraViewCaption"),
+                  std::string(v) + " View")
+            << "the caption names the view shown";
     }
     Click("Canvas/ConsequencesButton", 2);
     ASSERT_TRUE(Obj("Canvas/GlobeViewButtons")) << "the globe's categories show the second set";
@@ -60,7 +64,43 @@ TEST_F(ConservationViews, EachSetOfViewButtonsMovesTheCameraToItsOwnPoses) {
         Click(std::string("Canvas/GlobeViewButtons/") + v + "ViewButton");
         EXPECT_LT(FromPose(std::string("Cam") + v + "Pos2"), 0.05f) << v;
         EXPECT_GT(FromPose(std::string("Cam") + v + "Pos"), 1.0f) << v << ": not the wide view";
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/GlobeViewButtons/CameraViewCaption"),
+                  std::string(v) + " View")
+            << "the second set's caption names the close view shown";
     }
+}
+
+// An information frame open at the left: the main camera draws only beside it, so the globe (wider
+// than the window in a close view) is not behind the frame; closed, the whole screen again.
+TEST_F(ConservationViews, AnOpenFrameMovesTheGlobesPictureBesideIt) {
+    Load(2);
+    struct Case {
+        const char* category;
+        const char* view;  // the close view the student looks from, if any
+        const char* pin;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"Canvas/ConsequencesButton", "Canvas/GlobeViewButtons/FrontViewButton",
+         "ConsequenceHotspots/Consequence1HS/Consequence1HSIcon/Consequence1HSButton",
+         "Canvas/indiaSoilPnl/indiaSoilPnlClose"},
+        {"Canvas/MigrationButton", nullptr, "MigrationHotspots/BirdHS/BirdHSIcon/BirdHSButton",
+         "Canvas/birdPnl/birdPnlClose"},
+    };
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    for (const Case& c : cases) {
+        Click(c.category, 2);
+        if (c.view) Click(c.view);
+        engine::testkit::PressPart(world, c.pin);
+        world.RunFor(0.5f);
+        EXPECT_GE(cam->rect.x, 0.36f) << c.pin << ": the globe is drawn right of the open frame";
+        EXPECT_NEAR(cam->rect.x + cam->rect.width, 1.f, 1e-4f) << c.pin << ": out to the screen's right edge";
+        Click(c.close, 0.3f);
+    }
+    Click("Canvas/ConsequencesButton", 2);
+    EXPECT_EQ(cam->rect.x, 0.f) << "no frame open: the globe takes the whole screen";
+    EXPECT_EQ(cam->rect.width, 1.f);
 }
 
 // How much light falls on the middle of the globe's face the camera looks at, as the window draws

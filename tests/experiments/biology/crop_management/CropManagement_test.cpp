@@ -202,6 +202,16 @@ TEST_F(CropFarm, PauseStopsTheFarmAndItsButtonShowsWhichWayItWillGo) {
     world.RunFor(1);
     EXPECT_GT(At("Cards/Plough/PloughTractor").z, stood.z + 0.5f) << "the tractor drives on";
     EXPECT_EQ(face(), working);
+    // Paused, a Proceed starts the next stage: the farm runs again and the button says so (it stayed
+    // on the play arrow over a stage that stood still).
+    Click("PauseButton");
+    ASSERT_EQ(engine::Time::timeScale, 0.f);
+    Proceed(2);
+    EXPECT_EQ(engine::Time::timeScale, 1.f) << "the next stage stands still";
+    EXPECT_EQ(face(), working) << "the button still shows the farm paused";
+    Stage(3, "ManuallyCard");
+    world.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
 }
 
 TEST_F(CropFarm, TheHarvesterTakesTheWheatItsReelMeetsAndTheSickleFellsTheRow) {

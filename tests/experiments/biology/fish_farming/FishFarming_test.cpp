@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
@@ -17,6 +19,7 @@
 #include "experiments/biology/fish_farming/GameManager.h"
 #include "experiments/kit/common/TextField.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -181,6 +184,59 @@ TEST_F(Fish, TheScoreBoardStandsClearOfThePanelsUnderIt) {
     Run(0.1f);
     for (const std::string& path : under)
         EXPECT_TRUE(engine::testkit::Shown(path)) << path << " after the board";
+}
+
+// What the student reads and looks at stands clear of each other at the laptop's size and at
+// 1920 x 1080: the pond's sign of the pH meter's post, the water readings of the intensive tanks, the
+// guide's card of the water readings; and the farm's ground (the sea, once chosen) reaches the view's
+// top corners, where its edge and the end of the sea's strip showed.
+TEST_F(Fish, TheFarmsPartsAndPanelsStandClearOfEachOther) {
+    Open();
+    Play("Stage1Method", "IntensiveCard");
+    Play("Stage2Fishery", "MarineFisheriesCard");
+    const auto under = [](const std::string& path) {
+        engine::Camera* cam = engine::Camera::main();
+        const float w = static_cast<float>(engine::Screen::width()),
+                    h = static_cast<float>(engine::Screen::height());
+        for (float x : {1.f, w - 1}) {
+            const engine::Ray ray = cam->ScreenPointToRay({x, h - 1, 0});
+            EXPECT_GE(on_screen::EntersBox(ray, Any(path)->GetComponent<engine::Renderer>()->bounds()), 0.f)
+                << path << " is not under the top corner at x " << x;
+        }
+    };
+    const auto clear = [](const engine::Rect& a, const engine::Rect& b, const std::string& what) {
+        EXPECT_FALSE(a.Overlaps(b)) << what;
+    };
+    const auto ui = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(Any(path)->transform());
+    };
+    const std::string readings = "Canvas/Stage3Oxygen/WaterReadings";
+    on_screen::AtBothSizes(
+        [&] {
+            under("Farm/Ground");
+            under("MarineCage/Sea/SeaWater");
+            clear(on_screen::Drawn("Land0Pond/PondSignBoard"), on_screen::Drawn("Farm/PhMeter/Post"),
+                  "the pond's sign over the pH meter's post");
+            for (const char* tank : {"IntensiveTanks/Tank0", "IntensiveTanks/Tank1"})
+                clear(ui(readings), on_screen::Drawn(tank), std::string("the water readings over ") + tank);
+        },
+        [&] { Run(0.1f); });
+    // The guide's card of the pH meter, with the readings up.
+    Click("Canvas/HowToPlayButton");
+    Run(0.2f);
+    for (const char* card : {"InfoWelcome", "InfoStages", "InfoStarted", "InfoMethod", "InfoIntensive",
+                             "InfoScored", "InfoEstuarine", "InfoOxygen", "InfoHighOxygen"}) {
+        Click(std::string("Canvas/InformationPanel/") + card + "/NextButton");
+        Run(0.3f);
+    }
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/InformationPanel/InfoPhMeter"));
+    ASSERT_TRUE(engine::testkit::Shown(readings));
+    on_screen::AtBothSizes(
+        [&] {
+            clear(ui("Canvas/InformationPanel/InfoPhMeter"), ui(readings),
+                  "the guide's card over the readings");
+        },
+        [&] { Run(0.1f); });
 }
 
 // Once scored, a stage's caption of the card chosen stands at the panel's foot clear of every card,

@@ -27,6 +27,7 @@
 #include "experiments/biology/living_organism/Quizzes.h"
 #include "framework/labels/Label.h"
 #include "framework/labels/LabelsManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ class LivingOrganismLab : public ::testing::Test {
 };
 
 // --- the chooser ---------------------------------------------------------------------------------
+
+// The camera tour's banner stands clear of the habitats' tiles and the hint over them, at the
+// laptop's size and at 1920 x 1080: lower, it stood over the mountain's peak.
+TEST_F(LivingOrganismLab, TheCameraToursBannerStandsClearOfTheTilesAndTheHint) {
+    Click("UICanvas/TourButton");
+    Wait(1.1f);
+    ASSERT_TRUE(Shown("UICanvas/TourBanner"));
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect banner = on_screen::Laid("UICanvas/TourBanner");
+            for (const char* tile :
+                 {"Chooser/DesertPicture", "Chooser/MountainPicture", "Chooser/AquaticPicture"})
+                EXPECT_FALSE(banner.Overlaps(on_screen::Drawn(tile))) << "the banner over " << tile;
+            EXPECT_FALSE(banner.Overlaps(on_screen::Laid("UICanvas/HabitatHint")))
+                << "the banner over the hint";
+        },
+        [&] { Wait(0.1f); });
+}
 
 TEST_F(LivingOrganismLab, TheHabitatsWaitForAChildAndTheChoiceIsWrittenToBothShops) {
     EXPECT_FALSE(Clickable("Chooser/DesertPicture"));

@@ -38,6 +38,7 @@
 #include "experiments/kit/browser/Wanderer.h"
 #include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/BrowserFlightWatch.h"
+#include "tests/experiments/kit/BrowserViewCaption.h"
 #include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
@@ -451,6 +452,8 @@ TEST_F(Browser, TheHarmfulBenchStartsAfterTheWasteIsSorted) {
 TEST_F(Browser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
     browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(MO1::MO1UIStateBridge::instance.get());
 }
+
+TEST_F(Browser, TheViewCaptionNamesTheViewShown) { browser_test::ExpectTheViewCaptionNamesEachView(world); }
 
 TEST_F(Browser, PiecesPickedTogetherFillConsecutiveSlotsAndNeverPassTheLast) {
     OpenTopic("Bacteria", "Harmful");

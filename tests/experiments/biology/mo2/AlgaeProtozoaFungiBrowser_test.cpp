@@ -36,6 +36,8 @@
 #include "experiments/biology/mo2/Outline.h"
 #include "experiments/biology/mo2/Topics.h"
 #include "experiments/kit/common/Children.h"
+#include "tests/experiments/OnScreen.h"
+#include "tests/experiments/kit/BrowserViewCaption.h"
 
 namespace {
 
@@ -88,6 +90,10 @@ class AlgaeBrowser : public ::testing::Test {
         Click("Canvas/camOrbitClickI/OrbitHintButton");
     }
 };
+
+TEST_F(AlgaeBrowser, TheViewCaptionNamesTheViewShown) {
+    browser_test::ExpectTheViewCaptionNamesEachView(world);
+}
 
 // --- the doors of the pages -------------------------------------------------------------------------
 
@@ -556,6 +562,34 @@ TEST_F(AlgaeBrowser, ThePillGrowsThePlantBedAndItsStepEndsSixSecondsLater) {
     EXPECT_TRUE(topic->isCurrentObjectSelected("SecondAU"));
 }
 
+// Each bed's close view shows that bed alone, on the laptop screen: with the beds close together the
+// other bed's name was cut at the window's edge and the zoom stood over its soil.
+TEST_F(AlgaeBrowser, EachBedsCloseViewShowsThatBedAlone) {
+    OpenTopic("Algae", "Useful");
+    world.RunFor(1.5f);
+    Press("aUBench/aUPills", 7);
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    const std::pair<const char*, const char*> beds[] = {{"aUPlant", "aUBarren"}, {"aUBarren", "aUPlant"}};
+    for (const auto& bed : beds) {
+        const std::string shown = bed.first, other = bed.second;
+        Press("aUBench/" + shown, 2);
+        ASSERT_LT(DistanceToPose(shown + "Pos"), 0.05f) << shown << "'s close view";
+        const engine::Rect own =
+            on_screen::DrawnShape(*engine::testkit::Any("aUBench/" + shown + "/" + shown + "Soil")
+                                       ->GetComponent<engine::Renderer>());
+        const engine::Rect soil =
+            on_screen::DrawnShape(*engine::testkit::Any("aUBench/" + other + "/" + other + "Soil")
+                                       ->GetComponent<engine::Renderer>());
+        EXPECT_GT(own.x, 0) << shown << ": its own bed whole on the screen";
+        EXPECT_LT(own.x + own.width, 1366) << shown;
+        EXPECT_TRUE(soil.x > 1366 || soil.x + soil.width < 0)
+            << shown << ": the other bed's soil is in sight, from " << soil.x << " to "
+            << soil.x + soil.width;
+        Click("Canvas/FullBackButton", 2);
+    }
+}
+
 // --- the screen controls ----------------------------------------------------------------------------------
 
 TEST_F(AlgaeBrowser, TheSplashIsOpaqueAtOnceAndGoesAboutTwoSecondsLater) {
@@ -885,7 +919,8 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
 }
 
 // The card that asks for the labels waits for the one cell's page to come out of the splash: it came
-// at the group's click, over a black screen.
+// at the group's click, over a black screen. Show Labels waits with it: a press before the card was
+// up went uncounted and the tour stood still.
 TEST_F(AlgaeBrowser, TheLabelsCardOfTheTourWaitsForThePageToShow) {
     StartTour();
     auto* tour = Tour();
@@ -902,9 +937,16 @@ TEST_F(AlgaeBrowser, TheLabelsCardOfTheTourWaitsForThePageToShow) {
         const bool dark = splash->gameObject()->activeSelf() && splash->color.a > 0.5f;
         const bool asked = engine::testkit::Shown("Canvas/tagI");
         EXPECT_FALSE(dark && asked) << "the labels card over the splash " << t << " s after the click";
+        const bool takesPresses =
+            engine::testkit::Obj("Canvas/TagButton") &&
+            engine::testkit::Obj("Canvas/TagButton")->GetComponent<engine::Button>()->interactable;
+        EXPECT_EQ(takesPresses, asked)
+            << "Show Labels takes presses with its card, " << t << " s after the click";
     }
     EXPECT_FALSE(splash->gameObject()->activeSelf());
     EXPECT_EQ(tour->CurrentPanel(), "tagI");
+    Click("Canvas/TagButton", 0.5f);
+    EXPECT_EQ(tour->CurrentPanel(), "oneBackI") << "the press on the card's button counts";
 }
 
 // The scene's split picks the tour's first panel and where the tour closes.

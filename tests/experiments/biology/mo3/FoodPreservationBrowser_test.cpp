@@ -28,6 +28,7 @@
 #include "experiments/biology/mo3/PMTopic.h"
 #include "experiments/biology/mo3/SPTopic.h"
 #include "tests/experiments/OnScreen.h"
+#include "tests/experiments/kit/BrowserViewCaption.h"
 #include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
@@ -109,6 +110,10 @@ TEST_F(FoodPreservation, EachExampleWalksItsStepsToTheEnd) {
 // The zoom slider says what it does; its caption comes and goes with it.
 TEST_F(FoodPreservation, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
     browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(MO3::MO3UIStateBridge::instance.get());
+}
+
+TEST_F(FoodPreservation, TheViewCaptionNamesTheViewShown) {
+    browser_test::ExpectTheViewCaptionNamesEachView(world);
 }
 
 TEST_F(FoodPreservation, AWrongClickChangesNothingAndARightOneWaitsForItsClip) {

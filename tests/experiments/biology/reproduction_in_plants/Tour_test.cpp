@@ -11,6 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
@@ -149,6 +151,13 @@ TEST_P(ReproductionInPlantsTourTopics, TheClosingHintGoesOnceATopicIsOpen) {
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(Shown(kUi + "TourSteps/TourYeastStep" + std::to_string(k)), GetParam().yeastSteps)
             << "yeast " << k;
+    // The white under the step buttons shows only with buttons on it: an empty strip was left up in
+    // the topics without steps.
+    bool painted = false;
+    for (const engine::Image* image : Obj(kUi + "TourSteps")->GetComponentsInChildren<engine::Image>())
+        painted = painted || (image->isActiveAndEnabled() && image->color.a > 0 &&
+                              !image->gameObject()->GetComponent<engine::Button>());
+    EXPECT_EQ(painted, GetParam().cutSteps || GetParam().yeastSteps) << "a strip with no step buttons on it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ReproductionInPlantsTourTopics,

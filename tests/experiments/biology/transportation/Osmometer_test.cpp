@@ -233,6 +233,10 @@ TEST_F(TransportationPotatoBench, FromEachViewTheBenchNamesFaceTheStudentClearOf
             for (const auto& [other, box] : boxes)
                 EXPECT_FALSE(letters.Overlaps(box)) << name << " runs onto " << other;
             boxes.emplace_back(name, letters);
+            // Nor over the pin cushion, which has no name of its own (from above "Sugar solution"
+            // stood partly over it).
+            EXPECT_FALSE(letters.Overlaps(on_screen::Drawn(kBench + "PinCushion")))
+                << name << " stands over the pin cushion";
             // No lab object nearer the camera stands over the word (the window leaves out what it covers).
             const float away =
                 engine::Vector3::Distance(cam->transform()->position(), word->transform()->position());
