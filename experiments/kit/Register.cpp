@@ -272,7 +272,7 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("TopView", &ViewSwitch::TopView)
         .Method("LeftView", &ViewSwitch::LeftView);
     Class<PointerGuard, Behaviour>("kit.PointerGuard");
-    Class<FaceCamera, Behaviour>("kit.FaceCamera");
+    Class<FaceCamera, Behaviour>("kit.FaceCamera").Field("uprightAlongView", &FaceCamera::uprightAlongView);
     Class<PrintedOnFace, Behaviour>("kit.PrintedOnFace").Field("seenWithin", &PrintedOnFace::seenWithin);
 
     Class<ClockController, Behaviour>("kit.ClockController")

@@ -152,9 +152,16 @@ def cell_beaker(name, pos, radius=0.1, height=0.22, liquid=0.6, liquid_color=WAT
     return b, glass, b["children"][1]
 
 
+# The hints and hover captions stand low, right of the middle, over the cell's foot: under the title
+# they covered the electrodes' names as soon as the student zoomed in. Clear of the plate on their
+# left (a caption over it took the plate's press), the run-over notice under them and the results and
+# equations on their right; two lines high for the longer words.
+HINT_AT = ((90, 270), (440, 84), ui.B, ui.B)
+
+
 def hint(name, said, active=False):
-    """A caption the pointer brings up (or a bench's hint), on yellow under the title."""
-    return ui.notice(name, said, ((0, -96), (760, 56), ui.T, ui.T), size=24, color=ui.YELLOW, active=active)
+    """A caption the pointer brings up (or a bench's hint), on yellow low in the middle."""
+    return ui.notice(name, said, HINT_AT, size=24, color=ui.YELLOW, active=active)
 
 
 def bench_hints():
@@ -330,5 +337,5 @@ def help_windows(plan, title, steps):
 def title(name, said=""):
     """The bench's title at the top middle over a backing of its own (the close views bring the
     apparatus up behind it): (backing, title)."""
-    where = ((0, -24), (900, 60), ui.T, ui.T)
-    return ui.panel(name + "Backing", [], ui.PANEL, True, where), ui.text_at(name, said, where, size=40)
+    where = ((0, -14), (900, 52), ui.T, ui.T)
+    return ui.panel(name + "Backing", [], ui.PANEL, True, where), ui.text_at(name, said, where, size=36)

@@ -22,13 +22,17 @@ def label_width(said):
     return 0.0135 * len(said) + 0.024
 
 
-def label(ns, name, said, target, at, lift=0.0, from_edge=False):
+def label(ns, name, said, target, at, lift=0.0, from_edge=False, glowing=False):
     """A label over an apparatus, with its leader line down to it. The line leaves the label's place
     `at`; `lift` raises the card and its words over that place (by half the card's height, 0.015, the
     line leaves the card's foot and runs under no letter of it). `from_edge` keeps the card at `at`
-    and starts the line at the card's edge toward the apparatus, wherever the camera looks from."""
+    and starts the line at the card's edge toward the apparatus, wherever the camera looks from.
+    `glowing` lights the card evenly from within: turned to a camera at the bench's side, with the
+    room's light behind it, a plain white card showed dark grey under its dark words."""
     body = labels.ink(name + "Text", said, (0, 0, 0), size=0.006)
     card = apparatus.block(name + "Card", (0, 0, 0.002), (label_width(said), 0.03, 0.002), [1, 1, 1, 1])
+    if glowing:
+        card["components"][0]["material"]["colors"]["_EmissionColor"] = [0.9, 0.9, 0.9, 1]
     holder = O(name + "Body", [], [body, card], pos=(0, lift, 0) if lift else None)
     said_by = {"type": ns + "Label", "textValue": said, "target": R(target, "Transform")}
     if from_edge:

@@ -18,7 +18,17 @@ void PointerGuard::Update() {
 engine::GameObject* FaceCamera::CameraToFace() const { return engine::GameObject::FindWithTag("MainCamera"); }
 
 void FaceCamera::Update() {
-    if (engine::GameObject* cam = CameraToFace()) transform()->LookAt(cam->transform()->position());
+    engine::GameObject* cam = CameraToFace();
+    if (!cam) return;
+    if (!uprightAlongView) {
+        transform()->LookAt(cam->transform()->position());
+        return;
+    }
+    engine::Vector3 sight = cam->transform()->forward();
+    sight.y = 0;
+    // Looking straight down there is no line of sight along the ground: the last turn stays.
+    if (sight.sqrMagnitude() < 1e-6f) return;
+    transform()->SetRotation(engine::Quaternion::LookRotation(sight.normalized()));
 }
 
 }  // namespace kit

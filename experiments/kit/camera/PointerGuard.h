@@ -15,6 +15,9 @@ class PointerGuard : public engine::Behaviour {
 // Turns its object to face the main camera every frame. A module subclasses it as CameraLookAt.
 class FaceCamera : public engine::Behaviour {
   public:
+    // Turns about the world's up only, square to the camera's line of sight: an upright part (a
+    // bench clock) that stays standing and faces each fixed view straight on.
+    bool uprightAlongView = false;
     void Update() override;
 
   protected:

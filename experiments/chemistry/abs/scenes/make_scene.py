@@ -274,10 +274,12 @@ beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Beka
                              scale("BeakerLiquid", (0.8, (0.9, 0.05, 0.9)), (2, (0.9, 0.5, 0.9)))])
 apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
 find(beaker, "BeakerLiquid")["active"] = False
-clock = O("Clock", [{"type": NS + "ClockController"}], [
-    labels.text3d("ClockFace", "00:00", (0, 0.06, -0.026), 0.012, [0.2, 1, 0.4, 1]),
+# The clock turns about its upright to face each view straight on (kit.FaceCamera along the view):
+# facing the front only, the side views saw its face edge-on and its letters faint.
+clock = O("Clock", [{"type": NS + "ClockController"}, {"type": "kit.FaceCamera", "uprightAlongView": True}], [
+    labels.text3d("ClockFace", "00:00", (0, 0.068, -0.026), 0.012, [0.2, 1, 0.4, 1]),
     apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
-    labels.text3d("ClockCaption", "Clock", (0, 0.02, -0.026), 0.011, ui.WHITE)], pos=(-0.6, 0, -0.1))
+    labels.text3d("ClockCaption", "Clock", (0, 0.03, -0.026), 0.011, ui.WHITE)], pos=(-0.6, 0, -0.1))
 rose = bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripod, sign, beaker, clock])
 
 
@@ -381,7 +383,10 @@ pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012,
 acid_rest = (-0.3, 0.008, -0.2)
 acid = dropper("Acid_Dropper", "HCl_Drops", acid_rest, over_tube, (0.5, 0.6, 2.4, 2.5, 3),
                "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"))
-alkali = dropper("Alkali_Dropper", "NaOH_Drop", (-0.2, 0.008, -0.25), over_tube,
+# The base's dropper lies at the bench's right front, the acid's at its left: side by side at the
+# left front, from the right the two lined up one behind the other and their names stood close
+# together (and in the middle the panel's toggle stood over it).
+alkali = dropper("Alkali_Dropper", "NaOH_Drop", (0.25, 0.008, -0.3), over_tube,
                  (0.5, 0.6, 1.9, 2.0, 2.5), "AlkaliDrop", (0.8, 1.0),
                  label=("AlkaliLabel", "NaOH"))
 phenolphthalein = bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])

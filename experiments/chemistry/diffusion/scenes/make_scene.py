@@ -285,11 +285,15 @@ def water_beaker(name, x, on_burner):
         apparatus.rod(name + "BagStandArm", (x, top, 0.17), (x, top, 0), 0.006, [0.62, 0.64, 0.68, 1])])
     kids = [b, bag, stand]
     if on_burner:
-        # The burner is lit (it keeps the water hot): its flame stands from the barrel's top to the gauze.
+        # The burner is lit (it keeps the water hot): its flame stands from the barrel's top up to the
+        # gauze, 9 cm of it, and the tripod is turned so that its one front leg stands to the right of
+        # the flame as the student sees it (a small flame 6 cm under the gauze was half behind it).
         flame = O(name + "BurnerFlame")
-        burner = apparatus.burner(name + "Burner", (x, 0, 0), height=0.12, flame=flame)
-        flame["transform"].update(position=[0, 0.15, 0], scale=[0.045, 0.03, 0.045])
-        kids += [apparatus.tripod(name + "Tripod", (x, 0, 0), height=0.18, radius=0.09), burner]
+        burner = apparatus.burner(name + "Burner", (x, 0, 0), height=0.095, flame=flame)
+        flame["transform"].update(position=[0, 0.14, 0], scale=[0.055, 0.045, 0.055])
+        tripod = apparatus.tripod(name + "Tripod", (x, 0, 0), height=0.18, radius=0.09)
+        tripod["transform"]["rotation"] = [0, 180, 0]
+        kids += [tripod, burner]
     kids.append(bench_text(name + "Label", "Hot water" if on_burner else "Cold water", (x, 0.012, -0.13), 0.006))
     return b, bag, dye, fizz, kids
 

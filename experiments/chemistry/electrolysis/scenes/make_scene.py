@@ -79,7 +79,7 @@ supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05), printed=True)
 # little nearer the middle, so that its post stands clear of the end of the cathode's name, which it
 # crossed; its post ends just over the clamp, under the names, which seen from a side stood over its
 # shaded side and lost their dark letters there.
-holder, hp = E.holder("Holder", (0, 0, 0), reach=0.38, height=0.46)
+holder, hp = E.holder("Holder", (0, 0, 0), reach=0.38, height=0.432)
 plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14))
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
 stirrer = E.stirrer()
@@ -206,11 +206,12 @@ wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 # right the stand's post stood over the cathode's, and from either side the two ran into each other.
 # The anode's a little nearer the student as well: from above, the two lay one over the other.
 STACK = dict(stack=0.03, stack_z=-0.05)
-rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, y=0.47,
-                                z=-0.1, **STACK)
+LOW_STACK = dict(STACK, stack=0.025)
+rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", gap=0.05, y=0.45,
+                                z=-0.1, **LOW_STACK)
 graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Graphite cathode (-)",
-                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, y=0.47, active=False,
-                                     z=-0.1, **STACK)
+                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), gap=0.05, y=0.45, active=False,
+                                     z=-0.1, **LOW_STACK)
 cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
                                  gap=0.03, y=0.37, active=False, z=-0.1, **STACK)
 # The plating cases have nothing of their own on the bench.

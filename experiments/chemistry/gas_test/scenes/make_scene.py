@@ -44,7 +44,7 @@ BLUE_BLACK = [0.12, 0.1, 0.3, 1]
 
 
 add = taskbench.offset
-label = functools.partial(taskbench.label, NS, from_edge=True)  # a label over an apparatus, its line from its card's edge
+label = functools.partial(taskbench.label, NS, from_edge=True, glowing=True)  # a label over an apparatus, its line from its card's edge
 
 
 # ---- the apparatus builders, from this bench's data ------------------------------------------------
@@ -223,12 +223,14 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         kids.append(p)
         # Each paper's card but the last ends short of the next paper, and the last stands just right
         # of its own: so the upper card's line drops to its paper past the lower card's end, not
-        # across its words.
+        # across its words. A lower card also stands nearer the student, by more than half its
+        # width: seen from a side, where the papers line up, the upper card's line drops beside it.
         if k + 1 < len(xs):
             card_x = xs[k + 1] - 0.015 - taskbench.label_width(pr["label"]) / 2
+            card_z = -0.04 - taskbench.label_width(pr["label"]) / 2
         else:
-            card_x = x + 0.005
-        names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (card_x, 0.2 + 0.1 * k, -0.02))))
+            card_x, card_z = x + 0.005, -0.02
+        names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (card_x, 0.2 + 0.1 * k, card_z))))
         tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas", step=pr["step"]))
         if pr.get("fumes"):
             fumes = gas(pr["name"] + "Fumes", pr["fumes"], hold)
@@ -436,6 +438,8 @@ do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()]
                             active=False), ui.PANEL),
                  (-30, -150), (560, 220), ui.RIGHT, ui.RIGHT)
 column, views, zoom_slider, zoom_panel = camera.view_column()
+# A backing under the zoom's caption: from the right its bare letters stood over the room's pale wall.
+zoom_panel["children"].insert(0, ui.panel("ZoomBacking", [], ui.PANEL, True, ((-30, -350), (140, 30), ui.TR, ui.TR)))
 
 screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
                               card_view, tour_btn, exit_btn],

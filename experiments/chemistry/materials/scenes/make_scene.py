@@ -376,7 +376,10 @@ for i, (key, said, liquid, into, back, on_bench, on_rack) in enumerate(RUST_TUBE
         [When("Idle", "ToTube", into), When("ToTube", "Out", back), When("Out", "Idle", into, False),
          When("ToTube", "Idle", into, False)]))
     tube_panels.append(note("Tube%sPanel" % key, said, HOVER))
-    zoom_poses.append(marker("Tube%sZoomPos" % key, (x, 0.2, -0.35)))
+    # The close-up stands back and a little high: the rack's names then come between the zoom buttons
+    # and the bench's controls, and the next tubes' names whole in the window (low and near, the
+    # names stood large behind Reset, Pause and Fast).
+    zoom_poses.append(marker("Tube%sZoomPos" % key, (x, 0.24, -0.58), rot=(-2.5, 0, 0)))
 rack = block("TubeRack", (0, 0.03, 0.05), (1.1, 0.06, 0.12), WOOD)
 TRAY = [0.6, 0.6, 0.62, 1]
 nail_tray = clickable("IronNailTray", "IronNailController", "block", (-0.11, 0.005, -0.22), (0.72, 0.01, 0.1), TRAY)

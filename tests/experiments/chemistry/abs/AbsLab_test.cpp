@@ -282,6 +282,40 @@ TEST_F(AbsLab, EachVesselsNameStandsClearOfItsVesselFromEveryView) {
     }
 }
 
+// The names on a bench stand apart from each other in every view, a letter's height between any two
+// (their words' boxes, each with half a letter round it, do not meet; from the right the two droppers' names,
+// "NaOH" and "dil. HCl", lay one behind the other and stood close together).
+TEST_F(AbsLab, EachBenchsNamesStandApartInEveryView) {
+    const struct {
+        const char* tab;
+        const char* experiment;
+        std::vector<const char*> names;
+    } benches[] = {
+        {"Neutralisation", "Using Phenolphthalein Indicator", {"PhLabel", "AcidLabel", "AlkaliLabel"}},
+        {"Neutralisation", "Using Methyl Orange", {"MoLabel", "JarLabel", "AcidLabel"}}};
+    for (const auto& bench : benches) {
+        Open(bench.tab, bench.experiment);
+        for (const char* view : {"Front", "Left", "Right", "Top"}) {
+            engine::testkit::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            world.RunFor(2);
+            std::vector<std::pair<std::string, on_screen::Word>> words;
+            for (const char* name : bench.names) {
+                GameObject* label = Below(name);
+                ASSERT_TRUE(label && label->activeInHierarchy()) << name;
+                words.emplace_back(name, on_screen::WordOnScreen(*label->GetComponent<engine::TextMesh>()));
+            }
+            for (size_t i = 0; i < words.size(); ++i)
+                for (size_t j = i + 1; j < words.size(); ++j) {
+                    const engine::Rect a = words[i].second.box, b = words[j].second.box;
+                    const float gap = std::max({b.x - (a.x + a.width), a.x - (b.x + b.width),
+                                                b.y - (a.y + a.height), a.y - (b.y + b.height)});
+                    EXPECT_GE(gap, 0) << bench.experiment << ", " << view << ": " << words[i].first << " and "
+                                      << words[j].first;
+                }
+        }
+    }
+}
+
 // Each bench by its tab and its experiment.
 const std::pair<const char*, const char*> kBenches[] = {{"Natural indicator", "Turmeric paper"},
                                                         {"Natural indicator", "China rose solution"},

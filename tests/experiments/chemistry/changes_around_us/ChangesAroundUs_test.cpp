@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
@@ -76,6 +78,22 @@ struct Bench : ::testing::Test {
         world.Step();
     }
 };
+
+// The pizza bench's strainer rests in the bowl's mouth, not in the air over it.
+TEST_F(Bench, ThePizzaBenchsStrainerRestsOnTheBowl) {
+    Open("Making pizza base");
+    world.RunFor(0.5f);
+    GameObject* strainer = Obj("Stianer_2");
+    GameObject* bowl = Obj("bowl");
+    ASSERT_TRUE(strainer && bowl && strainer->activeInHierarchy());
+    const engine::Bounds s = strainer->GetComponent<engine::Renderer>()->bounds();
+    const engine::Bounds b = bowl->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_LE(s.min().y, b.max().y + 0.01f) << "it stands on the bowl's rim or in its mouth";
+    EXPECT_GE(s.min().y, b.max().y - 0.05f) << "not sunk into the bowl";
+    EXPECT_LE(s.size().x, b.size().x) << "narrower than the bowl's mouth";
+    EXPECT_NEAR(s.center.x, b.center.x, 0.01f);
+    EXPECT_NEAR(s.center.z, b.center.z, 0.01f);
+}
 
 TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     Open("Evaporation & Condensation");

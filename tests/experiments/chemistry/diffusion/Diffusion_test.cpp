@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -308,7 +309,9 @@ TEST_F(DiffusionBench, AfterTheGasSpreadsTheGuidanceLeadsToTheTemperatures) {
     EXPECT_TRUE(guidanceSays("Choose Ammonium chloride"));
 }
 
-// The hot water's burner is lit: its flame shows between the barrel's top and the tripod's gauze.
+// The hot water's burner is lit: its flame shows from the barrel's top up to the tripod's gauze, and
+// no leg of the tripod stands between the student and it (a small flame well under the gauze was half
+// behind the front leg).
 TEST_F(DiffusionBench, TheHotWatersBurnerShowsItsFlame) {
     Click("Canvas/ModeBar/LiquidButton");
     world.RunFor(0.5f);
@@ -324,6 +327,24 @@ TEST_F(DiffusionBench, TheHotWatersBurnerShowsItsFlame) {
     const engine::Bounds b = drawn->bounds();
     EXPECT_NEAR(b.min().y, barrel.max().y, 0.01f) << "it stands on the barrel's top";
     EXPECT_GT(b.size().y, 0.03f) << "tall enough to see";
+    const engine::Bounds gauze = Obj("DiffusionInLiquid/HotWaterTripod/HotWaterTripodGauze")
+                                     ->GetComponent<engine::Renderer>()
+                                     ->bounds();
+    EXPECT_NEAR(b.max().y, gauze.min().y, 0.01f) << "it reaches the gauze under the beaker";
+    const engine::Camera* eye = engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    const engine::Vector3 from = eye->transform()->position();
+    const engine::Rect seen = on_screen::Drawn(flame);
+    // The flame's middle half across, where the student looks for it.
+    const engine::Rect middle{seen.x + seen.width / 4, seen.y, seen.width / 2, seen.height};
+    for (int leg = 1; leg <= 3; ++leg) {
+        engine::GameObject* go =
+            Obj("DiffusionInLiquid/HotWaterTripod/HotWaterTripodLeg" + std::to_string(leg));
+        ASSERT_NE(go, nullptr) << leg;
+        const engine::Vector3 at = go->GetComponent<engine::Renderer>()->bounds().center;
+        if ((at - from).magnitude() > (b.center - from).magnitude()) continue;  // behind the flame
+        EXPECT_FALSE(on_screen::Drawn(go).Overlaps(middle)) << "leg " << leg << " in front of the flame";
+    }
 }
 
 TEST_F(DiffusionBench, TheCloseControlDoesNotEndTheAppOnItsOwn) {

@@ -168,6 +168,45 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesStandClearOfTheStandAndTheTitle) {
     }
 }
 
+// Wheel notches over the bench, one at a time as a mouse turns them.
+void Wheel(lab_test::LabScene& lab, int notches) {
+    engine::HeadlessInput::MoveMouse({683, 420});
+    lab.world.Step();
+    for (int i = 0; i < notches; ++i) {
+        engine::HeadlessInput::Scroll(1);
+        while (engine::HeadlessInput::PendingFrames() > 0) lab.world.Step();
+        lab.Run(0.1f);
+    }
+}
+
+// The electrodes' names stay clear of the title and of the beaker's caption the pointer brings up,
+// in the front view and zoomed in as far as the tour's zoom step asks (under the title, the caption
+// covered the cathode's name and the title the anode's).
+TEST_F(ElectrolysisBench, TheElectrodesNamesStandClearOfTheCaptionsAsTheStudentZooms) {
+    const on_screen::LaptopScreen laptop;
+    for (int notches : {0, 3}) {
+        SCOPED_TRACE(notches);
+        if (notches > 0) SetUp();
+        Click("Canvas/CameraButtons/FrontViewButton");
+        Run(1.2f);
+        Wheel(*this, notches);
+        const engine::Vector3 beaker =
+            kit::ScreenPoint(Any("Bench/Beaker/BeakerGlass")->transform()->position());
+        engine::HeadlessInput::MoveMouse({beaker.x, beaker.y});
+        world.Step();
+        Run(0.2f);
+        ASSERT_TRUE(Shown("Canvas/BeakerInfo")) << "the pointer over the beaker brings up its caption";
+        for (const char* panel : {"Canvas/CaseTitle", "Canvas/BeakerInfo"}) {
+            const engine::Rect over = on_screen::Laid(Any(panel));
+            for (const char* name : {"AnodeLabel", "CathodeLabel"}) {
+                const engine::Rect seen = SeenLabel(Any(std::string("Bench/RodLabels/") + name));
+                EXPECT_FALSE(seen.Overlaps(over)) << name << " under " << panel;
+                EXPECT_GT(seen.y, 0) << name;
+            }
+        }
+    }
+}
+
 // Whether an opaque shape lies nearer the camera than a 3D label's letters at a screen point: the ray
 // through the point is met at the label's own plane, as the window leaves out a letter a part hides
 // (a label facing the front, seen from a side, has its plane run back through the bench, and the
@@ -590,17 +629,6 @@ std::string FreeCard() {
     auto* help = framework::ContextualHelpSystem::instance.get();
     auto* card = help ? help->sideHintWindow.get() : nullptr;
     return card && card->isAppeared ? card->hintWindoTextValue : "";
-}
-
-// Wheel notches over the bench, one at a time as a mouse turns them.
-void Wheel(lab_test::LabScene& lab, int notches) {
-    engine::HeadlessInput::MoveMouse({683, 420});
-    lab.world.Step();
-    for (int i = 0; i < notches; ++i) {
-        engine::HeadlessInput::Scroll(1);
-        while (engine::HeadlessInput::PendingFrames() > 0) lab.world.Step();
-        lab.Run(0.1f);
-    }
 }
 
 // One card at a time: the tour's hints lead alone, and the free guidance is not left up beside them.

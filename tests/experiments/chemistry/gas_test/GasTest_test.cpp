@@ -295,37 +295,50 @@ TEST_F(GasTestBench, EachTestsLabelsReadWholeOnCardsThatStandApart) {
 
 // On every test's bench as it opens, its labels shown, each label's line leaves its own card's edge
 // and runs to its apparatus over no card, its own or another's (it ran from the card's middle under
-// its own words, and the upper paper's line down across the lower paper's words).
+// its own words, and the upper paper's line down across the lower paper's words), from the front and
+// from either side (where the papers line up one behind the other, and the upper paper's line ran
+// down across the lower paper's card; there only the papers' lines and cards are judged, the bench's
+// other names standing behind them).
 TEST_F(GasTestBench, EachTestsLabelLinesRunFromTheirCardsEdgesOverNoCard) {
+    auto paper = [](const std::string& name) {
+        return name != "ReactionLabel" && name != "ReagentLabel" && name != "BurnerLabel";
+    };
     engine::Camera* eye = engine::Camera::main();
     ASSERT_NE(eye, nullptr);
     auto onScreen = [eye](engine::Vector3 p) {
         const engine::Vector3 s = eye->WorldToScreenPoint(p);
         return engine::Vector2{s.x, s.y};
     };
-    for (const char* test : kTests) {
-        SCOPED_TRACE(test);
-        OpenWithItsLabels(test);
-        const std::string bench = std::string("Tests/") + test + "Test/";
-        std::vector<std::pair<std::string, std::vector<engine::Vector2>>> cards;
-        const auto labels = Any(bench)->GetComponentsInChildren<Label>();
-        for (auto* label : labels) {
-            const std::string name = label->gameObject()->name;
-            cards.emplace_back(
-                name, on_screen::FaceOnScreen(Any(bench + name + "/" + name + "Body/" + name + "Card")));
+    for (const char* view : {"Front", "Left", "Right"})
+        for (const char* test : kTests) {
+            SCOPED_TRACE(std::string(test) + " from the " + view);
+            OpenWithItsLabels(test);
+            Click(std::string("Canvas/CameraButtons/") + view + "ViewButton");
+            Run(1.5f);
+            const std::string bench = std::string("Tests/") + test + "Test/";
+            std::vector<std::pair<std::string, std::vector<engine::Vector2>>> cards;
+            const auto labels = Any(bench)->GetComponentsInChildren<Label>();
+            for (auto* label : labels) {
+                const std::string name = label->gameObject()->name;
+                cards.emplace_back(
+                    name, on_screen::FaceOnScreen(Any(bench + name + "/" + name + "Body/" + name + "Card")));
+            }
+            ASSERT_GE(labels.size(), 3u);
+            for (size_t i = 0; i < labels.size(); ++i) {
+                const auto* line = labels[i]->GetComponent<engine::LineRenderer>();
+                ASSERT_TRUE(line && line->positionCount() == 2) << cards[i].first;
+                const bool front = std::string(view) == "Front";
+                if (!front && !paper(cards[i].first)) continue;
+                const engine::Vector2 from = onScreen(line->GetPosition(0)),
+                                      to = onScreen(line->GetPosition(1));
+                EXPECT_LE(on_screen::FromEdge(from, cards[i].second), 1.f)
+                    << cards[i].first << "'s line starts off its card's edge";
+                for (const auto& [name, face] : cards)
+                    if (front || paper(name))
+                        EXPECT_LE(on_screen::InsideLength(from, to, face), 1.f)
+                            << cards[i].first << "'s line runs over " << name << "'s card";
+            }
         }
-        ASSERT_GE(labels.size(), 3u);
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const auto* line = labels[i]->GetComponent<engine::LineRenderer>();
-            ASSERT_TRUE(line && line->positionCount() == 2) << cards[i].first;
-            const engine::Vector2 from = onScreen(line->GetPosition(0)), to = onScreen(line->GetPosition(1));
-            EXPECT_LE(on_screen::FromEdge(from, cards[i].second), 1.f)
-                << cards[i].first << "'s line starts off its card's edge";
-            for (const auto& [name, face] : cards)
-                EXPECT_LE(on_screen::InsideLength(from, to, face), 1.f)
-                    << cards[i].first << "'s line runs over " << name << "'s card";
-        }
-    }
 }
 
 TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) {

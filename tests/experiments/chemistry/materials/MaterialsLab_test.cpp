@@ -33,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/materials/CameraSwitchMaterials.h"
 #include "experiments/chemistry/materials/Conduction.h"
 #include "experiments/chemistry/materials/Displacement.h"
@@ -442,6 +443,38 @@ TEST_F(MaterialsLab, LookingDownAtTheHeatBenchFinishesItsCameraStepOnce) {
     kit::JumpToStep("TiltCamera");
     release();
     EXPECT_EQ(Step(), "TiltCamera") << "once a scene";
+}
+
+// In each tube's close-up the rack's names stand between the zoom buttons and the bench's controls,
+// behind neither (from the first close-up's pose, low and near, they stood large behind Reset, Pause
+// and Fast).
+TEST_F(MaterialsLab, InATubesCloseUpTheRacksNamesStandClearOfTheButtons) {
+    const on_screen::LaptopScreen laptop;
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    world.RunFor(3);
+    const char* keys[] = {"WaterAndAir", "BoiledWaterOil", "Chloride", "SaltMixture", "Aluminium"};
+    std::vector<std::string> buttons = {"Canvas/ActivityScreen/GameControls/ResetButton",
+                                        "Canvas/ActivityScreen/GameControls/PlayPauseButton",
+                                        "Canvas/ActivityScreen/GameControls/FastForwardButton"};
+    for (int k = 0; k < 5; ++k)
+        buttons.push_back("Canvas/ActivityScreen/RustingControls/ZoomTube" + std::to_string(k));
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE("tube " + std::to_string(k));
+        const std::string zoom = "Canvas/ActivityScreen/RustingControls/ZoomTube" + std::to_string(k);
+        tk::Click(world, zoom);
+        world.RunFor(1.5f);
+        for (const char* key : keys) {
+            GameObject* label = tk::Obj(std::string("Bench/ReactionWOxygen/Tube") + key + "Label");
+            ASSERT_TRUE(label && label->activeInHierarchy()) << key;
+            const engine::Rect name = on_screen::WordOnScreen(*label->GetComponent<engine::TextMesh>()).box;
+            for (const std::string& b : buttons)
+                EXPECT_FALSE(name.Overlaps(on_screen::Laid(b))) << key << "'s name behind " << b;
+        }
+        tk::Click(world, zoom);
+        world.RunFor(1.5f);
+    }
 }
 
 TEST_F(MaterialsLab, TheDaysCountOnePerEightyPhysicsStepsWhateverTheTimeScale) {

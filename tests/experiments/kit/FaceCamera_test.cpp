@@ -1,0 +1,67 @@
+// A part that turns to the camera: to its place by default; upright and square to the camera's line
+// of sight when told, so a bench clock stays standing and faces each fixed view straight on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/kit/camera/PointerGuard.h"
+
+namespace {
+
+using engine::Vector3;
+
+TEST(FaceCamera, UprightAlongTheViewItStandsSquareToTheSightAndOtherwiseTurnsToTheCamera) {
+    struct Case {
+        const char* name;
+        bool upright;
+        Vector3 camera, turn;  // the camera's place and its pitch and yaw
+        Vector3 forward;       // the part's forward once turned
+    } cases[] = {
+        {"a side view looking down along +x", true, {-1, 0.5f, 0.3f}, {17, 90, 0}, {1, 0, 0}},
+        {"a front view off to the part's right", true, {0.6f, 0.4f, -1}, {17, 0, 0}, {0, 0, 1}},
+        {"a view from behind", true, {0, 0.4f, 1}, {10, 180, 0}, {0, 0, -1}},
+        {"the same front view, turned to the camera's place",
+         false,
+         {0.6f, 0, -1},
+         {0, 0, 0},
+         {0.5145f, 0, -0.8575f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneText(R"({"objects": [
+         {"id": 1, "name": "Camera", "tag": "MainCamera"},
+         {"id": 2, "name": "Clock", "transform": {"rotation": [0, 40, 0]}, "components": [{"type": "kit.FaceCamera"}]}]})");
+        ASSERT_TRUE(r.ok) << r.error;
+        engine::GameObject* clock = engine::testkit::Obj("Clock");
+        clock->GetComponent<kit::FaceCamera>()->uprightAlongView = c.upright;
+        engine::Transform* cam = engine::testkit::Obj("Camera")->transform();
+        cam->SetPosition(c.camera);
+        cam->SetEulerAngles(c.turn);
+        world.RunFor(0.05f);
+        const Vector3 f = clock->transform()->forward();
+        EXPECT_NEAR(f.x, c.forward.x, 1e-3f);
+        EXPECT_NEAR(f.y, c.forward.y, 1e-3f);
+        EXPECT_NEAR(f.z, c.forward.z, 1e-3f);
+        if (c.upright) EXPECT_NEAR(clock->transform()->up().y, 1, 1e-4f) << "it stays standing";
+    }
+}
+
+// Looked at straight down there is no line of sight along the ground: the part keeps its last turn.
+TEST(FaceCamera, UprightAlongTheViewKeepsItsTurnUnderACameraLookingStraightDown) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(R"({"objects": [
+     {"id": 1, "name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 2, 0], "rotation": [90, 0, 0]}},
+     {"id": 2, "name": "Clock", "transform": {"rotation": [0, 40, 0]},
+      "components": [{"type": "kit.FaceCamera", "uprightAlongView": true}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(0.05f);
+    EXPECT_NEAR(engine::testkit::Obj("Clock")->transform()->eulerAngles().y, 40, 0.01f);
+}
+
+}  // namespace
