@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -18,6 +20,7 @@
 #include "experiments/biology/nutrients_animal/Indicator.h"
 #include "experiments/biology/nutrients_animal/Iodine.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -366,6 +369,36 @@ TEST_F(DigestionLab, TheStomachBlinksUntilHoveredThenArmsTheLiver) {
     PressPart(kModel + "Liver");
     EXPECT_TRUE(Shown(kCanvas + "LiverInfo"));
     EXPECT_EQ(liver->n, 1);
+}
+
+// The body as the student sees it: the whole of it, its head too, between the tabs and the stage
+// buttons on a laptop's screen and the suite's, and standing on its post on the plinth (the camera
+// once cut the head off at the window's top, the head came out as the neck drawn on up, and the
+// trunk's round foot hung over the plinth).
+TEST_F(DigestionLab, TheWholeBodyStandsInSightOnItsPost) {
+    ASSERT_NE(Any(kModel + "Head"), nullptr) << "the head, on its own mesh";
+    Click(kCanvas + "DigestionStart");
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        Run(0.1f);
+        const engine::Rect head = on_screen::Drawn(kModel + "Head"),
+                           trunk = on_screen::Drawn(kModel + "Body");
+        const engine::Rect model = on_screen::Drawn(kModel.substr(0, kModel.size() - 1));
+        EXPECT_LT(head.y + head.height, on_screen::Laid("TabCanvas/HumanDigestion").y)
+            << "the head under the tabs";
+        EXPECT_GT(model.y, on_screen::Laid(kCanvas + "DigestionStart").y +
+                               on_screen::Laid(kCanvas + "DigestionStart").height)
+            << "the plinth above the stage buttons";
+        EXPECT_GT(head.width, 0.3f * trunk.width) << "a head, wider than the neck it sits on";
+        EXPECT_GT(head.y, trunk.y + 0.6f * trunk.height) << "the head over the shoulders";
+    }
+    engine::Screen::SetResolution(1920, 1080);
+    auto box = [&](const char* part) {
+        return Obj(kModel + part)->GetComponent<engine::Renderer>()->bounds();
+    };
+    EXPECT_LE(box("Body").min().y, box("Post").max().y) << "the body's foot on its post";
+    EXPECT_LE(box("Post").min().y, box("Plinth").max().y + 1e-3f) << "the post on the plinth";
 }
 
 // ---- the flower indicators ----------------------------------------------------------------------
