@@ -117,13 +117,14 @@ def eye(name, caption_, slot):
                color=(0.1, 0.45, 0.3, 1))
 
 
-def sheet(name, title_, words, shapes, image_y, side, head_y, about_y):
-    """A tissue's picture on the left and its name and words on the right."""
+def sheet(name, title_, words, shapes, image_y, side, head_y, about_y, image_x=-260, words_x=380):
+    """A tissue's picture on the left (its middle `image_x` from the screen's) and its name and words
+    on the right (theirs `words_x`)."""
     image = ui.rect(O(name + "Image", [{"type": "Image", "color": [1, 1, 1, 1],
                                         "sprite": {"asset": picture(name, shapes)}}], ui=True),
-                    (-260, image_y), (side, side), ui.C, ui.C)
-    head = ui.text_at(name + "Title", title_, ((380, head_y), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
-    about = ui.text_at(name + "About", words, ((380, about_y), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
+                    (image_x, image_y), (side, side), ui.C, ui.C)
+    head = ui.text_at(name + "Title", title_, ((words_x, head_y), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
+    about = ui.text_at(name + "About", words, ((words_x, about_y), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
                        align="UpperLeft")
     return image, head, about
 
@@ -131,14 +132,16 @@ def sheet(name, title_, words, shapes, image_y, side, head_y, about_y):
 def micro_view(name, title_, words, shapes, marks=(), zoom_class="ImageZoomControl"):
     """A sample's microscope view: the eyepiece's round field on black, the image the wheel and the
     slider enlarge (with its labels), the tissue's name and what the student reads, and the back."""
-    image, head, about = sheet(name, title_, words, shapes, 0, 640, 260, 60)
+    # The picture further left and the words further right than a sheet's: enlarged to its largest
+    # (1000 across) the picture reaches x = 100, short of the words and the zoom's slider (x = 150 on).
+    image, head, about = sheet(name, title_, words, shapes, 0, 640, 260, 60, image_x=-400, words_x=420)
     label_objs = [ui.notice("%sLabel%d" % (name, k), said, ((x, y), (200, 40), ui.C, ui.C), inset=(8, 4), size=20)
                   for k, (said, (x, y)) in enumerate(marks)]
     image["children"] = label_objs
-    slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (380, -200), (420, 30), ui.C, ui.C)
+    slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (420, -200), (420, 30), ui.C, ui.C)
     zoom_words = ui.text_at(name + "ZoomLabel", "Zoom: slide to the left to enlarge",
-                            ((380, -160), (440, 36), ui.C, ui.C), size=22, color=ui.WHITE)
-    back = btn(name + "Back", "Back to the slides", ((380, -300), (320, 64), ui.C, ui.C), color=ui.NAVY)
+                            ((420, -160), (440, 36), ui.C, ui.C), size=22, color=ui.WHITE)
+    back = btn(name + "Back", "Back to the slides", ((420, -300), (320, 64), ui.C, ui.C), color=ui.NAVY)
     zoomer = dict({"type": NS + zoom_class, "imageToZoom": R(image, "Image"), "sliderForImageZoom": R(slider, "Slider"),
                    "zoomSpeed": 40, "minZoomX": 640, "minZoomY": 640, "maxZoomX": 1000, "maxZoomY": 1000},
                   **({"labels": [R(o) for o in label_objs]} if zoom_class == "ImageZoomControl" else {}))

@@ -305,6 +305,44 @@ TEST_F(AnimalExplorer, TheMicroscopeAndTheCardiacModelStandClearOfTheBarsAbove) 
     engine::Screen::SetResolution(1920, 1080);
 }
 
+// A microscope view's picture enlarged to its largest stays clear of the words beside it, the zoom's
+// slider and label and the way back, on a laptop's screen and a large one: it once grew over the
+// start of every line the student was to read. One view of each kind: a simple epithelium (with
+// labels), a complex one and a fluid slide.
+TEST_F(AnimalExplorer, AMicroscopeViewsPictureAtItsLargestLeavesItsWordsAndControlsFree) {
+    struct View {
+        const char *tab, *type, *slide, *eye, *name;
+    };
+    const View views[] = {
+        {"EpithelialTab", "EpithelialGroup/EpithelialTypes/SimpleButton",
+         "SimulationLab/SimpleSlides/SlideSquamous", "SimpleEyes/Eye1", "Squamous"},
+        {"EpithelialTab", "EpithelialGroup/EpithelialTypes/ComplexButton",
+         "SimulationLab/ComplexSlides/SlideStratified", "ComplexEyes/EyeComplex1", "Stratified"},
+        {"ConnectiveTab", "ConnectiveGroup/ConnectiveTypes/FluidButton", "BioLab/FluidSlides/SlideBlood",
+         "FluidEyes/EyeFluid1", "Blood"},
+    };
+    for (const auto& [width, tall] : {std::pair{1366, 768}, std::pair{1920, 1080}})
+        for (const View& v : views) {
+            SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(width) + " x " + std::to_string(tall));
+            engine::Screen::SetResolution(width, tall);
+            LoadLab(kScene, 0.5f);
+            Open(v.tab);
+            Click(std::string("Canvas/") + v.type);
+            Press(v.slide);
+            Run(2.2f);
+            Click(std::string("Canvas/") + v.eye);
+            const std::string view = std::string("Canvas/") + v.name + "View/" + v.name;
+            engine::testkit::SetSlider(view + "Zoom", 20);
+            Run(0.1f);
+            const engine::Rect picture = on_screen::Laid(view + "Image");
+            EXPECT_GT(picture.width, 0.85f * static_cast<float>(tall)) << "enlarged";
+            EXPECT_GE(picture.x, 0) << "inside the screen's left edge";
+            for (const char* beside : {"Title", "About", "Zoom", "ZoomLabel", "Back"})
+                EXPECT_FALSE(picture.Overlaps(on_screen::Laid(view + beside))) << beside;
+        }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
 // The box the muscles' room's shelf and what it holds take on the screen.
 engine::Rect ShelfOnScreen() {
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
