@@ -577,7 +577,8 @@ CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: pre
 # mode the Next lies hidden with its card).
 for control, move in [(simple_btn, "hide"), (simple_eyes[0], "show"), (tabs[2], "hide"), (muscle_cross, "show")]:
     control["components"][1]["onClick"].append(moves[move])
-CARD_PLACE = tour.card_place((1, 0.5), (-480, -130), (-40, 130), hand=False)
+# Under the zoom slider, whose lower edge a card at the middle of the right side covered.
+CARD_PLACE = tour.card_place((1, 0.5), (-480, -170), (-40, 90), hand=False)
 cards = [tour.instruction(words, CARD_PLACE, name=name, button=None if isinstance(moved_by, str) else moved_by,
                           nexts=[moves[x] if x in moves else call(locks, LOCKS, x) for x in steps])
          for name, words, moved_by, steps in CARDS]

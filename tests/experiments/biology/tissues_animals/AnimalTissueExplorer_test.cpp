@@ -343,6 +343,23 @@ TEST_F(AnimalExplorer, AMicroscopeViewsPictureAtItsLargestLeavesItsWordsAndContr
     engine::Screen::SetResolution(1920, 1080);
 }
 
+// The tour's card stands clear of the camera's controls it asks for, the zoom slider under the view
+// buttons among them (the card once covered the slider's lower edge), on both screens.
+TEST_F(AnimalExplorer, TheTourCardLeavesTheCameraControlsFree) {
+    Click("Canvas/GuidedTourButton");
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/InstructionCard"));
+    on_screen::AtBothSizes(
+        [] {
+            const engine::Rect card = on_screen::Laid("Canvas/InstructionCard");
+            for (const char* control :
+                 {"ZoomPanel/ZoomSlider", "CameraButtons/TopViewButton", "CameraButtons/FrontViewButton"})
+                EXPECT_FALSE(card.Overlaps(on_screen::Laid(std::string("Canvas/CameraControls/") + control)))
+                    << control;
+        },
+        [&] { Run(0.1f); });
+}
+
 // The box the muscles' room's shelf and what it holds take on the screen.
 engine::Rect ShelfOnScreen() {
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
