@@ -555,7 +555,7 @@ hook = O("InstructionHook", [comp("AnimalTissueInstructionHandler", instructionB
 LOCKS = NS + "Zelk_Instructions_Script"
 moves = {"hide": set_active(next_button, False), "show": set_active(next_button, True)}
 CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: press Next.", "next",
-          ["ForEpithelial_Next"]),
+          ["ForEpithelial_Next", "hide"]),
          ("LeftView", "Press the Left view button to see the bench from its left.", view_btns["Left"], []),
          ("FrontView", "Press the Front view button to look from the front again.", view_btns["Front"], []),
          ("Groups", "Press Animal Tissues at the top to see the four groups of tissue.", parent, []),
@@ -566,24 +566,25 @@ CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: pre
          ("Look", "Its flat cells fit like tiles. Slide the zoom to the left to enlarge, then press Back to the "
                   "slides.", simple_views[0][1], []),
          ("Epithelium", "Epithelium covers the body and lines its organs and vessels. Press Next.", "next",
-          ["Muscular_Tissue_Pressed_Next"]),
+          ["Muscular_Tissue_Pressed_Next", "hide"]),
          ("CloseEpithelial", "Press Close group to close the epithelial group.", back_button, []),
          ("Muscular", "Press Muscular: the tissue that moves the body.", tabs[2], []),
          ("Heart", "Click the heart on the counter: its wall is cardiac muscle.", "click", []),
          ("Cardiac", "Cardiac muscle cells are branched and striated and never tire. Press Close.", muscle_cross, []),
          ("Done", "You have met the tour. Press Finish to explore the other groups yourself.", "next", [])]
-# A card a click moves on hides the cards' Next meanwhile (so the click is the student's): the
-# controls that lead to those cards hide it and the ones that follow them show it again (in free
-# mode the Next lies hidden with its card).
-for control, move in [(simple_btn, "hide"), (simple_eyes[0], "show"), (tabs[2], "hide"), (muscle_cross, "show")]:
-    control["components"][1]["onClick"].append(moves[move])
+# The cards' Next shows only on a card that asks for it: a card a control or a click moves on hides it
+# (else Next skipped what the card asks). A Next that leads to such cards hides it, the controls that
+# lead back to a card of Next show it, and the tour's start shows it (a press in free mode cannot
+# leave the first card without its Next).
+for control in (simple_views[0][1], muscle_cross):
+    control["components"][1]["onClick"].append(moves["show"])
 # Under the zoom slider, whose lower edge a card at the middle of the right side covered.
 CARD_PLACE = tour.card_place((1, 0.5), (-480, -170), (-40, 90), hand=False)
 cards = [tour.instruction(words, CARD_PLACE, name=name, button=None if isinstance(moved_by, str) else moved_by,
                           nexts=[moves[x] if x in moves else call(locks, LOCKS, x) for x in steps])
          for name, words, moved_by, steps in CARDS]
 manager = tour.started("InstructionsManager", displayer, start, leave, cards, banner,
-                       after=hides(start) + shows(leave, banner))
+                       after=hides(start) + shows(leave, banner, next_button))
 hook["components"][0]["instructionManagerRef"] = R(manager, "InstructionsManager")
 # The tour's buttons under the microscope views (a view covers the lab's controls), its card over them.
 screen["children"][1:1] = [start, leave, banner]

@@ -258,6 +258,62 @@ TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow)
     }
 }
 
+// The tour walked as a student walks it, also after a group was chosen in free mode: each card shows
+// its Next only when it asks for Next; a card that asks for a control or a click keeps it hidden, so
+// Next cannot skip what the card asks (it once skipped the view buttons' steps, and a Simple
+// epithelium chosen before the tour left the first card with no Next at all).
+TEST_F(AnimalExplorer, EachTourCardShowsItsNextOnlyWhenItAsksForNext) {
+    for (const bool choseFirst : {false, true}) {
+        SCOPED_TRACE(choseFirst ? "Simple epithelium chosen before the tour" : "the tour from the start");
+        LoadLab(kScene, 0.5f);
+        if (choseFirst) {
+            Open("EpithelialTab");
+            Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+            Click("Canvas/BackButton");  // the group closed, then the tabs
+            Click("Canvas/BackButton");
+        }
+        Click("Canvas/GuidedTourButton");
+        Run(0.5f);
+        struct Step {
+            const char* words;  // of the card shown
+            bool next;          // whether its Next shows
+            const char* then;   // what the student does to move it on: a control, or a part ("3D:")
+        };
+        const Step tour[] = {
+            {"A guided tour", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press the Left view", false, "Canvas/CameraControls/CameraButtons/LeftViewButton"},
+            {"Press the Front view", false, "Canvas/CameraControls/CameraButtons/FrontViewButton"},
+            {"Press Animal Tissues", false, "Canvas/TopPanel/ParentButton"},
+            {"Press Epithelial", false, "Canvas/TabPanel/Tabs/EpithelialTab"},
+            {"Press Simple epithelium", false, "Canvas/EpithelialGroup/EpithelialTypes/SimpleButton"},
+            {"Click the Squamous slide", false, "3D:SimulationLab/SimpleSlides/SlideSquamous"},
+            {"Press View Squamous", false, "Canvas/SimpleEyes/Eye1"},
+            {"Its flat cells fit like tiles", false, "Canvas/SquamousView/SquamousBack"},
+            {"Epithelium covers the body", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press Close group", false, "Canvas/BackButton"},
+            {"Press Muscular", false, "Canvas/TabPanel/Tabs/MuscularTab"},
+            {"Click the heart", false, "3D:BioLab/MuscleDisplay/MuscleCardiac"},
+            {"Cardiac muscle cells are branched", false, "Canvas/MuscleCross"},
+            {"You have met the tour", true, nullptr},
+        };
+        for (const Step& step : tour) {
+            SCOPED_TRACE(step.words);
+            ASSERT_NE(TextOf("Canvas/InstructionCard/GuideText").find(step.words), std::string::npos)
+                << TextOf("Canvas/InstructionCard/GuideText");
+            EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), step.next);
+            if (!step.then) break;
+            const std::string then = step.then;
+            if (then.rfind("3D:", 0) == 0)
+                PressPart(then.substr(3));
+            else
+                Click(then);
+            Run(then.find("Slide") != std::string::npos || then.find("ViewButton") != std::string::npos
+                    ? 2.2f
+                    : 0.5f);
+        }
+    }
+}
+
 TEST_F(AnimalExplorer, TheViewsBackBeforeAnyEyeClosesTheFifthView) {
     // A back before any eye (the count still 0) is taken as the fifth sample's: its view and eye go,
     // the bench comes back, nothing else moves.
