@@ -642,6 +642,33 @@ TEST_F(HeredityLab, HomologousOrgansShowOneMarkPerAnimal) {
     EXPECT_FALSE(Shown(p + "RightCat")) << "a changed answer takes its old mark down";
 }
 
+// Each animal chosen shows its X-ray: a picture of its own under its caption, clear of the two answer
+// buttons the student judges it with (the X-ray was once a caption over nothing).
+TEST_F(HeredityLab, EachAnimalShowsItsOwnXrayPictureAboveTheAnswers) {
+    Open("Evolution", 1);
+    const std::string p = "Canvas/OrgansPanel/";
+    std::vector<engine::Texture2D*> drawn;
+    for (const std::string animal : {"Cat", "Bat", "Whale", "Rabbit", "Crocodile", "Snake"}) {
+        SCOPED_TRACE(animal);
+        Click(p + "Animal" + animal);
+        const std::string picture = p + "Xray" + animal + "/Xray" + animal + "Picture";
+        ASSERT_TRUE(Shown(picture));
+        auto* image = On<engine::Image>(picture);
+        ASSERT_TRUE(image && image->sprite && image->sprite->texture) << "the X-ray has no picture";
+        for (engine::Texture2D* other : drawn)
+            EXPECT_NE(other, image->sprite->texture.get()) << "its own picture";
+        drawn.push_back(image->sprite->texture.get());
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(Any(picture)->transform());
+        EXPECT_GT(box.height, 150.f) << "large enough to see the bones";
+        for (const char* answer : {"Matching", "NotMatching"})
+            EXPECT_FALSE(box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + answer)->transform())))
+                << answer;
+        EXPECT_FALSE(
+            box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + "Xray" + animal)->transform())))
+            << "under its caption";
+    }
+}
+
 TEST_F(HeredityLab, TheQuizMovesOnAfterAChoiceUnlessTheStudentMovesFirst) {
     Open("Evolution", 2);
     const std::string p = "Canvas/QuizPanel/";
