@@ -98,10 +98,19 @@ def beaker():
     """The beaker of rice water: it pours into the test tube when clicked (1) and stands back (4)."""
     b = apparatus.beaker("RiceBeaker", BEAKER_AT, height=0.16, radius=0.06, liquid=0.55, liquid_color=RICE_WATER)
     over = (TUBE_AT[0] - 0.09, 0.3, 0)
-    b["components"] += [con_animator("RiceBeaker", {1: ("Pour", 2.0, pour(BEAKER_AT, over, -70, length=2.0)),
-                                                    4: ("Stand", 0.1, [move("", (0, BEAKER_AT))])}),
-                        box((0, 0.08, 0), (0.14, 0.17, 0.14))]
     kids = b["children"]
+    # The rice water goes down while the beaker is tipped over the tube (to 60 % of its height, its
+    # foot kept on the beaker's floor); the reset fills it again.
+    liquid = kids[1]
+    name, full, size = liquid["name"], tuple(liquid["transform"]["position"]), tuple(liquid["transform"]["scale"])
+    low_size = (size[0], size[1] * 0.6, size[2])
+    low = (full[0], full[1] - (size[1] - low_size[1]), full[2])
+    poured = pour(BEAKER_AT, over, -70, length=2.0) + [move(name, (0.9, full), (1.5, low)),
+                                                        scale(name, (0.9, size), (1.5, low_size))]
+    b["components"] += [con_animator("RiceBeaker", {1: ("Pour", 2.0, poured),
+                                                    4: ("Stand", 0.1, [move("", (0, BEAKER_AT)), move(name, (0, full)),
+                                                                       scale(name, (0, size))])}),
+                        box((0, 0.08, 0), (0.14, 0.17, 0.14))]
     kids.append(labels.ink("RiceLabel", "Rice water", (0, 0.19, -0.07), size=0.005))
     return b, kids[1]
 

@@ -184,6 +184,22 @@ TEST_F(NutritionLab, TheChainRunsFromRiceWaterToTheStarchResult) {
     EXPECT_TRUE(Same(Colour(Tube()), Tube()->startcolor));
 }
 
+// The rice water poured into the tube leaves the beaker: its level goes down while it is tipped, its
+// foot stays on the beaker's floor, and Reset fills it again (it once poured and stayed full).
+TEST_F(NutritionLab, ThePouredRiceWaterLeavesTheBeakerAndResetFillsItAgain) {
+    OpenIodine();
+    engine::Transform* water = Any(kBench + "RiceBeaker/RiceBeakerLiquid")->transform();
+    const float high = water->localScale.y, foot = water->localPosition.y - water->localScale.y;
+    PressPart(kBench + "RiceBeaker");
+    Run(2.2f);
+    EXPECT_LT(water->localScale.y, 0.8f * high) << "the level went down";
+    EXPECT_NEAR(water->localPosition.y - water->localScale.y, foot, 1e-3f) << "on the beaker's floor";
+    Click("Activities/IodineTest/IodineCanvas/IodineReset");
+    Run(0.3f);
+    EXPECT_NEAR(water->localScale.y, high, 1e-4f) << "full again";
+    EXPECT_NEAR(water->localPosition.y - water->localScale.y, foot, 1e-3f);
+}
+
 TEST_F(NutritionLab, TheDropperGoesOnToTheTubeOnlyWhenTheIodineCameInTime) {
     struct Case {
         const char* what;
