@@ -138,9 +138,9 @@ def micro_view(name, title_, words, shapes, marks=(), zoom_class="ImageZoomContr
     label_objs = [ui.notice("%sLabel%d" % (name, k), said, ((x, y), (200, 40), ui.C, ui.C), inset=(8, 4), size=20)
                   for k, (said, (x, y)) in enumerate(marks)]
     image["children"] = label_objs
-    slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (420, -200), (420, 30), ui.C, ui.C)
+    slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (420, -225), (420, 30), ui.C, ui.C)
     zoom_words = ui.text_at(name + "ZoomLabel", "Zoom: slide to the left to enlarge",
-                            ((420, -160), (440, 36), ui.C, ui.C), size=22, color=ui.WHITE)
+                            ((420, -185), (440, 36), ui.C, ui.C), size=22, color=ui.WHITE)
     back = btn(name + "Back", "Back to the slides", ((420, -300), (320, 64), ui.C, ui.C), color=ui.NAVY)
     zoomer = dict({"type": NS + zoom_class, "imageToZoom": R(image, "Image"), "sliderForImageZoom": R(slider, "Slider"),
                    "zoomSpeed": 40, "minZoomX": 640, "minZoomY": 640, "maxZoomX": 1000, "maxZoomY": 1000},
@@ -578,8 +578,9 @@ CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: pre
 # leave the first card without its Next).
 for control in (simple_views[0][1], muscle_cross):
     control["components"][1]["onClick"].append(moves["show"])
-# Under the zoom slider, whose lower edge a card at the middle of the right side covered.
-CARD_PLACE = tour.card_place((1, 0.5), (-480, -170), (-40, 90), hand=False)
+# Under the zoom slider, whose lower edge a card at the middle of the right side covered, and over a
+# microscope view's zoom label and slider.
+CARD_PLACE = tour.card_place((1, 0.5), (-480, -140), (-40, 120), hand=False)
 cards = [tour.instruction(words, CARD_PLACE, name=name, button=None if isinstance(moved_by, str) else moved_by,
                           nexts=[moves[x] if x in moves else call(locks, LOCKS, x) for x in steps])
          for name, words, moved_by, steps in CARDS]
