@@ -6,9 +6,10 @@
 namespace Heredity_And_Evolution {
 
 namespace {
-// Per animal (list order): its X-ray view and whether its organs are homologous to ours.
+// Per animal (list order): its X-ray view and whether its organs are homologous to ours. Every
+// fore-limb of these mammals and of the crocodile is built on our arm's plan; only the snake has none.
 constexpr int kXray[] = {0, 1, 3, 5, 2, 4};
-constexpr bool kMatching[] = {true, true, true, false, false, false};
+constexpr bool kMatching[] = {true, true, true, true, true, false};
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int i) {

@@ -247,8 +247,11 @@ controls = ui.group("CameraControls", [views, zoom, zoom_in, zoom_out, guide.but
 frame_canvas = ui.canvas("FrameCanvas", [guide.screen] + tabs + [controls, restart] + list(lesson.values()), sorting=5)
 ui.legible_tints(views, guide.button, zoom_in, zoom_out, *tabs)
 IN_CONTROLS = ("CamViewButtons", "TourButton", "ExitTourButton")
+# The lesson's last hint stays up after the lesson: over the table's front edge, clear of the flower
+# and the twig's hint, where it would lie over the parts still to be tapped.
+LESSON_END = {"cubeClickI": ((0, -400), (560, 50), ui.C, ui.C)}
 ui.lay(frame_canvas, {("CameraControls/" + k if k.split("/")[0] in IN_CONTROLS else k): v
-                      for k, v in tour.Sliding.RECTS.items()})
+                      for k, v in dict(tour.Sliding.RECTS, **LESSON_END).items()})
 manager = O("UIManager", [{"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs + [to_leaf, to_roots]],
                            "backButton": R(restart), "camFrontPos": R(poses["Front"]), "cameraPart": R(cam)}])
 bind(restart, call(manager, NS + "UIManager", "RestartScene"))

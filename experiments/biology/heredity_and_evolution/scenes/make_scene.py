@@ -9,7 +9,7 @@ views, the zoom slider and the guided tour of the camera controls sit on the rig
 import math
 
 from scenes import apparatus, camera as camera_views, curves, kit, orbiting, out_path, tour, ui
-from scenes import write_json
+from scenes import drawn_picture, write_json
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.materials import material
 from scenes.namespace import Namespace
@@ -58,6 +58,55 @@ def Box(name, color, pos, size, kids=(), active=True, tap=False, anchor=C):
     is a button."""
     comps = [{"type": "Image", "color": color}] + ([{"type": "Button"}] if tap else [])
     return ui.at(O(name, comps, kids, active=active, ui=True), pos, size, anchor)
+
+
+XRAY_BONE, XRAY_FLESH, XRAY_DARK = (0.86, 0.9, 0.94), (0.22, 0.29, 0.38), ((0.04, 0.07, 0.12), (0.09, 0.13, 0.2))
+# Each fore-limb from the shoulder down (picture heights, y down): the upper arm, the forearm, the
+# digits' length, how far they fan (radians), the bones' thickness; the bat's fingers hold a wing,
+# the whale's lie in a flipper.
+LIMBS = {"Cat": (0.26, 0.26, 0.2, 0.5, 0.045), "Rabbit": (0.24, 0.32, 0.2, 0.35, 0.04),
+         "Crocodile": (0.2, 0.2, 0.24, 1.2, 0.05), "Whale": (0.14, 0.16, 0.42, 0.35, 0.06),
+         "Bat": (0.16, 0.3, 0.42, 1.7, 0.035)}
+
+
+def xray_picture(animal):
+    """An animal's X-ray as the homologous organs activity shows it: pale bones on dark. Each limb has
+    our arm's plan (one upper-arm bone, two forearm bones, the wrist's small bones, five digits); the
+    snake shows its backbone and ribs, no limbs."""
+    asset = "textures/Heredity/xray%s.png" % animal
+    shapes = []
+    if animal == "Snake":
+        spine = [(0.5 + 0.22 * math.sin(k * 0.5), 0.06 + k * 0.055) for k in range(17)]
+        for x, y in spine:
+            shapes += [("line", [(x - 0.1, y - 0.02), (x, y), (x + 0.1, y - 0.02)], 0.012, XRAY_BONE),
+                       ("circle", x, y, 0.022, XRAY_BONE)]
+        drawn_picture(asset, 256, 256, shapes, background=XRAY_DARK)
+        return asset
+    upper, fore, digit, fan, thick = LIMBS[animal]
+    elbow, wrist = 0.06 + upper, 0.06 + upper + fore
+    tips = []
+    for k in range(5):
+        a = -fan / 2 + fan * k / 4
+        reach = digit * (0.55 if k == 0 else 1.0)  # the thumb short
+        base = (0.5 + (k - 2) * 0.018, wrist + 0.045)
+        tips.append((base, (base[0] + reach * math.sin(a), base[1] + reach * math.cos(a))))
+    if animal == "Whale":
+        shapes.append(("poly", [(0.44, wrist - 0.04), (0.56, wrist - 0.04), (0.68, wrist + 0.2), (0.56, 0.97),
+                                (0.44, 0.97), (0.32, wrist + 0.2)], XRAY_FLESH))
+    if animal == "Bat":
+        shapes.append(("poly", [(0.5, 0.08)] + [t for _, t in tips[1:]] + [(0.5, wrist)], XRAY_FLESH))
+    shapes += [("circle", 0.5, 0.06, thick * 0.9, XRAY_BONE), ("line", [(0.5, 0.06), (0.5, elbow)], thick, XRAY_BONE),
+               ("line", [(0.49, elbow + 0.012), (0.47, wrist)], thick * 0.5, XRAY_BONE),
+               ("line", [(0.515, elbow + 0.012), (0.535, wrist)], thick * 0.5, XRAY_BONE)]
+    shapes += [("circle", 0.46 + 0.027 * k, wrist + 0.02, 0.016, XRAY_BONE) for k in range(4)]
+    for base, tip in tips:
+        # A digit's bones: its long bone and two small ones, a gap at each joint.
+        for t0, t1 in ((0.0, 0.45), (0.5, 0.74), (0.79, 1.0)):
+            a = (base[0] + (tip[0] - base[0]) * t0, base[1] + (tip[1] - base[1]) * t0)
+            b = (base[0] + (tip[0] - base[0]) * t1, base[1] + (tip[1] - base[1]) * t1)
+            shapes.append(("line", [a, b], thick * 0.4, XRAY_BONE))
+    drawn_picture(asset, 256, 256, shapes, background=XRAY_DARK)
+    return asset
 
 
 def Page(name, title, kids=()):
@@ -538,19 +587,25 @@ def main():
     bind_each([confirm, prev_btn, next_btn], horse_page, NS + "EvolutionOfHorses",
               ("Select", "ShowPreviousQuestion", "ShowNextQuestion"))
 
-    # Homologous organs: six animals' fore-limb X-rays.
+    # Homologous organs: six animals' fore-limb X-rays, each its caption over its picture (shown and
+    # hidden with the caption).
     animals = ("Cat", "Bat", "Whale", "Rabbit", "Crocodile", "Snake")
     xrays = [Txt("Xray%s" % a, "X-ray: the %s's %s" % (a.lower(), "front limb" if a != "Snake" else "body (no limbs)"),
-                 (140, 160), (800, 60), 28, BROWN, active=False)
+                 (140, 270), (800, 60), 28, BROWN, active=False)
              for a in ("Cat", "Bat", "Crocodile", "Whale", "Snake", "Rabbit")]
+    for x in xrays:
+        animal = x["name"][len("Xray"):]
+        x["children"] = [ui.at(O(x["name"] + "Picture", [{"type": "Image", "raycastTarget": False,
+                                                           "sprite": {"asset": xray_picture(animal)}}], ui=True),
+                               (0, -200), (290, 290), C)]
     animal_buttons = [Box("Animal%s" % a, SHEET, (-620, 250 - 80 * i), (220, 64),
                           [ui.fill(ui.text("Animal%sText" % a, a, size=22))], tap=True) for i, a in enumerate(animals)]
     right_marks = [Box("Right" + a, RIGHT_MARK, (-480, 250 - 80 * i), (36, 36), active=False)
                    for i, a in enumerate(animals)]
     wrong_marks = [Box("Wrong" + a, WRONG_MARK, (-430, 250 - 80 * i), (36, 36), active=False)
                    for i, a in enumerate(animals)]
-    matching = Btn("Matching", "Same plan as our arm", (-60, -60), (360, 64), GREEN)
-    not_matching = Btn("NotMatching", "Not the same plan", (340, -60), (360, 64), RED)
+    matching = Btn("Matching", "Same plan as our arm", (-60, -130), (360, 64), GREEN)
+    not_matching = Btn("NotMatching", "Not the same plan", (340, -130), (360, 64), RED)
     ho_submit = Btn("OrgansSubmit", "Submit", (0, 70), anchor=B)
     pictures = [ui.rect(O(n, [{"type": "Image", "color": CLEAR, "sprite": {"name": n}}], ui=True), (0, 0), (2, 2))
                 for n in ("MatchingPicture", "NotMatchingPicture", "NormalPicture")]

@@ -173,8 +173,11 @@ def chemical_method():
 
 def common_salt(top_door):
     tray_pos = (-0.1, 0, -0.1)
+    # The fish's label rides on the tray: left on the counter it named an empty place once the tray
+    # had gone into the fridge.
     fish = [apparatus.prop("FishTrayPlate", "cube", (0, 0.01, 0), (0.3, 0.02, 0.18), STEEL)] + [
-        apparatus.prop("Fish%d" % i, "sphere", (-0.08 + 0.08 * i, 0.035, 0), (0.07, 0.03, 0.14), FISH) for i in range(3)]
+        apparatus.prop("Fish%d" % i, "sphere", (-0.08 + 0.08 * i, 0.035, 0), (0.07, 0.03, 0.14), FISH) for i in range(3)] + [
+        label("FishLabel", "Fish", (0, 0.1, -0.1), 0.0095)]
     into = (FRIDGE[0] - 0.1, 0.65, FRIDGE[2] + 0.0)
     front = (FRIDGE[0] - 0.6, 0.05, -0.2)
     # The tray's rig carries it into the fridge at the end ("isTrayIn"), the tray itself to the fridge.
@@ -190,8 +193,7 @@ def common_salt(top_door):
     salt = clickable("ClickableCommonSalt", "SaltContainer", "SaltContainer", bottle("SaltContainer", SALT, 0.16, 0.04),
                      tipping(salt_pos, (tray_pos[0] - 0.1, 0.25, tray_pos[2]), 80), (0.09, 0.17, 0.09), (0, 0.08, 0),
                      salt_pos)
-    kids = [rig, salt, label("SaltLabel", "Common salt", (salt_pos[0], 0.21, salt_pos[2] - 0.05), 0.0095),
-            label("FishLabel", "Fish", (tray_pos[0], 0.1, tray_pos[2] - 0.1), 0.0095)]
+    kids = [rig, salt, label("SaltLabel", "Common salt", (salt_pos[0], 0.21, salt_pos[2] - 0.05), 0.0095)]
     return kids, [[salt], [tray], [top_door]], {"commonSaltController": R(rig, "Animator")}
 
 

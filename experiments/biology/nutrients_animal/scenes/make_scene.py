@@ -47,8 +47,8 @@ def camera_at(name, pos, rot, active=True, fov=45):
                      "backgroundColor": list(BACKGROUND)}], pos=pos, rot=rot, tag="MainCamera", active=active)
 
 
-def room():
-    return [apparatus.table("Table", top=0.0, size=(3, 0.1, 1.4)),
+def room(width=3):
+    return [apparatus.table("Table", top=0.0, size=(width, 0.1, 1.4)),
             apparatus.prop("Wall", "cube", (0, 1.2, 0.75), (4, 2.6, 0.05), (0.93, 0.93, 0.9, 1))]
 
 
@@ -98,10 +98,19 @@ def beaker():
     """The beaker of rice water: it pours into the test tube when clicked (1) and stands back (4)."""
     b = apparatus.beaker("RiceBeaker", BEAKER_AT, height=0.16, radius=0.06, liquid=0.55, liquid_color=RICE_WATER)
     over = (TUBE_AT[0] - 0.09, 0.3, 0)
-    b["components"] += [con_animator("RiceBeaker", {1: ("Pour", 2.0, pour(BEAKER_AT, over, -70, length=2.0)),
-                                                    4: ("Stand", 0.1, [move("", (0, BEAKER_AT))])}),
-                        box((0, 0.08, 0), (0.14, 0.17, 0.14))]
     kids = b["children"]
+    # The rice water goes down while the beaker is tipped over the tube (to 60 % of its height, its
+    # foot kept on the beaker's floor); the reset fills it again.
+    liquid = kids[1]
+    name, full, size = liquid["name"], tuple(liquid["transform"]["position"]), tuple(liquid["transform"]["scale"])
+    low_size = (size[0], size[1] * 0.6, size[2])
+    low = (full[0], full[1] - (size[1] - low_size[1]), full[2])
+    poured = pour(BEAKER_AT, over, -70, length=2.0) + [move(name, (0.9, full), (1.5, low)),
+                                                        scale(name, (0.9, size), (1.5, low_size))]
+    b["components"] += [con_animator("RiceBeaker", {1: ("Pour", 2.0, poured),
+                                                    4: ("Stand", 0.1, [move("", (0, BEAKER_AT)), move(name, (0, full)),
+                                                                       scale(name, (0, size))])}),
+                        box((0, 0.08, 0), (0.14, 0.17, 0.14))]
     kids.append(labels.ink("RiceLabel", "Rice water", (0, 0.19, -0.07), size=0.005))
     return b, kids[1]
 
@@ -310,10 +319,19 @@ def organ(name, mesh, label, colour, comps=(), active=True):
 def body_model():
     """A see-through body on its plinth, its digestive organs inside: the food pipe, the stomach,
     the liver, the small and the large intestine, and the mouthful of food the stages move along."""
+    # The trunk with its shoulders and neck, and the head on its own mesh: each surface is found from
+    # its own middle, and the head seen from the trunk's middle through the narrow neck came out as
+    # no more than the neck drawn on up, a bottle rather than a body.
     torso = geometry.smooth_union([geometry.ellipsoid_field((0, 0.32, 0), (0.16, 0.28, 0.09)),
-                                   geometry.capsule_field((0, 0.56, 0), (0, 0.68, 0), 0.045),
-                                   geometry.ellipsoid_field((0, 0.77, 0), (0.085, 0.1, 0.09))], 0.03)
-    skin = organ("Body", geometry.implicit(torso, (0, 0.4, 0), reach=0.5), "body", SKIN)
+                                   geometry.capsule_field((-0.15, 0.53, 0), (0.15, 0.53, 0), 0.05),
+                                   geometry.capsule_field((0, 0.56, 0), (0, 0.66, 0), 0.042)], 0.03)
+    skin = organ("Body", geometry.implicit(torso, (0, 0.38, 0), reach=0.5), "body", SKIN)
+    head_f = geometry.smooth_union([geometry.ellipsoid_field((0, 0.79, 0), (0.08, 0.1, 0.09)),
+                                    geometry.capsule_field((0, 0.64, 0), (0, 0.74, 0), 0.042)], 0.02)
+    head = organ("Head", geometry.implicit(head_f, (0, 0.78, 0), reach=0.25), "head", SKIN)
+    face = [apparatus.prop("Lips", "sphere", (0, 0.72, -0.066), (0.036, 0.011, 0.012), (0.75, 0.3, 0.32, 1)),
+            apparatus.prop("LeftEye", "sphere", (-0.03, 0.81, -0.085), (0.016, 0.012, 0.01), (0.2, 0.15, 0.12, 1)),
+            apparatus.prop("RightEye", "sphere", (0.03, 0.81, -0.085), (0.016, 0.012, 0.01), (0.2, 0.15, 0.12, 1))]
     pipe = apparatus.tube("FoodPipe", [(0, 0.71, -0.04), (0, 0.6, -0.01), (0.0, 0.5, 0), (0.03, 0.43, 0)], 0.011,
                           (0.85, 0.45, 0.45, 1))
     stomach_f = geometry.smooth_union([geometry.ellipsoid_field((0.06, 0.4, 0), (0.06, 0.04, 0.035)),
@@ -330,9 +348,11 @@ def body_model():
                                               (0, 0.06, 0.01)], 0.018, (0.75, 0.5, 0.4, 1))
     food = apparatus.prop("Food", "sphere", PATH["mouth"], (0.03, 0.03, 0.03), (0.95, 0.85, 0.3, 1), active=False)
     plinth = apparatus.block("Plinth", (0, 0.02, 0), (0.4, 0.04, 0.26), apparatus.WOOD)
-    for o in (skin, pipe, stomach, liver, small, large, food):
+    # The post the body stands on: the trunk's round foot would otherwise hang over the plinth.
+    post = apparatus.prop("Post", "cylinder", (0, 0.075, 0), (0.05, 0.035, 0.05), (0.35, 0.35, 0.38, 1))
+    for o in (skin, head, *face, pipe, stomach, liver, small, large, food):
         o["transform"]["position"][1] += 0.04
-    return plinth, skin, pipe, stomach, liver, small, large, food
+    return plinth, (post, skin, head, *face), pipe, stomach, liver, small, large, food
 
 
 def digestion_states():
@@ -364,9 +384,9 @@ def human_digestion():
              4: ("Still", 0.1, [scale("", (0, tuple(stomach["transform"]["scale"])))])}
     stomach["components"] += [con_animator("Stomach", churn), box((0, 0, 0), (1.2, 1.2, 1.2))]
     liver["components"].append(box((0, 0, 0), (1.2, 1.2, 1.2), enabled=False))
-    model = O("BodyModel", [digestion_states()], [plinth, skin, pipe, stomach, liver, small, large, food],
+    model = O("BodyModel", [digestion_states()], [plinth, *skin, pipe, stomach, liver, small, large, food],
               pos=(0, 0, 0))
-    cam = camera_at("DigestionCamera", (-0.1, 0.46, -1.3), (4, 0, 0), fov=50)
+    cam = camera_at("DigestionCamera", (-0.1, 0.5, -1.5), (2, 0, 0), fov=50)
 
     cards, carbs, fats, proteins = [], [], [], []
     for i, (title, carb, fat, protein) in enumerate(STAGES):
@@ -404,7 +424,8 @@ def human_digestion():
     bind_each((start, prev, nxt), controller, dig, ("ResetWholeHumanDigestion", "PrevFunc", "Nextfunc"))
     bind(reset, call(controller, dig, "ResetMainButton"), call(stomach, NS + "HighlightnAnimation", "ResetHighlighter"),
          call(liver, NS + "HumanHighlighter", "ResetHighlighter"), set_active(liver_info, False))
-    bench = O("DigestionBench", [], room() + [model])
+    # The table wide enough to fill the view the whole body needs, which stands back from it.
+    bench = O("DigestionBench", [], room(width=4.4) + [model])
     return O("HumanDigestion", [{"type": "TabB"}], [cam, bench, controller, screen], active=False)
 
 

@@ -117,13 +117,14 @@ def eye(name, caption_, slot):
                color=(0.1, 0.45, 0.3, 1))
 
 
-def sheet(name, title_, words, shapes, image_y, side, head_y, about_y):
-    """A tissue's picture on the left and its name and words on the right."""
+def sheet(name, title_, words, shapes, image_y, side, head_y, about_y, image_x=-260, words_x=380):
+    """A tissue's picture on the left (its middle `image_x` from the screen's) and its name and words
+    on the right (theirs `words_x`)."""
     image = ui.rect(O(name + "Image", [{"type": "Image", "color": [1, 1, 1, 1],
                                         "sprite": {"asset": picture(name, shapes)}}], ui=True),
-                    (-260, image_y), (side, side), ui.C, ui.C)
-    head = ui.text_at(name + "Title", title_, ((380, head_y), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
-    about = ui.text_at(name + "About", words, ((380, about_y), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
+                    (image_x, image_y), (side, side), ui.C, ui.C)
+    head = ui.text_at(name + "Title", title_, ((words_x, head_y), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
+    about = ui.text_at(name + "About", words, ((words_x, about_y), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
                        align="UpperLeft")
     return image, head, about
 
@@ -131,14 +132,16 @@ def sheet(name, title_, words, shapes, image_y, side, head_y, about_y):
 def micro_view(name, title_, words, shapes, marks=(), zoom_class="ImageZoomControl"):
     """A sample's microscope view: the eyepiece's round field on black, the image the wheel and the
     slider enlarge (with its labels), the tissue's name and what the student reads, and the back."""
-    image, head, about = sheet(name, title_, words, shapes, 0, 640, 260, 60)
+    # The picture further left and the words further right than a sheet's: enlarged to its largest
+    # (1000 across) the picture reaches x = 100, short of the words and the zoom's slider (x = 150 on).
+    image, head, about = sheet(name, title_, words, shapes, 0, 640, 260, 60, image_x=-400, words_x=420)
     label_objs = [ui.notice("%sLabel%d" % (name, k), said, ((x, y), (200, 40), ui.C, ui.C), inset=(8, 4), size=20)
                   for k, (said, (x, y)) in enumerate(marks)]
     image["children"] = label_objs
-    slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (380, -200), (420, 30), ui.C, ui.C)
+    slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (420, -225), (420, 30), ui.C, ui.C)
     zoom_words = ui.text_at(name + "ZoomLabel", "Zoom: slide to the left to enlarge",
-                            ((380, -160), (440, 36), ui.C, ui.C), size=22, color=ui.WHITE)
-    back = btn(name + "Back", "Back to the slides", ((380, -300), (320, 64), ui.C, ui.C), color=ui.NAVY)
+                            ((420, -185), (440, 36), ui.C, ui.C), size=22, color=ui.WHITE)
+    back = btn(name + "Back", "Back to the slides", ((420, -300), (320, 64), ui.C, ui.C), color=ui.NAVY)
     zoomer = dict({"type": NS + zoom_class, "imageToZoom": R(image, "Image"), "sliderForImageZoom": R(slider, "Slider"),
                    "zoomSpeed": 40, "minZoomX": 640, "minZoomY": 640, "maxZoomX": 1000, "maxZoomY": 1000},
                   **({"labels": [R(o) for o in label_objs]} if zoom_class == "ImageZoomControl" else {}))
@@ -552,7 +555,7 @@ hook = O("InstructionHook", [comp("AnimalTissueInstructionHandler", instructionB
 LOCKS = NS + "Zelk_Instructions_Script"
 moves = {"hide": set_active(next_button, False), "show": set_active(next_button, True)}
 CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: press Next.", "next",
-          ["ForEpithelial_Next"]),
+          ["ForEpithelial_Next", "hide"]),
          ("LeftView", "Press the Left view button to see the bench from its left.", view_btns["Left"], []),
          ("FrontView", "Press the Front view button to look from the front again.", view_btns["Front"], []),
          ("Groups", "Press Animal Tissues at the top to see the four groups of tissue.", parent, []),
@@ -563,23 +566,26 @@ CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: pre
          ("Look", "Its flat cells fit like tiles. Slide the zoom to the left to enlarge, then press Back to the "
                   "slides.", simple_views[0][1], []),
          ("Epithelium", "Epithelium covers the body and lines its organs and vessels. Press Next.", "next",
-          ["Muscular_Tissue_Pressed_Next"]),
+          ["Muscular_Tissue_Pressed_Next", "hide"]),
          ("CloseEpithelial", "Press Close group to close the epithelial group.", back_button, []),
          ("Muscular", "Press Muscular: the tissue that moves the body.", tabs[2], []),
          ("Heart", "Click the heart on the counter: its wall is cardiac muscle.", "click", []),
          ("Cardiac", "Cardiac muscle cells are branched and striated and never tire. Press Close.", muscle_cross, []),
          ("Done", "You have met the tour. Press Finish to explore the other groups yourself.", "next", [])]
-# A card a click moves on hides the cards' Next meanwhile (so the click is the student's): the
-# controls that lead to those cards hide it and the ones that follow them show it again (in free
-# mode the Next lies hidden with its card).
-for control, move in [(simple_btn, "hide"), (simple_eyes[0], "show"), (tabs[2], "hide"), (muscle_cross, "show")]:
-    control["components"][1]["onClick"].append(moves[move])
-CARD_PLACE = tour.card_place((1, 0.5), (-480, -130), (-40, 130), hand=False)
+# The cards' Next shows only on a card that asks for it: a card a control or a click moves on hides it
+# (else Next skipped what the card asks). A Next that leads to such cards hides it, the controls that
+# lead back to a card of Next show it, and the tour's start shows it (a press in free mode cannot
+# leave the first card without its Next).
+for control in (simple_views[0][1], muscle_cross):
+    control["components"][1]["onClick"].append(moves["show"])
+# Under the zoom slider, whose lower edge a card at the middle of the right side covered, and over a
+# microscope view's zoom label and slider.
+CARD_PLACE = tour.card_place((1, 0.5), (-480, -140), (-40, 120), hand=False)
 cards = [tour.instruction(words, CARD_PLACE, name=name, button=None if isinstance(moved_by, str) else moved_by,
                           nexts=[moves[x] if x in moves else call(locks, LOCKS, x) for x in steps])
          for name, words, moved_by, steps in CARDS]
 manager = tour.started("InstructionsManager", displayer, start, leave, cards, banner,
-                       after=hides(start) + shows(leave, banner))
+                       after=hides(start) + shows(leave, banner, next_button))
 hook["components"][0]["instructionManagerRef"] = R(manager, "InstructionsManager")
 # The tour's buttons under the microscope views (a view covers the lab's controls), its card over them.
 screen["children"][1:1] = [start, leave, banner]

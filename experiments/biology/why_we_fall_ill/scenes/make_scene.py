@@ -275,8 +275,10 @@ def case_scene(c):
     view_btn = button("ViewSceneButton", "View the place", ((-30, 30), (340, 70), ui.BR, ui.BR))
     p2 = chain_panel("ReportPanel", [heading("ReportHeading", "The doctor's report"), sheet] + rows + [view_btn])
 
+    # A mark's place is of the square the picture is drawn in, its height (480) wide and centred across
+    # the picture's width: taken across the whole width, the rings stood off their things, on the margins.
     marks = [image("Mark%d" % (k + 1), picture_asset("Mark", [("ring", 0.5, 0.5, 0.42, 0.1, (1, 0.85, 0.1))], 128, 128),
-                   ((760 * (x - 0.5), 480 * (0.5 - y)), (90, 90), ui.C, ui.C)) for k, (x, y) in enumerate(c["marks"])]
+                   ((480 * (x - 0.5), 480 * (0.5 - y)), (90, 90), ui.C, ui.C)) for k, (x, y) in enumerate(c["marks"])]
     place_pic = image("PlacePicture", picture_asset("Place%d" % n, c["picture"](), 760, 480), ((0, 0), (760, 480), ui.C,
                                                                                             ui.C), kids=marks)
     place_frame = ui.rect(O("PlaceFrame", [{"type": "Image", "color": [0.9, 0.9, 0.9, 1]}, {"type": "RectMask2D"}],

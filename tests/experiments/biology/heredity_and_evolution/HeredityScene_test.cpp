@@ -624,7 +624,7 @@ TEST_F(HeredityLab, HomologousOrgansShowOneMarkPerAnimal) {
     const std::string p = "Canvas/OrgansPanel/";
     Click(p + "AnimalCrocodile");
     EXPECT_TRUE(Shown(p + "XrayCrocodile"));
-    Click(p + "NotMatching");
+    Click(p + "Matching");
     Click(p + "AnimalCat");
     Click(p + "Matching");
     Click(p + "AnimalBat");
@@ -640,6 +640,56 @@ TEST_F(HeredityLab, HomologousOrgansShowOneMarkPerAnimal) {
     Click(p + "OrgansSubmit");
     EXPECT_TRUE(Shown(p + "WrongCat"));
     EXPECT_FALSE(Shown(p + "RightCat")) << "a changed answer takes its old mark down";
+}
+
+// The sound answers all marked right: every fore-limb here, the rabbit's and the crocodile's too, is
+// built on our arm's plan; the snake has no limbs. (The rabbit and the crocodile were once marked
+// right only as "not the same plan".)
+TEST_F(HeredityLab, TheLimbsOfEveryAnimalButTheSnakeAreHomologousToOurArm) {
+    Open("Evolution", 1);
+    const std::string p = "Canvas/OrgansPanel/";
+    struct Animal {
+        const char* name;
+        bool samePlan;
+    };
+    const Animal animals[] = {{"Cat", true},    {"Bat", true},       {"Whale", true},
+                              {"Rabbit", true}, {"Crocodile", true}, {"Snake", false}};
+    for (const Animal& a : animals) {
+        Click(p + "Animal" + a.name);
+        Click(p + (a.samePlan ? "Matching" : "NotMatching"));
+    }
+    Click(p + "OrgansSubmit");
+    for (const Animal& a : animals) {
+        EXPECT_TRUE(Shown(p + "Right" + a.name)) << a.name;
+        EXPECT_FALSE(Shown(p + "Wrong" + a.name)) << a.name;
+    }
+}
+
+// Each animal chosen shows its X-ray: a picture of its own under its caption, clear of the two answer
+// buttons the student judges it with (the X-ray was once a caption over nothing).
+TEST_F(HeredityLab, EachAnimalShowsItsOwnXrayPictureAboveTheAnswers) {
+    Open("Evolution", 1);
+    const std::string p = "Canvas/OrgansPanel/";
+    std::vector<engine::Texture2D*> drawn;
+    for (const std::string animal : {"Cat", "Bat", "Whale", "Rabbit", "Crocodile", "Snake"}) {
+        SCOPED_TRACE(animal);
+        Click(p + "Animal" + animal);
+        const std::string picture = p + "Xray" + animal + "/Xray" + animal + "Picture";
+        ASSERT_TRUE(Shown(picture));
+        auto* image = On<engine::Image>(picture);
+        ASSERT_TRUE(image && image->sprite && image->sprite->texture) << "the X-ray has no picture";
+        for (engine::Texture2D* other : drawn)
+            EXPECT_NE(other, image->sprite->texture.get()) << "its own picture";
+        drawn.push_back(image->sprite->texture.get());
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(Any(picture)->transform());
+        EXPECT_GT(box.height, 150.f) << "large enough to see the bones";
+        for (const char* answer : {"Matching", "NotMatching"})
+            EXPECT_FALSE(box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + answer)->transform())))
+                << answer;
+        EXPECT_FALSE(
+            box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + "Xray" + animal)->transform())))
+            << "under its caption";
+    }
 }
 
 TEST_F(HeredityLab, TheQuizMovesOnAfterAChoiceUnlessTheStudentMovesFirst) {

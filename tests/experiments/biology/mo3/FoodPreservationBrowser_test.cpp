@@ -295,6 +295,25 @@ TEST_F(FoodPreservation, EachBottlesNameStandsBesideItAndClearOfItsPour) {
     }
 }
 
+// The fish's name goes with the fish: carried to the fridge and put in, the tray keeps its label over
+// it (the label once stayed on the counter, naming an empty place).
+TEST_F(FoodPreservation, TheFishsLabelGoesWithItsTrayIntoTheFridge) {
+    Click("Canvas/PreservationMethodButton");
+    Click("Canvas/CommonSaltButton", 1);
+    GameObject* label = engine::testkit::AnyNamed("FishLabel");
+    GameObject* tray = Obj("CommonSalt/FishTrayRig/FishTray");
+    ASSERT_TRUE(label && tray);
+    const engine::Vector3 over = label->transform()->position() - tray->transform()->position();
+    for (const char* step :
+         {"CommonSalt/SaltContainer", "CommonSalt/FishTrayRig/FishTray", "Kitchen/Fridge/TopDoor"}) {
+        SCOPED_TRACE(step);
+        Press(step);
+        EXPECT_LT((label->transform()->position() - tray->transform()->position() - over).magnitude(), 1e-3f);
+    }
+    EXPECT_GT((tray->transform()->position() - Obj("CommonSalt")->transform()->position()).magnitude(), 0.3f)
+        << "the tray is in the fridge";
+}
+
 TEST_F(FoodPreservation, StorageExamplesOpenTheirDoorsAndCloseThePreviousOnes) {
     Click("Canvas/StoragePackagingButton");
     Click("Canvas/StoredFoodButton", 2.5f);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -18,6 +20,7 @@
 #include "experiments/biology/nutrients_animal/Indicator.h"
 #include "experiments/biology/nutrients_animal/Iodine.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -179,6 +182,22 @@ TEST_F(NutritionLab, TheChainRunsFromRiceWaterToTheStarchResult) {
     Run(0.7f);
     EXPECT_FALSE(Tube()->Blinking());
     EXPECT_TRUE(Same(Colour(Tube()), Tube()->startcolor));
+}
+
+// The rice water poured into the tube leaves the beaker: its level goes down while it is tipped, its
+// foot stays on the beaker's floor, and Reset fills it again (it once poured and stayed full).
+TEST_F(NutritionLab, ThePouredRiceWaterLeavesTheBeakerAndResetFillsItAgain) {
+    OpenIodine();
+    engine::Transform* water = Any(kBench + "RiceBeaker/RiceBeakerLiquid")->transform();
+    const float high = water->localScale.y, foot = water->localPosition.y - water->localScale.y;
+    PressPart(kBench + "RiceBeaker");
+    Run(2.2f);
+    EXPECT_LT(water->localScale.y, 0.8f * high) << "the level went down";
+    EXPECT_NEAR(water->localPosition.y - water->localScale.y, foot, 1e-3f) << "on the beaker's floor";
+    Click("Activities/IodineTest/IodineCanvas/IodineReset");
+    Run(0.3f);
+    EXPECT_NEAR(water->localScale.y, high, 1e-4f) << "full again";
+    EXPECT_NEAR(water->localPosition.y - water->localScale.y, foot, 1e-3f);
 }
 
 TEST_F(NutritionLab, TheDropperGoesOnToTheTubeOnlyWhenTheIodineCameInTime) {
@@ -366,6 +385,36 @@ TEST_F(DigestionLab, TheStomachBlinksUntilHoveredThenArmsTheLiver) {
     PressPart(kModel + "Liver");
     EXPECT_TRUE(Shown(kCanvas + "LiverInfo"));
     EXPECT_EQ(liver->n, 1);
+}
+
+// The body as the student sees it: the whole of it, its head too, between the tabs and the stage
+// buttons on a laptop's screen and the suite's, and standing on its post on the plinth (the camera
+// once cut the head off at the window's top, the head came out as the neck drawn on up, and the
+// trunk's round foot hung over the plinth).
+TEST_F(DigestionLab, TheWholeBodyStandsInSightOnItsPost) {
+    ASSERT_NE(Any(kModel + "Head"), nullptr) << "the head, on its own mesh";
+    Click(kCanvas + "DigestionStart");
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        Run(0.1f);
+        const engine::Rect head = on_screen::Drawn(kModel + "Head"),
+                           trunk = on_screen::Drawn(kModel + "Body");
+        const engine::Rect model = on_screen::Drawn(kModel.substr(0, kModel.size() - 1));
+        EXPECT_LT(head.y + head.height, on_screen::Laid("TabCanvas/HumanDigestion").y)
+            << "the head under the tabs";
+        EXPECT_GT(model.y, on_screen::Laid(kCanvas + "DigestionStart").y +
+                               on_screen::Laid(kCanvas + "DigestionStart").height)
+            << "the plinth above the stage buttons";
+        EXPECT_GT(head.width, 0.3f * trunk.width) << "a head, wider than the neck it sits on";
+        EXPECT_GT(head.y, trunk.y + 0.6f * trunk.height) << "the head over the shoulders";
+    }
+    engine::Screen::SetResolution(1920, 1080);
+    auto box = [&](const char* part) {
+        return Obj(kModel + part)->GetComponent<engine::Renderer>()->bounds();
+    };
+    EXPECT_LE(box("Body").min().y, box("Post").max().y) << "the body's foot on its post";
+    EXPECT_LE(box("Post").min().y, box("Plinth").max().y + 1e-3f) << "the post on the plinth";
 }
 
 // ---- the flower indicators ----------------------------------------------------------------------

@@ -258,6 +258,62 @@ TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow)
     }
 }
 
+// The tour walked as a student walks it, also after a group was chosen in free mode: each card shows
+// its Next only when it asks for Next; a card that asks for a control or a click keeps it hidden, so
+// Next cannot skip what the card asks (it once skipped the view buttons' steps, and a Simple
+// epithelium chosen before the tour left the first card with no Next at all).
+TEST_F(AnimalExplorer, EachTourCardShowsItsNextOnlyWhenItAsksForNext) {
+    for (const bool choseFirst : {false, true}) {
+        SCOPED_TRACE(choseFirst ? "Simple epithelium chosen before the tour" : "the tour from the start");
+        LoadLab(kScene, 0.5f);
+        if (choseFirst) {
+            Open("EpithelialTab");
+            Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+            Click("Canvas/BackButton");  // the group closed, then the tabs
+            Click("Canvas/BackButton");
+        }
+        Click("Canvas/GuidedTourButton");
+        Run(0.5f);
+        struct Step {
+            const char* words;  // of the card shown
+            bool next;          // whether its Next shows
+            const char* then;   // what the student does to move it on: a control, or a part ("3D:")
+        };
+        const Step tour[] = {
+            {"A guided tour", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press the Left view", false, "Canvas/CameraControls/CameraButtons/LeftViewButton"},
+            {"Press the Front view", false, "Canvas/CameraControls/CameraButtons/FrontViewButton"},
+            {"Press Animal Tissues", false, "Canvas/TopPanel/ParentButton"},
+            {"Press Epithelial", false, "Canvas/TabPanel/Tabs/EpithelialTab"},
+            {"Press Simple epithelium", false, "Canvas/EpithelialGroup/EpithelialTypes/SimpleButton"},
+            {"Click the Squamous slide", false, "3D:SimulationLab/SimpleSlides/SlideSquamous"},
+            {"Press View Squamous", false, "Canvas/SimpleEyes/Eye1"},
+            {"Its flat cells fit like tiles", false, "Canvas/SquamousView/SquamousBack"},
+            {"Epithelium covers the body", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press Close group", false, "Canvas/BackButton"},
+            {"Press Muscular", false, "Canvas/TabPanel/Tabs/MuscularTab"},
+            {"Click the heart", false, "3D:BioLab/MuscleDisplay/MuscleCardiac"},
+            {"Cardiac muscle cells are branched", false, "Canvas/MuscleCross"},
+            {"You have met the tour", true, nullptr},
+        };
+        for (const Step& step : tour) {
+            SCOPED_TRACE(step.words);
+            ASSERT_NE(TextOf("Canvas/InstructionCard/GuideText").find(step.words), std::string::npos)
+                << TextOf("Canvas/InstructionCard/GuideText");
+            EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), step.next);
+            if (!step.then) break;
+            const std::string then = step.then;
+            if (then.rfind("3D:", 0) == 0)
+                PressPart(then.substr(3));
+            else
+                Click(then);
+            Run(then.find("Slide") != std::string::npos || then.find("ViewButton") != std::string::npos
+                    ? 2.2f
+                    : 0.5f);
+        }
+    }
+}
+
 TEST_F(AnimalExplorer, TheViewsBackBeforeAnyEyeClosesTheFifthView) {
     // A back before any eye (the count still 0) is taken as the fifth sample's: its view and eye go,
     // the bench comes back, nothing else moves.
@@ -303,6 +359,61 @@ TEST_F(AnimalExplorer, TheMicroscopeAndTheCardiacModelStandClearOfTheBarsAbove) 
             EXPECT_FALSE(shape.Overlaps(caption)) << "the caption over the model leaves its cells free";
     }
     engine::Screen::SetResolution(1920, 1080);
+}
+
+// A microscope view's picture enlarged to its largest stays clear of the words beside it, the zoom's
+// slider and label and the way back, on a laptop's screen and a large one: it once grew over the
+// start of every line the student was to read. One view of each kind: a simple epithelium (with
+// labels), a complex one and a fluid slide.
+TEST_F(AnimalExplorer, AMicroscopeViewsPictureAtItsLargestLeavesItsWordsAndControlsFree) {
+    struct View {
+        const char *tab, *type, *slide, *eye, *name;
+    };
+    const View views[] = {
+        {"EpithelialTab", "EpithelialGroup/EpithelialTypes/SimpleButton",
+         "SimulationLab/SimpleSlides/SlideSquamous", "SimpleEyes/Eye1", "Squamous"},
+        {"EpithelialTab", "EpithelialGroup/EpithelialTypes/ComplexButton",
+         "SimulationLab/ComplexSlides/SlideStratified", "ComplexEyes/EyeComplex1", "Stratified"},
+        {"ConnectiveTab", "ConnectiveGroup/ConnectiveTypes/FluidButton", "BioLab/FluidSlides/SlideBlood",
+         "FluidEyes/EyeFluid1", "Blood"},
+    };
+    for (const auto& [width, tall] : {std::pair{1366, 768}, std::pair{1920, 1080}})
+        for (const View& v : views) {
+            SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(width) + " x " + std::to_string(tall));
+            engine::Screen::SetResolution(width, tall);
+            LoadLab(kScene, 0.5f);
+            Open(v.tab);
+            Click(std::string("Canvas/") + v.type);
+            Press(v.slide);
+            Run(2.2f);
+            Click(std::string("Canvas/") + v.eye);
+            const std::string view = std::string("Canvas/") + v.name + "View/" + v.name;
+            engine::testkit::SetSlider(view + "Zoom", 20);
+            Run(0.1f);
+            const engine::Rect picture = on_screen::Laid(view + "Image");
+            EXPECT_GT(picture.width, 0.85f * static_cast<float>(tall)) << "enlarged";
+            EXPECT_GE(picture.x, 0) << "inside the screen's left edge";
+            for (const char* beside : {"Title", "About", "Zoom", "ZoomLabel", "Back"})
+                EXPECT_FALSE(picture.Overlaps(on_screen::Laid(view + beside))) << beside;
+        }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
+// The tour's card stands clear of the camera's controls it asks for, the zoom slider under the view
+// buttons among them (the card once covered the slider's lower edge), on both screens.
+TEST_F(AnimalExplorer, TheTourCardLeavesTheCameraControlsFree) {
+    Click("Canvas/GuidedTourButton");
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/InstructionCard"));
+    on_screen::AtBothSizes(
+        [] {
+            const engine::Rect card = on_screen::Laid("Canvas/InstructionCard");
+            for (const char* control :
+                 {"ZoomPanel/ZoomSlider", "CameraButtons/TopViewButton", "CameraButtons/FrontViewButton"})
+                EXPECT_FALSE(card.Overlaps(on_screen::Laid(std::string("Canvas/CameraControls/") + control)))
+                    << control;
+        },
+        [&] { Run(0.1f); });
 }
 
 // The box the muscles' room's shelf and what it holds take on the screen.

@@ -332,6 +332,29 @@ TEST_F(WhyWeFallIllCase, AMarkStaysThroughAChangedAnswerUntilReset) {
 
 // --- the pictures --------------------------------------------------------------------------------
 
+// Each ring over the place's picture lies on the picture as it is drawn (a square its height wide in
+// the middle of its frame), in every case: the rings once stood off the things they mark, out on the
+// picture's empty margins.
+TEST_F(WhyWeFallIllScene, EachPlacesRingsLieOnThePictureNotItsMargins) {
+    for (const char* scene : {"Case_1 Update", "Case_2 Update", "Case_3 Update"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        Click("Canvas/CaseTabs/CaseStudyButton");
+        Click(kPanels + "DoctorPanel/ReportButton");
+        Click(kPanels + "ReportPanel/ViewSceneButton");
+        const std::string pic = kPanels + "PlacePanel/PlaceFrame/PlacePicture";
+        const engine::Rect frame = engine::RectTransformUtility::ScreenRect(Any(pic)->transform());
+        const float middle = frame.x + frame.width / 2, half = frame.height / 2;
+        for (int k = 1; k <= 3; ++k) {
+            const engine::Rect ring =
+                engine::RectTransformUtility::ScreenRect(Any(pic + "/Mark" + std::to_string(k))->transform());
+            const float x = ring.x + ring.width / 2;
+            EXPECT_GT(x, middle - half) << "ring " << k;
+            EXPECT_LT(x, middle + half) << "ring " << k;
+        }
+    }
+}
+
 TEST_F(WhyWeFallIllCase, ThePlacesSliderMapsEightyToTheSmallestAndTwentyToTheLargest) {
     Click("Canvas/CaseTabs/CaseStudyButton");
     Click(kPanels + "DoctorPanel/ReportButton");
