@@ -151,6 +151,7 @@ engine::Routine DropDownHandler::BalanceScaleAnim() {
         Tint(inputField2.get(), kGreen);
         kit::Show(Mark(plate1), true);
         kit::Show(Mark(plate2), true);
+        kit::ReportStep(kTypeMasses);
         co_await engine::WaitForSeconds(1);
         auto* a = balanceScale ? balanceScale->GetComponent<engine::Animator>() : nullptr;
         Animate(balanceScale.get(), true, kBalanceState);
