@@ -590,6 +590,33 @@ TEST_F(BalanceBench, MassesWithoutTheFormulaTakeTheQuestionsHintAway) {
     EXPECT_TRUE(kit::AtStep(kChooseSubstances));
 }
 
+// Masses submitted while the substances are still being carried to the pans (quick clicks on the
+// tour's Next) put them on the pans all the same, where a slow student's submit puts them.
+TEST_F(BalanceBench, MassesSubmittedDuringTheCarryStillPutTheSubstancesOnThePans) {
+    struct Case {
+        float wait;
+        engine::Vector3 on;
+    } cases[] = {{1.3f, {}}, {0.3f, {}}, {0.0f, {}}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        Click(Panel() + "ChooseHolder/LeftPanRow/LeftPanSalt");
+        Click(Panel() + "ChooseHolder/RightPanRow/RightPanIron");
+        Click(Panel() + "GenerateQuestion");
+        Run(c.wait);
+        Masses("1", "58.5", "56");
+        Run(4.5f);
+        GameObject* salt = Any("BalanceTable/BeamBalance/Plate1Hanger/Plate1/Salt");
+        ASSERT_TRUE(salt);
+        c.on = salt->transform()->localPosition;
+        EXPECT_NEAR(c.on.x, cases[0].on.x, 1e-3f);
+        EXPECT_NEAR(c.on.y, cases[0].on.y, 1e-3f);
+        EXPECT_NEAR(c.on.z, cases[0].on.z, 1e-3f);
+        EXPECT_LT(std::abs(c.on.x) + std::abs(c.on.z), 0.02f) << "over the dish's middle";
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
+}
+
 TEST_F(BalanceBench, RightMassesTipTheBeamTowardsTheHeavierPan) {
     struct Case {
         const char* left;
