@@ -355,6 +355,10 @@ TEST_F(ChangesLab, TheEggBoilsInAPotTheStudentSeesInto) {
     ASSERT_TRUE(Until([] { return Shown("PotBubbles"); }, 25));
     const engine::Bounds pot = BoxOf("PotBody"), egg = BoxOf("Egg");
     EXPECT_TRUE(pot.Contains(egg.center)) << "the egg is not in the pot";
+    // An egg sinks: it lies on the pot's floor under the water (it stood half out of it, on its surface).
+    const engine::Bounds water = BoxOf("PotWater");
+    EXPECT_LT(egg.max().y, water.max().y) << "the egg stands out of the water";
+    EXPECT_LT(egg.min().y - water.min().y, 0.02f) << "the egg does not lie on the pot's floor";
     auto* boil = engine::GameObject::Find("Boil")->GetComponent<engine::ParticleSystem>();
     world.RunFor(0.5f);
     ASSERT_FALSE(boil->DrawnParticles().empty()) << "no bubbles rise";
