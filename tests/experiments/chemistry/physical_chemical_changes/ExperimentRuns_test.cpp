@@ -59,6 +59,19 @@ void Answer(RunLab& t, const std::string& panel, const std::string& answer, floa
     t.world.RunFor(judged + 0.1f);
 }
 
+// A tool's press on the egg bench takes it into the pot to the egg and lays it back (the spoon,
+// the knife and the second spoon never left the bench while the hint said they broke, cut and
+// scooped the egg).
+void DipsToTheEgg(RunLab& t, const char* tool) {
+    const engine::Vector3 rest = BoxOf(tool).center;
+    t.ClickPart(tool);
+    t.world.RunFor(1.5f);
+    EXPECT_TRUE(BoxOf(tool).Intersects(BoxOf("PotWater"))) << tool << " does not reach into the pot";
+    EXPECT_TRUE(BoxOf(tool).Intersects(BoxOf("Egg"))) << tool << " does not reach the egg";
+    t.world.RunFor(1.6f);
+    EXPECT_LT((BoxOf(tool).center - rest).magnitude(), 0.01f) << tool << " is not laid back";
+}
+
 const ExperimentRun kRuns[] = {
     {"Breaking of eggs",
      [](RunLab& t) {
@@ -72,7 +85,7 @@ const ExperimentRun kRuns[] = {
          ASSERT_TRUE(t.Until([] { return Shown("PotBubbles"); }, 12));
          t.world.RunFor(5);
          EXPECT_FALSE(Shown("FastForwardSign"));
-         t.ClickPart("Spoon");
+         DipsToTheEgg(t, "Spoon");
          ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
          EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"),
                    "Is breaking an egg a change of shape or of state?");
@@ -81,9 +94,9 @@ const ExperimentRun kRuns[] = {
          EXPECT_TRUE(Shown("EggQuestion"));
          Answer(t, "EggQuestion", "Shape", 0.3f);
          EXPECT_FALSE(Shown("EggQuestion"));
-         t.ClickPart("Knife");
+         DipsToTheEgg(t, "Knife");
          Answer(t, "EggQuestion", "Shape", 0.3f);
-         t.ClickPart("Spoon2");
+         DipsToTheEgg(t, "Spoon2");
          ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
          EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"), "Is boiling an egg a change of state?");
          Answer(t, "EggQuestion", "State", 0.3f);
