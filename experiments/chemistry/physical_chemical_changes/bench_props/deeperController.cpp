@@ -7,7 +7,21 @@
 
 namespace PhysicalAndChemicalChanges {
 
-void deeperController::watercolorChange() { StartCoroutine(changecolortea()); }
+void deeperController::KeepWatersColour() {
+    if (water_ || !teacolor) return;
+    if (auto m = teacolor->material()) water_ = m->GetColor("_Color");
+}
+
+void deeperController::watercolorChange() {
+    KeepWatersColour();
+    StartCoroutine(changecolortea());
+}
+
+void deeperController::ClearWater() {
+    StopAllCoroutines();
+    if (!water_ || !teacolor) return;
+    if (auto m = teacolor->material()) m->SetColor("_Color", *water_);
+}
 engine::Routine deeperController::changecolortea() {
     const engine::Color tea(0.85849f, 0.56029f, 0.328f, 0.86274f);
     float t = 0;

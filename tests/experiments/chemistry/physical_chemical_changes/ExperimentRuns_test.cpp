@@ -393,6 +393,30 @@ TEST_F(ChangesLab, TheIceBenchsStartPromptGoesWithTheCaseChosen) {
     }
 }
 
+// The first case's tea bag is dipped into the water of the beaker on the tripod and the water
+// takes the tea's colour; the second case starts with clear water again (the beaker was empty, the
+// bag never left the bench and the student was asked what had changed when nothing had).
+TEST_F(ChangesLab, TheTeaBagColoursTheBeakersWaterAndTheNextCaseStartsClear) {
+    Choose("Ice & Water");
+    PressInteractable("Case1Button");
+    auto water = [] { return chemistrytests::DrawnColour(engine::GameObject::Find("BeakerLiquid")); };
+    const engine::Color clear = water();
+    EXPECT_GT(clear.b, clear.r) << "the beaker holds clear water";
+    ClickPart("Beaker");
+    world.RunFor(2.4f);
+    ClickPart("Burner");
+    world.RunFor(1.2f);
+    ClickPart("Deeper1");
+    world.RunFor(1.7f);
+    EXPECT_TRUE(BoxOf("Deeper1").Intersects(BoxOf("BeakerLiquid"))) << "the bag is not dipped into the water";
+    world.RunFor(3.0f);
+    const engine::Color tea = water();
+    EXPECT_GT(tea.r, tea.b + 0.2f) << "the water has not taken the tea's colour";
+    PressInteractable("Case2Button");
+    world.RunFor(0.2f);
+    EXPECT_NEAR(water().r, clear.r, 0.01f) << "the second case's water keeps the first case's tea";
+}
+
 // The bench timers read nothing on a bench that does not time itself, however long the bench before
 // ran them (the rusting bench showed the ice bench's minutes running on).
 TEST_F(ChangesLab, ABenchOpensWithItsTimersBlank) {
