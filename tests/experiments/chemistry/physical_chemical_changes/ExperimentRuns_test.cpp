@@ -394,9 +394,10 @@ TEST_F(ChangesLab, TheIceBenchsStartPromptGoesWithTheCaseChosen) {
 }
 
 // The first case's tea bag is dipped into the water of the beaker on the tripod and the water
-// takes the tea's colour; the second case starts with clear water again (the beaker was empty, the
-// bag never left the bench and the student was asked what had changed when nothing had).
-TEST_F(ChangesLab, TheTeaBagColoursTheBeakersWaterAndTheNextCaseStartsClear) {
+// takes the tea's colour; the second case's nitrogen freezes it; each case starts with clear water
+// (the beaker was empty, the bag and the flask never left the bench, and the student was asked
+// what had changed when nothing had).
+TEST_F(ChangesLab, TheTeaColoursTheBeakersWaterTheNitrogenFreezesItAndEachCaseStartsClear) {
     Choose("Ice & Water");
     PressInteractable("Case1Button");
     auto water = [] { return chemistrytests::DrawnColour(engine::GameObject::Find("BeakerLiquid")); };
@@ -415,6 +416,22 @@ TEST_F(ChangesLab, TheTeaBagColoursTheBeakersWaterAndTheNextCaseStartsClear) {
     PressInteractable("Case2Button");
     world.RunFor(0.2f);
     EXPECT_NEAR(water().r, clear.r, 0.01f) << "the second case's water keeps the first case's tea";
+    // The nitrogen is poured from over the beaker, its vapour rises there and the water freezes
+    // white (the flask never moved and nothing froze).
+    ClickPart("Nitrogen_Liquid");
+    world.RunFor(2.2f);
+    EXPECT_LT(std::abs(BoxOf("Nitrogen_Liquid").center.x - BoxOf("Beaker").center.x), 0.3f)
+        << "the flask is not over the beaker";
+    EXPECT_TRUE(Shown("NitrogenVapour")) << "no vapour over the beaker";
+    world.RunFor(3.5f);
+    const engine::Color ice = water();
+    EXPECT_GT(ice.r, 0.8f) << "the water has not frozen";
+    ASSERT_TRUE(Until([] { return Shown("IceQuestion"); }, 30));
+    PressInteractable("IceQuestion/State");
+    world.RunFor(2.5f);
+    PressInteractable("Case1Button");
+    world.RunFor(0.2f);
+    EXPECT_NEAR(water().r, clear.r, 0.01f) << "the first case's water stays frozen from the second";
 }
 
 // The bench timers read nothing on a bench that does not time itself, however long the bench before
