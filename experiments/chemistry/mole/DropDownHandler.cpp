@@ -41,6 +41,15 @@ std::string ShowChosen(const List& list, int value) {
     return name;
 }
 
+// A submit before a substance's carry onto its pan has ended (quick clicks on the tour's Next make
+// one) would leave it in the air where the carry stopped: the carry is taken to its end first.
+void EndCarry(engine::GameObject* go) {
+    auto* a = go ? go->GetComponent<engine::Animator>() : nullptr;
+    if (!a || !a->enabled()) return;
+    a->Play(DropDownHandler::kCarryState, 0, 1);
+    a->Update(0);
+}
+
 void SetName(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->text = s;
 }
@@ -131,12 +140,14 @@ engine::Routine DropDownHandler::BalanceScaleAnim() {
     if (!n || !g1 || !g2) co_return;
     engine::Log::Info("mole " + std::to_string(*n));
     if (engine::GameObject* left = Chosen(firstList, dropDown1); left && left->activeSelf()) {
+        EndCarry(left);
         Animate(left, false);
         if (plate1) left->transform()->SetParent(plate1->transform(), true);
         atomic_mass = LeftMolarMass(left->name);
         answer1 = static_cast<float>(*n) * atomic_mass;
     }
     if (engine::GameObject* right = Chosen(secondList, dropDown2); right && right->activeSelf()) {
+        EndCarry(right);
         Animate(right, false);
         if (plate2) right->transform()->SetParent(plate2->transform(), true);
         atomic_mass = RightMolarMass(right->name);
@@ -151,6 +162,7 @@ engine::Routine DropDownHandler::BalanceScaleAnim() {
         Tint(inputField2.get(), kGreen);
         kit::Show(Mark(plate1), true);
         kit::Show(Mark(plate2), true);
+        kit::ReportStep(kTypeMasses);
         co_await engine::WaitForSeconds(1);
         auto* a = balanceScale ? balanceScale->GetComponent<engine::Animator>() : nullptr;
         Animate(balanceScale.get(), true, kBalanceState);

@@ -35,6 +35,7 @@ class DropDownHandler : public Lab::Thin<DropDownHandler, engine::Behaviour, "Dr
     bool isClicked = false;
 
     static constexpr char kBalanceState[] = "BalanceSacale";
+    static constexpr char kCarryState[] = "Carry";
 
     void Start() override;
     void PopulateList();

@@ -120,6 +120,7 @@ void Substance::OnClickSubmitButton() {
     kit::Show(resetButton, false);
     kit::Show(submitButton, false);
     Tint(enteredGrams.get(), kGreen);
+    kit::ReportStep(kTypeMass);
     if (profile_.gasJar) transform()->localScale = {kJarScale, kJarScale, kJarScale};
     Animate(gameObject(), true, profile_.pourState);
     StartCoroutine(profile_.gasJar ? WeighGas() : MetalDrop());

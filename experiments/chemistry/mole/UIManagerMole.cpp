@@ -48,11 +48,11 @@ void UIManagerMole::ResetContextualHelp() {
     if (!bench) return;
     // A reset after the guidance has gone past the activity's last step leaves it where it is.
     int counter = kit::GuidanceCounter();
-    if (bench->massButtonClicked && counter <= kit::StepIndex(kTypeMass))
+    if (bench->massButtonClicked && counter <= kit::StepIndex(kWeighed))
         kit::JumpToStep(kChooseSubstance);
-    else if (bench->volumeButtonClicked && counter <= kit::StepIndex(kTypeVolume))
+    else if (bench->volumeButtonClicked && counter <= kit::StepIndex(kFilled))
         kit::JumpToStep(kChooseConditions);
-    else if (bench->balanceButtonClicked && counter <= kit::StepIndex(kTypeMasses))
+    else if (bench->balanceButtonClicked && counter <= kit::StepIndex(kBalanced))
         kit::JumpToStep(kChooseSubstances);
 }
 

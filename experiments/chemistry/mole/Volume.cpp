@@ -167,6 +167,7 @@ void CalculateVolume::Submit(bool rtp) {
             TintButton(fill, kDisplayGreen);
     }
     filling_ = true;
+    kit::ReportStep(kTypeVolume);
     if (kit::Shown(co2gasCylinder)) {
         StartCoroutine(Enter_co2Molecules());
     } else if (kit::Shown(so2GasCylinder)) {

@@ -407,7 +407,8 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("flameOn", &burnerflame::flameOn);
     kit::ClassOf<Lab, deeperController>()
         .Field("teacolor", &deeperController::teacolor)
-        .Method("watercolorChange", &deeperController::watercolorChange);
+        .Method("watercolorChange", &deeperController::watercolorChange)
+        .Method("ClearWater", &deeperController::ClearWater);
     kit::ClassOf<Lab, eggcon>().Field("egg", &eggcon::egg).Method("eggon", &eggcon::eggon);
     kit::ClassOf<Lab, ForcepController>()
         .Field("egguperburnerr", &ForcepController::egguperburnerr)

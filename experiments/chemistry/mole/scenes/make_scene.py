@@ -25,16 +25,19 @@ STEPS = [("ChooseSubstance", "Click a substance on the stand to weigh it."),
          ("ZeroScale", "The empty beaker weighs 4.0 g: press Zero to tare the scale."),
          ("ReadName", "Point at the substance to read its name and molar mass."),
          ("TypeMass", "Type a number of moles and the mass in grams they weigh, then press Submit."),
+         ("Weighed", "Weighed out: the scale reads the mass of those moles. Press Reset to weigh another."),
          ("ChooseConditions", "Choose the conditions: RTP (room temperature and pressure) or STP."),
          ("ChooseGas", "Click a gas cylinder."),
          ("VolumeFormula", "Press Formula to see how the volume of a gas follows from its moles."),
          ("TypeVolume", "Type a number of moles and the volume in litres they fill, then press Submit."),
+         ("Filled", "Watch the gas fill the jar; at 1 atm click its cap to let it out. Press Reset to fill again."),
          ("ChooseSubstances", "Choose a substance for each pan of the balance."),
          ("PickOtherPan", "Choose the other pan's substance, then press Generate question."),
          ("GenerateQuestion", "Press Generate question."),
          ("ReadQuestion", "Read the question. Press Formula for help."),
          ("BalanceFormula", "Mass = number of moles x molar mass, for each pan."),
-         ("TypeMasses", "Type the number of moles and each pan's mass in grams, then press Submit.")]
+         ("TypeMasses", "Type the number of moles and each pan's mass in grams, then press Submit."),
+         ("Balanced", "Watch the beam: the pan with the greater mass goes down. Press Reset to weigh another pair.")]
 
 TOP = 0.8  # the table's top
 TABLET = [0.87, 0.9, 0.95, 0.98]  # the tablets' face: the white answer fields stand out on it

@@ -11,7 +11,7 @@ import functools
 from scenes import apparatus, camera, out_path, screens, taskbench, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, bind_each, call
-from scenes.curves import move, scale, turn
+from scenes.curves import move, scale, show, turn
 from scenes.kit import anim
 
 NS = "PrecipitateReactions."
@@ -53,12 +53,21 @@ def guide(**steps):
 def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=False, settle=0.0):
     """The tube of the salt's solution: a click carries it to the stand; the alkali poured in rises
     in it; a shake forms its precipitate (and, for a salt whose precipitate dissolves in excess,
-    the second shake dissolves it)."""
+    the second shake dissolves it). An empty tube (no `contents`: an oxide's) takes the alkali from
+    its bottom, and its powder is a low heap with no cloud: there is no liquid for it to cloud."""
     lifted, over = (rest[0], TOP + 0.55, rest[2]), (HOLD[0], TOP + 0.55, HOLD[2])
     added = apparatus.prop("Column", "cylinder", (0, 0.025, 0), (0.028, 0.025, 0.028), ALKALI)
-    liquid = O("Liquid", [], [added], pos=(0, TUBE_R + 0.03, 0), scale=(1, 0.001, 1))
-    solid = apparatus.prop("Solid", "sphere", (0, 0.012, 0), (0.028, 0.024, 0.028), ppt_colour)
-    cloud = apparatus.prop("Cloud", "cylinder", (0, 0.035, 0), (0.029, 0.03, 0.029), ppt_colour[:3] + [0.55])
+    # On the solution's surface (the test tube's contents fill to 1.8 radii: 1.7 cm higher, the
+    # alkali stood over a gap of air), or low in the round bottom of an empty tube, where the
+    # column's edge is still inside the glass. It is hidden until the alkali comes: flattened, it
+    # was a disc floating in the empty tube.
+    liquid = O("Liquid", [], [added], pos=(0, 1.8 * TUBE_R if contents else 0.009, 0), scale=(1, 0.001, 1),
+               active=False)
+    if contents:
+        body = [apparatus.prop("Solid", "sphere", (0, 0.012, 0), (0.028, 0.024, 0.028), ppt_colour),
+                apparatus.prop("Cloud", "cylinder", (0, 0.035, 0), (0.029, 0.03, 0.029), ppt_colour[:3] + [0.55])]
+    else:
+        body = [apparatus.prop("Solid", "sphere", (0, 0.007, 0), (0.026, 0.012, 0.026), ppt_colour)]
     ppt = O("Precipitate", [{"type": NS + "Precipitate"},
                             anim("Precipitate", [state("Empty", 0.1),
                                                  state("Precipitate_Appear", 3 + settle, curves=[
@@ -69,21 +78,22 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
                                                  state("Precipitate_Disappear", 3, curves=[
                                                      scale("", (0, (1, 1, 1)), (3, (0.001, 0.001, 0.001)))])],
                                  default="Empty", idle=False)],
-            [solid, cloud], pos=(0, TUBE_R - 0.008, 0), scale=(1, 0.001, 1))
+            body, pos=(0, TUBE_R - 0.008, 0), scale=(1, 0.001, 1))
     empty, full = (1, 0.001, 1), (1, 1, 1)
-    states = [state("Empty", 0.1, curves=[scale("Liquid", (0, empty), (0.1, empty))]),
+    states = [state("Empty", 0.1, curves=[scale("Liquid", (0, empty), (0.1, empty)), show("Liquid", (0, False))]),
               state("TestTube_1_To_LeftStand", 2, curves=[
                   move("", (0, rest), (0.7, lifted), (1.3, over), (2, HOLD)),
-                  scale("Liquid", (0, empty), (2, empty))]),
+                  scale("Liquid", (0, empty), (2, empty)), show("Liquid", (0, False))]),
               state("Tube_1_FillLiquid", 2, curves=[move("", (0, HOLD), (2, HOLD)),
-                                                    scale("Liquid", (0, empty), (2, full))]),
+                                                    scale("Liquid", (0, empty), (2, full)), show("Liquid", (0, True))]),
               state("Tube_1_Shaking", 1.6, curves=[
                   move("", (0, HOLD), (1.6, HOLD)),
                   turn("", (0, (0, 0, 0)), (0.2, (0, 0, 12)), (0.4, (0, 0, -12)), (0.6, (0, 0, 12)), (0.8, (0, 0, -12)),
                        (1.0, (0, 0, 12)), (1.2, (0, 0, -12)), (1.6, (0, 0, 0))),
-                  scale("Liquid", (0, full), (1.6, full))]),
+                  scale("Liquid", (0, full), (1.6, full)), show("Liquid", (0, True))]),
               state("TestTube_1_LeftStand_To_LeftReck", 2, curves=[
-                  move("", (0, HOLD), (0.7, over), (1.3, lifted), (2, rest)), scale("Liquid", (0, full), (2, full))])]
+                  move("", (0, HOLD), (0.7, over), (1.3, lifted), (2, rest)), scale("Liquid", (0, full), (2, full)),
+                  show("Liquid", (0, True))])]
     tube = apparatus.test_tube(name, rest, length=TUBE_L, radius=TUBE_R, contents=contents, comps=[
         {"type": NS + "TestTube_1", "precipitate": R(ppt, NS + "Precipitate"),
          "appearPrecipitate_OnFirstTimeShake": appear, "disAppearPrecipitate_OnSecondTimeShake": dissolve},

@@ -235,6 +235,14 @@ TEST_F(MoleBench, TheGuidanceFollowsEachStepOfTheWeighing) {
     EXPECT_TRUE(kit::AtStep(kTypeMass)) << "the guidance comes back a second after Reset";
     Run(0.7f);
     EXPECT_TRUE(kit::AtStep(kChooseSubstance));
+    // Weighed out, the hint no longer asks for the answer just given; Reset brings back the first.
+    OntoTheScale("Salt");
+    Answer("Salt", "2", "117");
+    Run(3.5f);
+    EXPECT_TRUE(kit::AtStep(kWeighed));
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    EXPECT_TRUE(kit::AtStep(kChooseSubstance));
 }
 
 // A student who answers straight from the notice board, never pointing at the substance, is not
@@ -251,7 +259,7 @@ TEST_F(MoleBench, AnAnswerWithoutPointingTakesThePointingHintAway) {
         ASSERT_TRUE(kit::AtStep(kReadName));
         Answer("Salt", "2", c.grams);
         EXPECT_FALSE(kit::AtStep(kReadName));
-        EXPECT_TRUE(kit::AtStep(kTypeMass));
+        EXPECT_TRUE(kit::AtStep(c.right ? kWeighed : kTypeMass));
         Run(3.5f);
         EXPECT_EQ(Shown("Canvas/MoleByMass/Tablet/WrongAnswer"), !c.right);
         EXPECT_FALSE(kit::AtStep(kReadName)) << "nor does the hint come back once the salt is weighed out";
@@ -424,16 +432,22 @@ TEST_F(VolumeBench, TheCylindersStandInViewAndTheChosenOneStaysJoinedToTheJar) {
 // A student who answers without pressing Formula first is not left a step behind: the formula's
 // hint goes with the answer, right or wrong, and the answer's stands.
 TEST_F(VolumeBench, AnAnswerWithoutTheFormulaTakesTheFormulasHintAway) {
-    for (const char* litres : {"48.8", "30"}) {
-        SCOPED_TRACE(litres);
+    // A right volume goes on past the answer's hint to the filling's; Reset brings back the first.
+    struct Case {
+        const char* litres;
+        const Lab::Step* step;
+    } cases[] = {{"48.8", &kFilled}, {"30", &kTypeVolume}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.litres);
         Choose(true, "CO2Cylinder");
         Run(0.5f);
         ASSERT_TRUE(kit::AtStep(kVolumeFormula));
-        AnswerVolume(true, "2", litres);
+        AnswerVolume(true, "2", c.litres);
         Run(0.2f);
-        EXPECT_TRUE(kit::AtStep(kTypeVolume));
+        EXPECT_TRUE(kit::AtStep(*c.step));
         Click("Canvas/ResetButton");
         Run(1.2f);
+        EXPECT_TRUE(kit::AtStep(kChooseConditions));
     }
 }
 
@@ -570,7 +584,37 @@ TEST_F(BalanceBench, MassesWithoutTheFormulaTakeTheQuestionsHintAway) {
     ASSERT_TRUE(kit::AtStep(kReadQuestion));
     Masses("1", "58.5", "56");
     Run(0.2f);
-    EXPECT_TRUE(kit::AtStep(kTypeMasses));
+    EXPECT_TRUE(kit::AtStep(kBalanced)) << "right masses go on past the masses' hint";
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    EXPECT_TRUE(kit::AtStep(kChooseSubstances));
+}
+
+// Masses submitted while the substances are still being carried to the pans (quick clicks on the
+// tour's Next) put them on the pans all the same, where a slow student's submit puts them.
+TEST_F(BalanceBench, MassesSubmittedDuringTheCarryStillPutTheSubstancesOnThePans) {
+    struct Case {
+        float wait;
+        engine::Vector3 on;
+    } cases[] = {{1.3f, {}}, {0.3f, {}}, {0.0f, {}}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        Click(Panel() + "ChooseHolder/LeftPanRow/LeftPanSalt");
+        Click(Panel() + "ChooseHolder/RightPanRow/RightPanIron");
+        Click(Panel() + "GenerateQuestion");
+        Run(c.wait);
+        Masses("1", "58.5", "56");
+        Run(4.5f);
+        GameObject* salt = Any("BalanceTable/BeamBalance/Plate1Hanger/Plate1/Salt");
+        ASSERT_TRUE(salt);
+        c.on = salt->transform()->localPosition;
+        EXPECT_NEAR(c.on.x, cases[0].on.x, 1e-3f);
+        EXPECT_NEAR(c.on.y, cases[0].on.y, 1e-3f);
+        EXPECT_NEAR(c.on.z, cases[0].on.z, 1e-3f);
+        EXPECT_LT(std::abs(c.on.x) + std::abs(c.on.z), 0.02f) << "over the dish's middle";
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
 }
 
 TEST_F(BalanceBench, RightMassesTipTheBeamTowardsTheHeavierPan) {

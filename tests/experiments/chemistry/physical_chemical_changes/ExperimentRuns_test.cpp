@@ -59,6 +59,19 @@ void Answer(RunLab& t, const std::string& panel, const std::string& answer, floa
     t.world.RunFor(judged + 0.1f);
 }
 
+// A tool's press on the egg bench takes it into the pot to the egg and lays it back (the spoon,
+// the knife and the second spoon never left the bench while the hint said they broke, cut and
+// scooped the egg).
+void DipsToTheEgg(RunLab& t, const char* tool) {
+    const engine::Vector3 rest = BoxOf(tool).center;
+    t.ClickPart(tool);
+    t.world.RunFor(1.5f);
+    EXPECT_TRUE(BoxOf(tool).Intersects(BoxOf("PotWater"))) << tool << " does not reach into the pot";
+    EXPECT_TRUE(BoxOf(tool).Intersects(BoxOf("Egg"))) << tool << " does not reach the egg";
+    t.world.RunFor(1.6f);
+    EXPECT_LT((BoxOf(tool).center - rest).magnitude(), 0.01f) << tool << " is not laid back";
+}
+
 const ExperimentRun kRuns[] = {
     {"Breaking of eggs",
      [](RunLab& t) {
@@ -72,7 +85,7 @@ const ExperimentRun kRuns[] = {
          ASSERT_TRUE(t.Until([] { return Shown("PotBubbles"); }, 12));
          t.world.RunFor(5);
          EXPECT_FALSE(Shown("FastForwardSign"));
-         t.ClickPart("Spoon");
+         DipsToTheEgg(t, "Spoon");
          ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
          EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"),
                    "Is breaking an egg a change of shape or of state?");
@@ -81,9 +94,9 @@ const ExperimentRun kRuns[] = {
          EXPECT_TRUE(Shown("EggQuestion"));
          Answer(t, "EggQuestion", "Shape", 0.3f);
          EXPECT_FALSE(Shown("EggQuestion"));
-         t.ClickPart("Knife");
+         DipsToTheEgg(t, "Knife");
          Answer(t, "EggQuestion", "Shape", 0.3f);
-         t.ClickPart("Spoon2");
+         DipsToTheEgg(t, "Spoon2");
          ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
          EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"), "Is boiling an egg a change of state?");
          Answer(t, "EggQuestion", "State", 0.3f);
@@ -355,6 +368,10 @@ TEST_F(ChangesLab, TheEggBoilsInAPotTheStudentSeesInto) {
     ASSERT_TRUE(Until([] { return Shown("PotBubbles"); }, 25));
     const engine::Bounds pot = BoxOf("PotBody"), egg = BoxOf("Egg");
     EXPECT_TRUE(pot.Contains(egg.center)) << "the egg is not in the pot";
+    // An egg sinks: it lies on the pot's floor under the water (it stood half out of it, on its surface).
+    const engine::Bounds water = BoxOf("PotWater");
+    EXPECT_LT(egg.max().y, water.max().y) << "the egg stands out of the water";
+    EXPECT_LT(egg.min().y - water.min().y, 0.02f) << "the egg does not lie on the pot's floor";
     auto* boil = engine::GameObject::Find("Boil")->GetComponent<engine::ParticleSystem>();
     world.RunFor(0.5f);
     ASSERT_FALSE(boil->DrawnParticles().empty()) << "no bubbles rise";
@@ -374,6 +391,47 @@ TEST_F(ChangesLab, TheIceBenchsStartPromptGoesWithTheCaseChosen) {
         world.RunFor(0.2f);
         EXPECT_FALSE(Shown("IceStart"));
     }
+}
+
+// The first case's tea bag is dipped into the water of the beaker on the tripod and the water
+// takes the tea's colour; the second case's nitrogen freezes it; each case starts with clear water
+// (the beaker was empty, the bag and the flask never left the bench, and the student was asked
+// what had changed when nothing had).
+TEST_F(ChangesLab, TheTeaColoursTheBeakersWaterTheNitrogenFreezesItAndEachCaseStartsClear) {
+    Choose("Ice & Water");
+    PressInteractable("Case1Button");
+    auto water = [] { return chemistrytests::DrawnColour(engine::GameObject::Find("BeakerLiquid")); };
+    const engine::Color clear = water();
+    EXPECT_GT(clear.b, clear.r) << "the beaker holds clear water";
+    ClickPart("Beaker");
+    world.RunFor(2.4f);
+    ClickPart("Burner");
+    world.RunFor(1.2f);
+    ClickPart("Deeper1");
+    world.RunFor(1.7f);
+    EXPECT_TRUE(BoxOf("Deeper1").Intersects(BoxOf("BeakerLiquid"))) << "the bag is not dipped into the water";
+    world.RunFor(3.0f);
+    const engine::Color tea = water();
+    EXPECT_GT(tea.r, tea.b + 0.2f) << "the water has not taken the tea's colour";
+    PressInteractable("Case2Button");
+    world.RunFor(0.2f);
+    EXPECT_NEAR(water().r, clear.r, 0.01f) << "the second case's water keeps the first case's tea";
+    // The nitrogen is poured from over the beaker, its vapour rises there and the water freezes
+    // white (the flask never moved and nothing froze).
+    ClickPart("Nitrogen_Liquid");
+    world.RunFor(2.2f);
+    EXPECT_LT(std::abs(BoxOf("Nitrogen_Liquid").center.x - BoxOf("Beaker").center.x), 0.3f)
+        << "the flask is not over the beaker";
+    EXPECT_TRUE(Shown("NitrogenVapour")) << "no vapour over the beaker";
+    world.RunFor(3.5f);
+    const engine::Color ice = water();
+    EXPECT_GT(ice.r, 0.8f) << "the water has not frozen";
+    ASSERT_TRUE(Until([] { return Shown("IceQuestion"); }, 30));
+    PressInteractable("IceQuestion/State");
+    world.RunFor(2.5f);
+    PressInteractable("Case1Button");
+    world.RunFor(0.2f);
+    EXPECT_NEAR(water().r, clear.r, 0.01f) << "the first case's water stays frozen from the second";
 }
 
 // The bench timers read nothing on a bench that does not time itself, however long the bench before

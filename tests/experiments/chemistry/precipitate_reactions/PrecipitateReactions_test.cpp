@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "experiments/chemistry/precipitate_reactions/Apparatus.h"
 #include "experiments/chemistry/precipitate_reactions/Environments.h"
@@ -471,6 +472,57 @@ TEST_F(PrecipitateBench, AnOxidesPowderDissolvesWhenStirredInTheAlkali) {
     Run(0.3f);
     EXPECT_TRUE(kit::AtStep("PutOxideTube")) << "a reset sends the guidance to the oxide's first step";
     EXPECT_LT(powder(), 0.05f);
+}
+
+// The alkali stands where a student expects it in the tube in the stand: nothing before it is
+// poured (flattened, it was a disc floating in the empty oxide tube), then on the salt's solution
+// (it stood 1.7 cm over it, a gap of air under it) or from the empty tube's bottom; and an oxide's
+// powder is a low heap, no coloured cloud standing in a tube with no liquid in it.
+TEST_F(PrecipitateBench, TheAlkaliRestsOnWhatIsInTheTubeAndThePowderLiesLow) {
+    struct Case {
+        const char* tab;
+        const char* item;
+        const char* env;
+        const char* tube;
+        bool oxide;
+    } cases[] = {
+        {"Canvas/SaltTab", "Canvas/SaltList/CopperSulphateItem", "Salts/CopperSulphateTest/", "SaltTube",
+         false},
+        {"Canvas/OxideTab", "Canvas/OxideList/LeadOxideItem", "Salts/LeadOxideTest/", "OxideTube", true}};
+    auto top = [](engine::GameObject* go) {
+        float y = -1e9f;
+        for (auto* r : go->GetComponentsInChildren<engine::Renderer>()) y = std::max(y, r->bounds().max().y);
+        return y;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env);
+        const std::string tube = std::string(c.env) + c.tube;
+        Click(c.tab);
+        Click(c.item);
+        Run(0.3f);
+        Press(tube);
+        Run(2.5f);
+        EXPECT_FALSE(Shown(tube + "/Liquid")) << "no alkali before it is poured";
+        const float bottom = Any(tube)->transform()->position().y;
+        if (c.oxide) {
+            Press(std::string(c.env) + "Spatula");
+            Run(5.0f);
+            EXPECT_LT(top(Any(tube + "/Precipitate")) - bottom, 0.025f)
+                << "the powder lies low at the bottom";
+        }
+        Press(std::string(c.env) + "AlkaliTube");
+        Run(6.5f);
+        ASSERT_TRUE(Shown(tube + "/Liquid"));
+        const float base = Any(tube + "/Liquid")->transform()->position().y;
+        if (c.oxide)
+            EXPECT_LT(base - bottom, 0.012f) << "from the round bottom of the empty tube";
+        else
+            EXPECT_NEAR(base, top(Any(tube + "/" + c.tube + "Contents")), 0.002f)
+                << "on the solution's surface";
+        Click("Canvas/ResetButton");
+        Run(0.5f);
+        EXPECT_FALSE(Shown(tube + "/Liquid")) << "Reset takes the alkali away";
+    }
 }
 
 // The spatula and the rod tell their first use after a reset from the later ones.
