@@ -149,6 +149,13 @@ void LaserRotation::OnMouseDrag() {
     if (std::fabs(i) <= 1) return;
     isLaserRotating = true;
     if (views) kit::Show(views->cameraZoomContainer, true);
+    ShowAngleMarks();
+}
+
+void LaserRotation::ShowAngleMarks() {
+    MeasureIncidence();
+    const float i = incidentAngle;
+    if (std::fabs(i) <= 1) return;
     const bool up = i > 0;
     if (up && iAngleDraw) iAngleDraw->SetFill(i / 360.f);
     if (!up && iAngleDrawMinus) iAngleDrawMinus->SetFill(-i / 360.f);

@@ -627,6 +627,54 @@ TEST_F(RefractionBench, TheGuidedModeLeadsOneHintAtATime) {
     EXPECT_FALSE(fresh->isInstructionClick);
 }
 
+// The guided mode's "Do it" turns the laser for the student; the card after it speaks of i and r, so
+// their arcs and labels show as they do after a drag, into the slab and out of the tank alike.
+TEST_F(RefractionBench, TheGuidedModesTurnOfTheLaserShowsTheMarksOfTheAngles) {
+    const std::string marks = "RefractionBench/AngleWorldUI/IAndRAngle/";
+    auto markShown = [&](const std::string& letter) {
+        const bool up = Shown(marks + letter + "AngleUp"), down = Shown(marks + letter + "AngleDown");
+        return up != down;
+    };
+    auto iArcFill = [&] {
+        return std::max(laser->iAngleDraw ? laser->iAngleDraw->fillAmount : 0.f,
+                        laser->iAngleDrawMinus ? laser->iAngleDrawMinus->fillAmount : 0.f);
+    };
+    Click("Canvas/Controls/GuideButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Click("Canvas/CamButtons/LeftViewButton");
+    world.RunFor(1.0f);
+    Click("Canvas/CamButtons/TopViewButton");
+    world.RunFor(1.0f);
+    Click("Canvas/Controls/ShowLabelsButton");
+    Click("Canvas/Controls/HideLabelsButton");
+    Click("Canvas/Controls/SetTargetButton");
+    Click("Canvas/Controls/SetTargetButton");
+    auto turnByTheHint = [&](const std::string& nextCard) {
+        ASSERT_TRUE(Shown("Canvas/HintDragLaser"));
+        Click("Canvas/HintDragLaser/HintDragLaserButton");
+        world.RunFor(0.2f);
+        EXPECT_TRUE(Shown(nextCard));
+        EXPECT_GT(std::fabs(laser->incidentAngle), 5);
+        EXPECT_TRUE(markShown("I"));
+        EXPECT_TRUE(markShown("R"));
+        EXPECT_NEAR(iArcFill() * 360, std::fabs(laser->incidentAngle), 0.5f);
+    };
+    {
+        SCOPED_TRACE("into the slab");
+        turnByTheHint("Canvas/HintZoom");
+    }
+    Click("Canvas/HintZoom/HintZoomButton");
+    world.RunFor(0.2f);
+    Click("Canvas/HintObserveRefraction/HintObserveRefractionButton");
+    Click(kMedia + "WaterButton");
+    Click("Canvas/DenserToRarerButton");
+    Click("Canvas/HintSetTarget/HintSetTargetButton");
+    {
+        SCOPED_TRACE("out of the tank");
+        turnByTheHint("Canvas/HintObserveReflection");
+    }
+}
+
 TEST_F(RefractionBench, TheGuidanceHearsTheStudentsSteps) {
     Click(kMedia + "WaterButton");
     EXPECT_GE(kit::GuidanceCounter(), kit::StepIndex(kChooseWater) + 1);
