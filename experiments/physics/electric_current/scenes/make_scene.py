@@ -42,7 +42,7 @@ battery = apparatus.group("Battery", (-0.7, WIRE_Y + 0.03, -0.2), [
     apparatus.prop("BatteryBand", "cylinder", (0.09, 0, 0), (0.092, 0.03, 0.092), motor.ORANGE, rot=(0, 0, 90))],
     comps=[{"type": "BoxCollider", "size": [0.27, 0.09, 0.09]}, apparatus.kinematic()])
 battery["tag"] = "Clickable"
-ns.add(battery, "BatteryMove", batteryObject=R(battery), batteryStartPos=R(battery_start))
+ns.add(battery, "BatteryMove", batteryObject=R(battery), batteryStartPos=R(battery_start), batterySeatPos=R(battery_seat))
 
 
 def stretch(name, x0, x1, z):
@@ -53,7 +53,8 @@ wire = O("Wire", [], [stretch("WireToResistor", -0.34, -0.02, -0.2), stretch("Wi
                       apparatus.prop("WireUp", "cube", (0.55, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
                       stretch("WireBack", -0.8, 0.55, 0.2),
                       apparatus.prop("WireDown", "cube", (-0.8, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
-                      stretch("WireToBattery", -0.86, -0.8, -0.2)])
+                      # on to the back of the battery seated on its contact, so the closed circuit has no gap
+                      stretch("WireToBattery", -0.807, -0.61, -0.2)])
 wire_before, wire_after = (O(name, [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, ns.comp(kind)],
                              pos=(x, WIRE_Y, -0.2))
                            for name, kind, x in (("WireBefore", "WireClickBefore", -0.18),

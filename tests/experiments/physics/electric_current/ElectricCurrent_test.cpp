@@ -224,6 +224,42 @@ TEST_F(ElectronFlow, TheCellTurnsByAHorizontalDragOnly) {
     EXPECT_FALSE(BatteryMove::instance->batteryAttached) << "the bench's battery stays where it is";
 }
 
+// The battery slides along its track between where it starts and its contact, however far the student
+// drags it: never through the contact onto the wire to the bulb, nor off the bench into the air.
+// Seated, its back end meets the wire from the bulb, so the circuit that lights the bulb has no gap.
+TEST_F(ElectronFlow, TheBatterySlidesOnlyBetweenItsStartAndItsContactWhereItMeetsTheWire) {
+    engine::Transform* battery = Any("Battery")->transform();
+    const float start = Any("BatteryStart")->transform()->position().x;
+    const float seat = Any("BatterySeat")->transform()->position().x;
+    auto drag = [&](float dx) {
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(battery->position());
+        engine::HeadlessInput::Drag({s.x, s.y}, {s.x + dx, s.y}, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        Run(0.2f);
+    };
+    auto extent = [](const std::string& path) {
+        return Any(path)->GetComponent<engine::Renderer>()->bounds();
+    };
+    struct Drag {
+        const char* what;
+        float dx, expectX;
+        bool attached;
+    };
+    for (const Drag& d : {Drag{"far to the right, past the contact", 900, seat, true},
+                          Drag{"far to the left, off the bench", -1400, start, false},
+                          Drag{"onto the contact again", 900, seat, true}}) {
+        SCOPED_TRACE(d.what);
+        drag(d.dx);
+        EXPECT_NEAR(battery->position().x, d.expectX, 1e-3f);
+        EXPECT_EQ(BatteryMove::instance->batteryAttached, d.attached);
+    }
+    Click("Canvas/Controls/Resistor10Button");
+    EXPECT_TRUE(app->bulbLit);
+    const engine::Bounds body = extent("Battery/BatteryBody"), wire = extent("Wire/WireToBattery");
+    EXPECT_LE(body.min().x, wire.max().x) << "a gap between the wire and the seated battery's back";
+    EXPECT_GE(body.max().x, wire.max().x);
+}
+
 TEST_F(ElectronFlow, TheCellKeepsLayersTwoAndEightApartOnlyWhileTheSceneLives) {
     EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(2, 8));
     auto r = world.LoadSceneText("{'objects': [{'id': 1, 'name': 'Empty', 'components': []}]}");
