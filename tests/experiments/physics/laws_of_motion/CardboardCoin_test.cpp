@@ -170,6 +170,37 @@ TEST_F(CardboardCoin, ResetWhileTheCardMovesLaysTheBenchOutAfresh) {
     EXPECT_GT(coin.y, 0.11f);
     EXPECT_TRUE(tk::Shown(kPanel));
 }
+// The idle hint of the card belongs to this experiment: opening another one, or Reset, takes it off
+// the screen at once, rather than leaving "Click the cardboard" over the car on its road.
+TEST_F(CardboardCoin, TheIdleHintLeavesWithTheExperiment) {
+    struct Leave {
+        const char* what;
+        const char* law;
+        const char* experiment;
+    };
+    for (const Leave& leave :
+         {Leave{"Reset", "", ""}, Leave{"another experiment opened", "First Law", "Driving a car"},
+          Leave{"another law's experiment", "Second Law", "Car & Seat-Belt"}}) {
+        SCOPED_TRACE(leave.what);
+        lom_test::Open(world, "First Law", kCardboardCoin, 0.5f);
+        world.RunFor(ObjectClick::kIdleSeconds + 1.5f);
+        GameObject* box = UIManager::instance->customMessageBox.get();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(tk::TextOf(box), "Click the cardboard to lay it over the tumbler.");
+        EXPECT_NEAR(box->GetComponent<engine::RectTransform>()->anchoredPosition.x, ObjectClick::kBoxIn.x, 1);
+        if (std::string(leave.law).empty()) {
+            tk::Click(world, "Canvas/ResetButton");
+        } else {
+            tk::Press(std::string("Canvas/TabBar/") + leave.law);
+            world.RunFor(0.2f);
+            tk::Press(std::string("Canvas/TabBar/") + leave.law + "/subTab_" + leave.law + "/" +
+                      leave.experiment);
+        }
+        world.RunFor(0.1f);
+        EXPECT_NEAR(box->GetComponent<engine::RectTransform>()->anchoredPosition.x, ObjectClick::kBoxOut.x,
+                    1);
+    }
+}
 }  // namespace
 
 namespace {
