@@ -109,8 +109,10 @@ def electron_set(name, x0, speed_set, active):
         if speed_set:
             kids[-1]["components"] += [{"type": "SphereCollider", "radius": 0.5}, apparatus.kinematic(),
                                        ns.comp("ElectronsCollisionCheck", startingPos=R(markers[-1]))]
+    # The drifting set is turned about the upright so that its electrons, moving along its own x, drift
+    # from the bulb towards the battery's positive end: against the conventional current's arrow.
     return O(name, [ns.comp("ElectronsMove", electrons=[R(k) for k in kids])] if speed_set else [], kids + markers,
-             active=active)
+             active=active, rot=(0, 180, 0) if speed_set else None)
 
 
 def view(name, suffix, x):
@@ -121,7 +123,7 @@ def view(name, suffix, x):
     tubes = [apparatus.prop(metal + "_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), colour[:3] + [0.35],
                             rot=(0, 0, 90), active=metal == "Copper")
              for metal, colour in (("Copper", COPPER), ("Aluminium", ALUMINIUM))]
-    end = O(name + "End", [{"type": "BoxCollider", "size": [0.02, 0.1, 0.1], "isTrigger": True}], pos=(0.13, 0, 0),
+    end = O(name + "End", [{"type": "BoxCollider", "size": [0.02, 0.1, 0.1], "isTrigger": True}], pos=(-0.13, 0, 0),
             tag="electronTrigger")
     return apparatus.group(name, (x, 0.32, -0.2), tubes + list(sets.values()) + [end], active=False), sets
 

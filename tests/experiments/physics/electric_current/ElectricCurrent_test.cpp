@@ -144,6 +144,37 @@ TEST_F(ElectronFlow, TheElectronsInTheResistorShowInItsBody) {
     }
 }
 
+// Conventional current runs from the battery's positive end (its banded end, on the contact) round
+// to its negative end; the electrons drift the other way. In both cut-away views of the front wire,
+// for both conductors, the drifting electrons go against the arrow.
+TEST_F(ElectronFlow, TheElectronsDriftAgainstTheConventionalCurrentsArrow) {
+    Battery(true);
+    Click("Canvas/Controls/Resistor10Button");
+    Click("Canvas/Controls/ShowFlowButton");
+    ASSERT_TRUE(app->flowArrow->activeInHierarchy());
+    const float arrow = engine::testkit::AnyNamed("ConventionalCurrentArrowHead")->transform()->position().x -
+                        app->flowArrow->transform()->position().x;
+    const float positiveEnd =
+        Any("Battery/BatteryBand")->transform()->position().x - Any("Battery")->transform()->position().x;
+    EXPECT_GT(arrow * positiveEnd, 0) << "the arrow leaves the battery by its positive end";
+    WireClickBefore::instance->Press();
+    WireClickAfter::instance->Press();
+    for (const char* conductor : {"C", "A"}) {
+        if (std::string(conductor) == "A") Click("Canvas/Controls/ChangeConductorButton");
+        Run(0.1f);
+        for (const char* view : {"BeforeResistorView", "AfterResistorView"}) {
+            SCOPED_TRACE(std::string(view) + conductor);
+            GameObject* e = engine::testkit::AnyNamed(std::string(view) + conductor + "WithBElectron0");
+            ASSERT_TRUE(e && e->activeInHierarchy());
+            const float from = e->transform()->position().x;
+            Run(0.2f);
+            const float drift = e->transform()->position().x - from;
+            EXPECT_GT(std::fabs(drift), 0.02f) << "the electrons drift";
+            EXPECT_LT(drift * arrow, 0) << "the electrons drift with the arrow";
+        }
+    }
+}
+
 TEST_F(ElectronFlow, ConductorsAlternateAndResetReturnsToCopper) {
     // After the simulation's reset the bench shows copper and the next click aluminium.
     const char* expected[] = {"Aluminium", "Copper", "Aluminium"};
