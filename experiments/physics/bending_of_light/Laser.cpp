@@ -247,7 +247,10 @@ void LaserRotation::CheckValues() {
         Judge(incidentTextDensar, AngleEntryRight(Entry(incidentTextDensar), i));
         Judge(reflectiveText, AngleEntryRight(Entry(reflectiveText), e));
         kit::Show(correctedVDensar, true);
-        Write(densarCText, {"Incident Angle(~) =  " + Whole(i) + " \u00b0", "Reflective Angle(~) =  " + Whole(e) + " \u00b0"});
+        // The second value names the ray as it leaves: reflected back past the critical angle, refracted
+        // out into the air below it.
+        const std::string leaving = reflects ? "Reflective Angle(~) =  " : "Refracted Angle(~) =  ";
+        Write(densarCText, {"Incident Angle(~) =  " + Whole(i) + " \u00b0", leaving + Whole(e) + " \u00b0"});
     }
     PutToolsAway();
     Slide(angleTolarenceMessg.get(), toleranceShownAt, 1);

@@ -489,6 +489,39 @@ TEST_F(RefractionBench, InTheTankTheSecondEntryIsTheReflectedAngleOnceTheBeamCan
     EXPECT_EQ(TextOf("Canvas/CorrectedDenser/CorrectedDense1"), "Reflective Angle(~) =  " + Whole(i) + " \xC2\xB0");
 }
 
+// The corrected value of the tank's second entry names the ray as the student sees it leave: refracted
+// out into the air below the critical angle, reflected back past it.
+TEST_F(RefractionBench, InTheTankTheCorrectedValueNamesTheRayAsItLeaves) {
+    struct Turn {
+        float drag;
+        bool reflected;
+        const char* label;
+    };
+    for (const Turn& turn :
+         {Turn{250, false, "Refracted Angle(~) =  "}, Turn{450, true, "Reflective Angle(~) =  "}}) {
+        SCOPED_TRACE(turn.label);
+        Click("Canvas/Controls/ResetButton");
+        Click("Canvas/DenserToRarerButton");
+        Click(kMedia + "WaterButton");
+        Click("Canvas/Controls/MeasureButton");
+        DragLaser(turn.drag);
+        world.RunFor(0.7f);
+        ASSERT_TRUE(Shown("Canvas/AngleMeasure"));
+        EXPECT_EQ(beam->totalReflection, turn.reflected);
+        const float i = std::fabs(laser->incidentAngle);
+        const float leaving = turn.reflected ? i : std::asin(1.33f * std::sin(i * kDeg)) / kDeg;
+        engine::testkit::Type(world, kDense + "IncidenceDenseField", Whole(i));
+        engine::testkit::Type(world, kDense + "ReflectiveField", Whole(leaving));
+        world.Step();
+        Click(kDense + "CheckDenseButton");
+        EXPECT_EQ(FieldColour(kDense + "ReflectiveField"), engine::Color(0, 1, 0, 1));
+        EXPECT_EQ(TextOf("Canvas/CorrectedDenser/CorrectedDense1"),
+                  turn.label + Whole(leaving) + " \xC2\xB0");
+        Click("Canvas/AngleMeasure/CloseEntriesButton");
+        Click("Canvas/Controls/MeasureExitButton");
+    }
+}
+
 TEST_F(RefractionBench, TheTopViewZoomsWithTheWheelAndTheBeamKeepsItsWidthOnTheScreen) {
     auto* cam = engine::Camera::main();
     EXPECT_TRUE(cam->orthographic);
