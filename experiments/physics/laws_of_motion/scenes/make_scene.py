@@ -543,7 +543,8 @@ manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                             ["Click the cardboard to lay it over the tumbler.",
                              "Click the coin to place it on the cardboard."])
-lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2)
+# Its side walls close the room round the table: the left and right views look out on them, not the sky.
+lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2, side_x=2.4, side_depth=6.0)
 driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
 seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
 graph_exp = shell.experiment("Velocity time graph", graph_bench, [], [])

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -18,6 +21,7 @@
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/FlickModel.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/laws_of_motion/Bench.h"
 
 namespace {
@@ -170,6 +174,28 @@ TEST_F(CardboardCoin, ResetWhileTheCardMovesLaysTheBenchOutAfresh) {
     EXPECT_GT(coin.y, 0.11f);
     EXPECT_TRUE(tk::Shown(kPanel));
 }
+// Every view of the coin's bench looks at the laboratory it stands in: through any point of the
+// screen's upper part the camera meets the room (a wall, the floor, the table), never the sky beyond.
+TEST_F(CardboardCoin, EveryViewOfTheBenchLooksAtTheRoomNotTheSky) {
+    for (const char* view : {"FrontViewButton", "LeftViewButton", "RightViewButton"}) {
+        SCOPED_TRACE(view);
+        tk::Click(world, std::string("Canvas/CamViewButtons/") + view);
+        world.RunFor(1.5f);
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const auto parts = tk::Obj("PhysicsLab")->GetComponentsInChildren<engine::Renderer>();
+        for (float fx : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f})
+            for (float fy : {0.6f, 0.8f, 0.98f}) {
+                const engine::Ray ray =
+                    cam->ScreenPointToRay({fx * engine::Screen::width(), fy * engine::Screen::height(), 0});
+                bool room = false;
+                for (const engine::Renderer* r : parts)
+                    room = room || on_screen::EntersBox(ray, r->bounds()) >= 0;
+                EXPECT_TRUE(room) << "sky at " << fx << ", " << fy << " of the screen";
+            }
+    }
+}
+
 // The idle hint of the card belongs to this experiment: opening another one, or Reset, takes it off
 // the screen at once, rather than leaving "Click the cardboard" over the car on its road.
 TEST_F(CardboardCoin, TheIdleHintLeavesWithTheExperiment) {
