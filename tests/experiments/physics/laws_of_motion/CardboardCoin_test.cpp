@@ -17,6 +17,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/FlickModel.h"
@@ -325,6 +326,41 @@ TEST(InferenceTray, TheNotchSitsAtTheScreensFootUnderTheTrayInEachView) {
                 const engine::Rect g = engine::RectTransformUtility::ScreenRect(tk::AnyNamed(side)->transform());
                 EXPECT_GE(g.y, t.y + t.height) << side << " over the tray";
             }
+    }
+}
+
+// The tour's next-experiment card, shown at each experiment's end, stands clear of that experiment's
+// panels (drawn over the shell's canvas, they would cover it and cut its caption) and of the inference
+// tray and its heading, which are up by then.
+TEST(NextExperimentCard, StandsClearOfEachExperimentsPanelsAndTheInference) {
+    struct View {
+        const char* law;
+        const char* experiment;
+    } views[] = {{"First Law", kCardboardCoin}, {"First Law", kDrivingCar},
+                 {"Second Law", kCarSeatBelt},  {"Second Law", kVelocityTimeGraph},
+                 {"Third Law", kRecoilOfGun},   {"Third Law", kBoatJump}};
+    auto rectOf = [](const engine::Transform* t) { return engine::RectTransformUtility::ScreenRect(t); };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.experiment);
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, v.law, v.experiment);
+        GameObject* card = tk::Any("Canvas/ResetButton/NextExperimentHint");
+        ASSERT_NE(card, nullptr);
+        card->SetActive(true);
+        world.Step();
+        const engine::Rect c = rectOf(card->transform());
+        EXPECT_GE(c.x, 0);
+        EXPECT_LE(c.x + c.width, engine::Screen::width());
+        for (const char* part : {"Canvas/InferencePanel/Tray", "Canvas/InferencePanel/HeadingPlate"})
+            EXPECT_FALSE(overlap(c, rectOf(tk::Any(part)->transform()))) << part;
+        for (const engine::Image* panel : tk::Obj("Main")->GetComponentsInChildren<engine::Image>()) {
+            if (!panel->gameObject()->activeInHierarchy()) continue;
+            EXPECT_FALSE(overlap(c, rectOf(panel->transform())))
+                << panel->gameObject()->name << " over the card";
+        }
     }
 }
 
