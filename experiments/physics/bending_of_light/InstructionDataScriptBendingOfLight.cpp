@@ -173,6 +173,8 @@ void InstructionDataScriptBendingOfLight::DragLaserInstruction() {
         if (beam) beam->InstructionLaserDenserMedium();
         ShowHint(observeIncidentAndReflectedAngleI, true);
     }
+    // The hint turns the laser as a drag would, marks and all: its next card speaks of i and r.
+    if (!ui->isMeasure) laser->ShowAngleMarks();
 }
 
 void InstructionDataScriptBendingOfLight::EmergentRayOnTarget() {

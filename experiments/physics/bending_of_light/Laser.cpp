@@ -149,6 +149,13 @@ void LaserRotation::OnMouseDrag() {
     if (std::fabs(i) <= 1) return;
     isLaserRotating = true;
     if (views) kit::Show(views->cameraZoomContainer, true);
+    ShowAngleMarks();
+}
+
+void LaserRotation::ShowAngleMarks() {
+    MeasureIncidence();
+    const float i = incidentAngle;
+    if (std::fabs(i) <= 1) return;
     const bool up = i > 0;
     if (up && iAngleDraw) iAngleDraw->SetFill(i / 360.f);
     if (!up && iAngleDrawMinus) iAngleDrawMinus->SetFill(-i / 360.f);
@@ -240,7 +247,10 @@ void LaserRotation::CheckValues() {
         Judge(incidentTextDensar, AngleEntryRight(Entry(incidentTextDensar), i));
         Judge(reflectiveText, AngleEntryRight(Entry(reflectiveText), e));
         kit::Show(correctedVDensar, true);
-        Write(densarCText, {"Incident Angle(~) =  " + Whole(i) + " \u00b0", "Reflective Angle(~) =  " + Whole(e) + " \u00b0"});
+        // The second value names the ray as it leaves: reflected back past the critical angle, refracted
+        // out into the air below it.
+        const std::string leaving = reflects ? "Reflective Angle(~) =  " : "Refracted Angle(~) =  ";
+        Write(densarCText, {"Incident Angle(~) =  " + Whole(i) + " \u00b0", leaving + Whole(e) + " \u00b0"});
     }
     PutToolsAway();
     Slide(angleTolarenceMessg.get(), toleranceShownAt, 1);

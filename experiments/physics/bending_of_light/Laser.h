@@ -78,6 +78,8 @@ class LaserRotation : public Lab::Thin<LaserRotation, engine::Behaviour, "LaserR
     // All six arcs back to nothing; the four angle labels hidden.
     void ClearArcs();
     void HideAngleLabels();
+    // The arc and the labels of i and r for the laser as it stands (a drag, or a hint turning it).
+    void ShowAngleMarks();
     // The six entries white and empty.
     void ClearEntries();
     // The angle of incidence from the laser's pose now.

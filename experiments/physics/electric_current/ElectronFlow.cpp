@@ -398,7 +398,12 @@ void BatteryMove::Update() {
     }
     if (mouseState_ && target_) {
         const engine::Vector3 m = engine::Input::mousePosition;
-        const float x = cam->ScreenToWorldPoint({m.x, m.y, screenSpace_.z}).x + offset_.x;
+        float x = cam->ScreenToWorldPoint({m.x, m.y, screenSpace_.z}).x + offset_.x;
+        if (batteryStartPos && batterySeatPos) {
+            const float a = batteryStartPos->transform()->position().x,
+                        b = batterySeatPos->transform()->position().x;
+            x = std::clamp(x, std::min(a, b), std::max(a, b));
+        }
         target_->transform()->SetPosition({x, yPosition, zPosition});
     }
 }

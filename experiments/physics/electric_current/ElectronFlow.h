@@ -129,6 +129,9 @@ class BatteryMove : public Lab::Thin<BatteryMove, engine::Behaviour, "BatteryMov
   public:
     bool batteryAttached = false, isBatteryClicked = false;
     engine::Ref<engine::GameObject> batteryObject, batteryStartPos;
+    // Where the battery rests on its contact: a drag slides it between its start and here, no further
+    // (through the contact onto the wire, or off the bench). None: unbounded.
+    engine::Ref<engine::GameObject> batterySeatPos;
     float yPosition = 0, zPosition = 0;
     void Start() override;
     void Update() override;

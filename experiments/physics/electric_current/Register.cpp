@@ -92,7 +92,8 @@ QUILLET_REGISTER(ElectricCurrentModule) {
     kit::ClassOf<Lab, BatteryMove>()
         .Field("batteryAttached", &BatteryMove::batteryAttached)
         .Field("batteryObject", &BatteryMove::batteryObject)
-        .Field("batteryStartPos", &BatteryMove::batteryStartPos);
+        .Field("batteryStartPos", &BatteryMove::batteryStartPos)
+        .Field("batterySeatPos", &BatteryMove::batterySeatPos);
     kit::ClassOf<Lab, WireClickBefore>()
         .Method("Press", &WireClickBefore::Press)
         .Method("DisableContainer", &WireClickBefore::DisableContainer);

@@ -59,6 +59,15 @@ void ObjectClick::InstructionWhenIdle(const std::string& text) {
 
 void ObjectClick::ResetHighlighInstrBox() { SlideBox(kBoxOut); }
 
+void ObjectClick::OnDisable() {
+    UIManager* ui = UIManager::instance.get();
+    GameObject* box = ui ? ui->customMessageBox.get() : nullptr;
+    auto* rt = box ? box->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return;
+    engine::DOKill(rt);
+    rt->anchoredPosition = kBoxOut;
+}
+
 void ObjectClick::CheckObject(GameObject* part) {
     if (!part) return;
     const bool glass = CheckStatusScene::bGlass;

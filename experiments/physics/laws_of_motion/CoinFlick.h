@@ -39,6 +39,8 @@ class ObjectClick : public Lab::Thin<ObjectClick, engine::Behaviour, "ObjectClic
     std::vector<std::string> highlightInstrText;  // idle hints: [0] the card, [1] the coin
 
     void Start() override;
+    // The experiment closed (another opened, or Reset): its hint goes with it, at once.
+    void OnDisable() override;
     void CheckObject(engine::GameObject* part);
     void InstructionWhenIdle(const std::string& text);
     void ResetHighlighInstrBox();

@@ -111,6 +111,11 @@ void UIManager::LoadCircuitModel(int index) {
         kit::ReportMissing("circuit " + std::to_string(index + 1) + " in AppManager's three lists", this);
         return;
     }
+    // The edit panels of the circuit going away go with it: left open, they would edit a part no longer
+    // on the bench.
+    SetFlag("resistorClicked", false);
+    SetFlag("batteryClicked", false);
+    app->Select(nullptr);
     if (activeTemplate) {
         engine::Destroy(activeTemplate.get());
         activeTemplate = nullptr;

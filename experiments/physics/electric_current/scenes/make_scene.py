@@ -42,7 +42,7 @@ battery = apparatus.group("Battery", (-0.7, WIRE_Y + 0.03, -0.2), [
     apparatus.prop("BatteryBand", "cylinder", (0.09, 0, 0), (0.092, 0.03, 0.092), motor.ORANGE, rot=(0, 0, 90))],
     comps=[{"type": "BoxCollider", "size": [0.27, 0.09, 0.09]}, apparatus.kinematic()])
 battery["tag"] = "Clickable"
-ns.add(battery, "BatteryMove", batteryObject=R(battery), batteryStartPos=R(battery_start))
+ns.add(battery, "BatteryMove", batteryObject=R(battery), batteryStartPos=R(battery_start), batterySeatPos=R(battery_seat))
 
 
 def stretch(name, x0, x1, z):
@@ -53,7 +53,8 @@ wire = O("Wire", [], [stretch("WireToResistor", -0.34, -0.02, -0.2), stretch("Wi
                       apparatus.prop("WireUp", "cube", (0.55, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
                       stretch("WireBack", -0.8, 0.55, 0.2),
                       apparatus.prop("WireDown", "cube", (-0.8, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
-                      stretch("WireToBattery", -0.86, -0.8, -0.2)])
+                      # on to the back of the battery seated on its contact, so the closed circuit has no gap
+                      stretch("WireToBattery", -0.807, -0.61, -0.2)])
 wire_before, wire_after = (O(name, [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, ns.comp(kind)],
                              pos=(x, WIRE_Y, -0.2))
                            for name, kind, x in (("WireBefore", "WireClickBefore", -0.18),
@@ -108,8 +109,10 @@ def electron_set(name, x0, speed_set, active):
         if speed_set:
             kids[-1]["components"] += [{"type": "SphereCollider", "radius": 0.5}, apparatus.kinematic(),
                                        ns.comp("ElectronsCollisionCheck", startingPos=R(markers[-1]))]
+    # The drifting set is turned about the upright so that its electrons, moving along its own x, drift
+    # from the bulb towards the battery's positive end: against the conventional current's arrow.
     return O(name, [ns.comp("ElectronsMove", electrons=[R(k) for k in kids])] if speed_set else [], kids + markers,
-             active=active)
+             active=active, rot=(0, 180, 0) if speed_set else None)
 
 
 def view(name, suffix, x):
@@ -120,7 +123,7 @@ def view(name, suffix, x):
     tubes = [apparatus.prop(metal + "_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), colour[:3] + [0.35],
                             rot=(0, 0, 90), active=metal == "Copper")
              for metal, colour in (("Copper", COPPER), ("Aluminium", ALUMINIUM))]
-    end = O(name + "End", [{"type": "BoxCollider", "size": [0.02, 0.1, 0.1], "isTrigger": True}], pos=(0.13, 0, 0),
+    end = O(name + "End", [{"type": "BoxCollider", "size": [0.02, 0.1, 0.1], "isTrigger": True}], pos=(-0.13, 0, 0),
             tag="electronTrigger")
     return apparatus.group(name, (x, 0.32, -0.2), tubes + list(sets.values()) + [end], active=False), sets
 

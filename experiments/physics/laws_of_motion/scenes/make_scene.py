@@ -519,7 +519,10 @@ bind(jump_btn, call(boat_bench, JM, "Jump1"))
 # the road); the tray and its heading stand above it.
 INFERENCE_RECTS = {"InferencePanel/HeadingPlate": ((0, 202), (460, 44), ui.B, ui.B),
                    "InferencePanel/Notch": ((0, 0), (80, 30), ui.B, ui.B),
-                   "InferencePanel/Tray": ((0, 36), (-40, 160), ui.BL, ui.B, ui.BR)}
+                   "InferencePanel/Tray": ((0, 36), (-40, 160), ui.BL, ui.B, ui.BR),
+                   # The tour's next-experiment card right of the experiments' panels on the left (which
+                   # stand over this canvas on their own) and above the inference tray and its heading.
+                   "ResetButton/NextExperimentHint": ((250, 184), (420, 130), ui.TR, ui.BL)}
 message_box = ui.at(ui.paint(O("CustomMessageBox", [], [ui.fill(ui.text("CustomMessageText", "", size=24), 12)],
                                ui=True), ui.YELLOW), (496, -495.1), (460, 100), ui.TR)
 # The title on a plate of its own: the road's trees and grass pass behind it.
@@ -543,7 +546,8 @@ manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                             ["Click the cardboard to lay it over the tumbler.",
                              "Click the coin to place it on the cardboard."])
-lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2)
+# Its side walls close the room round the table: the left and right views look out on them, not the sky.
+lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2, side_x=2.4, side_depth=6.0)
 driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
 seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
 graph_exp = shell.experiment("Velocity time graph", graph_bench, [], [])

@@ -489,6 +489,39 @@ TEST_F(RefractionBench, InTheTankTheSecondEntryIsTheReflectedAngleOnceTheBeamCan
     EXPECT_EQ(TextOf("Canvas/CorrectedDenser/CorrectedDense1"), "Reflective Angle(~) =  " + Whole(i) + " \xC2\xB0");
 }
 
+// The corrected value of the tank's second entry names the ray as the student sees it leave: refracted
+// out into the air below the critical angle, reflected back past it.
+TEST_F(RefractionBench, InTheTankTheCorrectedValueNamesTheRayAsItLeaves) {
+    struct Turn {
+        float drag;
+        bool reflected;
+        const char* label;
+    };
+    for (const Turn& turn :
+         {Turn{250, false, "Refracted Angle(~) =  "}, Turn{450, true, "Reflective Angle(~) =  "}}) {
+        SCOPED_TRACE(turn.label);
+        Click("Canvas/Controls/ResetButton");
+        Click("Canvas/DenserToRarerButton");
+        Click(kMedia + "WaterButton");
+        Click("Canvas/Controls/MeasureButton");
+        DragLaser(turn.drag);
+        world.RunFor(0.7f);
+        ASSERT_TRUE(Shown("Canvas/AngleMeasure"));
+        EXPECT_EQ(beam->totalReflection, turn.reflected);
+        const float i = std::fabs(laser->incidentAngle);
+        const float leaving = turn.reflected ? i : std::asin(1.33f * std::sin(i * kDeg)) / kDeg;
+        engine::testkit::Type(world, kDense + "IncidenceDenseField", Whole(i));
+        engine::testkit::Type(world, kDense + "ReflectiveField", Whole(leaving));
+        world.Step();
+        Click(kDense + "CheckDenseButton");
+        EXPECT_EQ(FieldColour(kDense + "ReflectiveField"), engine::Color(0, 1, 0, 1));
+        EXPECT_EQ(TextOf("Canvas/CorrectedDenser/CorrectedDense1"),
+                  turn.label + Whole(leaving) + " \xC2\xB0");
+        Click("Canvas/AngleMeasure/CloseEntriesButton");
+        Click("Canvas/Controls/MeasureExitButton");
+    }
+}
+
 TEST_F(RefractionBench, TheTopViewZoomsWithTheWheelAndTheBeamKeepsItsWidthOnTheScreen) {
     auto* cam = engine::Camera::main();
     EXPECT_TRUE(cam->orthographic);
@@ -625,6 +658,54 @@ TEST_F(RefractionBench, TheGuidedModeLeadsOneHintAtATime) {
     auto* fresh = InstructionDataScriptBendingOfLight::instance.get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->isInstructionClick);
+}
+
+// The guided mode's "Do it" turns the laser for the student; the card after it speaks of i and r, so
+// their arcs and labels show as they do after a drag, into the slab and out of the tank alike.
+TEST_F(RefractionBench, TheGuidedModesTurnOfTheLaserShowsTheMarksOfTheAngles) {
+    const std::string marks = "RefractionBench/AngleWorldUI/IAndRAngle/";
+    auto markShown = [&](const std::string& letter) {
+        const bool up = Shown(marks + letter + "AngleUp"), down = Shown(marks + letter + "AngleDown");
+        return up != down;
+    };
+    auto iArcFill = [&] {
+        return std::max(laser->iAngleDraw ? laser->iAngleDraw->fillAmount : 0.f,
+                        laser->iAngleDrawMinus ? laser->iAngleDrawMinus->fillAmount : 0.f);
+    };
+    Click("Canvas/Controls/GuideButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Click("Canvas/CamButtons/LeftViewButton");
+    world.RunFor(1.0f);
+    Click("Canvas/CamButtons/TopViewButton");
+    world.RunFor(1.0f);
+    Click("Canvas/Controls/ShowLabelsButton");
+    Click("Canvas/Controls/HideLabelsButton");
+    Click("Canvas/Controls/SetTargetButton");
+    Click("Canvas/Controls/SetTargetButton");
+    auto turnByTheHint = [&](const std::string& nextCard) {
+        ASSERT_TRUE(Shown("Canvas/HintDragLaser"));
+        Click("Canvas/HintDragLaser/HintDragLaserButton");
+        world.RunFor(0.2f);
+        EXPECT_TRUE(Shown(nextCard));
+        EXPECT_GT(std::fabs(laser->incidentAngle), 5);
+        EXPECT_TRUE(markShown("I"));
+        EXPECT_TRUE(markShown("R"));
+        EXPECT_NEAR(iArcFill() * 360, std::fabs(laser->incidentAngle), 0.5f);
+    };
+    {
+        SCOPED_TRACE("into the slab");
+        turnByTheHint("Canvas/HintZoom");
+    }
+    Click("Canvas/HintZoom/HintZoomButton");
+    world.RunFor(0.2f);
+    Click("Canvas/HintObserveRefraction/HintObserveRefractionButton");
+    Click(kMedia + "WaterButton");
+    Click("Canvas/DenserToRarerButton");
+    Click("Canvas/HintSetTarget/HintSetTargetButton");
+    {
+        SCOPED_TRACE("out of the tank");
+        turnByTheHint("Canvas/HintObserveReflection");
+    }
 }
 
 TEST_F(RefractionBench, TheGuidanceHearsTheStudentsSteps) {

@@ -144,6 +144,37 @@ TEST_F(ElectronFlow, TheElectronsInTheResistorShowInItsBody) {
     }
 }
 
+// Conventional current runs from the battery's positive end (its banded end, on the contact) round
+// to its negative end; the electrons drift the other way. In both cut-away views of the front wire,
+// for both conductors, the drifting electrons go against the arrow.
+TEST_F(ElectronFlow, TheElectronsDriftAgainstTheConventionalCurrentsArrow) {
+    Battery(true);
+    Click("Canvas/Controls/Resistor10Button");
+    Click("Canvas/Controls/ShowFlowButton");
+    ASSERT_TRUE(app->flowArrow->activeInHierarchy());
+    const float arrow = engine::testkit::AnyNamed("ConventionalCurrentArrowHead")->transform()->position().x -
+                        app->flowArrow->transform()->position().x;
+    const float positiveEnd =
+        Any("Battery/BatteryBand")->transform()->position().x - Any("Battery")->transform()->position().x;
+    EXPECT_GT(arrow * positiveEnd, 0) << "the arrow leaves the battery by its positive end";
+    WireClickBefore::instance->Press();
+    WireClickAfter::instance->Press();
+    for (const char* conductor : {"C", "A"}) {
+        if (std::string(conductor) == "A") Click("Canvas/Controls/ChangeConductorButton");
+        Run(0.1f);
+        for (const char* view : {"BeforeResistorView", "AfterResistorView"}) {
+            SCOPED_TRACE(std::string(view) + conductor);
+            GameObject* e = engine::testkit::AnyNamed(std::string(view) + conductor + "WithBElectron0");
+            ASSERT_TRUE(e && e->activeInHierarchy());
+            const float from = e->transform()->position().x;
+            Run(0.2f);
+            const float drift = e->transform()->position().x - from;
+            EXPECT_GT(std::fabs(drift), 0.02f) << "the electrons drift";
+            EXPECT_LT(drift * arrow, 0) << "the electrons drift with the arrow";
+        }
+    }
+}
+
 TEST_F(ElectronFlow, ConductorsAlternateAndResetReturnsToCopper) {
     // After the simulation's reset the bench shows copper and the next click aluminium.
     const char* expected[] = {"Aluminium", "Copper", "Aluminium"};
@@ -222,6 +253,42 @@ TEST_F(ElectronFlow, TheCellTurnsByAHorizontalDragOnly) {
     EXPECT_NEAR(cell->eulerAngles().y, 330, 0.5f);
     EXPECT_NEAR((cell->position() - at).magnitude(), 0, 1e-4f) << "it turns about its own pivot";
     EXPECT_FALSE(BatteryMove::instance->batteryAttached) << "the bench's battery stays where it is";
+}
+
+// The battery slides along its track between where it starts and its contact, however far the student
+// drags it: never through the contact onto the wire to the bulb, nor off the bench into the air.
+// Seated, its back end meets the wire from the bulb, so the circuit that lights the bulb has no gap.
+TEST_F(ElectronFlow, TheBatterySlidesOnlyBetweenItsStartAndItsContactWhereItMeetsTheWire) {
+    engine::Transform* battery = Any("Battery")->transform();
+    const float start = Any("BatteryStart")->transform()->position().x;
+    const float seat = Any("BatterySeat")->transform()->position().x;
+    auto drag = [&](float dx) {
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(battery->position());
+        engine::HeadlessInput::Drag({s.x, s.y}, {s.x + dx, s.y}, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        Run(0.2f);
+    };
+    auto extent = [](const std::string& path) {
+        return Any(path)->GetComponent<engine::Renderer>()->bounds();
+    };
+    struct Drag {
+        const char* what;
+        float dx, expectX;
+        bool attached;
+    };
+    for (const Drag& d : {Drag{"far to the right, past the contact", 900, seat, true},
+                          Drag{"far to the left, off the bench", -1400, start, false},
+                          Drag{"onto the contact again", 900, seat, true}}) {
+        SCOPED_TRACE(d.what);
+        drag(d.dx);
+        EXPECT_NEAR(battery->position().x, d.expectX, 1e-3f);
+        EXPECT_EQ(BatteryMove::instance->batteryAttached, d.attached);
+    }
+    Click("Canvas/Controls/Resistor10Button");
+    EXPECT_TRUE(app->bulbLit);
+    const engine::Bounds body = extent("Battery/BatteryBody"), wire = extent("Wire/WireToBattery");
+    EXPECT_LE(body.min().x, wire.max().x) << "a gap between the wire and the seated battery's back";
+    EXPECT_GE(body.max().x, wire.max().x);
 }
 
 TEST_F(ElectronFlow, TheCellKeepsLayersTwoAndEightApartOnlyWhileTheSceneLives) {

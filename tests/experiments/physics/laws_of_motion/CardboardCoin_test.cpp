@@ -9,15 +9,20 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/FlickModel.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/laws_of_motion/Bench.h"
 
 namespace {
@@ -170,6 +175,59 @@ TEST_F(CardboardCoin, ResetWhileTheCardMovesLaysTheBenchOutAfresh) {
     EXPECT_GT(coin.y, 0.11f);
     EXPECT_TRUE(tk::Shown(kPanel));
 }
+// Every view of the coin's bench looks at the laboratory it stands in: through any point of the
+// screen's upper part the camera meets the room (a wall, the floor, the table), never the sky beyond.
+TEST_F(CardboardCoin, EveryViewOfTheBenchLooksAtTheRoomNotTheSky) {
+    for (const char* view : {"FrontViewButton", "LeftViewButton", "RightViewButton"}) {
+        SCOPED_TRACE(view);
+        tk::Click(world, std::string("Canvas/CamViewButtons/") + view);
+        world.RunFor(1.5f);
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const auto parts = tk::Obj("PhysicsLab")->GetComponentsInChildren<engine::Renderer>();
+        for (float fx : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f})
+            for (float fy : {0.6f, 0.8f, 0.98f}) {
+                const engine::Ray ray =
+                    cam->ScreenPointToRay({fx * engine::Screen::width(), fy * engine::Screen::height(), 0});
+                bool room = false;
+                for (const engine::Renderer* r : parts)
+                    room = room || on_screen::EntersBox(ray, r->bounds()) >= 0;
+                EXPECT_TRUE(room) << "sky at " << fx << ", " << fy << " of the screen";
+            }
+    }
+}
+
+// The idle hint of the card belongs to this experiment: opening another one, or Reset, takes it off
+// the screen at once, rather than leaving "Click the cardboard" over the car on its road.
+TEST_F(CardboardCoin, TheIdleHintLeavesWithTheExperiment) {
+    struct Leave {
+        const char* what;
+        const char* law;
+        const char* experiment;
+    };
+    for (const Leave& leave :
+         {Leave{"Reset", "", ""}, Leave{"another experiment opened", "First Law", "Driving a car"},
+          Leave{"another law's experiment", "Second Law", "Car & Seat-Belt"}}) {
+        SCOPED_TRACE(leave.what);
+        lom_test::Open(world, "First Law", kCardboardCoin, 0.5f);
+        world.RunFor(ObjectClick::kIdleSeconds + 1.5f);
+        GameObject* box = UIManager::instance->customMessageBox.get();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(tk::TextOf(box), "Click the cardboard to lay it over the tumbler.");
+        EXPECT_NEAR(box->GetComponent<engine::RectTransform>()->anchoredPosition.x, ObjectClick::kBoxIn.x, 1);
+        if (std::string(leave.law).empty()) {
+            tk::Click(world, "Canvas/ResetButton");
+        } else {
+            tk::Press(std::string("Canvas/TabBar/") + leave.law);
+            world.RunFor(0.2f);
+            tk::Press(std::string("Canvas/TabBar/") + leave.law + "/subTab_" + leave.law + "/" +
+                      leave.experiment);
+        }
+        world.RunFor(0.1f);
+        EXPECT_NEAR(box->GetComponent<engine::RectTransform>()->anchoredPosition.x, ObjectClick::kBoxOut.x,
+                    1);
+    }
+}
 }  // namespace
 
 namespace {
@@ -268,6 +326,41 @@ TEST(InferenceTray, TheNotchSitsAtTheScreensFootUnderTheTrayInEachView) {
                 const engine::Rect g = engine::RectTransformUtility::ScreenRect(tk::AnyNamed(side)->transform());
                 EXPECT_GE(g.y, t.y + t.height) << side << " over the tray";
             }
+    }
+}
+
+// The tour's next-experiment card, shown at each experiment's end, stands clear of that experiment's
+// panels (drawn over the shell's canvas, they would cover it and cut its caption) and of the inference
+// tray and its heading, which are up by then.
+TEST(NextExperimentCard, StandsClearOfEachExperimentsPanelsAndTheInference) {
+    struct View {
+        const char* law;
+        const char* experiment;
+    } views[] = {{"First Law", kCardboardCoin}, {"First Law", kDrivingCar},
+                 {"Second Law", kCarSeatBelt},  {"Second Law", kVelocityTimeGraph},
+                 {"Third Law", kRecoilOfGun},   {"Third Law", kBoatJump}};
+    auto rectOf = [](const engine::Transform* t) { return engine::RectTransformUtility::ScreenRect(t); };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.experiment);
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, v.law, v.experiment);
+        GameObject* card = tk::Any("Canvas/ResetButton/NextExperimentHint");
+        ASSERT_NE(card, nullptr);
+        card->SetActive(true);
+        world.Step();
+        const engine::Rect c = rectOf(card->transform());
+        EXPECT_GE(c.x, 0);
+        EXPECT_LE(c.x + c.width, engine::Screen::width());
+        for (const char* part : {"Canvas/InferencePanel/Tray", "Canvas/InferencePanel/HeadingPlate"})
+            EXPECT_FALSE(overlap(c, rectOf(tk::Any(part)->transform()))) << part;
+        for (const engine::Image* panel : tk::Obj("Main")->GetComponentsInChildren<engine::Image>()) {
+            if (!panel->gameObject()->activeInHierarchy()) continue;
+            EXPECT_FALSE(overlap(c, rectOf(panel->transform())))
+                << panel->gameObject()->name << " over the card";
+        }
     }
 }
 

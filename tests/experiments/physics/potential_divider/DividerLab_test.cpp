@@ -206,6 +206,28 @@ TEST_F(DividerLab, PickingOnTheBench) {
     EXPECT_FALSE(Shown(Live(1) + "Battery/Battery9V"));
 }
 
+// Another circuit chosen while a part's panel is open closes the panel with the old circuit: left
+// open it would edit a part no longer on the bench, its slider moving nothing the student can see.
+TEST_F(DividerLab, AnotherCircuitClosesTheOpenPartsPanel) {
+    struct Open {
+        const char* part;
+        const char* panel;
+    };
+    for (const Open& open :
+         {Open{"Resistor2", "Canvas/ResistorPanel"}, Open{"Battery", "Canvas/BatteryPanel"}}) {
+        SCOPED_TRACE(open.part);
+        Choose(1);
+        Press(Live(1) + open.part);
+        ASSERT_TRUE(Shown(open.panel));
+        Choose(2);
+        EXPECT_FALSE(Shown(open.panel));
+        EXPECT_EQ(AppManager::instance->selectedComponent, nullptr);
+        // The new circuit's parts open their panels as before.
+        Press(Live(2) + open.part);
+        EXPECT_TRUE(Shown(open.panel));
+    }
+}
+
 // Where a wire's mesh is drawn, in the world.
 engine::Bounds DrawnBounds(const std::string& path) {
     engine::GameObject* o = Obj(path);
