@@ -491,7 +491,7 @@ def scene(ns, d):
     play_pause["components"][1]["onClick"] = [u("PlayPause")]
     play_pause["components"][1]["colors"] = {"disabledColor": DISABLED}
     slow_b = ui.control("SlowButton", "Slow motion", [u("SlowSpeed")])
-    reset_b = ui.control("ResetButton", "Reset", [u("ResetScene")], color=ui.RESET_RED)
+    reset_b = ui.control("ResetButton", "Reset", [u("ResetBench")], color=ui.RESET_RED)
     label_b = ui.control("LabelsButton", "Show Labels", [u("ShowHideLabeles")])
     flux_caption = ui.text("FieldLinesCaption", "Field lines", 22, color=ui.INK)
     flux_b = ui.control("FieldLinesButton", "Hide", [u("FluxHideShow")])

@@ -154,6 +154,36 @@ TEST_F(InductionLab, EachBenchJumpsTheGuidanceToItsFirstStep) {
     }
 }
 
+// Reset mid-step gives the student the bench afresh with its first hint, not the hint of the step
+// the walk had reached (the rod bench's "no current" over a rod back at the top).
+TEST_F(InductionLab, ResetMidStepBringsBackTheBenchsFirstHint) {
+    struct Case {
+        const char *bench, *act;  // the bench's choice (none: the coil bench) and its first act
+        float run;                // how long the act runs before Reset
+        int first;                // the bench's first step
+    } cases[] = {
+        {"", "Induction/CoilMagnetBench/CoilScreen/MagnetPanel/MagnetMoves/MagnetSpeedFast", 2.5f, 0},
+        {"Canvas/Choose/InductionChoices/RodBenchButton",
+         "Induction/WireMagnetBench/RodScreen/RodMovePanel/RodDownButton", 5.5f, 13},
+        {"Canvas/Choose/GeneratorButton", "Generators/ACGeneratorBench/ACScreen/ACCoilPanel/ACAxleButton", 2,
+         20},
+        {"Canvas/Choose/GeneratorChoices/DCBenchButton", "", 10.5f, 25},
+    };
+    for (const Case& c : cases) {
+        if (*c.bench) Click(c.bench);
+        ASSERT_EQ(Counter(), c.first) << c.bench;
+        if (*c.act) Click(c.act);
+        Run(c.run);
+        ASSERT_NE(Counter(), c.first) << c.act << ": the walk did not move on";
+        Click("Canvas/TimeBar/ResetButton");
+        EXPECT_EQ(Counter(), c.first) << c.bench << ": reset left the hint of a later step";
+        Run(0.5f);
+    }
+    EXPECT_FALSE(DCGenerator::instance->isAxelRot);
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_EQ(Counter(), 25) << "a second reset in a row";
+}
+
 TEST_F(InductionLab, TheDCGeneratorsLateReportWaitsOnItsStep) {
     Click("Canvas/Choose/GeneratorButton");
     Click("Canvas/Choose/GeneratorChoices/DCBenchButton");
@@ -325,14 +355,21 @@ TEST_F(InductionLab, TheCoilBenchsResetReportsItsToggles) {
     Click(std::string(kCoil) + "CoilOptionsPanel/CylinderButton");
     Click(std::string(kCoil) + "CoilPanel/CoilLockButton");
     framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(0);
-    Click("Canvas/TimeBar/ResetButton");
-    // 9, 8, 7 and 10 in this order: each lower report leaves the counter one above it.
+    // The bench's reset, as a bench selection runs it before its jump (the reset button then jumps
+    // to the bench's first step, below): 9, 8, 7 and 10 in this order, each lower report leaving the
+    // counter one above it.
+    UIManagerGenerator::instance->ResetScene();
+    world.Step();
     EXPECT_EQ(Counter(), 11);
     const auto& m = *MovementControllerMCkt::instance;
     EXPECT_FALSE(m.isMagnetLock || m.isObjectTowards);
     EXPECT_FALSE(SolenoidCoil::instance->isCylinderInsert);
     EXPECT_EQ(Text(std::string(kCoil) + "CoilOptionsPanel/CylinderButton"), "Insert Cylinder");
     EXPECT_TRUE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow"));
+    Click(std::string(kCoil) + "CoilOptionsPanel/CylinderButton");
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_EQ(Counter(), 0);
+    EXPECT_FALSE(SolenoidCoil::instance->isCylinderInsert);
 }
 
 TEST_F(InductionLab, TheRodsMovesByMagnetAndSpeed) {
