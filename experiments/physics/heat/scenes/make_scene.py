@@ -176,7 +176,8 @@ shell = labframe.Shell(NS, "Measure temperatures with two thermometers and see h
 
 # The thermometer's question (child 0) and its gauge (child 1: the clinical, the broken clinical and
 # the laboratory gauge, each a slider over the thermometer's range).
-answer_field = ui.at(O("AnswerInput", [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "InputField"}],
+# The field is tinted apart from its white panel: white on white, a student did not see where to type.
+answer_field = ui.at(O("AnswerInput", [{"type": "Image", "color": ui.LIGHT_FACE}, {"type": "InputField"}],
                        [ui.fill(ui.text("AnswerInputText", "", size=28), 8)], ui=True), (-80, -10), (220, 56), ui.C)
 answer_field["components"][1]["textComponent"] = R(answer_field["children"][0], "Text")
 submit = ui.at(ui.button("SubmitAnswer", "Submit", size=22), (120, -10), (150, 56), ui.C)

@@ -4,6 +4,8 @@
 // question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
@@ -122,6 +125,29 @@ TEST_F(HeatLab, TheLaboratoryThermometerRisesToNinetyAndAsksForTheReading) {
         read = true;
     }
     EXPECT_TRUE(read) << "no 90 on the gauge's scale";
+}
+
+// The question's answer field stands apart from its panel, so that the student sees where to type
+// (white on the white panel it could not be told from it).
+TEST_F(HeatLab, TheQuestionsAnswerFieldShowsOnItsPanel) {
+    Open("Measuring Heat", "Laboratory Thermometer");
+    ClickPart("Nob_Lab");
+    world.RunFor(3.f);
+    ClickPart("Nob_Lab");
+    ASSERT_TRUE(world.RunUntil([] { return Shown("UICanvas/TemperatureQuiz"); }, 5))
+        << "put out early, no question";
+    ASSERT_TRUE(Shown("UICanvas/TemperatureQuiz/AnswerInput"));
+    auto tint = [](const std::string& path) {
+        return engine::testkit::Any(path)->GetComponent<engine::Image>()->color;
+    };
+    auto luminance = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const float field = luminance(tint("UICanvas/TemperatureQuiz/AnswerInput"));
+    const float panel = luminance(tint("UICanvas/TemperatureQuiz"));
+    const float ratio = (std::max(field, panel) + 0.05f) / (std::min(field, panel) + 0.05f);
+    EXPECT_GE(ratio, 1.2f) << "the answer field is lost on its panel";
 }
 
 // The clinical question is judged to a tenth of a degree: its gauge, while the mercury rises, is
