@@ -127,6 +127,41 @@ TEST_F(HeatLab, TheLaboratoryThermometerRisesToNinetyAndAsksForTheReading) {
     EXPECT_TRUE(read) << "no 90 on the gauge's scale";
 }
 
+// Each radiation experiment ends on the board with what the student could not read off the bench
+// and the physics it shows: the black can warmer under the bulb, and, since a good absorber is a
+// good emitter, the black can's water cooling faster (never "releases it slowly").
+TEST_F(HeatLab, TheRadiationBoardGivesTheReadingAndTheRightPhysics) {
+    struct Case {
+        const char* experiment;
+        std::vector<const char*> presses;
+        const char *says, *never;
+    } cases[] = {
+        {"Experiment 1",
+         {"White_Can", "Black_Can", "Switch", "Laboratory_Thermometer_2"},
+         "reads 40 \u00b0C in the black can and 32 \u00b0C in the white",
+         "releases"},
+        {"Experiment 2",
+         {"White_Can", "Black_Can", "Laboratory_Thermometer_2"},
+         "black can cools faster",
+         "slowly"},
+    };
+    for (const Case& c : cases) {
+        Open("Transfer of Heat", "Radiation");
+        Press(std::string(
+                  "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/") +
+              c.experiment);
+        world.RunFor(1.2f);
+        for (const char* part : c.presses) {
+            ClickPart(part);
+            world.RunFor(1.5f);
+        }
+        world.RunFor(7.f);
+        const std::string board = engine::testkit::TextOfNamed("SoftBoard_Text");
+        EXPECT_NE(board.find(c.says), std::string::npos) << c.experiment << ": " << board;
+        EXPECT_EQ(board.find(c.never), std::string::npos) << c.experiment << ": " << board;
+    }
+}
+
 // The question's answer field stands apart from its panel, so that the student sees where to type
 // (white on the white panel it could not be told from it).
 TEST_F(HeatLab, TheQuestionsAnswerFieldShowsOnItsPanel) {
