@@ -294,10 +294,10 @@ controller = labframe.controller(NS, manager, experiments + [quiz_activity])
 
 # The board explains an experiment in a paragraph: drawn in lines of the board's width, in letters a
 # student reads from the bench at 1366 x 768 (about 14 px there), on the wall between the tab bar
-# and the apparatus.
+# and the apparatus, its lines in the upper part of the board, clear of the lamp stand in front of it.
 BOARD_HEIGHT = 0.75
 board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 9, "lineLength": 64, "color": ui.WHITE}],
-          pos=(0, BOARD_HEIGHT, 1.45), scale=(0.05, 0.05, 0.05))
+          pos=(0, BOARD_HEIGHT + 0.05, 1.45), scale=(0.05, 0.05, 0.05))
 board_back = apparatus.prop("SoftBoard", "cube", (0, BOARD_HEIGHT, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
 scene = shell.scene(controller, (0, 0.35, 0.5), {
     "Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),

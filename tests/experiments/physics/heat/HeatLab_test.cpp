@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -160,6 +162,30 @@ TEST_F(HeatLab, TheRadiationBoardGivesTheReadingAndTheRightPhysics) {
         EXPECT_NE(board.find(c.says), std::string::npos) << c.experiment << ": " << board;
         EXPECT_EQ(board.find(c.never), std::string::npos) << c.experiment << ": " << board;
     }
+}
+
+// The board's paragraph stands clear above the lamp's stand from the front: at the board's middle the
+// stand's rod and clamp crossed the radiation experiment's lines.
+TEST_F(HeatLab, TheBoardsWordsStandAboveTheLampsStand) {
+    Open("Transfer of Heat", "Radiation");
+    Press("Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/Experiment 1");
+    world.RunFor(1.5f);
+    GameObject *board = GameObject::Find("SoftBoard_Text"), *rod = engine::testkit::AnyNamed("LampStandRod");
+    ASSERT_TRUE(board && rod);
+    engine::Vector3 top{0, -1e9f, 0};  // the rod's highest drawn point
+    for (auto* mf : rod->GetComponentsInChildren<engine::MeshFilter>(true))
+        if (mf->sharedMesh)
+            for (const engine::Vector3& v : mf->sharedMesh->vertices) {
+                const engine::Vector3 w = mf->transform()->TransformPoint(v);
+                if (w.y > top.y) top = w;
+            }
+    ASSERT_GT(top.y, 0.f) << "the stand's rod draws nothing";
+    engine::Camera* eye = engine::Camera::main();
+    const float toSmallScreen = 768.f / static_cast<float>(engine::Screen::height());
+    const float above =
+        (eye->WorldToScreenPoint(board->transform()->position()).y - eye->WorldToScreenPoint(top).y) *
+        toSmallScreen;
+    EXPECT_GE(above, 10.f) << "the board's middle line is " << above << " px above the stand's top";
 }
 
 // The question's answer field stands apart from its panel, so that the student sees where to type
