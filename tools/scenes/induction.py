@@ -181,9 +181,13 @@ def scene(ns, d):
              pos=(-0.2, 0.16, -0.1), active=False)
     coil_trigger = O("CoilTrigger", [apparatus.box_collider((0.2, 0.2, 0.2), (-0.2, 0, 0), trigger=True),
                                      {"type": cls("MagnetCktCollisionCheck")}])
+    # The coil's ends hang down its back to the base (they go with the coil); their feet lie on the
+    # leads along the base to the galvanometer over the coil's whole way to the magnet.
     leads = apparatus.group("CoilLeads", (0, 0, 0), [
-        apparatus.prop("LeadLeft", "cube", (-0.13, -0.08, 0.2), (0.01, 0.01, 0.32), RED),
-        apparatus.prop("LeadRight", "cube", (0.13, -0.08, 0.2), (0.01, 0.01, 0.32), BLACK)])
+        apparatus.tube("LeadLeft", [(-0.13, -0.05, 0.08), (-0.13, -0.08, 0.15), (-0.13, -0.11, 0.22),
+                                    (-0.12, -0.115, 0.24)], 0.005, RED),
+        apparatus.tube("LeadRight", [(0.13, -0.05, 0.08), (0.13, -0.09, 0.15), (0.13, -0.115, 0.19),
+                                     (0.14, -0.115, 0.2)], 0.005, BLACK)])
     coil = apparatus.group("Coil", (0.35, 0.16, 0), [
         apparatus.prop("CoilFormer", "cylinder", (0, 0, 0), (0.2, 0.16, 0.2), FORMER, rot=(0, 0, 90)),
         fewer, more, core, arrows_small, arrows_large, pole, coil_trigger, leads], comps=[apparatus.kinematic()])
@@ -199,6 +203,11 @@ def scene(ns, d):
                              comps=[apparatus.kinematic(), apparatus.box_collider((0.42, 0.11, 0.11))])
     rails = apparatus.prop("Track", "cube", (-0.05, 0.05, 0), (1.3, 0.02, 0.12), [0.55, 0.45, 0.35, 1])
     galv_coil = galvanometer("Galvanometer", (0.75, 0.14, 0.45), "CoilNeedle")
+    base_leads = apparatus.group("CoilBaseLeads", (0, 0, 0), [
+        apparatus.tube("BaseLeadLeft", [(-0.25, 0.045, 0.24), (0.62, 0.045, 0.24), (0.66, 0.045, 0.3), (0.66, 0.06, 0.418)],
+                       0.005, RED),
+        apparatus.tube("BaseLeadRight", [(0.01, 0.045, 0.2), (0.68, 0.045, 0.2), (0.72, 0.045, 0.3), (0.72, 0.06, 0.418)],
+                       0.005, BLACK)])
     coil_marks = {n: O(n, pos=p) for n, p in (("CoilStart", (0.35, 0.16, 0)), ("CoilNear", (-0.1, 0.16, 0)),
                                               ("MagnetStart", (-0.55, 0.16, 0)), ("MagnetNear", (-0.05, 0.16, 0)))}
     coil_labels = labels("CoilLabels", [("Bar magnet", (-0.4, 0.42, -0.05), magnet),
@@ -227,7 +236,7 @@ def scene(ns, d):
         panel("MagnetPanel", "Magnet", [magnet_lock, magnet_lock_b, slider_magnet]),
         panel("CoilPanel", "Coil", [ckt_lock, ckt_lock_b, slider_ckt]),
         panel("CoilOptionsPanel", "Options", [turns_b, size_b, rot_b, cyl_b])], sorting=1)
-    coil_bench = O("CoilMagnetBench", [], [coil, magnet, rails, galv_coil, coil_labels, coil_canvas] +
+    coil_bench = O("CoilMagnetBench", [], [coil, magnet, rails, galv_coil, base_leads, coil_labels, coil_canvas] +
                    list(coil_marks.values()) + [coil_mgr, needle_data, coil_opts, cyl_obj])
 
     # ---------------- the rod-and-magnet bench ----------------
@@ -379,9 +388,21 @@ def scene(ns, d):
         motion = apparatus.group(kind + "MotionArrows", (0, 0.78, -0.1), [
             apparatus.bar_arrow(kind + "MotionArrow", (0, 0, 0), 0.16, GREEN), label3d(kind + "MotionCaption", "turning",
                                                                          (0, 0.04, 0), size=0.008)], active=False)
+        # Each lead runs from its brush's foot (where the turned rig puts it) down to the base and round
+        # the S pole's block to the galvanometer's face: the circuit is closed in sight.
+        turn = apparatus.euler_matrix((0, -35, 0))
+
+        def foot(z):
+            return tuple(sum(turn[i][k] * (0, 0.375, z)[k] for k in range(3)) for i in range(3))
+
+        def lead(name, z, x_run, color):
+            fx, fy, fz = foot(z)
+            return apparatus.tube(name, [(fx, fy, fz), (fx, 0.06, fz), (fx + 0.01, 0.045, fz + 0.02),
+                                         (x_run - 0.01, 0.045, fz + 0.08), (x_run, 0.045, 0.2), (x_run, 0.06, 0.268)],
+                                  0.005, color)
         leads = apparatus.group(kind + "Leads", (0, 0, 0), [
-            apparatus.prop(kind + "Lead1", "cube", (0.38, 0.06, -0.05), (0.5, 0.01, 0.01), RED, rot=(0, -30, 0)),
-            apparatus.prop(kind + "Lead2", "cube", (0.4, 0.06, -0.09), (0.5, 0.01, 0.01), BLACK, rot=(0, -30, 0))])
+            lead(kind + "Lead1", -0.33 if dc else -0.31, 0.45, RED),
+            lead(kind + "Lead2", -0.35 if dc else -0.36, 0.5, BLACK)])
         hand_g = hand(kind + "Hand", (-0.55, 0.55, -0.2), ["IsFieldChangeDc" if dc else "IsFieldChange"],
                       "IsFieldChangeDc" if dc else "IsFieldChange")
         lab = labels(kind + "Labels", [("Coil ABCD", (-0.3, 0.8, -0.1), coil_g),
@@ -470,7 +491,7 @@ def scene(ns, d):
     play_pause["components"][1]["onClick"] = [u("PlayPause")]
     play_pause["components"][1]["colors"] = {"disabledColor": DISABLED}
     slow_b = ui.control("SlowButton", "Slow motion", [u("SlowSpeed")])
-    reset_b = ui.control("ResetButton", "Reset", [u("ResetScene")], color=ui.RESET_RED)
+    reset_b = ui.control("ResetButton", "Reset", [u("ResetBench")], color=ui.RESET_RED)
     label_b = ui.control("LabelsButton", "Show Labels", [u("ShowHideLabeles")])
     flux_caption = ui.text("FieldLinesCaption", "Field lines", 22, color=ui.INK)
     flux_b = ui.control("FieldLinesButton", "Hide", [u("FluxHideShow")])

@@ -93,19 +93,24 @@ def charged_plates(beam, x0, x1, supply_at):
     return O("ElectricField", [], [minus_plate, plus_plate, supply] + posts + signs + wires)
 
 
-def field_magnet(beam, x0, x1):
+def field_magnet(beam, x0, x1, north_front=True):
     """The magnetic field across rays at height `beam` from `x0` to `x1` ("MagneticField", hidden): a U
-    magnet whose N pole stands in front of the rays (see-through, so the rays show behind it) and its
-    S pole behind them, on their yoke, with their letters."""
+    magnet with one pole in front of the rays (see-through, so the rays show behind it), the N pole
+    unless `north_front` is false, and the other behind them, on their yoke, with their letters."""
     length, mid = x1 - x0, (x0 + x1) / 2
-    pole_front = apparatus.block("PoleN", (mid, beam, -0.14), (length, 0.26, 0.04), [0.85, 0.2, 0.2, 0.3])
-    pole_back = apparatus.block("PoleS", (mid, beam, 0.14), (length, 0.26, 0.04), [0.2, 0.35, 0.85, 1])
+    red, blue = [0.85, 0.2, 0.2], [0.2, 0.35, 0.85]
+    front, back = ("N", "S") if north_front else ("S", "N")
+    front_rgb, back_rgb = (red, blue) if north_front else (blue, red)
+    pole_front = apparatus.block("Pole" + front, (mid, beam, -0.14), (length, 0.26, 0.04), front_rgb + [0.3])
+    pole_back = apparatus.block("Pole" + back, (mid, beam, 0.14), (length, 0.26, 0.04), back_rgb + [1])
     yoke = apparatus.block("Yoke", (mid, 0.035, 0), (length, 0.07, 0.32), [0.55, 0.56, 0.6, 1])
+    word = {"N": "North", "S": "South"}
+    tag_rgb = [0.6, 0.05, 0.05] if north_front else [0.08, 0.15, 0.5]
     return O("MagneticField", [], [
         pole_front, pole_back, yoke,
-        apparatus.block("NorthTag", (mid - 0.25, beam + 0.09, -0.162), (0.06, 0.06, 0.003), [0.6, 0.05, 0.05, 1]),
-        labels.ink("NorthLetter", "N", (mid - 0.25, beam + 0.09, -0.165), 0.01, color=[1, 1, 1, 1]),
-        labels.ink("SouthLetter", "S", (mid + 0.25, beam + 0.09, 0.115), 0.014, color=[1, 1, 1, 1]),
+        apparatus.block(word[front] + "Tag", (mid - 0.25, beam + 0.09, -0.162), (0.06, 0.06, 0.003), tag_rgb + [1]),
+        labels.ink(word[front] + "Letter", front, (mid - 0.25, beam + 0.09, -0.165), 0.01, color=[1, 1, 1, 1]),
+        labels.ink(word[back] + "Letter", back, (mid + 0.25, beam + 0.09, 0.115), 0.014, color=[1, 1, 1, 1]),
         labels.ink("MagnetWord", "Magnet", (mid, 0.035, -0.162), 0.008)], active=False)
 
 

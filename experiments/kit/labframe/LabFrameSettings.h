@@ -44,6 +44,8 @@ struct HeatingBench {
     std::string colourBowlInside;
     std::vector<std::string> cans;
     std::string softBoard;
+    // A lab's own soft-board texts by event, in place of the bench's (at the bench's delay).
+    std::map<std::string, std::string> boardTexts;
 
     // The names the heating-bench scenes give the bench's own objects (the heat lab's bench and the
     // labs built on it); a lab adds its experiments' objects to these.

@@ -130,8 +130,11 @@ void BenchSequencer::ApplyEffects(const std::string& e) {
         if (e == can) Show(Child(BenchObject(can), 2), false);
         if (e == can + "_Return") waitThenEnableLabels(e);
     }
-    if (auto it = kBoardTexts.find(e); it != kBoardTexts.end())
-        StartCoroutine(SoftBoardAfter(it->second.first, it->second.second));
+    if (auto it = kBoardTexts.find(e); it != kBoardTexts.end()) {
+        const auto own = bench.boardTexts.find(e);
+        StartCoroutine(SoftBoardAfter(
+            own != bench.boardTexts.end() ? own->second : std::string(it->second.first), it->second.second));
+    }
     if (e == "NobTurn") {
         Flame(bench, true);
         if (GameObject* bowl = BenchObject(bench.colourBowl)) {

@@ -71,7 +71,8 @@ QUILLET_REGISTER(emiAndgeneratorsScreen) {
         .Method("ApplicationQuit", &U::ApplicationQuit)
         .Method("ShowHideLabeles", &U::ShowHideLabeles)
         .Method("FluxHideShow", &U::FluxHideShow)
-        .Method("ResetScene", &U::ResetScene);
+        .Method("ResetScene", &U::ResetScene)
+        .Method("ResetBench", &U::ResetBench);
     using T = InstructionDataScriptGenerator;
     kit::ClassOf<Lab, T>()
         .Field("labelShowI", &T::labelShowI)

@@ -258,4 +258,22 @@ void UIManagerGenerator::ResetScene() {
     }
 }
 
+void UIManagerGenerator::ResetBench() {
+    auto* sel = InductionAndGeneratorSelection::instance.get();
+    // The tour locks this button; its bench selections reset on their own.
+    if (InTour() || !sel) return ResetScene();
+    // Choosing the live bench again resets it and brings back its first hint, not the step the
+    // student had reached before the reset.
+    switch (LiveBench()) {
+        case Bench::Coil:
+            return sel->CoilMagnet();
+        case Bench::Rod:
+            return sel->WireMagnet();
+        case Bench::AC:
+            return sel->ACGeneratorSelect();
+        case Bench::DC:
+            return sel->DCGeneratorSelect();
+    }
+}
+
 }  // namespace emiAndgenerators

@@ -73,6 +73,8 @@ class UIManagerGenerator : public Lab::Thin<UIManagerGenerator, engine::Behaviou
     void ShowHideLabeles();
     void FluxHideShow();
     void ResetScene();
+    // The reset button: the live bench afresh, and outside the tour its guidance from its first step.
+    void ResetBench();
 };
 
 }  // namespace emiAndgenerators

@@ -22,6 +22,8 @@ kit::LabFrameSettings Settings() {
     s.controlPanelName = "TitrationSpeedController";
     s.bubbleAtPart = true;
     s.hideBackButtonInBrowser = true;
+    // The chosen bench is not left under its open row of experiments (over the view card and the rays).
+    s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     // The tour opens the experiment's top tab before pointing at the experiment.
     s.tourTabs = {{"Eye", {kWorking}},
                   {"Image Formation", {kWorking}},

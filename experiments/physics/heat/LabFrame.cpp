@@ -29,6 +29,14 @@ kit::LabFrameSettings Settings() {
     s.heating.colourBowlInside = "Color_Bowl_inside";
     s.heating.cans = {"White_Can", "Black_Can"};
     s.heating.softBoard = "SoftBoard_Text";
+    // The board gives the reading the thermometer takes (the bench shows no scale of its own), and a
+    // dark surface gives heat out faster, as it takes it in faster: its water cools first.
+    s.heating.boardTexts["Laboratory_Thermometer_2_SecondUse"] =
+        "The thermometer reads 40 \u00b0C in the black can and 32 \u00b0C in the white one: a dark surface "
+        "absorbs more heat. So we wear light clothes in summer and dark clothes in winter.";
+    s.heating.boardTexts["Experiment_2_Laboratory_Thermometer_2_SecondUse"] =
+        "Both cans start at 80 \u00b0C. A dark surface also gives out heat faster than a light one, so the "
+        "water in the black can cools faster.";
     return s;
 }
 

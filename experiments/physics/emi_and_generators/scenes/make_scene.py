@@ -18,7 +18,7 @@ HINTS = [
     ("labelHideI", "Now hide the labels again: press Hide Labels."),
     ("insertClyI", "Put the soft-iron cylinder into the coil: press Insert Cylinder."),
     ("lowSpeedCoilI", "Move the magnet slowly towards the coil: press Slow under Magnet, or drag it slowly."),
-    ("deflectionCoilI", "Watch the galvanometer: its needle swings while the magnet and the coil move."),
+    ("deflectionCoilI", "Watch the galvanometer: its needle swings while the magnet, the coil or the rod moves."),
     ("highSpeedCoilI", "Now move the magnet fast: press Fast under Magnet, or drag it back quickly. The needle swings "
                        "further."),
     ("cktCoilUnlockI", "Let the coil move instead of the magnet: press Movement Lock under Coil."),

@@ -176,7 +176,8 @@ shell = labframe.Shell(NS, "Measure temperatures with two thermometers and see h
 
 # The thermometer's question (child 0) and its gauge (child 1: the clinical, the broken clinical and
 # the laboratory gauge, each a slider over the thermometer's range).
-answer_field = ui.at(O("AnswerInput", [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "InputField"}],
+# The field is tinted apart from its white panel: white on white, a student did not see where to type.
+answer_field = ui.at(O("AnswerInput", [{"type": "Image", "color": ui.LIGHT_FACE}, {"type": "InputField"}],
                        [ui.fill(ui.text("AnswerInputText", "", size=28), 8)], ui=True), (-80, -10), (220, 56), ui.C)
 answer_field["components"][1]["textComponent"] = R(answer_field["children"][0], "Text")
 submit = ui.at(ui.button("SubmitAnswer", "Submit", size=22), (120, -10), (150, 56), ui.C)
@@ -293,10 +294,10 @@ controller = labframe.controller(NS, manager, experiments + [quiz_activity])
 
 # The board explains an experiment in a paragraph: drawn in lines of the board's width, in letters a
 # student reads from the bench at 1366 x 768 (about 14 px there), on the wall between the tab bar
-# and the apparatus.
+# and the apparatus, its lines in the upper part of the board, clear of the lamp stand in front of it.
 BOARD_HEIGHT = 0.75
 board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 9, "lineLength": 64, "color": ui.WHITE}],
-          pos=(0, BOARD_HEIGHT, 1.45), scale=(0.05, 0.05, 0.05))
+          pos=(0, BOARD_HEIGHT + 0.05, 1.45), scale=(0.05, 0.05, 0.05))
 board_back = apparatus.prop("SoftBoard", "cube", (0, BOARD_HEIGHT, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
 scene = shell.scene(controller, (0, 0.35, 0.5), {
     "Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),

@@ -85,7 +85,8 @@ def path(deflect, n=16):
 
 
 # Up is positive. Electric: the + plate below pushes alpha up and pulls beta down. Magnetic: the field
-# runs from the N pole in front to the S pole behind, turning alpha down and beta up.
+# runs from the N pole behind to the S pole in front, towards the student, turning alpha down and beta
+# up (F = qv x B: a positive charge going right in a field out of the page is pushed down).
 BENDS = {("alpha", True): 0.025, ("beta", True): -0.07, ("gamma", True): 0,
          ("alpha", False): -0.03, ("beta", False): 0.08, ("gamma", False): 0}
 PATH_COLOURS = {"alpha": ALPHA_C, "beta": BETA_C, "gamma": GAMMA_C}
@@ -112,7 +113,7 @@ paths = {(k, e): travel_path(k, e) for k in ("alpha", "beta", "gamma") for e in 
 # magnet for the magnetic one; the detector screen the rays end on.
 PLATE_X, SUPPLY = (FIELD0 + FIELD1) / 2, (-0.66, 0, 0.34)
 electric = nuclear.charged_plates(BEAM, FIELD0, FIELD1, SUPPLY)
-magnetic = nuclear.field_magnet(BEAM, FIELD0, FIELD1)
+magnetic = nuclear.field_magnet(BEAM, FIELD0, FIELD1, north_front=False)
 screen = nuclear.detector_screen(SCREEN_X + 0.02)
 
 

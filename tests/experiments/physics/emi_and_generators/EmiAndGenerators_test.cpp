@@ -4,15 +4,19 @@
 // behind when it goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -148,6 +152,36 @@ TEST_F(InductionLab, EachBenchJumpsTheGuidanceToItsFirstStep) {
         EXPECT_EQ(Counter(), c.step) << c.button;
         EXPECT_EQ(engine::Prefs::GetInt("ResetButtonIndex", -5), c.step) << c.button;
     }
+}
+
+// Reset mid-step gives the student the bench afresh with its first hint, not the hint of the step
+// the walk had reached (the rod bench's "no current" over a rod back at the top).
+TEST_F(InductionLab, ResetMidStepBringsBackTheBenchsFirstHint) {
+    struct Case {
+        const char *bench, *act;  // the bench's choice (none: the coil bench) and its first act
+        float run;                // how long the act runs before Reset
+        int first;                // the bench's first step
+    } cases[] = {
+        {"", "Induction/CoilMagnetBench/CoilScreen/MagnetPanel/MagnetMoves/MagnetSpeedFast", 2.5f, 0},
+        {"Canvas/Choose/InductionChoices/RodBenchButton",
+         "Induction/WireMagnetBench/RodScreen/RodMovePanel/RodDownButton", 5.5f, 13},
+        {"Canvas/Choose/GeneratorButton", "Generators/ACGeneratorBench/ACScreen/ACCoilPanel/ACAxleButton", 2,
+         20},
+        {"Canvas/Choose/GeneratorChoices/DCBenchButton", "", 10.5f, 25},
+    };
+    for (const Case& c : cases) {
+        if (*c.bench) Click(c.bench);
+        ASSERT_EQ(Counter(), c.first) << c.bench;
+        if (*c.act) Click(c.act);
+        Run(c.run);
+        ASSERT_NE(Counter(), c.first) << c.act << ": the walk did not move on";
+        Click("Canvas/TimeBar/ResetButton");
+        EXPECT_EQ(Counter(), c.first) << c.bench << ": reset left the hint of a later step";
+        Run(0.5f);
+    }
+    EXPECT_FALSE(DCGenerator::instance->isAxelRot);
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_EQ(Counter(), 25) << "a second reset in a row";
 }
 
 TEST_F(InductionLab, TheDCGeneratorsLateReportWaitsOnItsStep) {
@@ -321,14 +355,21 @@ TEST_F(InductionLab, TheCoilBenchsResetReportsItsToggles) {
     Click(std::string(kCoil) + "CoilOptionsPanel/CylinderButton");
     Click(std::string(kCoil) + "CoilPanel/CoilLockButton");
     framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(0);
-    Click("Canvas/TimeBar/ResetButton");
-    // 9, 8, 7 and 10 in this order: each lower report leaves the counter one above it.
+    // The bench's reset, as a bench selection runs it before its jump (the reset button then jumps
+    // to the bench's first step, below): 9, 8, 7 and 10 in this order, each lower report leaving the
+    // counter one above it.
+    UIManagerGenerator::instance->ResetScene();
+    world.Step();
     EXPECT_EQ(Counter(), 11);
     const auto& m = *MovementControllerMCkt::instance;
     EXPECT_FALSE(m.isMagnetLock || m.isObjectTowards);
     EXPECT_FALSE(SolenoidCoil::instance->isCylinderInsert);
     EXPECT_EQ(Text(std::string(kCoil) + "CoilOptionsPanel/CylinderButton"), "Insert Cylinder");
     EXPECT_TRUE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow"));
+    Click(std::string(kCoil) + "CoilOptionsPanel/CylinderButton");
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_EQ(Counter(), 0);
+    EXPECT_FALSE(SolenoidCoil::instance->isCylinderInsert);
 }
 
 TEST_F(InductionLab, TheRodsMovesByMagnetAndSpeed) {
@@ -509,6 +550,70 @@ TEST_F(InductionLab, EachMagnetNamesItsPolesToTheStudentWhicheverWayItIsTurned) 
             Click(c.turn);
             Run(1.5f);
         }
+    }
+}
+
+// Where a part is drawn in the world: the box round its meshes' points.
+engine::Bounds DrawnBounds(const GameObject* go) {
+    engine::Bounds b;
+    bool any = false;
+    for (auto* mf : go->GetComponentsInChildren<engine::MeshFilter>(true))
+        if (mf->sharedMesh)
+            for (const engine::Vector3& v : mf->sharedMesh->vertices) {
+                const engine::Vector3 w = mf->transform()->TransformPoint(v);
+                if (!any) b = engine::Bounds(w, {0, 0, 0});
+                b.Encapsulate(w);
+                any = true;
+            }
+    EXPECT_TRUE(any) << go->name << " draws nothing";
+    return b;
+}
+
+// How far apart two parts are drawn (0 where their boxes meet).
+float Gap(const std::string& a, const std::string& b) {
+    GameObject *ga = engine::testkit::AnyNamed(a), *gb = engine::testkit::AnyNamed(b);
+    if (!ga || !gb) {
+        ADD_FAILURE() << "no " << (ga ? b : a);
+        return 1e9f;
+    }
+    const engine::Bounds p = DrawnBounds(ga), q = DrawnBounds(gb);
+    auto apart = [](float lo1, float hi1, float lo2, float hi2) { return std::max({0.f, lo1 - hi2, lo2 - hi1}); };
+    const float dx = apart(p.min().x, p.max().x, q.min().x, q.max().x);
+    const float dy = apart(p.min().y, p.max().y, q.min().y, q.max().y);
+    const float dz = apart(p.min().z, p.max().z, q.min().z, q.max().z);
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// Each bench's circuit is closed in sight: every lead runs from its coil (a brush, on the
+// generators) to the galvanometer, also with the coil carried up to the held magnet.
+TEST_F(InductionLab, TheLeadsJoinEachCoilToItsGalvanometer) {
+    struct Case {
+        const char *bench, *from, *lead, *to;  // the bench's choice; the lead touches `from` and `to`
+    } cases[] = {
+        {"", "LeadLeft", "BaseLeadLeft", "GalvanometerCase"},
+        {"", "LeadRight", "BaseLeadRight", "GalvanometerCase"},
+        {"Canvas/Choose/GeneratorButton", "ACBrush1", "ACLead1", "ACGalvanometerCase"},
+        {"", "ACBrush2", "ACLead2", "ACGalvanometerCase"},
+        {"Canvas/Choose/GeneratorChoices/DCBenchButton", "DCBrush1", "DCLead1", "DCGalvanometerCase"},
+        {"", "DCBrush2", "DCLead2", "DCGalvanometerCase"},
+    };
+    auto joined = [&](const Case& c, const char* when) {
+        EXPECT_LT(Gap(c.from, c.lead), 0.01f) << c.lead << " apart from " << c.from << " " << when;
+        EXPECT_LT(Gap(c.lead, c.to), 0.01f) << c.lead << " apart from " << c.to << " " << when;
+    };
+    for (const Case& c : cases) {
+        if (*c.bench) Click(c.bench);
+        Run(0.5f);
+        joined(c, "at rest");
+    }
+    Click("Canvas/Choose/InductionButton");
+    Click("Canvas/Choose/InductionChoices/CoilBenchButton");
+    Click(std::string(kCoil) + "CoilPanel/CoilLockButton");
+    Click(std::string(kCoil) + "CoilPanel/CoilMoves/CoilSpeedFast");
+    Run(3);
+    ASSERT_LT(Any("Induction/CoilMagnetBench/Coil")->transform()->position().x, 0.f) << "the coil did not move";
+    for (const Case& c : cases) {
+        if (std::string(c.lead).rfind("Base", 0) == 0) joined(c, "with the coil near the magnet");
     }
 }
 

@@ -184,6 +184,29 @@ TEST_F(EyeLab, TheTabBarComesFromTheScenesTreeWithItsHints) {
     }
 }
 
+// The row of experiments closes once one is chosen, in free use and in the tour: left open, it
+// stood over the defect benches' view card and their rays.
+TEST_F(EyeLab, ChoosingAnExperimentClosesItsRow) {
+    struct Case {
+        std::string tab;
+        const char* experiment;
+    } cases[] = {{kWorking, "Eye"},
+                 {kWorking, "Image Formation"},
+                 {kDefects, "Myopia"},
+                 {kDefects, "Hypermetropia & Presbyopia"},
+                 {kDefects, "Myopia & Hypermetropia"}};
+    for (const Case& c : cases) {
+        const std::string& tab = c.tab;
+        const std::string row = "Canvas/TabBar/" + tab + "/subTab_" + tab;
+        Click("Canvas/TabBar/" + tab);
+        ASSERT_TRUE(Active(row)) << tab << ": its row did not open";
+        Click(row + "/" + c.experiment);
+        Run(1.5f);
+        EXPECT_FALSE(Active(row)) << c.experiment << ": its row is left open over the bench";
+        EXPECT_TRUE(Active("Controller/" + std::string(c.experiment))) << c.experiment;
+    }
+}
+
 TEST_F(EyeLab, TheSliderOpensTheEyeAndALabelOpensItsExplanation) {
     Open(kWorking, "Eye");
     ASSERT_TRUE(Active("LabelIcons/Label Cornea"));

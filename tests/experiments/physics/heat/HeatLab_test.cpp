@@ -4,6 +4,8 @@
 // question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
@@ -122,6 +127,88 @@ TEST_F(HeatLab, TheLaboratoryThermometerRisesToNinetyAndAsksForTheReading) {
         read = true;
     }
     EXPECT_TRUE(read) << "no 90 on the gauge's scale";
+}
+
+// Each radiation experiment ends on the board with what the student could not read off the bench
+// and the physics it shows: the black can warmer under the bulb, and, since a good absorber is a
+// good emitter, the black can's water cooling faster (never "releases it slowly").
+TEST_F(HeatLab, TheRadiationBoardGivesTheReadingAndTheRightPhysics) {
+    struct Case {
+        const char* experiment;
+        std::vector<const char*> presses;
+        const char *says, *never;
+    } cases[] = {
+        {"Experiment 1",
+         {"White_Can", "Black_Can", "Switch", "Laboratory_Thermometer_2"},
+         "reads 40 \u00b0C in the black can and 32 \u00b0C in the white",
+         "releases"},
+        {"Experiment 2",
+         {"White_Can", "Black_Can", "Laboratory_Thermometer_2"},
+         "black can cools faster",
+         "slowly"},
+    };
+    for (const Case& c : cases) {
+        Open("Transfer of Heat", "Radiation");
+        Press(std::string(
+                  "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/") +
+              c.experiment);
+        world.RunFor(1.2f);
+        for (const char* part : c.presses) {
+            ClickPart(part);
+            world.RunFor(1.5f);
+        }
+        world.RunFor(7.f);
+        const std::string board = engine::testkit::TextOfNamed("SoftBoard_Text");
+        EXPECT_NE(board.find(c.says), std::string::npos) << c.experiment << ": " << board;
+        EXPECT_EQ(board.find(c.never), std::string::npos) << c.experiment << ": " << board;
+    }
+}
+
+// The board's paragraph stands clear above the lamp's stand from the front: at the board's middle the
+// stand's rod and clamp crossed the radiation experiment's lines.
+TEST_F(HeatLab, TheBoardsWordsStandAboveTheLampsStand) {
+    Open("Transfer of Heat", "Radiation");
+    Press("Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/Experiment 1");
+    world.RunFor(1.5f);
+    GameObject *board = GameObject::Find("SoftBoard_Text"), *rod = engine::testkit::AnyNamed("LampStandRod");
+    ASSERT_TRUE(board && rod);
+    engine::Vector3 top{0, -1e9f, 0};  // the rod's highest drawn point
+    for (auto* mf : rod->GetComponentsInChildren<engine::MeshFilter>(true))
+        if (mf->sharedMesh)
+            for (const engine::Vector3& v : mf->sharedMesh->vertices) {
+                const engine::Vector3 w = mf->transform()->TransformPoint(v);
+                if (w.y > top.y) top = w;
+            }
+    ASSERT_GT(top.y, 0.f) << "the stand's rod draws nothing";
+    engine::Camera* eye = engine::Camera::main();
+    const float toSmallScreen = 768.f / static_cast<float>(engine::Screen::height());
+    const float above =
+        (eye->WorldToScreenPoint(board->transform()->position()).y - eye->WorldToScreenPoint(top).y) *
+        toSmallScreen;
+    EXPECT_GE(above, 10.f) << "the board's middle line is " << above << " px above the stand's top";
+}
+
+// The question's answer field stands apart from its panel, so that the student sees where to type
+// (white on the white panel it could not be told from it).
+TEST_F(HeatLab, TheQuestionsAnswerFieldShowsOnItsPanel) {
+    Open("Measuring Heat", "Laboratory Thermometer");
+    ClickPart("Nob_Lab");
+    world.RunFor(3.f);
+    ClickPart("Nob_Lab");
+    ASSERT_TRUE(world.RunUntil([] { return Shown("UICanvas/TemperatureQuiz"); }, 5))
+        << "put out early, no question";
+    ASSERT_TRUE(Shown("UICanvas/TemperatureQuiz/AnswerInput"));
+    auto tint = [](const std::string& path) {
+        return engine::testkit::Any(path)->GetComponent<engine::Image>()->color;
+    };
+    auto luminance = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const float field = luminance(tint("UICanvas/TemperatureQuiz/AnswerInput"));
+    const float panel = luminance(tint("UICanvas/TemperatureQuiz"));
+    const float ratio = (std::max(field, panel) + 0.05f) / (std::min(field, panel) + 0.05f);
+    EXPECT_GE(ratio, 1.2f) << "the answer field is lost on its panel";
 }
 
 // The clinical question is judged to a tenth of a degree: its gauge, while the mercury rises, is

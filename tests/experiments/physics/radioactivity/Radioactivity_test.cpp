@@ -4,6 +4,7 @@
 // camera after a zoom in free use, and the guided tour's key, start and order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -167,6 +168,31 @@ TEST_F(RadioactivityBench, AlphaAndBetaBendOppositeWaysAndTheMagnetTurnsThemTheO
         EXPECT_GT(Obj(std::string(c.particle) + "/Body")->transform()->position().x, 0.4f) << "at the screen";
         EXPECT_FALSE(Usable("Canvas/StartDecayButton")) << "one decay a choice";
     }
+}
+
+// The magnet turns the rays the way its poles say: seen from the front, the force on a positive
+// charge is qv x B (the ray going right, the field from the N pole to the S pole), so alpha lands on
+// that side of the straight way and beta on the other.
+TEST_F(RadioactivityBench, TheMagnetsPolesTurnAlphaTheWayTheForceOnAPositiveChargeGoes) {
+    Click("Canvas/FieldPanel/MagneticFieldButton");
+    engine::GameObject *north = engine::testkit::AnyNamed("PoleN"),
+                       *south = engine::testkit::AnyNamed("PoleS");
+    ASSERT_TRUE(north && south);
+    const engine::Transform* eye = engine::Camera::main()->transform();
+    // The student's frame: right, up and towards the student (right-handed).
+    const engine::Vector3 right = eye->right(), up = eye->up(), toward = eye->forward() * -1.f;
+    auto seen = [&](engine::Vector3 v) {
+        return engine::Vector3{engine::Vector3::Dot(v, right), engine::Vector3::Dot(v, up),
+                               engine::Vector3::Dot(v, toward)};
+    };
+    const engine::Vector3 field = seen(south->transform()->position() - north->transform()->position());
+    const engine::Vector3 going = seen({1, 0, 0});  // from the lead block to the screen
+    const float push = engine::Vector3::Cross(going, field).y;
+    ASSERT_GT(std::abs(push), 1e-3f) << "the field does not cross the rays";
+    AnswerAndPick("234", "90", "TileTh");
+    Click("Canvas/StartDecayButton");
+    Run(2.5f);
+    EXPECT_GT(EndHeight("Alpha1") * push, 0.f) << "alpha bends against the force on a positive charge";
 }
 
 // The field on is the one marked, from the bench as it opens (the electric field) through each
