@@ -472,7 +472,8 @@ TEST_F(ReflectionLab, TheEchosTourHintsLeaveTheBoyAndHisRingInSight) {
 }
 
 // With the pointer resting on the boy, the hint to click him stands clear of him (seen from the top,
-// of the ring he is clicked by): under the middle of the screen it once covered him.
+// of the ring he is clicked by), zoomed out or half-way in: under the middle of the screen it once
+// covered him, and low down it covered the ring zoomed in.
 TEST_F(ReflectionLab, TheShoutHintLeavesTheBoyItIsAboutInSight) {
     DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
     Run(1.5f);
@@ -489,18 +490,25 @@ TEST_F(ReflectionLab, TheShoutHintLeavesTheBoyItIsAboutInSight) {
             Click(c.viewButton);
             Run(1.5f);
         }
-        on_screen::AtBothSizes(
-            [&] {
-                const engine::Rect at = on_screen::Drawn(c.part);
-                engine::HeadlessInput::MoveMouse({at.x + at.width / 2, at.y + at.height / 2});
-                Run(0.2f);
-                ASSERT_TRUE(Shown(c.hint)) << "the pointer rests on the boy";
-                EXPECT_FALSE(on_screen::Laid(c.hint).Overlaps(on_screen::Drawn(c.part)))
-                    << c.hint << " covers " << c.part;
-                engine::HeadlessInput::MoveMouse({1, 1});
-                Run(0.2f);
-            },
-            [&] { Run(0.2f); });
+        auto* zoom = Obj("Canvas/ZoomPanel/ZoomSlider")->GetComponent<engine::Slider>();
+        // Zoomed further in than half-way the boy goes out of sight at the bottom.
+        for (float z : {(zoom->minValue + zoom->maxValue) / 2, zoom->maxValue}) {
+            SCOPED_TRACE(z);
+            zoom->set_value(z);
+            Run(1.5f);
+            on_screen::AtBothSizes(
+                [&] {
+                    const engine::Rect at = on_screen::Drawn(c.part);
+                    engine::HeadlessInput::MoveMouse({at.x + at.width / 2, at.y + at.height / 2});
+                    Run(0.2f);
+                    ASSERT_TRUE(Shown(c.hint)) << "the pointer rests on the boy";
+                    EXPECT_FALSE(on_screen::Laid(c.hint).Overlaps(on_screen::Drawn(c.part)))
+                        << c.hint << " covers " << c.part;
+                    engine::HeadlessInput::MoveMouse({1, 1});
+                    Run(0.2f);
+                },
+                [&] { Run(0.2f); });
+        }
     }
 }
 
