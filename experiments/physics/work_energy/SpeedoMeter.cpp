@@ -26,7 +26,7 @@ void SpeedoMeter::Start() {
         }
 }
 
-void SpeedoMeter::Update() {
+void SpeedoMeter::LateUpdate() {
     CarController* car = CarController::instance.get();
     HighwayController* road = HighwayController::instance.get();
     float norm = road ? road->norm : 0.f;
