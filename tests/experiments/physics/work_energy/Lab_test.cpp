@@ -359,6 +359,37 @@ TEST_F(WholeLab, TheChosenCarRunsUpToTheSpeedShownAndItsDialReadsIt) {
     }
 }
 
+// A car chosen in the middle of a run starts a fresh one the student can answer: the last run's
+// verdict, its red field, its "Brakes applied" and the locked Submit once stayed until Reset.
+TEST_F(WholeLab, ACarChosenMidRunCanBeAnsweredAfresh) {
+    LabRandom::Seed(4);
+    Start("Skidding of car");
+    auto* h = HighwayController::instance.get();
+    const engine::Color blank =
+        Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->colors.normalColor;
+    Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S - 100));  // too short: it would overshoot
+    Click(kCarUi + "SubmitButton");
+    CarController* first = CarController::instance.get();
+    ASSERT_TRUE(first->Submit);
+    ASSERT_TRUE(world.RunUntil([&] { return first->braked; }, 120, 1.f / 30.f));
+    world.RunFor(0.5f, 1.f / 30.f);
+    ASSERT_TRUE(first->breakappliedindication && first->breakappliedindication->activeSelf());
+    Click(kCarUi + "CarButtons/Car1Button");
+    world.Step();
+    EXPECT_FALSE(first->breakappliedindication->activeSelf())
+        << "Brakes applied, on a car standing at the start";
+    for (auto& verdict : h->WrongeWriteTextsandImages) EXPECT_FALSE(verdict && verdict->activeSelf());
+    EXPECT_EQ(Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->colors.normalColor, blank);
+    ASSERT_TRUE(Obj(kCarUi + "SubmitButton")->GetComponent<engine::Button>()->interactable);
+    // The new car's right answer runs it to the line.
+    Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->set_text("");
+    Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S));
+    Click(kCarUi + "SubmitButton");
+    ASSERT_NE(CarController::instance.get(), first);
+    EXPECT_TRUE(world.RunUntil([&] { return CarController::instance->isStop; }, 200, 1.f / 30.f));
+    EXPECT_NEAR(CarController::instance->transform()->localPosition.z, h->stopLineZ, 0.01f);
+}
+
 TEST_F(WholeLab, ScriptedRunsSeedTheDrawsByName) {
     GameObject::Find("Controller")->SendMessage("SeedRandom", engine::Arg(std::string("5")));
     Start("Skidding of car");
