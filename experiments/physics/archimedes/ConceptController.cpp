@@ -382,11 +382,14 @@ void ConceptController::SetReadouts() {
             "Reading on the weighing scale : " + std::to_string(RoundHalfEven(readingweight));
 }
 
+// Each conclusion carries its heading: with none the panel's heading bar stood over it empty.
 void ConceptController::Conclution() {
-    if (InferencePanelSetText::instance) InferencePanelSetText::instance->ShowInference("", kConclusion, 0);
+    if (InferencePanelSetText::instance)
+        InferencePanelSetText::instance->ShowInference("Archimedes' principle", kConclusion, 0);
 }
 void ConceptController::Conclution1() {
-    if (InferencePanelSetText::instance) InferencePanelSetText::instance->ShowInference("", kConclusion1, 0);
+    if (InferencePanelSetText::instance)
+        InferencePanelSetText::instance->ShowInference("Why things float", kConclusion1, 0);
 }
 
 void InteractionOnobjects::OnMouseDown() {

@@ -204,11 +204,14 @@ engine::Routine PlaygroundController::DelyQusestionoff(engine::Ref<GameObject> p
     }
 }
 
+// Each conclusion carries its heading: with none the panel's heading bar stood over it empty.
 void PlaygroundController::Conclution() {
-    if (InferencePanelSetText::instance) InferencePanelSetText::instance->ShowInference("", kFloats, 0);
+    if (InferencePanelSetText::instance)
+        InferencePanelSetText::instance->ShowInference("The ship floats", kFloats, 0);
 }
 void PlaygroundController::Conclution1() {
-    if (InferencePanelSetText::instance) InferencePanelSetText::instance->ShowInference("", kSinks, 0);
+    if (InferencePanelSetText::instance)
+        InferencePanelSetText::instance->ShowInference("The ship sinks", kSinks, 0);
 }
 
 void PlaygroundController::LowerShip() {

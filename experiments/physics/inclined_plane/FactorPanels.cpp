@@ -208,6 +208,9 @@ void FactorController::FirstHint() {
 void FactorController::LockTourControls() {
     Lock(LoadBtn, false);
     Lock(UnloadBtn, false);
+    // The tour never asks for the gravity chooser: left open, a press ahead of the hints changed
+    // the bench under the tour's feet.
+    Lock(GravityBtn, false);
 }
 
 void FactorController::HideExtraPopUps() { kit::Show(GravityPanel, false); }

@@ -70,6 +70,7 @@ class FactorPanel : public engine::Behaviour {
 class FactorController : public Lab::Thin<FactorController, FactorPanel, "FactorController"> {
   public:
     engine::Ref<engine::Button> LoadBtn, UnloadBtn;
+    engine::Ref<engine::Button> GravityBtn;  // the bar's button that opens the gravity chooser
     engine::Ref<engine::GameObject> GravityPanel;
     std::vector<engine::Ref<engine::Button>> GravityButtons;
 

@@ -127,6 +127,7 @@ QUILLET_REGISTER(InclinedPlaneModule) {
         .Field("CamSliderContainer", &FactorController::CamSliderContainer)
         .Field("LoadBtn", &FactorController::LoadBtn)
         .Field("UnloadBtn", &FactorController::UnloadBtn)
+        .Field("GravityBtn", &FactorController::GravityBtn)
         .Field("GravityPanel", &FactorController::GravityPanel)
         .Field("GravityButtons", &FactorController::GravityButtons)
         .Method("ToggleSlider", &FactorController::ToggleSlider)

@@ -194,6 +194,12 @@ void CharacterYelling::OnMouseDown() { Shout(); }
 void TopViewPress::OnMouseDown() {
     if (auto* c = CharacterYelling::instance.get()) c->Shout();
 }
+void TopViewPress::OnMouseEnter() {
+    if (auto* c = CharacterYelling::instance.get()) c->OnMouseEnter();
+}
+void TopViewPress::OnMouseExit() {
+    if (auto* c = CharacterYelling::instance.get()) c->OnMouseExit();
+}
 
 void CharacterYelling::OnMouseEnter() {
     auto* views = CameraSwitchReflectionSound::instance.get();

@@ -140,6 +140,10 @@ class CharacterYelling : public Lab::Thin<CharacterYelling, engine::Behaviour, "
 class TopViewPress : public Lab::Thin<TopViewPress, engine::Behaviour, "TopViewPress"> {
   public:
     void OnMouseDown() override;
+    // The ring lies over the boy seen from the top and takes the pointer from him: resting on it
+    // shows his hint, which otherwise never showed in the top view.
+    void OnMouseEnter() override;
+    void OnMouseExit() override;
 };
 
 }  // namespace ReflectionOfSound

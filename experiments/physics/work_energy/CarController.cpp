@@ -50,7 +50,12 @@ void CarController::FixedUpdate() {
             doonce = true;
             pitchforstart += 0.1f;
         }
-        SetTorque(CurrentSpeed < TopSpeed && !braked ? maxTorque : 0.f);
+        // The top speed is U in the lab's metres per second (the road counts metresPerUnit to a
+        // scene unit), which the wheels' km/h of scene units never measured: the car ran up to a
+        // third of U or less, and the run-up took minutes.
+        const HighwayController* road = HighwayController::instance.get();
+        const float labSpeed = rb && road ? rb->speed() * road->metresPerUnit : CurrentSpeed;
+        SetTorque(labSpeed < TopSpeed && !braked ? maxTorque : 0.f);
     }
 }
 

@@ -209,7 +209,9 @@ void HighwayController::HideandShowCar() {
         if (CarController::instance) {
             CarController::instance->braked = false;
             CarController::instance->Submit = false;
+            if (auto& brakes = CarController::instance->breakappliedindication) brakes->SetActive(false);
         }
+        OpenTheAnswerAgain();
         targettt = Mycars[c];
         object1 = Mycars[c];
         Show(Mycars[c], true);
@@ -259,6 +261,12 @@ void HighwayController::Submit() {
     for (auto& b : submitandHint) Clickable(b, false);
     isRightAns = check == AnswerCheck::Right;
     engine::Color colour = isRightAns ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1);
+    if (EnterCorrectAns && !fieldColoured_) {
+        fieldNormal_ = EnterCorrectAns->colors.normalColor;
+        fieldHighlighted_ = EnterCorrectAns->colors.highlightedColor;
+        fieldDisabled_ = EnterCorrectAns->colors.disabledColor;
+        fieldColoured_ = true;
+    }
     if (EnterCorrectAns) {
         EnterCorrectAns->colors.normalColor = colour;
         EnterCorrectAns->colors.highlightedColor = colour;
@@ -266,6 +274,20 @@ void HighwayController::Submit() {
     }
     for (size_t k = 0; k < WrongeWriteTextsandImages.size(); ++k)
         Show(WrongeWriteTextsandImages[k], isRightAns ? k >= 2 : k < 2);
+}
+
+// A car chosen after a submission is a fresh run, which the student must be able to answer: the
+// verdict, its colour and the locked Submit of the last run once stayed, and only Reset freed them.
+void HighwayController::OpenTheAnswerAgain() {
+    if (TourOn()) return;  // the tour's own card leads on from the car to the answer
+    for (auto& b : submitandHint) Clickable(b, true);
+    for (auto& o : WrongeWriteTextsandImages) Show(o, false);
+    if (EnterCorrectAns && fieldColoured_) {
+        EnterCorrectAns->colors.normalColor = fieldNormal_;
+        EnterCorrectAns->colors.highlightedColor = fieldHighlighted_;
+        EnterCorrectAns->colors.disabledColor = fieldDisabled_;
+        fieldColoured_ = false;
+    }
 }
 
 engine::Routine HighwayController::on() {

@@ -132,7 +132,11 @@ class HighwayController : public Lab::Thin<HighwayController, engine::Behaviour,
   private:
     void GraphToggle(int k);
     void SetLabel(const std::string& text);
+    void OpenTheAnswerAgain();
     engine::Coroutine stopping_;
+    // The answer field's colours before a verdict coloured it.
+    engine::Color fieldNormal_{1, 1, 1, 1}, fieldHighlighted_{1, 1, 1, 1}, fieldDisabled_{1, 1, 1, 1};
+    bool fieldColoured_ = false;
 };
 
 }  // namespace Work_Power_And_Energy

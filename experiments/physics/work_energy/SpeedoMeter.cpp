@@ -26,13 +26,17 @@ void SpeedoMeter::Start() {
         }
 }
 
-void SpeedoMeter::Update() {
+void SpeedoMeter::LateUpdate() {
     CarController* car = CarController::instance.get();
-    // A stopped car is held in place each frame while the physics step still nudges its body; the
-    // dial shows it at rest, not the nudge.
-    bool held = car && car->isStop && target && target->gameObject() == car->gameObject();
     HighwayController* road = HighwayController::instance.get();
     float norm = road ? road->norm : 0.f;
+    // The dial follows the chosen car (the scene's target is the first car only) and reads its
+    // speed in the lab's metres, as the speed beside it is given.
+    engine::Rigidbody* body = road && road->target ? road->target.get() : target.get();
+    const float metres = road ? road->metresPerUnit : 1.f;
+    // A stopped car is held in place each frame while the physics step still nudges its body; the
+    // dial shows it at rest, not the nudge.
+    bool held = car && car->isStop && body && body->gameObject() == car->gameObject();
     // The dial reads the lab's speed in the lab's unit: while the car brakes over the stopping
     // distance it slows as v = U sqrt(1 - s / S) (even braking), whatever the stand-in body's own
     // velocity (the car is carried along the road, not driven by its wheels there).
@@ -41,7 +45,7 @@ void SpeedoMeter::Update() {
     else if (road && norm > 0)
         speed = road->U * std::sqrt(std::max(0.f, 1.f - norm));
     else
-        speed = target ? target->speed() : 0.f;
+        speed = body ? body->speed() * metres : 0.f;
     if (car && car->braked && speed < 1.4f && !doonce) {  // below 5 km/h the engine's sound stops
         doonce = true;
         kit::SetFloatField(car->audioSource.get(), "volume", 0);

@@ -22,7 +22,9 @@ class SpeedoMeter : public Lab::Thin<SpeedoMeter, engine::Behaviour, "SpeedoMete
     bool doonce = false;
 
     void Start() override;
-    void Update() override;
+    // Read after the frame's routines have moved the car, so the dial shows where it is, not where
+    // it was a frame ago (near the line, where the speed falls fastest, that was 2 m/s off).
+    void LateUpdate() override;
 };
 
 }  // namespace Work_Power_And_Energy

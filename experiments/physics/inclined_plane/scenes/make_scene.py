@@ -285,7 +285,8 @@ def factor_controller(bench, cls, sc, arrow_, values, **fields):
 
 FC = NS + "FactorController"
 factor_controller(concept, FC, cs, force_arrow, values, LoadBtn=R(cs["load"], "Button"),
-                  UnloadBtn=R(cs["unload"], "Button"), GravityPanel=R(cs["gravity_panel"]),
+                  UnloadBtn=R(cs["unload"], "Button"), GravityBtn=R(cs["gravity_btn"], "Button"),
+                  GravityPanel=R(cs["gravity_panel"]),
                   GravityButtons=[R(b, "Button") for b in cs["gravity_buttons"]])
 bind(cs["load"], call(concept, CB, "LoadToggle", 1), call(concept, FC, "LoadScene"))
 bind(cs["unload"], call(concept, CB, "LoadToggle", 0), call(concept, FC, "UnloadScene"))

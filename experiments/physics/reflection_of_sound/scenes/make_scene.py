@@ -213,9 +213,11 @@ echo_panel = ui.panel("EchoPanel", [
     stopwatch] + rows, where=((30, -140), (460, 700), ui.TL, ui.TL))
 ray_message = ui.notice("RayMessage", "Press Top to watch the sound go out to the mountains and come back.",
                         ((0, 110), (760, 60), ui.B, ui.B), size=22, color=ui.YELLOW, active=False)
-shout_front = ui.notice("ShoutHintFront", "Click the boy to make him shout.", ((0, -160), (520, 56), ui.C, ui.C),
+# The hover hints stand in the sky under the activity buttons: under the middle of the screen they
+# covered the boy the pointer rested on, and low down the ring, at any zoom.
+shout_front = ui.notice("ShoutHintFront", "Click the boy to make him shout.", ((0, -90), (520, 56), ui.T, ui.T),
                         color=ui.YELLOW, active=False)
-shout_top = ui.notice("ShoutHintTop", "Click the yellow ring to make the boy shout.", ((0, -160), (560, 56), ui.C, ui.C),
+shout_top = ui.notice("ShoutHintTop", "Click the yellow ring to make the boy shout.", ((0, -90), (560, 56), ui.T, ui.T),
                       color=ui.YELLOW, active=False)
 echo_ui = ui.group("EchoUI", [echo_panel, ray_message, shout_front, shout_top])
 

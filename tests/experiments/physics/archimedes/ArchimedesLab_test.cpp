@@ -124,6 +124,31 @@ TEST_F(ArchimedesLab, TheIronBallInWaterStepByStep) {
     EXPECT_NEAR((surface - b.min().y) / b.size().y, 0.2f, 0.03f);
 }
 
+// Each conclusion the student opens stands under its own heading: the panel's heading bar once
+// stood over it empty.
+TEST_F(ArchimedesLab, EachConclusionHasItsHeading) {
+    ConceptController* c = Concept();
+    ASSERT_NE(c, nullptr);
+    Click("ConceptCanvas/LiquidPanel/Liquid1");
+    Press("Iron-ball");
+    world.RunFor(3.5f);
+    Drag(kHandle, 96);
+    world.RunFor(10);
+    struct Case {
+        const char* button;
+        const char* heading;
+        const char* message;  // a piece of it
+    } cases[] = {{"ConceptCanvas/Conclusions/ConclusionButton", "Archimedes' principle", "buoyant force"},
+                 {"ConceptCanvas/Conclusions/FloatButton", "Why things float", "float"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.button);
+        Click(k.button);
+        world.RunFor(1);
+        EXPECT_EQ(TextOf("InferencePanel/Heading"), k.heading);
+        EXPECT_NE(TextOf("InferencePanel/Message").find(k.message), std::string::npos);
+    }
+}
+
 TEST_F(ArchimedesLab, TheSliderMovesOneStepForwardAtATime) {
     ConceptController* c = Concept();
     ASSERT_NE(c, nullptr);
@@ -260,6 +285,7 @@ TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
     Click("Q4/Q4Submit");
     world.RunFor(0.5f);
     EXPECT_NE(TextOf("InferencePanel/Message").find("so the ship sinks"), std::string::npos);
+    EXPECT_EQ(TextOf("InferencePanel/Heading"), "The ship sinks");
 }
 
 // Fully loaded, the ship goes down in sea water as plainly as the conclusion says (its 7.27 only

@@ -357,6 +357,38 @@ TEST_F(InclinedPlaneLab, TheConceptBenchOpensWithAFirstHint) {
     EXPECT_FALSE(engine::testkit::Shown(hint));
 }
 
+// In the tour the concept's controls open one at a time as the hints ask for them; the gravity
+// chooser, which the tour never asks for, stays locked (it once stood open all along, so a press
+// ahead of the hints changed the bench under the tour).
+TEST_F(InclinedPlaneLab, TheTourOpensOneConceptControlAtATimeAndLeavesGravityLocked) {
+    auto click = [&](const std::string& path) {
+        engine::testkit::Click(world, path);
+        world.RunFor(1.2f);
+    };
+    click("Canvas/TourButton");
+    for (const char* camera : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                               "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                               "Canvas/camOrbitClickI/OrbitHintButton",
+                               "Canvas/TabBar/Concept/TabHint/TabHintActions/TabHintStart"})
+        click(camera);
+    const std::string side = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/SidePanel/";
+    const std::string steps[] = {side + "UnloadButton",    side + "LoadButton", kBar + "HeightButton",
+                                 kBar + "LengthButton",    kBar + "MassButton", kBar + "MuStaticButton",
+                                 side + "ComponentsButton"};
+    auto interactable = [](const std::string& path) {
+        GameObject* go = engine::testkit::Obj(path);
+        return go && go->GetComponent<engine::Button>() && go->GetComponent<engine::Button>()->interactable;
+    };
+    for (const std::string& step : steps) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(interactable(step)) << "the control the tour asks for";
+        EXPECT_FALSE(interactable(kBar + "GravityButton"));
+        for (const std::string& other : steps)
+            if (other != step) EXPECT_FALSE(interactable(other)) << other << " open ahead of its hint";
+        click(step);
+    }
+}
+
 TEST_F(InclinedPlaneLab, ReleasingALockedForceSliderAppliesNothing) {
     ConceptController* c = OpenConcept();
     auto* drag = c->ForceSlider->GetComponent<SliderDragDetection>();

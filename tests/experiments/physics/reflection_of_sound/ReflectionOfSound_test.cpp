@@ -16,6 +16,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioReverbZone.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -468,6 +469,47 @@ TEST_F(ReflectionLab, TheEchosTourHintsLeaveTheBoyAndHisRingInSight) {
     Run(1.2f);
     Click("Canvas/SlowButton");
     clear("ClickCharacterHint", "EchoSet/TopViewPressRing");
+}
+
+// With the pointer resting on the boy, the hint to click him stands clear of him (seen from the top,
+// of the ring he is clicked by), zoomed out or half-way in: under the middle of the screen it once
+// covered him, and low down it covered the ring zoomed in.
+TEST_F(ReflectionLab, TheShoutHintLeavesTheBoyItIsAboutInSight) {
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
+    Run(1.5f);
+    struct Case {
+        const char* viewButton;  // empty: the front view the echo opens on
+        const char* hint;
+        const char* part;
+    } cases[] = {
+        {"", "Canvas/EchoUI/ShoutHintFront", "EchoSet/Boy"},
+        {"Canvas/CameraButtons/TopViewButton", "Canvas/EchoUI/ShoutHintTop", "EchoSet/TopViewPressRing"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        if (*c.viewButton) {
+            Click(c.viewButton);
+            Run(1.5f);
+        }
+        auto* zoom = Obj("Canvas/ZoomPanel/ZoomSlider")->GetComponent<engine::Slider>();
+        // Zoomed further in than half-way the boy goes out of sight at the bottom.
+        for (float z : {(zoom->minValue + zoom->maxValue) / 2, zoom->maxValue}) {
+            SCOPED_TRACE(z);
+            zoom->set_value(z);
+            Run(1.5f);
+            on_screen::AtBothSizes(
+                [&] {
+                    const engine::Rect at = on_screen::Drawn(c.part);
+                    engine::HeadlessInput::MoveMouse({at.x + at.width / 2, at.y + at.height / 2});
+                    Run(0.2f);
+                    ASSERT_TRUE(Shown(c.hint)) << "the pointer rests on the boy";
+                    EXPECT_FALSE(on_screen::Laid(c.hint).Overlaps(on_screen::Drawn(c.part)))
+                        << c.hint << " covers " << c.part;
+                    engine::HeadlessInput::MoveMouse({1, 1});
+                    Run(0.2f);
+                },
+                [&] { Run(0.2f); });
+        }
+    }
 }
 
 TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {

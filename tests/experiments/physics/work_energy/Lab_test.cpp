@@ -330,6 +330,66 @@ TEST_F(WholeLab, TheQuizEndsOnlyAfterItsFourthQuestion) {
 }  // namespace
 
 namespace {
+// After Submit the chosen car runs up to the speed U the screen gives, in the lab's metres (the
+// road counts 3 m to a scene unit), and its dial reads that speed: the wheels' km/h of scene units
+// once held the car at a third of U or less, and the dial watched the first car whichever was chosen.
+TEST_F(WholeLab, TheChosenCarRunsUpToTheSpeedShownAndItsDialReadsIt) {
+    struct Case {
+        unsigned seed;
+        const char* carButton;  // empty: the car the experiment opens on
+    };
+    const Case cases[] = {{11, ""}, {4, "CarButtons/Car2Button"}, {5, "CarButtons/Car1Button"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seed) + " " + c.carButton);
+        LabRandom::Seed(c.seed);
+        Start("Quiz");
+        Start("Skidding of car");
+        if (*c.carButton) Click(kCarUi + c.carButton);
+        auto* h = HighwayController::instance.get();
+        Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S));
+        Click(kCarUi + "SubmitButton");
+        // 25 s brings the fastest car up to speed, and even it is still short of its brake point.
+        world.RunFor(25, 1.f / 30.f);
+        ASSERT_EQ(h->norm, 0) << "braking already";
+        const float before = h->DisBetCarAndlag;
+        world.RunFor(1, 1.f / 30.f);
+        EXPECT_NEAR(before - h->DisBetCarAndlag, h->U, 0.05f * h->U) << "metres in a second, U " << h->U;
+        const std::string dial = TextOf(kCarUi + "Speedometer/SpeedoLabel");
+        EXPECT_NEAR(std::stof(dial), h->U, 1) << dial;
+    }
+}
+
+// A car chosen in the middle of a run starts a fresh one the student can answer: the last run's
+// verdict, its red field, its "Brakes applied" and the locked Submit once stayed until Reset.
+TEST_F(WholeLab, ACarChosenMidRunCanBeAnsweredAfresh) {
+    LabRandom::Seed(4);
+    Start("Skidding of car");
+    auto* h = HighwayController::instance.get();
+    const engine::Color blank =
+        Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->colors.normalColor;
+    Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S - 100));  // too short: it would overshoot
+    Click(kCarUi + "SubmitButton");
+    CarController* first = CarController::instance.get();
+    ASSERT_TRUE(first->Submit);
+    ASSERT_TRUE(world.RunUntil([&] { return first->braked; }, 120, 1.f / 30.f));
+    world.RunFor(0.5f, 1.f / 30.f);
+    ASSERT_TRUE(first->breakappliedindication && first->breakappliedindication->activeSelf());
+    Click(kCarUi + "CarButtons/Car1Button");
+    world.Step();
+    EXPECT_FALSE(first->breakappliedindication->activeSelf())
+        << "Brakes applied, on a car standing at the start";
+    for (auto& verdict : h->WrongeWriteTextsandImages) EXPECT_FALSE(verdict && verdict->activeSelf());
+    EXPECT_EQ(Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->colors.normalColor, blank);
+    ASSERT_TRUE(Obj(kCarUi + "SubmitButton")->GetComponent<engine::Button>()->interactable);
+    // The new car's right answer runs it to the line.
+    Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->set_text("");
+    Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S));
+    Click(kCarUi + "SubmitButton");
+    ASSERT_NE(CarController::instance.get(), first);
+    EXPECT_TRUE(world.RunUntil([&] { return CarController::instance->isStop; }, 200, 1.f / 30.f));
+    EXPECT_NEAR(CarController::instance->transform()->localPosition.z, h->stopLineZ, 0.01f);
+}
+
 TEST_F(WholeLab, ScriptedRunsSeedTheDrawsByName) {
     GameObject::Find("Controller")->SendMessage("SeedRandom", engine::Arg(std::string("5")));
     Start("Skidding of car");
