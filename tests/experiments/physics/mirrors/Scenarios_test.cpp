@@ -575,6 +575,30 @@ TEST_F(MirrorsScenarios, OutOfOrderTheHintAsksForWhatIsStillToDoInTheScenarioSho
     });
 }
 
+// Each reflector's words stand clear of the person in the road and of the head light, as the camera
+// shows them when the light falls, on the laptop's screen and on the large one.
+TEST_F(MirrorsScenarios, TheHeadLightsWordsStandClearOfThePersonAndTheLight) {
+    Scenario("Head_Light");
+    for (const char* kind : {"Plane", "Convex", "Concave"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) != "Plane")
+            Click(std::string("Canvas/ScenarioControls/Scenario_Mirror_Panel/") + kind + "Button");
+        ASSERT_TRUE(SequenceEnds());
+        const std::string cone = std::string("HeadLight/") + kind + "Cone/ConeWords";
+        ASSERT_TRUE(Shown(cone));
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect words =
+                    on_screen::WordOnScreen(*Any(cone)->GetComponent<engine::TextMesh>()).box;
+                for (const char* part : {"HeadLight/Person", "HeadLight/Motorbike"})
+                    EXPECT_FALSE(words.Overlaps(on_screen::Drawn(part))) << part;
+                EXPECT_GE(words.x, 0);
+                EXPECT_LE(words.x + words.width, float(engine::Screen::width()));
+            },
+            [&] { world.Step(); });
+    }
+}
+
 TEST_F(MirrorsScenarios, EachScenarioShowsOnlyTheButtonsItUsesAndLightsItsOwn) {
     const std::string controls = "Canvas/ScenarioControls/";
     struct Case {
