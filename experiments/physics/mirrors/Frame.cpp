@@ -433,6 +433,10 @@ void UIEventHandler::LoadScene(int index) {
     if (step >= 0)
         if (auto* help = framework::ContextualHelpSystem::instance.get())
             help->OnClick_ResetButton_SaveStatusBeforeReset(step, false);
+    // A scenario opened before the ones ahead of it are done brings the hint to its own first step,
+    // so that it never asks for the girl's place over the head light; only forward, as the deeds go.
+    const int counter = kit::GuidanceCounter();
+    if (index > 0 && step >= 0 && counter >= 0 && counter < step) kit::JumpToStep(step);
     if (UIManager::instance) UIManager::instance->UpdateActivityButtons();
 }
 

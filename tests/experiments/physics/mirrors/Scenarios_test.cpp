@@ -575,6 +575,34 @@ TEST_F(MirrorsScenarios, OutOfOrderTheHintAsksForWhatIsStillToDoInTheScenarioSho
     });
 }
 
+// A scenario opened while the steps before it are still to do brings the hint to its own first
+// step: the hint never asks for the girl's place over the head light or the rear mirror.
+TEST_F(MirrorsScenarios, AScenarioOpenedAheadOfTheHintsBringsTheHintToItsOwnSteps) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    struct Case {
+        int counter;        // where the guidance stands
+        const char* root;   // the scenario opened ("" : Daily life alone)
+        const char* asked;  // what the hint then asks for
+    } cases[] = {{5, "Head_Light", "Choose the head light"},
+                 {5, "Rear_Mirror", "move the car behind to Position 2"},
+                 {8, "Rear_Mirror", "move the car behind to Position 2"},
+                 {1, "", "Move the girl to Position 2"},
+                 // Behind the guidance a scenario leaves it where it is.
+                 {11, "Dressing_Table", "Open Rear mirror"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " from step " + std::to_string(c.counter));
+        Click("Canvas/LabBenchButton");
+        world.RunFor(0.3f);
+        kit::JumpToStep(c.counter);
+        Click("Canvas/DailyLifeButton");
+        world.RunFor(0.3f);
+        if (*c.root) Click(std::string("Canvas/ScenarioControls/Scene_Button_Panel/") + c.root);
+        EXPECT_TRUE(world.RunUntil([&] { return TextOf(Any(hint)).find(c.asked) != std::string::npos; }, 2))
+            << "the hint says \"" << TextOf(Any(hint)) << "\"";
+        world.RunFor(6.f);  // the head light's sequence plays out
+    }
+}
+
 // Each reflector's words stand clear of the person in the road and of the head light, as the camera
 // shows them when the light falls, on the laptop's screen and on the large one.
 TEST_F(MirrorsScenarios, TheHeadLightsWordsStandClearOfThePersonAndTheLight) {
