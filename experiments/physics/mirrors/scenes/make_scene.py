@@ -361,6 +361,11 @@ sim_markers = [apparatus.look(O("Pos_%d" % (i + 1), [{"type": "BoxCollider"}]), 
 # hidden by it), turned to the camera (seen aslant, their ends were cut off).
 sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.02, -0.16), size=0.0042,
                    facing=True) for i in range(5) for s in (-1, 1)]
+# A line on the table at each distance, from its figure across the pen's line: seen aslant, a figure
+# alone stood beside the wrong place behind the mirror (the image at 40 cm by the "30 cm").
+sim_ticks = [apparatus.prop("Tick%d%s" % (i + 1, "Front" if s < 0 else "Behind"), "cube",
+                            (s * 0.1 * (i + 1), 0.001, -0.035), (0.003, 0.002, 0.15), DARK)
+             for i in range(5) for s in (-1, 1)]
 sim_mirror = slotted_glass("PlaneMirrorGlass", "cube", (0, 0.15, 0), (0.008, 0.3, 0.4), SILVER)
 sim_rig = rig((-0.05, 0.1, 0), 24, 30, 1.1, 50)
 simulator = O("PenSimulator", [], [
@@ -370,7 +375,8 @@ simulator = O("PenSimulator", [], [
     label("Behind", "behind the mirror", (0.3, 0.02, -0.22), size=0.004, facing=True),
     label("SimWords", "The image is as far behind the mirror as the pen is in front", (0, 0.36, 0), size=0.0045,
           facing=True),
-    sim_rig] + sim_places + sim_images + [O("Markers", [], sim_markers)] + sim_marks + [O("Activity")], active=False)
+    sim_rig] + sim_places + sim_images + [O("Markers", [], sim_markers)] + sim_marks + sim_ticks + [O("Activity")],
+    active=False)
 
 roots = [lab, dressing, headlight_root, rear, simulator]
 

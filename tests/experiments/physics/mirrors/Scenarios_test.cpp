@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -370,6 +371,48 @@ TEST_F(MirrorsScenarios, TheSimulatorGlidesThePenAndItsImageTogether) {
     EXPECT_FALSE(sim->objectMove);
     sim->ChangePosition(0);
     EXPECT_TRUE(sim->objectMove);
+}
+
+// Seen aslant, the pen and its image each stand on the table's line of their own distance, in
+// front of and behind the mirror, so the figures read where each stands, at both screen sizes.
+TEST_F(MirrorsScenarios, ThePenAndItsImageStandOnTheLinesOfTheirDistance) {
+    Scenario("Pen_Simulator");
+    auto* sim = Activity<SimController>("PenSimulator");
+    world.RunFor(1.5f);
+    // How far a point of the screen stands from a line on the table as the camera draws it.
+    auto fromLine = [](engine::Vector3 foot, const GameObject* line) {
+        if (!line) return 1e9f;  // no such line on the table
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Transform* t = line->transform();
+        const engine::Vector3 p = cam->WorldToScreenPoint(foot),
+                              a = cam->WorldToScreenPoint(t->TransformPoint({0, 0, -0.5f})),
+                              b = cam->WorldToScreenPoint(t->TransformPoint({0, 0, 0.5f}));
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float k = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+        return std::hypot(a.x + k * dx - p.x, a.y + k * dy - p.y);
+    };
+    for (int place = 0; place < 5; ++place) {
+        sim->ChangePosition(place);
+        world.RunFor(2.5f);
+        ASSERT_FALSE(sim->objectMove);
+        on_screen::AtBothSizes(
+            [&] {
+                for (const char* side : {"Front", "Behind"}) {
+                    SCOPED_TRACE(std::string(side) + ", " + std::to_string(10 * (place + 1)) + " cm");
+                    const engine::Vector3 foot =
+                        (std::string(side) == "Front" ? sim->PEN : sim->PEN2)->position();
+                    const float own =
+                        fromLine(foot, Any("PenSimulator/Tick" + std::to_string(place + 1) + side));
+                    EXPECT_LT(own, 3.f);
+                    for (int other = 0; other < 5; ++other)
+                        if (other != place)
+                            EXPECT_LT(own, fromLine(foot, Any("PenSimulator/Tick" +
+                                                              std::to_string(other + 1) + side)))
+                                << "nearer the line of " << 10 * (other + 1) << " cm";
+                }
+            },
+            [&] { world.Step(); });
+    }
 }
 
 TEST_F(MirrorsScenarios, TheInstructionModeWalksTheGeneralCardsThenTheRootsAndHoldsTheCamera) {
