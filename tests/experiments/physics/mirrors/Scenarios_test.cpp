@@ -630,6 +630,7 @@ TEST_F(MirrorsScenarios, AScenarioOpenedAheadOfTheHintsBringsTheHintToItsOwnStep
                  {5, "Rear_Mirror", "move the car behind to Position 2"},
                  {8, "Rear_Mirror", "move the car behind to Position 2"},
                  {1, "", "Move the girl to Position 2"},
+                 {5, "Pen_Simulator", "the pen and its image"},
                  // Behind the guidance a scenario leaves it where it is.
                  {11, "Dressing_Table", "Open Rear mirror"}};
     for (const Case& c : cases) {
