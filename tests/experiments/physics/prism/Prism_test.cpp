@@ -265,6 +265,21 @@ TEST_F(PrismLab, WaterRoundThePrismBendsTheBeamLessAndTheBoardSaysSo) {
     EXPECT_FALSE(Shown("Water"));
 }
 
+// In water the beam bends less and leaves the prism rising: from the torch's lowest place to its
+// highest it still lands on the screen, where from the lowest it passed over the screen's top.
+TEST_F(PrismLab, InWaterTheBeamLandsOnTheScreenFromEveryTorchHeight) {
+    Click("Canvas/LabControls/WaterToggle");
+    world.Step();
+    ToTorch();
+    for (int step = 0; step <= 8; ++step) {
+        if (step > 0) DragHandle(kHandle, 100);  // up the torch's pillar, a ninth of the slider at a time
+        SCOPED_TRACE("torch at " + std::to_string(Stand()));
+        const auto& s = Trace();
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_NEAR(s[2].end.x, ScreenX(), 1e-3f) << "the beam ends on the screen";
+    }
+}
+
 TEST_F(PrismLab, PastTheCriticalAngleTheBeamStopsAtTheSecondFace) {
     Click("Canvas/BottomPanel/BottomTab3");
     DragHandle(kIndexHandle, 800);  // the largest index, 1.70
