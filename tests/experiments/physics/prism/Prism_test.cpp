@@ -488,6 +488,29 @@ TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
     EXPECT_TRUE(light->drawingWhite());
 }
 
+// The cards switch the bench to refraction, then to white light: the lit top tab names the bench they
+// show, from whichever tab the student opened them (from In water its tab stayed lit out of water).
+TEST_F(PrismLab, TheCardsLightTheTabOfTheBenchTheyShow) {
+    auto lit = [&] {
+        std::string tabs;
+        for (size_t k = 0; k < gm->topButtonImages.size(); ++k)
+            if (gm->topButtonImages[k] && gm->topButtonImages[k]->sprite == gm->selectedSprite)
+                tabs += std::to_string(k);
+        return tabs;
+    };
+    for (const char* from : {"Canvas/TopTab3", "Canvas/TopTab2", "Canvas/TopTab1", "Canvas/TopTab0"}) {
+        SCOPED_TRACE(from);
+        Click(from);
+        world.RunFor(0.3f);
+        Click("Canvas/InstructionsButton");
+        EXPECT_EQ(lit(), "0") << "the refraction cards";
+        for (int k = 0; k < 12; ++k) Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
+        EXPECT_EQ(lit(), "2") << "the white light's cards";
+        for (int k = 12; k < 15; ++k) Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
+        ASSERT_FALSE(InstructionsManager::instance->open());
+    }
+}
+
 // The cards talk of the torch, the prism and the screen: each card and its buttons leave them in sight,
 // on the refraction bench and on the white-light one, and the angle board and the white light's notes
 // too.
