@@ -433,6 +433,11 @@ void UIEventHandler::LoadScene(int index) {
     if (step >= 0)
         if (auto* help = framework::ContextualHelpSystem::instance.get())
             help->OnClick_ResetButton_SaveStatusBeforeReset(step, false);
+    // A scenario opened before the ones ahead of it are done brings the hint to its own first step,
+    // so that it never asks for the girl's place over the head light; only forward, as the deeds go.
+    // The pen's one step is the one after the rear mirror's.
+    const int first = index == 4 ? DeedsOf(3).after : step, counter = kit::GuidanceCounter();
+    if (index > 0 && first >= 0 && counter >= 0 && counter < first) kit::JumpToStep(first);
     if (UIManager::instance) UIManager::instance->UpdateActivityButtons();
 }
 

@@ -8,7 +8,8 @@
 namespace Prism {
 
 void InstructionsManager::StartIns(bool ifFirst) {
-    if (GameManager* gm = GameManager::instance.get()) gm->ChangeToRefraction();
+    // The cards walk the refraction bench: its tab is lit, not the one the student left (In water).
+    if (GameManager* gm = GameManager::instance.get()) gm->ChangeToRefraction(), gm->SelectTopButtons(0);
     if (CameraController* cam = CameraController::instance.get()) cam->SetCamera(2);
     _ifFirst = ifFirst;
     auto& deck = Deck();
@@ -31,7 +32,7 @@ void InstructionsManager::Next() {
     const int shown = _index;
     ++_index;
     if (shown == lastRefractionCard)
-        if (GameManager* gm = GameManager::instance.get()) gm->ChangeToDispersion();
+        if (GameManager* gm = GameManager::instance.get()) gm->ChangeToDispersion(), gm->SelectTopButtons(2);
     auto& deck = Deck();
     if (_index >= static_cast<int>(deck.size())) {
         StopIns();

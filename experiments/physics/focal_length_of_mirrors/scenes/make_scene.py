@@ -192,11 +192,11 @@ def microscope(name, pos, focal):
         (0.45, 0.8, 0.35), (0, 0.38, 0))
 
 
-def disc_on_stick(name, kind, pos, focal, stick, face=SILVER):
+def disc_on_stick(name, kind, pos, focal, stick, face=SILVER, frame=DARK, rim=0.38):
     return everyday(name, kind, focal, pos, [
         apparatus.prop(name + "Stick", "cylinder", (0, stick / 2, 0), (0.04, stick / 2, 0.04), DARK),
         apparatus.prop(name + "Glass", "cylinder", (0, stick + 0.16, 0), (0.34, 0.02, 0.34), face, rot=(90, 0, 0)),
-        apparatus.prop(name + "Frame", "cylinder", (0, stick + 0.16, 0.015), (0.38, 0.015, 0.38), DARK,
+        apparatus.prop(name + "Frame", "cylinder", (0, stick + 0.16, 0.015), (rim, 0.015, rim), frame,
                        rot=(90, 0, 0))],
         (0.42, stick + 0.36, 0.2), (0, (stick + 0.36) / 2, 0))
 
@@ -259,7 +259,8 @@ def experiment(exp):
                   disc_on_stick("MakeupMirror", "MakeupMirror", (2.6, 0, -1.6), [15, 16], 0.35)]
     else:
         things = [spoon("Spoon", (-2.2, 0, -1.6), [20]),
-                  disc_on_stick("ParkingMirror", "ParkingLight", (0.3, 0, -1.6), [25], 0.9, [0.95, 0.6, 0.2, 1]),
+                  disc_on_stick("ParkingMirror", "ParkingLight", (0.3, 0, -1.6), [25], 0.9, CONVEX_SILVER,
+                                [0.95, 0.6, 0.2, 1], 0.44),  # a road mirror: silver glass in an orange hood
                   disc_on_stick("BikeMirror", "BulletBike", (2.6, 0, -1.6), [10], 0.5)]
     objects = O("RealLifeObjects", [], things)
 

@@ -272,6 +272,7 @@ HL = (0, 0.9, -0.45)
 HL_WORDS = ["Plane reflector: the light spreads and soon fades",
             "Convex reflector: the light spreads out widely, dim",
             "Concave reflector: a strong parallel beam that reaches far"]
+HL_WORDS_Z = HL[2] - 0.8
 reflectors, lit, cones = [], [], []
 for k, kind in enumerate(KINDS):
     plane = kind == "Plane"
@@ -281,10 +282,13 @@ for k, kind in enumerate(KINDS):
     lit.append(apparatus.prop(kind + "Lit", "sphere", (HL[0], HL[1], HL[2] - 0.09), (0.2, 0.2, 0.04),
                               [1, 0.95, 0.6, 1], active=False))
     length, width = [(1.2, 0.9), (0.8, 1.6), (2.4, 0.3)][k]
-    cones.append(apparatus.group(kind + "Cone", (HL[0], HL[1] - 0.1, HL[2] - 0.1 - length / 2), [
+    middle = HL[2] - 0.1 - length / 2
+    # The words stand at one place for each reflector, over the road between the light and the
+    # person: at the long beam's middle they stood behind the person's head.
+    cones.append(apparatus.group(kind + "Cone", (HL[0], HL[1] - 0.1, middle), [
         apparatus.prop("Beam", "cube", (0, 0, 0), (width, 0.25 + 0.2 * (k == 1), length),
                        [1, 0.95, 0.55, 0.35 if k == 2 else 0.2]),
-        label("ConeWords", HL_WORDS[k], (0, 0.6, 0), size=0.015, facing=True)], active=False))
+        label("ConeWords", HL_WORDS[k], (0, 0.6, HL_WORDS_Z - middle), size=0.015, facing=True)], active=False))
 cover = O("Cover", [], [apparatus.prop("CoverGlass", "cylinder", (0, -0.15, -0.02), (0.3, 0.01, 0.3),
                                        [0.8, 0.9, 1, 0.5], rot=(90, 0, 0))], pos=(HL[0], HL[1] + 0.15, HL[2] - 0.05))
 person = figure("Person", (0, 1.1, -2.6), 1.1 / (0.78 * CHEST), colour=[0.25, 0.35, 0.6, 1], whole=True,
@@ -357,6 +361,11 @@ sim_markers = [apparatus.look(O("Pos_%d" % (i + 1), [{"type": "BoxCollider"}]), 
 # hidden by it), turned to the camera (seen aslant, their ends were cut off).
 sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.02, -0.16), size=0.0042,
                    facing=True) for i in range(5) for s in (-1, 1)]
+# A line on the table at each distance, from its figure across the pen's line: seen aslant, a figure
+# alone stood beside the wrong place behind the mirror (the image at 40 cm by the "30 cm").
+sim_ticks = [apparatus.prop("Tick%d%s" % (i + 1, "Front" if s < 0 else "Behind"), "cube",
+                            (s * 0.1 * (i + 1), 0.001, -0.035), (0.003, 0.002, 0.15), DARK)
+             for i in range(5) for s in (-1, 1)]
 sim_mirror = slotted_glass("PlaneMirrorGlass", "cube", (0, 0.15, 0), (0.008, 0.3, 0.4), SILVER)
 sim_rig = rig((-0.05, 0.1, 0), 24, 30, 1.1, 50)
 simulator = O("PenSimulator", [], [
@@ -366,7 +375,8 @@ simulator = O("PenSimulator", [], [
     label("Behind", "behind the mirror", (0.3, 0.02, -0.22), size=0.004, facing=True),
     label("SimWords", "The image is as far behind the mirror as the pen is in front", (0, 0.36, 0), size=0.0045,
           facing=True),
-    sim_rig] + sim_places + sim_images + [O("Markers", [], sim_markers)] + sim_marks + [O("Activity")], active=False)
+    sim_rig] + sim_places + sim_images + [O("Markers", [], sim_markers)] + sim_marks + sim_ticks + [O("Activity")],
+    active=False)
 
 roots = [lab, dressing, headlight_root, rear, simulator]
 

@@ -92,8 +92,9 @@ incident = O("IncidentPosition", pos=(INCIDENT[0], INCIDENT[1], 0))
 
 # The screen that catches the beam, on its rail. It stands where every prism's beam lands, so the
 # manager's prismScreen is left unbound: sliding it to 0.45 for the 30 and 75 degree prisms would put
-# it where their beams pass it by.
-screen_face = apparatus.block("ScreenFace", (0, 0.175, 0), (0.02, 0.85, 0.6), (0.97, 0.97, 0.95, 1))
+# it where their beams pass it by. It reaches up far enough for the beam in water, which bends less
+# and leaves the prism rising: from the torch's lowest place it passed over a lower screen's top.
+screen_face = apparatus.block("ScreenFace", (0, 0.25, 0), (0.02, 1.0, 0.6), (0.97, 0.97, 0.95, 1))
 screen_face["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
                               {"type": NS + "TransmissionProperty", "transmission": 0, "reflectance": 0}]
 white_screen = apparatus.group("PrismScreen", (-0.393, 0, 0), [

@@ -2,6 +2,7 @@
 // and the table rows as tables of cases, then the bench's own scene headless, as a student uses it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -219,6 +221,27 @@ struct MirrorBench : ::testing::Test {
         Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
     }
 };
+
+// Each everyday mirror on a stick shows a mirror's silver-grey glass, so a student names it a
+// mirror: the parking mirror's glass was all orange, a round sign on a post.
+TEST_F(MirrorBench, EachEverydayMirrorOnAStickHasASilverGlass) {
+    struct Case {
+        const char *tab, *glass;
+    } cases[] = {
+        {"Canvas/ConcaveTab", "ConcaveMirrorExperiment/RealLifeObjects/MakeupMirror/MakeupMirrorGlass"},
+        {"Canvas/ConvexTab", "ConvexMirrorExperiment/RealLifeObjects/ParkingMirror/ParkingMirrorGlass"},
+        {"Canvas/ConvexTab", "ConvexMirrorExperiment/RealLifeObjects/BikeMirror/BikeMirrorGlass"}};
+    for (const Case& c : cases) {
+        const char* glass = c.glass;
+        if (Shown(c.tab)) Click(c.tab);
+        world.RunFor(0.5f);
+        GameObject* go = Any(glass);
+        ASSERT_NE(go, nullptr) << glass;
+        const engine::Color k = go->GetComponent<engine::Renderer>()->GetDrawnColor("_Color");
+        EXPECT_GT(std::min({k.r, k.g, k.b}), 0.7f) << glass;
+        EXPECT_LT(std::max({k.r, k.g, k.b}) - std::min({k.r, k.g, k.b}), 0.25f) << glass << " is tinted";
+    }
+}
 
 TEST_F(MirrorBench, TheTabStoredForTheNextLoadOpens) {
     // First visit: the scene stays as built (the concave experiment) and the key becomes 0.

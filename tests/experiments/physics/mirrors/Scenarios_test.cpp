@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -372,6 +373,48 @@ TEST_F(MirrorsScenarios, TheSimulatorGlidesThePenAndItsImageTogether) {
     EXPECT_TRUE(sim->objectMove);
 }
 
+// Seen aslant, the pen and its image each stand on the table's line of their own distance, in
+// front of and behind the mirror, so the figures read where each stands, at both screen sizes.
+TEST_F(MirrorsScenarios, ThePenAndItsImageStandOnTheLinesOfTheirDistance) {
+    Scenario("Pen_Simulator");
+    auto* sim = Activity<SimController>("PenSimulator");
+    world.RunFor(1.5f);
+    // How far a point of the screen stands from a line on the table as the camera draws it.
+    auto fromLine = [](engine::Vector3 foot, const GameObject* line) {
+        if (!line) return 1e9f;  // no such line on the table
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Transform* t = line->transform();
+        const engine::Vector3 p = cam->WorldToScreenPoint(foot),
+                              a = cam->WorldToScreenPoint(t->TransformPoint({0, 0, -0.5f})),
+                              b = cam->WorldToScreenPoint(t->TransformPoint({0, 0, 0.5f}));
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float k = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+        return std::hypot(a.x + k * dx - p.x, a.y + k * dy - p.y);
+    };
+    for (int place = 0; place < 5; ++place) {
+        sim->ChangePosition(place);
+        world.RunFor(2.5f);
+        ASSERT_FALSE(sim->objectMove);
+        on_screen::AtBothSizes(
+            [&] {
+                for (const char* side : {"Front", "Behind"}) {
+                    SCOPED_TRACE(std::string(side) + ", " + std::to_string(10 * (place + 1)) + " cm");
+                    const engine::Vector3 foot =
+                        (std::string(side) == "Front" ? sim->PEN : sim->PEN2)->position();
+                    const float own =
+                        fromLine(foot, Any("PenSimulator/Tick" + std::to_string(place + 1) + side));
+                    EXPECT_LT(own, 3.f);
+                    for (int other = 0; other < 5; ++other)
+                        if (other != place)
+                            EXPECT_LT(own, fromLine(foot, Any("PenSimulator/Tick" +
+                                                              std::to_string(other + 1) + side)))
+                                << "nearer the line of " << 10 * (other + 1) << " cm";
+                }
+            },
+            [&] { world.Step(); });
+    }
+}
+
 TEST_F(MirrorsScenarios, TheInstructionModeWalksTheGeneralCardsThenTheRootsAndHoldsTheCamera) {
     Scenario("Head_Light");
     Click("Canvas/InstructionButton");
@@ -573,6 +616,59 @@ TEST_F(MirrorsScenarios, OutOfOrderTheHintAsksForWhatIsStillToDoInTheScenarioSho
         {"", "Position_Panel/Position2", 11, "Open Rear mirror"},
         {"", "Scenario_Mirror_Panel/ConvexButton", 13, "the pen and its image"},
     });
+}
+
+// A scenario opened while the steps before it are still to do brings the hint to its own first
+// step: the hint never asks for the girl's place over the head light or the rear mirror.
+TEST_F(MirrorsScenarios, AScenarioOpenedAheadOfTheHintsBringsTheHintToItsOwnSteps) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    struct Case {
+        int counter;        // where the guidance stands
+        const char* root;   // the scenario opened ("" : Daily life alone)
+        const char* asked;  // what the hint then asks for
+    } cases[] = {{5, "Head_Light", "Choose the head light"},
+                 {5, "Rear_Mirror", "move the car behind to Position 2"},
+                 {8, "Rear_Mirror", "move the car behind to Position 2"},
+                 {1, "", "Move the girl to Position 2"},
+                 {5, "Pen_Simulator", "the pen and its image"},
+                 // Behind the guidance a scenario leaves it where it is.
+                 {11, "Dressing_Table", "Open Rear mirror"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " from step " + std::to_string(c.counter));
+        Click("Canvas/LabBenchButton");
+        world.RunFor(0.3f);
+        kit::JumpToStep(c.counter);
+        Click("Canvas/DailyLifeButton");
+        world.RunFor(0.3f);
+        if (*c.root) Click(std::string("Canvas/ScenarioControls/Scene_Button_Panel/") + c.root);
+        EXPECT_TRUE(world.RunUntil([&] { return TextOf(Any(hint)).find(c.asked) != std::string::npos; }, 2))
+            << "the hint says \"" << TextOf(Any(hint)) << "\"";
+        world.RunFor(6.f);  // the head light's sequence plays out
+    }
+}
+
+// Each reflector's words stand clear of the person in the road and of the head light, as the camera
+// shows them when the light falls, on the laptop's screen and on the large one.
+TEST_F(MirrorsScenarios, TheHeadLightsWordsStandClearOfThePersonAndTheLight) {
+    Scenario("Head_Light");
+    for (const char* kind : {"Plane", "Convex", "Concave"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) != "Plane")
+            Click(std::string("Canvas/ScenarioControls/Scenario_Mirror_Panel/") + kind + "Button");
+        ASSERT_TRUE(SequenceEnds());
+        const std::string cone = std::string("HeadLight/") + kind + "Cone/ConeWords";
+        ASSERT_TRUE(Shown(cone));
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect words =
+                    on_screen::WordOnScreen(*Any(cone)->GetComponent<engine::TextMesh>()).box;
+                for (const char* part : {"HeadLight/Person", "HeadLight/Motorbike"})
+                    EXPECT_FALSE(words.Overlaps(on_screen::Drawn(part))) << part;
+                EXPECT_GE(words.x, 0);
+                EXPECT_LE(words.x + words.width, float(engine::Screen::width()));
+            },
+            [&] { world.Step(); });
+    }
 }
 
 TEST_F(MirrorsScenarios, EachScenarioShowsOnlyTheButtonsItUsesAndLightsItsOwn) {

@@ -265,6 +265,21 @@ TEST_F(PrismLab, WaterRoundThePrismBendsTheBeamLessAndTheBoardSaysSo) {
     EXPECT_FALSE(Shown("Water"));
 }
 
+// In water the beam bends less and leaves the prism rising: from the torch's lowest place to its
+// highest it still lands on the screen, where from the lowest it passed over the screen's top.
+TEST_F(PrismLab, InWaterTheBeamLandsOnTheScreenFromEveryTorchHeight) {
+    Click("Canvas/LabControls/WaterToggle");
+    world.Step();
+    ToTorch();
+    for (int step = 0; step <= 8; ++step) {
+        if (step > 0) DragHandle(kHandle, 100);  // up the torch's pillar, a ninth of the slider at a time
+        SCOPED_TRACE("torch at " + std::to_string(Stand()));
+        const auto& s = Trace();
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_NEAR(s[2].end.x, ScreenX(), 1e-3f) << "the beam ends on the screen";
+    }
+}
+
 TEST_F(PrismLab, PastTheCriticalAngleTheBeamStopsAtTheSecondFace) {
     Click("Canvas/BottomPanel/BottomTab3");
     DragHandle(kIndexHandle, 800);  // the largest index, 1.70
@@ -471,6 +486,29 @@ TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
     EXPECT_FALSE(cards->open());
     EXPECT_FALSE(Shown("CardsCanvas/InstructionCards/CardsBackground"));
     EXPECT_TRUE(light->drawingWhite());
+}
+
+// The cards switch the bench to refraction, then to white light: the lit top tab names the bench they
+// show, from whichever tab the student opened them (from In water its tab stayed lit out of water).
+TEST_F(PrismLab, TheCardsLightTheTabOfTheBenchTheyShow) {
+    auto lit = [&] {
+        std::string tabs;
+        for (size_t k = 0; k < gm->topButtonImages.size(); ++k)
+            if (gm->topButtonImages[k] && gm->topButtonImages[k]->sprite == gm->selectedSprite)
+                tabs += std::to_string(k);
+        return tabs;
+    };
+    for (const char* from : {"Canvas/TopTab3", "Canvas/TopTab2", "Canvas/TopTab1", "Canvas/TopTab0"}) {
+        SCOPED_TRACE(from);
+        Click(from);
+        world.RunFor(0.3f);
+        Click("Canvas/InstructionsButton");
+        EXPECT_EQ(lit(), "0") << "the refraction cards";
+        for (int k = 0; k < 12; ++k) Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
+        EXPECT_EQ(lit(), "2") << "the white light's cards";
+        for (int k = 12; k < 15; ++k) Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
+        ASSERT_FALSE(InstructionsManager::instance->open());
+    }
 }
 
 // The cards talk of the torch, the prism and the screen: each card and its buttons leave them in sight,
