@@ -330,7 +330,8 @@ HINTS = [  # the tour script's field, the hint, its words and where it shows
     ("resetBoxPosI", "PutBackHint", "Bring the crate back to try again",
      ((185, 186), (440, 56), B, B)),
     ("slowMotionI", "SlowHint", "Push it in slow motion", ((375, 186), (300, 56), B, B)),
-    ("resetClickI", "ResetHint", "Press Reset", ((-300, -100), (240, 56), TR, TR)),
+    # Under Reset, below the zoom row (between them it lay over the zoom's caption and its -).
+    ("resetClickI", "ResetHint", "Press Reset", ((-260, -190), (240, 56), TR, TR)),
     ("airClickI", "AirHint", "Now choose the air medium", ((150, -100), (360, 56), T, T)),
     ("leftCamI", "LeftViewHint", "Look from the left", ((-220, 180), (280, 56), RIGHT, RIGHT)),
     ("frontCamI", "FrontViewHint", "Back to the front view",
