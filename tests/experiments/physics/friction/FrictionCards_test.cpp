@@ -208,6 +208,9 @@ TEST_F(FrictionCardsBench, TheOlderMediumButtonsAndTheCards) {
     InstructionsController* cards = InstructionsController::instance.get();
     Press("Canvas/StartCards");
     EXPECT_TRUE(AppConfig::isInstruction);
+    // One way out of the cards in sight, the one of the set-up shown.
+    EXPECT_TRUE(Shown("Canvas/ClassicSolidPanel/ExitCards"));
+    EXPECT_FALSE(Shown("Canvas/ClassicAirPanel/ExitCardsAir"));
     EXPECT_FALSE(block->Reset->enabled());
     EXPECT_FALSE(engine::testkit::Any("Canvas/Air")->GetComponent<engine::Button>()->enabled());
     // Card 5 places the block, card 6 sets strength 2, card 7 pushes it.
