@@ -131,6 +131,10 @@ TEST_F(BellJarBench, ThePumpEmptiesOnlyAShutJarAndTheBellFadesWithTheAir) {
         EXPECT_EQ(TextOf("Canvas/AirRemovePanel/SoundVolume"), c.loudness);
         EXPECT_NEAR(Volume(), c.volume, 1e-5f);
         EXPECT_NEAR(NeedleZ(), c.needle, 0.01f);
+        // The wave round the bell fades with the air: none spreads in the emptied jar.
+        auto* ring = Any("AirApparatus/AirWaveRing")->GetComponent<engine::Renderer>();
+        EXPECT_NEAR(ring->material()->GetColor("_Color").a, 0.15f * c.slider / 25, 1e-4f);
+        EXPECT_EQ(ring->enabled(), c.slider > 0);
     }
     EXPECT_EQ(TextOf("Canvas/AirRemovePanel/VolumeInLinear"), "Volume : 0.00");
     // The silence is read as silence: the one sound level in sight, the tablet's, falls, and the pump's
