@@ -1,5 +1,6 @@
 #include "experiments/physics/bell_jar/Media.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -305,6 +306,18 @@ void SoundSystemManenger::SetVolume(float v) {
 
 void SoundSystemManenger::ScaleRipple(float share) {
     if (psEffect) psEffect->transform()->localScale = psStartScale * share;
+    // The air's wave ring fades with the air in the jar as the ripple shrinks: with the air pumped out
+    // no wave spreads round the bell, as none carries its sound.
+    auto* media = SoundMediumSwitch::instance.get();
+    auto* ring = media && media->airPlayDirector
+                     ? media->airPlayDirector->gameObject()->GetComponent<engine::Renderer>()
+                     : nullptr;
+    if (!ring) return;
+    engine::Color c = ring->material()->GetColor("_Color");
+    if (airWaveStartAlpha < 0) airWaveStartAlpha = c.a;
+    c.a = airWaveStartAlpha * std::clamp(share, 0.f, 1.f);
+    ring->material()->SetColor("_Color", c);
+    ring->set_enabled(share > 0);  // a clear sphere still catches the light: none at all in a vacuum
 }
 
 void SoundSystemManenger::PlayRippleParticle() {

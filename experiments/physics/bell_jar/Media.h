@@ -82,6 +82,7 @@ class SoundSystemManenger : public Lab::Thin<SoundSystemManenger, engine::Behavi
     bool isSoundPlaying = false;
     engine::Ref<engine::GameObject> psEffect;
     engine::Vector3 psStartScale{1, 1, 1};
+    float airWaveStartAlpha = -1;  // the air's wave ring as the scene made it (read on the first scaling)
     engine::Ref<engine::GameObject> soundPlayB, soundStopB;
     engine::Ref<engine::GameObject> waterLevelBPanel;
     engine::Ref<engine::GameObject> increasWaterLB, decreaseWaterLB;

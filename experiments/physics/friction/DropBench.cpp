@@ -33,7 +33,14 @@ void AppConfig::OnClick(engine::Button* button) {
     const bool isAir = name == "Air";
     kit::Show(air, isAir);
     kit::Show(solid, !isAir);
-    if (complitePlayerControler) complitePlayerControler->set_enabled(isAir);
+    if (!complitePlayerControler) return;
+    engine::Transform* cam = complitePlayerControler->transform();
+    if (isAir && !complitePlayerControler->enabled()) {
+        deskView_ = cam->position();
+        hasDeskView_ = true;
+    }
+    complitePlayerControler->set_enabled(isAir);
+    if (!isAir && hasDeskView_) cam->SetPosition(deskView_);
 }
 
 // ---- the fall and the stopwatch -----------------------------------------------------------------------

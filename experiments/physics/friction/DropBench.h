@@ -40,6 +40,12 @@ class AppConfig : public Lab::Thin<AppConfig, engine::Behaviour, "AppConfig"> {
 
     void Awake() override;
     void OnClick(engine::Button* button);
+
+  private:
+    // Where the camera stood over the desk before the air's follower took it: "Solid" brings it back
+    // there, since the follower, switched off, leaves the camera beside the chamber.
+    bool hasDeskView_ = false;
+    engine::Vector3 deskView_;
 };
 // The drop bench's copy of the switches, read by no operation.
 class AppConfigerA : public Lab::Thin<AppConfigerA, engine::Behaviour, "AppConfigerA"> {

@@ -281,7 +281,6 @@ add_air = ui.button("AddAirButton", "Add air", size=22)
 air_pct = ui.text("AirPercentage", "100 %", size=26)
 loud = ui.text("SoundVolume", "0", size=26)
 vol_lin = ui.text("VolumeInLinear", "Volume : 0.00", size=22)
-sound_level = ui.text("AudioLevel", "50 db", size=22)
 warning = ui.notice("SliderWarning", "Close the jar first: drag its knob down onto the plate.",
                     ((0, -90), (340, 90), ui.B, ui.T), size=20, active=False)
 pump_panel = ui.at(ui.paint(O("AirRemovePanel", [], [
@@ -292,8 +291,8 @@ pump_panel = ui.at(ui.paint(O("AirRemovePanel", [], [
     ui.at(remove_air, (16, -146), (150, 50), ui.TL), ui.at(add_air, (-16, -146), (150, 50), ui.TR),
     ui.at(ui.text("LoudCaption", "Loudness", size=22), (16, -210), (180, 34), ui.TL), ui.at(loud, (-16, -210),
                                                                                            (130, 34), ui.TR),
-    ui.at(vol_lin, (0, -250), (320, 30), ui.T), ui.at(sound_level, (0, -284), (320, 30), ui.T), warning],
-    ui=True), ui.PANEL), (30, -200), (360, 330), ui.TL)
+    ui.at(vol_lin, (0, -250), (320, 30), ui.T), warning],
+    ui=True), ui.PANEL), (30, -200), (360, 296), ui.TL)
 air_slider["components"].append({"type": NS + "SliderMouseHover", "warningMessage": R(warning)})
 
 # The bell's own panel, opened by a click on the bell.
@@ -398,6 +397,8 @@ for v in places:
     bind(view_btns[v], call(views, CS, v + "CameraView"))
 
 U = NS + "UIManegerBellJar"
+# The sound level the bench starts at is the tablet's own figure, which the spectrum then keeps: a
+# level of its own on the pump's panel stood at 50 db whatever sounded.
 manager = O("UIManager", [{"type": U, "resetSceneButton": R(reset, "Button"), "resetButton": R(reset),
                            "slowButton": R(slow), "pausePlayB": R(pause_play), "pauseImage": R(pause_face),
                            "playImage": R(play_face), "objectsLablesCanvas": R(air_labels),
@@ -407,7 +408,7 @@ manager = O("UIManager", [{"type": U, "resetSceneButton": R(reset, "Button"), "r
                            "stopButton": R(stop_b, "MeshRenderer"), "sounButtonsPanelAir": R(bell_panel),
                            "airSlider": R(air_slider, "Slider"), "airPercentage": R(air_pct, "Text"),
                            "soundVolume": R(loud, "Text"), "volumeInLinear": R(vol_lin, "Text"),
-                           "audioVText": R(sound_level, "Text"), "pressureGuageNeedle": R(needle_pivot),
+                           "audioVText": R(loudness_db, "Text"), "pressureGuageNeedle": R(needle_pivot),
                            "removeAirButton": R(remove_air), "addAirButton": R(add_air), "bellJarDomeGO": R(dome)}])
 air_slider["components"][0]["onValueChanged"] = [call(manager, U, "SliderValueChanged", 0)]
 press(on(manager, U), (remove_air, "DecreaseAir"), (add_air, "IncreaeAir"),

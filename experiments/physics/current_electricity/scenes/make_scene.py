@@ -486,27 +486,36 @@ bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey
 # The resistivity experiment at the front of the table: a piece of the coil's wire stretched between
 # two terminals, the screw gauge beside it, and the wire's length on its card.
 SAMPLE_Y = 0.045
+SAMPLE_LIFT = 0.003  # the anvil lifts the wire a touch as the gauge closes, the wire staying on its posts
 sample_wire = O("ResistivityWire", [kit.anim("ResistivityWire", [
-    kit.state("rodup", 1, curves=[move("SampleWire", (0, (0, SAMPLE_Y, 0)), (1, (0, SAMPLE_Y + 0.01, 0)))]),
+    kit.state("rodup", 1, curves=[move("SampleWire", (0, (0, SAMPLE_Y, 0)), (1, (0, SAMPLE_Y + SAMPLE_LIFT, 0)))]),
     kit.state("Default", 0.3, curves=[move("SampleWire", (0, (0, SAMPLE_Y, 0)))])])], [
     apparatus.block("SampleBoard", (0, 0.01, 0), (0.42, 0.02, 0.08), WOOD),
     apparatus.prop("SamplePostL", "cylinder", (-0.19, 0.035, 0), (0.014, 0.015, 0.014), BRASS),
     apparatus.prop("SamplePostR", "cylinder", (0.19, 0.035, 0), (0.014, 0.015, 0.014), BRASS),
     apparatus.prop("SampleWire", "cylinder", (0, SAMPLE_Y, 0), (0.003, 0.19, 0.003), GREY, rot=(0, 0, 90))])
-gauge_rest, gauge_on = (0.32, 0, 0), (0.02, 0, 0)
-gauge_reading = Tag("GaugeReading", "0.25 mm", (0, 0.13, -0.03), size=0.009, card=0.1)
+# The screw gauge as a student knows it: a C-shaped frame whose anvil, under the wire, and spindle,
+# over it, close on the wire, the sleeve and thimble standing above; turned so that its frame is seen
+# from the front. It rests on the table right of the board and lifts over the board's end to the wire.
+gauge_rest, gauge_lift, gauge_on = (0.32, -0.02, 0), (0.32, 0.005, 0), (0.02, SAMPLE_LIFT, 0)
+gauge_reading = Tag("GaugeReading", "0.25 mm", (-0.05, 0.21, -0.02), size=0.009, card=(0.17, 0.04))
 gauge_reading["active"] = False
+FRAME, STEEL = [0.25, 0.3, 0.45, 1], [0.85, 0.86, 0.9, 1]
 gauge = O("ScrewGauge", [
-    {"type": "CapsuleCollider", "radius": 0.06, "height": 0.16, "center": [0, 0.06, 0]},
+    {"type": "CapsuleCollider", "radius": 0.06, "height": 0.18, "center": [0, 0.09, 0.02]},
     kit.anim("ScrewGauge", [
-        kit.state("Screw_Gauge_Pos", 1.5, curves=[move("", (0, gauge_rest), (1.5, gauge_on)),
+        kit.state("Screw_Gauge_Pos", 1.5, curves=[move("", (0, gauge_rest), (0.4, gauge_lift), (1.5, gauge_on)),
                                                   show("GaugeReading", (0, False), (1.4, True))]),
         kit.state("Default", 0.3, curves=[move("", (0, gauge_rest)), show("GaugeReading", (0, False))])])], [
-    apparatus.block("GaugeFrame", (0, 0.02, 0.03), (0.05, 0.04, 0.02), [0.3, 0.32, 0.36, 1]),
-    apparatus.block("GaugeArm", (-0.02, 0.06, 0.03), (0.012, 0.09, 0.02), [0.3, 0.32, 0.36, 1]),
-    apparatus.prop("GaugeAnvil", "cylinder", (-0.02, 0.1, 0.0), (0.01, 0.02, 0.01), GREY, rot=(90, 0, 0)),
-    apparatus.barrel("GaugeSleeve", (0.04, 0.045, 0.03), (0.022, 0.04, 0.022), [0.8, 0.8, 0.82, 1], rot=(0, 0, 90)),
-    apparatus.barrel("GaugeThimble", (0.095, 0.045, 0.03), (0.03, 0.025, 0.03), [0.75, 0.6, 0.3, 1], rot=(0, 0, 90)),
+    apparatus.group("GaugeBody", (0, 0, 0), [
+        apparatus.block("GaugeFrameLower", (0, 0.026, 0.031), (0.014, 0.012, 0.076), FRAME),
+        apparatus.block("GaugeFrameBack", (0, 0.056, 0.062), (0.014, 0.072, 0.014), FRAME),
+        apparatus.block("GaugeFrameUpper", (0, 0.086, 0.031), (0.014, 0.012, 0.076), FRAME),
+        apparatus.rod("GaugeAnvil", (0, 0.032, 0), (0, 0.0435, 0), 0.005, STEEL),
+        apparatus.rod("GaugeSpindle", (0, 0.0465, 0), (0, 0.092, 0), 0.005, STEEL),
+        apparatus.rod("GaugeSleeve", (0, 0.092, 0), (0, 0.13, 0), 0.008, [0.78, 0.78, 0.8, 1]),
+        apparatus.rod("GaugeThimble", (0, 0.12, 0), (0, 0.165, 0), 0.012, BRASS),
+        apparatus.rod("GaugeRatchet", (0, 0.165, 0), (0, 0.182, 0), 0.006, GREY)], rot=(0, -50, 0)),
     gauge_reading], pos=gauge_rest)
 length_card = Tag("WireLengthCard", "", (-0.09, 0.025, -0.07), size=0.008, card=(0.42, 0.045))
 resistivity_exp = apparatus.group("ResistivityExp", (0.25, 0, -0.33), [sample_wire, gauge, length_card],

@@ -418,7 +418,7 @@ torch_inference = ui.panel("TorchInference", [
     ui.text_at("TorchInferenceText", "<b>Inference</b>\nThe bulb lights only when both cells face the same way, "
                "the positive end of one against the negative end of the next.", ((0, 0), (-30, -20), (0, 0), ui.C,
                                                                                  (1, 1)), size=24,
-               align="MiddleLeft")], where=((24, 85), (470, 190), ui.L, ui.L), active=False)
+               align="MiddleLeft")], where=((24, -190), (470, 190), ui.L, ui.L), active=False)  # under the holder
 tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
           torchFrontB=R(torch_row[3]))
 press(on(switch, NS + "TorchController"),

@@ -330,7 +330,8 @@ HINTS = [  # the tour script's field, the hint, its words and where it shows
     ("resetBoxPosI", "PutBackHint", "Bring the crate back to try again",
      ((185, 186), (440, 56), B, B)),
     ("slowMotionI", "SlowHint", "Push it in slow motion", ((375, 186), (300, 56), B, B)),
-    ("resetClickI", "ResetHint", "Press Reset", ((-300, -100), (240, 56), TR, TR)),
+    # Under Reset, below the zoom row (between them it lay over the zoom's caption and its -).
+    ("resetClickI", "ResetHint", "Press Reset", ((-260, -190), (240, 56), TR, TR)),
     ("airClickI", "AirHint", "Now choose the air medium", ((150, -100), (360, 56), T, T)),
     ("leftCamI", "LeftViewHint", "Look from the left", ((-220, 180), (280, 56), RIGHT, RIGHT)),
     ("frontCamI", "FrontViewHint", "Back to the front view",
@@ -683,9 +684,11 @@ def cards_bench():
     solid_b = ui.white_button("Solid", "Solid", ((-120, -24), (200, 60), T, T))
     start_cards = ui.button_at("StartCards", "Instruction cards", ((-30, -24), (280, 60), TR, TR),
                                size=22)
+    # One way out of the cards for each set-up, over its own panel's right end: both stand shown while
+    # the cards run, and each shows with its panel, so the student meets one "Leave the cards".
     exit_cards, exit_cards_air = [
-        ui.button_at(n, "Leave the cards", ((-30, y), (280, 60), TR, TR), size=22, active=False)
-        for n, y in (("ExitCards", -100), ("ExitCardsAir", -170))]
+        ui.button_at(n, "Leave the cards", ((0, 12), (280, 60), TR, BR), size=22, active=False)
+        for n in ("ExitCards", "ExitCardsAir")]
     strength = ui.rect(ui.slider("Strength", 0, 3, 0, whole=True), (90, 40), (200, 24), BL, BL)
     s_minus = ui.button_at("StrengthMinus", "-", ((20, 24), (56, 56), BL, BL), size=30)
     s_plus = ui.button_at("StrengthPlus", "+", ((304, 24), (56, 56), BL, BL), size=30)
@@ -732,8 +735,9 @@ def cards_bench():
     c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
     c_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
                           [call(c_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
-    c_canvas = screens.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards,
-                                         exit_cards_air, solid_panel_c, c_list, a_panel, need, *resets,
+    solid_panel_c["children"].append(exit_cards)
+    a_panel["children"].append(exit_cards_air)
+    c_canvas = screens.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, solid_panel_c, c_list, a_panel, need, *resets,
                                          hover_panel, balloon_info, cards_panel, cards_panel_air,
                                          text_obj], sorting=1)
 

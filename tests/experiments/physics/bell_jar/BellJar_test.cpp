@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -16,16 +17,16 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
-#include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/bell_jar/Bench.h"
 #include "experiments/physics/bell_jar/Camera.h"
@@ -130,8 +131,19 @@ TEST_F(BellJarBench, ThePumpEmptiesOnlyAShutJarAndTheBellFadesWithTheAir) {
         EXPECT_EQ(TextOf("Canvas/AirRemovePanel/SoundVolume"), c.loudness);
         EXPECT_NEAR(Volume(), c.volume, 1e-5f);
         EXPECT_NEAR(NeedleZ(), c.needle, 0.01f);
+        // The wave round the bell fades with the air: none spreads in the emptied jar.
+        auto* ring = Any("AirApparatus/AirWaveRing")->GetComponent<engine::Renderer>();
+        EXPECT_NEAR(ring->material()->GetColor("_Color").a, 0.15f * c.slider / 25, 1e-4f);
+        EXPECT_EQ(ring->enabled(), c.slider > 0);
     }
     EXPECT_EQ(TextOf("Canvas/AirRemovePanel/VolumeInLinear"), "Volume : 0.00");
+    // The silence is read as silence: the one sound level in sight, the tablet's, falls, and the pump's
+    // panel holds no level of its own standing still (the tablet's halves at each one-second update).
+    world.RunFor(10.2f);
+    EXPECT_LT(std::stof(TextOf("Tablet/TabletScreen/LoudnessDb")), 5.f)
+        << TextOf("Tablet/TabletScreen/LoudnessDb");
+    for (const engine::Text* t : Any("Canvas/AirRemovePanel")->GetComponentsInChildren<engine::Text>())
+        EXPECT_EQ(t->text.find(" db"), std::string::npos) << t->gameObject()->name << ": " << t->text;
 
     // A medium change opens the jar: the pump is locked and reads full air again.
     Click("Canvas/MediumButtons/WaterButton");

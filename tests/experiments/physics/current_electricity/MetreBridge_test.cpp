@@ -239,6 +239,57 @@ TEST_F(MetreBridge, WiresInSeriesAndInParallelAreJudgedByTheirEquivalentAndEachO
     }
 }
 
+// The screw gauge a student knows: at rest it stands on the table right of the wire's board, not in
+// the air nor in the board; on the wire its anvil is under the wire and its spindle over it, the
+// wire still held by its posts, the reading on a card above the thimble.
+TEST_F(MetreBridge, TheScrewGaugeStandsOnTheTableAndClosesOnTheWire) {
+    Open();
+    Click(kBridgeUI + "ResistivityButton");
+    Run(0.5f);
+    const std::string exp = kBridge + "ResistivityExp/";
+    const std::string body = exp + "ScrewGauge/GaugeBody/";
+    auto box = [&](const std::string& path) {
+        return Obj(path)->GetComponentInChildren<engine::MeshRenderer>()->bounds();
+    };
+    const engine::Bounds board = box(exp + "ResistivityWire/SampleBoard");
+    const engine::Bounds table = box("Table");
+    auto gauge = [&] {
+        engine::Bounds all = box(body + "GaugeFrameLower");
+        for (const char* part : {"GaugeFrameBack", "GaugeFrameUpper", "GaugeAnvil", "GaugeSpindle",
+                                 "GaugeSleeve", "GaugeThimble", "GaugeRatchet"}) {
+            const engine::Bounds b = box(body + part);
+            all.Encapsulate(b.min());
+            all.Encapsulate(b.max());
+        }
+        return all;
+    };
+    EXPECT_NEAR(gauge().min().y, table.max().y, 0.003f) << "at rest it stands on the table";
+    EXPECT_GT(gauge().min().x, board.max().x) << "beside the board, not in it";
+    Press(exp + "ScrewGauge");
+    Run(3.3f);
+    const engine::Bounds wire = box(exp + "ResistivityWire/SampleWire");
+    const engine::Bounds anvil = box(body + "GaugeAnvil"), spindle = box(body + "GaugeSpindle");
+    struct Case {
+        const char* part;
+        engine::Bounds b;
+        float gap;  // from the wire: below it (<0) or above it (>0)
+    } cases[] = {{"anvil", anvil, anvil.max().y - wire.min().y},
+                 {"spindle", spindle, spindle.min().y - wire.max().y}};
+    for (const auto& c : cases) {
+        EXPECT_LT(std::fabs(c.gap), 0.003f) << "the " << c.part << " touches the wire";
+        EXPECT_GT(c.b.center.x, wire.min().x + 0.05f) << c.part << " along the wire, not at its end";
+        EXPECT_LT(c.b.center.x, wire.max().x - 0.05f) << c.part;
+        EXPECT_NEAR(c.b.center.z, wire.center.z, 0.002f) << c.part << " on the wire's line";
+    }
+    EXPECT_LE(anvil.max().y, wire.min().y + 0.001f) << "the anvil under the wire";
+    EXPECT_GE(spindle.min().y, wire.max().y - 0.001f) << "the spindle over it";
+    EXPECT_GE(gauge().min().y, board.max().y - 0.001f) << "the frame on the board, not in it";
+    EXPECT_LT(wire.max().y, box(exp + "ResistivityWire/SamplePostL").max().y)
+        << "the wire still on its posts";
+    const engine::Bounds card = box(exp + "ScrewGauge/GaugeReading/GaugeReadingCard");
+    EXPECT_GT(card.min().y, box(body + "GaugeRatchet").max().y) << "the reading above the gauge, not over it";
+}
+
 // The resistivity experiment: the screw gauge on the wire frees the question after 3 s (put away
 // before then, it frees nothing); the resistivity from the bridge's X, the gauge's diameter and the
 // card's length passes, a wrong one offers the answer, and either way the materials follow.

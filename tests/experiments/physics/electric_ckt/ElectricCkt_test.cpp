@@ -28,6 +28,7 @@
 #include "experiments/physics/electric_ckt/TorchController.h"
 #include "experiments/physics/electric_ckt/UIManangerElectricCkt.h"
 #include "experiments/physics/electric_ckt/WireCutterController.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -390,6 +391,15 @@ TEST_F(CircuitLab, TheTorchGlowsOnlyWithBothCellsOneWayAndTheRoomDarkens) {
     EXPECT_TRUE(torch->Glowing());
     EXPECT_TRUE(LightMapData::instance->isLightOFF);
     EXPECT_TRUE(Shown("Canvas/TorchInference"));
+    // The inference leaves in sight the cells just turned, the switch and the glowing bulb.
+    on_screen::AtBothSizes(
+        [&] {
+            for (const char* part : {"Battery_One", "Battery_Second", "Bulb", "TorchSwitch"})
+                EXPECT_FALSE(on_screen::Laid("Canvas/TorchInference")
+                                 .Overlaps(on_screen::Drawn(std::string("Torch/TorchSetup/") + part)))
+                    << part;
+        },
+        [&] { world.RunFor(0.1f); });
     // Switched off: the room lights again and the inference goes.
     Press("Torch/TorchSetup/TorchSwitch");
     world.RunFor(0.8f);

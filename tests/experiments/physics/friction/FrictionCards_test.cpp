@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -189,13 +190,27 @@ TEST_F(FrictionCardsBench, TheOlderMediumButtonsAndTheCards) {
     // A button of another name changes nothing.
     app->OnClick(engine::testkit::Any("Canvas/StartCards")->GetComponent<engine::Button>());
     EXPECT_TRUE(Shown("ClassicAir"));
+    world.RunFor(1.f);  // the camera rides beside the chamber with the feather
     Press("Canvas/Solid");
     EXPECT_TRUE(Shown("ClassicSolid"));
     EXPECT_FALSE(app->complitePlayerControler->enabled());
+    // Back on the solid set-up the camera looks at the desk again: the block is in the picture.
+    world.RunFor(0.1f);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 at =
+        cam->WorldToScreenPoint(engine::testkit::Any("ClassicSolid/WoodenBlock")->transform()->position());
+    EXPECT_GT(at.z, 0) << "in front of the camera";
+    EXPECT_GT(at.x, 0);
+    EXPECT_LT(at.x, cam->pixelWidth());
+    EXPECT_GT(at.y, 0);
+    EXPECT_LT(at.y, cam->pixelHeight());
 
     InstructionsController* cards = InstructionsController::instance.get();
     Press("Canvas/StartCards");
     EXPECT_TRUE(AppConfig::isInstruction);
+    // One way out of the cards in sight, the one of the set-up shown.
+    EXPECT_TRUE(Shown("Canvas/ClassicSolidPanel/ExitCards"));
+    EXPECT_FALSE(Shown("Canvas/ClassicAirPanel/ExitCardsAir"));
     EXPECT_FALSE(block->Reset->enabled());
     EXPECT_FALSE(engine::testkit::Any("Canvas/Air")->GetComponent<engine::Button>()->enabled());
     // Card 5 places the block, card 6 sets strength 2, card 7 pushes it.

@@ -19,6 +19,7 @@
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/friction/FrictionScenes.h"
 
 namespace {
@@ -170,6 +171,59 @@ TEST_F(FrictionGuidance, TheZoomStepMovesOnAfterAZoomTheStudentNotices) {
         EXPECT_FALSE(TourHint(&InstructionDataScriptFriction::camZoomI));
         EXPECT_TRUE(TourHint(&InstructionDataScriptFriction::camOrbitI));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each of the tour's hints stands clear of every control of the frame and the media's panels, and of
+// the zoom's caption, so that the one it asks for, and the rest, can be seen and pressed while it is
+// up.
+TEST_F(FrictionGuidance, NoTourHintCoversAControl) {
+    const char* hints[] = {
+        "CamZoomHint",   "CamOrbitHint",   "FiftyBoxHint",    "ForceHint", "SurfaceOpenHint", "GreasyHint",
+        "PushHint",      "PutBackHint",    "SlowHint",        "ResetHint", "AirHint",         "LeftViewHint",
+        "FrontViewHint", "AssumptionHint", "IncreaseAirHint", "DropHint",  "ObserveHint",     "SlowDropHint"};
+    const char* controls[] = {"SolidButton",
+                              "AirButton",
+                              "ResetButton",
+                              "TourButton",
+                              "ExitTourButton",
+                              "DropBenchButton",
+                              "OlderBenchButton",
+                              "CamViewButtons",
+                              "ZoomContainer/ZoomCaption",
+                              "ZoomContainer/ZoomOut",
+                              "ZoomContainer/ZoomSlider",
+                              "ZoomContainer/ZoomIn",
+                              "SolidPanel/ForceMinus",
+                              "SolidPanel/ForceSlider",
+                              "SolidPanel/ForcePlus",
+                              "SolidPanel/SurfaceOpener",
+                              "SolidPanel/PushButton",
+                              "SolidPanel/SlowButton",
+                              "SolidPanel/PauseButton",
+                              "SolidPanel/PutBackButton",
+                              "AirPanel/AirMinus",
+                              "AirPanel/AirSlider",
+                              "AirPanel/AirPlus",
+                              "AirPanel/AssumptionButton",
+                              "AirPanel/DropButton",
+                              "AirPanel/SlowDropButton",
+                              "AirPanel/PauseDropButton"};
+    on_screen::AtBothSizes(
+        [&] {
+            for (const char* hint : hints)
+                for (const char* control : controls)
+                    EXPECT_FALSE(on_screen::Laid(std::string("Canvas/") + hint)
+                                     .Overlaps(on_screen::Laid(std::string("Canvas/") + control)))
+                        << hint << " over " << control;
+            // The surface list is open only at its own hint's step.
+            EXPECT_FALSE(
+                on_screen::Laid("Canvas/GreasyHint").Overlaps(on_screen::Laid("Canvas/SurfaceList")));
+        },
+        [&] { Run(0.1f); });
 }
 
 }  // namespace
