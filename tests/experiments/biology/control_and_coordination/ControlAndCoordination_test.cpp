@@ -452,7 +452,7 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/SubmitButton"));
     EXPECT_EQ(marks->results[0]->sprite, marks->rightAnswer);  // the cerebellum for question 1
     EXPECT_EQ(marks->results[1]->sprite, marks->wrongAnswer);  // the cerebellum, the key says cerebrum
-    EXPECT_EQ(marks->AnswersToBeDisplayed[2]->text, "Medulla_Oblongata");
+    EXPECT_EQ(marks->AnswersToBeDisplayed[2]->text, "Medulla oblongata");  // as a student writes it
     EXPECT_EQ(marks->points[5]->sprite, marks->Greencolor);
     // Without art the marks still read: right and wrong in different colours, answered points alike.
     EXPECT_NE(marks->results[0]->color, marks->results[1]->color);
@@ -460,7 +460,7 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_EQ(marks->points[0]->color, marks->points[5]->color);
     const engine::Color answered = marks->points[0]->color;
     Press("QuizCerebrum");
-    EXPECT_EQ(marks->AnswersToBeDisplayed[5]->text, "Medulla_Oblongata");
+    EXPECT_EQ(marks->AnswersToBeDisplayed[5]->text, "Medulla oblongata");
     // A restart starts afresh: no marks or names of the earlier run.
     Obj("Bench/BrainQuiz")->GetComponent<QuestionsNextPlay>()->OnpressActivityButton();
     EXPECT_EQ(marks->currentQuestionNo, 1);
