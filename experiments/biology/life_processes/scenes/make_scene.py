@@ -157,15 +157,16 @@ conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster wit
                        ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
 
 # Lung capacity: a bar and per-cent text per person, the blow button and the count of blows. Each
-# person: their height, shirt, the bool that makes them blow, their caption and the bar's top.
+# person: their height, shirt, the bool that makes them blow, their caption and capacity in tenths.
 FIGURES = {"Child": (0.95, [0.9, 0.5, 0.2, 1], "ChildBBLow", "Child", 9),
            "Man": (1.6, [0.25, 0.45, 0.8, 1], "ManBlowB", "Man", 10),
            "Woman": (1.45, [0.75, 0.3, 0.55, 1], "WomanBlowB", "Woman", 6),
            "AsthmaMan": (1.55, [0.45, 0.5, 0.55, 1], "AsthmaMBlowB", "Man with asthma", 5),
            "OldTBMan": (1.4, [0.6, 0.55, 0.45, 1], "OldTBBlowB", "Old man with TB", 4)}
 bars, percents, bar_rows = [], [], []
-for i, (name, (_, _, _, caption, top)) in enumerate(FIGURES.items()):
-    bars.append(ui.rect(ui.slider(name + "Bar", 0, top, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0),
+for i, (name, (_, _, _, caption, _)) in enumerate(FIGURES.items()):
+    # One scale for all five (0 to 100 %), so the bars compare as their readings do.
+    bars.append(ui.rect(ui.slider(name + "Bar", 0, 10, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0),
                         (240, 26), ui.L, ui.L))
     percents.append(Label(name + "Percent", "00 %", ((445, 0), (90, 30), ui.L, ui.L), size=22, align="MiddleLeft"))
     bar_rows.append(ui.group(name + "Row", [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L), size=20,

@@ -527,10 +527,22 @@ TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
     }
     EXPECT_EQ(LungCapacityC::instance->blowCount, 3);
     EXPECT_FALSE(Obj(ui + "BlowAirButton")->GetComponent<engine::Button>()->interactable);
-    const char* people[] = {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"};
-    const char* percents[] = {"90 %", "100 %", "60 %", "50 %", "40 %"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(ShownTextOf(ui + people[i] + "Row/" + people[i] + "Percent"), percents[i]) << people[i];
+    struct Row {
+        const char* person;
+        const char* percent;
+        float share;  // how much of its track the bar fills, on one scale for all five
+    };
+    const Row rows[] = {{"Child", "90 %", 0.9f},
+                        {"Man", "100 %", 1.0f},
+                        {"Woman", "60 %", 0.6f},
+                        {"AsthmaMan", "50 %", 0.5f},
+                        {"OldTBMan", "40 %", 0.4f}};
+    for (const Row& r : rows) {
+        const std::string row = ui + r.person + "Row/" + r.person;
+        EXPECT_EQ(ShownTextOf(row + "Percent"), r.percent) << r.person;
+        EXPECT_NEAR(Obj(row + "Bar")->GetComponent<engine::Slider>()->normalizedValue(), r.share, 0.01f)
+            << r.person;
+    }
 }
 
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {
