@@ -428,8 +428,11 @@ lime = O("LimeWater", [ns.comp(
 # --- activity 2: lung capacity ----------------------------------------------------------------
 
 figures, balloons, mouths = [], [], []
+# The child stands on a step behind the bench: on the floor only its head showed over the top.
+CHILD_STEP = 0.35
 for i, (name, (h, shirt, b, _, _)) in enumerate(FIGURES.items()):
     x = -1.6 + i * 0.8
+    lift = CHILD_STEP if name == "Child" else 0.0
     bools = [b, b + "_1", b + "_2"]
     # Each blow: breathe in, blow out through the mouthpiece (1.52 s of flow), then rest.
     blow = [scale(name + "Body", (0, (0.28 * h, 0.22 * h, 0.18 * h)), (0.3, (0.32 * h, 0.23 * h, 0.21 * h)),
@@ -438,19 +441,21 @@ for i, (name, (h, shirt, b, _, _)) in enumerate(FIGURES.items()):
     states = [St("Idle")] + [St("Blow%d" % (k + 1), 1.8, events if name == "Child" else (), blow) for k in range(3)]
     trans = [When("Idle", "Blow1", bools[0]), When("Blow1", "Blow2", bools[1]), When("Blow2", "Blow3", bools[2]),
              When("AnyState", "Idle", bools[0], False)]
-    figures.append(Person(name, (x, 0.0, 1.3), shirt, h))
+    figures.append(Person(name, (x, lift, 1.3), shirt, h))
     child = [ns.comp("ChildLungC")] if name == "Child" else []
     figures[-1]["components"] = child + [Anim(name, bools, states, trans)]
     balloons.append(prop(name + "Balloon", "sphere", (x + 0.2, 0.8 + 0.12, 0.6), (0.16, 0.2, 0.16),
                          [0.95, 0.25 + 0.12 * i, 0.3, 1]))
-    mouths.append(prop(name + "Mouthpiece", "cylinder", (x + 0.1, h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
+    mouths.append(prop(name + "Mouthpiece", "cylinder", (x + 0.1, lift + h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
                        (90, 0, 0), active=False))
 lung = O("LungCapacity", [ns.comp(
     "LungCapacityC", blowAirB=R(blow_btn, "Button"), blowCountText=R(blow_count, "Text"),
     lungCapacitySlider=[R(b, "Slider") for b in bars], perceText=[R(p, "Text") for p in percents],
     balloon=[R(b) for b in balloons], balloonMouth=[R(m) for m in mouths],
     **dict(zip(("childAnim", "manAnim", "womanAnim", "asthmaMAnim", "oldTBMAnim"), animators(*figures))))],
-    figures + balloons + mouths + [ui.canvas("LungCapacityScreen", [lung_ui], sorting=1)], active=False)
+    figures + balloons + mouths + [prop("ChildStep", "cube", (-1.6, CHILD_STEP / 2, 1.3), (0.5, CHILD_STEP, 0.4),
+                                       [0.45, 0.3, 0.18, 1])] +
+    [ui.canvas("LungCapacityScreen", [lung_ui], sorting=1)], active=False)
 bind(blow_btn, call(lung, NS + "LungCapacityC", "BlowAir"))
 
 # --- activity 3: the runner's cellular respiration --------------------------------------------

@@ -545,6 +545,19 @@ TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
     }
 }
 
+// Each of the five stands with its body over the bench top, where the student sees who blows.
+TEST_F(LifeProcessesLab, EveryoneBlowingStandsWithTheBodyOverTheBench) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    world.Step();
+    const float benchTop = Obj("Bench/BiologyLab/Table")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (const char* person : {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"}) {
+        const std::string body = std::string("Bench/LungCapacity/") + person + "/" + person + "Body";
+        ASSERT_TRUE(Obj(body)) << body;
+        EXPECT_GT(Obj(body)->GetComponent<engine::Renderer>()->bounds().max().y, benchTop + 0.2f) << person;
+    }
+}
+
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {
     CloseGamePlan();
     Tab("Respiration", "LungCapacity");
