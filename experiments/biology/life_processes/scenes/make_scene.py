@@ -759,7 +759,8 @@ nephron_parts_labels = [
     Pointer("LoopLabel", "Loop of Henle", (-0.52, -0.55, -0.1), tubule, LOOP_PATH[1]),
     Pointer("DCTLabel", "Distal convoluted tubule", (-0.1, 0.92, -0.1), tubule, DCT_PATH[-9]),
     Pointer("DuctLabel", "Collecting duct", (0.5, -0.6, -0.1), duct, (0.42, -0.6, 0), True),
-    Pointer("ArterioleLabel", "Blood from the artery", (-1.48, 1.04, -0.1), aorta, AFFERENT[0], True),
+    # Right of the artery's end, clear of the app's Back button in the corner above it.
+    Pointer("ArterioleLabel", "Blood from the artery", (-1.25, 1.04, -0.1), aorta, AFFERENT[0], True),
     Pointer("VeinLabel", "Blood to the vein", (-1.5, -0.64, -0.1), aorta, CAPILLARY[-1], True)]
 nephron = O("NephronModel", [], [glomerulus, tubule, duct, aorta, blood_flow] + highlights + nephron_parts_labels,
             active=False, pos=(-0.05, 1.0, 0), scale=(0.75, 0.75, 0.75))

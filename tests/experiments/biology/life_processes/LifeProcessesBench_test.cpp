@@ -749,6 +749,33 @@ TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
 
 // The tubule and the vessels are drawn by many pieces: all of them turn see-through while urine
 // forms (the blood and the filtrate are seen flowing inside), and opaque again when it stops.
+// The app puts its Back button at the top left, over whatever the lab draws there: no label of
+// the nephron begins in that corner (300 x 125 of a 1920 x 1080 screen).
+TEST_F(LifeProcessesLab, NoLabelOfTheNephronLiesUnderTheAppsBackButton) {
+    CloseGamePlan();
+    Tab("Excretion", "Nephron");
+    Press("Kidney");
+    Press("NephronInKidney");
+    world.RunFor(1);
+    Click("UICanvas/NephronUI/NephronControls/NephronPlayPause");
+    Click("UICanvas/LabelsButton");
+    world.Step();
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const float w = float(camera->pixelWidth()), h = float(camera->pixelHeight());
+    int shown = 0;
+    for (auto* label : Obj("Bench/Nephron/NephronModel")->transform()->children()) {
+        const std::string name = label->gameObject()->name;
+        if (name.size() < 5 || name.compare(name.size() - 5, 5, "Label") != 0) continue;
+        if (!Obj("Bench/Nephron/NephronModel/" + name + "/" + name + "Shown")) continue;
+        ++shown;
+        const engine::Vector3 p = camera->WorldToScreenPoint(label->position());
+        const bool inCorner = p.x < w * 300 / 1920 && p.y > h * (1080 - 125) / 1080;
+        EXPECT_FALSE(inCorner) << name << " at " << p.x << ", " << p.y;
+    }
+    EXPECT_GT(shown, 0);  // the labels are up
+}
+
 TEST_F(LifeProcessesLab, EveryPieceOfTheNephronTurnsSeeThroughWhileItPlays) {
     CloseGamePlan();
     Tab("Excretion", "Nephron");
