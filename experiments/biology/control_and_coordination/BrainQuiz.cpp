@@ -8,6 +8,8 @@
 
 namespace ControlAndCoordination {
 
+// The name written beside an answer, as the labels of the brain model spell it (the enumeration's
+// names join words with an underscore).
 const char* AnswerName(AnswerType a) {
     switch (a) {
         case AnswerType::Cerebellum:
@@ -15,7 +17,7 @@ const char* AnswerName(AnswerType a) {
         case AnswerType::Cerebrum:
             return "Cerebrum";
         case AnswerType::Medulla_Oblongata:
-            return "Medulla_Oblongata";
+            return "Medulla oblongata";
         case AnswerType::None:
             return "None";
     }

@@ -168,6 +168,7 @@ void Back_neurons::Back_Neuron_Called() {
     kit::Show(Detailedneuron2, false);
     RetainDetailed();
     if (Detailedneuron2Script) Detailedneuron2Script->ResetNeuron();
+    if (SubheadingText) SetText(SubheadingText, "Connected Neurons");
 }
 
 }  // namespace ControlAndCoordination

@@ -105,6 +105,7 @@ class Back_neurons : public Lab::Thin<Back_neurons, engine::Behaviour, "Back_neu
         Position_Retain_Hand, Position_retain_NeuronDetailed;
     engine::Ref<ControlAndCoordination::Hand_Movement> Hand_Movement;
     engine::Ref<Detailed_neuron2> Detailedneuron2Script;
+    engine::Ref<engine::Text> SubheadingText;  // named again on the way back to the neurons
     void Cross1Called();
     void Cross2Called();
     void Back_Neuron_Called();

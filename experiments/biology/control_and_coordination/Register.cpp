@@ -164,6 +164,7 @@ QUILLET_REGISTER(ControlAndCoordinationModule) {
             .Field("Position_Retain_Hand", &T::Position_Retain_Hand)
             .Field("Position_retain_NeuronDetailed", &T::Position_retain_NeuronDetailed)
             .Field("Hand_Movement", &T::Hand_Movement)
+            .Field("SubheadingText", &T::SubheadingText)
             .Field("Detailedneuron2Script", &T::Detailedneuron2Script)
             .Method("Cross1Called", &T::Cross1Called)
             .Method("Cross2Called", &T::Cross2Called)

@@ -308,16 +308,23 @@ muscle = group("Muscle", (0.82, 1.1, 0.3), [
          [0.75 - 0.05 * k, 0.25, 0.25, 1], (0, 0, 90)) for k in range(3)] + [
     prop("MuscleStripe%d" % (k + 1), "cube", (-0.24 + 0.08 * k, 0, -0.045), (0.008, 0.22, 0.01),
          [0.5, 0.12, 0.12, 1]) for k in range(7)])
-detailed1 = Neuron("DetailedNeuron1", -0.9, (0.95, 0.75, 0.3, 1))
+# The junction's chain: the detailed neuron, then (after its click) its twin moved to the target, whose
+# endings reach the dendrites of the second neuron, whose endings meet the muscle; one neuron's
+# length apart, as the connected neurons are, so no cell body sits on another's axon.
+CHAIN_STEP = 0.92
+NEURON2_X = 0.82 - 0.15 - (AXON_LENGTH + 0.08)  # its endings reach the muscle's near end
+DETAILED_X = NEURON2_X - 2 * CHAIN_STEP
+detailed1 = Neuron("DetailedNeuron1", DETAILED_X, (0.95, 0.75, 0.3, 1))
 detailed1["components"] = [ns.comp("Detailed_neuron2"),
                            {"type": "BoxCollider", "size": [0.95, 0.45, 0.3], "center": [0.27, 0, 0]},
                            {"type": "MeshOutline", "enabled": True}]
-neuron1_moved = hidden(Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1)))
-neuron2 = hidden(Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1)))
-junction_target = O("JunctionTarget", pos=(-0.55, 1.1, 0.3))
+neuron1_moved = hidden(Neuron("Neuron1", DETAILED_X, (0.95, 0.75, 0.3, 1)))
+neuron2 = hidden(Neuron("Neuron2", NEURON2_X, (0.9, 0.6, 0.25, 1)))
+junction_target = O("JunctionTarget", pos=(NEURON2_X - CHAIN_STEP, 1.1, 0.3))
 detailed_folder = O("DetailedNeuronObject", [], [detailed1, neuron1_moved, neuron2, muscle, junction_target],
                     active=False)
-neuron_retain = O("DetailedNeuronRest", pos=(-0.9, 1.1, 0.3))
+# Where the junction's folder rests (the way back puts the folder there): its own place, the origin.
+neuron_retain = O("DetailedNeuronRest", pos=(0, 0, 0))
 neuron_parent = O("StructureOfNeuronParent", [], [hand, neuron_double, detailed_folder, neuron_retain], active=False)
 cross1, cross2 = [Btn("CrossNeuron%d" % k, "Close", ((-30, 40), (160, 56), ui.BR, ui.BR), active=False) for k in (1, 2)]
 neuron_back = Btn("NeuronBack", "Back to neurons", ((-210, 40), (260, 56), ui.BR, ui.BR), active=False)
@@ -506,7 +513,7 @@ back_neurons = O("BackNeurons", [ns.comp(
     "Back_neurons", HandFolder=R(hand), DetailedNeuronDoubelForlder=R(neuron_double),
     Detailedneuron1=R(detailed_folder),
     Detailedneuron2=R(neuron2), Position_retain_NeuronDetailed=R(neuron_retain), Hand_Movement=hand_ref,
-    Detailedneuron2Script=R(detailed1, NS + "Detailed_neuron2"))])
+    Detailedneuron2Script=R(detailed1, NS + "Detailed_neuron2"), SubheadingText=R(sub_heading, "Text"))])
 # The hand-to-neurons switch sits on an object of its own: the hand's second click calls it.
 hand_switch = O("HandToNeurons", [ns.comp("HandMovement2", nerveDouble=R(neuron_double), hand=R(hand),
                                           CrossNeuron1=R(cross1, "Button"))])

@@ -439,11 +439,13 @@ def main():
     tray_look = {"spirogyra": WATER, "chara": WATER, "marsilea": WATER, "riccia": SOIL, "marchantia": SOIL,
                  "fern": [0.33, 0.26, 0.16, 1]}
     plant_models = {}
+    # The spirogyra's cell walls let the spiral chloroplast inside them be seen.
+    SPIROGYRA_WALL = [0.7, 0.9, 0.6, 0.4]
 
     def plant_mesh(member):
         if member == "spirogyra":
             w, bands = S.filament(6, 0.05, 0.012)
-            return [(w, [0.7, 0.9, 0.6, 1]), (bands, [0.15, 0.55, 0.15, 1])]
+            return [(w, SPIROGYRA_WALL), (bands, [0.15, 0.55, 0.15, 1])]
         got = getattr(S, member)()
         got = got if isinstance(got, tuple) else (got,)
         return list(zip(got, [GREEN, DARK_GREEN, [0.5, 0.35, 0.2, 1]]))
@@ -499,19 +501,21 @@ def main():
                                        where=((0, -40), (880, 520), ui.C, ui.C))
         plant_bar["children"] += [labels_row, quits[member], backs[member], key_panels[member]]
 
-    # The spirogyra's three models: the filament, a closer look at it, one cell.
-    w2, b2 = S.filament(3, 0.1, 0.025)
-    w3, b3 = S.filament(1, 0.22, 0.05)
+    # The spirogyra's three models: the filament, a closer look at it, one cell. They are seen from
+    # the front view, farther than the filament's own view: each is drawn larger than the one
+    # before, so that the closer look and the cell read as closer.
+    w2, b2 = S.filament(3, 0.18, 0.045)
+    w3, b3 = S.filament(1, 0.42, 0.1)
     syp_models = [model_objs["spirogyra"]]
     for n, (w, b) in enumerate(((w2, b2), (w3, b3)), start=2):
         kids = [apparatus.prop("SpirogyraModel%dBase" % n, "cylinder", (0, TOP + 0.015, 0), (0.7, 0.015, 0.7),
                                [0.95, 0.95, 0.95, 1]),
-                made("SpirogyraModel%dCells" % n, w, "spirogyra-cells-%d" % n, (0, TOP + 0.03, 0), [0.7, 0.9, 0.6, 1]),
+                made("SpirogyraModel%dCells" % n, w, "spirogyra-cells-%d" % n, (0, TOP + 0.03, 0), SPIROGYRA_WALL),
                 made("SpirogyraModel%dBands" % n, b, "spirogyra-bands-%d" % n, (0, TOP + 0.03, 0),
                      [0.15, 0.55, 0.15, 1])]
         if n == 3:
-            kids.append(made("SpirogyraNucleus", S.ellipsoid((0.015, 0.015, 0.015), 10), "nucleus",
-                             (0, TOP + 0.08, 0), [0.5, 0.35, 0.6, 1]))
+            kids.append(made("SpirogyraNucleus", S.ellipsoid((0.025, 0.025, 0.025), 10), "nucleus",
+                             (0, TOP + 0.13, 0), [0.5, 0.35, 0.6, 1]))
         syp_models.append(apparatus.group("SpirogyraModel%d" % n, (0, 0, 0), kids, active=False))
     # Model 1 turns into model 2 when clicked: a click box over the filament.
     syp_models[0]["components"].append({"type": "BoxCollider", "center": [0, TOP + 0.06, 0], "size": [0.8, 0.12, 0.2]})

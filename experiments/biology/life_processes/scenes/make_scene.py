@@ -157,15 +157,16 @@ conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster wit
                        ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
 
 # Lung capacity: a bar and per-cent text per person, the blow button and the count of blows. Each
-# person: their height, shirt, the bool that makes them blow, their caption and the bar's top.
+# person: their height, shirt, the bool that makes them blow, their caption and capacity in tenths.
 FIGURES = {"Child": (0.95, [0.9, 0.5, 0.2, 1], "ChildBBLow", "Child", 9),
            "Man": (1.6, [0.25, 0.45, 0.8, 1], "ManBlowB", "Man", 10),
            "Woman": (1.45, [0.75, 0.3, 0.55, 1], "WomanBlowB", "Woman", 6),
            "AsthmaMan": (1.55, [0.45, 0.5, 0.55, 1], "AsthmaMBlowB", "Man with asthma", 5),
            "OldTBMan": (1.4, [0.6, 0.55, 0.45, 1], "OldTBBlowB", "Old man with TB", 4)}
 bars, percents, bar_rows = [], [], []
-for i, (name, (_, _, _, caption, top)) in enumerate(FIGURES.items()):
-    bars.append(ui.rect(ui.slider(name + "Bar", 0, top, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0),
+for i, (name, (_, _, _, caption, _)) in enumerate(FIGURES.items()):
+    # One scale for all five (0 to 100 %), so the bars compare as their readings do.
+    bars.append(ui.rect(ui.slider(name + "Bar", 0, 10, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0),
                         (240, 26), ui.L, ui.L))
     percents.append(Label(name + "Percent", "00 %", ((445, 0), (90, 30), ui.L, ui.L), size=22, align="MiddleLeft"))
     bar_rows.append(ui.group(name + "Row", [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L), size=20,
@@ -427,8 +428,11 @@ lime = O("LimeWater", [ns.comp(
 # --- activity 2: lung capacity ----------------------------------------------------------------
 
 figures, balloons, mouths = [], [], []
+# The child stands on a step behind the bench: on the floor only its head showed over the top.
+CHILD_STEP = 0.35
 for i, (name, (h, shirt, b, _, _)) in enumerate(FIGURES.items()):
     x = -1.6 + i * 0.8
+    lift = CHILD_STEP if name == "Child" else 0.0
     bools = [b, b + "_1", b + "_2"]
     # Each blow: breathe in, blow out through the mouthpiece (1.52 s of flow), then rest.
     blow = [scale(name + "Body", (0, (0.28 * h, 0.22 * h, 0.18 * h)), (0.3, (0.32 * h, 0.23 * h, 0.21 * h)),
@@ -437,19 +441,21 @@ for i, (name, (h, shirt, b, _, _)) in enumerate(FIGURES.items()):
     states = [St("Idle")] + [St("Blow%d" % (k + 1), 1.8, events if name == "Child" else (), blow) for k in range(3)]
     trans = [When("Idle", "Blow1", bools[0]), When("Blow1", "Blow2", bools[1]), When("Blow2", "Blow3", bools[2]),
              When("AnyState", "Idle", bools[0], False)]
-    figures.append(Person(name, (x, 0.0, 1.3), shirt, h))
+    figures.append(Person(name, (x, lift, 1.3), shirt, h))
     child = [ns.comp("ChildLungC")] if name == "Child" else []
     figures[-1]["components"] = child + [Anim(name, bools, states, trans)]
     balloons.append(prop(name + "Balloon", "sphere", (x + 0.2, 0.8 + 0.12, 0.6), (0.16, 0.2, 0.16),
                          [0.95, 0.25 + 0.12 * i, 0.3, 1]))
-    mouths.append(prop(name + "Mouthpiece", "cylinder", (x + 0.1, h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
+    mouths.append(prop(name + "Mouthpiece", "cylinder", (x + 0.1, lift + h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
                        (90, 0, 0), active=False))
 lung = O("LungCapacity", [ns.comp(
     "LungCapacityC", blowAirB=R(blow_btn, "Button"), blowCountText=R(blow_count, "Text"),
     lungCapacitySlider=[R(b, "Slider") for b in bars], perceText=[R(p, "Text") for p in percents],
     balloon=[R(b) for b in balloons], balloonMouth=[R(m) for m in mouths],
     **dict(zip(("childAnim", "manAnim", "womanAnim", "asthmaMAnim", "oldTBMAnim"), animators(*figures))))],
-    figures + balloons + mouths + [ui.canvas("LungCapacityScreen", [lung_ui], sorting=1)], active=False)
+    figures + balloons + mouths + [prop("ChildStep", "cube", (-1.6, CHILD_STEP / 2, 1.3), (0.5, CHILD_STEP, 0.4),
+                                       [0.45, 0.3, 0.18, 1])] +
+    [ui.canvas("LungCapacityScreen", [lung_ui], sorting=1)], active=False)
 bind(blow_btn, call(lung, NS + "LungCapacityC", "BlowAir"))
 
 # --- activity 3: the runner's cellular respiration --------------------------------------------
@@ -753,7 +759,8 @@ nephron_parts_labels = [
     Pointer("LoopLabel", "Loop of Henle", (-0.52, -0.55, -0.1), tubule, LOOP_PATH[1]),
     Pointer("DCTLabel", "Distal convoluted tubule", (-0.1, 0.92, -0.1), tubule, DCT_PATH[-9]),
     Pointer("DuctLabel", "Collecting duct", (0.5, -0.6, -0.1), duct, (0.42, -0.6, 0), True),
-    Pointer("ArterioleLabel", "Blood from the artery", (-1.48, 1.04, -0.1), aorta, AFFERENT[0], True),
+    # Right of the artery's end, clear of the app's Back button in the corner above it.
+    Pointer("ArterioleLabel", "Blood from the artery", (-1.25, 1.04, -0.1), aorta, AFFERENT[0], True),
     Pointer("VeinLabel", "Blood to the vein", (-1.5, -0.64, -0.1), aorta, CAPILLARY[-1], True)]
 nephron = O("NephronModel", [], [glomerulus, tubule, duct, aorta, blood_flow] + highlights + nephron_parts_labels,
             active=False, pos=(-0.05, 1.0, 0), scale=(0.75, 0.75, 0.75))

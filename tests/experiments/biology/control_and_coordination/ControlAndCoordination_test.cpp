@@ -438,6 +438,40 @@ TEST_F(CoordinationLab, TheHandsTwoClicksEndOnTheConnectedNeurons) {
     EXPECT_EQ(hand->SkinMaterial->color().a, 1);
 }
 
+// The junction's neurons stand in a row, each one's endings at the next one's dendrites (no cell
+// body on another's axon), and the way back to the neurons leaves the junction where it was.
+TEST_F(CoordinationLab, TheJunctionsChainStandsInARowAndWhereItWasAfterTheWayBack) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/NeuronTab");
+    Press("Hand");
+    world.RunFor(2.2f);
+    GameObject::Find("Bench/StructureOfNeuronParent/Hand")->GetComponent<Hand_Movement>()->OnMouseDown();
+    world.RunFor(1.6f);
+    auto x = [](const char* name) { return GameObject::Find(name)->transform()->position().x; };
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit == 0 ? "first visit" : "after Back to neurons");
+        Press("ConnectedNeurons");
+        world.RunFor(1.1f);
+        ASSERT_EQ(ShownTextOf("UICanvas/SubHeading"), "Neuromuscular Junction");
+        const engine::Vector3 detailed = GameObject::Find("DetailedNeuron1")->transform()->position(),
+                              muscle = GameObject::Find("Muscle")->transform()->position();
+        EXPECT_NEAR(detailed.y, 1.1f, 1e-4f);  // at the height the camera's front view looks at
+        EXPECT_NEAR(muscle.y, 1.1f, 1e-4f);
+        Press("DetailedNeuron1");
+        world.Step();
+        ASSERT_TRUE(Obj("Neuron1"));
+        ASSERT_TRUE(Obj("Neuron2"));
+        const float neuron = 0.85f;  // from a dendrite's tip to an ending's knob, less their meeting
+        EXPECT_GT(x("Neuron1") - x("DetailedNeuron1"), neuron);
+        EXPECT_GT(x("Neuron2") - x("Neuron1"), neuron);
+        EXPECT_LT(x("Neuron2") - x("Neuron1"), 1.0f);  // near enough for the endings to reach
+        EXPECT_GT(x("Muscle"), x("Neuron2") + 0.6f);   // the muscle past the second's axon
+        Click("UICanvas/NeuronUI/NeuronBack");
+        world.Step();
+        EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Connected Neurons");
+    }
+}
+
 // --- the brain-parts quiz --------------------------------------------------------------------
 
 TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
@@ -452,7 +486,7 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/SubmitButton"));
     EXPECT_EQ(marks->results[0]->sprite, marks->rightAnswer);  // the cerebellum for question 1
     EXPECT_EQ(marks->results[1]->sprite, marks->wrongAnswer);  // the cerebellum, the key says cerebrum
-    EXPECT_EQ(marks->AnswersToBeDisplayed[2]->text, "Medulla_Oblongata");
+    EXPECT_EQ(marks->AnswersToBeDisplayed[2]->text, "Medulla oblongata");  // as a student writes it
     EXPECT_EQ(marks->points[5]->sprite, marks->Greencolor);
     // Without art the marks still read: right and wrong in different colours, answered points alike.
     EXPECT_NE(marks->results[0]->color, marks->results[1]->color);
@@ -460,7 +494,7 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_EQ(marks->points[0]->color, marks->points[5]->color);
     const engine::Color answered = marks->points[0]->color;
     Press("QuizCerebrum");
-    EXPECT_EQ(marks->AnswersToBeDisplayed[5]->text, "Medulla_Oblongata");
+    EXPECT_EQ(marks->AnswersToBeDisplayed[5]->text, "Medulla oblongata");
     // A restart starts afresh: no marks or names of the earlier run.
     Obj("Bench/BrainQuiz")->GetComponent<QuestionsNextPlay>()->OnpressActivityButton();
     EXPECT_EQ(marks->currentQuestionNo, 1);

@@ -3,8 +3,11 @@
 // spirogyra's three models; the life spans' titles and key panels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
@@ -112,12 +115,28 @@ TEST_F(DiversityPlants, SpirogyrasFilamentOpensCloserThenOneCellAndItsKeyPanelRe
     Press("PlantWorld/SpirogyraBoard");
     ASSERT_TRUE(Shown("PlantWorld/SpirogyraModel"));
     EXPECT_FALSE(Shown("PlantWorld/SpirogyraEnvironment"));
+    // How tall the cells stand on the screen, and whether their walls let the chloroplast be seen.
+    auto cells = [&](const std::string& path) {
+        auto* r = engine::GameObject::Find(path)->GetComponent<engine::Renderer>();
+        auto* camera = engine::Camera::main();
+        const engine::Bounds b = r->bounds();
+        EXPECT_LT(r->sharedMaterial()->color().a, 1) << path << ": the walls hide the spiral chloroplast";
+        return std::abs(camera->WorldToScreenPoint(b.max()).y - camera->WorldToScreenPoint(b.min()).y);
+    };
+    world.Step();
+    const float filament = cells("PlantWorld/SpirogyraModel/SpirogyraModelPart0");
     Press("PlantWorld/SpirogyraModel");
     EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel2")) << "a click on the filament looks closer";
     EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel"));
+    world.Step();
+    const float closer = cells("PlantWorld/SpirogyraModel2/SpirogyraModel2Cells");
+    EXPECT_GT(closer, filament * 1.3f) << "the closer look seen smaller than the filament";
     Click(Bar("SpirogyraCloser"));
     EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel3"));
     EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel2"));
+    world.Step();
+    EXPECT_GT(cells("PlantWorld/SpirogyraModel3/SpirogyraModel3Cells"), closer * 1.3f)
+        << "one cell, closer still";
     Click(Bar("SpirogyraModelButtons/SpirogyraKey"));
     EXPECT_TRUE(Shown(Bar("SpirogyraKeyPanel")));
     EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel3"));

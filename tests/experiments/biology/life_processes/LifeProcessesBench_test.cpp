@@ -527,10 +527,35 @@ TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
     }
     EXPECT_EQ(LungCapacityC::instance->blowCount, 3);
     EXPECT_FALSE(Obj(ui + "BlowAirButton")->GetComponent<engine::Button>()->interactable);
-    const char* people[] = {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"};
-    const char* percents[] = {"90 %", "100 %", "60 %", "50 %", "40 %"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(ShownTextOf(ui + people[i] + "Row/" + people[i] + "Percent"), percents[i]) << people[i];
+    struct Row {
+        const char* person;
+        const char* percent;
+        float share;  // how much of its track the bar fills, on one scale for all five
+    };
+    const Row rows[] = {{"Child", "90 %", 0.9f},
+                        {"Man", "100 %", 1.0f},
+                        {"Woman", "60 %", 0.6f},
+                        {"AsthmaMan", "50 %", 0.5f},
+                        {"OldTBMan", "40 %", 0.4f}};
+    for (const Row& r : rows) {
+        const std::string row = ui + r.person + "Row/" + r.person;
+        EXPECT_EQ(ShownTextOf(row + "Percent"), r.percent) << r.person;
+        EXPECT_NEAR(Obj(row + "Bar")->GetComponent<engine::Slider>()->normalizedValue(), r.share, 0.01f)
+            << r.person;
+    }
+}
+
+// Each of the five stands with its body over the bench top, where the student sees who blows.
+TEST_F(LifeProcessesLab, EveryoneBlowingStandsWithTheBodyOverTheBench) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    world.Step();
+    const float benchTop = Obj("Bench/BiologyLab/Table")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (const char* person : {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"}) {
+        const std::string body = std::string("Bench/LungCapacity/") + person + "/" + person + "Body";
+        ASSERT_TRUE(Obj(body)) << body;
+        EXPECT_GT(Obj(body)->GetComponent<engine::Renderer>()->bounds().max().y, benchTop + 0.2f) << person;
+    }
 }
 
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {
@@ -724,6 +749,33 @@ TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
 
 // The tubule and the vessels are drawn by many pieces: all of them turn see-through while urine
 // forms (the blood and the filtrate are seen flowing inside), and opaque again when it stops.
+// The app puts its Back button at the top left, over whatever the lab draws there: no label of
+// the nephron begins in that corner (300 x 125 of a 1920 x 1080 screen).
+TEST_F(LifeProcessesLab, NoLabelOfTheNephronLiesUnderTheAppsBackButton) {
+    CloseGamePlan();
+    Tab("Excretion", "Nephron");
+    Press("Kidney");
+    Press("NephronInKidney");
+    world.RunFor(1);
+    Click("UICanvas/NephronUI/NephronControls/NephronPlayPause");
+    Click("UICanvas/LabelsButton");
+    world.Step();
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const float w = float(camera->pixelWidth()), h = float(camera->pixelHeight());
+    int shown = 0;
+    for (auto* label : Obj("Bench/Nephron/NephronModel")->transform()->children()) {
+        const std::string name = label->gameObject()->name;
+        if (name.size() < 5 || name.compare(name.size() - 5, 5, "Label") != 0) continue;
+        if (!Obj("Bench/Nephron/NephronModel/" + name + "/" + name + "Shown")) continue;
+        ++shown;
+        const engine::Vector3 p = camera->WorldToScreenPoint(label->position());
+        const bool inCorner = p.x < w * 300 / 1920 && p.y > h * (1080 - 125) / 1080;
+        EXPECT_FALSE(inCorner) << name << " at " << p.x << ", " << p.y;
+    }
+    EXPECT_GT(shown, 0);  // the labels are up
+}
+
 TEST_F(LifeProcessesLab, EveryPieceOfTheNephronTurnsSeeThroughWhileItPlays) {
     CloseGamePlan();
     Tab("Excretion", "Nephron");
