@@ -48,6 +48,7 @@ void InstructionMode::ShowObjectives() {
     if (InstructionPanel && !InstructionPanel->activeSelf()) {
         kit::Show(InstructionPanel, true);
         kit::Show(InstructionBG, true);
+        kit::Show(InstructionDim, true);
         kit::Show(InstrctionMode, true);
         instructionIndex = 0;
         InstructionModeON = true;
@@ -129,6 +130,7 @@ void InstructionMode::HideInstruction(bool reloadScene) {
     kit::Show(doneText, false);
     kit::Show(InstructionPanel, false);
     kit::Show(InstructionBG, false);
+    kit::Show(InstructionDim, false);
     kit::Show(InstrctionMode, false);
     HideAllInstructionPanels();
     kit::Show(Objectives, false);

@@ -20,6 +20,8 @@ class InstructionMode : public Lab::Thin<InstructionMode, engine::Behaviour, "In
   public:
     bool InstructionModeON = false;
     engine::Ref<engine::GameObject> InstructionPanel, InstructionBG, InstrctionMode, Objectives;
+    // The dim over the bench, drawn under the lab's buttons (InstructionBG takes their clicks).
+    engine::Ref<engine::GameObject> InstructionDim;
     std::vector<engine::Ref<engine::GameObject>> instructions;
     int instructionIndex = 0;
     int instructionIndexN = 0;

@@ -306,6 +306,7 @@ QUILLET_REGISTER(SoundModule) {
         .Field("InstructionModeON", &N::InstructionModeON)
         .Field("InstructionPanel", &N::InstructionPanel)
         .Field("InstructionBG", &N::InstructionBG)
+        .Field("InstructionDim", &N::InstructionDim)
         .Field("InstrctionMode", &N::InstrctionMode)
         .Field("Objectives", &N::Objectives)
         .Field("instructions", &N::instructions)

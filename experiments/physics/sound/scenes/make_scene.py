@@ -394,16 +394,21 @@ frame_banner = ui.group("InstrctionMode", [
     ui.text_at("ModeTitle", "Instruction mode", ((0, -20), (600, 50), ui.T, ui.T), size=32),
     ui.button_at("PanelNext", "Next", ((0, 24), (200, 56), ui.B, ui.B))], active=False)
 close_mode = ui.button_at("CloseInstructions", "Close", ((-20, -20), (160, 56), ui.TR, ui.TR), color=ui.RESET_RED)
-# The backdrop dims the lab rather than hiding it: the cards speak of its buttons and its view.
-instruction_bg = ui.fill(ui.paint(O("InstructionBG", ui=True, active=False), [0.1, 0.13, 0.2, 0.6]))
+# The backdrop dims the bench under the lab's own buttons, which the cards name and which stay
+# readable over it; a clear sheet over them takes their clicks while the mode is open.
+instruction_bg = ui.fill(ui.paint(O("InstructionBG", ui=True, active=False), [0.1, 0.13, 0.2, 0]))
+instruction_dim = ui.fill(ui.paint(O("InstructionDim", ui=True, active=False), [0.1, 0.13, 0.2, 0.6]))
+dim_canvas = ui.canvas("InstructionDimCanvas", [instruction_dim], sorting=-1)
 done_text = ui.text_at("DoneText", "That is all. Press Close to try the lab on your own.",
                        ((0, 20), (860, 200), ui.C, ui.C), size=28, active=False)
+# Opaque, so the concept video playing under it does not ghost through its words.
 instruction_panel = ui.panel("InstructionPanel", [frame_banner, objectives] + cards + [done_text, close_mode],
-                             where=((0, 0), (1000, 520), ui.C, ui.C), active=False)
+                             ui.WHITE, where=((0, 0), (1000, 520), ui.C, ui.C), active=False)
 instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel], sorting=5)
 scene_next = ui.button_at("SceneCardNext", "Next", ((0, 150), (220, 60), ui.B, ui.B))
 scene_cards = ui.canvas("SceneCardCanvas", [scene_next], sorting=6, active=False)
 mode = ns.comp("InstructionMode", InstructionPanel=R(instruction_panel), InstructionBG=R(instruction_bg),
+               InstructionDim=R(instruction_dim),
                InstrctionMode=R(frame_banner), Objectives=R(objectives), instructions=[R(c) for c in cards],
                InstrcuctionCanvas2D=R(scene_cards), showCameraInstructions=True,
                instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
@@ -431,6 +436,6 @@ rig["components"].append(ns.comp("CamController", cam=R(cam, "Camera"), cameraDe
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Sound", STEPS)])
 
 scene = {"objects": [rig, camera_home, rig_home, camera.sun(), handler, main_controller, app, markers, look] + roots
-         + [canvas, graph_canvas, instruction_canvas, scene_cards, help_canvas,
+         + [dim_canvas, canvas, graph_canvas, instruction_canvas, scene_cards, help_canvas,
             screens.event_system()]}
 write_json(out_path(__file__, "Sound.json"), scene)

@@ -659,10 +659,17 @@ TEST_F(SoundLab, TheInstructionModeOpensOnTheConceptAndWalksItsCards) {
     EXPECT_EQ(Any("PostFX")->GetComponent<engine::PostProcessVolume>()->activeProfile()->name, "Instruction");
     Run(1.5f);
     EXPECT_FALSE(VideoPlane::instance->videoPlayer->isPlaying()) << "paused while the mode is on";
-    // The backdrop dims the lab and leaves it in sight: the cards speak of its buttons (it hid it all).
-    const float dim = Any("InstructionCanvas/InstructionBG")->GetComponent<engine::Image>()->color.a;
+    // The backdrop dims the bench and leaves it in sight, and the lab's buttons stand over the dim at
+    // full strength: the cards speak of them (it hid it all, then dimmed them past reading).
+    EXPECT_TRUE(Shown("InstructionDimCanvas/InstructionDim"));
+    const float dim = Any("InstructionDimCanvas/InstructionDim")->GetComponent<engine::Image>()->color.a;
     EXPECT_GT(dim, 0.3f);
     EXPECT_LT(dim, 0.8f) << "the lab the cards speak of is hidden";
+    EXPECT_LT(Any("InstructionDimCanvas")->GetComponent<engine::Canvas>()->sortingOrder,
+              Any("Canvas")->GetComponent<engine::Canvas>()->sortingOrder)
+        << "the dim is drawn over the lab's buttons";
+    EXPECT_EQ(Any("InstructionCanvas/InstructionBG")->GetComponent<engine::Image>()->color.a, 0.f)
+        << "the clear sheet over the buttons dims them";
     EXPECT_FALSE(Shown("InstructionCanvas/InstructionPanel/DoneText"));
     ClickUI("InstructionCanvas/InstructionPanel/Objectives/ObjectivesNext");
     for (size_t k = 0; k < mode->instructions.size(); ++k) {
@@ -681,6 +688,7 @@ TEST_F(SoundLab, TheInstructionModeOpensOnTheConceptAndWalksItsCards) {
     EXPECT_FALSE(mode->InstructionModeON);
     EXPECT_TRUE(Any("Canvas")->GetComponent<engine::GraphicRaycaster>()->enabled());
     EXPECT_TRUE(SceneRig()->active);
+    EXPECT_FALSE(Shown("InstructionDimCanvas/InstructionDim")) << "the bench stays dimmed after Close";
     EXPECT_EQ(Any("PostFX")->GetComponent<engine::PostProcessVolume>()->activeProfile()->name, "Default");
 }
 
