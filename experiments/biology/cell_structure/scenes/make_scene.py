@@ -529,7 +529,7 @@ def main():
 
     poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
                                 "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
-    chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True)
+    chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True, view_caption=True)
     script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
                            stateBridge=s.bridge_ref, chapterTopic=chapter_ref,
                            **{k: R(v) for k, v in s.hints.items()}, **{k: R(v, "Button") for k, v in s.nexts.items()})
