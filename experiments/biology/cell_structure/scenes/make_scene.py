@@ -491,8 +491,9 @@ def main():
     chapter_ref = R(s.chapter, NS + "CellStructureChapter")
     poster = O("CellPoster", [], [
         apparatus.prop("CellPosterBoard", "cube", (-0.3, 0.11, 0.45), (0.8, 0.22, 0.02), [0.98, 0.98, 0.94, 1]),
-        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell, or a model below.",
-              (-0.3, 0.11, 0.438), 0.005)], active=False)
+        # (three short lines, so that its letters read at 1366 x 768 and still fit the board)
+        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell,\nor a model below.",
+              (-0.3, 0.11, 0.438), 0.007)], active=False)
     models = [cell_model(s, "Plant Cell Model", lambda *a, **k: plant_cell(*a, chloroplasts=True, **k), (20, 0, 40)),
               cell_model(s, "Animal Cell Model", animal_cell, (30, 0, 40))]
     structure = O("CellStructureTopic", [comp(
