@@ -85,6 +85,9 @@ void Regenaration::OnClickRegeneration() {
 void Regenaration::Update() {
     if (!Open() || !Shown(microScopeSetup) || !PressedPart()) return;
     SetBool(animator, "isSlide", true);
+    // The label says "click it" where the slide lay: it would stand on over the empty spot.
+    kit::Show(label, false);
+    kit::Show(labelsBtn, false);
     Invoke("ActivateEye", 2);
 }
 

@@ -491,8 +491,9 @@ def main():
     chapter_ref = R(s.chapter, NS + "CellStructureChapter")
     poster = O("CellPoster", [], [
         apparatus.prop("CellPosterBoard", "cube", (-0.3, 0.11, 0.45), (0.8, 0.22, 0.02), [0.98, 0.98, 0.94, 1]),
-        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell, or a model below.",
-              (-0.3, 0.11, 0.438), 0.005)], active=False)
+        # (three short lines, so that its letters read at 1366 x 768 and still fit the board)
+        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell,\nor a model below.",
+              (-0.3, 0.11, 0.438), 0.007)], active=False)
     models = [cell_model(s, "Plant Cell Model", lambda *a, **k: plant_cell(*a, chloroplasts=True, **k), (20, 0, 40)),
               cell_model(s, "Animal Cell Model", animal_cell, (30, 0, 40))]
     structure = O("CellStructureTopic", [comp(
@@ -529,7 +530,7 @@ def main():
 
     poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
                                 "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
-    chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True)
+    chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True, view_caption=True)
     script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
                            stateBridge=s.bridge_ref, chapterTopic=chapter_ref,
                            **{k: R(v) for k, v in s.hints.items()}, **{k: R(v, "Button") for k, v in s.nexts.items()})

@@ -13,5 +13,6 @@ scene = adolescence.build(
     "the glands, and watch a seed grow. First learn to move the camera: press Next.",
     [("Metamorphosis", "Butterfly"), ("AgeStages", "Age stages"), ("SexBoard", "Boy or girl?"),
      ("Glands", "Glands"), ("Video", "Film")],
-    "Close the lab", film="SeedToPlant", look_camera=True, close_up_hides_room=True, long_hair=True)
+    "Close the lab", film="SeedToPlant", look_camera=True, close_up_hides_room=True, long_hair=True,
+    butterfly_thyroid=True)
 write_json(out_path(__file__, "GTKPClassificationActivities.json"), scene)

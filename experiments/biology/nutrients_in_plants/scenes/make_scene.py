@@ -80,6 +80,7 @@ START = {"BellJar": (POT2, (0, 0, 0)), "KOH": ((0.05, 0, -0.12), (0, 0, 0)),
 TRIPOD = (0.65, 0, 0.1)
 GAUZE = 0.205  # the gauze's top above the bench
 IN_JAR = (-0.23, 0, 0.06)
+ASIDE, KOH_ASIDE = (-0.68, 0, 0.62), (-0.66, 0, 0.36)  # where the jar and the KOH are set aside
 
 
 def at(name):
@@ -159,10 +160,11 @@ CLIPS = {
     1: (1.6, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.1, jar_lift), (1.6, at("BellJar"))),
               move("KOH", (0, at("KOH")), (0.5, (at("KOH")[0], 0.3, at("KOH")[2])), (0.9, (IN_JAR[0], 0.3, IN_JAR[2])),
                    (1.1, IN_JAR))], []),
-    # The jar comes off, the KOH with it, and both are set aside at the back of the bench.
-    2: (2.0, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.5, (-1.2, 0.5, 0.62)), (2.0, (-1.2, 0, 0.62))),
-              move("KOH", (0, IN_JAR), (0.5, (IN_JAR[0], 0.3, IN_JAR[2])), (1.5, (-0.95, 0.3, 0.6)),
-                   (2.0, (-0.95, 0, 0.6)))], [(2.0, "IncrementNumber")]),
+    # The jar comes off, the KOH with it, and both are set aside at the back of the bench, between the
+    # plants: behind the first plant it looked from the front as if it now covered that one.
+    2: (2.0, [move("BellJar", (0, at("BellJar")), (0.5, jar_lift), (1.5, (ASIDE[0], 0.5, ASIDE[2])), (2.0, ASIDE)),
+              move("KOH", (0, IN_JAR), (0.5, (IN_JAR[0], 0.3, IN_JAR[2])), (1.5, (KOH_ASIDE[0], 0.3, KOH_ASIDE[2])),
+                   (2.0, KOH_ASIDE))], [(2.0, "IncrementNumber")]),
     # A leaf picked from each plant into the petri dish (clips 3 and 4).
     **{3 + k: (1.5, [move(n, (0, at(n)), (0.6, (at(n)[0], 0.5, 0)), (1.5, in_dish[k])),
                      turn(n, (0, START[n][1]), (1.5, (0, 90, 0)))], [(1.5, "IncrementNumber")])

@@ -22,6 +22,7 @@
 #include "experiments/biology/adolescence_physical_changes/LabFrame.h"
 #include "experiments/kit/common/TextField.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/biology/ButterflyThyroid.h"
 
 namespace {
 
@@ -320,26 +321,8 @@ TEST_F(PhysicalChanges, TheThyroidsCloseUpIsAButterflyAcrossTheWindpipe) {
     PressPart("GlandsActivity/Man/Thyroid");
     const std::string model = "GlandsActivity/ThyroidCloseUpModel";
     ASSERT_TRUE(Shown(model));
-    const auto& vertices = Any(model)->GetComponent<engine::MeshFilter>()->sharedMesh->vertices;
-    // The mesh's height (of its unit box) in a thin slice at x.
-    const auto tall = [&](float x) {
-        float lo = 1, hi = -1;
-        for (const engine::Vector3& v : vertices)
-            if (std::fabs(v.x - x) < 0.04f) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
-        return hi - lo;
-    };
-    EXPECT_GT(tall(0.28f), 0.7f) << "the right wing";
-    EXPECT_GT(tall(-0.28f), 0.7f) << "the left wing";
-    EXPECT_LT(tall(0.f), 0.35f) << "the middle is the bridge alone";
-    // Each wing leans out: its upper part stands farther from the middle than its lower.
-    const auto outAt = [&](bool upper) {
-        float sum = 0;
-        int n = 0;
-        for (const engine::Vector3& v : vertices)
-            if (v.x > 0 && (upper ? v.y > 0.35f : v.y < -0.35f)) sum += v.x, ++n;
-        return n ? sum / static_cast<float>(n) : 0.f;
-    };
-    EXPECT_GT(outAt(true), outAt(false) + 0.05f) << "the wings stand upright like a dumbbell's ends";
+    adolescence_test::ExpectAButterflyShape(
+        Any(model)->GetComponent<engine::MeshFilter>()->sharedMesh->vertices);
     ASSERT_TRUE(Shown(model + "/ThyroidWindpipe")) << "the windpipe comes with the close-up";
     const engine::Bounds gland = Any(model)->GetComponent<engine::Renderer>()->bounds();
     const engine::Bounds pipe = Any(model + "/ThyroidWindpipe")->GetComponent<engine::Renderer>()->bounds();

@@ -27,6 +27,7 @@
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
 #include "experiments/kit/browser/AnimationRelay.h"
 #include "tests/experiments/OnScreen.h"
+#include "tests/experiments/kit/BrowserViewCaption.h"
 #include "tests/experiments/kit/BrowserZoomCaption.h"
 
 namespace {
@@ -140,6 +141,10 @@ TEST_F(CellStructureBrowser, TheLabelButtonHidesTheBenchLabelsFirstAndNamesItsNe
 TEST_F(CellStructureBrowser, TheZoomSliderHasItsCaptionWhereverTheSliderShows) {
     browser_test::ExpectTheZoomCaptionComesAndGoesWithItsSlider(
         CellStructure::CellStructureUIStateBridge::instance.get());
+}
+
+TEST_F(CellStructureBrowser, TheViewCaptionNamesTheViewShown) {
+    browser_test::ExpectTheViewCaptionNamesEachView(world);
 }
 
 TEST_F(CellStructureBrowser, EachViewButtonCarriesOneActionAndAHiddenOneNone) {

@@ -55,7 +55,11 @@ TEST_F(FissionLab, TheFilamentsQuestionIsMarkedByItsKeyAndExplainedPageByPage) {
 TEST_F(FissionLab, ThePlanariaIsCutAndRegrowsStageByStage) {
     Open("AsexualTab", "RegenerationButton");
     EXPECT_TRUE(Shown("Benches/MicroscopeSetup"));
+    Click(kUi + "RegenLabelsButton");
+    ASSERT_TRUE(Shown("Benches/MicroscopeLabel"));
     Press("Benches/MicroscopeSetup/PlanariaSlide");
+    EXPECT_FALSE(Shown("Benches/MicroscopeLabel")) << "the slide's \"click it\" goes with it";
+    EXPECT_FALSE(Shown(kUi + "RegenLabelsButton")) << "no label is left for it to show";
     Run(1.5f);
     EXPECT_FALSE(Shown(kUi + "EyepieceView"));
     Run(0.7f);

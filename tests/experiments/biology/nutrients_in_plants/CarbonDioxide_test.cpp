@@ -2,15 +2,19 @@
 // it: the menu, the eleven clicks, the eight-hours clock, the burning, reset and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
 #include "experiments/biology/nutrients_in_plants/Camera.h"
 #include "experiments/kit/common/TextField.h"
@@ -197,6 +201,36 @@ TEST_F(PlantsLab, TheBenchsLabelsKeepClearOfEachOtherAsTheDishMoves) {
                     << pointers[a] << " at " << p.x << ", " << p.y << " and " << pointers[b] << " at " << q.x
                     << ", " << q.y;
             }
+    }
+}
+
+// The jar taken off the second plant is set aside where the student sees it stand by itself: set
+// down behind the first plant, it looked from the front as if it now covered that one.
+TEST_F(PlantsLab, TheJarTakenAwayStandsClearOfBothPlants) {
+    const on_screen::LaptopScreen resolution;
+    // The screen's columns a round object's outline takes: its sides, top and bottom, at its middle's depth.
+    struct Span {
+        float left, right;
+    };
+    auto columns = [](const std::string& path) {
+        const engine::Bounds b = Obj(path)->GetComponent<engine::Renderer>()->bounds();
+        Span s{1e9f, -1e9f};
+        for (int k = 0; k < 4; ++k) {
+            const engine::Vector3 corner{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                         b.center.z};
+            const float x = engine::Camera::main()->WorldToScreenPoint(corner).x;
+            s.left = std::min(s.left, x), s.right = std::max(s.right, x);
+        }
+        return s;
+    };
+    LoadLab(kScene, 0.3f);  // laid out at that size
+    WalkTo(3);
+    const Span jar = columns(kSetup + "BellJar/BellJarGlass");
+    for (const char* pot : {"Pot1", "Pot2"}) {
+        const Span p = columns(kSetup + std::string(pot) + "/" + pot + "Body");
+        EXPECT_TRUE(jar.right < p.left || jar.left > p.right)
+            << "the jar (" << jar.left << " to " << jar.right << ") over " << pot << " (" << p.left << " to "
+            << p.right << ")";
     }
 }
 
