@@ -719,6 +719,29 @@ TEST_F(AcidBasesSalts, ASolubleSaltSaturatesAndAnotherSaltStartsAfresh) {
 
 // The hint after the copper sulphate moves on with whichever salt comes next (it stayed on "click
 // the sodium chloride" when another was picked).
+TEST_F(AcidBasesSalts, TheHintFollowsWhicheverSaltComesFirst) {
+    // A student need not start with the copper sulphate the hint names: the hint moves on with
+    // any first salt, to what insoluble salts do when the first one does not dissolve; the same
+    // salt pressed again (sent home) moves nothing.
+    struct Case {
+        int salt;
+        const Lab::Step* next;
+    } cases[] = {{1, &kSecondSalt}, {2, &kSecondSalt}, {3, &kSecondSalt},
+                 {4, &kSecondSalt}, {5, &kSaltsDone},  {6, &kSaltsDone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.salt);
+        SetUp();
+        Fill();
+        ASSERT_TRUE(kit::AtStep(kPickSalt));
+        PressPart(kSalts + "Shakers/Salt_" + std::to_string(c.salt));
+        Run(0.5f);
+        EXPECT_TRUE(kit::AtStep(*c.next));
+        PressPart(kSalts + "Shakers/Salt_" + std::to_string(c.salt));
+        Run(0.5f);
+        EXPECT_TRUE(kit::AtStep(*c.next)) << "sent home, the same salt is not another";
+    }
+}
+
 TEST_F(AcidBasesSalts, TheHintMovesOnWithAnySecondSalt) {
     for (int second : {2, 3, 4, 5, 6}) {
         SCOPED_TRACE(second);
