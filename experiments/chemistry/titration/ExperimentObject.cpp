@@ -22,7 +22,7 @@ GameObject* ExperimentObject::Below(const std::string& name) const {
 }
 
 std::string ExperimentObject::Conclusion(const Pair& p, const Flask& f, float baseMl, const std::string& acid,
-                                         const std::string& base) {
+                                         const std::string& base, Indicator indicator) {
     const float equivalence = EquivalenceMl(p, f.acidMl);
     const std::string at = "Flask " + f.label + ": " + Reading(f.acidMl) + " mL of " + acid + ", burette stopped at " +
                            Reading(baseMl) + " mL of " + base + ". ";
@@ -35,6 +35,9 @@ std::string ExperimentObject::Conclusion(const Pair& p, const Flask& f, float ba
         case Stop::AtEndPoint:
             break;
     }
+    if (!HasChanged(indicator, PH(p, f.acidMl, baseMl)))
+        return at + "The indicator had not changed yet: a drop or two more reaches the end point, at " +
+               Reading(equivalence) + " mL.";
     return at + "The indicator changed here, at the end point: the acid is " +
            engine::FormatFixed(AcidMolarityFrom(p, f.acidMl, baseMl), 2) + " M.";
 }
@@ -117,7 +120,8 @@ void ExperimentObject::DrawCurve() {
 
 void ExperimentObject::Empty() {
     if (flask_ < 0 || flask_ >= static_cast<int>(flasks.size())) return;
-    const std::string said = Conclusion(pair(), flasks[flask_], baseMl_, acidName, baseName);
+    const std::string said = Conclusion(pair(), flasks[flask_], baseMl_, acidName, baseName,
+                                        methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein);
     conclusions_.push_back(said);
     if (auto* panel = InferencePanel.get()) {
         panel->ShowInference(InferenceHeader, said, 1);

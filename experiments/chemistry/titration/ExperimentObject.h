@@ -50,9 +50,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     float baseMl() const { return baseMl_; }
     float ph() const { return ph_; }
     bool running() const { return running_; }
-    // What the reset of a flask says of it.
+    // What the reset of a flask says of it: a stop near the end point is the end point only once
+    // the indicator shows it (the flask's colour and the words agree).
     static std::string Conclusion(const Pair& pair, const Flask& flask, float baseMl, const std::string& acid,
-                                  const std::string& base);
+                                  const std::string& base, Indicator indicator);
 
     void Update() override;
 

@@ -129,8 +129,9 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     Use("Beaker_1_A");
     world.RunFor(1.5f);
     const std::string said = engine::testkit::ShownTextOf("Canvas/InferencePanel/Message");
-    EXPECT_EQ(said, ExperimentObject::Conclusion(bench->pair(), bench->flasks[0], stopped, bench->acidName,
-                                                 bench->baseName));
+    EXPECT_EQ(said, ExperimentObject::Conclusion(
+                        bench->pair(), bench->flasks[0], stopped, bench->acidName, bench->baseName,
+                        bench->methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein));
     EXPECT_FALSE(engine::testkit::Shown("Canvas/TitrationSpeedController"));
     EXPECT_FALSE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled());
     EXPECT_EQ(CurveShown().dots, 0) << "the curve goes with the flask";
