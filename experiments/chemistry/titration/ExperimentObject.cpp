@@ -98,6 +98,7 @@ void ExperimentObject::Stop() {
         phs_.push_back(ph_);
     }
     DrawCurve();
+    Show();  // the stream stops with the tap
 }
 
 void ExperimentObject::DrawCurve() {
@@ -140,6 +141,7 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::st
         if (eventName == flasks[i].start && filled_ && flask_ == static_cast<int>(i)) {
             running_ = true;
             DrawCurve();
+            Show();
         }
         if (eventName == flasks[i].reset) Empty();
     }
@@ -151,7 +153,10 @@ void ExperimentObject::Update() {
     const float before = baseMl_;
     // The burette holds what it holds: an open tap with an empty burette delivers nothing more.
     baseMl_ = std::min(buretteMl, baseMl_ + deliveryMlPerSecond * engine::Time::deltaTime);
-    if (baseMl_ == before) return;
+    if (baseMl_ == before) {
+        Show();  // run dry: the stream stops
+        return;
+    }
     ph_ = PH(pair(), flasks[flask_].acidMl, baseMl_);
     const bool point = volumes_.empty() || baseMl_ - volumes_.back() >= pointEveryMl;
     if (point) {
@@ -178,6 +183,8 @@ void ExperimentObject::Show() {
                 m->SetColor("_Color", IndicatorColour(methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein,
                                                       filled_ ? ph_ : 7));
     }
+    if (GameObject* stream = kit::BelowIfAny(childObject(), buretteStream))
+        stream->SetActive(running_ && baseMl_ < buretteMl);
     if (GameObject* burette = Below(buretteLiquid)) {
         engine::Vector3 s = burette->transform()->localScale;
         burette->transform()->localScale = {s.x, std::max(0.f, 1 - baseMl_ / buretteMl), s.z};

@@ -39,6 +39,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     float pointEveryMl = 0.5f;  // the curve takes a point this often
     // Objects below the apparatus copy, by name: the flask's liquid, the burette's, the meter.
     std::string flaskLiquid = "FlaskLiquid", buretteLiquid = "BuretteLiquid", meter = "Ph_Meter";
+    // The stream from the burette's tip, shown while base runs in (optional).
+    std::string buretteStream = "BuretteStream";
     float flaskCapacityMl = 100;
     // The graph panel (its GraphViewer) and its line graph.
     engine::Ref<GraphViewer> graph;
