@@ -235,7 +235,7 @@ engine::Routine Experiment2::StopBurner() {
 
 void Experiment2::OnDisable() {
     temp = 0;
-    kit::SetText(temperatureText.get(), "OC");
+    kit::SetText(temperatureText.get(), Readout(0));  // the ice at its melting point
     kit::Show(lightVapourEffect, false);
     kit::Show(heavyVapourEffect, false);
     ShowAll(bubbles, false);
