@@ -364,6 +364,9 @@ engine::Routine ExperimentEthanol::StopBurnerForWater() {
 
 engine::Routine ExperimentEthanol::CoolWater() {
     engine::Debug::Log("cooling water--- condensation");
+    // The message asking for the cold water has been done: it goes, so the screen never asks for
+    // the beaker the student has just used.
+    kit::Show(resetMessage, false);
     engine::GameObject* flask = roundBottomFlask.get();
     // The flask the vapour condenses in comes back over the burner with the coolant.
     kit::Show(flask, true);

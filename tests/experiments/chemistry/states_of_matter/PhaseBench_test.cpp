@@ -327,6 +327,20 @@ TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
         << "back from its reset, the thermometer reads the liquids at 20 again";
 }
 
+TEST_F(Phase, TheCallForTheColdWaterGoesOnceItIsBrought) {
+    Pick("Ethanol");
+    burner->OnMouseDown();
+    const std::string call = "2. Phase/PhaseScreen/EthanolResetMessage";
+    ASSERT_TRUE(world.RunUntil([&] { return Obj("2. Phase/EthanolBench/CoolantBeaker") != nullptr; }, 80.f))
+        << "the cold water comes once the water has boiled";
+    ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown(call); }, 5.f));
+    Obj("2. Phase/EthanolBench/CoolantBeaker")->GetComponent<WaterCoolant>()->OnMouseDown();
+    world.RunFor(1);
+    EXPECT_FALSE(engine::testkit::Shown(call)) << "no call for the beaker just brought";
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return engine::testkit::Shown("2. Phase/PhaseScreen/WaterDropletsMessage"); }, 10.f));
+}
+
 // The thermometer shows the lines of the container picked, each with its value: the ice's, the
 // ethanol's and the water's, or (iodine, dry ice) that there is no reading; never a caption with
 // nothing beside it.
