@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -636,6 +637,23 @@ TEST_F(FireLab, TheToursNextLeadsThroughEveryStepByName) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Burner", "Paper", "Wood", "Stone", "Iron Nail", "Next experiment",
                                               "Fire"}));
     EXPECT_EQ(tour->AwaitedStep(), "Oxygen");
+}
+
+TEST_F(FireLab, EachExperimentsLastPartWaitsForItsStepBeforeTheTourMovesOn) {
+    // The scene asks the last part of each stepped experiment to report the tour's end once its
+    // step has played, not at its click; the field must reach the part (an unread field was only a
+    // warning in the log).
+    std::vector<std::string> last;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            for (auto* t : go->GetComponents<kit::InteractiveObjectTrigger>())
+                if (t->lastInExperiment) {
+                    last.push_back(go->name);
+                    EXPECT_TRUE(t->waitForLastStep) << go->name;
+                }
+        },
+        true);
+    EXPECT_FALSE(last.empty());
 }
 
 TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
