@@ -161,6 +161,7 @@ QUILLET_REGISTER(ExperimentsKit) {
                        .Field("toggleState", &InteractiveObjectTrigger::toggleState)
                        .Field("lastInExperiment", &InteractiveObjectTrigger::lastInExperiment)
                        .Field("experiment", &InteractiveObjectTrigger::experiment)
+                       .Field("waitForLastStep", &InteractiveObjectTrigger::waitForLastStep)
                        .Method("Interact", &InteractiveObjectTrigger::InteractNamed);
     // The list of state events, under the names the scenes give them.
     for (int i = 0; i < InteractiveObjectTrigger::kMaxTriggers; ++i) {

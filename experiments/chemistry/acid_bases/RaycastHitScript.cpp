@@ -133,15 +133,34 @@ void RaycastHitScript::ResetConductivity() {
     SetLight(kYellowLight, 0);
     for (auto* t : {&T1, &T2, &T3}) kit::SetText(t->get(), "");
     firstCall = isFirstContainerFilled = isSecondContainerFilled = isThirdContainerFilled = false;
+    circuitClosed = false;
     StopAllCoroutines();
     kit::Show(inferenceMsg, false);
 }
 
+void RaycastHitScript::ClearReactionChoices() {
+    for (FormulaBoard* b : {static_cast<FormulaBoard*>(BoardOf<FormulaDisplayScript>()),
+                            static_cast<FormulaBoard*>(BoardOf<FormulaDisplayBase>())})
+        if (b) b->Metal = b->salt = 0;
+}
+
 void RaycastHitScript::ActionCallInitiated() {
     const std::string& n = RaycastReturn;
+    // A solution poured before the switches are closed would light a bulb in an open circuit; a
+    // metal dropped before the acid (or the base) would bubble in an empty tube. Both wait, the
+    // hint still asking for the step before.
+    if (n.starts_with("Cond_bkr") && !circuitClosed) return;
+    if (OneOf(n, {"baker4", "baker5", "baker6", "baker7"})) {
+        auto* board = BoardOf<FormulaDisplayScript>();
+        if (board && board->Metal == 0) return;
+    }
+    if (OneOf(n, {"baker4base", "baker6base"})) {
+        auto* board = BoardOf<FormulaDisplayBase>();
+        if (board && board->Metal == 0) return;
+    }
     if (OneOf(n, {"Electric_Circuit", "Electric_Circuit1", "Electric_Circuit2"})) {
         Play("TestConductivity");
-        firstCall = true;
+        firstCall = circuitClosed = true;
         isFirstContainerFilled = isSecondContainerFilled = isThirdContainerFilled = false;
         kit::ReportStep(kCondCircuit);
     } else if (n == "nob1_2") {

@@ -27,6 +27,9 @@ class RaycastHitScript : public Lab::Thin<RaycastHitScript, engine::Behaviour, "
     engine::Ref<engine::Renderer> yellowBulb, yellowBulb2;
     engine::Color yellowMid{1, 0.8f, 0.3f, 1}, yellowHigh{1, 0.95f, 0.5f, 1};
     bool firstCall = false;
+    // The switches closed (a circuit clicked since the bench was set out): the cells take no
+    // solution before, so no bulb lights in an open circuit.
+    bool circuitClosed = false;
     bool isFirstContainerFilled = false, isSecondContainerFilled = false, isThirdContainerFilled = false;
     engine::Ref<engine::GameObject> inferenceMsg;
 
@@ -39,6 +42,9 @@ class RaycastHitScript : public Lab::Thin<RaycastHitScript, engine::Behaviour, "
     void TurnOnInferenceMsg(int group, bool flag);
     // The conductivity bench back to dark: bulbs, lamps, labels, flags, inference.
     void ResetConductivity();
+    // The reaction board's acid (or base) and metal forgotten: after a reset the tube waits for a
+    // fresh acid before a metal.
+    void ClearReactionChoices();
     // The bulbs' glow off (also on the first frame).
     void BulbsOff();
 

@@ -64,10 +64,18 @@ void SolubilityManager::SaltClicked(engine::GameObject* hit) {
         engine::Log::Info("no component attached");
         return;
     }
-    if (hit->name == "Salt_1") kit::ReportStepAtGate(kPickSalt);
-    // The hint names sodium chloride, but whichever salt follows the copper sulphate is the second.
-    else
-        kit::ReportStepAtGate(kSecondSalt);
+    // The hints name copper sulphate, then sodium chloride, but the student may take any salt:
+    // whichever soluble salt comes first is the first, any other the second; an insoluble one
+    // takes the hint to what insoluble salts do, so it never asks to watch a salt dissolve.
+    if (clickedObject.get() != hit) {
+        if (hit->GetComponent<SaltShakerInsoluable>()) {
+            if (kit::AtStep(kPickSalt) || kit::AtStep(kSecondSalt)) kit::JumpToStep(kSaltsDone);
+        } else if (kit::AtStep(kPickSalt)) {
+            kit::ReportStep(kPickSalt);
+        } else {
+            kit::ReportStepAtGate(kSecondSalt);
+        }
+    }
     if (clickedObject && clickedObject.get() != hit) {
         StartCoroutine(ResetToDefault());
         ResetPosition();

@@ -258,12 +258,14 @@ void UIManager::Reset() {
         kit::JumpToStep(kAcidBlueLitmus);
     } else if (last == kAcidMetals) {
         play("noAction");
+        if (click) click->ClearReactionChoices();
         kit::JumpToStep(kAcidPour);
     } else if (last == kBaseIndicators) {
         play("idle");
         kit::JumpToStep(kBaseRedLitmus);
     } else if (last == kBaseMetals) {
         play("idle");
+        if (click) click->ClearReactionChoices();
         kit::JumpToStep(kBasePour);
     } else if (last == kSaltSolubility) {
         ResetSaltBench();

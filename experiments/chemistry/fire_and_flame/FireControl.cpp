@@ -56,9 +56,12 @@ void FireScene::Start() {
 
 void FireScene::OnEnable() {
     BenchPanel::OnEnable();
-    // A new visit offers both agents again.
+    // A new visit offers both agents again, neither marked.
     for (auto* b : {btnCO2.get(), btnWater.get()})
-        if (b) b->interactable = true;
+        if (b) {
+            b->interactable = true;
+            b->colors.disabledColor = engine::ColorBlock{}.disabledColor;
+        }
 }
 
 void FireScene::Choose(engine::Button* chosen, const std::shared_ptr<engine::Sprite>& face, bool water) {
@@ -68,8 +71,14 @@ void FireScene::Choose(engine::Button* chosen, const std::shared_ptr<engine::Spr
         if (auto* img = chosen->image()) img->sprite = face;
     kit::Show(waterNozel, water);
     kit::Show(co2Cylinder, !water);
+    // Both locked, they would look alike: the chosen one keeps its colour, the other greys, so the
+    // card shows which agent is in the student's hand.
     for (auto* b : {btnCO2.get(), btnWater.get()})
-        if (b) b->interactable = false;
+        if (b) {
+            b->interactable = false;
+            b->colors.disabledColor =
+                b == chosen ? b->colors.normalColor : engine::Color{0.4f, 0.4f, 0.42f, 1};
+        }
 }
 
 void FireScene::buttonWater() {

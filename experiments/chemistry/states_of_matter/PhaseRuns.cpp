@@ -235,7 +235,7 @@ engine::Routine Experiment2::StopBurner() {
 
 void Experiment2::OnDisable() {
     temp = 0;
-    kit::SetText(temperatureText.get(), "OC");
+    kit::SetText(temperatureText.get(), Readout(0));  // the ice at its melting point
     kit::Show(lightVapourEffect, false);
     kit::Show(heavyVapourEffect, false);
     ShowAll(bubbles, false);
@@ -364,6 +364,9 @@ engine::Routine ExperimentEthanol::StopBurnerForWater() {
 
 engine::Routine ExperimentEthanol::CoolWater() {
     engine::Debug::Log("cooling water--- condensation");
+    // The message asking for the cold water has been done: it goes, so the screen never asks for
+    // the beaker the student has just used.
+    kit::Show(resetMessage, false);
     engine::GameObject* flask = roundBottomFlask.get();
     // The flask the vapour condenses in comes back over the burner with the coolant.
     kit::Show(flask, true);

@@ -22,7 +22,7 @@ GameObject* ExperimentObject::Below(const std::string& name) const {
 }
 
 std::string ExperimentObject::Conclusion(const Pair& p, const Flask& f, float baseMl, const std::string& acid,
-                                         const std::string& base) {
+                                         const std::string& base, Indicator indicator) {
     const float equivalence = EquivalenceMl(p, f.acidMl);
     const std::string at = "Flask " + f.label + ": " + Reading(f.acidMl) + " mL of " + acid + ", burette stopped at " +
                            Reading(baseMl) + " mL of " + base + ". ";
@@ -35,6 +35,9 @@ std::string ExperimentObject::Conclusion(const Pair& p, const Flask& f, float ba
         case Stop::AtEndPoint:
             break;
     }
+    if (!HasChanged(indicator, PH(p, f.acidMl, baseMl)))
+        return at + "The indicator had not changed yet: a drop or two more reaches the end point, at " +
+               Reading(equivalence) + " mL.";
     return at + "The indicator changed here, at the end point: the acid is " +
            engine::FormatFixed(AcidMolarityFrom(p, f.acidMl, baseMl), 2) + " M.";
 }
@@ -95,6 +98,7 @@ void ExperimentObject::Stop() {
         phs_.push_back(ph_);
     }
     DrawCurve();
+    Show();  // the stream stops with the tap
 }
 
 void ExperimentObject::DrawCurve() {
@@ -117,7 +121,8 @@ void ExperimentObject::DrawCurve() {
 
 void ExperimentObject::Empty() {
     if (flask_ < 0 || flask_ >= static_cast<int>(flasks.size())) return;
-    const std::string said = Conclusion(pair(), flasks[flask_], baseMl_, acidName, baseName);
+    const std::string said = Conclusion(pair(), flasks[flask_], baseMl_, acidName, baseName,
+                                        methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein);
     conclusions_.push_back(said);
     if (auto* panel = InferencePanel.get()) {
         panel->ShowInference(InferenceHeader, said, 1);
@@ -136,6 +141,7 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::st
         if (eventName == flasks[i].start && filled_ && flask_ == static_cast<int>(i)) {
             running_ = true;
             DrawCurve();
+            Show();
         }
         if (eventName == flasks[i].reset) Empty();
     }
@@ -147,7 +153,10 @@ void ExperimentObject::Update() {
     const float before = baseMl_;
     // The burette holds what it holds: an open tap with an empty burette delivers nothing more.
     baseMl_ = std::min(buretteMl, baseMl_ + deliveryMlPerSecond * engine::Time::deltaTime);
-    if (baseMl_ == before) return;
+    if (baseMl_ == before) {
+        Show();  // run dry: the stream stops
+        return;
+    }
     ph_ = PH(pair(), flasks[flask_].acidMl, baseMl_);
     const bool point = volumes_.empty() || baseMl_ - volumes_.back() >= pointEveryMl;
     if (point) {
@@ -174,6 +183,8 @@ void ExperimentObject::Show() {
                 m->SetColor("_Color", IndicatorColour(methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein,
                                                       filled_ ? ph_ : 7));
     }
+    if (GameObject* stream = kit::BelowIfAny(childObject(), buretteStream))
+        stream->SetActive(running_ && baseMl_ < buretteMl);
     if (GameObject* burette = Below(buretteLiquid)) {
         engine::Vector3 s = burette->transform()->localScale;
         burette->transform()->localScale = {s.x, std::max(0.f, 1 - baseMl_ / buretteMl), s.z};

@@ -39,6 +39,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     float pointEveryMl = 0.5f;  // the curve takes a point this often
     // Objects below the apparatus copy, by name: the flask's liquid, the burette's, the meter.
     std::string flaskLiquid = "FlaskLiquid", buretteLiquid = "BuretteLiquid", meter = "Ph_Meter";
+    // The stream from the burette's tip, shown while base runs in (optional).
+    std::string buretteStream = "BuretteStream";
     float flaskCapacityMl = 100;
     // The graph panel (its GraphViewer) and its line graph.
     engine::Ref<GraphViewer> graph;
@@ -50,9 +52,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     float baseMl() const { return baseMl_; }
     float ph() const { return ph_; }
     bool running() const { return running_; }
-    // What the reset of a flask says of it.
+    // What the reset of a flask says of it: a stop near the end point is the end point only once
+    // the indicator shows it (the flask's colour and the words agree).
     static std::string Conclusion(const Pair& pair, const Flask& flask, float baseMl, const std::string& acid,
-                                  const std::string& base);
+                                  const std::string& base, Indicator indicator);
 
     void Update() override;
 

@@ -67,6 +67,10 @@ engine::Color IndicatorColour(Indicator indicator, float ph) {
     return t < 0.5f ? blend(red, orange, t * 2) : blend(orange, yellow, (t - 0.5f) * 2);
 }
 
+bool HasChanged(Indicator indicator, float ph) {
+    return indicator == Indicator::Phenolphthalein ? ph >= 8.2f + 0.1f * 1.8f : ph >= 3.1f + 0.1f * 1.3f;
+}
+
 Stop Judge(float baseMl, float equivalenceMl, float tolerance) {
     if (baseMl < equivalenceMl - tolerance) return Stop::Before;
     if (baseMl > equivalenceMl + tolerance) return Stop::Past;

@@ -28,6 +28,10 @@ enum class Indicator { Phenolphthalein, MethylOrange };
 // methyl orange red below 3.1 and yellow from 4.4, blended between.
 engine::Color IndicatorColour(Indicator indicator, float ph);
 
+// True once the indicator shows its change at that pH (a tenth of the way from its colour in the
+// acid): what a student stopping "when it changes" goes by.
+bool HasChanged(Indicator indicator, float ph);
+
 // Where a stopped burette stands against the end point.
 enum class Stop { Before, AtEndPoint, Past };
 Stop Judge(float baseMl, float equivalenceMl, float tolerance = 0.5f);

@@ -261,7 +261,7 @@ def reading_line(name, said, words, y):
                        active=False)]
 
 
-ice_lines = reading_line("Ice", "Ice and its water", "OC", -50)
+ice_lines = reading_line("Ice", "Ice and its water", "0 \u00b0 C   273.15K", -50)  # the ice at its melting point
 # The ethanol experiment writes its two readings when its bench is shown.
 ethanol_lines = reading_line("Ethanol", "Ethanol", "", -50) + reading_line("Water", "Water", "", -140)
 ice_reading, ethanol_reading, water_reading = ice_lines[1], ethanol_lines[1], ethanol_lines[3]

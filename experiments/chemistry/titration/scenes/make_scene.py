@@ -69,6 +69,11 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
               for _, _, start, _, _ in FLASKS}
     curves[STOP] = [turn("", (0, (0, 90, 0)), (0.5, (0, 0, 0))), show("Drip", (0, False))]
     kit.clips(tap, **curves)
+    # The base seen running: a thin stream from the tap's tip into the flask, shown by the bench
+    # while the base runs (not by the tap's clip: an emptied burette stops it, the tap still open).
+    stream = apparatus.prop("BuretteStream", "cylinder", (0, 0.19, 0), (0.004, 0.11, 0.004), [0.55, 0.72, 1, 0.9],
+                            active=False)
+    kids += [stream]
     kids += [burette, tap, apparatus.stand_and_clamp("BuretteStand", (-0.25, 0, 0), height=0.85, clamp_at=0.6,
                                                      reach=0.3)]
     # The flask on the magnetic stirrer; its liquid takes the indicator's colour. The part's own

@@ -430,6 +430,36 @@ TEST_F(AcidBasesMetals, TheBoardsTablesAndTheirGaps) {
     EXPECT_EQ(Board(kBaseBench), before);
 }
 
+TEST_F(AcidBasesMetals, AMetalWaitsForTheAcidOrTheBaseInTheTube) {
+    struct Case {
+        const char* substance;
+        const std::string* bench;
+        const char *pour, *metal;
+        const Lab::Step* pourStep;
+    } cases[] = {{"Acid", &kAcidBench, "baker", "baker6", &kAcidPour},
+                 {"Base", &kBaseBench, "baker2base", "baker6base", &kBasePour}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.substance);
+        Choose(c.substance);
+        const std::string& bench = *c.bench;
+        // Before anything is poured, and again after a Reset of a tube that had its acid.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "a fresh tube" : "after a reset");
+            PressIn(bench, c.metal);
+            EXPECT_FALSE(engine::testkit::Shown(bench + "BubbleSource"))
+                << "no gas from a metal in an empty tube";
+            EXPECT_TRUE(kit::AtStep(*c.pourStep)) << "the hint still asks for the pour";
+            PressIn(bench, c.pour);
+            Click("Canvas/ResetButton");
+            Run(0.5f);
+        }
+        PressIn(bench, c.pour);
+        PressIn(bench, c.metal);
+        EXPECT_TRUE(engine::testkit::Shown(bench + "BubbleSource"))
+            << "poured first, the metal gives off hydrogen";
+    }
+}
+
 TEST_F(AcidBasesMetals, BubblesRiseFromTheMetalAndBurstAtTheSurface) {
     Choose("Acid");
     PressIn(kAcidBench, "baker");
@@ -689,6 +719,29 @@ TEST_F(AcidBasesSalts, ASolubleSaltSaturatesAndAnotherSaltStartsAfresh) {
 
 // The hint after the copper sulphate moves on with whichever salt comes next (it stayed on "click
 // the sodium chloride" when another was picked).
+TEST_F(AcidBasesSalts, TheHintFollowsWhicheverSaltComesFirst) {
+    // A student need not start with the copper sulphate the hint names: the hint moves on with
+    // any first salt, to what insoluble salts do when the first one does not dissolve; the same
+    // salt pressed again (sent home) moves nothing.
+    struct Case {
+        int salt;
+        const Lab::Step* next;
+    } cases[] = {{1, &kSecondSalt}, {2, &kSecondSalt}, {3, &kSecondSalt},
+                 {4, &kSecondSalt}, {5, &kSaltsDone},  {6, &kSaltsDone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.salt);
+        SetUp();
+        Fill();
+        ASSERT_TRUE(kit::AtStep(kPickSalt));
+        PressPart(kSalts + "Shakers/Salt_" + std::to_string(c.salt));
+        Run(0.5f);
+        EXPECT_TRUE(kit::AtStep(*c.next));
+        PressPart(kSalts + "Shakers/Salt_" + std::to_string(c.salt));
+        Run(0.5f);
+        EXPECT_TRUE(kit::AtStep(*c.next)) << "sent home, the same salt is not another";
+    }
+}
+
 TEST_F(AcidBasesSalts, TheHintMovesOnWithAnySecondSalt) {
     for (int second : {2, 3, 4, 5, 6}) {
         SCOPED_TRACE(second);
@@ -774,6 +827,34 @@ TEST_F(AcidBasesBench, TheInformationPagesOpenEachActivity) {
         else
             EXPECT_TRUE(kit::AtStep(kChooseAcidOrBase));
     }
+}
+
+TEST_F(AcidBasesConductivity, ASolutionWaitsForTheClosedCircuit) {
+    // Clicked before the circuit, a beaker is not poured: no formula, no lamp, no glowing bulb in
+    // an open circuit, the hint still on the circuit.
+    for (const char* beaker : {"Cond_bkr3", "Cond_bkr8", "Cond_bkr7"}) {
+        SCOPED_TRACE(beaker);
+        PressIn(beaker);
+        Run(2.0f);
+        EXPECT_EQ(TextOf(std::string(kConductivity) + "/TextA"), "");
+        EXPECT_EQ(TextOf(std::string(kConductivity) + "/TextB"), "");
+        EXPECT_EQ(TextOf(std::string(kConductivity) + "/TextC"), "");
+        EXPECT_FLOAT_EQ(LightIntensity(RaycastHitScript::kYellowLight), 0);
+        EXPECT_FLOAT_EQ(LightIntensity(RaycastHitScript::kBlueLight), 0);
+        EXPECT_FALSE(Glows("Bulb1"));
+        EXPECT_FALSE(Glows("Bulb2"));
+        EXPECT_FALSE(engine::testkit::Shown("Canvas/ConductivityInference"));
+        EXPECT_TRUE(kit::AtStep(kCondCircuit));
+    }
+    PressIn("Electric_Circuit");
+    PressIn("Cond_bkr3");
+    EXPECT_EQ(TextOf(std::string(kConductivity) + "/TextA"), "CH<sub>3</sub>COOH");
+    // Reset opens the switches again.
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    PressIn("Cond_bkr1");
+    EXPECT_EQ(TextOf(std::string(kConductivity) + "/TextA"), "");
+    EXPECT_FALSE(Glows("Bulb1"));
 }
 
 TEST_F(AcidBasesConductivity, AFilledCellShowsTheInferenceAgainUntilTheNextCircuitClick) {

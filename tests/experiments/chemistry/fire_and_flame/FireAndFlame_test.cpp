@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -388,6 +389,39 @@ void ExpectEveryFlameGone(const std::string& bench) {
     EXPECT_FALSE(Shown("Canvas/BuildingCard/BuildingFireIcon"));
 }
 
+TEST_F(FireLab, TheChosenAgentsButtonShowsWhichWasChosen) {
+    // Both buttons lock on a choice; the chosen one keeps its colour and the other greys, so the
+    // card shows the agent in the student's hand; the next visit offers both unmarked.
+    struct Case {
+        const char *experiment, *card, *chosen, *other;
+    } cases[] = {{"Building On Fire", "Canvas/BuildingCard/", "ButtonWater", "ButtonCO2"},
+                 {"Building On Fire", "Canvas/BuildingCard/", "ButtonCO2", "ButtonWater"},
+                 {"Electric Fire", "Canvas/ElectricCard/", "ButtonWater", "ButtonCO2"},
+                 {"Electric Fire", "Canvas/ElectricCard/", "ButtonCO2", "ButtonWater"}};
+    auto brightness = [](engine::Button* b) {
+        const engine::Color c = b->currentTransitionColor();
+        return c.r + c.g + c.b;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.experiment) + ": " + c.chosen);
+        Open(c.experiment);
+        auto* chosen = Any(std::string(c.card) + c.chosen)->GetComponent<engine::Button>();
+        auto* other = Any(std::string(c.card) + c.other)->GetComponent<engine::Button>();
+        const float before = brightness(chosen);
+        EXPECT_FLOAT_EQ(brightness(other), before) << "offered alike";
+        Click(std::string(c.card) + c.chosen);
+        EXPECT_FALSE(chosen->interactable);
+        EXPECT_FALSE(other->interactable);
+        EXPECT_FLOAT_EQ(brightness(chosen), before) << "the chosen agent keeps its colour";
+        EXPECT_LT(brightness(other), 0.6f * before) << "the other greys";
+        Open(c.experiment);
+        EXPECT_TRUE(chosen->interactable);
+        EXPECT_TRUE(other->interactable);
+        EXPECT_FLOAT_EQ(brightness(other), before) << "a new visit offers both unmarked";
+        EXPECT_FLOAT_EQ(brightness(chosen), before);
+    }
+}
+
 TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
     Open("Building On Fire");
     const std::string bench = Bench("Building On Fire", "1.2.1");
@@ -603,6 +637,23 @@ TEST_F(FireLab, TheToursNextLeadsThroughEveryStepByName) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Burner", "Paper", "Wood", "Stone", "Iron Nail", "Next experiment",
                                               "Fire"}));
     EXPECT_EQ(tour->AwaitedStep(), "Oxygen");
+}
+
+TEST_F(FireLab, EachExperimentsLastPartWaitsForItsStepBeforeTheTourMovesOn) {
+    // The scene asks the last part of each stepped experiment to report the tour's end once its
+    // step has played, not at its click; the field must reach the part (an unread field was only a
+    // warning in the log).
+    std::vector<std::string> last;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            for (auto* t : go->GetComponents<kit::InteractiveObjectTrigger>())
+                if (t->lastInExperiment) {
+                    last.push_back(go->name);
+                    EXPECT_TRUE(t->waitForLastStep) << go->name;
+                }
+        },
+        true);
+    EXPECT_FALSE(last.empty());
 }
 
 TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {

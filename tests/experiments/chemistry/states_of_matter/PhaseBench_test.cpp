@@ -69,7 +69,8 @@ TEST_F(Phase, PickingTheIceReportsItSlidesThePanelsInAndResetsOnlyTheIce) {
     EXPECT_EQ(Kept().current, kIce);
     EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex("IcePicked") + 1);
     ASSERT_NE(Obj("2. Phase/IceBench"), nullptr);
-    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), "OC");
+    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), Readout(0))
+        << "the ice at 0 degrees, never an unreadable OC";
     world.RunFor(0.8f);
     auto x = [](const char* panel) {
         return static_cast<engine::RectTransform*>(Obj(std::string("2. Phase/PhaseScreen/PhaseChangeUI/") + panel)
@@ -291,7 +292,8 @@ TEST_F(Phase, TheDryIceStartsNothingOnTheBurner) {
     world.RunFor(3);
     EXPECT_EQ(Obj("2. Phase/IceBench"), nullptr);
     EXPECT_EQ(Kept().current, kDryIce);
-    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), "OC");
+    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), Readout(0))
+        << "the ice at 0 degrees, never an unreadable OC";
     burner->OnMouseDown();
     EXPECT_FALSE(burner->Lit());
 }
@@ -325,6 +327,20 @@ TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
         << "back from its reset, the thermometer reads the liquids at 20 again";
 }
 
+TEST_F(Phase, TheCallForTheColdWaterGoesOnceItIsBrought) {
+    Pick("Ethanol");
+    burner->OnMouseDown();
+    const std::string call = "2. Phase/PhaseScreen/EthanolResetMessage";
+    ASSERT_TRUE(world.RunUntil([&] { return Obj("2. Phase/EthanolBench/CoolantBeaker") != nullptr; }, 80.f))
+        << "the cold water comes once the water has boiled";
+    ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown(call); }, 5.f));
+    Obj("2. Phase/EthanolBench/CoolantBeaker")->GetComponent<WaterCoolant>()->OnMouseDown();
+    world.RunFor(1);
+    EXPECT_FALSE(engine::testkit::Shown(call)) << "no call for the beaker just brought";
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return engine::testkit::Shown("2. Phase/PhaseScreen/WaterDropletsMessage"); }, 10.f));
+}
+
 // The thermometer shows the lines of the container picked, each with its value: the ice's, the
 // ethanol's and the water's, or (iodine, dry ice) that there is no reading; never a caption with
 // nothing beside it.
@@ -339,10 +355,8 @@ TEST_F(Phase, TheThermometerShowsThePickedExperimentsReadingsWithTheirValues) {
         const char* pick;
         std::vector<std::pair<const char*, std::string>> shown;  // the line and its text
     } cases[] = {
-        {"Ethanol", liquids},
-        {"Ice", {{"IceCaption", "Ice and its water"}, {"IceReading", "OC"}}},
-        {"Iodine", none},
-        {"DryIce", none},
+        {"Ethanol", liquids}, {"Ice", {{"IceCaption", "Ice and its water"}, {"IceReading", Readout(0)}}},
+        {"Iodine", none},     {"DryIce", none},
         {"Ethanol", liquids},
     };
     const char* lines[] = {"IceCaption", "IceReading", "EthanolCaption", "EthanolReading", "WaterCaption",

@@ -129,8 +129,9 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     Use("Beaker_1_A");
     world.RunFor(1.5f);
     const std::string said = engine::testkit::ShownTextOf("Canvas/InferencePanel/Message");
-    EXPECT_EQ(said, ExperimentObject::Conclusion(bench->pair(), bench->flasks[0], stopped, bench->acidName,
-                                                 bench->baseName));
+    EXPECT_EQ(said, ExperimentObject::Conclusion(
+                        bench->pair(), bench->flasks[0], stopped, bench->acidName, bench->baseName,
+                        bench->methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein));
     EXPECT_FALSE(engine::testkit::Shown("Canvas/TitrationSpeedController"));
     EXPECT_FALSE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled());
     EXPECT_EQ(CurveShown().dots, 0) << "the curve goes with the flask";
@@ -139,6 +140,40 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     Use("Hydrochloric_Acid_Bottle");
     Use("Measuring_Cylinder");
     EXPECT_EQ(bench->flask(), 1);
+}
+
+TEST_P(TitrationBench, TheBaseIsSeenRunningFromTheTipWhileItRuns) {
+    const Pairing& c = GetParam();
+    Open(c.experiment);
+    for (const std::string& p : c.prepare) Use(p);
+    for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette", "StartStirrer"})
+        Use(p);
+    GameObject* stream = Below("BuretteStream");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(stream->activeInHierarchy()) << "no stream before the tap opens";
+    Use("Burette_Start_Titration");
+    world.RunFor(1);
+    EXPECT_TRUE(stream->activeInHierarchy()) << "the base runs from the tip into the flask";
+    // The stream falls from the tip into the flask's mouth.
+    auto* r = stream->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    const engine::Bounds b = r->bounds();
+    const engine::Bounds flask = Below("FlaskGlass")->GetComponent<engine::MeshRenderer>()->bounds();
+    EXPECT_LT(b.min().y, flask.max().y) << "it reaches into the flask";
+    EXPECT_GT(b.max().y, flask.max().y) << "it comes from above the flask";
+    EXPECT_NEAR(b.center.x, flask.center.x, 0.01f);
+    EXPECT_NEAR(b.center.z, flask.center.z, 0.01f);
+    Use("Burette_Start_Titration");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(bench->running());
+    EXPECT_FALSE(stream->activeInHierarchy()) << "the closed tap stops it";
+    // An open tap over an emptied burette runs nothing.
+    Use("Beaker_1_A");
+    for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette"}) Use(p);
+    bench->buretteMl = 0.2f;
+    Use("Burette_Start_Titration");
+    world.RunFor(2);
+    EXPECT_FALSE(stream->activeInHierarchy()) << "an empty burette: no stream";
 }
 
 TEST_P(TitrationBench, TheCurveEndsWhereTheMeterReadsOnTheRiseAndAtTheStop) {

@@ -91,18 +91,33 @@ TEST(EndPoint, TheVolumeReadGivesTheAcidAndTheStopIsJudged) {
     EXPECT_FLOAT_EQ(AcidMolarityFrom(p, 10, 10), 0.1f);
     EXPECT_FLOAT_EQ(AcidMolarityFrom(p, 20, 10), 0.05f);
     EXPECT_FLOAT_EQ(AcidMolarityFrom(p, 0, 10), 0) << "no acid, no molarity (not a division by zero)";
+    // A stop within half a millilitre of the end point is the end point once the flask shows the
+    // indicator's change; short of that (the strong pair's flask is still colourless at 9.6 mL and
+    // at exactly 10 mL, where the pH is 7) the words say it has not changed yet, as the flask shows.
+    const Pair weakAcid{true, false, 0.1f, 0.1f}, weakBase{false, true, 0.1f, 0.1f};
     struct Case {
+        Pair pair;
+        Indicator indicator;
         float ml;
         Stop stop;
         const char* says;
     };
-    for (Case c : {Case{9.4f, Stop::Before, "had not changed yet"}, Case{9.6f, Stop::AtEndPoint, "the acid is 0.10 M"},
-                   Case{10, Stop::AtEndPoint, "the acid is 0.10 M"}, Case{10.5f, Stop::AtEndPoint, "at the end point"},
-                   Case{10.6f, Stop::Past, "ran past the end point"}}) {
+    const Indicator pink = Indicator::Phenolphthalein, orange = Indicator::MethylOrange;
+    for (Case c : {Case{p, pink, 9.4f, Stop::Before, "the end point lies further on, at 10.0 mL"},
+                   Case{p, pink, 9.6f, Stop::AtEndPoint, "had not changed yet: a drop or two more"},
+                   Case{p, pink, 10, Stop::AtEndPoint, "had not changed yet: a drop or two more"},
+                   Case{p, pink, 10.2f, Stop::AtEndPoint, "the acid is 0.10 M"},
+                   Case{p, pink, 10.5f, Stop::AtEndPoint, "at the end point"},
+                   Case{p, pink, 10.6f, Stop::Past, "ran past the end point"},
+                   Case{weakAcid, pink, 9.5f, Stop::AtEndPoint, "had not changed yet"},
+                   Case{weakAcid, pink, 10, Stop::AtEndPoint, "the acid is 0.10 M"},
+                   Case{weakBase, orange, 9.6f, Stop::AtEndPoint, "had not changed yet"},
+                   Case{weakBase, orange, 10, Stop::AtEndPoint, "the acid is 0.10 M"}}) {
         SCOPED_TRACE(c.ml);
+        SCOPED_TRACE(c.pair.weakAcid ? "weak acid" : c.pair.weakBase ? "weak base" : "strong pair");
         EXPECT_EQ(Judge(c.ml, 10), c.stop);
-        const std::string said = ExperimentObject::Conclusion(p, Flask{"A", "", "", "", 10}, c.ml, "hydrochloric acid",
-                                                              "sodium hydroxide");
+        const std::string said = ExperimentObject::Conclusion(
+            c.pair, Flask{"A", "", "", "", 10}, c.ml, "hydrochloric acid", "sodium hydroxide", c.indicator);
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_EQ(said.rfind("Flask A: 10.0 mL of hydrochloric acid, burette stopped at " + Reading(c.ml), 0), 0u) << said;
     }
