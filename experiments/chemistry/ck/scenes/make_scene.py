@@ -9,7 +9,7 @@ burette of acid over each, the stopwatch and the blackboard. The frame: pause, s
 the view buttons and zoom slider, the tab bar with its hide button, the instruction cards of the
 guided tour (tour_cards.py) and the camera tutorial.
 """
-from scenes import apparatus, holders, kit, labels, out_path, panels, ui, viewpoints, write_json
+from scenes import apparatus, geometry, holders, kit, labels, out_path, panels, ui, viewpoints, write_json
 from scenes.camera import sun
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, bind_each, call, set_active
@@ -71,6 +71,12 @@ FLASK_FULL, BURETTE_FULL = 0.2, 0.085
 FLASK_LIQUID_H, BURETTE_LIQUID_H = 0.065, 0.32
 
 
+# One glass from the base up the cone to the neck (three stacked cylinders read as no flask); its
+# sides rise steeply at first, so that the solution's column stays inside the glass.
+FLASK_GLASS = geometry.vessel([(0, 0.008), (0.15, 0.008), (0.165, 0.026), (0.149, 0.16), (0.05, 0.27),
+                               (0.037, 0.29), (0.037, 0.342)], 0.004, lip=True)
+
+
 def ConicalFlask(letter, x, clock):
     """A conical flask on a paper marked with a cross. Its animator shakes it ("Flask_R") and clouds
     its solution ("Liquid_Color" for A, "Liquid_Color_B" ... for the others); the cross's own
@@ -89,9 +95,8 @@ def ConicalFlask(letter, x, clock):
     flask = apparatus.group("Flask" + letter, (x, 0, 0), [
         apparatus.prop("Paper" + letter, "cube", (0, 0.004, 0), (0.46, 0.006, 0.46), [0.98, 0.98, 0.96, 1]),
         cross,
-        apparatus.prop("Body" + letter, "cylinder", (0, 0.085, 0), (0.32, 0.075, 0.32), apparatus.GLASS),
-        apparatus.prop("Shoulder" + letter, "cylinder", (0, 0.19, 0), (0.2, 0.035, 0.2), apparatus.GLASS),
-        apparatus.prop("Neck" + letter, "cylinder", (0, 0.28, 0), (0.07, 0.06, 0.07), apparatus.GLASS),
+        apparatus.shaped("Body" + letter, FLASK_GLASS, "thiosulphate-flask", (0, 0.175, 0), (0.33, 0.167, 0.33),
+                         apparatus.GLASS),
         liquid,
         apparatus.prop("LabelCard" + letter, "cube", (0, 0.05, -0.27), (0.14, 0.1, 0.01), [1, 1, 1, 1]),
         labels.text3d("Label" + letter, letter, (0, 0.05, -0.28), 0.04)], comps=[

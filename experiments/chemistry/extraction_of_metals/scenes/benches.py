@@ -299,7 +299,10 @@ def sodium_cell(name):
                              colour("../Led_1", (0, (0.3, 0.05, 0.05, 1)), (0.3, (1, 0.2, 0.15, 1)))])
     jar_ = jar("Jaar_Body", "Jaar_Body", 0.46, -0.15, (0.12, 0.36, 0), 100, [0.97, 0.97, 0.97, 1],
                "Ceramic_Pot/Salt", (0.15, 0.06, 0.15))
-    stand, rod = electrodes([0.2, 0.2, 0.22, 1], [0.55, 0.56, 0.6, 1], up=0.52, down=0.34, length=0.2, gap=0.04)
+    # The stand's pole further out than the other cells', so that the anode's name beside it in the
+    # electrode view reads clear of the pole.
+    stand, rod = electrodes([0.2, 0.2, 0.22, 1], [0.55, 0.56, 0.6, 1], up=0.52, down=0.34, rod_x=-0.41, length=0.2,
+                            gap=0.04)
     collector = apparatus.group("Collector", (0.3, 0, -0.2), [
         apparatus.shaped("Beaker1Glass", M.beaker(0.05, 0.1), "beaker", (0, 0.05, 0), (0.1, 0.05, 0.1),
                          apparatus.GLASS_WALL),

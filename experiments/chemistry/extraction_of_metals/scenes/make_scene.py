@@ -279,8 +279,9 @@ moderate_bench = apparatus_copy("ModerateReactivityBench", [
     benches.refining_cell("ZincCell", dull(ZINC), ZINC, SOLUTION),
     benches.refining_cell("ManganeseCell", dull(MANGANESE), MANGANESE, [0.95, 0.6, 0.72, 0.6])])
 # The sodium cell's battery stands in front of the back right corner: its clock stands back left,
-# clear of the retort stand's foot (at -0.45 it hid the foot's end from the front).
-high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumCell")], clock_at=(-0.62, 0, 0.62))
+# clear of the retort stand's foot (at -0.45 it hid the foot's end from the front; at -0.62 the foot of
+# the stand set further out).
+high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumCell")], clock_at=(-0.75, 0, 0.62))
 
 # ---- the screen -------------------------------------------------------------------------------
 title = ui.at(ui.text("ScreenTitle", "Extraction Of Metals", size=26), (24, -132), (260, 60), ui.TL)  # under the app's Back

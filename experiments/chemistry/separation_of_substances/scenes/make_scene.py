@@ -180,6 +180,8 @@ threshing = Bench("Threshing", [
 # Winnowing: the basket of threshed grain is lifted and tipped in the breeze: the light husk is
 # blown away to the side, the heavier grain falls straight down into a heap; then it is gathered.
 BASKET_REST, BASKET_UP = ((-0.1, 0.05, 0), (0, 0, 0)), ((-0.1, 0.42, 0), (0, 0, -28))  # up in sight, below the tabs
+# Emptied, it is set down at the back, behind the heap, clear of the heap the student clicks next and of the sack.
+BASKET_DOWN = (-0.02, 0.05, 0.34)
 basket_mesh = g.vessel([(0, 0), (0.22, 0.015), (0.3, 0.05), (0.33, 0.09)], 0.008, lip=True)
 husk_bits = [apparatus.prop("Husk%d" % i, "cube", (0.05 * (i - 2), 0.075, 0.04 * ((i * 7) % 5 - 2)),
                             (0.05, 0.006, 0.025), HUSK, (0, 30 * i, 0)) for i in range(5)]
@@ -190,7 +192,7 @@ winnowing = Bench("Winnowing", [
     Part("Basket", "winnow", 3.5,
          (made(basket_mesh, "winnowing_basket", (0.66, 0.05, 0.66)), BASKET_REST[0],
           (0.66, 0.05, 0.66), STRAW, BASKET_REST[1]),
-         [move("", (0, BASKET_REST[0]), (1, BASKET_UP[0]), (3, BASKET_UP[0]), (3.5, (0.45, 0.05, -0.15))),
+         [move("", (0, BASKET_REST[0]), (1, BASKET_UP[0]), (3, BASKET_UP[0]), (3.5, BASKET_DOWN)),
           turn("", (0, BASKET_REST[1]), (1, BASKET_UP[1]), (1.4, (0, 0, -22)), (1.8, (0, 0, -30)), (2.2, (0, 0, -22)),
                (3, BASKET_UP[1]), (3.5, (0, 0, 0))),
           move("Husk", (0, (0, 0, 0)), (1.2, (0, 0, 0)), (3, (1.4, -0.6, 0.4))),

@@ -1,6 +1,8 @@
 // The thiosulphate experiments run as a student runs them: the parts in order, the pours and the
 // shake, the stopwatch and the flasks clouding at their times, the notes, the table and the graphs.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/NumberText.h"
@@ -123,6 +125,31 @@ TEST_F(Concentration, ThePartsOpenInOrderAndTheButtonsFollowTheSteps) {
     EXPECT_EQ(e->currentObjectIndex, 6);
     EXPECT_NE(Obj(kPanel + "Na/NaNoteTime"), nullptr) << "the last step shows the note panel";
     EXPECT_NE(Obj(kPanel + "ConcGuidance"), nullptr);
+}
+
+// Each flask is one glass rising from its base to a neck, as a conical flask is (three stacked
+// cylinders read as no flask), and the solution poured into it stands inside that glass.
+TEST_F(Concentration, EachFlaskIsOneGlassHoldingItsSolution) {
+    Parts();
+    for (char f : std::string("ABCDE")) {
+        const std::string letter(1, f), flask = kBench + "Flask" + letter;
+        SCOPED_TRACE(flask);
+        std::vector<std::string> glass;
+        for (engine::Transform* t : Obj(flask)->transform()->children()) {
+            const std::string& name = t->gameObject()->name;
+            if (t->gameObject()->GetComponent<engine::MeshRenderer>() && name != "Paper" + letter &&
+                name != "Liquid" + letter && name != "LabelCard" + letter)
+                glass.push_back(name);
+        }
+        ASSERT_EQ(glass, std::vector<std::string>{"Body" + letter});
+        const engine::Bounds body =
+            Obj(flask + "/Body" + letter)->GetComponent<engine::MeshRenderer>()->bounds();
+        const engine::Bounds solution =
+            Obj(flask + "/Liquid" + letter)->GetComponent<engine::MeshRenderer>()->bounds();
+        EXPECT_GE(solution.min().x, body.min().x);
+        EXPECT_LE(solution.max().x, body.max().x);
+        EXPECT_LT(solution.max().y, body.max().y) << "the solution stands below the neck";
+    }
 }
 
 TEST_F(Concentration, TheGuidanceStepsFollowTheBenchsActions) {

@@ -309,6 +309,29 @@ TEST_F(ExtractionBench, AnotherMetalChosenMidReactionStartsAFreshBench) {
     ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 4; }, 30));
 }
 
+// Once the sodium is won, the electrode view names the electrodes in letters a student reads on a
+// laptop, each name clear of the stand's pole in front of it (they were 9 px high, the anode's
+// behind the pole).
+TEST_F(ExtractionBench, TheElectrodeViewNamesTheElectrodesReadablyClearOfTheStand) {
+    Open("High Reactivity");
+    world.Step();
+    for (const char* p : {"Jaar_Body", "Furnace_Switch", "Stand", "BatterySwitch", "BatterySwitch"}) Use(p);
+    world.RunFor(12);
+    engine::testkit::PressInteractable("Canvas/HighRuns/ShowAnodeCathode");
+    world.Step();
+    ASSERT_TRUE(engine::testkit::Shown(Copy() + "/SodiumCell/ElectrodeLabels"));
+    on_screen::LaptopScreen laptop;
+    const engine::Rect pole = on_screen::Drawn(Obj(Copy() + "/SodiumCell/StandRod/StandPole"));
+    for (const char* name : {"AnodeLabel", "CathodeLabel"}) {
+        const auto* word =
+            Obj(Copy() + "/SodiumCell/ElectrodeLabels/" + name)->GetComponent<engine::TextMesh>();
+        ASSERT_NE(word, nullptr) << name;
+        const on_screen::Word seen = on_screen::WordOnScreen(*word);
+        EXPECT_GE(seen.high, 12) << name;
+        EXPECT_FALSE(seen.box.Overlaps(pole)) << name << " behind the stand's pole";
+    }
+}
+
 TEST_F(ExtractionBench, TheElectrodeViewShowsTheInsideOnlyBeforeAndAfterTheSteps) {
     struct Case {
         int step, steps;

@@ -631,6 +631,19 @@ struct SeparationWind : SeparationBenches {
             if (Shown(kBench + "HuskDrift" + std::to_string(level))) shown.push_back(level);
         return shown;
     }
+    // Walks the bench afresh at 1920 x 1080, then at 1366 x 768.
+    template <class Walk>
+    void AtBothScreens(Walk walk) {
+        for (const bool laptop : {false, true}) {
+            SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+            std::optional<on_screen::LaptopScreen> screen;
+            if (laptop) screen.emplace();
+            Open();
+            walk();
+            Click(kBar + "Traditional Methods");  // the next size starts from a fresh bench
+            Run(0.5f);
+        }
+    }
     const std::string kBasketStep =
         "Set the wind on the slider and click the basket to winnow the grain; a strong wind winnows it by itself.";
 };
@@ -725,11 +738,7 @@ TEST_F(SeparationWind, TheHuskDriftsOnlyOnceTheTippedBasketLetsItGo) {
 // Lifted and tipped in the wind, the basket stays where the student sees it pour: wholly on the
 // screen and clear of the tab bar (lifted to 0.75 m it tipped behind the tabs and off the top edge).
 TEST_F(SeparationWind, TheLiftedBasketPoursInSightBelowTheTabs) {
-    for (const bool laptop : {false, true}) {
-        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
-        std::optional<on_screen::LaptopScreen> screen;
-        if (laptop) screen.emplace();
-        Open();
+    AtBothScreens([&] {
         Press("Basket");
         const engine::Rect tabs = on_screen::Laid("Canvas/TabBar");
         float was = 0;
@@ -741,9 +750,30 @@ TEST_F(SeparationWind, TheLiftedBasketPoursInSightBelowTheTabs) {
             EXPECT_LE(basket.y + basket.height, engine::Screen::height()) << at << " s: off the top";
             EXPECT_FALSE(basket.Overlaps(tabs)) << at << " s: behind the tabs";
         }
-        Click(kBar + "Traditional Methods");  // the next size starts from a fresh bench
-        Run(0.5f);
-    }
+    });
+}
+
+// Winnowed, the basket is set down where it hides neither the heap the student is asked to click
+// nor the sack it goes into (it came down in front of the sack, over its mouth).
+TEST_F(SeparationWind, TheWinnowedBasketIsSetDownClearOfTheHeapAndTheSack) {
+    AtBothScreens([&] {
+        Steps({{"Basket", 3.5f}});
+        ASSERT_EQ(Caption(), "Click the heap of grain to gather it into the sack.");
+        // A part is covered where the basket's drawn box overlaps its own and the basket stands
+        // nearer the eye.
+        const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+        GameObject* basket = Obj(kBench + "Basket");
+        ASSERT_NE(basket, nullptr);
+        const float basketNear = basket->GetComponent<engine::Renderer>()->bounds().SqrDistance(eye);
+        for (const char* name : {"GrainHeap", "Sack"}) {
+            GameObject* part = Obj(kBench + name);
+            ASSERT_NE(part, nullptr) << name;
+            const bool nearer =
+                basketNear < part->GetComponent<engine::Renderer>()->bounds().SqrDistance(eye);
+            EXPECT_FALSE(nearer && on_screen::Drawn(basket).Overlaps(on_screen::Drawn(part)))
+                << "the basket covers the " << name;
+        }
+    });
 }
 
 TEST_F(SeparationWind, TheBasketClickedInACalmWindWinnowsAsBeforeAndTheWindPanelLeavesWithTheBench) {
