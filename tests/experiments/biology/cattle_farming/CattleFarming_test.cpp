@@ -133,9 +133,11 @@ TEST_F(CattleFarmingGame, TheThreeFeedsMangersStandBroadAndInSight) {
         };
         std::vector<std::string> before = others;  // what may stand between it and the camera
         before.insert(before.end(), mangers.begin(), mangers.end());
-        for (const std::string& other : before)
-            if (other != m && far(other) < far(m))
+        for (const std::string& other : before) {
+            if (other != m && far(other) < far(m)) {
                 EXPECT_LT(Covered(box, on_screen::Drawn(other)), 0.2f) << other;
+            }
+        }
     }
     // The cow eats at none of them: its head, drawn on a manger's end, reads as stuck in it; from the
     // game's view and from the side views, which look down the paddock's length past the cow, it stands

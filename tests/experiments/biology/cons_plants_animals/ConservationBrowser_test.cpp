@@ -162,10 +162,12 @@ TEST_F(Conservation, EachGrovesNameStandsInTheWindowClearOfTheControls) {
             EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1366 && box.y + box.height <= 768)
                 << "cut at the window's edge: " << box.x << "," << box.y << " " << box.width << "x"
                 << box.height;
-            for (const char* control : controls)
-                if (Shown(std::string("Canvas/") + control))
+            for (const char* control : controls) {
+                if (Shown(std::string("Canvas/") + control)) {
                     EXPECT_FALSE(box.Overlaps(on_screen::Laid(std::string("Canvas/") + control)))
                         << "under " << control;
+                }
+            }
         }
     }
 }
