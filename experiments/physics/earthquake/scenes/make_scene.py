@@ -201,7 +201,7 @@ INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the
          ("CrustInfo", "Crust", "The thin rocky skin we live on: 5 to 70 km thick. Its plates move, and "
           "where they slip, earthquakes start.", False)]
 info_kids = [ui.rect(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
-                                        ui.at(ui.text(n + "Text", said, size=24), (0, -64), (480, 170), ui.T, ui.T)],
+                                        ui.at(ui.text(n + "Text", said), (0, -64), (480, 170), ui.T, ui.T)],
                                ui=True, active=shown), ui.PANEL), (0, 0), (520, 250), ui.C, ui.C)
              for n, head, said, shown in INFOS]
 info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L), comps=[
@@ -230,7 +230,7 @@ VIEWS = [("EarthLayersViewButton", "Earth layers view", "EarthLayersView"),
          ("StreetViewButton", "Street view", "CityStreeView"), ("TopViewButton", "Top view", "TopView")]
 view_buttons = [ui.at(ui.button(n, c, size=22), (0, -56 - i * 64), (230, 56), ui.T, ui.T)
                 for i, (n, c, _) in enumerate(VIEWS)]
-view_caption = ui.at(ui.text("CameraViewCaption", "Earth Layers View", size=24), (0, -8), (240, 40), ui.T, ui.T)
+view_caption = ui.at(ui.text("CameraViewCaption", "Earth Layers View"), (0, -8), (240, 40), ui.T, ui.T)
 view_panel = ui.paint(ui.group("CameraButtons", [view_caption] + view_buttons, ((-24, 60), (260, 260), ui.RIGHT,
                                                                                 ui.RIGHT), active=False), ui.PANEL)
 
@@ -258,7 +258,7 @@ HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the
          ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
                                      "Exit the tour to try a strong one.", (0, 240))]
 BESIDE_VIEWS = ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)
-hints = {field: ui.notice(field, said, (at, (460, 80), ui.B, ui.B) if at else BESIDE_VIEWS, size=22, color=ui.YELLOW,
+hints = {field: ui.notice(field, said, (at, (460, 80), ui.B, ui.B) if at else BESIDE_VIEWS, color=ui.YELLOW,
                           active=False) for field, said, at in HINTS}
 # Where the tour's button and its exit stand, both in the top right corner.
 instruction_pos, exit_pos = [ui.at(O(n, ui=True), (-24, -20), (240, 56), ui.TR)
@@ -306,7 +306,7 @@ views = O("CameraSwitch", [{"type": NS + "CameraSwitchEarthQuake", "camFrontGO":
 for b, (_, _, m) in zip(view_buttons, VIEWS):
     bind(b, call(views, NS + "CameraSwitchEarthQuake", m))
 
-layers = O("EarthLayerMove", [])
+layers = O("EarthLayerMove")
 earth["components"].append({
     "type": NS + "EarthLayerMove", "outerCoreLeft": R(outer_l), "outerCoreRight": R(outer_r),
     "mantleCoreLeft": R(mantle_l), "mantleCoreRight": R(mantle_r),
@@ -342,7 +342,7 @@ guide = O("InstructionDataScriptEarthquake", [{
 press(on(guide, NS + "InstructionDataScriptEarthquake"), (tour_btn, "InstructionButtonClick"),
       (exit_tour, "ExitInstructionMode"), (find(objective, "ObjectiveNext"), "ObjectiveNextClick"))
 
-lesson = O("ComponentButtonClick", [])
+lesson = O("ComponentButtonClick")
 lesson_canvas, video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickEarthquake", NS + "VideoProgressBar",
                                            "Earthquakes", "earthquake", "Video: inside the earth and its earthquakes",
                                            "https://assessments.quillet.example/earthquake/layers-and-waves", length=40)

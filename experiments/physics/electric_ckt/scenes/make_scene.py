@@ -126,7 +126,7 @@ def wire(colour):
                             [1, 1, 1, 0.45], active=False)
     joins = []
     # Apart (the reset of the wires) every join's copper is hidden again.
-    states, trans = [St("Idle", 1, curves=[show(j[0], (0, False)) for j in JOINS[colour]], loop=True)], []
+    states, trans = [St("Idle", curves=[show(j[0], (0, False)) for j in JOINS[colour]], loop=True)], []
     for param, to, height, event in JOINS[colour]:
         a, b = end, sub(to, mid)
         arc = [a, ((a[0] + b[0]) / 2, max(a[1], b[1]) + height, (a[2] + b[2]) / 2), b]
@@ -135,7 +135,7 @@ def wire(colour):
         joins.append(piece)
         states.append(St(param, JOIN_SECONDS, events=[(JOIN_SECONDS, event)],
                          curves=[show(param, (0, False), (JOIN_SECONDS * 0.5, True))]))
-        states.append(St(param + "Done", 1, curves=[show(param, (0, True))], loop=True))
+        states.append(St(param + "Done", curves=[show(param, (0, True))], loop=True))
         trans += [When("Idle", param, param), After(param, param + "Done"),
                   When(param + "Done", "Idle", param, on=False), When(param, "Idle", param, on=False)]
     anim = Anim(colour + "Joins", [j[0] for j in JOINS[colour]], states, trans)
@@ -212,7 +212,7 @@ def bulb_and_cell():
                                color=ui.RESET_RED, active=False)
     bulb_inference = ui.panel("BulbCellInference", [
         ui.text_at("BulbCellInferenceText", "<b>Inference</b>\nThe bulb glows only when the wires join it to both "
-                   "ends of the cell: a closed circuit.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=24,
+                   "ends of the cell: a closed circuit.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
                    align="MiddleLeft")], where=((24, 75), (470, 170), ui.L, ui.L), active=False)
     bulb_labels = apparatus.group("BulbCellLabels", (0, 0, 0), [
         label3d("BulbLabel", "Bulb", glass, (-0.2, 0.13, 0.1)),
@@ -270,7 +270,7 @@ def torch():
     def cell_part(name, rest, rot):
         info = hint3d(name + "Info", "Drag the cell into the holder", add(rest, (0.0, 0.05, 0)))
         info["transform"]["rotation"] = [0, -90, 0]
-        body = apparatus.dry_cell(name, rest, length=0.06, radius=0.018, rot=rot,
+        body = apparatus.dry_cell(name, rest, radius=0.018, rot=rot,
                                   comps=[{"type": NS + "SetTorchObject"}, apparatus.box_collider((1.2, 1.1, 1.2))])
         return body, info
 
@@ -294,7 +294,7 @@ def torch():
                                                           switch, switch_off, switch_on, one, two, bulb, one_info,
                                                           two_info, bulb_info] + places + resets + turns,
                              rot=(0, 90, 0))
-    body = apparatus.torch_body("TorchBody", (0.225, 0.028, 0.05), length=0.205, radius=0.026, rot=(0, 0, 90))
+    body = apparatus.torch_body("TorchBody", (0.225, 0.028, 0.05), length=0.205, rot=(0, 0, 90))
     lens = apparatus.barrel("TorchLens", (0, 0, 0), (0.05, 0.002, 0.05), [0.9, 0.95, 1, 0.5], rot=(0, 0, 90))
     head = apparatus.barrel("TorchFrontRing", (0.31, 0.03, 0.05), (0.06, 0.012, 0.06), [0.2, 0.35, 0.7, 1],
                             rot=(0, 0, 90))
@@ -302,7 +302,7 @@ def torch():
     front = apparatus.group("TorchFront", (0, 0, 0), [head])
     front["components"].append(Anim("TorchFront", ["TorchPartSet"], [
         St("Idle"), St("Setting", 0.8, curves=[move("TorchFrontRing", (0, (0.31, 0.03, 0.05)), (0.8, (0.236, 0.03, 0.05)))]),
-        St("Set", 1, curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)))], loop=True),
+        St("Set", curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)))], loop=True),
         St("Unsetting", 0.8, curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)), (0.8, (0.31, 0.03, 0.05)))])],
         [When("Idle", "Setting", "TorchPartSet"), After("Setting", "Set"),
          When("Set", "Unsetting", "TorchPartSet", on=False), After("Unsetting", "Idle")]))
@@ -403,7 +403,7 @@ torch_group, switch, torch_labels = torch()
 tester_group, tester_result, tester_labels, tested_objects = tester()
 tc = switch["components"][-2]
 
-setup_buttons = [ui.tints(ui.button_at(n, caption, ((x, -20), (310, 56), ui.T, ui.T), size=24))
+setup_buttons = [ui.tints(ui.button_at(n, caption, ((x, -20), (310, 56), ui.T, ui.T)))
                  for n, caption, x in (("BulbCellButton", "Bulb and cell", -340),
                                        ("WorkingTorchButton", "Working torch", -10),
                                        ("ConductorsButton", "Conductors and insulators", 330))]
@@ -417,7 +417,7 @@ torch_row = [ui.button_at(n, caption, ((x, 24), (w, 56), ui.B, ui.B), size=22, a
 torch_inference = ui.panel("TorchInference", [
     ui.text_at("TorchInferenceText", "<b>Inference</b>\nThe bulb lights only when both cells face the same way, "
                "the positive end of one against the negative end of the next.", ((0, 0), (-30, -20), (0, 0), ui.C,
-                                                                                 (1, 1)), size=24,
+                                                                                 (1, 1)),
                align="MiddleLeft")], where=((24, -190), (470, 190), ui.L, ui.L), active=False)  # under the holder
 tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
           torchFrontB=R(torch_row[3]))
@@ -443,7 +443,7 @@ cam, target, poses, view_switch = camera.orbit(NS, (0, TOP, -0.02), places, view
                                                       "yMinLimit": 5, "yMaxLimit": 89})
 [c for c in zoom["components"] if c["type"] == "Slider"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 
-room, lamp_tubes = apparatus.classroom("Classroom", top=TOP, bench=(1.5, 0.9))
+room, lamp_tubes = apparatus.classroom("Classroom", top=TOP)
 sun = camera.sun(intensity=0.9)
 ceiling_light = point_light("CeilingLight", (0, 2.9, 0.2), color=[1, 1, 0.95, 1], intensity=1.2, range_=8,
                             enabled=True)
@@ -452,7 +452,7 @@ lighting = O("ClassroomLighting", [{"type": NS + "LightMapData", "refleProb": R(
                                     "roomLights": [R(sun, "Light"), R(ceiling_light, "Light")],
                                     "litLamps": [R(t) for t in lamp_tubes]}])
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
-reflection = O("ReflectionLight", [Anim("ReflectionLight", [], [St("Idle"), St("liightOn", 1)], [], "Idle"),
+reflection = O("ReflectionLight", [Anim("ReflectionLight", [], [St("Idle"), St("liightOn")], []),
                                    {"type": NS + "ReflectionLightOnOff"}])
 reflection["components"][1].update(reflectionAnimation=R(reflection), postProcessing=R(post, "PostProcessVolume"))
 

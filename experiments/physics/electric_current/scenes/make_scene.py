@@ -30,7 +30,7 @@ TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
 
 # ---- the electron-flow bench ----
 
-table = apparatus.table("Table", top=0, size=(2.6, 0.06, 1.6))
+table = apparatus.table(top=0, size=(2.6, 0.06, 1.6))
 board = apparatus.prop("Board", "cube", (0, 0.02, 0), (1.8, 0.04, 0.9), BOARD)
 cap = O("batteryCap", [{"type": "BoxCollider", "size": [0.04, 0.1, 0.1], "isTrigger": True}],
         [apparatus.prop("CapPlate", "cube", (0, 0, 0), (0.02, 0.08, 0.08), motor.METAL)],

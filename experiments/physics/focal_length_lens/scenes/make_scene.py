@@ -48,7 +48,7 @@ marks = [labels.text3d("Mark%d" % i, str(20 * i), (-0.7 + 0.2 * i, 0.052, -0.115
 bench = apparatus.optical_bench(((0, 0.025, 0), (1.5, 0.04, 0.09)), ((0, 0.048, -0.1), (1.46, 0.003, 0.1)),
                                 [-0.7 + 0.05 * i for i in range(29)], (0.05, -0.075), (0.003, 0.002, 0.03),
                                 (0.016, 0.008), marks)
-table = apparatus.table("Table", top=0, size=(2.4, 0.06, 1.0))
+table = apparatus.table(top=0, size=(2.4, 0.06, 1.0))
 
 # The lens on its holder: out of sight in its device until a device is chosen.
 lens = stand("ConvexLens", -0.62, [
@@ -398,7 +398,7 @@ needle_view = ui.group("NeedleView", [
     ui.text_at("NeedleViewLabel", "Needle view: move your eye", ((0, -4), (400, 32), T, T), 20, ui.WHITE),
     ui.group("NeedlePicture", [ui.panel("NeedleImage", color=[0.1, 0.3, 0.8, 1], where=((0, 35), (8, 70), C, C))],
              ((0, -40), (420, 190), T, T)),
-    ui.rect(ui.slider("EyeSlider", -1, 1, 0, calls=[call(table_ctl, P + "NeedleImageController", "EyeSliderMoved")]),
+    ui.rect(ui.slider("EyeSlider", -1, 1, calls=[call(table_ctl, P + "NeedleImageController", "EyeSliderMoved")]),
             (0, 15), (360, 30), B, B)], ((-20, -120), (420, 290), TR, TR), False)
 # The inset camera draws into the needle view's middle (INSET_RECT).
 inset_cam = inset("InsetCamera", 4, (0.95, AXIS_Y, 0), (0, 270, 0))

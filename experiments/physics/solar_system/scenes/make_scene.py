@@ -81,9 +81,9 @@ def column(buttons, x=24, top=-460, step=62, width=240, height=52):
 
 def card(name, width=460, height=300):
     """An information card: heading and text, at the right of the screen clear of the view buttons."""
-    head = ui.text(name + "Heading", "", size=28)
+    head = ui.text(name + "Heading", size=28)
     head["components"][0]["fontStyle"] = "Bold"
-    body = ui.text(name + "Content", "", size=22, align="UpperLeft")
+    body = ui.text(name + "Content", size=22, align="UpperLeft")
     c = ui.paint(O(name, [], [ui.rect(head, *ui.top_strip(44, 8)),
                               ui.rect(body, (0, 12), (-32, -70), ui.BL, (0.5, 0), ui.TR)], ui=True), ui.PANEL)
     return ui.at(c, (-220, 40), (width, height), ui.RIGHT, ui.RIGHT), head, body
@@ -142,7 +142,7 @@ def planets_template():
         mark = ui.fill(ui.paint(O(name + "Mark", active=False, ui=True), ui.ORANGE), -4)
         mark["components"][0]["raycastTarget"] = False
         h, hr = hint(name, "Click here to pick " + name + ", then click its orbit")
-        caption = ui.fill(ui.text(name + "Caption", name, size=24, color=ui.WHITE), 4)
+        caption = ui.fill(ui.text(name + "Caption", name, color=ui.WHITE), 4)
         b = O(name, [{"type": "Image", "color": ui.BLUE}, {"type": "Button", "onClick": []},
                      {"type": NS + "OnClick", "mainParent": R(ctl), "controller": R(ctl, NS + "PlanetsController")},
                      {"type": NS + "InteractiveObjectTrigger", "animationTrigger": name}], [mark, h, caption],
@@ -151,8 +151,7 @@ def planets_template():
         rects.update({name + "/" + k: v for k, v in hr.items()})
     rects.update(column(buttons, x=0, top=0, step=58))
     pcard, head, body = card("PlanetCard")
-    caption = ui.at(ui.text("PlanetListCaption", "Planets", size=24, color=INK_ON_DARK), (24, -416), (240, 40), ui.TL,
-                    ui.TL)
+    caption = ui.at(ui.text("PlanetListCaption", "Planets", color=INK_ON_DARK), (24, -416), (240, 40), ui.TL, ui.TL)
     plist = ui.at(O("PlanetList", [], buttons, ui=True), (24, -460), (240, 470), ui.TL, ui.TL)
     scr = screen("PlanetsScreen", [caption, plist, pcard],
                  {"PlanetList/" + k: v for k, v in rects.items()})
@@ -350,8 +349,8 @@ def constellations_template():
     holder = O("StarHolder")
     spawner = O("StarField", [{"type": NS + "SpawnRandomStars", "spawnees": [R(s) for s in small],
                                "spawnpoints": [R(a) for a in anchors], "radius": 9}], [holder] + small + anchors)
-    nxt = ui.button("NextButton", "Next", size=24)
-    prev = ui.button("PreviousButton", "Previous", size=24)
+    nxt = ui.button("NextButton", "Next")
+    prev = ui.button("PreviousButton", "Previous")
     name_text = ui.text("ConstellationName", "GreatBear", size=34, color=INK_ON_DARK)
     scr = screen("ConstellationsScreen", [nxt, prev, name_text, hint_btn],
                  dict({"NextButton": ((-24, 40), (220, 60), ui.BR, ui.BR), "PreviousButton": ((-24, 112), (220, 60), ui.BR, ui.BR),
@@ -413,8 +412,8 @@ def pole_star_template():
     lines = O("DrawnLines")
     # In the top right corner, clear of every position of the Great Bear (at the top middle it lay over the
     # bowl of the bear above the pole) and of the conclusion at the bottom.
-    clock = ui.at(ui.paint(O("ClockPm", [], [ui.fill(ui.text("ClockText", "Later that night: the stars have moved",
-                                                             size=24), 8)], active=False, ui=True), ui.YELLOW),
+    clock = ui.at(ui.paint(O("ClockPm", [], [ui.fill(ui.text("ClockText", "Later that night: the stars have moved"), 8)],
+                             active=False, ui=True), ui.YELLOW),
                   (-24, -96), (620, 56), ui.TR, ui.TR)
     scr = screen("PoleStarScreen", [clock], {})
     line = line_template()

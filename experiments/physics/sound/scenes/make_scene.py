@@ -46,8 +46,8 @@ def sprite_button(name, caption, where, calls=(), size=24, active=True):
 
 handler = O("UIEventHandler", [ns.comp("UIEventHandler")])
 handler_call = on(handler, NS + "UIEventHandler", "SubActivityEvent")
-main_controller = O("MainController", [])
-app = O("AppManager", [])
+main_controller = O("MainController")
+app = O("AppManager")
 markers = O("SceneMarkers", [ns.comp("EventManager"), ns.comp("MouseCursor")])
 look = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}},
                     ns.comp("PostFX", instructionFX={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
@@ -194,11 +194,10 @@ child_response["transform"]["rotation"] = [0, -20, 0]
 park_waves = [A.wave_line(NS, "Wave" + key, 1.5, cycles, 0.28,
                           [0.8, 0.2, 0.25, 1] if "High" in key else [0.15, 0.4, 0.85, 1],
                         1.5, 0, 2.6, end, ns.comp("SoundWaveAnimationEvents"),
-                        [labels.ink("Caption", caption,
-                                    (0, -0.36, 0), size=0.02)])
+                        [labels.ink("Caption", caption, (0, -0.36, 0))])
               for key, _, caption, cycles, end, _ in VOICES]
 park_board = A.notice_board("VoiceBoard", (2.5, 0, 3.8), 1.7, 0.95, 1.0,
-                            [labels.ink("BoardTitle", "Sound wave of the voice", (0, 0.38, 0), size=0.02)] + park_waves,
+                            [labels.ink("BoardTitle", "Sound wave of the voice", (0, 0.38, 0))] + park_waves,
                             turn=-15)
 park = O("Park", [ns.comp("CustomSceneManager", SceneUIIndex=0)], [
     apparatus.prop("Grass", "cube", (0, -0.05, 12), (40, 0.1, 40), [0.42, 0.62, 0.3, 1]),
@@ -220,7 +219,7 @@ chart_cells = [ui.text_at("Cell%d%d" % (r, c), cell, ((-300 + c * 300, 170 - r *
 chart = ui.panel("Chart", [ui.text_at("ChartTitle", "Pitch of the voices", ((0, -16), (900, 50), ui.T, ui.T), size=32)]
                  + chart_cells +
                  [ui.text_at("ChartNote", "A higher frequency (more vibrations a second) is a higher pitch.",
-                             ((0, 90), (960, 50), ui.B, ui.B), size=24),
+                             ((0, 90), (960, 50), ui.B, ui.B)),
                   ui.button_at("HideChart", "Close", ((0, 20), (200, 56), ui.B, ui.B), [handler_call("HIDE_CHART")])],
                  # Below the park's hint (its title stood under it) and clear of the guidance card.
                  where=((-50, -10), (1060, 580), ui.C, ui.C), active=False)

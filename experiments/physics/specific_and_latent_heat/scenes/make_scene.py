@@ -37,7 +37,7 @@ def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
             cube = apparatus.prop("IceCube%d" % k, "cube", (-0.05 + 0.05 * (k % 2), 0.05 + 0.05 * (k // 2), 0),
                                   (0.045, 0.045, 0.045), ICE, active=False)
             # Each cube clinks as it drops into the beaker (started by the bench, off until then).
-            cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k, 1)], idle=False),
+            cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k)], idle=False),
                                    {"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"}, "playOnAwake": False,
                                     "enabled": False}]
             cubes.append(cube)
@@ -64,7 +64,7 @@ ice_markers = [O("IceFloor%d" % k, pos=(0, STAND[1] + 0.04 - 0.005 * k, 0)) for 
 # The screen panels the beakers open.
 def amount_panel(name, caption, slider, slider_box, value, value_box, button):
     """A beaker's panel: its caption over the amount's slider and value, its button at the foot."""
-    return ui.at(ui.paint(O(name, [], [ui.rect(ui.text(name + "Caption", caption, size=24), *ui.top_strip(40, 8)),
+    return ui.at(ui.paint(O(name, [], [ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(40, 8)),
                                        ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
                                        ui.at(button, (0, 12), (160, 50), ui.B)], active=False, ui=True),
                           ui.PANEL), (24, 120), (340, 170), ui.L)
@@ -90,10 +90,10 @@ flame_mesh = apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.0
 flame["components"] = [k for k in flame["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
 flame["children"].append(flame_mesh)
 burner_parts = apparatus.burner("BurnerBody", (0, 0, 0), height=burner_top)
-flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, 0, whole=True)
+flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, whole=True)
 set_button = ui.button("SetButton", "Set", size=22)
 flame_panel = ui.at(ui.paint(O("FlameModePanel", [], [
-    ui.rect(ui.text("FlameModeCaption", "Flame", size=24), *ui.top_strip(40, 8)),
+    ui.rect(ui.text("FlameModeCaption", "Flame"), *ui.top_strip(40, 8)),
     ui.at(ui.text("LowFlame", "Low", size=20), (-130, -4), (70, 36), ui.C),
     ui.at(flame_panel_slider, (0, -4), (160, 28), ui.C),
     ui.at(ui.text("HighFlame", "High", size=20), (130, -4), (70, 36), ui.C),
@@ -132,7 +132,7 @@ falling = apparatus.prop("FallingWater", "cylinder", (0.12, -0.05, 0), (0.02, 0.
 jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorController": {
     "name": "WaterJug", "parameters": [{"name": "WaterDropped", "type": "Bool"}],
     "layers": [{"name": "Base Layer", "defaultState": "waterContainer", "states": [
-        state("waterContainer", 1), state("Pour", 2, [(1, "ShowWaterFalling")], curves=[
+        state("waterContainer"), state("Pour", 2, [(1, "ShowWaterFalling")], curves=[
             move("", (0, (-1.05, 0.1, 0.45)), (1, (-0.92, 0.32, 0.45)), (2, (-0.92, 0.32, 0.45))),
             turn("", (0, (0, 0, 0)), (1, (0, 0, -60)), (2, (0, 0, -60)))])]}]}, "enabled": False}],
         [apparatus.prop("JugBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), GLASS), falling,
@@ -181,7 +181,7 @@ def graph(kind, comp, title, x_caption, button_field, button, method, at=GRAPH_A
     label_y = ui.at(ui.text(kind + "LabelY", "0", size=18, color=ui.WHITE, active=False), (0, 0), (48, 22), ui.BL)
     dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True, active=False), ui.INK), (0, 0), (8, 2), ui.BL)
     marks = ui.at(O(kind + "Marks", [], [O(kind + "Mark0", ui=True)] + [
-        ui.at(ui.text("%sMark%d" % (kind, k), "", size=18, color=ui.WHITE, active=False), (0, -14), (80, 24), ui.BL)
+        ui.at(ui.text("%sMark%d" % (kind, k), size=18, color=ui.WHITE, active=False), (0, -14), (80, 24), ui.BL)
         for k in range(1, 5)], ui=True), (0, 0), (0, 0), ui.BL)
     area = ui.rect(O(kind + "Area", [{"type": "Image", "color": [0.2, 0.24, 0.3, 1]}], [label_y, dash_y, marks], ui=True),
                    (20, -3), (-80, -102), (0, 0), ui.C, (1, 1))  # its top and foot numbers, half out, clear of
@@ -214,14 +214,14 @@ mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", s
                  (24, -140), (380, 40), ui.TL)  # below the app's Back
 
 # Shown with a reading only (the thermometer in a beaker).
-temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
+temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
 temperature_text["active"] = False
 ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),
                                                         (120, 36), ui.C),
-                                                  ui.at(ui.text("IceCubeCountValue", "", size=26), (60, 0), (50, 36),
+                                                  ui.at(ui.text("IceCubeCountValue", size=26), (60, 0), (50, 36),
                                                         ui.C)], active=False, ui=True), ui.PANEL),
                   (260, -24), (200, 48), ui.T)
-reset_to_play = ui.at(ui.paint(ui.text("ResetToPlay", "Press Reset to heat again", size=24, active=False), ui.YELLOW),
+reset_to_play = ui.at(ui.paint(ui.text("ResetToPlay", "Press Reset to heat again", active=False), ui.YELLOW),
                       (0, 130), (420, 46), ui.B)
 
 play_pause = ui.button("PlayPauseButton", "Pause", size=20)
@@ -338,7 +338,7 @@ help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temper
 
 scene = {"objects": [
     O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
-    camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
+    camera.sun(), apparatus.table(top=0, size=(2.8, 0.2, 1.4)),
     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), bench,
     manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod, thermometer,
     therm_stand, jug, clock, fusion, vapour, vapour_image, part_labels, tablet, tablet_stand,
