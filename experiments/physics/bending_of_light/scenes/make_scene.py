@@ -680,7 +680,7 @@ STEPS = [("ChooseWater", "Press Water to shine the laser into a tank of water.")
          ("LeaveMeasure", "Press Stop measuring."),
          ("ChooseOil", "In Denser to Rarer, press Vegetable Oil."),
          ("TurnLaserInTank", "Turn the laser in the tank past the critical angle.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -84), (640, 100), T, T), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -84), (640, 100), T, T))
 
 scene = {"objects": [cam, cams.sun(), orbit_target, bench, pan_pos]
          + list(pose_objs.values()) + [manager, guide, lesson, post, cursor, canvas, lesson_canvas, help_canvas,

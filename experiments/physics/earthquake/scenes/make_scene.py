@@ -347,8 +347,7 @@ lesson_canvas, video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickEar
                                            "Earthquakes", "earthquake", "Video: inside the earth and its earthquakes",
                                            "https://assessments.quillet.example/earthquake/layers-and-waves", length=40)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR))
 
 scene = {"objects": [main_cam, city_cam, *city_poses.values(), city_rest, camera.sun(intensity=0.9), earth_layers, city,
                      frame, guide, quake, views, rumble, lesson, canvas, lesson_canvas, help_canvas,

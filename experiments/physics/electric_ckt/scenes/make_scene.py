@@ -554,7 +554,7 @@ STEPS = [
     ("TestCoin", "Now drag the coin into the gap."),
     ("TestOthers", "Test the screwdriver, the key, the nail, the eraser and the pencil: which light the bulb?"),
 ]
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Electric circuits", STEPS)])
+help_canvas = guidance.one_tab(PLAN, "Electric circuits", STEPS)
 
 scene = {"objects": [cam, target] + list(poses.values()) + [view_switch, sun, ceiling_light, probe, lighting, post,
                                                             reflection, room, bulb_cell, torch_group, tester_group,

@@ -301,10 +301,9 @@ GUIDANCE = [
     ("Conductor", "Change the conductor to aluminium."),
     ("Done", "Well done: the current is the drift of electrons through the wire."),
 ]
-help_canvas = guidance.windows(
+help_canvas = guidance.one_tab(
     "Electric current: seat the battery, then watch the electrons drift through copper and aluminium wires past "
-    "the resistor you choose.", hint_rect=((-30, -545), (420, 120), TR, TR),
-    tabs=[guidance.tab("ElectricCurrent", GUIDANCE)])
+    "the resistor you choose.", "ElectricCurrent", GUIDANCE, hint_rect=((-30, -545), (420, 120), TR, TR))
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after,
                     section, cell, cradle, r10, r15, r20, selector, glass, holder, light, flow_arrow, before, after,
                     inside, copper_atoms, aluminium_atoms, post, target] + list(poses.values()) + [

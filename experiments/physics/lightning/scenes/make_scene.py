@@ -258,8 +258,7 @@ key_button["components"].append({"type": NS + "ButtonOnClickEvent", "firstSprite
                                  "secondSprite": R(hide_face), "onFirstClickEvent": [set_active(key, False)],
                                  "onSecondClickEvent": [set_active(key, True)]})
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR))
 
 scene = {"objects": [main_cam, *poses.values(), camera.sun(intensity=0.75), town, profile, charge_template, within,
                      c2c, c2g, env, thunder, frame, canvas, help_canvas,

@@ -378,8 +378,7 @@ guide["components"] = [own.comp(
     **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
 
 # The hint sits on the grass below the road (above the follow buttons), not over car 1 waiting on it.
-help_canvas = guidance.windows(PLAN, hint_rect=((20, -225), (460, 110), L, L),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((20, -225), (460, 110), L, L))
 
 # The lesson's start panel over the whole view at the lab's opening: the explainer video (the content
 # build draws "two-cars-collide.mp4"), the bench (Simulation), the assessment page.

@@ -515,8 +515,7 @@ bind(decay_b, own.call(lab, "Decay", "StartDecay"))
 press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "ShowLabels"),
       (hide_labels_b, "HideLabels"), (reset_b, "ResetScene"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -78), (900, 80), T, T),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -78), (900, 80), T, T))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, lead, electric, magnetic,
                      screen, board, labels_box, target, poses, gamma_line, straight, marker, gamma_flash] +

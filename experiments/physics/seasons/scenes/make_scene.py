@@ -471,7 +471,7 @@ tour_obj["components"].append(dict({
 press(on(tour_obj, TOUR), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructinoMode"),
       (objective_next, "ObjectiveNextClick"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL))
 light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0))
 fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
                               "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))

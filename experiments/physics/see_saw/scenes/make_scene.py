@@ -179,7 +179,7 @@ STEPS = [("OpenPanel", "Press a slot's number to choose a weight for it."),
          ("Values", "Press Show the moments to read the sums of both sides."),
          ("Modify", "Press Modification mode to change the weights."),
          ("PressWeight", "Press a weight to select it, then move it a slot or remove it.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -220), (740, 80), ui.T, ui.T), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -220), (740, 80), ui.T, ui.T))
 
 frame = O("SeeSawFrame")
 UIM = NS + "UIManager"

@@ -432,7 +432,7 @@ rig["components"].append(ns.comp("CamController", cam=R(cam, "Camera"), cameraDe
                                   DefaultZoom=ZOOM, minZoomV=20, maxZoomV=120, xMinLimit=-60, xMaxLimit=60,
                                   yMinLimit=0, yMaxLimit=60))
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Sound", STEPS)])
+help_canvas = guidance.one_tab(PLAN, "Sound", STEPS)
 
 scene = {"objects": [rig, camera_home, rig_home, camera.sun(), handler, main_controller, app, markers, look] + roots
          + [dim_canvas, canvas, graph_canvas, instruction_canvas, scene_cards, help_canvas,

@@ -332,9 +332,8 @@ STEPS = [("ChooseIceBeaker", "Click the ice beaker"), ("CountIceCubes", "Choose 
          ("WaterHeatGraph", "Look at temperature against heat"), ("WaterGraphOpened", "Look at the graph close up"),
          ("WaterGraphClosed", "Back to the bench"), ("WaterEnergyGraph", "Look at temperature against energy per gram"),
          ("WaterTablet", "Watch the flat part of the line")]
-help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temperature and the graphs.",
-                               hint_rect=((-250, -100), (500, 90), ui.T, ui.T),
-                               tabs=[guidance.tab("Specific and latent heat", STEPS)])
+help_canvas = guidance.one_tab("Heat ice to vapour, then water: watch the temperature and the graphs.",
+                               "Specific and latent heat", STEPS, hint_rect=((-250, -100), (500, 90), ui.T, ui.T))
 
 scene = {"objects": [
     O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
