@@ -10,10 +10,11 @@ hints, the guidance, laid out against 1920 x 1080. This file holds only the scen
 import math
 
 from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, out_path, skydive, ui, write_json  # noqa: E501
-from scenes import meshes as M, screens
+from scenes import screens
 from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, find
 from scenes.presses import on, press
+from scenes.props import made
 from scenes.curves import scale
 from scenes.emitters import particles
 from scenes.town import town
@@ -40,8 +41,8 @@ OCEAN, LAND = [0.2, 0.45, 0.85, 1], [0.3, 0.6, 0.25, 1]
 def half(name, r_in, r_out, colour, side, apart, mover):
     """One half of a layer, its cut face toward the other half, standing `apart` from the earth's
     centre until the lab's `mover` closes it."""
-    mesh = apparatus.prop(name + "Shell", M.asset(geometry.half_shell(r_in, r_out), name.lower() + " half", "sphere"),
-                          (0, 0, 0), (1, 1, 1), colour, rot=(0, 0, -90 * side))
+    mesh = made(name + "Shell", geometry.half_shell(r_in, r_out), name.lower() + " half", color=colour,
+                rot=(0, 0, -90 * side), like="sphere")
     return O(name, [{"type": NS + mover}], [mesh], pos=(side * apart, EARTH_Y, 0))
 
 

@@ -16,6 +16,7 @@ from scenes.animators import After, Anim, St, When
 from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 from scenes.curves import move, show
+from scenes.props import made
 
 NS = "electricCkt."
 TOP = 0.8  # the bench's top
@@ -27,11 +28,6 @@ SLEEVE = 1.45  # an insulation piece is this much thicker than its wire
 WIRE_R = 0.003
 ARROW = [1, 0.45, 0.05, 1]
 DOT = [1, 0.78, 0.1, 1]
-
-
-def mesh_prop(name, mesh, label, pos=(0, 0, 0), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True):
-    """A prop drawn by a mesh made at its real size."""
-    return apparatus.prop(name, M.asset(mesh, label), pos, (1, 1, 1), color, rot, active)
 
 
 def sub(a, b):
@@ -103,7 +99,7 @@ def wire(colour):
     pts = PATHS[colour]
     mid = tuple(sum(p[i] for p in pts) / len(pts) for i in range(3))
     local = [sub(p, mid) for p in pts]
-    kids = [mesh_prop(name + "Mesh", geometry.sweep(local, WIRE_R, sides=10), "wire", color=COLOURS[colour])]
+    kids = [made(name + "Mesh", geometry.sweep(local, WIRE_R, sides=10), "wire", color=COLOURS[colour])]
     pieces, rests = [], []
     # Piece 0 on the end at the bulb or the cell, piece 1 on the free end.
     for k, (tip, inner) in enumerate(((local[0], local[1]), (local[-1], local[-2]))):
@@ -130,8 +126,7 @@ def wire(colour):
     for param, to, height, event in JOINS[colour]:
         a, b = end, sub(to, mid)
         arc = [a, ((a[0] + b[0]) / 2, max(a[1], b[1]) + height, (a[2] + b[2]) / 2), b]
-        piece = mesh_prop(param, geometry.sweep(arc, WIRE_R * 0.8, sides=8), "join", color=apparatus.COPPER,
-                          active=False)
+        piece = made(param, geometry.sweep(arc, WIRE_R * 0.8, sides=8), "join", color=apparatus.COPPER, active=False)
         joins.append(piece)
         states.append(St(param, JOIN_SECONDS, events=[(JOIN_SECONDS, event)],
                          curves=[show(param, (0, False), (JOIN_SECONDS * 0.5, True))]))
@@ -139,8 +134,8 @@ def wire(colour):
         trans += [When("Idle", param, param), After(param, param + "Done"),
                   When(param + "Done", "Idle", param, on=False), When(param, "Idle", param, on=False)]
     anim = Anim(colour + "Joins", [j[0] for j in JOINS[colour]], states, trans)
-    ghost = mesh_prop(name + "Place", geometry.sweep(local, WIRE_R * 1.2, sides=8), "wire-place",
-                      pos=mid, color=COLOURS[colour][:3] + [0.22])
+    ghost = made(name + "Place", geometry.sweep(local, WIRE_R * 1.2, sides=8), "wire-place",
+                 pos=mid, color=COLOURS[colour][:3] + [0.22])
     start = add(mid, BUNCH)
     o = O(name, [{"type": NS + "BulbBatteryWireC"}, box_round(local, 0.006), anim],
           kids + pieces + rests + joins + [dot, marker], pos=start)
@@ -254,8 +249,8 @@ def torch():
     tray = apparatus.block("HolderTray", (0, -0.0215, 0.075), (0.03, 0.003, 0.16), [0.6, 0.6, 0.62, 1])
     end_plate = apparatus.block("HolderEnd", (0, -0.006, 0.004), (0.03, 0.034, 0.004), [0.6, 0.6, 0.62, 1])
     spring = apparatus.barrel("HolderSpring", (0, 0, 0.008), (0.012, 0.002, 0.012), apparatus.METAL, rot=(90, 0, 0))
-    reflector = mesh_prop("Reflector", geometry.vessel([(0.006, 0.0), (0.022, 0.02)], 0.0015, lip=False),
-                          "reflector", (0, 0, 0.146), [0.85, 0.86, 0.9, 1], (90, 0, 0))
+    reflector = made("Reflector", geometry.vessel([(0.006, 0.0), (0.022, 0.02)], 0.0015, lip=False),
+                     "reflector", (0, 0, 0.146), [0.85, 0.86, 0.9, 1], (90, 0, 0))
     ring = apparatus.barrel("ReflectorRing", (0, 0, 0.166), (0.046, 0.002, 0.046), [0.95, 0.95, 0.98, 1],
                             rot=(90, 0, 0), active=False)
     socket = apparatus.barrel("BulbSocket", (0, 0, 0.138), (0.012, 0.004, 0.012), apparatus.BRASS, rot=(90, 0, 0))
@@ -276,7 +271,7 @@ def torch():
 
     one, one_info = cell_part("Battery_One", CELL_RESTS[0], (90, 0, 0))
     two, two_info = cell_part("Battery_Second", CELL_RESTS[1], (270, 0, 0))
-    bulb_glass = mesh_prop("TorchBulbGlass", M.bulb(0.009, 0.004, 0.008), "bulb", (0, 0, 0), apparatus.GLASS)
+    bulb_glass = made("TorchBulbGlass", M.bulb(0.009, 0.004, 0.008), "bulb", (0, 0, 0), apparatus.GLASS)
     bulb = apparatus.barrel("Bulb", BULB_REST, (0.009, 0.005, 0.009), apparatus.BRASS, rot=(90, 0, 0))
     bulb["children"] = [dict(bulb_glass, transform={"position": [0, 1, 0], "rotation": [0, 0, 0],
                                                    "scale": [1 / 0.009, 1 / 0.005, 1 / 0.009]})]
@@ -309,7 +304,7 @@ def torch():
     beam_mesh = geometry.revolve([(0.0, 0.0), (0.024, 0.0), (0.09, 0.36), (0.0, 0.36)], 24)
     beam = O("TorchBeam", [{"type": "Light", "lightType": "Spot", "color": [1, 0.95, 0.75, 1], "intensity": 4,
                             "range": 2.5, "spotAngle": 30}],
-             [mesh_prop("BeamCone", beam_mesh, "beam", (0, 0, 0), [1, 0.95, 0.6, 0.28])],
+             [made("BeamCone", beam_mesh, "beam", (0, 0, 0), [1, 0.95, 0.6, 0.28])],
              pos=(0.245, 0.03, 0.05), rot=(0, 0, -90), active=False)
     poses = [O("HolderStart", pos=HOLDER_START, rot=(0, 90, 0)), O("HolderInBody", pos=HOLDER_IN, rot=(0, 90, 0))]
     switch_hint = hint3d("SwitchInfoPanel", "First set all the batteries and bulb", (-0.22, 0.1, 0.02))
@@ -349,7 +344,7 @@ def tester():
     cell, signs = cell_lying("TesterCell", (-0.15, 0.02, 0.1))
     clip_l = apparatus.block("ClipLeft", (-0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
     clip_r = apparatus.block("ClipRight", (0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
-    w1, w2, w3 = [mesh_prop("TesterWire%d" % k, geometry.sweep(path, WIRE_R, sides=10), "wire", color=colour)
+    w1, w2, w3 = [made("TesterWire%d" % k, geometry.sweep(path, WIRE_R, sides=10), "wire", color=colour)
                   for k, (path, colour) in enumerate((
                       ([(-0.102, 0.02, 0.1), (-0.02, 0.03, 0.16), (0.065, 0.024, 0.1)], RED),
                       ([(0.135, 0.024, 0.1), (0.16, 0.004, 0.0), (0.055, 0.006, -0.06)], BLACK),

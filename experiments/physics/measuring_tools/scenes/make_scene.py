@@ -18,6 +18,7 @@ from scenes import apparatus, camera, geometry, guidance, labels, out_path, scre
 from scenes import instruments, meshes as M
 from scenes.core import O, R
 from scenes.presses import press
+from scenes.props import made
 from scenes.namespace import Namespace
 
 own = Namespace("MeasuringTools.")
@@ -89,16 +90,15 @@ box, box_l = measured("Matchbox", "BoxSelection", -0.6, "Matchbox", box_mesh, (0
 box["children"].append(solid("MatchboxStripe", -0.2, 0.2, 0.131, 0.133, -0.1, 0.1, [0.95, 0.9, 0.75, 1]))
 glass_mesh = M.beaker(0.33, 0.93, 0.03, with_spout=False)
 glass, glass_l = measured("Glass", "GlassSelection", 0.2, "Glass",
-                          apparatus.prop("GlassBody", M.asset(glass_mesh, "drinking-glass"), (0, 0, 0),
-                                         color=[0.75, 0.9, 0.95, 0.45]), (0.66, 0.93, 0.66), 0.465)
+                          made("GlassBody", glass_mesh, "drinking-glass", color=[0.75, 0.9, 0.95, 0.45]),
+                          (0.66, 0.93, 0.66), 0.465)
 tape_ring = geometry.revolve([(0.40, 0), (0.48, 0), (0.48, 0.48), (0.40, 0.48)]).outward()
 core_ring = geometry.revolve([(0.38, 0), (0.40, 0), (0.40, 0.48), (0.38, 0.48)]).outward()
 stop_block = solid("StopBlock", -0.42, 0.42, -0.03, 0.0, -0.42, 0.42, WOOD, active=False)
 tape, tape_l = measured("DuctTape", "DuctTapeSelection", 1.3, "Duct Tape",
-                        apparatus.prop("TapeBody", M.asset(tape_ring, "duct-tape"), (0, 0, 0), color=[0.7, 0.72, 0.75, 1]),
+                        made("TapeBody", tape_ring, "duct-tape", color=[0.7, 0.72, 0.75, 1]),
                         (0.96, 0.48, 0.96), 0.24, stopBlock=R(stop_block))
-tape["children"] += [apparatus.prop("TapeCore", M.asset(core_ring, "tape-core"), (0, 0, 0), color=[0.62, 0.48, 0.3, 1]),
-                     stop_block]
+tape["children"] += [made("TapeCore", core_ring, "tape-core", color=[0.62, 0.48, 0.3, 1]), stop_block]
 caliper_objects = O("CaliperObjects", [], [marble, coin, box, glass, tape], active=False)
 caliper_labels = O("CaliperObjectLabels", [], [marble_l, coin_l, box_l, glass_l, tape_l], active=False)
 
