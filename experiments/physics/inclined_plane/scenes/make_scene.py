@@ -92,8 +92,7 @@ def force_row(name, caption):
     its readout beside it from the first press and its tour hint below it."""
     s = ui.slider(name, 0, 100, whole=True)
     readout = ui.text(name + "Readout", "0")
-    display = ui.at(ui.paint(O(name + "Display", [], [ui.fill(readout)], active=False, ui=True), ui.YELLOW), (10, 0),
-                    (110, 40), ui.RIGHT, ui.L)
+    display = ui.panel(name + "Display", [ui.fill(readout)], ui.YELLOW, False, ((10, 0), (110, 40), ui.RIGHT, ui.L))
     need = ui.at(ui.text(name + "Need", size=22), (0, -34), (380, 30), ui.T)
     row_hint = hint(name + "Hint", "Drag the force, then let go",
                     ((0, -10), (380, 40), ui.B, ui.T))

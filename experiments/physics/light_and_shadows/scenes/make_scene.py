@@ -251,12 +251,12 @@ def pinhole_bench():
 
     def slider_panel(name, slider_name, caption, x):
         sl = ui.slider(slider_name, 0, 1)
-        panel = ui.at(ui.paint(O(name, [], [
+        panel = ui.panel(name, [
             ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(36, 6)),
             ui.at(sl, (0, 30), (340, 26), ui.B),
             ui.at(ui.text(name + "Far", "Far", size=20), (10, 24), (60, 36), ui.BL),
-            ui.at(ui.text(name + "Near", "Near", size=20), (-10, 24), (60, 36), ui.BR)], active=False, ui=True),
-            ui.PANEL), (x, 24), (500, 110), ui.B)
+            ui.at(ui.text(name + "Near", "Near", size=20), (-10, 24), (60, 36), ui.BR)],
+            active=False, where=((x, 24), (500, 110), ui.B, ui.B))
         return panel, sl
 
     box_panel, box_slider = slider_panel("PanelBox", "SliderBox", "Move the box to the bottle", -260)
@@ -308,9 +308,9 @@ def time_slider(caption, steps=HOURS, extra=()):
     slider = ui.slider("TimeSlider", 1, 5, 1, whole=True)
     marks = [ui.at(ui.text("Hour%d" % i, h, size=22), (-300 + 150 * i, 8), (130, 34), ui.B)
              for i, h in enumerate(steps)]
-    panel = ui.at(ui.paint(O("TimePanel", [], [
+    panel = ui.panel("TimePanel", [
         ui.rect(ui.text("TimeCaption", caption), *ui.top_strip(36, 6)),
-        ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, ui=True), ui.PANEL), (0, 24), (720, 130), ui.B)
+        ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, where=((0, 24), (720, 130), ui.B, ui.B))
     return screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2), slider
 
 
@@ -450,12 +450,11 @@ def eclipse_bench(name, solar):
             "The earth is between the sun and the moon: the moon is in the earth's shadow.")
     note = ui.note("EclipseNote", said, ((0, 190), (900, 50), ui.B, ui.B), 24)
     in_line = "sun, moon and earth in line" if solar else "sun, earth and moon in line"
-    panel = ui.at(ui.paint(O("MoonPanel", [], [
+    panel = ui.panel("MoonPanel", [
         ui.rect(ui.text("MoonCaption", "Drag the slider to move the moon along its path"), *ui.top_strip(36, 6)),
         ui.at(slider, (0, 58), (600, 26), ui.B),
         # The slider's middle mark's words, clear of the panel's foot (at 8 they stood on it).
-        ui.at(ui.text("InLine", in_line, size=20), (0, 18), (320, 30), ui.B)], ui=True), ui.PANEL),
-        (0, 24), (720, 150), ui.B)
+        ui.at(ui.text("InLine", in_line, size=20), (0, 18), (320, 30), ui.B)], where=((0, 24), (720, 150), ui.B, ui.B))
     canvas = screens.canvas(canvas_name, [note, panel], sorting=2)
     grey = [0.75, 0.75, 0.72, 1]
     if solar:
@@ -510,13 +509,13 @@ quiz_bench = O("QuizBench", [], [ui.canvas("HeatQuizCanvas", [heat_quiz], sortin
 
 # ---- the screen ----------------------------------------------------------------------------------
 glass_slider = ui.slider("GlassSlider", 0.15, 1, 0.15)
-glass_panel = ui.at(ui.paint(O("CustomizedGlassUI", [], [
+glass_panel = ui.panel("CustomizedGlassUI", [
     ui.rect(ui.text("GlassCaption", "Cloud the glass over:"), *ui.top_strip(40, 6)),
     ui.at(glass_slider, (0, 26), (360, 26), ui.B),
     ui.paint(kit.prompt("GlassHint", "Slide to cloud the glass, then press OK"), ui.YELLOW),
     ui.at(ui.text("ClearText", "Clear", size=20), (10, 20), (90, 36), ui.BL),
-    ui.at(ui.text("CloudyText", "Cloudy", size=20), (-10, 20), (90, 36), ui.BR)], active=False, ui=True), ui.PANEL),
-    (0, 30), (560, 110), ui.B)
+    ui.at(ui.text("CloudyText", "Cloudy", size=20), (-10, 20), (90, 36), ui.BR)],
+    active=False, where=((0, 30), (560, 110), ui.B, ui.B))
 # The hint stands beside the panel, clear of the samples' names.
 ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0), ui.RIGHT, ui.L)))
 

@@ -142,9 +142,8 @@ zoom_box = ui.slider_panel("ZoomControls", ("ZoomCaption", "Zoom"), zoom_slider,
 VIEWS = [("LeftViewButton", "Left view"), ("TopViewButton", "Top view"), ("FrontViewButton", "Front view"),
          ("RightViewButton", "Right view")]
 view_buttons = [ui.at(ui.button(n, c, size=22), (0, -56 - i * 62), (190, 56), ui.T, ui.T) for i, (n, c) in enumerate(VIEWS)]
-views_panel = ui.at(ui.paint(O("ViewButtons", [], [ui.at(ui.text("ViewsCaption", "Views"), (0, -6), (190, 40),
-                                                          ui.T, ui.T)] + view_buttons, ui=True), ui.PANEL),
-                    (-24, 60), (210, 310), ui.RIGHT, ui.RIGHT)
+views_panel = ui.panel("ViewButtons", [ui.at(ui.text("ViewsCaption", "Views"), (0, -6), (190, 40), ui.T, ui.T)] +
+                       view_buttons, where=((-24, 60), (210, 310), ui.RIGHT, ui.RIGHT))
 
 # The side panel of what happens, and its arrow.
 side_text = ui.at(ui.text("SideInstructionText", align="UpperLeft"), (16, -60), (448, 410), ui.TL, ui.TL)
@@ -186,7 +185,7 @@ key_kids = [ui.at(ui.text("KeyHeading", "Key"), (14, -8), (300, 34), ui.TL, ui.T
         ui.at(O(n + "Swatch", [{"type": "Image", "color": list(col)}], ui=True), (16, -50 - i * 36), (26, 26), ui.TL,
               ui.TL),
         ui.at(ui.text(n + "Text", said, size=22, align="MiddleLeft"), (54, -46 - i * 36), (300, 34), ui.TL, ui.TL))]
-key = ui.at(ui.paint(O("ChargeKey", [], key_kids, ui=True), ui.PANEL), (20, 84), (360, 166), ui.BL, ui.BL)
+key = ui.panel("ChargeKey", key_kids, where=((20, 84), (360, 166), ui.BL, ui.BL))
 key_button = ui.two_faced("KeyButton", (("HideKeyFace", "Hide key"), ("ShowKeyFace", "Show key")),
                           ((20, 20), (180, 54), ui.BL, ui.BL), 22)
 hide_face, show_face = key_button["children"]

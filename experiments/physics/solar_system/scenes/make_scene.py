@@ -116,7 +116,7 @@ title = find(shell.canvas, "ScreenTitle")
 title["components"][0]["color"] = INK_ON_DARK
 # The title on a plate of its own, readable over whatever the camera shows behind it.
 k = shell.canvas["children"].index(title)
-shell.canvas["children"][k] = ui.at(ui.paint(O("TitlePlate", [], [title], ui=True), ui.NAVY), (24, -132), (260, 56), ui.TL)
+shell.canvas["children"][k] = ui.panel("TitlePlate", [title], ui.NAVY, where=((24, -132), (260, 56), ui.TL, ui.TL))
 ui.fill(title)
 manager = shell.manager(ScreenTitle=R(title, "Text"))
 
@@ -230,8 +230,8 @@ def earth_moon_template():
     observe, r6 = step_button("ImageObserve", "I have observed", "Observe the Moon, then click here",
                               "PhasesOfMoon", where=below)
     caption = ui.text("PhasesCaption", "Lunar day", size=26, color=INK_ON_DARK)
-    panel = ui.at(ui.paint(O("MoonPanel", [], [caption, day_text, moon_name, minus, plus, observe], ui=True),
-                           [0.08, 0.1, 0.2, 0.92]), (130, 0), (560, 520), ui.C, ui.C)
+    panel = ui.panel("MoonPanel", [caption, day_text, moon_name, minus, plus, observe], [0.08, 0.1, 0.2, 0.92],
+                     where=((130, 0), (560, 520), ui.C, ui.C))
     panel_rects = {"MoonPanel/PhasesCaption": ((0, -20), (500, 40), ui.T, ui.T),
                    "MoonPanel/DayText": ((0, -80), (500, 50), ui.T, ui.T),
                    "MoonPanel/MoonName": ((0, -140), (500, 46), ui.T, ui.T),
@@ -248,8 +248,8 @@ def earth_moon_template():
     needle = ui.at(O("Needle", [], halves, ui=True), (0, 0), (10, 110))
     letters = [ui.at(ui.text("Compass" + k, k, size=26, color=INK_ON_DARK), p, (40, 40)) for k, p in
                (("N", (0, 95)), ("E", (95, 0)), ("S", (0, -95)), ("W", (-95, 0)))]
-    compass = ui.at(ui.paint(O("Compass", [], [needle] + letters, ui=True), [0.08, 0.1, 0.2, 0.85]), (-300, 30),
-                    (240, 240), ui.BR, ui.BR)
+    compass = ui.panel("Compass", [needle] + letters, [0.08, 0.1, 0.2, 0.85],
+                       where=((-300, 30), (240, 240), ui.BR, ui.BR))
     buttons = [earth_btn, space_btn, phases_btn]
     rects = dict(column(buttons), **r1, **r2, **r3, **half_rect,
                  **{"LeftHalf/" + k: v for k, v in panel_rects.items()})
@@ -412,9 +412,8 @@ def pole_star_template():
     lines = O("DrawnLines")
     # In the top right corner, clear of every position of the Great Bear (at the top middle it lay over the
     # bowl of the bear above the pole) and of the conclusion at the bottom.
-    clock = ui.at(ui.paint(O("ClockPm", [], [ui.fill(ui.text("ClockText", "Later that night: the stars have moved"), 8)],
-                             active=False, ui=True), ui.YELLOW),
-                  (-24, -96), (620, 56), ui.TR, ui.TR)
+    clock = ui.panel("ClockPm", [ui.fill(ui.text("ClockText", "Later that night: the stars have moved"), 8)],
+                     ui.YELLOW, False, ((-24, -96), (620, 56), ui.TR, ui.TR))
     scr = screen("PoleStarScreen", [clock], {})
     line = line_template()
     ctl["components"] += [

@@ -64,10 +64,10 @@ ice_markers = [O("IceFloor%d" % k, pos=(0, STAND[1] + 0.04 - 0.005 * k, 0)) for 
 # The screen panels the beakers open.
 def amount_panel(name, caption, slider, slider_box, value, value_box, button):
     """A beaker's panel: its caption over the amount's slider and value, its button at the foot."""
-    return ui.at(ui.paint(O(name, [], [ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(40, 8)),
-                                       ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
-                                       ui.at(button, (0, 12), (160, 50), ui.B)], active=False, ui=True),
-                          ui.PANEL), (24, 120), (340, 170), ui.L)
+    return ui.panel(name, [ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(40, 8)),
+                           ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
+                           ui.at(button, (0, 12), (160, 50), ui.B)],
+                    active=False, where=((24, 120), (340, 170), ui.L, ui.L))
 
 
 ice_slider = ui.slider("IceCountSlider", 1, CUBES, 1, whole=True)
@@ -92,12 +92,12 @@ flame["children"].append(flame_mesh)
 burner_parts = apparatus.burner("BurnerBody", (0, 0, 0), height=burner_top)
 flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, whole=True)
 set_button = ui.button("SetButton", "Set", size=22)
-flame_panel = ui.at(ui.paint(O("FlameModePanel", [], [
+flame_panel = ui.panel("FlameModePanel", [
     ui.rect(ui.text("FlameModeCaption", "Flame"), *ui.top_strip(40, 8)),
     ui.at(ui.text("LowFlame", "Low", size=20), (-130, -4), (70, 36), ui.C),
     ui.at(flame_panel_slider, (0, -4), (160, 28), ui.C),
     ui.at(ui.text("HighFlame", "High", size=20), (130, -4), (70, 36), ui.C),
-    ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, ui=True), ui.PANEL), (24, 120), (340, 170), ui.L)
+    ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, where=((24, 120), (340, 170), ui.L, ui.L))
 burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(flame_panel),
                               flameModeSlider=R(flame_panel_slider, "Slider")), c("Outline"),
                             {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False}],
@@ -186,11 +186,11 @@ def graph(kind, comp, title, x_caption, button_field, button, method, at=GRAPH_A
     area = ui.rect(O(kind + "Area", [{"type": "Image", "color": [0.2, 0.24, 0.3, 1]}], [label_y, dash_y, marks], ui=True),
                    (20, -3), (-80, -102), (0, 0), ui.C, (1, 1))  # its top and foot numbers, half out, clear of
     # the title and of the marks' row over the axis's name
-    panel = ui.at(ui.paint(O("TempVs" + kind, [], [
+    panel = ui.panel("TempVs" + kind, [
         ui.rect(ui.text(kind + "Title", title, size=22, color=ui.WHITE), *ui.top_strip(36, 6)),
         area,
         ui.at(ui.text(kind + "Axis", x_caption, size=18, color=ui.WHITE), (0, 8), (300, 26), ui.B)],
-        active=False, ui=True), [0.12, 0.14, 0.18, 0.96]), at, (460, 250), ui.RIGHT)
+        [0.12, 0.14, 0.18, 0.96], False, (at, (460, 250), ui.RIGHT, ui.RIGHT))
     panel["components"].append(c(comp, graphContainer=R(area, "RectTransform"),
                                  labelTemplateX=R(marks, "RectTransform"), labelTemplateY=R(label_y, "RectTransform"),
                                  dashTemplateY=R(dash_y, "RectTransform"),
@@ -216,11 +216,10 @@ mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", s
 # Shown with a reading only (the thermometer in a beaker).
 temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
 temperature_text["active"] = False
-ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),
-                                                        (120, 36), ui.C),
-                                                  ui.at(ui.text("IceCubeCountValue", size=26), (60, 0), (50, 36),
-                                                        ui.C)], active=False, ui=True), ui.PANEL),
-                  (260, -24), (200, 48), ui.T)
+ice_count = ui.panel("IceCubeCount", [
+    ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0), (120, 36), ui.C),
+    ui.at(ui.text("IceCubeCountValue", size=26), (60, 0), (50, 36), ui.C)], active=False,
+    where=((260, -24), (200, 48), ui.T, ui.T))
 reset_to_play = ui.at(ui.paint(ui.text("ResetToPlay", "Press Reset to heat again", active=False), ui.YELLOW),
                       (0, 130), (420, 46), ui.B)
 
@@ -277,7 +276,7 @@ for name, said, next_op in CARDS:
         bind(nb, call(tour_obj, NS + "InstructionDataScript", next_op))
         kids.append(nb)
     # Over the front of the table, clear of the bench's apparatus and its clock.
-    cards[name] = ui.at(ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW), (24, 96), (620, 130), ui.BL)
+    cards[name] = ui.panel(name, kids, ui.YELLOW, False, ((24, 96), (620, 130), ui.BL, ui.BL))
 
 canvas = screens.canvas("Canvas", [temperature_text, ice_count, ice_panel, water_panel, flame_panel, graph_buttons,
                                    g_time, g_heat, g_energy, enlarge, mini_map, reset_to_play, *controls, zoom_slider,
