@@ -205,10 +205,9 @@ def bulb_and_cell():
         c[key + "InsuChangePos"] = [R(p) for p in fallen[colour]]
     reset_wires = ui.button_at("ResetWiresButton", "Reset wires", ((470, 24), (220, 56), ui.BL, ui.BL),
                                color=ui.RESET_RED, active=False)
-    bulb_inference = ui.panel("BulbCellInference", [
-        ui.text_at("BulbCellInferenceText", "<b>Inference</b>\nThe bulb glows only when the wires join it to both "
-                   "ends of the cell: a closed circuit.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
-                   align="MiddleLeft")], where=((24, 75), (470, 170), ui.L, ui.L), active=False)
+    bulb_inference = ui.notice("BulbCellInference", "<b>Inference</b>\nThe bulb glows only when the wires join it to "
+                               "both ends of the cell: a closed circuit.", ((24, 75), (470, 170), ui.L, ui.L),
+                               (30, 20), 24, align="MiddleLeft", active=False)
     bulb_labels = apparatus.group("BulbCellLabels", (0, 0, 0), [
         label3d("BulbLabel", "Bulb", glass, (-0.2, 0.13, 0.1)),
         label3d("CellLabel", "Cell", cell, (0.2, 0.1, 0.1)),
@@ -409,11 +408,10 @@ torch_row = [ui.button_at(n, caption, ((x, 24), (w, 56), ui.B, ui.B), size=22, a
                                       ("TurnCellTwoButton", "Turn cell 2", -150, 170),
                                       ("AssembleButton", "Assemble Torch Setup", 80, 270),
                                       ("FrontPartButton", "Set front part", 320, 190))]
-torch_inference = ui.panel("TorchInference", [
-    ui.text_at("TorchInferenceText", "<b>Inference</b>\nThe bulb lights only when both cells face the same way, "
-               "the positive end of one against the negative end of the next.", ((0, 0), (-30, -20), (0, 0), ui.C,
-                                                                                 (1, 1)),
-               align="MiddleLeft")], where=((24, -190), (470, 190), ui.L, ui.L), active=False)  # under the holder
+torch_inference = ui.notice("TorchInference", "<b>Inference</b>\nThe bulb lights only when both cells face the same "
+                            "way, the positive end of one against the negative end of the next.",
+                            ((24, -190), (470, 190), ui.L, ui.L), (30, 20), 24, align="MiddleLeft",
+                            active=False)  # under the holder
 tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
           torchFrontB=R(torch_row[3]))
 press(on(switch, NS + "TorchController"),
@@ -426,8 +424,8 @@ for k, v in enumerate(camera.VIEWS):
 ui.rect(view_holder["children"][-1], (0, 0), (170, 40), ui.B, ui.B)
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-24, -410), (170, 30), ui.RIGHT, ui.RIGHT)
 # On a card of its own: the room behind it goes dark while the torch shines.
-zoom_caption = ui.panel("ZoomCaption", [ui.text_at("ZoomLabel", "Zoom", ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), size=22)],
-                        where=((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT))
+zoom_caption = ui.notice("ZoomCaption", "Zoom", ((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT), (0, 0),
+                         text_name="ZoomLabel")
 
 front = ((0, TOP + 0.46, -0.62), (36, 0, 0))
 places = {"Front": front, "Left": ((-0.7, TOP + 0.42, -0.25), (32, 60, 0)),

@@ -209,8 +209,7 @@ view_buttons = {n: ui.rect(ui.control(n + "ViewButton", n,
 view_buttons["Left"]["components"][1]["onClick"].append(guide("LeftViewChosen"))
 view_buttons["Front"]["components"][1]["onClick"].append(guide("FrontViewChosen"))
 views = ui.group("Views", list(view_buttons.values()), ((-30, -470), (560, 56), TR, TR))
-title = ui.panel("Title", [ui.fill(ui.text("TitleText", "Electric Current", 30))],
-                 where=((310, -20), (420, 64), TL, TL))
+title = ui.notice("Title", "Electric Current", ((310, -20), (420, 64), TL, TL), (0, 0), 30)
 legend = ui.panel("Legend", [ui.text_at(
     "LegendText", "Press a wire to look inside it.\nDrag the cell to turn it round.\nBlue dots: "
     "electrons", ((0, 0), (330, 90), C, C), 20, align="MiddleLeft")],

@@ -45,8 +45,7 @@ def hint(name, caption, where):
 
 def marker(name):
     """The small marker at a panel button's child 1: the tour's pointer or the chosen state."""
-    return ui.at(ui.paint(ui.text(name, "\u25b6", color=ui.INK, active=False), ui.ORANGE), (-40, 0), (34, 34),
-                 ui.L, ui.RIGHT)
+    return ui.note(name, "\u25b6", ((-40, 0), (34, 34), ui.L, ui.RIGHT), 24, color=ui.ORANGE)
 
 
 def panel_button(name, caption):

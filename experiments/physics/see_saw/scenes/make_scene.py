@@ -128,8 +128,8 @@ formula_panel["transform"] = {"scale": [0, 0, 0]}
 limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.8333), ui.C),
                   color=ui.YELLOW)
 # Open, it lies over the sand in front of the see-saw, clear of the bar and of the weight panel.
-message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
-                   ui.YELLOW, where=((1872, 452), (760, 150), ui.BL, (-0.1, 1.94)))
+message = ui.notice("MessageBox", "", ((1872, 452), (760, 150), ui.BL, (-0.1, 1.94)), (40, 20), 21, ui.YELLOW,
+                    text_name="MessageText")
 info = ui.button_at("InfoButton", "i", ((24, 24), (56, 56), ui.BL, ui.BL), size=26)
 formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
                               locked=ui.LOCKED_GREY)

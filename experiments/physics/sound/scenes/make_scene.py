@@ -364,7 +364,7 @@ zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 120, value=ZOOM), (-110, 60), 
 zoom_controls = ui.group("ZoomControls", [
     ui.notice("ZoomLabel", "Zoom", ((-390, 48), (100, 48), ui.BR, ui.BR), inset=(8, 4), size=24),
     ui.button_at("ZoomIn", "+", ((-20, 80), (70, 50), ui.BR, ui.BR)),
-    ui.button_at("ZoomOut", "-", ((-20, 20), (70, 50), ui.BR, ui.BR)), zoom_slider], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    ui.button_at("ZoomOut", "-", ((-20, 20), (70, 50), ui.BR, ui.BR)), zoom_slider])
 
 canvas = ui.canvas("Canvas", [top_bar, concept_ui, playground_ui, park_ui, elephant_ui, view_buttons, zoom_controls,
                               instructions_button, reset_button])

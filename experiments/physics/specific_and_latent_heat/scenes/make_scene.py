@@ -210,18 +210,16 @@ g_energy = graph("Energy", "TempVsEPUMGraph", "Temperature against energy per gr
                  "tempVsEPUMButton", energy_button, "OnClickTempVsEnergyButton", at=(GRAPH_AT[0], GRAPH_AT[1] - 270))
 enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=False), (-220, -420), (240, 48),
                 ui.RIGHT)
-mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", size=20, active=False), ui.YELLOW),
-                 (24, -140), (380, 40), ui.TL)  # below the app's Back
+# Below the app's Back.
+mini_map = ui.note("MiniMap", "Close view of the graph tablet", ((24, -140), (380, 40), ui.TL, ui.TL), 20)
 
 # Shown with a reading only (the thermometer in a beaker).
-temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
-temperature_text["active"] = False
+temperature_text = ui.note("TemperatureReading", "", ((0, -24), (220, 56), ui.T, ui.T), 30, color=ui.PANEL)
 ice_count = ui.panel("IceCubeCount", [
     ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0), (120, 36), ui.C),
     ui.at(ui.text("IceCubeCountValue", size=26), (60, 0), (50, 36), ui.C)], active=False,
     where=((260, -24), (200, 48), ui.T, ui.T))
-reset_to_play = ui.at(ui.paint(ui.text("ResetToPlay", "Press Reset to heat again", active=False), ui.YELLOW),
-                      (0, 130), (420, 46), ui.B)
+reset_to_play = ui.note("ResetToPlay", "Press Reset to heat again", ((0, 130), (420, 46), ui.B, ui.B), 24)
 
 play_pause = ui.button("PlayPauseButton", "Pause", size=20)
 fast = ui.button("FastForwardButton", "Fast", size=20)
