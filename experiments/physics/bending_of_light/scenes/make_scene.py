@@ -535,9 +535,7 @@ rarer_b["components"].append({"type": NS + "RareToDensarMouseHover", "rToDSprite
 denser_b["components"].append({"type": NS + "DenserToRarerMouseHover", "dToRSprite": R(denser_info)})
 
 # ---- the components ----------------------------------------------------------------------------
-cam = cams.main(pos=(0.2, 3, 1), rot=(90, 0, 0), fov=45)
-cam["components"][0]["orthographic"] = True
-cam["components"][0]["orthographicSize"] = 1.25
+cam = cams.main(pos=(0.2, 3, 1), rot=(90, 0, 0), fov=45, orthographic=True, orthographicSize=1.25)
 orbit_target = O("OrbitTarget", pos=(0.1, 0, 1))
 cam["components"].append({"type": NS + "MouseMovement", "target": R(orbit_target, "Transform"), "distance": 3.2,
                           "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 60})

@@ -54,7 +54,7 @@ table = apparatus.table(top=0, size=(2.4, 0.06, 1.0))
 lens = stand("ConvexLens", -0.62, [
     apparatus.prop("LensGlass", "sphere", (0, 0.2, 0), (0.012, 0.13, 0.13), GLASS),
     apparatus.prop("LensRim", "cylinder", (0, 0.2, 0), (0.135, 0.004, 0.135), METAL, rot=(0, 0, 90))],
-    comps=[box((0.08, 0.3, 0.16), (0, 0.15, 0))])
+    comps=[box((0.08, 0.3, 0.16), (0, 0.15, 0))], active=False)
 lens_reset = O("LensResetPos", pos=(-0.62, BENCH_Y, 0))
 lens_set = O("LensSetPos", pos=(ROUGH_LENS_X, BENCH_Y, 0))
 lens_stand = O("LensStandPos", pos=(LENS_X, BENCH_Y, 0))
@@ -85,7 +85,7 @@ bottle = apparatus.group("Bottle", (-0.7, 0.0, 0.25), [
     apparatus.prop("BottleBody", "cylinder", (0, 0.09, 0), (0.06, 0.09, 0.06), BOTTLE),
     apparatus.prop("BottleNeck", "cylinder", (0, 0.2, 0), (0.022, 0.03, 0.022), BOTTLE)])
 infinity = O("InfinityPos", pos=(-9, 0.0, 4))
-rough = O("RoughFocalSetup", [], [screen, bottle])
+rough = O("RoughFocalSetup", [], [screen, bottle], active=False)
 
 # The readings: the object needle and the image needle, each on its short stand. The lens's axis is
 # 20 cm over the stands' feet; the object needle's tip stands 3 cm above it. The image needle's tip is
@@ -325,7 +325,7 @@ reading_table = ui.panel("ReadingTablePanel", [header("Header", "Head", COLS, HE
                                             22), ref_mean, graph_uv,
                                  ui.button_at("GraphLinearButton", "1/u-1/v graph", ((280, 12), (240, 44), BL, BL),
                                               [table_call("GraphLinear")])],
-                         where=((-20, 76), (720, 470), BR, BR))
+                         active=False, where=((-20, 76), (720, 470), BR, BR))
 
 # The concave table: three rows (row button, O, I1 typed, L2, u, I' typed, v, f).
 CCOLS = [("Row", 70), ("O", 72), ("I1", 96), ("L2", 78), ("CU", 66), ("IDash", 96), ("CV", 78), ("CF", 78)]
@@ -507,8 +507,6 @@ lens["components"].insert(0, own.comp("ConvexLensClick", opticalBenchSetup=R(rou
                                       convexLensResetPos=R(lens_reset), convexLensPop_up=R(lens_pop)))
 # The lens is clickable once a device is chosen.
 lens["components"][-1]["enabled"] = False
-lens["active"] = False
-rough["active"] = False
 
 
 def texts(cells_):
@@ -548,7 +546,6 @@ table_ctl["components"] = [
              objectTipAbove=OBJECT_TIP, needleHalfLength=NEEDLE_HALF),
     own.comp("Window_Graph", **graph_fields(uv_area, uv_circle, uv_bar, uv_lx, uv_ly)),
     own.comp("Window_GraphLinear", **graph_fields(lin_area, lin_circle, lin_bar, lin_lx, lin_ly))]
-reading_table["active"] = False
 own.add(tabs, "SelectTab", tabButtons=[R(convex_tab, "Button"), R(concave_tab, "Button")], title=R(title, "Text"),
         convexTitle="Focal length of a convex lens by the u-v method",
         concaveTitle="Focal length of a concave lens beside a convex lens",

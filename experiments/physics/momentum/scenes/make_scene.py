@@ -92,7 +92,6 @@ scenery = O("Scenery", [], [ground, road] + lines + walls)
 
 # ---- the cameras ----------------------------------------------------------------------------------
 cam = camera.main(pos=(-2, 6.5, -18), rot=(16, 0, 0), fov=50, background=[0.62, 0.8, 0.95, 1])
-cam["name"] = "Main Camera"
 target = O("OrbitTarget", pos=(-2, 1.0, 0))
 # The overview's view points (the camera glides after the one of the followed car, which travels
 # along with its car), one pair per car.
