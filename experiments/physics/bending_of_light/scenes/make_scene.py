@@ -430,8 +430,8 @@ rare_group["children"].append(hand_rare)
 dense_group["children"].append(hand_dense)
 corr_rare = [ui.text("Corrected%d" % k, "", 22, align="MiddleLeft") for k in range(4)]
 corr_dense = [ui.text("CorrectedDense%d" % k, "", 22, align="MiddleLeft") for k in range(2)]
-corrected_rare = ui.panel("CorrectedRarer", corr_rare, ui.PANEL, active=False, where=((520, 20), (440, 190), BL, BL))
-corrected_dense = ui.panel("CorrectedDenser", corr_dense, ui.PANEL, active=False, where=((520, 20), (440, 110), BL, BL))
+corrected_rare = ui.panel("CorrectedRarer", corr_rare, active=False, where=((520, 20), (440, 190), BL, BL))
+corrected_dense = ui.panel("CorrectedDenser", corr_dense, active=False, where=((520, 20), (440, 110), BL, BL))
 # The slide-in messages wait above the screen's top edge and come down into view.
 tolerance_msg, close_msg, lock_msg = [
     ui.notice(n, said, ((0, 0), (w, 64), T, B), size=24, color=ui.YELLOW) for n, said, w in (
@@ -502,7 +502,7 @@ objective = ui.panel("ObjectivePanel", [
                "vegetable oil, measure the angles and the lateral shift, and find when light is totally reflected.",
                ((0, 30), (-40, -80), (0, 0), C, (1, 1))),
     button("ObjectiveNext", "Next", ((0, 16), (160, 50), B, B), [gm("ObjectiveNextClick")])],
-    ui.PANEL, active=False, where=((0, 0), (900, 220), T, B))
+    active=False, where=((0, 0), (900, 220), T, B))
 banner = ui.notice("GuidedBanner", "Guided mode", ((320, -80), (300, 46), TL, TL), size=24,
                    color=ui.ORANGE, active=False)
 

@@ -203,7 +203,7 @@ INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the
           "where they slip, earthquakes start.", False)]
 info_kids = [ui.rect(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
                                         ui.at(ui.text(n + "Text", said), (0, -64), (480, 170), ui.T, ui.T)],
-                               ui=True, active=shown), ui.PANEL), (0, 0), (520, 250), ui.C, ui.C)
+                               ui=True, active=shown), ui.PANEL), (0, 0), (520, 250))
              for n, head, said, shown in INFOS]
 info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L), comps=[
     {"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": NS + "ScaleOnMouseOver"}])

@@ -205,7 +205,7 @@ def concept_screen():
         ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])], "Applied force F (N)", first_hint=True)
     fb_load = ui.fill(O("FreeBodyLoad", [], [ui.at(ui.text("FreeBodyLoadText", "Pushing up: F against mg sin\u03b8 + f"),
                                                    (0, -20), (560, 40), ui.T),
-                                             ui.at(ui.paint(O("FreeBodyLoadBox", ui=True), WOOD), (0, 0), (90, 70), ui.C),
+                                             ui.at(ui.paint(O("FreeBodyLoadBox", ui=True), WOOD), (0, 0), (90, 70)),
                                              ui.at(ui.paint(O("FreeBodyLoadF", ui=True), RED), (45, 0), (130, 10), ui.C,
                                                    (0, 0.5)),
                                              ui.at(ui.paint(O("FreeBodyLoadW", ui=True), BLUE), (0, -35), (10, 110), ui.C,
@@ -213,8 +213,8 @@ def concept_screen():
     fb_unload = ui.fill(O("FreeBodyUnload", [], [ui.at(ui.text("FreeBodyUnloadText",
                                                                 "Lowering: f + F hold back mg sin\u03b8"),
                                                         (0, -20), (560, 40), ui.T),
-                                                 ui.at(ui.paint(O("FreeBodyUnloadBox", ui=True), WOOD), (0, 0), (90, 70),
-                                                       ui.C),
+                                                 ui.at(ui.paint(O("FreeBodyUnloadBox", ui=True), WOOD), (0, 0),
+                                                       (90, 70)),
                                                  ui.at(ui.paint(O("FreeBodyUnloadW", ui=True), BLUE), (0, -35), (10, 110),
                                                        ui.C, (0.5, 1))], active=False, ui=True))
     free_panel = ui.panel("FreeBodyView", [fb_load, fb_unload,
@@ -336,7 +336,7 @@ def playground_screen():
     free_panel = ui.panel("WedgeFreeBodyView", [
         ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope"),
               (0, -20), (580, 70), ui.T),
-        ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
+        ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40)),
         ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
         ui.at(c["back"], (0, 16), (160, 52), ui.B)], color=ui.WHITE, active=False,
         where=((0, 40), (620, 360), ui.C, ui.C))

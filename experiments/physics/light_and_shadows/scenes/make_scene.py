@@ -165,7 +165,7 @@ def sorting_quiz():
                           ui.top_strip(60, 20, 30), size=26)
     question["components"][0]["fontStyle"] = "Bold"
     panel = ui.rect(ui.paint(O("TransparencyQuiz", [], [question] + tiles + cats + [submit], active=False, ui=True),
-                             ui.PANEL), (0, -30), (1000, 620), ui.C, ui.C)
+                             ui.PANEL), (0, -30), (1000, 620))
     panel["components"].append({"type": NS + "Basic2dQuiz", "LHSButtons": [R(t, "Button") for t in tiles],
                                 "RHSButtons": [R(c, "Button") for c in cats], "Submit": R(submit, "Button")})
     press(on(panel, NS + "Basic2dQuiz"), *[(t, "SelectLHS", t["name"]) for t in tiles],

@@ -136,7 +136,7 @@ time_group = ui.paint(O("TimeGroup", [], [
 def bar(name, lo, hi):
     """A readout bar: the value's length on a track, its number over it (its child text)."""
     b = screens.reading_bar(name, lo, hi, LIGHT_BAR)
-    b["children"].append(ui.fill(ui.text(name + "Text", "")))
+    b["children"].append(ui.fill(ui.text(name + "Text")))
     return b
 
 

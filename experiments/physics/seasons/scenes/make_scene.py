@@ -203,7 +203,7 @@ stop_spin = ui.button_at("StopSpinningButton", "Stop spinning", ((-20, -270), BT
 restore = ui.button_at("RestoreButton", "Restore both motions", ((-20, -340), BTN, ui.TR, ui.TR), size=26,
                        color=ui.RESET_RED, active=False)
 glow = ui.at(O("Highlight", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}], ui=True), (0, 0),
-             (BTN[0] + 12, BTN[1] + 12), ui.C)
+             (BTN[0] + 12, BTN[1] + 12))
 check_button = ui.fill(ui.button("CheckSeasonButton", "Check the season", size=26, color=[0.1, 0.45, 0.22, 1]))
 season_check_holder = ui.at(O("SeasonCheck", [], [glow, check_button], ui=True), (-20, -420), BTN, ui.TR)
 check_panel = ui.group("CheckSeasonPanel", [season_check_holder])
@@ -220,7 +220,7 @@ country_buttons = [ui.button_at(name.replace(" ", "") + "Button", name, ((20, -7
                                 size=26) for k, (name, _) in enumerate(COUNTRIES)]
 season_show = ui.panel("SeasonShowPanel", [ui.text_at("ChooseCountry", "Choose a country",
                                                       ((0, -14), (320, 44), ui.T, ui.T), 28)] + country_buttons,
-                       ui.PANEL, active=False, where=((20, -150), (340, 350), ui.TL, ui.TL))
+                       active=False, where=((20, -150), (340, 350), ui.TL, ui.TL))
 season_reset = ui.button_at("SeasonResetButton", "Reset season", ((20, 30), (300, 60), ui.BL, ui.BL), size=26,
                             color=ui.RESET_RED, active=False)
 
@@ -355,7 +355,7 @@ temperature = ui.text_at("Temperature", "", ((30, -262), (300, 50), ui.T, ui.T),
 celsius = ui.text_at("TemperatureUnit", "Temperature in degrees Celsius", ((0, 12), (440, 40), ui.B, ui.B))
 season_display = ui.panel("SeasonDisplayPanel", list(flags.values()) + [
     ui.text_at("SeasonHeading", "The season there now", ((0, -14), (440, 44), ui.T, ui.T), 28),
-    season_name_panel, thermometer, temperature, celsius], ui.PANEL, active=False,
+    season_name_panel, thermometer, temperature, celsius], active=False,
     where=((-20, -420), (480, 420), ui.TR, ui.TR))  # under "Restore both motions", which stays up
 mini_map = ui.group("MiniMap", [ui.text_at("MiniMapTitle", "The Earth close up", ((0, 40), (500, 50), ui.B, ui.B),
                                            30, color=ui.WHITE)], active=False)

@@ -68,7 +68,7 @@ concept_stage = O("ConceptStage", [concept_group, ns.comp("SoundConceptAnimation
 video_notice = ui.text_at("VideoNotice", "", ((0, 0), (900, 80), ui.C, ui.C), size=30, color=ui.WHITE, active=False)
 screen = ui.rect(O("VideoScreen", [{"type": "RawImage", "color": [1, 1, 1, 1]},
                                    {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}],
-                   [video_notice], ui=True), (-80, -10), (1040, 585), ui.C, ui.C)
+                   [video_notice], ui=True), (-80, -10), (1040, 585))
 video_frame = ui.panel("VideoFrame", [], [0.08, 0.1, 0.14, 1], where=((-80, -10), (1064, 609), ui.C, ui.C))
 play = ui.button_at("PlayButton", "Play", ((-300, 120), (200, 60), ui.B, ui.B), active=False)
 pause = ui.button_at("PauseButton", "Pause", ((-300, 120), (200, 60), ui.B, ui.B), locked=ui.DISABLED)
@@ -166,8 +166,8 @@ for k, cycles in enumerate(FORK_CYCLES):
 drawn_picture(GRAPH_PICTURE, 540, 200, graph_shapes, background=(1, 1, 1))
 graph = ui.panel("Graph", [
     ui.text_at("GraphTitle", "The three forks struck alike", ((0, -20), (900, 50), ui.T, ui.T), size=30),
-    ui.rect(O("GraphPicture", [{"type": "RawImage", "texture": {"asset": GRAPH_PICTURE}}], ui=True), GRAPH_AT, GRAPH_SIZE,
-            ui.C, ui.C)] + [
+    ui.rect(O("GraphPicture", [{"type": "RawImage", "texture": {"asset": GRAPH_PICTURE}}], ui=True), GRAPH_AT,
+            GRAPH_SIZE)] + [
     # Each label at the height of its own wave.
     ui.text_at(name, words, ((30, GRAPH_AT[1] + GRAPH_SIZE[1] * (0.5 - row)), (330, 60), ui.L, ui.L), size=22)
     for name, words, row in zip(("GraphSmall", "GraphMedium", "GraphLarge"),

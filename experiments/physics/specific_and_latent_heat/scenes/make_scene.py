@@ -94,9 +94,9 @@ flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, whole=True)
 set_button = ui.button("SetButton", "Set", size=22)
 flame_panel = ui.panel("FlameModePanel", [
     ui.rect(ui.text("FlameModeCaption", "Flame"), *ui.top_strip(40, 8)),
-    ui.at(ui.text("LowFlame", "Low", size=20), (-130, -4), (70, 36), ui.C),
-    ui.at(flame_panel_slider, (0, -4), (160, 28), ui.C),
-    ui.at(ui.text("HighFlame", "High", size=20), (130, -4), (70, 36), ui.C),
+    ui.at(ui.text("LowFlame", "Low", size=20), (-130, -4), (70, 36)),
+    ui.at(flame_panel_slider, (0, -4), (160, 28)),
+    ui.at(ui.text("HighFlame", "High", size=20), (130, -4), (70, 36)),
     ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, where=((24, 120), (340, 170), ui.L, ui.L))
 burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(flame_panel),
                               flameModeSlider=R(flame_panel_slider, "Slider")), c("Outline"),
@@ -200,7 +200,7 @@ def graph(kind, comp, title, x_caption, button_field, button, method, at=GRAPH_A
 
 
 time_button, heat_button, energy_button = (ui.button(n + "GraphButton", n, size=20) for n in ("Time", "Heat", "Energy"))
-graph_buttons = ui.at(O("GraphButtons", [], [ui.at(b, (-150 + 150 * k, 0), (140, 44), ui.C) for k, b in enumerate(
+graph_buttons = ui.at(O("GraphButtons", [], [ui.at(b, (-150 + 150 * k, 0), (140, 44)) for k, b in enumerate(
     (time_button, heat_button, energy_button))], active=False, ui=True), (-220, 190), (460, 48), ui.RIGHT)
 g_time = graph("Time", "TempVsTimeGraph", "Temperature against time", "time", "temmVsTimeButton", time_button,
                "OnClickTempVsTimeButton")
@@ -216,8 +216,8 @@ mini_map = ui.note("MiniMap", "Close view of the graph tablet", ((24, -140), (38
 # Shown with a reading only (the thermometer in a beaker).
 temperature_text = ui.note("TemperatureReading", "", ((0, -24), (220, 56), ui.T, ui.T), 30, color=ui.PANEL)
 ice_count = ui.panel("IceCubeCount", [
-    ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0), (120, 36), ui.C),
-    ui.at(ui.text("IceCubeCountValue", size=26), (60, 0), (50, 36), ui.C)], active=False,
+    ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0), (120, 36)),
+    ui.at(ui.text("IceCubeCountValue", size=26), (60, 0), (50, 36))], active=False,
     where=((260, -24), (200, 48), ui.T, ui.T))
 reset_to_play = ui.note("ResetToPlay", "Press Reset to heat again", ((0, 130), (420, 46), ui.B, ui.B), 24)
 

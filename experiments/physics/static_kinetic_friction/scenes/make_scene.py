@@ -179,7 +179,7 @@ concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller",
 ui.lay(concept_quiz, {"QuizQuestion": ui.top_strip(44, 12), "SubmitButton": ((20, 20), (170, 52), ui.BL, ui.BL),
                       "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B),
                       "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
-ui.at(concept_quiz, (0, 60), (620, 300), ui.C)
+ui.at(concept_quiz, (0, 60), (620, 300))
 
 concept_cards, concept_card_list = card_holder("ConceptCards", [
     "Start on the granite slab: click Granite.",
@@ -305,7 +305,7 @@ play_reads = ui.paint(O("Readouts", [], texts, ui=True), ui.PANEL)
 ui.lay(play_reads, {t["name"]: ui.top_strip(36, 8 + 40 * i) for i, t in enumerate(texts)})
 ui.at(play_reads, (24, -250), (420, 260), ui.TL)
 # The 2D free-body diagram: the block with the pull (up and on) or the push (down and back).
-two_block = ui.at(ui.paint(O("TwoDBlock", ui=True), WOOD), (0, 0), (90, 60), ui.C)
+two_block = ui.at(ui.paint(O("TwoDBlock", ui=True), WOOD), (0, 0), (90, 60))
 pull_pic = ui.at(ui.text("TwoDPull", "Pull by the rope", size=22, active=False), (0, 10), (260, 34), ui.B)
 pull_force = ui.at(ui.paint(O("TwoDPullForce", ui=True, active=False), GREEN), (45, 0), (120, 8), ui.C, (0, 0.5))
 push_pic = ui.at(ui.text("TwoDPushPicture", "Push by the hand", size=22, active=False), (0, 10), (260, 34), ui.B)
