@@ -541,7 +541,7 @@ cam["components"].append({"type": NS + "MouseMovement", "target": R(orbit_target
                           "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 60})
 pose = {"Top": ((0.2, 3, 1), (90, 0, 0)), "Front": ((0.1, 1.6, -1.8), (30, 0, 0)),
         "Left": ((-2.8, 1.6, 1), (30, 90, 0)), "Right": ((3.0, 1.6, 1), (30, -90, 0))}
-pose_objs = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in pose.items()}
+pose_objs = cams.poses(pose)
 pan_pos = O("CameraPanPos", pos=(0.25, 3, 0.8))
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])

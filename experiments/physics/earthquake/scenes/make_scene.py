@@ -276,7 +276,7 @@ main_cam = camera.main((0, EARTH_Y + 1.5, -17), (5, 0, 0), fov=50, background=SP
                        comps=[post, {"type": NS + "MainCamZoom", "minScrollValue": 30, "maxScrollValue": 60}])
 CITY_POSES = {"Cross": ((CX, 0.2, -15), (8, 0, 0)), "Street": ((CX + 0.5, 1.3, 9.0), (7, 180, 0)),
               "Top": ((CX, 14, 0.5), (88, 0, 0))}
-city_poses = {k: O("City%sPose" % k, pos=p, rot=r) for k, (p, r) in CITY_POSES.items()}
+city_poses = camera.poses(CITY_POSES, "City%sPose")
 city_rest = O("CityCamPos", pos=CITY_POSES["Cross"][0])
 city_cam = camera.main(*CITY_POSES["Cross"], fov=50, background=[0.55, 0.75, 0.95, 1],
                        comps=[{"type": NS + "CameraZoomInOut"}], name="CityCamera")

@@ -434,7 +434,7 @@ cam, target, poses, view_switch = camera.orbit(NS, (0, TOP, -0.02), places, view
                                                mouse={"distance": 0.8, "minZoomV": 20, "maxZoomV": 100,
                                                       "ZoomMaxBound": 100,
                                                       "yMinLimit": 5, "yMaxLimit": 89})
-[c for c in zoom["components"] if c["type"] == "Slider"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+camera.zoom_by(cam, NS, zoom, arg=0)
 
 room, lamp_tubes = apparatus.classroom("Classroom", top=TOP)
 sun = camera.sun(intensity=0.9)

@@ -158,7 +158,7 @@ aluminium_atoms = atoms("AluminiumAtoms", ALUMINIUM, False)
 cam = cams.main((0, 1.0, -1.7), (28, 0, 0), fov=50)
 VIEWS = {"Front": ((0, 1.0, -1.7), (28, 0, 0)), "Left": ((-1.6, 0.9, -0.9), (25, 55, 0)),
          "Right": ((1.6, 0.9, -0.9), (25, -55, 0)), "Top": ((0, 2.2, -0.2), (84, 0, 0))}
-poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEWS.items()}
+poses = cams.poses(VIEWS)
 target = O("CameraTarget", pos=(0, 0.2, 0))
 sun = cams.sun((0, 3, 0), (35, 10, 0), cams.WARM_SUN)
 

@@ -205,7 +205,7 @@ POSES = {
     "AirLastPos": ((AIR_X, 22, -50), (12, 0, 0)),
     "AirCloseViewPos": ((AIR_X, 12, -28), (18, 0, 0)),
 }
-poses = {n: O(n, pos=p, rot=r) for n, (p, r) in POSES.items()}
+poses = camera.poses(POSES, "%s")
 cam = camera.main(POSES["FrontPosSolid"][0], POSES["FrontPosSolid"][1],
                   background=[0.8, 0.86, 0.92, 1], nearClipPlane=0.3, farClipPlane=400)
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])

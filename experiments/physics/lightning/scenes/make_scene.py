@@ -201,7 +201,7 @@ POSES = {"Front": ((0, 22, -70), (-10, 0, 0)), "Left": ((-85, 24, 30), (-8, 90, 
          "Right": ((85, 24, 30), (-8, -90, 0)), "Top": ((0, 125, 28), (90, 0, 0)),
          "WithinCloud": ((0, 54.5, 2), (0, 0, 0)), "CloudToCloud": ((-6, 54, -22), (0, 0, 0)),
          "CloudToGround": ((6, 36, -45), (-4, 0, 0))}
-poses = {k: O(k + "Pose", pos=p, rot=r) for k, (p, r) in POSES.items()}
+poses = camera.poses(POSES, "%sPose")
 main_cam = camera.main(*POSES["Front"], background=[0.42, 0.48, 0.58, 1], comps=[
     {"type": NS + "LightningCamera", "zoomInOut_Slider": R(zoom_slider, "Slider"),
      "zoomInButton": R(zoom_in, "Button"), "zoomOutButton": R(zoom_out, "Button")},

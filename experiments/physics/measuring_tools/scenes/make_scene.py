@@ -146,7 +146,7 @@ POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right"
          "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0)),
          # The caliper whole and near, left of the tablet's panel, seen over the glass at its rest.
          "CaliperObject": ((0.39, 1.75, -1.8), (22, 0, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 target = O("OrbitTarget", pos=AIM)
 
 # ---- the screen ----------------------------------------------------------------------------------

@@ -197,7 +197,7 @@ labels_box = O("Labels", [], label_objs + [power_label], active=False)
 # --- camera poses (local values taken as the world's) ---------------------------------------------
 POSES = {"Front": ((-0.08, 0.52, -1.25), (12, 0, 0)), "Left": ((-1.2, 0.8, -1.0), (20, 48, 0)),
          "Right": ((1.05, 0.8, -1.0), (20, -48, 0)), "Top": ((-0.08, 1.45, -0.05), (88, 0, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 poses = O("CameraPoses", [], list(pose.values()))
 target = O("CameraTarget", pos=(-0.08, 0.25, 0))
 
