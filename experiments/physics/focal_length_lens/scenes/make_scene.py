@@ -220,8 +220,7 @@ bench_pose = O("BenchLeftZoomPos", pos=(-0.3, 0.40, -0.72), rot=(21, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
 light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
 # A weaker light from the bench's far end, so what the inset sees from there is lit too.
-fill_light = O("Fill Light", [{"type": "Light", "lightType": "Directional", "intensity": 0.45,
-                               "color": [0.95, 0.97, 1, 1]}], pos=(1, 2, 0), rot=(30, 250, 0))
+fill_light = cams.sun((1, 2, 0), (30, 250, 0), [0.95, 0.97, 1, 1], 0.45, "Fill Light")
 manager, table_ctl, tabs = O("LensManager"), O("ReadingTable"), O("Tabs")
 lens_call = own.on(manager, "LensManenger")
 table_call = own.on(table_ctl, "ReadingTableController")

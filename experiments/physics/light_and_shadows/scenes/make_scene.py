@@ -12,7 +12,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 import json
 import math
 
-from scenes import apparatus, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes import apparatus, camera, kit, labels, labframe, lights, out_path, screens, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R
 from scenes.curves import colour, move, scale, show, turn
@@ -330,8 +330,7 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
     sun = apparatus.prop("Sun", "sphere", (SUN_PATH[0][0], SUN_PATH[0][1], SUN_Z), (0.12, 0.12, 0.12),
                          [1, 0.9, 0.35, 1])
     sun["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.85, 0.3, 1]
-    light = O("Directional", [{"type": "Light", "lightType": "Directional", "intensity": 0.8,
-                               "color": list(colours[0])}], rot=sun_light_rotation(SUN_PATH[0][0], ELEVATION[0]))
+    light = camera.sun(None, sun_light_rotation(SUN_PATH[0][0], ELEVATION[0]), colours[0], 0.8, "Directional")
     pivot = O("ShadowPivot", [], [apparatus.prop("PoleShadow", "cube", (lengths[0] / 2, 0.002, 0),
                                                  (lengths[0], 0.003, 0.026), [0.08, 0.1, 0.08, shadow_alpha])],
               pos=(POLE[0], 0, POLE[2]), rot=(0, turns[0], 0))
@@ -367,8 +366,7 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
                      "ThreePMColor": colours[3], "SixPMColor": colours[4], "LightIntensityDelta": 0.2,
                      "ShadowOpacity": [0, 0, 0, shadow_alpha]}], kids)
     # The light of the open sky, over the field from the student's side whatever the hour.
-    daylight = O("Daylight", [{"type": "Light", "lightType": "Directional", "intensity": 0.6,
-                               "color": [1, 1, 1, 1]}], rot=(40, 10, 0))
+    daylight = camera.sun(None, (40, 10, 0), [1, 1, 1, 1], 0.6, "Daylight")
     return O(name.replace(" ", "") + "Bench", [], [ground, sky, no_cast(sim), daylight, canvas], active=False)
 
 
@@ -484,8 +482,7 @@ def eclipse_bench(name, solar):
              for i, (x, y) in enumerate([(-1.4, 0.9), (-0.5, 1.0), (0.3, 0.95), (1.1, 0.85), (1.5, 0.5), (0.8, 0.2),
                                          (-0.2, 0.8), (1.3, 1.1)])]
     space = apparatus.prop("Space", "cube", (0, 0.2, 1.65), (8, 6, 0.05), [0.01, 0.01, 0.04, 1])
-    sunlight = O("Sunlight", [{"type": "Light", "lightType": "Directional", "intensity": 1.1,
-                               "color": [1, 0.97, 0.9, 1]}], rot=(0, 90, 0))
+    sunlight = camera.sun(None, (0, 90, 0), [1, 0.97, 0.9, 1], 1.1, "Sunlight")
     return O(name.replace(" ", "") + "Bench", [
         kit.anim(name, [state("MoonPath", curves=curves)], idle=False),
         {"type": NS + "SliderControlledAnimation", "slider": R(slider, "Slider"), "animationClip": "MoonPath",

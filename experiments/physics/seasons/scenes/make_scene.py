@@ -9,7 +9,7 @@ tour. Laid out against 1920 x 1080; this file holds only the lab's data.
 import functools
 import math
 
-from scenes import apparatus, guidance, labels, lights, out_path, screens, tour, ui, write_json
+from scenes import apparatus, camera, guidance, labels, lights, out_path, screens, tour, ui, write_json
 from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 
@@ -473,8 +473,7 @@ press(on(tour_obj, TOUR), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstr
 
 help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL))
 light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0))
-fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
-                              "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))
+fill_light = camera.sun(None, (60, 0, 0), [0.8, 0.85, 1, 1], 0.35, "FillLight")
 scene = {"objects": [cam, close_cam, light, fill_light, volume, space, orbit, panel_obj, game, tour_obj, screen,
                      help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Seasons.json"), scene)
