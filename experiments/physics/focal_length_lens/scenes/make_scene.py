@@ -109,8 +109,7 @@ def needle_stand(name, prefix, at, tip):
               comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0), active=False)],
               tag="Clickable" if prefix == "ImageNeedle" else None, rod=(0.045, 0.03), pos=at, parts=prefix)
     o["children"].append(O(prefix + "StandTrigger", [
-        {"type": "BoxCollider", "size": [0.002, 0.01, 0.02], "isTrigger": True},
-        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "BoxCollider", "size": [0.002, 0.01, 0.02], "isTrigger": True}, apparatus.kinematic(),
         own.comp("StandTriggerCheck", standRenderer=R(o["children"][0], "MeshRenderer"),
                  standHighlightMat={"colors": {"_Color": STAND_LIT}}, standMat={"colors": {"_Color": METAL}})],
         pos=(0, 0.01, 0), layer=2))

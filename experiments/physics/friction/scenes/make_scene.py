@@ -184,7 +184,7 @@ landing = O("LandingCrate", [{"type": "BoxCollider", "isTrigger": True, "size": 
                              {"type": NS + "ObjectMouseHover", "objectInfo": R(crate_info),
                               "boxWithFracture": R(broken_crate), "boxWithoutFracture": R(whole_crate)}],
             [whole_crate, broken_crate,
-             O("CrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5], "center": [0, 1.45, 0]}])], pos=(0, 0, 0))
+             O("CrateTop", [apparatus.box_collider((7, 2.9, 5), (0, 1.45, 0))])], pos=(0, 0, 0))
 breakpoint_mark = O("Breakpoint", active=False, pos=(0, 3, 0))
 # The two set-ups: a caption for each (they fall together without air; the ball lands first with it).
 together = text3d("TogetherSetUp", "In a vacuum\nthey fall together", (-19, 54, 0), 0.7, DARK)
@@ -664,8 +664,7 @@ def cards_bench():
     c_landing = O("CardsLanding", [{"type": "BoxCollider", "isTrigger": True, "size": [7, 1.2, 5], "center": [0, 3.5, 0]},
                                    {"type": NS + "ObjectMouseHover", "boxWithFracture": R(c_broken),
                                     "boxWithoutFracture": R(c_whole)}],
-                  [c_whole, c_broken, O("CardsCrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5],
-                                                          "center": [0, 1.45, 0]}])])
+                  [c_whole, c_broken, O("CardsCrateTop", [apparatus.box_collider((7, 2.9, 5), (0, 1.45, 0))])])
     c_glass = apparatus.shaped("CardsGlass", geometry.vessel(chamber_profile, 0.12, segments=40), "chamber",
                                (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL)
     c_air = O("ClassicAir", [], [apparatus.prop("CardsAirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40),

@@ -130,8 +130,8 @@ fs_load = text3d("FrictionLabelLoad", "f<sub>s</sub>", (-0.1, 0.09, 0))
 fs_unload = text3d("FrictionLabelUnload", "f<sub>s</sub>", (0.1, 0.09, 0), active=False)
 component_load = apparatus.group("LoadPicture", (0, 0, 0), [fs_load])
 component_unload = apparatus.group("UnloadPicture", (0, 0, 0), [fs_unload], active=False)
-holder = O("BoxHolder", [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                         {"type": "BoxCollider", "size": [0.1, 0.1, 0.1]}, {"type": NS + "StopBoxObjectScript"}],
+holder = O("BoxHolder", [apparatus.kinematic(), {"type": "BoxCollider", "size": [0.1, 0.1, 0.1]},
+                         {"type": NS + "StopBoxObjectScript"}],
            [box_mesh, hand, force_arrow, *components, component_load, component_unload], pos=(-0.1, 0.06, 0))
 angle_text = text3d("AngleLabel", "0\u00b0", (-0.25, 0.03, -0.3))
 ground = apparatus.prop("Ground", "cube", (0, -0.01, 0), (3.0, 0.02, 1.4), [0.84, 0.86, 0.78, 1])
@@ -307,8 +307,7 @@ wedge_components = [apparatus.group("WedgeComponents", (0.08, 0.05, -0.22), [
     text3d("WedgeFxLabel", "F<sub>x</sub>", (0.1, -0.08, 0)), text3d("WedgeFyLabel", "F<sub>y</sub>", (0, 0.25, 0))],
     active=False)]
 wedge = apparatus.group("Wedge", (-0.7, 0.06, 0), [slope, wedge_base, wedge_hand, wedge_arrow, *wedge_components],
-                        comps=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                               {"type": "BoxCollider", "size": [0.3, 0.1, 0.2], "center": [0.15, 0, 0]},
+                        comps=[apparatus.kinematic(), apparatus.box_collider((0.3, 0.1, 0.2), (0.15, 0, 0)),
                                {"type": NS + "StopBoxObjectScript"}])
 cabinet = apparatus.group("Cabinet", (0.35, 0.45, 0), [
     apparatus.prop("CabinetBody", "cube", (0, 0, 0), (0.5, 0.9, 0.4), [0.45, 0.3, 0.2, 1]),
