@@ -112,9 +112,9 @@ def orbit(ns, target_at, places, buttons, holder, zoom_slider, zoom_buttons=None
                                        caption=find(holder, "CameraViewCaption"), **fields)
 
 
-def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0):
-    """The directional light over the bench."""
-    return O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": intensity,
+def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0, name="Directional Light"):
+    """The directional light over the bench (a fill light, a day's or an eclipse's sun by its `name`)."""
+    return O(name, [{"type": "Light", "lightType": "Directional", "intensity": intensity,
                                     "color": list(color)}], pos=pos, rot=rot)
 
 

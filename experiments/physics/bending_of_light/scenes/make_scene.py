@@ -173,7 +173,7 @@ def large_tank(name, liquid, bubbles=False):
 oil_large = large_tank("OilTankLarge", OIL)
 water_large = large_tank("WaterTankLarge", WATER)
 boiling_large = large_tank("BoilingWaterTankLarge", HOT_WATER, bubbles=True)
-glass_large = O("GlassLarge", [], active=False)
+glass_large = O("GlassLarge", active=False)
 block_width = O("BlockWidth", [], [
     apparatus.prop("WidthBar", "cube", (THICK / 2, 0.002, Z0 - 0.08), (THICK, 0.002, 0.006), BLUE_INK),
     flat("WidthText", "5 cm", (THICK / 2, 0.004, Z0 - 0.14), 0.011, BLUE_INK)], active=False)
@@ -285,7 +285,7 @@ scale_rotate_pos = O("ScaleRotatePos", rot=(0, -20, 0))
 measure_plane = apparatus.prop("MeasurePlane", "cube", (0.3, 0.0015, 1), (3.6, 0.001, 2.4), [0.93, 0.96, 1, 1],
                                active=False)
 paper = apparatus.prop("Paper", "cube", (0.2, 0.001, 1), (5.4, 0.002, 3.0), PAPER)
-table = apparatus.table(top=0.0, size=(8, 0.2, 5.5))
+table = apparatus.table(size=(8, 0.2, 5.5))
 
 bench = O("RefractionBench", [], [table, paper, measure_plane, laser, incidence_ref, incidence_point, pose_rare, pose_dense,
                                   glass, water_tank, boiling_tank, oil_large, water_large, boiling_large, glass_large,
@@ -327,7 +327,7 @@ medium_title = ui.text_at("MediumTitle", "Medium", ((0, -8), (240, 40), T, T), 2
 medium_panel = ui.panel("MediumPanel", [medium_title] + list(mb.values()), ui.NAVY,
                         where=((24, -150), (260, 320), TL, TL))
 name_plate = ui.notice("MediumName", "Glass", ((24, -484), (260, 46), TL, TL), size=24)
-index_text = ui.text_at("IndexText", "1.5", ((0, -34), (260, 34), T, T), 24)
+index_text = ui.text_at("IndexText", "1.5", ((0, -34), (260, 34), T, T))
 index_row = ui.group("IndexRow", [
     ui.text_at("IndexLabel", "Refractive index n =", ((0, 0), (260, 34), T, T), 22), index_text],
     ((24, -536), (260, 70), TL, TL))
@@ -400,7 +400,7 @@ drag_hint = ui.notice("UseTopViewHint", "Choose Top View to turn the laser",
 
 # The entry panel: the rarer-to-denser fields and the denser-to-rarer ones, the check buttons, the close.
 def field_row(name, caption, y):
-    f = ui.field_at(name, ((-20, y), (120, 50), RT, RT), size=24, content="Standard")
+    f = ui.field_at(name, ((-20, y), (120, 50), RT, RT), content="Standard")
     # Black words: they read on the white, the green and the red the check paints the field.
     f["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
     w = ui.text_at(name + "Caption", caption, ((20, y), (300, 50), L, L), size=22, align="MiddleLeft")
@@ -430,8 +430,8 @@ rare_group["children"].append(hand_rare)
 dense_group["children"].append(hand_dense)
 corr_rare = [ui.text("Corrected%d" % k, "", 22, align="MiddleLeft") for k in range(4)]
 corr_dense = [ui.text("CorrectedDense%d" % k, "", 22, align="MiddleLeft") for k in range(2)]
-corrected_rare = ui.panel("CorrectedRarer", corr_rare, ui.PANEL, active=False, where=((520, 20), (440, 190), BL, BL))
-corrected_dense = ui.panel("CorrectedDenser", corr_dense, ui.PANEL, active=False, where=((520, 20), (440, 110), BL, BL))
+corrected_rare = ui.panel("CorrectedRarer", corr_rare, active=False, where=((520, 20), (440, 190), BL, BL))
+corrected_dense = ui.panel("CorrectedDenser", corr_dense, active=False, where=((520, 20), (440, 110), BL, BL))
 # The slide-in messages wait above the screen's top edge and come down into view.
 tolerance_msg, close_msg, lock_msg = [
     ui.notice(n, said, ((0, 0), (w, 64), T, B), size=24, color=ui.YELLOW) for n, said, w in (
@@ -483,7 +483,7 @@ HINTS = [
     ("HintDone", "instructionDonePanelI", "That is the whole experiment. Leave guided mode to try it yourself.", None,
      None),
 ]
-guide = O("GuidedMode", [])
+guide = O("GuidedMode")
 
 
 def gm(method):
@@ -500,14 +500,14 @@ hints = {n: hint(n, w, c, m) for n, _, w, c, m in HINTS}
 objective = ui.panel("ObjectivePanel", [
     ui.text_at("ObjectiveText", "Objective: see how a beam of light bends as it enters and leaves glass, water and "
                "vegetable oil, measure the angles and the lateral shift, and find when light is totally reflected.",
-               ((0, 30), (-40, -80), (0, 0), C, (1, 1)), size=24),
+               ((0, 30), (-40, -80), (0, 0), C, (1, 1))),
     button("ObjectiveNext", "Next", ((0, 16), (160, 50), B, B), [gm("ObjectiveNextClick")])],
-    ui.PANEL, active=False, where=((0, 0), (900, 220), T, B))
+    active=False, where=((0, 0), (900, 220), T, B))
 banner = ui.notice("GuidedBanner", "Guided mode", ((320, -80), (300, 46), TL, TL), size=24,
                    color=ui.ORANGE, active=False)
 
 # ---- the start panel ---------------------------------------------------------------------------
-lesson = O("Lesson", [])
+lesson = O("Lesson")
 lesson_canvas, _, _ = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickBendingOfLight", NS + "VideoProgressBar", TITLE, "bending-of-light",
     "Video: refraction of light", "https://assessments.quillet.example/bending-of-light/refraction", length=110)
@@ -535,19 +535,17 @@ rarer_b["components"].append({"type": NS + "RareToDensarMouseHover", "rToDSprite
 denser_b["components"].append({"type": NS + "DenserToRarerMouseHover", "dToRSprite": R(denser_info)})
 
 # ---- the components ----------------------------------------------------------------------------
-cam = cams.main(pos=(0.2, 3, 1), rot=(90, 0, 0), fov=45)
-cam["components"][0]["orthographic"] = True
-cam["components"][0]["orthographicSize"] = 1.25
+cam = cams.main(pos=(0.2, 3, 1), rot=(90, 0, 0), fov=45, orthographic=True, orthographicSize=1.25)
 orbit_target = O("OrbitTarget", pos=(0.1, 0, 1))
 cam["components"].append({"type": NS + "MouseMovement", "target": R(orbit_target, "Transform"), "distance": 3.2,
                           "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 60})
 pose = {"Top": ((0.2, 3, 1), (90, 0, 0)), "Front": ((0.1, 1.6, -1.8), (30, 0, 0)),
         "Left": ((-2.8, 1.6, 1), (30, 90, 0)), "Right": ((3.0, 1.6, 1), (30, -90, 0))}
-pose_objs = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in pose.items()}
+pose_objs = cams.poses(pose)
 pan_pos = O("CameraPanPos", pos=(0.25, 3, 0.8))
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
-manager = O("Manager", [])
+manager = O("Manager")
 
 
 def m(cls, method, arg=None):
@@ -680,7 +678,7 @@ STEPS = [("ChooseWater", "Press Water to shine the laser into a tank of water.")
          ("LeaveMeasure", "Press Stop measuring."),
          ("ChooseOil", "In Denser to Rarer, press Vegetable Oil."),
          ("TurnLaserInTank", "Turn the laser in the tank past the critical angle.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -84), (640, 100), T, T), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -84), (640, 100), T, T))
 
 scene = {"objects": [cam, cams.sun(), orbit_target, bench, pan_pos]
          + list(pose_objs.values()) + [manager, guide, lesson, post, cursor, canvas, lesson_canvas, help_canvas,

@@ -10,10 +10,11 @@ hints, the guidance, laid out against 1920 x 1080. This file holds only the scen
 import math
 
 from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, out_path, skydive, ui, write_json  # noqa: E501
-from scenes import meshes as M, screens
+from scenes import screens
 from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, find
 from scenes.presses import on, press
+from scenes.props import made
 from scenes.curves import scale
 from scenes.emitters import particles
 from scenes.town import town
@@ -40,8 +41,8 @@ OCEAN, LAND = [0.2, 0.45, 0.85, 1], [0.3, 0.6, 0.25, 1]
 def half(name, r_in, r_out, colour, side, apart, mover):
     """One half of a layer, its cut face toward the other half, standing `apart` from the earth's
     centre until the lab's `mover` closes it."""
-    mesh = apparatus.prop(name + "Shell", M.asset(geometry.half_shell(r_in, r_out), name.lower() + " half", "sphere"),
-                          (0, 0, 0), (1, 1, 1), colour, rot=(0, 0, -90 * side))
+    mesh = made(name + "Shell", geometry.half_shell(r_in, r_out), name.lower() + " half", color=colour,
+                rot=(0, 0, -90 * side), like="sphere")
     return O(name, [{"type": NS + mover}], [mesh], pos=(side * apart, EARTH_Y, 0))
 
 
@@ -201,8 +202,8 @@ INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the
          ("CrustInfo", "Crust", "The thin rocky skin we live on: 5 to 70 km thick. Its plates move, and "
           "where they slip, earthquakes start.", False)]
 info_kids = [ui.rect(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
-                                        ui.at(ui.text(n + "Text", said, size=24), (0, -64), (480, 170), ui.T, ui.T)],
-                               ui=True, active=shown), ui.PANEL), (0, 0), (520, 250), ui.C, ui.C)
+                                        ui.at(ui.text(n + "Text", said), (0, -64), (480, 170), ui.T, ui.T)],
+                               ui=True, active=shown), ui.PANEL), (0, 0), (520, 250))
              for n, head, said, shown in INFOS]
 info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L), comps=[
     {"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": NS + "ScaleOnMouseOver"}])
@@ -230,7 +231,7 @@ VIEWS = [("EarthLayersViewButton", "Earth layers view", "EarthLayersView"),
          ("StreetViewButton", "Street view", "CityStreeView"), ("TopViewButton", "Top view", "TopView")]
 view_buttons = [ui.at(ui.button(n, c, size=22), (0, -56 - i * 64), (230, 56), ui.T, ui.T)
                 for i, (n, c, _) in enumerate(VIEWS)]
-view_caption = ui.at(ui.text("CameraViewCaption", "Earth Layers View", size=24), (0, -8), (240, 40), ui.T, ui.T)
+view_caption = ui.at(ui.text("CameraViewCaption", "Earth Layers View"), (0, -8), (240, 40), ui.T, ui.T)
 view_panel = ui.paint(ui.group("CameraButtons", [view_caption] + view_buttons, ((-24, 60), (260, 260), ui.RIGHT,
                                                                                 ui.RIGHT), active=False), ui.PANEL)
 
@@ -258,7 +259,7 @@ HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the
          ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
                                      "Exit the tour to try a strong one.", (0, 240))]
 BESIDE_VIEWS = ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)
-hints = {field: ui.notice(field, said, (at, (460, 80), ui.B, ui.B) if at else BESIDE_VIEWS, size=22, color=ui.YELLOW,
+hints = {field: ui.notice(field, said, (at, (460, 80), ui.B, ui.B) if at else BESIDE_VIEWS, color=ui.YELLOW,
                           active=False) for field, said, at in HINTS}
 # Where the tour's button and its exit stand, both in the top right corner.
 instruction_pos, exit_pos = [ui.at(O(n, ui=True), (-24, -20), (240, 56), ui.TR)
@@ -275,7 +276,7 @@ main_cam = camera.main((0, EARTH_Y + 1.5, -17), (5, 0, 0), fov=50, background=SP
                        comps=[post, {"type": NS + "MainCamZoom", "minScrollValue": 30, "maxScrollValue": 60}])
 CITY_POSES = {"Cross": ((CX, 0.2, -15), (8, 0, 0)), "Street": ((CX + 0.5, 1.3, 9.0), (7, 180, 0)),
               "Top": ((CX, 14, 0.5), (88, 0, 0))}
-city_poses = {k: O("City%sPose" % k, pos=p, rot=r) for k, (p, r) in CITY_POSES.items()}
+city_poses = camera.poses(CITY_POSES, "City%sPose")
 city_rest = O("CityCamPos", pos=CITY_POSES["Cross"][0])
 city_cam = camera.main(*CITY_POSES["Cross"], fov=50, background=[0.55, 0.75, 0.95, 1],
                        comps=[{"type": NS + "CameraZoomInOut"}], name="CityCamera")
@@ -306,7 +307,7 @@ views = O("CameraSwitch", [{"type": NS + "CameraSwitchEarthQuake", "camFrontGO":
 for b, (_, _, m) in zip(view_buttons, VIEWS):
     bind(b, call(views, NS + "CameraSwitchEarthQuake", m))
 
-layers = O("EarthLayerMove", [])
+layers = O("EarthLayerMove")
 earth["components"].append({
     "type": NS + "EarthLayerMove", "outerCoreLeft": R(outer_l), "outerCoreRight": R(outer_r),
     "mantleCoreLeft": R(mantle_l), "mantleCoreRight": R(mantle_r),
@@ -342,13 +343,12 @@ guide = O("InstructionDataScriptEarthquake", [{
 press(on(guide, NS + "InstructionDataScriptEarthquake"), (tour_btn, "InstructionButtonClick"),
       (exit_tour, "ExitInstructionMode"), (find(objective, "ObjectiveNext"), "ObjectiveNextClick"))
 
-lesson = O("ComponentButtonClick", [])
+lesson = O("ComponentButtonClick")
 lesson_canvas, video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickEarthquake", NS + "VideoProgressBar",
                                            "Earthquakes", "earthquake", "Video: inside the earth and its earthquakes",
                                            "https://assessments.quillet.example/earthquake/layers-and-waves", length=40)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR))
 
 scene = {"objects": [main_cam, city_cam, *city_poses.values(), city_rest, camera.sun(intensity=0.9), earth_layers, city,
                      frame, guide, quake, views, rumble, lesson, canvas, lesson_canvas, help_canvas,

@@ -16,6 +16,7 @@ from scenes.animators import After, Anim, St, When
 from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 from scenes.curves import move, show
+from scenes.props import made
 
 NS = "electricCkt."
 TOP = 0.8  # the bench's top
@@ -27,11 +28,6 @@ SLEEVE = 1.45  # an insulation piece is this much thicker than its wire
 WIRE_R = 0.003
 ARROW = [1, 0.45, 0.05, 1]
 DOT = [1, 0.78, 0.1, 1]
-
-
-def mesh_prop(name, mesh, label, pos=(0, 0, 0), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True):
-    """A prop drawn by a mesh made at its real size."""
-    return apparatus.prop(name, M.asset(mesh, label), pos, (1, 1, 1), color, rot, active)
 
 
 def sub(a, b):
@@ -103,7 +99,7 @@ def wire(colour):
     pts = PATHS[colour]
     mid = tuple(sum(p[i] for p in pts) / len(pts) for i in range(3))
     local = [sub(p, mid) for p in pts]
-    kids = [mesh_prop(name + "Mesh", geometry.sweep(local, WIRE_R, sides=10), "wire", color=COLOURS[colour])]
+    kids = [made(name + "Mesh", geometry.sweep(local, WIRE_R, sides=10), "wire", color=COLOURS[colour])]
     pieces, rests = [], []
     # Piece 0 on the end at the bulb or the cell, piece 1 on the free end.
     for k, (tip, inner) in enumerate(((local[0], local[1]), (local[-1], local[-2]))):
@@ -126,21 +122,20 @@ def wire(colour):
                             [1, 1, 1, 0.45], active=False)
     joins = []
     # Apart (the reset of the wires) every join's copper is hidden again.
-    states, trans = [St("Idle", 1, curves=[show(j[0], (0, False)) for j in JOINS[colour]], loop=True)], []
+    states, trans = [St("Idle", curves=[show(j[0], (0, False)) for j in JOINS[colour]], loop=True)], []
     for param, to, height, event in JOINS[colour]:
         a, b = end, sub(to, mid)
         arc = [a, ((a[0] + b[0]) / 2, max(a[1], b[1]) + height, (a[2] + b[2]) / 2), b]
-        piece = mesh_prop(param, geometry.sweep(arc, WIRE_R * 0.8, sides=8), "join", color=apparatus.COPPER,
-                          active=False)
+        piece = made(param, geometry.sweep(arc, WIRE_R * 0.8, sides=8), "join", color=apparatus.COPPER, active=False)
         joins.append(piece)
         states.append(St(param, JOIN_SECONDS, events=[(JOIN_SECONDS, event)],
                          curves=[show(param, (0, False), (JOIN_SECONDS * 0.5, True))]))
-        states.append(St(param + "Done", 1, curves=[show(param, (0, True))], loop=True))
+        states.append(St(param + "Done", curves=[show(param, (0, True))], loop=True))
         trans += [When("Idle", param, param), After(param, param + "Done"),
                   When(param + "Done", "Idle", param, on=False), When(param, "Idle", param, on=False)]
     anim = Anim(colour + "Joins", [j[0] for j in JOINS[colour]], states, trans)
-    ghost = mesh_prop(name + "Place", geometry.sweep(local, WIRE_R * 1.2, sides=8), "wire-place",
-                      pos=mid, color=COLOURS[colour][:3] + [0.22])
+    ghost = made(name + "Place", geometry.sweep(local, WIRE_R * 1.2, sides=8), "wire-place",
+                 pos=mid, color=COLOURS[colour][:3] + [0.22])
     start = add(mid, BUNCH)
     o = O(name, [{"type": NS + "BulbBatteryWireC"}, box_round(local, 0.006), anim],
           kids + pieces + rests + joins + [dot, marker], pos=start)
@@ -210,10 +205,9 @@ def bulb_and_cell():
         c[key + "InsuChangePos"] = [R(p) for p in fallen[colour]]
     reset_wires = ui.button_at("ResetWiresButton", "Reset wires", ((470, 24), (220, 56), ui.BL, ui.BL),
                                color=ui.RESET_RED, active=False)
-    bulb_inference = ui.panel("BulbCellInference", [
-        ui.text_at("BulbCellInferenceText", "<b>Inference</b>\nThe bulb glows only when the wires join it to both "
-                   "ends of the cell: a closed circuit.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=24,
-                   align="MiddleLeft")], where=((24, 75), (470, 170), ui.L, ui.L), active=False)
+    bulb_inference = ui.notice("BulbCellInference", "<b>Inference</b>\nThe bulb glows only when the wires join it to "
+                               "both ends of the cell: a closed circuit.", ((24, 75), (470, 170), ui.L, ui.L),
+                               (30, 20), 24, align="MiddleLeft", active=False)
     bulb_labels = apparatus.group("BulbCellLabels", (0, 0, 0), [
         label3d("BulbLabel", "Bulb", glass, (-0.2, 0.13, 0.1)),
         label3d("CellLabel", "Cell", cell, (0.2, 0.1, 0.1)),
@@ -254,8 +248,8 @@ def torch():
     tray = apparatus.block("HolderTray", (0, -0.0215, 0.075), (0.03, 0.003, 0.16), [0.6, 0.6, 0.62, 1])
     end_plate = apparatus.block("HolderEnd", (0, -0.006, 0.004), (0.03, 0.034, 0.004), [0.6, 0.6, 0.62, 1])
     spring = apparatus.barrel("HolderSpring", (0, 0, 0.008), (0.012, 0.002, 0.012), apparatus.METAL, rot=(90, 0, 0))
-    reflector = mesh_prop("Reflector", geometry.vessel([(0.006, 0.0), (0.022, 0.02)], 0.0015, lip=False),
-                          "reflector", (0, 0, 0.146), [0.85, 0.86, 0.9, 1], (90, 0, 0))
+    reflector = made("Reflector", geometry.vessel([(0.006, 0.0), (0.022, 0.02)], 0.0015, lip=False),
+                     "reflector", (0, 0, 0.146), [0.85, 0.86, 0.9, 1], (90, 0, 0))
     ring = apparatus.barrel("ReflectorRing", (0, 0, 0.166), (0.046, 0.002, 0.046), [0.95, 0.95, 0.98, 1],
                             rot=(90, 0, 0), active=False)
     socket = apparatus.barrel("BulbSocket", (0, 0, 0.138), (0.012, 0.004, 0.012), apparatus.BRASS, rot=(90, 0, 0))
@@ -270,13 +264,13 @@ def torch():
     def cell_part(name, rest, rot):
         info = hint3d(name + "Info", "Drag the cell into the holder", add(rest, (0.0, 0.05, 0)))
         info["transform"]["rotation"] = [0, -90, 0]
-        body = apparatus.dry_cell(name, rest, length=0.06, radius=0.018, rot=rot,
+        body = apparatus.dry_cell(name, rest, radius=0.018, rot=rot,
                                   comps=[{"type": NS + "SetTorchObject"}, apparatus.box_collider((1.2, 1.1, 1.2))])
         return body, info
 
     one, one_info = cell_part("Battery_One", CELL_RESTS[0], (90, 0, 0))
     two, two_info = cell_part("Battery_Second", CELL_RESTS[1], (270, 0, 0))
-    bulb_glass = mesh_prop("TorchBulbGlass", M.bulb(0.009, 0.004, 0.008), "bulb", (0, 0, 0), apparatus.GLASS)
+    bulb_glass = made("TorchBulbGlass", M.bulb(0.009, 0.004, 0.008), "bulb", (0, 0, 0), apparatus.GLASS)
     bulb = apparatus.barrel("Bulb", BULB_REST, (0.009, 0.005, 0.009), apparatus.BRASS, rot=(90, 0, 0))
     bulb["children"] = [dict(bulb_glass, transform={"position": [0, 1, 0], "rotation": [0, 0, 0],
                                                    "scale": [1 / 0.009, 1 / 0.005, 1 / 0.009]})]
@@ -294,7 +288,7 @@ def torch():
                                                           switch, switch_off, switch_on, one, two, bulb, one_info,
                                                           two_info, bulb_info] + places + resets + turns,
                              rot=(0, 90, 0))
-    body = apparatus.torch_body("TorchBody", (0.225, 0.028, 0.05), length=0.205, radius=0.026, rot=(0, 0, 90))
+    body = apparatus.torch_body("TorchBody", (0.225, 0.028, 0.05), length=0.205, rot=(0, 0, 90))
     lens = apparatus.barrel("TorchLens", (0, 0, 0), (0.05, 0.002, 0.05), [0.9, 0.95, 1, 0.5], rot=(0, 0, 90))
     head = apparatus.barrel("TorchFrontRing", (0.31, 0.03, 0.05), (0.06, 0.012, 0.06), [0.2, 0.35, 0.7, 1],
                             rot=(0, 0, 90))
@@ -302,14 +296,14 @@ def torch():
     front = apparatus.group("TorchFront", (0, 0, 0), [head])
     front["components"].append(Anim("TorchFront", ["TorchPartSet"], [
         St("Idle"), St("Setting", 0.8, curves=[move("TorchFrontRing", (0, (0.31, 0.03, 0.05)), (0.8, (0.236, 0.03, 0.05)))]),
-        St("Set", 1, curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)))], loop=True),
+        St("Set", curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)))], loop=True),
         St("Unsetting", 0.8, curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)), (0.8, (0.31, 0.03, 0.05)))])],
         [When("Idle", "Setting", "TorchPartSet"), After("Setting", "Set"),
          When("Set", "Unsetting", "TorchPartSet", on=False), After("Unsetting", "Idle")]))
     beam_mesh = geometry.revolve([(0.0, 0.0), (0.024, 0.0), (0.09, 0.36), (0.0, 0.36)], 24)
     beam = O("TorchBeam", [{"type": "Light", "lightType": "Spot", "color": [1, 0.95, 0.75, 1], "intensity": 4,
                             "range": 2.5, "spotAngle": 30}],
-             [mesh_prop("BeamCone", beam_mesh, "beam", (0, 0, 0), [1, 0.95, 0.6, 0.28])],
+             [made("BeamCone", beam_mesh, "beam", (0, 0, 0), [1, 0.95, 0.6, 0.28])],
              pos=(0.245, 0.03, 0.05), rot=(0, 0, -90), active=False)
     poses = [O("HolderStart", pos=HOLDER_START, rot=(0, 90, 0)), O("HolderInBody", pos=HOLDER_IN, rot=(0, 90, 0))]
     switch_hint = hint3d("SwitchInfoPanel", "First set all the batteries and bulb", (-0.22, 0.1, 0.02))
@@ -349,7 +343,7 @@ def tester():
     cell, signs = cell_lying("TesterCell", (-0.15, 0.02, 0.1))
     clip_l = apparatus.block("ClipLeft", (-0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
     clip_r = apparatus.block("ClipRight", (0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
-    w1, w2, w3 = [mesh_prop("TesterWire%d" % k, geometry.sweep(path, WIRE_R, sides=10), "wire", color=colour)
+    w1, w2, w3 = [made("TesterWire%d" % k, geometry.sweep(path, WIRE_R, sides=10), "wire", color=colour)
                   for k, (path, colour) in enumerate((
                       ([(-0.102, 0.02, 0.1), (-0.02, 0.03, 0.16), (0.065, 0.024, 0.1)], RED),
                       ([(0.135, 0.024, 0.1), (0.16, 0.004, 0.0), (0.055, 0.006, -0.06)], BLACK),
@@ -403,7 +397,7 @@ torch_group, switch, torch_labels = torch()
 tester_group, tester_result, tester_labels, tested_objects = tester()
 tc = switch["components"][-2]
 
-setup_buttons = [ui.tints(ui.button_at(n, caption, ((x, -20), (310, 56), ui.T, ui.T), size=24))
+setup_buttons = [ui.tints(ui.button_at(n, caption, ((x, -20), (310, 56), ui.T, ui.T)))
                  for n, caption, x in (("BulbCellButton", "Bulb and cell", -340),
                                        ("WorkingTorchButton", "Working torch", -10),
                                        ("ConductorsButton", "Conductors and insulators", 330))]
@@ -414,11 +408,10 @@ torch_row = [ui.button_at(n, caption, ((x, 24), (w, 56), ui.B, ui.B), size=22, a
                                       ("TurnCellTwoButton", "Turn cell 2", -150, 170),
                                       ("AssembleButton", "Assemble Torch Setup", 80, 270),
                                       ("FrontPartButton", "Set front part", 320, 190))]
-torch_inference = ui.panel("TorchInference", [
-    ui.text_at("TorchInferenceText", "<b>Inference</b>\nThe bulb lights only when both cells face the same way, "
-               "the positive end of one against the negative end of the next.", ((0, 0), (-30, -20), (0, 0), ui.C,
-                                                                                 (1, 1)), size=24,
-               align="MiddleLeft")], where=((24, -190), (470, 190), ui.L, ui.L), active=False)  # under the holder
+torch_inference = ui.notice("TorchInference", "<b>Inference</b>\nThe bulb lights only when both cells face the same "
+                            "way, the positive end of one against the negative end of the next.",
+                            ((24, -190), (470, 190), ui.L, ui.L), (30, 20), 24, align="MiddleLeft",
+                            active=False)  # under the holder
 tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
           torchFrontB=R(torch_row[3]))
 press(on(switch, NS + "TorchController"),
@@ -431,8 +424,8 @@ for k, v in enumerate(camera.VIEWS):
 ui.rect(view_holder["children"][-1], (0, 0), (170, 40), ui.B, ui.B)
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-24, -410), (170, 30), ui.RIGHT, ui.RIGHT)
 # On a card of its own: the room behind it goes dark while the torch shines.
-zoom_caption = ui.panel("ZoomCaption", [ui.text_at("ZoomLabel", "Zoom", ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), size=22)],
-                        where=((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT))
+zoom_caption = ui.notice("ZoomCaption", "Zoom", ((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT), (0, 0),
+                         text_name="ZoomLabel")
 
 front = ((0, TOP + 0.46, -0.62), (36, 0, 0))
 places = {"Front": front, "Left": ((-0.7, TOP + 0.42, -0.25), (32, 60, 0)),
@@ -441,9 +434,9 @@ cam, target, poses, view_switch = camera.orbit(NS, (0, TOP, -0.02), places, view
                                                mouse={"distance": 0.8, "minZoomV": 20, "maxZoomV": 100,
                                                       "ZoomMaxBound": 100,
                                                       "yMinLimit": 5, "yMaxLimit": 89})
-[c for c in zoom["components"] if c["type"] == "Slider"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+camera.zoom_by(cam, NS, zoom, arg=0)
 
-room, lamp_tubes = apparatus.classroom("Classroom", top=TOP, bench=(1.5, 0.9))
+room, lamp_tubes = apparatus.classroom("Classroom", top=TOP)
 sun = camera.sun(intensity=0.9)
 ceiling_light = point_light("CeilingLight", (0, 2.9, 0.2), color=[1, 1, 0.95, 1], intensity=1.2, range_=8,
                             enabled=True)
@@ -452,7 +445,7 @@ lighting = O("ClassroomLighting", [{"type": NS + "LightMapData", "refleProb": R(
                                     "roomLights": [R(sun, "Light"), R(ceiling_light, "Light")],
                                     "litLamps": [R(t) for t in lamp_tubes]}])
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
-reflection = O("ReflectionLight", [Anim("ReflectionLight", [], [St("Idle"), St("liightOn", 1)], [], "Idle"),
+reflection = O("ReflectionLight", [Anim("ReflectionLight", [], [St("Idle"), St("liightOn")], []),
                                    {"type": NS + "ReflectionLightOnOff"}])
 reflection["components"][1].update(reflectionAnimation=R(reflection), postProcessing=R(post, "PostProcessVolume"))
 
@@ -554,7 +547,7 @@ STEPS = [
     ("TestCoin", "Now drag the coin into the gap."),
     ("TestOthers", "Test the screwdriver, the key, the nail, the eraser and the pencil: which light the bulb?"),
 ]
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Electric circuits", STEPS)])
+help_canvas = guidance.one_tab(PLAN, "Electric circuits", STEPS)
 
 scene = {"objects": [cam, target] + list(poses.values()) + [view_switch, sun, ceiling_light, probe, lighting, post,
                                                             reflection, room, bulb_cell, torch_group, tester_group,

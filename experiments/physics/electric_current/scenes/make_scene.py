@@ -30,7 +30,7 @@ TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
 
 # ---- the electron-flow bench ----
 
-table = apparatus.table("Table", top=0, size=(2.6, 0.06, 1.6))
+table = apparatus.table(top=0, size=(2.6, 0.06, 1.6))
 board = apparatus.prop("Board", "cube", (0, 0.02, 0), (1.8, 0.04, 0.9), BOARD)
 cap = O("batteryCap", [{"type": "BoxCollider", "size": [0.04, 0.1, 0.1], "isTrigger": True}],
         [apparatus.prop("CapPlate", "cube", (0, 0, 0), (0.02, 0.08, 0.08), motor.METAL)],
@@ -158,7 +158,7 @@ aluminium_atoms = atoms("AluminiumAtoms", ALUMINIUM, False)
 cam = cams.main((0, 1.0, -1.7), (28, 0, 0), fov=50)
 VIEWS = {"Front": ((0, 1.0, -1.7), (28, 0, 0)), "Left": ((-1.6, 0.9, -0.9), (25, 55, 0)),
          "Right": ((1.6, 0.9, -0.9), (25, -55, 0)), "Top": ((0, 2.2, -0.2), (84, 0, 0))}
-poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEWS.items()}
+poses = cams.poses(VIEWS)
 target = O("CameraTarget", pos=(0, 0.2, 0))
 sun = cams.sun((0, 3, 0), (35, 10, 0), cams.WARM_SUN)
 
@@ -209,8 +209,7 @@ view_buttons = {n: ui.rect(ui.control(n + "ViewButton", n,
 view_buttons["Left"]["components"][1]["onClick"].append(guide("LeftViewChosen"))
 view_buttons["Front"]["components"][1]["onClick"].append(guide("FrontViewChosen"))
 views = ui.group("Views", list(view_buttons.values()), ((-30, -470), (560, 56), TR, TR))
-title = ui.panel("Title", [ui.fill(ui.text("TitleText", "Electric Current", 30))],
-                 where=((310, -20), (420, 64), TL, TL))
+title = ui.notice("Title", "Electric Current", ((310, -20), (420, 64), TL, TL), (0, 0), 30)
 legend = ui.panel("Legend", [ui.text_at(
     "LegendText", "Press a wire to look inside it.\nDrag the cell to turn it round.\nBlue dots: "
     "electrons", ((0, 0), (330, 90), C, C), 20, align="MiddleLeft")],
@@ -301,10 +300,9 @@ GUIDANCE = [
     ("Conductor", "Change the conductor to aluminium."),
     ("Done", "Well done: the current is the drift of electrons through the wire."),
 ]
-help_canvas = guidance.windows(
+help_canvas = guidance.one_tab(
     "Electric current: seat the battery, then watch the electrons drift through copper and aluminium wires past "
-    "the resistor you choose.", hint_rect=((-30, -545), (420, 120), TR, TR),
-    tabs=[guidance.tab("ElectricCurrent", GUIDANCE)])
+    "the resistor you choose.", "ElectricCurrent", GUIDANCE, hint_rect=((-30, -545), (420, 120), TR, TR))
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after,
                     section, cell, cradle, r10, r15, r20, selector, glass, holder, light, flow_arrow, before, after,
                     inside, copper_atoms, aluminium_atoms, post, target] + list(poses.values()) + [

@@ -48,13 +48,13 @@ marks = [labels.text3d("Mark%d" % i, str(20 * i), (-0.7 + 0.2 * i, 0.052, -0.115
 bench = apparatus.optical_bench(((0, 0.025, 0), (1.5, 0.04, 0.09)), ((0, 0.048, -0.1), (1.46, 0.003, 0.1)),
                                 [-0.7 + 0.05 * i for i in range(29)], (0.05, -0.075), (0.003, 0.002, 0.03),
                                 (0.016, 0.008), marks)
-table = apparatus.table("Table", top=0, size=(2.4, 0.06, 1.0))
+table = apparatus.table(top=0, size=(2.4, 0.06, 1.0))
 
 # The lens on its holder: out of sight in its device until a device is chosen.
 lens = stand("ConvexLens", -0.62, [
     apparatus.prop("LensGlass", "sphere", (0, 0.2, 0), (0.012, 0.13, 0.13), GLASS),
     apparatus.prop("LensRim", "cylinder", (0, 0.2, 0), (0.135, 0.004, 0.135), METAL, rot=(0, 0, 90))],
-    comps=[box((0.08, 0.3, 0.16), (0, 0.15, 0))])
+    comps=[box((0.08, 0.3, 0.16), (0, 0.15, 0))], active=False)
 lens_reset = O("LensResetPos", pos=(-0.62, BENCH_Y, 0))
 lens_set = O("LensSetPos", pos=(ROUGH_LENS_X, BENCH_Y, 0))
 lens_stand = O("LensStandPos", pos=(LENS_X, BENCH_Y, 0))
@@ -85,7 +85,7 @@ bottle = apparatus.group("Bottle", (-0.7, 0.0, 0.25), [
     apparatus.prop("BottleBody", "cylinder", (0, 0.09, 0), (0.06, 0.09, 0.06), BOTTLE),
     apparatus.prop("BottleNeck", "cylinder", (0, 0.2, 0), (0.022, 0.03, 0.022), BOTTLE)])
 infinity = O("InfinityPos", pos=(-9, 0.0, 4))
-rough = O("RoughFocalSetup", [], [screen, bottle])
+rough = O("RoughFocalSetup", [], [screen, bottle], active=False)
 
 # The readings: the object needle and the image needle, each on its short stand. The lens's axis is
 # 20 cm over the stands' feet; the object needle's tip stands 3 cm above it. The image needle's tip is
@@ -109,8 +109,7 @@ def needle_stand(name, prefix, at, tip):
               comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0), active=False)],
               tag="Clickable" if prefix == "ImageNeedle" else None, rod=(0.045, 0.03), pos=at, parts=prefix)
     o["children"].append(O(prefix + "StandTrigger", [
-        {"type": "BoxCollider", "size": [0.002, 0.01, 0.02], "isTrigger": True},
-        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "BoxCollider", "size": [0.002, 0.01, 0.02], "isTrigger": True}, apparatus.kinematic(),
         own.comp("StandTriggerCheck", standRenderer=R(o["children"][0], "MeshRenderer"),
                  standHighlightMat={"colors": {"_Color": STAND_LIT}}, standMat={"colors": {"_Color": METAL}})],
         pos=(0, 0.01, 0), layer=2))
@@ -220,8 +219,7 @@ bench_pose = O("BenchLeftZoomPos", pos=(-0.3, 0.40, -0.72), rot=(21, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
 light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
 # A weaker light from the bench's far end, so what the inset sees from there is lit too.
-fill_light = O("Fill Light", [{"type": "Light", "lightType": "Directional", "intensity": 0.45,
-                               "color": [0.95, 0.97, 1, 1]}], pos=(1, 2, 0), rot=(30, 250, 0))
+fill_light = cams.sun((1, 2, 0), (30, 250, 0), [0.95, 0.97, 1, 1], 0.45, "Fill Light")
 manager, table_ctl, tabs = O("LensManager"), O("ReadingTable"), O("Tabs")
 lens_call = own.on(manager, "LensManenger")
 table_call = own.on(table_ctl, "ReadingTableController")
@@ -325,7 +323,7 @@ reading_table = ui.panel("ReadingTablePanel", [header("Header", "Head", COLS, HE
                                             22), ref_mean, graph_uv,
                                  ui.button_at("GraphLinearButton", "1/u-1/v graph", ((280, 12), (240, 44), BL, BL),
                                               [table_call("GraphLinear")])],
-                         where=((-20, 76), (720, 470), BR, BR))
+                         active=False, where=((-20, 76), (720, 470), BR, BR))
 
 # The concave table: three rows (row button, O, I1 typed, L2, u, I' typed, v, f).
 CCOLS = [("Row", 70), ("O", 72), ("I1", 96), ("L2", 78), ("CU", 66), ("IDash", 96), ("CV", 78), ("CF", 78)]
@@ -398,7 +396,7 @@ needle_view = ui.group("NeedleView", [
     ui.text_at("NeedleViewLabel", "Needle view: move your eye", ((0, -4), (400, 32), T, T), 20, ui.WHITE),
     ui.group("NeedlePicture", [ui.panel("NeedleImage", color=[0.1, 0.3, 0.8, 1], where=((0, 35), (8, 70), C, C))],
              ((0, -40), (420, 190), T, T)),
-    ui.rect(ui.slider("EyeSlider", -1, 1, 0, calls=[call(table_ctl, P + "NeedleImageController", "EyeSliderMoved")]),
+    ui.rect(ui.slider("EyeSlider", -1, 1, calls=[call(table_ctl, P + "NeedleImageController", "EyeSliderMoved")]),
             (0, 15), (360, 30), B, B)], ((-20, -120), (420, 290), TR, TR), False)
 # The inset camera draws into the needle view's middle (INSET_RECT).
 inset_cam = inset("InsetCamera", 4, (0.95, AXIS_Y, 0), (0, 270, 0))
@@ -507,8 +505,6 @@ lens["components"].insert(0, own.comp("ConvexLensClick", opticalBenchSetup=R(rou
                                       convexLensResetPos=R(lens_reset), convexLensPop_up=R(lens_pop)))
 # The lens is clickable once a device is chosen.
 lens["components"][-1]["enabled"] = False
-lens["active"] = False
-rough["active"] = False
 
 
 def texts(cells_):
@@ -548,7 +544,6 @@ table_ctl["components"] = [
              objectTipAbove=OBJECT_TIP, needleHalfLength=NEEDLE_HALF),
     own.comp("Window_Graph", **graph_fields(uv_area, uv_circle, uv_bar, uv_lx, uv_ly)),
     own.comp("Window_GraphLinear", **graph_fields(lin_area, lin_circle, lin_bar, lin_lx, lin_ly))]
-reading_table["active"] = False
 own.add(tabs, "SelectTab", tabButtons=[R(convex_tab, "Button"), R(concave_tab, "Button")], title=R(title, "Text"),
         convexTitle="Focal length of a convex lens by the u-v method",
         concaveTitle="Focal length of a concave lens beside a convex lens",

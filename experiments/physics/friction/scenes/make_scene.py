@@ -126,7 +126,7 @@ sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 3.6, 1.1, 0), (PUSH_FACE - 8.5, 1.
 hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
 hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
     move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [When("Idle", "Push", "HandMove"),
-                                                                       After("Push", "Idle")], default="Idle")]
+                                                                       After("Push", "Idle")])]
 hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
 hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
                                "center": [PUSH_FACE - 4, 1.3, 0]})
@@ -137,8 +137,8 @@ solid_object = O("SolidObject", [], [floor, desk, *legs, rack, wall, desk_trig, 
 AIR_X = 120.0
 TOP = 66.0
 chamber_profile = [(6.0, 0.0), (6.0, 72.0)]
-chamber = apparatus.shaped("ChamberGlass", geometry.vessel(chamber_profile, 0.12, lip=True, segments=40), "chamber",
-                           (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL, like="cylinder")
+chamber = apparatus.shaped("ChamberGlass", geometry.vessel(chamber_profile, 0.12, segments=40), "chamber",
+                           (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL)
 chamber_base = apparatus.barrel("ChamberBase", (0, -0.6, 0), (13.4, 0.6, 13.4), DARK)
 chamber_lid = apparatus.barrel("ChamberLid", (0, 72.4, 0), (13.2, 0.4, 13.2), DARK)
 pump = apparatus.group("AirPump", (10, 0, -2), [
@@ -184,7 +184,7 @@ landing = O("LandingCrate", [{"type": "BoxCollider", "isTrigger": True, "size": 
                              {"type": NS + "ObjectMouseHover", "objectInfo": R(crate_info),
                               "boxWithFracture": R(broken_crate), "boxWithoutFracture": R(whole_crate)}],
             [whole_crate, broken_crate,
-             O("CrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5], "center": [0, 1.45, 0]}])], pos=(0, 0, 0))
+             O("CrateTop", [apparatus.box_collider((7, 2.9, 5), (0, 1.45, 0))])], pos=(0, 0, 0))
 breakpoint_mark = O("Breakpoint", active=False, pos=(0, 3, 0))
 # The two set-ups: a caption for each (they fall together without air; the ball lands first with it).
 together = text3d("TogetherSetUp", "In a vacuum\nthey fall together", (-19, 54, 0), 0.7, DARK)
@@ -205,8 +205,8 @@ POSES = {
     "AirLastPos": ((AIR_X, 22, -50), (12, 0, 0)),
     "AirCloseViewPos": ((AIR_X, 12, -28), (18, 0, 0)),
 }
-poses = {n: O(n, pos=p, rot=r) for n, (p, r) in POSES.items()}
-cam = camera.main(POSES["FrontPosSolid"][0], POSES["FrontPosSolid"][1], fov=60,
+poses = camera.poses(POSES, "%s")
+cam = camera.main(POSES["FrontPosSolid"][0], POSES["FrontPosSolid"][1],
                   background=[0.8, 0.86, 0.92, 1], nearClipPlane=0.3, farClipPlane=400)
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 
@@ -468,7 +468,7 @@ AIR_STEPS = [("AirAmountSet", "Let air into the chamber with +."),
 help_canvas = guidance.windows(PLAN, hint_rect=((24, -132), (520, 100), ui.TL, ui.TL),
                                tabs=[guidance.tab("Solid medium", SOLID_STEPS), guidance.tab("Air medium", AIR_STEPS)])
 
-scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
+scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0)), solid_object,
                      air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,
                      air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), switch, canvas, help_canvas,
                      screens.event_system()]}
@@ -481,8 +481,8 @@ def drop_bench():
     Slow fall, the stopwatch in hours, minutes and seconds, the force arrows riding on the ball and the
     feather, the pause and zoom controls; the camera orbits by the mouse."""
     top = 26.0  # low enough that the longest air arrow over the feather stays under the lid
-    glass = apparatus.shaped("DropGlass", geometry.vessel([(4.0, 0.0), (4.0, 34.0)], 0.1, lip=True, segments=40),
-                             "drop-chamber", (0, 17, 0), (8, 17, 8), apparatus.GLASS_WALL, like="cylinder")
+    glass = apparatus.shaped("DropGlass", geometry.vessel([(4.0, 0.0), (4.0, 34.0)], 0.1, segments=40),
+                             "drop-chamber", (0, 17, 0), (8, 17, 8), apparatus.GLASS_WALL)
     base = apparatus.barrel("DropBase", (0, -0.5, 0), (9.4, 0.5, 9.4), DARK)
     lid = apparatus.barrel("DropLid", (0, 34.3, 0), (9.2, 0.3, 9.2), DARK)
     cushion = apparatus.barrel("Cushion", (0, 0.4, 0), (7, 0.4, 7), [0.75, 0.2, 0.2, 1])
@@ -531,8 +531,7 @@ def drop_bench():
         ("ZoomBox", "ZoomBarLabel", "BtnMinus", "ZoomBar", "BtnPlus"), 20, 70, 50,
         ((-24, -24), (420, 56), TR, TR), whole=False)
     ok = ui.button_at("ok1", "OK", ((0, 20), (140, 56), B, B), size=22)
-    add_air_text = ui.rect(ui.text("AddAirText", "Set the air to 0 %, 50 % or 100 % first",
-                                   size=24), *ui.top_strip(100, 10))
+    add_air_text = ui.rect(ui.text("AddAirText", "Set the air to 0 %, 50 % or 100 % first"), *ui.top_strip(100, 10))
     add_air = ui.panel("AddAir", [add_air_text, ok], active=False,
                        where=((0, 60), (620, 200), C, C))
     legend = ui.notice("ArrowLegend", "Red: air resistance   Blue: weight",
@@ -567,7 +566,7 @@ def drop_bench():
     d_cam["components"].append({"type": NS + "MouseMovementA", "target": R(d_target, "Transform"),
                                 "uIManager": R(frame, UA), "minZoomV": 20})
     app["components"] = [{"type": NS + "AppConfig"}]
-    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl, d_switch,
+    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0)), bench, app, handler, frame, air_ctl, d_switch,
                         O("MouseCursorA", [{"type": NS + "MouseCursorA"}]), d_canvas,
                         screens.event_system()]}
 
@@ -665,15 +664,14 @@ def cards_bench():
     c_landing = O("CardsLanding", [{"type": "BoxCollider", "isTrigger": True, "size": [7, 1.2, 5], "center": [0, 3.5, 0]},
                                    {"type": NS + "ObjectMouseHover", "boxWithFracture": R(c_broken),
                                     "boxWithoutFracture": R(c_whole)}],
-                  [c_whole, c_broken, O("CardsCrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5],
-                                                          "center": [0, 1.45, 0]}])])
-    c_glass = apparatus.shaped("CardsGlass", geometry.vessel(chamber_profile, 0.12, lip=True, segments=40), "chamber",
-                               (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL, like="cylinder")
+                  [c_whole, c_broken, O("CardsCrateTop", [apparatus.box_collider((7, 2.9, 5), (0, 1.45, 0))])])
+    c_glass = apparatus.shaped("CardsGlass", geometry.vessel(chamber_profile, 0.12, segments=40), "chamber",
+                               (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL)
     c_air = O("ClassicAir", [], [apparatus.prop("CardsAirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40),
                                                 [0.72, 0.74, 0.7, 1]),
                                  apparatus.barrel("CardsBase", (0, -0.6, 0), (13.4, 0.6, 13.4), DARK), c_glass,
                                  c_landing, c_ball, c_feather], pos=(AIR_X, 0, 0), active=False)
-    c_cam = camera.main((DESK_X - 4, 9, -38), (12, 0, 0), fov=60, background=[0.8, 0.86, 0.92, 1], farClipPlane=400)
+    c_cam = camera.main((DESK_X - 4, 9, -38), (12, 0, 0), background=[0.8, 0.86, 0.92, 1], farClipPlane=400)
     c_cam["components"].append({"type": NS + "ComplitePlayerControler", "target": R(c_feather, "Transform"),
                                 "offset": [0, 6, -60], "enabled": False})
 
@@ -689,11 +687,11 @@ def cards_bench():
     exit_cards, exit_cards_air = [
         ui.button_at(n, "Leave the cards", ((0, 12), (280, 60), TR, BR), size=22, active=False)
         for n in ("ExitCards", "ExitCardsAir")]
-    strength = ui.rect(ui.slider("Strength", 0, 3, 0, whole=True), (90, 40), (200, 24), BL, BL)
+    strength = ui.rect(ui.slider("Strength", 0, 3, whole=True), (90, 40), (200, 24), BL, BL)
     s_minus = ui.button_at("StrengthMinus", "-", ((20, 24), (56, 56), BL, BL), size=30)
     s_plus = ui.button_at("StrengthPlus", "+", ((304, 24), (56, 56), BL, BL), size=30)
     strengths = ("Choose a strength", "Gentle push", "Medium push", "Hard push")
-    captions = [ui.rect(ui.text("Strength%d" % i, t, size=24, active=i == 0), (90, -12), (260, 34),
+    captions = [ui.rect(ui.text("Strength%d" % i, t, active=i == 0), (90, -12), (260, 34),
                         TL, TL) for i, t in enumerate(strengths)]
     need = ui.note("NeedStrength", "Choose a push strength first", ((-400, 186), (400, 50), B, B))
     resets = [ui.note("WoodReset", "Click the block to bring it back",
@@ -717,7 +715,7 @@ def cards_bench():
                                                        c_surface_name, c_opener, ready_b, slow_b,
                                                        reset_b, hold, light_label, light_track],
                                  1640, True)
-    a_slider = ui.rect(ui.slider("CardsAirSlider", 0, 2, 0, whole=True), (90, 0), (200, 24), L, L)
+    a_slider = ui.rect(ui.slider("CardsAirSlider", 0, 2, whole=True), (90, 0), (200, 24), L, L)
     a_minus = ui.button_at("CardsAirMinus", "-", ((20, 0), (56, 56), L, L), size=30)
     a_plus = ui.button_at("CardsAirPlus", "+", ((304, 0), (56, 56), L, L), size=30)
     a_value = ui.text_at("CardsAirValue", "0%", ((370, 0), (110, 56), L, L), 28)
@@ -726,8 +724,7 @@ def cards_bench():
     card_buttons = [ui.button_at("_%dButton" % i, "Do it" if i in DOING_CARDS else "Next",
                                  ((0, 14), (160, 50), B, B), size=22)
                     for i in range(1, len(CARD_TEXTS) + 1)]
-    card_objs = [ui.panel("_%d" % i, [ui.rect(ui.text("_%dText" % i, t, size=24),
-                                              *ui.top_strip(80, 10)), btn],
+    card_objs = [ui.panel("_%d" % i, [ui.rect(ui.text("_%dText" % i, t), *ui.top_strip(80, 10)), btn],
                           ui.YELLOW, False, ((0, 0), (640, 150), C, C))
                  for i, (t, btn) in enumerate(zip(CARD_TEXTS, card_buttons), start=1)]
     cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
@@ -819,7 +816,7 @@ def cards_bench():
         bind(b, call(cards_c, IC, "EnableAllUI"), set_active(start_cards, True),
              *[set_active(c, False) for c in card_objs])
     card_buttons[15]["components"][1]["onClick"].append(set_active(start_cards, True))
-    return {"objects": [c_cam, camera.sun((0, 30, 0), (50, -30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
+    return {"objects": [c_cam, camera.sun((0, 30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
                         frame_c, app_c, cards_c, helpers_c, c_switch, c_canvas,
                         screens.event_system()]}
 

@@ -45,8 +45,7 @@ def hint(name, caption, where):
 
 def marker(name):
     """The small marker at a panel button's child 1: the tour's pointer or the chosen state."""
-    return ui.at(ui.paint(ui.text(name, "\u25b6", size=24, color=ui.INK, active=False), ui.ORANGE), (-40, 0), (34, 34),
-                 ui.L, ui.RIGHT)
+    return ui.note(name, "\u25b6", ((-40, 0), (34, 34), ui.L, ui.RIGHT), 24, color=ui.ORANGE)
 
 
 def panel_button(name, caption):
@@ -58,7 +57,7 @@ def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
     when the tour points at it, its hint (child 2)."""
     b = ui.button(name, caption, size=22)
     s = ui.slider(name + "Slider", lo, hi, value, whole=whole)
-    val = ui.text(name + "Value", "", size=24)
+    val = ui.text(name + "Value")
     pop = ui.panel(name + "PopUp", [ui.text(name + "PopCaption", caption, size=22), val, s],
                    active=False, where=((0, 66), (300, 96), ui.T, ui.B))
     ui.lay(pop, {name + "PopCaption": ((10, -6), (-100, 34), ui.TL, ui.TL, (1, 1)),
@@ -82,7 +81,7 @@ def bars(names):
                  ui.rect(s, (0, -80 - 70 * i), (-24, 20), ui.TL, ui.T, ui.TR)]
         sliders.append(s)
         values.append(v)
-    p = ui.paint(O("BarGraphPanel", [], [ui.at(ui.text("BarGraphTitle", "Forces (N)", size=24), (0, -8), (300, 30), ui.T)]
+    p = ui.paint(O("BarGraphPanel", [], [ui.at(ui.text("BarGraphTitle", "Forces (N)"), (0, -8), (300, 30), ui.T)]
                    + rows, active=False, ui=True), ui.PANEL)
     return ui.at(p, (24, -250), (400, 60 + 70 * len(names)), ui.TL), sliders, values
 
@@ -90,11 +89,10 @@ def bars(names):
 def force_row(name, caption):
     """The force slider (whole newtons) under the bar graph, what the load needs under its caption,
     its readout beside it from the first press and its tour hint below it."""
-    s = ui.slider(name, 0, 100, 0, whole=True)
-    readout = ui.text(name + "Readout", "0", size=24)
-    display = ui.at(ui.paint(O(name + "Display", [], [ui.fill(readout)], active=False, ui=True), ui.YELLOW), (10, 0),
-                    (110, 40), ui.RIGHT, ui.L)
-    need = ui.at(ui.text(name + "Need", "", size=22), (0, -34), (380, 30), ui.T)
+    s = ui.slider(name, 0, 100, whole=True)
+    readout = ui.text(name + "Readout", "0")
+    display = ui.panel(name + "Display", [ui.fill(readout)], ui.YELLOW, False, ((10, 0), (110, 40), ui.RIGHT, ui.L))
+    need = ui.at(ui.text(name + "Need", size=22), (0, -34), (380, 30), ui.T)
     row_hint = hint(name + "Hint", "Drag the force, then let go",
                     ((0, -10), (380, 40), ui.B, ui.T))
     row = ui.paint(O(name + "Row", [], [
@@ -130,10 +128,10 @@ components = [apparatus.group("Components" + way, (0, 0, 0), [
               for way, said in (("Load", "mg sin\u03b8 and mg cos\u03b8"), ("Unload", "mg sin\u03b8 pulls it down"))]
 fs_load = text3d("FrictionLabelLoad", "f<sub>s</sub>", (-0.1, 0.09, 0))
 fs_unload = text3d("FrictionLabelUnload", "f<sub>s</sub>", (0.1, 0.09, 0), active=False)
-component_load = apparatus.group("LoadPicture", (0, 0, 0), [fs_load], active=True)
+component_load = apparatus.group("LoadPicture", (0, 0, 0), [fs_load])
 component_unload = apparatus.group("UnloadPicture", (0, 0, 0), [fs_unload], active=False)
-holder = O("BoxHolder", [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                         {"type": "BoxCollider", "size": [0.1, 0.1, 0.1]}, {"type": NS + "StopBoxObjectScript"}],
+holder = O("BoxHolder", [apparatus.kinematic(), {"type": "BoxCollider", "size": [0.1, 0.1, 0.1]},
+                         {"type": NS + "StopBoxObjectScript"}],
            [box_mesh, hand, force_arrow, *components, component_load, component_unload], pos=(-0.1, 0.06, 0))
 angle_text = text3d("AngleLabel", "0\u00b0", (-0.25, 0.03, -0.3))
 ground = apparatus.prop("Ground", "cube", (0, -0.01, 0), (3.0, 0.02, 1.4), [0.84, 0.86, 0.78, 1])
@@ -167,7 +165,7 @@ def bench_controls(prefix, lead, reset, bar_rows, force_caption, first_hint=Fals
     if first_hint:
         # Under the lab's title and above where the bar graph opens (the bench's code shows it
         # outside the tour).
-        c["first_hint"] = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL), 22)
+        c["first_hint"] = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL))
     c["bar_panel"], c["bar_sliders"], c["bar_values"] = bars(bar_rows)
     c.update(zip(("force", "force_slider", "force_readout", "force_display", "force_hint", "force_need"),
                  force_row(prefix + "ForceSlider", force_caption)))
@@ -205,18 +203,18 @@ def concept_screen():
         ("AppliedBar", "Applied force F", RED), ("WeightBar", "mg sin\u03b8", BLUE),
         ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
         ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])], "Applied force F (N)", first_hint=True)
-    fb_load = ui.fill(O("FreeBodyLoad", [], [ui.at(ui.text("FreeBodyLoadText", "Pushing up: F against mg sin\u03b8 + f",
-                                                            size=24), (0, -20), (560, 40), ui.T),
-                                             ui.at(ui.paint(O("FreeBodyLoadBox", ui=True), WOOD), (0, 0), (90, 70), ui.C),
+    fb_load = ui.fill(O("FreeBodyLoad", [], [ui.at(ui.text("FreeBodyLoadText", "Pushing up: F against mg sin\u03b8 + f"),
+                                                   (0, -20), (560, 40), ui.T),
+                                             ui.at(ui.paint(O("FreeBodyLoadBox", ui=True), WOOD), (0, 0), (90, 70)),
                                              ui.at(ui.paint(O("FreeBodyLoadF", ui=True), RED), (45, 0), (130, 10), ui.C,
                                                    (0, 0.5)),
                                              ui.at(ui.paint(O("FreeBodyLoadW", ui=True), BLUE), (0, -35), (10, 110), ui.C,
                                                    (0.5, 1))], ui=True))
     fb_unload = ui.fill(O("FreeBodyUnload", [], [ui.at(ui.text("FreeBodyUnloadText",
-                                                                "Lowering: f + F hold back mg sin\u03b8", size=24),
+                                                                "Lowering: f + F hold back mg sin\u03b8"),
                                                         (0, -20), (560, 40), ui.T),
-                                                 ui.at(ui.paint(O("FreeBodyUnloadBox", ui=True), WOOD), (0, 0), (90, 70),
-                                                       ui.C),
+                                                 ui.at(ui.paint(O("FreeBodyUnloadBox", ui=True), WOOD), (0, 0),
+                                                       (90, 70)),
                                                  ui.at(ui.paint(O("FreeBodyUnloadW", ui=True), BLUE), (0, -35), (10, 110),
                                                        ui.C, (0.5, 1))], active=False, ui=True))
     free_panel = ui.panel("FreeBodyView", [fb_load, fb_unload,
@@ -309,8 +307,7 @@ wedge_components = [apparatus.group("WedgeComponents", (0.08, 0.05, -0.22), [
     text3d("WedgeFxLabel", "F<sub>x</sub>", (0.1, -0.08, 0)), text3d("WedgeFyLabel", "F<sub>y</sub>", (0, 0.25, 0))],
     active=False)]
 wedge = apparatus.group("Wedge", (-0.7, 0.06, 0), [slope, wedge_base, wedge_hand, wedge_arrow, *wedge_components],
-                        comps=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                               {"type": "BoxCollider", "size": [0.3, 0.1, 0.2], "center": [0.15, 0, 0]},
+                        comps=[apparatus.kinematic(), apparatus.box_collider((0.3, 0.1, 0.2), (0.15, 0, 0)),
                                {"type": NS + "StopBoxObjectScript"}])
 cabinet = apparatus.group("Cabinet", (0.35, 0.45, 0), [
     apparatus.prop("CabinetBody", "cube", (0, 0, 0), (0.5, 0.9, 0.4), [0.45, 0.3, 0.2, 1]),
@@ -336,9 +333,9 @@ def playground_screen():
         ("WedgeAppliedBar", "Applied force F", RED), ("WedgeWeightBar", "Total weight", BLUE),
         ("WedgeNormalBar", "Total normal reaction", GREEN)], "Push on the wedge (N)")
     free_panel = ui.panel("WedgeFreeBodyView", [
-        ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope", size=24),
+        ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope"),
               (0, -20), (580, 70), ui.T),
-        ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
+        ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40)),
         ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
         ui.at(c["back"], (0, 16), (160, 52), ui.B)], color=ui.WHITE, active=False,
         where=((0, 40), (620, 360), ui.C, ui.C))

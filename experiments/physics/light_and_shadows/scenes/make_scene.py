@@ -12,7 +12,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 import json
 import math
 
-from scenes import apparatus, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes import apparatus, camera, kit, labels, labframe, lights, out_path, screens, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R
 from scenes.curves import colour, move, scale, show, turn
@@ -148,12 +148,12 @@ def sorting_quiz():
     tiles = []
     for i, name in enumerate(QUIZ_TILES):
         t = O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]}, {"type": "Button", "onClick": []}], [
-            ui.text_at(name + "Answer", "", ((-20, 0), (210, 50), ui.RIGHT, ui.RIGHT), size=24, color=ui.BLUE),
+            ui.text_at(name + "Answer", "", ((-20, 0), (210, 50), ui.RIGHT, ui.RIGHT), color=ui.BLUE),
             ui.text_at(name + "Right", "Right", ((-20, 0), (90, 40), ui.RIGHT, ui.RIGHT), size=20,
                        color=[0.1, 0.55, 0.2, 1]),
             ui.text_at(name + "Wrong", "Try again", ((-20, 0), (120, 40), ui.RIGHT, ui.RIGHT), size=20,
                        color=ui.RED),
-            ui.text_at(name + "Name", name, ((20, 0), (220, 50), ui.L, ui.L), size=24, align="MiddleLeft")],
+            ui.text_at(name + "Name", name, ((20, 0), (220, 50), ui.L, ui.L), align="MiddleLeft")],
               ui=True)
         t["children"][1]["active"] = t["children"][2]["active"] = False
         tiles.append(ui.rect(t, (40, -110 - i * 72), (560, 62), ui.TL, ui.TL))
@@ -165,7 +165,7 @@ def sorting_quiz():
                           ui.top_strip(60, 20, 30), size=26)
     question["components"][0]["fontStyle"] = "Bold"
     panel = ui.rect(ui.paint(O("TransparencyQuiz", [], [question] + tiles + cats + [submit], active=False, ui=True),
-                             ui.PANEL), (0, -30), (1000, 620), ui.C, ui.C)
+                             ui.PANEL), (0, -30), (1000, 620))
     panel["components"].append({"type": NS + "Basic2dQuiz", "LHSButtons": [R(t, "Button") for t in tiles],
                                 "RHSButtons": [R(c, "Button") for c in cats], "Submit": R(submit, "Button")})
     press(on(panel, NS + "Basic2dQuiz"), *[(t, "SelectLHS", t["name"]) for t in tiles],
@@ -239,7 +239,7 @@ def pinhole_bench():
 
     bottle_at, bottle_near = (-0.62, 0, 0), (-0.45, 0, 0)
     green = [0.2, 0.6, 0.3, 0.9]
-    bottle = O("Bottle", [kit.anim("Bottle", [state("MoveBottle", 1, curves=[
+    bottle = O("Bottle", [kit.anim("Bottle", [state("MoveBottle", curves=[
         move("", (0, bottle_at), (1, bottle_near), smooth=False)])]),
         {"type": NS + "SliderControlledAnimation", "animationClip": "MoveBottle"}], [
         apparatus.prop("BottleBody", "cylinder", (0, 0.08, 0), (0.07, 0.08, 0.07), green),
@@ -250,13 +250,13 @@ def pinhole_bench():
     image["components"].append({"type": NS + "PinholeImage", "source": R(bottle), "hole": R(hole)})
 
     def slider_panel(name, slider_name, caption, x):
-        sl = ui.slider(slider_name, 0, 1, 0)
-        panel = ui.at(ui.paint(O(name, [], [
-            ui.rect(ui.text(name + "Caption", caption, size=24), *ui.top_strip(36, 6)),
+        sl = ui.slider(slider_name, 0, 1)
+        panel = ui.panel(name, [
+            ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(36, 6)),
             ui.at(sl, (0, 30), (340, 26), ui.B),
             ui.at(ui.text(name + "Far", "Far", size=20), (10, 24), (60, 36), ui.BL),
-            ui.at(ui.text(name + "Near", "Near", size=20), (-10, 24), (60, 36), ui.BR)], active=False, ui=True),
-            ui.PANEL), (x, 24), (500, 110), ui.B)
+            ui.at(ui.text(name + "Near", "Near", size=20), (-10, 24), (60, 36), ui.BR)],
+            active=False, where=((x, 24), (500, 110), ui.B, ui.B))
         return panel, sl
 
     box_panel, box_slider = slider_panel("PanelBox", "SliderBox", "Move the box to the bottle", -260)
@@ -308,9 +308,9 @@ def time_slider(caption, steps=HOURS, extra=()):
     slider = ui.slider("TimeSlider", 1, 5, 1, whole=True)
     marks = [ui.at(ui.text("Hour%d" % i, h, size=22), (-300 + 150 * i, 8), (130, 34), ui.B)
              for i, h in enumerate(steps)]
-    panel = ui.at(ui.paint(O("TimePanel", [], [
-        ui.rect(ui.text("TimeCaption", caption, size=24), *ui.top_strip(36, 6)),
-        ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, ui=True), ui.PANEL), (0, 24), (720, 130), ui.B)
+    panel = ui.panel("TimePanel", [
+        ui.rect(ui.text("TimeCaption", caption), *ui.top_strip(36, 6)),
+        ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, where=((0, 24), (720, 130), ui.B, ui.B))
     return screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2), slider
 
 
@@ -330,8 +330,7 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
     sun = apparatus.prop("Sun", "sphere", (SUN_PATH[0][0], SUN_PATH[0][1], SUN_Z), (0.12, 0.12, 0.12),
                          [1, 0.9, 0.35, 1])
     sun["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.85, 0.3, 1]
-    light = O("Directional", [{"type": "Light", "lightType": "Directional", "intensity": 0.8,
-                               "color": list(colours[0])}], rot=sun_light_rotation(SUN_PATH[0][0], ELEVATION[0]))
+    light = camera.sun(None, sun_light_rotation(SUN_PATH[0][0], ELEVATION[0]), colours[0], 0.8, "Directional")
     pivot = O("ShadowPivot", [], [apparatus.prop("PoleShadow", "cube", (lengths[0] / 2, 0.002, 0),
                                                  (lengths[0], 0.003, 0.026), [0.08, 0.1, 0.08, shadow_alpha])],
               pos=(POLE[0], 0, POLE[2]), rot=(0, turns[0], 0))
@@ -367,8 +366,7 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
                      "ThreePMColor": colours[3], "SixPMColor": colours[4], "LightIntensityDelta": 0.2,
                      "ShadowOpacity": [0, 0, 0, shadow_alpha]}], kids)
     # The light of the open sky, over the field from the student's side whatever the hour.
-    daylight = O("Daylight", [{"type": "Light", "lightType": "Directional", "intensity": 0.6,
-                               "color": [1, 1, 1, 1]}], rot=(40, 10, 0))
+    daylight = camera.sun(None, (40, 10, 0), [1, 1, 1, 1], 0.6, "Daylight")
     return O(name.replace(" ", "") + "Bench", [], [ground, sky, no_cast(sim), daylight, canvas], active=False)
 
 
@@ -445,18 +443,16 @@ def body(name, at, r, colour, glow=None, label=None, kids=()):
 
 def eclipse_bench(name, solar):
     canvas_name = name.replace(" ", "") + "Canvas"
-    slider = ui.slider("MoonSlider", 0, 1, 0)
+    slider = ui.slider("MoonSlider", 0, 1)
     said = ("The moon is between the sun and the earth: its shadow falls on the earth." if solar else
             "The earth is between the sun and the moon: the moon is in the earth's shadow.")
     note = ui.note("EclipseNote", said, ((0, 190), (900, 50), ui.B, ui.B), 24)
     in_line = "sun, moon and earth in line" if solar else "sun, earth and moon in line"
-    panel = ui.at(ui.paint(O("MoonPanel", [], [
-        ui.rect(ui.text("MoonCaption", "Drag the slider to move the moon along its path", size=24),
-                *ui.top_strip(36, 6)),
+    panel = ui.panel("MoonPanel", [
+        ui.rect(ui.text("MoonCaption", "Drag the slider to move the moon along its path"), *ui.top_strip(36, 6)),
         ui.at(slider, (0, 58), (600, 26), ui.B),
         # The slider's middle mark's words, clear of the panel's foot (at 8 they stood on it).
-        ui.at(ui.text("InLine", in_line, size=20), (0, 18), (320, 30), ui.B)], ui=True), ui.PANEL),
-        (0, 24), (720, 150), ui.B)
+        ui.at(ui.text("InLine", in_line, size=20), (0, 18), (320, 30), ui.B)], where=((0, 24), (720, 150), ui.B, ui.B))
     canvas = screens.canvas(canvas_name, [note, panel], sorting=2)
     grey = [0.75, 0.75, 0.72, 1]
     if solar:
@@ -486,10 +482,9 @@ def eclipse_bench(name, solar):
              for i, (x, y) in enumerate([(-1.4, 0.9), (-0.5, 1.0), (0.3, 0.95), (1.1, 0.85), (1.5, 0.5), (0.8, 0.2),
                                          (-0.2, 0.8), (1.3, 1.1)])]
     space = apparatus.prop("Space", "cube", (0, 0.2, 1.65), (8, 6, 0.05), [0.01, 0.01, 0.04, 1])
-    sunlight = O("Sunlight", [{"type": "Light", "lightType": "Directional", "intensity": 1.1,
-                               "color": [1, 0.97, 0.9, 1]}], rot=(0, 90, 0))
+    sunlight = camera.sun(None, (0, 90, 0), [1, 0.97, 0.9, 1], 1.1, "Sunlight")
     return O(name.replace(" ", "") + "Bench", [
-        kit.anim(name, [state("MoonPath", 1, curves=curves)], idle=False),
+        kit.anim(name, [state("MoonPath", curves=curves)], idle=False),
         {"type": NS + "SliderControlledAnimation", "slider": R(slider, "Slider"), "animationClip": "MoonPath",
          "endsTourTurn": True}],
         [space, no_cast(O("Bodies", [], [sun, earth, moon, umbra] + stars)), sunlight, sun_glow, canvas],
@@ -511,13 +506,13 @@ quiz_bench = O("QuizBench", [], [ui.canvas("HeatQuizCanvas", [heat_quiz], sortin
 
 # ---- the screen ----------------------------------------------------------------------------------
 glass_slider = ui.slider("GlassSlider", 0.15, 1, 0.15)
-glass_panel = ui.at(ui.paint(O("CustomizedGlassUI", [], [
-    ui.rect(ui.text("GlassCaption", "Cloud the glass over:", size=24), *ui.top_strip(40, 6)),
+glass_panel = ui.panel("CustomizedGlassUI", [
+    ui.rect(ui.text("GlassCaption", "Cloud the glass over:"), *ui.top_strip(40, 6)),
     ui.at(glass_slider, (0, 26), (360, 26), ui.B),
     ui.paint(kit.prompt("GlassHint", "Slide to cloud the glass, then press OK"), ui.YELLOW),
     ui.at(ui.text("ClearText", "Clear", size=20), (10, 20), (90, 36), ui.BL),
-    ui.at(ui.text("CloudyText", "Cloudy", size=20), (-10, 20), (90, 36), ui.BR)], active=False, ui=True), ui.PANEL),
-    (0, 30), (560, 110), ui.B)
+    ui.at(ui.text("CloudyText", "Cloudy", size=20), (-10, 20), (90, 36), ui.BR)],
+    active=False, where=((0, 30), (560, 110), ui.B, ui.B))
 # The hint stands beside the panel, clear of the samples' names.
 ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0), ui.RIGHT, ui.L)))
 
@@ -548,7 +543,7 @@ pinhole = shell.experiment("Pinhole Camera", pinhole_camera_bench, [0, 0, 1, 2],
 clear_day, cloudy, night, solar, lunar = [shell.experiment(name, bench, [], []) for name, bench in (
     ("Clear Day", clear_day_bench), ("Cloudy", cloudy_bench), ("Night", night_bench), ("Solar Eclipse", solar_bench),
     ("Lunar Eclipse", lunar_bench))]
-room = O("SimulationLab", [], [apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+room = O("SimulationLab", [], [apparatus.table(top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 quiz = shell.experiment("Quiz", quiz_bench, [], [])
 controller = labframe.controller(NS, manager, [transparency, pinhole, clear_day, cloudy, night, solar, lunar, quiz],

@@ -142,12 +142,11 @@ zoom_box = ui.slider_panel("ZoomControls", ("ZoomCaption", "Zoom"), zoom_slider,
 VIEWS = [("LeftViewButton", "Left view"), ("TopViewButton", "Top view"), ("FrontViewButton", "Front view"),
          ("RightViewButton", "Right view")]
 view_buttons = [ui.at(ui.button(n, c, size=22), (0, -56 - i * 62), (190, 56), ui.T, ui.T) for i, (n, c) in enumerate(VIEWS)]
-views_panel = ui.at(ui.paint(O("ViewButtons", [], [ui.at(ui.text("ViewsCaption", "Views", size=24), (0, -6), (190, 40),
-                                                          ui.T, ui.T)] + view_buttons, ui=True), ui.PANEL),
-                    (-24, 60), (210, 310), ui.RIGHT, ui.RIGHT)
+views_panel = ui.panel("ViewButtons", [ui.at(ui.text("ViewsCaption", "Views"), (0, -6), (190, 40), ui.T, ui.T)] +
+                       view_buttons, where=((-24, 60), (210, 310), ui.RIGHT, ui.RIGHT))
 
 # The side panel of what happens, and its arrow.
-side_text = ui.at(ui.text("SideInstructionText", "", size=24, align="UpperLeft"), (16, -60), (448, 410), ui.TL, ui.TL)
+side_text = ui.at(ui.text("SideInstructionText", align="UpperLeft"), (16, -60), (448, 410), ui.TL, ui.TL)
 side_box = ui.paint(O("SideInstructionContainer", [
     Anim("SideInstructionPanel", [], [
         St("Closed", 0.1, curves=[scale("", (0, (0, 1, 1)))]),
@@ -164,12 +163,12 @@ next(c for c in side_box["components"] if c["type"] == "Animator")["updateMode"]
 arrow = ui.button_at("ShowHideInstructionButton", "Notes", ((20, -166), (130, 60), ui.TL, ui.TL), size=22)
 
 # The filling sliders and the strike's buttons, bottom centre.
-potential_slider = ui.slider("PotentialSlider", 0, 1, 0, handle=False, color=ui.ORANGE)
+potential_slider = ui.slider("PotentialSlider", 0, 1, handle=False, color=ui.ORANGE)
 # The filling sliders: a longer caption and track.
 FILLING = {"label": (14, 250), "track": (270, (270, 28))}
 potential_panel = ui.slider_panel("PotentialPanel", ("PotentialCaption", "Potential difference"),
                                   potential_slider, ((-260, 24), (560, 70), ui.B, ui.B), **FILLING)
-charge_slider = ui.slider("ChargeGenerationSlider", 0, 1, 0, handle=False, color=ui.BLUE)
+charge_slider = ui.slider("ChargeGenerationSlider", 0, 1, handle=False, color=ui.BLUE)
 charge_panel = ui.slider_panel("ChargeGenerationPanel", ("ChargeCaption", "Charges formed"),
                                charge_slider, ((-260, 104), (560, 70), ui.B, ui.B), **FILLING)
 generate = ui.button_at("GenerateLightningButton", "Generate lightning", ((180, 30), (300, 64), ui.B, ui.B),
@@ -181,12 +180,12 @@ slow_motion = ui.button_at("SlowMotionButton", "View in slow motion", ((180, 104
 # The key to what the student sees in the clouds, with its two-state button.
 key_rows = [("KeyIce", ICE, "Ice particle"), ("KeyPositive", RED_CHARGE, "Positive charge (+)"),
             ("KeyNegative", BLUE_CHARGE, "Negative charge (-)")]
-key_kids = [ui.at(ui.text("KeyHeading", "Key", size=24), (14, -8), (300, 34), ui.TL, ui.TL)] + [
+key_kids = [ui.at(ui.text("KeyHeading", "Key"), (14, -8), (300, 34), ui.TL, ui.TL)] + [
     k for i, (n, col, said) in enumerate(key_rows) for k in (
         ui.at(O(n + "Swatch", [{"type": "Image", "color": list(col)}], ui=True), (16, -50 - i * 36), (26, 26), ui.TL,
               ui.TL),
         ui.at(ui.text(n + "Text", said, size=22, align="MiddleLeft"), (54, -46 - i * 36), (300, 34), ui.TL, ui.TL))]
-key = ui.at(ui.paint(O("ChargeKey", [], key_kids, ui=True), ui.PANEL), (20, 84), (360, 166), ui.BL, ui.BL)
+key = ui.panel("ChargeKey", key_kids, where=((20, 84), (360, 166), ui.BL, ui.BL))
 key_button = ui.two_faced("KeyButton", (("HideKeyFace", "Hide key"), ("ShowKeyFace", "Show key")),
                           ((20, 20), (180, 54), ui.BL, ui.BL), 22)
 hide_face, show_face = key_button["children"]
@@ -202,8 +201,8 @@ POSES = {"Front": ((0, 22, -70), (-10, 0, 0)), "Left": ((-85, 24, 30), (-8, 90, 
          "Right": ((85, 24, 30), (-8, -90, 0)), "Top": ((0, 125, 28), (90, 0, 0)),
          "WithinCloud": ((0, 54.5, 2), (0, 0, 0)), "CloudToCloud": ((-6, 54, -22), (0, 0, 0)),
          "CloudToGround": ((6, 36, -45), (-4, 0, 0))}
-poses = {k: O(k + "Pose", pos=p, rot=r) for k, (p, r) in POSES.items()}
-main_cam = camera.main(*POSES["Front"], fov=60, background=[0.42, 0.48, 0.58, 1], comps=[
+poses = camera.poses(POSES, "%sPose")
+main_cam = camera.main(*POSES["Front"], background=[0.42, 0.48, 0.58, 1], comps=[
     {"type": NS + "LightningCamera", "zoomInOut_Slider": R(zoom_slider, "Slider"),
      "zoomInButton": R(zoom_in, "Button"), "zoomOutButton": R(zoom_out, "Button")},
     {"type": NS + "CameraMotion", "withinCloudTransform": R(poses["WithinCloud"], "Transform"),
@@ -258,8 +257,7 @@ key_button["components"].append({"type": NS + "ButtonOnClickEvent", "firstSprite
                                  "secondSprite": R(hide_face), "onFirstClickEvent": [set_active(key, False)],
                                  "onSecondClickEvent": [set_active(key, True)]})
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR))
 
 scene = {"objects": [main_cam, *poses.values(), camera.sun(intensity=0.75), town, profile, charge_template, within,
                      c2c, c2g, env, thunder, frame, canvas, help_canvas,

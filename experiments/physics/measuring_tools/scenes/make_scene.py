@@ -18,6 +18,7 @@ from scenes import apparatus, camera, geometry, guidance, labels, out_path, scre
 from scenes import instruments, meshes as M
 from scenes.core import O, R
 from scenes.presses import press
+from scenes.props import made
 from scenes.namespace import Namespace
 
 own = Namespace("MeasuringTools.")
@@ -75,7 +76,7 @@ def measured(name, comp, x, label, mesh_kid, size, centre, **fields):
     `size` round its centre `centre` above the table, its selection component."""
     o = O(name, [{"type": "BoxCollider", "size": list(size), "center": [0, centre, 0]},
                  own.comp(comp, centreOffset=[0, centre, 0], **fields)], [mesh_kid], pos=(x, 0, ROW_Z))
-    return o, labels.ink(name + "Label", label, (x, 0.02, ROW_Z - 0.28), 0.02, rot=(60, 0, 0))
+    return o, labels.ink(name + "Label", label, (x, 0.02, ROW_Z - 0.28), rot=(60, 0, 0))
 
 
 marble, marble_l = measured("Marble", "BallSelection", -1.7, "Marble",
@@ -89,16 +90,15 @@ box, box_l = measured("Matchbox", "BoxSelection", -0.6, "Matchbox", box_mesh, (0
 box["children"].append(solid("MatchboxStripe", -0.2, 0.2, 0.131, 0.133, -0.1, 0.1, [0.95, 0.9, 0.75, 1]))
 glass_mesh = M.beaker(0.33, 0.93, 0.03, with_spout=False)
 glass, glass_l = measured("Glass", "GlassSelection", 0.2, "Glass",
-                          apparatus.prop("GlassBody", M.asset(glass_mesh, "drinking-glass"), (0, 0, 0),
-                                         color=[0.75, 0.9, 0.95, 0.45]), (0.66, 0.93, 0.66), 0.465)
-tape_ring = geometry.revolve([(0.40, 0), (0.48, 0), (0.48, 0.48), (0.40, 0.48)], 48).outward()
-core_ring = geometry.revolve([(0.38, 0), (0.40, 0), (0.40, 0.48), (0.38, 0.48)], 48).outward()
+                          made("GlassBody", glass_mesh, "drinking-glass", color=[0.75, 0.9, 0.95, 0.45]),
+                          (0.66, 0.93, 0.66), 0.465)
+tape_ring = geometry.revolve([(0.40, 0), (0.48, 0), (0.48, 0.48), (0.40, 0.48)]).outward()
+core_ring = geometry.revolve([(0.38, 0), (0.40, 0), (0.40, 0.48), (0.38, 0.48)]).outward()
 stop_block = solid("StopBlock", -0.42, 0.42, -0.03, 0.0, -0.42, 0.42, WOOD, active=False)
 tape, tape_l = measured("DuctTape", "DuctTapeSelection", 1.3, "Duct Tape",
-                        apparatus.prop("TapeBody", M.asset(tape_ring, "duct-tape"), (0, 0, 0), color=[0.7, 0.72, 0.75, 1]),
+                        made("TapeBody", tape_ring, "duct-tape", color=[0.7, 0.72, 0.75, 1]),
                         (0.96, 0.48, 0.96), 0.24, stopBlock=R(stop_block))
-tape["children"] += [apparatus.prop("TapeCore", M.asset(core_ring, "tape-core"), (0, 0, 0), color=[0.62, 0.48, 0.3, 1]),
-                     stop_block]
+tape["children"] += [made("TapeCore", core_ring, "tape-core", color=[0.62, 0.48, 0.3, 1]), stop_block]
 caliper_objects = O("CaliperObjects", [], [marble, coin, box, glass, tape], active=False)
 caliper_labels = O("CaliperObjectLabels", [], [marble_l, coin_l, box_l, glass_l, tape_l], active=False)
 
@@ -127,7 +127,7 @@ tablet = O("Tablet", [{"type": "BoxCollider", "size": [0.8, 0.45, 0.03]}, own.co
            pos=(1.35, 0.21, 0.55), rot=(-15, 0, 0))
 tablet_stand = solid("TabletStand", 1.15, 1.55, 0.0, 0.12, 0.63, 0.75, DARK_STEEL)
 
-table = apparatus.table(top=0.0, size=(6, 0.2, 3.2))
+table = apparatus.table(size=(6, 0.2, 3.2))
 
 # ---- camera poses --------------------------------------------------------------------------------
 AIM = (0.45, 0.62, 0.0)  # what the bench views look at, and the orbit turns round
@@ -146,7 +146,7 @@ POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right"
          "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0)),
          # The caliper whole and near, left of the tablet's panel, seen over the glass at its rest.
          "CaliperObject": ((0.39, 1.75, -1.8), (22, 0, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 target = O("OrbitTarget", pos=AIM)
 
 # ---- the screen ----------------------------------------------------------------------------------
@@ -159,10 +159,10 @@ title = ui.notice("TitleBar", TITLE, ((0, -14), (1000, 56), T, T), (10, 6), 28)
 # The tablet's panel, down the right of the screen.
 vc_button = ui.button("VernierCaliperButton", "Vernier Caliper")
 m_button = ui.button("MicrometerButton", "Micrometer Screw Gauge")
-tool_panel = O("ToolPanel", [], [ui.text("ToolPrompt", "Choose a measuring tool", 24), vc_button, m_button], ui=True)
+tool_panel = O("ToolPanel", [], [ui.text("ToolPrompt", "Choose a measuring tool"), vc_button, m_button], ui=True)
 welcome = ui.text("WelcomeText", "Then click an object on the table to measure it.", 22)
-objective_title = ui.text("ObjectiveTitle", "Task", 24, active=False)
-objective_text = ui.text("ObjectiveTaskText", "Measure the Given Objects Dimensions", 24)
+objective_title = ui.text("ObjectiveTitle", "Task", active=False)
+objective_text = ui.text("ObjectiveTaskText", "Measure the Given Objects Dimensions")
 status = ui.text("StatusText", "", 22)
 FIELD = [0.86, 0.9, 0.97, 1]  # a pale fill, so the field stands out on the white tablet
 lc_field = ui.field_at("LeastCountField", ((0, 0), (160, 50), C, C), color=FIELD)
@@ -176,16 +176,16 @@ lczr = O("LeastCountPanel", [], [ui.text("LeastCountLabel", "Least count (cm)", 
                                  ui.text("ZeroErrorLabel", "Zero error (cm)", 22), ze_field, lc_submit, lc_status],
          ui=True, active=False)
 reading_field = ui.field_at("ReadingField", ((0, 0), (200, 50), C, C), color=FIELD)
-unit = ui.text("ReadingUnit", "mm", 24)
+unit = ui.text("ReadingUnit", "mm")
 reading_submit = ui.button("ReadingSubmit", "Submit")
 reading = O("ReadingPanel", [], [ui.text("ReadingLabel", "Your reading", 22), reading_field, unit, reading_submit],
             ui=True, active=False)
 micro_field = ui.field_at("MicrometerField", ((0, 0), (200, 50), C, C), color=FIELD)
 micro_submit = ui.button("MicrometerSubmit", "Submit")
 micro_reading = O("MicrometerReadingPanel", [], [ui.text("MicrometerLabel", "Your reading", 22), micro_field,
-                                                 ui.text("MicrometerUnit", "mm", 24), micro_submit], ui=True, active=False)
+                                                 ui.text("MicrometerUnit", "mm"), micro_submit], ui=True, active=False)
 right_mark = ui.text("RightMark", "\u2714 Right!", 26, color=[0.1, 0.5, 0.15, 1], active=False)
-wrong_mark = ui.text("WrongMark", "\u2718 Not right: read the scales again", 24, color=[0.7, 0.15, 0.1, 1], active=False)
+wrong_mark = ui.text("WrongMark", "\u2718 Not right: read the scales again", color=[0.7, 0.15, 0.1, 1], active=False)
 cross_check = ui.button("CrossCheckButton", "Cross-check")
 dimension_text = ui.text("DimensionText", "", 22)
 dimension_panel = ui.paint(O("DimensionPanel", [], [dimension_text], ui=True, active=False), ui.YELLOW)
@@ -218,7 +218,7 @@ upper_b = ui.button("InsideJawsButton", "Inside jaws")
 lower_b = ui.button("OutsideJawsButton", "Outside jaws", active=False)
 depth_b = ui.button("DepthRodButton", "Depth rod")
 jaw_panel = O("JawModePanel", [], [upper_b, lower_b, depth_b], ui=True, active=False)
-caliper_controls = ui.paint(O("CaliperControls", [], [ui.text("SlideLabel", "Slide:", 24), set_b, reset_b, freeze,
+caliper_controls = ui.paint(O("CaliperControls", [], [ui.text("SlideLabel", "Slide:"), set_b, reset_b, freeze,
                                                        zoom_in, zoom_out, turn_b, turn_back, jaw_panel], ui=True,
                               active=False), ui.PANEL)
 m_turn = ui.button("TurnThimbleButton", "Turn the thimble")
@@ -264,7 +264,7 @@ guide = tour.FirstVisit(
              ("resetI", "LeaveGuided", "Leave", "ExitInstructionMode"),
              ("instructionDoneMI", "LeaveGuidedM", "Leave", "ExitInstructionMode")),
     leave="Leave guided mode", title="Guided mode")
-back_spot = O("LabBackSpot", [], ui=True)
+back_spot = O("LabBackSpot", ui=True)
 
 canvas = screens.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,
                                    micrometer_controls, back_spot] + guide.pieces(),
@@ -339,7 +339,7 @@ ui.lay(canvas, SCREEN)
 
 # ---- the components --------------------------------------------------------------------------------
 post, look_fields = tour.look()
-cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
+cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1])
 cam["components"] += [
     own.comp("MouseMovement", target=R(target, "Transform"), distance=4.0, x=0, y=12, yMinLimit=0, yMaxLimit=60),
     own.comp("MouseCursor"),
@@ -405,7 +405,7 @@ fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25)
 fill_light["name"] = "FillLight"
 # The free bench's hint stands under the title, where the guided mode's (HINT_AT) stand: low on the right
 # it lay over the objects on the table and, in the close view, over the slide's jaw and the object.
-help_canvas = guidance.windows(PLAN, hint_rect=((-150, -80), (880, 76), T, T), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-150, -80), (880, 76), T, T))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
                      fill_light, table, caliper_group, micrometer_group,

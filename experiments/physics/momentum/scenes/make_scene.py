@@ -92,7 +92,6 @@ scenery = O("Scenery", [], [ground, road] + lines + walls)
 
 # ---- the cameras ----------------------------------------------------------------------------------
 cam = camera.main(pos=(-2, 6.5, -18), rot=(16, 0, 0), fov=50, background=[0.62, 0.8, 0.95, 1])
-cam["name"] = "Main Camera"
 target = O("OrbitTarget", pos=(-2, 1.0, 0))
 # The overview's view points (the camera glides after the one of the followed car, which travels
 # along with its car), one pair per car.
@@ -114,9 +113,9 @@ def car_panel(i, color):
         return O("Car%d%sRow" % (i, kind), [], [ui.button("Car%d%sMinus" % (i, kind), "-"), slider,
                                                  ui.button("Car%d%sPlus" % (i, kind), "+")], ui=True)
     kids = [ui.text("Car%dTitle" % i, "Car %d" % (i + 1), 28, color=color),
-            ui.text("Car%dMassLabel" % i, "Mass", 24, align="MiddleLeft"), ui.text("Car%dMassValue" % i, "", 26),
+            ui.text("Car%dMassLabel" % i, "Mass", align="MiddleLeft"), ui.text("Car%dMassValue" % i, "", 26),
             row("Mass", 0, DRUMS, 0),
-            ui.text("Car%dVelocityLabel" % i, "Velocity", 24, align="MiddleLeft"),
+            ui.text("Car%dVelocityLabel" % i, "Velocity", align="MiddleLeft"),
             ui.text("Car%dVelocityValue" % i, "", 26),
             row("Velocity", -10, 10, (5, 0)[i])]
     return ui.paint(O("Car%dPanel" % i, [], kids, ui=True), ui.PANEL)
@@ -129,7 +128,7 @@ modes = [ui.button("ModeElastic", "Elastic", calls=[u("ElasticState")], color=ui
 mode_bar = O("Modes", [], modes, ui=True)
 time_slider = ui.slider("TimeSlider", 1, 4, 1, whole=True)
 time_group = ui.paint(O("TimeGroup", [], [
-    ui.text("TimeLabel", "Collision time", 24, align="MiddleLeft"), ui.text("TimeValue", "", 26),
+    ui.text("TimeLabel", "Collision time", align="MiddleLeft"), ui.text("TimeValue", "", 26),
     O("TimeRow", [], [ui.button("TimeMinus", "-", calls=[u("DecreaseCollisionTime")]), time_slider,
                       ui.button("TimePlus", "+", calls=[u("IncreaseCollisionTime")])], ui=True)], ui=True), ui.PANEL)
 
@@ -137,12 +136,12 @@ time_group = ui.paint(O("TimeGroup", [], [
 def bar(name, lo, hi):
     """A readout bar: the value's length on a track, its number over it (its child text)."""
     b = screens.reading_bar(name, lo, hi, LIGHT_BAR)
-    b["children"].append(ui.fill(ui.text(name + "Text", "", 24)))
+    b["children"].append(ui.fill(ui.text(name + "Text")))
     return b
 
 
 def bar_row(name, label, lo, hi):
-    return O(name + "Row", [], [ui.text(name + "Label", label, 24, align="MiddleLeft"),
+    return O(name + "Row", [], [ui.text(name + "Label", label, align="MiddleLeft"),
                                 bar(name + "Before", lo, hi), bar(name + "After", lo, hi)], ui=True)
 
 
@@ -378,8 +377,7 @@ guide["components"] = [own.comp(
     **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
 
 # The hint sits on the grass below the road (above the follow buttons), not over car 1 waiting on it.
-help_canvas = guidance.windows(PLAN, hint_rect=((20, -225), (460, 110), L, L),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((20, -225), (460, 110), L, L))
 
 # The lesson's start panel over the whole view at the lab's opening: the explainer video (the content
 # build draws "two-cars-collide.mp4"), the bench (Simulation), the assessment page.
@@ -390,7 +388,7 @@ lesson_canvas, _, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickMomentu
 # The assessment's view as large as the video's: the game plan waiting under the panel stays hidden.
 ui.lay(lesson_canvas, {"AssessmentPanel": ((0, 0), (1400, 640), C, C)})
 
-scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery] + [c[0] for c in cars] +
+scene = {"objects": [cam, camera.sun(pos=(0, 20, 0)), scenery] + [c[0] for c in cars] +
          [target, points, handler, uim, sound, guide, post, canvas, help_canvas, lesson, lesson_canvas,
           screens.event_system()]}
 write_json(out_path(__file__, "Momentum.json"), scene)

@@ -79,7 +79,7 @@ for key, title in (("length", "Length"), ("mass", "Mass"), ("friction", "Frictio
         ui.at(row, (0, y), (-20, 70), ui.T)
         row["rect"]["anchorMin"], row["rect"]["anchorMax"] = [0, 1], [1, 1]
     blue_groups.append(blue_row)
-    panels[key] = side_panel(title + "Panel", [ui.at(ui.text(title + "Title", title, size=24), (0, -6), (300, 36),
+    panels[key] = side_panel(title + "Panel", [ui.at(ui.text(title + "Title", title), (0, -6), (300, 36),
                                                      ui.T), red_row, blue_row],
                              ((-24, 140), (440, 220), ui.BR, ui.BR), active=False)
 friction_note = ui.notice("FrictionInstruction", "Friction slows the swing down: watch it die away.",
@@ -94,7 +94,7 @@ for r, colour in enumerate(("Red", "Blue")):
         t = ui.at(ui.text(colour + what, "-", size=22), (-60 + 120 * i, -92 - 40 * r), (120, 34), ui.T)
         cells[colour + what] = t
         table_rows.append(t)
-table = side_panel("InfoPanel_Chart", [ui.at(ui.text("TableTitle", "Reading table", size=24), (0, -8), (300, 34),
+table = side_panel("InfoPanel_Chart", [ui.at(ui.text("TableTitle", "Reading table"), (0, -8), (300, 34),
                                              ui.T)] + table_rows, ((-24, 140), (520, 190), ui.BR, ui.BR),
                    active=False)
 one = ui.notice("DisablePanel", "One pendulum on the bench", ((-24, 92), (440, 40), ui.BR, ui.BR), size=20)
@@ -112,7 +112,7 @@ time_row["children"].append(time_text)
 stop_button = ui.button("ResetPendulums", "Stop the pendulums", size=22, color=ui.RESET_RED)
 energy_btn = ui.button("EnergyChartButton", "Energy chart", size=22)
 bars, bar_texts = [], []
-energy_rows = [ui.at(ui.text("EnergyTitle", "Energy of the red bob", size=24), (0, -8), (400, 34), ui.T)]
+energy_rows = [ui.at(ui.text("EnergyTitle", "Energy of the red bob"), (0, -8), (400, 34), ui.T)]
 for i, (n, caption, tint) in enumerate((("Kinetic", "Kinetic", [0.9, 0.45, 0.1, 1]),
                                         ("Potential", "Potential", [0.2, 0.45, 0.85, 1]),
                                         ("Total", "Total", [0.2, 0.6, 0.3, 1]),
@@ -140,7 +140,7 @@ case1 = chooser("SetCase1", [p[0] for p in PLANETS], value=0, prompt="Planet")
 case2 = chooser("SetCase2", [p[0] for p in PLANETS], value=3, prompt="Planet")
 back = ui.button("BackToNormal", "Back to the Earth", size=22)
 gravity_panel = side_panel("GravityControls", [
-    ui.at(ui.text("GravityTitle", "Pendulums on other planets", size=24), (0, -8), (340, 34), ui.T),
+    ui.at(ui.text("GravityTitle", "Pendulums on other planets"), (0, -8), (340, 34), ui.T),
     ui.at(ui.text("Case1Caption", "Left pendulum", size=22), (0, -52), (340, 30), ui.T),
     ui.at(case1, (0, -88), (300, 50), ui.T),
     ui.at(ui.text("Case2Caption", "Right pendulum", size=22), (0, -152), (340, 30), ui.T),
@@ -271,7 +271,7 @@ wave_column = side_panel("WaveControls", sidepanel.stacked([
          ((24, -150), (460, 420), ui.TL, ui.TL))
 period_texts = [ui.at(ui.text("Period%d" % i, "-", size=22, align="MiddleLeft"), (20, -50 - 36 * i), (360, 32), ui.TL)
                 for i in range(WAVE_N)]
-period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods", size=24), (0, -8),
+period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods"), (0, -8),
                                                 (300, 34), ui.T)] + period_texts,
                           ((-24, 120), (420, 360), ui.BR, ui.BR), active=False)
 wave_hints = {name: hint(name, said, ((500, y), size, ui.TL, ui.TL)) for name, said, y, size in (
@@ -306,8 +306,7 @@ case_names = ["One and one", "Two and one", "Three and one", "Three and two", "T
 case_buttons = []
 for k, n in enumerate(case_names):
     b = ui.button("Case%d" % (k + 1), n, size=20)
-    mark = ui.at(ui.paint(ui.text("Case%dMark" % (k + 1), "\u25b6", size=22, active=False), ui.ORANGE),
-                 (-36, 0), (30, 30), ui.L, ui.RIGHT)
+    mark = ui.note("Case%dMark" % (k + 1), "\u25b6", ((-36, 0), (30, 30), ui.L, ui.RIGHT), color=ui.ORANGE)
     b["children"].insert(0, mark)
     case_buttons.append(ui.at(b, (0, -50 - 50 * k), (380, 44), ui.T))
 slider_panel = O("BallSliderPanel", [], [ui.at(ball_row, (0, 0), (420, 70), ui.T)], ui=True)

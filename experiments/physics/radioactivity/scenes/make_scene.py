@@ -51,7 +51,7 @@ HOLE, FIELD0, FIELD1, SCREEN_X = -0.52, -0.4, 0.2, 0.44
 ALPHA_C, BETA_C, GAMMA_C = [0.9, 0.2, 0.15, 1], [0.2, 0.45, 0.95, 1], [0.95, 0.85, 0.1, 1]
 SAMPLES = {"Uranium": [0.55, 0.75, 0.25, 1], "Carbon": [0.25, 0.25, 0.27, 1], "Cobalt": [0.3, 0.45, 0.85, 1]}
 
-table = apparatus.table(size=(2.2, 0.06, 1.3), color=[0.72, 0.6, 0.45, 1])
+table = apparatus.table(size=(2.2, 0.06, 1.3))
 wall = prop("Wall", "cube", (0, 0.9, 0.68), (3.0, 2.0, 0.04), [0.86, 0.88, 0.9, 1])
 
 lead = nuclear.lead_block("LeadBlock", -0.64)
@@ -128,7 +128,7 @@ def particle(name, kind, states, end_z=0.0):
     else:
         body = [prop(name + "Wave", "capsule", (0, 0, 0), (0.01, 0.03, 0.01), GAMMA_C, rot=(0, 0, 90))]
     flying = O("Body", [], body, active=False)
-    sts, trans = [St("Idle", 1, curves=[curve("Body", "active", (0, False)), move("Body", (0, (0, 0, 0)))])], []
+    sts, trans = [St("Idle", curves=[curve("Body", "active", (0, False)), move("Body", (0, (0, 0, 0)))])], []
     for bool_name, electric_field in states:
         pts = path(BENDS[(kind, electric_field)], 8)
         keys = [(2.0 * i / (len(pts) - 1), (x - HOLE, y - BEAM, end_z * i / (len(pts) - 1))) for i, (x, y, _) in
@@ -197,7 +197,7 @@ labels_box = O("Labels", [], label_objs + [power_label], active=False)
 # --- camera poses (local values taken as the world's) ---------------------------------------------
 POSES = {"Front": ((-0.08, 0.52, -1.25), (12, 0, 0)), "Left": ((-1.2, 0.8, -1.0), (20, 48, 0)),
          "Right": ((1.05, 0.8, -1.0), (20, -48, 0)), "Top": ((-0.08, 1.45, -0.05), (88, 0, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 poses = O("CameraPoses", [], list(pose.values()))
 target = O("CameraTarget", pos=(-0.08, 0.25, 0))
 
@@ -289,7 +289,7 @@ def place_of(z):
 
 TILE, GAP = 52, 12
 tiles, tile_rects, hover_panels = [], {}, {}
-table_obj = O("PeriodicTable", [{"type": "Image", "color": list(ui.PANEL)}], [], ui=True, active=False)
+table_obj = O("PeriodicTable", [{"type": "Image", "color": list(ui.PANEL)}], ui=True, active=False)
 tbl = own.on(lab, "PeriodicTableComponentsClick")
 for z, sym in enumerate(SYMBOLS, 1):
     row, col = place_of(z)
@@ -443,7 +443,7 @@ ui.lay(canvas, SCREEN)
 
 # --- the components --------------------------------------------------------------------------------
 post, post_fields = tour.look()
-cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
+cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1])
 views.mouse(NS, cam, touch_hint, target=R(target, "Transform"), distance=1.35, yMinLimit=0,
             yMaxLimit=85,
             minZoomV=20, maxZoomV=80, ZoomMaxBound=100)
@@ -515,8 +515,7 @@ bind(decay_b, own.call(lab, "Decay", "StartDecay"))
 press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "ShowLabels"),
       (hide_labels_b, "HideLabels"), (reset_b, "ResetScene"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -78), (900, 80), T, T),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -78), (900, 80), T, T))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, lead, electric, magnetic,
                      screen, board, labels_box, target, poses, gamma_line, straight, marker, gamma_flash] +

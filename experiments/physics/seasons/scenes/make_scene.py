@@ -9,7 +9,7 @@ tour. Laid out against 1920 x 1080; this file holds only the lab's data.
 import functools
 import math
 
-from scenes import apparatus, guidance, labels, lights, out_path, screens, tour, ui, write_json
+from scenes import apparatus, camera, guidance, labels, lights, out_path, screens, tour, ui, write_json
 from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 
@@ -116,7 +116,7 @@ def marked(name, lat, lon, colour, size=0.27):
     depth = 0.3 * size
     scale = (size, size * 0.6, size)
     o["children"] = [apparatus.prop(name + "Rim", "sphere", tuple(-depth * u / k for u, k in zip(up, scale)),
-                                    (1.3, 1.3, 1.3), [1, 1, 1, 1])]
+                                    (1.3, 1.3, 1.3))]
     return o
 
 
@@ -131,7 +131,7 @@ earth["children"] = land + list(overlays.values())
 # The poles' letters are for the close camera: the top camera leaves their layer out (from it they
 # would be specks on the Earth).
 POLE_LAYER = 8
-north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE, font=40)
+north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE)
                 for name, y in (("North", 0.3), ("South", -0.3)))
 for letter in (north, south):
     letter["layer"] = POLE_LAYER
@@ -153,8 +153,8 @@ WEATHER = {
         apparatus.rod("Drop%d" % k, (-0.12 + 0.04 * k, 0.05, 0), (-0.13 + 0.04 * k, 0.0, 0), 0.004, [0.4, 0.6, 1, 1])
         for k in range(7)], active=False),
     "snow": apparatus.group("Snow", (0, 0.12, -0.16), [
-        apparatus.prop("Flake%d" % k, "sphere", (-0.12 + 0.04 * k, 0.03 * (k % 2), 0), (0.015, 0.015, 0.015),
-                       [1, 1, 1, 1]) for k in range(7)], active=False),
+        apparatus.prop("Flake%d" % k, "sphere", (-0.12 + 0.04 * k, 0.03 * (k % 2), 0), (0.015, 0.015, 0.015))
+        for k in range(7)], active=False),
     "winter": apparatus.prop("Frost", "sphere", (0, 0, 0), (0.33, 0.33, 0.33), [0.8, 0.9, 1, 0.35], active=False),
 }
 # The Earth's name rides on its holder, which goes round the Sun but does not spin, on the side away
@@ -190,9 +190,9 @@ for t in (north, south):
 month = ui.text_at("MonthText", "March", ((0, -20), (420, 56), ui.T, ui.T), 40, color=ui.WHITE)
 title = ui.text_at("Title", TITLE, ((330, -24), (300, 50), ui.TL, ui.TL), 34, color=ui.WHITE, align="MiddleLeft")
 focus = ui.button_at("FocusButton", "Focus on the Sun and the Earth", ((0, 30), (520, 62), ui.B, ui.B), size=28)
-slider = ui.rect(ui.slider("OrbitSlider", 0, 1, 0), (0, 66), (760, 30), ui.B, ui.B)
+slider = ui.rect(ui.slider("OrbitSlider", 0, 1), (0, 66), (760, 30), ui.B, ui.B)
 # The marks stand under the slider where the Earth reaches them: March, June, September, December.
-marks = [ui.text_at("Mark%d" % k, words, ((-380 + 190 * k, -6), (180, 64), ui.B, ui.B), 24, color=ui.WHITE)
+marks = [ui.text_at("Mark%d" % k, words, ((-380 + 190 * k, -6), (180, 64), ui.B, ui.B), color=ui.WHITE)
          for k, words in enumerate(("Spring\nequinox", "Summer\nsolstice", "Autumn\nequinox", "Winter\nsolstice"))]
 equinox = ui.group("EquinoxAndSolsticePanel", [ui.text_at("OrbitLabel", "Move the Earth along its path",
                                                            ((0, 110), (600, 40), ui.B, ui.B), 26, color=ui.WHITE),
@@ -203,7 +203,7 @@ stop_spin = ui.button_at("StopSpinningButton", "Stop spinning", ((-20, -270), BT
 restore = ui.button_at("RestoreButton", "Restore both motions", ((-20, -340), BTN, ui.TR, ui.TR), size=26,
                        color=ui.RESET_RED, active=False)
 glow = ui.at(O("Highlight", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}], ui=True), (0, 0),
-             (BTN[0] + 12, BTN[1] + 12), ui.C)
+             (BTN[0] + 12, BTN[1] + 12))
 check_button = ui.fill(ui.button("CheckSeasonButton", "Check the season", size=26, color=[0.1, 0.45, 0.22, 1]))
 season_check_holder = ui.at(O("SeasonCheck", [], [glow, check_button], ui=True), (-20, -420), BTN, ui.TR)
 check_panel = ui.group("CheckSeasonPanel", [season_check_holder])
@@ -220,7 +220,7 @@ country_buttons = [ui.button_at(name.replace(" ", "") + "Button", name, ((20, -7
                                 size=26) for k, (name, _) in enumerate(COUNTRIES)]
 season_show = ui.panel("SeasonShowPanel", [ui.text_at("ChooseCountry", "Choose a country",
                                                       ((0, -14), (320, 44), ui.T, ui.T), 28)] + country_buttons,
-                       ui.PANEL, active=False, where=((20, -150), (340, 350), ui.TL, ui.TL))
+                       active=False, where=((20, -150), (340, 350), ui.TL, ui.TL))
 season_reset = ui.button_at("SeasonResetButton", "Reset season", ((20, 30), (300, 60), ui.BL, ui.BL), size=26,
                             color=ui.RESET_RED, active=False)
 
@@ -352,10 +352,10 @@ thermometer = ui.at(O("Thermometer", [], [
     ui.rect(O("Bulb", [{"type": "Image", "color": [0.85, 0.15, 0.15, 1]}], ui=True), (0, -30), (30, 30))],
     active=False, ui=True), (-150, -250), (40, 100), ui.T)
 temperature = ui.text_at("Temperature", "", ((30, -262), (300, 50), ui.T, ui.T), 30)
-celsius = ui.text_at("TemperatureUnit", "Temperature in degrees Celsius", ((0, 12), (440, 40), ui.B, ui.B), 24)
+celsius = ui.text_at("TemperatureUnit", "Temperature in degrees Celsius", ((0, 12), (440, 40), ui.B, ui.B))
 season_display = ui.panel("SeasonDisplayPanel", list(flags.values()) + [
     ui.text_at("SeasonHeading", "The season there now", ((0, -14), (440, 44), ui.T, ui.T), 28),
-    season_name_panel, thermometer, temperature, celsius], ui.PANEL, active=False,
+    season_name_panel, thermometer, temperature, celsius], active=False,
     where=((-20, -420), (480, 420), ui.TR, ui.TR))  # under "Restore both motions", which stays up
 mini_map = ui.group("MiniMap", [ui.text_at("MiniMapTitle", "The Earth close up", ((0, 40), (500, 50), ui.B, ui.B),
                                            30, color=ui.WHITE)], active=False)
@@ -471,10 +471,9 @@ tour_obj["components"].append(dict({
 press(on(tour_obj, TOUR), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructinoMode"),
       (objective_next, "ObjectiveNextClick"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL))
 light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0))
-fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
-                              "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))
+fill_light = camera.sun(None, (60, 0, 0), [0.8, 0.85, 1, 1], 0.35, "FillLight")
 scene = {"objects": [cam, close_cam, light, fill_light, volume, space, orbit, panel_obj, game, tour_obj, screen,
                      help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Seasons.json"), scene)

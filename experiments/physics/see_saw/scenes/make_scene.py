@@ -61,8 +61,7 @@ def slot(name, z, number):
     """A slot on the plank (named by its side and arm): its number painted on the plank's front edge,
     its place mark, and the box that holds a placed weight over the plank until the observe mode lets
     it drop."""
-    s = O(name + "Slot", [{"type": "BoxCollider", "size": [1.5, 0.2, 1.8], "center": ABOVE}],
-          pos=(-0.96, BAR_TOP - PIVOT_Y, z + 0.39))
+    s = O(name + "Slot", [apparatus.box_collider((1.5, 0.2, 1.8), ABOVE)], pos=(-0.96, BAR_TOP - PIVOT_Y, z + 0.39))
     trigger = O(name, pos=(0, BAR_TOP - PIVOT_Y, z))
     # The number on a white plate fixed to the plank's front edge.
     plate = apparatus.prop("Plate%d" % number, "cube", (-0.81, -0.3, 0), (0.02, 0.6, 0.6), [1, 0.9, 0.4, 1])
@@ -101,13 +100,12 @@ for b in (mode_edit, mode_play):
     find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
 check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
                      locked=ui.LOCKED_GREY)
-left_values = ui.notice("LeftSideValues", "Sum of Left Side Moments =  0 N.m", ((24, -170), (560, 60), ui.TL, ui.TL),
-                        size=22)
+left_values = ui.notice("LeftSideValues", "Sum of Left Side Moments =  0 N.m", ((24, -170), (560, 60), ui.TL, ui.TL))
 right_values = ui.notice("RightSideValues", "Sum of Right Side Moments =  0 N.m",
-                         ((-24, -170), (560, 60), ui.TR, ui.TR), size=22)
+                         ((-24, -170), (560, 60), ui.TR, ui.TR))
 for p in (left_values, right_values):
     p["transform"] = {"scale": [0, 0, 0]}
-numbers = [ui.button_at("Number%dButton" % (i + 1), str(i + 1), ((-420 + 120 * i, 24), (100, 56), ui.B, ui.B), size=24,
+numbers = [ui.button_at("Number%dButton" % (i + 1), str(i + 1), ((-420 + 120 * i, 24), (100, 56), ui.B, ui.B),
                         locked=ui.LOCKED_GREY) for i in range(8)]
 numbers_caption = ui.paint(ui.text_at("NumbersCaption", "Place a weight on slot:", ((0, 92), (420, 40), ui.B, ui.B), 22),
                            ui.PANEL)
@@ -115,22 +113,22 @@ weight_buttons = [ui.button_at("Weight%dButton" % k, cap, ((0, -70 - 64 * k), (2
                                locked=ui.LOCKED_GREY) for k, (cap, _, _) in enumerate(WEIGHTS)]
 close_b = ui.button_at("ClosePanelButton", "Close", ((0, 20), (200, 50), ui.B, ui.B), size=22, locked=ui.LOCKED_GREY)
 # It slides in from the right under the view column, which stays free to use.
-weight_panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8), 24)] +
+weight_panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8))] +
                         weight_buttons + [close_b], where=((458, 0), (320, 420), (1, 0.213), ui.RIGHT))
 # Under the hint card, over the sky: wide and low, in two lines between the card and the raised end's
 # handle when the see-saw is tipped as far as it goes.
 formula_panel = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm, its distance from the pivot (N \u00d7 m = N.m). "
                           "Slots 1 and 8 are %s from the pivot, 2 and 7 %s, 3 and 6 %s, 4 and 5 %s. The see-saw "
                           "balances when the sums of the moments on its two sides are equal." % tuple(METRES),
-                          ((0, 199), (1500, 70), ui.C, ui.C), size=22, color=ui.YELLOW)
+                          ((0, 199), (1500, 70), ui.C, ui.C), color=ui.YELLOW)
 formula_panel["transform"] = {"scale": [0, 0, 0]}
 # It slides down from above the screen to its place over the sky, between Show the moments and the
 # hint card: clear of the card, the formula and the see-saw.
 limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.8333), ui.C),
-                  size=22, color=ui.YELLOW)
+                  color=ui.YELLOW)
 # Open, it lies over the sand in front of the see-saw, clear of the bar and of the weight panel.
-message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
-                   ui.YELLOW, where=((1872, 452), (760, 150), ui.BL, (-0.1, 1.94)))
+message = ui.notice("MessageBox", "", ((1872, 452), (760, 150), ui.BL, (-0.1, 1.94)), (40, 20), 21, ui.YELLOW,
+                    text_name="MessageText")
 info = ui.button_at("InfoButton", "i", ((24, 24), (56, 56), ui.BL, ui.BL), size=26)
 formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
                               locked=ui.LOCKED_GREY)
@@ -180,9 +178,9 @@ STEPS = [("OpenPanel", "Press a slot's number to choose a weight for it."),
          ("Values", "Press Show the moments to read the sums of both sides."),
          ("Modify", "Press Modification mode to change the weights."),
          ("PressWeight", "Press a weight to select it, then move it a slot or remove it.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -220), (740, 80), ui.T, ui.T), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -220), (740, 80), ui.T, ui.T))
 
-frame = O("SeeSawFrame", [])
+frame = O("SeeSawFrame")
 UIM = NS + "UIManager"
 bench = find(the_bar, "SlotsHolder/Slots")
 CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", F.views["Left"]),

@@ -81,9 +81,9 @@ def column(buttons, x=24, top=-460, step=62, width=240, height=52):
 
 def card(name, width=460, height=300):
     """An information card: heading and text, at the right of the screen clear of the view buttons."""
-    head = ui.text(name + "Heading", "", size=28)
+    head = ui.text(name + "Heading", size=28)
     head["components"][0]["fontStyle"] = "Bold"
-    body = ui.text(name + "Content", "", size=22, align="UpperLeft")
+    body = ui.text(name + "Content", size=22, align="UpperLeft")
     c = ui.paint(O(name, [], [ui.rect(head, *ui.top_strip(44, 8)),
                               ui.rect(body, (0, 12), (-32, -70), ui.BL, (0.5, 0), ui.TR)], ui=True), ui.PANEL)
     return ui.at(c, (-220, 40), (width, height), ui.RIGHT, ui.RIGHT), head, body
@@ -116,7 +116,7 @@ title = find(shell.canvas, "ScreenTitle")
 title["components"][0]["color"] = INK_ON_DARK
 # The title on a plate of its own, readable over whatever the camera shows behind it.
 k = shell.canvas["children"].index(title)
-shell.canvas["children"][k] = ui.at(ui.paint(O("TitlePlate", [], [title], ui=True), ui.NAVY), (24, -132), (260, 56), ui.TL)
+shell.canvas["children"][k] = ui.panel("TitlePlate", [title], ui.NAVY, where=((24, -132), (260, 56), ui.TL, ui.TL))
 ui.fill(title)
 manager = shell.manager(ScreenTitle=R(title, "Text"))
 
@@ -142,7 +142,7 @@ def planets_template():
         mark = ui.fill(ui.paint(O(name + "Mark", active=False, ui=True), ui.ORANGE), -4)
         mark["components"][0]["raycastTarget"] = False
         h, hr = hint(name, "Click here to pick " + name + ", then click its orbit")
-        caption = ui.fill(ui.text(name + "Caption", name, size=24, color=ui.WHITE), 4)
+        caption = ui.fill(ui.text(name + "Caption", name, color=ui.WHITE), 4)
         b = O(name, [{"type": "Image", "color": ui.BLUE}, {"type": "Button", "onClick": []},
                      {"type": NS + "OnClick", "mainParent": R(ctl), "controller": R(ctl, NS + "PlanetsController")},
                      {"type": NS + "InteractiveObjectTrigger", "animationTrigger": name}], [mark, h, caption],
@@ -151,8 +151,7 @@ def planets_template():
         rects.update({name + "/" + k: v for k, v in hr.items()})
     rects.update(column(buttons, x=0, top=0, step=58))
     pcard, head, body = card("PlanetCard")
-    caption = ui.at(ui.text("PlanetListCaption", "Planets", size=24, color=INK_ON_DARK), (24, -416), (240, 40), ui.TL,
-                    ui.TL)
+    caption = ui.at(ui.text("PlanetListCaption", "Planets", color=INK_ON_DARK), (24, -416), (240, 40), ui.TL, ui.TL)
     plist = ui.at(O("PlanetList", [], buttons, ui=True), (24, -460), (240, 470), ui.TL, ui.TL)
     scr = screen("PlanetsScreen", [caption, plist, pcard],
                  {"PlanetList/" + k: v for k, v in rects.items()})
@@ -231,8 +230,8 @@ def earth_moon_template():
     observe, r6 = step_button("ImageObserve", "I have observed", "Observe the Moon, then click here",
                               "PhasesOfMoon", where=below)
     caption = ui.text("PhasesCaption", "Lunar day", size=26, color=INK_ON_DARK)
-    panel = ui.at(ui.paint(O("MoonPanel", [], [caption, day_text, moon_name, minus, plus, observe], ui=True),
-                           [0.08, 0.1, 0.2, 0.92]), (130, 0), (560, 520), ui.C, ui.C)
+    panel = ui.panel("MoonPanel", [caption, day_text, moon_name, minus, plus, observe], [0.08, 0.1, 0.2, 0.92],
+                     where=((130, 0), (560, 520), ui.C, ui.C))
     panel_rects = {"MoonPanel/PhasesCaption": ((0, -20), (500, 40), ui.T, ui.T),
                    "MoonPanel/DayText": ((0, -80), (500, 50), ui.T, ui.T),
                    "MoonPanel/MoonName": ((0, -140), (500, 46), ui.T, ui.T),
@@ -249,8 +248,8 @@ def earth_moon_template():
     needle = ui.at(O("Needle", [], halves, ui=True), (0, 0), (10, 110))
     letters = [ui.at(ui.text("Compass" + k, k, size=26, color=INK_ON_DARK), p, (40, 40)) for k, p in
                (("N", (0, 95)), ("E", (95, 0)), ("S", (0, -95)), ("W", (-95, 0)))]
-    compass = ui.at(ui.paint(O("Compass", [], [needle] + letters, ui=True), [0.08, 0.1, 0.2, 0.85]), (-300, 30),
-                    (240, 240), ui.BR, ui.BR)
+    compass = ui.panel("Compass", [needle] + letters, [0.08, 0.1, 0.2, 0.85],
+                       where=((-300, 30), (240, 240), ui.BR, ui.BR))
     buttons = [earth_btn, space_btn, phases_btn]
     rects = dict(column(buttons), **r1, **r2, **r3, **half_rect,
                  **{"LeftHalf/" + k: v for k, v in panel_rects.items()})
@@ -350,8 +349,8 @@ def constellations_template():
     holder = O("StarHolder")
     spawner = O("StarField", [{"type": NS + "SpawnRandomStars", "spawnees": [R(s) for s in small],
                                "spawnpoints": [R(a) for a in anchors], "radius": 9}], [holder] + small + anchors)
-    nxt = ui.button("NextButton", "Next", size=24)
-    prev = ui.button("PreviousButton", "Previous", size=24)
+    nxt = ui.button("NextButton", "Next")
+    prev = ui.button("PreviousButton", "Previous")
     name_text = ui.text("ConstellationName", "GreatBear", size=34, color=INK_ON_DARK)
     scr = screen("ConstellationsScreen", [nxt, prev, name_text, hint_btn],
                  dict({"NextButton": ((-24, 40), (220, 60), ui.BR, ui.BR), "PreviousButton": ((-24, 112), (220, 60), ui.BR, ui.BR),
@@ -413,9 +412,8 @@ def pole_star_template():
     lines = O("DrawnLines")
     # In the top right corner, clear of every position of the Great Bear (at the top middle it lay over the
     # bowl of the bear above the pole) and of the conclusion at the bottom.
-    clock = ui.at(ui.paint(O("ClockPm", [], [ui.fill(ui.text("ClockText", "Later that night: the stars have moved",
-                                                             size=24), 8)], active=False, ui=True), ui.YELLOW),
-                  (-24, -96), (620, 56), ui.TR, ui.TR)
+    clock = ui.panel("ClockPm", [ui.fill(ui.text("ClockText", "Later that night: the stars have moved"), 8)],
+                     ui.YELLOW, False, ((-24, -96), (620, 56), ui.TR, ui.TR))
     scr = screen("PoleStarScreen", [clock], {})
     line = line_template()
     ctl["components"] += [

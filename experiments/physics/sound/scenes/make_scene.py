@@ -46,8 +46,8 @@ def sprite_button(name, caption, where, calls=(), size=24, active=True):
 
 handler = O("UIEventHandler", [ns.comp("UIEventHandler")])
 handler_call = on(handler, NS + "UIEventHandler", "SubActivityEvent")
-main_controller = O("MainController", [])
-app = O("AppManager", [])
+main_controller = O("MainController")
+app = O("AppManager")
 markers = O("SceneMarkers", [ns.comp("EventManager"), ns.comp("MouseCursor")])
 look = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}},
                     ns.comp("PostFX", instructionFX={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
@@ -68,7 +68,7 @@ concept_stage = O("ConceptStage", [concept_group, ns.comp("SoundConceptAnimation
 video_notice = ui.text_at("VideoNotice", "", ((0, 0), (900, 80), ui.C, ui.C), size=30, color=ui.WHITE, active=False)
 screen = ui.rect(O("VideoScreen", [{"type": "RawImage", "color": [1, 1, 1, 1]},
                                    {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}],
-                   [video_notice], ui=True), (-80, -10), (1040, 585), ui.C, ui.C)
+                   [video_notice], ui=True), (-80, -10), (1040, 585))
 video_frame = ui.panel("VideoFrame", [], [0.08, 0.1, 0.14, 1], where=((-80, -10), (1064, 609), ui.C, ui.C))
 play = ui.button_at("PlayButton", "Play", ((-300, 120), (200, 60), ui.B, ui.B), active=False)
 pause = ui.button_at("PauseButton", "Pause", ((-300, 120), (200, 60), ui.B, ui.B), locked=ui.DISABLED)
@@ -166,8 +166,8 @@ for k, cycles in enumerate(FORK_CYCLES):
 drawn_picture(GRAPH_PICTURE, 540, 200, graph_shapes, background=(1, 1, 1))
 graph = ui.panel("Graph", [
     ui.text_at("GraphTitle", "The three forks struck alike", ((0, -20), (900, 50), ui.T, ui.T), size=30),
-    ui.rect(O("GraphPicture", [{"type": "RawImage", "texture": {"asset": GRAPH_PICTURE}}], ui=True), GRAPH_AT, GRAPH_SIZE,
-            ui.C, ui.C)] + [
+    ui.rect(O("GraphPicture", [{"type": "RawImage", "texture": {"asset": GRAPH_PICTURE}}], ui=True), GRAPH_AT,
+            GRAPH_SIZE)] + [
     # Each label at the height of its own wave.
     ui.text_at(name, words, ((30, GRAPH_AT[1] + GRAPH_SIZE[1] * (0.5 - row)), (330, 60), ui.L, ui.L), size=22)
     for name, words, row in zip(("GraphSmall", "GraphMedium", "GraphLarge"),
@@ -194,11 +194,10 @@ child_response["transform"]["rotation"] = [0, -20, 0]
 park_waves = [A.wave_line(NS, "Wave" + key, 1.5, cycles, 0.28,
                           [0.8, 0.2, 0.25, 1] if "High" in key else [0.15, 0.4, 0.85, 1],
                         1.5, 0, 2.6, end, ns.comp("SoundWaveAnimationEvents"),
-                        [labels.ink("Caption", caption,
-                                    (0, -0.36, 0), size=0.02)])
+                        [labels.ink("Caption", caption, (0, -0.36, 0))])
               for key, _, caption, cycles, end, _ in VOICES]
 park_board = A.notice_board("VoiceBoard", (2.5, 0, 3.8), 1.7, 0.95, 1.0,
-                            [labels.ink("BoardTitle", "Sound wave of the voice", (0, 0.38, 0), size=0.02)] + park_waves,
+                            [labels.ink("BoardTitle", "Sound wave of the voice", (0, 0.38, 0))] + park_waves,
                             turn=-15)
 park = O("Park", [ns.comp("CustomSceneManager", SceneUIIndex=0)], [
     apparatus.prop("Grass", "cube", (0, -0.05, 12), (40, 0.1, 40), [0.42, 0.62, 0.3, 1]),
@@ -220,7 +219,7 @@ chart_cells = [ui.text_at("Cell%d%d" % (r, c), cell, ((-300 + c * 300, 170 - r *
 chart = ui.panel("Chart", [ui.text_at("ChartTitle", "Pitch of the voices", ((0, -16), (900, 50), ui.T, ui.T), size=32)]
                  + chart_cells +
                  [ui.text_at("ChartNote", "A higher frequency (more vibrations a second) is a higher pitch.",
-                             ((0, 90), (960, 50), ui.B, ui.B), size=24),
+                             ((0, 90), (960, 50), ui.B, ui.B)),
                   ui.button_at("HideChart", "Close", ((0, 20), (200, 56), ui.B, ui.B), [handler_call("HIDE_CHART")])],
                  # Below the park's hint (its title stood under it) and clear of the guidance card.
                  where=((-50, -10), (1060, 580), ui.C, ui.C), active=False)
@@ -365,7 +364,7 @@ zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 120, value=ZOOM), (-110, 60), 
 zoom_controls = ui.group("ZoomControls", [
     ui.notice("ZoomLabel", "Zoom", ((-390, 48), (100, 48), ui.BR, ui.BR), inset=(8, 4), size=24),
     ui.button_at("ZoomIn", "+", ((-20, 80), (70, 50), ui.BR, ui.BR)),
-    ui.button_at("ZoomOut", "-", ((-20, 20), (70, 50), ui.BR, ui.BR)), zoom_slider], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    ui.button_at("ZoomOut", "-", ((-20, 20), (70, 50), ui.BR, ui.BR)), zoom_slider])
 
 canvas = ui.canvas("Canvas", [top_bar, concept_ui, playground_ui, park_ui, elephant_ui, view_buttons, zoom_controls,
                               instructions_button, reset_button])
@@ -433,7 +432,7 @@ rig["components"].append(ns.comp("CamController", cam=R(cam, "Camera"), cameraDe
                                   DefaultZoom=ZOOM, minZoomV=20, maxZoomV=120, xMinLimit=-60, xMaxLimit=60,
                                   yMinLimit=0, yMaxLimit=60))
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Sound", STEPS)])
+help_canvas = guidance.one_tab(PLAN, "Sound", STEPS)
 
 scene = {"objects": [rig, camera_home, rig_home, camera.sun(), handler, main_controller, app, markers, look] + roots
          + [dim_canvas, canvas, graph_canvas, instruction_canvas, scene_cards, help_canvas,

@@ -37,7 +37,7 @@ def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
             cube = apparatus.prop("IceCube%d" % k, "cube", (-0.05 + 0.05 * (k % 2), 0.05 + 0.05 * (k // 2), 0),
                                   (0.045, 0.045, 0.045), ICE, active=False)
             # Each cube clinks as it drops into the beaker (started by the bench, off until then).
-            cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k, 1)], idle=False),
+            cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k)], idle=False),
                                    {"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"}, "playOnAwake": False,
                                     "enabled": False}]
             cubes.append(cube)
@@ -64,10 +64,10 @@ ice_markers = [O("IceFloor%d" % k, pos=(0, STAND[1] + 0.04 - 0.005 * k, 0)) for 
 # The screen panels the beakers open.
 def amount_panel(name, caption, slider, slider_box, value, value_box, button):
     """A beaker's panel: its caption over the amount's slider and value, its button at the foot."""
-    return ui.at(ui.paint(O(name, [], [ui.rect(ui.text(name + "Caption", caption, size=24), *ui.top_strip(40, 8)),
-                                       ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
-                                       ui.at(button, (0, 12), (160, 50), ui.B)], active=False, ui=True),
-                          ui.PANEL), (24, 120), (340, 170), ui.L)
+    return ui.panel(name, [ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(40, 8)),
+                           ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
+                           ui.at(button, (0, 12), (160, 50), ui.B)],
+                    active=False, where=((24, 120), (340, 170), ui.L, ui.L))
 
 
 ice_slider = ui.slider("IceCountSlider", 1, CUBES, 1, whole=True)
@@ -90,14 +90,14 @@ flame_mesh = apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.0
 flame["components"] = [k for k in flame["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
 flame["children"].append(flame_mesh)
 burner_parts = apparatus.burner("BurnerBody", (0, 0, 0), height=burner_top)
-flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, 0, whole=True)
+flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, whole=True)
 set_button = ui.button("SetButton", "Set", size=22)
-flame_panel = ui.at(ui.paint(O("FlameModePanel", [], [
-    ui.rect(ui.text("FlameModeCaption", "Flame", size=24), *ui.top_strip(40, 8)),
-    ui.at(ui.text("LowFlame", "Low", size=20), (-130, -4), (70, 36), ui.C),
-    ui.at(flame_panel_slider, (0, -4), (160, 28), ui.C),
-    ui.at(ui.text("HighFlame", "High", size=20), (130, -4), (70, 36), ui.C),
-    ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, ui=True), ui.PANEL), (24, 120), (340, 170), ui.L)
+flame_panel = ui.panel("FlameModePanel", [
+    ui.rect(ui.text("FlameModeCaption", "Flame"), *ui.top_strip(40, 8)),
+    ui.at(ui.text("LowFlame", "Low", size=20), (-130, -4), (70, 36)),
+    ui.at(flame_panel_slider, (0, -4), (160, 28)),
+    ui.at(ui.text("HighFlame", "High", size=20), (130, -4), (70, 36)),
+    ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, where=((24, 120), (340, 170), ui.L, ui.L))
 burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(flame_panel),
                               flameModeSlider=R(flame_panel_slider, "Slider")), c("Outline"),
                             {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False}],
@@ -132,7 +132,7 @@ falling = apparatus.prop("FallingWater", "cylinder", (0.12, -0.05, 0), (0.02, 0.
 jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorController": {
     "name": "WaterJug", "parameters": [{"name": "WaterDropped", "type": "Bool"}],
     "layers": [{"name": "Base Layer", "defaultState": "waterContainer", "states": [
-        state("waterContainer", 1), state("Pour", 2, [(1, "ShowWaterFalling")], curves=[
+        state("waterContainer"), state("Pour", 2, [(1, "ShowWaterFalling")], curves=[
             move("", (0, (-1.05, 0.1, 0.45)), (1, (-0.92, 0.32, 0.45)), (2, (-0.92, 0.32, 0.45))),
             turn("", (0, (0, 0, 0)), (1, (0, 0, -60)), (2, (0, 0, -60)))])]}]}, "enabled": False}],
         [apparatus.prop("JugBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), GLASS), falling,
@@ -181,16 +181,16 @@ def graph(kind, comp, title, x_caption, button_field, button, method, at=GRAPH_A
     label_y = ui.at(ui.text(kind + "LabelY", "0", size=18, color=ui.WHITE, active=False), (0, 0), (48, 22), ui.BL)
     dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True, active=False), ui.INK), (0, 0), (8, 2), ui.BL)
     marks = ui.at(O(kind + "Marks", [], [O(kind + "Mark0", ui=True)] + [
-        ui.at(ui.text("%sMark%d" % (kind, k), "", size=18, color=ui.WHITE, active=False), (0, -14), (80, 24), ui.BL)
+        ui.at(ui.text("%sMark%d" % (kind, k), size=18, color=ui.WHITE, active=False), (0, -14), (80, 24), ui.BL)
         for k in range(1, 5)], ui=True), (0, 0), (0, 0), ui.BL)
     area = ui.rect(O(kind + "Area", [{"type": "Image", "color": [0.2, 0.24, 0.3, 1]}], [label_y, dash_y, marks], ui=True),
                    (20, -3), (-80, -102), (0, 0), ui.C, (1, 1))  # its top and foot numbers, half out, clear of
     # the title and of the marks' row over the axis's name
-    panel = ui.at(ui.paint(O("TempVs" + kind, [], [
+    panel = ui.panel("TempVs" + kind, [
         ui.rect(ui.text(kind + "Title", title, size=22, color=ui.WHITE), *ui.top_strip(36, 6)),
         area,
         ui.at(ui.text(kind + "Axis", x_caption, size=18, color=ui.WHITE), (0, 8), (300, 26), ui.B)],
-        active=False, ui=True), [0.12, 0.14, 0.18, 0.96]), at, (460, 250), ui.RIGHT)
+        [0.12, 0.14, 0.18, 0.96], False, (at, (460, 250), ui.RIGHT, ui.RIGHT))
     panel["components"].append(c(comp, graphContainer=R(area, "RectTransform"),
                                  labelTemplateX=R(marks, "RectTransform"), labelTemplateY=R(label_y, "RectTransform"),
                                  dashTemplateY=R(dash_y, "RectTransform"),
@@ -200,7 +200,7 @@ def graph(kind, comp, title, x_caption, button_field, button, method, at=GRAPH_A
 
 
 time_button, heat_button, energy_button = (ui.button(n + "GraphButton", n, size=20) for n in ("Time", "Heat", "Energy"))
-graph_buttons = ui.at(O("GraphButtons", [], [ui.at(b, (-150 + 150 * k, 0), (140, 44), ui.C) for k, b in enumerate(
+graph_buttons = ui.at(O("GraphButtons", [], [ui.at(b, (-150 + 150 * k, 0), (140, 44)) for k, b in enumerate(
     (time_button, heat_button, energy_button))], active=False, ui=True), (-220, 190), (460, 48), ui.RIGHT)
 g_time = graph("Time", "TempVsTimeGraph", "Temperature against time", "time", "temmVsTimeButton", time_button,
                "OnClickTempVsTimeButton")
@@ -210,19 +210,16 @@ g_energy = graph("Energy", "TempVsEPUMGraph", "Temperature against energy per gr
                  "tempVsEPUMButton", energy_button, "OnClickTempVsEnergyButton", at=(GRAPH_AT[0], GRAPH_AT[1] - 270))
 enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=False), (-220, -420), (240, 48),
                 ui.RIGHT)
-mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", size=20, active=False), ui.YELLOW),
-                 (24, -140), (380, 40), ui.TL)  # below the app's Back
+# Below the app's Back.
+mini_map = ui.note("MiniMap", "Close view of the graph tablet", ((24, -140), (380, 40), ui.TL, ui.TL), 20)
 
 # Shown with a reading only (the thermometer in a beaker).
-temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
-temperature_text["active"] = False
-ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),
-                                                        (120, 36), ui.C),
-                                                  ui.at(ui.text("IceCubeCountValue", "", size=26), (60, 0), (50, 36),
-                                                        ui.C)], active=False, ui=True), ui.PANEL),
-                  (260, -24), (200, 48), ui.T)
-reset_to_play = ui.at(ui.paint(ui.text("ResetToPlay", "Press Reset to heat again", size=24, active=False), ui.YELLOW),
-                      (0, 130), (420, 46), ui.B)
+temperature_text = ui.note("TemperatureReading", "", ((0, -24), (220, 56), ui.T, ui.T), 30, color=ui.PANEL)
+ice_count = ui.panel("IceCubeCount", [
+    ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0), (120, 36)),
+    ui.at(ui.text("IceCubeCountValue", size=26), (60, 0), (50, 36))], active=False,
+    where=((260, -24), (200, 48), ui.T, ui.T))
+reset_to_play = ui.note("ResetToPlay", "Press Reset to heat again", ((0, 130), (420, 46), ui.B, ui.B), 24)
 
 play_pause = ui.button("PlayPauseButton", "Pause", size=20)
 fast = ui.button("FastForwardButton", "Fast", size=20)
@@ -277,7 +274,7 @@ for name, said, next_op in CARDS:
         bind(nb, call(tour_obj, NS + "InstructionDataScript", next_op))
         kids.append(nb)
     # Over the front of the table, clear of the bench's apparatus and its clock.
-    cards[name] = ui.at(ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW), (24, 96), (620, 130), ui.BL)
+    cards[name] = ui.panel(name, kids, ui.YELLOW, False, ((24, 96), (620, 130), ui.BL, ui.BL))
 
 canvas = screens.canvas("Canvas", [temperature_text, ice_count, ice_panel, water_panel, flame_panel, graph_buttons,
                                    g_time, g_heat, g_energy, enlarge, mini_map, reset_to_play, *controls, zoom_slider,
@@ -332,13 +329,12 @@ STEPS = [("ChooseIceBeaker", "Click the ice beaker"), ("CountIceCubes", "Choose 
          ("WaterHeatGraph", "Look at temperature against heat"), ("WaterGraphOpened", "Look at the graph close up"),
          ("WaterGraphClosed", "Back to the bench"), ("WaterEnergyGraph", "Look at temperature against energy per gram"),
          ("WaterTablet", "Watch the flat part of the line")]
-help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temperature and the graphs.",
-                               hint_rect=((-250, -100), (500, 90), ui.T, ui.T),
-                               tabs=[guidance.tab("Specific and latent heat", STEPS)])
+help_canvas = guidance.one_tab("Heat ice to vapour, then water: watch the temperature and the graphs.",
+                               "Specific and latent heat", STEPS, hint_rect=((-250, -100), (500, 90), ui.T, ui.T))
 
 scene = {"objects": [
     O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
-    camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
+    camera.sun(), apparatus.table(top=0, size=(2.8, 0.2, 1.4)),
     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), bench,
     manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod, thermometer,
     therm_stand, jug, clock, fusion, vapour, vapour_image, part_labels, tablet, tablet_stand,

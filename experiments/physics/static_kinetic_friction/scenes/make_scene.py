@@ -74,7 +74,7 @@ def slider_row(name, caption, lo, hi, value, whole, helper, **fields):
 def field(name):
     # The field wears the face of the lab's dropdowns: a white one vanishes on the white card.
     f = ui.at(O(name, [{"type": "Image", "color": ui.LIGHT_FACE}, {"type": "InputField", "characterValidation": "Decimal"}],
-                [ui.fill(ui.text(name + "Text", "", size=28), 8)], ui=True), (150, 0), (200, 56), ui.L)
+                [ui.fill(ui.text(name + "Text", size=28), 8)], ui=True), (150, 0), (200, 56), ui.L)
     f["components"][1]["textComponent"] = R(f["children"][0], "Text")
     return f
 
@@ -130,7 +130,7 @@ m2["components"][0]["interactable"] = False
 concept_free = ui.button("FreeBodyButton", "Show Free Body Diagram", size=22)
 forces = readout("ForcesReadout", "", size=24, align="MiddleCenter")
 concept_panel = ui.paint(O("ConceptPanel", [], [
-    ui.text("SlabCaption", "Surface of the slab", size=24), granite, water_b, grease_b, m1_row, apply_b, m2_row,
+    ui.text("SlabCaption", "Surface of the slab"), granite, water_b, grease_b, m1_row, apply_b, m2_row,
     concept_free, forces], ui=True), ui.PANEL)
 ui.lay(concept_panel, {"SlabCaption": ui.top_strip(34, 8),
                        "GraniteButton": ((10, -48), (116, 50), ui.TL, ui.TL), "WaterButton": ((0, -48), (116, 50), ui.T, ui.T),
@@ -146,9 +146,9 @@ container["transform"] = {"scale": [0.7, 0.7, 1]}
 axis_x = ui.at(ui.paint(O("AxisX", ui=True), ui.INK), (150, 68), (440, 3), ui.BL)
 axis_y = ui.at(ui.paint(O("AxisY", ui=True), ui.INK), (148, 70), (3, 380), ui.BL)
 caption_y = ui.at(ui.text("AxisCaptionY", "f<sub>s</sub>", size=28), (20, -16), (110, 40), ui.TL)
-caption_x = ui.at(ui.text("AxisCaptionX", "Applied force F = m<sub>2</sub>g", size=24), (150, 20), (440, 40), ui.BL)
+caption_x = ui.at(ui.text("AxisCaptionX", "Applied force F = m<sub>2</sub>g"), (150, 20), (440, 40), ui.BL)
 # Right of the f axis, whose top it would cross.
-title = ui.at(ui.text("GraphTitle", "Friction against the applied force", size=24), (70, -14), (440, 36), ui.T)
+title = ui.at(ui.text("GraphTitle", "Friction against the applied force"), (70, -14), (440, 36), ui.T)
 concept_graph = ui.paint(O("Window_Graph", [], [container, axis_x, axis_y, caption_y, caption_x, title], ui=True),
                          [1, 1, 1, 0.95])
 ui.at(concept_graph, (24, -250), (620, 480), ui.TL)
@@ -179,7 +179,7 @@ concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller",
 ui.lay(concept_quiz, {"QuizQuestion": ui.top_strip(44, 12), "SubmitButton": ((20, 20), (170, 52), ui.BL, ui.BL),
                       "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B),
                       "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
-ui.at(concept_quiz, (0, 60), (620, 300), ui.C)
+ui.at(concept_quiz, (0, 60), (620, 300))
 
 concept_cards, concept_card_list = card_holder("ConceptCards", [
     "Start on the granite slab: click Granite.",
@@ -287,7 +287,7 @@ lock_b = ui.button("SetAngleButton", "Set angle", size=22)
 force_row, force_slider = slider_row("ForceSlider", "Force F", -1250, 1250, 0, True,
                                      "Slidervaluestotextone_F")
 play_panel = ui.paint(O("PlaygroundPanel", [], [
-    ui.text("SurfaceCaption", "Surface of the floor", size=24), *play_buttons, mass_row, lock_a, angle_row, lock_b,
+    ui.text("SurfaceCaption", "Surface of the floor"), *play_buttons, mass_row, lock_a, angle_row, lock_b,
     force_row, play_free, reset_b], ui=True), ui.PANEL)
 rects = {"SurfaceCaption": ui.top_strip(34, 8)}
 for i, b in enumerate(play_buttons):
@@ -305,7 +305,7 @@ play_reads = ui.paint(O("Readouts", [], texts, ui=True), ui.PANEL)
 ui.lay(play_reads, {t["name"]: ui.top_strip(36, 8 + 40 * i) for i, t in enumerate(texts)})
 ui.at(play_reads, (24, -250), (420, 260), ui.TL)
 # The 2D free-body diagram: the block with the pull (up and on) or the push (down and back).
-two_block = ui.at(ui.paint(O("TwoDBlock", ui=True), WOOD), (0, 0), (90, 60), ui.C)
+two_block = ui.at(ui.paint(O("TwoDBlock", ui=True), WOOD), (0, 0), (90, 60))
 pull_pic = ui.at(ui.text("TwoDPull", "Pull by the rope", size=22, active=False), (0, 10), (260, 34), ui.B)
 pull_force = ui.at(ui.paint(O("TwoDPullForce", ui=True, active=False), GREEN), (45, 0), (120, 8), ui.C, (0, 0.5))
 push_pic = ui.at(ui.text("TwoDPushPicture", "Push by the hand", size=22, active=False), (0, 10), (260, 34), ui.B)
