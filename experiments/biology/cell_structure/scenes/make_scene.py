@@ -388,7 +388,7 @@ def main():
     s.view_target = O("CellTissueTarget", pos=VIEW)
     s.cell_view = O("PlantCellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))
     s.zoom_view = O("MicroscopeZoomView", pos=(MICROSCOPE[0], 0.62, -0.2), rot=(55, 0, 0))
-    s.camera = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), fov=60, outline=True)
+    s.camera = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), outline=True)
     s.bridge = O("UIStateBridge", [])
     s.views_holder = O("CameraSwitch", [])
     s.parking = browser.Parking()

@@ -595,7 +595,7 @@ class Variety:
             _ink("SizeTagOstrich", "Ostrich egg: one cell, about 15 cm", _v(ostrich_at, (0, 0.2, 0)), 0.0058)],
             active=False)
         bench = O("SizeBench", [], [scope_click, hen, ostrich, tags], active=False)
-        slide = apparatus.slide("SizeBacteriaSlide", _v(scope_at, (0, 0.221, -0.02)), cover=True)
+        slide = apparatus.slide("SizeBacteriaSlide", _v(scope_at, (0, 0.221, -0.02)))
         bench["children"].append(slide)
         bacteria = O("SizeBacteria", [], [apparatus.prop("SizeBacterium%d" % i, "capsule",
                                                          (1.6 * math.cos(i * 2.4) * math.sqrt(i / 12),

@@ -466,8 +466,8 @@ camera["components"] += [
     ns.comp("Camera_AnimationScript", MainCamera=R(camera, "Camera"), ResetPositionTransform=R(cam_rest),
             cameraSwitchScript=CS, anim=R(camera, "Animator")),
     dict(Anim("CameraPath", ["Camera_Movement"], [St("Idle"), St("CameraMovement", 2, curves=[
-        move("", (0, (0, 1.6, -2.2)), (2, (0, 1.35, -0.6))), turn("", (0, (12, 0, 0)), (2, (30, 0, 0)))])], [],
-        default="Idle"), enabled=False)]
+        move("", (0, (0, 1.6, -2.2)), (2, (0, 1.35, -0.6))), turn("", (0, (12, 0, 0)), (2, (30, 0, 0)))])], []),
+         enabled=False)]
 
 # Brain.
 labels_on = O("LabelsOn", [ns.comp("LabelsToggleScriptForBrain", LabelsTOSetOff=[R(brain_labels)], IsLabelOn=False,

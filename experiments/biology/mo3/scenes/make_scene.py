@@ -463,7 +463,7 @@ def main():
     bridge = O("UIStateBridge", [])
     views_holder = O("CameraSwitch", [])
     lab_center = O("LabCenter", pos=(0, 0.1, 0))
-    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], fov=60, outline=True)
+    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], outline=True)
 
     # The kitchen.
     counter = apparatus.table("Counter", 0, (2.4, 0.9, 0.8), [0.85, 0.85, 0.82, 1])

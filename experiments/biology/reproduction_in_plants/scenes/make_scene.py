@@ -755,7 +755,7 @@ for name, _ in AGENTS:
                                [Label("%sQ%dText" % (name, q + 1), "Question %d: %s" % (q + 1, words),
                                       ((0, -40), (900, 60), ui.T, ui.T), size=28)] + o_btns, active=q == 0))
         row_marks = [ui.notice("%sQ%dMark%s%s" % (name, q + 1, "AB"[k], said), said,
-                               ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), size=22, color=colour,
+                               ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), color=colour,
                                active=False) for k in range(len(opts)) for said, colour in MARKS]
         tick_objs += row_marks
         mark_rows.append(ui.group("%sResultQ%d" % (name, q + 1),
@@ -852,7 +852,7 @@ WAYS = [("wind", "By wind", [0.65, 0.85, 1, 1], "Light seeds with hairs or wings
 way_btns = [Btn(key, caption, ((0, -k * 70), (260, 60), ui.T, ui.T), size=24, color=colour,
                 ink=ui.INK)
             for k, (key, caption, colour, _) in enumerate(WAYS)]
-way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), size=22, active=False)
+way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), active=False)
              for k, (_, _, _, words) in enumerate(WAYS)]
 option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-420, -200), (260, 290), ui.T, ui.T)),
                                             ui.group("WayTexts", way_texts, ((-420, -510), (420, 90), ui.T, ui.T))])
@@ -864,7 +864,7 @@ for i, ((name, way, _), pic) in enumerate(zip(SEEDS, seed_pics)):
     words = Label("Seed%dName" % i, name, ((0, -90), (170, 40), ui.C, ui.C), size=22)
     hint_b = Btn("Seed%dHint" % i, "?", ((72, 100), (44, 44), ui.C, ui.C), size=24, color=ORANGE)
     check, cross = [ui.notice("Seed%d%s" % (i, kind), said, ((0, -135), (110, 36), ui.C, ui.C),
-                              size=22, color=colour, active=False)
+                              color=colour, active=False)
                     for kind, (said, colour) in zip(("Check", "Cross"), MARKS)]
     opt = ui.group("SeedOption%d" % i, [bg, main, words, hint_b, check, cross], ((-110 + 200 * i, -40), (190, 300), ui.C,
                                                                                   ui.C))

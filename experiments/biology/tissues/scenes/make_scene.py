@@ -253,8 +253,7 @@ def main():
     views, view_buttons = camera.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 50, whole=True), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
     # Over the slider, what it does, on a card of its own so that it reads over the bench behind it.
-    zoom_caption = ui.paint(ui.text_at("ZoomCaption", "Zoom", ((-24, -80), (220, 36), ui.RIGHT, ui.RIGHT), size=24),
-                            ui.PANEL)
+    zoom_caption = ui.paint(ui.text_at("ZoomCaption", "Zoom", ((-24, -80), (220, 36), ui.RIGHT, ui.RIGHT)), ui.PANEL)
 
     # The lab round the main screen: its table's top at the stand's height.
     decor, _ = tissue.potted_plant("LabPlant", (-0.75, 0, 0.25), height=0.6)

@@ -124,7 +124,7 @@ def sheet(name, title_, words, shapes, image_y, side, head_y, about_y, image_x=-
                                         "sprite": {"asset": picture(name, shapes)}}], ui=True),
                     (image_x, image_y), (side, side), ui.C, ui.C)
     head = ui.text_at(name + "Title", title_, ((words_x, head_y), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
-    about = ui.text_at(name + "About", words, ((words_x, about_y), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
+    about = ui.text_at(name + "About", words, ((words_x, about_y), (540, 300), ui.C, ui.C), color=ui.WHITE,
                        align="UpperLeft")
     return image, head, about
 
@@ -392,7 +392,7 @@ target = O("Target", pos=(0.05, TOP, -0.05))
 poses = views.poses(places)
 cam = views.main(*places["Front"], comps=[comp("MouseCursor"), comp("MouseMovement", target=R(target, "Transform"),
                                                 cameraZoomInOutSlider=R(zoom, "Slider"))])
-switch = views.switch(O("CameraSwitch"), NS, poses, view_btns, cam, speed=1)
+switch = views.switch(O("CameraSwitch"), NS, poses, view_btns, cam)
 zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
 tissues = O("Tissues", [comp("After_EYE_Pressed"), comp("Back_Button_Functioning"), comp("Complex_epithilial_Working")])
 CLS = {"eye": NS + "After_EYE_Pressed", "back": NS + "Back_Button_Functioning", "complex": NS + "Complex_epithilial_Working",
