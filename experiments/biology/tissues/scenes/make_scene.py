@@ -8,7 +8,7 @@ complex tissues, the guard cells opening and closing a stoma). Back, the cross a
 This file holds only the explorer's data (what each screen shows and says); the pieces are the scene
 library's.
 """
-from scenes import apparatus, camera, labels, out_path, screens, tissue, tour, ui, write_json
+from scenes import apparatus, camera, labels, orbiting, out_path, screens, tissue, tour, ui, write_json
 from scenes import meshes as M
 from scenes.core import O, R, bind, call, component, set_active
 
@@ -309,11 +309,7 @@ def main():
                           "Right": ((2.0, 0.75, -1.1), (8, -60, 0)), "Top": ((0, 2.6, -0.3), (80, 0, 0))})
     target = O("OrbitTarget", pos=(0, 0.55, 0))
     camera.switch(cam, NS, poses, view_buttons, cam, caption=views["children"][-1])
-    cam["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                           "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20, "maxZoomV": 80,
-                           "yMinLimit": -45, "yMaxLimit": 80},
-                          {"type": NS + "MouseCursor"}]
-    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, minZoomV=20, maxZoomV=80, yMinLimit=-45, yMaxLimit=80)
 
     # Guided mode: the cards on their displayer (its Next is the explorer's instructionNext), the
     # button that starts them and the one that leaves them (a reload), and the banner while they run.
