@@ -12,7 +12,7 @@ holds only the bench's data.
 import math
 
 from scenes import apparatus, camera as views, drawn_picture, labels, out_path, tour, ui, write_json
-from scenes.animators import Anim, St, When
+from scenes.animators import Toggle
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import move, turn
 from scenes.namespace import Namespace
@@ -163,10 +163,9 @@ def image_panel(name, title_, words, shapes):
 def slide_anim(name, bool_name, rest):
     """The slide pulled from its tray towards the student and tilted up, so its sample faces them."""
     out = (rest[0], rest[1] + 0.06, rest[2] - 0.1)
-    pull = St("Pull", 1.0, curves=[move("", (0, rest), (0.5, (rest[0], rest[1] + 0.03, rest[2] - 0.04)), (1.0, out)),
-                                   turn("", (0, (0, 0, 0)), (1.0, (-40, 0, 0)))])
-    back = St("Idle", 0.3, curves=[move("", (0, rest)), turn("", (0, (0, 0, 0)))])
-    return Anim(name, [bool_name], [back, pull], [When("Idle", "Pull", bool_name), When("Pull", "Idle", bool_name, False)])
+    return Toggle(name, bool_name, "Pull", on_len=1.0, off_len=0.3, back=[move("", (0, rest)), turn("", (0, (0, 0, 0)))],
+                  curves=[move("", (0, rest), (0.5, (rest[0], rest[1] + 0.03, rest[2] - 0.04)), (1.0, out)),
+                          turn("", (0, (0, 0, 0)), (1.0, (-40, 0, 0)))])
 
 
 def slide(cls, name, words, rest, stain, bool_name, eye_obj, **fields):
