@@ -442,7 +442,7 @@ quiz_menu = ui.group("QuizMenu", [Label("QuizMenuTitle", "Playground: three quiz
                                         ((0, 120), (1000, 70), ui.C, ui.C), size=40)] + quiz_btns)
 questions_holder = ui.group("QuestionsHolder", [p[0] for p in quiz_parts], active=False)
 playground = ui.group("Playground", [Panel("PlaygroundBoard", [], [0.9, 0.93, 0.96, 1],
-                                           where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1))), quiz_menu, questions_holder],
+                                           where=ui.FULL), quiz_menu, questions_holder],
                       active=False)
 playground["children"][0]["rect"]["anchorMax"] = [1, 1]
 

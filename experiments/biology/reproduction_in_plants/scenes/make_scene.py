@@ -586,10 +586,10 @@ asexual_head, sexual_head = [Btn(n, c, ((MENU_X, y), (350, 56), ui.TL, ui.TL), s
                                  color=ui.NAVY)
                              for n, c, y in (("AsexualButton", "Asexual reproduction", -140),
                                              ("SexualButton", "Sexual reproduction", -204))]
-parent_btns = ui.group("ParentButtons", [asexual_head, sexual_head], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+parent_btns = ui.group("ParentButtons", [asexual_head, sexual_head])
 bind(asexual_head, set_active(asexual_group, True), set_active(sexual_group, False))
 bind(sexual_head, set_active(sexual_group, True), set_active(asexual_group, False))
-top_menu = ui.group("TopMenu", [parent_btns, asexual_group, sexual_menu], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+top_menu = ui.group("TopMenu", [parent_btns, asexual_group, sexual_menu])
 
 back = Btn("BackButton", "Back a step", ((30, 30), (220, 64), ui.BL, ui.BL), size=28, color=ui.NAVY)
 reset = Btn("ResetButton", "Reset", ((270, 30), (180, 64), ui.BL, ui.BL), size=28, color=ui.RESET_RED)
@@ -648,7 +648,7 @@ spore_screen0 = ui.group("SporePlantScreen", [plant_btn, Label("SporePlantWords"
                          ((0, 0), (700, 460), ui.C, ui.C), active=False)
 opt_btns, highlights = [], []
 for i, (words, _) in enumerate(SPORE_OPTIONS):
-    mark = ui.panel("SporeOption%dChosen" % i, [], [0.98, 0.75, 0.2, 1], False, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    mark = ui.panel("SporeOption%dChosen" % i, [], [0.98, 0.75, 0.2, 1], False, ui.FULL)
     b = Btn("SporeOption%d" % i, words, ((0, -110 - 70 * i), (520, 60), ui.T, ui.T), size=26,
             color=ui.LIGHT_FACE, ink=ui.INK)
     b["children"].insert(0, mark)
@@ -724,7 +724,7 @@ for i, (name, _) in enumerate(AGENTS):
     b["children"].append(bg)
     agent_btns.append(b)
     agent_bgs.append(bg)
-button_panel = ui.group("AgentButtons", agent_btns, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+button_panel = ui.group("AgentButtons", agent_btns, active=False)
 agent_title = Label("AgentTitle", "Choose a pollinator", ((235, 120), (700, 50), ui.B, ui.B), size=28)
 again_btn = Btn("WatchAgain", "Watch again", ((-150, 40), (260, 64), ui.B, ui.B), size=26)
 quiz_btn = Btn("TakeQuiz", "Take the quiz", ((150, 40), (260, 64), ui.B, ui.B), size=26, color=GREEN_BTN)
@@ -773,9 +773,8 @@ for name, _ in AGENTS:
                                                     size=28)] + mark_rows +
                        [Label(name + "ScoreWords", "Score:", ((-40, 40), (160, 60), ui.B, ui.B), size=30), score, finish],
                        active=False)
-    ticks_holder = ui.group(name + "Ticks", [], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)),
-                            comps=[ns.comp("TicksHandler", Ticks=[R(t) for t in tick_objs])])
-    back_panel = Panel(name + "QuizBack", [], color=[1, 1, 1, 0.95], where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    ticks_holder = ui.group(name + "Ticks", [], comps=[ns.comp("TicksHandler", Ticks=[R(t) for t in tick_objs])])
+    back_panel = Panel(name + "QuizBack", [], color=[1, 1, 1, 0.95], where=ui.FULL)
     qz["children"] = [back_panel, q_panel, r_panel, ticks_holder]
     qz["components"] = [ns.comp("PollinationQuiz", questions=[{"QuestionBlock": R(b), "answerID": a}
                                                               for b, (_, _, a) in zip(blocks, POLL_QUESTIONS[name])]),
@@ -785,7 +784,7 @@ for name, _ in AGENTS:
     bind(next_b, ns.call(qz, "PollinationQuizUI", "NextClicked"))
     bind(finish, ns.call(qz, "PollinationQuizUI", "Finish"))
     poll_quizzes.append(qz)
-sexual_panel = ui.group("SexualReporductionPanel", [], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+sexual_panel = ui.group("SexualReporductionPanel", [], active=False)
 pollination_ui = ui.group("PollinationUI", [button_panel, agent_title, end_screen] + poll_quizzes, active=False)
 pollination_ui["components"].append(ns.comp(
     "Pollination", BirdAnimators=[R(a, "Animator") for a in agents], AnimationEndScreen=R(end_screen),
@@ -824,7 +823,7 @@ f_close = Btn("FertQuizClose", "Close", ((0, 40), (200, 60), ui.B, ui.B), size=2
 f_rpanel = ui.group("FertResultPanel", [Label("FertResultText", "The right answers: A, B and C in turn: the ovule, the "
                                               "pollen tube, an embryo in the seed.", ((0, 0), (900, 160), ui.C, ui.C),
                                               size=28), f_close], active=False)
-fq["children"] = [Panel("FertQuizBack", [], color=[1, 1, 1, 0.95], where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1))),
+fq["children"] = [Panel("FertQuizBack", [], color=[1, 1, 1, 0.95], where=ui.FULL),
                   f_qpanel, f_rpanel, f_prev, f_next, f_submit]
 fq["components"] = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
                                                       for b, (_, _, a) in zip(f_blocks, FERT_QUESTIONS)]),

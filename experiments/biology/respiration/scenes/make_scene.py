@@ -261,7 +261,7 @@ home = Panel("BioLab1", [Label("HomeTitle", "Respiration", ((0, -20), (480, 60),
 # Named apart from the app's Back (top left), which leaves the lab.
 back = Btn("BackButton", "Back a step", ((30, 30), (220, 64), ui.BL, ui.BL), size=28, color=ui.NAVY)
 label_button = Btn("LabelButton", "Hide Label", ((270, 30), (220, 64), ui.BL, ui.BL), size=26)
-label_panel = ui.group("LabelPanel", [label_button], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+label_panel = ui.group("LabelPanel", [label_button])
 label_panel["components"] = [ns.comp("LabelShowHide", info=R(label_button["children"][0], "Text"))]
 bind(label_button, ns.call(label_panel, "LabelShowHide", "Toggle"))
 

@@ -86,12 +86,12 @@ def helper(name, calls=()):
 
 
 parent = btn("ParentButton", "Animal Tissues", ((320, -24), (260, 60), ui.TL, ui.TL), color=ui.NAVY)
-top_panel = ui.group("TopPanel", [parent], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+top_panel = ui.group("TopPanel", [parent])
 TABS = [("EpithelialTab", "Epithelial"), ("ConnectiveTab", "Connective"), ("MuscularTab", "Muscular"),
         ("NervousTab", "Nervous")]
 tabs = [btn(n, c, ((k * 226, 0), (214, 60), ui.TL, ui.TL), color=ui.NAVY) for k, (n, c) in enumerate(TABS)]
 tabs_container = ui.group("Tabs", tabs, ((600, -24), (900, 60), ui.TL, ui.TL))
-tab_panel = ui.group("TabPanel", [tabs_container], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+tab_panel = ui.group("TabPanel", [tabs_container], active=False)
 # The group's caption left of the middle and no wider than its words need, so that it stays off
 # the microscope standing behind it on the right of the table.
 caption = ui.notice("Caption", "", ((-80, -104), (480, 60), ui.T, ui.T), size=32, color=ui.NAVY, ink=ui.WHITE,

@@ -130,14 +130,13 @@ pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.
 DONE_AT = ((-15, 170), (600, 84), ui.B, ui.B)
 galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.", DONE_AT,
                           size=24, color=ui.YELLOW, active=False)
-galvanic_controls = ui.group("GalvanicControls", [pull], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+galvanic_controls = ui.group("GalvanicControls", [pull])
 lower, raise_, plate_caption, plate_panel = E.run_controls()
 clock = ui.notice("Clock", "00 : 00", ((-150, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
 # A notice says what the run did; the tour's card beside it (and the guidance) what to press next.
 electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: zinc has coated the cathode.", DONE_AT, size=24,
                               color=ui.YELLOW, active=False)
-electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel],
-                                 ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel], active=False)
 pause = ui.button_at("PauseButton", "Pause", ((180, 40), (180, 64), ui.B, ui.B))
 reset = ui.button_at("ResetButton", "Reset", ((400, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED)
 galvanic_eq, electrolytic_eq = [
