@@ -403,9 +403,8 @@ panels = [opening] + stage_panels + [closing]
 stage_cards = []
 previews = []
 for k, (bar, _, _) in enumerate(STAGES):
-    stage_cards.append(ui.panel("StageCard%d" % (k + 1), [
-        ui.text_at("StageName", bar, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), color=LIGHT)],
-        CARD_BLUE, where=((330 + 200 * k, -25), (190, 56), ui.TL, ui.TL)))
+    stage_cards.append(ui.notice("StageCard%d" % (k + 1), bar, ((330 + 200 * k, -25), (190, 56), ui.TL, ui.TL), (0, 0),
+                                 24, CARD_BLUE, LIGHT, text_name="StageName"))
     previews.append(ui.panel("Preview%d" % (k + 1), [ui.group("PreviewHolder", [
         ui.text_at("PreviewText", "", ((0, 0), (-12, -8), (0, 0), ui.C, (1, 1)), size=22, color=WHITE)])],
         PANEL_BG, active=False, where=((20 + 270 * k, 20), (260, 70), ui.BL, ui.BL)))
@@ -491,9 +490,8 @@ drawn_picture(PLAY_FACE, 160, 60, [("poly", [(0.34, 0.16), (0.34, 0.84), (0.8, 0
 pause = ui.button_at("PauseButton", "Pause", ((-20, 120), (160, 60), ui.BR, ui.BR), color=ui.WHITE, size=26)
 pause["components"][0]["sprite"] = {"asset": PAUSE_FACE}
 pause["children"] = []
-touch_hint = ui.panel("TouchControls", [ui.text_at("TouchText", "Drag a finger to look round; pinch to zoom.",
-                                                   ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), size=26)],
-                      ui.YELLOW, active=False, where=((0, 200), (640, 90), ui.B, ui.B))
+touch_hint = ui.notice("TouchControls", "Drag a finger to look round; pinch to zoom.", ((0, 200), (640, 90), ui.B, ui.B),
+                       size=26, color=ui.YELLOW, active=False, text_name="TouchText")
 
 screen = ui.canvas("Canvas", [top_bottom] + panels + [row_template, score_panel, information, pause, touch_hint])
 # The walk-through locks the game's buttons it presses: locked, their captions still read.
