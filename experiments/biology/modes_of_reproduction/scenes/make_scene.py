@@ -14,6 +14,7 @@ from scenes import apparatus, camera as views, drawn_picture, geometry as G, lab
 from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, bind_each, component, find, set_active
 from scenes.curves import move, scale, show
+from scenes.film import screen as film_screen
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
 from scenes.props import ellipsoid, hidden, made, particles, unit_part
@@ -835,9 +836,7 @@ def video(name, kind, clip, where=VIDEO_AT, kids=(), **fields):
     """A video panel (hidden) playing `clip`: the player on its raw image and the notice it writes
     when the clip is missing (child 0), then `kids`."""
     missing = ui.text_at(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), 22)
-    v = ui.group(name, [missing] + list(kids), where, False, comps=[
-        {"type": "RawImage", "color": VIDEO_SCREEN}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    return ns.add(v, kind, videoName=clip, videoImage=R(v), missingText=R(missing, "Text"), **fields)
+    return film_screen(NS, name, clip, where, missing, False, kids, kind=kind, **fields)
 
 
 caption = functools.partial(ui.notice, where=((0, 150), (1120, 70), ui.B, ui.B), size=24)
