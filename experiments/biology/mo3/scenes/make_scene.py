@@ -110,10 +110,9 @@ def fridge():
         """A door the example of `kind` opens by its animator's `condition`."""
         panel = apparatus.prop(name + "Panel", "cube", (0.35, 0, 0), (0.7, h, 0.04), WHITE_GOODS)
         handle = apparatus.prop(name + "Handle", "cube", (0.62, 0, -0.04), (0.03, h * 0.5, 0.03), STEEL)
-        return O(name, [comp(kind, objectName=name, isAnimating=True, condition=condition,
-                             currTopic=R(PM, NS + "PMTopic")),
-                        {"type": "BoxCollider", "size": [0.7, h, 0.06], "center": [0.35, 0, 0]},
-                        {"type": "MeshOutline", "enabled": False}], [panel, handle], pos=(-0.35, y, -0.32))
+        return topicparts.clickable(ns, kind, name, name, None, condition, (0.7, h, 0.06), (0.35, 0, 0), [panel, handle],
+                                    (-0.35, y, -0.32), animating=True, animator=False, outline=False,
+                                    currTopic=R(PM, NS + "PMTopic"))
 
     top = door("TopDoor", 1.55, 0.55, "ClickableCommonSalt", "isOpen")
     bottom = door("Bdoor", 0.62, 1.15, "ClickablePasteurization", "isBopen")
