@@ -7,7 +7,7 @@ front for a close look and put back; Reset puts the view back as it opened. Laid
 """
 import math
 
-from scenes import apparatus, camera, geometry, labels, meshes, out_path, ui, write_json
+from scenes import apparatus, camera, geometry, labels, meshes, out_path, screens, ui, write_json
 from scenes.core import O, R, bind, call, find, set_active
 from scenes.organelles import RIBOSOME, er, golgi, mitochondrion
 
@@ -187,5 +187,5 @@ cam["components"] += [
      "keepClearOfCards": [R(o, "Transform") for o in cards]}]
 
 scene = {"objects": [cam, camera.sun(pos=CENTRE, rot=(40, -30, 0)), cell, close_up_holder, viewer, screen,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "FundamentalUnitCell.json"), scene)

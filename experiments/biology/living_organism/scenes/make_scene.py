@@ -8,7 +8,7 @@ its home. The living-organisms tab holds the signs of life and two quizzes. For 
 stage's floor and wall, every child, organism and habitat made as smooth meshes, a screen laid out
 against 1920 x 1080.
 """
-from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, ui
+from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, screens, ui
 from scenes import habitats as H, meshes as M, out_path, pointers, tour, write_json
 from scenes.core import O, R, bind, set_active
 from scenes.emitters import particles
@@ -723,7 +723,6 @@ scene = {"objects": [cam, views.sun(), stage, target, chooser, desert_bg, camel_
                      m_inside, camel_model, cactus_model, bear_model, pine_model, octo_model, coral_model, hya_model,
                      ocean_pic, lake_pic, ocean_caption, lake_caption, underwater, octo_pic, coral_pic, lake_water,
                      floating_hya, frame, habitat_c, quiz_c, shop_exits, insbg, labels_manager, canvas, tour_obj,
-                     O("EventManager", [{"type": "EventManager"}]),
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]
+                     O("EventManager", [{"type": "EventManager"}]), screens.event_system()]
                     + list(poses.values())}
 write_json(out_path(__file__, "LivingOrganism.json"), scene)

@@ -7,7 +7,7 @@ the bottom, the camera views, the zoom slider and the guided tour on the right, 
 toggle at the bottom left. The nitrogen-cycle model (sky, cloud, lightning, soil, plants, bacteria)
 stands behind the kitchen, where the camera flies to it.
 """
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, topicparts, ui, write_json
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, screens, topicparts, ui, write_json
 from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
@@ -582,7 +582,7 @@ def main():
     scene = {"objects": buses + [canvas, camera, camera_views.sun(), kitchen,
                          lab_center, bridge, views_holder, split, script, PM, sp, nc, pm_sign, sp_sign, model] +
              list(pm_examples.values()) + list(sp_examples.values()) + list(poses.values()) + cam_locs +
-             list(sp_poses.values()) + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+             list(sp_poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "MO3.json"), scene)
 
 

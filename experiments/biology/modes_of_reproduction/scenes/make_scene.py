@@ -11,10 +11,10 @@ import functools
 import math
 
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json
+from scenes import film, screens
 from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, bind_each, component, find, set_active
 from scenes.curves import move, scale, show
-from scenes.film import screen as film_screen
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
 from scenes.props import ellipsoid, hidden, made, particles, unit_part
@@ -836,7 +836,7 @@ def video(name, kind, clip, where=VIDEO_AT, kids=(), **fields):
     """A video panel (hidden) playing `clip`: the player on its raw image and the notice it writes
     when the clip is missing (child 0), then `kids`."""
     missing = ui.text_at(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), 22)
-    return film_screen(NS, name, clip, where, missing, False, kids, kind=kind, **fields)
+    return film.screen(NS, name, clip, where, missing, False, kids, kind=kind, **fields)
 
 
 caption = functools.partial(ui.notice, where=((0, 150), (1120, 70), ui.B, ui.B), size=24)
@@ -1076,5 +1076,5 @@ ui.legible_tints(canvas)
 scene = {"objects": [camera, cam_target, O("CameraPoses", [], list(cam_poses.values())), cam_switch,
                      views.sun(), room, home, canvas, manager, O("Benches", [], world_kids)] +
          [volume, tour_holder, O("EventManager", [{"type": "EventManager"}]), O("Pointer", [ns.comp("MouseCursor")]),
-          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          screens.event_system()]}
 write_json(out_path(__file__, "Modes_Of_Reproduction.json"), scene)

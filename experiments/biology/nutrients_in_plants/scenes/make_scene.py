@@ -9,7 +9,7 @@ the close-up of the two leaves. Laid out against 1920 x 1080. This file holds on
 import functools
 import math
 
-from scenes import apparatus, camera as views, geometry, labels, out_path, pointers
+from scenes import apparatus, camera as views, geometry, labels, out_path, pointers, screens
 from scenes import tour, ui, write_json
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import move, scale, turn
@@ -538,5 +538,5 @@ demo_holder["components"].append(ns.comp(
     cl_script=R(chlorophyll_setup, NS + "Chlorophyll_Object_Click"), lightpanel=R(guidance_panels[1])))
 
 scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, cl_leaf_view, screen, managers, labels_manager, demo_holder, demo_manager,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Nutrients_In_Plants.json"), scene)

@@ -12,7 +12,7 @@ against 1920 x 1080.
 """
 import math
 
-from scenes import apparatus, camera as views, drawn_picture, geometry as g
+from scenes import apparatus, camera as views, drawn_picture, geometry as g, screens
 from scenes import meshes as M, out_path, pointers, tour, ui, write_json
 from scenes.animators import After
 from scenes.core import O, R, bind, call, set_active
@@ -983,5 +983,5 @@ camera_tour.script(tour_obj, NS, slides=False,
 
 scene = {"objects": [cam, views.sun(), target, poses_holder, camera_position, screen_target, bio_lab, garden, veg_root,
                      frag_root, budding_root, budding_model, pollination_root, seed_root, frame, cam_switch, canvas,
-                     tour_obj, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     tour_obj, screens.event_system()]}
 write_json(out_path(__file__, "ReproductionInPlants.json"), scene)

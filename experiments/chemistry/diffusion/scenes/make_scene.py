@@ -11,7 +11,7 @@ build runs it.
 import math
 import random
 
-from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, tour, ui
+from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, screens, tour, ui
 from scenes import write_json
 from scenes import meshes as M
 from scenes.materials import material
@@ -549,5 +549,5 @@ help_canvas = guidance.windows(
 scene = {"objects": [main_cam, *targets.values(), *poses.values(), sun, table, *legs, *room_walls, room_box,
                      *class_room, air_set, ammonia_set, liquid_set, gas_template, app, ui_holder, selection, guide,
                      post, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Diffusion.json"), scene, ensure_ascii=False)
