@@ -67,13 +67,8 @@ column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, 
 # A light backing under the view buttons and the zoom, so its caption reads over a garden or a wall.
 lftr_back = Panel("LFTRBack", [], color=[1, 1, 1, 0.85], where=((-20, -100), (160, 310), ui.TR, ui.TR))
 lftr = ui.group("LFTR", [lftr_back, column, zoom_panel])
-target = O("Target", pos=(CX, 1.0, 0))
-poses = views.poses(PLACES)
-cam = views.main(*FRONT, fov=45, outline=True, clear="Skybox",
-                 comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider"),
-                                minZoomV=25, maxZoomV=80)])
-cam_switch = ns.add(views.switch(O("CameraSwitch"), NS, poses, view_btns, cam), "MouseCursor")
-zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+cam, target, poses, cam_switch = views.orbit(NS, (CX, 1.0, 0), PLACES, view_btns, None, zoom, fov=45, clear="Skybox",
+                                             mouse={"minZoomV": 25, "maxZoomV": 80}, on_zoom="SliderZoom", cursor=True)
 poses_holder = O("CameraPoses", [], list(poses.values()))
 
 # --- the home bench ----------------------------------------------------------------------------
