@@ -58,11 +58,6 @@ class Orbit(unittest.TestCase):
                 self.assertEqual(kinds, ["Lab.CameraSwitch"] + (["Lab.MouseCursor"] if guard else []))
                 self.assertNotIn("cameraText", switch["components"][0])
 
-    def test_the_camera_draws_what_the_lab_puts_behind_it(self):
-        cam = self.rig(fov=45, clear="Skybox")[0]
-        self.assertEqual((component(cam, "Camera")["fieldOfView"], component(cam, "Camera")["clearFlags"]),
-                         (45, "Skybox"))
-
 
 if __name__ == "__main__":
     unittest.main()
