@@ -36,8 +36,8 @@ def After(src, dst, exit_time=1):
     return {"from": src, "to": dst, "hasExitTime": True, "exitTime": exit_time}
 
 
-def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=(), back=()):
-    """A bool that plays `on_state` while set and returns to `off_state` (with curves `back`) when
-    cleared."""
-    return Anim(name, [param], [St(off_state, 1, curves=back), St(on_state, on_len, events, curves)],
+def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=(), back=(), off_len=1):
+    """A bool that plays `on_state` while set and returns to `off_state` (`off_len` long, with curves
+    `back`) when cleared."""
+    return Anim(name, [param], [St(off_state, off_len, curves=back), St(on_state, on_len, events, curves)],
                 [When(off_state, on_state, param), When(on_state, off_state, param, False)], off_state)

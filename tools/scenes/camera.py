@@ -94,22 +94,29 @@ def pose_switch(holder, kind, poses_, buttons, cam, caption, seconds, cam_field=
 
 
 def orbit(ns, target_at, places, buttons, holder, zoom_slider, zoom_buttons=None, mouse=None, pose_name="Cam%sPos",
-          fov=60, **fields):
+          fov=60, clear="SolidColor", on_zoom=None, cursor=False, **fields):
     """The lab's camera as most labs wire it: the main camera at the front view (`places`: view ->
     (position, rotation)) with its orbit controller ("MouseMovement") round a "Target" at
     `target_at`, zoomed by `zoom_slider` (and the (in, out) `zoom_buttons`, `mouse` more of its
-    fields), and the view switch ("CameraSwitch", `fields` more of its own) on the view buttons of
-    `holder` with its caption; the pose objects are named by `pose_name`, `fov` the camera's field
-    of view. Gives (camera, target, poses, switch)."""
+    fields; the slider's change calls its `on_zoom` where given), and the view switch
+    ("CameraSwitch", `fields` more of its own, the pointer guard after it where `cursor`) on the
+    view buttons of `holder` with its caption (none without a `holder`); the pose objects are named
+    by `pose_name`, `fov` the camera's field of view, `clear` what it draws behind the bench. Gives
+    (camera, target, poses, switch)."""
     target = O("Target", pos=target_at)
     poses_ = poses(places, pose_name)
     orbiter = {"type": ns + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}
     if zoom_buttons:
         orbiter.update(cameraZoomInButton=R(zoom_buttons[0], "Button"), cameraZoomOutButton=R(zoom_buttons[1], "Button"))
     orbiter.update(mouse or {})
-    cam = main(*places["Front"], fov=fov, outline=True, comps=[orbiter])
-    return cam, target, poses_, switch(O("CameraSwitch"), ns, poses_, buttons, cam,
-                                       caption=find(holder, "CameraViewCaption"), **fields)
+    cam = main(*places["Front"], fov=fov, outline=True, comps=[orbiter], clear=clear)
+    views = switch(O("CameraSwitch"), ns, poses_, buttons, cam,
+                   caption=None if holder is None else find(holder, "CameraViewCaption"), **fields)
+    if cursor:
+        views["components"].append({"type": ns + "MouseCursor"})
+    if on_zoom:
+        zoom_slider["components"][0]["onValueChanged"] = [call(cam, ns + "MouseMovement", on_zoom)]
+    return cam, target, poses_, views
 
 
 def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0, name="Directional Light"):

@@ -74,7 +74,7 @@ for c, (stripe, body) in zip(cards, [([0.92, 0.62, 0.12, 1], None), ([0.95, 0.45
                 next(x for x in part["components"] if x["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = stripe
 cards += [
     group("LangstrothHives", (0, 0, 0), [L.hive("Langstroth", (-1.5, 0, 1.4), boxes=3),
-                                         L.hive("Langstroth2", (-0.7, 0, 1.4), boxes=2),
+                                         L.hive("Langstroth2", (-0.7, 0, 1.4)),
                                          L.frame("LangstrothFrame", (-1.1, 0, 0.75), rot=(0, 10, 0))], active=False),
     group("WarreHive", (0, 0, 0), [L.hive("Warre", (0.5, 0, 1.5), boxes=4, color=[0.85, 0.72, 0.5, 1])], active=False),
     L.skep("NaturalHive", (1.6, 0, 1.4), active=False),

@@ -73,7 +73,7 @@ bio_lab = hidden(group("BioLab", (0, 0, 0), [
     prop("BioCabinetTop", "cube", (2.8, 1.82, 2.2), (1.7, 0.04, 0.74), WOOD),
 ]))
 # A skeleton drawn on the chart: the bones the students study.
-chart_skel, _ = S.skeleton("ChartSkeleton", (-2.6, 1.05, 2.49), rot=(0, 180, 0))
+chart_skel, _ = S.skeleton("ChartSkeleton", (-2.6, 1.05, 2.49))
 chart_skel["transform"]["scale"] = [0.42, 0.42, 0.42]
 bio_lab["children"].append(chart_skel)
 
@@ -442,7 +442,7 @@ quiz_menu = ui.group("QuizMenu", [Label("QuizMenuTitle", "Playground: three quiz
                                         ((0, 120), (1000, 70), ui.C, ui.C), size=40)] + quiz_btns)
 questions_holder = ui.group("QuestionsHolder", [p[0] for p in quiz_parts], active=False)
 playground = ui.group("Playground", [Panel("PlaygroundBoard", [], [0.9, 0.93, 0.96, 1],
-                                           where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1))), quiz_menu, questions_holder],
+                                           where=ui.FULL), quiz_menu, questions_holder],
                       active=False)
 playground["children"][0]["rect"]["anchorMax"] = [1, 1]
 
@@ -452,7 +452,7 @@ tour_button = ui.button_at("TourButton", "Guided tour", ((-24, -20), (220, 60), 
 tour_exit = ui.button_at("ExitTour", "Leave tour", ((-24, -20), (220, 60), ui.TR, ui.TR), color=ui.RESET_RED,
                          size=26, active=False)
 card = tour.displayer("TourCard", ((-24, -10), (400, 230), ui.RIGHT, ui.RIGHT), ((0, -10), (370, 150), ui.T, ui.T),
-                      ((0, 12), (150, 50), ui.B, ui.B), size=22)
+                      ((0, 12), (150, 50), ui.B, ui.B))
 card_next = card["children"][1]
 card_next["components"][1]["colors"] = {"disabledColor": list(ui.LOCKED_GREY)}
 PLACE = tour.card_place(ui.RIGHT, (-424, -125), (-24, 105), hand=False)

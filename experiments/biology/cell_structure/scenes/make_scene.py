@@ -13,7 +13,7 @@ import functools
 
 from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, topicparts, ui
 from scenes import write_json
-from scenes.animators import Anim, St, When
+from scenes.animators import St, Toggle
 from scenes.core import O, R, bind, call
 from scenes.curves import move, scale, turn
 from scenes.namespace import Namespace
@@ -227,12 +227,10 @@ def muscle_cell(s):
     contracted = label("ContractedLabel", "Contracted", (0, 0.06, 0), 0.005, active=False)
     cell = [apparatus.prop("MuscleBody", "sphere", (0, 0, 0), (0.22, 0.03, 0.035), [0.85, 0.4, 0.4, 1]),
             apparatus.prop("MuscleNucleus", "sphere", (0, 0.004, -0.012), (0.03, 0.012, 0.012), [0.4, 0.2, 0.4, 1])]
-    squeeze = St("Contracted", 0.6, curves=[scale("", (0, (1, 1, 1)), (0.6, (0.65, 1.5, 1.4)))])
-    rest = St("Relaxed", 0.6, curves=[scale("", (0, (0.65, 1.5, 1.4)), (0.6, (1, 1, 1)))])
-    body = O("MuscleCell", [{"type": "BoxCollider", "size": [0.22, 0.04, 0.04]},
-                            Anim("MuscleCell", ["isFired"], [rest, squeeze],
-                                 [When("Relaxed", "Contracted", "isFired"), When("Contracted", "Relaxed", "isFired", False)],
-                                 "Relaxed"),
+    flex = Toggle("MuscleCell", "isFired", "Contracted", "Relaxed", 0.6, off_len=0.6,
+                  curves=[scale("", (0, (1, 1, 1)), (0.6, (0.65, 1.5, 1.4)))],
+                  back=[scale("", (0, (0.65, 1.5, 1.4)), (0.6, (1, 1, 1)))])
+    body = O("MuscleCell", [{"type": "BoxCollider", "size": [0.22, 0.04, 0.04]}, flex,
                             comp("AnimationHandler"), comp("ObjectClickEvent", objectName="MuscleCell")], cell,
              pos=(0, 0.024, 0))
     body["components"][-1]["_AnimatorHanlder"] = R(body, NS + "AnimationHandler")
@@ -388,7 +386,7 @@ def main():
     s.view_target = O("CellTissueTarget", pos=VIEW)
     s.cell_view = O("PlantCellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))
     s.zoom_view = O("MicroscopeZoomView", pos=(MICROSCOPE[0], 0.62, -0.2), rot=(55, 0, 0))
-    s.camera = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), fov=60, outline=True)
+    s.camera = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), outline=True)
     s.bridge = O("UIStateBridge", [])
     s.views_holder = O("CameraSwitch", [])
     s.parking = browser.Parking()

@@ -13,7 +13,7 @@ its topic.
 import math
 
 from scenes import apparatus, browser, labels, meshes as M, topicparts, ui
-from scenes.animators import Anim, St, When
+from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.curves import move, show, turn
 from scenes.namespace import Namespace
@@ -567,9 +567,8 @@ class Variety:
         ns, c, kind = self.ns, self.ctx, "ClickableObjectSize"
         top = c.top
         # The topic's own animator: the microscope's click plays it, and its end moves the steps on.
-        look = St("Look", 1.0, [(1.0, "OnAnimationCompleted")])
-        topic = O("SizeTopic", [Anim("SizeSteps", ["isLooking"], [St("Idle"), look],
-                                     [When("Idle", "Look", "isLooking"), When("Look", "Idle", "isLooking", False)])])
+        topic = O("SizeTopic", [Toggle("SizeSteps", "isLooking", "Look", on_len=1.0,
+                                       events=[(1.0, "OnAnimationCompleted")])])
         # The eggs beside the scene's microscope, so that each example's view shows the others beside
         # it; the microscope takes the size topic's clicks through a collider fitted round it.
         scope_at = c.microscope_at
@@ -595,7 +594,7 @@ class Variety:
             _ink("SizeTagOstrich", "Ostrich egg: one cell, about 15 cm", _v(ostrich_at, (0, 0.2, 0)), 0.0058)],
             active=False)
         bench = O("SizeBench", [], [scope_click, hen, ostrich, tags], active=False)
-        slide = apparatus.slide("SizeBacteriaSlide", _v(scope_at, (0, 0.221, -0.02)), cover=True)
+        slide = apparatus.slide("SizeBacteriaSlide", _v(scope_at, (0, 0.221, -0.02)))
         bench["children"].append(slide)
         bacteria = O("SizeBacteria", [], [apparatus.prop("SizeBacterium%d" % i, "capsule",
                                                          (1.6 * math.cos(i * 2.4) * math.sqrt(i / 12),

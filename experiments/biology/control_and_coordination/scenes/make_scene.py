@@ -340,10 +340,8 @@ STEAM_AT = (0, 0.17, 0)  # the vapour over the block, in the set-up's frame
 ice = prop("DryIce", "cube", (0, 0, 0), (0.3, 0.14, 0.2), [0.9, 0.96, 1, 0.9])
 steam = prop("Steam", "sphere", STEAM_AT, (0.25, 0.2, 0.2), [1, 1, 1, 0.5])
 to_hand = UNDER_HAND - ICE_REST[0]
-steam["components"].append(Anim("Steam", ["BoolForSteam"], [
-    St("Idle", curves=[show("", (0, True))]),
-    St("Steaming", 2, curves=[move("", (0, STEAM_AT), (1, (to_hand,) + STEAM_AT[1:]), (2, (to_hand,) + STEAM_AT[1:]))])],
-    [When("Idle", "Steaming", "BoolForSteam"), When("Steaming", "Idle", "BoolForSteam", False)]))
+steam["components"].append(Toggle("Steam", "BoolForSteam", "Steaming", on_len=2, back=[show("", (0, True))], curves=[
+    move("", (0, STEAM_AT), (1, (to_hand,) + STEAM_AT[1:]), (2, (to_hand,) + STEAM_AT[1:]))]))
 ice["components"].append(Anim("DryIce", ["BoolForIce"], [St("Idle"), St("Ice_anim", 2, curves=[
     move("", (0, (0, 0, 0)), (1, (to_hand, 0, 0)), (2, (to_hand, 0, 0)))])], [When("Idle", "Ice_anim", "BoolForIce")]))
 ice = Click(ice, "IceScript")
@@ -466,8 +464,8 @@ camera["components"] += [
     ns.comp("Camera_AnimationScript", MainCamera=R(camera, "Camera"), ResetPositionTransform=R(cam_rest),
             cameraSwitchScript=CS, anim=R(camera, "Animator")),
     dict(Anim("CameraPath", ["Camera_Movement"], [St("Idle"), St("CameraMovement", 2, curves=[
-        move("", (0, (0, 1.6, -2.2)), (2, (0, 1.35, -0.6))), turn("", (0, (12, 0, 0)), (2, (30, 0, 0)))])], [],
-        default="Idle"), enabled=False)]
+        move("", (0, (0, 1.6, -2.2)), (2, (0, 1.35, -0.6))), turn("", (0, (12, 0, 0)), (2, (30, 0, 0)))])], []),
+         enabled=False)]
 
 # Brain.
 labels_on = O("LabelsOn", [ns.comp("LabelsToggleScriptForBrain", LabelsTOSetOff=[R(brain_labels)], IsLabelOn=False,

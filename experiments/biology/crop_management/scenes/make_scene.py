@@ -113,8 +113,7 @@ def moving_card(name, setting, rider, comp):
 def strip(name, rows=4, width=4.0, x=0.0, soil=farm.SOIL, crop=None, crop_kw=None):
     """The worked soil left behind a machine: a furrowed strip one metre long that the machine
     stretches from its start to where it is."""
-    bed, _ = farm.field(name, (x, 0.005, NEAR + 1), (width, 1.0), rows=rows, soil=soil, crop=crop, every=0.5,
-                        crop_kw=crop_kw)
+    bed, _ = farm.field(name, (x, 0.005, NEAR + 1), (width, 1.0), rows=rows, soil=soil, crop=crop, crop_kw=crop_kw)
     return bed
 
 
@@ -194,7 +193,7 @@ def fertilizer_card(name):
 
 
 def wheel_card(name):
-    wheel, parts = farm.water_wheel(name + "WaterWheel", (-9.2, 0, NEAR + 6), turn=0)
+    wheel, parts = farm.water_wheel(name + "WaterWheel", (-9.2, 0, NEAR + 6))
     comp = {"type": NS + "MoterRotateTraditional", "MoterModel": R(parts["wheel"]), "Particle": ids(parts["holders"])}
     flow = apparatus.prop(name + "Flow", "cube", (-6.0, 0.047, NEAR + 6), (0.6, 0.006, 1.0), farm.WATER)
     rows = [apparatus.prop("%sWetRow%d" % (name, i + 1), "cube", (-5.5 + i, 0.047, NEAR + 6), (0.35, 0.006, 8),
@@ -370,7 +369,7 @@ for k, (bar, question, stage_cards) in enumerate(STAGES):
         y -= 80
         equidistant = ui.rect(ui.slider("Equidistant", 0, 30, 0, calls=[]), (0, 10), (400, 26), ui.B, ui.B)
         slider_frame = ui.panel("SliderFrame", [
-            ui.text_at("SliderLabel", "Equidistant: slide the spacing", ((0, -8), (440, 40), ui.T, ui.T), size=24,
+            ui.text_at("SliderLabel", "Equidistant: slide the spacing", ((0, -8), (440, 40), ui.T, ui.T),
                        color=LIGHT), equidistant], color=CARD_BLUE, where=((30, y), (460, 100), ui.TL, ui.TL))
         kids.append(slider_frame)
         y -= 120
@@ -404,9 +403,8 @@ panels = [opening] + stage_panels + [closing]
 stage_cards = []
 previews = []
 for k, (bar, _, _) in enumerate(STAGES):
-    stage_cards.append(ui.panel("StageCard%d" % (k + 1), [
-        ui.text_at("StageName", bar, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), size=24, color=LIGHT)],
-        CARD_BLUE, where=((330 + 200 * k, -25), (190, 56), ui.TL, ui.TL)))
+    stage_cards.append(ui.notice("StageCard%d" % (k + 1), bar, ((330 + 200 * k, -25), (190, 56), ui.TL, ui.TL), (0, 0),
+                                 24, CARD_BLUE, LIGHT, text_name="StageName"))
     previews.append(ui.panel("Preview%d" % (k + 1), [ui.group("PreviewHolder", [
         ui.text_at("PreviewText", "", ((0, 0), (-12, -8), (0, 0), ui.C, (1, 1)), size=22, color=WHITE)])],
         PANEL_BG, active=False, where=((20 + 270 * k, 20), (260, 70), ui.BL, ui.BL)))
@@ -492,9 +490,8 @@ drawn_picture(PLAY_FACE, 160, 60, [("poly", [(0.34, 0.16), (0.34, 0.84), (0.8, 0
 pause = ui.button_at("PauseButton", "Pause", ((-20, 120), (160, 60), ui.BR, ui.BR), color=ui.WHITE, size=26)
 pause["components"][0]["sprite"] = {"asset": PAUSE_FACE}
 pause["children"] = []
-touch_hint = ui.panel("TouchControls", [ui.text_at("TouchText", "Drag a finger to look round; pinch to zoom.",
-                                                   ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), size=26)],
-                      ui.YELLOW, active=False, where=((0, 200), (640, 90), ui.B, ui.B))
+touch_hint = ui.notice("TouchControls", "Drag a finger to look round; pinch to zoom.", ((0, 200), (640, 90), ui.B, ui.B),
+                       size=26, color=ui.YELLOW, active=False, text_name="TouchText")
 
 screen = ui.canvas("Canvas", [top_bottom] + panels + [row_template, score_panel, information, pause, touch_hint])
 # The walk-through locks the game's buttons it presses: locked, their captions still read.

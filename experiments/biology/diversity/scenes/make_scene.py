@@ -196,7 +196,7 @@ def main():
     lab = apparatus.group("Lab", (0, 0, 0), [apparatus.lab_room("LabRoom", 0.0, (2.6, 1.1), (2.4, 0.9), 1.6),
                                             apparatus.microscope("Microscope", (0.95, TOP, 0.25))])
     target = O("OrbitTarget", pos=(0, TOP + 0.12, 0))
-    cam = views.main(pos=(0, 1.28, -1.25), rot=(20, 0, 0), fov=60)
+    cam = views.main(pos=(0, 1.28, -1.25), rot=(20, 0, 0))
     poses = views.poses({"Front": ((0, 1.28, -1.25), (20, 0, 0)), "Left": ((-1.15, 1.2, -0.6), (22, 62, 0)),
                          "Right": ((1.15, 1.2, -0.6), (22, -62, 0)), "Top": ((0, 2.0, -0.2), (78, 0, 0))})
     managers = O("Managers")
@@ -220,7 +220,7 @@ def main():
     # threw the camera far back from the specimens).
     orbit_radius = round(math.dist(cam["transform"]["position"], target["transform"]["position"]), 3)
     orbiting.zoom_orbit(cam, NS, target, zoom, distance=orbit_radius, yMinLimit=-10, yMaxLimit=80)
-    views.switch(cam, NS, poses, view_buttons, cam, caption=None)
+    views.switch(cam, NS, poses, view_buttons, cam)
     calls(zoom_in, ns.call(cam, "MouseMovement", "Zoom", -5))
     calls(zoom_out, ns.call(cam, "MouseMovement", "Zoom", 5))
 
@@ -234,7 +234,7 @@ def main():
     exit_btn = Btn("ExitButton", "Exit", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
     labels_btn = Btn("LabelsButton", "Hide Labels", ((0, 30), (220, 64), ui.B, ui.B), size=26)
     labels_tab = ui.group("LabelsTab", [labels_btn], active=False)
-    labels_logo = ui.notice("LabelsLogo", "Labels", ((0, 100), (220, 34), ui.B, ui.B), size=22)
+    labels_logo = ui.notice("LabelsLogo", "Labels", ((0, 100), (220, 34), ui.B, ui.B))
     labels_tab["children"].append(labels_logo)
     key_btn = Btn("KeyButton", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26, active=False)
     key_badge = ui.notice("KeyBadge", "i", ((520, 30), (64, 64), ui.B, ui.B), size=30, color=ui.NAVY,

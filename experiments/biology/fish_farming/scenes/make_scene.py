@@ -54,7 +54,7 @@ def meter(name, pos, caption, reading, toward=1, reach=0.4):
     and its probe on a cable down into the water."""
     case = apparatus.block("Case", (0, 1.6, 0), (1.9, 1.3, 0.2), PLASTIC)
     screen = apparatus.prop("Screen", "cube", (0, 1.75, -0.11), (1.6, 0.7, 0.02), SCREEN)
-    value = labels.text3d("Reading", reading, (0, 1.75, -0.125), size=0.13, color=READOUT, font=40)
+    value = labels.text3d("Reading", reading, (0, 1.75, -0.125), size=0.13, color=READOUT)
     name_plate = labels.ink(caption.replace(" ", "") + "Caption", caption, (0, 1.18, -0.11), size=0.075)
     post = apparatus.prop("Post", "cylinder", (0, 0.5, 0.12), (0.12, 0.5, 0.12), apparatus.METAL)
     # The probe hangs in the pond `toward` (+1: the pond lies to the right).
@@ -191,7 +191,7 @@ for k, (name, question, cards) in enumerate(STAGES):
         kids.append(b)
     proceed = ui.button_at("Proceed", "Proceed", ((0, 14), (220, 54), ui.B, ui.B), color=GO_GREEN, size=26,
                            active=False)
-    preview_text = ui.fill(ui.text("ChosenText", "", size=24, color=ui.WHITE), 6)
+    preview_text = ui.fill(ui.text("ChosenText", "", color=ui.WHITE), 6)
     preview = ui.panel("Chosen", [ui.group("Holder", [preview_text])], ui.NAVY, active=False,
                        where=((0, 14), (PANEL_W - 40, 54), ui.B, ui.B))
     kids += [proceed, preview]
@@ -310,7 +310,7 @@ info_badge = ui.at(O("InfoBadge", [{"type": "Image", "color": ui.ORANGE, "raycas
 info_button = ui.button_at("HowToPlayButton", "How to play", ((-20, -20), (300, 56), ui.TR, ui.TR), size=26)
 info_button["children"].append(info_badge)
 top_bar = ui.group("CommonTopBottomDetails", [], active=False)
-rest_view = ui.button_at("ResetViewButton", "Reset view", ((760, -82), (220, 50), ui.TL, ui.TL), size=24)
+rest_view = ui.button_at("ResetViewButton", "Reset view", ((760, -82), (220, 50), ui.TL, ui.TL))
 
 title = ui.text_at("Title", TITLE, ((330, -80), (400, 44), ui.TL, ui.TL), 32, align="MiddleLeft")
 screen = ui.canvas("Canvas", [title, rest_view] + stage_cards + [totals, info_button, top_bar] +
@@ -399,7 +399,7 @@ cam = camera.main(pos=(0, 8, -11), rot=(40, 0, 0), fov=70, background=[0.62, 0.8
 bind(rest_view, call(cam, NS + "CameraMouseControll", "CameraRestPos"))
 for s_ in (ph_slider, salt_slider):
     s_["components"][0]["onValueChanged"] = [call(cam, NS + "CameraMouseControll", "SliderValueChange")]
-scene = {"objects": [cam, orbit_target, camera.sun(rot=(50, -30, 0)), volume, farm] + lands + scenes +
+scene = {"objects": [cam, orbit_target, camera.sun(), volume, farm] + lands + scenes +
          [screen, game, water_look] + stage_locks + [unlock, nothing, help_canvas, screens.event_system()]}
 path = out_path(__file__, "FishFarming.json")
 write_json(path, scene)

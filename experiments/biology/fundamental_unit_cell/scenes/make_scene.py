@@ -7,7 +7,7 @@ front for a close look and put back; Reset puts the view back as it opened. Laid
 """
 import math
 
-from scenes import apparatus, camera, geometry, labels, meshes, out_path, ui, write_json
+from scenes import apparatus, camera, geometry, labels, meshes, out_path, screens, ui, write_json
 from scenes.core import O, R, bind, call, find, set_active
 from scenes.organelles import RIBOSOME, er, golgi, mitochondrion
 
@@ -37,8 +37,7 @@ CARD = [0.1, 0.12, 0.2, 1]
 prop = apparatus.prop
 # A round see-through body where a sphere primitive stood: a fine mesh that draws evenly through
 # its own far side, for the nucleus and the vacuoles.
-BALL = meshes.asset(geometry.implicit(geometry.ellipsoid_field((0, 0, 0), (0.5, 0.5, 0.5)), reach=1.0), "ball",
-                    "sphere")
+BALL = meshes.asset(geometry.implicit(geometry.ellipsoid_field((0, 0, 0), (0.5, 0.5, 0.5))), "ball", "sphere")
 
 
 # --- the cell ------------------------------------------------------------------------------------
@@ -133,7 +132,7 @@ for name, _, source, shapes, words in CLOSE_UPS:
 close_up_holder = O("CloseUps", [{"type": NS + "LabelsLookAtCamera", "alongView": True,
                                   "allLbls": [R(o, "Transform") for o in captions]}], close_ups)
 
-cam = camera.main(pos=REST, rot=REST_TURN, fov=60, background=[0.07, 0.09, 0.15, 1])
+cam = camera.main(pos=REST, rot=REST_TURN, background=[0.07, 0.09, 0.15, 1])
 cam["children"] = [front]
 close_up_holder["components"][0]["target"] = R(cam, "Transform")
 
@@ -153,15 +152,15 @@ zoom_in = ui.button_at("ZoomInButton", "+", ((-40, 60), (56, 56), ui.BR, ui.BR),
                        calls=[call(slider, NS + "ZoomInOut", "zoomIn")])
 zoom_out = ui.button_at("ZoomOutButton", "-", ((-364, 60), (56, 56), ui.BR, ui.BR), size=34,
                         calls=[call(slider, NS + "ZoomInOut", "zoomOut")])
-zoom_caption = ui.text_at("ZoomLabel", "Zoom", ((-110, 120), (240, 36), ui.BR, ui.BR), size=24, color=ui.WHITE)
+zoom_caption = ui.text_at("ZoomLabel", "Zoom", ((-110, 120), (240, 36), ui.BR, ui.BR), color=ui.WHITE)
 reset_button = ui.button_at("ResetButton", "Reset view", ((-40, 180), (280, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 
 heading = ui.text_at("PartsHeading", "Look closer at a part", ((-40, 300), (280, 44), ui.RIGHT, ui.RIGHT), size=26,
                      color=ui.WHITE)
-part_buttons = [ui.button_at(name + "Button", words, ((-40, 230 - 70 * k), (280, 60), ui.RIGHT, ui.RIGHT), size=24)
+part_buttons = [ui.button_at(name + "Button", words, ((-40, 230 - 70 * k), (280, 60), ui.RIGHT, ui.RIGHT))
                 for k, (name, words, *_) in enumerate(CLOSE_UPS)]
 put_back = ui.button_at("PutBackButton", "Put it back", ((-40, 230 - 70 * len(CLOSE_UPS) - 10), (280, 60), ui.RIGHT,
-                                                         ui.RIGHT), size=24, color=ui.NAVY)
+                                                         ui.RIGHT), color=ui.NAVY)
 # The column the parts' buttons and the zoom stand in, from the heading down: the labels keep out of
 # it whole, not only off each button (a label in the gap between two buttons reads as one of them).
 column = ui.rect(O("ButtonColumn", ui=True), (0, 0), (400, 862), ui.BR, ui.BR)
@@ -188,5 +187,5 @@ cam["components"] += [
      "keepClearOfCards": [R(o, "Transform") for o in cards]}]
 
 scene = {"objects": [cam, camera.sun(pos=CENTRE, rot=(40, -30, 0)), cell, close_up_holder, viewer, screen,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "FundamentalUnitCell.json"), scene)

@@ -61,7 +61,7 @@ def clickable(o, part, cards):
 
 def found_cards(prefix, parts, top):
     """The cards of the parts to find, hidden until each is found, down the right of the screen."""
-    return {name: ui.notice(prefix + name + "Card", said, ((30, -(top + k * 92)), (520, 82), ui.TL, ui.TL), size=22,
+    return {name: ui.notice(prefix + name + "Card", said, ((30, -(top + k * 92)), (520, 82), ui.TL, ui.TL),
                             active=False)
             for k, (name, said) in enumerate(parts)}
 
@@ -85,7 +85,7 @@ def find_screen(prefix, heading, cards, enough_text, next_tab, next_caption, fou
 def plant_in_jar(cards):
     """A young plant standing in a glass jar of water, held in its mouth by a cotton plug: its tap root
     with side roots in the water, the stem out of the jar, four leaves, the flower at the top."""
-    kids = [apparatus.beaker("Jar", (0, 0, 0), height=0.3, radius=0.12, liquid=0.72)]
+    kids = [apparatus.beaker("Jar", (0, 0, 0), liquid=0.72)]
     root_pts = [(0, 0.34, 0), (0.005, 0.2, 0), (-0.004, 0.08, 0), (0, 0.012, 0)]
     root = apparatus.tube("Root", root_pts, 0.009, MATERIALS["Root"])
     kids.append(root)
@@ -127,7 +127,7 @@ def parts_of_plant():
     screen, finder, go_on = find_screen("Plant", "Tap each part of the plant: the root, the stem, a leaf and the flower.",
                                         cards, "You found all four parts!", "PartsOfLeaf", "On to the parts of a leaf",
                                         "RootsCirclet", parts)
-    bench = O("PlantBench", [], [apparatus.table("Table", top=0.0, size=(3, 0.1, 1.6)), plant])
+    bench = O("PlantBench", [], [apparatus.table("Table", size=(3, 0.1, 1.6)), plant])
     return activity("PartsOfPlant", [bench, finder, ui.canvas("PlantCanvas", screen)], active=True), go_on
 
 
@@ -197,7 +197,7 @@ def parts_of_leaf():
     # What to tap on the leaf stands with the leaf: over the twig it asked for parts not yet shown.
     heading = screen.pop(0)
     big["children"].append(ui.canvas("LeafHeadingCanvas", [heading]))
-    bench = O("LeafBench", [], [apparatus.table("Table", top=0.0, size=(3, 0.1, 1.6)), small, big])
+    bench = O("LeafBench", [], [apparatus.table("Table", size=(3, 0.1, 1.6)), small, big])
     return activity("PartsOfLeaf", [bench, finder, ui.canvas("LeafCanvas", screen)]), go_on
 
 

@@ -706,7 +706,7 @@ def main():
                              {"type": NS + "AnimationResetScript"}])
     slide["children"].append(slide_hair)
     bench = apparatus.group("Bench", (0, 0, 0), [table, microscope, hair_stand, hair, hair_model, slide])
-    microscope_setup = apparatus.group("MicroscopeSetUp", (0, 0, 0), [], active=True)
+    microscope_setup = apparatus.group("MicroscopeSetUp", (0, 0, 0), [])
     # The zoom levels of the chain, in front of the camera's front pose. The cell see-through enough to
     # show what is in it: the nucleus (with its nucleolus) and a few mitochondria in the cytoplasm.
     cell = Clickable("AnimalCell", "sphere", (0, 0.57, -0.6), (0.42, 0.3, 0.3), [0.95, 0.75, 0.7, 0.5], "clickNucleus",

@@ -607,7 +607,7 @@ ARTERY, VEIN, URINE_TUBE = [0.8, 0.12, 0.12, 1], [0.25, 0.3, 0.75, 1], [0.95, 0.
 
 def Bean(name, colour_, depth):
     """The kidney's bean, its hilum's dip facing +x where the vessels and the ureter leave it."""
-    bean = meshes.kidney(0.41, 0.72, depth, dip=1)
+    bean = meshes.kidney(0.41, 0.72, depth)
     return [prop(name + "Bean", meshes.asset(bean, "kidney"), (-0.03, 0, 0), (1, 1, 1), colour_)]
 
 

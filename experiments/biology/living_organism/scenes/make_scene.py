@@ -8,7 +8,7 @@ its home. The living-organisms tab holds the signs of life and two quizzes. For 
 stage's floor and wall, every child, organism and habitat made as smooth meshes, a screen laid out
 against 1920 x 1080.
 """
-from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, ui
+from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, screens, ui
 from scenes import habitats as H, meshes as M, out_path, pointers, tour, write_json
 from scenes.core import O, R, bind, set_active
 from scenes.emitters import particles
@@ -161,9 +161,9 @@ d_front = S.shop_front("DesertShopFront", (0, 0, 2.0), [0.92, 0.82, 0.62, 1], YE
 
 
 def shop_inside(name, wall, items):
-    """A shop's inside: its wall and floor, a rail of two costumes for each child, the mirror, the
-    child without costume and, once one is picked, the child wearing it; a sign that says to click
-    the dressed child."""
+    """A shop's inside: its wall and floor, a rail of two costumes for each child (`items`: the
+    child's (outfit, colour) pairs), the mirror, the child without costume and, once one is picked,
+    the child wearing it; a sign that says to click the dressed child."""
     rooms = [prop(name + "Wall", "cube", (0, 2.5, 3.0), (14, 5, 0.2), wall),
              prop(name + "Floor", "cube", (0, 0.01, 0.5), (14, 0.02, 6), [0.55, 0.4, 0.3, 1])]
     mirror = group(name + "Mirror", (0, 0, 0), [prop(name + "MirrorFrame", "cube", (2.6, 1.2, 2.8), (1.0, 2.2, 0.1),
@@ -179,7 +179,7 @@ def shop_inside(name, wall, items):
         plain = collider(S.person(name + who, girl, pos=(0, 0.02, 0.3)), (0.8, 1.4, 0.6), (0, 0.7, 0))
         dressed = [collider(S.person(name + who + "In%d" % (k + 1), girl, outfit, (0, 0.02, 0.3), active=False),
                             (0.8, 1.4, 0.6), (0, 0.7, 0))
-                   for k, outfit in enumerate(items[who + "Outfits"])]
+                   for k, (outfit, _) in enumerate(kinds)]
         corner = group(name + who + "Corner", (0, 0, 0), [rail] + clothes + [plain] + dressed, active=not girl)
         corners[who] = (corner, rail, clothes, plain, dressed)
     arrow = hidden(group(name + "Arrow", (0, 0, 0), [
@@ -191,8 +191,7 @@ def shop_inside(name, wall, items):
 
 
 D_ITEMS = {"Boy": [("desert1", [0.97, 0.96, 0.92, 1]), ("desert2", [0.93, 0.86, 0.66, 1])],
-           "Girl": [("desert1", [0.97, 0.96, 0.92, 1]), ("desert2", [0.98, 0.8, 0.55, 1])],
-           "BoyOutfits": ["desert1", "desert2"], "GirlOutfits": ["desert1", "desert2"]}
+           "Girl": [("desert1", [0.97, 0.96, 0.92, 1]), ("desert2", [0.98, 0.8, 0.55, 1])]}
 d_inside, d_corners, d_mirror, d_arrow = shop_inside("DesertShopInside", [0.96, 0.88, 0.7, 1], D_ITEMS)
 
 desert_back = back("DesertBack", "Back to habitats")
@@ -225,8 +224,7 @@ m_dressed = hidden(group("MountainDressed", (0, 0, 0), m_dressed_figs + [m_speec
 m_front = S.shop_front("MountainShopFront", (0, 0, 2.0), [0.55, 0.38, 0.25, 1], YELLOW, active=False,
                        kids=[plate("MountainShopSign", "Clothes Shop", (0, 2.6, -1.25), 0.3, [0.6, 0.2, 0.15, 1])])
 M_ITEMS = {"Boy": [("mountain1", [0.72, 0.12, 0.12, 1]), ("mountain2", [0.15, 0.35, 0.7, 1])],
-           "Girl": [("mountain1", [0.72, 0.12, 0.12, 1]), ("mountain2", [0.6, 0.2, 0.55, 1])],
-           "BoyOutfits": ["mountain1", "mountain2"], "GirlOutfits": ["mountain1", "mountain2"]}
+           "Girl": [("mountain1", [0.72, 0.12, 0.12, 1]), ("mountain2", [0.6, 0.2, 0.55, 1])]}
 m_inside, m_corners, m_mirror, m_arrow = shop_inside("MountainShopInside", [0.78, 0.68, 0.55, 1], M_ITEMS)
 mountain_back = back("MountainBack", "Back to habitats")
 mountain_done = Notice("MountainDone", "Warm enough for the mountain! Click the polar bear or the pine tree.",
@@ -725,7 +723,6 @@ scene = {"objects": [cam, views.sun(), stage, target, chooser, desert_bg, camel_
                      m_inside, camel_model, cactus_model, bear_model, pine_model, octo_model, coral_model, hya_model,
                      ocean_pic, lake_pic, ocean_caption, lake_caption, underwater, octo_pic, coral_pic, lake_water,
                      floating_hya, frame, habitat_c, quiz_c, shop_exits, insbg, labels_manager, canvas, tour_obj,
-                     O("EventManager", [{"type": "EventManager"}]),
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]
+                     O("EventManager", [{"type": "EventManager"}]), screens.event_system()]
                     + list(poses.values())}
 write_json(out_path(__file__, "LivingOrganism.json"), scene)

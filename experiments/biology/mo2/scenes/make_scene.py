@@ -439,8 +439,7 @@ def build_page(p, i, topics):
                       apparatus.prop(code + "WhaleTail", "cube", (-0.7, 0.05, 0), (0.1, 0.05, 0.4), [0.3, 0.4, 0.6, 1])]
         whale = O(code + "Whale", [comp("OnClickPlay", toDisable=R(krill)), {"type": "BoxCollider",
                                                                              "size": [1.5, 0.5, 0.5]}, outline(),
-                                   Anim(code + "Whale", [], [idle, swim], [], default="Idle")],
-                  whale_kids, pos=(0, 0.3, 0))
+                                   Anim(code + "Whale", [], [idle, swim], [])], whale_kids, pos=(0, 0.3, 0))
         whale["components"][0]["anim"] = R(whale, "Animator")
         scene_kids += [whale, krill]
         TARGETS["pUWhaleSceneO"] = whale
@@ -538,7 +537,7 @@ def algae_useful(topic):
     # The pill dropped into the plant bed: the bottle tips, the shoots come up.
     pour = St("Pill_Anim", 1.5, curves=[turn("aUBottle", (0, (0, 0, 0)), (0.5, (0, 0, 60)), (1.5, (0, 0, 0))),
                                          show("aUPlant/aUPlantShoots", (0, False), (1.2, True))])
-    bench_anim = Anim("aUBench", [], [St("Idle", 0.1), pour], [], default="Idle")
+    bench_anim = Anim("aUBench", [], [St("Idle", 0.1), pour], [])
     TARGETS["aUPillO"] = pill
     board = apparatus.prop("aUTableTop", "cube", (0, 0.03, 0), (2.7, 0.06, 1.2), [0.85, 0.75, 0.55, 1])
     bench = O("aUBench", [bench_anim], [board, bottle, pill] + beds + marks, pos=base, active=False)
@@ -593,7 +592,7 @@ def panel_box(name, words, with_next):
 def main():
     global LAB_CENTER, BRIDGE, NEXTS
     LAB_CENTER = O("LabCenter", pos=(0, 0.5, 0.1))
-    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], fov=60, outline=True)
+    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], outline=True)
     camera["components"].append(comp("OutlineAnimation"))
     BRIDGE = O("UIStateBridge", [])
     views_holder = O("CameraSwitch", [])

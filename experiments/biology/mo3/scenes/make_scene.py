@@ -7,8 +7,8 @@ the bottom, the camera views, the zoom slider and the guided tour on the right, 
 toggle at the bottom left. The nitrogen-cycle model (sky, cloud, lightning, soil, plants, bacteria)
 stands behind the kitchen, where the camera flies to it.
 """
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, topicparts, ui, write_json
-from scenes.animators import Anim, St, When
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, screens, topicparts, ui, write_json
+from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
 from scenes.kitchen import bottle, bowl, cupboard, jar, stopwatch
@@ -79,6 +79,12 @@ def pressing(name, length=0.8):
     return St("Press", length, done(length), [scale(name + "Key", (0, KEY), (0.3, down), (length, KEY))])
 
 
+def into_fridge(name, flag, length, start, into):
+    """A rig that carries what it holds from `start` to `into` in the fridge while `flag` is set."""
+    return Toggle(name, flag, "In", on_len=length, off_len=0.1, back=[move("", (0, (0, 0, 0)))],
+                  curves=[move("", (0, (0, 0, 0)), (length, tuple(i - s for i, s in zip(into, start))))])
+
+
 def filling(name, fill, to, length, height=0.14, radius=0.045):
     """A jar's contents rising from `fill` to `to` of its height."""
     def at(f):
@@ -104,10 +110,9 @@ def fridge():
         """A door the example of `kind` opens by its animator's `condition`."""
         panel = apparatus.prop(name + "Panel", "cube", (0.35, 0, 0), (0.7, h, 0.04), WHITE_GOODS)
         handle = apparatus.prop(name + "Handle", "cube", (0.62, 0, -0.04), (0.03, h * 0.5, 0.03), STEEL)
-        return O(name, [comp(kind, objectName=name, isAnimating=True, condition=condition,
-                             currTopic=R(PM, NS + "PMTopic")),
-                        {"type": "BoxCollider", "size": [0.7, h, 0.06], "center": [0.35, 0, 0]},
-                        {"type": "MeshOutline", "enabled": False}], [panel, handle], pos=(-0.35, y, -0.32))
+        return topicparts.clickable(ns, kind, name, name, None, condition, (0.7, h, 0.06), (0.35, 0, 0), [panel, handle],
+                                    (-0.35, y, -0.32), animating=True, animator=False, outline=False,
+                                    currTopic=R(PM, NS + "PMTopic"))
 
     top = door("TopDoor", 1.55, 0.55, "ClickableCommonSalt", "isOpen")
     bottom = door("Bdoor", 0.62, 1.15, "ClickablePasteurization", "isBopen")
@@ -128,9 +133,8 @@ def hob():
     plate = apparatus.prop("HobPlate", "cube", (0, 0.01, 0), (0.4, 0.02, 0.34), DARK)
     ring = apparatus.prop("HobRing", "cylinder", (0, 0.021, 0.02), (0.22, 0.002, 0.22), [0.3, 0.3, 0.32, 1])
     glow = apparatus.prop("HobGlow", "cylinder", (0, 0.023, 0.02), (0.2, 0.002, 0.2), [1, 0.3, 0.1, 1], active=False)
-    anim = Anim("Induction", ["isClick"], [St("Idle", 0.1, curves=[show("HobGlow", (0, False))]),
-                                           St("On", 0.5, curves=[show("HobGlow", (0, True))])],
-                [When("Idle", "On", "isClick"), When("On", "Idle", "isClick", False)])
+    anim = Toggle("Induction", "isClick", "On", on_len=0.5, off_len=0.1, curves=[show("HobGlow", (0, True))],
+                  back=[show("HobGlow", (0, False))])
     return O("Hob", [anim], [plate, ring, glow], pos=HOB)
 
 
@@ -184,11 +188,7 @@ def common_salt(top_door):
     tray = clickable("ClickableCommonSalt", "FishTray", "FishTray", fish,
                      St("Carry", 1.5, done(1.5), [move("", (0, tray_pos), (1.5, front))]), (0.32, 0.06, 0.2),
                      (0, 0.02, 0), tray_pos)
-    rig_anim = Anim("TrayRig", ["isTrayIn"], [St("Idle", 0.1, curves=[move("", (0, (0, 0, 0)))]),
-                                              St("In", 1.2, curves=[move("", (0, (0, 0, 0)),
-                                                                         (1.2, tuple(into[k] - front[k] for k in range(3))))])],
-                    [When("Idle", "In", "isTrayIn"), When("In", "Idle", "isTrayIn", False)])
-    rig = O("FishTrayRig", [rig_anim], [tray])
+    rig = O("FishTrayRig", [into_fridge("TrayRig", "isTrayIn", 1.2, front, into)], [tray])
     salt_pos = (-0.5, 0, -0.12)
     salt = clickable("ClickableCommonSalt", "SaltContainer", "SaltContainer", bottle("SaltContainer", SALT, 0.16, 0.04),
                      tipping(salt_pos, (tray_pos[0] - 0.1, 0.25, tray_pos[2]), 80), (0.09, 0.17, 0.09), (0, 0.08, 0),
@@ -243,9 +243,8 @@ def oil_vinegar():
     jar_pos = (0.1, 0, -0.05)
     pickle_jar = jar("PickleJarOV", PICKLE, lid=False)
     # Each pour raises the pickle jar's contents; the second pour starts from the first one's level.
-    fill = Anim("OilJar", ["isClick"], [St("Idle", 0.1, curves=filling("PickleJarOV", 0.6, 0.6, 0.1)),
-                                        St("Fill", 1.6, curves=filling("PickleJarOV", 0.6, 0.9, 1.6))],
-                [When("Idle", "Fill", "isClick"), When("Fill", "Idle", "isClick", False)])
+    fill = Toggle("OilJar", "isClick", "Fill", on_len=1.6, off_len=0.1, curves=filling("PickleJarOV", 0.6, 0.9, 1.6),
+                  back=filling("PickleJarOV", 0.6, 0.6, 0.1))
     pj = O("PickleJarOV", [fill], pickle_jar, pos=jar_pos)
     over = (jar_pos[0] - 0.1, 0.32, jar_pos[2])
     oil_s = stream("OilStream", (jar_pos[0], 0.27, jar_pos[2]), (jar_pos[0], 0.1, jar_pos[2]), OIL)
@@ -286,10 +285,7 @@ def pasteurization(bottom_door):
                          St("Close", 1.0, done(1.0), [move("MilkJarLid", (0, (0, 0.3, 0)), (1.0, (0, 0.15, 0)))]),
                          (0.1, 0.16, 0.1), (0, 0.07, 0), milk_jar_pos)
     into = (FRIDGE[0] - 0.1, 0.05, FRIDGE[2])
-    rig = O("MilkJarRig", [Anim("MilkJarRig", ["isJarIn"], [St("Idle", 0.1, curves=[move("", (0, (0, 0, 0)))]),
-                                                            St("In", 1.0, curves=[move("", (0, (0, 0, 0)), (1.0, tuple(
-                                                                into[k] - milk_jar_pos[k] for k in range(3))))])],
-                                [When("Idle", "In", "isJarIn"), When("In", "Idle", "isJarIn", False)])], [milk_jar])
+    rig = O("MilkJarRig", [into_fridge("MilkJarRig", "isJarIn", 1.0, milk_jar_pos, into)], [milk_jar])
     beaker_s = stream("BeakerStream", (pot_pos[0], 0.28, pot_pos[2]), (pot_pos[0], 0.08, pot_pos[2]), MILK)
     pot_s = stream("PotStream", (milk_jar_pos[0], 0.28, milk_jar_pos[2]), (milk_jar_pos[0], 0.12, milk_jar_pos[2]), MILK)
     on_off = switch("ClickablePasteurization", "PaOnOff")
@@ -463,7 +459,7 @@ def main():
     bridge = O("UIStateBridge", [])
     views_holder = O("CameraSwitch", [])
     lab_center = O("LabCenter", pos=(0, 0.1, 0))
-    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], fov=60, outline=True)
+    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], outline=True)
 
     # The kitchen.
     counter = apparatus.table("Counter", 0, (2.4, 0.9, 0.8), [0.85, 0.85, 0.82, 1])
@@ -586,7 +582,7 @@ def main():
     scene = {"objects": buses + [canvas, camera, camera_views.sun(), kitchen,
                          lab_center, bridge, views_holder, split, script, PM, sp, nc, pm_sign, sp_sign, model] +
              list(pm_examples.values()) + list(sp_examples.values()) + list(poses.values()) + cam_locs +
-             list(sp_poses.values()) + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+             list(sp_poses.values()) + [screens.event_system()]}
     write_json(out_path(__file__, "MO3.json"), scene)
 
 

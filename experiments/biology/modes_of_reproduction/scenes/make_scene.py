@@ -11,7 +11,8 @@ import functools
 import math
 
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json
-from scenes.animators import Anim, St, When
+from scenes import film, screens
+from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, bind_each, component, find, set_active
 from scenes.curves import move, scale, show
 from scenes.infopanels import titled
@@ -375,8 +376,7 @@ def growing(name, flag, paths, length):
     """Each path's scale from nothing to its own over `length` seconds, and back to nothing in Idle."""
     ups = [scale(p, (0, (0.02, 0.02, 0.02)), (length, (1, 1, 1))) for p in paths]
     downs = [scale(p, (0, (0.02, 0.02, 0.02))) for p in paths]
-    return Anim(name, [flag], [St("Idle", 1, curves=downs), St("Grow", length, curves=ups)],
-                [When("Idle", "Grow", flag), When("Grow", "Idle", flag, False)])
+    return Toggle(name, flag, "Grow", on_len=length, curves=ups, back=downs)
 
 
 # The leaf of a Bryophyllum on moist soil: little plants come from the notches of its edge.
@@ -733,11 +733,8 @@ scope = apparatus.microscope("Microscope", (0.05, TOP, 0.6), comps=[{"type": "Bo
                                                                        "center": [0, 0.25, 0.04]}])
 slide_at, stage_at = (-0.2, TOP, 0.3), (0.05, TOP + 0.224, 0.58)
 scope_slide = apparatus.slide("PlanariaSlide", slide_at, comps=[{"type": "BoxCollider", "size": [0.08, 0.02, 0.03]}])
-slide_anim = Anim("MicroscopeSetup", ["isSlide"],
-                  [St("Idle", 1, curves=[move("PlanariaSlide", (0, slide_at))]),
-                   St("SlideIn", 1.6, curves=[move("PlanariaSlide", (0, slide_at), (0.8, (-0.08, TOP + 0.3, 0.45)),
-                                                   (1.6, stage_at))])],
-                  [When("Idle", "SlideIn", "isSlide"), When("SlideIn", "Idle", "isSlide", False)])
+slide_anim = Toggle("MicroscopeSetup", "isSlide", "SlideIn", on_len=1.6, back=[move("PlanariaSlide", (0, slide_at))],
+                    curves=[move("PlanariaSlide", (0, slide_at), (0.8, (-0.08, TOP + 0.3, 0.45)), (1.6, stage_at))])
 scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-0.2, TOP + 0.06, 0.3),
                           active=False)
 micro_setup = hidden(O("MicroscopeSetup", [slide_anim], [scope, scope_slide]))
@@ -839,9 +836,7 @@ def video(name, kind, clip, where=VIDEO_AT, kids=(), **fields):
     """A video panel (hidden) playing `clip`: the player on its raw image and the notice it writes
     when the clip is missing (child 0), then `kids`."""
     missing = ui.text_at(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), 22)
-    v = ui.group(name, [missing] + list(kids), where, False, comps=[
-        {"type": "RawImage", "color": VIDEO_SCREEN}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    return ns.add(v, kind, videoName=clip, videoImage=R(v), missingText=R(missing, "Text"), **fields)
+    return film.screen(NS, name, clip, where, missing, False, kids, kind=kind, **fields)
 
 
 caption = functools.partial(ui.notice, where=((0, 150), (1120, 70), ui.B, ui.B), size=24)
@@ -1081,5 +1076,5 @@ ui.legible_tints(canvas)
 scene = {"objects": [camera, cam_target, O("CameraPoses", [], list(cam_poses.values())), cam_switch,
                      views.sun(), room, home, canvas, manager, O("Benches", [], world_kids)] +
          [volume, tour_holder, O("EventManager", [{"type": "EventManager"}]), O("Pointer", [ns.comp("MouseCursor")]),
-          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          screens.event_system()]}
 write_json(out_path(__file__, "Modes_Of_Reproduction.json"), scene)

@@ -48,7 +48,7 @@ def camera_at(name, pos, rot, active=True, fov=45):
 
 
 def room(width=3):
-    return [apparatus.table("Table", top=0.0, size=(width, 0.1, 1.4)),
+    return [apparatus.table("Table", size=(width, 0.1, 1.4)),
             apparatus.prop("Wall", "cube", (0, 1.2, 0.75), (4, 2.6, 0.05), (0.93, 0.93, 0.9, 1))]
 
 
@@ -206,7 +206,7 @@ def camera_controls(bench_cam, switch_holder, tour_holder):
     nxt = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 50), ui.B, ui.B), color=TOUR_ORANGE, size=22)
     objective = ui.panel("ObjectivePanel", [ui.text_at("ObjectiveText", "Learn to look round the bench: the views, "
                                                        "the zoom and turning the camera.",
-                                                       ((0, -20), (560, 110), ui.T, ui.T), size=24), nxt],
+                                                       ((0, -20), (560, 110), ui.T, ui.T)), nxt],
                          where=((0, -300), (700, 220), ui.T, ui.T))
     # The objective waits on a rail above the screen; the tour slides the rail down to show it.
     rail = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (700, 1200), ui.T, (0.5, 0))
@@ -393,9 +393,8 @@ def human_digestion():
         c = ui.group("Carbs%d" % i, [ui.text_at("Stage%dTitle" % i, "Stage %d: %s" % (i + 1, title),
                                                 ((0, -10), (560, 50), ui.T, ui.T), size=32),
                                      ui.text_at("Carbs%dText" % i, "Carbohydrates: " + carb,
-                                                ((0, -70), (560, 90), ui.T, ui.T), size=24, align="UpperLeft")],
-                     active=False)
-        f, p = [ui.text_at(n % i, words, ((0, y), (560, 90), ui.T, ui.T), size=24, align="UpperLeft", active=False)
+                                                ((0, -70), (560, 90), ui.T, ui.T), align="UpperLeft")], active=False)
+        f, p = [ui.text_at(n % i, words, ((0, y), (560, 90), ui.T, ui.T), align="UpperLeft", active=False)
                 for n, words, y in (("Fat%d", "Fats: " + fat, -170), ("Protein%d", "Proteins: " + protein, -270))]
         carbs.append(c), fats.append(f), proteins.append(p)
         cards += [c, f, p]
@@ -488,7 +487,7 @@ def potted_flower(name, at, petal_colour, petal_shape):
 
 
 def natural_indicator():
-    beaker = apparatus.beaker("IndicatorBeaker", INDICATOR_BEAKER, height=0.16, radius=0.07, liquid=0.5,
+    beaker = apparatus.beaker("IndicatorBeaker", INDICATOR_BEAKER, height=0.16, radius=0.07,
                               liquid_color=(0.2, 0.7, 1, 0.8))
     liquid = beaker["children"][1]
     gm = O("IndicatorActivity", [])

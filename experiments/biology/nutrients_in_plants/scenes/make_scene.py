@@ -9,7 +9,7 @@ the close-up of the two leaves. Laid out against 1920 x 1080. This file holds on
 import functools
 import math
 
-from scenes import apparatus, camera as views, geometry, labels, out_path, pointers
+from scenes import apparatus, camera as views, geometry, labels, out_path, pointers, screens
 from scenes import tour, ui, write_json
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import move, scale, turn
@@ -329,7 +329,7 @@ CO2_TEXTS = ["The potassium hydroxide (KOH) in the jar takes up its carbon dioxi
 # The set-ups' captions at the top right, beside the clock on the shelf that they talk of (over the
 # middle they covered it, and the bell jar as it is lifted).
 CAPTION_AT = ((-30, -96), (720, 150), ui.TR, ui.TR)
-co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (680, 140), ui.C, ui.C), size=24, active=False)
+co2_texts = [ui.text_at("CO2Text%d" % k, t, ((0, 0), (680, 140), ui.C, ui.C), active=False)
              for k, t in enumerate(CO2_TEXTS)]
 co2_label_panel = ui.panel("CO2LabelPanel", co2_texts, where=CAPTION_AT, active=False)
 pop_up = ui.notice("AlcoholPopUp", "Take care: alcohol catches fire easily. Heat it gently and keep the flame small.",
@@ -387,7 +387,7 @@ def VideoScreen(name, captions=()):
     box_img["components"].append(ns.comp("HighlightScriptIMG", redCol=40, greenCol=120, blueCol=80))
     play = Btn(name + "PlayButton", "Play", ((-120, -262), (200, 56), ui.C, ui.C))
     pause = Btn(name + "PauseButton", "Pause", ((120, -262), (200, 56), ui.C, ui.C))
-    texts = [ui.text_at("%sCaption%d" % (name, k), c, ((0, 0), (880, 70), ui.C, ui.C), size=24, color=ui.WHITE)
+    texts = [ui.text_at("%sCaption%d" % (name, k), c, ((0, 0), (880, 70), ui.C, ui.C), color=ui.WHITE)
              for k, c in enumerate(captions)]
     kids = [surface, box_img, play, pause]
     panel = None
@@ -538,5 +538,5 @@ demo_holder["components"].append(ns.comp(
     cl_script=R(chlorophyll_setup, NS + "Chlorophyll_Object_Click"), lightpanel=R(guidance_panels[1])))
 
 scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, cl_leaf_view, screen, managers, labels_manager, demo_holder, demo_manager,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Nutrients_In_Plants.json"), scene)

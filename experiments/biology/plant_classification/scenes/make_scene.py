@@ -5,6 +5,7 @@ the earlier root and venation games. This file holds only the games' data; the s
 library's sorting games. The content build runs it.
 """
 from scenes import camera, out_path, sorting, ui, write_json
+from scenes.screens import event_system
 from scenes.core import O, bind, set_active
 
 NS = "PlantClassification."
@@ -36,7 +37,7 @@ title = ui.text_at("Title", TITLE, ((-30, -24), (460, 56), ui.TR, ui.TR), size=3
 canvas = ui.canvas("Canvas", screens + tabs + marks + [title])
 
 scene = {"objects": [camera.main(pos=(0, 1, -3), background=(0.9, 0.94, 0.98, 1)), canvas] + list(games.values())
-         + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+         + [event_system()]}
 path = out_path(__file__, "PlantClassification.json")
 write_json(path, scene)
 sorting.pictures_beside(path, scene)

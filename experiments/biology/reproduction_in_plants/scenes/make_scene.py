@@ -12,7 +12,7 @@ against 1920 x 1080.
 """
 import math
 
-from scenes import apparatus, camera as views, drawn_picture, geometry as g
+from scenes import apparatus, camera as views, drawn_picture, geometry as g, screens
 from scenes import meshes as M, out_path, pointers, tour, ui, write_json
 from scenes.animators import After
 from scenes.core import O, R, bind, call, set_active
@@ -67,13 +67,8 @@ column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, 
 # A light backing under the view buttons and the zoom, so its caption reads over a garden or a wall.
 lftr_back = Panel("LFTRBack", [], color=[1, 1, 1, 0.85], where=((-20, -100), (160, 310), ui.TR, ui.TR))
 lftr = ui.group("LFTR", [lftr_back, column, zoom_panel])
-target = O("Target", pos=(CX, 1.0, 0))
-poses = views.poses(PLACES)
-cam = views.main(*FRONT, fov=45, outline=True, clear="Skybox",
-                 comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider"),
-                                minZoomV=25, maxZoomV=80)])
-cam_switch = ns.add(views.switch(O("CameraSwitch"), NS, poses, view_btns, cam), "MouseCursor")
-zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+cam, target, poses, cam_switch = views.orbit(NS, (CX, 1.0, 0), PLACES, view_btns, None, zoom, fov=45, clear="Skybox",
+                                             mouse={"minZoomV": 25, "maxZoomV": 80}, on_zoom="SliderZoom", cursor=True)
 poses_holder = O("CameraPoses", [], list(poses.values()))
 
 # --- the home bench ----------------------------------------------------------------------------
@@ -586,10 +581,10 @@ asexual_head, sexual_head = [Btn(n, c, ((MENU_X, y), (350, 56), ui.TL, ui.TL), s
                                  color=ui.NAVY)
                              for n, c, y in (("AsexualButton", "Asexual reproduction", -140),
                                              ("SexualButton", "Sexual reproduction", -204))]
-parent_btns = ui.group("ParentButtons", [asexual_head, sexual_head], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+parent_btns = ui.group("ParentButtons", [asexual_head, sexual_head])
 bind(asexual_head, set_active(asexual_group, True), set_active(sexual_group, False))
 bind(sexual_head, set_active(sexual_group, True), set_active(asexual_group, False))
-top_menu = ui.group("TopMenu", [parent_btns, asexual_group, sexual_menu], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+top_menu = ui.group("TopMenu", [parent_btns, asexual_group, sexual_menu])
 
 back = Btn("BackButton", "Back a step", ((30, 30), (220, 64), ui.BL, ui.BL), size=28, color=ui.NAVY)
 reset = Btn("ResetButton", "Reset", ((270, 30), (180, 64), ui.BL, ui.BL), size=28, color=ui.RESET_RED)
@@ -648,7 +643,7 @@ spore_screen0 = ui.group("SporePlantScreen", [plant_btn, Label("SporePlantWords"
                          ((0, 0), (700, 460), ui.C, ui.C), active=False)
 opt_btns, highlights = [], []
 for i, (words, _) in enumerate(SPORE_OPTIONS):
-    mark = ui.panel("SporeOption%dChosen" % i, [], [0.98, 0.75, 0.2, 1], False, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    mark = ui.panel("SporeOption%dChosen" % i, [], [0.98, 0.75, 0.2, 1], False, ui.FULL)
     b = Btn("SporeOption%d" % i, words, ((0, -110 - 70 * i), (520, 60), ui.T, ui.T), size=26,
             color=ui.LIGHT_FACE, ink=ui.INK)
     b["children"].insert(0, mark)
@@ -724,7 +719,7 @@ for i, (name, _) in enumerate(AGENTS):
     b["children"].append(bg)
     agent_btns.append(b)
     agent_bgs.append(bg)
-button_panel = ui.group("AgentButtons", agent_btns, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+button_panel = ui.group("AgentButtons", agent_btns, active=False)
 agent_title = Label("AgentTitle", "Choose a pollinator", ((235, 120), (700, 50), ui.B, ui.B), size=28)
 again_btn = Btn("WatchAgain", "Watch again", ((-150, 40), (260, 64), ui.B, ui.B), size=26)
 quiz_btn = Btn("TakeQuiz", "Take the quiz", ((150, 40), (260, 64), ui.B, ui.B), size=26, color=GREEN_BTN)
@@ -755,7 +750,7 @@ for name, _ in AGENTS:
                                [Label("%sQ%dText" % (name, q + 1), "Question %d: %s" % (q + 1, words),
                                       ((0, -40), (900, 60), ui.T, ui.T), size=28)] + o_btns, active=q == 0))
         row_marks = [ui.notice("%sQ%dMark%s%s" % (name, q + 1, "AB"[k], said), said,
-                               ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), size=22, color=colour,
+                               ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), color=colour,
                                active=False) for k in range(len(opts)) for said, colour in MARKS]
         tick_objs += row_marks
         mark_rows.append(ui.group("%sResultQ%d" % (name, q + 1),
@@ -773,9 +768,8 @@ for name, _ in AGENTS:
                                                     size=28)] + mark_rows +
                        [Label(name + "ScoreWords", "Score:", ((-40, 40), (160, 60), ui.B, ui.B), size=30), score, finish],
                        active=False)
-    ticks_holder = ui.group(name + "Ticks", [], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)),
-                            comps=[ns.comp("TicksHandler", Ticks=[R(t) for t in tick_objs])])
-    back_panel = Panel(name + "QuizBack", [], color=[1, 1, 1, 0.95], where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    ticks_holder = ui.group(name + "Ticks", [], comps=[ns.comp("TicksHandler", Ticks=[R(t) for t in tick_objs])])
+    back_panel = Panel(name + "QuizBack", [], color=[1, 1, 1, 0.95], where=ui.FULL)
     qz["children"] = [back_panel, q_panel, r_panel, ticks_holder]
     qz["components"] = [ns.comp("PollinationQuiz", questions=[{"QuestionBlock": R(b), "answerID": a}
                                                               for b, (_, _, a) in zip(blocks, POLL_QUESTIONS[name])]),
@@ -785,7 +779,7 @@ for name, _ in AGENTS:
     bind(next_b, ns.call(qz, "PollinationQuizUI", "NextClicked"))
     bind(finish, ns.call(qz, "PollinationQuizUI", "Finish"))
     poll_quizzes.append(qz)
-sexual_panel = ui.group("SexualReporductionPanel", [], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+sexual_panel = ui.group("SexualReporductionPanel", [], active=False)
 pollination_ui = ui.group("PollinationUI", [button_panel, agent_title, end_screen] + poll_quizzes, active=False)
 pollination_ui["components"].append(ns.comp(
     "Pollination", BirdAnimators=[R(a, "Animator") for a in agents], AnimationEndScreen=R(end_screen),
@@ -824,7 +818,7 @@ f_close = Btn("FertQuizClose", "Close", ((0, 40), (200, 60), ui.B, ui.B), size=2
 f_rpanel = ui.group("FertResultPanel", [Label("FertResultText", "The right answers: A, B and C in turn: the ovule, the "
                                               "pollen tube, an embryo in the seed.", ((0, 0), (900, 160), ui.C, ui.C),
                                               size=28), f_close], active=False)
-fq["children"] = [Panel("FertQuizBack", [], color=[1, 1, 1, 0.95], where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1))),
+fq["children"] = [Panel("FertQuizBack", [], color=[1, 1, 1, 0.95], where=ui.FULL),
                   f_qpanel, f_rpanel, f_prev, f_next, f_submit]
 fq["components"] = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
                                                       for b, (_, _, a) in zip(f_blocks, FERT_QUESTIONS)]),
@@ -852,7 +846,7 @@ WAYS = [("wind", "By wind", [0.65, 0.85, 1, 1], "Light seeds with hairs or wings
 way_btns = [Btn(key, caption, ((0, -k * 70), (260, 60), ui.T, ui.T), size=24, color=colour,
                 ink=ui.INK)
             for k, (key, caption, colour, _) in enumerate(WAYS)]
-way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), size=22, active=False)
+way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), active=False)
              for k, (_, _, _, words) in enumerate(WAYS)]
 option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-420, -200), (260, 290), ui.T, ui.T)),
                                             ui.group("WayTexts", way_texts, ((-420, -510), (420, 90), ui.T, ui.T))])
@@ -864,7 +858,7 @@ for i, ((name, way, _), pic) in enumerate(zip(SEEDS, seed_pics)):
     words = Label("Seed%dName" % i, name, ((0, -90), (170, 40), ui.C, ui.C), size=22)
     hint_b = Btn("Seed%dHint" % i, "?", ((72, 100), (44, 44), ui.C, ui.C), size=24, color=ORANGE)
     check, cross = [ui.notice("Seed%d%s" % (i, kind), said, ((0, -135), (110, 36), ui.C, ui.C),
-                              size=22, color=colour, active=False)
+                              color=colour, active=False)
                     for kind, (said, colour) in zip(("Check", "Cross"), MARKS)]
     opt = ui.group("SeedOption%d" % i, [bg, main, words, hint_b, check, cross], ((-110 + 200 * i, -40), (190, 300), ui.C,
                                                                                   ui.C))
@@ -984,5 +978,5 @@ camera_tour.script(tour_obj, NS, slides=False,
 
 scene = {"objects": [cam, views.sun(), target, poses_holder, camera_position, screen_target, bio_lab, garden, veg_root,
                      frag_root, budding_root, budding_model, pollination_root, seed_root, frame, cam_switch, canvas,
-                     tour_obj, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     tour_obj, screens.event_system()]}
 write_json(out_path(__file__, "ReproductionInPlants.json"), scene)

@@ -37,14 +37,10 @@ PLACES = {"Front": FRONT, "Left": ((-2.4, 1.2, -1.8), (4, 53, 0)), "Right": ((2.
 # The tour locks the view buttons: a locked one darkens, its caption still readable.
 column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
 lftr = ui.group("LFTR", [column, zoom_panel])
-target = O("Target", pos=(0, 1.1, 0))
-poses = views.poses(PLACES)
+TARGET = (0, 1.1, 0)
 # The orbit at the distance the camera stands from the target (its default threw it back at a drag).
-cam = views.main(*FRONT, outline=True, comps=[ns.comp("MouseMovement", target=R(target),
-                                                     cameraZoomInOutSlider=R(zoom, "Slider"),
-                                                     distance=round(math.dist(FRONT[0], target["transform"]["position"]), 3))])
-cam_switch = ns.add(views.switch(O("CameraSwitch"), NS, poses, view_btns, cam), "MouseCursor")
-zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+cam, target, poses, cam_switch = views.orbit(NS, TARGET, PLACES, view_btns, None, zoom, on_zoom="SliderZoom",
+                                             cursor=True, mouse={"distance": round(math.dist(FRONT[0], TARGET), 3)})
 room = O("Room", [], [prop("Floor", "plane", (0, 0, 0), (1.4, 1, 1.4), [0.55, 0.58, 0.62, 1]),
                       prop("BackWall", "cube", (0, 2.2, 1.6), (9, 4.4, 0.1), [0.86, 0.88, 0.84, 1])])
 poses_holder = O("CameraPoses", [], list(poses.values()))
@@ -261,7 +257,7 @@ home = Panel("BioLab1", [Label("HomeTitle", "Respiration", ((0, -20), (480, 60),
 # Named apart from the app's Back (top left), which leaves the lab.
 back = Btn("BackButton", "Back a step", ((30, 30), (220, 64), ui.BL, ui.BL), size=28, color=ui.NAVY)
 label_button = Btn("LabelButton", "Hide Label", ((270, 30), (220, 64), ui.BL, ui.BL), size=26)
-label_panel = ui.group("LabelPanel", [label_button], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+label_panel = ui.group("LabelPanel", [label_button])
 label_panel["components"] = [ns.comp("LabelShowHide", info=R(label_button["children"][0], "Text"))]
 bind(label_button, ns.call(label_panel, "LabelShowHide", "Toggle"))
 

@@ -8,7 +8,7 @@ complex tissues, the guard cells opening and closing a stoma). Back, the cross a
 This file holds only the explorer's data (what each screen shows and says); the pieces are the scene
 library's.
 """
-from scenes import apparatus, camera, labels, out_path, screens, tissue, tour, ui, write_json
+from scenes import apparatus, camera, labels, orbiting, out_path, screens, tissue, tour, ui, write_json
 from scenes import meshes as M
 from scenes.core import O, R, bind, call, component, set_active
 
@@ -253,8 +253,7 @@ def main():
     views, view_buttons = camera.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 50, whole=True), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
     # Over the slider, what it does, on a card of its own so that it reads over the bench behind it.
-    zoom_caption = ui.paint(ui.text_at("ZoomCaption", "Zoom", ((-24, -80), (220, 36), ui.RIGHT, ui.RIGHT), size=24),
-                            ui.PANEL)
+    zoom_caption = ui.paint(ui.text_at("ZoomCaption", "Zoom", ((-24, -80), (220, 36), ui.RIGHT, ui.RIGHT)), ui.PANEL)
 
     # The lab round the main screen: its table's top at the stand's height.
     decor, _ = tissue.potted_plant("LabPlant", (-0.75, 0, 0.25), height=0.6)
@@ -310,11 +309,7 @@ def main():
                           "Right": ((2.0, 0.75, -1.1), (8, -60, 0)), "Top": ((0, 2.6, -0.3), (80, 0, 0))})
     target = O("OrbitTarget", pos=(0, 0.55, 0))
     camera.switch(cam, NS, poses, view_buttons, cam, caption=views["children"][-1])
-    cam["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                           "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20, "maxZoomV": 80,
-                           "yMinLimit": -45, "yMaxLimit": 80},
-                          {"type": NS + "MouseCursor"}]
-    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+    orbiting.zoom_orbit(cam, NS, target, zoom, minZoomV=20, maxZoomV=80, yMinLimit=-45, yMaxLimit=80)
 
     # Guided mode: the cards on their displayer (its Next is the explorer's instructionNext), the
     # button that starts them and the one that leaves them (a reload), and the banner while they run.

@@ -12,7 +12,7 @@ holds only the bench's data.
 import math
 
 from scenes import apparatus, camera as views, drawn_picture, labels, out_path, tour, ui, write_json
-from scenes.animators import Anim, St, When
+from scenes.animators import Toggle
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import move, turn
 from scenes.namespace import Namespace
@@ -86,12 +86,12 @@ def helper(name, calls=()):
 
 
 parent = btn("ParentButton", "Animal Tissues", ((320, -24), (260, 60), ui.TL, ui.TL), color=ui.NAVY)
-top_panel = ui.group("TopPanel", [parent], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+top_panel = ui.group("TopPanel", [parent])
 TABS = [("EpithelialTab", "Epithelial"), ("ConnectiveTab", "Connective"), ("MuscularTab", "Muscular"),
         ("NervousTab", "Nervous")]
 tabs = [btn(n, c, ((k * 226, 0), (214, 60), ui.TL, ui.TL), color=ui.NAVY) for k, (n, c) in enumerate(TABS)]
 tabs_container = ui.group("Tabs", tabs, ((600, -24), (900, 60), ui.TL, ui.TL))
-tab_panel = ui.group("TabPanel", [tabs_container], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+tab_panel = ui.group("TabPanel", [tabs_container], active=False)
 # The group's caption left of the middle and no wider than its words need, so that it stays off
 # the microscope standing behind it on the right of the table.
 caption = ui.notice("Caption", "", ((-80, -104), (480, 60), ui.T, ui.T), size=32, color=ui.NAVY, ink=ui.WHITE,
@@ -124,7 +124,7 @@ def sheet(name, title_, words, shapes, image_y, side, head_y, about_y, image_x=-
                                         "sprite": {"asset": picture(name, shapes)}}], ui=True),
                     (image_x, image_y), (side, side), ui.C, ui.C)
     head = ui.text_at(name + "Title", title_, ((words_x, head_y), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
-    about = ui.text_at(name + "About", words, ((words_x, about_y), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
+    about = ui.text_at(name + "About", words, ((words_x, about_y), (540, 300), ui.C, ui.C), color=ui.WHITE,
                        align="UpperLeft")
     return image, head, about
 
@@ -163,10 +163,9 @@ def image_panel(name, title_, words, shapes):
 def slide_anim(name, bool_name, rest):
     """The slide pulled from its tray towards the student and tilted up, so its sample faces them."""
     out = (rest[0], rest[1] + 0.06, rest[2] - 0.1)
-    pull = St("Pull", 1.0, curves=[move("", (0, rest), (0.5, (rest[0], rest[1] + 0.03, rest[2] - 0.04)), (1.0, out)),
-                                   turn("", (0, (0, 0, 0)), (1.0, (-40, 0, 0)))])
-    back = St("Idle", 0.3, curves=[move("", (0, rest)), turn("", (0, (0, 0, 0)))])
-    return Anim(name, [bool_name], [back, pull], [When("Idle", "Pull", bool_name), When("Pull", "Idle", bool_name, False)])
+    return Toggle(name, bool_name, "Pull", on_len=1.0, off_len=0.3, back=[move("", (0, rest)), turn("", (0, (0, 0, 0)))],
+                  curves=[move("", (0, rest), (0.5, (rest[0], rest[1] + 0.03, rest[2] - 0.04)), (1.0, out)),
+                          turn("", (0, (0, 0, 0)), (1.0, (-40, 0, 0)))])
 
 
 def slide(cls, name, words, rest, stain, bool_name, eye_obj, **fields):
@@ -392,7 +391,7 @@ target = O("Target", pos=(0.05, TOP, -0.05))
 poses = views.poses(places)
 cam = views.main(*places["Front"], comps=[comp("MouseCursor"), comp("MouseMovement", target=R(target, "Transform"),
                                                 cameraZoomInOutSlider=R(zoom, "Slider"))])
-switch = views.switch(O("CameraSwitch"), NS, poses, view_btns, cam, speed=1)
+switch = views.switch(O("CameraSwitch"), NS, poses, view_btns, cam)
 zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
 tissues = O("Tissues", [comp("After_EYE_Pressed"), comp("Back_Button_Functioning"), comp("Complex_epithilial_Working")])
 CLS = {"eye": NS + "After_EYE_Pressed", "back": NS + "Back_Button_Functioning", "complex": NS + "Complex_epithilial_Working",

@@ -457,7 +457,7 @@ def case_scene(c):
         ("Reset", "Press Reset to start the case again.", reset, []),
         ("Done", "That is the tour. Press Finish, then solve the case yourself.", None, []),
     ]
-    instructions = [tour.instruction(text, place_card, wait=0, name=name, button=b, nexts=nexts)
+    instructions = [tour.instruction(text, place_card, name=name, button=b, nexts=nexts)
                     for name, text, b, nexts in cards_]
     # The tour starts the case afresh: its cards lead through a case not yet judged.
     started = [imc("InstructionStarted"), imc("DeactivateAllBtns"), imc("DisableScroll")]
@@ -522,7 +522,7 @@ def common_scene():
                          "camOrbitClickI": ("Drag on the town to turn round it.", "Turn"),
                          "cubeClickI": ("That is the camera. Leave the tour and open a case.", None)},
                         text=lambda name, said, active=True: ui.text(name, said, size=26, active=active),
-                        button=lambda name, said: ui.legible_tints(ui.button(name, said, size=24, color=ORANGE)),
+                        button=lambda name, said: ui.legible_tints(ui.button(name, said, color=ORANGE)),
                         color=ui.YELLOW)
     # The objective slides away as the tour starts: the banner's Start takes the lesson on.
     camera_tour = tour.CameraTour(

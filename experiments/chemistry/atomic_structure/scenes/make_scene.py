@@ -102,7 +102,7 @@ menu = O("Menu", [], [ionic_s, covalent_s, metallic_s, quiz_box], pos=(0, 0, 0))
 
 # --- the substances the camera flies into, each on the lab table ---
 TABLE_TOP = -0.6
-table = apparatus.table("LabTable", top=TABLE_TOP, size=(3.2, 0.12, 1.6), color=(0.72, 0.6, 0.45, 1))
+table = apparatus.table("LabTable", top=TABLE_TOP, size=(3.2, 0.12, 1.6))
 legs = [apparatus.prop("Leg%d" % i, "cube", (x, TABLE_TOP - 0.12 - 0.6, z), (0.1, 1.2, 0.1), (0.5, 0.4, 0.3, 1))
         for i, (x, z) in enumerate([(-1.45, -0.7), (1.45, -0.7), (-1.45, 0.7), (1.45, 0.7)])]
 floor = apparatus.prop("Floor", "cube", (0, TABLE_TOP - 1.37, 0), (12, 0.1, 8), (0.35, 0.37, 0.42, 1))
@@ -230,7 +230,7 @@ zoom_slider = ui.rect(ui.slider("ZoomSlider", NARROWEST, 70, 60, whole=True, act
 zoom_caption = ui.text_at("ZoomCaption", "Zoom (or the mouse wheel); drag to turn",
                           ((0, 34), (460, 36), ui.C, ui.C), size=22, color=WHITE)
 zoom_slider["children"].append(zoom_caption)
-zoom_group = ui.group("ZoomControls", [zoom_slider], active=True)
+zoom_group = ui.group("ZoomControls", [zoom_slider])
 
 # The quiz panel (slot 9).
 question = ui.text_at("Question", "", ((0, -150), (1400, 60), ui.T, ui.T), size=32, color=WHITE)
@@ -309,8 +309,7 @@ cards = [ui.panel("Tour" + name, [
     ui.text_at("Words", words, ((0, 40), (340, 150), ui.C, ui.C), size=26, color=WHITE),
     ui.button_at("Action", caption, ((0, 20), (300, 60), ui.B, ui.B), size=26)], ui.NAVY,
     active=False, where=((0, 0), (370, 270), ui.C, ui.C)) for name, words, caption, _ in TOUR_STEPS]
-exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
-                         active=False)
+exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), color=ui.RESET_RED, active=False)
 # Above the left middle, clear of a bond's words below it (the dish's screen shows both).
 tour_panel = ui.group("TourPanel", cards + [exit_tour], ((24, 140), (370, 270), ui.L, ui.L), active=False)
 tour_panel["components"].append({"type": TOUR, "InstructionSscreens": [R(s) for s in cards],

@@ -11,7 +11,7 @@ build runs it.
 import math
 import random
 
-from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, tour, ui
+from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, screens, tour, ui
 from scenes import write_json
 from scenes import meshes as M
 from scenes.materials import material
@@ -308,7 +308,7 @@ room_walls = [apparatus.prop("Floor", "cube", (0, -0.8, 0), (6, 0.05, 6), [0.7, 
               apparatus.prop("BackWall", "cube", (0, 0.6, 1.2), (6, 2.8, 0.05), [0.88, 0.9, 0.86, 1])]
 for w in room_walls:
     w["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-table = apparatus.table("Table", top=0.0, size=(1.8, 0.06, 0.9))
+table = apparatus.table("Table", size=(1.8, 0.06, 0.9))
 table["components"] = table.get("components", []) + [{"type": "BoxCollider", "size": [1, 1, 1]}]
 legs = [apparatus.prop("TableLeg", "cube", (lx, -0.43, lz), (0.05, 0.74, 0.05), [0.5, 0.38, 0.26, 1])
         for lx in (-0.85, 0.85) for lz in (-0.4, 0.4)]
@@ -339,8 +339,8 @@ mode_bar = ui.at(O("ModeBar", [], modes, ui=True), (0, -20), (3 * 290, 60), ui.T
 for i, b in enumerate(modes):
     ui.at(b, (i * 290, 0), (280, 60), ui.L)
 
-play_icon = ui.fill(ui.text("PlayFace", "Play", size=24, color=ui.WHITE, active=False))
-pause_icon = ui.fill(ui.text("PauseFace", "Pause", size=24, color=ui.WHITE))
+play_icon = ui.fill(ui.text("PlayFace", "Play", color=ui.WHITE, active=False))
+pause_icon = ui.fill(ui.text("PauseFace", "Pause", color=ui.WHITE))
 play_pause = ui.at(O("PlayPauseButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}],
                      [pause_icon, play_icon], ui=True), (30, 30), (170, 60), ui.BL)
 reset = ui.at(ui.button("ResetButton", "Reset", color=ui.RESET_RED), (220, 30), (170, 60), ui.BL)
@@ -366,8 +366,8 @@ air_ui = ui.at(ui.paint(O("AirControls", [], [
     ui.at(air_timer, (-20, -296), (150, 40), ui.TR), ui.at(air_reset, (0, -350), (320, 56), ui.T)], ui=True),
     ui.PANEL), (30, -150), (360, 420), ui.TL)
 
-amo_label = ui.text("AmmoniaGasLabel", "Ammonia gas (NH\u2083) diffuses from the left", size=24, active=False)
-acid_label = ui.text("AcidGasLabel", "Hydrogen chloride gas (HCl) diffuses from the right", size=24, active=False)
+amo_label = ui.text("AmmoniaGasLabel", "Ammonia gas (NH\u2083) diffuses from the left", active=False)
+acid_label = ui.text("AcidGasLabel", "Hydrogen chloride gas (HCl) diffuses from the right", active=False)
 amo_reset = ui.button("ResetAmmoniaButton", "Start again", color=ui.RESET_RED, active=False)
 ammonia_ui = ui.at(ui.paint(O("AmmoniaControls", [], [
     ui.at(ui.text("AmmoniaHeading", "Ammonium chloride ring", size=26), (0, -10), (360, 40), ui.T),
@@ -377,8 +377,8 @@ ammonia_ui = ui.at(ui.paint(O("AmmoniaControls", [], [
 gas_labels = ui.at(ui.paint(O("GasLabels", [], [ui.fill(amo_label, 6), ui.fill(acid_label, 6)],
                               ui=True), [1, 1, 1, 0]), (0, -160), (720, 50), ui.T)
 
-cold_dips = ui.text("ColdDips", "Dips : 0", size=24)
-hot_dips = ui.text("HotDips", "Dips : 0", size=24)
+cold_dips = ui.text("ColdDips", "Dips : 0")
+hot_dips = ui.text("HotDips", "Dips : 0")
 liquid_timer = ui.text("LiquidTimer", "0.00", size=26)
 liquid_reset = ui.button("ResetLiquidButton", "Start again", color=ui.RESET_RED, active=False)
 liquid_ui = ui.at(ui.paint(O("LiquidControls", [], [
@@ -456,7 +456,7 @@ targets = {"Air": O("TargetAir", pos=(0, 0.16, 0)), "Ammonia": O("TargetAmmonia"
 poses = {"Air": O("CamFrontAir", pos=(0, 0.62, -1.05), rot=(22, 0, 0)),
          "Ammonia": O("CamFrontAmmonia", pos=(0, 0.5, -0.95), rot=(16, 0, 0)),
          "Liquid": O("CamFrontLiquid", pos=(0, 0.5, -0.8), rot=(18, 0, 0))}
-main_cam = camera.main(poses["Air"]["transform"]["position"], poses["Air"]["transform"]["rotation"], fov=60, comps=[
+main_cam = camera.main(poses["Air"]["transform"]["position"], poses["Air"]["transform"]["rotation"], comps=[
     {"type": NS + "MouseMovement", "target": R(targets["Air"]), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
      "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
      "mobileControlMessage": R(touch_hint), "targetDiffusionInAir": R(targets["Air"], "Transform"),
@@ -549,5 +549,5 @@ help_canvas = guidance.windows(
 scene = {"objects": [main_cam, *targets.values(), *poses.values(), sun, table, *legs, *room_walls, room_box,
                      *class_room, air_set, ammonia_set, liquid_set, gas_template, app, ui_holder, selection, guide,
                      post, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Diffusion.json"), scene, ensure_ascii=False)

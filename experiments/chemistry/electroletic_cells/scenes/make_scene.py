@@ -73,7 +73,7 @@ bridge_mesh["components"] += [{"type": "BoxCollider", "size": [0.3, 0.22, 0.04],
                               ns.comp("SaltBridge")]
 bridge_at = O("SaltTubeInPlace", pos=(0, 0.06, -0.02))
 ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]], spread=(0.1, 0.0, 0.0),
-               count=8, size=0.012),
+               count=8),
         E.ions("Electrons", (0, 0.2, 0.13), [[1, 0.9, 0.1, 1]], spread=(0.14, 0.06, 0.0), count=8, size=0.01),
         E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),
         E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
@@ -119,29 +119,28 @@ bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrol
 # ---- the screen ----
 title_backing, title = E.title("Title", "Galvanic Cells")
 # Locked (in the tour) a button keeps its grey, a shade darker, so its caption still reads.
-scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL), size=24,
+scene_buttons = [ui.button_at(n, caption, ((30, y), (300, 60), ui.TL, ui.TL),
                               color=[0x98 / 255, 0x98 / 255, 0x98 / 255, 1],
                               locked=[0.93, 0.93, 0.93, 1])
                  for n, caption, y in (("GalvanicButton", "Galvanic Cell", -130),
                                        ("ElectrolyticButton", "Electrolytic Cell", -200))]
-pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.B, ui.B), size=24)
+pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.B, ui.B))
 # The end-of-run notices stand between the bench's left column (the plate's caption, the tour's card)
 # and the equations on the right, over none of them.
 DONE_AT = ((-15, 170), (600, 84), ui.B, ui.B)
 galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.", DONE_AT,
                           size=24, color=ui.YELLOW, active=False)
-galvanic_controls = ui.group("GalvanicControls", [pull], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+galvanic_controls = ui.group("GalvanicControls", [pull])
 lower, raise_, plate_caption, plate_panel = E.run_controls()
 clock = ui.notice("Clock", "00 : 00", ((-150, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
 # A notice says what the run did; the tour's card beside it (and the guidance) what to press next.
 electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: zinc has coated the cathode.", DONE_AT, size=24,
                               color=ui.YELLOW, active=False)
-electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel],
-                                 ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
-pause = ui.button_at("PauseButton", "Pause", ((180, 40), (180, 64), ui.B, ui.B), size=24)
-reset = ui.button_at("ResetButton", "Reset", ((400, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED, size=24)
+electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel], active=False)
+pause = ui.button_at("PauseButton", "Pause", ((180, 40), (180, 64), ui.B, ui.B))
+reset = ui.button_at("ResetButton", "Reset", ((400, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED)
 galvanic_eq, electrolytic_eq = [
-    ui.panel(name, [ui.text_at(name + "Text", said, ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
+    ui.panel(name, [ui.text_at(name + "Text", said, ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)),
                                align="MiddleLeft")], where=((-30, 150), (620, 110), ui.BR, ui.BR), active=active)
     for name, said, active in (("GalvanicEquation", GALVANIC_EQ, True), ("ElectrolyticEquation", ELECTROLYTIC_EQ, False))]
 

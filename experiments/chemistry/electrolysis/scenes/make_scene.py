@@ -236,8 +236,8 @@ ui.lay(plating_list, {"Case%d" % k: ((0, -k * 64), (330, 58), ui.T, ui.T) for k 
 ui.lay(electrolysis_list, {"Case%d" % k: ((0, -(k - 2) * 64), (330, 58), ui.T, ui.T) for k in range(2, 6)})
 
 lower, raise_, plate_caption, plate_caption_panel = E.run_controls()
-collect = ui.button_at("CollectGas", "Collect gas", ((-170, 40), (240, 64), ui.B, ui.B), size=24, active=False)
-reset = ui.button_at("ResetButton", "Reset", ((420, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED, size=24)
+collect = ui.button_at("CollectGas", "Collect gas", ((-170, 40), (240, 64), ui.B, ui.B), active=False)
+reset = ui.button_at("ResetButton", "Reset", ((420, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED)
 clock = ui.notice("Clock", "00 : 00", ((160, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
 # Each gas cell's two test buttons, the brine's shown first.
 brine_tests, water_tests = [ui.group(cell + "Tests", [
@@ -247,7 +247,7 @@ brine_tests, water_tests = [ui.group(cell + "Tests", [
 gas_tests = ui.group("GasTests", [brine_tests, water_tests], ((0, 120), (540, 60), ui.B, ui.B), active=False)
 done = ui.notice("RunDone", "The run is over.", ((0, 200), (540, 60), ui.B, ui.B),
                  size=24, color=ui.YELLOW, active=False)
-equations = [ui.text_at("Equation%d" % k, EQUATIONS[k], ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
+equations = [ui.text_at("Equation%d" % k, EQUATIONS[k], ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)),
                         align="MiddleLeft") for k in range(6)]
 for e in equations[1:]:
     e["active"] = False
@@ -258,10 +258,10 @@ for prefix, anode_said, cathode_said in (
          "Hydrogen at the cathode: the burning splint goes out with a pop."),
         ("Water", "Oxygen at the anode: the glowing splint bursts into flame.",
          "Hydrogen at the cathode: the burning splint goes out with a pop. Twice as much hydrogen as oxygen.")):
-    results[prefix] = (ui.notice(prefix + "AnodeResult", anode_said, ((-30, 270), (620, 80), ui.BR, ui.BR), size=22,
+    results[prefix] = (ui.notice(prefix + "AnodeResult", anode_said, ((-30, 270), (620, 80), ui.BR, ui.BR),
                                  color=ui.YELLOW, active=False),
                        ui.notice(prefix + "CathodeResult", cathode_said, ((-30, 360), (620, 80), ui.BR, ui.BR),
-                                 size=22, color=ui.YELLOW, active=False))
+                                 color=ui.YELLOW, active=False))
 
 
 hint = E.hint

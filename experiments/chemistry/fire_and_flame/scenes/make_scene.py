@@ -130,7 +130,7 @@ def triangle(name, caption="Fire triangle: it burns!"):
 
 def card(name, title, kids, rects, active=False):
     """A bench's card at the left, its title at its top; `rects` lay its pieces out in it."""
-    c = ui.paint(O(name, [], [ui.text(name + "Title", title, size=24, align="MiddleLeft")] + list(kids),
+    c = ui.paint(O(name, [], [ui.text(name + "Title", title, align="MiddleLeft")] + list(kids),
                    active=active, ui=True), ui.PANEL)
     ui.at(c, *CARD_AT)
     ui.lay(c, dict({name + "Title": ((14, -8), (-28, 40), ui.TL, (0, 1), ui.TR)}, **rects))
@@ -286,7 +286,7 @@ oxygen_card = card("OxygenCard", "Does a fire need air?", oxygen_sides + [
 
 def tripod_burner(prefix, x, light_state):
     """A burner under a tripod with its gauze; its flame, its part."""
-    stand = apparatus.tripod(prefix + "Tripod", (x, 0, 0.3), height=0.3, radius=0.1)
+    stand = apparatus.tripod(prefix + "Tripod", (x, 0, 0.3), radius=0.1)
     barrel = (0.04, 0.09, 0.04)
     b = chembench.part(NS, prefix.replace("Stand", "Burner"), [light_state], "cylinder", (x, 0.09, 0.3), barrel,
                        apparatus.BRASS)

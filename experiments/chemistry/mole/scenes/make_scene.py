@@ -244,7 +244,7 @@ def not_quite(name, title, said, answer, title_height=36, where=((0, 16), (480, 
     return ui.at(panel, *where)
 
 
-tabs = [ui.button_at(n, c, ((300 + 272 * k, -20), (260, 56), ui.TL, ui.TL), size=24)
+tabs = [ui.button_at(n, c, ((300 + 272 * k, -20), (260, 56), ui.TL, ui.TL))
         for k, (n, c) in enumerate([("MoleByMassButton", "Mole by mass"), ("MoleByVolumeButton", "Mole by volume"),
                                                ("MoleByBalanceButton", "Mole by balance")])]
 formula_btn = ui.button_at("FormulaButton", "Formula", ((-450, -20), (180, 56), ui.TR, ui.TR))
@@ -270,7 +270,7 @@ zero_hint = ui.group("ZeroHint", [], ((-330, 200), (600, 56), ui.B, ui.B), activ
 zero_btn = ui.button_at("ZeroButton", "Zero", ((-330, 120), (200, 60), ui.B, ui.B), color=[0.2, 0.5, 0.3, 1])
 
 # The tablet: the activity's title, the instruction, each substance's answer panel, the worked answer.
-answer_text = ui.text_at("AnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=24)
+answer_text = ui.text_at("AnswerText", "", ((0, -44), (460, 40), ui.T, ui.T))
 wrong = not_quite("WrongAnswer", "WrongTitle", "Not quite. The mass is:", answer_text)
 # Shown from the choice of a substance on, and again after a right answer: true at both moments.
 instruction = ui.text_at("MassInstruction", "Work out the mass of the moles you choose: a right answer turns green "
@@ -372,12 +372,12 @@ volume_table = apparatus.group("VolumeTable", (0, 0, 0), [*cylinders.values(), g
                                active=False)
 
 # Under the panel's title (its top 56 px), which the choice's words ran over.
-temp_text = ui.text_at("TempText", "Choose the conditions:", ((0, -60), (460, 40), ui.T, ui.T), size=24)
+temp_text = ui.text_at("TempText", "Choose the conditions:", ((0, -60), (460, 40), ui.T, ui.T))
 rtp_btn = ui.button_at("RTPButton", "RTP: 25 \u00b0C, 1 atm", ((-120, -108), (220, 56), ui.T, ui.T), size=22)
 stp_btn = ui.button_at("STPButton", "STP: 0 \u00b0C, 1 atm", ((120, -108), (220, 56), ui.T, ui.T), size=22)
 gas_img = off(ui.paint(O("SelectGasImage", [], ui=True), ui.YELLOW))
 ui.at(gas_img, (0, -178), (460, 50), ui.T)
-gas_text = off(ui.text_at("SelectGasText", "Now click a gas cylinder.", ((0, -178), (440, 50), ui.T, ui.T), size=24))
+gas_text = off(ui.text_at("SelectGasText", "Now click a gas cylinder.", ((0, -178), (440, 50), ui.T, ui.T)))
 VOL_Q = {"rtp": ("RTP", 24.4, "25 \u00b0C"), "stp": ("STP", 22.4, "0 \u00b0C")}
 vol_questions, vol_inputs, vol_fields, vol_submits = {}, {}, {}, {}
 for key, (cond, per, temp) in VOL_Q.items():
