@@ -27,6 +27,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/SliderDrag.h"
 #include "tests/experiments/chemistry/SeenColour.h"
 
 namespace {
@@ -216,15 +217,7 @@ TEST_F(CarbonBench, ADragOnTheHeatSliderMovesTheSliderNotTheCamera) {
     ASSERT_TRUE(engine::testkit::Shown("Canvas/BurnerHeatController")) << "the burner is lit";
     auto* slider = Obj("Canvas/BurnerHeatController/BurnerHeatSlider")->GetComponent<engine::Slider>();
     ASSERT_NE(slider, nullptr);
-    const float before = slider->value();
-    engine::Transform* cam = engine::Camera::main()->transform();
-    const engine::Vector3 at = cam->position();
-    const engine::Rect handle = engine::RectTransformUtility::ScreenRect(slider->handleRect->transform());
-    const engine::Vector2 from{handle.x + handle.width / 2, handle.y + handle.height / 2};
-    engine::HeadlessInput::Drag(from, {from.x + 200, from.y}, 10);
-    world.RunFor(1);
-    EXPECT_GT(slider->value(), before) << "the slider went up";
-    EXPECT_LT((cam->position() - at).magnitude(), 1e-4f) << "the camera stayed where it was";
+    lab_test::ExpectADragOnItMovesOnlyTheSlider(world, slider);
 }
 
 // Each bench's names read from every view: turned about their upright to the camera and their lowest
