@@ -53,7 +53,11 @@ class InstructionDataScript
   public:
     InstructionDataScript() { firstExperimentAfterOrbit = kTourSequence.front(); }
 };
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
+// A drag that begins on a screen control (the burner's heat slider) moves that control, not the bench.
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+  public:
+    MouseMovement() { ignoreDragsFromScreenControls = true; }
+};
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 

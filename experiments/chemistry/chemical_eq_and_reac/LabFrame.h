@@ -70,7 +70,11 @@ class InstructionDataScript
     // The orbit lesson leads straight into the first experiment.
     InstructionDataScript() { firstExperimentAfterOrbit = kTourSequence.front(); }
 };
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
+// A drag that begins on a screen control (the burner's heat slider) moves that control, not the bench.
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+  public:
+    MouseMovement() { ignoreDragsFromScreenControls = true; }
+};
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 class ZoomManager : public Lab::Thin<ZoomManager, kit::ZoomManager, "ZoomManager"> {};

@@ -68,7 +68,11 @@ def made(p, mesh, label_, pos, size, color):
 
 
 def label(name, text, pos):
-    return labels.text3d(name, text, pos, 0.012, ui.INK)
+    """A name on the bench, turned about its upright to each view and its lowest letters above the
+    table: facing the front only, a turned view saw its far end fall behind the table's top."""
+    x, y, z = pos
+    return labels.text3d(name, text, (x, max(y, 0.03), z), 0.012, ui.INK,
+                         comps=[{"type": "kit.FaceCamera", "uprightAlongView": True}])
 
 
 def rack(name, pos, slots=4):
@@ -276,20 +280,26 @@ addition = bench("AdditionBench", [
 gas_tap = part("Gas_Tap_Open", ["Gas_Tap_Open"], "cylinder", (-0.4, 0.1, 0), (0.03, 0.01, 0.03), [0.8, 0.6, 0.1, 1],
                (0, 0, 90), Gas_Tap_Open=[turn("", (0, (0, 0, 90)), (1, (90, 0, 90)))])
 methane = apparatus.group("MethaneSupply", (-0.45, 0, 0), [
-    apparatus.block("GasJet", (0, 0.06, 0), (0.08, 0.12, 0.08), [0.3, 0.3, 0.35, 1])])
+    apparatus.barrel("GasJet", (0, 0.06, 0), (0.08, 0.06, 0.08), [0.3, 0.3, 0.35, 1])])  # the bench's gas outlet
+jar_at = (0.32, 0.1, 0.05)
+# The pipe's middle when its end (0.22 from it, tipped 20 degrees down) stands in the jar's tap.
+PIPE_OVER_JAR = (jar_at[0] - 0.207, 0.23 + 0.075, jar_at[2])
 pipe = part("Bend_Glass_Pipe", ["Bend_Glass_Pipe"], "cylinder", (-0.17, 0.1, 0), (0.012, 0.22, 0.012), GLASS,
             (0, 0, 90), states=["Light_up"],
             kids=[apparatus.prop("PipeFlame", "capsule", (0, -1.1, 0), (2.5, 0.12, 2.5), [0.4, 0.6, 1, 0.8], active=False)],
             Light_up=[show("PipeFlame", (0.8, True))],
-            Bend_Glass_Pipe=[show("PipeFlame", (0, False)), move("", (0, (-0.17, 0.1, 0)), (1.5, (-0.05, 0.2, 0)),
-                                                               (3, (0.05, 0.2, 0)))])
+            # Led over the jar, its end tipped down into the jar's open tap, then back on the gas tap:
+            # left where it was led, it hung in the air once the jar went into the sunlight.
+            Bend_Glass_Pipe=[show("PipeFlame", (0, False)),
+                             move("", (0, (-0.17, 0.1, 0)), (1.2, PIPE_OVER_JAR), (2.1, PIPE_OVER_JAR),
+                                  (3, (-0.17, 0.1, 0))),
+                             turn("", (0, (0, 0, 90)), (1.2, (0, 0, 70)), (2.1, (0, 0, 70)), (3, (0, 0, 90)))])
 splinter_rest = (0.25, 0.004, -0.25)
 splinter = part("Splinter", ["Splinter"], "cube", splinter_rest, (0.008, 0.004, 0.12), WOOD, (0, 90, 0),
                 kids=[apparatus.prop("SplinterFlame", "capsule", (0, 0, -0.55), (1.5, 4, 0.12), apparatus.FLAME,
                                      active=False)],
                 Splinter=[show("SplinterFlame", (0.2, True), (2.6, False)),
                           *held(splinter_rest, (0.2, 0.14, -0.02), (1.2, 2, 3))])
-jar_at = (0.32, 0.1, 0.05)
 chamber = part("Chlorine_Gas_Chamber", ["Chlorine_Gas_Chamber"], "cylinder", jar_at, (0.12, 0.1, 0.12), GREENISH,
                Chlorine_Gas_Chamber=[move("", (0, jar_at), (1.5, (0.42, 0.1, 0.25)), (3, (0.42, 0.1, 0.25))),
                                      colour("", (1.5, tuple(GREENISH)), (3, (0.85, 0.9, 0.85, 0.35)))])
@@ -306,7 +316,7 @@ sun = apparatus.group("Sunlight", (0.42, 0, 0.25), [
     apparatus.prop("SunPatch", "cylinder", (0, 0.001, 0), (0.22, 0.001, 0.22), [1, 0.95, 0.5, 0.6])])
 substitution = bench("SubstitutionBench", [
     methane, gas_tap, pipe, splinter, chamber, chlorine_tap, sun,
-    label("MethaneLabel", "Methane", (-0.45, 0.02, -0.07)), label("ChlorineLabel", "Chlorine", (0.3, 0.02, -0.05)),
+    label("MethaneLabel", "Methane", (-0.45, 0.02, -0.1)), label("ChlorineLabel", "Chlorine", (0.3, 0.02, -0.05)),
     label("SunLabel", "Sunlight", (0.56, 0.02, 0.2))])
 
 # ---- Ethanoic acid: with an indicator and a base, on litmus, and with a carbonate --------------
@@ -391,7 +401,7 @@ ethanoic = bench("EthanoicAcidBench", [
     # the rack ran over the base, where it could not be read).
     *[label("RackLetter" + letter, letter, (x, 0.2, 0.15)) for letter, x in (("C", -0.4), ("A", -0.33), ("B", -0.274))],
     labels.text3d("RackLabel", "C: ethanoic acid\nA: NaOH\nB: lime water", (-0.46, 0.1, 0.1), 0.012, ui.INK,
-                  anchor="MiddleRight"),
+                  anchor="MiddleRight", comps=[{"type": "kit.FaceCamera", "uprightAlongView": True}]),
     label("IndicatorLabel", "Phenolphthalein", (0.25, 0.02, 0.1)), label("CarbonateLabel", "NaHCO<sub>3</sub>",
                                                                         (0.42, 0.02, -0.11))])
 

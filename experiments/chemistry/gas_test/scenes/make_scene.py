@@ -175,7 +175,9 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
                                    contents=made_from[1])
         tube["children"].append(fill)
         kids = [tube]
-        names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.04)))]
+        # Its card stands nearer the student than the stand's post, by more than the card's half
+        # width: seen from the left, a card level with the post stood behind it and lost its first letter.
+        names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.12)))]
         mouth, hold = MOUTH, GAS_HOLD
     else:
         # A flask of water on a tripod and gauze, the burner under it (a click lights it).

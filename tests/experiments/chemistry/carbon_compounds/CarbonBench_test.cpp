@@ -11,17 +11,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
-#include "tests/experiments/chemistry/SeenColour.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/carbon_compounds/CarbonEvents.h"
 #include "experiments/chemistry/carbon_compounds/ExperimentObject.h"
 #include "experiments/kit/common/Children.h"
-#include "framework/guidance/ContextualHelpSystem.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/SliderDrag.h"
+#include "tests/experiments/chemistry/SeenColour.h"
 
 namespace {
 
@@ -59,6 +66,13 @@ class CarbonBench : public ::testing::Test {
         Help()->indexCounter = ExperimentObject::GuidanceIndex(experiment, step);
     }
     GameObject* Below(const std::string& name) { return kit::BelowIfAny(bench->childObject(), name); }
+    // What a part of the bench shown (not its template) draws, as its box.
+    static engine::Bounds Drawn(const char* name) {
+        GameObject* go = GameObject::Find(name);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_NE(r, nullptr) << name;
+        return r ? r->bounds() : engine::Bounds();
+    }
     // The part the bench awaits once its click volume is on (null if none comes within 30 s).
     kit::InteractiveObjectTrigger* AwaitedOnceOn() {
         kit::InteractiveObjectTrigger* part = nullptr;
@@ -155,6 +169,87 @@ INSTANTIATE_TEST_SUITE_P(Benches, CarbonWalk, ::testing::ValuesIn(kTourSequence)
                              return n;
                          });
 
+// Each bench's apparatus once the student has pressed through all its steps: what a step carries
+// away comes back to rest on what holds it, and nothing is left in the air. The glass pipe led the
+// methane into the chlorine and then hung in the air where the jar had stood, off the gas tap.
+TEST_F(CarbonBench, AfterEachBenchsLastStepNothingIsLeftInTheAir) {
+    const struct {
+        const char* experiment;
+        std::vector<const char*> presses;
+        const char* part;
+        const char* restsOn;
+    } cases[] = {
+        {"Substitution reaction",
+         {"Gas_Tap_Open", "Splinter", "Chlorine_Gas_Chamber_Tap", "Bend_Glass_Pipe", "Chlorine_Gas_Chamber"},
+         "Bend_Glass_Pipe",
+         "Gas_Tap_Open"},
+        {"Substitution reaction",
+         {"Gas_Tap_Open", "Splinter", "Chlorine_Gas_Chamber_Tap", "Bend_Glass_Pipe", "Chlorine_Gas_Chamber"},
+         "Chlorine_Gas_Chamber",
+         "SunPatch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.experiment) + ": " + c.part + " on " + c.restsOn);
+        Open(c.experiment);
+        for (const char* name : c.presses) {
+            GameObject* go = Below(name);
+            ASSERT_NE(go, nullptr) << name;
+            Use(go->GetComponent<kit::InteractiveObjectTrigger>());
+            world.RunFor(3.3f);
+        }
+        world.RunFor(3);
+        engine::Bounds part = Drawn(c.part);
+        part.Expand(0.01f);
+        EXPECT_TRUE(part.Intersects(Drawn(c.restsOn)));
+    }
+}
+
+// A drag that begins on the burner's heat slider moves the slider, not the bench (it turned the
+// camera round the bench as the slider went up).
+TEST_F(CarbonBench, ADragOnTheHeatSliderMovesTheSliderNotTheCamera) {
+    Open("Oxidation reaction");
+    for (kit::InteractiveObjectTrigger* part = AwaitedOnceOn(); part; part = AwaitedOnceOn()) {
+        const std::string name = part->gameObject()->name;
+        Use(part);
+        world.RunFor(3.3f);
+        if (name == "Burner") break;
+    }
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/BurnerHeatController")) << "the burner is lit";
+    auto* slider = Obj("Canvas/BurnerHeatController/BurnerHeatSlider")->GetComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    lab_test::ExpectADragOnItMovesOnlyTheSlider(world, slider);
+}
+
+// Each bench's names read from every view: turned about their upright to the camera and their lowest
+// letters above the table. Facing the front only, from a turned view the letters at a name's far end
+// fell behind the table's top and were left out ("Ethano", "Alkaline K").
+TEST_F(CarbonBench, EachBenchsNamesTurnToEveryViewAboveTheTable) {
+    const float tableTop = Obj("Table")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (const std::string& experiment : kTourSequence) {
+        Open(experiment);
+        for (const char* view : {"Front", "Left", "Right"}) {
+            engine::testkit::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            world.RunFor(2);
+            const engine::Transform* eye = engine::Camera::main()->transform();
+            engine::Vector3 sight = eye->forward();
+            sight.y = 0;
+            sight = sight.normalized();
+            int names = 0;
+            for (auto* mesh : bench->childObject()->GetComponentsInChildren<engine::TextMesh>()) {
+                const std::string name = mesh->gameObject()->name;
+                if (name.size() < 5 || name.substr(name.size() - 5) != "Label") continue;
+                ++names;
+                SCOPED_TRACE(experiment + ", " + view + ": " + name);
+                const engine::Transform* t = mesh->transform();
+                EXPECT_GT(engine::Vector3::Dot(t->forward(), sight), 0.98f) << "turned to the camera";
+                const float half = mesh->characterSize * mesh->fontSize / 20;
+                EXPECT_GT(t->position().y - half, tableTop) << "its lowest letters above the table";
+            }
+            EXPECT_GE(names, 1) << experiment;
+        }
+    }
+}
+
 // The gate: an event finishes a step of the bench that is up only while the guidance stands there.
 // Each bench's apparatus as the student sees it opened, by what it draws: a part stands on what
 // holds it (its bottom on the other's top, over it), touches what it hangs from, or stands clear
@@ -177,16 +272,10 @@ TEST_F(CarbonBench, EachBenchsApparatusStandsOnWhatHoldsIt) {
         {"Substitution reaction", "Gas_Tap_Open", Is::Touching, "GasJet"},
         {"Substitution reaction", "Bend_Glass_Pipe", Is::Touching, "Gas_Tap_Open"},
     };
-    auto box = [](const char* name) {
-        GameObject* go = GameObject::Find(name);  // the bench shown, not its template
-        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
-        EXPECT_NE(r, nullptr) << name;
-        return r ? r->bounds() : engine::Bounds();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.experiment) + ": " + c.part + " and " + c.other);
         Open(c.experiment);
-        const engine::Bounds part = box(c.part), other = box(c.other);
+        const engine::Bounds part = Drawn(c.part), other = Drawn(c.other);
         switch (c.is) {
             case Is::On:
                 EXPECT_NEAR(part.min().y, other.max().y, 0.015f);

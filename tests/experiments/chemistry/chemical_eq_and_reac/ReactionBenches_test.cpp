@@ -14,7 +14,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FormulaText.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/chemical_eq_and_reac/LabFrame.h"
 #include "experiments/kit/common/TextField.h"
+#include "tests/experiments/SliderDrag.h"
 
 namespace {
 
@@ -335,6 +338,18 @@ TEST_F(ReactionBenchMisuse, ASecondEventDuringAStepAdvancesOnce) {
     world.RunFor(3);
     EXPECT_EQ(eo->currentObjectIndex(), 1);
     EXPECT_TRUE(Awaited("Burner"));
+}
+
+// A drag that begins on the burner's heat slider moves the slider, not the bench (it turned the
+// camera round the bench as the slider went up).
+TEST_F(ReactionBenchMisuse, ADragOnTheHeatSliderMovesTheSliderNotTheCamera) {
+    Open("Combination Reaction");
+    ASSERT_TRUE(world.RunUntil([] { return Awaited("Burner"); }, 10));
+    Use("Burner");
+    world.RunFor(1);
+    ASSERT_TRUE(ControlShown());
+    auto* slider = Obj("Canvas/BurnerHeatController/BurnerHeatSlider")->GetComponent<engine::Slider>();
+    lab_test::ExpectADragOnItMovesOnlyTheSlider(world, slider);
 }
 
 // Leaving a lit bench or resetting it mid-step puts the heat control away, sets the clock back to

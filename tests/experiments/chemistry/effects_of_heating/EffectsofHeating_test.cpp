@@ -151,7 +151,10 @@ TEST_F(HeatingBench, TheSplinterLiesOnTheTableUntilItIsPickedUp) {
 }
 
 // The gas leaves the clamped tube by the delivery tube: its end is in the tube's mouth, on the
-// lime water's bench and on the trough's, not hanging in the air beside it.
+// lime water's bench and on the trough's, not hanging in the air beside it; before the tube is in
+// the clamp the delivery tube is not there (it hung over the bench from nothing). The clamp's jaws
+// hold the tube, and the stand is drawn as a stand: its rod a good part of the tube's width across
+// (a rod of 2 cm by a tube of 16 looked like a wire).
 TEST_F(HeatingBench, TheDeliveryTubeLeavesFromTheClampedTubesMouth) {
     const std::pair<const char*, const char*> benches[] = {{kZinc, "ZincCarbonate"},
                                                            {"Mercuric Oxide", "MercuricOxide"}};
@@ -164,10 +167,17 @@ TEST_F(HeatingBench, TheDeliveryTubeLeavesFromTheClampedTubesMouth) {
         EventManager::TriggerEvent("triggerExperiment", std::string(experiment));
         world.Step();
         ASSERT_TRUE(world.RunUntil([&] { return Awaited(substance); }, 5));
+        EXPECT_FALSE(engine::testkit::Shown("DeliveryTube")) << "no delivery tube before the tube is clamped";
         ClickPart(substance);
         world.RunFor(2);
+        ASSERT_TRUE(engine::testkit::Shown("DeliveryTube"));
         const engine::Bounds tube = Obj(substance)->GetComponent<engine::Renderer>()->bounds();
         const engine::Bounds delivery = Obj("DeliveryTube")->GetComponent<engine::Renderer>()->bounds();
+        engine::Bounds jaw = Obj("StandJawFront")->GetComponent<engine::Renderer>()->bounds();
+        jaw.Expand(0.02f);
+        EXPECT_TRUE(jaw.Intersects(tube)) << "the clamp's jaw at the tube";
+        const engine::Bounds rod = Obj("StandRod")->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_GE(2 * rod.extents.x, 0.2f * Obj(substance)->transform()->localScale.x) << "the stand's rod";
         EXPECT_LT(delivery.min().x, tube.max().x) << "the delivery tube reaches into the mouth";
         EXPECT_GT(delivery.max().y, tube.min().y);
         EXPECT_LT(delivery.min().y, tube.max().y) << "at the mouth's height";

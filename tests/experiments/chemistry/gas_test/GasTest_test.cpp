@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -337,6 +338,45 @@ TEST_F(GasTestBench, EachTestsLabelLinesRunFromTheirCardsEdgesOverNoCard) {
                     if (front || paper(name))
                         EXPECT_LE(on_screen::InsideLength(from, to, face), 1.f)
                             << cards[i].first << "'s line runs over " << name << "'s card";
+            }
+        }
+}
+
+// On every test's bench that has the stand, its labels shown, no part of the stand comes between the
+// camera and a name's card, from the front or from either side: seen from the left, the clamped tube's
+// "KMnO₄" stood behind the stand's post, which cut its first letter off.
+TEST_F(GasTestBench, NoNameStandsBehindTheStandInAnyView) {
+    std::vector<const engine::Renderer*> stand;
+    for (const auto* part : Any("ExperimentStand")->GetComponentsInChildren<engine::Renderer>())
+        stand.push_back(part);
+    ASSERT_GE(stand.size(), 3u);
+    for (const char* view : {"Front", "Left", "Right"})
+        for (const char* test : kTests) {
+            if (std::string(test) == "WaterVapour") continue;  // the stand is put away for the flask
+            SCOPED_TRACE(std::string(test) + " from the " + view);
+            OpenWithItsLabels(test);
+            Click(std::string("Canvas/CameraButtons/") + view + "ViewButton");
+            Run(1.5f);
+            ASSERT_TRUE(Shown("ExperimentStand"));
+            engine::Camera* eye = engine::Camera::main();
+            const std::string bench = std::string("Tests/") + test + "Test/";
+            for (auto* label : Any(bench)->GetComponentsInChildren<Label>()) {
+                const std::string name = label->gameObject()->name;
+                const GameObject* card = Any(bench + name + "/" + name + "Body/" + name + "Card");
+                ASSERT_NE(card, nullptr) << name;
+                // Across the card's middle, from the end where its words begin to the end where they end.
+                for (float x : {-0.45f, -0.25f, 0.f, 0.25f, 0.45f}) {
+                    const engine::Vector3 at = card->transform()->TransformPoint({x, 0, 0});
+                    const engine::Ray look(eye->transform()->position(), at - eye->transform()->position());
+                    const float far = (at - look.origin).magnitude();
+                    for (const auto* part : stand) {
+                        if (!part->gameObject()->activeInHierarchy()) continue;
+                        const float hit = on_screen::EntersBox(look, part->bounds());
+                        EXPECT_FALSE(hit >= 0 && hit < far)
+                            << name << "'s card at " << x << " of its width is behind "
+                            << part->gameObject()->name;
+                    }
+                }
             }
         }
 }
