@@ -322,11 +322,12 @@ component_panel = ui.at(ui.paint(O("ComponentPanel", [], [
 
 # The tour.
 tour_btn, exit_tour, banner = tour.buttons()
-# The objective waits hidden above the screen, from where the tour slides it down.
+# The objective waits hidden above the screen, from where the tour slides it down (its pivot 1250 below
+# the top once there) onto the medium's board right of the jar, so the jar stays in sight as it is read.
 objective, objective_next = tour.objective(
     "Objective: find out that sound needs a medium to travel: pump the air out of a bell jar and listen, then "
     "hear the bell under water and a ball striking an iron rod.",
-    ((0, 0), (760, 220), ui.T, (0.5, -600 / 220)), lines=120, size=24, active=False)
+    ((0, 0), (520, 300), ui.TR, (1 + 200 / 520, -620 / 300)), lines=210, size=24, active=False)
 lesson = tour.lesson(words={"cubeClickI": ("Show the labels", None)}, color=ui.YELLOW)
 HINTS = [
     ("hideLabelsI", "Hide the labels again.", None, ((-24, 96), (420, 56), ui.BR, ui.BR)),

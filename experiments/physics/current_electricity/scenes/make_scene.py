@@ -228,6 +228,9 @@ correct_panel, incorrect_panel = [ui.at(O(n + "Panel", [{"type": "Image", "color
 # below the app's Back (layout.BACK_CORNER).
 STAGE_TOP = -146
 PANEL_AT = (260, STAGE_TOP - 124)
+# The reading table stands lower, on the bench's empty front above the objective, so that the meters the
+# student reads into it stay in sight.
+TABLE_AT = (260, STAGE_TOP - 424)
 LEFT = [("CirCutDiagramBtn", "Circuit diagram"), ("VoltageBtn", "Voltage"), ("TempratureBtn", "Temperature"),
         ("ResistanceWireBtn", "Resistance wire"), ("RehostatButton", "Rheostat"), ("TakeReadingBtn", "Take reading"),
         ("CalculateBtn", "Calculate"), ("PlotGraphBtn", "Plot graph")]
@@ -299,7 +302,7 @@ submit_table = Btn("SubmitReadingButton", "Check table", (16, -326), (200, 46), 
 clear_table = Btn("ClearReading", "Clear", (226, -326), (120, 46), text=18)
 reading_panel = Panel("ReadingPanel", [Txt("ReadingTitle", "Current I (A)   and   potential difference V (V)",
                                            (16, -10), (500, 36), text=18)] + table_rows + [submit_table, clear_table],
-                      PANEL_AT, (540, 390), active=False)
+                      TABLE_AT, (540, 390), active=False)
 
 # The question menu and the three answer panels.
 questions = [("SlopeBtn", "Resistance (slope)"), ("ResistivityBtn", "Resistivity"),

@@ -417,7 +417,9 @@ for k, (place, g, colour) in enumerate(PLACES):
         bottom,
         apparatus.prop(place + "Glass", "cylinder", (0, PLINTH_TOP + 1.4, z), (0.36, 1.4, 0.36), GLASS),
         apparatus.prop(place + "Rim", "cylinder", (0, PLINTH_TOP + 2.8, z), (0.4, 0.015, 0.4), [0.35, 0.37, 0.42, 1]),
-        labels.text3d(place + "Label", place, (0.25, PLINTH_TOP + 3.0, z), size=0.028, color=[0.05, 0.05, 0.08, 1],
+        # The name on the glass's face under the rim, below where the ball is let go: above the rim, a
+        # cylinder the drag turns towards the camera lifts it into the tab bar.
+        labels.text3d(place + "Label", place, (0.25, PLINTH_TOP + 2.3, z), size=0.028, color=[0.05, 0.05, 0.08, 1],
                       font=60, rot=(0, -90, 0)),
         O(place + "ReleasePoint", pos=(0, PLINTH_TOP + 2.6, z))])
     # In space the ball floats where it is let go, and turns with its cylinder.

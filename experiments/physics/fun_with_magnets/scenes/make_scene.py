@@ -5,6 +5,7 @@ named as the reset knows it ("WhatIsMagnet", "PolesOfMagnet", ...) holding its a
 at a time. The guidance lists the lab's steps in its order; the tour's cards ride on the same
 actions. Laid out against 1920 x 1080. This file holds only the bench's data.
 """
+import math
 from scenes import apparatus, camera, guidance, magnets, out_path, screens, tour, ui, write_json
 from scenes.core import O, R, bind, component, set_active
 from scenes.namespace import Namespace
@@ -404,8 +405,15 @@ iron_bar = apparatus.group("IronBar", (0, 0, 0.04), [
     apparatus.prop("IronBarBlockL", "cube", (-0.13, 0.028, 0), (0.03, 0.056, 0.04), apparatus.WOOD),
     apparatus.prop("IronBarBlockR", "cube", (0.13, 0.028, 0), (0.03, 0.056, 0.04), apparatus.WOOD)])
 rub_magnet = magnets.magnet_collider(magnets.bar_magnet("RubbingMagnet", pos=(-0.24, 0.0125, -0.1), plates=True))
-rub_start = marker("StrokeStart", (-0.09, 0.1, 0.04), (0, 0, 25))
-rub_end = marker("StrokeEnd", (0.11, 0.1, 0.04), (0, 0, 25))
+# The stroke's two poses: the magnet tilted 25 degrees, its lower (south) end's edge on the bar's top, 1 cm in
+# from the bar's left end, then from its right end. The tilt lifts the lower edge 0.08 sin 25 + 0.0125 cos 25
+# below the magnet's middle, and 0.08 cos 25 - 0.0125 sin 25 to its left.
+TILT = math.radians(25)
+BAR_TOP = 0.065 + 0.009
+RUB_DROP = 0.08 * math.sin(TILT) + 0.0125 * math.cos(TILT)
+RUB_REACH = 0.08 * math.cos(TILT) - 0.0125 * math.sin(TILT)
+rub_start = marker("StrokeStart", (-0.14 + RUB_REACH, BAR_TOP + RUB_DROP, 0.04), (0, 0, 25))
+rub_end = marker("StrokeEnd", (0.14 + RUB_REACH, BAR_TOP + RUB_DROP, 0.04), (0, 0, 25))
 rub_pins = magnets.pins("RubPin", [(-0.09 + 0.025 * i, 0.003, -0.04 + 0.006 * (i % 2)) for i in range(8)])
 rub_places = [marker("BarPinPos%d" % i, (-0.1 + 0.028 * i, 0.038, 0.04), (-90, 0, 0)) for i in range(8)]
 rub_slider = ui.rect(ui.slider("StrokeSlider", 0, 1, 0, calls=[]), (0, 150), (600, 36), B, B)

@@ -58,10 +58,11 @@ bench = apparatus.optical_bench(((0, 0.025, 0), (2.1, 0.04, 0.09)), ((0, 0.048, 
 table = apparatus.table("Table", top=0, size=(3.0, 0.06, 1.0))
 
 
-# The zones a student can put the object and the screen in: bars at F and 2F, slabs between.
+# The zones a student can put the object and the screen in: bars at F and 2F, slabs between, lying on
+# the table behind the rail.
 def zone(name, x0, x1, colour):
     w = max(abs(x1 - x0), 0.02)
-    return apparatus.prop(name, "cube", ((x0 + x1) / 2, 0.047, 0.07), (w, 0.004, 0.04), colour, active=False)
+    return apparatus.prop(name, "cube", ((x0 + x1) / 2, 0.002, 0.075), (w, 0.004, 0.04), colour, active=False)
 
 
 zones = [zone("Zone%s_Screen" % n, x0, x1, SCREEN_SIDE) for n, x0, x1 in
@@ -351,7 +352,8 @@ guide["components"] = [{"type": NS + "InstructionDataScriptLenses", "objectivePa
                         "instructionModeProfile": {"name": "GuidedMode", "settings": {"vignette.intensity": 0.4,
                                                                                       "colorGrading.saturation": -30}}}]
 
-arrows = [apparatus.prop("Arrow%d" % k, "cube", (x, 0.06, 0.14), (0.03, 0.01, 0.03), [0.9, 0.2, 0.2, 1], active=False)
+# Each objective's marker, on the table behind the zones.
+arrows = [apparatus.prop("Arrow%d" % k, "cube", (x, 0.005, 0.14), (0.03, 0.01, 0.03), [0.9, 0.2, 0.2, 1], active=False)
           for k, x in enumerate([F, -0.8, -0.6, -0.45, -0.3, -0.2, F, -0.45], 1)]
 manager["components"] = [{"type": NS + "UIManagerLenses", "infinityB": R(infinity_b),
                           "inputFieldFocalLenghtPanel": R(entry), "objectivePanel": R(objectives),

@@ -270,10 +270,12 @@ HINTS = [("weightI", "WeightHint", "Choose 60 kg for the sky-diver", ((30, 240),
          ("pauseI", "PauseHint", "Press Pause", ((-30, -170), (300, 56), TR, TR)),
          ("playI", "PlayHint", "Press Play to go on", ((-30, -170), (300, 56), TR, TR)),
          ("graphEnlargeI", "ShrinkHint", "Press Back to the fall", ((-380, -170), (340, 56), TR, TR)),
-         ("parachuteOpenI", "ParachuteHint", "Open the parachute now", ((0, 130), (420, 60), B, B)),
+         # Beside its button, not above it, where the open Mass panel's note ends.
+         ("parachuteOpenI", "ParachuteHint", "Open the parachute now", ((-380, 45), (420, 60), B, B)),
          ("scrollGraphI", "ScrollGraphHint", "Scroll the graph: drag it to the left", ((-60, -262), (560, 56), TR, TR)),
+         # The guide ends on the enlarged graph: the strip's empty left end, clear of the plot.
          ("instructionDoneMI", "GuideDone", "Well done! Leave guided mode to try it on your own.",
-          ((0, 0), (760, 80), C, C))]
+          ((30, 240), (580, 110), BL, BL))]
 hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]
 objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 20), (180, 60), B, B), [gm("ObjectiveNextClick")])
 objective = ui.paint(ui.group("ObjectivePanel", [

@@ -121,9 +121,10 @@ def reading(name, said, k, active=True):
     return o
 
 
-rows = {"RedBoatRow": labelled("RedBoatRow", "Red boat", "Boat Force = 1000.00N", 0),
-        "BlueBoatRow": labelled("BlueBoatRow", "Blue boat", "Boat Force = 1000.00N", 1, active=False),
-        "RiverRow": reading("RiverRow", "River Current = 1000.00N", 1),
+# In the diagram's order: F1 (the blue boat's, or the current's on the flowing river), then F2 (the red boat's).
+rows = {"RedBoatRow": labelled("RedBoatRow", "Red boat", "Boat Force = 1000.00N", 1),
+        "BlueBoatRow": labelled("BlueBoatRow", "Blue boat", "Boat Force = 1000.00N", 0, active=False),
+        "RiverRow": reading("RiverRow", "River Current = 1000.00N", 0),
         "ResultantRow": reading("ResultantRow", "Resultant Force =1414.21N", 2, active=False),
         "RaftRow": reading("RaftRow", "Resultant Force = 1414.21N", 2, active=False),
         "ThetaRow": reading("ThetaRow", "\u03b8 : 90.00\u00b0", 3),

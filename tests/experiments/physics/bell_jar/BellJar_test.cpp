@@ -33,6 +33,7 @@
 #include "experiments/physics/bell_jar/Media.h"
 #include "experiments/physics/bell_jar/Visuals.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -362,6 +363,25 @@ TEST_F(BellJarBench, TheTabletStandsClearOfTheViewButtonsInEachMedium) {
                 << medium;
         }
     }
+}
+
+// The tour opens on its objective, read with the jar it is about in sight beside it: the card, once
+// slid down, stands clear of the jar and its plate, and of the view buttons, at the laptop's size too.
+TEST_F(BellJarBench, TheTourObjectiveLeavesTheJarInSight) {
+    Click("Canvas/TourButton");
+    on_screen::AtBothSizes(
+        [&] {
+            ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+            const engine::Rect card = on_screen::Laid("Canvas/ObjectivePanel");
+            for (const char* part : {"AirApparatus/BellJarDome", "AirApparatus/VacuumPlate"})
+                EXPECT_FALSE(card.Overlaps(on_screen::Drawn(part))) << "the objective over " << part;
+            EXPECT_FALSE(card.Overlaps(on_screen::Laid("Canvas/CamViewButtons")));
+            const engine::Rect screen{0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
+            EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.x + card.width <= screen.width &&
+                        card.y + card.height <= screen.height)
+                << "the objective off the screen";
+        },
+        [&] { world.RunFor(1.5f); });
 }
 
 }  // namespace

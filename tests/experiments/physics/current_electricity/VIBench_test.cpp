@@ -9,6 +9,7 @@
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
 #include "experiments/physics/current_electricity/QuestionResistance1.h"
 #include "experiments/physics/current_electricity/VI_CurveUI.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
 
 namespace elec_test {
@@ -92,6 +93,25 @@ void RecordRows(ElecLab& lab, const std::string& row3Voltage) {
         lab.Type(t + "V" + std::to_string(r), r == 3 ? row3Voltage : v);
         lab.Click(t + "Submit" + std::to_string(r));
     }
+}
+
+// The student reads the meters into the table: it stands clear of both, and of the objective below
+// it, at the laptop's size as at the full one.
+TEST_F(ElecLab, TheReadingTableLeavesTheMetersItIsFilledFromInSight) {
+    CloseCircuit();
+    Click(kUI + "CorrectPanel/LetsGo");
+    Click(kMain + "TakeReadingBtn");
+    on_screen::AtBothSizes(
+        [&] {
+            ASSERT_TRUE(Shown(kMain + "ReadingPanel"));
+            const engine::Rect table = on_screen::Laid(kMain + "ReadingPanel");
+            for (const char* meter : {"AmmeterHolder", "VoltmeterHolder"})
+                EXPECT_FALSE(table.Overlaps(on_screen::Drawn(kBench + meter)))
+                    << "the table over the " << meter;
+            EXPECT_FALSE(table.Overlaps(on_screen::Laid("UICanvas/BackBoard")))
+                << "the table over the objective";
+        },
+        [&] { Run(0.2f); });
 }
 
 TEST_F(ElecLab, TheTablePassesWhatTheMetersReadAndHintsTheRowThatSlipped) {

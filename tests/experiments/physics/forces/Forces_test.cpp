@@ -37,6 +37,7 @@
 #include "experiments/physics/forces/SceneHandler.h"
 #include "experiments/physics/forces/UIManager.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -1374,9 +1375,41 @@ TEST_F(ForcesBench, TheCylindersBottomsStandClearOfTheButtonsBelow) {
         const engine::Rect bottom = ScreenBox(Any(tube + "Bottom"));
         EXPECT_GT(bottom.y, std::max(pause.y + pause.height, reset.y + reset.height))
             << "the landing under the buttons";
-        EXPECT_LT(ScreenBox(Any(tube + "Label")).y + ScreenBox(Any(tube + "Label")).height, tabs.y)
-            << "the name under the tabs";
+        // A 3D word has no renderer's box: its letters' box.
+        const engine::Rect name =
+            on_screen::WordOnScreen(*Any(tube + "Label")->GetComponent<engine::TextMesh>()).box;
+        EXPECT_LT(name.y + name.height, tabs.y) << "the name under the tabs";
     }
+}
+
+// However far the student's drag turns the set, each cylinder's name stays under the tab bar: the one
+// turned nearest the camera stands tallest on the screen. Each drag starts from the set facing front
+// (the tab opened again), one way or the other, short to the half turn.
+TEST_F(ForcesBench, TheCylindersNamesStayUnderTheTabsAsTheDragTurnsThem) {
+    float widest = 0;
+    for (float dx : {-300.f, -150.f, -100.f, -60.f, -30.f, 30.f, 60.f, 100.f, 150.f, 300.f}) {
+        SCOPED_TRACE(dx);
+        Click(world, "Canvas/PushAndPullTab");
+        world.Step();
+        OpenTab("GravitationTab");
+        auto* g = forces::GravitationHandler::instance.get();
+        ASSERT_NE(g, nullptr);
+        const engine::Rect tabs = engine::RectTransformUtility::ScreenRect(
+            engine::testkit::Obj("Canvas/GravitationTab")->transform());
+        DragBy(Any("Gravitation/Plinth"), dx);
+        const engine::Vector3 f = g->_obj_GravitationCylinders->transform()->forward();
+        const float turned = std::fabs(std::atan2(f.x, f.z)) * 180.f / 3.14159265f;
+        widest = std::max(widest, turned);
+        for (const char* place : {"Earth", "Mars", "Moon", "Space"}) {
+            const GameObject* label =
+                Any(std::string("Gravitation/GravitationCylinders/") + place + "Cylinder/" + place + "Label");
+            ASSERT_TRUE(label && label->GetComponent<engine::TextMesh>()) << place;
+            const engine::Rect name = on_screen::WordOnScreen(*label->GetComponent<engine::TextMesh>()).box;
+            EXPECT_LT(name.y + name.height, tabs.y)
+                << place << "'s name in the tab bar, the set turned by " << turned;
+        }
+    }
+    EXPECT_GT(widest, 150) << "the drags turned the set near the half turn";
 }
 
 // The push-and-pull bench gives its instruction once: the guidance's step, no second notice

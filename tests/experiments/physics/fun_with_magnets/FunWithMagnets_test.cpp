@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -777,6 +778,46 @@ TEST_F(MagnetBench, RubbingStrokesOnlyAtTheSliderEndAndLiftsMorePinsEachTime) {
     }
     world.RunFor(6);
     EXPECT_TRUE(Shown(base + "ByRubbingScreen/RubbingResetPopUp"));
+}
+
+// The stroke is made with the magnet's end on the bar: laid on, it rests its lower edge on the bar's top
+// near one end, and the stroke slides that edge along the top to the other end, never in the air beside
+// the bar nor sunk into it.
+TEST_F(MagnetBench, TheRubbingMagnetsEndRunsOnTheBarsTop) {
+    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/MagnetisationTab",
+          "Canvas/MagnetisationSubTabs/ByRubbingTab"});
+    const std::string base = "Activities/Magnetisation/ByRubbing/";
+    const engine::Bounds bar = Any(base + "IronBar/IronBarBody")->GetComponent<engine::Renderer>()->bounds();
+    // The lowest corner of the magnet's south half (its unit cube as placed).
+    auto lowest = [&] {
+        engine::Transform* half = Any(base + "RubbingMagnet/RubbingMagnetSouth")->transform();
+        engine::Vector3 low{0, 1e9f, 0};
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 c =
+                half->TransformPoint({k & 1 ? 0.5f : -0.5f, k & 2 ? 0.5f : -0.5f, k & 4 ? 0.5f : -0.5f});
+            if (c.y < low.y) low = c;
+        }
+        return low;
+    };
+    Press(base + "RubbingMagnet");
+    world.RunFor(1.5f);
+    auto* slider = Any(base + "ByRubbingScreen/StrokeControls/StrokeSlider")->GetComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    struct Pose {
+        const char* when;
+        std::function<void()> get_there;
+    } poses[] = {{"laid on the bar", [] {}}, {"at the stroke's end", [&] {
+                                                  slider->set_value(1);
+                                                  world.RunFor(3.2f);
+                                              }}};
+    for (const Pose& p : poses) {
+        SCOPED_TRACE(p.when);
+        p.get_there();
+        const engine::Vector3 edge = lowest();
+        EXPECT_NEAR(edge.y, bar.max().y, 0.003f) << "the magnet's end off the bar's top";
+        EXPECT_GT(edge.x, bar.min().x);
+        EXPECT_LT(edge.x, bar.max().x) << "the end past the bar";
+    }
 }
 
 TEST_F(MagnetBench, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {

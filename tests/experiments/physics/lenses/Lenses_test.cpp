@@ -2,6 +2,7 @@
 // scene headless, as a student uses it: the focal-length check, the objectives, the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -218,6 +219,39 @@ TEST_F(ImageBench, EachObjectiveSetsItsObjectWhereItsZoneIs) {
         EXPECT_TRUE(bench->ImageSharpOnScreen()) << c.k;
         EXPECT_EQ(Info(), "") << c.k;
         EXPECT_FALSE(Shown("Canvas/ImageInfo")) << c.k;
+    }
+}
+
+// The zones and each objective's marker lie on the table behind the rail, in every objective: none
+// hangs in the air above the table.
+TEST_F(ImageBench, TheZonesAndMarkersLieOnTheTable) {
+    ObjectAtInfinity();
+    Type("30");
+    Click("Canvas/FocalLengthPanel/OkButton");
+    float tableTop = -1e9f;
+    for (const engine::Renderer* r : Any("Table")->GetComponentsInChildren<engine::Renderer>())
+        tableTop = std::max(tableTop, r->bounds().max().y);
+    for (int k = 2; k <= 7; ++k) {
+        SCOPED_TRACE("objective " + std::to_string(k));
+        Click("Canvas/ObjectivePanel/Objective" + std::to_string(k));
+        world.RunFor(1.2f);
+        int shown = 0;
+        for (const char* holder : {"Zones", ""}) {
+            std::vector<GameObject*> parts;
+            if (*holder) {
+                for (int i = 0; i < Any(holder)->transform()->childCount(); ++i)
+                    parts.push_back(Any(holder)->transform()->GetChild(i)->gameObject());
+            } else {
+                for (int a = 1; a <= 8; ++a) parts.push_back(Any("Arrow" + std::to_string(a)));
+            }
+            for (GameObject* part : parts) {
+                if (!part || !part->activeInHierarchy()) continue;
+                ++shown;
+                const float foot = part->GetComponent<engine::Renderer>()->bounds().min().y;
+                EXPECT_NEAR(foot, tableTop, 0.003f) << part->name << " off the table";
+            }
+        }
+        EXPECT_GT(shown, 0) << "a zone or a marker to look at";
     }
 }
 

@@ -614,6 +614,9 @@ TEST_F(SkyDiveGuided, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     ASSERT_TRUE(FallTo(1450));
     world.Step();
     Hinted(g->parachuteOpenI.get());
+    EXPECT_FALSE(
+        on_screen::Laid(g->parachuteOpenI.get()).Overlaps(on_screen::Laid("Canvas/SidePanels/MassPanel")))
+        << "the hint over the open Mass panel's note";
     ASSERT_TRUE(ui->parachuteButton->interactable);
     Click(world, "Canvas/ParachuteButton");
     Hinted(g->graphI.get());
@@ -624,6 +627,9 @@ TEST_F(SkyDiveGuided, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     graph->SwipeRight();
     EXPECT_FALSE(g->scrollGraphI->activeSelf());
     ASSERT_TRUE(world.RunUntil([&] { return g->instructionDoneMI->activeSelf(); }, 5));
+    EXPECT_FALSE(on_screen::Laid(g->instructionDoneMI.get())
+                     .Overlaps(on_screen::Laid("Canvas/GraphView/GraphUI/GraphContent/GraphViewport")))
+        << "the closing message over the plot it sends the student to";
     Click(world, "Canvas/ExitGuideButton");
     world.Step();
     world.Step();

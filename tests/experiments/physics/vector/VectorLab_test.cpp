@@ -179,6 +179,28 @@ TEST_F(RiverLab, TheDiagramIsReadOnlyFromASteepView) {
 // head; none of them on each other, nor on a boat or the raft (their hulls on the water), on the
 // flowing river at each of the boat's forces and on the still river. (Set off, the craft carry the
 // diagram with them.)
+// The readouts name the forces in the order the diagram letters them: F1 (the current on the flowing
+// river, the blue boat's on the still one) in the row under the title, then F2, the red boat's.
+TEST_F(RiverLab, TheReadoutsListTheForcesInTheDiagramsOrder) {
+    auto fromTitle = [&](const std::string& row) {
+        const engine::Rect title = on_screen::Laid("Canvas/Readouts/ReadoutsTitle"),
+                           r = on_screen::Laid("Canvas/Readouts/" + row);
+        return std::abs((title.y + title.height / 2) - (r.y + r.height / 2));
+    };
+    struct River {
+        const char* button;
+        const char* f1;
+    } rivers[] = {{"Canvas/FlowingRiverButton", "RiverRow"}, {"Canvas/StillRiverButton", "BlueBoatRow"}};
+    for (const River& river : rivers) {
+        SCOPED_TRACE(river.button);
+        Click(river.button);
+        Run(1.5f);
+        ASSERT_TRUE(Shown("Canvas/Readouts/" + std::string(river.f1)));
+        ASSERT_TRUE(Shown("Canvas/Readouts/RedBoatRow"));
+        EXPECT_LT(fromTitle(river.f1), fromTitle("RedBoatRow")) << "F2's row above F1's";
+    }
+}
+
 TEST_F(RiverLab, TheDiagramsLettersStandBesideWhatTheyName) {
     ASSERT_TRUE(Shown("Canvas/VectorButton"));
     Click("Canvas/VectorButton");
