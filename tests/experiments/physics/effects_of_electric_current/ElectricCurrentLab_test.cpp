@@ -486,6 +486,43 @@ TEST_F(ElectricCurrentLab, ChoosingAnExperimentClosesItsTabsRow) {
     EXPECT_NE(Obj("Controller/Electromagnet")->GetComponent<ExperimentObject>()->childObject(), nullptr);
 }
 
+// In the tour too, the experiment its hint starts is not left under its tab's open row of buttons
+// (the electromagnet's stand stood under the magnetic tab's three buttons).
+TEST_F(ElectricCurrentLab, TheTourStartsEachExperimentWithItsTabsRowClosed) {
+    auto shown = [&](const std::string& path) {
+        return world.RunUntil([&] { return engine::testkit::Shown(path); }, 15);
+    };
+    Click("Canvas/TourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    ASSERT_TRUE(shown("Canvas/CamViewButtons/LeftViewButton"));
+    Run(1);
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Run(1.5f);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    ASSERT_TRUE(shown("Canvas/camZoomClickI/ZoomHintButton"));
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    ASSERT_TRUE(shown("Canvas/camOrbitClickI/OrbitHintButton"));
+    const engine::Vector3 table =
+        engine::Camera::main()->WorldToScreenPoint(Obj("Table")->transform()->position());
+    engine::HeadlessInput::Drag({table.x, table.y}, {table.x + 240, table.y}, 10);
+    Run(0.5f);
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    const std::string tab = "Canvas/TabBar/Electrical Circuit Basics";
+    const std::string row = tab + "/subTab_Electrical Circuit Basics";
+    ASSERT_TRUE(shown(tab + "/TabHint/TabHintActions/TabHintStart"));
+    Click(tab + "/TabHint/TabHintActions/TabHintStart");
+    const std::string start = row + "/Electrical Components & Symbols/TabHint/TabHintActions/TabHintStart";
+    ASSERT_TRUE(shown(start));
+    EXPECT_TRUE(engine::testkit::Shown(row)) << "the row the tour points into is open";
+    Click(start);
+    Run(1);
+    ASSERT_NE(
+        Obj("Controller/Electrical Components & Symbols")->GetComponent<ExperimentObject>()->childObject(),
+        nullptr);
+    EXPECT_FALSE(engine::testkit::Shown(row)) << "the row stays open over the tour's bench";
+}
+
 // The plug a student is asked to press is found by its key's "K": on the screen the letter stands by
 // the plug and its key, nearer to them than to any other part of the compass's circuit (the bulb).
 TEST_F(ElectricCurrentLab, TheCompassKeysLetterStandsByItsPlugNotByTheBulb) {
