@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
@@ -804,6 +805,32 @@ TEST_F(ElectricCurrentLab, EachRealLifeExampleEndsWithItsInferenceAndTheSixthApp
     Run(0.5f);
     EXPECT_TRUE(engine::testkit::Shown("Refrigerator"));
     EXPECT_FALSE(rl->realLife2);
+}
+
+// The breaker's line of appliances: each name, and the breaker's, can be read on its own once the
+// breaker has tripped; long names side by side ran together ("Air conditionerMicrowave oven") and the
+// breaker's "Tripped: OFF" lay over its "MCB".
+TEST_F(ElectricCurrentLab, TheAppliancesNamesOnTheBreakersLineStandApart) {
+    Open("Real-Life Examples");
+    Click("Canvas/RealLifePanel/BreakerExample");
+    Run(0.2f);
+    for (const char* a :
+         {"ElectricIron", "Kettle", "AirConditioner", "MicrowaveOven", "AirPurifier", "Refrigerator"})
+        Use(a);
+    Run(0.5f);
+    ASSERT_TRUE(engine::testkit::Shown("MCBOff"));
+    const char* names[] = {"ElectricIronName",  "KettleName",      "AirConditionerName",
+                           "MicrowaveOvenName", "AirPurifierName", "RefrigeratorName",
+                           "MCBName",           "MCBOff"};
+    std::vector<engine::Rect> boxes;
+    for (const char* n : names) {
+        auto* word = Obj(n) ? Obj(n)->GetComponent<engine::TextMesh>() : nullptr;
+        ASSERT_NE(word, nullptr) << n;
+        boxes.push_back(on_screen::WordOnScreen(*word).box);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << names[i] << " runs into " << names[j];
 }
 
 TEST_F(ElectricCurrentLab, LeavingAnExperimentPutsItsInferenceDown) {
