@@ -202,6 +202,7 @@ def bench_screen(prefix, title, quizzes):
     ui.lay(side, pinned(rects))
     ui.at(side, (24, -SIDE_TOP), (420, 620), ui.TL)
     return dict(side=side, drop=drop, radius=radius, length=length, mass=mass, init_len=init_len, inset=inset,
+                wire_controls=[*mat_buttons, radius, length],
                 inset_text=inset_text, table_btn=table_btn, quizzes=quizzes)
 
 
@@ -257,7 +258,8 @@ def crane_bench(name, cls, screen, crane_obj, kids, **fields):
                            "InitialRadius": R(screen["radius"], "Slider"), "WireMaterial": R(screen["drop"], "Dropdown"),
                            "CraneAnimator": R(crane_obj, "Animator"), "FinalQuiz": R(screen["final"]),
                            "MassText": R(screen["mass"], "Text"), "InitialLengthText": R(screen["init_len"], "Text"),
-                           "FirstInstruction": R(screen["first"])}, **fields)],
+                           "FirstInstruction": R(screen["first"]),
+                           "wireControls": [R(c) for c in screen["wire_controls"]]}, **fields)],
               [*kids, screen["last_watch"], screen["canvas"], screen["row"]], active=False)
     screen["drop"]["components"][1]["onValueChanged"] = [call(bench, NS + cls, "ChangeDeltaIndex")]
     return bench
