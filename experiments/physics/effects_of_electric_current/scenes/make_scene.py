@@ -244,9 +244,10 @@ def heating_bench():
     holder = electric.bulb_holder("BulbHolder", (0.08, y, 0.12))
     meter = electric.meter("Meter", (0.32, y, 0.14), "Power drawn")
     tray = apparatus.block("Tray", (0.12, 0.004, -0.17), (0.46, 0.008, 0.11), [0.3, 0.32, 0.36, 1])
-    bulbs = (tray_bulb("CFL", electric.cfl_glass(), [0.96, 0.96, 0.93, 1], (-0.03, 0.008, -0.17), "CFL")
-             + tray_bulb("LED", electric.led_glass(), GLASS_OFF, (0.12, 0.008, -0.17), "LED")
-             + tray_bulb("Tungsten", M.bulb(0.026, 0.011, 0.016), GLASS_OFF, (0.27, 0.008, -0.17), "Tungsten bulb"))
+    # Spread over the tray so that "LED" and "Tungsten bulb" under them do not run together.
+    bulbs = (tray_bulb("CFL", electric.cfl_glass(), [0.96, 0.96, 0.93, 1], (-0.07, 0.008, -0.17), "CFL")
+             + tray_bulb("LED", electric.led_glass(), GLASS_OFF, (0.1, 0.008, -0.17), "LED")
+             + tray_bulb("Tungsten", M.bulb(0.026, 0.011, 0.016), GLASS_OFF, (0.3, 0.008, -0.17), "Tungsten bulb"))
     wy = 0.012
     wires = [wire("HeatWire1", (-0.34, 0.08, 0.075), (-0.26, 0.03, 0.12), (-0.18, wy + 0.03, 0.16)),
              wire("HeatWire2", (-0.1, wy + 0.03, 0.16), (-0.02, wy, 0.16), (0.06, 0.03, 0.12)),

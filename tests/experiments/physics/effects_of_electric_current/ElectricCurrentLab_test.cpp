@@ -807,30 +807,42 @@ TEST_F(ElectricCurrentLab, EachRealLifeExampleEndsWithItsInferenceAndTheSixthApp
     EXPECT_FALSE(rl->realLife2);
 }
 
-// The breaker's line of appliances: each name, and the breaker's, can be read on its own once the
-// breaker has tripped; long names side by side ran together ("Air conditionerMicrowave oven") and the
-// breaker's "Tripped: OFF" lay over its "MCB".
-TEST_F(ElectricCurrentLab, TheAppliancesNamesOnTheBreakersLineStandApart) {
-    Open("Real-Life Examples");
-    Click("Canvas/RealLifePanel/BreakerExample");
-    Run(0.2f);
-    for (const char* a :
-         {"ElectricIron", "Kettle", "AirConditioner", "MicrowaveOven", "AirPurifier", "Refrigerator"})
-        Use(a);
-    Run(0.5f);
-    ASSERT_TRUE(engine::testkit::Shown("MCBOff"));
-    const char* names[] = {"ElectricIronName",  "KettleName",      "AirConditionerName",
-                           "MicrowaveOvenName", "AirPurifierName", "RefrigeratorName",
-                           "MCBName",           "MCBOff"};
-    std::vector<engine::Rect> boxes;
-    for (const char* n : names) {
-        auto* word = Obj(n) ? Obj(n)->GetComponent<engine::TextMesh>() : nullptr;
-        ASSERT_NE(word, nullptr) << n;
-        boxes.push_back(on_screen::WordOnScreen(*word).box);
+// The names on a bench's parts can each be read on their own: the breaker's line of appliances once
+// the breaker has tripped (long names side by side ran together, "Air conditionerMicrowave oven", and
+// the breaker's "Tripped: OFF" lay over its "MCB"), and the bulbs' places on the heating bench's tray
+// ("LED Tungsten bulb").
+TEST_F(ElectricCurrentLab, TheNamesOnTheBenchesStandApart) {
+    struct Case {
+        const char* experiment;
+        std::vector<const char*> before;  // the parts pressed first, in their order
+        std::vector<const char*> names;
+    } cases[] = {
+        {"Real-Life Examples",
+         {"ElectricIron", "Kettle", "AirConditioner", "MicrowaveOven", "AirPurifier", "Refrigerator"},
+         {"ElectricIronName", "KettleName", "AirConditionerName", "MicrowaveOvenName", "AirPurifierName",
+          "RefrigeratorName", "MCBName", "MCBOff"}},
+        {"Heating Effects on Various Items", {}, {"CFLName", "LEDName", "TungstenName", "MeterCaption"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Open(c.experiment);
+        if (!c.before.empty()) {
+            Click("Canvas/RealLifePanel/BreakerExample");
+            Run(0.2f);
+        }
+        for (const char* part : c.before) Use(part);
+        Run(0.5f);
+        std::vector<engine::Rect> boxes;
+        for (const char* n : c.names) {
+            ASSERT_TRUE(engine::testkit::Shown(n)) << n;
+            auto* word = Obj(n)->GetComponent<engine::TextMesh>();
+            ASSERT_NE(word, nullptr) << n;
+            boxes.push_back(on_screen::WordOnScreen(*word).box);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << c.names[i] << " runs into " << c.names[j];
     }
-    for (size_t i = 0; i < boxes.size(); ++i)
-        for (size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << names[i] << " runs into " << names[j];
 }
 
 TEST_F(ElectricCurrentLab, LeavingAnExperimentPutsItsInferenceDown) {
