@@ -87,6 +87,7 @@ void DoorHandlePosition::Slid(float centimetres) {
 void DoorHandlePosition::Opened() { SetCloseClickable(true); }
 
 void DoorHandlePosition::DoorShut() {
+    doorShutting = false;
     if (!doorOpen) ShowDoorLabels(true);
 }
 
@@ -95,6 +96,7 @@ void DoorHandlePosition::CloseDoor() {
     doorOpen = false;
     SetCloseClickable(false);
     if (auto* push = DoorHandle::instance.get()) push->StopPush();
+    doorShutting = true;
     if (engine::GameObject* shut = At(doorRotationPos, 4); doorObject && shut)
         engine::DOLocalRotate(doorObject->transform(), shut->transform()->localEulerAngles(), 1)
             .OnComplete(this, "DoorShut");
@@ -134,8 +136,8 @@ void DoorHandlePosition::BeginOpening() {
 
 void ClickHandleOpenDoor::OpenDoor() {
     auto* frame = DoorHandlePosition::instance.get();
-    // A second click while the door swings or stands open opens nothing more.
-    if (!frame || frame->doorOpen) return;
+    // A second click while the door swings, stands open or swings shut opens nothing more.
+    if (!frame || !frame->CanOpen()) return;
     engine::Log::Info("GG");
     frame->BeginOpening();
     if (frame->doorObject && (doorRotation || useSlidTurn))

@@ -27,6 +27,10 @@ class DoorHandlePosition : public Lab::Thin<DoorHandlePosition, engine::Behaviou
     std::vector<engine::Ref<engine::GameObject>> handelPos, handelPosButtons, doorRotationPos;
     int chosen = 1;         // the place now chosen, 1 to 4
     bool doorOpen = false;  // between an opening and the next closing
+    bool doorShutting = false;  // the closing swing, until the door stands shut
+    // Whether the door may open now: not while it stands open, nor while it still swings shut, when
+    // a push would start the physics from a door the closing swing still turns.
+    bool CanOpen() const { return !doorOpen && !doorShutting; }
 
     void Start() override;
     void FirstHandelPos() { Choose(1); }

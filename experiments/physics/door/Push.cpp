@@ -136,7 +136,7 @@ void DoorHandle::Update() {
 
 void DoorHandle::Push() {
     auto* frame = DoorHandlePosition::instance.get();
-    if (!frame || frame->doorOpen) return;  // a door already opening takes no second push
+    if (!frame || !frame->CanOpen()) return;  // a door opening or swinging shut takes no push
     engine::Rigidbody* body = Body();
     if (!body) return;
     frame->BeginOpening();

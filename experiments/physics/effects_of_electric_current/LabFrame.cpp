@@ -94,8 +94,9 @@ kit::LabFrameSettings Settings() {
     s.hideBackButtonInBrowser = true;
     s.stepWaitsOnAnyState = true;
     s.bubbleAtPart = true;
-    // No row stays open over the chosen bench (its tab opens it again); the tour opens rows itself.
-    s.closeRowsOnChoice = true;
+    // No row stays open over the chosen bench (its tab opens it again), in the tour neither: the
+    // tour opens the next row itself when it points at the next experiment.
+    s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     // The tour opens an experiment's main tab before pointing at the experiment.
     for (const std::string& e : kTourSequence) s.tourTabs[e] = {MainTabOf(e)};
     // Every bench takes a camera set-up as it opens: its own view (ExperimentObject).

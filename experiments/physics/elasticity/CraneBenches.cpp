@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -57,6 +58,13 @@ void CraneBench::TakeReading(const Lift& lift, bool setsLength) {
     r.YoungsModulus = Y;
     r.ShearModulus = T;
     quizesDone = 0;
+    LockWire(true);
+}
+
+void CraneBench::LockWire(bool locked) {
+    for (auto& control : wireControls)
+        if (auto* s = control ? control->GetComponent<engine::Selectable>() : nullptr)
+            s->interactable = !locked;
 }
 
 void CraneBench::CountMaterial() {
@@ -112,6 +120,7 @@ void TensileStress::AfterReading(PSTATE now) {
     if (now == PSTATE::Quiz1Done || now == PSTATE::Quiz2Done) ++quizesDone;
     if (quizesDone == 1) {
         quizesDone = 0;
+        LockWire(false);
         ++containersDone;
         lastLift_ = PSTATE::NULL_;
         StartCoroutine(ChangeState(0.2f, containersDone == 4 ? PSTATE::NULL_ : PSTATE::IDLE));
@@ -172,6 +181,7 @@ void ShearingStress::AfterReading(PSTATE now) {
     if (now == PSTATE::Quiz2Done && !quiz2_) quiz2_ = true, ++quizesDone;
     if (quizesDone == 2) {
         quizesDone = 0;
+        LockWire(false);
         ++containersDone;
         lastLift_ = PSTATE::NULL_;
         StartCoroutine(ChangeState(0.2f, containersDone == 3 ? PSTATE::NULL_ : PSTATE::IDLE));

@@ -41,6 +41,9 @@ class CraneBench : public engine::Behaviour {
     engine::Ref<engine::Component> MassText, InitialLengthText;
     engine::Ref<engine::GameObject> FirstInstruction;
     std::vector<int> DoneMaterials;
+    // The wire's material buttons and its radius and length sliders: locked from a lift's reading
+    // until its questions are answered, so the wire the panel names is the one they ask about.
+    std::vector<engine::Ref<engine::GameObject>> wireControls;
 
     void Start() override;
     // The chosen material's moduli (dropdown index 0 steel, 1 tungsten, 2 aluminium, 3 copper);
@@ -60,6 +63,7 @@ class CraneBench : public engine::Behaviour {
     // What the bench does on each state once the reading is taken (its counters).
     virtual void AfterReading(PSTATE state) = 0;
     void TakeReading(const Lift& lift, bool setsLength);
+    void LockWire(bool locked);
     float Deviation();
     // Counts the material of the cycle just closed; true when it is a new one.
     void CountMaterial();

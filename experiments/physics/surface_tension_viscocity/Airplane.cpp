@@ -393,6 +393,10 @@ engine::Routine RunwayController::Speedometer(std::string awaited, float target,
     }
     ShowAll(dialogbox, false);
     if (static_cast<size_t>(outcome) < dialogbox.size()) kit::Show(dialogbox[static_cast<size_t>(outcome)], true);
+    // The take-off's step is done once the plane has lifted off with the student's wing: the hint to
+    // tune the wing comes with the box that offers it, not while the plane still runs, nor after a
+    // wing that did not lift it (whose box sends the student back to the hangar).
+    if (outcome == 2 && !TourOn()) kit::ReportStep(kTakeOffPressed);
     if (outcome != 0) {
         setNeedle(target);
         co_return;
@@ -455,10 +459,7 @@ void RunwayController::Nextt() {
     FinishGuidance();
 }
 
-void RunwayController::FirstClickTrue() {
-    if (!TourOn()) kit::ReportStep(kTakeOffPressed);
-    firststartclick = true;
-}
+void RunwayController::FirstClickTrue() { firststartclick = true; }
 
 // ---- the sky ----
 

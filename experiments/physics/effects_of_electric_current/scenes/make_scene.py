@@ -244,9 +244,10 @@ def heating_bench():
     holder = electric.bulb_holder("BulbHolder", (0.08, y, 0.12))
     meter = electric.meter("Meter", (0.32, y, 0.14), "Power drawn")
     tray = apparatus.block("Tray", (0.12, 0.004, -0.17), (0.46, 0.008, 0.11), [0.3, 0.32, 0.36, 1])
-    bulbs = (tray_bulb("CFL", electric.cfl_glass(), [0.96, 0.96, 0.93, 1], (-0.03, 0.008, -0.17), "CFL")
-             + tray_bulb("LED", electric.led_glass(), GLASS_OFF, (0.12, 0.008, -0.17), "LED")
-             + tray_bulb("Tungsten", M.bulb(0.026, 0.011, 0.016), GLASS_OFF, (0.27, 0.008, -0.17), "Tungsten bulb"))
+    # Spread over the tray so that "LED" and "Tungsten bulb" under them do not run together.
+    bulbs = (tray_bulb("CFL", electric.cfl_glass(), [0.96, 0.96, 0.93, 1], (-0.07, 0.008, -0.17), "CFL")
+             + tray_bulb("LED", electric.led_glass(), GLASS_OFF, (0.1, 0.008, -0.17), "LED")
+             + tray_bulb("Tungsten", M.bulb(0.026, 0.011, 0.016), GLASS_OFF, (0.3, 0.008, -0.17), "Tungsten bulb"))
     wy = 0.012
     wires = [wire("HeatWire1", (-0.34, 0.08, 0.075), (-0.26, 0.03, 0.12), (-0.18, wy + 0.03, 0.16)),
              wire("HeatWire2", (-0.1, wy + 0.03, 0.16), (-0.02, wy, 0.16), (0.06, 0.03, 0.12)),
@@ -293,6 +294,55 @@ APPLIANCES = [("ElectricIron", "Electric iron", (0.12, 0.05, 0.08), [0.2, 0.35, 
               ("Refrigerator", "Refrigerator", (0.09, 0.18, 0.08), [0.8, 0.85, 0.9, 1])]
 
 
+def appliance_look(n, size):
+    """What makes each appliance on the breaker's line the thing its name says, on its body (`size`,
+    standing on the bench, its front towards the student): the body's mesh and the parts it carries."""
+    w, h, d = size
+    front = -d / 2 - 0.002
+    grey, glass = [0.55, 0.57, 0.6, 1], [0.12, 0.14, 0.18, 1]
+    if n == "ElectricIron":  # the soleplate, the handle on two posts, the heat dial
+        return box(size), [
+            apparatus.block(n + "Soleplate", (0, 0.005, 0), (w + 0.01, 0.01, d + 0.006), METAL),
+            apparatus.rod(n + "Handle", (-w / 3, h + 0.022, 0), (w / 3, h + 0.022, 0), 0.009, BLACK),
+            apparatus.rod(n + "PostA", (-w / 3, h, 0), (-w / 3, h + 0.022, 0), 0.006, BLACK),
+            apparatus.rod(n + "PostB", (w / 3, h, 0), (w / 3, h + 0.022, 0), 0.006, BLACK),
+            apparatus.prop(n + "Dial", "cylinder", (0, h * 0.55, front), (0.02, 0.003, 0.02), WHITE, (90, 0, 0))]
+    if n == "Kettle":  # a jug: round body, spout, handle and lid
+        r = w / 2
+        return can(r, h), [
+            apparatus.rod(n + "Spout", (-r * 0.8, h * 0.45, 0), (-r - 0.028, h * 0.85, 0), 0.008, WHITE),
+            apparatus.rod(n + "HandleTop", (r * 0.8, h * 0.85, 0), (r + 0.022, h * 0.85, 0), 0.006, BLACK),
+            apparatus.rod(n + "HandleSide", (r + 0.022, h * 0.85, 0), (r + 0.022, h * 0.3, 0), 0.006, BLACK),
+            apparatus.rod(n + "HandleLow", (r * 0.8, h * 0.3, 0), (r + 0.022, h * 0.3, 0), 0.006, BLACK),
+            apparatus.prop(n + "Lid", "cylinder", (0, h + 0.003, 0), (r * 1.7, 0.003, r * 1.7), grey),
+            apparatus.prop(n + "LidKnob", "cylinder", (0, h + 0.01, 0), (0.014, 0.006, 0.014), BLACK)]
+    if n == "AirConditioner":  # the grille across its face and the air flap under it
+        return box(size), [apparatus.block("%sGrille%d" % (n, i), (0, h * (0.45 + 0.14 * i), front),
+                                           (w * 0.85, 0.004, 0.003), grey) for i in range(3)] + [
+            apparatus.block(n + "Flap", (0, h * 0.18, front - 0.004), (w * 0.9, 0.012, 0.006), grey, rot=(25, 0, 0)),
+            apparatus.block(n + "Display", (w * 0.32, h * 0.3, front), (0.02, 0.008, 0.002), [0.2, 0.6, 0.9, 1])]
+    if n == "MicrowaveOven":  # the door's window, the panel of knobs beside it
+        return box(size), [
+            apparatus.block(n + "Window", (-w * 0.12, h * 0.5, front), (w * 0.58, h * 0.62, 0.003), glass),
+            apparatus.block(n + "Panel", (w * 0.33, h * 0.5, front), (w * 0.24, h * 0.8, 0.003), grey),
+            apparatus.prop(n + "KnobA", "cylinder", (w * 0.33, h * 0.66, front - 0.004), (0.016, 0.004, 0.016),
+                           WHITE, (90, 0, 0)),
+            apparatus.prop(n + "KnobB", "cylinder", (w * 0.33, h * 0.34, front - 0.004), (0.016, 0.004, 0.016),
+                           WHITE, (90, 0, 0))]
+    if n == "AirPurifier":  # slots of its air intake up the front, the round outlet on top
+        return box(size), [apparatus.block("%sSlot%d" % (n, i), (0, h * (0.2 + 0.1 * i), front),
+                                           (w * 0.7, 0.005, 0.003), grey) for i in range(6)] + [
+            apparatus.prop(n + "Outlet", "cylinder", (0, h + 0.002, 0), (w * 0.7, 0.003, w * 0.7), grey)]
+    if n == "Refrigerator":  # two doors, the freezer above, each with its handle
+        return box(size), [
+            apparatus.block(n + "DoorGap", (0, h * 0.68, front), (w * 0.98, 0.004, 0.003), grey),
+            apparatus.rod(n + "HandleTop", (w * 0.36, h * 0.74, front - 0.006), (w * 0.36, h * 0.9, front - 0.006),
+                          0.004, grey),
+            apparatus.rod(n + "HandleLow", (w * 0.36, h * 0.4, front - 0.006), (w * 0.36, h * 0.62, front - 0.006),
+                          0.004, grey)]
+    return box(size), []
+
+
 def real_life_bench():
     y = 0.0
     board = apparatus.block("SocketBoard", (0, 0.005, 0.22), (1.2, 0.01, 0.06), WHITE)
@@ -334,13 +384,16 @@ def real_life_bench():
         x = -0.45 + 0.16 * i
         on = text3d(n + "On", "ON", (0, size[1] + 0.025, -size[2] / 2), 0.011, DARK_INK, active=False)
         on["components"][0]["color"] = [0.1, 0.55, 0.15, 1]
-        kids += [tapped(n, box(size), n.lower(), colour_, (x, y, 0.05), [on]),
-                 tag(n + "Name", caption, (x, 0.004, 0.05 - size[2] / 2 - 0.04), 0.007)]
+        body, look = appliance_look(n, size)
+        # Every other name a step nearer the student, so that long names side by side do not run together.
+        kids += [tapped(n, body, n.lower(), colour_, (x, y, 0.05), [on] + look),
+                 tag(n + "Name", caption, (x, 0.004, 0.05 - size[2] / 2 - 0.04 - 0.085 * (i % 2)), 0.007)]
     lever = apparatus.group("MCBLever", (0, 0.09, -0.03), [
         apparatus.block("MCBLeverBar", (0, 0.0, -0.012), (0.02, 0.012, 0.03), [0.15, 0.5, 0.2, 1])], rot=(-30, 0, 0))
     mcb = apparatus.group("MCB", (0.52, y, 0.05), [
         apparatus.block("MCBBody", (0, 0.045, 0), (0.07, 0.09, 0.06), WHITE), lever,
-        tag("MCBOff", "Tripped: OFF", (0, 0.004, -0.085), 0.008, active=False),
+        # Over the breaker, as each appliance's "ON" stands over it, clear of the name at its foot.
+        text3d("MCBOff", "Tripped: OFF", (0, 0.125, -0.03), 0.008, DARK_INK, active=False),
         tag("MCBName", "MCB", (0, 0.004, -0.06))])
     example2 = apparatus.group("Example2", (0, 0, 0), kids + [mcb], active=False)
     return bench("RealLifeBench", [board, example1, example2, example3])

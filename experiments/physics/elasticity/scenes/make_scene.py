@@ -166,9 +166,9 @@ sky_rig = O("TensileSkyRig", [{"type": NS + "SliderControlledSim", "slider": R(s
 environment = O("Clear Day", [], [O("TensileSkyHolder", [], [sky_rig])])
 
 
-def bench_screen(prefix, title, quizzes):
-    """The bench's panel (material, radius, length, mass and length captions, the inset and the
-    table button), its quizzes, table and final question."""
+def bench_screen(prefix, title, quizzes, inset_title="Extension \u0394L (m)"):
+    """The bench's panel (material, radius, length, mass and length captions, the inset titled
+    `inset_title` and the table button), its quizzes, table and final question."""
     drop, mat_buttons = questions.dropdown(prefix + "WireMaterial", MATERIALS, prefix + "MaterialCaption",
                                            prefix + "Material")
     radius = ui.slider(prefix + "Radius", 1, 5, 1, whole=True)
@@ -180,7 +180,7 @@ def bench_screen(prefix, title, quizzes):
     mass = label(prefix + "MassText", "Mass: -", 24)
     init_len = label(prefix + "InitialLengthText", "Initial Length: 10 m", 24)
     inset_text = ui.text(prefix + "InsetValue", "", 26)
-    inset = ui.paint(O(prefix + "CraneInset", [], [ui.text(prefix + "InsetTitle", "Extension \u0394L (m)", 22),
+    inset = ui.paint(O(prefix + "CraneInset", [], [ui.text(prefix + "InsetTitle", inset_title, 22),
                                                    inset_text], active=False, ui=True), ui.YELLOW)
     ui.lay(inset, pinned({prefix + "InsetTitle": ((0, -6), (360, 34), ui.T),
                           prefix + "InsetValue": ((0, 10), (360, 44), ui.B)}))
@@ -202,6 +202,7 @@ def bench_screen(prefix, title, quizzes):
     ui.lay(side, pinned(rects))
     ui.at(side, (24, -SIDE_TOP), (420, 620), ui.TL)
     return dict(side=side, drop=drop, radius=radius, length=length, mass=mass, init_len=init_len, inset=inset,
+                wire_controls=[*mat_buttons, radius, length],
                 inset_text=inset_text, table_btn=table_btn, quizzes=quizzes)
 
 
@@ -229,7 +230,9 @@ def tour_cards(prefix, first_text, end_text, end_state="NULL"):
 def crane_screens(prefix, title, quiz_class, quizzes, final, delta_column, cards):
     """A crane bench's screen: its panel, its two quizzes (closing them announces "Quiz1Done" and
     "Quiz2Done"), the final ordering question, the table of readings and the tour's cards."""
-    screen = bench_screen(prefix, title, None)
+    # The shearing bench's reading is the block's displacement, as its question calls it.
+    screen = bench_screen(prefix, title, None,
+                          "Extension \u0394L (m)" if prefix == "Tensile" else "Displacement \u0394x (m)")
     screen["quiz1"], screen["quiz2"] = [
         questions.numeric_quiz(NS, quiz_class, "Case%dQuiz" % i, q, prefix, STATE["Quiz%dDone" % i])
         for i, q in enumerate(quizzes, 1)]
@@ -257,7 +260,8 @@ def crane_bench(name, cls, screen, crane_obj, kids, **fields):
                            "InitialRadius": R(screen["radius"], "Slider"), "WireMaterial": R(screen["drop"], "Dropdown"),
                            "CraneAnimator": R(crane_obj, "Animator"), "FinalQuiz": R(screen["final"]),
                            "MassText": R(screen["mass"], "Text"), "InitialLengthText": R(screen["init_len"], "Text"),
-                           "FirstInstruction": R(screen["first"])}, **fields)],
+                           "FirstInstruction": R(screen["first"]),
+                           "wireControls": [R(c) for c in screen["wire_controls"]]}, **fields)],
               [*kids, screen["last_watch"], screen["canvas"], screen["row"]], active=False)
     screen["drop"]["components"][1]["onValueChanged"] = [call(bench, NS + cls, "ChangeDeltaIndex")]
     return bench

@@ -188,10 +188,12 @@ particle_panel = ui.group("ParticlePanel", [particle_row, flip_btn], ((24, -132)
 
 # The number of turns (child 15): its inner group's first child is the slider (0, 0.5, 1), released
 # to the nearest of the three.
-turns_caption = ui.text_at("TurnsValue", "High", ((0, -4), (300, 34), T, T), size=22)
+turns_caption = ui.text_at("TurnsValue", "High", ((0, -4), (300, 34), T, T), size=22, align="MiddleRight")
 turns_slider = ns.add(ui.at(ui.slider("TurnsSlider", 0, 1, 1), (0, -50), (300, 28), T), "SliderSnapScript",
                       text=R(turns_caption, "Text"))
-turns_group = ui.group("Turns", [ui.whole("TurnsInner", [turns_slider, turns_caption])],
+# Its name beside the value it shows, as the rheostat's and the magnet size's stand over theirs.
+turns_name = ui.text_at("TurnsCaption", "Number of turns", ((0, -4), (300, 34), T, T), size=22, align="MiddleLeft")
+turns_group = ui.group("Turns", [ui.whole("TurnsInner", [turns_slider, turns_caption, turns_name])],
                        ((24, -460), (320, 90), TL, TL), False)
 # The magnet size (child 17): a toggle between the small and the big magnet.
 size_btn = ui.button_at("MagnetSizeButton", "Small", ((0, -42), (300, 48), T, T), size=22)

@@ -104,6 +104,21 @@ struct DoorBench : lab_test::LabScene {
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
         world.Step();
     }
+    // Closes the door and watches every frame of its swing shut: it goes back the way it opened,
+    // upright on its hinges, never past the frame to the student's side nor tipped out of it.
+    void CloseAndWatchTheSwing() {
+        const float from = Turn();
+        Click(kClose);
+        for (int frame = 0; frame < 80; ++frame) {
+            world.Step();
+            const float turn = Turn();
+            EXPECT_GT(turn, -1.0f) << "frame " << frame << ": swung past the frame towards the student";
+            EXPECT_LT(turn, from + 1.0f) << "frame " << frame << ": swung further open while closing";
+            EXPECT_GT(Obj("DoorRig/DoorPivot")->transform()->up().y, 0.999f)
+                << "frame " << frame << ": tipped";
+        }
+        EXPECT_NEAR(Turn(), 0, 0.5f);
+    }
     // Pushed: waits until the door has come to rest and the close button answers.
     void RunUntilClosable(float limit = 15) {
         for (float t = 0; t < limit && !Usable(kClose); t += 0.1f) Run(0.1f);
@@ -157,11 +172,9 @@ TEST_F(DoorBench, EachPlaceOpensTheDoorToItsPoseWithItsTorque) {
         Run(1.2f);
         EXPECT_NEAR(Turn(), c.turn, 0.5f);
         ASSERT_TRUE(Usable(kClose));
-        Click(kClose);
+        CloseAndWatchTheSwing();
         EXPECT_EQ(TextOf("Canvas/DoorControls/ReadoutPanel/TorqueGenerated"), "Torque Generated: 0 Nm");
         EXPECT_EQ(TextOf("Canvas/DoorControls/ReadoutPanel/ForceApplied"), "Force Applied: 0 N");
-        Run(1.2f);
-        EXPECT_NEAR(Turn(), 0, 0.5f);
         EXPECT_TRUE(Shown("Canvas/DoorControls/PositionPanel"));
     }
 }
@@ -180,14 +193,43 @@ TEST_F(DoorBench, AnUpwardSwipePushesTheDoorFartherTheFartherTheHandleFromTheHin
         RunUntilClosable();
         ASSERT_TRUE(Usable(kClose)) << "the pushed door comes to rest";
         turned[k++] = Turn();
-        Click(kClose);
-        Run(1.2f);
-        EXPECT_NEAR(Turn(), 0, 0.5f);
+        CloseAndWatchTheSwing();
         EXPECT_FALSE(Door::DoorHandle::instance->pushed);
     }
     EXPECT_GT(turned[0], 10) << "the push at 100 cm opens the door";
     EXPECT_GT(turned[0], 1.5f * turned[1]) << "the same push at 33.33 cm turns it less";
     EXPECT_GT(turned[1], 0.5f);
+}
+
+// A restless student swipes or clicks the handle the moment Close is pressed: the door finishes its
+// swing shut the way it came, and only then opens again.
+TEST_F(DoorBench, TheHandleWaitsWhileTheDoorSwingsShut) {
+    WalkUp();
+    struct Case {
+        const char* gesture;
+        bool swipe;
+    } cases[] = {{"a swipe up", true}, {"a click", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        PressPart(kHandle);
+        Run(1.2f);
+        ASSERT_TRUE(Usable(kClose));
+        Click(kClose);
+        if (c.swipe)
+            SwipeHandle(80);
+        else
+            PressPart(kHandle);
+        EXPECT_FALSE(Door::DoorHandle::instance->pushed) << "no push on a door still swinging shut";
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Step();
+            EXPECT_GT(Turn(), -1.0f) << "frame " << frame << ": swung past the frame towards the student";
+            EXPECT_LT(Turn(), 91.0f) << "frame " << frame;
+        }
+        EXPECT_NEAR(Turn(), 0, 0.5f) << "shut";
+        EXPECT_EQ(TextOf("Canvas/DoorControls/ReadoutPanel/TorqueGenerated"), "Torque Generated: 0 Nm");
+    }
+    SwipeHandle(80);
+    EXPECT_TRUE(Door::DoorHandle::instance->pushed) << "once shut, the door takes a push again";
 }
 
 TEST_F(DoorBench, AShortWiggleIsAClickAndADownSwipeOpensNothing) {
@@ -295,7 +337,7 @@ TEST_F(DoorBench, TheTourLeadsThroughTheFirstAndThirdPlaces) {
     SwipeHandle(80);
     EXPECT_TRUE(Shown("Canvas/CloseHint"));
     RunUntilClosable();
-    Click(kClose);
+    CloseAndWatchTheSwing();
     EXPECT_TRUE(Shown("Canvas/TourDone"));
     Click("Canvas/ExitTourButton");
     Run(1);

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
@@ -486,6 +487,43 @@ TEST_F(ElectricCurrentLab, ChoosingAnExperimentClosesItsTabsRow) {
     EXPECT_NE(Obj("Controller/Electromagnet")->GetComponent<ExperimentObject>()->childObject(), nullptr);
 }
 
+// In the tour too, the experiment its hint starts is not left under its tab's open row of buttons
+// (the electromagnet's stand stood under the magnetic tab's three buttons).
+TEST_F(ElectricCurrentLab, TheTourStartsEachExperimentWithItsTabsRowClosed) {
+    auto shown = [&](const std::string& path) {
+        return world.RunUntil([&] { return engine::testkit::Shown(path); }, 15);
+    };
+    Click("Canvas/TourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    ASSERT_TRUE(shown("Canvas/CamViewButtons/LeftViewButton"));
+    Run(1);
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Run(1.5f);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    ASSERT_TRUE(shown("Canvas/camZoomClickI/ZoomHintButton"));
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    ASSERT_TRUE(shown("Canvas/camOrbitClickI/OrbitHintButton"));
+    const engine::Vector3 table =
+        engine::Camera::main()->WorldToScreenPoint(Obj("Table")->transform()->position());
+    engine::HeadlessInput::Drag({table.x, table.y}, {table.x + 240, table.y}, 10);
+    Run(0.5f);
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    const std::string tab = "Canvas/TabBar/Electrical Circuit Basics";
+    const std::string row = tab + "/subTab_Electrical Circuit Basics";
+    ASSERT_TRUE(shown(tab + "/TabHint/TabHintActions/TabHintStart"));
+    Click(tab + "/TabHint/TabHintActions/TabHintStart");
+    const std::string start = row + "/Electrical Components & Symbols/TabHint/TabHintActions/TabHintStart";
+    ASSERT_TRUE(shown(start));
+    EXPECT_TRUE(engine::testkit::Shown(row)) << "the row the tour points into is open";
+    Click(start);
+    Run(1);
+    ASSERT_NE(
+        Obj("Controller/Electrical Components & Symbols")->GetComponent<ExperimentObject>()->childObject(),
+        nullptr);
+    EXPECT_FALSE(engine::testkit::Shown(row)) << "the row stays open over the tour's bench";
+}
+
 // The plug a student is asked to press is found by its key's "K": on the screen the letter stands by
 // the plug and its key, nearer to them than to any other part of the compass's circuit (the bulb).
 TEST_F(ElectricCurrentLab, TheCompassKeysLetterStandsByItsPlugNotByTheBulb) {
@@ -767,6 +805,44 @@ TEST_F(ElectricCurrentLab, EachRealLifeExampleEndsWithItsInferenceAndTheSixthApp
     Run(0.5f);
     EXPECT_TRUE(engine::testkit::Shown("Refrigerator"));
     EXPECT_FALSE(rl->realLife2);
+}
+
+// The names on a bench's parts can each be read on their own: the breaker's line of appliances once
+// the breaker has tripped (long names side by side ran together, "Air conditionerMicrowave oven", and
+// the breaker's "Tripped: OFF" lay over its "MCB"), and the bulbs' places on the heating bench's tray
+// ("LED Tungsten bulb").
+TEST_F(ElectricCurrentLab, TheNamesOnTheBenchesStandApart) {
+    struct Case {
+        const char* experiment;
+        std::vector<const char*> before;  // the parts pressed first, in their order
+        std::vector<const char*> names;
+    } cases[] = {
+        {"Real-Life Examples",
+         {"ElectricIron", "Kettle", "AirConditioner", "MicrowaveOven", "AirPurifier", "Refrigerator"},
+         {"ElectricIronName", "KettleName", "AirConditionerName", "MicrowaveOvenName", "AirPurifierName",
+          "RefrigeratorName", "MCBName", "MCBOff"}},
+        {"Heating Effects on Various Items", {}, {"CFLName", "LEDName", "TungstenName", "MeterCaption"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Open(c.experiment);
+        if (!c.before.empty()) {
+            Click("Canvas/RealLifePanel/BreakerExample");
+            Run(0.2f);
+        }
+        for (const char* part : c.before) Use(part);
+        Run(0.5f);
+        std::vector<engine::Rect> boxes;
+        for (const char* n : c.names) {
+            ASSERT_TRUE(engine::testkit::Shown(n)) << n;
+            auto* word = Obj(n)->GetComponent<engine::TextMesh>();
+            ASSERT_NE(word, nullptr) << n;
+            boxes.push_back(on_screen::WordOnScreen(*word).box);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << c.names[i] << " runs into " << c.names[j];
+    }
 }
 
 TEST_F(ElectricCurrentLab, LeavingAnExperimentPutsItsInferenceDown) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/elasticity/BenchHelpers.h"
 #include "experiments/physics/elasticity/CraneBenches.h"
@@ -153,6 +154,31 @@ TEST_F(ElasticityLab, ALiftTakesOneReadingAndItsQuizReleasesTheNext) {
     EXPECT_FALSE(tk::Shown(kBench + "TensileCanvas/Case1Quiz"));
     EXPECT_EQ(ExperimentObject::pState, PSTATE::IDLE);
     EXPECT_EQ(bench->containersDone, 1);
+}
+
+// While a lift's question asks about the wire, the panel keeps naming that wire: its material buttons
+// and its radius and length sliders are locked until the question is answered (a student who chose
+// copper with the steel wire's question open saw "Copper" over steel's modulus and extension).
+TEST_F(ElasticityLab, TheWireStaysTheOneTheOpenQuestionAsksAbout) {
+    ASSERT_NE(OpenTensile(), nullptr);
+    const std::string controls[] = {"TensileMaterial0", "TensileMaterial1", "TensileMaterial2",
+                                    "TensileMaterial3", "TensileRadius",    "TensileLength"};
+    auto usable = [&](const std::string& c) {
+        GameObject* go = tk::Obj(kPanel + c);
+        auto* s = go ? go->GetComponent<engine::Selectable>() : nullptr;
+        return s && s->interactable;
+    };
+    for (const std::string& c : controls) EXPECT_TRUE(usable(c)) << c << " before the lift";
+    Lift(1);
+    ASSERT_TRUE(tk::Shown(kBench + "TensileCanvas/Case1Quiz"));
+    for (const std::string& c : controls) EXPECT_FALSE(usable(c)) << c << " with the question open";
+    EXPECT_EQ(tk::TextOf(kPanel + "TensileWireMaterial/TensileMaterialCaption"), "Stainless Steel");
+    RevealQuiz("Case1Quiz");
+    ASSERT_FALSE(tk::Shown(kBench + "TensileCanvas/Case1Quiz"));
+    for (const std::string& c : controls) EXPECT_TRUE(usable(c)) << c << " once it is answered";
+    tk::Press(kPanel + "TensileMaterial3");
+    world.Step();
+    EXPECT_EQ(tk::TextOf(kPanel + "TensileWireMaterial/TensileMaterialCaption"), "Copper");
 }
 
 // Each crane quiz's answer field stands out from its card, so the student sees where to type.

@@ -122,6 +122,46 @@ TEST_F(AirplaneLab, TheTakeOffFollowsTheStudentsWingWithTheBoundariesSettled) {
     }
 }
 
+// The runway's hint as the student meets it: "watch the speedometer" while the plane runs, "tune the
+// wing" only once the plane has lifted off with the student's wing and the box offers the tuning; a
+// wing that did not lift it leaves no hint to tune it (its box sends the student back to the hangar).
+TEST_F(AirplaneLab, TheRunwaysHintToTuneTheWingComesWithTheLiftOff) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    struct Case {
+        const char* typed;
+        bool lifts;
+    } cases[] = {{"1200", false}, {"1212", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open();
+        world.RunFor(0.5f);
+        for (const char* b : {"AngleButton", "SpeedButton", "DifferenceButton"}) {
+            tk::Press(kHangar + "HangarPanel/" + b);
+            world.RunFor(0.3f);
+        }
+        SetHangar();
+        tk::Press(kHangar + "HangarPanel/WingQuestionButton");
+        world.Step();
+        tk::Type(world, kHangar + "WingQuestion/WingAnswer", "1210");
+        tk::Press(kHangar + "WingQuestion/WingSubmit");
+        world.Step();
+        tk::Press(kHangar + "WingQuestion/WingClose");
+        HangerController::instance->wingareaUserinput = std::stof(c.typed);
+        tk::Press(kHangar + "HangarPanel/TakeOffButton");
+        world.RunFor(0.5f);
+        auto says = [&](const char* words) { return tk::ShownTextOf(hint).find(words) != std::string::npos; };
+        tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+        world.RunFor(1);
+        EXPECT_FALSE(says("Tune the wing")) << "while the plane still runs";
+        world.RunFor(6);
+        EXPECT_EQ(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/RunResult2"), c.lifts);
+        world.RunFor(6);  // the guidance's quiet seconds before a hint
+        EXPECT_EQ(says("Tune the wing"), c.lifts) << tk::ShownTextOf(hint);
+        tk::Press("Canvas/ResetButton");
+        world.RunFor(1.5f);
+    }
+}
+
 // What the runway's camera shows: the plane standing, running and lifting off over the runway
 // strip, the runway under it in view all the way, and the speedometer on its post on the ground.
 TEST_F(AirplaneLab, TheRunwaysCameraSeesThePlaneTakeOffAlongTheRunway) {
