@@ -58,6 +58,11 @@ void InVitroBeginingAnim::PlayVideo1() {
     Show(video1, true);
     ShowAll(text1, true);
     Show(podium, false);
+    // The mother's figure goes with the podium she stands on: left, she would stand on nothing
+    // behind the video, her head over its top edge. Her object stays on, since it runs the video's
+    // steps; the second set-up puts her second figure in her place.
+    if (womenModel)
+        for (engine::Transform* part : womenModel->transform()->children()) Show(part->gameObject(), false);
     Show(embryoModel, false);
     Invoke("PlayVideo2", 5.5f);
 }

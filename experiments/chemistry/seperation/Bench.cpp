@@ -98,6 +98,9 @@ void SelectSeperationTypes::Start() {
 void SelectSeperationTypes::Select(Method m) {
     const int k = static_cast<int>(m);
     if (auto* ui = Ui()) ui->Reset();
+    // A second press within the half second takes over: the first press's opening is called off,
+    // or its apparatus's title would stay over the one chosen.
+    for (const char* name : kEnableNames) CancelInvoke(name);
     Invoke(kEnableNames[k], 0.5f);
     SeperationDisable();
     switch (m) {

@@ -23,12 +23,13 @@ inline constexpr char kModule[] = "SortingOfMaterials_TR417";
 using Lab = kit::Module<kModule>;
 class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "EventManager"> {};
 
-// The guidance: the book's walk (chosen, lit, struck, its piece in the water, the quiz), and the
-// step any other object jumps to (its own trials, then the quiz).
+// The guidance: the book's walk (chosen, lit, struck, its piece in the water, the quiz and its
+// results), and the step any other object jumps to (its own trials, then the quiz).
 inline const Lab::Step kChooseBook{"ChooseBook"};
 inline const Lab::Step kShineTorch{"ShineTorch"};
 inline const Lab::Step kStrikeHammer{"StrikeHammer"};
 inline const Lab::Step kDropSample{"DropSample"};
+inline const Lab::Step kAnswerQuiz{"AnswerQuiz"};
 inline const Lab::Step kOtherObject{"TryAnyObject"};
 
 // True while the guided tour runs (set when it starts; a reload of the scene ends it).

@@ -13,6 +13,7 @@
 #include "experiments/chemistry/sorting_of_materials/Bench.h"
 #include "experiments/chemistry/sorting_of_materials/Frame.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace SortingOfMaterials_TR417 {
@@ -187,6 +188,9 @@ void ExperimentQuizManager::OnClickSubmit() {
 void ExperimentQuizManager::OnClickShowResult() {
     kit::Show(scoreUI, true);
     kit::Show(togglePanel, false);
+    // The book's quiz is done once its results are up: its hint (answer, Submit, then Results) would
+    // stand on over the table it asked for.
+    kit::ReportStepAtGate(kAnswerQuiz);
     // The rows are built afresh from the records each time the table opens.
     EmptyScoreTable();
     if (!experimentResultRow || !scoreTableParent) return;

@@ -73,9 +73,10 @@ def sample(kind, name, look, pos, said):
     words = label(name + "Label", said, (0, 0.012, -0.075), BENCH_LETTERS)
     BENCH_LABELS.append(words)
     kids = kids + [words]
-    # Its click lifts it over the slide, holds it there and puts it back.
+    # Its click lifts it over the slide, holds it there and puts it back; a Reset on the way puts it
+    # back at once (its Idle holds its place on the bench).
     pick = St("Pick", 1.2, done(1.2), [move("", (0, pos), (0.4, over), (0.8, over), (1.2, pos))])
-    return part_of(ns, kind, name, name, pick, size=size, center=center, kids=kids, pos=pos)
+    return part_of(ns, kind, name, name, pick, size=size, center=center, kids=kids, pos=pos, back=True)
 
 
 

@@ -159,8 +159,9 @@ def asexual():
                 active=False)
 
     # The cloning story's panel: the messages, the video with its play and pause, the end panel.
-    # High on the wall, clear of the sheep's heads on the table below them.
-    messages = [ui.notice("Message%d" % k, m, ((0, 215), (900, 70), ui.C, ui.C), size=24, active=False)
+    # High on the wall, clear of the sheep's heads on the table below them; the last message over
+    # the end's words, so that the story reads in its order from the top.
+    messages = [ui.notice("Message%d" % k, m, ((0, 310), (900, 70), ui.C, ui.C), size=24, active=False)
                 for k, m in enumerate(MESSAGES)]
     # The player draws on the picture it sits on; the panel names it.
     picture = ui.rect(O("VideoPicture", [{"type": "RawImage", "color": ui.WHITE},
@@ -176,9 +177,9 @@ def asexual():
     tube_btn = ui.button_at("TubeButton", "Place the embryo in the surrogate mother", ((0, 40), (560, 64), ui.B, ui.B),
                             size=24)
     done_btn = ui.button_at("DoneButton", "Done", ((0, 120), (200, 56), ui.B, ui.B), size=24)
-    # Over the last message, which stays on the screen with it.
+    # Under the last message, which stays on the screen with it.
     panel4 = ui.group("AnimPanel4", [ui.notice("EndText", "The lamb is born: a clone of the white sheep, with all its genes.",
-                                               ((0, 310), (900, 70), ui.C, ui.C), size=24), tube_btn, done_btn],
+                                               ((0, 215), (900, 70), ui.C, ui.C), size=24), tube_btn, done_btn],
                       active=False)
     new_panel = ui.group("NewAnimPanel", messages, active=False)
     anim1 = ui.group("Anim1Panel", [new_panel, anim_panel, panel4], active=False)

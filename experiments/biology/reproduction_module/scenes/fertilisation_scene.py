@@ -66,9 +66,11 @@ def fertilisation():
     baby_o = picture("Baby", ((640, 40), (150, 150)), baby)
     auto1 = ui.button_at("AutoPlayButton1", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
     again1 = ui.button_at("PlayAgain1", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
+    # The story's words end short of its Autoplay and start right of the guided mode's card at the
+    # bottom left, so that neither covers them.
     internal_text = ui.notice("InterFertilizationText", "Internal fertilisation: the sperm meets the egg inside the "
                               "mother's body; the child grows in her womb for about 38 weeks.",
-                              ((0, -280), (1000, 80), ui.C, ui.C), size=24)
+                              ((85, -280), (880, 80), ui.C, ui.C), size=24)
     internal_board = ui.panel("InternalContent", [*weeks, *mothers, *kid_bgs, *kids, baby_bg_o, baby_o, auto1,
                                                   again1, internal_text], ui.PANEL, False, ((0, -20), (1600, 720), ui.C, ui.C))
 
@@ -84,7 +86,7 @@ def fertilisation():
     again2 = ui.button_at("PlayAgain2", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
     external_text = ui.notice("ExternalFertilizationText", "External fertilisation in frogs and fish; in the hen the "
                               "egg is fertilised inside, then laid and kept warm until the chick hatches.",
-                              ((-150, -280), (1000, 80), ui.C, ui.C), size=24)
+                              ((85, -280), (880, 80), ui.C, ui.C), size=24)
     external_board = ui.panel("ExternalContent", [*bird_bgs, *birds_o, hen_bg, hen, auto2, again2, external_text], ui.PANEL,
                               False, ((0, -20), (1600, 720), ui.C, ui.C))
 

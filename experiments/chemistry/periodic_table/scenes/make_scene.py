@@ -313,11 +313,12 @@ bind_each([crossword_button, crossword_back, crossword_again], manager, NS + "UI
           ["OpenCrossword", "BackButton", "RestartButton"])
 
 # The guided tour's cards: on the table they stand over the hint, in the jigsaw and the crossword at
-# the foot of the screen. Every card that asks for a doing is named and waits for it, with no Next:
-# the code moves on the table's, the jigsaw's and the crossword's own (HydrogenCard ...), the button
-# named moves on its card. Only the first card and the last offer Next.
+# the foot of the screen, above the line that says how to play and below the tray and the grid. Every
+# card that asks for a doing is named and waits for it, with no Next: the code moves on the table's,
+# the jigsaw's and the crossword's own (HydrogenCard ...), the button named moves on its card. Only the
+# first card and the last offer Next.
 ON_TABLE = tour.card_place(ui.TL, (GAP_X, -401), (1160, -286), hand=False)
-AT_FOOT = tour.card_place(ui.B, (-580, 8), (580, 118), hand=False)
+AT_FOOT = tour.card_place(ui.B, (-580, 76), (580, 156), hand=False)
 CARDS = [("The guided tour walks you through the table, the jigsaw and the crossword. Press Next.", ON_TABLE, None, None),
          ("Click Hydrogen (H), at the top left of the table, to open its card.", ON_TABLE, "HydrogenCard", None),
          ("Read its numbers and look at its nucleus, then press Close.", ON_TABLE, "CloseCard", close),

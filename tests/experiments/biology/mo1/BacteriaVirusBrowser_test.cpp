@@ -362,16 +362,19 @@ TEST_F(Browser, TheHepatitisCsNamesTouchThePartsTheyNameWhereTheStudentSeesThem)
 
 // What a sample leaves on the glass slide rides on the slide onto the microscope's stage: nothing of
 // it stays on the table where the slide lay.
+// A sample on a topic's bench: the topic, its bench, the clicks before the sample's, the sample.
+struct BenchSample {
+    const char* topic;
+    const char* bench;
+    std::vector<std::string> before;
+    const char* sample;
+};
+
 TEST_F(Browser, TheSampleLeftOnTheSlideGoesWithItOntoTheStage) {
-    struct Case {
-        const char* topic;
-        const char* bench;
-        std::vector<std::string> before;  // the clicks before the sample's
-        const char* sample;
-    } cases[] = {{"Concept", "BConceptBench", {}, "BConceptMud"},
-                 {"Concept", "BConceptBench", {}, "BConceptDirtyWater"},
-                 {"Useful", "BUsefulBench", {"BUsefulStopWatch"}, "BUsefulCheese"}};
-    for (const Case& c : cases) {
+    const BenchSample cases[] = {{"Concept", "BConceptBench", {}, "BConceptMud"},
+                                 {"Concept", "BConceptBench", {}, "BConceptDirtyWater"},
+                                 {"Useful", "BUsefulBench", {"BUsefulStopWatch"}, "BUsefulCheese"}};
+    for (const BenchSample& c : cases) {
         SCOPED_TRACE(c.sample);
         OpenTopic("Bacteria", c.topic);
         const std::string bench = c.bench, slide = bench + "/" + bench.substr(0, bench.size() - 5) + "Slide";
@@ -392,6 +395,36 @@ TEST_F(Browser, TheSampleLeftOnTheSlideGoesWithItOntoTheStage) {
         Press(slide);
         EXPECT_GT(Obj(slide)->transform()->position().y, rest.y + 0.1f) << "the slide is on the stage";
         EXPECT_EQ(leftOnTable(), 0) << "a part of the sample stayed on the table";
+        engine::testkit::Click(world, "Canvas/ResetButton");
+        world.RunFor(1.5f);
+    }
+}
+
+// A restless student presses Reset while a sample is lifted over the slide: the sample is back in
+// its place on the bench, not left in the air beside the microscope until the scene is left.
+TEST_F(Browser, AResetMidFlightPutsTheSampleBackInItsPlace) {
+    const BenchSample cases[] = {{"Concept", "BConceptBench", {}, "BConceptApple"},
+                                 {"Concept", "BConceptBench", {}, "BConceptMud"},
+                                 {"Concept", "BConceptBench", {}, "BConceptDirtyWater"},
+                                 {"Useful", "BUsefulBench", {"BUsefulStopWatch"}, "BUsefulCheese"}};
+    for (const BenchSample& c : cases) {
+        SCOPED_TRACE(c.sample);
+        OpenTopic("Bacteria", c.topic);
+        const std::string bench = c.bench, sample = bench + "/" + c.sample;
+        for (const auto& p : c.before) Press(bench + "/" + p, 2);
+        const engine::Vector3 rest = Obj(sample)->transform()->position();
+        Press(sample, 0.4f);
+        ASSERT_GT(Obj(sample)->transform()->position().y, rest.y + 0.02f) << "the sample is on its way";
+        engine::testkit::Click(world, "Canvas/ResetButton");
+        world.RunFor(1.5f);
+        const engine::Vector3 at = Obj(sample)->transform()->position();
+        EXPECT_NEAR(at.x, rest.x, 1e-3f);
+        EXPECT_NEAR(at.y, rest.y, 1e-3f) << "the sample hangs in the air";
+        EXPECT_NEAR(at.z, rest.z, 1e-3f);
+        // and the bench starts again from its first step: the same sample is lifted again.
+        for (const auto& p : c.before) Press(bench + "/" + p, 2);
+        Press(sample, 0.4f);
+        EXPECT_GT(Obj(sample)->transform()->position().y, rest.y + 0.02f);
         engine::testkit::Click(world, "Canvas/ResetButton");
         world.RunFor(1.5f);
     }
@@ -797,8 +830,9 @@ TEST_F(Browser, TheCameraLessonsHintsStandOnCardsClearOfTheZoom) {
         auto* card = Obj(s.hint)->GetComponent<engine::Image>();
         ASSERT_NE(card, nullptr) << "the hint has no card";
         EXPECT_GT(card->color.a, 0.8f);
-        if (std::string(s.hint) == "Canvas/camZoomClickI")
+        if (std::string(s.hint) == "Canvas/camZoomClickI") {
             EXPECT_FALSE(on_screen::Laid(s.hint).Overlaps(on_screen::Laid("Canvas/ZoomControl/ZoomCaption")));
+        }
         if (s.press) Click(s.press);
     }
 }

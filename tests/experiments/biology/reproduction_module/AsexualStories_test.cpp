@@ -198,6 +198,11 @@ TEST_F(Asexual, TheEndTextsStandClearOfTheSheep) {
             const std::string sheep = std::string(part).rfind("Lamb", 0) == 0 ? "Lamb/" : "SurrogateMother/";
             EXPECT_FALSE(on_screen::Laid(card).Overlaps(on_screen::Drawn("Topics/Cloning/" + sheep + part)));
         }
+    // Read from the top, the story keeps its order: the embryo placed in the surrogate mother, then
+    // the lamb born (the lamb's birth stood over the embryo's).
+    const engine::Rect embryo = on_screen::Laid("Canvas/Anim1Panel/NewAnimPanel/Message2");
+    const engine::Rect born = on_screen::Laid("Canvas/Anim1Panel/AnimPanel4/EndText");
+    EXPECT_GE(embryo.y, born.y + born.height) << "the lamb's birth reads before the embryo";
 }
 
 // The lamb is cloned from a sheep's cell: every word of the story, from its buttons to the end

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/reproduction_module/Fertilisation.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
@@ -118,6 +119,36 @@ TEST_F(Fertilisation, TheBirdStripEndsOnTheChickenAndItsBackHidesItsAutoplay) {
     Click("Canvas/StoryMenu/InternalButton");
     Click("Canvas/BackButton");
     EXPECT_TRUE(internal->autoPlayButton1->activeSelf()) << "the mother's autoplay button keeps its visibility";
+}
+
+// In guided mode the card stands clear of the story's words and buttons: at each card of the mother's
+// story, and on the bird's board after it, the card covers neither (it stood over the left end of the
+// mother's words, "Internal" cut to "ernal").
+TEST_F(Fertilisation, TheGuidedCardLeavesTheStorysWordsAndButtonsInSight) {
+    auto clear = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(Shown("Canvas/InstructionCard"));
+        const engine::Rect card = on_screen::Laid("Canvas/InstructionCard");
+        for (const std::string& path :
+             {kMother + "InterFertilizationText", kMother + "AutoPlayButton1", kMother + "PlayAgain1",
+              kBirds + "ExternalFertilizationText", kBirds + "AutoPlayButton2", kBirds + "PlayAgain2"})
+            if (Shown(path)) {
+                EXPECT_FALSE(card.Overlaps(on_screen::Laid(path))) << "the card over " << path;
+            }
+    };
+    Click("Canvas/GuidedModeButton");
+    Click("Canvas/InstructionCard/GuideNext");
+    Click("Canvas/StoryMenu/InternalButton");
+    clear("the first picture asked");
+    for (int k = 1; k <= 5; ++k) Click(kMother + "LadyImage" + std::to_string(k));
+    clear("Autoplay asked");
+    Click(kMother + "AutoPlayButton1");
+    Run(11);
+    clear("the strip watched");
+    Click("Canvas/BackButton");
+    Click("Canvas/StoryMenu/ExternalButton");
+    Run(0.5f);
+    clear("the bird's board");
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ TEST_F(InVitro, TheVideoPartRunsItsTextsAndEndsWithTheVideo) {
             EXPECT_EQ(Shown(text), text == std::string("Canvas/") + s.shown) << text;
         }
         EXPECT_EQ(Shown("Canvas/InVitroVideo"), s.video);
+        // Nothing of the bench peeks out round the video: the mother left on the bench with her
+        // podium gone stood on nothing, her head over the picture's top edge.
+        const engine::Rect mother = on_screen::Drawn(Any("InVitroLab/WomanModel"));  // empty when not drawn
+        if (s.video && mother.width > 0) {
+            const engine::Rect picture = on_screen::Laid("Canvas/InVitroVideo/InVitroPicture");
+            EXPECT_TRUE(mother.x >= picture.x && mother.y >= picture.y &&
+                        mother.x + mother.width <= picture.x + picture.width &&
+                        mother.y + mother.height <= picture.y + picture.height)
+                << "the mother shows round the video";
+        }
     }
     EXPECT_TRUE(Shown("InVitroLab/WomanModel2"));
     EXPECT_TRUE(Shown("InVitroLab/TestTube"));

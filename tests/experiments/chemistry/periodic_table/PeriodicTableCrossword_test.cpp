@@ -15,6 +15,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/periodic_table/CrosswordData.h"
 #include "experiments/chemistry/periodic_table/ElementPeriodic.h"
 #include "experiments/chemistry/periodic_table/JigsawPeriodicTable.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::RectTransformUtility;
 using engine::testkit::Any;
 using engine::testkit::Click;
 using engine::testkit::Shown;
@@ -268,6 +270,20 @@ TEST_F(TableLab, TheGuidedTourWalksTheTableTheJigsawAndTheCrosswordByTheStudents
         // Only the welcome and the closing card offer Next; every card between asks for a doing.
         const bool offersNext = i == 0 || i + 1 == std::size(steps);
         EXPECT_EQ(Shown("TourCanvas/TourCard/GuideNext"), offersNext) << steps[i].card;
+        // The card covers nothing the student reads or drags: the line that says how to play the
+        // jigsaw or the crossword (a card stood over it, its ends showing either side), the pieces
+        // in the tray, the grid.
+        const engine::Rect card = RectTransformUtility::ScreenRect(Any("TourCanvas/TourCard")->transform());
+        std::vector<std::string> under = {"ModuleCanvas/Jigsaw/JigsawPanel/JigsawHow",
+                                          "ModuleCanvas/Crossword/CrosswordHow", kCross + "Grid"};
+        for (engine::Transform* piece :
+             Any("ModuleCanvas/Jigsaw/JigsawPanel/Board/Pieces")->transform()->children())
+            under.push_back("ModuleCanvas/Jigsaw/JigsawPanel/Board/Pieces/" + piece->gameObject()->name);
+        for (const std::string& path : under)
+            if (Shown(path)) {
+                EXPECT_FALSE(card.Overlaps(RectTransformUtility::ScreenRect(Any(path)->transform())))
+                    << steps[i].card << ": the card over " << path;
+            }
         if (steps[i].gesture) steps[i].gesture();
     }
     EXPECT_EQ(Letter("9_E_A"), "e");

@@ -351,6 +351,13 @@ TEST_F(SeperationBench, ASelectionResetsTheOldExperimentAndTheNewOneOpensHalfASe
     EXPECT_FALSE(Selector()->isCentrifuge);
     EXPECT_TRUE(Shown("Chromatography"));
     EXPECT_FALSE(Shown("SimpleDistillation"));
+    EXPECT_FALSE(Shown("Centrifugation")) << "the first press's opening was called off by the second";
+    // Over the bench, the title of the experiment on it and no other (the first press's title
+    // stood over the chromatography's).
+    for (const char* title :
+         {"SimpleDistillation", "Chromatography", "Centrifugation", "FractionalDistillation"})
+        EXPECT_EQ(Shown(std::string("Canvas/") + title + "Title"), std::string(title) == "Chromatography")
+            << title;
     EXPECT_TRUE(kit::AtStep(kDrawInkDot));
     EXPECT_TRUE(Shown("ClassRoom"));
     Choose("FractionalDistillationTypeButton");

@@ -33,6 +33,7 @@
 #include "experiments/chemistry/sorting_of_materials/Bench.h"
 #include "experiments/chemistry/sorting_of_materials/Frame.h"
 #include "experiments/chemistry/sorting_of_materials/Quiz.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "shell/TileLayout.h"
@@ -509,6 +510,23 @@ TEST_F(SortingQuiz, TheTableListsEveryObjectSubmittedAndPaintsOnlyWrongAnswers) 
     EXPECT_NE(bg(2), quiz->experimentRowColour);
     EXPECT_EQ(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Sponge/RowFloatORSinkText"), kWrongAnswerColor);
     EXPECT_EQ(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Coin/RowHardnessText"), kWrongAnswerColor);
+}
+
+// The book's quiz answered and its results open: the hint has moved on from "answer it, press
+// Submit, then Results" (it stood over the results table asking for them) to the next objects.
+TEST_F(SortingQuiz, TheResultsMoveTheHintOnFromTheQuiz) {
+    Open("Book");
+    ASSERT_TRUE(kit::AtStep("AnswerQuiz"));
+    for (auto [g, a] : {std::pair<const char*, const char*>{"MadeOf", "Paper"},
+                        {"Hardness", "Soft"},
+                        {"Shine", "NonLustrous"},
+                        {"Transparency", "Opaque"},
+                        {"FloatOrSink", "Sink"}})
+        Answer(g, a);
+    Click("Canvas/TogglePanel/SubmitButton");
+    EXPECT_TRUE(kit::AtStep("AnswerQuiz")) << "Results is still to press";
+    Click("Canvas/TogglePanel/ShowResultButton");
+    EXPECT_TRUE(kit::AtStep(kOtherObject));
 }
 
 TEST_F(SortingBench, TheBenchsResetLeavesTheTorchFirstAndEveryToolAway) {
