@@ -188,10 +188,12 @@ def Readout(name, caption, x):
 
 
 def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="Over 40 atm: the door opens!",
-               knob_popup="Close the graph to let gas in.", top=100, banner=(20, -60), volume=25):
+               knob_popup="Close the graph to let gas in.", top=100, banner=(20, -60), volume=25,
+               graph_size=None, caption_at=(-10, 40)):
     """The ideal gas panel: P, V, T, the amount, volume and temperature sliders, hold constant, the
     drive, the plate and the graph. `amount` is the amount slider's (min, max, start), `volume` the volume
-    slider's start (cubic feet); a student moves it
+    slider's start (cubic feet); `graph_size` the graph's size when open (the panel's own unless told),
+    `caption_at` where its horizontal axis's caption stands above its bottom's middle; a student moves it
     when `amount_free` (else the valves set it). The controls stand `top` pixels below the screen's top,
     the banner of what is held constant at `banner`."""
     IG = ns + "IdealGasUIController"
@@ -249,7 +251,7 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
     # The graph: closed at (0, 0), opened by the Graph button.
     container = kit.point_graph_area()
     x_cap = Txt("GraphXCaption", "", (10, -8), (200, 30), text=18)
-    y_cap = Txt("GraphYCaption", "", (-10, 40), (200, 30), ui.B, text=18, align="MiddleCenter")
+    y_cap = Txt("GraphYCaption", "", caption_at, (200, 30), ui.B, text=18, align="MiddleCenter")
     kinds = []
     for k, caption in enumerate(("P-V", "P-T", "V-T", "V-n", "P-n")):
         b = Btn("Kind" + caption.replace("-", ""), caption, (-10, -50 - 56 * k), (100, 46), ui.TR, text=18)
@@ -291,6 +293,8 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
             "VolumeCon_Anim": R(banners[1], "Animator"), "TempConc_Anim": R(banners[2], "Animator"),
             "NonCon_Anim": R(banners[3], "Animator"), "Transparent": [R(g) for g in glass],
             "playpause": R(pause_face, "Image"), "sprite": [{"asset": FACES + "pause.png"}, {"asset": FACES + "play.png"}]}
+    if graph_size:
+        comp["graphOpenSize"] = list(graph_size)
     root["components"].append(comp)
     root["components"].append({"type": ns + "HoldConstantE_D", "Backaround": [R(hold_row, "Image")],
                                "color": [0.86, 0.91, 0.98, 1]})

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/holders/ControlsHint.h"
@@ -444,6 +445,34 @@ TEST_F(Ideal, ThePauseButtonsFaceFollowsTheDrive) {
     EXPECT_EQ(face->sprite->name, "play");
     Click(kIdealUI + "PauseDrive");
     EXPECT_EQ(face->sprite->name, "pause");
+}
+
+// The graph opened over the chamber leaves its pair buttons clear of the guidance's hint at the top
+// right (the hint lay over P-V), and its horizontal axis's caption clear of the axis's numbers (it
+// read "400V (L)"), at both screen sizes.
+TEST_F(Ideal, TheOpenGraphsButtonsAndCaptionsStandClear) {
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    Click(kIdealUI + "Heat");
+    Run(2);
+    Click(kIdealUI + "GraphButton");
+    Run(0.5f);
+    const std::string graph = "UICanvas/Panel1.1/IdealPanel(Clone)/IdealGraph";
+    ASSERT_GT(on_screen::Laid(graph).width, 0) << "the graph did not open";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect hint = on_screen::Laid("ContextualHelp/SideHint/SideHintBox");
+            for (const char* kind : {"KindPV", "KindPT", "KindVT", "KindVn", "KindPn"})
+                EXPECT_FALSE(on_screen::Laid(graph + "/" + kind).Overlaps(hint)) << kind << " under the hint";
+            const engine::Rect caption = on_screen::Laid(graph + "/GraphYCaption");
+            ASSERT_FALSE(engine::testkit::TextOf(graph + "/GraphYCaption").empty());
+            for (auto* t : Obj(graph)->GetComponentsInChildren<engine::Text>()) {
+                if (t->gameObject() == Obj(graph + "/GraphYCaption") || t->text.empty()) continue;
+                EXPECT_FALSE(on_screen::Laid(t->gameObject()).Overlaps(caption))
+                    << "the caption over \"" << t->text << "\"";
+            }
+        },
+        [&] { world.Step(); });
 }
 
 // The guidance's next hint comes while the student still sees the activity before: once the other
