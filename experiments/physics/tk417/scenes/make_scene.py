@@ -41,7 +41,9 @@ ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner
                                           caption_at=(-10, 13))
 dof_bench = gaslaw.DofBench(NS)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=PANEL_TOP)
-boyle_bench = gaslaw.BoyleBench(NS)
+# One J-tube: its bend's foot sunk into the base showed two stubs, and the open limb raised stood
+# above its stub in the air.
+boyle_bench = gaslaw.BoyleBench(NS, joined=True)
 # Half a metre right of the middle, so that the J-tube's gauge and its reading stand clear of the
 # panel on the left (in the middle the panel covered half the gauge).
 boyle_bench["transform"]["position"][0] = 0.5

@@ -5,11 +5,13 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -176,6 +178,49 @@ TEST_F(Boyle, AnotherTabOpenedMidBoyleGuidesThatActivityFromItsStart) {
 }
 
 // The J-tube's gauge and its pressure reading stand clear of the panel the student works it from.
+// The J-tube is one tube at every level difference the student sets: the open limb's glass reaches
+// down into the bend's end (raised, it stood in the air above it) and the bend's foot stands above
+// the base (sunk into it, the bend showed as two stubs).
+TEST_F(Boyle, TheJTubeStaysOneTubeAtEveryLevelDifference) {
+    auto box = [](const std::string& path) {
+        engine::Bounds b;
+        bool first = true;
+        for (auto* r : Obj(path)->GetComponentsInChildren<engine::Renderer>()) {
+            if (first)
+                b = r->bounds();
+            else
+                b.Encapsulate(r->bounds());
+            first = false;
+        }
+        EXPECT_FALSE(first) << path << " draws nothing";
+        return b;
+    };
+    Pour();
+    const engine::Bounds bend = box(kBoyleBench + "Bend"), base = box(kBoyleBench + "BoyleBase");
+    EXPECT_GE(bend.min().y, base.max().y - 1e-3f) << "the bend's foot sunk into the base";
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");  // first a step with the arrow, as the walk takes it
+    Run(1.2f);
+    for (const char* dh : {"-4", "-2", "0", "2", "4"}) {
+        SCOPED_TRACE(std::string("delta h ") + dh);
+        TypeDeltah(dh);
+        Run(0.2f);
+        EXPECT_LE(box(kBoyleBench + "OpenLimb/OpenGlass").min().y, bend.max().y + 1e-3f)
+            << "the open limb stands above the bend's end";
+        EXPECT_LE(box(kBoyleBench + "OpenLimb/RightColumnFoot").min().y, bend.max().y + 1e-3f)
+            << "the open limb's mercury hangs above the bend's";
+    }
+}
+
+// The mercury that joins the open limb's column to the bend's comes with the pour, not before it.
+
+TEST_F(Boyle, TheOpenLimbsMercuryComesWithThePour) {
+    EXPECT_FALSE(Obj(kBoyleBench + "OpenLimb/RightColumnFoot")->GetComponent<engine::Renderer>()->enabled())
+        << "mercury in the open limb before the pour";
+    Pour();
+    EXPECT_TRUE(Obj(kBoyleBench + "OpenLimb/RightColumnFoot")->GetComponent<engine::Renderer>()->enabled())
+        << "the poured mercury stops short of the bend";
+}
+
 TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
     Pour();
     EXPECT_EQ(engine::testkit::ShownTextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "76 cm of Hg");
