@@ -182,21 +182,9 @@ TEST_F(Boyle, AnotherTabOpenedMidBoyleGuidesThatActivityFromItsStart) {
 // down into the bend's end (raised, it stood in the air above it) and the bend's foot stands above
 // the base (sunk into it, the bend showed as two stubs).
 TEST_F(Boyle, TheJTubeStaysOneTubeAtEveryLevelDifference) {
-    auto box = [](const std::string& path) {
-        engine::Bounds b;
-        bool first = true;
-        for (auto* r : Obj(path)->GetComponentsInChildren<engine::Renderer>()) {
-            if (first)
-                b = r->bounds();
-            else
-                b.Encapsulate(r->bounds());
-            first = false;
-        }
-        EXPECT_FALSE(first) << path << " draws nothing";
-        return b;
-    };
+    using on_screen::WorldBox;
     Pour();
-    const engine::Bounds bend = box(kBoyleBench + "Bend"), base = box(kBoyleBench + "BoyleBase");
+    const engine::Bounds bend = WorldBox(kBoyleBench + "Bend"), base = WorldBox(kBoyleBench + "BoyleBase");
     EXPECT_GE(bend.min().y, base.max().y - 1e-3f) << "the bend's foot sunk into the base";
     Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");  // first a step with the arrow, as the walk takes it
     Run(1.2f);
@@ -204,15 +192,14 @@ TEST_F(Boyle, TheJTubeStaysOneTubeAtEveryLevelDifference) {
         SCOPED_TRACE(std::string("delta h ") + dh);
         TypeDeltah(dh);
         Run(0.2f);
-        EXPECT_LE(box(kBoyleBench + "OpenLimb/OpenGlass").min().y, bend.max().y + 1e-3f)
+        EXPECT_LE(WorldBox(kBoyleBench + "OpenLimb/OpenGlass").min().y, bend.max().y + 1e-3f)
             << "the open limb stands above the bend's end";
-        EXPECT_LE(box(kBoyleBench + "OpenLimb/RightColumnFoot").min().y, bend.max().y + 1e-3f)
+        EXPECT_LE(WorldBox(kBoyleBench + "OpenLimb/RightColumnFoot").min().y, bend.max().y + 1e-3f)
             << "the open limb's mercury hangs above the bend's";
     }
 }
 
 // The mercury that joins the open limb's column to the bend's comes with the pour, not before it.
-
 TEST_F(Boyle, TheOpenLimbsMercuryComesWithThePour) {
     EXPECT_FALSE(Obj(kBoyleBench + "OpenLimb/RightColumnFoot")->GetComponent<engine::Renderer>()->enabled())
         << "mercury in the open limb before the pour";
