@@ -82,6 +82,22 @@ inline engine::Rect Drawn(const engine::GameObject* go, engine::Camera* cam = en
 }
 inline engine::Rect Drawn(const std::string& path) { return Drawn(engine::testkit::Obj(path)); }
 
+// The box in the world round an object's shapes and those below it; a failure for one with none.
+inline engine::Bounds WorldBox(const std::string& path) {
+    engine::Bounds b;
+    bool first = true;
+    for (const engine::Renderer* shape :
+         engine::testkit::Obj(path)->GetComponentsInChildren<engine::Renderer>()) {
+        if (first)
+            b = shape->bounds();
+        else
+            b.Encapsulate(shape->bounds());
+        first = false;
+    }
+    EXPECT_FALSE(first) << path << " draws nothing";
+    return b;
+}
+
 // How far along `ray` it enters `box` (0 from inside), or a negative distance when it passes by: what
 // a look through a point of the screen meets first.
 inline float EntersBox(const engine::Ray& ray, const engine::Bounds& box) {

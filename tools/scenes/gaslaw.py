@@ -188,10 +188,12 @@ def Readout(name, caption, x):
 
 
 def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="Over 40 atm: the door opens!",
-               knob_popup="Close the graph to let gas in.", top=100, banner=(20, -60), volume=25):
+               knob_popup="Close the graph to let gas in.", top=100, banner=(20, -60), volume=25,
+               graph_size=None, caption_at=(-10, 40)):
     """The ideal gas panel: P, V, T, the amount, volume and temperature sliders, hold constant, the
     drive, the plate and the graph. `amount` is the amount slider's (min, max, start), `volume` the volume
-    slider's start (cubic feet); a student moves it
+    slider's start (cubic feet); `graph_size` the graph's size when open (the panel's own unless told),
+    `caption_at` where its horizontal axis's caption stands above its bottom's middle; a student moves it
     when `amount_free` (else the valves set it). The controls stand `top` pixels below the screen's top,
     the banner of what is held constant at `banner`."""
     IG = ns + "IdealGasUIController"
@@ -249,7 +251,7 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
     # The graph: closed at (0, 0), opened by the Graph button.
     container = kit.point_graph_area()
     x_cap = Txt("GraphXCaption", "", (10, -8), (200, 30), text=18)
-    y_cap = Txt("GraphYCaption", "", (-10, 40), (200, 30), ui.B, text=18, align="MiddleCenter")
+    y_cap = Txt("GraphYCaption", "", caption_at, (200, 30), ui.B, text=18, align="MiddleCenter")
     kinds = []
     for k, caption in enumerate(("P-V", "P-T", "V-T", "V-n", "P-n")):
         b = Btn("Kind" + caption.replace("-", ""), caption, (-10, -50 - 56 * k), (100, 46), ui.TR, text=18)
@@ -291,6 +293,8 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
             "VolumeCon_Anim": R(banners[1], "Animator"), "TempConc_Anim": R(banners[2], "Animator"),
             "NonCon_Anim": R(banners[3], "Animator"), "Transparent": [R(g) for g in glass],
             "playpause": R(pause_face, "Image"), "sprite": [{"asset": FACES + "pause.png"}, {"asset": FACES + "play.png"}]}
+    if graph_size:
+        comp["graphOpenSize"] = list(graph_size)
     root["components"].append(comp)
     root["components"].append({"type": ns + "HoldConstantE_D", "Backaround": [R(hold_row, "Image")],
                                "color": [0.86, 0.91, 0.98, 1]})
@@ -451,7 +455,11 @@ def Column(name, x):
     return col
 
 
-def BoyleBench(ns):
+def BoyleBench(ns, joined=False):
+    """The J-tube on its base, its gauge and the beaker of mercury. `joined` draws the J-tube as one
+    tube whatever the open limb's height: the bend's foot above the base (not sunk into it), the open
+    limb's glass reaching down into the bend's end at the top of its travel (4 cm up), its mercury with
+    it once poured."""
     left_col, right_col = Column("LeftColumn", -0.25), Column("RightColumn", 0)
     # The pour brings both columns up over the pour's seconds; the closed limb's end lets the gauge read.
     pour = lambda name, level: kit.state(name, 10, curves=[scale("", (0, (1, 0, 1)), (10, (1, level, 1)))])
@@ -465,9 +473,22 @@ def BoyleBench(ns):
         apparatus.prop("ClosedCap", "sphere", (-0.25, 1.5, 0), (TUBE_R * 2, TUBE_R * 2, TUBE_R * 2), GLASS),
         apparatus.prop("AirLabel", "cube", (-0.42, 1.2, 0), (0.18, 0.02, 0.01), [0.3, 0.3, 0.3, 1]),
         left_col])
+    # The open limb moves 0.05 a centimetre, 4 cm either way.
+    reach = 0.2 if joined else 0
     open_limb = apparatus.group("OpenLimb", (0.25, 0.195, 0), [
-        apparatus.prop("OpenGlass", "cylinder", (0, 0.75, 0), (TUBE_R * 2, 0.75, TUBE_R * 2), GLASS), right_col])
-    bend_path = [(-0.25, 0.12, 0), (-0.25, 0.02, 0), (0, -0.05, 0), (0.25, 0.02, 0), (0.25, 0.2, 0)]
+        apparatus.prop("OpenGlass", "cylinder", (0, 0.75 - reach / 2, 0), (TUBE_R * 2, 0.75 + reach / 2, TUBE_R * 2), GLASS),
+        right_col])
+    # Joined, the mercury fills the glass below the open column down to the bend once poured.
+    foot = []
+    if joined:
+        foot = [apparatus.prop("RightColumnFoot", "cylinder", (0, (0.1 - reach) / 2, 0),
+                               (TUBE_R * 1.5, (0.1 + reach) / 2, TUBE_R * 1.5), MERCURY)]
+        foot[0]["components"][0]["enabled"] = False
+        open_limb["children"] += foot
+    if joined:
+        bend_path = [(-0.25, 0.14, 0), (-0.25, 0.09, 0), (0, TUBE_R + 0.01, 0), (0.25, 0.09, 0), (0.25, 0.2, 0)]
+    else:
+        bend_path = [(-0.25, 0.12, 0), (-0.25, 0.02, 0), (0, -0.05, 0), (0.25, 0.02, 0), (0.25, 0.2, 0)]
     bend = apparatus.tube("Bend", bend_path, TUBE_R, GLASS)
     # The mercury in the bend, drawn once the pour begins (the beaker's pour shows its renderer).
     bend_mercury = apparatus.tube("BendMercury", bend_path, TUBE_R * 0.75, MERCURY)
@@ -483,7 +504,8 @@ def BoyleBench(ns):
         apparatus.prop("BoyleGaugeFace", "cylinder", (0, 0, 0), (0.4, 0.02, 0.4), [0.97, 0.97, 0.95, 1], (90, 0, 0)),
         needle, gauge_text])
     beaker = apparatus.beaker("MercuryBeaker", (0.75, 0, -0.1), height=0.28, radius=0.12, liquid=0.6, liquid_color=MERCURY,
-                              comps=[{"type": ns + "Interactiononbeaker", "skinrender": [R(bend_mercury["children"][0], "MeshRenderer")]},
+                              comps=[{"type": ns + "Interactiononbeaker",
+                                      "skinrender": [R(bend_mercury["children"][0], "MeshRenderer")] + [R(f, "MeshRenderer") for f in foot]},
                                      {"type": "BoxCollider", "size": [0.3, 0.35, 0.3], "enabled": False}])
     tip = [curves for curves in [turn("", (0, (0, 0, 0)), (1, (0, 0, 70)), (2.5, (0, 0, 70)), (3.5, (0, 0, 0)))]]
     beaker["components"].append(kit.anim("MercuryBeaker", [kit.state("Beaker", 3.5, events=[(1.2, "aniamtionAdd_event")],

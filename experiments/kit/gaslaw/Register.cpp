@@ -146,6 +146,7 @@ QUILLET_REGISTER(KitGasLaw) {
         .Field("Volumesliderforcuboid", &IP::Volumesliderforcuboid)
         .Field("Graph", &IP::Graph)
         .Field("window_graph", &IP::window_graph)
+        .Field("graphOpenSize", &IP::graphOpenSize)
         .Field("Downbutton", &IP::Downbutton)
         .Field("x", &IP::x)
         .Field("y", &IP::y)

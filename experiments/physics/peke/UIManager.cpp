@@ -64,6 +64,7 @@ void UIManager::ChangeMassTo(engine::Button* clicked) {
         if (!b) continue;
         b->colors.normalColor = engine::Color::white();
         b->colors.highlightedColor = engine::Color::white();
+        b->colors.selectedColor = engine::Color::white();
         b->colors.disabledColor = massLockedTint;
         if (auto* t = caption(b.get())) {
             t->color = engine::Color::black();
@@ -74,6 +75,9 @@ void UIManager::ChangeMassTo(engine::Button* clicked) {
         const engine::Color grey(0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1);
         clicked->colors.normalColor = grey;
         clicked->colors.highlightedColor = grey;
+        // A clicked button stays selected until the next click elsewhere: in the selected tint it
+        // read white on white.
+        clicked->colors.selectedColor = grey;
         // Locked during the dive, the chosen mass stays grey so its white caption can be read.
         clicked->colors.disabledColor = grey;
         if (auto* t = caption(clicked)) {

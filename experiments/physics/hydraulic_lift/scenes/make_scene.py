@@ -173,7 +173,8 @@ lift_call = lambda m: own.call(lab, "HydraulicLift", m)  # noqa: E731
 ui_call = lambda m: own.call(lab, "UIManager", m)  # noqa: E731
 car_call = lambda m: own.call(lab, "VehicleSelection", m)  # noqa: E731
 
-title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 30)
+# Short of the tour's banner at the top right (at 900 wide the two boxes overlapped in the tour).
+title = ui.notice("TitleBar", TITLE, ((0, -14), (760, 56), T, T), (10, 6), 30)
 # Three choices across a panel's row: at its left, in its middle and at its right.
 ACROSS = ((20, TL), (0, T), (-20, TR))
 # Dark letters on a light button: locked, it dims only a little, so they stay readable.

@@ -10,7 +10,7 @@ forces' balance.
 """
 import math
 
-from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels, screens
+from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels, screens, tour
 from scenes import out_path, ui, write_json
 from scenes.core import O, R, bind, call, find, set_active
 from scenes.presses import on, press
@@ -339,7 +339,7 @@ draw_board = apparatus.group("DrawingBoard", (0, 0, 0), [
     apparatus.block("DrawingBoardBack", (DRAW_AT[0], 1.35, BOARD_Z - 0.02), (0.72, 1.0, 0.03), WOOD),
     apparatus.block("DrawingBoardStand", (DRAW_AT[0], TABLE_TOP + 0.03, BOARD_Z - 0.02), (0.5, 0.06, 0.2), WOOD),
     apparatus.prop("DrawingSheet", "cube", (DRAW_AT[0], 1.37, BOARD_Z - 0.037), (0.66, 0.9, 0.002), PAPER),
-    labels.ink("SheetScale", "Scale: 1 cm = 10 g", (DRAW_AT[0], 1.74, BOARD_Z - 0.04), 0.0095)])
+    labels.ink("SheetScale", "Scale: 1 cm = 10 g", (DRAW_AT[0], 1.74, BOARD_Z - 0.04), 0.0125)])
 
 tips = {k: O(k.lower() + "Tip", [], [labels.ink(k + "Name", k, (0, 0.045, 0), 0.0095)]) for k in "PQR"}
 for t in tips.values():
@@ -384,7 +384,7 @@ room = apparatus.group("Room", (0, 0, 0), [
     apparatus.prop("BackWall", "cube", (0, 2.0, 1.2), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
     apparatus.prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
 
-FRONT = ((-0.12, 1.5, -2.3), (4, 0, 0))
+FRONT = ((-0.12, 1.6, -2.72), (4, 0, 0))
 places = {"Front": FRONT, "Left": ((-2.6, 1.55, -0.4), (6, 60, 0)), "Right": ((2.3, 1.55, -0.4), (6, -60, 0)),
           "Top": ((-0.12, 3.4, -0.9), (62, 0, 0))}
 cam, target, poses, switch = F.camera(NS, places, (-0.2, 1.45, 0.2))
@@ -405,7 +405,9 @@ STEP_TEXTS = [
     ("RightParallelogram", "Press Show parallelogram to draw the forces to scale."),
     ("RightMeasure", "Press Measure and measure the line Q on the drawing."),
     ("Answer", "Type the unknown mass in grams and press Submit.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((0, -90), (760, 90), ui.T, ui.T),
+# The hint low in the middle, on the bench between the load sliders and the drawing board: at the
+# top's middle it lay over the right pulley once the view came close to the board.
+help_canvas = guidance.windows(PLAN, hint_rect=((0, 30), (660, 90), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEP_TEXTS)])
 
 lab = O("VectorLab", [])
@@ -428,6 +430,10 @@ CARDS = [
     ("End", "That is the parallelogram law: the diagonal of P and Q balances the load at the knot.", None, ())]
 manager = F.tour(CARDS, on_start=[call(lab, UIM, "OnClickInstruction")],
                  on_objective=[call(lab, UIM, "ObjectiveNextClick")])
+# Each card low in the middle, where the free guidance's hint stands (it stands down through the
+# tour): at the bottom left a card covered the left hanger it asked the student to load.
+for card in manager["components"][0]["allInstructions"]:
+    card["uiData"].update(tour.card_place((0.5, 0), (-280, 20), (280, 190), hand=False))
 # The cards that move on by the student's action alone show no Next to skip them by.
 manager["components"].append({"type": "kit.TourActionCards", "tour": R(manager, "InstructionsManager"),
                               "cards": [n for n, _, b, nexts in CARDS if not nexts and n != "End"]})

@@ -35,10 +35,15 @@ panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in T
 # constant beside its controls, right of the corner.
 PANEL_TOP = 140
 ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS)
-ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner=(600, -104))
+# The graph open short of the guidance's hint at the top right (at its full width the hint lay over
+# its P-V button), its axis's caption under the numbers of the axis (at 40 it lay over the 400).
+ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner=(600, -104), graph_size=(860, 707),
+                                          caption_at=(-10, 13))
 dof_bench = gaslaw.DofBench(NS)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=PANEL_TOP)
-boyle_bench = gaslaw.BoyleBench(NS)
+# One J-tube: its bend's foot sunk into the base showed two stubs, and the open limb raised stood
+# above its stub in the air.
+boyle_bench = gaslaw.BoyleBench(NS, joined=True)
 # Half a metre right of the middle, so that the J-tube's gauge and its reading stand clear of the
 # panel on the left (in the middle the panel covered half the gauge).
 boyle_bench["transform"]["position"][0] = 0.5

@@ -31,6 +31,7 @@
 #include "experiments/physics/hydraulic_lift/Stretchy.h"
 #include "experiments/physics/hydraulic_lift/Tour.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -206,6 +207,21 @@ TEST_F(LiftBench, TheVanStandsOnThePlatformWithItsWindscreenOnIt) {
     EXPECT_GT(body.min().y, platform.max().y) << "the body sinks through the platform";
     EXPECT_LT(body.min().y, wheel.max().y) << "the body floats over its wheels";
     EXPECT_TRUE(body.Contains(screen.center)) << "the windscreen stands off the body";
+}
+
+// In the tour its banner stands clear of the bench's title and of the tour's buttons, at both screen
+// sizes (it overlapped the title's box).
+TEST_F(LiftBench, TheToursBannerStandsClearOfTheTitle) {
+    Click("Canvas/TourButton");
+    Run(1.5f);
+    ASSERT_TRUE(Shown("Canvas/TourBanner"));
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect banner = on_screen::Laid("Canvas/TourBanner");
+            for (const char* other : {"Canvas/TitleBar", "Canvas/ExitTourButton", "Canvas/AboveViewButton"})
+                EXPECT_FALSE(banner.Overlaps(on_screen::Laid(other))) << "the banner over " << other;
+        },
+        [&] { world.Step(); });
 }
 
 TEST_F(LiftBench, TheTourFreesOneControlAtATimeAndEndsAtTheGauge) {

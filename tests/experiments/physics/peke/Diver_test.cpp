@@ -17,6 +17,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/peke/Character.h"
 #include "experiments/physics/peke/InstructionDataScriptPEKE.h"
@@ -230,6 +231,45 @@ TEST_F(Diver, TheDiverIsSeenLargeWithTheWholeTowerAndTheOrbitHintClearOfIt) {
                 EXPECT_FALSE(on_screen::Laid(card).Overlaps(tower)) << card;
         },
         [&] { world.Step(); });
+}
+
+// The formula panel, opened with the diver on the 10 m board, leaves the diver in sight (at the top's
+// middle it lay over the diver there), at both screen sizes.
+TEST_F(Diver, TheFormulaLeavesTheDiverOnTheTopBoardInSight) {
+    for (int k = 0; k < 4; ++k) engine::testkit::Click(world, "Canvas/HeightPlus");
+    ASSERT_EQ(TextOf("Canvas/HeightValue"), "10 m");
+    engine::testkit::Click(world, "Canvas/FormulaButton");
+    ASSERT_TRUE(Any("Canvas/FormulaAndValue")->activeInHierarchy());
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect person = on_screen::Drawn(Any("Diver"));
+            EXPECT_GE(person.y, 0) << "the diver's head off the screen";
+            for (const char* panel : {"Canvas/FormulaAndValue", "Canvas/Energies"})
+                EXPECT_FALSE(on_screen::Laid(panel).Overlaps(person)) << panel << " over the diver";
+        },
+        [&] { world.Step(); });
+}
+
+// The mass the student clicks shows as chosen at once: grey under its white caption, also while the
+// button is still the selected control (in the selected tint it read white on white until the next
+// click elsewhere); choosing another turns it back to black on white.
+TEST_F(Diver, TheChosenMassReadsAtOnceWhiteOnGrey) {
+    auto tint = [](const char* path) {
+        return Any(path)->GetComponent<engine::Button>()->currentTransitionColor();
+    };
+    auto caption = [](const char* path) {
+        return Any(path)->GetComponentInChildren<engine::Text>(true)->color;
+    };
+    engine::testkit::Click(world, "Canvas/Mass70");
+    world.RunFor(0.3f);
+    EXPECT_LT(tint("Canvas/Mass70").r, 0.5f) << "the chosen button is not grey";
+    EXPECT_GT(caption("Canvas/Mass70").r, 0.9f) << "its caption is not white";
+    EXPECT_NEAR(diver->playerRb->mass, 70, 1e-4);
+    engine::testkit::Click(world, "Canvas/Mass50");
+    world.RunFor(0.3f);
+    EXPECT_GT(tint("Canvas/Mass70").r, 0.9f) << "the button left is still grey";
+    EXPECT_LT(caption("Canvas/Mass70").r, 0.1f);
+    EXPECT_LT(tint("Canvas/Mass50").r, 0.5f);
 }
 
 TEST_F(Diver, AFirstVisitStartsNormallyAndTheGuidedModeLastsOneReload) {

@@ -148,6 +148,70 @@ TEST_F(VectorsLab, TheTabBarLeavesThePulleysInSight) {
     clear("the right tab");
 }
 
+// With the unknown mass hung the view comes close to the board (a field of view of 37), and still
+// shows the whole apparatus at both screen sizes, whatever the loads: both pulleys on the screen and
+// clear of the app's Back in the top-left corner, both hangers with their slotted masses clear of the
+// load sliders' panel (the close view once had the pulleys cut by the screen's top, the left one
+// under Back).
+TEST_F(VectorsLab, TheCloseViewShowsPulleysAndHangersWhateverTheLoads) {
+    struct Tab {
+        const char* tab;
+        const char* mass;
+        const char* slider;
+        const char* panel;
+        const char* hangers[2];
+    } tabs[] = {{"Middle",
+                 "MiddleUnknownMass",
+                 "Canvas/MiddleLoads/PSlider",
+                 "Canvas/MiddleLoads",
+                 {"MiddleApparatus/MLeftHolder", "MiddleApparatus/MRightHolder"}},
+                {"Right",
+                 "RightUnknownMass",
+                 "Canvas/RightLoads/PRSlider",
+                 "Canvas/RightLoads",
+                 {"RightApparatus/RLeftHolder", "RightApparatus/RRightHolder"}}};
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        VectorLabManager::instance->SeedDraws(3);
+        Click(std::string("Canvas/TabBar/") + t.tab + "TabButton");
+        Run(1.2f);
+        Press(t.mass);
+        Run(1.8f);
+        ASSERT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 37);
+        engine::Slider* load = SliderAt(t.slider);
+        for (float v = load->minValue; v <= load->maxValue; v += 1) {
+            SCOPED_TRACE("the load slider at " + engine::ShortestFloat(v));
+            engine::testkit::SetSlider(t.slider, v);
+            Run(0.1f);
+            on_screen::AtBothSizes(
+                [&] {
+                    const float wide = float(engine::Screen::width()), high = float(engine::Screen::height());
+                    const float u = high / 1080;
+                    const engine::Rect back{0, high - 125 * u, 300 * u, 125 * u};
+                    for (const char* pulley : {"LeftPulleyWheel", "RightPulleyWheel"}) {
+                        const engine::Rect r = on_screen::Drawn(std::string("ForceBoard/") + pulley);
+                        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= wide && r.y + r.height <= high)
+                            << pulley << " off the screen";
+                        EXPECT_FALSE(r.Overlaps(back)) << pulley << " under the app's Back";
+                    }
+                    const engine::Rect hint = on_screen::Laid("ContextualHelp/SideHint/SideHintBox");
+                    for (const char* pulley : {"LeftPulleyWheel", "RightPulleyWheel"})
+                        EXPECT_FALSE(on_screen::Drawn(std::string("ForceBoard/") + pulley).Overlaps(hint))
+                            << pulley << " under the guidance's hint";
+                    for (const char* hanger : t.hangers) {
+                        EXPECT_FALSE(on_screen::Drawn(hanger).Overlaps(on_screen::Laid(t.panel)))
+                            << hanger << " under the load sliders";
+                        EXPECT_FALSE(on_screen::Drawn(hanger).Overlaps(hint)) << hanger << " under the hint";
+                    }
+                },
+                [&] { world.Step(); });
+            Run(2.1f);  // a load refused goes back
+        }
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
+}
+
 // Each tab's bench holds its own unknown mass only: the other tab's block is not left lying beside it
 // as a second "?" to click, whichever way the student goes between the tabs, and after a reset.
 TEST_F(VectorsLab, EachTabShowsOnlyItsOwnUnknownMassOnTheBench) {
@@ -256,6 +320,34 @@ TEST_F(VectorsLab, TheFreeGuidancesHintStandsDownThroughTheTour) {
     Press("MiddleUnknownMass");
     Run(1.8f);
     EXPECT_FALSE(engine::testkit::Shown(hint)) << "with the mass hung";
+}
+
+// In the tour, the card that asks for the loads leaves the hangers and the pulleys it is about in
+// sight (at the bottom left it covered the left hanger), at both screen sizes.
+TEST_F(VectorsLab, TheToursCardLeavesTheHangersAndPulleysInSight) {
+    VectorLabManager::instance->SeedDraws(3);
+    Click("Canvas/GuidedTourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(2.2f);
+    for (const char* press : {"Canvas/CameraButtons/LeftViewButton", "Canvas/CameraButtons/FrontViewButton",
+                              "Canvas/ZoomHint/ZoomHintButton", "Canvas/OrbitHint/OrbitHintButton",
+                              "Canvas/TabBar/MiddleTabButton"}) {
+        Click(press);
+        Run(1.2f);
+    }
+    Press("MiddleUnknownMass");
+    Run(1.8f);
+    ASSERT_TRUE(engine::testkit::Shown("TourCard"));
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect card = on_screen::Laid("TourCard");
+            for (const char* part :
+                 {"ForceBoard/LeftPulleyWheel", "ForceBoard/RightPulleyWheel", "MiddleApparatus/MLeftHolder",
+                  "MiddleApparatus/MRightHolder", "MiddleApparatus/MKnot"})
+                EXPECT_FALSE(on_screen::Drawn(part).Overlaps(card)) << "the tour's card over " << part;
+        },
+        [&] { world.Step(); });
 }
 
 TEST_F(VectorsLab, TheGuidedTourLocksTheBenchAndFreesItStepByStep) {

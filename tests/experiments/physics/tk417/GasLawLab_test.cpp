@@ -5,15 +5,18 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/holders/ControlsHint.h"
@@ -175,6 +178,36 @@ TEST_F(Boyle, AnotherTabOpenedMidBoyleGuidesThatActivityFromItsStart) {
 }
 
 // The J-tube's gauge and its pressure reading stand clear of the panel the student works it from.
+// The J-tube is one tube at every level difference the student sets: the open limb's glass reaches
+// down into the bend's end (raised, it stood in the air above it) and the bend's foot stands above
+// the base (sunk into it, the bend showed as two stubs).
+TEST_F(Boyle, TheJTubeStaysOneTubeAtEveryLevelDifference) {
+    using on_screen::WorldBox;
+    Pour();
+    const engine::Bounds bend = WorldBox(kBoyleBench + "Bend"), base = WorldBox(kBoyleBench + "BoyleBase");
+    EXPECT_GE(bend.min().y, base.max().y - 1e-3f) << "the bend's foot sunk into the base";
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");  // first a step with the arrow, as the walk takes it
+    Run(1.2f);
+    for (const char* dh : {"-4", "-2", "0", "2", "4"}) {
+        SCOPED_TRACE(std::string("delta h ") + dh);
+        TypeDeltah(dh);
+        Run(0.2f);
+        EXPECT_LE(WorldBox(kBoyleBench + "OpenLimb/OpenGlass").min().y, bend.max().y + 1e-3f)
+            << "the open limb stands above the bend's end";
+        EXPECT_LE(WorldBox(kBoyleBench + "OpenLimb/RightColumnFoot").min().y, bend.max().y + 1e-3f)
+            << "the open limb's mercury hangs above the bend's";
+    }
+}
+
+// The mercury that joins the open limb's column to the bend's comes with the pour, not before it.
+TEST_F(Boyle, TheOpenLimbsMercuryComesWithThePour) {
+    EXPECT_FALSE(Obj(kBoyleBench + "OpenLimb/RightColumnFoot")->GetComponent<engine::Renderer>()->enabled())
+        << "mercury in the open limb before the pour";
+    Pour();
+    EXPECT_TRUE(Obj(kBoyleBench + "OpenLimb/RightColumnFoot")->GetComponent<engine::Renderer>()->enabled())
+        << "the poured mercury stops short of the bend";
+}
+
 TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
     Pour();
     EXPECT_EQ(engine::testkit::ShownTextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "76 cm of Hg");
@@ -444,6 +477,34 @@ TEST_F(Ideal, ThePauseButtonsFaceFollowsTheDrive) {
     EXPECT_EQ(face->sprite->name, "play");
     Click(kIdealUI + "PauseDrive");
     EXPECT_EQ(face->sprite->name, "pause");
+}
+
+// The graph opened over the chamber leaves its pair buttons clear of the guidance's hint at the top
+// right (the hint lay over P-V), and its horizontal axis's caption clear of the axis's numbers (it
+// read "400V (L)"), at both screen sizes.
+TEST_F(Ideal, TheOpenGraphsButtonsAndCaptionsStandClear) {
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    Click(kIdealUI + "Heat");
+    Run(2);
+    Click(kIdealUI + "GraphButton");
+    Run(0.5f);
+    const std::string graph = "UICanvas/Panel1.1/IdealPanel(Clone)/IdealGraph";
+    ASSERT_GT(on_screen::Laid(graph).width, 0) << "the graph did not open";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect hint = on_screen::Laid("ContextualHelp/SideHint/SideHintBox");
+            for (const char* kind : {"KindPV", "KindPT", "KindVT", "KindVn", "KindPn"})
+                EXPECT_FALSE(on_screen::Laid(graph + "/" + kind).Overlaps(hint)) << kind << " under the hint";
+            const engine::Rect caption = on_screen::Laid(graph + "/GraphYCaption");
+            ASSERT_FALSE(engine::testkit::TextOf(graph + "/GraphYCaption").empty());
+            for (auto* t : Obj(graph)->GetComponentsInChildren<engine::Text>()) {
+                if (t->gameObject() == Obj(graph + "/GraphYCaption") || t->text.empty()) continue;
+                EXPECT_FALSE(on_screen::Laid(t->gameObject()).Overlaps(caption))
+                    << "the caption over \"" << t->text << "\"";
+            }
+        },
+        [&] { world.Step(); });
 }
 
 // The guidance's next hint comes while the student still sees the activity before: once the other
