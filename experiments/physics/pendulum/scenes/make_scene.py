@@ -273,7 +273,7 @@ period_texts = [ui.at(ui.text("Period%d" % i, "-", size=22, align="MiddleLeft"),
                 for i in range(WAVE_N)]
 period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods"), (0, -8),
                                                 (300, 34), ui.T)] + period_texts,
-                          ((-24, 120), (420, 360), ui.BR, ui.BR), active=False)
+                          ((-24, 40), (420, 350), ui.BR, ui.BR), active=False)  # below the zoom
 wave_hints = {name: hint(name, said, ((500, y), size, ui.TL, ui.TL)) for name, said, y, size in (
     ("CaseHint", "Choose a case here.", -380, (360, 70)),
     ("SliderHint", "Drag the slider to pull the row aside.", -230, (420, 70)),
