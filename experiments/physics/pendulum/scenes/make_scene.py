@@ -132,7 +132,8 @@ concept_column = side_panel("ConceptControls", sidepanel.stacked([
     (stop_button, 52),
     (energy_btn, 50), (shape, 50), (mode, 50)], 340, 12),
             ((24, -150), (380, 700), ui.TL, ui.TL))
-drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((0, -150), (560, 70), ui.T, ui.T))
+# Under the bob at rest: the bench's start message slides in at the top as the bench opens.
+drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((-50, -700), (560, 70), ui.T, ui.T))
 reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410, -520), (420, 70), ui.TL, ui.TL))
 
 # The gravity bench's screen: a planet chooser under each pendulum and the way back.

@@ -624,6 +624,21 @@ TEST_F(PendulumLab, TheTourTeachesTheCameraOverTheConceptBench) {
     EXPECT_EQ(Controller::instance->StillBench(), nullptr);
     EXPECT_TRUE(HasText("Click the red bob, drag it"));
     EXPECT_TRUE(Any("Main/Concept/ConceptBench(Clone)")->activeInHierarchy());
+    // The bench's start message slides in as it opens: the tour's hint stands clear of it and of the
+    // bob it names, so both read and the bob takes the press.
+    Run(1.5f);
+    const std::string message = "Canvas/StartPanel/StartMessage", hint = Concept() + "ConceptScreen/DragHint";
+    ASSERT_TRUE(engine::testkit::Shown(message));
+    ASSERT_TRUE(engine::testkit::Shown(hint));
+    const engine::Rect m = on_screen::Laid(message), h = on_screen::Laid(hint);
+    const bool apart =
+        m.x + m.width <= h.x || h.x + h.width <= m.x || m.y + m.height <= h.y || h.y + h.height <= m.y;
+    EXPECT_TRUE(apart) << "the tour's hint lies under the start message";
+    auto* red = Find<PendulumController>(Concept() + "NormalSetup/RedString");
+    ASSERT_NE(red, nullptr);
+    const engine::Vector3 bob =
+        engine::Camera::main()->WorldToScreenPoint(red->PivotForBob->transform()->position());
+    EXPECT_FALSE(h.Contains({bob.x, bob.y})) << "the hint covers the bob";
 }
 
 }  // namespace
