@@ -10,6 +10,7 @@ from .core import O
 CHALK = [1, 1, 1, 1]
 LEAD = [0.32, 0.33, 0.36, 1]
 BIG, SMALL = 0.016, 0.009  # the symbols' letters and the numbers'
+LETTER = 3  # a letter's width, in letter sizes
 
 
 def nuclide(name, mass, number, symbol, x, texts=None):
@@ -46,7 +47,7 @@ def equation(name, parent, product_texts, rest):
                 kids.append(chalk(name + r[3] + "Count", r[4], x - 0.01))
                 x += 0.045
             kids += nuclide(name + r[3], r[0], r[1], r[2], x + 0.04)
-            x += 0.16
+            x += 0.16 + LETTER * BIG * (len(r[2]) - 1)  # a symbol of two letters ("He") is wider
         else:
             kids.append(chalk(name + "Gamma", r, x))
             x += 0.08

@@ -9,6 +9,9 @@ kit::LabFrameSettings Settings() {
     s.hintSuffix[0] = " experiment";
     s.selfRunExperiments = {kConcept, kWave, kCradle};
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
+    // Each tab is its experiment's own: the tour locks them, or one would open a bench under the camera
+    // lesson.
+    s.tourLocksExperimentTabs = true;
     return s;
 }
 

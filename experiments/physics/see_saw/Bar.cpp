@@ -327,8 +327,7 @@ void Object::EditMode() {
         f->isValuesToggle = true;
         f->ValuesToggle();
     }
-    if (engine::Prefs::GetInt("EditModeMessageSeen", 0) == 0)
-        if (auto* m = Instruction::instance.get()) m->EditModeMessage();
+    if (auto* m = Instruction::instance.get()) m->EditModeMessage();
     Look(postProcessVolume, editModeProfile);
     TintImage(editModeButton, kGreen);
     TintImage(playModeButton, engine::Color{1, 1, 1, 1});
@@ -347,8 +346,7 @@ void Object::EditMode() {
 void Object::PlayMode() {
     isPlayModeStart = true;
     kit::Show(checkValues, true);
-    if (engine::Prefs::GetInt("PlayModeMessageSeen", 0) == 0)
-        if (auto* m = Instruction::instance.get()) m->PlayModeMessage();
+    if (auto* m = Instruction::instance.get()) m->PlayModeMessage();
     Look(postProcessVolume, playModeProfile);
     TintImage(editModeButton, engine::Color{1, 1, 1, 1});
     TintImage(playModeButton, kGreen);
@@ -579,6 +577,10 @@ void Instruction::EditModeMessage() { Show("EditModeMessageSeen", EditMessage())
 void Instruction::PlayModeMessage() { Show("PlayModeMessageSeen", PlayMessage()); }
 
 void Instruction::Show(const char* key, const std::string& message) {
+    if (engine::Prefs::GetInt(key, 0) != 0) {
+        if (open_ && !running_.IsRunning()) kit::SetText(instructionText.get(), message);
+        return;
+    }
     if (running_) StopCoroutine(running_);
     engine::Prefs::SetInt(key, 1);
     running_ = StartCoroutine(ShowMessage(message));
@@ -591,11 +593,13 @@ engine::Routine Instruction::ShowMessage(std::string message) {
     if (instrctionMessageBox) engine::DOAnchorPos(instrctionMessageBox.get(), {760, 452}, 0.25f);
     // The box is open now: the next press of "i" closes it, whatever the presses before did.
     toggle = false;
+    open_ = true;
 }
 
 void Instruction::ToggleMessageBox() {
     const bool was = toggle;
     toggle = !was;
+    open_ = was;
     if (instrctionMessageBox)
         engine::DOAnchorPos(instrctionMessageBox.get(), was ? engine::Vector2{760, 452} : engine::Vector2{1872, 452}, 0.25f);
 }

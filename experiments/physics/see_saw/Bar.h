@@ -160,6 +160,8 @@ class Instruction : public Lab::Thin<Instruction, engine::Behaviour, "Instructio
     engine::Ref<engine::Text> instructionText;
     bool toggle = false;
 
+    // A mode's message: slid in the first time, and written into the box whenever it is open (so an
+    // open box never speaks of the other mode).
     void EditModeMessage();
     void PlayModeMessage();
     void ToggleMessageBox();
@@ -168,6 +170,7 @@ class Instruction : public Lab::Thin<Instruction, engine::Behaviour, "Instructio
     void Show(const char* key, const std::string& message);
     engine::Routine ShowMessage(std::string message);
     engine::Coroutine running_;
+    bool open_ = false;
 };
 
 // Shows or hides the first child of its children (the scale lines over the bar).

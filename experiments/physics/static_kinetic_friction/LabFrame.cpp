@@ -14,6 +14,9 @@ kit::LabFrameSettings Settings() {
     s.selfRunExperiments = {"Concept", "Playground"};
     s.quizName = "TemperatureQuiz";
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
+    // Each tab is its experiment's own: the tour locks them, or one would open a bench under the camera
+    // lesson.
+    s.tourLocksExperimentTabs = true;
     return s;
 }
 

@@ -132,7 +132,8 @@ concept_column = side_panel("ConceptControls", sidepanel.stacked([
     (stop_button, 52),
     (energy_btn, 50), (shape, 50), (mode, 50)], 340, 12),
             ((24, -150), (380, 700), ui.TL, ui.TL))
-drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((0, -150), (560, 70), ui.T, ui.T))
+# Under the bob at rest: the bench's start message slides in at the top as the bench opens.
+drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((-50, -700), (560, 70), ui.T, ui.T))
 reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410, -520), (420, 70), ui.TL, ui.TL))
 
 # The gravity bench's screen: a planet chooser under each pendulum and the way back.
@@ -273,7 +274,7 @@ period_texts = [ui.at(ui.text("Period%d" % i, "-", size=22, align="MiddleLeft"),
                 for i in range(WAVE_N)]
 period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods"), (0, -8),
                                                 (300, 34), ui.T)] + period_texts,
-                          ((-24, 120), (420, 360), ui.BR, ui.BR), active=False)
+                          ((-24, 40), (420, 350), ui.BR, ui.BR), active=False)  # below the zoom
 wave_hints = {name: hint(name, said, ((500, y), size, ui.TL, ui.TL)) for name, said, y, size in (
     ("CaseHint", "Choose a case here.", -380, (360, 70)),
     ("SliderHint", "Drag the slider to pull the row aside.", -230, (420, 70)),

@@ -515,7 +515,9 @@ bind(decay_b, own.call(lab, "Decay", "StartDecay"))
 press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "ShowLabels"),
       (hide_labels_b, "HideLabels"), (reset_b, "ResetScene"))
 
-help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -78), (900, 80), T, T))
+# The side hint where the tour's hints go, over the front of the bench: under the title it hid the
+# board's "Decay equation".
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, 250), (900, 80), B, B))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, lead, electric, magnetic,
                      screen, board, labels_box, target, poses, gamma_line, straight, marker, gamma_flash] +

@@ -282,18 +282,35 @@ def line_template(name="LineTemplate"):
                     {"type": NS + "DrawLine", "mat1": LINE_MATS[0], "mat2": LINE_MATS[1]}], active=False)
 
 
-def star(name, pos, links, size=1.6):
+def away_from(pos, neighbours):
+    """The way in the sky's plane from a star that leads away from the lines it joins (up where they
+    balance out)."""
+    x = y = 0.0
+    for n in neighbours:
+        dx, dy = n[0] - pos[0], n[1] - pos[1]
+        d = math.hypot(dx, dy) or 1.0
+        x, y = x - dx / d, y - dy / d
+    d = math.hypot(x, y)
+    return (0.0, 1.0) if d < 0.3 else (x / d, y / d)
+
+
+def star(name, pos, links, size=1.6, neighbours=()):
+    """A star the student joins, its letter (which the hints name) clear of its ball, which would cut
+    it out, and away from the lines it joins, which would cross it."""
     s = ball(name, pos, size, STAR_PLAIN["colors"]["_Color"], collider=True)
     s["components"] += [{"type": NS + "InteractivePoints", "Destinations": links},
                         {"type": "MeshOutline", "enabled": False}]
-    s["children"].append(label(name, (0, 0.9, 0), 0.35))
+    if name != POLE_NAME:  # the pole star is named on the sky by its own label, not by a letter
+        x, y = away_from(pos, neighbours)
+        s["children"].append(label(name, (1.4 * x, 1.4 * y, 0), 0.25))
     return s
 
 
 def figure(name, stars, lines, ctl_fields, comps=(), active=True, extra=()):
     """A star figure: its stars (name -> position), its true connections; the figure's joining controller."""
     links = {n: [a + b for a, b in lines if n in (a, b)] for n in stars}
-    kids = [star(n, p, links[n]) for n, p in stars.items()]
+    kids = [star(n, p, links[n], neighbours=[stars[a if b == n else b] for a, b in lines if n in (a, b)])
+            for n, p in stars.items()]
     o = O(name, list(comps), kids + list(extra), active=active)
     o["components"].append(dict({"type": NS + "PointsController", "PointsOrigin": [R(k) for k in kids],
                                  "TotalLines": len(lines), "SelectedPointMat": STAR_MARKED,
@@ -380,7 +397,8 @@ def dipper(tag, angle, pointer_names):
         return (pole[0] + x * math.cos(a) - y * math.sin(a), pole[1] + x * math.sin(a) + y * math.cos(a), SKY_Z)
     pts = [place(*p) for p in shape]
     front, back = pointer_names  # Dubhe (nearest the pole) and Merak
-    kids = [star(front, pts[0], [back + front, front + "r"]), star(back, pts[1], [back + front])] + [
+    kids = [star(front, pts[0], [back + front, front + "r"], neighbours=[pts[1], pts[3], pole]),
+            star(back, pts[1], [back + front], neighbours=[pts[0], pts[2]])] + [
         ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1]) for i, p in enumerate(pts) if i > 1]
     drawn = [apparatus.rod("%sBody%d" % (tag, i), pts[i], pts[i + 1], 0.12, [0.5, 0.6, 0.9, 0.6])
              for i in range(1, len(pts) - 1)] + [apparatus.rod("%sBody0" % tag, pts[0], pts[3], 0.12,
@@ -392,6 +410,7 @@ def dipper(tag, angle, pointer_names):
 
 
 POLE = sky(0, 1)
+POLE_NAME = "r"
 
 
 def pole_star_template():
@@ -407,7 +426,7 @@ def pole_star_template():
                        marker("PoleLine2", "PoleStarController", pts[0])]
     final_arrow = O("ArrowFinal", [], [apparatus.rod("ArrowAll", sky(0, -9), POLE, 0.3, [1, 0.85, 0.3, 0.6])])
     arrows.append(final_arrow)
-    polaris = star("r", POLE, ["ar", "cr", "er", "gr"], size=2.2)
+    polaris = star(POLE_NAME, POLE, ["ar", "cr", "er", "gr"], size=2.2)
     north = label("Pole Star (North)", (POLE[0], POLE[1] + 2.6, POLE[2]), 0.3)
     lines = O("DrawnLines")
     # In the top right corner, clear of every position of the Great Bear (at the top middle it lay over the
@@ -476,10 +495,12 @@ def meteors_template():
     meteor_sun = sun("MeteorSun", (-10, 0, 30), 10)
     # Far out, where the comets' tails are short: this one keeps a tail a student knows it by.
     the_comet = comet("Comet", meteor_sun, 3.6, lengths=(6, 5))
-    the_comet["transform"]["position"] = [-40, 4, 6]
+    # Low enough that the tour's bubble, up and right of it, stays below the task the bench opens with.
+    comet_at = (-40, -4, 6)
+    the_comet["transform"]["position"] = list(comet_at)
     the_comet["components"] += [{"type": "SphereCollider", "radius": 0.8}, {"type": "MeshOutline", "enabled": True}]
     the_comet["children"].append(label("Comet", (0, 1.1, 0), 0.2))
-    comet_step = marker("CometStep", "Comet", (-40, 4, 6))
+    comet_step = marker("CometStep", "Comet", comet_at)
     trail = apparatus.prop("Trail", "capsule", (0, 0, 0), (0.5, 2.2, 0.5), [0.3, 0.6, 1, 0.8], rot=(90, 0, 0))
     bang = burst("Bang")
     rock = apparatus.prop("Meteoroid", "sphere", (0, 0, 0), (0.9, 0.7, 0.8), [0.5, 0.42, 0.36, 1], active=False)

@@ -467,6 +467,18 @@ TEST_F(PendulumLab, TheWavesPeriodsComeFromTheRowShownAndTheRowSwingsApart) {
     EXPECT_EQ(engine::testkit::TextOf(Wave() + "WaveScreen/PeriodPanel/Period7"), "Pendulum 8:  1.346 s");
 }
 
+// The period panel opens at the bottom right, below the view buttons and the zoom: each of them
+// still takes a click while the periods show.
+TEST_F(PendulumLab, ThePeriodPanelLeavesTheViewsAndTheZoomFree) {
+    Open("Pendulum Wave");
+    ClickUI(Wave() + "WaveScreen/WaveControls/TimePeriodButton");
+    ASSERT_TRUE(engine::testkit::Shown(Wave() + "WaveScreen/PeriodPanel"));
+    for (const char* control :
+         {"Canvas/CamViewButtons/FrontViewButton", "Canvas/CamViewButtons/TopViewButton", "Canvas/ZoomIn",
+          "Canvas/ZoomOut", "Canvas/CamSliderContainer/ZoomSlider/Handle Slide Area/Handle"})
+        ClickUI(control);
+}
+
 TEST_F(PendulumLab, TheCradleSendsOutAsManyBallsAsCameIn) {
     Open("Newton's Cradle");
     auto* cradle = Find<CradleController>(Cradle());
@@ -589,6 +601,17 @@ TEST_F(PendulumLab, TheTourTeachesTheCameraOverTheConceptBench) {
     EXPECT_FALSE(HasText("Click the red bob, drag it"));
     EXPECT_FALSE(HasText("Drag a pendulum to either side")) << "the bench's start message waits too";
     EXPECT_EQ(Any("Main/Concept/ConceptBench(Clone)"), nullptr) << "the bench itself is not open";
+    // A tab pressed in the middle of the lesson opens nothing.
+    for (const char* tab : {"Concept", "Pendulum Wave", "Newton's Cradle"}) {
+        auto* button = Find<engine::Button>(std::string("Canvas/TabBar/") + tab);
+        ASSERT_NE(button, nullptr) << tab;
+        EXPECT_FALSE(button->interactable) << tab << " takes a click in the camera lesson";
+        ClickUI(std::string("Canvas/TabBar/") + tab);
+    }
+    Run(1.5f);
+    EXPECT_EQ(Any("Main/Pendulum Wave/WaveBench(Clone)"), nullptr);
+    EXPECT_EQ(Any("Main/Newton's Cradle/CradleBench(Clone)"), nullptr);
+    EXPECT_TRUE(HasText("Click the left view"));
     Click("Canvas/CamViewButtons/LeftViewButton");
     Run(1.5f);
     Click("Canvas/CamViewButtons/FrontViewButton");
@@ -601,6 +624,21 @@ TEST_F(PendulumLab, TheTourTeachesTheCameraOverTheConceptBench) {
     EXPECT_EQ(Controller::instance->StillBench(), nullptr);
     EXPECT_TRUE(HasText("Click the red bob, drag it"));
     EXPECT_TRUE(Any("Main/Concept/ConceptBench(Clone)")->activeInHierarchy());
+    // The bench's start message slides in as it opens: the tour's hint stands clear of it and of the
+    // bob it names, so both read and the bob takes the press.
+    Run(1.5f);
+    const std::string message = "Canvas/StartPanel/StartMessage", hint = Concept() + "ConceptScreen/DragHint";
+    ASSERT_TRUE(engine::testkit::Shown(message));
+    ASSERT_TRUE(engine::testkit::Shown(hint));
+    const engine::Rect m = on_screen::Laid(message), h = on_screen::Laid(hint);
+    const bool apart =
+        m.x + m.width <= h.x || h.x + h.width <= m.x || m.y + m.height <= h.y || h.y + h.height <= m.y;
+    EXPECT_TRUE(apart) << "the tour's hint lies under the start message";
+    auto* red = Find<PendulumController>(Concept() + "NormalSetup/RedString");
+    ASSERT_NE(red, nullptr);
+    const engine::Vector3 bob =
+        engine::Camera::main()->WorldToScreenPoint(red->PivotForBob->transform()->position());
+    EXPECT_FALSE(h.Contains({bob.x, bob.y})) << "the hint covers the bob";
 }
 
 }  // namespace

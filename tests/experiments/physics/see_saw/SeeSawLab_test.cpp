@@ -85,6 +85,39 @@ TEST_F(SeeSawLab, UnequalMomentsTipTheSeeSawAndEqualOnesKeepItLevel) {
     EXPECT_FLOAT_EQ(Object::instance->rightSideTotal, 1.5f + 3);
 }
 
+// The message box left open speaks of the mode the student is in: back in the modification mode (by
+// its button or by Reset) after both first-time messages it no longer reads "Observe Mode".
+TEST_F(SeeSawLab, TheOpenMessageBoxSpeaksOfTheModeTheStudentIsIn) {
+    Run(2.6f);
+    const std::string words = "Canvas/MessageBox";
+    auto says = [&words](const char* mode) {
+        return engine::testkit::ShownTextOf(words + "/MessageText").rfind(mode, 0) == 0;
+    };
+    EXPECT_TRUE(says("Modification Mode"));
+    Place(1, 3);
+    Click("Canvas/ObserveButton");
+    Run(2.6f);
+    EXPECT_TRUE(says("Observe Mode"));
+    struct Case {
+        const char* press;
+        const char* mode;
+    };
+    for (Case c :
+         {Case{"Canvas/ModificationButton", "Modification Mode"},
+          Case{"Canvas/ObserveButton", "Observe Mode"}, Case{"Canvas/ResetButton", "Modification Mode"}}) {
+        SCOPED_TRACE(c.press);
+        Click(c.press);
+        Run(1.5f);
+        EXPECT_TRUE(says(c.mode)) << engine::testkit::ShownTextOf(words + "/MessageText");
+    }
+    // Closed by "i", it stays closed as the modes change.
+    Click("Canvas/InfoButton");
+    Run(0.5f);
+    Click("Canvas/ObserveButton");
+    Run(1.5f);
+    EXPECT_GT(on_screen::Laid(words).x, engine::Screen::width() * 0.9f) << "the closed box came back";
+}
+
 // The moments shown before Formula, ahead of the hint: once Formula is pressed the hint goes on to
 // the modification mode instead of asking for the sums the student is reading.
 TEST_F(SeeSawLab, TheSumsShownAheadOfTheHintAreNotAskedForAgain) {

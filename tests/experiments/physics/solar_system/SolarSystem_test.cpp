@@ -4,6 +4,8 @@
 // pole star's stages, meteoroids burning up in the atmosphere, an asteroid pushed once onto a planet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/physics/solar_system/EarthMoon.h"
 #include "experiments/physics/solar_system/LabFrame.h"
 #include "experiments/physics/solar_system/Planets.h"
@@ -374,6 +377,61 @@ TEST_F(SolarLab, StarsJoinedByDraggingAWrongLineBlinksAndGoes) {
     EXPECT_EQ(bear->LineList.size(), 7u);
 }
 
+// The hints name the stars by their letters: each letter stands clear of its star's ball (the window
+// leaves out a letter the ball cuts into) and of every line the figure joins, which would cross it.
+TEST_F(SolarLab, EachStarsLetterStandsClearOfItsBallAndOfTheFiguresLines) {
+    struct Case {
+        const char* experiment;
+        std::string figure;
+        std::vector<std::string> stars;  // the lettered ones, then any other the lines reach
+    };
+    const std::string pole = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
+    for (const Case& c : {Case{kConstellations, kSky + "GreatBear/", {"A", "B", "C", "D", "E", "F", "G"}},
+                          Case{kPoleStar, pole, {"Stage0/a", "Stage0/b", "r"}}}) {
+        Open("Stars & Constellations", c.experiment);
+        engine::Camera* cam = engine::Camera::main();
+        auto screen = [cam](engine::Transform* t, Vector3 local) {
+            const Vector3 p = cam->WorldToScreenPoint(t->TransformPoint(local));
+            return Vector2{p.x, p.y};
+        };
+        // Each star's place on the screen by its name, and the lines between them.
+        std::map<std::string, engine::Transform*> byName;
+        for (const std::string& path : c.stars) {
+            engine::GameObject* star = Obj(c.figure + path);
+            ASSERT_NE(star, nullptr) << path;
+            byName[path.substr(path.rfind('/') + 1)] = star->transform();
+        }
+        std::vector<std::pair<Vector2, Vector2>> lines;
+        for (const auto& [name, t] : byName)
+            for (const std::string& link : t->gameObject()->GetComponent<InteractivePoints>()->Destinations)
+                if (byName.count(link.substr(0, 1)) && byName.count(link.substr(1)))
+                    lines.push_back(
+                        {screen(byName[link.substr(0, 1)], {}), screen(byName[link.substr(1)], {})});
+        ASSERT_FALSE(lines.empty());
+        for (const auto& [name, t] : byName) {
+            engine::GameObject* label = Any(t->GetPath() + "/" + name + "Label");
+            if (!label) continue;  // the pole star is named on the sky, not by a letter
+            SCOPED_TRACE(std::string(c.experiment) + " " + name);
+            auto* letters = label->GetComponent<engine::TextMesh>();
+            ASSERT_NE(letters, nullptr);
+            const Vector2 at = screen(label->transform(), {});
+            const float half =
+                (screen(label->transform(), {0, letters->characterSize * letters->fontSize / 10.f, 0}) - at)
+                    .magnitude() /
+                2;
+            const Vector2 centre = screen(t, {});
+            const float radius = (screen(t, {0.5f, 0, 0}) - centre).magnitude();
+            EXPECT_GT((at - centre).magnitude(), radius + half) << "the ball cuts into the letter";
+            for (const auto& [a, b] : lines) {
+                const Vector2 d = b - a;
+                const Vector2 to = at - a;
+                const float u = std::clamp((to.x * d.x + to.y * d.y) / (d.x * d.x + d.y * d.y), 0.f, 1.f);
+                EXPECT_GT((a + d * u - at).magnitude(), half) << "a line of the figure crosses the letter";
+            }
+        }
+    }
+}
+
 TEST_F(SolarLab, ThePoleStarStagesTwoLinesEach) {
     Open("Stars & Constellations", kPoleStar);
     const std::string fig = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
@@ -579,7 +637,19 @@ TEST_F(SolarLab, InTheTourTheAsteroidsBubblePointsAtItsAsteroid) {
            row + "Comets/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate", comets + "SlowBtn",
            comets + "FastBtn", comets + "InfoBtn", "Canvas/ResetButton",
            others + "TabHint/TabHintActions/TabHintStart",
-           row + "Meteors/TabHint/TabHintActions/TabHintStart", "Canvas/TitlePlate"});
+           row + "Meteors/TabHint/TabHintActions/TabHintStart"});
+    // The bubble at the comet stands clear of the task it opens with, which is still up.
+    {
+        engine::GameObject* bubble = engine::testkit::AnyNamed("WorldSpaceInstruction(Clone)");
+        ASSERT_TRUE(bubble && bubble->activeInHierarchy()) << "the bubble at the comet";
+        ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
+        const engine::Rect b = on_screen::Laid(bubble->transform()->GetChild(1)->gameObject()),
+                           m = on_screen::Laid("Canvas/StartPanel/StartMessage");
+        EXPECT_TRUE(b.x >= m.x + m.width || m.x >= b.x + b.width || b.y >= m.y + m.height ||
+                    m.y >= b.y + b.height)
+            << "the bubble lies over the task";
+    }
+    Steps({"Canvas/TitlePlate"});
     PressPart(meteors + "Comet");
     Run(2);
     Steps({meteors + "MeteorsScreen/MeteoroidInfo", meteors + "MeteorsScreen/MeteorInfo",

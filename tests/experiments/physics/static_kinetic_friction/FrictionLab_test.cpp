@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -74,6 +75,26 @@ TEST_F(FrictionLab, TabsAreTheTwoExperimentsAndTheTourWalksThemInOrder) {
     EXPECT_NE(engine::testkit::Any("Canvas/TabBar/Playground"), nullptr);
     const std::vector<std::string> order = {"Concept", "Playground"};
     EXPECT_EQ(UIManager::instance->experimentSequence, order);
+}
+
+// In the tour's camera lesson the tabs are locked: a tab pressed there opens no bench under the
+// lesson's hints.
+TEST_F(FrictionLab, TheTabsTakeNoPressInTheToursCameraLesson) {
+    Press("Canvas/TourButton");
+    world.RunFor(1);
+    Press("Canvas/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    for (const char* tab : {"Canvas/TabBar/Concept", "Canvas/TabBar/Playground"}) {
+        SCOPED_TRACE(tab);
+        GameObject* go = engine::testkit::Any(tab);
+        ASSERT_NE(go, nullptr);
+        EXPECT_FALSE(go->GetComponent<engine::Button>()->interactable);
+        engine::UiTestDriver::ClickUI(go, [this] { world.Step(); });
+        world.RunFor(1);
+    }
+    EXPECT_EQ(engine::testkit::Any("Controller/Concept/ConceptBench(Clone)"), nullptr);
+    EXPECT_EQ(engine::testkit::Any("Controller/Playground/PlaygroundBench(Clone)"), nullptr);
+    EXPECT_TRUE(Shown("Canvas/leftClickI")) << "the lesson still asks for the left view";
 }
 
 TEST_F(FrictionLab, TheBlockHoldsUntilTheLoadPassesTheLimitThenSlidesToTheQuiz) {
