@@ -312,12 +312,17 @@ TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
     }
     const char* coke = "Canvas/DistillationPanel/Products/Coke";
     EXPECT_FALSE(Shown(coke)) << "the burner is lit, but the coal is still coal";
-    Click("Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas");
+    const char* testGas = "Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas";
+    Run(0.1f);
+    EXPECT_FALSE(Shown(testGas)) << "no gas yet: the candle test is not offered";
+    Press("Candle");
     Run(4);
     EXPECT_FALSE(Shown("Canvas/DistillationPanel/NoteCard")) << "no gas yet, nothing to test";
     EXPECT_FALSE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
+    EXPECT_FALSE(Shown(testGas));
     Run(9);
     EXPECT_TRUE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
+    EXPECT_TRUE(Shown(testGas)) << "the gas escapes: the candle test is offered";
     EXPECT_FALSE(ButtonOf("Canvas/DistillationPanel/Products/CoalGas")->interactable);
     EXPECT_GT(d->cloud3->emission.rateOverTime, 0);
     Press("Candle");
