@@ -209,6 +209,18 @@ def vessel(outside, wall, lip=True, segments=48, deform=None):
     return revolve(profile, segments, deform=deform).outward()
 
 
+def flame(height=2.0, radius=0.5, segments=28, burner=False):
+    """A flame in a capsule primitive's frame (`height` tall about its middle), drawn in to a tip: a
+    fire's is round at its foot and widest a quarter of the way up; a burner's (`burner`) stands on
+    the barrel's mouth as wide as it and narrows from there."""
+    h, r = height, radius
+    if burner:
+        profile = [(0, 0), (0.9 * r, 0), (r, 0.12 * h), (0.75 * r, 0.5 * h), (0.35 * r, 0.82 * h), (0, h)]
+    else:
+        profile = [(0, 0), (0.55 * r, 0.04 * h), (r, 0.25 * h), (0.85 * r, 0.5 * h), (0.45 * r, 0.8 * h), (0, h)]
+    return revolve(profile, segments).outward().moved((0, -h / 2, 0))
+
+
 def filling(outside, wall, level, segments=48):
     """The liquid in a vessel of that outside and wall, filled to height `level` (from the outside's
     foot): the hollow's shape below the level, closed by a flat surface."""

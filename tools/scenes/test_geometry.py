@@ -36,6 +36,8 @@ def shapes():
         "rounded box": g.rounded_box((0.1, 0.05, 0.08), 0.01),
         "sharp box": g.rounded_box((0.1, 0.05, 0.08), 0),
         "half shell": g.half_shell(1.2, 2.2),
+        "flame": g.flame(),
+        "burner flame": g.flame(burner=True),
         "bumpy slab": g.bumpy_slab((2.0, 0.1, 1.0), 0.4, 0.05, 1.0),
         "glass prism": g.extruded([(0, 0), (0.1, 0), (0.05, 0.0866)], 0.06),
         "protractor plate, drawn the other way round": g.extruded([(0.1, 0), (0, 0.1), (-0.1, 0), (-0.1, -0.01), (0.1, -0.01)], 0.002),

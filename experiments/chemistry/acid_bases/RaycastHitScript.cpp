@@ -235,31 +235,50 @@ void RaycastHitScript::ActionCallInitiated() {
         Play("salt" + std::to_string(k + 1));
         if (auto* b = BoardOf<FormulaDisplayScript>()) b->salt = 4 - k;
         kit::ReportStep(kAcidMetal);
-    } else if (n == "Conical_Flask") {
-        Play("Phenolpthline");
-        kit::ReportStep(kAcidPhenolphthalein);
-    } else if (n == "Conical_Flask1") {
-        Play("MethylOrange");
-        kit::ReportStep(kAcidMethylOrange);
-    } else if (n == "Blue_Litmus_Paper_Bunch") {
-        Play("BlueLitmusTest");
-        kit::ReportStep(kAcidBlueLitmus);
-    } else if (n == "Red_Litmus_Paper_Bunch") {
-        Play("RedLitmusPapers");
-        kit::ReportStep(kAcidRedLitmus);
-    } else if (n == "Blue_Litmus_Paper_Bunch1") {
-        Play("BlueLitmusTestBase");
-        kit::ReportStep(kBaseBlueLitmus);
-    } else if (n == "Conical_Flask12") {
-        Play("MethylOrangeBase");
-        kit::ReportStep(kBaseMethylOrange);
-    } else if (n == "Red_Litmus_Paper_Bunch1") {
-        Play("RedLitmusTest");
-        kit::ReportStep(kBaseRedLitmus);
-    } else if (n == "Conical_Flask11") {
-        Play("Phenolpthline_base");
-        kit::ReportStep(kBasePhenolphthalein);
+    } else {
+        IndicatorTested(n);
     }
+}
+
+namespace {
+// The indicator stations of each bench in the guidance's order: the object clicked, its test's
+// state, its step.
+struct IndicatorStation {
+    const char* part;
+    const char* state;
+    const Lab::Step* step;
+};
+const IndicatorStation kAcidStations[] = {{"Blue_Litmus_Paper_Bunch", "BlueLitmusTest", &kAcidBlueLitmus},
+                                          {"Red_Litmus_Paper_Bunch", "RedLitmusPapers", &kAcidRedLitmus},
+                                          {"Conical_Flask", "Phenolpthline", &kAcidPhenolphthalein},
+                                          {"Conical_Flask1", "MethylOrange", &kAcidMethylOrange}};
+const IndicatorStation kBaseStations[] = {
+    {"Red_Litmus_Paper_Bunch1", "RedLitmusTest", &kBaseRedLitmus},
+    {"Blue_Litmus_Paper_Bunch1", "BlueLitmusTestBase", &kBaseBlueLitmus},
+    {"Conical_Flask11", "Phenolpthline_base", &kBasePhenolphthalein},
+    {"Conical_Flask12", "MethylOrangeBase", &kBaseMethylOrange}};
+}  // namespace
+
+bool RaycastHitScript::IndicatorTested(const std::string& name) {
+    for (const auto* stations : {&kAcidStations, &kBaseStations})
+        for (size_t k = 0; k < std::size(*stations); ++k) {
+            const IndicatorStation& s = (*stations)[k];
+            if (name != s.part) continue;
+            Play(s.state);
+            // A fresh copy of the bench (or the other bench) starts with nothing tested.
+            engine::Transform* up = FoundObject ? FoundObject->transform()->parent() : nullptr;
+            engine::GameObject* bench = up ? up->gameObject() : nullptr;
+            if (indicatorBench_.get() != bench) {
+                indicatorBench_ = engine::Ref<engine::GameObject>(bench);
+                indicatorsDone_ = {};
+            }
+            indicatorsDone_[k] = true;
+            size_t run = 0;
+            while (run < indicatorsDone_.size() && indicatorsDone_[run]) ++run;
+            if (run > 0) kit::ReportStep(*(*stations)[run - 1].step);
+            return true;
+        }
+    return false;
 }
 
 }  // namespace AcidBases

@@ -4,6 +4,7 @@
 // lamp, bulb), the choices of the two reaction boards and the guidance step it finishes. A press on
 // the screen's controls is theirs: it never reaches the apparatus behind them. The formulae of the
 // conductivity labels are written with subscripts.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -47,12 +48,19 @@ class RaycastHitScript : public Lab::Thin<RaycastHitScript, engine::Behaviour, "
     void ClearReactionChoices();
     // The bulbs' glow off (also on the first frame).
     void BulbsOff();
+    // The indicator tests done on the bench forgotten (its reset).
+    void ForgetIndicatorTests() { indicatorsDone_ = {}; }
 
     static constexpr char kYellowLight[] = "Point Light yellow";
     static constexpr char kBlueLight[] = "Point Light blue";
     static constexpr char kReactionBoards[] = "Reaction of a Acid with Metal - Acids ";
 
   private:
+    // An indicator station clicked (its bench's stations in the guidance's order): the guidance goes
+    // on to the first station not yet tested, and to the summary only when all four are.
+    bool IndicatorTested(const std::string& name);
+    engine::Ref<engine::GameObject> indicatorBench_;
+    std::array<bool, 4> indicatorsDone_{};
     void Play(std::string_view state);
     static void SetLight(const char* name, float intensity);
     static void Glow(const engine::Ref<engine::Renderer>& bulb, engine::Color c);

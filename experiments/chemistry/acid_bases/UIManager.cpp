@@ -253,6 +253,8 @@ void UIManager::Reset() {
     };
     const std::string& last = lastIntantiatedPrefab;
     if (last.empty() || !Apparatus(last)) return;  // nothing chosen yet, or its bench is out
+    if (last == kAcidIndicators || last == kBaseIndicators)
+        if (click) click->ForgetIndicatorTests();
     if (last == kAcidIndicators) {
         play("initial");
         kit::JumpToStep(kAcidBlueLitmus);

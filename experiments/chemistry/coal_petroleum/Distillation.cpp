@@ -423,6 +423,11 @@ void CandleObserve::Bind(engine::Button* b) {
     b->onClick.AddListener([] { EventManager::TriggerEvent("popup", std::string()); });
 }
 GameObject* CandleInfotext::Anchor() const { return Lamp(); }
+void CandleInfotext::LateUpdate() {
+    ScreenCallout::LateUpdate();
+    auto* d = DistillationofcoalController::instance.get();
+    kit::Show(kit::ChildIfAny(gameObject(), 1), d && d->GasEscaping());
+}
 void CandleInfotext::Bind(engine::Button* b) {
     b->onClick.RemoveAllListeners();
     GameObject* lamp = Lamp();

@@ -174,7 +174,12 @@ class CandleObserve : public Lab::Thin<CandleObserve, ScreenCallout, "CandleObse
     engine::GameObject* Anchor() const override;
     void Bind(engine::Button* button) override;
 };
+// Its button ("Test the gas with the candle") comes with the coal gas: offered before, it asked
+// for a test of nothing and did nothing.
 class CandleInfotext : public Lab::Thin<CandleInfotext, ScreenCallout, "CandleInfotext"> {
+  public:
+    void LateUpdate() override;
+
   protected:
     engine::GameObject* Anchor() const override;
     void Bind(engine::Button* button) override;

@@ -27,6 +27,7 @@ kit::LabFrameSettings Settings() {
     s.tourTabs = {{kFormation, {"Coal"}}, {kDistillation, {"Coal"}}};
     s.selfRunExperiments = {kFormation, kPetroleum};
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;  // the chosen bench is not left under its row
+    s.objectiveGoesOnChoice = true;  // its "Choose a tab above to begin" stood over the bench's layers
     s.bubbleAtPart = true;
     s.hideBackButtonInBrowser = true;
     s.tourLocksExperimentTabs = true;  // the petroleum tab, on the bar itself, opened under the camera lesson

@@ -274,7 +274,12 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const st
         if (childObject())
             for (auto* t : childObject()->GetComponentsInChildren<kit::MakeTransparent>(true)) t->change = true;
     }
-    if (Has(burnerOff, eventName)) LightFlame(kit::Child(part->gameObject(), 0, this), false);
+    if (Has(burnerOff, eventName)) {
+        LightFlame(kit::Child(part->gameObject(), 0, this), false);
+        // The heat control goes with the flame it sets: left up, it offered heat to a cold burner.
+        if (slider)
+            if (auto* panel = slider->transform()->parent()) kit::Show(panel->gameObject(), false);
+    }
     for (const Reaction& r : reactions)
         if (r.event == eventName) StartReaction(r);
 }

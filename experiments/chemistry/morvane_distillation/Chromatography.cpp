@@ -97,6 +97,10 @@ void ChromatographyManager::PrePrcoess() {
         paper->transform()->localRotation = engine::Quaternion::Euler(90, 0, 0);
     }
     for (auto& t : textsToReset) kit::SetText(t.get(), "0");
+    // The distances typed for the last paper belong to it: left in the table, they read as
+    // measurements of a paper not yet run.
+    for (auto& f : distanceValueText)
+        if (f) f->SetTextWithoutNotify("");
     // A drawing, a flight or a lowering under way would finish on the fresh bench and leave it
     // half done: each is stopped and its part put back.
     if (pen) {

@@ -9,8 +9,12 @@ namespace PrecipitateReactions {
 
 inline constexpr char kModule[] = "PrecipitateReactions";
 // Every timed task of this bench waits 5 s after the one before it, whatever the scene wrote; the
-// apparatus report their guidance steps themselves, so a reset re-arms none.
-inline kit::TaskBenchProfile Settings() { return {.fixedAfterTime = 5, .rearmHighlights = false}; }
+// apparatus report their guidance steps themselves, so a reset re-arms none; a click on the next
+// apparatus while the step before still runs is answered.
+inline constexpr char kBusyMessage[] = "Wait a moment: the step before is still going on.";
+inline kit::TaskBenchProfile Settings() {
+    return {.fixedAfterTime = 5, .rearmHighlights = false, .busyMessage = kBusyMessage};
+}
 using Lab = kit::Module<kModule, Settings>;
 
 // The salts, in the order of the tabs' lists.

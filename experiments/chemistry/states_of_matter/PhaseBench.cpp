@@ -33,6 +33,23 @@ void SelectBeakers::Start() {
     };
     place("PhaseChange", Kept().isShown, 0);
     place("Temperature", Kept().isTemperaturePanelShown, 1);
+    StartCoroutine(ReportKeptPick());
+}
+
+namespace {
+// The step each container's pick reports.
+const std::pair<const char*, const Lab::Step*> kPickSteps[] = {
+    {kIce, &kIcePicked}, {kEthanol, &kEthanolPicked}, {kIodine, &kIodinePicked}, {kDryIce, &kDryIcePicked}};
+}  // namespace
+
+engine::Routine SelectBeakers::ReportKeptPick() {
+    // The container kept across a reload is back on the tripod as if just picked: the hint goes on
+    // from its pick (the burner for it), not back to the ice's. It waits a frame for the section's
+    // opening, which sends the guidance to the section's first step.
+    co_await engine::NextFrame();
+    if (Kept().currentExperiment != SectionOf(kSectionRoots[1]) || InstructionModeOn()) co_return;
+    for (const auto& [name, step] : kPickSteps)
+        if (gameObject()->name == name) kit::ReportStep(*step);
 }
 
 void SelectBeakers::Paint(const std::shared_ptr<engine::Material>& m) {

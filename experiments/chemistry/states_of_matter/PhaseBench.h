@@ -55,6 +55,7 @@ class SelectBeakers : public Lab::Thin<SelectBeakers, SectionTour, "SelectBeaker
     void Paint(const std::shared_ptr<engine::Material>& m);
     void Meshes(bool on);
     engine::Routine ResetExperiment(engine::Ref<engine::Behaviour> experiment);
+    engine::Routine ReportKeptPick();
 };
 
 class OnBurnerClick : public Lab::Thin<OnBurnerClick, engine::Behaviour, "OnBurnerClick"> {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 
@@ -171,7 +172,12 @@ void ExperimentObject::Update() {
 void ExperimentObject::Show() {
     if (!childObject()) return;
     if (GameObject* m = Below(meter))
-        if (auto* readout = m->GetComponentInChildren<PHMeter>(true)) readout->phValue = ph_;
+        if (auto* readout = m->GetComponentInChildren<PHMeter>(true)) {
+            // Its probe in an empty flask reads nothing: a 7.0 there read as neutral acid.
+            readout->phValue = ph_;
+            readout->set_enabled(filled_);
+            if (!filled_ && readout->value) kit::SetText(readout->value.get(), kNoReading);
+        }
     const float acid = flask_ >= 0 && filled_ ? flasks[flask_].acidMl : 0;
     if (GameObject* liquid = Below(flaskLiquid)) {
         liquid->SetActive(filled_);

@@ -26,6 +26,8 @@ inline const std::vector<std::string> kTourSequence = {"Strong Acid vs Strong Ba
                                                        "Strong Acid vs Weak Base"};
 // The speed control, shown while a titration runs.
 inline constexpr char kSpeedControl[] = "TitrationSpeedController";
+// What the pH meter shows while its flask holds nothing.
+inline constexpr char kNoReading[] = "--";
 
 kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;

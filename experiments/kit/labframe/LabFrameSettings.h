@@ -96,6 +96,9 @@ struct LabFrameSettings {
     std::string backButtonName = "BackButton";  // the app's back button, when `backButton` is unset
     bool closeRowsOnChoice = false;             // choosing an experiment closes the open rows
     bool closeRowsOnChoiceInTour = false;       // ... in the tour too
+    // Outside the tour, choosing an experiment takes the tour's objective card down (it says to
+    // choose one, and stands over the bench); else it stays until the experiment's reset card.
+    bool objectiveGoesOnChoice = false;
     // Entering the tour locks the experiments' own tabs (those with no row) as well as the rows' tabs,
     // so that none opens a bench in the middle of the camera lesson.
     bool tourLocksExperimentTabs = false;

@@ -329,6 +329,9 @@ void TabbedLabUI::UpdateTabs(const std::any& arg) {
     if (settings.closeRowsOnChoice && (!TourOn() || settings.closeRowsOnChoiceInTour))
         for (auto& b : tabularButtons)
             if (auto* row = RowOf(b.get())) row->SetActive(false);
+    if (settings.objectiveGoesOnChoice && !TourOn())
+        if (GuidedTour* tour = GuidedTour::Of(settings.bus))
+            if (GameObject* objective = tour->objectivePanel.get()) objective->SetActive(false);
     HideQuiz();
 }
 

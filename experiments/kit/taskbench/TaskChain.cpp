@@ -113,6 +113,12 @@ bool TasksManager::StartPerformingTasks(engine::Transform* performer) {
     if (!CanDoTask(performer)) {
         engine::Log::Info((performer ? performer->gameObject()->name : std::string("(none)")) +
                           " : This object is not allowed to perform task.");
+        // The right apparatus, a moment too soon: the student is told to wait, not left guessing.
+        const bool tooSoon = performer && !Finished() && PerformerAt(taskCounter) == performer &&
+                             (doingTask || (taskCounter > 0 && !PerformerDone(taskCounter - 1)));
+        if (tooSoon && !settings.busyMessage.empty())
+            if (auto& help = framework::ContextualHelpSystem::instance)
+                help->ShowToastMessage(0, settings.busyMessage, 2);
         return false;
     }
     currentTaskTransform = engine::Ref<engine::Transform>(performer);

@@ -42,6 +42,9 @@ struct TaskBenchProfile {
     float fixedAfterTime = -1;
     // A reset also re-arms each apparatus's guidance step (ContextualHighlightIndex).
     bool rearmHighlights = true;
+    // Said in the guidance's toast when the apparatus whose task is due is clicked while the chain
+    // before it still runs (the click is refused); "" says nothing.
+    std::string busyMessage;
 };
 
 // The base of every apparatus of a task bench (the task performer).

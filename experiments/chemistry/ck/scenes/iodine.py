@@ -7,7 +7,7 @@ panel (note time, time lapse, fast forward, readings table, graph, replay), so n
 points into another.
 
 The step list (`sequence`) is written from steps() below: per step index, the part that stands there."""
-from scenes import apparatus, labels, panels, ui
+from scenes import apparatus, geometry, labels, panels, ui
 from scenes.core import O, R, bind
 from scenes.curves import carry, colour, move, pour, turn
 from scenes.kit import anim, state, time_lapse
@@ -100,14 +100,22 @@ def Liquid(name, pos, radius, height, colour_, empty, full, fill=None):
     return ck.add(o, "FillLevel", empty=empty, full=full, height=height, bottom=pos[1] - height)
 
 
+# One glass from the base up the cone to the neck, as the thiosulphate bench's flasks are; it is wide
+# enough low down for the mixture's column to stay inside it.
+FLASK_GLASS = geometry.vessel([(0, 0.005), (0.122, 0.005), (0.134, 0.018), (0.128, 0.1), (0.04, 0.215),
+                               (0.03, 0.232), (0.03, 0.29)], 0.004, lip=True)
+
+
 def FlaskLook(letter, liquid):
-    """A conical flask: its body, shoulder and neck, its liquid and its letter card."""
-    return [apparatus.prop("Body" + letter, "cylinder", (0, 0.07, 0), (0.26, 0.065, 0.26), GLASS),
-            apparatus.prop("Shoulder" + letter, "cylinder", (0, 0.16, 0), (0.16, 0.03, 0.16), GLASS),
-            apparatus.prop("Neck" + letter, "cylinder", (0, 0.24, 0), (0.06, 0.05, 0.06), GLASS),
+    """A conical flask: its glass, its liquid and its letter card."""
+    return [apparatus.shaped("Body" + letter, FLASK_GLASS, "iodine-flask", (0, 0.148, 0), (0.268, 0.143, 0.268),
+                             GLASS),
             liquid,
-            apparatus.prop("Card" + letter, "cube", (0, 0.06, -0.14), (0.1, 0.08, 0.01), [1, 1, 1, 1]),
-            labels.text3d("Letter" + letter, letter, (0, 0.06, -0.15), 0.035)]
+            # The card stands in front of the cone's foot (and of the cool bath's front wall while the
+            # flask waits in the bath) and is wider than its letter: the letter reads against white,
+            # not through glass or water.
+            apparatus.prop("Card" + letter, "cube", (0, 0.065, -0.19), (0.13, 0.1, 0.01), [1, 1, 1, 1]),
+            labels.text3d("Letter" + letter, letter, (0, 0.06, -0.2), 0.035)]
 
 
 def carry_to(a, b):
@@ -175,7 +183,8 @@ def bench(variant, template_name, engine_name, graphs=()):
     kids.append(stirrer)
     on_plate = (STIRRER[0], PLATE_TOP, STIRRER[2])
     # On the iodide bench a stirred stock flask waits in the cool bath.
-    bath_slot = {f: (0.25 + 0.3 * k, 0.02, 0.5) for k, f in enumerate("BCD")} if iodide else {}
+    # (D's letter stands clear of the neck of the flask on the stirrer in front of it.)
+    bath_slot = {f: (0.22 + 0.29 * k, 0.02, 0.5) for k, f in enumerate("BCD")} if iodide else {}
     if iodide:
         kids.append(apparatus.trough("CoolBath", (0.55, 0, 0.5), size=(0.95, 0.14, 0.34), water=0.7))
 

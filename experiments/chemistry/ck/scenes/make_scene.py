@@ -387,9 +387,10 @@ templates = O("Templates", [], [conc_bench, engine_temp, conc_panel, temp_panel,
 target = O("OrbitTarget", pos=(0, 0.5, 0))
 POSES = viewpoints.around(((0, 1.45, -3.0), 17), ((3.3, 1.6, -1.6), 18), ((0, 4.3, -0.9), 76), yaw=62)
 poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
+# No shelf on the wall: from the front view its edge ran along the top of the board, under the
+# app's Back button, as a bar crossing it.
 lab = O("ChemistryLab", [], [
     apparatus.prop("BackWall", "cube", (0, 2.2, 2.6), (9, 4.6, 0.1), [0.86, 0.88, 0.84, 1]),
-    apparatus.prop("Shelf", "cube", (-2.6, 1.9, 2.45), (2.2, 0.06, 0.3), apparatus.WOOD),
     apparatus.prop("SideBench", "cube", (3.6, -0.5, 1.4), (1.6, 1.0, 1.2), [0.5, 0.52, 0.55, 1])])
 sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
         active=False)

@@ -760,7 +760,7 @@ STEPS = [
     ("WaterTilted", "Click the water beaker: its molecules slide past one another."),
     ("EthanolTilted", "Click the ethanol beaker."),
     ("AirTilted", "Click the air beaker: its molecules are far apart. Then open 2. Phase."),
-    ("IcePicked", "Click the ice on the shelf to put it over the burner (open 2. Phase first)."),
+    ("IcePicked", "Click the ice on the shelf of 2. Phase to put it over the burner."),
     ("IceHeated", "Click the burner to light it under the ice."),
     ("IceWatched", "Watch the ice melt and the water boil on the thermometer panel.", {"autoGoToNextAfterSecs": 20}),
     ("IodinePicked", "Click the iodine on the shelf."),
@@ -773,7 +773,7 @@ STEPS = [
     ("CoolantBrought", "When the water boils, click the cold water beaker to cool the vapour."),
     ("CondensationSeen", "Water droplets form on the cold flask: condensation.", {"autoGoToNextAfterSecs": 12}),
     ("DryIcePicked", "Click the dry ice on the shelf: it sublimes on its own. Then open 3. Experiment."),
-    ("GasAPumped", "Click the red cap to pump gas A into the container (open 3. Experiment first)."),
+    ("GasAPumped", "Click the red cap of 3. Experiment to pump gas A into the container."),
     ("GasBPumped", "Click the blue cap to pump gas B."),
     ("SlidersMoved", "Move the temperature or the volume slider and watch the pressure."),
 ]

@@ -105,12 +105,13 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
                                    (0.75, (0, 270, 90)), (1, (0, 360, 90)))])
     kids += [stirrer_box, flask, bead, knob]
     # The pH meter and its probe in the flask.
-    reading = labels.text3d("Reading", "7.0", (0, 0.09, -0.051), 0.022, [0.2, 1, 0.4, 1])
+    # Over the empty flask the meter reads nothing ("--"); the bench wakes its readout with the acid.
+    reading = labels.text3d("Reading", "--", (0, 0.09, -0.051), 0.022, [0.2, 1, 0.4, 1])
     meter = apparatus.group("Ph_Meter", (0.3, 0, 0.12), [
         apparatus.block("MeterCase", (0, 0.07, 0), (0.16, 0.14, 0.1), [0.18, 0.2, 0.24, 1]),
         apparatus.prop("MeterScreen", "cube", (0, 0.09, -0.05), (0.12, 0.05, 0.002), [0.05, 0.08, 0.06, 1]), reading,
         labels.text3d("MeterCaption", "pH", (0, 0.035, -0.051), 0.012, ui.WHITE)],
-        comps=[{"type": NS + "PHMeter", "value": R(reading, "TextMesh")}])
+        comps=[{"type": NS + "PHMeter", "value": R(reading, "TextMesh"), "enabled": False}])
     probe = apparatus.tube("Probe", [(0.3, 0.14, 0.12), (0.2, 0.27, 0.08), (0.01, 0.26, 0.0), (0.01, 0.17, 0.0),
                                     (0.035, 0.072, 0.0)], 0.004,
                            apparatus.DARK)

@@ -531,6 +531,33 @@ TEST_F(AcidBasesIndicators, EachIndicatorShowsWhatItDoesInAcidAndInBase) {
     EXPECT_FALSE(engine::testkit::Shown(std::string(kBaseIndicators) + "/Station0Note"));
 }
 
+// The indicators tested in any order: the hint asks for the first one not yet tested, and the
+// summary comes only once all four are (the methyl orange tested second brought it after two).
+TEST_F(AcidBasesIndicators, TheSummaryComesOnlyAfterAllFourIndicators) {
+    const struct {
+        const char* indicator;
+        const char* stepAfter;
+    } order[] = {{"Blue_Litmus_Paper_Bunch", "AcidRedLitmus"},
+                 {"Conical_Flask1", "AcidRedLitmus"},
+                 {"Red_Litmus_Paper_Bunch", "AcidPhenolphthalein"},
+                 {"Conical_Flask", "AcidIndicatorsDone"}};
+    const std::string bench = std::string(kAcidIndicators) + "/" + kAcidIndicatorsAnimator + "/";
+    EXPECT_TRUE(kit::AtStep(kAcidBlueLitmus));
+    for (const auto& c : order) {
+        SCOPED_TRACE(c.indicator);
+        PressPart(bench + c.indicator);
+        Run(2.8f);
+        EXPECT_TRUE(kit::AtStep(c.stepAfter));
+    }
+    // Reset: nothing is tested on the bench again, so the methyl orange first is no summary.
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    EXPECT_TRUE(kit::AtStep(kAcidBlueLitmus));
+    PressPart(bench + "Conical_Flask1");
+    Run(2.8f);
+    EXPECT_TRUE(kit::AtStep(kAcidBlueLitmus));
+}
+
 // Each indicator's name stands just over the indicator it names (the strips' bunch, the flask), not
 // floating high over the row where it reads as no one's.
 TEST_F(AcidBasesIndicators, EachIndicatorsNameStandsJustOverIt) {

@@ -95,6 +95,23 @@ TEST_F(Bench, ThePizzaBenchsStrainerRestsOnTheBowl) {
     EXPECT_NEAR(s.center.z, b.center.z, 0.01f);
 }
 
+// Once shaken, the strainer is set down on the table beside the bowl: it does not hang in the air
+// while the bowl is carried off.
+TEST_F(Bench, TheShakenStrainerIsSetDownOnTheTable) {
+    Open("Making pizza base");
+    for (const char* part : {"Wheat_Powder", "BeakerPizza", "Stianer_2"}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited(part); }, 5)) << part;
+        ClickPart(part);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("bowl"); }, 5));
+    world.RunFor(0.5f);
+    const engine::Bounds s = Obj("Stianer_2")->GetComponent<engine::Renderer>()->bounds();
+    const engine::Bounds b = Obj("bowl")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_NEAR(s.min().y, b.min().y, 0.01f) << "on the table the bowl stands on";
+    EXPECT_GT(std::abs(s.center.z - b.center.z), (s.size().z + b.size().z) / 2)
+        << "beside the bowl, not in it";
+}
+
 TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     Open("Evaporation & Condensation");
     ASSERT_TRUE(Awaited("Beaker4"));

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/ck/IodinePanels.h"
 #include "experiments/kit/common/TextField.h"
@@ -410,6 +413,43 @@ TEST_F(Iodine, EachBottlePoursIntoTheCylinderInSight) {
             } else {
                 ASSERT_TRUE(Step()) << name;
             }
+        }
+    }
+}
+
+// Each flask of both benches is one glass rising from its base to a neck, as a conical flask is
+// (stacked cylinders read as no flask), its mixture inside that glass, and its letter card in front
+// of the glass so that the letter reads against white.
+TEST_F(Iodine, EachFlaskIsOneGlassHoldingItsMixtureWithItsLetterInFront) {
+    const struct {
+        Bench bench;
+        const char* flasks;
+    } cases[] = {{kIodide, "ABCDEFG"}, {kPotassium, "ABCDEFGHI"}};
+    for (const auto& c : cases) {
+        Open(c.bench);
+        for (char f : std::string(c.flasks)) {
+            const std::string letter(1, f),
+                flask = std::string(c.bench.root) + c.bench.engine + "/Flask" + letter;
+            SCOPED_TRACE(flask);
+            ASSERT_NE(Obj(flask), nullptr);
+            std::vector<std::string> glass;
+            for (engine::Transform* t : Obj(flask)->transform()->children()) {
+                const std::string& name = t->gameObject()->name;
+                if (t->gameObject()->GetComponent<engine::MeshRenderer>() && name != "Liquid" + letter &&
+                    name != "Card" + letter)
+                    glass.push_back(name);
+            }
+            ASSERT_EQ(glass, std::vector<std::string>{"Body" + letter});
+            const engine::Bounds body =
+                Obj(flask + "/Body" + letter)->GetComponent<engine::MeshRenderer>()->bounds();
+            const engine::Bounds mixture =
+                Obj(flask + "/Liquid" + letter)->GetComponent<engine::MeshRenderer>()->bounds();
+            const engine::Bounds card =
+                Obj(flask + "/Card" + letter)->GetComponent<engine::MeshRenderer>()->bounds();
+            EXPECT_GE(mixture.min().x, body.min().x);
+            EXPECT_LE(mixture.max().x, body.max().x);
+            EXPECT_LT(mixture.max().y, body.max().y) << "the mixture stands below the neck";
+            EXPECT_LT(card.max().z, body.min().z) << "the card stands in front of the glass";
         }
     }
 }

@@ -131,17 +131,25 @@ class CoalLab : public lab_test::LabScene {
     }
 };
 
-// The objective, up until the first experiment ends, stands clear of each experiment's panel.
+// The objective ("Choose a tab above to begin") is up until an experiment is chosen, and the choice
+// takes it down: left up, it stood over the bench's layers. The timeline's captions are in sight.
 TEST_F(CoalLab, TheObjectiveLeavesTheTimelinesCaptionsInSight) {
-    auto rect = [](const std::string& p) {
-        return engine::RectTransformUtility::ScreenRect(Obj(p)->transform());
-    };
-    Open("Coal", kFormation);
     ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+    const struct {
+        const char* tab;
+        const char* experiment;
+    } cases[] = {{"Coal", kFormation}, {"Coal", kDistillation}, {kPetroleum, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab + std::string(" ") + c.experiment);
+        LoadLab(kScene, 1.5f);
+        ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+        Open(c.tab, c.experiment);
+        EXPECT_FALSE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+    }
+    LoadLab(kScene, 1.5f);
+    Open("Coal", kFormation);
     for (const char* caption : {"StageCaption", "DisasterCaption", "CoalTimelineCaption"})
-        EXPECT_FALSE(
-            rect("Canvas/ObjectivePanel").Overlaps(rect(std::string("Canvas/FormationPanel/") + caption)))
-            << caption;
+        EXPECT_TRUE(engine::testkit::Shown(std::string("Canvas/FormationPanel/") + caption)) << caption;
 }
 
 // The tour's way into the formation, by the buttons its hints give: once chosen, the coal row of
@@ -312,12 +320,17 @@ TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
     }
     const char* coke = "Canvas/DistillationPanel/Products/Coke";
     EXPECT_FALSE(Shown(coke)) << "the burner is lit, but the coal is still coal";
-    Click("Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas");
+    const char* testGas = "Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas";
+    Run(0.1f);
+    EXPECT_FALSE(Shown(testGas)) << "no gas yet: the candle test is not offered";
+    Press("Candle");
     Run(4);
     EXPECT_FALSE(Shown("Canvas/DistillationPanel/NoteCard")) << "no gas yet, nothing to test";
     EXPECT_FALSE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
+    EXPECT_FALSE(Shown(testGas));
     Run(9);
     EXPECT_TRUE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
+    EXPECT_TRUE(Shown(testGas)) << "the gas escapes: the candle test is offered";
     EXPECT_FALSE(ButtonOf("Canvas/DistillationPanel/Products/CoalGas")->interactable);
     EXPECT_GT(d->cloud3->emission.rateOverTime, 0);
     Press("Candle");

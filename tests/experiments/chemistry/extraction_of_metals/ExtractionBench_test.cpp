@@ -131,6 +131,8 @@ TEST_F(ExtractionBench, TheHeatSliderDrivesTheRoastingAndTheFlame) {
     Use("Stirrer");
     Use("Burner");
     ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 5; }, 30));
+    world.RunFor(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/HeatPanel")) << "the burner out, its heat control goes";
 }
 
 TEST_F(ExtractionBench, TheMessageWaitsForTheInferencePanelAndAnyPressDismissesIt) {

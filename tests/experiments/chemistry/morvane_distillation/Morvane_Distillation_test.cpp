@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/morvane_distillation/Chromatography.h"
@@ -323,6 +324,7 @@ TEST_F(MorvaneBench, RestartAtAnyStageGivesTheFreshBench) {
             Press("Bench/PaperHolder");
             Run(1.1f + c.climbSeconds);
         }
+        Measure("Yellow", "8");
         const std::string timeBefore = TextOf("Canvas/TimerPanel/TimerText");
         Click("Canvas/RestartButton");
         Run(6);  // what was under way would have finished by now
@@ -342,6 +344,8 @@ TEST_F(MorvaneBench, RestartAtAnyStageGivesTheFreshBench) {
         EXPECT_FALSE(ColliderOn("Bench/PaperHolder"));
         EXPECT_FLOAT_EQ(Obj("Bench/PaperHolder")->transform()->localPosition.y, 0);
         EXPECT_EQ(TextOf("Bench/PaperLabel"), "Paper");
+        EXPECT_EQ(Obj("Canvas/Readings/YellowDistance")->GetComponent<engine::InputField>()->text(), "")
+            << "the distance typed for the last paper is gone with it";
         EXPECT_EQ(TextOf("Canvas/TimerPanel/TimerText"), timeBefore) << "the old count shows until the next start";
         // The student can go round again.
         DrawWithThePencil();

@@ -24,6 +24,7 @@
 #include "experiments/chemistry/precipitate_reactions/Environments.h"
 #include "experiments/chemistry/precipitate_reactions/LabFrame.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
 #include "tests/experiments/LabScene.h"
 #include "tests/experiments/OnScreen.h"
 
@@ -222,6 +223,36 @@ TEST_F(PrecipitateBench, ClicksOutOfTurnAndResetLeaveASoundBench) {
     Run(0.3f);
     EXPECT_FALSE(PptSeen()) << "a reset clears the precipitate at once";
     EXPECT_FALSE(Shown(kMg + "Board/Equation0"));
+}
+
+// The next apparatus clicked a moment too soon (the chain still runs the step before): the click
+// is refused and the student is told to wait; a click out of turn is not answered so.
+TEST_F(PrecipitateBench, AClickTooSoonIsAnsweredWithAWait) {
+    ChooseMagnesium();
+    // What the guidance's toast was last given to say (emptied before each look).
+    auto toast = [] { return engine::testkit::TextOfNamed("ToastText"); };
+    auto forget = [] { kit::SetText(kit::FindTextComponent(engine::testkit::AnyNamed("ToastText")), ""); };
+    forget();
+    Press(kMg + "SaltTube");
+    Run(0.2f);
+    const engine::Vector3 alkaliRest = At("AlkaliTube");
+    Press(kMg + "AlkaliTube");
+    Run(0.2f);
+    EXPECT_EQ(At("AlkaliTube"), alkaliRest) << "refused while the tube's step runs";
+    EXPECT_EQ(toast(), kBusyMessage);
+    Run(3);
+    forget();
+    Press(kMg + "AlkaliTube");
+    Run(2.2f);
+    EXPECT_LT(At("AlkaliTube").x, alkaliRest.x - 0.1f) << "once the step before is done the alkali pours";
+    EXPECT_EQ(toast(), "") << "an admitted click is not told to wait";
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    ChooseMagnesium();
+    forget();
+    Press(kMg + "AlkaliTube");
+    Run(0.3f);
+    EXPECT_EQ(toast(), "") << "out of turn (the tube not yet in the stand) is not a wait";
 }
 
 // The shakes of the salt's tube as the scene sets its two flags: what the student sees after each.

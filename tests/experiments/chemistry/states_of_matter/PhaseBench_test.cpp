@@ -493,6 +493,41 @@ TEST_F(PhaseReload, AResetKeepsThePickedContainerOnTheTripodAndThePanelsWhereThe
     EXPECT_NE(engine::testkit::Obj("2. Phase/IodineBench/IodineGasModel"), nullptr);
 }
 
+// After a reset the container picked before it is back on the tripod: the hint asks for what comes
+// next with it (the burner under the ethanol), not for the ice the section's first step names.
+TEST_F(PhaseReload, AResetInAnExperimentLeavesItsHintOnThatExperiment) {
+    const struct {
+        const char* container;
+        const char* hintStep;
+    } cases[] = {{"Ice", "IceHeated"},
+                 {"Ethanol", "EthanolHeated"},
+                 {"Iodine", "IodineHeated"},
+                 {"DryIce", "GasAPumped"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.container);
+        Pick(c.container);
+        world.RunFor(1);
+        UIManager::instance->Reset();
+        world.Step();
+        world.Step();
+        world.RunFor(0.5f);
+        EXPECT_TRUE(AtStep(c.hintStep));
+    }
+    // Reset in another section leaves its hint on that section, whatever the tripod holds.
+    Section("ExperimentButton");
+    UIManager::instance->Reset();
+    world.Step();
+    world.Step();
+    world.RunFor(0.5f);
+    EXPECT_TRUE(AtStep("GasAPumped"));
+    Section("StatesButton");
+    UIManager::instance->Reset();
+    world.Step();
+    world.Step();
+    world.RunFor(0.5f);
+    EXPECT_TRUE(AtStep("IceTilted"));
+}
+
 // A student's press on a container shows its bench and resets it at once, before the bench has
 // started: the flasks stay over the pair and the ice's cubes keep their size (the ethanol's flask
 // dropped onto the gauze, so the cold water showed floating a hand's breadth above its neck).

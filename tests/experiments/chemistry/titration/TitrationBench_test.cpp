@@ -92,7 +92,10 @@ class TitrationBench : public ::testing::TestWithParam<Pairing> {
 TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     const Pairing& c = GetParam();
     Open(c.experiment);
+    world.RunFor(0.2f);
+    EXPECT_EQ(Meter(), kNoReading) << "the probe in the empty flask reads nothing";
     for (const std::string& p : c.prepare) Use(p);
+    EXPECT_EQ(Meter(), kNoReading) << "the base made up, the flask still empty";
     for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette", "StartStirrer"}) Use(p);
     EXPECT_EQ(bench->flask(), 0);
     EXPECT_EQ(Meter(), Reading(PH(bench->pair(), 10, 0))) << "the meter reads the acid before any base";
@@ -136,6 +139,8 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     EXPECT_FALSE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled());
     EXPECT_EQ(CurveShown().dots, 0) << "the curve goes with the flask";
     EXPECT_FALSE(Below("FlaskLiquid")->activeSelf()) << "the flask is emptied";
+    world.RunFor(0.2f);
+    EXPECT_EQ(Meter(), kNoReading) << "the emptied flask's reading goes with it";
     // Flask B comes next.
     Use("Hydrochloric_Acid_Bottle");
     Use("Measuring_Cylinder");
