@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -206,6 +207,21 @@ TEST_F(Variety, TheFingerPrickFliesToTheDropOfBloodAndBack) {
     Press("ShapeBench/ShapeBloodSet/ShapeLancet", 2.2f);
     EXPECT_LT(Distance(Camera(), "ShapeBloodDropLocation"), 0.02f) << "at the drop";
     EXPECT_TRUE(Shown("ShapeBench/ShapeBloodSet/ShapeBloodDrop"));
+    {
+        // The drop comes out of the pricked finger: it sits on the hand, which lies on the bench.
+        const engine::Bounds hand =
+            Any("ShapeBench/ShapeBloodSet/ShapeHand")->GetComponent<engine::Renderer>()->bounds();
+        const engine::Bounds drop = Any("ShapeBench/ShapeBloodSet/ShapeBloodDrop/ShapeBloodDropBead")
+                                        ->GetComponent<engine::Renderer>()
+                                        ->bounds();
+        const engine::Bounds bench = Any("Table")->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_NEAR(hand.min().y, bench.max().y, 0.01f) << "the hand lies on the bench";
+        EXPECT_TRUE(hand.min().x < drop.center.x && drop.center.x < hand.max().x &&
+                    hand.min().z < drop.center.z && drop.center.z < hand.max().z)
+            << "the drop is not over the hand";
+        EXPECT_TRUE(hand.min().y < drop.min().y && drop.min().y < hand.max().y)
+            << "the drop hangs in the air";
+    }
     world.RunFor(6.5f);
     EXPECT_LT(Distance(Camera(), "ShapeCamInitLocation"), 0.02f) << "back at the bench";
     world.RunFor(1.2f);
