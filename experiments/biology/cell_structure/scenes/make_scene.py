@@ -384,7 +384,7 @@ HINTS = [("selectCellStrucutreI", "Press Cell Structure to begin.", "nextCellStr
 
 def main():
     s = Shared()
-    s.ns, s.comp = NS, comp
+    s.ns, s.comp, s.panel_at = NS, comp, PANEL_AT
     s.lab_center = O("LabCenter", pos=(0, 0.15, 0.05))
     s.view_target = O("CellTissueTarget", pos=VIEW)
     s.cell_view = O("PlantCellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))

@@ -55,6 +55,7 @@ class Context:
         self.lab_center, self.title_panel, self.screen_title = s.lab_center, s.title_panel, s.screen_title
         self.parking, self.microscope_button, self.chapter = s.parking, s.microscope_button, s.chapter
         self.zoom_view = s.zoom_view
+        self.panel_at = s.panel_at
         self.top, self.microscope_at = top, microscope_at
 
 
@@ -201,7 +202,9 @@ class Variety:
         button, which presses the next example's."""
         out = []
         for k, (words, obj, end) in enumerate(steps):
-            p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (1100, 64), ui.T, ui.T))
+            # Where the chapter's own tour panels stand, right of the top bar: across the middle they
+            # lay over the bar's entries below the title.
+            p = browser.hint("%sPanel%d" % (name, k), words, self.ctx.panel_at)
             if end is not None:
                 nxt = browser.next_on(p, "%sPanel%dNext" % (name, k))
                 if end.startswith("next"):
