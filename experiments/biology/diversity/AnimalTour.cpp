@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/biology/diversity/Topics.h"
 #include "experiments/kit/common/Children.h"
 
 namespace Diversity {
@@ -74,6 +75,10 @@ void InstructionsMainFullScript::OnClickInstrucButton() {
     if (keyButton)
         if (auto* b = keyButton->GetComponent<engine::Button>()) b->interactable = false;
     Enable(animalie, false);
+    // The tour opens the animal kingdom: its tab wears the open look a press on it gives (the plants'
+    // tab gives it up), rather than the phyla standing under a tab that looks closed.
+    if (animalie)
+        if (auto* tab = animalie->GetComponent<SubChildTabController>()) tab->OpenChildTabs();
     Show(childParent, true);
     for (int i = 0; i < static_cast<int>(childTabs.size()); ++i) {
         Show(childTabs[i], true);

@@ -98,13 +98,17 @@ void SeedDispersal::BowlInfo() {
 
 void SeedDispersal::PotsSeeThrough(bool on) {
     for (const auto& pot : pots) {
-        auto* r = pot ? pot->GetComponent<engine::Renderer>() : nullptr;
-        auto m = r ? r->material() : nullptr;
-        if (!m) continue;
-        // The pot keeps its own clay colour; only how much it lets through changes.
-        engine::Color c = m->color();
-        c.a = on ? 120 / 255.f : 1;
-        m->set_color(c);
+        if (!pot) continue;
+        // The pot and the soil it holds, so that the roots growing in the soil show; each keeps its
+        // own colour, only how much it lets through changes. Also on a closed bench, which going
+        // back hides before it makes them solid again.
+        for (auto* r : pot->GetComponentsInChildren<engine::Renderer>(true)) {
+            auto m = r->material();
+            if (!m) continue;
+            engine::Color c = m->color();
+            c.a = on ? 120 / 255.f : 1;
+            m->set_color(c);
+        }
     }
 }
 

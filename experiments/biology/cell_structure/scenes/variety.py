@@ -55,6 +55,7 @@ class Context:
         self.lab_center, self.title_panel, self.screen_title = s.lab_center, s.title_panel, s.screen_title
         self.parking, self.microscope_button, self.chapter = s.parking, s.microscope_button, s.chapter
         self.zoom_view = s.zoom_view
+        self.panel_at = s.panel_at
         self.top, self.microscope_at = top, microscope_at
 
 
@@ -201,7 +202,9 @@ class Variety:
         button, which presses the next example's."""
         out = []
         for k, (words, obj, end) in enumerate(steps):
-            p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (1100, 64), ui.T, ui.T))
+            # Where the chapter's own tour panels stand, right of the top bar: across the middle they
+            # lay over the bar's entries below the title.
+            p = browser.hint("%sPanel%d" % (name, k), words, self.ctx.panel_at)
             if end is not None:
                 nxt = browser.next_on(p, "%sPanel%dNext" % (name, k))
                 if end.startswith("next"):
@@ -411,10 +414,14 @@ class Variety:
         ns, c, kind = self.ns, self.ctx, "ClickableObjectVICShape"
         top = c.top
         # The red blood cell bench: a hand palm up, the lancet beside it, a slide for the drop.
-        hand_at = (-0.45, top + 0.02, -0.05)
-        fingertip = _v(hand_at, (0, 0.03, -0.17))
-        hand = apparatus.shaped("ShapeHand", M.hand(0.18), "hand", hand_at, (1, 1, 1), SKIN, like="capsule",
-                                rot=(90, 0, 0))
+        # The hand lies on the bench palm up, its wrist at `hand_at` and its fingers toward the student;
+        # the drop of blood comes out on the middle finger's tip, its name on the bench beside the
+        # fingers (over the skin it read too faintly). The mesh is posed where it lies (a
+        # turn of its object as well swung the hand far off the bench, and the drop hung in the air).
+        hand_at = (-0.45, top + 0.013, -0.05)
+        fingertip = _v(hand_at, (0.01, 0.008, -0.165))
+        palm_up = M.hand(0.18).moved(offset=hand_at, rot=lambda p: (-p[0], -p[2], -p[1]))
+        hand = apparatus.shaped("ShapeHand", palm_up, "hand", hand_at, (1, 1, 1), SKIN, like="capsule")
         hand["components"].append({"type": "Animator", "runtimeAnimatorController": {
             "name": "HandFlinch", "parameters": [{"name": "isInject", "type": "Trigger"}],
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
@@ -434,8 +441,8 @@ class Variety:
         lancet["children"].append(lancet_label)
         drop = O("ShapeBloodDrop", [], [apparatus.prop("ShapeBloodDropBead", "sphere", (0, 0, 0), (0.022, 0.016, 0.022),
                                                         BLOOD),
-                                         _ink("ShapeBloodDropLabel", "A drop of blood", (0, 0.04, 0), 0.004)],
-                 pos=_v(fingertip, (0, 0.012, 0)), active=False)
+                                         _ink("ShapeBloodDropLabel", "A drop of blood", (0.075, 0.02, 0), 0.004)],
+                 pos=_v(fingertip, (0, 0.008, 0)), active=False)
         blood_slide = self.slide(kind, "ShapeBloodSlide", "BloodSlide", "shapeTopic", (-0.05, top, -0.12), self.stage(),
                                  "Slide", smear=BLOOD, hidden_smear=True)
         smear = blood_slide["children"][2]

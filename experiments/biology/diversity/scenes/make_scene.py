@@ -59,6 +59,8 @@ def pointer(name, words, at, to, right=False, size=0.014):
 
 # phylum: (component, button caption, panel text, characteristics, specimens)
 # specimen: (object name, caption, open method, mesh maker, colour, part labels)
+# Specimen models drawn broader and thicker than their maker's mesh (x, y, z), so they read from the front.
+MODEL_STRETCH = {"tapeworm": (1, 2.5, 2.5)}
 PHYLA = [
     ("Porifera", "Porifera", "Porifera: the sponges. Simple animals with a body full of pores, fixed to rocks "
      "under water. Water flows in through the pores and out of the opening at the top.",
@@ -85,7 +87,7 @@ PHYLA = [
      ["Body flattened from top to bottom", "Bilateral symmetry", "No true body cavity",
       "Many are parasites (tapeworm, liver fluke)", "Some live freely (planaria)"],
      [("tapeworm", "Tapeworm", "OnClickModel1", "tapeworm", [0.95, 0.92, 0.8, 1],
-       [("Head with suckers", (-0.3, 0.1, 0), (-0.3, 0.01, 0)), ("Segments", (0.2, 0.1, 0), (0.2, 0.008, 0.02))]),
+       [("Head with suckers", (-0.2, 0.12, 0), (-0.3, 0.03, 0)), ("Segments", (0.2, 0.1, 0), (0.2, 0.02, 0.04))]),
       ("liverfluke", "Liver fluke", "OnClickModel2", "liver_fluke", [0.85, 0.6, 0.45, 1],
        [("Oral sucker", (-0.2, 0.1, 0), (-0.15, 0.02, 0)), ("Flat leaf-like body", (0.15, 0.1, 0), (0.05, 0.02, 0))]),
       ("planaria", "Planaria", "OnClickModel3", "planaria", [0.5, 0.4, 0.35, 1],
@@ -287,6 +289,9 @@ def main():
             for i, (obj, cap, method, maker, colour, parts) in enumerate(specimens):
                 mesh = getattr(S, maker)()
                 meshes = mesh if isinstance(mesh, tuple) else (mesh,)
+                # A ribbon as thin as the real one's is seen from the front edge-on, a thread on its
+                # stand: it is drawn broader and thicker, its length kept.
+                meshes = tuple(m.moved(scale=MODEL_STRETCH[maker]) for m in meshes) if maker in MODEL_STRETCH else meshes
                 shades = [colour, [c * 0.8 for c in colour[:3]] + [1], [0.2, 0.2, 0.2, 1]]
                 kids = [made("%sPart%d" % (obj, j), m, "%s-%d" % (maker, j), (0, 0, 0), shades[j % 3])
                         for j, m in enumerate(meshes)]
@@ -504,6 +509,10 @@ def main():
     # The spirogyra's three models: the filament, a closer look at it, one cell. They are seen from
     # the front view, farther than the filament's own view: each is drawn larger than the one
     # before, so that the closer look and the cell read as closer.
+    # The one cell's labels: (words, where the words stand, the part the line points at), above the table.
+    SPIROGYRA_CELL_PARTS = [("Cell wall", (0.34, 0.28, -0.05), (0.15, 0.23, -0.03)),
+                            ("Spiral chloroplast", (-0.34, 0.28, -0.05), (-0.1, 0.15, -0.066)),
+                            ("Nucleus", (0.34, 0.05, -0.05), (0.02, 0.12, -0.025))]
     w2, b2 = S.filament(3, 0.18, 0.045)
     w3, b3 = S.filament(1, 0.42, 0.1)
     syp_models = [model_objs["spirogyra"]]
@@ -516,6 +525,13 @@ def main():
         if n == 3:
             kids.append(made("SpirogyraNucleus", S.ellipsoid((0.025, 0.025, 0.025), 10), "nucleus",
                              (0, TOP + 0.13, 0), [0.5, 0.35, 0.6, 1]))
+            # The one cell's parts, for the labels button it shows with it (which else said "Hide
+            # Labels" over a cell with none).
+            cell_tags = [pointer("SpirogyraCellLabel%d" % j, words, (at[0], TOP + at[1], at[2]),
+                                 (to[0], TOP + to[1], to[2]), at[0] > 0, 0.011)
+                         for j, (words, at, to) in enumerate(SPIROGYRA_CELL_PARTS)]
+            facing.extend(t["children"][0]["children"][0] for t in cell_tags)
+            kids += cell_tags
         syp_models.append(apparatus.group("SpirogyraModel%d" % n, (0, 0, 0), kids, active=False))
     # Model 1 turns into model 2 when clicked: a click box over the filament.
     syp_models[0]["components"].append({"type": "BoxCollider", "center": [0, TOP + 0.06, 0], "size": [0.8, 0.12, 0.2]})
@@ -578,8 +594,10 @@ def main():
         holder_comp = component_of[member]
         fields = {ref_field: R(plant[member], NS + holder_comp)}
         if member == "spirogyra":
-            fields.update(environment=R(env_objs[member]), bckBtn1=R(syp_back2), bckBtn2=R(syp_back2),
-                          bck1=R(syp_back2, "Button"), bck2=R(syp_back2, "Button"))
+            # The board opens the whole filament: the way back it offers is the tray's own, not
+            # "Whole filament", which only the closer look and the one cell lead back by.
+            fields.update(environment=R(env_objs[member]), bckBtn1=R(backs[member]), bckBtn2=R(backs[member]),
+                          bck1=R(backs[member], "Button"), bck2=R(backs[member], "Button"))
         env_labels[member]["components"].append(ns.comp(comp, **fields))
     # Spirogyra: model 1 clicked shows model 2; its buttons switch to one cell and back.
     syp1 = O("SpirogyraModels", [ns.comp("syprogya1", model1=R(syp_models[0]), model2=R(syp_models[1]),

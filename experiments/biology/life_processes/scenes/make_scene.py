@@ -156,7 +156,8 @@ conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster wit
                                               "air has more carbon dioxide than the air around us.",
                        ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
 
-# Lung capacity: a bar and per-cent text per person, the blow button and the count of blows. Each
+# Lung capacity: a bar and per-cent text per person, the blow button and the count of blows, in the
+# bottom left corner over the bench: in the middle it hid the tour's card below the people. Each
 # person: their height, shirt, the bool that makes them blow, their caption and capacity in tenths.
 FIGURES = {"Child": (0.95, [0.9, 0.5, 0.2, 1], "ChildBBLow", "Child", 9),
            "Man": (1.6, [0.25, 0.45, 0.8, 1], "ManBlowB", "Man", 10),
@@ -166,17 +167,17 @@ FIGURES = {"Child": (0.95, [0.9, 0.5, 0.2, 1], "ChildBBLow", "Child", 9),
 bars, percents, bar_rows = [], [], []
 for i, (name, (_, _, _, caption, _)) in enumerate(FIGURES.items()):
     # One scale for all five (0 to 100 %), so the bars compare as their readings do.
-    bars.append(ui.rect(ui.slider(name + "Bar", 0, 10, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0),
-                        (240, 26), ui.L, ui.L))
-    percents.append(Label(name + "Percent", "00 %", ((445, 0), (90, 30), ui.L, ui.L), size=22, align="MiddleLeft"))
-    bar_rows.append(ui.group(name + "Row", [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L), size=20,
+    bars.append(ui.rect(ui.slider(name + "Bar", 0, 10, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (180, 0),
+                        (200, 26), ui.L, ui.L))
+    percents.append(Label(name + "Percent", "00 %", ((392, 0), (84, 30), ui.L, ui.L), size=22, align="MiddleLeft"))
+    bar_rows.append(ui.group(name + "Row", [Label(name + "Name", caption, ((10, 0), (170, 30), ui.L, ui.L), size=20,
                                                   align="MiddleLeft"), bars[-1], percents[-1]],
                              ((0, -60 - i * 46), (0, 40), (0, 1), (0.5, 1), (1, 1))))
 blow_btn = Btn("BlowAirButton", "Blow Air", ((20, 20), (180, 56), ui.BL, ui.BL))
 blow_count = Label("BlowCount", "0", ((300, 48), (60, 40), ui.BL, ui.BL), size=28)
 lung_ui = Panel("LungCapacityUI", [Label("LungTitle", "Lung capacity", ((0, -12), (400, 40), ui.T, ui.T), size=28)]
                 + bar_rows + [blow_btn, Label("BlowsLabel", "Blows:", ((215, 48), (90, 40), ui.BL, ui.BL), size=22),
-                              blow_count], where=((-200, 120), (560, 400), ui.B, ui.B))
+                              blow_count], where=((30, 120), (480, 400), ui.BL, ui.BL))
 
 # Cellular respiration: the first screen, the panel of clock, energy and distance, the food
 # notice with its three foods, the fall notice, the cell view's and mitochondrion's controls.
@@ -495,11 +496,15 @@ food_table = group("FoodTable", (0.6, 0, -1.6), [
 cellular_object = O("CellularObject", [], [track, infield, runner, start_pos, food_table])
 mover = O("CharactorMove")
 mover["components"] = [ns.comp("CharactorMove", enabled=False, charRb=R(mover, "Transform"))]
-cell = O("BodyCell", [ns.comp("CellStructureClick"), {"type": "SphereCollider", "radius": 0.5}], [
-    prop("CellMembrane", "sphere", (0, 0, 0), (1, 1, 1), [0.95, 0.7, 0.7, 0.7]),
-    prop("CellNucleus", "sphere", (0, 0, 0), (0.35, 0.35, 0.35), [0.45, 0.25, 0.6, 1]),
-    prop("CellMitochondrion", "capsule", (0.3, 0.15, -0.2), (0.1, 0.1, 0.1), [0.9, 0.45, 0.2, 1], (0, 0, 70))],
-    active=False, pos=(0, 1.0, -1.0), scale=(1.2, 1.2, 1.2))
+# The body cell stands where the mitochondrion will, as wide as the window holds between the energy
+# panel and the hint with room beside it for its labels (at 1.2 wide it ran past the window's foot,
+# its nucleus under the way back). Unscaled, so that its labels keep the letters' world size.
+CELL_R = 0.26
+cell = O("BodyCell", [ns.comp("CellStructureClick"), {"type": "SphereCollider", "radius": CELL_R}], [
+    prop("CellMembrane", "sphere", (0, 0, 0), (2 * CELL_R,) * 3, [0.95, 0.7, 0.7, 0.7]),
+    prop("CellNucleus", "sphere", (0, 0, 0), (0.18, 0.18, 0.18), [0.45, 0.25, 0.6, 1]),
+    prop("CellMitochondrion", "capsule", (0.14, 0.08, -0.12), (0.055, 0.055, 0.055), [0.9, 0.45, 0.2, 1],
+         (0, 0, 70))], active=False, pos=(0, 1.42, -1.0))
 # The mitochondrion: its see-through outer membrane round the inner one folded into cristae (plates
 # reaching in from above and below), and ATP leaving it as respiration goes on.
 CRISTAE = [0.92, 0.5, 0.22, 1]
@@ -578,6 +583,16 @@ def Pointer(name, words, at, target, to, right=False, size=0.018):
     """A 3D label the labels button shows and hides: its text beside the model (ending at `at`, or
     starting there when `right`) and a line from there to `to`; it keeps beside its target."""
     return pointers.pointer(name, words, at, to, size, 0.005, right, target=target, shown=False)
+
+
+# The body cell's parts, for its view's labels button: off to each side of the cell, clear of the
+# energy panel on the left and the hint on the right, in letters and lines sized for the near cell.
+CELL_LABELS = [("CellMembraneLabel", "Cell membrane", (-0.3, 0.12, 0), (-0.235, 0.1, 0), False),
+               ("CytoplasmLabel", "Cytoplasm", (-0.3, -0.12, 0), (-0.12, -0.12, 0), False),
+               ("MitochondrionLabel", "Mitochondrion", (0.3, 0.14, 0), (0.15, 0.085, -0.12), True),
+               ("NucleusLabel", "Nucleus", (0.3, -0.1, 0), (0.06, -0.04, -0.05), True)]
+cell["children"] += [pointers.pointer(name, words, at, to, 0.007, 0.002, right, target=cell, shown=False)
+                     for name, words, at, to, right in CELL_LABELS]
 
 
 # Each on the sky round the bench as the camera sees it: above the cuff, below the bulb, over the

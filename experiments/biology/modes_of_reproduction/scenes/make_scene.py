@@ -221,6 +221,9 @@ for x, kind in zip(XS, SEEDS):
     seed_labels.append(bench_label(kind + "Label", kind, (x, TOP + 0.07, SAUCER_Z - 0.02)))
 for p, kind in enumerate(sorted(POT_OF, key=POT_OF.get)):
     pot, soil = flower_pot("Pot%d" % (p + 1), (XS[p], TOP, POT_Z), tag=str(p + 1))
+    # The soil is the pot's own, so that it turns see-through with the pot and the roots show in it.
+    soil["transform"]["position"] = [0, 0, 0]
+    pot["children"] = pot.get("children", []) + [soil]
     # The card of each pot opens from the label board in front of it, once the three days are over.
     # Wide enough for its words, which are sized to stay on it: the four captions stand apart.
     pot_cards.append(unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.16, 0.035, 0.008), 0.003),
@@ -230,7 +233,7 @@ for p, kind in enumerate(sorted(POT_OF, key=POT_OF.get)):
     seed_labels2.append(hidden(labels.ink("Pot%dLabel" % (p + 1), "Pot %d: %s" % (p + 1, kind.lower()),
                                           (XS[p], TOP + 0.018, POT_Z - 0.09), 0.0055)))
     pots.append(pot)
-    seed_kids += [pot, soil, pot_cards[-1]]
+    seed_kids += [pot, pot_cards[-1]]
 seed_targets = list(heaps.values()) + pots
 # The sprayer and the wall calendar come out at the pot stage.
 sprayer_mesh = G.revolve([(0, 0), (0.025, 0), (0.027, 0.12), (0.012, 0.15), (0.012, 0.17), (0, 0.17)], 32).merged(
@@ -728,13 +731,18 @@ def planaria(name, pos, u0=0.0, u1=1.0, color=PLANARIA, active=True):
     return o
 
 
-# The microscope with the planaria's slide beside it; the slide goes onto the stage.
-scope = apparatus.microscope("Microscope", (0.05, TOP, 0.6), comps=[{"type": "BoxCollider", "size": [0.22, 0.5, 0.3],
-                                                                       "center": [0, 0.25, 0.04]}])
-slide_at, stage_at = (-0.2, TOP, 0.3), (0.05, TOP + 0.224, 0.58)
+# The microscope with the planaria's slide beside it; the slide goes onto the stage. The bench's
+# camera stands little higher than a full-sized microscope's eyepiece and looks down on it, so the
+# microscope is a smaller one, nearer the camera, its eyepiece well inside the window's top.
+SCOPE_AT, SCOPE_SCALE = (0.05, TOP, 0.4), 0.62
+scope = apparatus.microscope("Microscope", SCOPE_AT, comps=[{"type": "BoxCollider", "size": [0.22, 0.5, 0.3],
+                                                             "center": [0, 0.25, 0.04]}])
+scope["transform"]["scale"] = [SCOPE_SCALE] * 3
+slide_at = (-0.2, TOP, 0.3)
+stage_at = (SCOPE_AT[0], TOP + 0.22 * SCOPE_SCALE + 0.004, SCOPE_AT[2] - 0.02 * SCOPE_SCALE)
 scope_slide = apparatus.slide("PlanariaSlide", slide_at, comps=[{"type": "BoxCollider", "size": [0.08, 0.02, 0.03]}])
 slide_anim = Toggle("MicroscopeSetup", "isSlide", "SlideIn", on_len=1.6, back=[move("PlanariaSlide", (0, slide_at))],
-                    curves=[move("PlanariaSlide", (0, slide_at), (0.8, (-0.08, TOP + 0.3, 0.45)), (1.6, stage_at))])
+                    curves=[move("PlanariaSlide", (0, slide_at), (0.8, (-0.08, TOP + 0.22, 0.36)), (1.6, stage_at))])
 scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-0.2, TOP + 0.06, 0.3),
                           active=False)
 micro_setup = hidden(O("MicroscopeSetup", [slide_anim], [scope, scope_slide]))

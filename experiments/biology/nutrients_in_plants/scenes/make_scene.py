@@ -95,7 +95,9 @@ watch_glass = geometry.revolve([(0, 0), (0.035, 0.004), (0.04, 0.012), (0.036, 0
 koh = Clickable(group("KOH", at("KOH"), [
     Flashing(shaped("KOHGlass", watch_glass, "watch-glass", (0, 0.006, 0), (0.08, 0.006, 0.08), apparatus.GLASS)),
     prop("KOHPellets", "sphere", (0, 0.009, 0), (0.05, 0.008, 0.05), WHITE_SOLID),
-    Text3d("KOHLabel", "KOH", (0, 0.05, -0.02), 0.0105)]), "KOH", (0.09, 0.05, 0.09), (0, 0.02, 0))
+    # Low in front of the glass, where the bench is behind it also inside the jar (higher up the
+    # wall showed through the jar's glass behind it, too faint to read against).
+    Text3d("KOHLabel", "KOH", (0, 0.032, -0.05), 0.0105)]), "KOH", (0.09, 0.05, 0.09), (0, 0.02, 0))
 dish_mesh = geometry.revolve([(0, 0), (0.07, 0), (0.072, 0.02), (0.067, 0.02), (0.065, 0.004), (0, 0.004)],
                              32).outward()
 petri_liquid = prop("PetriLiquid", "cylinder", (0, 0.01, 0), (0.128, 0.005, 0.128), PETRI_GREY)
@@ -142,7 +144,7 @@ in_dish = [(at("PetriDish")[0] - 0.036, 0.012, at("PetriDish")[2]), (at("PetriDi
 on_tripod = [(TRIPOD[0] - 0.036, GAUZE + 0.012, TRIPOD[2]), (TRIPOD[0] + 0.036, GAUZE + 0.012, TRIPOD[2])]
 dish_up = (TRIPOD[0], GAUZE, TRIPOD[2])
 over_dish = (TRIPOD[0] - 0.12, GAUZE + 0.3, TRIPOD[2])
-jar_lift = (POT2[0], 0.5, POT2[2])
+jar_lift = (POT2[0], 0.44, POT2[2])  # its rim just over the plant's top
 
 
 def pour(name, rest, over, tilt, event):
@@ -433,13 +435,17 @@ video_screens["Hetero"][0]["active"] = True  # shown with its nutrition screen
 sapro_screen = ui.group("SaprotrophicScreen", active=False)
 camera_buttons, view_of, zoom, zoom_panel = views.view_column(Btn)
 camera_buttons["active"] = False
+# The zoom's caption on a panel of its own: it stands over the shelf at the back of the room.
+ui.paint(zoom_panel["children"][0], ui.PANEL)
 screen = ui.canvas("UICanvas", [heading, autotrophic_screen, hetero_screen, sapro_screen, parent_btn] + child_btns +
                    [hetero_btn, sapro_btn, co2_label_panel, cl_label_panel, pop_up, co2_leaf_panel, cl_leaf_panel] + guidance_panels +
                    [camera_buttons, zoom_panel, back_btn, reset_btn, label_btn])
 
 # --- the camera and the managers -------------------------------------------------------------------
 
-FRONT = ((0, 1.55 + DROP, -1.45), (22, 0, 0))
+# The front view looks across the bench from a little farther and less steeply than it might, so
+# that the bell jar lifted clear of its plant stays inside the window's top.
+FRONT = ((0, 1.58 + DROP, -1.6), (15, 0, 0))
 places = {"Front": FRONT, "Left": ((-1.6, 1.4 + DROP, 0.3), (20, 90, 0)), "Right": ((1.6, 1.4 + DROP, 0.3), (20, -90, 0)),
           "Top": ((0, 2.6 + DROP, 0.3), (88, 0, 0))}
 target = O("Target", pos=(0, 0.95 + DROP, 0.35))

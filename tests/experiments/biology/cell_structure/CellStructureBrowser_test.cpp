@@ -113,12 +113,16 @@ TEST_F(CellStructureBrowser, ACellModelOpensItsViewAndTheNextExampleOrTopicClose
         (cam->transform()->position() - Obj("Plant Cell ModelCamera")->transform()->position()).magnitude(),
         0.05f)
         << "the camera stands at the model's pose";
+    // The bench's views would fly the camera away from the model, out of its view: they stand aside.
+    EXPECT_FALSE(Obj("Canvas/CamViewButtons/LeftViewButton")) << "a view button that leaves the model";
     Click("Canvas/ExampleBar/Animal Cell Model", 1.5f);
     EXPECT_FALSE(Obj("Plant Cell ModelView"));
     EXPECT_TRUE(Obj("Animal Cell ModelView"));
     EXPECT_TRUE(Obj("Animal Cell ModelView/Animal Cell ModelModelCell/Animal Cell ModelModelCellTags"));
+    EXPECT_FALSE(Obj("Canvas/CamViewButtons/LeftViewButton")) << "a view button that leaves the model";
     Click(kPlant, 1.5f);
     EXPECT_FALSE(Obj("Animal Cell ModelView")) << "a topic change leaves the example";
+    EXPECT_TRUE(Obj("Canvas/CamViewButtons/LeftViewButton")) << "the bench's views back with the bench";
     EXPECT_LT((cam->transform()->position() - Obj("PlantBenchView")->transform()->position()).magnitude(),
               0.05f)
         << "back at the bench, at the plant bench's pose";

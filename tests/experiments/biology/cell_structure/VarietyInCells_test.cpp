@@ -5,6 +5,7 @@
 // model view, the reset that brings the lab back), the idle outline, and what a restless student does.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/cell_structure/NumberTopic.h"
 #include "experiments/biology/cell_structure/ShapeTopic.h"
 #include "experiments/biology/cell_structure/SizeTopic.h"
@@ -200,12 +203,51 @@ TEST_F(Variety, AnOrganismClickedAgainInTheViewOffersNoSecondFlight) {
 
 // --- by shape ----------------------------------------------------------------------------------
 
+// Every panel of the tour, the chapter's and the variety topics' alike, stands clear of the top
+// bar's entries, where the student reads both at once.
+TEST_F(Variety, NoTourPanelLiesOverTheTopBar) {
+    Open("Shape");
+    std::vector<engine::Rect> entries;
+    for (auto* b : Obj("Canvas/TopBar")->GetComponentsInChildren<engine::Button>())
+        entries.push_back(engine::RectTransformUtility::ScreenRect(b->transform()));
+    ASSERT_GE(entries.size(), 3u) << "the bar's entries";
+    int panels = 0;
+    for (auto* t : Obj("Canvas")->transform()->children()) {
+        const std::string name = t->gameObject()->name;
+        const auto at = name.find("Panel");
+        if (at == std::string::npos || at == 0 || at + 5 >= name.size() || !std::isdigit(name[at + 5]))
+            continue;
+        ++panels;
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(t);
+        for (const engine::Rect& e : entries)
+            EXPECT_TRUE(r.x + r.width <= e.x || e.x + e.width <= r.x || r.y + r.height <= e.y ||
+                        e.y + e.height <= r.y)
+                << name << " lies over an entry of the top bar";
+    }
+    EXPECT_GT(panels, 0);
+}
+
 TEST_F(Variety, TheFingerPrickFliesToTheDropOfBloodAndBack) {
     Open("Shape");
     Choose("Spherical Red Blood Cell");
     Press("ShapeBench/ShapeBloodSet/ShapeLancet", 2.2f);
     EXPECT_LT(Distance(Camera(), "ShapeBloodDropLocation"), 0.02f) << "at the drop";
     EXPECT_TRUE(Shown("ShapeBench/ShapeBloodSet/ShapeBloodDrop"));
+    {
+        // The drop comes out of the pricked finger: it sits on the hand, which lies on the bench.
+        const engine::Bounds hand =
+            Any("ShapeBench/ShapeBloodSet/ShapeHand")->GetComponent<engine::Renderer>()->bounds();
+        const engine::Bounds drop = Any("ShapeBench/ShapeBloodSet/ShapeBloodDrop/ShapeBloodDropBead")
+                                        ->GetComponent<engine::Renderer>()
+                                        ->bounds();
+        const engine::Bounds bench = Any("Table")->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_NEAR(hand.min().y, bench.max().y, 0.01f) << "the hand lies on the bench";
+        EXPECT_TRUE(hand.min().x < drop.center.x && drop.center.x < hand.max().x &&
+                    hand.min().z < drop.center.z && drop.center.z < hand.max().z)
+            << "the drop is not over the hand";
+        EXPECT_TRUE(hand.min().y < drop.min().y && drop.min().y < hand.max().y)
+            << "the drop hangs in the air";
+    }
     world.RunFor(6.5f);
     EXPECT_LT(Distance(Camera(), "ShapeCamInitLocation"), 0.02f) << "back at the bench";
     world.RunFor(1.2f);

@@ -1,17 +1,20 @@
 // The animal kingdom on the browser's own scene: each phylum's panel, each specimen's view with its
 // model, caption and labels, leaving by Exit and Back, the key characteristics of what is open, and
 // the orbit that only the sponge and cnidarian views free.
+#include "experiments/biology/diversity/Animals.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "experiments/biology/diversity/Animals.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
 namespace {
@@ -70,6 +73,36 @@ TEST_F(DiversityAnimals, EachSpecimenOpensItsModelCaptionAndLabelsAndExitLeadsBa
         EXPECT_FALSE(Shown(kUi + s.panel));
         EXPECT_TRUE(Camera()->canCamMove) << "the overview's orbit is free";
     }
+}
+
+// The flatworms on their stand, as the student first sees each: the tapeworm's ribbon, seen from the
+// front, stands no thinner on the screen than the liver fluke's leaf, not a thread.
+TEST_F(DiversityAnimals, TheTapewormReadsOnItsStandAsTheLiverFlukeDoes) {
+    auto drawnHeight = [](const std::string& path) {
+        engine::GameObject* go = engine::testkit::Obj(path);
+        if (!go) {
+            ADD_FAILURE() << path << " not shown";
+            return 0.f;
+        }
+        const engine::Bounds b = go->GetComponent<engine::Renderer>()->bounds();
+        float lo = 1e9f, hi = -1e9f;
+        for (int k = 0; k < 4; ++k) {  // its outline from the front, at its middle's depth
+            const engine::Vector3 corner{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                         b.center.z};
+            const float y = engine::Camera::main()->WorldToScreenPoint(corner).y;
+            lo = std::min(lo, y), hi = std::max(hi, y);
+        }
+        return hi - lo;
+    };
+    OpenPhylum("Platyhelminthes");
+    Ui("platyhelminthesUI/tapewormButton");
+    world.Step();
+    const float tapeworm = drawnHeight("AnimalWorld/platyhelminthesWorld/tapewormModel/tapewormPart0");
+    Ui("AnimalBar/ExitButton");
+    Ui("platyhelminthesUI/liverflukeButton");
+    world.Step();
+    const float fluke = drawnHeight("AnimalWorld/platyhelminthesWorld/liverflukeModel/liverflukePart0");
+    EXPECT_GE(tapeworm, fluke) << "the tapeworm " << tapeworm << " px tall, the liver fluke " << fluke;
 }
 
 TEST_F(DiversityAnimals, ADragRoundASpecimenKeepsTheCameraAsNearAsItStood) {

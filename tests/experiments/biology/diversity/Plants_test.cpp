@@ -125,6 +125,7 @@ TEST_F(DiversityPlants, SpirogyrasFilamentOpensCloserThenOneCellAndItsKeyPanelRe
     };
     world.Step();
     const float filament = cells("PlantWorld/SpirogyraModel/SpirogyraModelPart0");
+    EXPECT_FALSE(Shown(Bar("SpirogyraWhole"))) << "\"Whole filament\" offered over the whole filament";
     Press("PlantWorld/SpirogyraModel");
     EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel2")) << "a click on the filament looks closer";
     EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel"));
@@ -137,6 +138,12 @@ TEST_F(DiversityPlants, SpirogyrasFilamentOpensCloserThenOneCellAndItsKeyPanelRe
     world.Step();
     EXPECT_GT(cells("PlantWorld/SpirogyraModel3/SpirogyraModel3Cells"), closer * 1.3f)
         << "one cell, closer still";
+    // The labels button it shows says "Hide Labels": the cell's parts are named.
+    ASSERT_EQ(engine::testkit::TextOf(Bar("SpirogyraModelButtons/SpirogyraLabels")), "Hide Labels");
+    for (int k = 0; k < 3; ++k) {
+        const std::string label = "SpirogyraCellLabel" + std::to_string(k);
+        EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel3/" + label + "/" + label + "Shown")) << label;
+    }
     Click(Bar("SpirogyraModelButtons/SpirogyraKey"));
     EXPECT_TRUE(Shown(Bar("SpirogyraKeyPanel")));
     EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel3"));

@@ -68,6 +68,12 @@ TEST_F(DiversityTopics, TheOpenKingdomsTabWearsTheOpenLookAndTheOtherItsOwn) {
         EXPECT_EQ(face(shut), plantsOpen ? animals : plants) << "the other has its own face back";
         EXPECT_EQ(words(shut), ink);
     }
+    // The animal tour opens the animal kingdom (the plants' left open before it): its tab is the open one.
+    Ui("AnimalTourButton");
+    Run(0.2f);
+    ASSERT_TRUE(Shown(kUi + "AnimalGroups/Porifera")) << "the tour's phyla";
+    EXPECT_NE(face("Animalia"), animals) << "the tour's phyla stand under a tab that looks closed";
+    EXPECT_EQ(face("Plantae"), plants) << "and the plants' still looks open";
 }
 
 }  // namespace

@@ -215,6 +215,11 @@ TEST_F(LifeProcessesLab, LeavingTheSceneRestoresTheClock) {
 // The hint as the student reads it (empty while none shows).
 std::string Hint() { return ShownTextOf("ContextualHelp/SideHint/SideHintBox/SideHintText"); }
 
+// Whether two boxes on the screen leave each other wholly clear.
+bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+}
+
 // The captions of the buttons on the screen, below `root`.
 std::vector<std::string> ShownCaptions(const std::string& root) {
     std::vector<std::string> out;
@@ -340,6 +345,42 @@ TEST_F(LifeProcessesLab, TheCellAndTheMitochondrionHaveOneWayBackEach) {
     EXPECT_EQ(std::count(captions.begin(), captions.end(), "Back"), 0);
     Click(ui + "RespirationFlowChart/MitochondrionControls/MitoExit");
     EXPECT_TRUE(Obj(ui + "RespirationFirstScreen/StartRunButton")) << "Exit leads back to the runner's start";
+}
+
+// The body cell, looked at from the runner: the whole cell in the window, above the way back, and
+// its labels button naming its parts beside it.
+TEST_F(LifeProcessesLab, TheBodyCellFitsTheWindowAndItsLabelsNameItsParts) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
+    world.RunFor(1.2f);                   // the camera's move to the front
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const float w = float(camera->pixelWidth()), h = float(camera->pixelHeight());
+    engine::GameObject* membrane = Obj("Bench/CellularRespiration/BodyCell/CellMembrane");
+    ASSERT_TRUE(membrane) << "the body cell";
+    const engine::Bounds b = membrane->GetComponent<engine::Renderer>()->bounds();
+    const engine::Rect back = engine::RectTransformUtility::ScreenRect(
+        Obj("UICanvas/CellularRespirationUI/CellViewBack")->transform());
+    for (float dx : {-1.f, 1.f})
+        for (float dy : {-1.f, 1.f}) {
+            const engine::Vector3 c = b.center;
+            const engine::Vector3 p =
+                camera->WorldToScreenPoint({c.x + dx * b.extents.x, c.y + dy * b.extents.y, c.z});
+            EXPECT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
+                << "the cell runs out of the window at " << p.x << ", " << p.y;
+            EXPECT_GT(p.y, back.y + back.height) << "the cell reaches under its way back";
+        }
+    Click("UICanvas/LabelsButton");
+    world.Step();
+    for (const char* label : {"CellMembraneLabel", "CytoplasmLabel", "NucleusLabel", "MitochondrionLabel"}) {
+        const std::string path = std::string("Bench/CellularRespiration/BodyCell/") + label;
+        EXPECT_TRUE(Obj(path + "/" + label + "Shown")) << label << " under Hide Labels";
+        if (!Obj(path)) continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(Obj(path)->transform()->position());
+        EXPECT_TRUE(p.x > 0 && p.x < w && p.y > 0 && p.y < h) << label << " out of the window";
+    }
 }
 
 // The lime water's hints follow the tubes: the syringe pumps nothing before the straw links it, and
@@ -556,6 +597,24 @@ TEST_F(LifeProcessesLab, EveryoneBlowingStandsWithTheBodyOverTheBench) {
         ASSERT_TRUE(Obj(body)) << body;
         EXPECT_GT(Obj(body)->GetComponent<engine::Renderer>()->bounds().max().y, benchTop + 0.2f) << person;
     }
+}
+
+// The tour's card stands low in the middle of the window, under the people; the bars' panel over
+// the bench leaves it to be read in the tour's lung step.
+TEST_F(LifeProcessesLab, TheLungPanelLeavesTheToursCardClear) {
+    CloseGamePlan();
+    Click("UICanvas/InstructionButton");
+    ASSERT_TRUE(Obj("UICanvas/InstructionCard")) << "the tour's card";
+    const engine::Rect card =
+        engine::RectTransformUtility::ScreenRect(Obj("UICanvas/InstructionCard")->transform());
+    Click("UICanvas/ExitInstructionsButton");
+    world.RunFor(0.5f);
+    Tab("Respiration", "LungCapacity");
+    world.RunFor(2.2f);
+    engine::GameObject* panel = Obj("Bench/LungCapacity/LungCapacityScreen/LungCapacityUI");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(Apart(engine::RectTransformUtility::ScreenRect(panel->transform()), card))
+        << "the lung panel covers the tour's card";
 }
 
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {

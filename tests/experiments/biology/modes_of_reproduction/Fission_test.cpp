@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "experiments/biology/modes_of_reproduction/Activity.h"
 #include "tests/experiments/biology/modes_of_reproduction/ModesLab.h"
@@ -91,6 +93,27 @@ TEST_F(FissionLab, ThePlanariaIsCutAndRegrowsStageByStage) {
     EXPECT_TRUE(camera->enabled());
     EXPECT_FALSE(Shown("Benches/PlanariaModel"));
     EXPECT_TRUE(Shown(kUi + "TabBar"));
+}
+
+// The bench's camera looks down on the microscope: the whole of it, up to its eyepiece, in the
+// window as the student opens the bench.
+TEST_F(FissionLab, TheWholeMicroscopeIsInSight) {
+    Open("AsexualTab", "RegenerationButton");
+    Run(0.5f);
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const float w = float(camera->pixelWidth()), h = float(camera->pixelHeight());
+    for (const char* part : {"Eyepiece", "BodyTube", "Stage", "Foot"}) {
+        engine::GameObject* go = Any(std::string("Benches/MicroscopeSetup/Microscope/Microscope") + part);
+        ASSERT_TRUE(go) << part;
+        const engine::Bounds b = go->GetComponent<engine::Renderer>()->bounds();
+        for (float dy : {-1.f, 1.f}) {
+            const engine::Vector3 p =
+                camera->WorldToScreenPoint(b.center + engine::Vector3{0, dy * b.extents.y, 0});
+            EXPECT_TRUE(p.x > 0 && p.x < w && p.y > 0 && p.y < h * 0.95f)
+                << part << " out of the window at " << p.x << ", " << p.y << " of " << w << " x " << h;
+        }
+    }
 }
 
 TEST_F(FissionLab, LeavingBeforeTheEyepieceOpensShowsNoEyepieceLater) {

@@ -69,8 +69,12 @@ TEST_F(SeedLab, EachClickSoaksOrSowsTheNextSeedAndOutlinesTheOneAfter) {
     EXPECT_FALSE(Shown(kUi + "BowlInfo")) << "the bowls' card goes with the bowl stage";
     EXPECT_TRUE(Shown(kBench + "Calendar"));
     EXPECT_TRUE(Shown(kBench + "Pot1Label"));
-    auto pot = Any(kBench + "Pot1")->GetComponent<engine::Renderer>()->material();
-    EXPECT_NEAR(pot->color().a, 120 / 255.f, 1e-3) << "the pots turn see-through to show the roots";
+    // The pots turn see-through to show the roots, and so does the soil the roots grow in.
+    for (const char* part : {"Pot1", "Pot1/Pot1Soil", "Pot3", "Pot3/Pot3Soil"}) {
+        engine::GameObject* go = Any(kBench + part);
+        ASSERT_TRUE(go) << part;
+        EXPECT_NEAR(go->GetComponent<engine::Renderer>()->material()->color().a, 120 / 255.f, 1e-3) << part;
+    }
 }
 
 TEST_F(SeedLab, PressingOutOfOrderMovesNothing) {
@@ -132,6 +136,7 @@ TEST_F(SeedLab, GoingBackMidGrowthStopsTheDaysAndTheBenchOpensAfresh) {
     Press(kBench + "Sprayer");
     Run(5);
     Click(kUi + "SeedActivity/SeedBack");
+
     EXPECT_FALSE(Shown("Benches/SeedBench"));
     EXPECT_FALSE(Shown(kUi + "SeedTitle"));
     EXPECT_TRUE(Shown(kUi + "TabBar/SeedButton"));
@@ -141,6 +146,9 @@ TEST_F(SeedLab, GoingBackMidGrowthStopsTheDaysAndTheBenchOpensAfresh) {
         << "a day that falls due after leaving grows nothing";
     OpenSeeds();
     EXPECT_EQ(Any(kBench + "Beans")->transform()->position(), beansAt);
+    for (const char* part : {"Pot1", "Pot1/Pot1Soil"})
+        EXPECT_EQ(Any(kBench + part)->GetComponent<engine::Renderer>()->material()->color().a, 1)
+            << part << " solid again";
     EXPECT_FALSE(Shown(kBench + "Sprayer"));
     EXPECT_EQ(Seeds().t, 0);
     EXPECT_TRUE(Outlined(kBench + "Beans"));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Screen.h"
@@ -231,6 +232,34 @@ TEST_F(PlantsLab, TheJarTakenAwayStandsClearOfBothPlants) {
         EXPECT_TRUE(jar.right < p.left || jar.left > p.right)
             << "the jar (" << jar.left << " to " << jar.right << ") over " << pot << " (" << p.left << " to "
             << p.right << ")";
+    }
+}
+
+// The bell jar lifted over its plant (the KOH going in, then the jar coming off) stays inside the
+// window's top at every frame of its clips, on the laptop's screen and the suite's.
+TEST_F(PlantsLab, TheLiftedJarStaysInsideTheWindow) {
+    for (bool laptop : {true, false}) {
+        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+        std::optional<on_screen::LaptopScreen> small;
+        if (laptop) small.emplace();
+        LoadLab(kScene, 0.3f);
+        struct Clip {
+            int step;
+            float seconds;
+        };
+        for (const Clip& clip : {Clip{1, 1.6f}, Clip{2, 2.0f}}) {
+            SCOPED_TRACE(clip.step);
+            WalkTo(clip.step);
+            Press(kSetup + "KOH");
+            float highest = 1e9f;
+            for (float t = 0; t < clip.seconds; t += 0.05f) {
+                Run(0.05f);
+                const engine::Rect jar = on_screen::Drawn(kSetup + "BellJar");
+                highest = std::min(highest, float(engine::Screen::height()) - (jar.y + jar.height));
+            }
+            EXPECT_GT(highest, 0) << "the jar rose past the window's top";
+            LoadLab(kScene, 0.3f);
+        }
     }
 }
 
