@@ -347,8 +347,11 @@ flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.
          "SouthAfrica": south_africa()}
 season_name = ui.text_at("SeasonName", "", ((0, -10), (440, 50), ui.T, ui.T), 30)
 season_name_panel = ui.group("SeasonNamePanel", [season_name], ((0, -190), (460, 70), ui.T, ui.T))
+# The thermometer's red column rises from the bulb to the warmest of the country's range (the code
+# sets its height): an empty tube read as cold beside "30 to 35".
+column = ui.at(O("Column", [{"type": "Image", "color": [0.85, 0.15, 0.15, 1]}], ui=True), (0, 0), (8, 0), ui.B)
 thermometer = ui.at(O("Thermometer", [], [
-    ui.rect(O("Tube", [{"type": "Image", "color": [0.85, 0.85, 0.9, 1]}], ui=True), (0, 10), (16, 70)),
+    ui.rect(O("Tube", [{"type": "Image", "color": [0.85, 0.85, 0.9, 1]}], [column], ui=True), (0, 10), (16, 70)),
     ui.rect(O("Bulb", [{"type": "Image", "color": [0.85, 0.15, 0.15, 1]}], ui=True), (0, -30), (30, 30))],
     active=False, ui=True), (-150, -250), (40, 100), ui.T)
 temperature = ui.text_at("Temperature", "", ((30, -262), (300, 50), ui.T, ui.T), 30)
@@ -446,6 +449,7 @@ earth["components"].append({
     "earthStopsRotationPanel": R(stopped_rev), "earthStopsRevolvingPanal": R(stopped_spin),
     "SeasonCheckButton": R(season_check_holder), "resetButton": R(restore),
     "seasonDiplay_Panel": R(season_display), "seasonNamepanel": R(season_name_panel), "tempretureimage": R(thermometer),
+    "thermometerColumn": R(column),
     "iFlag": R(flags["India"]), "auFlag": R(flags["Australia"]), "cFlag": R(flags["UnitedKingdom"]),
     "aFlag": R(flags["SouthAfrica"]),
     "inadiMapEarth": R(overlays["India"]), "australiaMapEarth": R(overlays["Australia"]),
