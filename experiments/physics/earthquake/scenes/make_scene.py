@@ -123,13 +123,21 @@ face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1
 def rings(name, centre, colour, radii, speed):
     """Wave fronts round the hypocentre on the cut face: circles that grow outward, again and again,
     the widest reaching no higher than just under the ground's top (above it, it peeked out at the
-    block's front edge in the top view and stood over the grass)."""
+    block's front edge in the top view and stood over the grass). Below and beside, a front runs
+    along the block's bottom and ends rather than out past them: the deep ones hung in the air
+    under the ground."""
     cx, cy = centre[0] / PX, centre[1] / PX - GH / 2
     reach = -cy - 0.4  # the top camera sees over the edge that far down
     radii = [r * min(1.0, reach / max(radii)) for r in radii]
+    edge = 0.05
+    low, left, right = -GH - cy + edge, -GW / 2 - cx + edge, GW / 2 - cx - edge
+
+    def front(r, a):
+        x, y = r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24)
+        return [min(max(x, left), right), max(y, low), 0]
     kids = [O("%sFront%d" % (name, k), [{
         "type": "LineRenderer", "useWorldSpace": False, "loop": True,
-        "positions": [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)],
+        "positions": [front(r, a) for a in range(48)],
         "startWidth": 0.06, "endWidth": 0.06, "startColor": list(colour), "endColor": list(colour),
         "material": {"colors": {"_Color": list(colour)}}}]) for k, r in enumerate(radii)]
     grow = Anim(name + "Spread", [], [St("Spread", speed, curves=[scale("", (0, (0.2, 0.2, 1)), (speed, (1, 1, 1)))],
