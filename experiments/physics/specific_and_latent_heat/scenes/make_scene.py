@@ -11,7 +11,7 @@ jug the same way.
 Every builder is the scene library's; this file holds only the bench's data.
 """
 from scenes import apparatus, camera, guidance, kit, labels, out_path, screens, tour, ui, write_json
-from scenes.animators import state
+from scenes.animators import When, state
 from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 from scenes.namespace import Namespace
@@ -127,16 +127,20 @@ therm_stand = apparatus.stand_and_clamp("ThermometerStand", (therm_at[0] + 0.15,
                                         clamp_at=0.95, reach=0.2, grip=0.009)
 therm_stand["transform"]["rotation"] = [0, 180, 0]
 
-# The jug pours into the water beaker where it stands.
+# The jug pours into the water beaker where it stands, then goes back down to its place on the bench
+# once the water is in (it hung tilted in the air over the beaker until the reset).
 falling = apparatus.prop("FallingWater", "cylinder", (0.12, -0.05, 0), (0.02, 0.1, 0.02), WATER, active=False)
+JUG_AT, JUG_POURING = (-1.05, 0, 0.45), (-0.92, 0.32, 0.45)
 jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorController": {
     "name": "WaterJug", "parameters": [{"name": "WaterDropped", "type": "Bool"}],
     "layers": [{"name": "Base Layer", "defaultState": "waterContainer", "states": [
         state("waterContainer"), state("Pour", 2, [(1, "ShowWaterFalling")], curves=[
-            move("", (0, (-1.05, 0.1, 0.45)), (1, (-0.92, 0.32, 0.45)), (2, (-0.92, 0.32, 0.45))),
-            turn("", (0, (0, 0, 0)), (1, (0, 0, -60)), (2, (0, 0, -60)))])]}]}, "enabled": False}],
+            move("", (0, (-1.05, 0.1, 0.45)), (1, JUG_POURING), (2, JUG_POURING)),
+            turn("", (0, (0, 0, 0)), (1, (0, 0, -60)), (2, (0, 0, -60)))]),
+        state("PourBack", 1, curves=[move("", (0, JUG_POURING), (1, JUG_AT)), turn("", (0, (0, 0, -60)), (1, (0, 0, 0)))])],
+        "transitions": [When("Pour", "PourBack", "WaterDropped")]}]}, "enabled": False}],
         [apparatus.prop("JugBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), GLASS), falling,
-         apparatus.prop("JugWater", "cylinder", (0, 0.07, 0), (0.1, 0.07, 0.1), WATER)], pos=(-1.05, 0, 0.45))
+         apparatus.prop("JugWater", "cylinder", (0, 0.07, 0), (0.1, 0.07, 0.1), WATER)], pos=JUG_AT)
 
 # The experiment clock and the captions of the phases, on the bench.
 clock = O("ExperimentClock", [c("Timer")], [labels.text3d("ClockFace", "00:00", (0, 0, -0.03), 0.03, ui.INK, font=48),

@@ -277,6 +277,28 @@ TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
     EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "the reset bench reads nothing";
 }
 
+// The jug tips over the water beaker to pour, then stands back upright in its place on the bench: it
+// hung tilted in the air over the beaker, the water already in, until the reset.
+TEST(SpecificAndLatentHeatBench, TheJugPoursThenGoesBackToItsPlace) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+    engine::Transform* jug = tk::Obj("WaterJug")->transform();
+    const engine::Vector3 home = jug->position();
+    tk::PressPart(world, "WaterBeaker");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/WaterPanel"); }, 3));
+    tk::Click(world, "Canvas/WaterPanel/AddWater");
+    world.RunFor(1.2f);
+    EXPECT_LT(jug->up().y, 0.7f) << "tipped to pour";
+    EXPECT_GT(jug->position().y, home.y + 0.2f) << "over the beaker";
+    world.RunFor(3);
+    EXPECT_GT(jug->up().y, 0.999f) << "upright again once the water is in";
+    EXPECT_LT((jug->position() - home).magnitude(), 0.01f) << "back in its place";
+    tk::PressPart(world, "WaterBeaker");
+    world.RunFor(2);
+    EXPECT_LT((jug->position() - home).magnitude(), 0.01f) << "and there while the beaker is heated";
+}
+
 // A Reset once the ice run is done has the reload it makes go on with the water beaker, and only that
 // reload: the tour and its exit, a second Reset or the lab opened again start the guidance at the ice
 // beaker (the water beaker's hint came back after the tour, with the ice run not begun).
