@@ -209,11 +209,15 @@ INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the
           "of the crust.", False),
          ("CrustInfo", "Crust", "The thin rocky skin we live on: 5 to 70 km thick. Its plates move, and "
           "where they slip, earthquakes start.", False)]
-info_kids = [ui.rect(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
-                                        ui.at(ui.text(n + "Text", said), (0, -64), (480, 170), ui.T, ui.T)],
-                               ui=True, active=shown), ui.PANEL), (0, 0), (520, 250))
+# The layer's card stands at the top, between the app's Back and the title: at the left's middle it
+# lay over the mantle's left half and the outer core's, the parts the student closes round the core.
+INFO_W, INFO_H = 440, 226
+info_kids = [ui.rect(ui.paint(O(n, [], [
+    ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (INFO_W - 40, 44), ui.T, ui.T),
+    ui.at(ui.text(n + "Text", said), (0, -60), (INFO_W - 40, 156), ui.T, ui.T)],
+    ui=True, active=shown), ui.PANEL), (0, 0), (INFO_W, INFO_H))
              for n, head, said, shown in INFOS]
-info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L), comps=[
+info_holder = ui.group("LayerInfo", info_kids, ((300, -12), (INFO_W, INFO_H), ui.TL, ui.TL), comps=[
     {"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": NS + "ScaleOnMouseOver"}])
 info_holder["components"][1]["infoPanel"] = R(info_holder)
 

@@ -27,6 +27,7 @@
 #include "experiments/physics/earthquake/Layers.h"
 #include "experiments/physics/earthquake/Quake.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -107,6 +108,31 @@ TEST_F(EarthquakeLab, TheLayersCloseInOneButtonAtATime) {
     EXPECT_TRUE(Shown("CityScene"));
     EXPECT_FALSE(Shown("EarthLayers"));
     EXPECT_FALSE(Shown("Canvas/LandButton"));
+}
+
+// The layer's card, at each stage of the building, lies over no part of the earth model: at the left's
+// middle it covered the mantle's left half and the outer core's, the parts the student closes round
+// the inner core; and it stays clear of the title.
+TEST_F(EarthquakeLab, TheLayersCardLeavesTheEarthModelInSight) {
+    struct Stage {
+        const char* press;  // none: the model as the lab opens
+        const char* card;
+    } stages[] = {{nullptr, "InnerCoreInfo"},
+                  {"Canvas/LayerButtons/OuterCoreButton", "OuterCoreInfo"},
+                  {"Canvas/LayerButtons/MantleButton", "MantleInfo"},
+                  {"Canvas/LayerButtons/CrustButton", "CrustInfo"}};
+    for (const Stage& s : stages) {
+        SCOPED_TRACE(s.card);
+        if (s.press) Click(s.press);
+        world.RunFor(1.2f);  // half way: the halves still on their way in
+        const std::string card = std::string("Canvas/LayerInfo/") + s.card;
+        ASSERT_TRUE(Shown(card));
+        const engine::Rect laid = on_screen::Laid(card);
+        EXPECT_FALSE(laid.Overlaps(on_screen::Laid("Canvas/Title")));
+        for (const engine::Renderer* shape : Any("EarthLayers")->GetComponentsInChildren<engine::Renderer>())
+            EXPECT_FALSE(laid.Overlaps(on_screen::DrawnShape(*shape))) << shape->gameObject()->name;
+        world.RunFor(1.5f);
+    }
 }
 
 // Each strength: its hypocentre, the epicentre straight above it, its wave pictures, P waves at 1 s,
