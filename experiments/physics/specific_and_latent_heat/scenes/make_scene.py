@@ -29,26 +29,38 @@ c = Namespace(NS).comp  # a component of this module
 
 
 # ---- the bench -----------------------------------------------------------------------------------
+BEAKER = (0.2, 0.12, 0.2)  # the glass's scale: 0.2 m across, 0.24 m high
+
+
+def in_beaker(pos, size):
+    """A place (from the middle of the beaker's floor) and a size, in metres, as the beaker's scaled
+    space holds them: given in that space as metres, the cubes were specks and the water a thin
+    disc hanging half way up the glass."""
+    return ((pos[0] / BEAKER[0], -1 + pos[1] / BEAKER[1], pos[2] / BEAKER[2]),
+            tuple(size[i] / BEAKER[i] for i in range(3)))
+
+
 def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
-    """A beaker with its cubes, water levels (by cubes melted or by 100 ml) and steam."""
+    """A beaker with its cubes (stacked two by two on its floor), water levels (by cubes melted or by
+    100 ml, each 4 cm deeper) and steam over its rim."""
     cubes, levels, steams = [], [], []
     if with_cubes:
         for k in range(CUBES):
-            cube = apparatus.prop("IceCube%d" % k, "cube", (-0.05 + 0.05 * (k % 2), 0.05 + 0.05 * (k // 2), 0),
-                                  (0.045, 0.045, 0.045), ICE, active=False)
+            cube = apparatus.prop("IceCube%d" % k, "cube", *in_beaker(
+                (-0.026 + 0.052 * (k % 2), 0.025 + 0.05 * (k // 2), 0), (0.045, 0.045, 0.045)), ICE, active=False)
             # Each cube clinks as it drops into the beaker (started by the bench, off until then).
             cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k)], idle=False),
                                    {"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"}, "playOnAwake": False,
                                     "enabled": False}]
             cubes.append(cube)
     for k in range(CUBES):
-        levels.append(apparatus.prop("%s%d" % (levels_name, k), "cylinder", (0, 0.02 + 0.02 * k, 0),
-                                     (0.17, 0.02 + 0.02 * k, 0.17), WATER, active=False))
-        steams.append(apparatus.prop("%s%d" % (steam_name, k), "sphere", (0, 0.3, 0), (0.14, 0.06, 0.14),
+        levels.append(apparatus.prop("%s%d" % (levels_name, k), "cylinder", *in_beaker(
+            (0, 0.02 + 0.02 * k, 0), (0.17, 0.02 + 0.02 * k, 0.17)), WATER, active=False))
+        steams.append(apparatus.prop("%s%d" % (steam_name, k), "sphere", *in_beaker((0, 0.3, 0), (0.14, 0.06, 0.14)),
                                      [1, 1, 1, 0.55], active=False))
     b = O(name, [c("Beaker", panel=R(panel), standPosition=R(stand)), c("Outline"),
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 2}], cubes + levels + steams)
-    apparatus.look(b, "cylinder", at, (0.2, 0.12, 0.2), GLASS)
+    apparatus.look(b, "cylinder", at, BEAKER, GLASS)
     b["transform"]["position"] = [at[0], 0.12, at[2]]
     return b, cubes, levels, steams
 
