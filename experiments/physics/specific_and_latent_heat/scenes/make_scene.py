@@ -158,12 +158,15 @@ jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorC
 clock = O("ExperimentClock", [c("Timer")], [labels.text3d("ClockFace", "00:00", (0, 0, -0.03), 0.03, ui.INK, font=48),
                                             apparatus.prop("ClockCase", "cube", (0, 0, 0), (0.3, 0.14, 0.05),
                                                            [0.9, 0.95, 0.88, 1])], pos=(-0.3, 0.08, 0.15))
+# The last caption shows as the burner goes out, while the water still stands in the beaker and
+# goes level by level: it says what happens then ("All the water has turned to vapour" stood over a
+# beaker still half full).
 fusion, vapour, vapour_image = (
     labels.text3d(name, words, (STAND[0], 0.95, STAND[2]), 0.008, ui.INK, font=44, active=False)
     for name, words in (
         ("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C"),
         ("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C"),
-        ("VapourCaption", "All the water has turned to vapour")))
+        ("VapourCaption", "The water turns to vapour and leaves the beaker")))
 
 # The 3D labels the Labels button shows.
 part_labels = O("Labels", [], [
