@@ -139,20 +139,23 @@ axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
     apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
 tilt = apparatus.group("Tilt", (0, 0, 0), [earth, axis], rot=(0, 0, 23.5))
 
-# The weather a season shows round the globe, seen from the close camera in front of it.
+# The weather a season shows round the globe, seen from the close camera in front of it. The clouds
+# and what falls from them stand right of the axis's top: over it they hid the N (the axis leans
+# its north to the left), and with it which half of the globe has the season.
+CLOUD_X = 0.15
 WEATHER = {
     "summer": apparatus.group("SummerSun", (0.22, 0.2, -0.1), [
         apparatus.prop("Glow", "sphere", (0, 0, 0), (0.09, 0.09, 0.09), [1, 0.85, 0.2, 1])] + [
         apparatus.rod("Ray%d" % k, (0.06 * math.cos(k), 0.06 * math.sin(k), 0),
                       (0.11 * math.cos(k), 0.11 * math.sin(k), 0), 0.006, [1, 0.75, 0.1, 1]) for k in range(8)],
         active=False),
-    "Cloud": apparatus.group("Clouds", (0, 0.22, -0.1), [
+    "Cloud": apparatus.group("Clouds", (CLOUD_X, 0.22, -0.1), [
         apparatus.prop("Cloud%d" % k, "sphere", (x, 0, 0), (0.12, 0.06, 0.08), [0.95, 0.95, 0.97, 1])
         for k, x in enumerate((-0.1, 0.0, 0.1))], active=False),
-    "rain": apparatus.group("Rain", (0, 0.12, -0.16), [
+    "rain": apparatus.group("Rain", (CLOUD_X, 0.12, -0.16), [
         apparatus.rod("Drop%d" % k, (-0.12 + 0.04 * k, 0.05, 0), (-0.13 + 0.04 * k, 0.0, 0), 0.004, [0.4, 0.6, 1, 1])
         for k in range(7)], active=False),
-    "snow": apparatus.group("Snow", (0, 0.12, -0.16), [
+    "snow": apparatus.group("Snow", (CLOUD_X, 0.12, -0.16), [
         apparatus.prop("Flake%d" % k, "sphere", (-0.12 + 0.04 * k, 0.03 * (k % 2), 0), (0.015, 0.015, 0.015))
         for k in range(7)], active=False),
     "winter": apparatus.prop("Frost", "sphere", (0, 0, 0), (0.33, 0.33, 0.33), [0.8, 0.9, 1, 0.35], active=False),

@@ -412,6 +412,33 @@ TEST_F(SeasonsLab, TheThermometerRisesWithTheCountrysTemperature) {
     }
 }
 
+// The weather a season brings leaves the poles' letters to read in the close view: the clouds stood
+// over the N, and with them the student lost which way was north, the half the season is about.
+TEST_F(SeasonsLab, TheWeatherLeavesThePolesLettersInSight) {
+    struct Case {
+        float p;
+        const char* button;
+    } cases[] = {{0.37f, "IndiaButton"}, {0.8f, "UnitedKingdomButton"}, {0.62f, "AustraliaButton"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ChooseCountryAt(c.p, c.button);
+        Run(0.5f);
+        engine::Camera* close = Any("EarthCamera")->GetComponent<engine::Camera>();
+        ASSERT_TRUE(Shown("SolarSystem/EarthHolder/Clouds"));
+        for (const char* pole : {"NorthText", "SouthText"}) {
+            const auto* letter = Any(std::string("SolarSystem/EarthHolder/Tilt/NorthSouthPole/") + pole)
+                                     ->GetComponent<engine::TextMesh>();
+            const engine::Rect word = on_screen::WordOnScreen(*letter, close).box;
+            for (const char* weather : {"Clouds", "Rain", "Snow", "SummerSun"}) {
+                engine::GameObject* w = Any(std::string("SolarSystem/EarthHolder/") + weather);
+                if (!w->activeInHierarchy()) continue;
+                for (const engine::Rect& drawn : on_screen::EachDrawn(w, close))
+                    EXPECT_FALSE(word.Overlaps(drawn)) << pole << " under the " << weather;
+            }
+        }
+    }
+}
+
 // In the focused view the Earth goes its whole way round the Sun in sight: never under the buttons at
 // the right, the hint at the left, the notice and the slider below or the tour's hints of the buttons
 // (in July it went under the hint and its path under all of them).
