@@ -31,26 +31,23 @@ MonthSeasons MonthAt(float p) {
 
 const SeasonLook* LookOf(Country c, int season) {
     using W = Weather;
-    static const SeasonLook india[] = {
-        {"Summer/Pre-monsoon", "25 to 45", {W::Summer}},
-        {"Autumn/Post-monsoon", "20 to 25", {W::Cloud, W::Rain}},
-        {"Winter", "5 to 25", {W::WinterBlur, W::Winter}},
-        {"Monsoon/Rainy", "30 to 35", {W::Cloud, W::Rain}}};
-    static const SeasonLook australia[] = {
-        {"Summer/Dry Season", "30", {W::Summer}},
-        {"Autumn/Rainy Season", "15 to 22", {W::Cloud, W::Rain}},
-        {"Winter", "8 to 17", {W::WinterBlur, W::Winter}},
-        {"Spring/Cyclone Season", "11 to 23", {W::Cloud, W::Rain}}};
+    static const SeasonLook india[] = {{"Summer/Pre-monsoon", "25 to 45", {W::Summer}, 45},
+                                       {"Autumn/Post-monsoon", "20 to 25", {W::Cloud, W::Rain}, 25},
+                                       {"Winter", "5 to 25", {W::WinterBlur, W::Winter}, 25},
+                                       {"Monsoon/Rainy", "30 to 35", {W::Cloud, W::Rain}, 35}};
+    static const SeasonLook australia[] = {{"Summer/Dry Season", "30", {W::Summer}, 30},
+                                           {"Autumn/Rainy Season", "15 to 22", {W::Cloud, W::Rain}, 22},
+                                           {"Winter", "8 to 17", {W::WinterBlur, W::Winter}, 17},
+                                           {"Spring/Cyclone Season", "11 to 23", {W::Cloud, W::Rain}, 23}};
     static const SeasonLook unitedKingdom[] = {
-        {"Summer", "18 to 20", {W::Summer}},
-        {"Autumn/Snowfall", "9 to 17", {W::Cloud, W::Snow}},
-        {"Winter/Snowfall", "6 to 7", {W::WinterBlur, W::Winter, W::Cloud, W::Snow}},
-        {"Spring/Rainy Season", "9 to 15", {W::Cloud, W::Rain}}};
-    static const SeasonLook southAfrica[] = {
-        {"Summer", "23 to 25", {W::Summer}},
-        {"Autumn", "18 to 20", {W::Cloud, W::Rain}},
-        {"Winter", "8 to 17", {W::WinterBlur, W::Winter}},
-        {"Spring", "15 to 17", {}}};
+        {"Summer", "18 to 20", {W::Summer}, 20},
+        {"Autumn/Snowfall", "9 to 17", {W::Cloud, W::Snow}, 17},
+        {"Winter/Snowfall", "6 to 7", {W::WinterBlur, W::Winter, W::Cloud, W::Snow}, 7},
+        {"Spring/Rainy Season", "9 to 15", {W::Cloud, W::Rain}, 15}};
+    static const SeasonLook southAfrica[] = {{"Summer", "23 to 25", {W::Summer}, 25},
+                                             {"Autumn", "18 to 20", {W::Cloud, W::Rain}, 20},
+                                             {"Winter", "8 to 17", {W::WinterBlur, W::Winter}, 17},
+                                             {"Spring", "15 to 17", {}, 17}};
     if (season < 1 || season > 4) return nullptr;
     switch (c) {
         case Country::India: return &india[season - 1];

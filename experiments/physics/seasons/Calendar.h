@@ -24,7 +24,11 @@ enum class Weather { Summer, Rain, Snow, Winter, WinterBlur, Cloud };
 struct SeasonLook {
     std::string name, temperature;
     std::vector<Weather> weather;
+    float warmest = 0;  // the top of the temperature range, in degrees Celsius: the thermometer's reading
 };
+
+// The thermometer's scale: its column empty at the first, full at the second.
+inline constexpr float kThermometerLowest = 0, kThermometerHighest = 50;
 
 // A country's look for a season number 1 to 4; null for any other number.
 const SeasonLook* LookOf(Country c, int season);

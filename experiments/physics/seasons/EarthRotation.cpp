@@ -6,6 +6,7 @@
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -219,9 +220,20 @@ void EarthRotation::ShowCountry(Country c) {
         if (seasonName) kit::SetText(seasonName.get(), look->name);
         kit::Show(tempretureimage, true);
         if (tempreturetext) kit::SetText(tempreturetext.get(), look->temperature);
+        ReadThermometer(look->warmest);
         for (Weather w : look->weather) kit::Show(WeatherObject(w), true);
     }
     kit::ReportStep(kCountryStep);
+}
+
+void EarthRotation::ReadThermometer(float celsius) {
+    if (!thermometerColumn) return;
+    auto* column = dynamic_cast<engine::RectTransform*>(thermometerColumn->transform());
+    auto* tube = column ? dynamic_cast<engine::RectTransform*>(column->parent()) : nullptr;
+    if (!tube) return;
+    const float share =
+        std::clamp((celsius - kThermometerLowest) / (kThermometerHighest - kThermometerLowest), 0.f, 1.f);
+    column->sizeDelta = {column->sizeDelta.x, share * tube->sizeDelta.y};
 }
 
 void EarthRotation::TurnToCamera(engine::GameObject* place) {

@@ -32,6 +32,8 @@ class EarthRotation : public Lab::Thin<EarthRotation, engine::Behaviour, "EarthR
     engine::Ref<engine::GameObject> seasonShowPanel, checkSeasonPanel, earthRotationReset, earthRotaionButton,
         earthSpiningButton, earthStopsRotationPanel, earthStopsRevolvingPanal, SeasonCheckButton, resetButton,
         seasonDiplay_Panel, seasonNamepanel, tempretureimage;
+    // The red column in the thermometer's tube, raised to the season's warmest temperature.
+    engine::Ref<engine::GameObject> thermometerColumn;
     engine::Ref<engine::GameObject> iFlag, auFlag, cFlag, aFlag;
     engine::Ref<engine::GameObject> inadiMapEarth, australiaMapEarth, canadaMapEarth, algeriaMapEarth;
     engine::Ref<engine::GameObject> summer, rain, snow, winter, winterBlur, Cloud;
@@ -65,6 +67,7 @@ class EarthRotation : public Lab::Thin<EarthRotation, engine::Behaviour, "EarthR
     // Turns the globe about its axis until `place` faces the close camera.
     void TurnToCamera(engine::GameObject* place);
     engine::GameObject* WeatherObject(Weather w) const;
+    void ReadThermometer(float celsius);
     void Facing(engine::GameObject* go, bool on);
 };
 

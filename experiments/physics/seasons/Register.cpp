@@ -55,6 +55,7 @@ QUILLET_REGISTER(SeasonsModule) {
         .Field("seasonDiplay_Panel", &E::seasonDiplay_Panel)
         .Field("seasonNamepanel", &E::seasonNamepanel)
         .Field("tempretureimage", &E::tempretureimage)
+        .Field("thermometerColumn", &E::thermometerColumn)
         .Field("iFlag", &E::iFlag)
         .Field("auFlag", &E::auFlag)
         .Field("cFlag", &E::cFlag)

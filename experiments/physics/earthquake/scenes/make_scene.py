@@ -123,13 +123,21 @@ face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1
 def rings(name, centre, colour, radii, speed):
     """Wave fronts round the hypocentre on the cut face: circles that grow outward, again and again,
     the widest reaching no higher than just under the ground's top (above it, it peeked out at the
-    block's front edge in the top view and stood over the grass)."""
+    block's front edge in the top view and stood over the grass). Below and beside, a front runs
+    along the block's bottom and ends rather than out past them: the deep ones hung in the air
+    under the ground."""
     cx, cy = centre[0] / PX, centre[1] / PX - GH / 2
     reach = -cy - 0.4  # the top camera sees over the edge that far down
     radii = [r * min(1.0, reach / max(radii)) for r in radii]
+    edge = 0.05
+    low, left, right = -GH - cy + edge, -GW / 2 - cx + edge, GW / 2 - cx - edge
+
+    def front(r, a):
+        x, y = r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24)
+        return [min(max(x, left), right), max(y, low), 0]
     kids = [O("%sFront%d" % (name, k), [{
         "type": "LineRenderer", "useWorldSpace": False, "loop": True,
-        "positions": [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)],
+        "positions": [front(r, a) for a in range(48)],
         "startWidth": 0.06, "endWidth": 0.06, "startColor": list(colour), "endColor": list(colour),
         "material": {"colors": {"_Color": list(colour)}}}]) for k, r in enumerate(radii)]
     grow = Anim(name + "Spread", [], [St("Spread", speed, curves=[scale("", (0, (0.2, 0.2, 1)), (speed, (1, 1, 1)))],
@@ -201,11 +209,15 @@ INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the
           "of the crust.", False),
          ("CrustInfo", "Crust", "The thin rocky skin we live on: 5 to 70 km thick. Its plates move, and "
           "where they slip, earthquakes start.", False)]
-info_kids = [ui.rect(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
-                                        ui.at(ui.text(n + "Text", said), (0, -64), (480, 170), ui.T, ui.T)],
-                               ui=True, active=shown), ui.PANEL), (0, 0), (520, 250))
+# The layer's card stands at the top, between the app's Back and the title: at the left's middle it
+# lay over the mantle's left half and the outer core's, the parts the student closes round the core.
+INFO_W, INFO_H = 440, 226
+info_kids = [ui.rect(ui.paint(O(n, [], [
+    ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (INFO_W - 40, 44), ui.T, ui.T),
+    ui.at(ui.text(n + "Text", said), (0, -60), (INFO_W - 40, 156), ui.T, ui.T)],
+    ui=True, active=shown), ui.PANEL), (0, 0), (INFO_W, INFO_H))
              for n, head, said, shown in INFOS]
-info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L), comps=[
+info_holder = ui.group("LayerInfo", info_kids, ((300, -12), (INFO_W, INFO_H), ui.TL, ui.TL), comps=[
     {"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": NS + "ScaleOnMouseOver"}])
 info_holder["components"][1]["infoPanel"] = R(info_holder)
 

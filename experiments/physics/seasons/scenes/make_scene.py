@@ -139,20 +139,23 @@ axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
     apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
 tilt = apparatus.group("Tilt", (0, 0, 0), [earth, axis], rot=(0, 0, 23.5))
 
-# The weather a season shows round the globe, seen from the close camera in front of it.
+# The weather a season shows round the globe, seen from the close camera in front of it. The clouds
+# and what falls from them stand right of the axis's top: over it they hid the N (the axis leans
+# its north to the left), and with it which half of the globe has the season.
+CLOUD_X = 0.15
 WEATHER = {
     "summer": apparatus.group("SummerSun", (0.22, 0.2, -0.1), [
         apparatus.prop("Glow", "sphere", (0, 0, 0), (0.09, 0.09, 0.09), [1, 0.85, 0.2, 1])] + [
         apparatus.rod("Ray%d" % k, (0.06 * math.cos(k), 0.06 * math.sin(k), 0),
                       (0.11 * math.cos(k), 0.11 * math.sin(k), 0), 0.006, [1, 0.75, 0.1, 1]) for k in range(8)],
         active=False),
-    "Cloud": apparatus.group("Clouds", (0, 0.22, -0.1), [
+    "Cloud": apparatus.group("Clouds", (CLOUD_X, 0.22, -0.1), [
         apparatus.prop("Cloud%d" % k, "sphere", (x, 0, 0), (0.12, 0.06, 0.08), [0.95, 0.95, 0.97, 1])
         for k, x in enumerate((-0.1, 0.0, 0.1))], active=False),
-    "rain": apparatus.group("Rain", (0, 0.12, -0.16), [
+    "rain": apparatus.group("Rain", (CLOUD_X, 0.12, -0.16), [
         apparatus.rod("Drop%d" % k, (-0.12 + 0.04 * k, 0.05, 0), (-0.13 + 0.04 * k, 0.0, 0), 0.004, [0.4, 0.6, 1, 1])
         for k in range(7)], active=False),
-    "snow": apparatus.group("Snow", (0, 0.12, -0.16), [
+    "snow": apparatus.group("Snow", (CLOUD_X, 0.12, -0.16), [
         apparatus.prop("Flake%d" % k, "sphere", (-0.12 + 0.04 * k, 0.03 * (k % 2), 0), (0.015, 0.015, 0.015))
         for k in range(7)], active=False),
     "winter": apparatus.prop("Frost", "sphere", (0, 0, 0), (0.33, 0.33, 0.33), [0.8, 0.9, 1, 0.35], active=False),
@@ -347,8 +350,11 @@ flags = {"India": flag("IndiaFlag", stripes([(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.
          "SouthAfrica": south_africa()}
 season_name = ui.text_at("SeasonName", "", ((0, -10), (440, 50), ui.T, ui.T), 30)
 season_name_panel = ui.group("SeasonNamePanel", [season_name], ((0, -190), (460, 70), ui.T, ui.T))
+# The thermometer's red column rises from the bulb to the warmest of the country's range (the code
+# sets its height): an empty tube read as cold beside "30 to 35".
+column = ui.at(O("Column", [{"type": "Image", "color": [0.85, 0.15, 0.15, 1]}], ui=True), (0, 0), (8, 0), ui.B)
 thermometer = ui.at(O("Thermometer", [], [
-    ui.rect(O("Tube", [{"type": "Image", "color": [0.85, 0.85, 0.9, 1]}], ui=True), (0, 10), (16, 70)),
+    ui.rect(O("Tube", [{"type": "Image", "color": [0.85, 0.85, 0.9, 1]}], [column], ui=True), (0, 10), (16, 70)),
     ui.rect(O("Bulb", [{"type": "Image", "color": [0.85, 0.15, 0.15, 1]}], ui=True), (0, -30), (30, 30))],
     active=False, ui=True), (-150, -250), (40, 100), ui.T)
 temperature = ui.text_at("Temperature", "", ((30, -262), (300, 50), ui.T, ui.T), 30)
@@ -446,6 +452,7 @@ earth["components"].append({
     "earthStopsRotationPanel": R(stopped_rev), "earthStopsRevolvingPanal": R(stopped_spin),
     "SeasonCheckButton": R(season_check_holder), "resetButton": R(restore),
     "seasonDiplay_Panel": R(season_display), "seasonNamepanel": R(season_name_panel), "tempretureimage": R(thermometer),
+    "thermometerColumn": R(column),
     "iFlag": R(flags["India"]), "auFlag": R(flags["Australia"]), "cFlag": R(flags["UnitedKingdom"]),
     "aFlag": R(flags["SouthAfrica"]),
     "inadiMapEarth": R(overlays["India"]), "australiaMapEarth": R(overlays["Australia"]),

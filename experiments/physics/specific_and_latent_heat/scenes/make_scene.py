@@ -11,7 +11,7 @@ jug the same way.
 Every builder is the scene library's; this file holds only the bench's data.
 """
 from scenes import apparatus, camera, guidance, kit, labels, out_path, screens, tour, ui, write_json
-from scenes.animators import state
+from scenes.animators import When, state
 from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 from scenes.namespace import Namespace
@@ -29,26 +29,38 @@ c = Namespace(NS).comp  # a component of this module
 
 
 # ---- the bench -----------------------------------------------------------------------------------
+BEAKER = (0.2, 0.12, 0.2)  # the glass's scale: 0.2 m across, 0.24 m high
+
+
+def in_beaker(pos, size):
+    """A place (from the middle of the beaker's floor) and a size, in metres, as the beaker's scaled
+    space holds them: given in that space as metres, the cubes were specks and the water a thin
+    disc hanging half way up the glass."""
+    return ((pos[0] / BEAKER[0], -1 + pos[1] / BEAKER[1], pos[2] / BEAKER[2]),
+            tuple(size[i] / BEAKER[i] for i in range(3)))
+
+
 def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
-    """A beaker with its cubes, water levels (by cubes melted or by 100 ml) and steam."""
+    """A beaker with its cubes (stacked two by two on its floor), water levels (by cubes melted or by
+    100 ml, each 4 cm deeper) and steam over its rim."""
     cubes, levels, steams = [], [], []
     if with_cubes:
         for k in range(CUBES):
-            cube = apparatus.prop("IceCube%d" % k, "cube", (-0.05 + 0.05 * (k % 2), 0.05 + 0.05 * (k // 2), 0),
-                                  (0.045, 0.045, 0.045), ICE, active=False)
+            cube = apparatus.prop("IceCube%d" % k, "cube", *in_beaker(
+                (-0.026 + 0.052 * (k % 2), 0.025 + 0.05 * (k // 2), 0), (0.045, 0.045, 0.045)), ICE, active=False)
             # Each cube clinks as it drops into the beaker (started by the bench, off until then).
             cube["components"] += [kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k)], idle=False),
                                    {"type": "AudioSource", "clip": {"asset": "sounds/clink.wav"}, "playOnAwake": False,
                                     "enabled": False}]
             cubes.append(cube)
     for k in range(CUBES):
-        levels.append(apparatus.prop("%s%d" % (levels_name, k), "cylinder", (0, 0.02 + 0.02 * k, 0),
-                                     (0.17, 0.02 + 0.02 * k, 0.17), WATER, active=False))
-        steams.append(apparatus.prop("%s%d" % (steam_name, k), "sphere", (0, 0.3, 0), (0.14, 0.06, 0.14),
+        levels.append(apparatus.prop("%s%d" % (levels_name, k), "cylinder", *in_beaker(
+            (0, 0.02 + 0.02 * k, 0), (0.17, 0.02 + 0.02 * k, 0.17)), WATER, active=False))
+        steams.append(apparatus.prop("%s%d" % (steam_name, k), "sphere", *in_beaker((0, 0.3, 0), (0.14, 0.06, 0.14)),
                                      [1, 1, 1, 0.55], active=False))
     b = O(name, [c("Beaker", panel=R(panel), standPosition=R(stand)), c("Outline"),
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 2}], cubes + levels + steams)
-    apparatus.look(b, "cylinder", at, (0.2, 0.12, 0.2), GLASS)
+    apparatus.look(b, "cylinder", at, BEAKER, GLASS)
     b["transform"]["position"] = [at[0], 0.12, at[2]]
     return b, cubes, levels, steams
 
@@ -127,27 +139,34 @@ therm_stand = apparatus.stand_and_clamp("ThermometerStand", (therm_at[0] + 0.15,
                                         clamp_at=0.95, reach=0.2, grip=0.009)
 therm_stand["transform"]["rotation"] = [0, 180, 0]
 
-# The jug pours into the water beaker where it stands.
+# The jug pours into the water beaker where it stands, then goes back down to its place on the bench
+# once the water is in (it hung tilted in the air over the beaker until the reset).
 falling = apparatus.prop("FallingWater", "cylinder", (0.12, -0.05, 0), (0.02, 0.1, 0.02), WATER, active=False)
+JUG_AT, JUG_POURING = (-1.05, 0, 0.45), (-0.92, 0.32, 0.45)
 jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorController": {
     "name": "WaterJug", "parameters": [{"name": "WaterDropped", "type": "Bool"}],
     "layers": [{"name": "Base Layer", "defaultState": "waterContainer", "states": [
         state("waterContainer"), state("Pour", 2, [(1, "ShowWaterFalling")], curves=[
-            move("", (0, (-1.05, 0.1, 0.45)), (1, (-0.92, 0.32, 0.45)), (2, (-0.92, 0.32, 0.45))),
-            turn("", (0, (0, 0, 0)), (1, (0, 0, -60)), (2, (0, 0, -60)))])]}]}, "enabled": False}],
+            move("", (0, (-1.05, 0.1, 0.45)), (1, JUG_POURING), (2, JUG_POURING)),
+            turn("", (0, (0, 0, 0)), (1, (0, 0, -60)), (2, (0, 0, -60)))]),
+        state("PourBack", 1, curves=[move("", (0, JUG_POURING), (1, JUG_AT)), turn("", (0, (0, 0, -60)), (1, (0, 0, 0)))])],
+        "transitions": [When("Pour", "PourBack", "WaterDropped")]}]}, "enabled": False}],
         [apparatus.prop("JugBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), GLASS), falling,
-         apparatus.prop("JugWater", "cylinder", (0, 0.07, 0), (0.1, 0.07, 0.1), WATER)], pos=(-1.05, 0, 0.45))
+         apparatus.prop("JugWater", "cylinder", (0, 0.07, 0), (0.1, 0.07, 0.1), WATER)], pos=JUG_AT)
 
 # The experiment clock and the captions of the phases, on the bench.
 clock = O("ExperimentClock", [c("Timer")], [labels.text3d("ClockFace", "00:00", (0, 0, -0.03), 0.03, ui.INK, font=48),
                                             apparatus.prop("ClockCase", "cube", (0, 0, 0), (0.3, 0.14, 0.05),
                                                            [0.9, 0.95, 0.88, 1])], pos=(-0.3, 0.08, 0.15))
+# The last caption shows as the burner goes out, while the water still stands in the beaker and
+# goes level by level: it says what happens then ("All the water has turned to vapour" stood over a
+# beaker still half full).
 fusion, vapour, vapour_image = (
     labels.text3d(name, words, (STAND[0], 0.95, STAND[2]), 0.008, ui.INK, font=44, active=False)
     for name, words in (
         ("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C"),
         ("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C"),
-        ("VapourCaption", "All the water has turned to vapour")))
+        ("VapourCaption", "The water turns to vapour and leaves the beaker")))
 
 # The 3D labels the Labels button shows.
 part_labels = O("Labels", [], [

@@ -27,6 +27,7 @@
 #include "experiments/physics/earthquake/Layers.h"
 #include "experiments/physics/earthquake/Quake.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -107,6 +108,31 @@ TEST_F(EarthquakeLab, TheLayersCloseInOneButtonAtATime) {
     EXPECT_TRUE(Shown("CityScene"));
     EXPECT_FALSE(Shown("EarthLayers"));
     EXPECT_FALSE(Shown("Canvas/LandButton"));
+}
+
+// The layer's card, at each stage of the building, lies over no part of the earth model: at the left's
+// middle it covered the mantle's left half and the outer core's, the parts the student closes round
+// the inner core; and it stays clear of the title.
+TEST_F(EarthquakeLab, TheLayersCardLeavesTheEarthModelInSight) {
+    struct Stage {
+        const char* press;  // none: the model as the lab opens
+        const char* card;
+    } stages[] = {{nullptr, "InnerCoreInfo"},
+                  {"Canvas/LayerButtons/OuterCoreButton", "OuterCoreInfo"},
+                  {"Canvas/LayerButtons/MantleButton", "MantleInfo"},
+                  {"Canvas/LayerButtons/CrustButton", "CrustInfo"}};
+    for (const Stage& s : stages) {
+        SCOPED_TRACE(s.card);
+        if (s.press) Click(s.press);
+        world.RunFor(1.2f);  // half way: the halves still on their way in
+        const std::string card = std::string("Canvas/LayerInfo/") + s.card;
+        ASSERT_TRUE(Shown(card));
+        const engine::Rect laid = on_screen::Laid(card);
+        EXPECT_FALSE(laid.Overlaps(on_screen::Laid("Canvas/Title")));
+        for (const engine::Renderer* shape : Any("EarthLayers")->GetComponentsInChildren<engine::Renderer>())
+            EXPECT_FALSE(laid.Overlaps(on_screen::DrawnShape(*shape))) << shape->gameObject()->name;
+        world.RunFor(1.5f);
+    }
 }
 
 // Each strength: its hypocentre, the epicentre straight above it, its wave pictures, P waves at 1 s,
@@ -329,12 +355,16 @@ TEST_F(EarthquakeLab, TheSeismographIsADrumWithItsPenOnIt) {
     }
 }
 
-// Each strength's wave fronts, grown to their widest, stay under the ground's top: the light
-// earthquake's widest ring rose over the grass and peeked out at the block's edge in the top view.
+// Each strength's wave fronts, grown to their widest, stay on the cut face: under the ground's top
+// (the light earthquake's widest ring rose over the grass and peeked out at the block's edge in the
+// top view), and above its bottom and within its sides (the moderate and the strong earthquakes'
+// rings hung in the air under the ground).
 TEST_F(EarthquakeLab, TheWaveFrontsStayUnderTheGround) {
     ToTheTown();
     const float groundTop =
         Any("CityScene/CutAwayGround/Grass")->GetComponent<engine::Renderer>()->bounds().max().y;
+    const engine::Bounds rock =
+        Any("CityScene/CutAwayGround/Bedrock")->GetComponent<engine::Renderer>()->bounds();
     for (int i = 0; i < 3; ++i)
         for (const char* kind : {"PWaves", "SWaves"}) {
             const std::string holder = std::string("CityScene/") +
@@ -342,13 +372,22 @@ TEST_F(EarthquakeLab, TheWaveFrontsStayUnderTheGround) {
                                        std::to_string(i);
             GameObject* rings = Any(holder);
             ASSERT_NE(rings, nullptr) << holder;
-            const float centre = rings->transform()->position().y;
+            const engine::Vector3 centre = rings->transform()->position();
             for (engine::Transform* front : rings->transform()->children()) {
-                float top = -1e9f;
+                float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
                 for (const engine::Vector3& p :
-                     front->gameObject()->GetComponent<engine::LineRenderer>()->GetPositions())
-                    top = std::max(top, centre + p.y);  // at its full growth, scale 1
-                EXPECT_LT(top, groundTop - 0.3f) << front->gameObject()->name;
+                     front->gameObject()->GetComponent<engine::LineRenderer>()->GetPositions()) {
+                    // at its full growth, scale 1
+                    top = std::max(top, centre.y + p.y);
+                    bottom = std::min(bottom, centre.y + p.y);
+                    left = std::min(left, centre.x + p.x);
+                    right = std::max(right, centre.x + p.x);
+                }
+                const std::string& name = front->gameObject()->name;
+                EXPECT_LT(top, groundTop - 0.3f) << name;
+                EXPECT_GE(bottom, rock.min().y) << name << ": under the ground's bottom";
+                EXPECT_GE(left, rock.min().x) << name;
+                EXPECT_LE(right, rock.max().x) << name;
             }
         }
 }

@@ -81,6 +81,19 @@ struct SeasonsLab : lab_test::LabScene {
         Click("Canvas/FocusButton");
         Run(0.1f);
     }
+    // A fresh lab, the Earth at orbit progress p, stopped there, the season checked and the country
+    // of `button` chosen, as a student's clicks do it.
+    void ChooseCountryAt(float p, const char* button) {
+        SetUp();
+        Focus();
+        Orbit()->orbitProgress = p;
+        Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
+        Click("Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton");
+        EXPECT_FALSE(engine::Camera::main() && engine::Camera::main()->isActiveAndEnabled())
+            << "the close camera shows";
+        Run(0.5f);
+        Click(std::string("Canvas/SeasonShowPanel/") + button);
+    }
 };
 
 TEST_F(SeasonsLab, TheOrbitStartsAtItsPeriodAndAShortPeriodIsRaised) {
@@ -146,14 +159,7 @@ TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        SetUp();
-        Focus();
-        Orbit()->orbitProgress = c.p;
-        Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
-        Click("Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton");
-        EXPECT_FALSE(engine::Camera::main() && engine::Camera::main()->isActiveAndEnabled()) << "the close camera shows";
-        Run(0.5f);
-        Click(std::string("Canvas/SeasonShowPanel/") + c.button);
+        ChooseCountryAt(c.p, c.button);
         EXPECT_EQ(engine::testkit::TextOf("Canvas/SeasonDisplayPanel/SeasonNamePanel/SeasonName"), c.season);
         EXPECT_EQ(engine::testkit::TextOf("Canvas/SeasonDisplayPanel/Temperature"), c.temperature);
         for (const char* w : c.weather) EXPECT_TRUE(Shown(std::string("SolarSystem/EarthHolder/") + w)) << w;
@@ -374,6 +380,63 @@ TEST_F(SeasonsLab, TheSeasonShownLeavesTheRestoreButtonFreeToPress) {
                      .Overlaps(on_screen::Laid("Canvas/EarthButtonsPanel/RestoreButton")));
     Click("Canvas/EarthButtonsPanel/RestoreButton");
     EXPECT_FALSE(Shown("Canvas/EarthButtonsPanel/RestoreButton")) << "the press reached the button";
+}
+
+// The thermometer beside the temperature reads it: its red column rises from the bulb to the warmest
+// of the range, higher for India's monsoon than for the United Kingdom's winter (the tube stood empty
+// for every country, a cold reading beside "30 to 35"), and stays inside its tube.
+TEST_F(SeasonsLab, TheThermometerRisesWithTheCountrysTemperature) {
+    struct Case {
+        float p;
+        const char *button, *temperature;
+        float warmest;
+    } cases[] = {{0.37f, "IndiaButton", "30 to 35", 35},
+                 {0.8f, "AustraliaButton", "30", 30},
+                 {0.62f, "SouthAfricaButton", "15 to 17", 17},
+                 {0.8f, "UnitedKingdomButton", "6 to 7", 7}};
+    const std::string column = "Canvas/SeasonDisplayPanel/Thermometer/Tube/Column";
+    float last = 1e9f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ChooseCountryAt(c.p, c.button);
+        Run(0.1f);
+        ASSERT_EQ(engine::testkit::TextOf("Canvas/SeasonDisplayPanel/Temperature"), c.temperature);
+        ASSERT_TRUE(Shown(column));
+        const engine::Rect tube = on_screen::Laid("Canvas/SeasonDisplayPanel/Thermometer/Tube"),
+                           red = on_screen::Laid(column);
+        EXPECT_NEAR(red.height / tube.height, c.warmest / 50, 0.01f);
+        EXPECT_NEAR(red.y, tube.y, 0.5f) << "the column stands on the tube's foot, at the bulb";
+        EXPECT_LE(red.y + red.height, tube.y + tube.height + 0.5f) << "inside the tube";
+        EXPECT_LT(red.height, last) << "a cooler season reads lower";
+        last = red.height;
+    }
+}
+
+// The weather a season brings leaves the poles' letters to read in the close view: the clouds stood
+// over the N, and with them the student lost which way was north, the half the season is about.
+TEST_F(SeasonsLab, TheWeatherLeavesThePolesLettersInSight) {
+    struct Case {
+        float p;
+        const char* button;
+    } cases[] = {{0.37f, "IndiaButton"}, {0.8f, "UnitedKingdomButton"}, {0.62f, "AustraliaButton"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ChooseCountryAt(c.p, c.button);
+        Run(0.5f);
+        engine::Camera* close = Any("EarthCamera")->GetComponent<engine::Camera>();
+        ASSERT_TRUE(Shown("SolarSystem/EarthHolder/Clouds"));
+        for (const char* pole : {"NorthText", "SouthText"}) {
+            const auto* letter = Any(std::string("SolarSystem/EarthHolder/Tilt/NorthSouthPole/") + pole)
+                                     ->GetComponent<engine::TextMesh>();
+            const engine::Rect word = on_screen::WordOnScreen(*letter, close).box;
+            for (const char* weather : {"Clouds", "Rain", "Snow", "SummerSun"}) {
+                engine::GameObject* w = Any(std::string("SolarSystem/EarthHolder/") + weather);
+                if (!w->activeInHierarchy()) continue;
+                for (const engine::Rect& drawn : on_screen::EachDrawn(w, close))
+                    EXPECT_FALSE(word.Overlaps(drawn)) << pole << " under the " << weather;
+            }
+        }
+    }
 }
 
 // In the focused view the Earth goes its whole way round the Sun in sight: never under the buttons at

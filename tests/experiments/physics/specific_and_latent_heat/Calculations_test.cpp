@@ -13,6 +13,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
@@ -275,6 +276,76 @@ TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
     tk::Click(world, "Canvas/ResetButton");
     world.RunFor(1);
     EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "the reset bench reads nothing";
+}
+
+// What goes into a beaker stands in it where a student can see it: the cubes on its floor and big
+// enough to tell apart, the water from its floor up, as wide as the glass nearly and deeper for more
+// millilitres (the cubes were specks and the water a thin disc half way up the glass).
+TEST(SpecificAndLatentHeatBench, TheCubesAndTheWaterStandInTheirBeaker) {
+    namespace tk = engine::testkit;
+    auto box = [](const char* path) { return tk::Obj(path)->GetComponent<engine::Renderer>()->bounds(); };
+    {
+        tk::TestWorld world;
+        ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+        ASSERT_NO_FATAL_FAILURE(PlaceFourIceCubes(world));
+        const engine::Bounds glass = box("IceBeaker");
+        for (const char* cube :
+             {"IceBeaker/IceCube0", "IceBeaker/IceCube1", "IceBeaker/IceCube2", "IceBeaker/IceCube3"}) {
+            SCOPED_TRACE(cube);
+            ASSERT_TRUE(tk::Shown(cube));
+            const engine::Bounds b = box(cube);
+            EXPECT_GT(b.size().x, 0.03f) << "a cube a student can see";
+            EXPECT_GE(b.min().y, glass.min().y - 1e-3f);
+            EXPECT_LT(b.min().y, glass.min().y + 0.06f) << "on the floor, or on the cube under it";
+            EXPECT_LE(b.max().y, glass.max().y);
+            EXPECT_GE(b.min().x, glass.min().x);
+            EXPECT_LE(b.max().x, glass.max().x);
+        }
+    }
+    struct Amount {
+        float slider;
+        const char* level;
+        float depth;  // metres
+    } amounts[] = {{1, "WaterBeaker/WaterLevelW0", 0.04f}, {4, "WaterBeaker/WaterLevelW3", 0.16f}};
+    for (const Amount& a : amounts) {
+        SCOPED_TRACE(a.level);
+        tk::TestWorld world;
+        ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+        tk::PressPart(world, "WaterBeaker");
+        ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/WaterPanel"); }, 3));
+        tk::SetSlider("Canvas/WaterPanel/WaterAmountSlider", a.slider);
+        world.Step();
+        tk::Click(world, "Canvas/WaterPanel/AddWater");
+        world.RunFor(3);
+        ASSERT_TRUE(tk::Shown(a.level));
+        const engine::Bounds glass = box("WaterBeaker"), water = box(a.level);
+        EXPECT_NEAR(water.min().y, glass.min().y, 0.005f) << "from the floor";
+        EXPECT_NEAR(water.size().y, a.depth, 0.005f);
+        EXPECT_GT(water.size().x, 0.8f * glass.size().x) << "across the glass";
+        EXPECT_LE(water.size().x, glass.size().x);
+    }
+}
+
+// The jug tips over the water beaker to pour, then stands back upright in its place on the bench: it
+// hung tilted in the air over the beaker, the water already in, until the reset.
+TEST(SpecificAndLatentHeatBench, TheJugPoursThenGoesBackToItsPlace) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+    engine::Transform* jug = tk::Obj("WaterJug")->transform();
+    const engine::Vector3 home = jug->position();
+    tk::PressPart(world, "WaterBeaker");
+    ASSERT_TRUE(world.RunUntil([] { return tk::Shown("Canvas/WaterPanel"); }, 3));
+    tk::Click(world, "Canvas/WaterPanel/AddWater");
+    world.RunFor(1.2f);
+    EXPECT_LT(jug->up().y, 0.7f) << "tipped to pour";
+    EXPECT_GT(jug->position().y, home.y + 0.2f) << "over the beaker";
+    world.RunFor(3);
+    EXPECT_GT(jug->up().y, 0.999f) << "upright again once the water is in";
+    EXPECT_LT((jug->position() - home).magnitude(), 0.01f) << "back in its place";
+    tk::PressPart(world, "WaterBeaker");
+    world.RunFor(2);
+    EXPECT_LT((jug->position() - home).magnitude(), 0.01f) << "and there while the beaker is heated";
 }
 
 // A Reset once the ice run is done has the reload it makes go on with the water beaker, and only that
