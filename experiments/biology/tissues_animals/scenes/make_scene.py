@@ -99,6 +99,8 @@ caption = ui.notice("Caption", "", ((-80, -104), (480, 60), ui.T, ui.T), size=32
 caption_text = caption["children"][0]
 
 column, view_btns, zoom, zoom_panel = views.view_column()
+# The zoom's caption on white: the room's right wall behind it is in shadow.
+ui.paint(zoom_panel["children"][0], ui.WHITE)
 camera_controls = ui.group("CameraControls", [column, zoom_panel])
 back_button = btn("BackButton", "Close group", ((30, 30), (240, 62), ui.BL, ui.BL), color=ui.NAVY, chosen=False)
 reset_button = btn("ResetButton", "Reset", ((290, 30), (160, 62), ui.BL, ui.BL), color=ui.RESET_RED, chosen=False)
@@ -188,9 +190,11 @@ def tray(name, x, z, width, kids, active=False, title_=None):
 
 
 def room(name, wall, top=(2.4, 1.0)):
-    r = apparatus.lab_room(name, 0, top, (2.2, 0.8))
+    # The side walls close the room round the side views, which looked past the back wall's ends
+    # onto the empty background.
+    r = apparatus.lab_room(name, 0, top, (2.2, 0.8), side_x=2.4, side_depth=6.0)
     for k in r["children"]:
-        if k["name"] == "BackWall":
+        if k["name"] in ("BackWall", "LeftWall", "RightWall"):
             next(c for c in k["components"] if c["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = list(wall)
         k["name"] = name + k["name"]
     return r

@@ -355,34 +355,13 @@ TEST_F(FoodPreservation, EachCycleHidesThePanelForItsWait) {
     EXPECT_EQ(NC()->currCycleNo, 4);
 }
 
-// Whether every point along the screen's edges (its corners and the middles of its sides) looks onto
-// one of the shapes below `roots`, not the empty background beyond the bench (a white band at the
-// window's edge).
-void ExpectTheEdgesShow(const std::vector<std::string>& roots) {
-    std::vector<engine::Bounds> shapes;
-    for (const std::string& root : roots)
-        for (const engine::Renderer* r : Obj(root)->GetComponentsInChildren<engine::Renderer>())
-            shapes.push_back(r->bounds());
-    engine::Camera* cam = engine::Camera::main();
-    const float w = static_cast<float>(engine::Screen::width()),
-                h = static_cast<float>(engine::Screen::height());
-    for (float x : {1.f, w / 2, w - 1})
-        for (float y : {1.f, h / 2, h - 1}) {
-            if (x == w / 2 && y == h / 2) continue;
-            const engine::Ray ray = cam->ScreenPointToRay({x, y, 0});
-            const bool seen = std::any_of(shapes.begin(), shapes.end(), [&](const engine::Bounds& b) {
-                return on_screen::EntersBox(ray, b) >= 0;
-            });
-            EXPECT_TRUE(seen) << "the screen at (" << x << ", " << y << ") looks past the bench onto nothing";
-        }
-}
-
 // The kitchen's four views, at both screen sizes, show the kitchen out to the window's edges.
 TEST_F(FoodPreservation, EachViewOfTheKitchenReachesTheWindowsEdges) {
     for (const char* view : {"FrontViewButton", "LeftViewButton", "RightViewButton", "TopViewButton"}) {
         SCOPED_TRACE(view);
         Click(std::string("Canvas/CamViewButtons/") + view, 1.5f);
-        on_screen::AtBothSizes([] { ExpectTheEdgesShow({"Kitchen"}); }, [&] { world.RunFor(0.1f); });
+        on_screen::AtBothSizes([] { on_screen::ExpectTheEdgesShow({"Kitchen"}); },
+                               [&] { world.RunFor(0.1f); });
     }
 }
 
@@ -391,7 +370,8 @@ TEST_F(FoodPreservation, EachViewOfTheKitchenReachesTheWindowsEdges) {
 // the model's parts.
 TEST_F(FoodPreservation, EachViewOfTheCycleIsFilledByTheModelAndTheZoomCoversNoPartOfIt) {
     const auto look = [&] {
-        ExpectTheEdgesShow({"NitrogenCycleModel/Sky", "NitrogenCycleModel/Grass", "NitrogenCycleModel/Soil"});
+        on_screen::ExpectTheEdgesShow(
+            {"NitrogenCycleModel/Sky", "NitrogenCycleModel/Grass", "NitrogenCycleModel/Soil"});
         std::vector<engine::Rect> zooms;  // its caption and its slider (their holder is the whole screen)
         for (const char* z : {"Canvas/ZoomControl/ZoomCaption", "Canvas/ZoomControl/ZoomSlider"})
             zooms.push_back(engine::RectTransformUtility::ScreenRect(Obj(z)->transform()));
