@@ -498,7 +498,22 @@ def butterfly(name, pos):
     return group(name, pos, kids)
 
 
-def metamorphosis(ns, caption_size=30):
+def pointed_leaf_mesh(length=0.42, width=0.22, thick=0.012, points=24):
+    """A broad leaf lying flat along x from its base (x = 0) to its pointed apex (x = `length`), widest
+    a third of the way out, `thick` through along y."""
+    half = width / 2
+    # t**0.6 * (1 - t), widest at t = 0.375: a rounded base and a tip that ends in a point.
+    top = [(length * t, half * (t ** 0.6 * (1 - t)) / (0.375 ** 0.6 * 0.625))
+           for t in (k / points for k in range(points + 1))]
+    outline = top + [(x, -y) for x, y in reversed(top[1:-1])]
+    mesh = g.extruded(outline, thick)
+    # Made in the x-y plane, turned to lie in x-z (a quarter turn about x keeps its faces' winding).
+    mesh.positions = [(x, z, -y) for x, y, z in mesh.positions]
+    mesh.normals = [(x, z, -y) for x, y, z in mesh.normals]
+    return mesh
+
+
+def metamorphosis(ns, caption_size=30, pointed_leaf=False):
     """The metamorphosis activity: on a table, a potted plant with one broad leaf, the stage on it
     (eggs; a young caterpillar; a fully grown one; the pupa in its cocoon hanging under the leaf; the
     butterfly), the animator showing the stage "Condition" names; Previous, Next, Reset and the
@@ -515,7 +530,16 @@ def metamorphosis(ns, caption_size=30):
     # could not be seen.
     stem = apparatus.rod("PlantStem", (0, top + 0.19, 0), (0, top + 0.42, 0), 0.012, STEM)
     leaf_y = top + 0.42
-    leaf = prop("BroadLeaf", "sphere", (0.16, leaf_y, 0), (0.42, 0.02, 0.22), LEAF, rot=(LEAF_TILT, 0, -6))
+    if pointed_leaf:
+        # A leaf a student names as one: its blade narrowing to a pointed apex, the midrib down it
+        # (an ellipsoid's round end read as a ball at the tip).
+        # Turned about the middle of the blade, where the stages on it lie.
+        leaf = group("BroadLeaf", (0.16, leaf_y, 0), [
+            prop("LeafBlade", M.asset(pointed_leaf_mesh(thick=0.018), "leafblade"), (-0.21, 0, 0), (1, 1, 1), LEAF),
+            apparatus.rod("Midrib", (-0.21, 0.009, 0), (0.19, 0.009, 0), 0.004, [0.45, 0.72, 0.3, 1])],
+            rot=(LEAF_TILT, 0, -6))
+    else:
+        leaf = prop("BroadLeaf", "sphere", (0.16, leaf_y, 0), (0.42, 0.02, 0.22), LEAF, rot=(LEAF_TILT, 0, -6))
     on = 0.012
 
     def on_leaf(stage):
@@ -594,7 +618,7 @@ def video(ns, name):
 
 def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scene_camera=False,
           long_captions=False, notice=None, film=None, look_camera=False, show_changes=False,
-          close_up_hides_room=False, long_hair=False, butterfly_thyroid=False):
+          close_up_hides_room=False, long_hair=False, butterfly_thyroid=False, pointed_leaf=False):
     """The whole scene: the room, the camera with its rest pose, views, zoom and the guided tour's
     camera lesson, the title, the tab per activity (`tabs`: (activity kind, caption), the first
     open), Reset (`reset_caption`), and each activity's bench and screen. `notice` is a line shown
@@ -603,7 +627,8 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     `close_up_hides_room` has a gland's close-up hide the room camera's controls (which move a camera
     it does not show) and its way back take the gland's name down; `long_hair` draws the glands
     woman's hair round her head to her shoulders; `butterfly_thyroid` shapes the thyroid as a
-    butterfly, its close-up across the windpipe."""
+    butterfly, its close-up across the windpipe; `pointed_leaf` gives the butterfly's plant a leaf
+    with a pointed apex and a midrib instead of the flattened ball."""
     target = O("Target", pos=TARGET)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
@@ -644,7 +669,7 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
             extra_canvases += [c1] + cms
             a["children"] += [c1] + cms
         elif kind == "Metamorphosis":
-            a, pieces = metamorphosis(ns, caption_size=28 if long_captions else 32)
+            a, pieces = metamorphosis(ns, caption_size=28 if long_captions else 32, pointed_leaf=pointed_leaf)
             f = []
         elif kind == "Video":
             a, pieces = video(ns, film)

@@ -102,6 +102,7 @@ void QuestionsNextPlay::OnpressActivityButton() {
     RefreshVideos();  // a restart after the results shows question 1 again
     ShowVideo(1, true);
     if (QuestionImage) QuestionImage->gameObject()->SetActive(true);
+    ShowButton(hintButton, true);  // the way back from an earlier quiz took it down
 }
 
 void QuestionsNextPlay::OnHintClicked() {
@@ -119,6 +120,9 @@ void QuestionsNextPlay::OnsubmitButtonClicked() {
     // question 1 again.
     RefreshVideos();
     if (QuestionImage) QuestionImage->gameObject()->SetActive(false);
+    // Nor a hint to a question that is no longer asked.
+    HideHint();
+    ShowButton(hintButton, false);
 }
 
 void QuestionsNextPlay::RefreshVideos() { kit::ShowAll(QuestionsVideoRaawImgeParentIndividual, false); }

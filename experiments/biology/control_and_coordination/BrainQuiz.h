@@ -58,6 +58,7 @@ class QuestionsNextPlay : public Lab::Thin<QuestionsNextPlay, engine::Behaviour,
     engine::Ref<engine::Image> QuestionImage, hintImage;
     engine::Ref<engine::GameObject> results;
     engine::Ref<engine::Button> Submit;
+    engine::Ref<engine::Button> hintButton;  // shown while questions are open, gone with the results
     engine::Ref<Hand_Movement> handMovementScript;
     engine::Ref<AnswerAssesmentControl> answerAssesmentControlScript;
     std::vector<engine::Ref<engine::GameObject>> QuestionsVideoRaawImgeParentIndividual;

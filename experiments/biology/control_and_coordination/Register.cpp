@@ -295,6 +295,7 @@ QUILLET_REGISTER(ControlAndCoordinationModule) {
             .Field("CurrentQuestionNumberLocal", &T::CurrentQuestionNumberLocal)
             .Field("QuestionImage", &T::QuestionImage)
             .Field("hintImage", &T::hintImage)
+            .Field("hintButton", &T::hintButton)
             .Field("results", &T::results)
             .Field("Submit", &T::Submit)
             .Field("handMovementScript", &T::handMovementScript)

@@ -492,7 +492,8 @@ quiz_holder["components"] = [
             **{field: {"asset": SPRITES + png} for field, png in (
                 ("rightAnswer", "right.png"), ("wrongAnswer", "wrong.png"), ("Greencolor", "green.png"),
                 ("Greycolor", "grey.png"))}),
-    ns.comp("QuestionsNextPlay", QuestionImage=R(q_image, "Image"), hintImage=R(hint, "Image"), results=R(results),
+    ns.comp("QuestionsNextPlay", QuestionImage=R(q_image, "Image"), hintImage=R(hint, "Image"), hintButton=R(hint_btn, "Button"),
+            results=R(results),
             Submit=R(submit, "Button"), QuestionsVideoRaawImgeParentIndividual=[R(v) for v in videos_q],
             AnswerAssesmentScript=R(quiz_holder, NS + "AnswerAssesmentControl"),
             answerAssesmentControlScript=R(quiz_holder, NS + "AnswerAssesmentControl"))]

@@ -292,6 +292,10 @@ INFO = [("Welcome", "Welcome to the fish farm. This guide plays one game for you
         ("Finished", "All five stages are scored: the farm is running."),
         ("Board", "The score board lists each choice with its scores and the totals out of 35."),
         ("YourTurn", "Now play the game yourself. Close the guide to start again.")]
+# Where the cards stand: at the top right, short enough to end above the water readings' panel; the
+# intensive tanks' card at the top left, since the tanks it tells of stand at the right.
+CARD_AT = ((-20, -230), (540, 220), ui.TR, ui.TR)
+CARD_PLACES = {"Intensive": ((20, -140), (540, 220), ui.TL, ui.TL)}
 info_cards = []
 for k, (name, words) in enumerate(INFO):
     last = k == len(INFO) - 1
@@ -300,8 +304,7 @@ for k, (name, words) in enumerate(INFO):
                           color=ui.RESET_RED if last else ui.BLUE)
     info_cards.append(ui.panel("Info" + name, [ui.text_at("InfoText", words, ((16, 36), (-32, -86), (0, 0), ui.C,
                                                                                (1, 1)), 26), button],
-                               # short enough to end above the water readings' panel
-                               ui.YELLOW, active=False, where=((-20, -230), (540, 220), ui.TR, ui.TR)))
+                               ui.YELLOW, active=False, where=CARD_PLACES.get(name, CARD_AT)))
 information = ui.group("InformationPanel", info_cards)
 # The guide not yet opened: a "New" tag on the corner of How to play (a bare orange square beside
 # it read as a stray); the button's first press takes the tag away. Presses go through it to the button.

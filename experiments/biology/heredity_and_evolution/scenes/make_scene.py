@@ -789,7 +789,11 @@ def main():
 
     # The rows' buttons open their activities; the quiz has no opening operation of its own: its row
     # button shows it over the bench.
+    # An activity's page hides the bench, so the views, the zoom and the camera tour (which asks for
+    # the views) go with the tab bar while it is open (a view pressed beside the page turned the
+    # camera behind it, the tour ran over it); the way back shows them.
     heredity, evolution = rows[0]["children"], rows[1]["children"]
+    on_page = {pea["name"], pig["name"], di_root["name"], sd_root["name"], horse_page["name"], organs["name"]}
     for button, (target_, kind, method) in zip(heredity + evolution[:2], (
             (pea, "MonohybridPlants", "OnClickMonohybridPlants"),
             (pig, "MonohybridAnimals", "OnClickMonohybridAnimals"),
@@ -797,14 +801,16 @@ def main():
             (structures, "StructuresOfDNA", "SetActiveMicroscopeSetUp"), (dna_quiz, "QuizOnDNA", "TurnOnQuiz"),
             (horse_page, "EvolutionOfHorses", "OnClickEvolutionOfHorses"),
             (organs, "HomologousOrgans", "OnClickHomologousOrgans")), strict=True):
-        bind(button, ns.call(target_, kind, method))
-    bind(evolution[2], set_active(mcq_page, True), set_active(tab_bar, False), set_active(controller, False))
+        away = [set_active(side, False), set_active(tour_button, False)] if target_["name"] in on_page else []
+        bind(button, ns.call(target_, kind, method), *away)
+    bind(evolution[2], set_active(mcq_page, True), set_active(tab_bar, False), set_active(controller, False),
+         set_active(side, False), set_active(tour_button, False))
 
     comp(BACK, "Back", structureOfDNA=refs([cell, chromosome, dna, chain_exit, eye_button, bench_hint, chain_guidance]
                                            + chain_titles),
          quizOnDNA=[R(dna_panel), R(dna), R(mcq_page)], sexDeterminationPanels=refs(sd_root["children"]),
          monohybridPlants=refs(pea_pages), monohybridAnimals=refs(pig_pages),
-         dihybrid=refs(di_root["children"]), labAndTabsAndsideBtns=refs(tab_rows + [side, bench]),
+         dihybrid=refs(di_root["children"]), labAndTabsAndsideBtns=refs(tab_rows + [side, bench, tour_button]),
          menBloodSample=R(man_sample), womenBloodSample=R(woman_sample), target=R(target, "Transform"),
          mainPanelOfEvoOfHorses=R(horse_page), mainPanelOfHomologousOrgans=R(organs),
          mouseMovement=R(camera, NS + "MouseMovement"), autofillsOfSexDetermination=[R(sd_overlay)],

@@ -12,6 +12,7 @@ from scenes.animators import Anim, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
 from scenes.kitchen import bottle, bowl, cupboard, jar, stopwatch
+from scenes.livestock import cow
 from scenes.curves import move, pour, scale, show, turn
 
 NS = "MO3."
@@ -338,9 +339,11 @@ def cycle_model():
     """The cycle: soil with plants and the bacteria of the root nodules, a cloud with its lightning,
     arrows between them, and the process each arrow stands for; each process's clip lights its arrow."""
     cx, cy, cz = CYCLE
-    soil = apparatus.prop("Soil", "cube", (cx, cy - 0.1, cz), (6, 0.2, 3), [0.45, 0.3, 0.16, 1])
-    grass = apparatus.prop("Grass", "cube", (cx, cy + 0.01, cz), (6, 0.02, 3), [0.3, 0.6, 0.25, 1])
-    sky = apparatus.prop("Sky", "cube", (cx, cy + 2, cz + 1.6), (8, 5, 0.05), [0.55, 0.75, 0.95, 1])
+    # The ground reaches under every camera pose and past each side of its view, and the sky behind
+    # it past the view's edges: a view of a process showed the empty background in a band beside them.
+    soil = apparatus.prop("Soil", "cube", (cx, cy - 0.1, cz - 3.4), (24, 0.2, 10), [0.45, 0.3, 0.16, 1])
+    grass = apparatus.prop("Grass", "cube", (cx, cy + 0.01, cz - 3.4), (24, 0.02, 10), [0.3, 0.6, 0.25, 1])
+    sky = apparatus.prop("Sky", "cube", (cx, cy + 3, cz + 1.6), (30, 12, 0.05), [0.55, 0.75, 0.95, 1])
     cloud = [apparatus.prop("Cloud%d" % i, "sphere", (cx - 1.6 + 0.35 * i, cy + 2.4 + 0.08 * (i % 2), cz), (0.6, 0.4, 0.4),
                             [0.85, 0.86, 0.9, 1]) for i in range(4)]
     bolt = apparatus.tube("Lightning", [(cx - 1.2, cy + 2.2, cz - 0.1), (cx - 1.0, cy + 1.6, cz - 0.1),
@@ -360,8 +363,11 @@ def cycle_model():
                    apparatus.prop("Root%d" % i, "sphere", (x, cy - 0.12, cz - 0.1), (0.1, 0.08, 0.1), [0.8, 0.6, 0.5, 1])]
     bacteria = [apparatus.prop("Bacterium%d" % i, "capsule", (cx + 1.6 + 0.18 * (i % 3), cy + 0.06, cz - 0.6 + 0.2 * (i // 3)),
                                (0.06, 0.1, 0.06), [0.7, 0.3, 0.7, 1], (0, 0, 90)) for i in range(6)]
-    cow = [apparatus.prop("Animal", "cube", (cx + 2.2, cy + 0.35, cz + 0.4), (0.6, 0.35, 0.3), [0.4, 0.3, 0.25, 1]),
-           apparatus.prop("AnimalHead", "cube", (cx + 1.85, cy + 0.5, cz + 0.4), (0.2, 0.2, 0.2), [0.4, 0.3, 0.25, 1])]
+    # The animal whose dung and remains the bacteria turn to ammonia: a cow a student knows (a box
+    # with a box for its head read as a house), facing the plants behind the bacteria, clear of the
+    # ammonification's glow in its view and of the zoom in every view.
+    cow_ = [apparatus.group("Animal", (cx + 2.1, cy, cz + 0.5), [cow("Cow", (0, 0, 0), rot=(0, -90, 0))],
+                            scale=(0.35, 0.35, 0.35))]
     arrows, names = [], [("Fixation", (cx - 1.0, cy + 1.4, cz - 0.3), "Nitrogen fixation"),
                          ("Assimilation", (cx, cy + 1.1, cz - 0.3), "Assimilation"),
                          ("Ammonification", (cx + 1.5, cy + 0.6, cz - 0.3), "Ammonification"),
@@ -381,7 +387,7 @@ def cycle_model():
                          [show("Glow" + m, (0, False)) for m, _, _ in names if m != n] +
                          [scale("Glow" + n, (0, GLOW), (1.5, tuple(1.6 * g for g in GLOW)), (3.0, GLOW))]))
     model = O("NitrogenCycleModel", [Anim("NitrogenCycle", [], states, [])],
-              [soil, grass, sky] + cloud + plants + bacteria + cow + arrows + [thunder], active=False)
+              [soil, grass, sky] + cloud + plants + bacteria + cow_ + arrows + [thunder], active=False)
     return model, thunder
 
 
@@ -466,10 +472,15 @@ def main():
     fridge_obj, top_door, bottom_door = fridge()
     wall_cb, pkg1, pkg2 = cupboard("WallCupboard", WALL, (0.7, 0.6, 0.3), 0.3)
     low_cb, st1, st2 = cupboard("LowCabinet", LOW, (0.9, 0.85, 0.5), 0.42)
-    wall = apparatus.prop("KitchenWall", "cube", (0, 0.4, 0.47), (5.2, 2.6, 0.04), [0.93, 0.88, 0.8, 1])
-    floor = apparatus.prop("KitchenFloor", "cube", (0, -0.91, -0.4), (5.2, 0.02, 3.0), [0.6, 0.55, 0.5, 1])
+    # The walls and the floor reach past every view's edges: the empty background showed in a band
+    # beside the fridge and past the counter's ends. The side walls stand just past the side views.
+    paint = [0.93, 0.88, 0.8, 1]
+    wall = apparatus.prop("KitchenWall", "cube", (0, 1.6, 0.47), (16, 5.0, 0.04), paint)
+    sides = [apparatus.prop("KitchenSideWall" + side, "cube", (x, 1.6, -1.3), (0.04, 5.0, 3.5), paint)
+             for side, x in (("Left", -2.7), ("Right", 2.7))]
+    floor = apparatus.prop("KitchenFloor", "cube", (0, -0.91, -2.5), (16, 0.02, 6.0), [0.6, 0.55, 0.5, 1])
     tiles = apparatus.prop("Splashback", "cube", (0, 0.2, 0.44), (2.4, 0.4, 0.02), [0.8, 0.9, 0.92, 1])
-    kitchen = O("Kitchen", [], [counter, tiles, fridge_obj, wall_cb, low_cb, wall, floor, HOB_OBJ])
+    kitchen = O("Kitchen", [], [counter, tiles, fridge_obj, wall_cb, low_cb, wall] + sides + [floor, HOB_OBJ])
 
     # The preservation examples, each its own objects on the counter.
     cm_kids, cm_steps, cm_fields = chemical_method()
@@ -534,9 +545,12 @@ def main():
                 "storedFoodLocation": O("StoredFoodView", pos=(LOW[0] + 0.2, 0.05, -1.2), rot=(22, 0, 0))}
     model, thunder = cycle_model()
     cx, cy, cz = CYCLE
-    cam_locs = [O("CycleView%d" % i, pos=p, rot=(10, 0, 0)) for i, p in enumerate(
-        ((cx - 1.0, cy + 1.5, cz - 3.0), (cx, cy + 1.1, cz - 2.8), (cx + 1.5, cy + 0.9, cz - 2.8),
-         (cx + 1.0, cy + 0.7, cz - 2.6), (cx + 2.0, cy + 1.5, cz - 3.0), (cx + 0.3, cy + 1.6, cz - 5.2)))]
+    # Each process's view, then the overview (which takes the first view's turn). The fixation's view
+    # looks level, at the cloud whole with its lightning, the cow low at its right, under the zoom.
+    cam_locs = [O("CycleView%d" % i, pos=p, rot=(pitch, 0, 0)) for i, (p, pitch) in enumerate((
+        ((cx - 1.0, cy + 1.3, cz - 3.2), 0), ((cx, cy + 1.1, cz - 2.8), 10), ((cx + 1.5, cy + 0.9, cz - 2.8), 10),
+        ((cx + 1.0, cy + 0.7, cz - 2.6), 10), ((cx + 2.0, cy + 1.5, cz - 3.0), 10),
+        ((cx + 0.3, cy + 1.6, cz - 5.2), 10)))]
     bridge_ref = R(bridge, BRIDGE_T)
     PM["components"].append(comp(
         "PMTopic", topicName="Preservation Methods", stateObjects=R(pm_sign), uiConnect=bridge_ref, bridge=bridge_ref,

@@ -99,6 +99,8 @@ caption = ui.notice("Caption", "", ((-80, -104), (480, 60), ui.T, ui.T), size=32
 caption_text = caption["children"][0]
 
 column, view_btns, zoom, zoom_panel = views.view_column()
+# The zoom's caption on white: the room's right wall behind it is in shadow.
+ui.paint(zoom_panel["children"][0], ui.WHITE)
 camera_controls = ui.group("CameraControls", [column, zoom_panel])
 back_button = btn("BackButton", "Close group", ((30, 30), (240, 62), ui.BL, ui.BL), color=ui.NAVY, chosen=False)
 reset_button = btn("ResetButton", "Reset", ((290, 30), (160, 62), ui.BL, ui.BL), color=ui.RESET_RED, chosen=False)
@@ -188,9 +190,11 @@ def tray(name, x, z, width, kids, active=False, title_=None):
 
 
 def room(name, wall, top=(2.4, 1.0)):
-    r = apparatus.lab_room(name, 0, top, (2.2, 0.8))
+    # The side walls close the room round the side views, which looked past the back wall's ends
+    # onto the empty background.
+    r = apparatus.lab_room(name, 0, top, (2.2, 0.8), side_x=2.4, side_depth=6.0)
     for k in r["children"]:
-        if k["name"] == "BackWall":
+        if k["name"] in ("BackWall", "LeftWall", "RightWall"):
             next(c for c in k["components"] if c["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = list(wall)
         k["name"] = name + k["name"]
     return r
@@ -272,12 +276,21 @@ proper_display, bone_display, muscle_display, neuron = [
 
 # What each muscle's selector shows on the counter: the heart, an arm's bone and biceps, the gut.
 HEART = apparatus.M.asset(apparatus.M.heart(0.16), "heart")
+SKIN = (0.93, 0.76, 0.62, 1)
+ELBOW, WRIST = (-0.06, 0.05), (0.06, 0.19, 0)
 GUT = [(0.08 * math.sin(t * 0.9), 0.04 + 0.025 * t, 0.05 * math.cos(t * 0.9)) for t in range(10)]
 LOOKS = {"Cardiac": [apparatus.prop("HeartMesh", HEART, (0, 0.1, 0), (1, 1, 1), 
                                     (0.75, 0.15, 0.18, 1))],
+         # An arm bent at the elbow, resting on it, its fist raised and its biceps (the skeletal
+         # muscle) bulging red on the upper arm: a bone with a red ball on it was no arm to a student.
          "SkeletalMuscle": [
-             apparatus.rod("ArmBone", (0, 0.02, 0), (0, 0.3, 0), 0.012, (0.95, 0.93, 0.85, 1)),
-             apparatus.prop("Biceps", "sphere", (0, 0.16, -0.02), (0.06, 0.18, 0.06),
+             apparatus.prop("Elbow", "sphere", (ELBOW[0], ELBOW[1], 0), (0.06, 0.06, 0.06), SKIN),
+             apparatus.rod("UpperArm", (ELBOW[0], ELBOW[1], 0), (ELBOW[0], 0.29, 0), 0.028, SKIN),
+             apparatus.prop("Shoulder", "sphere", (ELBOW[0], 0.29, 0), (0.064, 0.05, 0.064), SKIN),
+             apparatus.rod("Forearm", (ELBOW[0], ELBOW[1], 0), WRIST, 0.024, SKIN),
+             apparatus.prop("Fist", apparatus.M.asset(apparatus.M.hand(0.1, curl=1.0), "fist"), WRIST, (1, 1, 1),
+                            SKIN, rot=(0, 0, -math.degrees(math.atan2(WRIST[0] - ELBOW[0], WRIST[1] - ELBOW[1])))),
+             apparatus.prop("Biceps", "sphere", (ELBOW[0] + 0.014, 0.18, -0.006), (0.05, 0.12, 0.05),
                             (0.78, 0.25, 0.25, 1))],
          "Smooth": [apparatus.tube("Intestine", GUT, 0.022, (0.9, 0.55, 0.5, 1))]}
 

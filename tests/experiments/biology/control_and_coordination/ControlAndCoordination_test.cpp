@@ -538,6 +538,30 @@ TEST_F(CoordinationLab, TheHintGoesAfterFiveSeconds) {
     EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/HintImage"));
 }
 
+// The hint belongs to the questions: Submit takes it and its button away with them (a hint read just
+// before included), and the quiz asked again, from the results or opened anew, has its button back.
+TEST_F(CoordinationLab, TheHintGoesWithTheQuestionsAndComesBackWithThem) {
+    const char* hint = "UICanvas/BrainUI/QuestionsPanel/HintImage";
+    const char* button = "UICanvas/BrainUI/QuestionsPanel/HintButton";
+    const char* answers[] = {"QuizCerebellum", "QuizCerebrum",   "QuizMedulla",
+                             "QuizCerebrum",   "QuizCerebellum", "QuizMedulla"};
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    for (const char* p : answers) Press(p);
+    Click(button);
+    Click("UICanvas/BrainUI/QuestionsPanel/SubmitButton");
+    EXPECT_FALSE(Obj(hint)) << "the hint stands over the results";
+    EXPECT_FALSE(Obj(button)) << "a hint offered with no question asked";
+    Back();  // from the results: the quiz again
+    EXPECT_TRUE(Obj(button));
+    Back();  // out of the quiz, then into it again
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    EXPECT_TRUE(Obj(button)) << "the quiz opened again has no hint";
+    Click(button);
+    EXPECT_TRUE(Obj(hint));
+}
+
 }  // namespace
 
 namespace {

@@ -239,6 +239,52 @@ TEST_F(Fish, TheFarmsPartsAndPanelsStandClearOfEachOther) {
         [&] { Run(0.1f); });
 }
 
+// Each card of the guide's walk-through stands clear of the part of the farm its words are about, at
+// both screen sizes (its card stood over the intensive tanks it told of).
+TEST_F(Fish, EachGuideCardLeavesThePartItTellsOfInSight) {
+    struct Case {
+        const char* card;
+        const char* part;  // empty: the card tells of no one part
+    };
+    const Case walk[] = {
+        {"Welcome", ""},
+        {"Stages", ""},
+        {"Started", ""},
+        {"Method", ""},
+        {"Intensive", "IntensiveTanks"},
+        {"Scored", ""},
+        {"Estuarine", "Estuary"},
+        {"Oxygen", ""},
+        {"HighOxygen", "OxygenHigh"},
+        {"PhMeter", "Farm/PhMeter/Case"},
+        {"Alkaline", "Farm/PhMeter/Case"},
+        {"Salinity", "Farm/SalinityMeter/Case"},
+        {"Bonus", ""},
+        {"Clear", "ClearWater"},
+        {"NextHard", ""},
+        {"Hard", "LimeSacks"},
+    };
+    Click("Canvas/HowToPlayButton");
+    Run(0.2f);
+    for (const Case& c : walk) {
+        const std::string card = std::string("Canvas/InformationPanel/Info") + c.card;
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(engine::testkit::Shown(card));
+        if (*c.part) {
+            ASSERT_TRUE(engine::testkit::Shown(c.part)) << c.part << " is not there to see";
+            on_screen::AtBothSizes(
+                [&] {
+                    EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Any(card)->transform())
+                                     .Overlaps(on_screen::Drawn(c.part)))
+                        << "the card stands over " << c.part;
+                },
+                [&] { Run(0.1f); });
+        }
+        Click(card + "/NextButton");
+        Run(0.3f);
+    }
+}
+
 // Once scored, a stage's caption of the card chosen stands at the panel's foot clear of every card,
 // the third one of the fishery's too.
 TEST_F(Fish, AStagesChosenCaptionLeavesItsCardsInSight) {

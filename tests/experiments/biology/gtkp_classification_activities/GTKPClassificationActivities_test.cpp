@@ -4,13 +4,18 @@
 // away, and the woman drawn with her hair as in the other growing-up labs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "experiments/biology/gtkp_classification_activities/LabFrame.h"
 #include "tests/experiments/LabScene.h"
 
@@ -65,6 +70,25 @@ TEST_F(Activities, TheToursObjectiveSlidesAwayOverTenSeconds) {
     EXPECT_FLOAT_EQ(end, -1200.f);
 }
 
+// The camera lesson's steps, each by its hint's button: after each the zoom slider reads the view
+// the camera shows (the lesson's zoom and its orbit step moved the camera's view and left the slider
+// where it was).
+TEST_F(Activities, TheZoomSliderFollowsEachStepOfTheCameraLesson) {
+    auto* slider = Any("FrameCanvas/CameraControls/ZoomSlider")->GetComponent<engine::Slider>();
+    const auto fov = [] { return engine::Camera::main()->fieldOfView; };
+    Click("FrameCanvas/CameraControls/TourButton");
+    Run(10.5f);
+    Click("FrameCanvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+    for (const char* hint :
+         {"FrameCanvas/leftClickI/LeftHintButton", "FrameCanvas/frontClickI/FrontHintButton",
+          "FrameCanvas/camZoomClickI/ZoomHintButton", "FrameCanvas/camOrbitClickI/OrbitHintButton"}) {
+        SCOPED_TRACE(hint);
+        Click(hint);
+        Run(1.3f);
+        EXPECT_FLOAT_EQ(slider->value(), fov()) << "the slider reads another view than the camera's";
+    }
+}
+
 // A gland's close-up shows another camera than the room's: the room camera's views, zoom and Reset
 // view go while it is up (pressed, they turned the hidden room and nothing the student saw changed)
 // and come back with the way back, the close-up's button or a tab.
@@ -94,6 +118,27 @@ TEST_F(Activities, AGlandsCloseUpPutsAwayTheRoomsCameraControlsUntilTheWayBack) 
 
 // The woman's hair is the shaped hair round her head down to her shoulders, as the other growing-up
 // labs draw it; a plain capsule over her whole head made her look hooded.
+// The butterfly's leaf is drawn as a leaf: its blade narrows to a pointed apex (the last twentieth of
+// its length under a quarter of its width), where a flattened ball had a round end.
+TEST_F(Activities, TheButterflysLeafEndsInAPointedApex) {
+    engine::GameObject* leaf = Any("MetamorphosisActivity/LifeCycle/BroadLeaf");
+    ASSERT_NE(leaf, nullptr);
+    std::vector<engine::Vector3> points;  // in the leaf's own frame: its length along x, its width along z
+    for (auto* mf : leaf->GetComponentsInChildren<engine::MeshFilter>(true))
+        if (mf->sharedMesh)
+            for (const engine::Vector3& v : mf->sharedMesh->vertices)
+                points.push_back(
+                    leaf->transform()->InverseTransformPoint(mf->transform()->TransformPoint(v)));
+    ASSERT_FALSE(points.empty());
+    float base = 1e9f, apex = -1e9f, width = 0, tip = 0;
+    for (const auto& p : points) base = std::min(base, p.x), apex = std::max(apex, p.x);
+    for (const auto& p : points) {
+        width = std::max(width, std::abs(p.z));
+        if (p.x > base + 0.95f * (apex - base)) tip = std::max(tip, std::abs(p.z));
+    }
+    EXPECT_LT(tip, 0.25f * width) << "the leaf's end is as round as a ball's";
+}
+
 TEST_F(Activities, TheWomansHairIsShapedRoundHerHead) {
     Click("FrameCanvas/GlandsTab");
     Run(0.2f);

@@ -86,6 +86,40 @@ TEST_F(HeredityLab, TwoTabsInTurnLeaveOnlyTheSecondRowShown) {
     EXPECT_FALSE(Shown("Canvas/Controller/Evolution")) << "an unknown name hides every row, shows none";
 }
 
+// An activity's page covers the bench: the views, the zoom and the camera tour that asks for them
+// are not there to press beside it (a view turned the camera behind the page, the tour ran over
+// it), and the page's way back brings them back.
+TEST_F(HeredityLab, AnActivitysPageTakesTheViewsAndTheirTourAwayUntilItsWayBack) {
+    struct Case {
+        const char* tab;
+        int item;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"Heredity", 0, "Canvas/PeaCross/PeaParents/PeaParentsClose"},
+        {"Heredity", 1, "Canvas/PigCross/PigParents/PigParentsClose"},
+        {"Heredity", 2, "Canvas/Dihybrid/DihybridIntro/DihybridIntroClose"},
+        {"Heredity", 3, "Canvas/SexDetermination/SexSampling/SexSamplingClose"},
+        {"Evolution", 0, "Canvas/HorsesPanel/HorsesPanelClose"},
+        {"Evolution", 1, "Canvas/OrgansPanel/OrgansPanelClose"},
+        {"Evolution", 2, "Canvas/QuizPanel/QuizPanelClose"},
+    };
+    const char* bench[] = {"Canvas/SideButtons/ViewLeft", "Canvas/SideButtons/ZoomSlider",
+                           "Canvas/TourButton"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.close);
+        Open(c.tab, c.item);
+        for (const char* control : bench) EXPECT_FALSE(Shown(control)) << control;
+        Click(c.close);
+        for (const char* control : bench) EXPECT_TRUE(Shown(control)) << control;
+    }
+    Click("Canvas/TourButton");
+    world.RunFor(1.1f);
+    Click("Canvas/TourBanner/TourStart");
+    Click("Canvas/SideButtons/ViewLeft");
+    EXPECT_TRUE(Shown("Canvas/Hint_front")) << "after the pages the tour still takes the views";
+}
+
 // --- the monohybrid cross ---
 
 TEST_F(HeredityLab, TheParentPanelShowsTheChosenRoadsLetters) {

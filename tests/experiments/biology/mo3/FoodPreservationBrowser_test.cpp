@@ -355,6 +355,51 @@ TEST_F(FoodPreservation, EachCycleHidesThePanelForItsWait) {
     EXPECT_EQ(NC()->currCycleNo, 4);
 }
 
+// The kitchen's four views, at both screen sizes, show the kitchen out to the window's edges.
+TEST_F(FoodPreservation, EachViewOfTheKitchenReachesTheWindowsEdges) {
+    for (const char* view : {"FrontViewButton", "LeftViewButton", "RightViewButton", "TopViewButton"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("Canvas/CamViewButtons/") + view, 1.5f);
+        on_screen::AtBothSizes([] { on_screen::ExpectTheEdgesShow({"Kitchen"}); },
+                               [&] { world.RunFor(0.1f); });
+    }
+}
+
+// Each view of the cycle, the overview and every process's close view, at both screen sizes: its
+// edges show the model's sky and ground, and the zoom, which stays on the right, stands over none of
+// the model's parts.
+TEST_F(FoodPreservation, EachViewOfTheCycleIsFilledByTheModelAndTheZoomCoversNoPartOfIt) {
+    const auto look = [&] {
+        on_screen::ExpectTheEdgesShow(
+            {"NitrogenCycleModel/Sky", "NitrogenCycleModel/Grass", "NitrogenCycleModel/Soil"});
+        std::vector<engine::Rect> zooms;  // its caption and its slider (their holder is the whole screen)
+        for (const char* z : {"Canvas/ZoomControl/ZoomCaption", "Canvas/ZoomControl/ZoomSlider"})
+            zooms.push_back(engine::RectTransformUtility::ScreenRect(Obj(z)->transform()));
+        for (engine::Transform* part : Obj("NitrogenCycleModel")->transform()->children()) {
+            GameObject* go = part->gameObject();
+            const std::string name = go->name;
+            if (!go->activeInHierarchy() || name == "Sky" || name == "Grass" || name == "Soil" ||
+                name == "Thunder")
+                continue;
+            for (const engine::Rect& zoom : zooms)
+                EXPECT_FALSE(zoom.Overlaps(on_screen::Drawn(go))) << "the zoom stands over " << name;
+        }
+    };
+    Click("Canvas/NitrogenCycleButton", 1.5f);
+    {
+        SCOPED_TRACE("the overview");
+        on_screen::AtBothSizes(look, [&] { world.RunFor(0.1f); });
+    }
+    const float waits[] = {7, 15, 18, 11, 5};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("process " + std::to_string(i));
+        // The camera arrives, and the process plays (fixation's after its lightning's 2 s).
+        Click("Canvas/NitrogenCycleButtons/CycleButton" + std::to_string(i), 2.6f);
+        on_screen::AtBothSizes(look, [&] { world.RunFor(0.1f); });
+        world.RunFor(waits[i]);
+    }
+}
+
 TEST_F(FoodPreservation, LeavingTheCycleMidProcessStopsThePanelsReturn) {
     Click("Canvas/NitrogenCycleButton", 1.5f);
     Click("Canvas/NitrogenCycleButtons/CycleButton2", 0.6f);

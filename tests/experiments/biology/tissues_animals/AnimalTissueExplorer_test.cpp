@@ -93,6 +93,18 @@ TEST_F(AnimalExplorer, ASlidesEyeOpensItsMicroscopeViewWhoseImageTheSliderAndWhe
     EXPECT_TRUE(Shown(image + "/SquamousLabel0"));
 }
 
+// Each of the camera's four views, at both screen sizes, shows the room out to the window's edges:
+// the side views looked past the back wall's ends onto the empty background.
+TEST_F(AnimalExplorer, EachViewShowsTheRoomOutToTheWindowsEdges) {
+    for (const char* view : {"LeftViewButton", "RightViewButton", "TopViewButton", "FrontViewButton"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("Canvas/CameraControls/CameraButtons/") + view);
+        Run(1.5f);
+        on_screen::AtBothSizes([] { on_screen::ExpectTheEdgesShow({"SimulationLab/LabModel"}); },
+                               [&] { Run(0.1f); });
+    }
+}
+
 TEST_F(AnimalExplorer, EachTypePutsItsContentInPlaceOfTheLabAndNamesIt) {
     struct Case {
         const char* tab;
