@@ -455,11 +455,11 @@ def Column(name, x):
     return col
 
 
-def BoyleBench(ns, joined=False):
+def BoyleBench(ns, joined=False, travel=4):
     """The J-tube on its base, its gauge and the beaker of mercury. `joined` draws the J-tube as one
     tube whatever the open limb's height: the bend's foot above the base (not sunk into it), the open
-    limb's glass reaching down into the bend's end at the top of its travel (4 cm up), its mercury with
-    it once poured."""
+    limb's glass reaching down into the bend's end at the top of its travel (`travel` cm up), its
+    mercury with it once poured."""
     left_col, right_col = Column("LeftColumn", -0.25), Column("RightColumn", 0)
     # The pour brings both columns up over the pour's seconds; the closed limb's end lets the gauge read.
     pour = lambda name, level: kit.state(name, 10, curves=[scale("", (0, (1, 0, 1)), (10, (1, level, 1)))])
@@ -473,8 +473,8 @@ def BoyleBench(ns, joined=False):
         apparatus.prop("ClosedCap", "sphere", (-0.25, 1.5, 0), (TUBE_R * 2, TUBE_R * 2, TUBE_R * 2), GLASS),
         apparatus.prop("AirLabel", "cube", (-0.42, 1.2, 0), (0.18, 0.02, 0.01), [0.3, 0.3, 0.3, 1]),
         left_col])
-    # The open limb moves 0.05 a centimetre, 4 cm either way.
-    reach = 0.2 if joined else 0
+    # The open limb moves 0.05 a centimetre, `travel` cm either way.
+    reach = 0.05 * travel if joined else 0
     open_limb = apparatus.group("OpenLimb", (0.25, 0.195, 0), [
         apparatus.prop("OpenGlass", "cylinder", (0, 0.75 - reach / 2, 0), (TUBE_R * 2, 0.75 + reach / 2, TUBE_R * 2), GLASS),
         right_col])

@@ -142,7 +142,11 @@ void Budding::DropperParticle() {
 }
 
 void Budding::ShowBtn() {
-    if (GameManager::instance) kit::Show(GameManager::instance->buddingBtn, true);
+    if (!GameManager::instance) return;
+    kit::Show(GameManager::instance->buddingBtn, true);
+    // The yeast is ready: the card asking for the outlined item has done its work, and the two views'
+    // buttons take its place (it went on asking for an item with none outlined).
+    GameManager::instance->EnableGuidance(false);
 }
 
 void Budding::ViewBtn() {
@@ -190,7 +194,11 @@ void Budding::ResetFunc() {
     animSeqNum = 1;
     if (anim) anim->SetInteger("SeqNum", 0);
     HighlightCertainObject(0);
-    if (GameManager::instance) kit::Show(GameManager::instance->buddingBtn, false);
+    if (GameManager::instance) {
+        kit::Show(GameManager::instance->buddingBtn, false);
+        // The items are to do again: the card that asks for them comes back.
+        GameManager::instance->EnableGuidanceAt(GameManager::kBuddingGuidance);
+    }
     PositionReset();
     // After the frame's reset, which puts the lab's own zoom back.
     ZoomOnBench();

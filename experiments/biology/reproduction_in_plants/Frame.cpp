@@ -122,7 +122,7 @@ void GameManager::SpareFormationClicked() {
 }
 
 void GameManager::BuddingClicked() {
-    EnableGuidanceAt(5);
+    EnableGuidanceAt(kBuddingGuidance);
     DefaultResetFunction();
     kit::Show(parent_btns, true);
     TurnOffAllScreens();

@@ -48,6 +48,8 @@ class GameManager : public Lab::Thin<GameManager, engine::Behaviour, "GameManage
     void TurnOffAllScreens();
     void EnableGuidance(bool state);
     void EnableGuidanceAt(int num);
+    // The yeast bench's card among the guidance texts.
+    static constexpr int kBuddingGuidance = 5;
     void VegetativePropagationClicked();
     void FragmentationClicked();
     void FragmentationNoteClicked();

@@ -321,8 +321,10 @@ def main():
     for name, words, moved_by, steps in CARDS:
         nexts = [moves[s] if isinstance(s, str) else call(explorer, NS + s[0], s[1], *s[2:]) for s in steps]
         cards.append(guided.card(words, name=name, button=controls.get(moved_by), nexts=nexts))
-    # The mode starts with its Next shown, whatever the free mode's cross left it.
-    manager = guided.manager(cards, [call(explorer, NS + GUIDE, "InstructionStart"), moves["show"]])
+    # The mode starts with its Next shown, whatever the free mode's cross left it, and on the lab's
+    # first screen: the branch buttons a free "Plant Tissues" opened go, as its card asks for it.
+    manager = guided.manager(cards, [call(explorer, NS + GUIDE, "InstructionStart"), moves["show"],
+                                     set_active(ctl["children"], False)])
     # A cross leads to a tissue's name or to Return, Return to a card with its Next: the cards'
     # Next follows them (in free mode it lies hidden with its card).
     bind(ctl["cross"], moves["hide"])

@@ -695,8 +695,12 @@ LIFTS = {"IdealGasBench": 0.25, "BoyleBench": 0.1, "TyreBench": 0.01}
 ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS, valves=False, lid=True)
 ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), amount_free=True, volume=10,
                                           over_pressure="Over 20 atm: the lid blows open!", top=140,
-                                          banner=(600, -104))
-boyle_bench = gaslaw.BoyleBench(NS)
+                                          banner=(600, -104), caption_at=(-10, 13))
+# Its level difference goes to 12 cm either way (the gas-law lab's 4).
+DELTAH_LIMIT = 12
+# One J-tube: the bend's foot sunk into the base showed two stubs, and the open limb raised stood
+# above its stub in the air.
+boyle_bench = gaslaw.BoyleBench(NS, joined=True, travel=DELTAH_LIMIT)
 # The reading table below the panel, clear of the J-tube a student reads the levels on; the graph
 # there too (over the table, as it is in the gas-law lab), short enough to leave the objective clear:
 # in the middle it covered the gauge's face.
@@ -728,7 +732,7 @@ for bench in (ideal_bench, boyle_bench, dof_bench, tyre_bench):
 # The axis board stands on the table's back half, the molecules and their axes in front of it.
 dof_bench["transform"]["position"] = [0, 0, -0.9]
 boyle_ui_root = next(c for c in boyle_panel["components"] if c["type"] == NS + "Boyleslaw_UIController")
-boyle_ui_root["deltahLimit"] = 12
+boyle_ui_root["deltahLimit"] = DELTAH_LIMIT
 
 
 def Around(target, distance, pitch, yaw, shift=0.0):

@@ -88,6 +88,25 @@ TEST_F(ReproductionInPlantsYeast, TheClockRunsAnHourFromFiveSecondsAfterTheStirr
     EXPECT_EQ(Bench()->animSeqNum, 7) << "done: further clicks do nothing";
 }
 
+// The card asks for the outlined item while there is one; once the slide is in, the two views'
+// buttons stand alone, and a Reset asks for the items again.
+TEST_F(ReproductionInPlantsYeast, TheCardAsksForItemsOnlyUntilTheYeastIsReady) {
+    OpenAsexual("BuddingButton");
+    const std::vector<int> items{5}, none{};
+    EXPECT_EQ(GuidanceShown(), items);
+    for (int k = 1; k <= 3; ++k) Item(k);
+    Press(kItems[3]);
+    ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 30)) << "the dropper is never outlined";
+    EXPECT_EQ(GuidanceShown(), items) << "the dropper and the slide are still to come";
+    Item(5);
+    Item(6, 2.2f);
+    ASSERT_TRUE(Shown(kUi + "BuddingButtons"));
+    EXPECT_EQ(GuidanceShown(), none) << "the card asks for an item with none outlined";
+    Reset();
+    Wait(0.5f);
+    EXPECT_EQ(GuidanceShown(), items) << "a reset asks for the items again";
+}
+
 // On a laptop's screen each of the bench's things is drawn large enough to see and to press, as the
 // bench opens and after its Reset; leaving the bench gives the lab its own zoom back.
 TEST_F(ReproductionInPlantsYeast, EachItemIsLargeEnoughToSeeAndPressOnALaptop) {

@@ -464,6 +464,19 @@ TEST_F(Guided, StartLocksEveryControlAndLeavesOnlyTheFirstLabelOfEachList) {
     EXPECT_FALSE(G()->mouseMovement->is_test_scrolling);
 }
 
+// Started with "Plant Tissues" open, it is back on the lab's first screen: the branch buttons go
+// until its card asks for "Plant Tissues" (they stood there, locked, before that card).
+TEST_F(Guided, StartedFromAnOpenPlantTissuesItsBranchButtonsWaitForItsCard) {
+    Click("Canvas/PlantTissuesButton");
+    Run(0.2f);
+    ASSERT_TRUE(Shown("Canvas/ChildButtons/MeristematicTissues"));
+    Start();
+    EXPECT_TRUE(Shown("Canvas/PlantTissuesButton"));
+    for (const char* branch :
+         {"Canvas/ChildButtons/MeristematicTissues", "Canvas/ChildButtons/PermanentTissues"})
+        EXPECT_FALSE(Shown(branch)) << branch << " before its card";
+}
+
 TEST_F(Guided, TheLeftViewButtonWakesTwoSecondsAfterTheFirstCard) {
     Start();
     Click("Canvas/InstructionCard/GuideNext");

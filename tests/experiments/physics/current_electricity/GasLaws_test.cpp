@@ -5,12 +5,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/kit/holders/ControlsHint.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
 
@@ -198,6 +202,37 @@ TEST_F(GasTabs, AtConstantVolumeThePressureFollowsEachTemperature) {
     }
 }
 
+// Each graph's horizontal caption stands under its axis's numbers, not over one of them (it read
+// "400V (L)").
+TEST_F(GasTabs, TheIdealGasGraphsCaptionsStandClearOfTheirNumbers) {
+    Open("1.3");
+    Click(kIdealUI + "HoldVolume");
+    Click(kIdealUI + "Heat");
+    Run(2);
+    Click(kIdealUI + "HeaterOff");
+    Click(kIdealUI + "GraphButton");
+    Run(0.5f);
+    const std::string graph = "UICanvas/Panel1.3/IdealPanel(Clone)/IdealGraph";
+    ASSERT_GT(on_screen::Laid(graph).width, 0) << "the graph did not open";
+    for (const char* kind : {"KindPV", "KindPT", "KindVT", "KindVn", "KindPn"}) {
+        SCOPED_TRACE(kind);
+        Click(graph + "/" + kind);
+        Run(0.3f);
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect caption = on_screen::Laid(graph + "/GraphYCaption");
+                ASSERT_FALSE(TextOf(graph + "/GraphYCaption").empty());
+                for (auto* t : Obj(graph)->GetComponentsInChildren<engine::Text>()) {
+                    if (t->gameObject() == Obj(graph + "/GraphYCaption") || t->text.empty()) continue;
+                    EXPECT_FALSE(on_screen::Laid(t->gameObject()).Overlaps(caption))
+                        << "the caption \"" << TextOf(graph + "/GraphYCaption") << "\" over \"" << t->text
+                        << "\"";
+                }
+            },
+            [&] { world.Step(); });
+    }
+}
+
 TEST_F(GasTabs, TheLidOpensByAClickOrAbove20AtmAndLetsNoMoleculeOut) {
     Open("1.3");
     auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
@@ -257,6 +292,36 @@ TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimet
     }
     // P x V keeps the trapped air's value: 20 x 3.14 x 0.25 cm3 at 76 cm.
     EXPECT_NEAR(panel->Pressure * panel->Volume, 76 * 15.7f, 0.05f);
+}
+
+// The J-tube reads as one tube through the whole 12 cm either way: its bend stands on the base (it
+// sank into it as two stubs), the open limb's glass and its mercury reach the bend's end however high
+// it is raised (they stood in the air above it), that mercury coming with the pour.
+TEST_F(GasTabs, TheJTubeStaysOneTubeAtEveryLevelDifference) {
+    using on_screen::WorldBox;
+    Open("1.4");
+    const std::string foot = kBoyleBench + "OpenLimb/RightColumnFoot";
+    ASSERT_TRUE(Any(foot)) << "no mercury joins the open limb's column to the bend's";
+    EXPECT_FALSE(Obj(foot)->GetComponent<engine::Renderer>()->enabled())
+        << "mercury in the open limb before the pour";
+    PressPart(kBoyleBench + "MercuryBeaker");
+    Run(14);
+    EXPECT_TRUE(Obj(foot)->GetComponent<engine::Renderer>()->enabled())
+        << "the poured mercury stops short of the bend";
+    const engine::Bounds bend = WorldBox(kBoyleBench + "Bend"), base = WorldBox(kBoyleBench + "BoyleBase");
+    EXPECT_GE(bend.min().y, base.max().y - 1e-3f) << "the bend's foot sunk into the base";
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");  // the first raise brings out the typed level difference
+    Run(1.2f);
+    for (const char* dh : {"12", "11", "6", "0", "-6", "-12"}) {
+        SCOPED_TRACE(std::string("delta h ") + dh);
+        engine::testkit::Type(world, kBoyleUI + "BoyleControls/TypedDeltah", dh);
+        Click(kBoyleUI + "BoyleControls/SubmitDeltah");
+        Run(1.2f);
+        EXPECT_LE(WorldBox(kBoyleBench + "OpenLimb/OpenGlass").min().y, bend.max().y + 1e-3f)
+            << "the open limb stands above the bend's end";
+        EXPECT_LE(WorldBox(foot).min().y, bend.max().y + 1e-3f)
+            << "the open limb's mercury hangs above the bend's";
+    }
 }
 
 // The J-tube's gauge stands clear of everything of Boyle's panel the student works it with: the
