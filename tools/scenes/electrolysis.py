@@ -329,9 +329,11 @@ def run_controls():
     return lower, raise_, caption, ui.panel("PlateCaptionPanel", [caption], where=((30, 150), (560, 56), ui.BL, ui.BL))
 
 
-def help_windows(plan, title, steps):
-    """The guidance windows with the bench's plan, the hint under the view buttons and one tab of `steps`."""
-    return guidance.windows(plan, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR), tabs=[guidance.tab(title, steps)])
+def help_windows(plan, title, steps, hint_width=460):
+    """The guidance windows with the bench's plan, the hint under the view buttons (`hint_width` wide,
+    from the screen's right) and one tab of `steps`."""
+    return guidance.windows(plan, hint_rect=((-30, -500), (hint_width, 130), ui.TR, ui.TR),
+                            tabs=[guidance.tab(title, steps)])
 
 
 def title(name, said=""):

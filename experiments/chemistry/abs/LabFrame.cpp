@@ -15,6 +15,7 @@ const char* BuiltInTabTree() {
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.tourLocksExperimentTabs = true;  // the indicator test, a tab on the bar, opened under the camera lesson
     s.tourSequence = kTourSequence;
     s.hintSuffix[0] = " experiments";
     s.hintSuffix[1] = " experiment";

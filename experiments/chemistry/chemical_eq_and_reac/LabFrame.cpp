@@ -8,6 +8,7 @@ bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.tourLocksExperimentTabs = true;  // the balancing quiz, a tab on the bar, opened over the camera lesson
     s.tourSequence = kTourSequence;
     // The two quiz screens need no camera; the tour moves on from them without a reset.
     s.experimentsWithoutCameraPanels = {"Balancing Chemical Equations", "Concept"};

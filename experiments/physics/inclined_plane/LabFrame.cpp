@@ -5,6 +5,7 @@ namespace InclinedPlane {
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.tourLocksExperimentTabs = true;  // both benches are tabs on the bar: one opened under the camera lesson
     s.tourSequence = kTourSequence;
     s.hintSuffix[0] = " experiments";
     s.selfRunExperiments = {"Concept", "Playground"};

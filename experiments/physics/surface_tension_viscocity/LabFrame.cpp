@@ -17,6 +17,7 @@ namespace Surface_Tension_Viscocity {
 
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s = kit::StressLabFrame(kModule);
+    s.tourLocksExperimentTabs = true;  // every bench is a tab on the bar: one opened under the camera lesson
     s.tourSequence = {kConcept, kViscosity, kAirplane, kCapillary};
     // Every bench runs its own steps; the experiment object only builds it.
     s.selfRunExperiments = {kConcept, kViscosity, kAirplane, kCapillary};

@@ -409,7 +409,8 @@ bind_each([lower, raise_], ps_bench, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 bind(collect, ns.call(lead_bromide, "LeadBromideScript", "CollectBromineGas"))
 bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))
 
-help_canvas = E.help_windows(PLAN, TITLE, STEPS)
+# The hint stops short of the holder's post: at the kit's width it stood over it.
+help_canvas = E.help_windows(PLAN, TITLE, STEPS, hint_width=380)
 
 scene = {"objects": rig + [close_pose, cell_pose, tour_look, bench, ps_bench, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Electrolysis.json"), scene)

@@ -32,6 +32,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "tests/experiments/OnScreen.h"
+#include "tests/experiments/TourLessonTabs.h"
 
 namespace {
 
@@ -673,6 +674,17 @@ TEST_F(AbsLab, TheTourTakesTheExperimentsInOrderAndEndsWithTheCongratulations) {
         world.RunFor(0.5f);
     }
     EXPECT_TRUE(engine::testkit::Shown("Canvas/Congratulations"));
+}
+
+// The indicator test's tab sits on the bar itself: pressed in the tour's camera lesson it once opened
+// its bench, with the bench's hint beside the lesson's.
+TEST_F(AbsLab, TheTabsTakeNoPressInTheToursCameraLesson) {
+    tour_lesson::EnterCameraLesson(world);
+    tour_lesson::PressTabs(world, {"Indicator test", "Natural indicator"});
+    GameObject* indicator = engine::testkit::Any("Controller/Indicator test");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->activeInHierarchy()) << "no bench opened under the lesson";
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/TabBar/Natural indicator/subTab_Natural indicator"));
 }
 
 TEST(AbsReactions, EveryExperimentKeyHasItsReactionsAndUnknownOnesNone) {

@@ -18,6 +18,7 @@
 #include "experiments/chemistry/chemical_eq_and_reac/Questionaire.h"
 #include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/TextField.h"
+#include "tests/experiments/TourLessonTabs.h"
 
 namespace {
 
@@ -189,6 +190,15 @@ TEST_F(Quizzes, TheTourGoesThroughTheQuizzesIntoTheBenches) {
     world.Step();
     EXPECT_NE(Obj("Canvas/ResetButton/NextExperimentHint"), nullptr);
     EXPECT_EQ(ui->experimentSequence.front(), "Decomposition Reaction");
+}
+
+// The balancing quiz's tab sits on the bar itself: pressed in the tour's camera lesson it once opened
+// the quiz over the lesson.
+TEST_F(Quizzes, TheTabsTakeNoPressInTheToursCameraLesson) {
+    tour_lesson::EnterCameraLesson(world);
+    tour_lesson::PressTabs(world, {"Balancing Chemical Equations", "Chemical Reactions"});
+    EXPECT_TRUE(Panel() == nullptr || !Panel()->gameObject()->activeInHierarchy())
+        << "the quiz opened under the lesson";
 }
 
 // A quiz's end told twice while its instruction bubble still shows waits once: the tour moves on to

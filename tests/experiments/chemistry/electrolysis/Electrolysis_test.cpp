@@ -168,6 +168,33 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesStandClearOfTheStandAndTheTitle) {
     }
 }
 
+// The hint under the view buttons leaves the holder's post in sight, at the bench's first step and
+// at its longest hint, the run's (it once stood over the post).
+TEST_F(ElectrolysisBench, TheHintLeavesTheHoldersPostInSight) {
+    const on_screen::LaptopScreen laptop;
+    Run(0.1f);
+    for (bool running : {false, true}) {
+        SCOPED_TRACE(running ? "the run" : "the first step");
+        if (running) {
+            Choose("ElectroplatingHeader", 0);
+            StartPlatingRun();
+            Run(0.5f);
+            ASSERT_NE(
+                ShownTextOf("ContextualHelp/SideHint/SideHintBox/SideHintText").find("Raise electrodes"),
+                std::string::npos);
+        }
+        ASSERT_TRUE(Shown("ContextualHelp/SideHint"));
+        const engine::Rect hint = on_screen::Laid(Any("ContextualHelp/SideHint"));
+        const engine::Bounds post =
+            Any("Bench/Holder/HolderPost")->GetComponent<engine::Renderer>()->bounds();
+        float right = -1e30f;
+        for (float y : {post.min().y, post.max().y})
+            for (float x : {post.min().x, post.max().x})
+                right = std::max(right, kit::ScreenPoint({x, y, post.center.z}).x);
+        EXPECT_GT(hint.x, right) << "the hint over the stand's post";
+    }
+}
+
 // Wheel notches over the bench, one at a time as a mouse turns them.
 void Wheel(lab_test::LabScene& lab, int notches) {
     engine::HeadlessInput::MoveMouse({683, 420});

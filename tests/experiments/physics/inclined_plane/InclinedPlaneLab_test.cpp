@@ -28,6 +28,7 @@
 #include "experiments/physics/inclined_plane/ConceptController.h"
 #include "experiments/physics/inclined_plane/FactorPanels.h"
 #include "experiments/physics/inclined_plane/PlayGroundController.h"
+#include "tests/experiments/TourLessonTabs.h"
 
 namespace {
 
@@ -387,6 +388,15 @@ TEST_F(InclinedPlaneLab, TheTourOpensOneConceptControlAtATimeAndLeavesGravityLoc
             if (other != step) EXPECT_FALSE(interactable(other)) << other << " open ahead of its hint";
         click(step);
     }
+}
+
+// Both benches are tabs on the bar: pressed in the tour's camera lesson one once opened its bench
+// under the lesson, with its own hints beside the lesson's.
+TEST_F(InclinedPlaneLab, TheTabsTakeNoPressInTheToursCameraLesson) {
+    tour_lesson::EnterCameraLesson(world);
+    tour_lesson::PressTabs(world, {"Concept", "Playground"});
+    EXPECT_EQ(engine::testkit::Any("Main/Concept/ConceptBench(Clone)"), nullptr);
+    EXPECT_EQ(engine::testkit::Any("Main/Playground/PlaygroundBench(Clone)"), nullptr);
 }
 
 TEST_F(InclinedPlaneLab, ReleasingALockedForceSliderAppliesNothing) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Outline.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/TourLessonTabs.h"
 #include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
 
 namespace {
@@ -157,6 +158,17 @@ TEST_F(BenchGuidance, TheFrameLooksForNoPanelOrQuizTheLabLacks) {
     }
 }
 
+// Every bench is a tab on the bar: pressed in the tour's camera lesson one once opened its bench under
+// the lesson.
+TEST_F(BenchGuidance, TheTabsTakeNoPressInTheToursCameraLesson) {
+    tour_lesson::EnterCameraLesson(world);
+    tour_lesson::PressTabs(world, {kConcept, kViscosity, kAirplane, kCapillary}, 1.2f);
+    for (const char* bench : {"Main/Surface tension : Concept/ConceptBench(Clone)",
+                              "Main/Viscosity of engine oil/ViscosityExperiment(Clone)",
+                              "Main/Designing an airplane/AirplaneExperiment(Clone)",
+                              "Main/Capillary Action/CapillaryExperiment(Clone)"})
+        EXPECT_EQ(tk::Any(bench), nullptr) << bench << " opened under the lesson";
+}
 
 // After the objective the bench is empty until a tab is chosen: a hint says to choose one, and goes
 // when a tab is pressed; in the tour it never shows.
