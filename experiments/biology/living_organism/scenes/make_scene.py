@@ -460,9 +460,10 @@ resp_quiz["rect"]["anchoredPosition"] = [0, 0]
 camera_tour = tour.CameraTour(
     tour.camera_words("the habitats", "the stage",
                       "That is the camera. Leave the tour to choose a child."),
-    # The banner between the habitat hint and the tiles' tops: lower, it stood over the mountain's peak.
+    # The banner in the top row, right of the tabs: lower, it stood over the mountain's peak, and
+    # under the habitat hint it hid the guidance line ("Select the character...") that shows there.
     "Find out where plants and animals live, and how each suits its home.", "card",
-    ((24, 60), ui.L), ((0, -208), (480, 60), ui.T, ui.T), 190)
+    ((24, 60), ui.L), ((930, -30), (480, 60), ui.TL, ui.TL), 190)
 
 # --- the canvas ----------------------------------------------------------------------------------
 

@@ -22,20 +22,43 @@ PINK, FLESH, RED = [0.93, 0.6, 0.62, 1], [0.9, 0.72, 0.62, 1], [0.78, 0.3, 0.32,
 TUBE, GLAND, YELLOW = [0.45, 0.6, 0.9, 1], [0.8, 0.55, 0.4, 1], [0.95, 0.85, 0.45, 1]
 
 
-def organ(name, mesh, label, color, parent, caption, at, kids=()):
+def organ(name, mesh, label, color, parent, caption, at, kids=(), to=None):
     """A clickable organ part: its mesh (made at its place), the part's light and click
-    (`ObjectClick` on the level `parent`), and its name beside it (`at`) when given."""
+    (`ObjectClick` on the level `parent`), and its name beside it (`at`) when given: on the display
+    board's face, with a leader line to the organ's point `to`, when that is given."""
     part = apparatus.prop(name, M.asset(mesh, label), (0, 0, 0), (1, 1, 1), color)
     part["components"].insert(0, {"type": NS + "ObjectClick", "parent": R(parent)})
     part["components"].append({"type": "MeshCollider"})
     part["children"] += list(kids)
-    tag = side_label(name + "Name", caption, at) if caption else None
+    tag = None
+    if caption:
+        tag = board_name(name + "Name", caption, at, to) if to else side_label(name + "Name", caption, at)
     return part, tag
 
 
 def side_label(name, caption, at, size=0.012):
     """A name beside the model: on its right side it starts at `at`, on its left it ends there."""
     return labels.ink(name, caption, at, size, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight")
+
+
+# The display board behind the systems (in the biology room, which stands 0.9 m back): its face, 2 cm
+# in front of its middle, and how far in from its sides and top a name may reach.
+BOARD = {"x": 0.0, "y": 0.51, "z": 0.21, "width": 1.9, "height": 1.16, "depth": 0.04}
+BOARD_FACE_Z = BOARD["z"] - BOARD["depth"] / 2 - 0.004  # a little in front, so no name sinks into it
+BOARD_NAMES = set()  # the names laid on the board, which do not turn to the camera
+
+
+def board_name(name, caption, at, to, size=0.011):
+    """An organ system's name laid on the display board's face at `at` (x, y): on the organ's right
+    side it starts there, on its left it ends there, at x 0 it is centred; and a leader line from it
+    to the organ's point `to`. Lying on the board, it stays on it from every view round the model,
+    where a name standing out in front of it hung past the board's edge from the side views."""
+    x, y = at
+    anchor = "MiddleCenter" if x == 0 else "MiddleLeft" if x > 0 else "MiddleRight"
+    start = (x, y - 0.035, BOARD_FACE_Z) if x == 0 else (x - 0.012 if x > 0 else x + 0.012, y, BOARD_FACE_Z)
+    leader = apparatus.line(name + "Leader", [start, to], labels.DARK_INK, 0.003)
+    BOARD_NAMES.add(name)
+    return labels.ink(name, caption, (x, y, BOARD_FACE_Z), size, anchor=anchor, kids=[leader])
 
 
 ORGAN_SCALE = 0.42  # the organ level is seen zoomed in (a field of view of 20, not 50)
@@ -76,24 +99,24 @@ def male_system():
     lv = level("MaleSystemModel")
     y = MODEL_Y
     parts = [organ("Bladder", blob((0, y + 0.3, 0.06), (0.15, 0.13, 0.11)), "bladder", YELLOW, lv, "Urinary bladder",
-                   (0.36, y + 0.34, -0.1)),
+                   (0.3, y + 0.34), to=(0.13, y + 0.33, 0.0)),
              organ("SeminalVesicles", g.implicit(g.smooth_union([g.ellipsoid_field((-0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035)),
                                                                    g.ellipsoid_field((0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035))], 0.01),
                                                  (0, y + 0.17, 0.12), reach=0.25), "vesicles", GLAND, lv, "Seminal vesicle",
-                   (0.38, y + 0.16, -0.1)),
+                   (0.3, y + 0.16), to=(0.16, y + 0.17, 0.11)),
              organ("Prostate", blob((0, y + 0.08, 0.06), (0.075, 0.055, 0.055)), "prostate", [0.72, 0.45, 0.5, 1], lv,
-                   "Prostate gland", (-0.38, y + 0.08, -0.1)),
+                   "Prostate gland", (-0.3, y + 0.08), to=(-0.07, y + 0.08, 0.03)),
              organ("Penis", tube([(0, y + 0.05, 0.04), (0, y - 0.1, -0.02), (0, y - 0.26, -0.1)], 0.045), "penis", FLESH,
-                   lv, "Penis (urethra)", (-0.36, y - 0.2, -0.1)),
+                   lv, "Penis (urethra)", (-0.3, y - 0.16), to=(-0.04, y - 0.13, -0.04)),
              ]
     for side, word in ((-1, "Right"), (1, "Left")):
         parts.append(organ("Testis" + word, blob((side * 0.09, y - 0.3, 0.0), (0.05, 0.07, 0.05)), "testis", PINK, lv,
-                           "Testis (in the scrotum)" if side > 0 else None, (0.36, y - 0.34, -0.1)))
+                           "Testis (in the scrotum)" if side > 0 else None, (0.3, y - 0.34), to=(0.14, y - 0.32, 0.0)))
     for side, word in ((-1, "Right"), (1, "Left")):
         parts.append(organ("SpermDuct" + word,
                            tube([(side * 0.09, y - 0.24, 0.01), (side * 0.2, y + 0.05, 0.0), (side * 0.2, y + 0.36, 0.08),
                                  (side * 0.06, y + 0.28, 0.14), (side * 0.03, y + 0.1, 0.07)], 0.012),
-                           "duct", TUBE, lv, "Sperm duct" if side > 0 else None, (0.3, y + 0.02, -0.1)))
+                           "duct", TUBE, lv, "Sperm duct" if side > 0 else None, (0.3, y + 0.0), to=(0.21, y + 0.0, 0.0)))
     add(lv, parts)
     return lv
 
@@ -106,18 +129,19 @@ def female_system():
     uterus = g.smooth_union([g.ellipsoid_field((0, y + 0.12, 0), (0.14, 0.13, 0.08)),
                              g.capsule_field((0, y + 0.02, 0), (0, y - 0.07, 0), 0.06)], 0.05)
     parts = [organ("Uterus", g.implicit(uterus, (0, y + 0.05, 0), reach=0.3), "uterus", RED, lv, "Uterus (womb)",
-                   (0.0, y + 0.33, -0.12)),
+                   (0.0, y + 0.37), to=(0.0, y + 0.25, -0.02)),
              organ("Cervix", tube([(0, y - 0.07, 0), (0, y - 0.13, 0)], 0.05), "cervix", [0.86, 0.45, 0.45, 1], lv,
-                   "Cervix", (0.28, y - 0.1, -0.1)),
+                   "Cervix", (0.2, y - 0.1), to=(0.05, y - 0.1, 0.0)),
              organ("Vagina", tube([(0, y - 0.13, 0), (0, y - 0.4, -0.02)], 0.042), "vagina", PINK, lv, "Vagina",
-                   (0.26, y - 0.34, -0.1))]
+                   (0.2, y - 0.3), to=(0.04, y - 0.3, -0.01))]
     for side in (-1, 1):
         word = "Right" if side < 0 else "Left"
         parts.append(organ("Oviduct" + word, tube([(side * 0.12, y + 0.2, 0), (side * 0.28, y + 0.27, 0),
                                                    (side * 0.42, y + 0.2, 0), (side * 0.45, y + 0.08, -0.01)], 0.016),
-                           "oviduct", TUBE, lv, "Oviduct (fallopian tube)" if side > 0 else None, (0.56, y + 0.32, -0.1)))
+                           "oviduct", TUBE, lv, "Oviduct\n(fallopian tube)" if side > 0 else None, (0.52, y + 0.3),
+                           to=(0.43, y + 0.21, 0.0)))
         parts.append(organ("Ovary" + word, blob((side * 0.33, y + 0.06, 0.02), (0.065, 0.042, 0.04)), "ovary", YELLOW,
-                           lv, "Ovary" if side > 0 else None, (0.5, y - 0.02, -0.1)))
+                           lv, "Ovary" if side > 0 else None, (0.52, y + 0.02), to=(0.395, y + 0.05, 0.0)))
     add(lv, parts)
     return lv
 
@@ -249,7 +273,8 @@ def main():
         apparatus.lab_room("BioRoom", 0.0, (3.0, 1.0), (2.8, 0.9), 1.6),
         apparatus.microscope("Microscope", (1.3, 0.8, 0.1)),
         # The models are mounted on a display board standing on its foot on the floor.
-        apparatus.block("DisplayBoard", (0, 0.66, -0.69), (1.9, 1.16, 0.04), [0.88, 0.9, 0.94, 1]),
+        apparatus.block("DisplayBoard", (BOARD["x"], BOARD["y"] + 0.15, BOARD["z"] - 0.9),
+                        (BOARD["width"], BOARD["height"], BOARD["depth"]), [0.88, 0.9, 0.94, 1]),
         apparatus.barrel("DisplayFoot", (0, 0.04, -0.69), (1.0, 0.08, 0.34), [0.35, 0.37, 0.42, 1])], active=False)
     for room, wall in ((chemistry, [0.84, 0.88, 0.92, 1]), (biology, [0.82, 0.9, 0.82, 1])):
         room["children"][0]["children"][2]["components"][0]["material"]["colors"]["_Color"] = wall
@@ -286,7 +311,9 @@ def main():
     show_labels = ui.button_at("LabelButton", "Show labels", ((240, 30), (220, 64), ui.B, ui.B), size=26, active=False)
     views, view_buttons = camera.view_buttons(caption=None)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 50, whole=True), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-24, -84), (220, 34), ui.RIGHT, ui.RIGHT), 24)
+    # On a plate of its own: from the Right view the room's bright window stands behind it.
+    zoom_label = ui.notice("ZoomLabel", "Zoom", ((-24, -84), (220, 34), ui.RIGHT, ui.RIGHT), inset=(4, 2), size=24,
+                           color=ui.NAVY, ink=ui.WHITE)
     zoom_in = ui.button_at("ZoomInButton", "+", ((-24, -190), (100, 56), ui.RIGHT, ui.RIGHT), size=30)
     zoom_out = ui.button_at("ZoomOutButton", "-", ((-144, -190), (100, 56), ui.RIGHT, ui.RIGHT), size=30)
     zoom["components"].append({"type": NS + "ZoomInOut"})
@@ -345,9 +372,10 @@ def main():
                 if c["type"] == NS + "ObjectClick":
                     c["buttonsScript"] = R(explorer, EXPLORER)
 
-    # The organs' names turn to face the camera as it goes round the model.
+    # The organs' names off the board turn to face the camera as it goes round the model.
     def names(o):
-        own = [o] if any(k["type"] == "TextMesh" for k in o["components"]) else []
+        turns = o["name"] not in BOARD_NAMES and any(k["type"] == "TextMesh" for k in o["components"])
+        own = [o] if turns else []
         return own + [n for kid in o["children"] for n in names(kid)]
     explorer["components"].append({"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
                                    "allLbls": [R(n, "Transform") for n in names(male) + names(female)]})

@@ -86,22 +86,42 @@ class LivingOrganismLab : public ::testing::Test {
 
 // --- the chooser ---------------------------------------------------------------------------------
 
-// The camera tour's banner stands clear of the habitats' tiles and the hint over them, at the
-// laptop's size and at 1920 x 1080: lower, it stood over the mountain's peak.
+// The camera tour's banner stands clear of the habitats' tiles, the hint over them, the guidance
+// line under it, the tabs and the tour's Leave, at the laptop's size and at 1920 x 1080: lower, it
+// stood over the mountain's peak, and under the hint it hid the guidance line.
 TEST_F(LivingOrganismLab, TheCameraToursBannerStandsClearOfTheTilesAndTheHint) {
-    Click("UICanvas/TourButton");
-    Wait(1.1f);
-    ASSERT_TRUE(Shown("UICanvas/TourBanner"));
-    on_screen::AtBothSizes(
-        [&] {
-            const engine::Rect banner = on_screen::Laid("UICanvas/TourBanner");
-            for (const char* tile :
-                 {"Chooser/DesertPicture", "Chooser/MountainPicture", "Chooser/AquaticPicture"})
-                EXPECT_FALSE(banner.Overlaps(on_screen::Drawn(tile))) << "the banner over " << tile;
-            EXPECT_FALSE(banner.Overlaps(on_screen::Laid("UICanvas/HabitatHint")))
-                << "the banner over the hint";
-        },
-        [&] { Wait(0.1f); });
+    // The tour by its steps: its button, the banner's Start, the two views, the zoom and turn hints'
+    // buttons; the banner is looked at wherever it shows.
+    const char* steps[] = {"UICanvas/TourButton",
+                           "UICanvas/TourBanner/TourStart",
+                           "UICanvas/CameraControls/CameraButtons/LeftViewButton",
+                           "UICanvas/CameraControls/CameraButtons/FrontViewButton",
+                           "UICanvas/Hint_zoom/Hint_zoomButton",
+                           "UICanvas/Hint_orbit/Hint_orbitButton"};
+    bool looked = false;
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        Click(step);
+        Wait(1.1f);
+        if (!Shown("UICanvas/TourBanner")) continue;
+        looked = true;
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect banner = on_screen::Laid("UICanvas/TourBanner");
+                for (const char* tile :
+                     {"Chooser/DesertPicture", "Chooser/MountainPicture", "Chooser/AquaticPicture"})
+                    EXPECT_FALSE(banner.Overlaps(on_screen::Drawn(tile))) << "the banner over " << tile;
+                for (const char* line :
+                     {"UICanvas/HabitatHint", "UICanvas/GuidancePanel", "UICanvas/TabRow/Habitats",
+                      "UICanvas/TabRow/LivingOrganisms", "UICanvas/ExitTour"}) {
+                    if (Shown(line)) {
+                        EXPECT_FALSE(banner.Overlaps(on_screen::Laid(line))) << "the banner over " << line;
+                    }
+                }
+            },
+            [&] { Wait(0.1f); });
+    }
+    EXPECT_TRUE(looked) << "the banner showed in the tour";
 }
 
 TEST_F(LivingOrganismLab, TheHabitatsWaitForAChildAndTheChoiceIsWrittenToBothShops) {

@@ -9,15 +9,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/physics/Collider.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/reproduction_module/Guided.h"
 #include "experiments/biology/reproduction_module/Organs.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
@@ -113,6 +115,70 @@ TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
         EXPECT_EQ(Shown("Canvas/BackButton") ? engine::testkit::TextOf(Obj("Canvas/BackButton")) : "", says(s.back));
     }
     EXPECT_TRUE(Shown("Canvas/ParentButtons/OtherScenes/AsexualButton"));
+}
+
+// From every view round a system, at both screen sizes, each organ's name lies whole on the display
+// board's face (from the side views the names once hung in the air past the board's edge), and reads
+// at least 12 px high from the front and the sides.
+TEST_F(Organs, FromEveryViewEachSystemsNamesLieOnTheDisplayBoard) {
+    struct System {
+        const char* button;
+        std::string model;
+    } systems[] = {{"Canvas/ChildButtons/MaleButton", kMale + "MaleSystemModel"},
+                   {"Canvas/ChildButtons/FemaleButton", kFemale + "FemaleSystemModel"}};
+    const char* views[] = {"Front", "Left", "Right", "Top"};
+    Click("Canvas/ParentButtons/HumanReproductiveSystem");
+    Click("Canvas/GuidancePanel/GuidanceOk");
+    for (const System& sys : systems) {
+        SCOPED_TRACE(sys.model);
+        Click(sys.button);
+        Run(1.2f);
+        const auto names = Obj(sys.model)->GetComponentsInChildren<engine::TextMesh>();
+        ASSERT_GE(names.size(), 5u) << "the system's names are shown";
+        for (const char* view : views) {
+            SCOPED_TRACE(view);
+            Click(std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            Run(2.f);
+            on_screen::AtBothSizes(
+                [&] {
+                    const auto board = on_screen::FaceOnScreen(Obj("BioLab/DisplayBoard"));
+                    for (const engine::TextMesh* name : names) {
+                        // The name's box in its own plane: its longest line (a letter a little under half
+                        // as wide as high) by its lines, about its point as its anchor lays it.
+                        const float high = name->characterSize * name->fontSize / 10;
+                        size_t longest = 0, lines = 1, run = 0;
+                        for (char c : name->text) {
+                            run = c == '\n' ? 0 : run + 1;
+                            lines += c == '\n';
+                            longest = std::max(longest, run);
+                        }
+                        const float wide = 0.45f * high * float(longest), tall = high * float(lines);
+                        const float x0 = -wide * float(static_cast<int>(name->anchor) % 3) / 2;
+                        std::vector<engine::Vector2> corners;
+                        for (const auto& [x, y] : {std::pair{x0, -tall / 2}, std::pair{x0 + wide, -tall / 2},
+                                                   std::pair{x0 + wide, tall / 2}, std::pair{x0, tall / 2}}) {
+                            const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+                                name->transform()->TransformPoint({x, y, 0}));
+                            corners.push_back({p.x, p.y});
+                        }
+                        for (size_t i = 0; i < corners.size(); ++i) {
+                            const engine::Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
+                            EXPECT_NEAR(on_screen::InsideLength(a, b, board),
+                                        std::hypot(b.x - a.x, b.y - a.y), 0.5f)
+                                << "\"" << name->text << "\" runs off the display board";
+                        }
+                        if (std::string(view) != "Top") {
+                            EXPECT_GE(on_screen::WordOnScreen(*name).high, 12.f)
+                                << name->text << " too small to read";
+                        }
+                    }
+                },
+                [&] { Run(0.1f); });
+        }
+        Click("Canvas/CamViewButtons/FrontViewButton");
+        Click("Canvas/BackButton");
+        Run(1.2f);
+    }
 }
 
 TEST_F(Organs, TheFemaleSystemLeadsToTheOvumAndResetReturnsToTheSystem) {
