@@ -962,3 +962,59 @@ TEST_F(MagnetBench, TheTourWaitsAtThePolesCardWhenTheStandIsLoweredAndLiftedInTw
 }
 
 }  // namespace
+
+namespace {
+
+// The tour from its start to Finding the poles' Reset, by the gestures its cards ask for: after the
+// Reset the card asks for the direction of sunrise, and the floating magnet's note asking for a click
+// has gone with its click, which would send the student round the activity again.
+TEST_F(MagnetBench, AfterTheToursResetOfFindingThePolesOnlyTheNextCardAsks) {
+    Click("Canvas/GuidedTourButton");
+    Click("TourCanvas/TourCard/GuideNext");
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    Click(std::string(kWhat) + "WhatIsMagnetScreen/StartWhatIsMagnet");
+    Press(std::string(kWhat) + "Bowl");
+    world.RunFor(3);
+    Press(std::string(kWhat) + "WhatBarMagnet");
+    world.RunFor(4.5f);
+    Press(std::string(kWhat) + "Paper");
+    world.RunFor(5);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
+    world.RunFor(0.5f);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
+    world.RunFor(5.5f);
+    Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
+    Press("Activities/PolesOfMagnet/PolesBarMagnet");
+    world.RunFor(10);
+    Open({"Canvas/ConceptSubTabs/AttractionRepulsionTab", "Canvas/AttractionRepulsionSubTabs/Activity1Tab"});
+    Click(std::string(kAR) + "Activity1_ARScreen/TurnRightMagnet");
+    world.RunFor(1);
+    Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
+    world.RunFor(3);
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab"});
+    const std::string content = std::string(kPoles) + "FindPolesContent/",
+                      screen = std::string(kPoles) + "FindThePolesOfMagnetScreen/";
+    EXPECT_TRUE(Shown(screen + "FloatHand")) << "the card asks for the floating magnet";
+    Press(content + "FloatDish/FloatingMagnet");
+    world.RunFor(3.5f);
+    Press(content + "PolesMagnet");
+    world.RunFor(5.5f);
+    Press(content + "PolesHolder/PolesMagnet");
+    world.RunFor(1);
+    Click(screen + "PolesQuestion/PoleA");
+    world.RunFor(1);
+    ASSERT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Press Reset"), std::string::npos)
+        << ShownTextOf("TourCanvas/TourCard/GuideText");
+    Click("Canvas/ResetButton");
+    world.RunFor(4);
+    const std::string next = "Press Direction of sunrise";
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find(next), std::string::npos);
+    EXPECT_FALSE(Shown(screen + "FloatHand"))
+        << "a note asks for the floating magnet under the card's " << next;
+    EXPECT_FALSE(Collider(content + "FloatDish/FloatingMagnet"));
+    Click("Canvas/PlayGroundSubTabs/FindingDirectionTab");
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Click the hanging magnet"),
+              std::string::npos);
+}
+
+}  // namespace
