@@ -266,8 +266,10 @@ def scene(ns, d):
     rod_pivot = rod_magnet["children"][0]
     rod_flux_small = apparatus.field_lines("RodFieldLinesSmall", -0.14, 0.14, (0.52, 0.56, 0.6), (-0.06, 0.06), FIELD)
     rod_flux_large = apparatus.field_lines("RodFieldLinesLarge", -0.16, 0.16, (0.5, 0.55, 0.6, 0.65), (-0.08, 0.08), FIELD)
-    field_normal = apparatus.bar_arrow("FieldArrowNormal", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1])
-    field_reversed = apparatus.bar_arrow("FieldArrowReversed", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1], rot=(0, 180, 0), active=False)
+    # The field arrow lies in the magnet's gap among the lines, under the rod: above it, it stood over
+    # the rod's far letter from the front.
+    field_normal = apparatus.bar_arrow("FieldArrowNormal", (0, 0.63, -0.05), 0.14, FIELD[:3] + [1])
+    field_reversed = apparatus.bar_arrow("FieldArrowReversed", (0, 0.63, -0.05), 0.14, FIELD[:3] + [1], rot=(0, 180, 0), active=False)
     rod_arrows = arrow_pair("RodCurrentArrows", (0.03, 0, 0), 0.2, YELLOW, (0, 90, 0), (0, -90, 0))
     # The rod hangs by its two slack leads, one from each end down to the base (they go with it);
     # their feet lie on the leads along the base to the galvanometer, over the rod's whole way back.

@@ -55,6 +55,7 @@ void MotorMagnets::ChangeMagnetSize() {
         Screen()->WhichMagnetSelected();
     }
     if (Tour()) Tour()->Complete(MotorStep::LargeMagnets);
+    if (Screen()) Screen()->ContainerPicked();
 }
 
 void MotorMagnets::MagnetOriginalSize() {
@@ -64,6 +65,7 @@ void MotorMagnets::MagnetOriginalSize() {
         Tint(smallMagnetButton, Screen()->blackColor);
         Tint(largeMagnetButton, Screen()->greyColor);
         Screen()->WhichMagnetSelected();
+        Screen()->ContainerPicked();
     }
 }
 

@@ -27,6 +27,9 @@ struct MotorProfile {
     bool barMagnetsDragWhilePaused = false;
     bool tourLocksFieldAndBattery = true;  // the tour's start locks the field-line buttons and battery
     float objectiveSlideY = -2211;         // where the tour's start slides the objective card
+    // A battery, magnet or coil size picked from the open container closes it outside the tour, so
+    // it does not stay over the back of the bench (the tour keeps it open across its three cards).
+    bool pickClosesContainer = false;
 };
 
 }  // namespace kit

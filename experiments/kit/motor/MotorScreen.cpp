@@ -65,6 +65,7 @@ void MotorScreen::SmallCoilSelected() {
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     Tint(smallCoilButton, blackColor);
     Tint(largeCoilButton, greyColor);
+    ContainerPicked();
 }
 
 void MotorScreen::LargeCoilSelected() {
@@ -76,6 +77,7 @@ void MotorScreen::LargeCoilSelected() {
     Tint(smallCoilButton, greyColor);
     Tint(largeCoilButton, blackColor);
     if (Tour()) Tour()->Complete(MotorStep::LargeCoil);
+    ContainerPicked();
 }
 
 namespace {
@@ -97,6 +99,7 @@ void MotorScreen::NineVoltBatterySelected() {
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     Tint(lessVoltBButton, blackColor);
     Tint(moreVoltBButton, greyColor);
+    ContainerPicked();
 }
 
 void MotorScreen::TwelveVoltBatterySelected() {
@@ -110,6 +113,7 @@ void MotorScreen::TwelveVoltBatterySelected() {
     Tint(lessVoltBButton, greyColor);
     Tint(moreVoltBButton, blackColor);
     if (Tour()) Tour()->Complete(MotorStep::Battery12);
+    ContainerPicked();
 }
 
 void MotorScreen::BarMagnetSelected() {
@@ -250,6 +254,10 @@ void MotorScreen::ToggleContainer() {
     if (c) engine::DOAnchorPos(c, {0, -283}, 1);  // below the tour's banner
     if (icon) icon->transform()->SetEulerAngles({0, 0, 180});
     if (Tour() && Tour()->Complete(MotorStep::Container)) Invoke("InstructionEnableDelay", 1);
+}
+
+void MotorScreen::ContainerPicked() {
+    if (settings.pickClosesContainer && isVisible && !MotorInTour()) ToggleContainer();
 }
 
 void MotorScreen::InstructionEnableDelay() {

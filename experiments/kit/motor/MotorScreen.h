@@ -55,6 +55,8 @@ class MotorScreen : public engine::Behaviour {
     void HideMagneticFlux();
     void SwapBatteryPolarity();
     void ToggleContainer();
+    // A pick from the container made: closes it when the profile asks and the tour is not on.
+    void ContainerPicked();
     void InstructionEnableDelay();
     void PauseGame();
     void ResumeGame();

@@ -26,6 +26,10 @@ namespace {
 void Usable(engine::Selectable* s, bool on) {
     if (s) s->interactable = on;
 }
+// The zoom from which the playground round the platform, where a thrown rider lands, is in sight
+// above the fall's notice and the buttons (the ride opens closer, at 45); and how long the view takes
+// to widen to it.
+constexpr float kFallFieldOfView = 60, kWidenSeconds = 0.5f;
 }  // namespace
 
 void Force::Start() {
@@ -102,6 +106,7 @@ void Force::ActivateDummy() {
         dummyCharacter->SetActive(true);
     }
     kit::Show(fellMessage, true);
+    WidenForTheFall();
     // The controls the guidance's earlier steps ask for are locked now: its card asks for Reset, as
     // the fall's notice does, instead of a seat or a + the student cannot press.
     if (!InstructionDataScript::IsOn() && kit::GuidanceCounter() < kit::StepIndex(kResetStep)) {
@@ -112,6 +117,24 @@ void Force::ActivateDummy() {
     DummyForce::radius = radius;
     DummyForce::velocity = velocity;
     DummyForce::normalizedMass = normalizedMass;
+}
+
+void Force::WidenForTheFall() {
+    MouseMovement* cam = MouseMovement::instance.get();
+    if (!cam || cam->fieldOfView() >= kFallFieldOfView) return;
+    StartCoroutine(Widen(cam->fieldOfView(), kFallFieldOfView));
+}
+
+engine::Routine Force::Widen(float from, float to) {
+    for (float t = 0;; t += engine::Time::deltaTime) {
+        MouseMovement* cam = MouseMovement::instance.get();
+        if (!cam) co_return;
+        const float fov = from + (to - from) * std::min(t / kWidenSeconds, 1.f);
+        cam->SetZoomSlider(fov);
+        cam->SetFieldOfView(fov);
+        if (t >= kWidenSeconds) co_return;
+        co_await engine::NextFrame{};
+    }
 }
 
 void Force::StopMerryGo() {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/routines/Routine.h"
 #include "experiments/physics/centripetal_force/LabFrame.h"
 
 namespace engine {
@@ -51,6 +52,10 @@ class Force : public Lab::Thin<Force, engine::Behaviour, "Force"> {
   private:
     void ActivateDummy();
     void SeatTheRiders();
+    // Zoomed in closer than shows where the rider lands, the view widens over its flight, the zoom
+    // slider following.
+    void WidenForTheFall();
+    engine::Routine Widen(float from, float to);
     int stepBeforeFall_ = -1;  // the guidance's step the fall took to Reset (-1: none)
 };
 

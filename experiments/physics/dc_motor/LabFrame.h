@@ -1,13 +1,18 @@
 #pragma once
 // The DC motor bench's frame: the kit's motor family under the names its scene uses, with the
-// kit's default profile (this bench is the family's first copy), the start panel and the camera.
+// kit's default profile (this bench is the family's first copy) and a container that closes on a
+// pick outside the tour, the start panel and the camera.
 #include "experiments/kit/motor/MotorFrame.h"
 #include "experiments/kit/motor/MotorSecondSet.h"
 
 namespace DCMotor {
 
 inline constexpr char kModule[] = "DCMotor";
-inline kit::MotorProfile Settings() { return {}; }
+inline kit::MotorProfile Settings() {
+    kit::MotorProfile p;
+    p.pickClosesContainer = true;
+    return p;
+}
 using Lab = kit::Module<kModule, Settings>;
 
 using Motor = kit::MotorFrame<Lab>;

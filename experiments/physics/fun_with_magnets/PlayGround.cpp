@@ -442,7 +442,13 @@ void FindPolesMagnetManager::OnClickPoleB() {
     kit::ReportStep(kAnswerPole);
 }
 
+// The tour's next card asks for the direction of sunrise: the floating magnet's note and click would
+// send the student back round this activity and move the cards on past that tab.
 void FindPolesMagnetManager::GuidedAfterRestart() {
+    if (floatingMagnet) {
+        kit::Show(floatingMagnet->hand, false);
+        SetCollider(floatingMagnet->gameObject(), false);
+    }
     SetInteractable(ChildOf(playGroundSubTabs.get(), 0), false);
     SetInteractable(ChildOf(playGroundSubTabs.get(), 1), true);
 }

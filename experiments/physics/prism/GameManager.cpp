@@ -27,6 +27,7 @@
 #include "experiments/physics/prism/InstructionsManager.h"
 #include "experiments/physics/prism/Light.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/guidance/ToastMessage.h"
 
 namespace Prism {
 
@@ -91,7 +92,11 @@ void GameManager::Start() {
     SelectBottomButtons(2);
     ChangePrism(1);
     PlayVideo(clip1Name);
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ShowToastMessage(3, kRefractionToast, 5);
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) {
+        help->ShowToastMessage(3, kRefractionToast, 5);
+        openingToast_ = help->showToastMessage_Coroutine;
+        openingVideo_ = true;
+    }
 }
 
 void GameManager::Update() { WriteBoard(); }
@@ -444,5 +449,23 @@ void GameManager::CloseVideo() {
     if (videoPlayer) videoPlayer->Stop();
     kit::Show(videoPanel, false);
     ShowClipPlayer(false);
+    WithdrawOpeningToast();
+}
+
+// The opening toast asks the student to watch the refraction video: the video closed early takes
+// it away, whether it is still to come or on the screen.
+void GameManager::WithdrawOpeningToast() {
+    if (!openingVideo_) return;
+    openingVideo_ = false;
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    if (!help) return;
+    if (openingToast_.IsRunning()) {
+        help->StopCoroutine(openingToast_);
+        return;
+    }
+    framework::ToastMessage* toast = help->toastMessage.get();
+    engine::Text* words = toast ? toast->toastText.get() : nullptr;
+    if (words && words->gameObject()->activeInHierarchy() && words->text == kRefractionToast)
+        toast->StopIfShowingToast();
 }
 }  // namespace Prism

@@ -147,8 +147,13 @@ class GameManager : public Lab::Thin<GameManager, engine::Behaviour, "GameManage
   private:
     void WriteBoard();
     void ShowClipPlayer(bool on);
+    void WithdrawOpeningToast();
     float standValue_ = 0;
     engine::Coroutine waterOff_, backBoard_;
+    // The opening toast's request while it waits to show, and whether the opening video is still
+    // the one the toast speaks of.
+    engine::Coroutine openingToast_;
+    bool openingVideo_ = false;
 };
 
 }  // namespace Prism

@@ -165,7 +165,7 @@ def eye_bench():
 def image_bench():
     """A candle before the eye: lighting it, then the rays from its tip and foot through the eye's lens
     to the retina, where its image stands small and upside down."""
-    cx = -0.6
+    cx = -0.35  # near enough that the candle's image stands tall enough on the retina to make out
     wax = geometry.revolve([(0, 0), (0.02, 0), (0.02, 0.16), (0, 0.16)], 24).outward()
     lit = real_part("Candle", ["LightCandle"], wax, "candle", (cx, 0.1, 0), WAX,
                     kids=[apparatus.rod("CandleWick", (0, 0.16, 0), (0, 0.175, 0), 0.0015, DARK),
@@ -180,10 +180,16 @@ def image_bench():
     rt, rf = on_retina(tip), on_retina(foot)
     paths = [[tip, centre, rt], [foot, centre, rf], [tip, (LENS_X, tip[1], 0), rt]]
     eye, parts, _ = model_eye("ImageEye", EYE)
+    # From the bench's front the back of the eye is seen from its side: its choroid and retina, opaque,
+    # stood between the student and the image formed on them.
+    for layer, alpha in (("Choroid", 0.12), ("Retina", 0.22)):
+        renderer = next(c for c in parts[layer]["components"] if c["type"] == "MeshRenderer")
+        colours = renderer.setdefault("material", {}).setdefault("colors", {})
+        colours["_Color"] = list(colours.get("_Color", [1, 1, 1, 1])[:3]) + [alpha]
     rays_obj = rays("ImageRays", paths)
     image = apparatus.group("RetinaImage", (0, 0, 0), [
-        apparatus.rod("ImageCandle", (RETINA_X - 0.006, rf[1], 0), (RETINA_X - 0.006, rt[1] + 0.004, 0), 0.0035, WAX),
-        apparatus.prop("ImageFlame", "sphere", (RETINA_X - 0.006, rt[1], 0), (0.006, 0.01, 0.006), FLAME)],
+        apparatus.rod("ImageCandle", (RETINA_X - 0.008, rf[1], 0), (RETINA_X - 0.008, rt[1] + 0.006, 0), 0.006, WAX),
+        apparatus.prop("ImageFlame", "sphere", (RETINA_X - 0.008, rt[1], 0), (0.011, 0.016, 0.011), FLAME)],
         active=False)
     globe = geometry.revolve(geometry.arc(0, 0, R_EYE * 1.02, -90, 90, 16), 32).outward()
     watch = real_part("EyeToWatch", ["ShowRays"], globe, "eye-globe", EYE, [0.95, 0.93, 0.9, 0.12],

@@ -85,27 +85,32 @@ conduction_bench = O("ConductionBench", [], [apparatus.burner("ConductionBurner"
                                                                        0.2),
                                              label("ConductionLabel", "Wax nails", (0.45, 0.5, 0.5))], active=False)
 
-# Convection: a bowl of water over the burner; the spatula drops colour crystals in, the warmed
-# coloured water rises in the middle and sinks at the sides (the arrows).
-bowl_water = apparatus.prop("Color_Bowl", "cylinder", (0, 0.34, 0.5), (0.3, 0.02, 0.3), [0.55, 0.1, 0.55, 0.8])
+# Convection: a bowl of water over the burner (wide enough to be seen from the bench's front, half as
+# wide again as the tripod); the spatula drops colour crystals in, the warmed coloured water rises in
+# the middle and sinks at the sides (the arrows).
+BOWL_R = 0.24
+bowl_water = apparatus.prop("Color_Bowl", "cylinder", (0, 0.34, 0.5), (2 * BOWL_R - 0.02, 0.02, 2 * BOWL_R - 0.02),
+                            [0.55, 0.1, 0.55, 0.8])
 bowl_water["components"][0]["enabled"] = False
 bowl_water["components"].append(kit.anim("Color_Bowl", [state("upsidemove", 4, curves=[
-    scale("", (0, (0.3, 0.02, 0.3)), (4, (0.3, 0.09, 0.3))), move("", (0, (0, 0.34, 0.5)), (4, (0, 0.4, 0.5)))])]))
-crystals = apparatus.prop("Color_Bowl_inside", "sphere", (0.05, 0.5, 0.5), (0.03, 0.03, 0.03), [0.45, 0.05, 0.5, 1])
+    scale("", (0, (2 * BOWL_R - 0.02, 0.02, 2 * BOWL_R - 0.02)), (4, (2 * BOWL_R - 0.02, 0.1, 2 * BOWL_R - 0.02))),
+    move("", (0, (0, 0.34, 0.5)), (4, (0, 0.41, 0.5)))])]))
+crystals = apparatus.prop("Color_Bowl_inside", "sphere", (0.05, 0.56, 0.5), (0.03, 0.03, 0.03), [0.45, 0.05, 0.5, 1])
 crystals["components"].append(kit.anim("Color_Bowl_inside", [state("Dropinside", 1, curves=[
-    move("", (0, (0.05, 0.5, 0.5)), (1, (0.05, 0.33, 0.5)))])]))
+    move("", (0, (0.05, 0.56, 0.5)), (1, (0.05, 0.33, 0.5)))])]))
 arrows = O("ConvectionArrows", [], [apparatus.prop(n, "cylinder", (x, 0.42, 0.5), (0.015, 0.05, 0.015), colour)
-                                    for n, x, colour in (("ArrowUp", 0, ui.RED), ("ArrowDownL", -0.11, ui.BLUE),
-                                                         ("ArrowDownR", 0.11, ui.BLUE))], active=False)
+                                    for n, x, colour in (("ArrowUp", 0, ui.RED), ("ArrowDownL", -0.16, ui.BLUE),
+                                                         ("ArrowDownR", 0.16, ui.BLUE))], active=False)
 potassium = O("PotasiumEffect", [], [O("PotasiumEffectSet", [], [O("PotasiumEffectSpot"), arrows])])
 spatula = kit.part(NS, "Spatula", ["Spatula"])
-apparatus.look(spatula, "cube", (0.35, 0.32, 0.5), (0.2, 0.01, 0.03), METAL)
-kit.clips(spatula, Spatula=[move("", (0, (0.35, 0.32, 0.5)), (0.5, (0.12, 0.52, 0.5)), (STEP, (0.35, 0.32, 0.5))),
+SPATULA_REST = (BOWL_R + 0.13, 0.32, 0.5)  # beside the bowl, clear of its wall
+apparatus.look(spatula, "cube", SPATULA_REST, (0.2, 0.01, 0.03), METAL)
+kit.clips(spatula, Spatula=[move("", (0, SPATULA_REST), (0.5, (0.12, 0.56, 0.5)), (STEP, SPATULA_REST)),
                             turn("", (0, (0, 0, 0)), (0.5, (0, 0, -30)), (STEP, (0, 0, 0)))])
-bowl = O("ConvectionBowl", [], [apparatus.prop("BowlGlass", "cylinder", (0, 0.38, 0.5), (0.32, 0.08, 0.32), GLASS)])
+bowl = O("ConvectionBowl", [], [apparatus.prop("BowlGlass", "cylinder", (0, 0.40, 0.5), (2 * BOWL_R, 0.1, 2 * BOWL_R), GLASS)])
 convection_bench = O("ConvectionBench", [], heater("Convection", 0, 0.5, "Nob", ["NobTurn", "NobTurnOff"]) +
                      [bowl, bowl_water, crystals, potassium, spatula,
-                      label("ConvectionLabel", "Colour crystals", (0.35, 0.45, 0.5))], active=False)
+                      label("ConvectionLabel", "Colour crystals", (BOWL_R + 0.13, 0.45, 0.5))], active=False)
 
 
 def can(name, x, colour, hot=False):
@@ -120,14 +125,40 @@ def can(name, x, colour, hot=False):
                            name + "_Return": [move("", (0, near), (STEP, (x, 0.1, 0.55)))]})
 
 
+# The reading thermometer lies on the bench in front of the cans; a reading stands it up and dips it
+# into the white can, then into the black one (under the bulb, where the cans then stand), each for
+# long enough to be seen in it.
+THERMO_REST, THERMO_LYING = (0, 0.012, 0.36), (0, 0, 90)
+CAN_READ_X, THERMO_OVER_Y, THERMO_IN_Y = 0.22, 0.46, 0.27  # in a can: its bulb near the can's bottom
+
+
 def reading_thermometer(name, triggers):
-    """The thermometer that reads both cans, lifted out with its step."""
+    """The thermometer that reads both cans in turn: with one trigger it lies down again after the
+    black can, with two the second takes it out of the black can, where the first leaves it."""
     t = kit.part(NS, "Laboratory_Thermometer_2", triggers, toggle=len(triggers) if len(triggers) > 1 else None)
-    apparatus.look(t, "cylinder", (0, 0.4, 0.45), (0.02, 0.2, 0.02), GLASS)
-    states = {triggers[0]: [move("", (0, (0, 0.4, 0.45)), (STEP / 2, (0, 0.35, 0.45)), (STEP, (0, 0.4, 0.45)))]}
+    apparatus.look(t, "cylinder", THERMO_REST, (0.02, 0.2, 0.02), GLASS, rot=THERMO_LYING)
+    over_w, in_w = (-CAN_READ_X, THERMO_OVER_Y, 0.55), (-CAN_READ_X, THERMO_IN_Y, 0.55)
+    over_b, in_b = (CAN_READ_X, THERMO_OVER_Y, 0.55), (CAN_READ_X, THERMO_IN_Y, 0.55)
+    up = (0, THERMO_OVER_Y, 0.45)
+    # (The bench's clock may run the scene three times as fast meanwhile; the whole reading ends before
+    # the board's words come, 7 s after the click, when the next part is awaited.)
+    keys = [(0, THERMO_REST), (0.4, up), (0.8, over_w), (1.2, in_w), (2.8, in_w), (3.2, over_w), (3.6, over_b),
+            (4.0, in_b)]
+    stand = [(0, THERMO_LYING), (0.4, (0, 0, 0))]
+    if len(triggers) == 1:
+        keys += [(5.6, in_b), (6.0, over_b), (6.4, up), (6.8, THERMO_REST)]
+        stand += [(6.4, (0, 0, 0)), (6.8, THERMO_LYING)]
+    states = {triggers[0]: [move("", *keys), turn("", *stand)]}
     if len(triggers) > 1:
-        states[triggers[1]] = [move("", (0, (0, 0.4, 0.45)), (STEP, (0, 0.55, 0.3)))]
-    return kit.clips(t, **states)
+        states[triggers[1]] = [move("", (0, in_b), (0.4, over_b), (0.8, up), (1.2, THERMO_REST)),
+                               turn("", (0, (0, 0, 0)), (0.8, (0, 0, 0)), (1.2, THERMO_LYING))]
+    lengths = {triggers[0]: keys[-1][0], triggers[-1]: 1.2} if len(triggers) > 1 else {triggers[0]: keys[-1][0]}
+    kit.clips(t, **states)
+    # Each state lasts as long as its moves.
+    for st in next(c for c in t["components"] if c["type"] == "Animator")["runtimeAnimatorController"]["layers"][0][
+            "states"]:
+        st["length"] = lengths.get(st["name"], st["length"])
+    return t
 
 
 bulb = O("Bulb", [], [O("BulbLight", [lights.point(2, 1, [1, 0.9, 0.6, 1])], active=False, pos=(0, 0.55, 0.55)),

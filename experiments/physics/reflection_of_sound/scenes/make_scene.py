@@ -340,9 +340,11 @@ hall_target = O("HallTarget", pos=(HALL_AT[0], 3, 2))
 sea_target = O("SeaTarget", pos=(SEA_AT[0], -4, 0))
 # The front view turned a little left of the boy and wide: the three mountains at their nearest stand
 # clear of the echo's panel at the left, and clear of the hints at the right. The zoom goes out a
-# little further than it starts.
+# little further than it starts. The camera stands at about twice the boy's height, so that he stays
+# whole in sight zoomed right in (from higher up he stood so far under the view's middle that the
+# narrowest zoom left him out at the bottom).
 FOV, WIDEST = 70, 80
-P = {"Front": ((0, 20, -46), (7, -9, 0)), "Left": ((-260, 60, 60), (12, 60, 0)), "Right": ((260, 60, 60), (12, -60, 0)),
+P = {"Front": ((0, 11, -46), (7, -9, 0)), "Left": ((-260, 60, 60), (12, 60, 0)), "Right": ((260, 60, 60), (12, -60, 0)),
      "Top": ((0, 480, 170), (90, 0, 0))}
 poses = camera.poses(P)
 hall_front = O("CamFrontHallPos", pos=(HALL_AT[0], 6.5, -7.6), rot=(16, 0, 0))

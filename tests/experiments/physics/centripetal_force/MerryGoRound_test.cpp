@@ -8,12 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/VideoPlayer.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -486,6 +487,52 @@ TEST_F(MerryGoRound, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     EXPECT_FALSE(Guide::IsOn());
     EXPECT_TRUE(Any("Canvas/InstructionButton")->activeSelf());
     EXPECT_TRUE(CF::UIManager::instance->massIncrement->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+// Zoomed right in or at the zoom the ride opens at, the student throws the rider: the view widens
+// for the fall, so that the rider is in sight where it comes to rest in the playground, clear of the
+// notice and the buttons, wherever on the turn it was thrown from (it once flew out of the narrow
+// view and lay out of sight).
+TEST_F(MerryGoRound, ZoomedInTheThrownRiderLiesInSight) {
+    for (float zoom : {20.f, 45.f})
+        for (float wait : {0.f, 0.4f, 0.8f, 1.2f, 1.6f, 2.0f}) {
+            SCOPED_TRACE(zoom);
+            SCOPED_TRACE(wait);
+            Load();
+            engine::testkit::SetSlider("Canvas/ZoomSlider", zoom);
+            world.RunFor(0.2f);
+            ASSERT_FLOAT_EQ(engine::Camera::main()->fieldOfView, zoom);
+            engine::testkit::SetSlider("Canvas/Controls/SpeedSlider", 3.4f);
+            world.RunFor(wait);
+            Press("Canvas/Controls/SpeedPlus");
+            world.Step();
+            ASSERT_TRUE(force->falling);
+            auto* body = Any("ThrownRider")->GetComponent<engine::Rigidbody>();
+            ASSERT_TRUE(world.RunUntil([&] { return body->isKinematic; }, 4));
+            world.RunFor(1.5f);
+            const engine::Vector3 s =
+                engine::Camera::main()->WorldToScreenPoint(Any("ThrownRider")->transform()->position());
+            EXPECT_GT(s.z, 0) << "behind the camera";
+            EXPECT_GT(s.x, 0);
+            EXPECT_LT(s.x, static_cast<float>(engine::Screen::width()));
+            EXPECT_GT(s.y, 0);
+            EXPECT_LT(s.y, static_cast<float>(engine::Screen::height()));
+            for (const char* over :
+                 {"Canvas/PlayPauseButton", "Canvas/FellMessage", "Canvas/PutBackButton"}) {
+                const engine::Rect r = engine::RectTransformUtility::ScreenRect(Any(over)->transform());
+                EXPECT_FALSE(r.Contains({s.x, s.y})) << over << " covers the rider";
+            }
+            EXPECT_GT(s.y,
+                      engine::RectTransformUtility::ScreenRect(Any("Canvas/PlayPauseButton")->transform()).y)
+                << "down among the clock's buttons";
+            EXPECT_EQ(Any("Canvas/ZoomSlider")->GetComponent<engine::Slider>()->value(),
+                      engine::Camera::main()->fieldOfView)
+                << "the zoom slider follows the view";
+        }
 }
 
 }  // namespace

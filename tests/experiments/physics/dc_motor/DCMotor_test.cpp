@@ -243,6 +243,24 @@ TEST_F(MotorBench, TheLargestSelectionsGiveTheFourthStep) {
     EXPECT_FLOAT_EQ(Motor::CoilCollisionCheckABCD::instance->invokeDelay, 0.1f);
 }
 
+// Outside the tour a pick from More controls closes the container, which would otherwise stay over
+// the back of the bench and the model motor on the shelf.
+TEST_F(MotorBench, APickOutsideTheTourClosesMoreControls) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    for (const char* pick : {"TwelveVoltButton", "LargeMagnetButton", "LargeCoilButton", "SmallCoilButton"}) {
+        SCOPED_TRACE(pick);
+        Click("Canvas/ContainerButton");
+        Run(1.2f);
+        ASSERT_TRUE(on_screen::Laid("Canvas/Container").Overlaps(screen));
+        engine::testkit::Click(world, std::string("Canvas/Container/") + pick);
+        Run(1.2f);
+        EXPECT_FALSE(ui->isVisible);
+        EXPECT_FALSE(on_screen::Laid("Canvas/Container").Overlaps(screen)) << "the container stays open";
+    }
+}
+
 TEST_F(MotorBench, TheBarMagnetCountStaysWithinThePair) {
     // Exits without entries (magnets switched off inside the field, then taken out) must not leave
     // the counter below zero, where two magnets coming back would not count as both.
@@ -404,10 +422,15 @@ TEST_F(MotorBench, PastItsCardsTheContainerClosesAndTheHorseshoesCardShowsTheHor
         for (int i = 0; i < 300 && !Shown(hint); ++i) world.Step();
         ASSERT_TRUE(Shown(hint));
         if (std::string(card) == "horsheoMagnetI") clearOfTheBattery(hint);
+        // The container's three cards keep it open: a pick in the tour does not close it.
+        if (std::string(card) == "magnetClickI" || std::string(card) == "coilClickI") {
+            EXPECT_TRUE(ui->isVisible) << "the container closed before its last card";
+        }
         Click(*press ? std::string(press) : hint + "/" + card + "ShowMe");
         Run(1.2f);
-        if (tour.current() == MotorStep::MagnetsDrag)
+        if (tour.current() == MotorStep::MagnetsDrag) {
             EXPECT_FALSE(ui->isVisible) << "the container stays open";
+        }
     }
     ASSERT_EQ(tour.current(), MotorStep::HorseshoeDrag);
     Run(1.5f);

@@ -33,6 +33,7 @@
 #include "experiments/physics/emi_and_generators/Screen.h"
 #include "experiments/physics/emi_and_generators/Tour.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -715,6 +716,36 @@ TEST(InductionLabGoes, TheAppsTimeRunsNormallyAfterTheScene) {
         EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.25f);
     }
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The moving rod's bench from its opening front view, either way round the field: the blue field
+// arrow over the magnet's gap covers neither of the rod's end letters (it once stood over "B", at
+// the rod's far end), on the laptop's screen and on the large one.
+TEST_F(InductionLab, TheFieldArrowLeavesTheRodsLettersInSight) {
+    Click("Canvas/Choose/InductionButton");
+    Click("Canvas/Choose/InductionChoices/RodBenchButton");
+    Run(1.5f);
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "as it opens");
+        if (reversed) {
+            Click(std::string(kRod) + "RodMagnetPanel/RodReverseButton");
+            Run(0.5f);
+        }
+        const char* arrow = reversed ? "FieldArrowReversed" : "FieldArrowNormal";
+        ASSERT_TRUE(Any(arrow)->activeInHierarchy());
+        on_screen::AtBothSizes(
+            [&] {
+                for (const char* letter : {"RodA", "RodB"})
+                    for (const engine::Rect& part : on_screen::EachDrawn(Any(arrow)))
+                        EXPECT_FALSE(part.Overlaps(on_screen::Drawn(Any(letter))))
+                            << arrow << " covers " << letter;
+            },
+            [&] { Run(0.1f); });
+    }
 }
 
 }  // namespace

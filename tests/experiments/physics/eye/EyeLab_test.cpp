@@ -33,6 +33,7 @@
 #include "experiments/physics/eye/Quizzes.h"
 #include "experiments/physics/eye/SubExperiment.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -282,6 +283,28 @@ TEST_F(EyeLab, TheCandlesImageFormsOnTheRetinaAndTheQuizFollows) {
     Run(2.2f);
     EXPECT_TRUE(Active("ImageQuiz")) << "the quiz 2 s after the last step";
     EXPECT_FALSE(Shown("Canvas/ResetButton")) << "the quiz takes the whole screen";
+}
+
+// The candle's image on the retina is big enough to make out from the bench's front view, on the
+// laptop's screen and on the large one: upside down (its flame lowest) and drawn some tens of pixels
+// tall, where it was once a sliver too thin to see before the quiz came.
+TEST_F(EyeLab, TheCandlesImageOnTheRetinaCanBeMadeOut) {
+    Open(kWorking, "Image Formation");
+    Press("Candle");
+    Run(1.2f);
+    Press("EyeToWatch");
+    Run(1.2f);
+    ASSERT_TRUE(Active("RetinaImage"));
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect candle = on_screen::Drawn(Any("ImageCandle")),
+                               flame = on_screen::Drawn(Any("ImageFlame"));
+            const float h = static_cast<float>(engine::Screen::height());
+            EXPECT_GE(candle.height, 0.05f * h) << "too short to make out";
+            EXPECT_GE(candle.width, 0.008f * h) << "too thin to make out";
+            EXPECT_LT(flame.y + flame.height / 2, candle.y + candle.height / 2) << "the image is inverted";
+        },
+        [&] { Run(0.1f); });
 }
 
 TEST_F(EyeLab, MyopiaShowsTheRaysFirstThenTheLensesClearTheView) {

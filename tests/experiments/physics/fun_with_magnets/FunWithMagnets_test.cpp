@@ -75,6 +75,7 @@ TEST(MagnetCompass, JudgementAndDragTurn) {
     EXPECT_FLOAT_EQ(RotateCompass::TurnFor({-90, 0, 0}, 1), 90);
 }
 
+const char* kWhat = "Activities/WhatIsMagnet/";
 const char* kClosePlan = "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan";
 
 struct MagnetBench : ::testing::Test {
@@ -110,13 +111,25 @@ struct MagnetBench : ::testing::Test {
         auto* c = go ? go->GetComponent<engine::Collider>() : nullptr;
         return c && c->enabled();
     }
+    // The tour from its start to What is a magnet's card for the stand, by the gestures its cards ask for.
+    void TourToTheStandsCard() {
+        Click("Canvas/GuidedTourButton");
+        Click("TourCanvas/TourCard/GuideNext");
+        Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+        Click(std::string(kWhat) + "WhatIsMagnetScreen/StartWhatIsMagnet");
+        Press(std::string(kWhat) + "Bowl");
+        world.RunFor(3);
+        Press(std::string(kWhat) + "WhatBarMagnet");
+        world.RunFor(4.5f);
+        Press(std::string(kWhat) + "Paper");
+        world.RunFor(5);
+    }
     static int GuidanceStep() {
         auto* h = framework::ContextualHelpSystem::instance.get();
         return h ? h->indexCounter : -1;
     }
 };
 
-const char* kWhat = "Activities/WhatIsMagnet/";
 const char* kAR = "Activities/Attraction&Repulsion/Activity1_AR/";
 
 // Every field the scene writes is one its class takes: a field dropped at load leaves its part
@@ -927,16 +940,7 @@ TEST_F(MagnetBench, GuidedModeLocksTheRowAndHidesResetPopUps) {
 }
 
 TEST_F(MagnetBench, TheTourWaitsAtThePolesCardWhenTheStandIsLoweredAndLiftedInTwoDrags) {
-    Click("Canvas/GuidedTourButton");
-    Click("TourCanvas/TourCard/GuideNext");
-    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
-    Click(std::string(kWhat) + "WhatIsMagnetScreen/StartWhatIsMagnet");
-    Press(std::string(kWhat) + "Bowl");
-    world.RunFor(3);
-    Press(std::string(kWhat) + "WhatBarMagnet");
-    world.RunFor(4.5f);
-    Press(std::string(kWhat) + "Paper");
-    world.RunFor(5);
+    TourToTheStandsCard();
     EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Drag the stand's clamp"), std::string::npos);
     // The card stands clear of the stand and the pin it asks about.
     on_screen::AtBothSizes(
@@ -959,6 +963,53 @@ TEST_F(MagnetBench, TheTourWaitsAtThePolesCardWhenTheStandIsLoweredAndLiftedInTw
     ASSERT_TRUE(poles->interactable) << "the tour's dead end: the card asks for a locked tab";
     Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
     EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Click the bar magnet"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The tour from its start to Finding the poles' Reset, by the gestures its cards ask for: after the
+// Reset the card asks for the direction of sunrise, and the floating magnet's note asking for a click
+// has gone with its click, which would send the student round the activity again.
+TEST_F(MagnetBench, AfterTheToursResetOfFindingThePolesOnlyTheNextCardAsks) {
+    TourToTheStandsCard();
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
+    world.RunFor(0.5f);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
+    world.RunFor(5.5f);
+    Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
+    Press("Activities/PolesOfMagnet/PolesBarMagnet");
+    world.RunFor(10);
+    Open({"Canvas/ConceptSubTabs/AttractionRepulsionTab", "Canvas/AttractionRepulsionSubTabs/Activity1Tab"});
+    Click(std::string(kAR) + "Activity1_ARScreen/TurnRightMagnet");
+    world.RunFor(1);
+    Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
+    world.RunFor(3);
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab"});
+    const std::string content = std::string(kPoles) + "FindPolesContent/",
+                      screen = std::string(kPoles) + "FindThePolesOfMagnetScreen/";
+    EXPECT_TRUE(Shown(screen + "FloatHand")) << "the card asks for the floating magnet";
+    Press(content + "FloatDish/FloatingMagnet");
+    world.RunFor(3.5f);
+    Press(content + "PolesMagnet");
+    world.RunFor(5.5f);
+    Press(content + "PolesHolder/PolesMagnet");
+    world.RunFor(1);
+    Click(screen + "PolesQuestion/PoleA");
+    world.RunFor(1);
+    ASSERT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Press Reset"), std::string::npos)
+        << ShownTextOf("TourCanvas/TourCard/GuideText");
+    Click("Canvas/ResetButton");
+    world.RunFor(4);
+    const std::string next = "Press Direction of sunrise";
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find(next), std::string::npos);
+    EXPECT_FALSE(Shown(screen + "FloatHand"))
+        << "a note asks for the floating magnet under the card's " << next;
+    EXPECT_FALSE(Collider(content + "FloatDish/FloatingMagnet"));
+    Click("Canvas/PlayGroundSubTabs/FindingDirectionTab");
+    EXPECT_NE(ShownTextOf("TourCanvas/TourCard/GuideText").find("Click the hanging magnet"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -259,3 +259,51 @@ TEST_F(HeatLab, AKnobTurnedOffEarlyBringsItsStepBackOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thermometer that reads the cans goes into each of them in turn: its bulb inside the white can,
+// then inside the black one, each for a while; it once stood in the air between them.
+TEST_F(HeatLab, TheReadingThermometerGoesIntoEachCanInTurn) {
+    struct Case {
+        const char* experiment;
+        std::vector<const char*> before;
+    } cases[] = {{"Experiment 1", {"White_Can", "Black_Can", "Switch"}},
+                 {"Experiment 2", {"White_Can", "Black_Can"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Open("Transfer of Heat", "Radiation");
+        Press(std::string(
+                  "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/") +
+              c.experiment);
+        world.RunFor(1.2f);
+        for (const char* part : c.before) {
+            ClickPart(part);
+            world.RunFor(1.5f);
+        }
+        GameObject* t = GameObject::Find("Laboratory_Thermometer_2");
+        ASSERT_NE(t, nullptr);
+        ClickPart("Laboratory_Thermometer_2");
+        // The student's seconds (frames of the window, whatever the bench clock's speed) with the bulb
+        // (the glass's lower end) inside each can, in the order it got there.
+        std::vector<std::pair<std::string, float>> visits;
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            world.Step();
+            const engine::Vector3 bulb = t->transform()->TransformPoint({0, -0.9f, 0});
+            for (const char* can : {"White_Can", "Black_Can"}) {
+                const engine::Bounds b = GameObject::Find(can)->GetComponent<engine::Renderer>()->bounds();
+                const bool in = std::hypot(bulb.x - b.center.x, bulb.z - b.center.z) < b.extents.x &&
+                                bulb.y > b.min().y && bulb.y < b.max().y;
+                if (!in) continue;
+                if (visits.empty() || visits.back().first != can) visits.emplace_back(can, 0.f);
+                visits.back().second += 1.f / 60.f;
+            }
+        }
+        ASSERT_EQ(visits.size(), 2u);
+        EXPECT_EQ(visits[0].first, "White_Can");
+        EXPECT_EQ(visits[1].first, "Black_Can");
+        for (const auto& v : visits) EXPECT_GE(v.second, 0.5f) << v.first << " read too briefly to be seen";
+    }
+}
+
+}  // namespace

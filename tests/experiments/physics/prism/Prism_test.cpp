@@ -553,7 +553,8 @@ TEST(PrismOpening, TheToastsBoxHoldsItsSentence) {
 }
 
 // The opening toast shows while the student may already be at the bench: it covers none of the
-// controls nor the board, on the laptop's screen and on the large one, with the video open or closed.
+// controls nor the board, on the laptop's screen and on the large one; with the video closed before
+// it is due it does not come at all.
 TEST(PrismOpening, TheToastCoversNoControl) {
     for (bool laptop : {true, false}) {
         std::optional<on_screen::LaptopScreen> small;
@@ -567,6 +568,10 @@ TEST(PrismOpening, TheToastCoversNoControl) {
             world.RunFor(0.5f);
             if (videoClosed) engine::testkit::Click(world, "VideoCanvas/VideoPanel/CloseVideo");
             world.RunFor(2.8f);
+            if (videoClosed) {
+                EXPECT_FALSE(Shown("ContextualHelp/Toast/ToastBox")) << "it asks to watch a closed video";
+                continue;
+            }
             ASSERT_TRUE(Shown("ContextualHelp/Toast/ToastBox"));
             const engine::Rect toast = on_screen::Laid("ContextualHelp/Toast/ToastBox");
             for (const char* control :
@@ -578,6 +583,40 @@ TEST(PrismOpening, TheToastCoversNoControl) {
                 EXPECT_FALSE(toast.Overlaps(on_screen::Laid(control))) << "the toast covers " << control;
             }
         }
+    }
+}
+
+// The opening toast asks the student to watch the refraction video: closing the video takes it
+// away, whether the student closes it before the toast is due or while it shows; left open, the
+// video keeps its toast. The refraction video opened again later brings no toast back.
+TEST(PrismOpening, ClosingTheOpeningVideoTakesItsToastAway) {
+    struct Case {
+        const char* what;
+        float closeAt;  // seconds after the lab opens; 0: never
+        float lookAt;
+        bool shown;
+    } cases[] = {
+        {"left open, at 3.5 s", 0, 3.5f, true},
+        {"closed at 0.5 s, at 3.5 s", 0.5f, 3.5f, false},
+        {"closed at 0.5 s, at 6 s", 0.5f, 6, false},
+        {"closed at 4 s while it shows, at 4.5 s", 4, 4.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        if (c.closeAt > 0) {
+            world.RunFor(c.closeAt);
+            engine::testkit::Click(world, "VideoCanvas/VideoPanel/CloseVideo");
+        }
+        world.RunFor(c.lookAt - c.closeAt);
+        EXPECT_EQ(Shown("ContextualHelp/Toast/ToastBox"), c.shown);
+        if (c.closeAt == 0 || c.closeAt > 3) continue;
+        engine::testkit::Click(world, "Canvas/LabControls/RefractionVideoButton");
+        world.RunFor(4);
+        EXPECT_TRUE(Shown("VideoCanvas/VideoPanel"));
+        EXPECT_FALSE(Shown("ContextualHelp/Toast/ToastBox")) << "the opening's toast came back";
     }
 }
 

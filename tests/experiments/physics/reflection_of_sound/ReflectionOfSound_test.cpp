@@ -491,8 +491,10 @@ TEST_F(ReflectionLab, TheShoutHintLeavesTheBoyItIsAboutInSight) {
             Run(1.5f);
         }
         auto* zoom = Obj("Canvas/ZoomPanel/ZoomSlider")->GetComponent<engine::Slider>();
-        // Zoomed further in than half-way the boy goes out of sight at the bottom.
-        for (float z : {(zoom->minValue + zoom->maxValue) / 2, zoom->maxValue}) {
+        // From the front the boy stays in sight zoomed right in; from the top the ring goes out of
+        // sight zoomed further in than half-way.
+        const float narrowest = *c.viewButton ? (zoom->minValue + zoom->maxValue) / 2 : zoom->minValue;
+        for (float z : {narrowest, (zoom->minValue + zoom->maxValue) / 2, zoom->maxValue}) {
             SCOPED_TRACE(z);
             zoom->set_value(z);
             Run(1.5f);
@@ -509,6 +511,36 @@ TEST_F(ReflectionLab, TheShoutHintLeavesTheBoyItIsAboutInSight) {
                 },
                 [&] { Run(0.2f); });
         }
+    }
+}
+
+// The boy who shouts stays whole in sight in the echo's front view at every zoom down to the
+// slider's narrowest, above the clock's buttons along the bottom: zoomed in he once went out at the
+// bottom of the window.
+TEST_F(ReflectionLab, TheBoyStaysInSightAtEveryZoom) {
+    auto* zoom = Obj("Canvas/ZoomPanel/ZoomSlider")->GetComponent<engine::Slider>();
+    // The slider's two ends dragged to, and the steps between them as its knob passes them.
+    for (float z : {zoom->maxValue, 60.f, 40.f, 30.f, zoom->minValue}) {
+        SCOPED_TRACE(z);
+        if (z == zoom->maxValue || z == zoom->minValue)
+            DragSlider("Canvas/ZoomPanel/ZoomSlider", z);
+        else
+            zoom->set_value(z);
+        Run(0.5f);
+        ASSERT_FLOAT_EQ(engine::Camera::main()->fieldOfView, z);
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect boy = on_screen::Drawn("EchoSet/Boy");
+                const float w = static_cast<float>(engine::Screen::width()),
+                            h = static_cast<float>(engine::Screen::height());
+                EXPECT_GE(boy.x, 0);
+                EXPECT_LE(boy.x + boy.width, w);
+                EXPECT_LE(boy.y + boy.height, h) << "his head is cut at the top";
+                const engine::Rect bar = on_screen::Laid("Canvas/SpeedText");
+                EXPECT_GE(boy.y, bar.y + bar.height)
+                    << "his feet go under the clock's buttons or out at the bottom";
+            },
+            [&] { Run(0.1f); });
     }
 }
 
