@@ -169,11 +169,12 @@ class Shell:
     `manager`, `experiment`, `controller` and `scene` make the frame around the lab's benches.
 
     `objective_at` is the objective panel's (position, size, anchor); `burner` the burner slider's
-    (low, high, start)."""
+    (low, high, start); `banner_under_tabs` draws the tour's banner under the tab bar (for a bar whose
+    last tab's hint reaches the banner)."""
 
     def __init__(self, ns, objective, objective_at, objective_lines=96, tab_width=900, title=None, labels=False,
                  burner=None, titration=False, extra=(), after_objective=(), zoom_panel=False, objective_comps=(),
-                 rects=None, head=()):
+                 rects=None, head=(), banner_under_tabs=False):
         self.ns = ns
         self.tab_bar = ui.at(tab_bar(), (300, -20), (tab_width, 60), TL)
         self.pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
@@ -202,11 +203,15 @@ class Shell:
             self.titration_panel = ui.at(O("TitrationSpeedController", [], [ui.fill(self.titration_slider)],
                                            active=False, ui=True), (24, 460), (260, 24), BL)
         optional = [p for p in (self.burner_panel, self.titration_panel) if p]
-        self.canvas = ui.canvas("Canvas", head + [
+        banner = ui.paint(self.banner, ui.YELLOW)
+        # `banner_under_tabs`: drawn before the tab bar, so that a tab's hint hanging below and right
+        # of a tab near the right edge lies whole over the banner, not under it.
+        first, last = ([banner], []) if banner_under_tabs else ([], [banner])
+        self.canvas = ui.canvas("Canvas", first + head + [
             self.tab_bar, self.pause, self.zoom_box, self.zoom_in, self.zoom_out, self.views,
             *([self.camera_panels] if labels else []), self.reset, *optional, *extra, self.instructions,
             self.objective, *after_objective, *self.lesson.values(), self.tour_btn, self.exit_tour,
-            ui.paint(self.banner, ui.YELLOW), self.congrats, *([zoom_manager(ns)] if zoom_panel else [])], sorting=1)
+            *last, self.congrats, *([zoom_manager(ns)] if zoom_panel else [])], sorting=1)
         ui.lay(self.canvas, dict(SHELL_RECTS, **({"BottomPanel": FULL} if labels else {}), **(rects or {})))
         ui.legible_tints(self.canvas)
 

@@ -19,6 +19,9 @@ kit::LabFrameSettings Settings() {
     s.bubbleAtPart = true;
     // The tour opens "Traditional Methods" before pointing at an experiment in its row.
     for (const char* e : {"Threshing", "Winnowing", "Sieving"}) s.tourTabs[e] = {"Traditional Methods"};
+    // A tab on the bar closes the open row of traditional methods, which would stand over its bench; an
+    // experiment of the row keeps it open, the way to its neighbours.
+    s.keepPathOnChoice = true;
     return s;
 }
 

@@ -282,7 +282,7 @@ def Screen(variant, kind, engine, clock, burette, burette_kind, flask_anims, gra
     readings, plot graph, the readings table and the replay panel."""
     eng = R(engine, NS + "ExperimentObjectEx_2")
     rows = REACTION[variant]
-    # The note-time button: its caption (first child) shows 00:00 until a reading is noted.
+    # The note-time button: its tag (first child) shows 00:00 until a reading is noted, then that reading.
     note_tag = ui.rect(ui.text("NoteTimeTag", "00:00", size=20, color=ui.WHITE), (-8, 0), (80, 40), ui.RIGHT, ui.RIGHT)
     note_caption = ui.rect(ui.text("NoteTimeCaption", "Note time", size=22, color=ui.WHITE), (12, 0), (140, 40),
                            ui.L, ui.L)
@@ -333,7 +333,10 @@ def Screen(variant, kind, engine, clock, burette, burette_kind, flask_anims, gra
            takereadingHighlet=R(show_glow), TableReading=R(table), FastforwardHighlet=R(ff_glow),
            **{kind["show_field"]: R(show, "Button"), kind["table_field"]: R(table, table_comp["type"])})
     table_comp[kind["ui_field"]] = R(panel, NS + kind["ui"])
-    bind(note_button, ck.call(panel, "NoteTime1_2_1", "NoteTime"))
+    # The press writes the reading into the button's tag before it moves the steps on (the tag takes a
+    # reading only at a note-time step), so the button keeps the time the student noted.
+    bind(note_button, ck.call(panel, "NoteTime1_2_1", "Timetake", R(note_tag, "Text")),
+         ck.call(panel, "NoteTime1_2_1", "NoteTime"))
     clock["components"][0]["fastForward"] = R(lapse[2])
     bind(ff, ck.call(panel, kind["ui"], "Fastforward"))
     bind(show, ck.call(panel, kind["ui"], kind["show_method"], R(table)))

@@ -17,7 +17,10 @@ FORMATION, DISTILLATION, PETROLEUM = "Formation of Coal", "Destructive Distillat
 
 WIDTH, DEPTH = 1.8, 0.6        # the landscapes' cross-section on the table
 BASE = 0.08                    # the bedrock's top
-LAYER = 0.04                   # what one cycle of the story deposits
+# What one cycle of the story deposits, its seam and its soil, and the formation's bedrock: thin
+# enough that the ten cycles' stack and its forest stay below the timeline's panel.
+LAYER, SEAM = 0.02, 0.008
+F_BASE = 0.04
 GREEN, DARK_GREEN, AUTUMN, BARE = (0.2, 0.55, 0.2, 1), (0.12, 0.4, 0.14, 1), (0.85, 0.5, 0.12, 1), (0.45, 0.32, 0.2, 1)
 SOIL, PEAT, COAL = (0.55, 0.4, 0.24, 1), (0.36, 0.3, 0.12, 1), (0.07, 0.07, 0.07, 1)
 ROCK, SAND, WATER = (0.46, 0.44, 0.42, 1), (0.86, 0.76, 0.52, 1), (0.3, 0.55, 0.85, 0.45)
@@ -117,12 +120,12 @@ SEASON_LEN, STORY_LEN = 20, 10
 layers, ground_curves = [], []
 for k in range(10):
     t0, t1 = k / 10, (k + 1) / 10
-    base = BASE + LAYER * k
+    base = F_BASE + LAYER * k
     seam, soil = "Seam%d" % k, "Soil%d" % k
     layers += [apparatus.prop(seam, "cube", (0, base, 0), (WIDTH, 0.0005, DEPTH), PEAT, active=False),
-               apparatus.prop(soil, "cube", (0, base + 0.015, 0), (WIDTH, 0.0005, DEPTH), SOIL, active=False)]
-    ground_curves += layer_curves(seam, t0, t0 + 0.35 * (t1 - t0), STORY_LEN, base, 0.015, PEAT, COAL)
-    ground_curves += layer_curves(soil, t0 + 0.35 * (t1 - t0), t1, STORY_LEN, base + 0.015, 0.025, SOIL, ROCK)
+               apparatus.prop(soil, "cube", (0, base + SEAM, 0), (WIDTH, 0.0005, DEPTH), SOIL, active=False)]
+    ground_curves += layer_curves(seam, t0, t0 + 0.35 * (t1 - t0), STORY_LEN, base, SEAM, PEAT, COAL)
+    ground_curves += layer_curves(soil, t0 + 0.35 * (t1 - t0), t1, STORY_LEN, base + SEAM, LAYER - SEAM, SOIL, ROCK)
 f_ground = O("Ground", [kit.anim("Ground", [state("Ground", STORY_LEN, curves=ground_curves)], idle=False)], layers)
 
 season_trees = [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)]
@@ -167,10 +170,10 @@ f_volcano = apparatus.group("Volcano", (0, 0.041, 0), [
     lava, apparatus.group("BurntForest", (0, 0, 0), burnt), *f_smoke, *f_fire], active=False, comps=[volcano_anim])
 
 topsoil = apparatus.prop("Topsoil", "cube", (0, 0.02, 0), (WIDTH, 0.04, DEPTH), (0.36, 0.46, 0.2, 1))
-f_terrain = apparatus.group("Terrain", (0, BASE, 0), [topsoil, f_season, f_disaster, f_volcano], comps=[
+f_terrain = apparatus.group("Terrain", (0, F_BASE, 0), [topsoil, f_season, f_disaster, f_volcano], comps=[
     kit.anim("Terrain", [state("Up", STORY_LEN, curves=[
-        move("", (0, (0, BASE, 0)), (STORY_LEN, (0, BASE + 10 * LAYER, 0)), smooth=False)])], idle=False)])
-bedrock = apparatus.prop("Bedrock", "cube", (0, BASE / 2, 0), (WIDTH, BASE, DEPTH), ROCK)
+        move("", (0, (0, F_BASE, 0)), (STORY_LEN, (0, F_BASE + 10 * LAYER, 0)), smooth=False)])], idle=False)])
+bedrock = apparatus.prop("Bedrock", "cube", (0, F_BASE / 2, 0), (WIDTH, F_BASE, DEPTH), ROCK)
 # The diorama stands on its plinth, the plinth on the table (the bench raised by the plinth's height): a
 # plinth sunk into the table top showed only where its face and the table's fought, a thin dark patch.
 PLINTH = 0.012

@@ -291,11 +291,14 @@ def sodium_cell(name):
             move("../../Collector/Sodium", (1.5, (0, 0.008, 0)), (REACTION_SECONDS, (0, 0.04, 0)))])])
     pot = apparatus.group("Ceramic_Pot", (0, 0.02, 0), [
         apparatus.shaped("PotWall", pot_mesh, "pot", (0, 0.11, 0), (0.18, 0.11, 0.18), [0.8, 0.78, 0.72, 1]), salt])
-    led1 = apparatus.prop("Led_1", "sphere", (-0.1, 0.15, -0.152), (0.025, 0.025, 0.01), [0.3, 0.05, 0.05, 1])
+    # The furnace's switch and lamp sit on a control box standing on the bench before it, not on its
+    # wall: in the electrode view the walls are undrawn and they would hang in the air.
+    control = apparatus.block("FurnaceControl", (0, 0.04, -0.195), (0.24, 0.08, 0.09), [0.3, 0.3, 0.32, 1])
+    led1 = apparatus.prop("Led_1", "sphere", (-0.06, 0.04, -0.242), (0.025, 0.025, 0.01), [0.3, 0.05, 0.05, 1])
     led2 = apparatus.prop("Led_2", "sphere", (0.41, 0.125, 0.05), (0.025, 0.01, 0.025), [0.3, 0.05, 0.05, 1])
-    switch = part("Furnace_Switch", ["FurnaceOn"], "cube", (0.08, 0.1, -0.155), (0.05, 0.05, 0.012),
+    switch = part("Furnace_Switch", ["FurnaceOn"], "cube", (0.06, 0.04, -0.245), (0.05, 0.05, 0.012),
                   [0.2, 0.6, 0.25, 1],
-                  FurnaceOn=[move("", (0, (0.08, 0.1, -0.155)), (0.3, (0.08, 0.1, -0.15))),
+                  FurnaceOn=[move("", (0, (0.06, 0.04, -0.245)), (0.3, (0.06, 0.04, -0.24))),
                              colour("../Led_1", (0, (0.3, 0.05, 0.05, 1)), (0.3, (1, 0.2, 0.15, 1)))])
     jar_ = jar("Jaar_Body", "Jaar_Body", 0.46, -0.15, (0.12, 0.36, 0), 100, [0.97, 0.97, 0.97, 1],
                "Ceramic_Pot/Salt", (0.15, 0.06, 0.15))
@@ -329,5 +332,5 @@ def sodium_cell(name):
                anchor="MiddleRight"),
         text3d("CathodeLabel", "Cathode (−): sodium", (0.06, 0.3, -0.12), 0.008, apparatus.DARK, anchor="MiddleLeft")],
         active=False)
-    return apparatus.group(name, AT, [furnace, pot, led1, led2, switch, jar_, stand, rod, collector, spout, battery,
+    return apparatus.group(name, AT, [furnace, control, pot, led1, led2, switch, jar_, stand, rod, collector, spout, battery,
                                       knob, leads, gas, labels])

@@ -388,10 +388,12 @@ wind_panel["children"].append(wind_label)
 settle = ui.at(ui.button("SedimentationButton", "Let it settle", size=22, active=False), (24, -560), (300, 60), ui.TL)
 settle["children"].append(slider_hint("SettleHint", "Click to leave the mixture to settle"))
 settle["children"][1]["active"] = False
-# Locked until the soil has been stirred in: beside it, where its hint comes, a note says so, so that
-# the greyed button reads as waiting, not broken.
+# Locked until the soil has been stirred in: below it, where its hint comes, a note says so, so that
+# the greyed button reads as waiting, not broken. Both stay in the left column: beside the button they
+# would cover the dish of soil.
 settle["children"].append(tile("SettleWaits", "Comes once the soil is stirred in", ui.PANEL, size=20, inset=4))
-ui.at(settle["children"][2], (376, 0), (300, 60), ui.L, ui.L)
+for below in settle["children"][1:]:
+    ui.at(below, (0, -8), (300, 60), ui.B, ui.T)
 heat_slider, heat_panel = slider_panel("BurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
                                       ("Low", "High"))
 sat_slider, sat_panel = slider_panel("SaltBurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
@@ -548,6 +550,8 @@ evaporation = Bench("Evaporation", [
                            show("../Drops", (0, False), (1.4, True), (4.2, False)),
                            scale("../EvapBeaker/Water", (0, (0.22, 0.06, 0.22)), (4.2, (0.22, 0.004, 0.22))),
                            show("../EvapBeaker/Water", (0, True), (4.3, False)),
+                           # The steam goes with the last of the water.
+                           show("../EvapBeaker/Vapour", (0, True), (4.3, False)),
                            show("../EvapBeaker/SaltLeft", (0, False), (4, True)),
                            scale("../Condensed", (0, (0.001, 0.001, 0.001)), (1.6, (0.18, 0.004, 0.18)),
                                  (4.4, (0.18, 0.03, 0.18)))])],

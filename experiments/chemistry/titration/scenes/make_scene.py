@@ -235,7 +235,10 @@ shell = labframe.Shell(NS, "Titrate an acid with a base: fill the burette, run t
                        # they ran out of the panel and under the button).
                        ((24, -190), (360, 280), ui.TL), objective_lines=200, tab_width=1000,
                        extra=[speed_panel, graph, inference],
-                       rects=chembench.TALL_INFERENCE_RECTS)
+                       rects=chembench.TALL_INFERENCE_RECTS,
+                       # The last tab's hint reaches under the tour's banner; drawn first, the banner
+                       # lets it lie whole over it.
+                       banner_under_tabs=True)
 
 # The tour locks Reset until its experiment is done (its way out is "Exit tour"): locked, Reset
 # shows the grey of the other locked controls, not a dark red that reads as pressed.

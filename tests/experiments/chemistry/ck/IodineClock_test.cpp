@@ -299,6 +299,38 @@ TEST_F(Iodine, NotesOnlyAtNoteStepsAndThePotassiumNotesJump) {
     EXPECT_EQ(Note()->Time.size(), 4u);
 }
 
+// The note-time button's tag keeps the reading the student noted with it (it read 00:00 beside the
+// readout's noted time); a fresh start of the stopwatch makes it 00:00 again, and a press outside a
+// note step leaves it as it was.
+TEST_F(Iodine, TheNoteTimeButtonKeepsTheReadingNotedWithIt) {
+    for (const Bench& bench : {kIodide, kPotassium}) {
+        SCOPED_TRACE(bench.root);
+        Open(bench);
+        const std::string panel = std::string(b.root) + "Screen/IodinePanel/";
+        const std::string tag = panel + "NoteTime/NoteTimeTag";
+        e->currentObjectIndex = e->profile().noteSteps.begin()->first - 1;
+        Clock()->StartClock("");
+        Run(3.2f);
+        Click(panel + "NoteTime");
+        EXPECT_EQ(TextOf(tag), "00:00") << "no reading is noted outside a note step";
+        EXPECT_TRUE(Note()->Time.empty());
+        ++e->currentObjectIndex;
+        Run(2);
+        const std::string seen = TextOf(panel + "Readout");
+        ASSERT_NE(seen, "00:00") << "the stopwatch runs";
+        Click(panel + "NoteTime");
+        ASSERT_EQ(Note()->Time.size(), 1u);
+        EXPECT_EQ(Note()->Time.back(), seen);
+        EXPECT_EQ(TextOf(tag), seen) << "the button shows the time noted";
+        Run(2);
+        EXPECT_EQ(TextOf(tag), seen) << "and keeps it while the stopwatch runs on";
+        EXPECT_EQ(TextOf(panel + "Readout"), seen);
+        Clock()->StartClock("");
+        Run(0.1f);
+        EXPECT_EQ(TextOf(tag), "00:00") << "a new timing starts the button afresh";
+    }
+}
+
 TEST_F(Iodine, TheTableWritesReadingsAndMeansAndTheGraphOpensWithEveryMean) {
     Open(kPotassium);
     auto* panel = Obj(std::string(b.root) + "Screen/IodinePanel")->GetComponent<CK::IodideIonUIController>();

@@ -25,6 +25,7 @@
 #include "experiments/chemistry/coal_petroleum/Petroleum.h"
 #include "experiments/chemistry/coal_petroleum/Timelines.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -251,6 +252,27 @@ TEST_F(CoalLab, AMilestoneRunsTheDueDisastersByThemselves) {
     Run(12);
     EXPECT_EQ(FOC_Controller::instance->count, 4);
     EXPECT_TRUE(Usable("Volcano"));
+}
+
+// As the story lays layer on layer the ground's top and its forest rise, and stay below the timeline's
+// panel to the end at both sizes (they grew up behind it).
+TEST_F(CoalLab, TheGrowingLayersAndTheirForestStayBelowTheTimeline) {
+    Open("Coal", kFormation);
+    const std::string terrain = "Controller/Formation of Coal/FormationBench(Clone)/Terrain/";
+    ASSERT_TRUE(Shown(terrain + "Topsoil"));
+    Click("Canvas/FormationPanel/Finished");
+    for (int k = 0; k < 12; ++k) {
+        Run(10);
+        SCOPED_TRACE("cycle " + std::to_string(FOC_Controller::instance->count));
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect panel = on_screen::Laid("Canvas/FormationPanel/TimelineBack");
+                for (const char* top : {"Topsoil", "SeasonForest"})
+                    if (engine::GameObject* go = Obj(terrain + top))
+                        EXPECT_FALSE(on_screen::Drawn(go).Overlaps(panel)) << top << " behind the timeline";
+            },
+            [&] { Run(0.1f); });
+    }
 }
 
 TEST_F(CoalLab, FinishPlaysTheStoryToCarbonisationAndAResetStartsItAfresh) {

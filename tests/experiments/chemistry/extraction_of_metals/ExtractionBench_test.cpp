@@ -368,6 +368,41 @@ TEST_F(ExtractionBench, TheElectrodeViewShowsTheInsideOnlyBeforeAndAfterTheSteps
     EXPECT_TRUE(walls());
 }
 
+// The furnace's switch and lamp are held by something drawn that stands on the bench, in both views:
+// in the electrode view, whose furnace walls are undrawn, they hung in the air before the furnace.
+// The switch is still to be pressed there when the student opened the view before the first step.
+TEST_F(ExtractionBench, TheFurnacesSwitchAndLampRestOnSomethingStandingOnTheBenchInBothViews) {
+    Open("High Reactivity");
+    world.Step();
+    GameObject* cell = Obj(Copy() + "/SodiumCell");
+    ASSERT_NE(cell, nullptr);
+    const float bench = on_screen::WorldBox(Copy() + "/SodiumCell/Furnace/FurnaceBody").min().y;
+    // What it touches and stands on the bench (a tube's box passing by does not hold it).
+    auto held = [&](const char* name) {
+        GameObject* part = Obj(Copy() + "/SodiumCell/" + name);
+        if (!part) return false;
+        engine::Bounds own = part->GetComponent<engine::Renderer>()->bounds();
+        own.Expand(0.004f);
+        for (const engine::Renderer* r : cell->GetComponentsInChildren<engine::Renderer>()) {
+            const GameObject* go = r->gameObject();
+            if (go == part || go->transform()->IsChildOf(part->transform()) || !r->enabled()) continue;
+            if (r->bounds().Intersects(own) && r->bounds().min().y < bench + 0.005f) return true;
+        }
+        return false;
+    };
+    for (const bool inside : {false, true}) {
+        SCOPED_TRACE(inside ? "the electrode view" : "the overall set-up");
+        if (inside) engine::testkit::PressInteractable("Canvas/HighRuns/ShowAnodeCathode");
+        world.Step();
+        for (const char* name : {"Furnace_Switch", "Led_1"})
+            EXPECT_TRUE(held(name)) << name << " hangs in the air";
+    }
+    // And the switch is still there to press.
+    Use("Jaar_Body");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(engine::testkit::Shown(Copy() + "/SodiumCell/Furnace_Switch"));
+}
+
 TEST(ExtractionTourOrder, EachBenchChainsItsMetalsAndTheBenchesFollowTheTabs) {
     engine::testkit::TestWorld world;
     auto r = world.LoadSceneFile(kScene);

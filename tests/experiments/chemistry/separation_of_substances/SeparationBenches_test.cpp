@@ -133,7 +133,10 @@ TEST_F(SeparationBenches, TheThermometerRisesToBoilingLocksTheFlameAtItsTopAndCo
     EXPECT_TRUE(Shown("EvaporationBench(Clone)/Flame")) << "the flame burns on, low";
     // Taken out, it falls fast to room temperature and stays there.
     Press("China_dish");
-    Run(5.6f);
+    Run(3);
+    EXPECT_TRUE(Shown("EvaporationBench(Clone)/EvapBeaker/Vapour")) << "it steams while water is left";
+    Run(2.6f);
+    EXPECT_FALSE(Shown("EvaporationBench(Clone)/EvapBeaker/Vapour")) << "the steam goes with the last water";
     Press("Thermameter");
     Run(1.5f);
     EXPECT_EQ(Reading(), 25);
@@ -376,6 +379,51 @@ TEST_F(SeparationBenches, TheWheatMillGivesTheStrainersTaskOnceItsWheatIsPoured)
     Steps({{"WheatBag", 2.5f}});
     EXPECT_EQ(task->Message().rfind("Put a stack of wheat flour in a strainer", 0), 0u);
     EXPECT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
+}
+
+// The settling button's note, and the hint that takes its place, stand clear of the dish of soil the
+// spoon takes from (beside the button they covered it), at both sizes.
+TEST_F(SeparationBenches, TheSettlingButtonsNoteAndHintLeaveTheDishOfSoilInSight) {
+    Click(kBar + "Sedimentation, Decantation & Filtration");
+    Run(0.5f);
+    const std::string dish = "FiltrationBench(Clone)/SoilDish";
+    auto clear = [&](const std::string& card) {
+        on_screen::AtBothSizes(
+            [&] {
+                ASSERT_TRUE(Shown(card)) << card;
+                EXPECT_FALSE(on_screen::Laid(card).Overlaps(on_screen::Drawn(dish)))
+                    << card << " over the soil";
+            },
+            [&] { Run(0.1f); });
+    };
+    clear(kSettle + "/SettleWaits");
+    Steps({{"Spoon", 2.5f}, {"Splinter", 3}});
+    Run(8);
+    clear(kSettle + "/SettleHint");
+}
+
+// A tab on the bar closes the open row of traditional methods, which would otherwise stand over the
+// chosen bench; an experiment chosen from the row keeps the row open, the way to its neighbours.
+TEST_F(SeparationBenches, ABarTabClosesTheRowOfTraditionalMethodsAndARowExperimentKeepsIt) {
+    const struct {
+        std::string choice;
+        bool rowStays;
+    } cases[] = {{kRow + "Threshing", true},
+                 {kBar + "Sedimentation, Decantation & Filtration", false},
+                 {kRow + "Winnowing", true},
+                 {kBar + "Evaporation & Condensation", false},
+                 {kRow + "Sieving", true},
+                 {kBar + "Magnetic Separation", false},
+                 {kBar + "Saturated & Unsaturated Solution", false}};
+    for (const auto& c : cases) {
+        Click(kBar + "Traditional Methods");
+        Run(0.2f);
+        ASSERT_TRUE(Shown(kRow + "Threshing"));
+        Click(c.choice);
+        Run(1);
+        EXPECT_EQ(Shown(kRow + "Threshing"), c.rowStays) << c.choice;
+        EXPECT_NE(Caption(), "") << c.choice << ": its experiment started";
+    }
 }
 
 TEST_F(SeparationBenches, TheSievingBenchesButtonsOpenEachOtherAndLockTheirOwn) {
@@ -638,6 +686,7 @@ struct SeparationWind : SeparationBenches {
             SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
             std::optional<on_screen::LaptopScreen> screen;
             if (laptop) screen.emplace();
+            Run(0.1f);  // laid out anew for the size, so that the tabs are clicked where they now are
             Open();
             walk();
             Click(kBar + "Traditional Methods");  // the next size starts from a fresh bench
