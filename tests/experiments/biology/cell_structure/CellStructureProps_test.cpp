@@ -33,12 +33,20 @@ class CellStructureProps : public cellscene::Scene {
 };
 
 TEST_F(CellStructureProps, TheAmoebaeWanderAndStayBetweenTheTraysWalls) {
-    Click("Canvas/ExampleBar/Amoebae In Pond Water");
+    // The amoebae draw their first direction on the frame after the click, from the lab's unseeded
+    // generator; one seeded here, given before that frame, makes the walk the same every run.
+    engine::testkit::Click(world, "Canvas/ExampleBar/Amoebae In Pond Water");
     GameObject* tray = Obj("Amoebae In Pond Water");
     ASSERT_NE(tray, nullptr);
+    std::mt19937 r{7};
     std::vector<engine::Vector3> start;
-    for (int i = 0; i < 4; ++i)
-        start.push_back(Obj("Amoebae In Pond Water/Amoeba" + std::to_string(i))->transform()->localPosition);
+    for (int i = 0; i < 4; ++i) {
+        GameObject* amoeba = Obj("Amoebae In Pond Water/Amoeba" + std::to_string(i));
+        amoeba->GetComponent<kit::Wanderer>()->draw = [&r] {
+            return std::uniform_int_distribution<int>(-1, 1)(r);
+        };
+        start.push_back(amoeba->transform()->localPosition);
+    }
     for (int second = 0; second < 30; ++second) {
         world.RunFor(1);
         for (int i = 0; i < 4; ++i) {
