@@ -114,6 +114,21 @@ class Chrome:
             cam["components"].append({"type": self.ns + "MouseCursor"})
         self.zoom["components"][0]["onValueChanged"] = [call(cam, self.ns + "MouseMovement", "SliderZoom")]
 
+    def cell_view(self, name, prefix, kids, centre, lab_target, **fields):
+        """An example that opens a cell view: `kids` in the view `prefix` + "View" at `centre` (hidden
+        until the example opens), the camera's pose `prefix` + "Camera" in front of it and the orbit's
+        target `prefix` + "Target" on it; the orbit turns back to `lab_target` when it closes; `fields`
+        are the example's others. The view buttons stand aside while it is open: each flew the camera
+        back to the bench and left the cell out of the window (the drag still turns round it and the
+        zoom still nears it). Gives (example, [view, pose, target])."""
+        view = O(prefix + "View", [], kids, pos=centre, active=False)
+        pose = O(prefix + "Camera", pos=(centre[0], centre[1], centre[2] - 6.5))
+        target = O(prefix + "Target", pos=centre)
+        ex = O(name, [dict({"type": self.ns + "Example", "exampleName": name, "cellSphereTrans": R(view),
+                            "cellCameraView": R(pose), "_cellTarget": R(target), "_labTarget": R(lab_target)},
+                           objectsToDisable=[R(self.views)], **fields)])
+        return ex, [view, pose, target]
+
     def script(self, holder, hints=None, **fields):
         """The tour script on `holder`; `hints` the lab's own hints it names by their fields."""
         fields.update({k: R(v) for k, v in (hints or {}).items()})

@@ -293,22 +293,14 @@ def cheek_cells():
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
 
 
-def cell_model(s, name, build, centre, views):
-    """An example of the cell-structure topic: a cell model in a view of its own (a light sphere round
-    it, its camera pose and orbit target), its parts named. The bench's view buttons stand aside while
-    it is open: each flew the camera back to the bench and left the model out of the window (the drag
-    still turns round it and the zoom still nears it)."""
+def cell_model(s, name, build, centre, chrome):
+    """An example of the cell-structure topic: a cell model in a view of its own (a light disc behind
+    it), its parts named."""
     cell, _ = build(name + "ModelCell", (0, 0, 0), shown_tags=True, ink=labels.DARK_INK)
     cell["active"] = True
-    sphere = O(name + "View", [], [apparatus.prop(name + "Backdrop", "cylinder", (0, 0, 1.5), (8, 0.02, 8),
-                                                  [0.9, 0.94, 0.98, 1], (90, 0, 0)), cell], pos=centre, active=False)
-    pose = O(name + "Camera", pos=(centre[0], centre[1], centre[2] - 6.5))
-    target = O(name + "Target", pos=centre)
-    ex = O(name, [comp("Example", exampleName=name, uiBridge=s.bridge_ref, cellSphereTrans=R(sphere),
-                       cellCameraView=R(pose), _cellTarget=R(target), _labTarget=R(s.lab_center),
-                       screenTitle=R(s.screen_title, "Text"), titlePnl=R(s.title_panel),
-                       objectsToDisable=[R(views)])])
-    return ex, [sphere, pose, target]
+    return chrome.cell_view(name, name, [apparatus.prop(name + "Backdrop", "cylinder", (0, 0, 1.5), (8, 0.02, 8),
+                                                        [0.9, 0.94, 0.98, 1], (90, 0, 0)), cell], centre, s.lab_center,
+                            uiBridge=s.bridge_ref, screenTitle=R(s.screen_title, "Text"), titlePnl=R(s.title_panel))
 
 
 # ----- the screen -----------------------------------------------------------------------------------
@@ -496,8 +488,8 @@ def main():
         label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell,\nor a model below.",
               (-0.3, 0.11, 0.438), 0.007)], active=False)
     models = [cell_model(s, "Plant Cell Model", lambda *a, **k: plant_cell(*a, chloroplasts=True, **k), (20, 0, 40),
-                         chrome.views),
-              cell_model(s, "Animal Cell Model", animal_cell, (30, 0, 40), chrome.views)]
+                         chrome),
+              cell_model(s, "Animal Cell Model", animal_cell, (30, 0, 40), chrome)]
     structure = O("CellStructureTopic", [comp(
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
         prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],

@@ -548,14 +548,11 @@ def main():
     for i, (n, shape, colour) in enumerate((("Cocci", "cocci", [0.3, 0.6, 0.3, 1]), ("Bacilli", "rod", [0.7, 0.4, 0.7, 1]),
                                            ("Spirilla", "spiral", [0.2, 0.5, 0.8, 1]))):
         centre = (20 + 8 * i, 0, 40)
-        sphere = O(n + "CellView", [], [apparatus.prop(n + "Disc", "cylinder", (0, 0, 1.5), (7, 0.02, 7), BACK_LIGHT, (90, 0, 0))]
-                   + particle(n + "Cell", shape, colour, (0, 0, 0), 1.2, 20), pos=centre, active=False)
-        cam_pose = O(n + "CellCamera", pos=(centre[0], centre[1], centre[2] - 6.5))
-        target = O(n + "CellTarget", pos=centre)
-        ex = O(n, [comp("Example", exampleName=n, cellSphereTrans=R(sphere), cellCameraView=R(cam_pose),
-                        _cellTarget=R(target), _labTarget=R(LAB_CENTER))])
+        ex, view = chrome.cell_view(n, n + "Cell", [apparatus.prop(n + "Disc", "cylinder", (0, 0, 1.5), (7, 0.02, 7),
+                                                                    BACK_LIGHT, (90, 0, 0))]
+                                    + particle(n + "Cell", shape, colour, (0, 0, 0), 1.2, 20), centre, LAB_CENTER)
         examples.append(ex)
-        view_objs += [sphere, cam_pose, target]
+        view_objs += view
     branches = {}
     for n, cls, st in (("Bacteria", "BacteriaTopic", bacteria_poster), ("Virus", "VirusTopic", virus_poster)):
         branches[n] = O(n, [comp(cls, topicName=n, stateObjects=R(st), bridge=R(BRIDGE, NS + "MO1UIStateBridge"),

@@ -19,10 +19,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/cell_structure/NumberTopic.h"
 #include "experiments/biology/cell_structure/ShapeTopic.h"
 #include "experiments/biology/cell_structure/SizeTopic.h"
 #include "experiments/biology/cell_structure/SplitManager.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/cell_structure/CellStructureScene.h"
 
 namespace {
@@ -225,6 +227,35 @@ TEST_F(Variety, NoTourPanelLiesOverTheTopBar) {
                 << name << " lies over an entry of the top bar";
     }
     EXPECT_GT(panels, 0);
+}
+
+// On the red blood cell bench, as the camera first shows it, each name stands clear of the things it
+// does not name (the lancet's over the hand read as the hand's), at both sizes.
+TEST_F(Variety, TheRedBloodCellBenchsNamesStandClearOfWhatTheyDoNotName) {
+    Open("Shape");
+    Choose("Spherical Red Blood Cell", 2.0f);
+    const std::string set = "ShapeBench/ShapeBloodSet/";
+    const struct {
+        const char* name;
+        const char* names;
+    } kNames[] = {{"ShapeLancet/ShapeLancetLabel", "ShapeLancet"},
+                  {"ShapeBloodSlide/ShapeBloodSlideName", "ShapeBloodSlide"}};
+    const char* const kThings[] = {"ShapeHand", "ShapeLancet", "ShapeBloodSlide"};
+    on_screen::AtBothSizes(
+        [&] {
+            for (const auto& n : kNames) {
+                SCOPED_TRACE(n.name);
+                GameObject* label = Obj(set + n.name);
+                ASSERT_TRUE(label) << "the name is not shown";
+                const engine::Rect word = on_screen::WordOnScreen(*label->GetComponent<engine::TextMesh>()).box;
+                for (const char* thing : kThings) {
+                    if (std::string(thing) == n.names) continue;
+                    for (const engine::Renderer* shape : Obj(set + thing)->GetComponentsInChildren<engine::Renderer>())
+                        EXPECT_FALSE(word.Overlaps(on_screen::DrawnShape(*shape))) << "over " << thing;
+                }
+            }
+        },
+        [&] { world.RunFor(0.1f); });
 }
 
 TEST_F(Variety, TheFingerPrickFliesToTheDropOfBloodAndBack) {

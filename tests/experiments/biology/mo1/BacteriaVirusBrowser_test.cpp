@@ -14,6 +14,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
@@ -184,6 +185,35 @@ TEST_F(Browser, AnExampleOpensItsCellViewAndTheNextOneClosesIt) {
     EXPECT_TRUE(Obj("SpirillaCellView"));
     Click("Canvas/TopBar/Virus/Virus");
     EXPECT_FALSE(Obj("SpirillaCellView")) << "leaving the branch closes its example";
+}
+
+// A cell-shape example keeps its cell in the window: the bench's view buttons, each of which flew the
+// camera back to the bench, stand aside while it is open; a drag turns round the cell and leaves it in
+// sight; the buttons are back with the bench.
+TEST_F(Browser, AnExamplesCellStaysInSightWhileItIsOpen) {
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    const char* const kViews[] = {"LeftViewButton", "FrontViewButton", "RightViewButton", "TopViewButton"};
+    Click("Canvas/TopBar/Bacteria/Bacteria");
+    for (const char* example : {"Cocci", "Bacilli", "Spirilla"}) {
+        SCOPED_TRACE(example);
+        Click(std::string("Canvas/ExampleBar/") + example);
+        world.RunFor(1.0f);
+        const std::string cell = std::string(example) + "CellView";
+        ASSERT_TRUE(Obj(cell));
+        for (const char* view : kViews)
+            EXPECT_FALSE(Obj(std::string("Canvas/CamViewButtons/") + view)) << view << " would leave the cell";
+        engine::HeadlessInput::Drag({500, 400}, {700, 380}, 8);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.RunFor(0.5f);
+        const engine::Rect drawn = on_screen::Drawn(Obj(cell));
+        ASSERT_GT(drawn.width, 0) << "the cell out of the window";
+        const float cx = drawn.x + drawn.width / 2, cy = drawn.y + drawn.height / 2;
+        EXPECT_TRUE(cx > 0 && cx < screen.width && cy > 0 && cy < screen.height) << "the cell out of sight";
+    }
+    Click("Canvas/TopBar/Virus/Virus");
+    for (const char* view : kViews)
+        EXPECT_TRUE(Obj(std::string("Canvas/CamViewButtons/") + view)) << view << " back with the bench";
 }
 
 // --- the benches ----------------------------------------------------------------------------------
