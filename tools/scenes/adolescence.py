@@ -630,7 +630,8 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     woman's hair round her head to her shoulders; `butterfly_thyroid` shapes the thyroid as a
     butterfly, its close-up across the windpipe; `pointed_leaf` gives the butterfly's plant a leaf
     with a pointed apex and a midrib instead of the flattened ball; `tour_leaves_close_up` has the
-    tour's button first leave a gland's close-up, so the camera lesson moves the room the student sees."""
+    tour's button and the camera lesson's buttons first leave a gland's close-up, so the lesson moves
+    the room the student sees."""
     target = O("Target", pos=TARGET)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
@@ -707,9 +708,12 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     tour_holder = O("Tour")
     guide.script(tour_holder, ns, lesson, **post_fields)
     if tour_leaves_close_up and leave_close_up:
-        # The lesson's views and zoom move the room's camera, which a close-up does not show.
-        on_click = component(guide.button, "Button")["onClick"]
-        on_click[:0] = leave_close_up
+        # The lesson's views and zoom move the room's camera, which a close-up does not show: the tour's
+        # button and each hint's button (a gland may be pressed mid-lesson) first go back to the room.
+        hint_buttons = [kid for hint in lesson.values() for kid in hint.get("children", [])
+                        if component(kid, "Button") is not None]
+        for b in [guide.button] + hint_buttons:
+            component(b, "Button")["onClick"][:0] = leave_close_up
     controls = ui.group("CameraControls", [views, zoom, zoom_in, zoom_out, rest_button, guide.button, guide.leave])
     kids = [guide.screen, title_text] + tab_buttons + [controls, leave] + list(lesson.values())
     if notice:
