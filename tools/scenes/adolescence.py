@@ -20,7 +20,7 @@ pieces, the module's source only its differences."""
 import functools
 
 from . import anatomy, apparatus, camera, geometry as g, labels, meshes as M, tour, ui
-from .core import O, R, bind, call, set_active
+from .core import O, R, bind, call, component, set_active
 from .film import screen as film_screen
 
 prop, group = apparatus.prop, apparatus.group
@@ -618,7 +618,8 @@ def video(ns, name):
 
 def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scene_camera=False,
           long_captions=False, notice=None, film=None, look_camera=False, show_changes=False,
-          close_up_hides_room=False, long_hair=False, butterfly_thyroid=False, pointed_leaf=False):
+          close_up_hides_room=False, long_hair=False, butterfly_thyroid=False, pointed_leaf=False,
+          tour_leaves_close_up=False):
     """The whole scene: the room, the camera with its rest pose, views, zoom and the guided tour's
     camera lesson, the title, the tab per activity (`tabs`: (activity kind, caption), the first
     open), Reset (`reset_caption`), and each activity's bench and screen. `notice` is a line shown
@@ -628,7 +629,9 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     it does not show) and its way back take the gland's name down; `long_hair` draws the glands
     woman's hair round her head to her shoulders; `butterfly_thyroid` shapes the thyroid as a
     butterfly, its close-up across the windpipe; `pointed_leaf` gives the butterfly's plant a leaf
-    with a pointed apex and a midrib instead of the flattened ball."""
+    with a pointed apex and a midrib instead of the flattened ball; `tour_leaves_close_up` has the
+    tour's button and the camera lesson's buttons first leave a gland's close-up, so the lesson moves
+    the room the student sees."""
     target = O("Target", pos=TARGET)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
@@ -704,6 +707,13 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     post, post_fields = tour.look(field="postProcessingObject")
     tour_holder = O("Tour")
     guide.script(tour_holder, ns, lesson, **post_fields)
+    if tour_leaves_close_up and leave_close_up:
+        # The lesson's views and zoom move the room's camera, which a close-up does not show: the tour's
+        # button and each hint's button (a gland may be pressed mid-lesson) first go back to the room.
+        hint_buttons = [kid for hint in lesson.values() for kid in hint.get("children", [])
+                        if component(kid, "Button") is not None]
+        for b in [guide.button] + hint_buttons:
+            component(b, "Button")["onClick"][:0] = leave_close_up
     controls = ui.group("CameraControls", [views, zoom, zoom_in, zoom_out, rest_button, guide.button, guide.leave])
     kids = [guide.screen, title_text] + tab_buttons + [controls, leave] + list(lesson.values())
     if notice:

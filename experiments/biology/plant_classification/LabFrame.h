@@ -13,24 +13,27 @@ inline constexpr char kModule[] = "PlantClassification";
 using Lab = kit::Module<kModule>;
 
 // Fifteen pictures coloured by habit: herbs pink, shrubs yellow, creepers orange, climbers blue,
-// trees green; Submit usable from the first tap, then Next paints them green or red.
+// trees green; Submit usable from the first tap, then Next paints them green or red. In every game
+// here a picture coloured after Submit takes the verdict down until the next Submit.
 class PuzzleGM : public Lab::Thin<PuzzleGM, kit::SortingGame, "PuzzleGM"> {
   public:
-    static kit::SortingProfile Profile() { return kit::SortingProfile::PlantHabits(); }
+    static kit::SortingProfile Profile() { return kit::SortingProfile::PlantHabits().VerdictDownOnTap(); }
     PuzzleGM() { UseProfile(Profile()); }
 };
 
 // The earlier roots game: no Next, the type buttons left as the scene colours them at first.
 class RootsGM : public Lab::Thin<RootsGM, kit::SortingGame, "RootsGM"> {
   public:
-    static kit::SortingProfile Profile() { return kit::SortingProfile::Roots().Earlier(); }
+    static kit::SortingProfile Profile() { return kit::SortingProfile::Roots().Earlier().VerdictDownOnTap(); }
     RootsGM() { UseProfile(Profile()); }
 };
 
 // The earlier venation game, the same way.
 class PartsLeafsGM : public Lab::Thin<PartsLeafsGM, kit::SortingGame, "PartsLeafsGM"> {
   public:
-    static kit::SortingProfile Profile() { return kit::SortingProfile::Venation().Earlier(); }
+    static kit::SortingProfile Profile() {
+        return kit::SortingProfile::Venation().Earlier().VerdictDownOnTap();
+    }
     PartsLeafsGM() { UseProfile(Profile()); }
 };
 

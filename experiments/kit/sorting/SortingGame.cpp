@@ -79,6 +79,10 @@ void SortingGame::Tap(int slot) {
     if (type < 0) return;
     const SortingType& t = profile.types[type];
     Tint(pictures[slot], t.colour);
+    if (profile.tapTakesVerdictDown) {
+        Show(Correct, false);
+        Show(Wrong, false);
+    }
     if (!t.tag.empty())
         if (auto* o = objects[slot].get()) o->tag = t.tag;
     if (auto* r = results[slot].get())

@@ -55,4 +55,10 @@ SortingProfile SortingProfile::Earlier() const {
     return p;
 }
 
+SortingProfile SortingProfile::VerdictDownOnTap() const {
+    SortingProfile p = *this;
+    p.tapTakesVerdictDown = true;
+    return p;
+}
+
 }  // namespace kit

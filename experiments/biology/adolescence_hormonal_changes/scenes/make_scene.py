@@ -19,5 +19,5 @@ scene = adolescence.build(
     "through the ages, and see how a child\x27s sex is decided. First learn to move the camera: press Next.",
     [("Glands", "Glands"), ("AgeStages", "Age stages"), ("SexBoard", "Boy or girl?")],
     "Close the lab", age_labels=AGE_NOTES, hides_scene_camera=True,
-    close_up_hides_room=True, long_hair=True, butterfly_thyroid=True)
+    close_up_hides_room=True, long_hair=True, butterfly_thyroid=True, tour_leaves_close_up=True)
 write_json(out_path(__file__, "Adolescence_Hormonal_Changes.json"), scene)

@@ -19,5 +19,6 @@ scene = adolescence.build(
     "First learn to move the camera: press Next.",
     [("Metamorphosis", "Butterfly"), ("AgeStages", "Age stages"), ("SexBoard", "Boy or girl?"),
      ("Glands", "Glands")],
-    "Close the lab", age_labels=AGE_NOTES, long_captions=True, close_up_hides_room=True, long_hair=True, butterfly_thyroid=True)
+    "Close the lab", age_labels=AGE_NOTES, long_captions=True, close_up_hides_room=True, long_hair=True,
+    butterfly_thyroid=True, tour_leaves_close_up=True)
 write_json(out_path(__file__, "Adolescence_Metamorphosis.json"), scene)

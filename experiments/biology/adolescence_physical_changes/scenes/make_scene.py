@@ -15,5 +15,5 @@ scene = adolescence.build(
     [("AgeStages", "Age stages"), ("SexBoard", "Boy or girl?"), ("Glands", "Glands"),
      ("Metamorphosis", "Butterfly")],
     "Start again", notice="Drag to turn the view; scroll to zoom.", show_changes=True,
-    close_up_hides_room=True, long_hair=True, butterfly_thyroid=True)
+    close_up_hides_room=True, long_hair=True, butterfly_thyroid=True, tour_leaves_close_up=True)
 write_json(out_path(__file__, "Adolescence_Physical_changes.json"), scene)

@@ -21,6 +21,7 @@ HINT = "Drag to turn the cell. Scroll, pinch or press + and - to zoom."
 REST = (1140.893, 588.0887, 133.6229)
 REST_TURN = (33.056, -12.529, 0)  # the rest rotation's pitch and yaw
 DIST = 7.0
+Y_SPEED = 120  # the camera's up-and-down gain, as the camera has it
 p, yw = math.radians(REST_TURN[0]), math.radians(REST_TURN[1])
 AHEAD = (math.cos(p) * math.sin(yw), -math.sin(p), math.cos(p) * math.cos(yw))
 CENTRE = tuple(r + DIST * a for r, a in zip(REST, AHEAD))
@@ -174,8 +175,10 @@ bind(put_back, call(viewer, NS + "Reset", "SetChildFalse"))
 bind(reset_button, call(cam, CAM, "CameraRestPos"), call(viewer, NS + "Reset", "SetChildFalse"))
 
 cam["components"] += [
+    # The sideways gain grows with the distance: at the rest distance it turns the cell as far a pixel
+    # as the drag up and down does (at the up-and-down gain a drag of a few centimetres spun it round).
     {"type": CAM, "target": R(cell, "Transform"), "distance": DIST, "distanceMin": 2, "distanceMax": 15,
-     "zoomslid": R(slider, "Slider"), "restoresZoom": True},
+     "xSpeed": round(Y_SPEED / DIST, 3), "zoomslid": R(slider, "Slider"), "restoresZoom": True},
     {"type": NS + "MouseCursor"},
     {"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
      "allLbls": [R(o, "Transform") for o in label_objects]},

@@ -139,6 +139,30 @@ TEST_F(FundamentalUnitCellViewer, ADragTurnsTheCameraRoundTheCellWithinItsPitchL
     }
 }
 
+// At the rest distance a drag turns the cell as far sideways as up and down, pixel for pixel: a short
+// drag across the cell turns it a little. At the up-and-down gain times the distance, 60 pixels
+// sideways turned it by 100 degrees and a student could not stop on a view.
+TEST_F(FundamentalUnitCellViewer, ASidewaysDragTurnsTheCellAsFarAPixelAsADragUpAndDown) {
+    struct Case {
+        float pixels;
+        float atMost;  // degrees the sideways drag may turn the cell
+    } cases[] = {{40, 15}, {100, 35}, {200, 70}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        LoadLab(kScene, 0.3f);
+        const float yaw = Cam()->x;
+        Drag(kOnCell, kOnCell + Vector2{c.pixels, 0});
+        const float sideways = std::fabs(Cam()->x - yaw);
+        LoadLab(kScene, 0.3f);
+        const float pitch = Cam()->y;
+        Drag(kOnCell, kOnCell + Vector2{0, -c.pixels});
+        const float upDown = std::fabs(Cam()->y - pitch);
+        EXPECT_GT(sideways, 1.f) << "the drag turns the cell";
+        EXPECT_LE(sideways, c.atMost);
+        EXPECT_NEAR(sideways, upDown, 0.1f * upDown);
+    }
+}
+
 // A drag that starts on a control moves the control (or nothing), never the view.
 TEST_F(FundamentalUnitCellViewer, ADragFromTheControlsLeavesTheViewAlone) {
     for (const char* control : {"Canvas/NucleusButton", "Canvas/ResetButton", "Canvas/ZoomSlider/Handle Slide Area/Handle"}) {

@@ -16,8 +16,8 @@ using engine::Color;
 using engine::testkit::Obj;
 using engine::testkit::Shown;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/plant_classification/scenes/PlantClassification.json";
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/biology/plant_classification/scenes/PlantClassification.json";
 const std::string kHabits = "Canvas/HabitsScreen/";
 const std::string kRoots = "Canvas/RootsScreen/";
 const Color kWhite{1, 1, 1, 1}, kGrey{0.5f, 0.5f, 0.5f, 1}, kPaintGreen{0, 1, 0, 1}, kPaintRed{1, 0, 0, 1};
@@ -144,7 +144,8 @@ TEST_F(ClassificationGames, FourteenRightAndOneLeftWhiteIsWrongAndNextLeavesThat
     EXPECT_TRUE(Shown(kHabits + "HabitsScreenWrong"));
     Click(kHabits + "HabitsScreenWrong/HabitsScreenWrongNext");
     for (const auto& h : kHabitsTable)
-        for (const char* s : h.slots) EXPECT_EQ(Picture(s), std::string(s) == "Shrub2" ? kWhite : kPaintGreen) << s;
+        for (const char* s : h.slots)
+            EXPECT_EQ(Picture(s), std::string(s) == "Shrub2" ? kWhite : kPaintGreen) << s;
 }
 
 TEST_F(ClassificationGames, NextPaintsAPictureByItsLatestColour) {
@@ -218,6 +219,59 @@ TEST_F(ClassificationGames, TheEarlierRootsGameMovesEachResultIntoItsColoursRowA
     EXPECT_FALSE(Obj(kRoots + "Tap_ParentRow/Tap_Parent/MangoResults")) << "no row keeps a plant after Reset";
     EXPECT_EQ(Obj(kRoots + "MangoObject")->tag, "Untagged");
     EXPECT_EQ(ColourOf(kRoots + "MangoObject/MangoImg"), kWhite);
+}
+
+// A picture coloured after a verdict takes the verdict down, in each game: "Correct!" stood over a
+// mango the student had just moved into the fibrous row. Submit then judges the pictures as they are.
+TEST_F(ClassificationGames, APictureColouredAfterAVerdictTakesTheVerdictDownUntilSubmit) {
+    struct Game {
+        const char* tab;
+        std::string screen;  // below Canvas, with its slash
+        std::vector<std::pair<const char*, std::vector<const char*>>>
+            right;             // each type's button, its plants
+        const char* recolour;  // the type button, then the plant, coloured wrong after Correct
+        const char* plant;
+    };
+    const Game games[] = {
+        {"HabitsTab",
+         "HabitsScreen/",
+         {{"Pink_button", {"Herb1", "Herb2", "Herb3"}},
+          {"YellowButton", {"Shrub1", "Shrub2", "Shrub3"}},
+          {"OrangeButton", {"Creeper1", "Creeper2", "Creeper3"}},
+          {"BlueButton", {"Climbers1", "Climbers2", "Climbers3"}},
+          {"GreenButton", {"Tree1", "Tree2", "Tree3"}}},
+         "BlueButton",
+         "Tree2"},
+        {"RootsTab",
+         "RootsScreen/",
+         {{"Fibrous", {"Grass", "Coconut"}}, {"Tap", {"Mango", "Hibiscus"}}},
+         "Fibrous",
+         "Mango"},
+        {"VenationTab",
+         "VenationScreen/",
+         {{"Parallel", {"Banana", "Grass", "Coconut"}}, {"Reticulate", {"Mango", "Jackfruit", "Hibiscus"}}},
+         "Parallel",
+         "Hibiscus"},
+    };
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.tab);
+        Click("Canvas/" + std::string(g.tab));
+        const std::string at = "Canvas/" + g.screen, name = g.screen.substr(0, g.screen.size() - 1);
+        const auto picture = [&](const std::string& plant) { return at + plant + "Object/" + plant + "Img"; };
+        for (const auto& [button, plants] : g.right) {
+            Click(at + button);
+            for (const char* plant : plants) Click(picture(plant));
+        }
+        Click(at + name + "Submit");
+        ASSERT_TRUE(Shown(at + name + "Correct"));
+        Click(at + g.recolour);
+        Click(picture(g.plant));
+        EXPECT_FALSE(Shown(at + name + "Correct")) << "Correct stands over a wrong colour";
+        EXPECT_FALSE(Shown(at + name + "Wrong"));
+        Click(at + name + "Submit");
+        EXPECT_TRUE(Shown(at + name + "Wrong"));
+        EXPECT_FALSE(Shown(at + name + "Correct"));
+    }
 }
 
 }  // namespace

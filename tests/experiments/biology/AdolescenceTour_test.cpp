@@ -1,0 +1,101 @@
+// The growing-up labs' guided tour and a gland's close-up, headless on each lab's own scene: the
+// tour's camera lesson moves the room's camera, so the tour's button, pressed during a close-up, and
+// the lesson's buttons, pressed over one opened mid-lesson, first take the student back to the bodies
+// (the close-up's camera, model and card put away, the room's view buttons and zoom shown, the gland's
+// name down). The lesson ran over the close-up, its "Left view" turning a camera the student could
+// not see.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Probes.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Any;
+
+struct Case {
+    const char* scene;
+    const char* gland;  // under GlandsActivity
+    const char* closeUp;
+};
+const Case kCases[] = {
+    {"adolescence_hormonal_changes/scenes/Adolescence_Hormonal_Changes.json", "Man/Thyroid", "Thyroid"},
+    {"adolescence_metamorphosis/scenes/Adolescence_Metamorphosis.json", "Woman/Ovary", "Ovary"},
+    {"adolescence_physical_changes/scenes/Adolescence_Physical_changes.json", "Man/Pituitary", "Pituitary"},
+};
+
+struct AdolescenceTour : lab_test::LabScene {
+    static bool Shown(const std::string& path) {
+        GameObject* o = Any(path);
+        return o && o->activeInHierarchy();
+    }
+    static std::string CloseUpCanvas(const Case& c) {
+        return std::string("GlandsActivity/") + c.closeUp + "CloseUpCanvas";
+    }
+    // The lab loaded, its glands' tab open and the gland's close-up up.
+    void OpenCloseUp(const Case& c) {
+        LoadLab(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + c.scene, 0.3f);
+        Click("FrameCanvas/GlandsTab");
+        Press(std::string("GlandsActivity/") + c.gland);
+        ASSERT_TRUE(Shown(CloseUpCanvas(c))) << "the gland's close-up opens";
+        ASSERT_FALSE(Shown("FrameCanvas/CameraControls/CamViewButtons"));
+    }
+    // The bodies in the room's camera again, its controls shown, nothing of the close-up left.
+    static void ExpectTheRoom(const Case& c) {
+        EXPECT_FALSE(Shown(CloseUpCanvas(c))) << "the close-up's card stays over the tour";
+        EXPECT_FALSE(Shown("GlandsActivity/CloseUpCamera"));
+        EXPECT_FALSE(Shown(std::string("GlandsActivity/") + c.closeUp + "CloseUpModel"));
+        EXPECT_TRUE(Shown("Main Camera")) << "the room's camera, which the lesson moves";
+        EXPECT_TRUE(Shown("GlandsActivity/GlandsCanvas"));
+        EXPECT_TRUE(Shown("FrameCanvas/CameraControls/CamViewButtons"));
+        EXPECT_TRUE(Shown("FrameCanvas/CameraControls/ZoomSlider"));
+        EXPECT_FALSE(Shown(std::string("GlandsActivity/") + c.gland + "Label")) << "the gland's name left up";
+    }
+};
+
+TEST_F(AdolescenceTour, PressedDuringAGlandsCloseUpItOpensOnTheRoom) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.scene);
+        OpenCloseUp(c);
+        Click("FrameCanvas/CameraControls/TourButton");
+        Run(1.2f);
+        EXPECT_TRUE(Shown("FrameCanvas/TourScreen")) << "the tour opens";
+        ExpectTheRoom(c);
+        // The lesson's first step turns the room the student now sees.
+        Click("FrameCanvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+        Run(0.5f);
+        ASSERT_TRUE(Shown("FrameCanvas/leftClickI"));
+        Click("FrameCanvas/leftClickI/LeftHintButton");
+        Run(1.2f);
+        EXPECT_TRUE(Shown("FrameCanvas/frontClickI"));
+        EXPECT_TRUE(Shown("Main Camera"));
+        Click("FrameCanvas/CameraControls/ExitTourButton");
+        Run(0.5f);
+    }
+}
+
+// A gland pressed in the middle of the lesson: the hint's own button goes back to the room first.
+TEST_F(AdolescenceTour, ALessonsButtonPressedOverACloseUpTurnsTheRoom) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.scene);
+        LoadLab(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + c.scene, 0.3f);
+        Click("FrameCanvas/CameraControls/TourButton");
+        Run(1.2f);
+        Click("FrameCanvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+        Run(0.5f);
+        Click("FrameCanvas/GlandsTab");
+        Press(std::string("GlandsActivity/") + c.gland);
+        ASSERT_TRUE(Shown(CloseUpCanvas(c)));
+        ASSERT_TRUE(Shown("FrameCanvas/leftClickI")) << "the lesson's hint over the close-up";
+        Click("FrameCanvas/leftClickI/LeftHintButton");
+        Run(1.2f);
+        ExpectTheRoom(c);
+        EXPECT_TRUE(Shown("FrameCanvas/frontClickI")) << "the lesson goes on";
+    }
+}
+
+}  // namespace
