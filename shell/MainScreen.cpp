@@ -196,7 +196,8 @@ void MainScreen::RefreshAPICall() {
 
 engine::Routine MainScreen::IsFileAvailableLocally() {
     SetActive(downloadingVideoPanel, true);
-    const int present = FindMissingVideos(VideoURLs, remainingVideosDownloadLink);
+    const int present = FindMissingVideos(
+        VideoAddresses(VideoURLs, APIUrlHelper::GetBaseAPIUrl(ViewController::envKey)), remainingVideosDownloadLink);
     engine::Debug::Log("we are able to check in " + std::to_string(engine::Time::realtimeSinceStartup) +
                        " seconds");
     engine::Debug::Log("exist :" + std::to_string(present) +

@@ -91,7 +91,8 @@ void SendRequest::ShowProblem(const std::string& text) {
 }
 
 engine::Routine SendRequest::IsFileAvailableLocally() {
-    const int present = FindMissingVideos(VideoURLs, remainingVideosDownloadLink);
+    const int present =
+        FindMissingVideos(VideoAddresses(VideoURLs, APIUrlHelper::GetBaseAPIUrl(envKey)), remainingVideosDownloadLink);
     engine::Debug::Log("we are able to check in " + std::to_string(engine::Time::realtimeSinceStartup) +
                        " seconds");
     engine::Debug::Log("exist :" + std::to_string(present) +

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Redaction.h"
+#include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,24 @@ namespace fs = std::filesystem;
 
 std::optional<fs::path> VideoFile(const std::string& url) {
     return engine::AppFolders::SafeChild(engine::AppFolders::PersistentDataPath(), MainScreen::GetNameFromURL(url));
+}
+
+std::vector<std::string> VideoAddresses(const std::vector<std::string>& listed, const std::string& serverRoot) {
+    std::string origin;
+    if (auto root = engine::Url::Parse(serverRoot)) {
+        const bool ipv6 = root->host.find(':') != std::string::npos;
+        origin = root->scheme + "://" + (ipv6 ? "[" + root->host + "]" : root->host);
+        const bool usual = (root->scheme == "http" && root->port == 80) || (root->scheme == "https" && root->port == 443);
+        if (root->port > 0 && !usual) origin += ":" + std::to_string(root->port);
+    }
+    std::vector<std::string> out;
+    out.reserve(listed.size());
+    for (const auto& entry : listed) {
+        // "//host/x" names a host of its own, and without a server root there is none to take.
+        const bool fromRoot = entry.size() > 1 && entry[0] == '/' && entry[1] != '/';
+        out.push_back(fromRoot && !origin.empty() ? origin + entry : entry);
+    }
+    return out;
 }
 
 int FindMissingVideos(const std::vector<std::string>& urls, std::vector<std::string>& missing) {

@@ -19,6 +19,11 @@ namespace shell {
 // The address's last piece, made safe, in the persistent data folder; none when it names no file.
 std::optional<std::filesystem::path> VideoFile(const std::string& url);
 
+// The addresses to fetch the listed videos from: one listed as a path from the server's root
+// ("/files/videos/x.mp4") is taken on the scheme, host and port of `serverRoot`, so that a list set
+// on a scene works against whichever server the build talks to; a full address stays as it is.
+std::vector<std::string> VideoAddresses(const std::vector<std::string>& listed, const std::string& serverRoot);
+
 // Fills `missing` with the addresses not yet on disk and returns how many are there already.
 int FindMissingVideos(const std::vector<std::string>& urls, std::vector<std::string>& missing);
 

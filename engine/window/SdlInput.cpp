@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/InputState.h"
+#include "engine/platform/Application.h"
 
 namespace engine::window {
 
@@ -128,6 +129,11 @@ void Send(InputEvent::Kind kind, Vector2 position = {}, KeyCode key = KeyCode::N
 
 }  // namespace
 
+bool SdlInput::MouseIsTheFinger() const {
+    if (!Application::isMobilePlatform()) return false;
+    return (touchScreens ? touchScreens() : SDL_GetNumTouchDevices()) == 0;
+}
+
 void SdlInput::Key(KeyCode key, bool down) {
     if (key == KeyCode::None) return;
     auto i = static_cast<size_t>(key);
@@ -153,10 +159,13 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height, float ppp) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
             break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Send(InputEvent::Kind::MoveMouse, point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Vector2 p = point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Send(InputEvent::Kind::MoveMouse, p);
+            if (fingerDown_) Send(InputEvent::Kind::TouchMove, p);
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -172,6 +181,14 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height, float ppp) {
             if (!down && swallowed_[index]) {
                 swallowed_[index] = false;
                 break;
+            }
+            // The finger comes before the button: a button ends its frame, and both belong to one.
+            if (index == 0 && down && !fingerDown_ && MouseIsTheFinger()) {
+                fingerDown_ = true;
+                Send(InputEvent::Kind::TouchDown, p);
+            } else if (index == 0 && !down && fingerDown_) {
+                fingerDown_ = false;
+                Send(InputEvent::Kind::TouchUp, p);
             }
             Key(key, down);
             break;

@@ -126,11 +126,15 @@ std::string LaunchText(const std::string& base) {
     return base + "/files/bundles/work-energy-and-power.bundle,Demo School,student one";
 }
 
+shell::SendRequest* Partner();
+
 void StartPartner(RoadRun& run) {
     ASSERT_NO_FATAL_FAILURE(run.Start());
     auto loaded =
         run.app->world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) + "/content/app/LoadAssetBundle.json");
     ASSERT_TRUE(loaded.ok) << loaded.error;
+    // As on the first scene: the roads here are the bundle's, not the videos'.
+    if (auto* partner = Partner()) partner->VideoURLs.clear();
     run.app->world.Step();
 }
 

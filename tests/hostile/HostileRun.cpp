@@ -37,6 +37,9 @@ void RoadRun::Start(bool fresh) {
     app.reset();
     if (fresh) shelltest::FreshProcess();
     app = std::make_unique<AppScene>(device.path());
+    // The first scene lists every lab's video, whose downloads would run beside each road; the road
+    // of the catalogue's videos names its own.
+    if (auto* screen = shell::MainScreen::instance.get()) screen->VideoURLs.clear();
 }
 
 bool RoadRun::RunUntil(const std::function<bool()>& condition, double wallSeconds) {

@@ -45,6 +45,30 @@ TEST_P(DemoBundles, OpenFromTheCatalogueAndComeBack) {
     EXPECT_NE(output.find("GET /files/bundles/1.0.0/" + m.bundle + ".bundle"), std::string::npos) << output;
 }
 
+// The demo road is a phone's: its labs read their videos from the device, where the catalogue put
+// them from the school's server, so a lab's video is there to play and not reported missing.
+TEST(DemoRoadVideos, ALabsVideoIsOnTheDeviceAndPlays) {
+    const auto modules = testtools::AppModules();
+    const auto respiration = std::find_if(modules.begin(), modules.end(),
+                                          [](const Module& m) { return m.bundle == "respiration"; });
+    ASSERT_NE(respiration, modules.end());
+    engine::testkit::TempFolder f;
+    fs::path road = f.path() / "videos.scenario";
+    std::ofstream(road) << testtools::RoadInto(*respiration)
+                        << "click UICanvas/BioLab1/LungsInActionButton\n"
+                           "wait 0.3\n"
+                           "click UICanvas/LungsInActionUI/BottomPanel/SlowButton\n"
+                           "wait 1.2\n"
+                           "expect about 12 breaths a minute\n"
+                           "dump\n"
+                        << testtools::RoadBack(*respiration);
+    testtools::CommandRun run = testtools::RunRoad(road);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("GET /files/videos/BreathingSlow.mp4 200"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("is not on this device"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("cannot be shown"), std::string::npos) << run.output;
+}
+
 INSTANTIATE_TEST_SUITE_P(Modules, DemoBundles, ::testing::ValuesIn(testtools::AppModules()),
                          [](const ::testing::TestParamInfo<Module>& info) {
                              std::string name;

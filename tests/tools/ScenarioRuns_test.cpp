@@ -151,6 +151,37 @@ void WriteFile(const std::filesystem::path& path, const char* text) {
     std::fclose(out);
 }
 
+// A student waits out a passing text (a download's progress) before going on; one that stays past
+// the limit stops the walk with its line.
+TEST(ScenarioWhile, WaitsOutATextAndStopsWhenItStays) {
+    const struct {
+        const char* what;
+        const char* lines;
+        const char* failure;  // nothing: the walk ends well
+    } cases[] = {
+        {"the step moves on", "call ContextualHelp StopIfShowingAndMoveToShowNext 0\nwhile Pick up the beaker 5\n"
+                              "expect Light the burner\n", nullptr},
+        {"the step stays", "while Pick up the beaker 1\n",
+         "scenario line 5 (while): a visible text still contained \"Pick up the beaker\" after 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TempFolder f;
+        const std::string walk = std::string("call ContextualHelp OnSSOAuthValidated\nwait 0.5\n"
+                                             "click ContextualHelp/GamePlan/CloseGamePlan\n"
+                                             "until Pick up the beaker 5\n") + c.lines;
+        WriteFile(f.path() / "while.scenario", walk.c_str());
+        AppRun r = RunApp(std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/framework/GuidanceLab.json --scenario " +
+                          (f.path() / "while.scenario").string());
+        if (!c.failure) {
+            EXPECT_EQ(r.status, 0) << r.output;
+        } else {
+            EXPECT_NE(r.status, 0) << r.output;
+            EXPECT_NE(r.output.find(c.failure), std::string::npos) << r.output;
+        }
+    }
+}
+
 // Object names with spaces are common in lab scenes ("Dough_F 1"): a quoted path keeps the words
 // after it apart from the name.
 TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {

@@ -10,6 +10,7 @@ kept in the repository):
     inside the app (the back button to the experiment list and the sign-on component), and the
     "bundle.json" naming them;
   - files/icons/, files/simulation/: each catalogue entry's icon and picture in its colour;
+  - files/videos/: the modules' videos, as a phone downloads them (the media step writes them);
   - subjects.json, the catalogue: every module under its subject, then the entries of
     content/demo/coming_soon.json (not built yet, no bundle), with a bundle's "Version" taken from
     the built bundle's bytes, so that a changed bundle is downloaded again;
@@ -342,7 +343,10 @@ def build_server(content):
     subjects = os.path.join(server, "subjects.json")
     write(subjects, (json.dumps({"demo": catalogue}, indent=2, ensure_ascii=False) + "\n").encode("utf-8"))
     owned.add(subjects)
+    videos = make_demo_media.served_folder(content)
     for dirpath, _, names in os.walk(server):
+        if os.path.commonpath([dirpath, videos]) == videos:
+            continue  # the media step's own (the videos a phone downloads)
         for n in names:
             p = os.path.join(dirpath, n)
             if p not in owned:

@@ -2,7 +2,10 @@
 """The demo content's videos and sounds, gathered from the modules: each module that has any keeps
 them in its own folder's media.py (experiments/<area>/<module>/media.py), drawn and synthesised with
 the toolkit of demo_media.py, as
-    VIDEOS = {"FileName": (seconds, drawing)}   written to resources/FileName.mp4
+    VIDEOS = {"FileName": (seconds, drawing)}   written to resources/FileName.mp4, and served by the
+                                                development server as server/files/videos/FileName.mp4
+                                                (what a phone downloads: its labs read their videos
+                                                from the device, not from the app's own folder)
     SOUNDS = {"name": samples}                  written to resources/sounds/name.wav
 The labs' shared sounds (demo_media.shared_sounds) go to resources/sounds/ as well, with the screen
 font the labs load by name (a copy of the system's DejaVu Sans) and the pointer's pictures under
@@ -102,13 +105,32 @@ def write_rest(folder, sounds):
         os.replace(path + ".part", path)
 
 
+def served_folder(content):
+    """Where the development server serves the videos from (/files/videos/)."""
+    return os.path.join(content, "server", "files", "videos")
+
+
+def make_video(path, served, seconds, drawing):
+    """One video into the app's folder, and the same bytes where the server serves it."""
+    demo_media.make_video(path, seconds, drawing)
+    part = served + ".part"
+    shutil.copyfile(path, part)
+    os.replace(part, served)
+
+
 def jobs(content, root=ROOT):
     """The media's work as separate calls (function, arguments), so that the content build can run
-    the videos side by side; each writes its own files only."""
+    the videos side by side; each writes its own files only. A served video no module makes any
+    more is taken away here (the catalogue's step leaves that folder to this one)."""
     folder = os.path.join(content, "resources")
+    served = served_folder(content)
     os.makedirs(folder, exist_ok=True)
+    os.makedirs(served, exist_ok=True)
     videos, sounds = gather(root)
-    out = [(demo_media.make_video, (os.path.join(folder, name + ".mp4"), seconds, drawing))
+    for n in os.listdir(served):
+        if not n.endswith(".mp4") or n[:-len(".mp4")] not in videos:
+            os.remove(os.path.join(served, n))
+    out = [(make_video, (os.path.join(folder, name + ".mp4"), os.path.join(served, name + ".mp4"), seconds, drawing))
            for name, (seconds, drawing) in videos.items()]
     return out + [(write_rest, (folder, sounds))]
 

@@ -162,5 +162,51 @@ class WhatTheLabsVideosShowWhen(unittest.TestCase):
                                                             "shows" if shown else "is not yet there"))
             self.assertEqual({True, False}, seen, "the moments see %s both come and be absent" % thing)
 
+
+class VideosAPhoneDownloads(unittest.TestCase):
+    """A phone's labs read their videos from the device, which the app's first scenes fill from the
+    server: every video a lab plays must be listed there and served where the list says."""
+
+    @staticmethod
+    def listed_on(scene):
+        with open(os.path.join(ROOT, scene), encoding="utf-8") as f:
+            objects = json.load(f)["objects"]
+        out = []
+        stack = list(objects)
+        while stack:
+            o = stack.pop()
+            stack.extend(o.get("children", []))
+            for c in o.get("components", []):
+                out.extend(c.get("VideoURLs", []))
+        return out
+
+    def test_the_first_scenes_list_every_video_the_labs_play(self):
+        made = {"/files/videos/%s.mp4" % name for name in make_demo_media.gather(ROOT)[0]}
+        for scene in ("content/app/UI.json", "content/app/LoadAssetBundle.json"):
+            with self.subTest(scene):
+                listed = self.listed_on(scene)
+                self.assertEqual(len(listed), len(set(listed)), "%s lists a video twice" % scene)
+                self.assertEqual([], sorted(made - set(listed)),
+                                 "%s's VideoURLs miss these videos the labs play" % scene)
+                self.assertEqual([], sorted(set(listed) - made),
+                                 "%s's VideoURLs name videos no module makes" % scene)
+
+    def test_each_video_is_served_as_the_app_keeps_it_and_no_other(self):
+        root = tempfile.mkdtemp()
+        os.makedirs(os.path.join(root, "experiments", "physics", "a"))
+        with open(os.path.join(root, "experiments", "physics", "a", "media.py"), "w") as f:
+            f.write("from demo_media import box\nVIDEOS = {'Film': (1, [box(0, 0, 4, 4, 'red')])}\n")
+        content = os.path.join(root, "content")
+        served = make_demo_media.served_folder(content)
+        os.makedirs(served)
+        with open(os.path.join(served, "Gone.mp4"), "wb") as f:
+            f.write(b"a video no module makes any more")
+        make_demo_media.build_media(content, root)
+        with open(os.path.join(content, "resources", "Film.mp4"), "rb") as kept, \
+                open(os.path.join(served, "Film.mp4"), "rb") as sent:
+            self.assertEqual(kept.read(), sent.read())
+        self.assertEqual(["Film.mp4"], sorted(os.listdir(served)))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -368,7 +368,7 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             }
         } else if (l.command == "expect") {
             if (!anyTextContains(l.rest)) return fail(l, "no visible text contains \"" + l.rest + "\"");
-        } else if (l.command == "until") {
+        } else if (l.command == "until" || l.command == "while") {
             std::string text = l.rest;
             float limit = 30.f;
             if (!l.words.empty()) {
@@ -383,10 +383,11 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
                 } catch (...) {
                 }
             }
+            const bool until = l.command == "until";
             if (!RunSceneSecondsUntil(
-                    player, [&] { return anyTextContains(text); }, limit, frameStep))
-                return fail(
-                    l, "no visible text contained \"" + text + "\" within " + std::to_string(limit) + " s");
+                    player, [&] { return anyTextContains(text) == until; }, limit, frameStep))
+                return fail(l, (until ? "no visible text contained \"" : "a visible text still contained \"") + text +
+                                   "\" after " + std::to_string(limit) + " s");
         } else {
             return fail(l, "unknown command");
         }

@@ -19,6 +19,8 @@
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
 //   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s of the scene)
+//   while TEXT [SECONDS]       run while a visible text contains TEXT (a progress panel a student
+//                              waits out; the same limit)
 //   legible                    fail unless the window's frame is legible (not checked headless)
 //   shot FILE.png              write a picture of the window's frame (not taken headless)
 // A PATH (and drag's TO) may be written in double quotes ("Lab/Dough_F 1/Dough"), so that the words

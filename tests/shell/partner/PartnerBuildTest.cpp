@@ -61,8 +61,11 @@ class PartnerBuild : public ShellServerTest {
         std::string list;
         for (const auto& v : videos)
             list += (list.empty() ? "\"" : ", \"") + Http("/files/videos/" + v) + "\"";
-        const std::string empty = "\"VideoURLs\": []";
-        text.replace(text.find(empty), empty.size(), "\"VideoURLs\": [" + list + "]");
+        // The scene's own list (the demo's videos) gives way to these.
+        const std::string field = "\"VideoURLs\": [";
+        const size_t from = text.find(field);
+        ASSERT_NE(from, std::string::npos) << "the start scene lists no videos";
+        text.replace(from, text.find(']', from) + 1 - from, field + list + "]");
         const fs::path file = world.dataFolder() / "LoadAssetBundle.json";
         std::ofstream(file) << text;
         auto loaded = world.LoadSceneFile(file.string());

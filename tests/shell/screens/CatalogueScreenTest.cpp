@@ -8,6 +8,7 @@
 #include "../AppScene.h"
 #include "../ShellServer.h"
 #include "engine/storage/AtomicFile.h"
+#include "shell/VideoFiles.h"
 
 namespace fs = std::filesystem;
 using namespace shelltest;
@@ -238,8 +239,43 @@ TEST_F(CatalogueScreen, MissingVideosAreDownloadedOneAfterAnotherAndAFailureLeav
     EXPECT_EQ(lines, (std::vector<std::string>{"Downloading file :1/1"}));
 }
 
+TEST_F(CatalogueScreen, VideosListedByTheirPathComeFromTheBuildsServer) {
+    AppScene app;
+    ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
+    auto* screen = shell::MainScreen::instance.get();
+    // As the first scene lists them: paths on whatever server the build talks to.
+    screen->VideoURLs = {"/files/videos/a.mp4", "/files/videos/b%20c.mp4"};
+    const fs::path data = engine::AppFolders::PersistentDataPath();
+    const int before = Requests("GET /files/videos/a.mp4");
+    shell::ViewController::instance->ChangeView(screen);
+    ASSERT_TRUE(app.RunUntil([&] { return !AppScene::Visible("MainScreen/UICanvas/ViewContent/DownloadingVideoPanel"); }));
+    std::error_code ec;
+    EXPECT_EQ(fs::file_size(data / "a.mp4", ec), 300000u);
+    EXPECT_EQ(fs::file_size(data / "b%20c.mp4", ec), 200000u);
+    EXPECT_EQ(Requests("GET /files/videos/a.mp4", before + 1), before + 1);
+}
+
+TEST(VideoAddresses, APathIsTakenOnTheServerRootsHost) {
+    const struct {
+        std::string listed, root, fetched;
+    } cases[] = {
+        {"/files/videos/a.mp4", "http://127.0.0.1:8090/api/", "http://127.0.0.1:8090/files/videos/a.mp4"},
+        {"/files/videos/a.mp4", "https://school.example/api/", "https://school.example/files/videos/a.mp4"},
+        {"/files/videos/a.mp4", "https://school.example:8443/api/", "https://school.example:8443/files/videos/a.mp4"},
+        {"/files/videos/a.mp4", "http://[::1]:8090/api/", "http://[::1]:8090/files/videos/a.mp4"},
+        {"http://cdn.example/v/a.mp4", "http://127.0.0.1:8090/api/", "http://cdn.example/v/a.mp4"},
+        {"//cdn.example/v/a.mp4", "http://127.0.0.1:8090/api/", "//cdn.example/v/a.mp4"},
+        {"/files/videos/a.mp4", "", "/files/videos/a.mp4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shell::VideoAddresses({c.listed}, c.root), std::vector<std::string>{c.fetched})
+            << c.listed << " on " << c.root;
+}
+
 TEST_F(CatalogueScreen, WithNoVideosThePanelComesAndGoesAtOnce) {
     AppScene app;
+    ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
+    shell::MainScreen::instance->VideoURLs.clear();
     ShowCatalogueOf(app, "[]", 0);
     EXPECT_FALSE(AppScene::Visible("MainScreen/UICanvas/ViewContent/DownloadingVideoPanel"));
     EXPECT_TRUE(app.world.log().Contains("exist :0not exist :0"));
