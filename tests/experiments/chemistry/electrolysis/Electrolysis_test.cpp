@@ -340,6 +340,58 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesReadWholeFromEveryView) {
     }
 }
 
+// With the electrodes lowered the names go down with them and read clear of the bar, of the title and
+// of the window's edges, at each zoom step and in the beaker's close view: left over the raised bar,
+// they stood high over the lowered one and, zoomed in, passed up under the title (and in the close
+// view over the window's top).
+TEST_F(ElectrolysisBench, TheLoweredElectrodesNamesReadClearOfTheBarAtEveryZoom) {
+    struct Case {
+        int k;
+        const char* labels;
+    } cases[] = {{0, "Bench/RodLabels"}, {2, "Bench/RodLabels"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(c.k));
+        if (c.k > 0) SetUp();
+        Choose(c.k < 2 ? "ElectroplatingHeader" : "ElectrolysisHeader", c.k);
+        Run(0.5f);
+        const on_screen::LaptopScreen laptop;
+        Run(0.1f);
+        if (c.k < 2) {
+            Press("Bench/Plate/PlateDish");
+            Run(7.5f);
+        }
+        Click("Canvas/LowerElectrodes");
+        Run(1.5f);
+        ASSERT_TRUE(Bench::SlidingRod::instance->isRodInSolution);
+        auto look = [&](const std::string& where) {
+            SCOPED_TRACE(where);
+            const engine::Rect title = on_screen::Laid(Any("Canvas/CaseTitle"));
+            const engine::Rect bar = BoxOnScreen(Any("Bench/Holder/HolderBar/HolderArm"));
+            const float wide = static_cast<float>(engine::Screen::width());
+            ASSERT_TRUE(Shown(c.labels));
+            for (auto* text : Any(c.labels)->GetComponentsInChildren<engine::TextMesh>()) {
+                const engine::Rect line = LineOnScreen(text->gameObject());
+                EXPECT_FALSE(line.Overlaps(title)) << text->text << " under the title ";
+                EXPECT_FALSE(line.Overlaps(bar)) << text->text << " over the bar";
+                EXPECT_GE(line.y, 0.f) << text->text;
+                EXPECT_GE(line.x, 0.f) << text->text;
+                EXPECT_LE(line.x + line.width, wide) << text->text;
+            }
+        };
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        look("the close view");
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        Click("Canvas/CameraButtons/FrontViewButton");
+        Run(1.2f);
+        for (int notch = 0; notch <= 12; ++notch) {
+            if (notch > 0) Wheel(*this, 1);
+            look(std::to_string(notch) + " notches in");
+        }
+    }
+}
+
 // In each gas cell's close view the electrodes' names read whole inside the window, under the case's
 // title: from the beaker's pose "Cathode (-)" stood cut at the window's top.
 TEST_F(ElectrolysisBench, InTheCellsCloseViewTheElectrodesNamesStandInsideTheWindow) {
