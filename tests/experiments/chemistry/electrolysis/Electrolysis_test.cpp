@@ -126,6 +126,25 @@ TEST_F(ElectrolysisBench, EachCaseNamesOneSaltOnThePlateAndInTheBeaker) {
     }
 }
 
+// The glass rod stands in the beaker only while it stirs the tipped salt in: shown with the case, it
+// stood in the still water before there was anything to stir.
+TEST_F(ElectrolysisBench, TheStirrerStandsInTheBeakerOnlyWhileItStirs) {
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        Choose("ElectroplatingHeader", k);
+        Run(0.5f);
+        EXPECT_FALSE(Shown("Bench/Beaker/Stirrer")) << "before the salt is tipped";
+        Press("Bench/Plate/PlateDish");
+        Run(1.5f);
+        EXPECT_TRUE(Shown("Bench/Beaker/Stirrer")) << "while the salt dissolves";
+        Run(7);
+        EXPECT_FALSE(Shown("Bench/Beaker/Stirrer")) << "once the salt has dissolved";
+        Click("Canvas/ResetButton");
+        Run(0.5f);
+        EXPECT_FALSE(Shown("Bench/Beaker/Stirrer")) << "after Reset";
+    }
+}
+
 // Where a student sees a name in the world on the screen: the box its line takes from its anchor, a
 // line a tenth of its size in characters high and each letter half of that wide, on average.
 engine::Rect SeenLabel(GameObject* go) {
