@@ -218,12 +218,13 @@ def wire_pieces(ns, dish, salt, stirrer, hand_hint, glass, liquid, info, sp, sup
         switchOffMat=SWITCH_OFF, cathodeObject=R(cathode_fx), anodeObject=R(anode_fx), **supply_more))
 
 
-def close_view(ns, rig, pose, said="Close view", cell_pose=None):
+def close_view(ns, rig, pose, said="Close view", cell_pose=None, fov=0):
     """The bench's one close-view toggle (bottom right) and its pose marker `pose` ((position),
     (euler)): the view switch of `rig` glides there and back for the case shown. `cell_pose`, when
     given, is the gas-collecting cell's own pose (a marker "CellCloseViewPos" of its own), for a
-    cell taller than the beaker. Gives (the toggle, the marker), with the cell's marker after them
-    when it has one."""
+    cell taller than the beaker. `fov`, when given, is the close views' field of view, the poses
+    framed at it whatever the student's zoom (given back on leaving). Gives (the toggle, the marker),
+    with the cell's marker after them when it has one."""
     toggle = ui.button_at("CloseViewButton", said, ((-30, 40), (240, 64), ui.BR, ui.BR), size=24)
     marker = O("CloseViewPos", pos=pose[0], rot=pose[1])
     cell = O("CellCloseViewPos", pos=cell_pose[0], rot=cell_pose[1]) if cell_pose else marker
@@ -233,6 +234,8 @@ def close_view(ns, rig, pose, said="Close view", cell_pose=None):
         comp[field] = R(toggle)
     for field, at in (("beakerCloseView", marker), ("bowlCloseView", marker), ("brineCloseView", cell)):
         comp[field] = R(at)
+    if fov:
+        comp["closeFieldOfView"] = fov
     bind(toggle, ns.call(switch, "CameraSwitchElectrolysis", "CloseView"))
     return (toggle, marker, cell) if cell_pose else (toggle, marker)
 

@@ -94,7 +94,7 @@ QUILLET_REGISTER(KitElectrolysisFamily) {
         F(ElectroViews, bowlZoomInOutButton) F(ElectroViews, brinwWaterZoonInOutButton)
         F(ElectroViews, beakerCloseView) F(ElectroViews, bowlCloseView) F(ElectroViews, brineCloseView)
         F(ElectroViews, isBeakerCloseView) F(ElectroViews, isBowlCloseView) F(ElectroViews, isBrineCloseView)
-        F(ElectroViews, frontFieldOfView) M(ElectroViews, FrontCameraView) M(ElectroViews, LeftCameraView)
+        F(ElectroViews, frontFieldOfView) F(ElectroViews, closeFieldOfView) M(ElectroViews, FrontCameraView) M(ElectroViews, LeftCameraView)
         M(ElectroViews, RightCameraView) M(ElectroViews, TopCameraView) M(ElectroViews, BeakerCloseView)
         M(ElectroViews, BowlCloseView) M(ElectroViews, BrineCloseView) M(ElectroViews, CloseView);
     Class<ElectroCamera, OrbitZoomCamera>("kit.ElectroCamera");

@@ -319,8 +319,10 @@ rig = E.bench_camera(NS, screen, view_buttons, zoom)
 # The beaker's pose stands back far enough for the names over the lowered electrodes (nearer, they
 # stood under the title and over the window's top). The gas cell's tubes and its electrode names stand
 # taller than the beaker: its own pose, further back and higher, keeps "Cathode (-)" inside the window.
+# Both are framed at the bench's first field of view, whatever the student zoomed to before (zoomed
+# in, as the tour asks, the anode's name stood under the title); leaving gives the zoom back.
 close_toggle, close_pose, cell_pose = E.close_view(ns, rig, ((-0.05, 0.38, -0.7), (22, 0, 0)),
-                                                   cell_pose=((0, 0.45, -0.8), (22, 0, 0)))
+                                                   cell_pose=((0, 0.45, -0.8), (22, 0, 0)), fov=60)
 screen["children"].append(close_toggle)
 ui.legible_tints(screen)
 

@@ -387,12 +387,14 @@ TEST_F(ElectrolysisBench, TheLoweredElectrodesNamesReadClearOfTheBarAtEveryZoom)
             const engine::Rect title = on_screen::Laid(Any("Canvas/CaseTitle"));
             const engine::Rect bar = BoxOnScreen(Any("Bench/Holder/HolderBar/HolderArm"));
             const float wide = static_cast<float>(engine::Screen::width());
+            const float high = static_cast<float>(engine::Screen::height());
             ASSERT_TRUE(Shown(c.labels));
             for (auto* text : Any(c.labels)->GetComponentsInChildren<engine::TextMesh>()) {
                 const engine::Rect line = LineOnScreen(text->gameObject());
                 EXPECT_FALSE(line.Overlaps(title)) << text->text << " under the title ";
                 EXPECT_FALSE(line.Overlaps(bar)) << text->text << " over the bar";
                 EXPECT_GE(line.y, 0.f) << text->text;
+                EXPECT_LE(line.y + line.height, high) << text->text << " over the window's top";
                 EXPECT_GE(line.x, 0.f) << text->text;
                 EXPECT_LE(line.x + line.width, wide) << text->text;
             }
@@ -408,6 +410,15 @@ TEST_F(ElectrolysisBench, TheLoweredElectrodesNamesReadClearOfTheBarAtEveryZoom)
             if (notch > 0) Wheel(*this, 1);
             look(std::to_string(notch) + " notches in");
         }
+        // Zoomed in first, as the tour asks, the close view is framed as before; back, the zoom is
+        // the student's again.
+        const float zoomed = engine::Camera::main()->fieldOfView;
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        look("the close view, zoomed in first");
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        EXPECT_NEAR(engine::Camera::main()->fieldOfView, zoomed, 0.01f) << "the student's zoom given back";
     }
 }
 
