@@ -97,7 +97,7 @@ def spoon(name, pos, color=BRASS):
 def holder(name, pos, height=0.5, bar_y=0.42, gap=0.09, rod_len=0.2, reach=0.3):
     """The electrode holder: a stand beside the cell (`pos` is the cell's centre, the stand at +x
     `reach`) and the insulating bar that slides down it (`<name>Bar`, the moving part), the
-    electrodes hanging from the bar `gap` apart. Two forms hang from it: the plating form
+    electrodes hanging from the bar `gap` apart (the clamp, `<name>Boss`, slides with it). Two forms hang from it: the plating form
     (`<name>Plating`: the anode rod and the cathode's hook) and the electrolysis form
     (`<name>Graphite`: two graphite rods). Gives (group, parts)."""
     sx = reach
@@ -123,8 +123,10 @@ def holder(name, pos, height=0.5, bar_y=0.42, gap=0.09, rod_len=0.2, reach=0.3):
     g_cathode = apparatus.prop(name + "GraphiteCathode", "cylinder", (cx, top - rod_len / 2, 0),
                                (0.02, rod_len / 2, 0.02), GRAPHITE)
     graphite = apparatus.group(name + "Graphite", (0, 0, 0), [g_anode, g_cathode], active=False)
-    bar = apparatus.group(name + "Bar", (0, 0, 0), [arm, plating, graphite])
-    g = apparatus.group(name, pos, [base, post, boss, bar])
+    # The clamp slides down the post with the arm it holds: left at the top, the lowered arm hung in
+    # the air beside the post.
+    bar = apparatus.group(name + "Bar", (0, 0, 0), [boss, arm, plating, graphite])
+    g = apparatus.group(name, pos, [base, post, bar])
     at = lambda p: tuple(pos[i] + p[i] for i in range(3))
     return g, {"bar": bar, "plating": plating, "graphite": graphite, "anode": anode, "overlay": overlay,
                "cathode": cathode, "key": the_key, "spoon": the_spoon, "g_anode": g_anode, "g_cathode": g_cathode,
@@ -216,12 +218,13 @@ def wire_pieces(ns, dish, salt, stirrer, hand_hint, glass, liquid, info, sp, sup
         switchOffMat=SWITCH_OFF, cathodeObject=R(cathode_fx), anodeObject=R(anode_fx), **supply_more))
 
 
-def close_view(ns, rig, pose, said="Close view", cell_pose=None):
+def close_view(ns, rig, pose, said="Close view", cell_pose=None, fov=0):
     """The bench's one close-view toggle (bottom right) and its pose marker `pose` ((position),
     (euler)): the view switch of `rig` glides there and back for the case shown. `cell_pose`, when
     given, is the gas-collecting cell's own pose (a marker "CellCloseViewPos" of its own), for a
-    cell taller than the beaker. Gives (the toggle, the marker), with the cell's marker after them
-    when it has one."""
+    cell taller than the beaker. `fov`, when given, is the close views' field of view, the poses
+    framed at it whatever the student's zoom (given back on leaving). Gives (the toggle, the marker),
+    with the cell's marker after them when it has one."""
     toggle = ui.button_at("CloseViewButton", said, ((-30, 40), (240, 64), ui.BR, ui.BR), size=24)
     marker = O("CloseViewPos", pos=pose[0], rot=pose[1])
     cell = O("CellCloseViewPos", pos=cell_pose[0], rot=cell_pose[1]) if cell_pose else marker
@@ -231,6 +234,8 @@ def close_view(ns, rig, pose, said="Close view", cell_pose=None):
         comp[field] = R(toggle)
     for field, at in (("beakerCloseView", marker), ("bowlCloseView", marker), ("brineCloseView", cell)):
         comp[field] = R(at)
+    if fov:
+        comp["closeFieldOfView"] = fov
     bind(toggle, ns.call(switch, "CameraSwitchElectrolysis", "CloseView"))
     return (toggle, marker, cell) if cell_pose else (toggle, marker)
 

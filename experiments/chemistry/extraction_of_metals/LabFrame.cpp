@@ -7,6 +7,7 @@ bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.tourLocksExperimentTabs = true;  // each reactivity tab on the bar: one opened its bench and message under the camera lesson
     s.tourSequence = kTourSequence;
     // "Click here to start Low Reactivity experiments": each tab holds several metals.
     s.hintSuffix[0] = " experiments";

@@ -10,6 +10,7 @@ namespace SeparationOfSubstances {
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.tourLocksExperimentTabs = true;  // every bench is a tab on the bar: one opened its start panel under the camera lesson
     // A group tab starts "experiments", the experiment under it one "experiment".
     s.hintSuffix[0] = " experiments";
     s.hintSuffix[1] = " experiment";

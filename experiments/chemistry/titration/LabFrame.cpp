@@ -7,6 +7,7 @@ bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.tourLocksExperimentTabs = true;  // each acid-base pair a tab on the bar: one opened its bench and step under the camera lesson
     s.tourSequence = kTourSequence;
     s.hintSuffix[0] = " experiments";
     s.controlPanelName = kSpeedControl;

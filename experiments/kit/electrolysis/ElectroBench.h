@@ -182,8 +182,11 @@ class ElectroRod : public engine::Behaviour {
     engine::Ref<engine::Button> slidingRodButton, rodUpButton;
     engine::Ref<engine::GameObject> slidingRodElectroplating, slidingRodElectrolysis, slidingRod;
     std::vector<engine::Ref<engine::GameObject>> wires;  // shown once connected
+    // What goes down with the electrodes by `riderDrop` (their names): a little less than the bar, so
+    // that the names over a lowered bar, seen more from above, stay clear of its top.
+    std::vector<engine::Ref<engine::GameObject>> riders;
     std::shared_ptr<engine::Material> zincMat;  // the cells bench's deposit
-    float drop = 0.12f, lowerSeconds = 1;
+    float drop = 0.12f, riderDrop = 0, lowerSeconds = 1;
     bool isRodInSolution = false, lowering = false;
 
     void Awake() override;
@@ -196,7 +199,9 @@ class ElectroRod : public engine::Behaviour {
     void ShowWires(bool on);
 
   private:
+    void Place(float k);  // the bar and its riders `k` of the way down
     engine::Vector3 home_;
+    std::vector<engine::Vector3> riderHomes_;
     float t_ = 0;
 };
 

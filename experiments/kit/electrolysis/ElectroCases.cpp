@@ -115,7 +115,8 @@ void ElectroCases::ShowCase(int k) {
         case ElectroCase::Copper:
         case ElectroCase::Silver: {
             bool copper = c == ElectroCase::Copper;
-            Show(stirrer, true);
+            // The stirrer comes with the salt the plate tips (shown with the case, it stood in the
+            // still water before there was anything to stir).
             Show(beakerObject, true);
             Show(copper ? brassKey : brassSpoon, true);
             Show(cathodeRod, false);

@@ -174,6 +174,14 @@ void ElectroBeaker::SetCaption(const std::string& caption) { SetText(beakerSolut
 void ElectroRod::Awake() {
     PerChannel<ElectroRod>::Publish(settings.bus, this);
     if (slidingRod) home_ = slidingRod->transform()->localPosition;
+    riderHomes_.clear();
+    for (auto& r : riders) riderHomes_.push_back(r ? r->transform()->localPosition : engine::Vector3{});
+}
+
+void ElectroRod::Place(float k) {
+    if (slidingRod) slidingRod->transform()->localPosition = home_ + engine::Vector3(0, -drop * k, 0);
+    for (size_t i = 0; i < riders.size() && i < riderHomes_.size(); ++i)
+        if (riders[i]) riders[i]->transform()->localPosition = riderHomes_[i] + engine::Vector3(0, -riderDrop * k, 0);
 }
 
 void ElectroRod::ShowWires(bool on) {
@@ -197,7 +205,7 @@ void ElectroRod::Update() {
     if (!lowering || !slidingRod) return;
     t_ += engine::Time::deltaTime;
     float k = std::min(1.f, t_ / lowerSeconds);
-    slidingRod->transform()->localPosition = home_ + engine::Vector3(0, -drop * k, 0);
+    Place(k);
     if (k >= 1) {
         lowering = false;
         WireAnimationEnable();
@@ -213,7 +221,7 @@ void ElectroRod::RodUP() {
     if (!isRodInSolution) return;
     if (rodUpButton) Show(rodUpButton->gameObject(), false);
     ShowWires(false);
-    if (slidingRod) slidingRod->transform()->localPosition = home_;
+    Place(0);
     auto* supply = ElectroParts::Supply(settings.bus);
     auto* cases = ElectroParts::Cases(settings.bus);
     if (supply) Show(supply->voltageValue, false);
@@ -263,7 +271,7 @@ void ElectroRod::RodUP() {
 void ElectroRod::PutBack() {
     lowering = false;
     isRodInSolution = false;
-    if (slidingRod) slidingRod->transform()->localPosition = home_;
+    Place(0);
     ShowWires(false);
     auto* cases = ElectroParts::Cases(settings.bus);
     bool gasCell = cases && (cases->Is(ElectroCase::Brine) || cases->Is(ElectroCase::Water));

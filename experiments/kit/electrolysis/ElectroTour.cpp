@@ -148,12 +148,26 @@ void ElectroViews::Toggle(bool& flag, const engine::Ref<engine::GameObject>& tog
                           const engine::Ref<engine::GameObject>& pose, const char* caption, const char* in,
                           const char* out) {
     flag = !flag;
+    if (auto* cam = dynamic_cast<OrbitZoomCamera*>(OrbitCamera::Of(bus)); cam && closeFieldOfView > 0) {
+        if (!flag) {
+            GiveZoomBack();
+        } else if (zoomBeforeClose_ <= 0) {
+            zoomBeforeClose_ = cam->fieldOfView();
+            cam->TourZoom(closeFieldOfView);
+        }
+    }
     if (flag && pose) MoveCameraTo(pose.get(), camMoveSpeed, camMoveSpeed);
     if (!flag && camFrontPos) MoveCameraTo(camFrontPos.get(), camMoveSpeed, camMoveSpeed);
     if (cameraText) SetText(cameraText.get(), flag ? caption : "Front View");
     // The toggle says where it leads: in while the camera is at the bench, back while it is close.
     if (auto* t = toggle ? FindTextComponent(toggle.get()) : nullptr) SetText(t, flag ? "Back" : "Close view");
     TourSaw(bus, flag ? in : out);
+}
+
+void ElectroViews::GiveZoomBack() {
+    if (zoomBeforeClose_ <= 0) return;
+    if (auto* cam = dynamic_cast<OrbitZoomCamera*>(OrbitCamera::Of(bus))) cam->TourZoom(zoomBeforeClose_);
+    zoomBeforeClose_ = 0;
 }
 
 void ElectroViews::BeakerCloseView() {
@@ -180,6 +194,7 @@ void ElectroViews::CloseView() {
 void ElectroViews::AfterViewMove(CameraView view) {
     // A view leaves every close view: the next toggle goes close again, not back.
     for (bool* flag : {&isBeakerCloseView, &isBowlCloseView, &isBrineCloseView}) *flag = false;
+    GiveZoomBack();
     for (const auto* toggle : {&beakerZoomInOutButton, &bowlZoomInOutButton, &brinwWaterZoonInOutButton})
         if (auto* t = *toggle ? FindTextComponent(toggle->get()) : nullptr) SetText(t, "Close view");
     if (view == CameraView::Front && frontFieldOfView > 0)

@@ -91,6 +91,10 @@ class ElectroViews : public CameraViews {
     bool isBeakerCloseView = false, isBowlCloseView = false, isBrineCloseView = false;
     // The view after the front view's move (the bench's own field of view), 0 to leave it.
     float frontFieldOfView = 50;
+    // The close views' field of view, 0 to leave the student's zoom: each close pose is framed at it
+    // (zoomed in first, a close view cut the electrodes' names at the window's top). Leaving the
+    // close view gives the zoom back.
+    float closeFieldOfView = 0;
 
     void FrontCameraView() { FrontView(); }
     void LeftCameraView() { LeftView(); }
@@ -107,6 +111,8 @@ class ElectroViews : public CameraViews {
     void AfterViewMove(CameraView view) override;
 
   private:
+    float zoomBeforeClose_ = 0;  // the field of view the student had before a close view, 0 for none
+    void GiveZoomBack();
     void Toggle(bool& flag, const engine::Ref<engine::GameObject>& toggle, const engine::Ref<engine::GameObject>& pose,
                 const char* caption, const char* in, const char* out);
 };

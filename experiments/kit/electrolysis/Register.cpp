@@ -49,7 +49,8 @@ QUILLET_REGISTER(KitElectrolysisFamily) {
         F(ElectroBeaker, beakerObject3d) F(ElectroBeaker, beakerZoomInOutButton) F(ElectroBeaker, beakerSolutionName);
     Class<ElectroRod, Behaviour>("kit.ElectroRod") F(ElectroRod, slidingRodButton) F(ElectroRod, rodUpButton)
         F(ElectroRod, slidingRodElectroplating) F(ElectroRod, slidingRodElectrolysis) F(ElectroRod, slidingRod)
-        F(ElectroRod, wires) F(ElectroRod, zincMat) F(ElectroRod, drop) F(ElectroRod, lowerSeconds)
+        F(ElectroRod, wires) F(ElectroRod, riders) F(ElectroRod, zincMat) F(ElectroRod, drop) F(ElectroRod, riderDrop)
+        F(ElectroRod, lowerSeconds)
         F(ElectroRod, isRodInSolution) M(ElectroRod, RodDown) M(ElectroRod, RodUP) M(ElectroRod, WireAnimationEnable);
     Class<ElectroSupply, Behaviour>("kit.ElectroSupply") F(ElectroSupply, powerSupplyUI) F(ElectroSupply, voltageValue)
         F(ElectroSupply, powerSupplyButton) F(ElectroSupply, animmatorNeedle) F(ElectroSupply, switchOnMat)
@@ -93,7 +94,7 @@ QUILLET_REGISTER(KitElectrolysisFamily) {
         F(ElectroViews, bowlZoomInOutButton) F(ElectroViews, brinwWaterZoonInOutButton)
         F(ElectroViews, beakerCloseView) F(ElectroViews, bowlCloseView) F(ElectroViews, brineCloseView)
         F(ElectroViews, isBeakerCloseView) F(ElectroViews, isBowlCloseView) F(ElectroViews, isBrineCloseView)
-        F(ElectroViews, frontFieldOfView) M(ElectroViews, FrontCameraView) M(ElectroViews, LeftCameraView)
+        F(ElectroViews, frontFieldOfView) F(ElectroViews, closeFieldOfView) M(ElectroViews, FrontCameraView) M(ElectroViews, LeftCameraView)
         M(ElectroViews, RightCameraView) M(ElectroViews, TopCameraView) M(ElectroViews, BeakerCloseView)
         M(ElectroViews, BowlCloseView) M(ElectroViews, BrineCloseView) M(ElectroViews, CloseView);
     Class<ElectroCamera, OrbitZoomCamera>("kit.ElectroCamera");

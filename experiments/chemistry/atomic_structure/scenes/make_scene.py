@@ -295,7 +295,9 @@ slots = [slot0, slot1, spare[0], slot3, spare[1], slot5, spare[2], spare[3], slo
 TOUR_STEPS = [
     ("Objective", "In this tour you watch sodium and chlorine form salt by an ionic bond.", "Next", "ObjectiveButton"),
     ("Choose", "First choose the ionic bond: the lab shows a dish of salt.", "Choose ionic", "IonicButton"),
-    ("Zoom", "Click the salt to fly into it, down to its atoms.", "Fly in", "ZoomObject"),
+    # The card names its own button: in the tour the salt takes no click (it asked for one that did
+    # nothing but nudge the view).
+    ("Zoom", "Press Fly in to fly into the salt, down to its atoms.", "Fly in", "ZoomObject"),
     ("Play", "Sodium (2, 8, 1) and chlorine (2, 8, 7). Press Play: the outer electron moves.", "Play", "PlayButton"),
     ("Reset", "Sodium is now Na+ (2, 8) and chlorine Cl- (2, 8, 8). Reset puts the atoms back.", "Reset",
      "ResetButton"),

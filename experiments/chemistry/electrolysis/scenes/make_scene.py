@@ -316,10 +316,13 @@ screen = ui.canvas("Canvas", [title_backing, title, plating_header, plating_list
                    + views + tour_screen)
 
 rig = E.bench_camera(NS, screen, view_buttons, zoom)
-# The gas cell's tubes and its electrode names stand taller than the beaker: its own pose, further
-# back and higher, keeps "Cathode (-)" inside the window's top.
-close_toggle, close_pose, cell_pose = E.close_view(ns, rig, ((0, 0.33, -0.45), (22, 0, 0)),
-                                                   cell_pose=((0, 0.45, -0.8), (22, 0, 0)))
+# The beaker's pose stands back far enough for the names over the lowered electrodes (nearer, they
+# stood under the title and over the window's top). The gas cell's tubes and its electrode names stand
+# taller than the beaker: its own pose, further back and higher, keeps "Cathode (-)" inside the window.
+# Both are framed at the bench's first field of view, whatever the student zoomed to before (zoomed
+# in, as the tour asks, the anode's name stood under the title); leaving gives the zoom back.
+close_toggle, close_pose, cell_pose = E.close_view(ns, rig, ((-0.05, 0.38, -0.7), (22, 0, 0)),
+                                                   cell_pose=((0, 0.45, -0.8), (22, 0, 0)), fov=60)
 screen["children"].append(close_toggle)
 ui.legible_tints(screen)
 
@@ -358,7 +361,11 @@ E.wire_pieces(ns, dish, salt, stirrer, hand_hint, beaker_glass, beaker_liquid, b
 ps_bench["components"].append(ns.comp(
     "SlidingRod", slidingRodButton=R(lower, "Button"), rodUpButton=R(raise_, "Button"),
     slidingRodElectroplating=R(hp["plating"]), slidingRodElectrolysis=R(hp["graphite"]), slidingRod=R(hp["bar"]),
-    wires=[R(w) for w in rod_wires], drop=DROP))
+    wires=[R(w) for w in rod_wires], drop=DROP,
+    # The names go down with the electrodes: left over the raised bar, they stood high in the air over
+    # the lowered one and, zoomed in, passed up under the title. A little less than the bar: the
+    # lowered bar is seen more from above, and its top came up into the names' letters.
+    riders=[R(rod_labels), R(graphite_labels)], riderDrop=DROP - 0.02))
 lead_bromide["components"].append(ns.comp(
     "LeadBromideScript", leadBromide=R(lead_bromide), bowl=R(bowl), leadDrop=R(lead_drop),
     atomicStructureLeadBromide=R(lead_ions), leadBromideInfo=R(lead_info),

@@ -839,12 +839,14 @@ exit_b = ui.button_at("ExitTour", "Exit tour", ((-20, 110), (200, 56), ui.BR, ui
 bind(exit_b, call(tour_obj, TOUR, "ExitInstructionMode"))
 banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28, active=False),
                   ui.PANEL)
+# The objective stands in the first screen's foot, under its two groups (the tour hides the Guided
+# tour button there): at the top it lay over the screen's title and its "Choose the properties".
 objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 52), ui.B, ui.B))
 bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
 objective = ui.panel("Objective", [ui.rect(ui.text("ObjectiveText", "In this tour you test the properties of metals "
                                                    "and non-metals, one control at a time.", size=26),
                                            (0, 30), (-40, -100), (0, 0), ui.C, (1, 1)), objective_next],
-                     ui.PANEL, False, ((0, -250), (800, 260), ui.T, ui.T))
+                     ui.PANEL, False, ((0, -205), (800, 170), ui.C, ui.C))
 
 
 def hint(name, said, where, button=None):

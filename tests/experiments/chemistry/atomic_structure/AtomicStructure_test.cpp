@@ -411,6 +411,26 @@ TEST_F(BondingLab, TheToursIonsCardComesOnceTheBondHasFormed) {
     EXPECT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourBack"));
 }
 
+// In the tour the salt takes no click (each card's button takes its step), so the fly-in card asks
+// for its own button by its caption: it asked the student to click the salt, which did nothing.
+TEST_F(BondingLab, TheToursFlyInCardAsksForTheButtonThatFliesIn) {
+    auto click = [&](const std::string& p) { engine::testkit::Click(world, p); };
+    click("Canvas/MenuScreen/TourButton");
+    click("Canvas/TourPanel/TourObjective/Action");
+    click("Canvas/TourPanel/TourChoose/Action");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourZoom"));
+    engine::testkit::PressPart(world, "Bench/Salt/SaltClick");
+    world.RunFor(2.0f);
+    ASSERT_FALSE(Lab()->isZooming || Lab()->AtomsShown()) << "the salt took a click in the tour";
+    const std::string words = engine::testkit::ShownTextOf("Canvas/TourPanel/TourZoom/Words");
+    const std::string button = engine::testkit::ShownTextOf("Canvas/TourPanel/TourZoom/Action");
+    ASSERT_FALSE(button.empty());
+    EXPECT_NE(words.find("Press " + button), std::string::npos) << words;
+    click("Canvas/TourPanel/TourZoom/Action");
+    EXPECT_TRUE(world.RunUntil([&] { return Lab()->AtomsShown(); }, 15)) << "its button flies in";
+}
+
 // The zoom slider turns the view among a bond's atoms: hidden on the quiz, back for a bond after it.
 TEST_F(BondingLab, TheZoomSliderIsHiddenOnTheQuizAndBackAmongABondsAtoms) {
     const char* slider = "Canvas/ZoomControls/ZoomSlider";

@@ -126,6 +126,25 @@ TEST_F(ElectrolysisBench, EachCaseNamesOneSaltOnThePlateAndInTheBeaker) {
     }
 }
 
+// The glass rod stands in the beaker only while it stirs the tipped salt in: shown with the case, it
+// stood in the still water before there was anything to stir.
+TEST_F(ElectrolysisBench, TheStirrerStandsInTheBeakerOnlyWhileItStirs) {
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        Choose("ElectroplatingHeader", k);
+        Run(0.5f);
+        EXPECT_FALSE(Shown("Bench/Beaker/Stirrer")) << "before the salt is tipped";
+        Press("Bench/Plate/PlateDish");
+        Run(1.5f);
+        EXPECT_TRUE(Shown("Bench/Beaker/Stirrer")) << "while the salt dissolves";
+        Run(7);
+        EXPECT_FALSE(Shown("Bench/Beaker/Stirrer")) << "once the salt has dissolved";
+        Click("Canvas/ResetButton");
+        Run(0.5f);
+        EXPECT_FALSE(Shown("Bench/Beaker/Stirrer")) << "after Reset";
+    }
+}
+
 // Where a student sees a name in the world on the screen: the box its line takes from its anchor, a
 // line a tenth of its size in characters high and each letter half of that wide, on average.
 engine::Rect SeenLabel(GameObject* go) {
@@ -337,6 +356,69 @@ TEST_F(ElectrolysisBench, TheElectrodesNamesReadWholeFromEveryView) {
             ASSERT_EQ(lines.size(), 2u) << "one pair of names";
             EXPECT_FALSE(lines[0].Overlaps(lines[1])) << "the two names run into each other";
         }
+    }
+}
+
+// With the electrodes lowered the names go down with them and read clear of the bar, of the title and
+// of the window's edges, at each zoom step and in the beaker's close view: left over the raised bar,
+// they stood high over the lowered one and, zoomed in, passed up under the title (and in the close
+// view over the window's top).
+TEST_F(ElectrolysisBench, TheLoweredElectrodesNamesReadClearOfTheBarAtEveryZoom) {
+    struct Case {
+        int k;
+        const char* labels;
+    } cases[] = {{0, "Bench/RodLabels"}, {2, "Bench/RodLabels"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(c.k));
+        if (c.k > 0) SetUp();
+        Choose(c.k < 2 ? "ElectroplatingHeader" : "ElectrolysisHeader", c.k);
+        Run(0.5f);
+        const on_screen::LaptopScreen laptop;
+        Run(0.1f);
+        if (c.k < 2) {
+            Press("Bench/Plate/PlateDish");
+            Run(7.5f);
+        }
+        Click("Canvas/LowerElectrodes");
+        Run(1.5f);
+        ASSERT_TRUE(Bench::SlidingRod::instance->isRodInSolution);
+        auto look = [&](const std::string& where) {
+            SCOPED_TRACE(where);
+            const engine::Rect title = on_screen::Laid(Any("Canvas/CaseTitle"));
+            const engine::Rect bar = BoxOnScreen(Any("Bench/Holder/HolderBar/HolderArm"));
+            const float wide = static_cast<float>(engine::Screen::width());
+            const float high = static_cast<float>(engine::Screen::height());
+            ASSERT_TRUE(Shown(c.labels));
+            for (auto* text : Any(c.labels)->GetComponentsInChildren<engine::TextMesh>()) {
+                const engine::Rect line = LineOnScreen(text->gameObject());
+                EXPECT_FALSE(line.Overlaps(title)) << text->text << " under the title ";
+                EXPECT_FALSE(line.Overlaps(bar)) << text->text << " over the bar";
+                EXPECT_GE(line.y, 0.f) << text->text;
+                EXPECT_LE(line.y + line.height, high) << text->text << " over the window's top";
+                EXPECT_GE(line.x, 0.f) << text->text;
+                EXPECT_LE(line.x + line.width, wide) << text->text;
+            }
+        };
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        look("the close view");
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        Click("Canvas/CameraButtons/FrontViewButton");
+        Run(1.2f);
+        for (int notch = 0; notch <= 12; ++notch) {
+            if (notch > 0) Wheel(*this, 1);
+            look(std::to_string(notch) + " notches in");
+        }
+        // Zoomed in first, as the tour asks, the close view is framed as before; back, the zoom is
+        // the student's again.
+        const float zoomed = engine::Camera::main()->fieldOfView;
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        look("the close view, zoomed in first");
+        Click("Canvas/CloseViewButton");
+        Run(2);
+        EXPECT_NEAR(engine::Camera::main()->fieldOfView, zoomed, 0.01f) << "the student's zoom given back";
     }
 }
 

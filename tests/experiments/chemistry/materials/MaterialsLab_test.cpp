@@ -556,6 +556,29 @@ TEST_F(MaterialsLab, TheBoardTurnsItsThreePagesAndTheResetTurnsNoPageForTheGuida
     EXPECT_EQ(Step(), "HoverTube");
 }
 
+// The tour's objective stands clear of the first screen's title, its question and its two groups, at
+// the laptop's size and the suite's (it lay over the title and the question).
+TEST_F(MaterialsLab, TheToursObjectiveLeavesTheFirstScreenReadable) {
+    tk::Click(world, "Canvas/MaterialFScreen/GuidedTourButton");
+    world.RunFor(1.1f);
+    ASSERT_TRUE(tk::Shown("Canvas/Objective"));
+    for (bool laptop : {true, false}) {
+        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+        if (laptop) engine::Screen::SetResolution(1366, 768);
+        world.RunFor(0.1f);
+        const engine::Rect card = engine::RectTransformUtility::ScreenRect(tk::Obj("Canvas/Objective")->transform());
+        for (const char* part : {"FirstTitle", "FirstSub", "PhysicalButton", "ChemicalButton"}) {
+            GameObject* go = tk::Obj(std::string("Canvas/MaterialFScreen/") + part);
+            ASSERT_TRUE(go && go->activeInHierarchy()) << part;
+            EXPECT_FALSE(card.Overlaps(engine::RectTransformUtility::ScreenRect(go->transform())))
+                << "the objective over " << part;
+        }
+        EXPECT_TRUE(engine::RectTransformUtility::ScreenRect(tk::Obj("Canvas/MaterialFScreen")->transform())
+                        .Contains({card.x + card.width / 2, card.y + card.height / 2}));
+        engine::Screen::SetResolution(1920, 1080);
+    }
+}
+
 TEST_F(MaterialsLab, TheTourOpensOneControlAtATimeAlongThePhysicalPath) {
     InstructionDataScriptMaterials* tour = InstructionDataScriptMaterials::instance.get();
     tk::Click(world, "Canvas/MaterialFScreen/GuidedTourButton");
