@@ -21,11 +21,13 @@ struct Case {
     const char* scene;
     const char* gland;  // under GlandsActivity
     const char* closeUp;
+    float objectiveDown = 1.2f;  // seconds the tour's objective takes to come down
 };
 const Case kCases[] = {
     {"adolescence_hormonal_changes/scenes/Adolescence_Hormonal_Changes.json", "Man/Thyroid", "Thyroid"},
     {"adolescence_metamorphosis/scenes/Adolescence_Metamorphosis.json", "Woman/Ovary", "Ovary"},
     {"adolescence_physical_changes/scenes/Adolescence_Physical_changes.json", "Man/Pituitary", "Pituitary"},
+    {"gtkp_classification_activities/scenes/GTKPClassificationActivities.json", "Woman/Ovary", "Ovary", 10.7f},
 };
 
 struct AdolescenceTour : lab_test::LabScene {
@@ -62,7 +64,7 @@ TEST_F(AdolescenceTour, PressedDuringAGlandsCloseUpItOpensOnTheRoom) {
         SCOPED_TRACE(c.scene);
         OpenCloseUp(c);
         Click("FrameCanvas/CameraControls/TourButton");
-        Run(1.2f);
+        Run(c.objectiveDown);
         EXPECT_TRUE(Shown("FrameCanvas/TourScreen")) << "the tour opens";
         ExpectTheRoom(c);
         // The lesson's first step turns the room the student now sees.
@@ -84,7 +86,7 @@ TEST_F(AdolescenceTour, ALessonsButtonPressedOverACloseUpTurnsTheRoom) {
         SCOPED_TRACE(c.scene);
         LoadLab(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + c.scene, 0.3f);
         Click("FrameCanvas/CameraControls/TourButton");
-        Run(1.2f);
+        Run(c.objectiveDown);
         Click("FrameCanvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
         Run(0.5f);
         Click("FrameCanvas/GlandsTab");

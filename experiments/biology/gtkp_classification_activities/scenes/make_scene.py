@@ -14,5 +14,5 @@ scene = adolescence.build(
     [("Metamorphosis", "Butterfly"), ("AgeStages", "Age stages"), ("SexBoard", "Boy or girl?"),
      ("Glands", "Glands"), ("Video", "Film")],
     "Close the lab", film="SeedToPlant", look_camera=True, close_up_hides_room=True, long_hair=True,
-    butterfly_thyroid=True, pointed_leaf=True)
+    butterfly_thyroid=True, pointed_leaf=True, tour_leaves_close_up=True)
 write_json(out_path(__file__, "GTKPClassificationActivities.json"), scene)

@@ -29,6 +29,13 @@ struct SortingGames : PlantsLab {
     void Pick(bool yellow) { Click(g->screen + (yellow ? g->yellow : g->pink)); }
     std::string Picture(const std::string& plant) { return g->screen + plant + "Object/" + plant + "Img"; }
     void Tap(const std::string& plant) { Click(Picture(plant)); }
+    // Every plant of the game given its right colour, one by one.
+    void SortRight(const GameCase& c) {
+        for (const auto& [plant, yellow] : c.plants) {
+            Pick(yellow);
+            Tap(plant);
+        }
+    }
     bool SubmitShown() { return Shown(g->screen + Prefix() + "Submit"); }
     std::string Prefix() { return g->tab == "RootsGame" ? "RootsScreen" : "VenationScreen"; }
     void Submit() { Click(g->screen + Prefix() + "Submit"); }
@@ -103,15 +110,37 @@ TEST_F(SortingGames, AWrongPlantMendedMakesTheVerdictCorrectAndEachResultSitsInI
     Pick(false);
     Tap("Mango");  // a tap root coloured fibrous
     EXPECT_TRUE(Shown(rows + "Fibrous_ParentRow/Fibrous_Parent/MangoResults"));
-    for (const auto& [plant, yellow] : kGames[0].plants) {
-        Pick(yellow);
-        Tap(plant);
-    }
+    SortRight(kGames[0]);
     EXPECT_TRUE(Shown(rows + "Tap_ParentRow/Tap_Parent/MangoResults"));
     EXPECT_TRUE(Shown(rows + "Tap_ParentRow/Tap_Parent/HibiscusResults"));
     EXPECT_TRUE(Shown(rows + "Fibrous_ParentRow/Fibrous_Parent/GrassResults"));
     Submit();
     EXPECT_TRUE(Correct());
+}
+
+// A plant coloured after a verdict takes the verdict down, in each game: "Correct!" stood beside a
+// mango the student had just moved into the fibrous row. Submit then judges the plants as they are.
+TEST_F(SortingGames, APlantColouredAfterAVerdictTakesTheVerdictDownUntilSubmit) {
+    for (const GameCase& c : kGames) {
+        Open(c);
+        SortRight(c);
+        Submit();
+        ASSERT_TRUE(Correct()) << g->tab;
+        const auto& [plant, yellow] = c.plants[0];
+        Pick(!yellow);
+        Tap(plant);
+        EXPECT_FALSE(Correct()) << g->tab << ": Correct stands beside a wrong colour";
+        EXPECT_FALSE(Wrong()) << g->tab;
+        Submit();
+        EXPECT_TRUE(Wrong()) << g->tab;
+        EXPECT_FALSE(Correct()) << g->tab;
+        // Put right again, the verdict waits for Submit once more, which now says Correct.
+        Pick(yellow);
+        Tap(plant);
+        EXPECT_FALSE(Wrong()) << g->tab;
+        Submit();
+        EXPECT_TRUE(Correct()) << g->tab;
+    }
 }
 
 TEST_F(SortingGames, ResetStartsTheRoundAgainWithNothingPickedColouredOrSorted) {
