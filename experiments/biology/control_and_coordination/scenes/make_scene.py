@@ -593,14 +593,18 @@ back_button = ns.on(frame, "Back_Button_Functioning")
 for b in (back, cross_brain, video_back):
     bind(b, back_button("OnBackButtonCalled"), *STRUCTURE_BUTTONS)
 bind(reset, back_button("OnResetButtonPressed"))
-bind(brain_tab, SetActive(brain_parent, True), SetActive(brain_ui, True), SetActive(first_screen, True),
+# A choice first leaves the activity the way back left open under the tab bar (the brain's first
+# screen, the hand, the reflex bench), so that two activities never stand one over the other.
+leave = back_button("LeaveActivity")
+bind(brain_tab, leave, SetActive(brain_parent, True), SetActive(brain_ui, True), SetActive(first_screen, True),
      SetActive(tabs, False), SetActive(sub_heading, True))
-bind(neuron_tab, SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False), SetActive(room, True))
+bind(neuron_tab, leave, SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False),
+     SetActive(room, True))
 # A choice closes its row of sub-tabs: the chosen bench is not left under an open list of buttons.
-bind(reflex_tab, SetActive(reflex_parent, True), SetActive(reflex_ui, True), SetActive(room, True),
+bind(reflex_tab, leave, SetActive(reflex_parent, True), SetActive(reflex_ui, True), SetActive(room, True),
      SetActive(animal_row, False))
 for t in plant_tabs:
-    bind(t, SetActive(plants_parent, True), SetActive(plants_ui, True), SetActive(back_to_first, True),
+    bind(t, leave, SetActive(plants_parent, True), SetActive(plants_ui, True), SetActive(back_to_first, True),
          SetActive(plant_row, False))
 
 # The tour, and what the tour button locks in this lab (the tabs, the parts a student clicks, reset).
