@@ -52,6 +52,10 @@ class CoordinationLab : public ::testing::Test {
     engine::testkit::TestWorld world;
     void SetUp() override {
         Time::timeScale = 1;
+        Load();
+    }
+    // The lab as it opens, its objective read.
+    void Load() {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
@@ -153,10 +157,7 @@ TEST_F(CoordinationLab, ATabChosenAfterTheWayBackOpensItsActivityAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        Click("UICanvas/ObjectivePanel/ObjectiveNext");
+        Load();
         c.leave();
         ASSERT_TRUE(Obj(c.left));
         ASSERT_TRUE(Obj("UICanvas/TabsContainer"));
