@@ -200,7 +200,7 @@ def SquareCard(name, words, buttons):
             Txt(name + "Text", words, (0, -130), (380, 150), 22, anchor=T)]
     for k, b in enumerate(buttons):
         kids.append(ui.at(b, (0, 50 + 76 * (len(buttons) - 1 - k)), (240, 60), B))
-    return Box(name, HINT, (540, -40), (470, 540), kids, active=False)
+    return Box(name, HINT, (548, -40), (456, 540), kids, active=False)
 
 
 def Failure(name, retry_calls, show_calls):

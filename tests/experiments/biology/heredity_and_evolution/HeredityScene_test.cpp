@@ -244,7 +244,9 @@ TEST_F(HeredityLab, AWrongSquareShowsWhichBoxesAreWrongUntilItIsEmptied) {
             engine::Color t = colour(k);
             EXPECT_TRUE(wrong ? t.r > t.g + 0.2f : t.g > t.r + 0.1f)
                 << "box " << k << " does not show it is " << (wrong ? "wrong" : "right");
-            Click(box + std::to_string(k));  // in sight beside the card: a covered box fails the click
+            EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Any(box + std::to_string(k))->transform())
+                             .Overlaps(engine::RectTransformUtility::ScreenRect(Any(c.card)->transform())))
+                << "the card covers box " << k;
         }
         Click(c.empties);
         world.Step();
