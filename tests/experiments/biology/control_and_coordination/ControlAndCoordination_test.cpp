@@ -450,6 +450,29 @@ TEST_F(CoordinationLab, AFadedPartTakesItsDetailsAlongAndComesBackInItsOwnColour
     EXPECT_EQ(colourOf(folium), line);
 }
 
+// The spinal cord answers nothing and fades nothing: a click on it is not taken by a part behind it
+// (the cerebellum's box reaches below the cerebellum, behind the cord, as the camera sees them).
+TEST_F(CoordinationLab, AClickOnTheSpinalCordTakesNoPartBehindIt) {
+    const std::string structure = "Bench/BrainParent/StructureOfBrain/BrainModel/";
+    OpenBrainModel();
+    Press("BrainInBody");
+    GameObject* cerebellum = Obj(structure + "Cerebellum");
+    ASSERT_TRUE(cerebellum);
+    Press(structure + "SpinalCord");
+    world.RunFor(1.2f);
+    EXPECT_EQ(cerebellum->GetComponent<engine::Renderer>()->material()->color().a, 1)
+        << "a click on the cord faded the cerebellum";
+
+    Load();
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    auto* marks = Obj("Bench/BrainQuiz")->GetComponent<AnswerAssesmentControl>();
+    Press("Bench/BrainParent/BrainForActivity/QuizBrain/QuizSpinalCord");
+    EXPECT_EQ(marks->currentQuestionNo, 1) << "the cord answered as " << marks->AnswersToBeDisplayed[0]->text;
+    EXPECT_EQ(marks->AnswersToBeDisplayed[0]->text, "");
+}
+
 // Each label's lines end on the parts it names (in the part's own mesh, a little round it).
 TEST_F(CoordinationLab, EachLabelPointsAtThePartsItNames) {
     OpenBrainModel();
