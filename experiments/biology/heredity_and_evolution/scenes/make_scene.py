@@ -812,6 +812,10 @@ def main():
             (horse_page, "EvolutionOfHorses", "OnClickEvolutionOfHorses"),
             (organs, "HomologousOrgans", "OnClickHomologousOrgans")), strict=True):
         away = [set_active(side, False), set_active(tour_button, False)] if target_["name"] in on_page else []
+        # The blood samples' page takes the tab bar away as every other page does (its own operation
+        # hides it only with the quiz): left open, a tab pressed there opened its page under this one.
+        if target_ is sd_root:
+            away += [set_active(tab_bar, False), set_active(controller, False)]
         bind(button, ns.call(target_, kind, method), *away)
     bind(evolution[2], set_active(mcq_page, True), set_active(tab_bar, False), set_active(controller, False),
          set_active(side, False), set_active(tour_button, False))

@@ -110,8 +110,9 @@ TEST_F(HeredityLab, AnActivitysPageTakesTheViewsAndTheirTourAwayUntilItsWayBack)
         {"Evolution", 1, "Canvas/OrgansPanel/OrgansPanelClose"},
         {"Evolution", 2, "Canvas/QuizPanel/QuizPanelClose"},
     };
+    // The tab bar too: a tab pressed beside a page opened its own page under this one.
     const char* bench[] = {"Canvas/SideButtons/ViewLeft", "Canvas/SideButtons/ZoomSlider",
-                           "Canvas/TourButton"};
+                           "Canvas/TourButton", "Canvas/TabBar"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.close);
         Open(c.tab, c.item);
