@@ -208,5 +208,33 @@ class VideosAPhoneDownloads(unittest.TestCase):
         self.assertEqual(["Film.mp4"], sorted(os.listdir(served)))
 
 
+class TheReflexArcHoldsToTheHand(unittest.TestCase):
+    # The reflex videos' hand reaches for the stimulus and is pulled back; the names of the cord and
+    # of the motor neuron (x, y, w, h on the clip) stay clear of it, and the motor neuron's end stays
+    # on the arm wherever the arm is.
+    NAMES = {"Spinal cord": (12, 156, 100, 20), "relay neuron": (14, 180, 106, 20), "Motor neuron": (150, 110, 112, 20)}
+    MOMENTS = [("Reflex_Burner_Full", (0.2, 6, 13.5)), ("Reflex_Ice_Full", (0.2, 6, 13.5)),
+               ("Reflex_Burner_3", (0.5, 3.5)), ("Reflex_Ice_1", (0.2, 3.5))]
+    SKIN, MOTOR = (0xe0, 0xac, 0x85), (0xc9, 0x7a, 0x7a)
+
+    @staticmethod
+    def near(p, colour):
+        return sum(abs(p[k] - colour[k]) for k in range(3)) < 40
+
+    def test_the_names_stay_clear_of_the_hand_and_the_motor_neuron_ends_on_it(self):
+        videos, _ = make_demo_media.gather(ROOT)
+        for clip, moments in self.MOMENTS:
+            seconds, drawing = videos[clip]
+            for t in moments:
+                frame = make_demo_media.demo_media.frame_at(seconds, drawing, t)
+                with self.subTest(clip=clip, at=t):
+                    for name, (x0, y0, w, h) in self.NAMES.items():
+                        covered = sum(1 for row in frame[y0:y0 + h] for p in row[x0:x0 + w] if self.near(p, self.SKIN))
+                        self.assertEqual(0, covered, "the hand covers the name %r" % name)
+                    ends = [(x, y) for y in range(len(frame) - 3) for x, p in enumerate(frame[y])
+                            if self.near(p, self.MOTOR) and any(self.near(frame[y + k][x], self.SKIN) for k in (1, 2, 3))]
+                    self.assertTrue(ends, "the motor neuron ends in the air, off the arm")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Application.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -59,6 +59,20 @@ bool Back_Button_Functioning::CanStepBack() const {
     return false;
 }
 
+bool Back_Button_Functioning::ActivityShown() const {
+    for (const auto* o : {&StructureOfNeuronParent, &BrainParent, &BrainParentUiObject, &ReflexactionParent,
+                          &reflexVideoParent, &PlantsParent})
+        if (kit::Shown(*o)) return true;
+    return false;
+}
+
+void Back_Button_Functioning::LeaveActivity() {
+    // An activity is at most four levels deep.
+    for (int k = 0; k < 4 && ActivityShown(); ++k) OnBackButtonCalled();
+    // The heading is the brain tab's to show: the neuron views wrote their own names on it.
+    SetText(subHeadingText, "Brain");
+}
+
 bool Back_Button_Functioning::BackFromNeurons() {
     if (kit::Shown(HandObject)) {
         kit::Show(HandObject, false);
@@ -73,6 +87,8 @@ bool Back_Button_Functioning::BackFromNeurons() {
         ClickButton(cross1StructureOfNeuron);
         kit::Show(HandObject, true);
         kit::Show(StructureOfNeuronParent, true);
+        // The hand lies on the bench, as its tab first showed it, not in the neurons' empty sky.
+        kit::Show(SimulationLab, true);
         RestoreTabColour(StructureOfNeuronTabManagerButton);
         FrontAt(60);
         i = 2;

@@ -81,11 +81,15 @@ class Back_Button_Functioning
     void BackReflexcalled();
     void BackBrainColourfulcalled();
     void PlantsBackCalled();
+    // Steps back until no activity is open, for a tab that opens another: the way back leaves an
+    // activity's top screen (the brain's first screen, the hand, the reflex bench) under the tab bar.
+    void LeaveActivity();
     // Whether a press steps back a level: something is open over the top screen (an activity, or a
     // row of buttons).
     bool CanStepBack() const;
 
   private:
+    bool ActivityShown() const;
     bool BackFromNeurons();
     bool BackFromBrain();
     bool BackFromReflexBench();

@@ -381,7 +381,8 @@ QUILLET_REGISTER(ControlAndCoordinationModule) {
             .Method("BackNeuronCalled1", &T::BackNeuronCalled1)
             .Method("BackReflexcalled", &T::BackReflexcalled)
             .Method("BackBrainColourfulcalled", &T::BackBrainColourfulcalled)
-            .Method("PlantsBackCalled", &T::PlantsBackCalled);
+            .Method("PlantsBackCalled", &T::PlantsBackCalled)
+            .Method("LeaveActivity", &T::LeaveActivity);
     }
     {
         using T = UIManager;

@@ -43,19 +43,24 @@ def reflex(stimulus, part):
     away (3); the full video runs all three."""
     times = REFLEX_TIMES[part]
     things = flame() if stimulus == "burner" else ice()
+    # The hand reaches from x = 150 to the stimulus at 290 and is pulled back to 150: it never
+    # crosses the cord's names, left of it below the cord.
     x = "290"
     if times["reach"]:
-        x = "60+230*%s" % ramp(*times["reach"])
+        x = "150+140*%s" % ramp(*times["reach"])
     if "pull" in times:
-        x += "-240*%s" % ramp(*times["pull"])
+        x += "-140*%s" % ramp(*times["pull"])
     # The arc, each part named: the sensory neuron from the fingertips into the spinal cord (its
     # message a yellow spot running in), the relay neuron flashing in the cord, the motor neuron out
-    # to the arm's muscle (its message a red spot running out).
-    cord = "0x9c6fd6"
-    nerve = [box(20, 70, 80, 80, cord), box(100, 96, 356, 4, "0xc9b458"), box(452, 96, 4, 56, "0xc9b458"),
-             box(100, 136, 250, 4, "0xc97a7a"), box(346, 136, 4, 34, "0xc97a7a"), note("Spinal cord", 12, 156, WORDS),
-             note("relay neuron", 14, 180, WORDS), note("Sensory neuron", 200, 74, WORDS),
-             note("Motor neuron", 150, 154, WORDS)]
+    # to the arm's muscle (its message a red spot running out). The two neurons' ends go with the
+    # hand: each is a fixed piece from the cord and a piece that slides under the cord as the hand
+    # comes back, so neither is left hanging in the air.
+    cord, sensory, motor = "0x9c6fd6", "0xc9b458", "0xc97a7a"
+    nerve = [box("(%s)+26" % x, 96, 140, 4, sensory), box("(%s)+162" % x, 96, 4, 56, sensory),
+             box("(%s)-80" % x, 136, 140, 4, motor), box("(%s)+56" % x, 136, 4, 34, motor),
+             box(20, 70, 80, 80, cord), box(100, 96, 216, 4, sensory), box(100, 136, 110, 4, motor),
+             note("Spinal cord", 12, 156, WORDS), note("relay neuron", 14, 180, WORDS),
+             note("Sensory neuron", 200, 74, WORDS), note("Motor neuron", 150, 110, WORDS)]
     if "sensory" in times:
         a, b = times["sensory"]
         nerve.append(box("442-362*%s" % ramp(a, b), 86, 24, 24, NERVE, "between(t,%s,%s)" % (a, b)))

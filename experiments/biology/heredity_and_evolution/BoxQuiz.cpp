@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/heredity_and_evolution/Monohybrid.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
@@ -56,11 +57,35 @@ bool BoxQuizCore::AllRight() const {
     return true;
 }
 
-void BoxQuizCore::Submit() { kit::Show(AllRight() ? nextQuiz : wrongPage, true); }
+namespace {
+// Pale enough that the dark token on the box still reads.
+constexpr engine::Color kRightBox{0.7f, 0.9f, 0.72f, 1}, kWrongBox{0.98f, 0.7f, 0.68f, 1};
+}  // namespace
+
+void BoxQuizCore::Tint(bool marked) {
+    if (boxColour_.size() != boxes.size()) {
+        if (!marked) return;  // never tinted: nothing to put back
+        boxColour_.clear();
+        for (auto& b : boxes) {
+            auto* img = b ? b->GetComponent<engine::Image>() : nullptr;
+            boxColour_.push_back(img ? img->color : engine::Color::white());
+        }
+    }
+    for (size_t k = 0; k < boxes.size(); ++k)
+        if (auto* img = boxes[k] ? boxes[k]->GetComponent<engine::Image>() : nullptr)
+            img->color = !marked ? boxColour_[k] : k < right.size() && right[k] ? kRightBox : kWrongBox;
+}
+
+void BoxQuizCore::Submit() {
+    Tint(true);
+    kit::Show(AllRight() ? nextQuiz : wrongPage, true);
+}
 
 void BoxQuizCore::Clear() {
     right.assign(right.size(), false);
     open.assign(open.size(), true);
+    Tint(false);
+    kit::Show(wrongPage, false);
     if (!canvas) return;
     for (engine::Transform* child : canvas->transform()->children()) engine::Destroy(child->gameObject());
 }

@@ -48,7 +48,10 @@ class BoxQuizCore : public Lab::Thin<BoxQuizCore, engine::Behaviour, "BoxQuizCor
     void Place(int answer, int k);
     // Box k becomes right when its placed answer matches its key (never wrong).
     void Check(int k);
+    // Opens the pass or the failure page, and tints each box by whether it holds its right answer,
+    // so that a wrong square shows which boxes are wrong beside its failure card.
     void Submit();
+    // Empties the square (tokens, flags, tints) and takes its failure card away.
     virtual void Clear();
     void SetTrueAndFalse();
     bool AllRight() const;
@@ -65,6 +68,11 @@ class BoxQuizCore : public Lab::Thin<BoxQuizCore, engine::Behaviour, "BoxQuizCor
     virtual void Placed(int) {}
     // Marks every box right and closed, and switches two pages.
     void Solve(engine::GameObject* hide, engine::GameObject* show);
+
+  private:
+    // Each box's own colour, kept at its first tint and put back by Clear.
+    std::vector<engine::Color> boxColour_;
+    void Tint(bool marked);
 };
 
 class QuizActivity : public Lab::Thin<QuizActivity, BoxQuizCore, "QuizActivity"> {

@@ -112,8 +112,9 @@ def Half(name, side):
 
 
 left_half, right_half = Half("LeftHemisphere", -1), Half("RightHemisphere", 1)
-# The cerebellum's box reaches a little below and behind it, where the camera sees it from above.
-CEREBELLUM_BOX = dict(size=(1, 0.9, 1), center=(0.08, -0.15, 0))
+# The cerebellum's box reaches a little behind it, where the camera sees it from above, and no lower
+# than its own bottom: below, it stood before the spinal cord and took the cord's clicks.
+CEREBELLUM_BOX = dict(size=(1, 0.8, 1), center=(0.08, -0.1, 0))
 # The cerebellum and the medulla glow under the pointer; a click fades one away, the next brings it back.
 cerebellum_part = ns.add(Click(cerebellum("Cerebellum"), "BrainColorToggle", FadeTime=1, **CEREBELLUM_BOX),
                          "Emission_On_Hover")
@@ -121,6 +122,16 @@ pons, medulla, cord = brain_stem("")
 medulla["name"] = "MedullaOblongata"
 medulla = ns.add(Click(medulla, "BrainColorToggle", FadeTime=1), "Emission_On_Hover")
 pons["name"], cord["name"] = "Pons", "SpinalCord"
+
+
+def Still(o):
+    """A rod that takes a click and does nothing with it, so that the click is not taken by a part
+    behind it."""
+    o["components"].append({"type": "BoxCollider", "size": [1, 2, 1], "center": [0, 0, 0]})
+    return o
+
+
+Still(cord)
 brain_model = in_brain("BrainModel", [left_half, right_half, cerebellum_part, pons, medulla, cord])
 
 
@@ -177,11 +188,13 @@ quiz_pons, quiz_medulla, _ = brain_stem("Quiz")
 quiz_medulla["name"] = "QuizMedulla"
 quiz_brain_parts = [Click(quiz_cerebrum, "AnswerSelectionControl", (1.1, 0.47, 0.92), (0, 0.145, 0),
                           objAnswerType="Cerebrum"),
-                    Click(cerebellum("QuizCerebellum"), "AnswerSelectionControl", objAnswerType="Cerebellum",
-                          **CEREBELLUM_BOX),
+                    # Narrower than the model's: the camera sees this one from level with it, and a
+                    # box as wide as the cerebellum stood before the cord's stub.
+                    Click(cerebellum("QuizCerebellum"), "AnswerSelectionControl", (1, 0.8, 0.6), (0.08, -0.1, 0),
+                          objAnswerType="Cerebellum"),
                     Click(quiz_medulla, "AnswerSelectionControl", objAnswerType="Medulla_Oblongata")]
 # It stands on the bench (the lab is shown round the quiz), the cord's stub on the table top.
-quiz_cord = apparatus.rod("QuizSpinalCord", CORD[0], (0.15, -0.8, 0), 0.045, STEM)
+quiz_cord = Still(apparatus.rod("QuizSpinalCord", CORD[0], (0.15, -0.8, 0), 0.045, STEM))
 brain_for_activity = O("BrainForActivity", [], [in_brain("QuizBrain", quiz_brain_parts + [quiz_pons, quiz_cord],
                                                          at=(0, 1.6, 0.3), scale=1.0)], active=False)
 brain_parent = O("BrainParent", [], [brain_with_body, structure, coloured, brain_set, brain_for_activity],
@@ -593,14 +606,18 @@ back_button = ns.on(frame, "Back_Button_Functioning")
 for b in (back, cross_brain, video_back):
     bind(b, back_button("OnBackButtonCalled"), *STRUCTURE_BUTTONS)
 bind(reset, back_button("OnResetButtonPressed"))
-bind(brain_tab, SetActive(brain_parent, True), SetActive(brain_ui, True), SetActive(first_screen, True),
+# A choice first leaves the activity the way back left open under the tab bar (the brain's first
+# screen, the hand, the reflex bench), so that two activities never stand one over the other.
+leave = back_button("LeaveActivity")
+bind(brain_tab, leave, SetActive(brain_parent, True), SetActive(brain_ui, True), SetActive(first_screen, True),
      SetActive(tabs, False), SetActive(sub_heading, True))
-bind(neuron_tab, SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False), SetActive(room, True))
+bind(neuron_tab, leave, SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False),
+     SetActive(room, True))
 # A choice closes its row of sub-tabs: the chosen bench is not left under an open list of buttons.
-bind(reflex_tab, SetActive(reflex_parent, True), SetActive(reflex_ui, True), SetActive(room, True),
+bind(reflex_tab, leave, SetActive(reflex_parent, True), SetActive(reflex_ui, True), SetActive(room, True),
      SetActive(animal_row, False))
 for t in plant_tabs:
-    bind(t, SetActive(plants_parent, True), SetActive(plants_ui, True), SetActive(back_to_first, True),
+    bind(t, leave, SetActive(plants_parent, True), SetActive(plants_ui, True), SetActive(back_to_first, True),
          SetActive(plant_row, False))
 
 # The tour, and what the tour button locks in this lab (the tabs, the parts a student clicks, reset).

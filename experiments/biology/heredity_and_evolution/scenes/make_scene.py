@@ -193,11 +193,21 @@ def RatioDisplay(page, labels):
     return texts
 
 
+def SquareCard(name, words, buttons):
+    """A wrong square's card: beside its square, over the answer buttons, so that the square's boxes
+    (tinted right or wrong by the submit) stay in sight; its `buttons` stacked below its words."""
+    kids = [Txt(name + "Title", "Not quite: some boxes are wrong.", (0, -30), (400, 80), 26, anchor=T),
+            Txt(name + "Text", words, (0, -130), (380, 150), 22, anchor=T)]
+    for k, b in enumerate(buttons):
+        kids.append(ui.at(b, (0, 50 + 76 * (len(buttons) - 1 - k)), (240, 60), B))
+    return Box(name, HINT, (548, -40), (456, 540), kids, active=False)
+
+
 def Failure(name, retry_calls, show_calls):
-    """A failure page: over its quiz, with Retry and Show me."""
-    return Said(name, "Not quite: some boxes are wrong.", "Try the square again, or let it fill in the answer.", [
-        Btn(name + "Retry", "Retry", (-160, -60), calls=retry_calls),
-        Btn(name + "ShowMe", "Show me", (160, -60), color=GREEN, calls=show_calls)])
+    """A failure card beside its square, with Retry and Show me."""
+    return SquareCard(name, "The red boxes are wrong. Try the square again, or let it fill in the answer.", [
+        Btn(name + "Retry", "Retry", calls=retry_calls),
+        Btn(name + "ShowMe", "Show me", color=GREEN, calls=show_calls)])
 
 
 def NotQuite(prefix, words, quiz, cls):
@@ -426,9 +436,9 @@ def main():
     di_square, _ = BoxQuiz("DihybridSquare", "Cross two first-generation plants (RrYy x RrYy)", gametes, gametes,
                            [look[0] for look in looks], square_key, kind="QuizActivityForDiHybrid", side=4,
                            note="Tap a box, then how a seed with those genes looks.")
-    square_retry = Btn("DihybridSquareRetry", "Retry", (0, 70), anchor=B)
-    di_square_fail = Said("DihybridSquareFail", "Not quite: some boxes are wrong.",
-                          "A seed is round with at least one R, yellow with at least one Y.", [square_retry])
+    square_retry = Btn("DihybridSquareRetry", "Retry")
+    di_square_fail = SquareCard("DihybridSquareFail", "The red boxes are wrong. A seed is round with at least one "
+                                                      "R, yellow with at least one Y.", [square_retry])
     bind(square_retry, ns.call(di_square, "QuizActivityForDiHybrid", "Clear"), set_active(di_square_fail, False))
     Own(di_square, "QuizActivityForDiHybrid").update({"nextQuiz": R(di_grid), "wrongPage": R(di_square_fail)})
     # The seeds' pictures: which seed grows from each pair of genes (a picture grid). A chosen cell
@@ -802,6 +812,10 @@ def main():
             (horse_page, "EvolutionOfHorses", "OnClickEvolutionOfHorses"),
             (organs, "HomologousOrgans", "OnClickHomologousOrgans")), strict=True):
         away = [set_active(side, False), set_active(tour_button, False)] if target_["name"] in on_page else []
+        # The blood samples' page takes the tab bar away as every other page does (its own operation
+        # hides it only with the quiz): left open, a tab pressed there opened its page under this one.
+        if target_ is sd_root:
+            away += [set_active(tab_bar, False), set_active(controller, False)]
         bind(button, ns.call(target_, kind, method), *away)
     bind(evolution[2], set_active(mcq_page, True), set_active(tab_bar, False), set_active(controller, False),
          set_active(side, False), set_active(tour_button, False))

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ class CoordinationLab : public ::testing::Test {
     engine::testkit::TestWorld world;
     void SetUp() override {
         Time::timeScale = 1;
+        Load();
+    }
+    // The lab as it opens, its objective read.
+    void Load() {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
@@ -69,6 +74,15 @@ class CoordinationLab : public ::testing::Test {
         Click("UICanvas/TabsContainer/AnimalsTab");
         Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
         Click("UICanvas/BrainUI/BrainFirstScreen/BrainModelButton");
+    }
+    // The hand's two clicks, the second where the camera's path has taken it.
+    void OpenConnectedNeurons() {
+        Click("UICanvas/TabsContainer/AnimalsTab");
+        Click("UICanvas/TabsContainer/AnimalChildTab/NeuronTab");
+        Press("Hand");
+        world.RunFor(2.2f);
+        GameObject::Find("Bench/StructureOfNeuronParent/Hand")->GetComponent<Hand_Movement>()->OnMouseDown();
+        world.RunFor(1.6f);
     }
 };
 
@@ -103,6 +117,65 @@ TEST_F(CoordinationLab, WithNothingShowingBackRepeatsItsStepOrClosesTheRows) {
     Frame()->i = 2;
     Back();
     EXPECT_FALSE(Obj("UICanvas/TabsContainer/AnimalChildTab"));
+}
+
+// The way back leaves an activity's top screen under the tab bar (the brain's first screen, the hand,
+// the reflex bench); a tab chosen from there opens its own activity alone, not over the one left.
+TEST_F(CoordinationLab, ATabChosenAfterTheWayBackOpensItsActivityAlone) {
+    auto brainFirstScreen = [this] {
+        OpenBrainModel();
+        Back();  // the brain in the body back to the first screen, the tab bar open over it
+    };
+    auto hand = [this] {
+        OpenConnectedNeurons();
+        Back();  // the connected neurons back to the hand
+        EXPECT_TRUE(Obj("Bench/SimulationLab")) << "the hand is left in the air with no bench under it";
+    };
+    auto reflexBench = [this] {
+        Click("UICanvas/TabsContainer/AnimalsTab");
+        Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+        Press("Burner");
+        ASSERT_TRUE(
+            world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent") != nullptr; }, 12));
+        Click("UICanvas/ReflexVideoParent/VideoBack");  // the videos back to the bench
+    };
+    const std::string brain = "UICanvas/BrainUI/BrainFirstScreen",
+                      handOnBench = "Bench/StructureOfNeuronParent/Hand", bench = "Bench/ReflexactionParent",
+                      plants = "UICanvas/PlantsParent/PlantsUI";
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        std::string left, row, tab, opened;
+    } cases[] = {
+        {"the brain, then the reflex arc", brainFirstScreen, brain, "AnimalsTab", "AnimalChildTab/ReflexTab",
+         bench},
+        {"the brain, then a plant video", brainFirstScreen, brain, "PlantsTab", "PlantChildTab/PlantTab1",
+         plants},
+        {"the hand, then the brain", hand, handOnBench, "AnimalsTab", "AnimalChildTab/BrainTab", brain},
+        {"the reflex arc, then the neurons", reflexBench, bench, "AnimalsTab", "AnimalChildTab/NeuronTab",
+         handOnBench},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load();
+        c.leave();
+        ASSERT_TRUE(Obj(c.left));
+        ASSERT_TRUE(Obj("UICanvas/TabsContainer"));
+        if (!Obj("UICanvas/TabsContainer/" + c.tab.substr(0, c.tab.find('/'))))
+            Click("UICanvas/TabsContainer/" + c.row);
+        Click("UICanvas/TabsContainer/" + c.tab);
+        world.Step();
+        EXPECT_TRUE(Obj(c.opened));
+        EXPECT_FALSE(Obj(c.left)) << "the activity left by the way back stands under the new one";
+        if (c.opened == brain) EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Brain");
+        // Back from the new activity's top screen leaves nothing of either behind.
+        for (int k = 0; k < 4 && Obj("UICanvas/BackButton"); ++k) {
+            Back();
+            world.Step();
+        }
+        EXPECT_FALSE(Obj(c.opened));
+        EXPECT_FALSE(Obj(c.left));
+    }
 }
 
 // On the top screen with no row open there is nothing to step back to, so no back button; it comes
@@ -377,6 +450,29 @@ TEST_F(CoordinationLab, AFadedPartTakesItsDetailsAlongAndComesBackInItsOwnColour
     EXPECT_EQ(colourOf(folium), line);
 }
 
+// The spinal cord answers nothing and fades nothing: a click on it is not taken by a part behind it
+// (the cerebellum's box reaches below the cerebellum, behind the cord, as the camera sees them).
+TEST_F(CoordinationLab, AClickOnTheSpinalCordTakesNoPartBehindIt) {
+    const std::string structure = "Bench/BrainParent/StructureOfBrain/BrainModel/";
+    OpenBrainModel();
+    Press("BrainInBody");
+    GameObject* cerebellum = Obj(structure + "Cerebellum");
+    ASSERT_TRUE(cerebellum);
+    Press(structure + "SpinalCord");
+    world.RunFor(1.2f);
+    EXPECT_EQ(cerebellum->GetComponent<engine::Renderer>()->material()->color().a, 1)
+        << "a click on the cord faded the cerebellum";
+
+    Load();
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    auto* marks = Obj("Bench/BrainQuiz")->GetComponent<AnswerAssesmentControl>();
+    Press("Bench/BrainParent/BrainForActivity/QuizBrain/QuizSpinalCord");
+    EXPECT_EQ(marks->currentQuestionNo, 1) << "the cord answered as " << marks->AnswersToBeDisplayed[0]->text;
+    EXPECT_EQ(marks->AnswersToBeDisplayed[0]->text, "");
+}
+
 // Each label's lines end on the parts it names (in the part's own mesh, a little round it).
 TEST_F(CoordinationLab, EachLabelPointsAtThePartsItNames) {
     OpenBrainModel();
@@ -441,12 +537,7 @@ TEST_F(CoordinationLab, TheHandsTwoClicksEndOnTheConnectedNeurons) {
 // The junction's neurons stand in a row, each one's endings at the next one's dendrites (no cell
 // body on another's axon), and the way back to the neurons leaves the junction where it was.
 TEST_F(CoordinationLab, TheJunctionsChainStandsInARowAndWhereItWasAfterTheWayBack) {
-    Click("UICanvas/TabsContainer/AnimalsTab");
-    Click("UICanvas/TabsContainer/AnimalChildTab/NeuronTab");
-    Press("Hand");
-    world.RunFor(2.2f);
-    GameObject::Find("Bench/StructureOfNeuronParent/Hand")->GetComponent<Hand_Movement>()->OnMouseDown();
-    world.RunFor(1.6f);
+    OpenConnectedNeurons();
     auto x = [](const char* name) { return GameObject::Find(name)->transform()->position().x; };
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "first visit" : "after Back to neurons");

@@ -2,6 +2,8 @@
 // and what the student sees on the way (pages, letters, tokens, counts, marks, highlights).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ struct HeredityLab : ::testing::Test {
     engine::testkit::TestWorld world;
     void SetUp() override {
         engine::Time::timeScale = 1;
+        Load();
+    }
+    // The lab as it opens, its objective read.
+    void Load() {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
@@ -104,8 +110,9 @@ TEST_F(HeredityLab, AnActivitysPageTakesTheViewsAndTheirTourAwayUntilItsWayBack)
         {"Evolution", 1, "Canvas/OrgansPanel/OrgansPanelClose"},
         {"Evolution", 2, "Canvas/QuizPanel/QuizPanelClose"},
     };
+    // The tab bar too: a tab pressed beside a page opened its own page under this one.
     const char* bench[] = {"Canvas/SideButtons/ViewLeft", "Canvas/SideButtons/ZoomSlider",
-                           "Canvas/TourButton"};
+                           "Canvas/TourButton", "Canvas/TabBar"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.close);
         Open(c.tab, c.item);
@@ -173,6 +180,82 @@ TEST_F(HeredityLab, TheBoxQuizPlacesOneAnswerPerBoxAndGradesItOnSubmit) {
     EXPECT_EQ(Any(page + "/PeaQuiz1Tokens")->transform()->childCount(), 0);
     Click(page + "/PeaQuiz1Submit");
     EXPECT_TRUE(Shown("Canvas/PeaCross/PeaFirstGeneration5"));
+}
+
+// A wrong square's card stands beside it: each box is tinted by whether it holds its right answer
+// (red wrong, green right, the token still on it), and Clear or Retry takes the tints and the card
+// away again.
+TEST_F(HeredityLab, AWrongSquareShowsWhichBoxesAreWrongUntilItIsEmptied) {
+    auto peaSquare = [this] {
+        Open("Heredity", 0);
+        Click("Canvas/PeaCross/PeaParents/PeaPickDominant");
+        Click("Canvas/PeaCross/PeaParents/PeaCross");
+    };
+    auto dihybridSquare = [this] {
+        Open("Heredity", 2);
+        Click("Canvas/Dihybrid/DihybridIntro/DihybridNext");
+    };
+    const std::vector<int> dihybridRight = {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0, 1, 2, 3};
+    std::vector<int> dihybridTwoWrong = dihybridRight;
+    dihybridTwoWrong[0] = 3;
+    dihybridTwoWrong[9] = 1;
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        std::string page;
+        std::vector<int> answers;
+        std::vector<int> wrong;  // boxes, from 1
+        std::string card, empties;
+    } cases[] = {
+        {"the parents' square, then Clear",
+         peaSquare,
+         "Canvas/PeaCross/PeaQuiz1",
+         {2, 1, 1, 1},
+         {1},
+         "Canvas/PeaCross/PeaCrossFail2",
+         "Canvas/PeaCross/PeaQuiz1/PeaQuiz1Clear"},
+        {"the parents' square, then Retry",
+         peaSquare,
+         "Canvas/PeaCross/PeaQuiz1",
+         {1, 1, 0, 1},
+         {3},
+         "Canvas/PeaCross/PeaCrossFail2",
+         "Canvas/PeaCross/PeaCrossFail2/PeaCrossFail2Retry"},
+        {"the sixteen boxes, then Retry",
+         dihybridSquare,
+         "Canvas/Dihybrid/DihybridSquare",
+         dihybridTwoWrong,
+         {1, 10},
+         "Canvas/Dihybrid/DihybridSquareFail",
+         "Canvas/Dihybrid/DihybridSquareFail/DihybridSquareRetry"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load();
+        c.open();
+        const std::string box = c.page + "/" + Name(c.page) + "Box";
+        auto colour = [&](size_t k) { return On<engine::Image>(box + std::to_string(k))->color; };
+        std::vector<engine::Color> before;
+        for (size_t k = 1; k <= c.answers.size(); ++k) before.push_back(colour(k));
+        Fill(c.page, c.answers);
+        Click(c.page + "/" + Name(c.page) + "Submit");
+        ASSERT_TRUE(Shown(c.card));
+        for (size_t k = 1; k <= c.answers.size(); ++k) {
+            bool wrong = std::find(c.wrong.begin(), c.wrong.end(), int(k)) != c.wrong.end();
+            engine::Color t = colour(k);
+            EXPECT_TRUE(wrong ? t.r > t.g + 0.2f : t.g > t.r + 0.1f)
+                << "box " << k << " does not show it is " << (wrong ? "wrong" : "right");
+            EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Any(box + std::to_string(k))->transform())
+                             .Overlaps(engine::RectTransformUtility::ScreenRect(Any(c.card)->transform())))
+                << "the card covers box " << k;
+        }
+        Click(c.empties);
+        world.Step();
+        EXPECT_FALSE(Shown(c.card));
+        EXPECT_EQ(Any(c.page + "/" + Name(c.page) + "Tokens")->transform()->childCount(), 0);
+        for (size_t k = 1; k <= c.answers.size(); ++k)
+            EXPECT_EQ(colour(k), before[k - 1]) << "box " << k << " keeps its mark on the emptied square";
+    }
 }
 
 TEST_F(HeredityLab, RetriesClearTheQuizTheirPageKeeps) {
@@ -437,20 +520,23 @@ TEST_F(HeredityLab, TheMicroscopeHasThePartsAStudentNamesWhereTheyBelong) {
     for (const char* other : {"ObjectiveSecond", "ObjectiveThird"}) {
         SCOPED_TRACE(other);
         const engine::Bounds o = box(other);
-        EXPECT_TRUE(o.max().y > nosepiece.min().y && o.max().y <= nosepiece.max().y) << "hangs from the nosepiece";
+        EXPECT_TRUE(o.max().y > nosepiece.min().y && o.max().y <= nosepiece.max().y)
+            << "hangs from the nosepiece";
         EXPECT_GT(o.min().y, objective.min().y) << "the one in use reaches lowest";
     }
     EXPECT_NEAR(objective.max().y, nosepiece.min().y, 0.01f) << "the objective in use on the nosepiece";
     EXPECT_NEAR(tube.min().y, nosepiece.max().y, 0.01f) << "the tube on the nosepiece";
     EXPECT_NEAR(eyepiece.min().y, tube.max().y, 0.01f) << "the eyepiece on the tube";
     for (auto* r : Any("Bench/Microscope")->GetComponentsInChildren<engine::Renderer>(true))
-        EXPECT_LE(r->bounds().max().y, eyepiece.max().y + 1e-4f) << r->gameObject()->name << " over the eyepiece";
+        EXPECT_LE(r->bounds().max().y, eyepiece.max().y + 1e-4f)
+            << r->gameObject()->name << " over the eyepiece";
     EXPECT_GT(eyepiece.max().y - table, 0.6f) << "stands tall on the table";
     EXPECT_GT(arm.max().z, tube.max().z + 0.05f) << "the arm behind the tube";
     for (const char* side : {"Left", "Right"}) {
         SCOPED_TRACE(side);
         const float sign = std::string(side) == "Left" ? -1.f : 1.f;
-        const engine::Bounds coarse = box(std::string("CoarseKnob") + side), fine = box(std::string("FineKnob") + side);
+        const engine::Bounds coarse = box(std::string("CoarseKnob") + side),
+                             fine = box(std::string("FineKnob") + side);
         EXPECT_GT(sign * (coarse.center.x - arm.center.x), arm.extents.x) << "beside the arm";
         EXPECT_GT(sign * (fine.center.x - coarse.center.x), 0.f) << "the fine knob outside the coarse";
         EXPECT_GT(coarse.size().y, fine.size().y) << "the coarse knob the bigger";
@@ -525,7 +611,8 @@ TEST_F(HeredityLab, ThePickedHairLiesOnTheSlideUnderTheObjective) {
             engine::testkit::PressPart(world, "Bench/Hair");
             world.RunFor(5.1f);
         }
-        const engine::Bounds slide = box("Bench/GlassSlide"), lens = box("Bench/Microscope/MicroscopeObjective");
+        const engine::Bounds slide = box("Bench/GlassSlide"),
+                             lens = box("Bench/Microscope/MicroscopeObjective");
         for (const std::string& path : c.hairs) {
             SCOPED_TRACE(path);
             ASSERT_TRUE(Shown(path));
@@ -780,14 +867,15 @@ TEST_F(HeredityLab, TheCameraToursBannerCoversNoButtonOfTheTopBar) {
     world.Step();
     Click("Canvas/TourButton");
     ASSERT_TRUE(Shown("Canvas/TourBanner"));
-    const engine::Rect banner = engine::RectTransformUtility::ScreenRect(engine::testkit::Obj("Canvas/TourBanner")->transform());
-    for (const char* button : {"Canvas/TabBar/Heredity", "Canvas/TabBar/Evolution", "Canvas/GuideButton",
-                               "Canvas/ExitTour"}) {
+    const engine::Rect banner =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Obj("Canvas/TourBanner")->transform());
+    for (const char* button :
+         {"Canvas/TabBar/Heredity", "Canvas/TabBar/Evolution", "Canvas/GuideButton", "Canvas/ExitTour"}) {
         engine::GameObject* b = engine::testkit::Obj(button);
         if (!b) continue;  // hidden in the tour
         const engine::Rect r = engine::RectTransformUtility::ScreenRect(b->transform());
-        const bool apart = r.x + r.width <= banner.x || banner.x + banner.width <= r.x || r.y + r.height <= banner.y ||
-                           banner.y + banner.height <= r.y;
+        const bool apart = r.x + r.width <= banner.x || banner.x + banner.width <= r.x ||
+                           r.y + r.height <= banner.y || banner.y + banner.height <= r.y;
         EXPECT_TRUE(apart) << button << " lies partly under the tour's banner";
     }
 }
