@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/Frame.h"
@@ -485,6 +486,39 @@ TEST_F(MirrorsScenarios, TheRootsCardsLeaveTheViewsAndTheZoomFree) {
                 << card << " covers " << c;
         Click("LabBenchCards/" + card + "/" + card + "Next");
     }
+}
+
+// The lab bench's cards stand below the places a student clicks and the letters that name them: a
+// card over the markers hid where to put the candle while it talked of the bench.
+TEST_F(MirrorsScenarios, TheLabBenchsCardsLeaveItsMarkersAndLettersInSight) {
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    world.RunFor(0.3f);
+    ASSERT_TRUE(Shown("LabBenchCards/LabBenchCard1"));
+    on_screen::AtBothSizes(
+        [] {
+            const engine::Rect card = on_screen::Laid("LabBenchCards/LabBenchCard1");
+            for (int i = 1; i <= 3; ++i) {
+                const std::string marker = "LabBench/PlaneMirror/Markers/pos_" + std::to_string(i);
+                ASSERT_TRUE(Shown(marker)) << marker;
+                const engine::Rect drawn = on_screen::Drawn(marker);
+                ASSERT_GT(drawn.width, 0) << marker << " draws nothing";
+                EXPECT_FALSE(card.Overlaps(drawn)) << "the card covers " << marker;
+            }
+            // The letter P, a text drawn about its middle, characterSize x fontSize / 10 high.
+            GameObject* pole = Any("LabBench/PlaneMirror/PoleMark");
+            ASSERT_TRUE(pole && pole->activeInHierarchy());
+            const auto* letter = pole->GetComponent<engine::TextMesh>();
+            ASSERT_TRUE(letter);
+            const engine::Vector3 at = pole->transform()->position();
+            const float half = letter->characterSize * letter->fontSize / 10 / 2;
+            engine::Camera* cam = engine::Camera::main();
+            const float low = cam->WorldToScreenPoint({at.x, at.y - half, at.z}).y;
+            EXPECT_GT(low, card.y + card.height) << "the card covers the letter P";
+        },
+        [this] { world.RunFor(0.1f); });
 }
 
 // In the mode the activity tabs stay in sight: the mode's bar lies over neither, and a student's
