@@ -20,6 +20,7 @@
 #include "engine/ui/TextMeasure.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabRandom.h"
+#include "tests/experiments/TourLessonTabs.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ struct LabTour : ::testing::Test {
         return go && go->activeInHierarchy();
     }
 };
+
+// The four experiments are tabs on the bar: pressed in the tour's camera lesson, the water park's
+// once opened its bench and its card under the lesson, the car and the elevator skipped.
+TEST_F(LabTour, TheTabsTakeNoPressInTheToursCameraLesson) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);  // the objective panel slides in
+    Click("Canvas/ObjectiveArea/ObjectiveAnchor/ObjectiveSlide/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    ASSERT_TRUE(engine::testkit::Shown(tour_lesson::kLeftViewLesson)) << "the lesson asks for the left view";
+    tour_lesson::PressTabs(world, {kOrder[0], kOrder[1], kOrder[2], kOrder[3]});
+    for (const char* name : kOrder) EXPECT_FALSE(Running(name)) << name;
+}
 
 // While the tour runs only Exit tour stands among the frame's buttons: the tour's banner is a title
 // clear of that column, not a second "Guided tour" button beside it.
