@@ -187,7 +187,8 @@ void OrbitCamera::LateUpdate() {
         if (Limitx) yRot = engine::Mathf::Clamp(std::remainder(yRot, 360.f), xMinLimit, xMaxLimit);
         rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);
     }
-    if (Input::GetMouseButtonUp(0) && inTour && (!tourOrbitNeedsATurn || turnedSincePress_)) TourOrbitReleased();
+    if (Input::GetMouseButtonUp(0) && inTour && (!tourOrbitNeedsATurn || turnedSincePress_))
+        TourOrbitReleased();
     float wheel = Input::mouseScrollDelta.y;
     if (cameraZoomInOutSlider && wheel != 0) {
         if (inTour) isScrolling = true;
