@@ -521,6 +521,34 @@ TEST_F(MirrorsScenarios, TheLabBenchsCardsLeaveItsMarkersAndLettersInSight) {
         [this] { world.RunFor(0.1f); });
 }
 
+// In the mode each scenario shows its own card alone: the dressing table's card stood on under the
+// pen's (its words showing through) once the pen and its image were chosen.
+TEST_F(MirrorsScenarios, InTheInstructionModeEachScenarioShowsItsOwnCardAlone) {
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    Click("Canvas/DailyLifeButton");
+    world.RunFor(0.3f);
+    ASSERT_TRUE(Shown("DressingTableCards/DressingTableCard1"));
+    struct Case {
+        const char *button, *card;
+    } cases[] = {{"Pen_Simulator", "PenSimulatorCards/PenSimulatorCard1"},
+                 {"Rear_Mirror", "RearMirrorCards/RearMirrorCard1"},
+                 {"Dressing_Table", "DressingTableCards/DressingTableCard1"}};
+    const char* all[] = {"DressingTableCards", "HeadLightCards", "RearMirrorCards", "PenSimulatorCards",
+                         "LabBenchCards"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(std::string("Canvas/ScenarioControls/Scene_Button_Panel/") + c.button);
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown(c.card));
+        const std::string own = std::string(c.card).substr(0, std::string(c.card).find('/'));
+        for (const char* canvas : all)
+            if (own != canvas) EXPECT_FALSE(Shown(canvas)) << canvas << " stands on";
+    }
+}
+
 // In the mode the activity tabs stay in sight: the mode's bar lies over neither, and a student's
 // click on Daily life (through the pointer, which a covering bar would take) opens its cards.
 TEST_F(MirrorsScenarios, TheInstructionsBarLeavesTheActivityTabsToBeReadAndPressed) {
