@@ -255,6 +255,7 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("cameraZoomOutButton", &OrbitCamera::cameraZoomOutButton)
         .Field("mobileControlMessage", &OrbitCamera::mobileControlMessage)
         .Field("ignoreDragsFromScreenControls", &OrbitCamera::ignoreDragsFromScreenControls)
+        .Field("tourOrbitNeedsATurn", &OrbitCamera::tourOrbitNeedsATurn)
         .Field("followSpeed", &OrbitCamera::followSpeed);
     Class<ViewSwitch, Behaviour>("kit.ViewSwitch")
         .Field("camFrontPos", &ViewSwitch::camFrontPos)

@@ -122,6 +122,26 @@ HAND_POSES = {(False, False): ("Normal", (0, 0, 0)), (True, False): ("CurrentRev
               (False, True): ("FieldReversed", (0, 0, 180)), (True, True): ("BothReversed", (0, 180, 0))}
 
 
+def rule_hand(k):
+    """A hand posed for the motor rule, `k` times its own size, about the palm's middle: the thumb
+    up (+y), the first finger along +x, the second finger out of the palm's face (-z), the other two
+    fingers curled in and the wrist below. Each finger lies along its arrow, which runs on past the
+    fingertip (a palm block with three arrows read as a box, not a hand)."""
+    g = apparatus.geometry
+    palm = g.rounded_box((0.06 * k, 0.08 * k, 0.025 * k), 0.01 * k)
+    parts = [
+        g.sweep([(0, 0.03 * k, 0), (0, 0.055 * k, 0), (0, 0.075 * k, 0)], 0.009 * k, sides=12),  # the thumb
+        g.sweep([(0.024 * k, 0.02 * k, 0), (0.05 * k, 0.02 * k, 0), (0.072 * k, 0.02 * k, 0)], 0.0075 * k,
+                sides=12),  # the first finger
+        g.sweep([(0.02 * k, 0, -0.008 * k), (0.02 * k, 0, -0.03 * k), (0.02 * k, 0, -0.052 * k)], 0.0075 * k,
+                sides=12),  # the second finger
+        g.sweep([(0, -0.05 * k, 0), (0, -0.075 * k, 0)], 0.018 * k, sides=14)]  # the wrist
+    for y in (-0.012, -0.03):  # the ring and little fingers, curled against the palm's face
+        parts.append(g.sweep([(0.026 * k, y * k, -0.004 * k), (0.036 * k, y * k, -0.018 * k),
+                              (0.022 * k, y * k, -0.026 * k), (0.006 * k, y * k, -0.02 * k)], 0.0068 * k, sides=10))
+    return palm.merged(*parts)
+
+
 def motor_hand(name, pos, caption_lift=0.14):
     """The left-hand rule of the motor: first finger the field (blue, towards S), second finger the
     current (yellow), thumb the motion (green); its animator turns it by "CurrentChanged" and
@@ -129,7 +149,8 @@ def motor_hand(name, pos, caption_lift=0.14):
     `caption_lift` (in the hand's sizes) over its middle."""
     k = 1.6
     pose = apparatus.group(name + "Pose", (0, 0, 0), [
-        apparatus.block(name + "Palm", (0, 0, 0), (0.06 * k, 0.08 * k, 0.025 * k), [0.93, 0.76, 0.62, 1]),
+        apparatus.prop(name + "Palm", apparatus.M.asset(rule_hand(k), "left-hand rule"), (0, 0, 0), (1, 1, 1),
+                       [0.93, 0.76, 0.62, 1]),
         apparatus.bar_arrow(name + "Thumb", (0, 0.08 * k, 0), 0.08 * k, GREEN, rot=(0, 0, 90)),
         apparatus.bar_arrow(name + "FirstFinger", (0.07 * k, 0.02 * k, 0), 0.08 * k, FIELD[:3] + [1]),
         apparatus.bar_arrow(name + "SecondFinger", (0.02 * k, 0, -0.06 * k), 0.08 * k, YELLOW, rot=(0, 90, 0))])

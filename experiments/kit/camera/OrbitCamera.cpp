@@ -166,8 +166,10 @@ void OrbitCamera::LateUpdate() {
         }
         return;
     }
-    if (Input::GetMouseButtonDown(0))
+    if (Input::GetMouseButtonDown(0)) {
         dragFromControl_ = ignoreDragsFromScreenControls && PointerGuard::IsPointerOverUIObject();
+        turnedSincePress_ = false;
+    }
     const bool partDrag = partPress_.Taken();
     if (target && Input::GetMouseButtonDown(0) && !dragFromControl_) {
         const GrabPose g = GrabAt(*transform(), target->position());
@@ -178,13 +180,15 @@ void OrbitCamera::LateUpdate() {
         adjustmentRotation = g.adjustment;
     }
     if (target && dragging && !Input::GetMouseButtonDown(0) && !dragFromControl_ && !partDrag) {
+        if (Input::GetAxis("Mouse X") != 0 || Input::GetAxis("Mouse Y") != 0) turnedSincePress_ = true;
         xRot -= Input::GetAxis("Mouse Y") * kDragFrame * sensitivity;
         yRot += Input::GetAxis("Mouse X") * kDragFrame * sensitivity;
         xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
         if (Limitx) yRot = engine::Mathf::Clamp(std::remainder(yRot, 360.f), xMinLimit, xMaxLimit);
         rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);
     }
-    if (Input::GetMouseButtonUp(0) && inTour) TourOrbitReleased();
+    if (Input::GetMouseButtonUp(0) && inTour && (!tourOrbitNeedsATurn || turnedSincePress_))
+        TourOrbitReleased();
     float wheel = Input::mouseScrollDelta.y;
     if (cameraZoomInOutSlider && wheel != 0) {
         if (inTour) isScrolling = true;

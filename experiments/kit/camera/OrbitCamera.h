@@ -49,6 +49,9 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     bool isScrolling = false, isOrbiting = false;
     // A drag that starts on a screen control (a slider's handle) moves that control, not the camera.
     bool ignoreDragsFromScreenControls = false;
+    // The tour's orbit step is done only by a press that turned the camera: a click (a view button's,
+    // in the lesson's steps before) is no orbit.
+    bool tourOrbitNeedsATurn = false;
     // How fast the camera turns to its horizontal and vertical inputs (`x` yaw, `y` pitch, in
     // degrees) once asked by TurnToInputs: each frame it covers followSpeed x the frame's real
     // seconds of the angle left (all of it from a share of 1 on, so 100 arrives in a frame); 0
@@ -105,6 +108,7 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
   private:
     static std::map<std::string, engine::Ref<OrbitCamera>>& Cameras();
     bool dragFromControl_ = false;
+    bool turnedSincePress_ = false;
     bool following_ = false;
     float shownYaw_ = 0, shownPitch_ = 0;
     PartPress partPress_;  // a press a dragged part took moves the part, not the view

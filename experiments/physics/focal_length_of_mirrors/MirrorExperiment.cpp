@@ -87,12 +87,20 @@ framework::InstructionsManager* RunningCards() {
 }  // namespace
 
 void UIManager::Button_StartInstruction() {
+    bool started = false;
     for (auto* m : {instructionManager_Concave.get(), instructionManager_Convex.get()}) {
         if (!m || !m->gameObject()->activeInHierarchy()) continue;
         m->OnClick_StartToShowInstruction();
         // The cards start at once: the objective is the hint above the bench.
         if (m->instructionCounter < 0) m->ShowNextInstruction();
+        started = true;
     }
+    // The guide leads through the experiment it was started in until its end reloads the lab: the
+    // other tab pressed mid-guide put its cards away, with the hints standing aside for them, and
+    // left the student with neither.
+    if (started)
+        for (auto* tab : {concaveTab_Button.get(), convexTab_Button.get()})
+            if (tab) tab->interactable = false;
 }
 
 void UIManager::Toggle_ConcaveOrConvex_Instruction(bool concave) {

@@ -191,6 +191,8 @@ void CustomSceneManager::Start() {
     setUp_ = StartCoroutine(SetUp());
 }
 
+void CustomSceneManager::OnDisable() { HideInstruction(); }
+
 void CustomSceneManager::OnDestroy() {
     if (UIManager::instance) UIManager::instance->RemoveSubscriber(this);
 }

@@ -125,6 +125,9 @@ class CustomSceneManager : public Lab::Thin<CustomSceneManager, engine::Behaviou
     int instructionIndex = 0;
 
     void OnEnable() override;
+    // A root put away takes its cards with it: its card canvas is not below it, and stood on under
+    // the next root's card in the instruction mode.
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -13,6 +13,7 @@ namespace Work_Power_And_Energy {
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.tourLocksExperimentTabs = true;  // the four experiments are tabs on the bar: one opened under the camera lesson
     // The tour walks all four experiments; the quiz's last button leads to the congratulations.
     s.tourSequence = {"Skidding of car", "Elevator in ESB", "Water park", "Quiz"};
     s.specialHints["Skidding of car"] =

@@ -79,6 +79,10 @@ class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+  public:
+    // The camera lesson's view buttons come before its orbit: their clicks took the orbit step.
+    MouseMovement() { tourOrbitNeedsATurn = true; }
+
   protected:
     void FrontViewForTour() override;
 };

@@ -463,15 +463,16 @@ im = own.on(instruction_obj, "InstructionMode")
 
 def card(name, text, next_calls, close_calls=None):
     """A card of the instructions: the general ones in the screen's middle with their Next, a root's
-    above the bottom with its Next and Close, left of the views and the zoom in the bottom right."""
+    low above the bottom with its Next and Close, left of the views and the zoom in the bottom right,
+    and below the bench's markers and letters (the places a student clicks), which a taller card hid."""
     if close_calls is None:
         return ui.panel(name, [ui.text_at(name + "Text", text, ((0, -30), (840, 220), T, T), 26),
                                btn(name + "Next", "Next", ((0, 30), (220, 64), B, B), next_calls)],
                         active=False, where=((0, 0), (900, 360), C, C))
-    return ui.panel(name, [ui.text_at(name + "Text", text, ((0, -24), (840, 170), T, T), 26),
-                           btn(name + "Next", "Next", ((-130, 24), (220, 64), B, B), next_calls),
-                           btn(name + "Close", "Close", ((130, 24), (220, 64), B, B), close_calls,
-                               colour=ui.RESET_RED)], active=False, where=((-150, 60), (900, 300), B, B))
+    return ui.panel(name, [ui.text_at(name + "Text", text, ((0, -12), (840, 110), T, T), 26),
+                           btn(name + "Next", "Next", ((-130, 16), (220, 64), B, B), next_calls),
+                           btn(name + "Close", "Close", ((130, 16), (220, 64), B, B), close_calls,
+                               colour=ui.RESET_RED)], active=False, where=((-150, 24), (900, 212), B, B))
 
 
 GENERAL_CARDS = [

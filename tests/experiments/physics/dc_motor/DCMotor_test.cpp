@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -469,6 +470,29 @@ TEST_F(MotorBench, TheHandsCaptionStandsClearOfTheHandInEachView) {
         const float wordsBottom = on_screen::LineOnScreen(*words, cam).first;
         for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
             EXPECT_LT(part.y + part.height, wordsBottom) << "a finger reaches into the caption";
+    }
+}
+
+// The rule's hand is a hand a student names: each arrow runs out along a finger of it, leaving from
+// inside the finger past the fingertip (a palm block with three arrows stuck to it read as a box; its
+// second finger's arrow started in the air in front of it).
+TEST_F(MotorBench, EachArrowOfTheRuleRunsOutAlongAFingerOfTheHand) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    const std::string pose = "MotorHand/MotorHandPose/";
+    const auto* hand = Any(pose + "MotorHandPalm")->GetComponent<engine::Renderer>();
+    ASSERT_NE(hand, nullptr);
+    const engine::Bounds skin = hand->bounds();
+    for (const char* finger : {"Thumb", "FirstFinger", "SecondFinger"}) {
+        SCOPED_TRACE(finger);
+        const std::string arrow = pose + "MotorHand" + finger + "/MotorHand" + finger;
+        const engine::Vector3 shaft = Any(arrow + "Shaft")->transform()->position();
+        const engine::Vector3 head = Any(arrow + "Head")->transform()->position();
+        const engine::Vector3 tail = shaft * 2.f - head;  // the shaft's other end
+        EXPECT_TRUE(skin.Contains(tail)) << "the arrow leaves from the hand";
+        EXPECT_FALSE(skin.Contains(head)) << "the arrow points on past the fingertip";
+        // Halfway from the tail to the tip the arrow still lies along the finger.
+        EXPECT_TRUE(skin.Contains(tail + (shaft - tail) * 0.5f)) << "a finger along the arrow";
     }
 }
 

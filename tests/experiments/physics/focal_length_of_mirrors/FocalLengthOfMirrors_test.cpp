@@ -584,9 +584,23 @@ TEST_F(MirrorBench, TheCardsMoveOnWithWhatTheyAskFor) {
     EXPECT_EQ(UIManager::CurrentCard(), 7);
     Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
     EXPECT_EQ(UIManager::CurrentCard(), 8);
-    // The convex experiment's cards wait on their own tab.
-    Click("Canvas/ConvexTab");
-    EXPECT_EQ(UIManager::CurrentCard(), -1);
+    // The tabs are locked while the guide runs: a press on either, through the pointer, leaves the
+    // card where it was and the bench on the concave experiment.
+    for (const char* tab : {"Canvas/ConvexTab", "Canvas/ConcaveTab"}) {
+        SCOPED_TRACE(tab);
+        engine::GameObject* go = Any(tab);
+        ASSERT_TRUE(go);
+        EXPECT_FALSE(go->GetComponent<engine::Button>()->interactable);
+        engine::UiTestDriver::ClickUI(go, [this] { world.Step(); });
+        world.RunFor(0.5f);
+        EXPECT_EQ(UIManager::CurrentCard(), 8);
+        EXPECT_TRUE(Shown("Canvas/InstructionCard"));
+        EXPECT_TRUE(UIManager::IsConcaveMirrorExpActive());
+    }
+    // The guide's end reloads the lab, its tabs free again.
+    Click("Canvas/EndGuideButton");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Any("Canvas/ConvexTab")->GetComponent<engine::Button>()->interactable);
 }
 
 TEST_F(MirrorBench, TheBenchComesForwardOnce) {

@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/Frame.h"
@@ -484,6 +485,67 @@ TEST_F(MirrorsScenarios, TheRootsCardsLeaveTheViewsAndTheZoomFree) {
             EXPECT_FALSE(on_screen::Laid("LabBenchCards/" + card).Overlaps(on_screen::Laid(c)))
                 << card << " covers " << c;
         Click("LabBenchCards/" + card + "/" + card + "Next");
+    }
+}
+
+// The lab bench's cards stand below the places a student clicks and the letters that name them: a
+// card over the markers hid where to put the candle while it talked of the bench.
+TEST_F(MirrorsScenarios, TheLabBenchsCardsLeaveItsMarkersAndLettersInSight) {
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    world.RunFor(0.3f);
+    ASSERT_TRUE(Shown("LabBenchCards/LabBenchCard1"));
+    on_screen::AtBothSizes(
+        [] {
+            const engine::Rect card = on_screen::Laid("LabBenchCards/LabBenchCard1");
+            for (int i = 1; i <= 3; ++i) {
+                const std::string marker = "LabBench/PlaneMirror/Markers/pos_" + std::to_string(i);
+                ASSERT_TRUE(Shown(marker)) << marker;
+                const engine::Rect drawn = on_screen::Drawn(marker);
+                ASSERT_GT(drawn.width, 0) << marker << " draws nothing";
+                EXPECT_FALSE(card.Overlaps(drawn)) << "the card covers " << marker;
+            }
+            // The letter P, a text drawn about its middle, characterSize x fontSize / 10 high.
+            GameObject* pole = Any("LabBench/PlaneMirror/PoleMark");
+            ASSERT_TRUE(pole && pole->activeInHierarchy());
+            const auto* letter = pole->GetComponent<engine::TextMesh>();
+            ASSERT_TRUE(letter);
+            const engine::Vector3 at = pole->transform()->position();
+            const float half = letter->characterSize * letter->fontSize / 10 / 2;
+            engine::Camera* cam = engine::Camera::main();
+            const float low = cam->WorldToScreenPoint({at.x, at.y - half, at.z}).y;
+            EXPECT_GT(low, card.y + card.height) << "the card covers the letter P";
+        },
+        [this] { world.RunFor(0.1f); });
+}
+
+// In the mode each scenario shows its own card alone: the dressing table's card stood on under the
+// pen's (its words showing through) once the pen and its image were chosen.
+TEST_F(MirrorsScenarios, InTheInstructionModeEachScenarioShowsItsOwnCardAlone) {
+    Click("Canvas/InstructionButton");
+    world.RunFor(0.3f);
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    Click("Canvas/DailyLifeButton");
+    world.RunFor(0.3f);
+    ASSERT_TRUE(Shown("DressingTableCards/DressingTableCard1"));
+    struct Case {
+        const char *button, *card;
+    } cases[] = {{"Pen_Simulator", "PenSimulatorCards/PenSimulatorCard1"},
+                 {"Rear_Mirror", "RearMirrorCards/RearMirrorCard1"},
+                 {"Dressing_Table", "DressingTableCards/DressingTableCard1"}};
+    const char* all[] = {"DressingTableCards", "HeadLightCards", "RearMirrorCards", "PenSimulatorCards",
+                         "LabBenchCards"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(std::string("Canvas/ScenarioControls/Scene_Button_Panel/") + c.button);
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown(c.card));
+        const std::string own = std::string(c.card).substr(0, std::string(c.card).find('/'));
+        for (const char* canvas : all)
+            if (own != canvas) EXPECT_FALSE(Shown(canvas)) << canvas << " stands on";
     }
 }
 

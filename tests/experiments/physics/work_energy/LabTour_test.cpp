@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/TextMeasure.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabRandom.h"
+#include "tests/experiments/TourLessonTabs.h"
 
 namespace {
 
@@ -86,6 +88,45 @@ struct LabTour : ::testing::Test {
         return go && go->activeInHierarchy();
     }
 };
+
+// The four experiments are tabs on the bar: pressed in the tour's camera lesson, the water park's
+// once opened its bench and its card under the lesson, the car and the elevator skipped.
+TEST_F(LabTour, TheTabsTakeNoPressInTheToursCameraLesson) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);  // the objective panel slides in
+    Click("Canvas/ObjectiveArea/ObjectiveAnchor/ObjectiveSlide/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    ASSERT_TRUE(engine::testkit::Shown(tour_lesson::kLeftViewLesson)) << "the lesson asks for the left view";
+    tour_lesson::PressTabs(world, {kOrder[0], kOrder[1], kOrder[2], kOrder[3]});
+    for (const char* name : kOrder) EXPECT_FALSE(Running(name)) << name;
+}
+
+// The camera lesson as a student takes it: the view buttons clicked, the wheel turned over the road,
+// then the orbit. Each click on a view button counted as the orbit, so after the wheel the orbit
+// step came with no hint ("Drag to orbit" never showed) and a drag ended it unasked.
+TEST_F(LabTour, TheOrbitStepShowsItsHintAfterTheViewButtonsAndTheWheel) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);
+    Click("Canvas/ObjectiveArea/ObjectiveAnchor/ObjectiveSlide/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    world.RunFor(0.5f);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    world.RunFor(0.5f);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/camZoomClickI"));
+    const engine::Vector2 road{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f};
+    engine::HeadlessInput::MoveMouse(road);
+    engine::HeadlessInput::Scroll(1);
+    world.RunFor(0.3f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/camZoomClickI"));
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/camOrbitClickI")) << "the orbit step has its hint";
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/LabelHint")) << "the orbit is still to do";
+    // The drag round the road ends the orbit step.
+    engine::HeadlessInput::Drag(road, {road.x + 120, road.y}, 10);
+    world.RunFor(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/camOrbitClickI"));
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/LabelHint"));
+}
 
 // While the tour runs only Exit tour stands among the frame's buttons: the tour's banner is a title
 // clear of that column, not a second "Guided tour" button beside it.
