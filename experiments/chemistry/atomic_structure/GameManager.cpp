@@ -151,12 +151,15 @@ void GameManager::SettingScene(const std::string& scenename) {
     kit::Show(resetSceneBtn, false);
     SetCamera();
     kit::Show(Slot(0), true);
-    kit::Show(Slot(1), true);
+    // The caption asks for a click on the substance; in the tour the substance takes none (the
+    // card's own button flies in), so there the card alone says what to do.
+    const bool touring = Menu() && Menu()->isInstructionScreen;
+    kit::Show(Slot(1), !touring);
     if (auto* rc = gameObject()->GetComponent<RotateCamera>()) rc->set_enabled(true);
     // The zoom slider turns the view among a bond's atoms, however the bond was chosen (a menu
     // sphere or the tour's card); the quiz has nothing to turn.
     if (Menu() && Menu()->camSlider) kit::Show(Menu()->camSlider->gameObject(), scenename != kQuiz);
-    if (!(Menu() && Menu()->isInstructionScreen)) StartCoroutine(EnablingColliders(true));
+    if (!touring) StartCoroutine(EnablingColliders(true));
     auto name = [](const char* s) {
         if (Screens()) kit::SetText(Screens()->zoomObjText.get(), s);
     };

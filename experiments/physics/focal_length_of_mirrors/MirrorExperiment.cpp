@@ -29,6 +29,14 @@ void UIManager::Start() {
     lastTabValue = engine::Prefs::GetInt(concaveOrConvex_Key, 0);
     Invoke("SetAsPerLastSelectedTab", 0.1f);
     ToggleInsetViewCont(false);
+    // The guide asked for on a bench already under way: it opens once the tab is set again.
+    if (engine::Prefs::GetString(kGuideOnLoadKey, "0") == "1") {
+        engine::Prefs::SetString(kGuideOnLoadKey, "0");
+        StartCoroutine([](UIManager* self) -> engine::Routine {
+            co_await engine::WaitForSeconds(0.2f);
+            self->StartCards(0);
+        }(this));
+    }
 }
 
 bool UIManager::IsConcaveMirrorExpActive() {
@@ -86,13 +94,40 @@ framework::InstructionsManager* RunningCards() {
 }
 }  // namespace
 
+int UIManager::CardForStage() {
+    MirrorExpController* exp = ActiveExperiment();
+    if (!exp || exp->experimentState == ExperimentState::None ||
+        exp->experimentState == ExperimentState::SelectingRealLifeObjects)
+        return 0;  // the object is still to be chosen (or its bench is on its way, moving card 0 on)
+    // The rough stage with the tree still near: its first card asks for the button still there.
+    FindingRoughFocalLength* rough = exp->roughFocalLength.get();
+    if (exp->experimentState == ExperimentState::FindingRoughFocalLengths && rough &&
+        rough->placeToInfinityButton && rough->placeToInfinityButton->activeInHierarchy())
+        return 1;
+    return -1;
+}
+
 void UIManager::Button_StartInstruction() {
+    // Pressed with the experiment under way, the first card asked for an object already chosen
+    // and later ones for buttons gone: the guide starts at the card of the stage reached, or, where
+    // no card fits, on the bench started afresh.
+    const int card = CardForStage();
+    if (card < 0) {
+        engine::Prefs::SetString(kGuideOnLoadKey, "1");
+        Button_RestartSimulation();
+        return;
+    }
+    StartCards(card);
+}
+
+void UIManager::StartCards(int card) {
     bool started = false;
     for (auto* m : {instructionManager_Concave.get(), instructionManager_Convex.get()}) {
         if (!m || !m->gameObject()->activeInHierarchy()) continue;
         m->OnClick_StartToShowInstruction();
         // The cards start at once: the objective is the hint above the bench.
-        if (m->instructionCounter < 0) m->ShowNextInstruction();
+        if (card > 0 && m->instructionCounter < card) m->instructionCounter = card - 1;
+        if (m->instructionCounter < card) m->ShowNextInstruction();
         started = true;
     }
     // The guide leads through the experiment it was started in until its end reloads the lab: the

@@ -25,6 +25,8 @@ class FindingRealFocalLength;
 class RealLifeObjects;
 
 inline constexpr char kConcaveOrConvexKey[] = "ConcaveOrConvex_Key";
+// "1": the bench was started afresh for the guide, which opens as the lab loads again.
+inline constexpr char kGuideOnLoadKey[] = "GuideOnLoad_Key";
 
 class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
@@ -50,6 +52,11 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     static void AdvanceInstructionsAt(int card);
     // The running experiment's card now shown (-1 when its cards are not running).
     static int CurrentCard();
+
+  private:
+    // The card that fits the stage the running experiment has reached, or -1 when none does.
+    static int CardForStage();
+    void StartCards(int card);
 };
 
 // One experiment's stages. The concave and the convex controllers are this class under two names,

@@ -102,6 +102,12 @@ class BondingLab : public ::testing::Test {
         if (Obj("ContextualHelp/GamePlan")) engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
     }
     GameManager* Lab() { return GameManager::instance.get(); }
+    // The tour opened from the menu and its ionic bond chosen by the card's button.
+    void TourToTheSalt() {
+        engine::testkit::Click(world, "Canvas/MenuScreen/TourButton");
+        engine::testkit::Click(world, "Canvas/TourPanel/TourObjective/Action");
+        engine::testkit::Click(world, "Canvas/TourPanel/TourChoose/Action");
+    }
     // A bond chosen on the menu and its substance pressed: the camera flies in to the atoms.
     void FlyInto(const std::string& sphere, const std::string& substance) {
         engine::testkit::PressPart(world, "Menu/" + sphere);
@@ -431,6 +437,30 @@ TEST_F(BondingLab, TheToursFlyInCardAsksForTheButtonThatFliesIn) {
     EXPECT_TRUE(world.RunUntil([&] { return Lab()->AtomsShown(); }, 15)) << "its button flies in";
 }
 
+// The bottom caption asks for a click on the substance only where the substance takes one: in the
+// student's own time, not in the tour (there it stood under the card that asks for Fly in).
+TEST_F(BondingLab, TheCaptionAsksForAClickOnTheSubstanceOnlyWhereItTakesOne) {
+    const std::string asks = "Click the substance on the table";
+    {
+        SCOPED_TRACE("free");
+        engine::testkit::PressPart(world, "Menu/IonicSphere");
+        world.RunFor(1.5f);
+        EXPECT_NE(engine::testkit::ShownTextOf("Canvas/PreZoom").find(asks), std::string::npos);
+        engine::testkit::PressPart(world, "Bench/Salt/SaltClick");
+        EXPECT_TRUE(world.RunUntil([&] { return Lab()->AtomsShown(); }, 10)) << "the salt takes the click";
+    }
+    engine::testkit::Click(world, "Canvas/BottomPanel/Back");
+    world.RunFor(1.5f);
+    {
+        SCOPED_TRACE("tour");
+        TourToTheSalt();
+        world.RunFor(1.5f);
+        ASSERT_TRUE(engine::testkit::Shown("Canvas/TourPanel/TourZoom"));
+        EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/PreZoom").find(asks), std::string::npos)
+            << "the caption asks for a click the salt does not take";
+    }
+}
+
 // The zoom slider turns the view among a bond's atoms: hidden on the quiz, back for a bond after it.
 TEST_F(BondingLab, TheZoomSliderIsHiddenOnTheQuizAndBackAmongABondsAtoms) {
     const char* slider = "Canvas/ZoomControls/ZoomSlider";
@@ -484,9 +514,7 @@ TEST_F(BondingLab, ZoomedInTheAtomsNamesKeepClearOfTheZoomsCaptionAndTheToursCar
     }
     {
         SCOPED_TRACE("tour");
-        engine::testkit::Click(world, "Canvas/MenuScreen/TourButton");
-        engine::testkit::Click(world, "Canvas/TourPanel/TourObjective/Action");
-        engine::testkit::Click(world, "Canvas/TourPanel/TourChoose/Action");
+        TourToTheSalt();
         engine::testkit::Click(world, "Canvas/TourPanel/TourZoom/Action");
         ASSERT_TRUE(
             world.RunUntil([&] { return Lab()->AtomsShown() && Obj("Canvas/TourPanel/TourPlay"); }, 15));
@@ -502,9 +530,7 @@ TEST_F(BondingLab, ZoomedInTheAtomsNamesKeepClearOfTheZoomsCaptionAndTheToursCar
 TEST_F(BondingLab, TheToursChoiceBringsTheZoomSliderAsTheMenuDoes) {
     const char* slider = "Canvas/ZoomControls/ZoomSlider";
     EXPECT_FALSE(engine::testkit::Shown(slider)) << "nothing to zoom on the menu";
-    engine::testkit::Click(world, "Canvas/MenuScreen/TourButton");
-    engine::testkit::Click(world, "Canvas/TourPanel/TourObjective/Action");
-    engine::testkit::Click(world, "Canvas/TourPanel/TourChoose/Action");
+    TourToTheSalt();
     world.RunFor(0.5f);
     EXPECT_TRUE(engine::testkit::Shown(slider));
 }

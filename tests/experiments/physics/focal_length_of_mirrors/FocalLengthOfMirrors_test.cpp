@@ -603,6 +603,60 @@ TEST_F(MirrorBench, TheCardsMoveOnWithWhatTheyAskFor) {
     EXPECT_TRUE(Any("Canvas/ConvexTab")->GetComponent<engine::Button>()->interactable);
 }
 
+// "Guide me" pressed part-way through starts at the card of the stage reached; where no card fits,
+// on the bench started afresh. It started at "Click the spoon..." with the object long chosen.
+TEST_F(MirrorBench, TheGuideStartsAtTheCardOfTheStageReached) {
+    struct Case {
+        const char* name;
+        bool convex;
+        int steps;  // 0 nothing done, 1 the object chosen, 2 the tree sent off, 3 the rough value accepted
+        const char* card;
+        bool afresh;  // the bench started again, the objects back on the table
+    };
+    const Case cases[] = {
+        {"concave, nothing done", false, 0, "Click the spoon, the microscope or the make-up mirror.", false},
+        {"concave, object chosen", false, 1, "Click Send the tree to infinity.", false},
+        {"concave, tree sent off", false, 2, "Click the spoon, the microscope or the make-up mirror.", true},
+        {"concave, rough value accepted", false, 3, "Click the spoon, the microscope or the make-up mirror.", true},
+        {"convex, object chosen", true, 1, "Click Send the tree to infinity.", false},
+        {"convex, rough value accepted", true, 3, "Click the spoon, the parking mirror or the bike mirror.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::DeleteKey(kConcaveOrConvexKey);
+        Load();
+        world.RunFor(0.2f);
+        const std::string exp = c.convex ? "Convex" : "Concave";
+        if (c.convex) Click("Canvas/ConvexTab");
+        if (c.steps >= 1) {
+            Press(exp + "MirrorExperiment/RealLifeObjects/Spoon");
+            world.RunFor(1.6f);
+        }
+        if (c.steps == 2) Click("Canvas/" + exp + "UI/" + exp + "UIRough/InfinityButton");
+        if (c.steps == 3) {
+            // The right rough value, whatever the draw: the stage's own focal length.
+            MirrorExpController* e = ActiveExperiment();
+            ASSERT_TRUE(e);
+            Click("Canvas/" + exp + "UI/ReadingTableButton");
+            Type("Canvas/" + exp + "UI/" + exp + "Table/RoughField",
+                 std::to_string(static_cast<int>(e->currentFocalLength)));
+            Click("Canvas/" + exp + "UI/" + exp + "Table/SubmitButton");
+            world.RunFor(1.2f);
+            Click("Canvas/" + exp + "UI/" + exp + "Table/CloseButton");
+        }
+        Click("Canvas/GuideButton");
+        world.RunFor(1.0f);
+        EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/InstructionCard/GuideText"), c.card);
+        EXPECT_TRUE(Shown("Canvas/EndGuideButton")) << "the guide runs";
+        EXPECT_EQ(c.convex ? UIManager::IsConvexMirrorExpActive() : UIManager::IsConcaveMirrorExpActive(), true)
+            << "the guide stays with the experiment it was asked for in";
+        EXPECT_EQ(Shown(exp + "MirrorExperiment/RealLifeObjects"), c.steps == 0 || c.afresh)
+            << "the objects the first card names are on the table";
+        if (c.steps == 1) EXPECT_TRUE(Shown("Canvas/" + exp + "UI/" + exp + "UIRough/InfinityButton"));
+        EXPECT_EQ(engine::Prefs::GetString(kGuideOnLoadKey, "0"), "0") << "the request is used once";
+    }
+}
+
 TEST_F(MirrorBench, TheBenchComesForwardOnce) {
     GameObject* bench = Concave()->opticalBenchSetup.get();
     ASSERT_NE(bench, nullptr);
