@@ -305,7 +305,7 @@ bike = apparatus.group("Motorbike", (0, 0, 0), [
     apparatus.prop("Wheel", "cylinder", (0, 0.32, -0.2), (0.64, 0.06, 0.64), apparatus.RUBBER, rot=(0, 0, 90)),
     apparatus.prop("RearWheel", "cylinder", (0, 0.32, 1.1), (0.64, 0.06, 0.64), apparatus.RUBBER, rot=(0, 0, 90)),
     apparatus.prop("Fork", "cube", (0, 0.62, -0.25), (0.06, 0.6, 0.06), METAL),
-    apparatus.prop("Handlebar", "cube", (0, 1.0, -0.28), (0.7, 0.04, 0.04), METAL),
+    apparatus.prop("Handlebar", "cube", (0, 1.0, -0.28), (0.5, 0.04, 0.04), METAL),
     apparatus.prop("Frame", "cube", (0, 0.6, 0.45), (0.08, 0.08, 1.3), METAL),
     apparatus.prop("Engine", "cube", (0, 0.45, 0.35), (0.26, 0.26, 0.4), [0.3, 0.3, 0.33, 1]),
     apparatus.prop("Tank", "cube", (0, 0.8, 0.2), (0.32, 0.22, 0.5), [0.75, 0.1, 0.1, 1]),
