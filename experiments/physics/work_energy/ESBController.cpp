@@ -50,6 +50,10 @@ void ShowChildren(engine::GameObject* graph, int first, int last, bool on) {
         graph->transform()->GetChild(i)->gameObject()->SetActive(on);
 }
 
+// A too-low answer's field: a light red, so that the dark digits typed in it stay readable (full
+// red under them could hardly be read).
+const engine::Color kWrongAnswerTint(1, 0.62f, 0.62f, 1);
+
 // The tour's advance for one of the elevator's hooks.
 void TourAdvance(int hideCard) {
     auto* t = InstructionControllerLift::instance.get();
@@ -300,7 +304,7 @@ void ESBController::Submiconyenue(LiftVerdict verdict) {
         isRightAns = true;
         ShowGoalEntries({1});
     } else {
-        SetFieldColours(text_Value.get(), engine::Color(1, 0, 0, 1));
+        SetFieldColours(text_Value.get(), kWrongAnswerTint);
         ShowGoalEntries({2, 4});
         isRightAns = false;
     }
@@ -365,9 +369,11 @@ engine::Routine ESBController::liftmovex1() {
         if (!LiftDownLocation || !Floor(x1)) co_return;
         float h = LiftDownLocation->transform()->position().y;
         if (h == FloorHeight(x1)) {
+            // A too-low power stops the cabin here: its verdict shows in the tour as well, or the
+            // student is left with a stopped lift and a red field.
             if (isRightAns)
                 StartCoroutine(liftmovey1());
-            else if (!TourOn())
+            else
                 Show(GoalPopUp, true);
             co_return;
         }

@@ -293,16 +293,27 @@ cover = O("Cover", [], [apparatus.prop("CoverGlass", "cylinder", (0, -0.15, -0.0
                                        [0.8, 0.9, 1, 0.5], rot=(90, 0, 0))], pos=(HL[0], HL[1] + 0.15, HL[2] - 0.05))
 person = figure("Person", (0, 1.1, -2.6), 1.1 / (0.78 * CHEST), colour=[0.25, 0.35, 0.6, 1], whole=True,
                 long_hair=False, rot=(0, -90, 0))  # facing the motorbike
-hl_default = O("CamDefaultPose", pos=(2.7, 1.35, -1.45), rot=(9, -90, 0))
+# Far enough back that the whole motorbike, both wheels and its seat, and the person stand in the
+# part of the window the lab's panel leaves clear (at 2.7 m the bike's tail ran off the edge).
+HL_CAM = (3.25, 1.35, -1.25)
+hl_default = O("CamDefaultPose", pos=HL_CAM, rot=(9, -90, 0))
 hl_close = O("CamClosePose", pos=(0.85, 1.05, -0.78), rot=(9, -90, 0))
-hl_rig = rig((2.7, 1.35, -1.45), 9, -90, 0.0, 55, xMinLimit=-150, xMaxLimit=-30)
+hl_rig = rig(HL_CAM, 9, -90, 0.0, 55, xMinLimit=-150, xMaxLimit=-30)
+# A motorbike a student names at a glance, its head light at the front: two wheels, the fork and
+# handlebar, the frame with the engine under the tank, the seat behind it.
 bike = apparatus.group("Motorbike", (0, 0, 0), [
     apparatus.prop("Wheel", "cylinder", (0, 0.32, -0.2), (0.64, 0.06, 0.64), apparatus.RUBBER, rot=(0, 0, 90)),
+    apparatus.prop("RearWheel", "cylinder", (0, 0.32, 1.1), (0.64, 0.06, 0.64), apparatus.RUBBER, rot=(0, 0, 90)),
     apparatus.prop("Fork", "cube", (0, 0.62, -0.25), (0.06, 0.6, 0.06), METAL),
-    apparatus.prop("Tank", "cube", (0, 0.85, 0.45), (0.35, 0.3, 0.9), [0.75, 0.1, 0.1, 1]),
+    apparatus.prop("Handlebar", "cube", (0, 1.0, -0.28), (0.5, 0.04, 0.04), METAL),
+    apparatus.prop("Frame", "cube", (0, 0.6, 0.45), (0.08, 0.08, 1.3), METAL),
+    apparatus.prop("Engine", "cube", (0, 0.45, 0.35), (0.26, 0.26, 0.4), [0.3, 0.3, 0.33, 1]),
+    apparatus.prop("Tank", "cube", (0, 0.8, 0.2), (0.32, 0.22, 0.5), [0.75, 0.1, 0.1, 1]),
+    apparatus.prop("Seat", "cube", (0, 0.8, 0.72), (0.28, 0.08, 0.55), [0.12, 0.12, 0.12, 1]),
+    apparatus.prop("RearGuard", "cube", (0, 0.7, 1.15), (0.16, 0.04, 0.5), [0.75, 0.1, 0.1, 1]),
     apparatus.prop("Housing", "cylinder", HL, (0.32, 0.08, 0.32), [0.2, 0.2, 0.22, 1], rot=(90, 0, 0))])
 headlight_root = O("HeadLight", [], [
-    apparatus.prop("Road", "cube", (0, -0.01, -1.2), (3, 0.02, 5), [0.3, 0.3, 0.32, 1]),
+    apparatus.prop("Road", "cube", (0, -0.01, -1.0), (3, 0.02, 5.6), [0.3, 0.3, 0.32, 1]),
     bike, cover, person, hl_default, hl_close, hl_rig] + reflectors + lit + cones + [O("Activity")], active=False)
 
 

@@ -733,6 +733,30 @@ TEST_F(MirrorsScenarios, TheHeadLightsWordsStandClearOfThePersonAndTheLight) {
     }
 }
 
+// When the light falls the camera is back at its pose: the motorbike and the person in the road stand
+// whole in the window and clear of the lab's panels (the bike's tail ran off the window's edge).
+TEST_F(MirrorsScenarios, TheHeadLightsMotorbikeAndPersonStandWholeInTheWindow) {
+    Scenario("Head_Light");
+    ASSERT_TRUE(SequenceEnds());
+    on_screen::AtBothSizes(
+        [&] {
+            const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+            for (const char* part : {"HeadLight/Motorbike", "HeadLight/Person"}) {
+                SCOPED_TRACE(part);
+                const engine::Rect seen = on_screen::Drawn(part);
+                EXPECT_GT(seen.width, 0);
+                EXPECT_GE(seen.x, 0);
+                EXPECT_LE(seen.x + seen.width, w);
+                EXPECT_GE(seen.y, 0);
+                EXPECT_LE(seen.y + seen.height, h);
+                for (const char* panel : {"Canvas/ScenarioControls/Scene_Button_Panel",
+                                          "Canvas/ScenarioControls/Scenario_Mirror_Panel"})
+                    EXPECT_FALSE(seen.Overlaps(on_screen::Laid(panel))) << panel;
+            }
+        },
+        [&] { world.Step(); });
+}
+
 TEST_F(MirrorsScenarios, EachScenarioShowsOnlyTheButtonsItUsesAndLightsItsOwn) {
     const std::string controls = "Canvas/ScenarioControls/";
     struct Case {

@@ -2,6 +2,8 @@
 // point by point on its four graphs, and the graph views, headless at a fixed step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -285,16 +287,45 @@ TEST_F(Lift, ARightAnswerRidesTheWholeTripAndDrawsTheFourGraphs) {
     EXPECT_EQ(WorkddoneVsNoOfFloorsGraph::instance->pointCount(), 11);
 }
 
+// The contrast ratio of two opaque colours (1 the same, 21 black on white), as a reader's eye takes it.
+float Contrast(engine::Color a, engine::Color b) {
+    auto lum = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    float x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// A too-low power, in free mode and in the tour: the field turns a red its digits can still be read
+// on, the cabin stops after speeding up, and the verdict says why (in the tour it said nothing).
 TEST_F(Lift, ATooLowAnswerStopsTheCabinAfterSpeedingUp) {
-    Answer("100000");
-    EXPECT_EQ(esb->text_Value->colors.normalColor, engine::Color(1, 0, 0, 1));
-    ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 60));
-    EXPECT_EQ(CabinY(), FloorY(10));
-    world.RunFor(2);
-    EXPECT_EQ(CabinY(), FloorY(10));
-    EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry2")->activeSelf());
-    EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry4")->activeSelf());
-    EXPECT_EQ(ESBVSGraph::instance->pointCount(), 4);
+    for (bool tour : {false, true}) {
+        SCOPED_TRACE(tour ? "in the tour" : "free");
+        if (tour) {
+            auto r = world.LoadSceneFile(kScene);
+            ASSERT_TRUE(r.ok) << r.error;
+            world.Step();
+            esb = ESBController::instance.get();
+            InstructionDataScript::instance->isInstructionClick = true;
+            InstructionControllerLift::instance->count = 4;
+            InstructionControllerLift::instance->Eventoccurs();
+        }
+        Answer("100000");
+        const engine::Color tint = esb->text_Value->colors.disabledColor;
+        EXPECT_GT(tint.r, tint.g + 0.2f);  // it reads as red
+        ASSERT_NE(esb->text_Value->textComponent.get(), nullptr);
+        // Read at a glance, as on a light field: black on full red (5.2:1) was hard to make out.
+        EXPECT_GE(Contrast(esb->text_Value->textComponent->color, tint), 7.f);
+        ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 60));
+        EXPECT_EQ(CabinY(), FloorY(10));
+        world.RunFor(2);
+        EXPECT_EQ(CabinY(), FloorY(10));
+        EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry2")->activeSelf());
+        EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry4")->activeSelf());
+        EXPECT_FALSE(Any("Canvas/GoalPopUp/GoalEntry0")->activeSelf());
+        EXPECT_EQ(ESBVSGraph::instance->pointCount(), 4);
+    }
 }
 
 TEST_F(Lift, ATooHighAnswerCompletesTheTripWithItsOwnVerdict) {
