@@ -28,7 +28,12 @@ void Back::GoBackToMainScreen() {
     if (target) target->SetPosition(engine::Vector3(-0.37f, -0.16f, 0.71f));
     kit::Show(mainPanelOfEvoOfHorses, false);
     kit::Show(mainPanelOfHomologousOrgans, false);
-    if (mouseMovement) mouseMovement->isOrbiting = true;
+    if (mouseMovement) {
+        mouseMovement->isOrbiting = true;
+        // The bench at the zoom its slider shows: the DNA quiz widened the view to 60 degrees, and
+        // the bench stood farther off until the student zoomed.
+        mouseMovement->SliderZoom();
+    }
     for (auto* list : {&autofillsOfSexDetermination, &monoPlantsAutofills, &monoAnimalsAutofills})
         kit::ShowAll(*list, false);
     if (monoHybridPlants) monoHybridPlants->ClearPanel1();
