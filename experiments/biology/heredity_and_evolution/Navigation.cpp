@@ -77,6 +77,8 @@ void exit::OnClickExit() {
         kit::Show(exitBtn, false);
         kit::Show(rightBtns, true);
         kit::ShowAll(microscopeSetUpAndTabsAndLab, true);
+        // The bench at its slider's zoom again: the chromosome and the DNA narrowed the view.
+        if (auto* cam = FindFirst<MouseMovement>()) cam->SliderZoom();
         if (slide && slide->animator2) slide->animator2->set_enabled(true);
         // Back on the bench the hair step starts again: the hair on its comb.
         if (auto* picker = thisscriptHighlight ? thisscriptHighlight->GetComponent<pickHair>() : nullptr)

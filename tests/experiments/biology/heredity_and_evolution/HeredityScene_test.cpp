@@ -480,6 +480,7 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     Click("Canvas/ChainExit");
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_FALSE(Shown("AnimalCell"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 45.f) << "the bench kept the DNA's narrower view";
     EXPECT_TRUE(On<HighlightScript>("Bench/Hair")->enabled()) << "the first step flashes again";
     EXPECT_TRUE(Shown("Bench/Hair")) << "on its comb again";
     EXPECT_FALSE(Shown("Bench/HairModel"));
