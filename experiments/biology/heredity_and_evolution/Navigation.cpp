@@ -28,7 +28,12 @@ void Back::GoBackToMainScreen() {
     if (target) target->SetPosition(engine::Vector3(-0.37f, -0.16f, 0.71f));
     kit::Show(mainPanelOfEvoOfHorses, false);
     kit::Show(mainPanelOfHomologousOrgans, false);
-    if (mouseMovement) mouseMovement->isOrbiting = true;
+    if (mouseMovement) {
+        mouseMovement->isOrbiting = true;
+        // The bench at the zoom its slider shows: the DNA quiz widened the view to 60 degrees, and
+        // the bench stood farther off until the student zoomed.
+        mouseMovement->SliderZoom();
+    }
     for (auto* list : {&autofillsOfSexDetermination, &monoPlantsAutofills, &monoAnimalsAutofills})
         kit::ShowAll(*list, false);
     if (monoHybridPlants) monoHybridPlants->ClearPanel1();
@@ -72,6 +77,8 @@ void exit::OnClickExit() {
         kit::Show(exitBtn, false);
         kit::Show(rightBtns, true);
         kit::ShowAll(microscopeSetUpAndTabsAndLab, true);
+        // The bench at its slider's zoom again: the chromosome and the DNA narrowed the view.
+        if (auto* cam = FindFirst<MouseMovement>()) cam->SliderZoom();
         if (slide && slide->animator2) slide->animator2->set_enabled(true);
         // Back on the bench the hair step starts again: the hair on its comb.
         if (auto* picker = thisscriptHighlight ? thisscriptHighlight->GetComponent<pickHair>() : nullptr)

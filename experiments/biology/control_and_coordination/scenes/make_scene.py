@@ -46,7 +46,9 @@ pose = views.poses({"Front": ((0, 1.6, -2.2), (12, 0, 0)), "Left": ((-2.0, 1.6, 
                     "Right": ((2.0, 1.6, -1.2), (12, -55, 0)), "Top": ((0, 3.6, -0.6), (70, 0, 0))})
 cam_rest = O("CameraRestPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0))
 poses = O("CameraPoses", [], list(pose.values()) + [cam_rest])
-room = apparatus.lab_room("SimulationLab", 0.3, (3.6, 1.4), (3.3, 1.1))
+# The side walls close the room round the side views, which looked past the back wall's end onto
+# the empty sky; they stand clear of the cameras (at x = -2 and 2) and of the table.
+room = apparatus.lab_room("SimulationLab", 0.3, (3.6, 1.4), (3.3, 1.1), side_x=2.8, side_depth=6.0)
 
 # --- brain -----------------------------------------------------------------------------------
 
@@ -455,6 +457,8 @@ for t in ALL_TABS + plant_tabs:
 back = Btn("BackButton", "Back to topics", ((-30, -20), (170, 56), ui.TR, ui.TR), color=ui.NAVY, size=20)
 reset = Btn("ResetButton", "Reset", ((30, 40), (150, 56), ui.BL, ui.BL), color=[0.7, 0.2, 0.12, 1])
 camera_buttons, view_btns, zoom, zoom_panel = views.view_column(Btn)
+# The zoom's caption on white: the room's right wall behind it is in shadow.
+ui.paint(zoom_panel["children"][0], ui.WHITE)
 back_to_first = O("BackToFirstScreen", active=False, ui=True)
 
 # The objective, and the guided tour of the camera controls that its button starts: left view, front

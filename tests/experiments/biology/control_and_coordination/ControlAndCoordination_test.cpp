@@ -35,6 +35,7 @@
 #include "experiments/biology/control_and_coordination/Frame.h"
 #include "experiments/biology/control_and_coordination/Neuron.h"
 #include "experiments/biology/control_and_coordination/Reflex.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -721,6 +722,34 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
     Click("UICanvas/TabsContainer/AnimalsTab");
     world.Step();
     EXPECT_TRUE(AnyNamed("BackButton")->activeSelf()) << "the back button is free again";
+}
+
+// Each view of the room, at both screen sizes, shows the room out to the window's edges: the tour's
+// left view looked past the back wall's end onto the empty sky. The tour asks for the left and the
+// front view; the right and the top view are taken from their poses.
+TEST_F(CoordinationLab, EachViewShowsTheRoomOutToTheWindowsEdges) {
+    const auto look = [&](const std::function<void()>& settle) {
+        on_screen::AtBothSizes([] { on_screen::ExpectTheEdgesShow({"Bench/SimulationLab"}); }, settle);
+    };
+    Click("UICanvas/TourButton");
+    world.RunFor(1.1f);
+    Click("UICanvas/TourBanner/TourStart");
+    for (const char* view : {"LeftViewButton", "FrontViewButton"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("UICanvas/CameraButtons/") + view);
+        world.RunFor(1.5f);
+        look([&] { world.RunFor(0.1f); });
+    }
+    for (const char* pose : {"CamRightPos", "CamTopPos"}) {
+        SCOPED_TRACE(pose);
+        look([&] {
+            world.Step();
+            engine::Transform* cam = engine::Camera::main()->transform();
+            const engine::Transform* at = Obj(std::string("Bench/CameraPoses/") + pose)->transform();
+            cam->SetPosition(at->position());
+            cam->SetRotation(at->rotation());
+        });
+    }
 }
 
 // Outside the tour the objective's button only closes the objective.

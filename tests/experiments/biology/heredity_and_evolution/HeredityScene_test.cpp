@@ -480,6 +480,7 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     Click("Canvas/ChainExit");
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_FALSE(Shown("AnimalCell"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 45.f) << "the bench kept the DNA's narrower view";
     EXPECT_TRUE(On<HighlightScript>("Bench/Hair")->enabled()) << "the first step flashes again";
     EXPECT_TRUE(Shown("Bench/Hair")) << "on its comb again";
     EXPECT_FALSE(Shown("Bench/HairModel"));
@@ -674,6 +675,35 @@ TEST_F(HeredityLab, ADNALabelTakesThePartClickedLast) {
     }
     quiz->OnOptionButtonDown(7);
     EXPECT_EQ(quiz->currentMatch, 0) << "an index past the labels is ignored";
+}
+
+// The quiz widens the view round the DNA model; back on the bench the camera has the bench's zoom
+// again (the opening 45 degrees, or where the student's wheel left it): it kept the quiz's 60, the
+// bench farther off until the student zoomed.
+TEST_F(HeredityLab, BackFromTheDNAQuizGivesTheBenchItsZoom) {
+    struct Case {
+        int notches;  // wheel notches toward the bench before the quiz
+        float fov;
+    };
+    for (const Case c : {Case{0, 45.f}, Case{3, 42.f}}) {
+        SCOPED_TRACE(c.notches);
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        for (int k = 0; k < c.notches; ++k) {
+            engine::HeadlessInput::Scroll(1);
+            world.Step();
+            world.Step();
+        }
+        ASSERT_FLOAT_EQ(engine::Camera::main()->fieldOfView, c.fov);
+        Open("Heredity", 5);
+        world.Step();
+        EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 60.f);
+        Click("Canvas/DNAQuizPanel/DNAClose");
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown("Bench"));
+        EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, c.fov);
+    }
 }
 
 TEST_F(HeredityLab, TheHorsesRightFootAndSkullMoveOnAndAWrongOneFades) {
