@@ -19,13 +19,10 @@ std::optional<fs::path> VideoFile(const std::string& url) {
 }
 
 std::vector<std::string> VideoAddresses(const std::vector<std::string>& listed, const std::string& serverRoot) {
+    // The root's scheme, host and port as it writes them: all before its path.
     std::string origin;
-    if (auto root = engine::Url::Parse(serverRoot)) {
-        const bool ipv6 = root->host.find(':') != std::string::npos;
-        origin = root->scheme + "://" + (ipv6 ? "[" + root->host + "]" : root->host);
-        const bool usual = (root->scheme == "http" && root->port == 80) || (root->scheme == "https" && root->port == 443);
-        if (root->port > 0 && !usual) origin += ":" + std::to_string(root->port);
-    }
+    if (engine::Url::Parse(serverRoot))
+        origin = serverRoot.substr(0, serverRoot.find_first_of("/?#", serverRoot.find("://") + 3));
     std::vector<std::string> out;
     out.reserve(listed.size());
     for (const auto& entry : listed) {
