@@ -96,9 +96,13 @@ framework::InstructionsManager* RunningCards() {
 
 int UIManager::CardForStage() {
     MirrorExpController* exp = ActiveExperiment();
-    if (!exp || exp->experimentState == ExperimentState::None ||
-        exp->experimentState == ExperimentState::SelectingRealLifeObjects)
-        return 0;  // the object is still to be chosen (or its bench is on its way, moving card 0 on)
+    if (!exp || exp->experimentState == ExperimentState::None) return 0;
+    if (exp->experimentState == ExperimentState::SelectingRealLifeObjects) {
+        // Chosen, with its bench on its way: the card asks for the tree's button the bench brings,
+        // not for the object the student has just clicked.
+        RealLifeObjects* chosen = exp->currentSelectedObj.get();
+        return chosen && chosen->choicePending ? 1 : 0;
+    }
     // The rough stage with the tree still near: its first card asks for the button still there.
     FindingRoughFocalLength* rough = exp->roughFocalLength.get();
     if (exp->experimentState == ExperimentState::FindingRoughFocalLengths && rough &&

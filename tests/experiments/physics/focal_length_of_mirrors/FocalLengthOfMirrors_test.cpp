@@ -611,15 +611,24 @@ TEST_F(MirrorBench, TheGuideStartsAtTheCardOfTheStageReached) {
         bool convex;
         int steps;  // 0 nothing done, 1 the object chosen, 2 the tree sent off, 3 the rough value accepted
         const char* card;
-        bool afresh;  // the bench started again, the objects back on the table
+        bool afresh;             // the bench started again, the objects back on the table
+        float chosenFor = 1.6f;  // seconds from the object's click to "Guide me" (its bench comes at 1.5 s)
     };
     const Case cases[] = {
         {"concave, nothing done", false, 0, "Click the spoon, the microscope or the make-up mirror.", false},
         {"concave, object chosen", false, 1, "Click Send the tree to infinity.", false},
         {"concave, tree sent off", false, 2, "Click the spoon, the microscope or the make-up mirror.", true},
-        {"concave, rough value accepted", false, 3, "Click the spoon, the microscope or the make-up mirror.", true},
+        {"concave, rough value accepted", false, 3, "Click the spoon, the microscope or the make-up mirror.",
+         true},
         {"convex, object chosen", true, 1, "Click Send the tree to infinity.", false},
-        {"convex, rough value accepted", true, 3, "Click the spoon, the parking mirror or the bike mirror.", true},
+        // Pressed before the bench arrives: the card asks for the tree's button the bench brings, and
+        // stays there when the bench comes (it asked for the object just clicked, then moved on).
+        {"concave, object clicked, bench on its way", false, 1, "Click Send the tree to infinity.", false,
+         0.6f},
+        {"convex, object clicked, bench on its way", true, 1, "Click Send the tree to infinity.", false,
+         0.3f},
+        {"convex, rough value accepted", true, 3, "Click the spoon, the parking mirror or the bike mirror.",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -630,7 +639,7 @@ TEST_F(MirrorBench, TheGuideStartsAtTheCardOfTheStageReached) {
         if (c.convex) Click("Canvas/ConvexTab");
         if (c.steps >= 1) {
             Press(exp + "MirrorExperiment/RealLifeObjects/Spoon");
-            world.RunFor(1.6f);
+            world.RunFor(c.chosenFor);
         }
         if (c.steps == 2) Click("Canvas/" + exp + "UI/" + exp + "UIRough/InfinityButton");
         if (c.steps == 3) {
@@ -645,10 +654,11 @@ TEST_F(MirrorBench, TheGuideStartsAtTheCardOfTheStageReached) {
             Click("Canvas/" + exp + "UI/" + exp + "Table/CloseButton");
         }
         Click("Canvas/GuideButton");
-        world.RunFor(1.0f);
+        world.RunFor(1.3f);  // past the bench of an object clicked just before
         EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/InstructionCard/GuideText"), c.card);
         EXPECT_TRUE(Shown("Canvas/EndGuideButton")) << "the guide runs";
-        EXPECT_EQ(c.convex ? UIManager::IsConvexMirrorExpActive() : UIManager::IsConcaveMirrorExpActive(), true)
+        EXPECT_EQ(c.convex ? UIManager::IsConvexMirrorExpActive() : UIManager::IsConcaveMirrorExpActive(),
+                  true)
             << "the guide stays with the experiment it was asked for in";
         EXPECT_EQ(Shown(exp + "MirrorExperiment/RealLifeObjects"), c.steps == 0 || c.afresh)
             << "the objects the first card names are on the table";
