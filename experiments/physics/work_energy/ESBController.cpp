@@ -50,10 +50,6 @@ void ShowChildren(engine::GameObject* graph, int first, int last, bool on) {
         graph->transform()->GetChild(i)->gameObject()->SetActive(on);
 }
 
-// A too-low answer's field: a light red, so that the dark digits typed in it stay readable (full
-// red under them could hardly be read).
-const engine::Color kWrongAnswerTint(1, 0.62f, 0.62f, 1);
-
 // The tour's advance for one of the elevator's hooks.
 void TourAdvance(int hideCard) {
     auto* t = InstructionControllerLift::instance.get();
@@ -295,7 +291,7 @@ void ESBController::Submiconyenue(LiftVerdict verdict) {
     for (auto& b : inputs) Clickable(b, false);
     for (auto& s : sliders) Show(s, false);
     if (verdict == LiftVerdict::Right) {
-        SetFieldColours(text_Value.get(), engine::Color(0, 1, 0, 1));
+        SetFieldColours(text_Value.get(), kRightAnswerTint);
         isRightAns = true;
         ShowGoalEntries({0, 3});
         if (!TourOn()) kit::ReportStep(kLiftAnswer);
@@ -516,9 +512,10 @@ void ESBController::OverlayToggle(int toggle, int graphIndex) {
     auto* tg = t ? t->GetComponent<engine::Toggle>() : nullptr;
     if (!tg || !graph) return;
     if (tg->isOn()) {
+        // Clear: the combined card under the three is their white ground, and three veils of white
+        // over its title and key greyed them.
         if (auto* panel = PanelOf(graph))
-            SetImageColour(panel->gameObject()->GetComponent<engine::Image>(),
-                           engine::Color(1, 1, 1, 45.f / 255.f));
+            SetImageColour(panel->gameObject()->GetComponent<engine::Image>(), engine::Color(1, 1, 1, 0));
         SetPanelSize(graph, {500, 500});
         for (int c : {0, 2})
             if (auto* img = ChildImage(graph, c)) img->color.a = 0;

@@ -25,6 +25,7 @@
 #include "experiments/physics/work_energy/ArrowMove.h"
 #include "experiments/physics/work_energy/CarController.h"
 #include "experiments/physics/work_energy/LabFrame.h"
+#include "experiments/physics/work_energy/LabHelpers.h"
 #include "experiments/physics/work_energy/LabRandom.h"
 #include "experiments/physics/work_energy/LiveGraph.h"
 #include "experiments/physics/work_energy/instructionControllerHighway.h"
@@ -260,7 +261,7 @@ void HighwayController::Submit() {
         }
     for (auto& b : submitandHint) Clickable(b, false);
     isRightAns = check == AnswerCheck::Right;
-    engine::Color colour = isRightAns ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1);
+    const engine::Color colour = isRightAns ? kRightAnswerTint : kWrongAnswerTint;
     if (EnterCorrectAns && !fieldColoured_) {
         fieldNormal_ = EnterCorrectAns->colors.normalColor;
         fieldHighlighted_ = EnterCorrectAns->colors.highlightedColor;

@@ -27,6 +27,10 @@ template <class T>
 void Clickable(const engine::Ref<T>& s, bool on) {
     Clickable(static_cast<engine::Selectable*>(s.get()), on);
 }
+// A judged answer's field, in every experiment of the lab: green when right; when wrong a light red
+// the dark digits typed in it stay readable on (full red under them could hardly be read).
+inline constexpr engine::Color kRightAnswerTint{0, 1, 0, 1};
+inline constexpr engine::Color kWrongAnswerTint{1, 0.62f, 0.62f, 1};
 // The answer field's colours: normal, highlighted and disabled (and pressed when asked).
 void SetFieldColours(engine::InputField* field, engine::Color c, bool pressedToo = false);
 // The image of child `index` of a graph object (null when missing).

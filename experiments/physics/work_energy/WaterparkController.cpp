@@ -391,7 +391,7 @@ void WaterparkController::AbcdHint() {
 void WaterparkController::SubMit() {
     if (!CorrectAns || CorrectAns->text() != Txt(PowerOfMoter)) {
         ShowAt(lastQuiz, 0, true);
-        SetFieldColours(CorrectAns.get(), engine::Color(1, 0, 0, 1));
+        SetFieldColours(CorrectAns.get(), kWrongAnswerTint);
         return;
     }
     if (!TourOn())
@@ -399,7 +399,7 @@ void WaterparkController::SubMit() {
     else
         TourReport(0, true, 11);
     ShowAt(lastQuiz, 0, false);
-    SetFieldColours(CorrectAns.get(), engine::Color(0, 1, 0, 1));
+    SetFieldColours(CorrectAns.get(), kRightAnswerTint);
     float second = SliderAt(LastSliders, 1);
     if (second == 2 || second == 3 || second == 4) StartCoroutine(slidingUP());
 
@@ -449,14 +449,14 @@ engine::Routine WaterparkController::slidingUP() {
 void WaterparkController::WorkDoneSubmit() {
     Log::Info("sbbbbs");
     bool match = WorkDoneCorrectAns && WorkDoneCorrectAns->text() == Txt(wrokedonebyfrictioninmotor);
-    SetFieldColours(WorkDoneCorrectAns.get(), match ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
+    SetFieldColours(WorkDoneCorrectAns.get(), match ? kRightAnswerTint : kWrongAnswerTint);
     if (match) ShowAt(lastQuiz, 1, false);
 }
 
 void WaterparkController::powerOfMoter(engine::InputField* field) {
     if (!field) return;
     bool match = field->text() == Txt(PowerOfMoter);
-    SetFieldColours(field, match ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1), true);
+    SetFieldColours(field, match ? kRightAnswerTint : kWrongAnswerTint, true);
 }
 
 void WaterparkController::Hint() {

@@ -22,6 +22,7 @@
 #include "experiments/physics/work_energy/FactorController.h"
 #include "experiments/physics/work_energy/InstructionControllerLift.h"
 #include "experiments/physics/work_energy/LabFrame.h"
+#include "tests/experiments/physics/work_energy/Contrast.h"
 
 namespace {
 
@@ -287,15 +288,7 @@ TEST_F(Lift, ARightAnswerRidesTheWholeTripAndDrawsTheFourGraphs) {
     EXPECT_EQ(WorkddoneVsNoOfFloorsGraph::instance->pointCount(), 11);
 }
 
-// The contrast ratio of two opaque colours (1 the same, 21 black on white), as a reader's eye takes it.
-float Contrast(engine::Color a, engine::Color b) {
-    auto lum = [](engine::Color c) {
-        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-    };
-    float x = lum(a), y = lum(b);
-    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
-}
+using work_energy_tests::Contrast;
 
 // A too-low power, in free mode and in the tour: the field turns a red its digits can still be read
 // on, the cabin stops after speeding up, and the verdict says why (in the tour it said nothing).
@@ -373,6 +366,51 @@ TEST_F(Lift, GraphViewsShowOneGraphOrTheOverlays) {
     EXPECT_EQ(panel("WorkPanel"), engine::Vector2(0, 0));
     Any("Canvas/OverlayToggle2")->GetComponent<engine::Toggle>()->set_isOn(true);
     EXPECT_EQ(panel("WorkPanel"), engine::Vector2(500, 500));
+}
+
+// Where an element comes in the screen's drawing, which goes down the hierarchy: what comes later is
+// drawn over what comes before.
+int DrawOrder(const GameObject* target) {
+    int n = 0, found = -1;
+    auto walk = [&](auto& self, engine::Transform* t) -> void {
+        if (t->gameObject() == target) found = n;
+        ++n;
+        for (int i = 0; i < t->childCount(); ++i) self(self, t->GetChild(i));
+    };
+    walk(walk, Any("Canvas")->transform());
+    return found;
+}
+
+// "All" lays the speed, power and work graphs over each other on the combined card, while the cabin
+// rides and once it has stopped, after a too-low answer as after the right one: the card, drawn over
+// them, left the view empty while the single graphs had their points.
+TEST_F(Lift, TheAllViewShowsTheGraphsDrawnSoFarOverItsCard) {
+    const std::pair<const char*, int> cases[] = {{"100000", 4}, {"179550", 11}};  // answer, speed points
+    for (auto [answer, speedPoints] : cases) {
+        SCOPED_TRACE(answer);
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        esb = ESBController::instance.get();
+        Answer(answer);
+        Press("Canvas/GraphButtons/GraphButton5");
+        ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 60));
+        EXPECT_EQ(ESBVSGraph::instance->pointCount(), speedPoints);
+        const int card = DrawOrder(Any("Canvas/Graphs/CombinedPanel/CombinedGraph/CombinedBackground"));
+        ASSERT_GE(card, 0);
+        for (const char* graph : {"Speed", "Power", "Work"}) {
+            SCOPED_TRACE(graph);
+            const std::string panel = std::string("Canvas/Graphs/") + graph + "Panel";
+            EXPECT_EQ(static_cast<engine::RectTransform*>(Any(panel)->transform())->sizeDelta,
+                      engine::Vector2(500, 500));
+            GameObject* area = Any(panel + "/" + graph + "Graph/" + graph + "Area");
+            ASSERT_GT(area->transform()->childCount(), 0) << "no points drawn";
+            EXPECT_GT(DrawOrder(area->transform()->GetChild(0)->gameObject()), card)
+                << "the points are drawn under the combined card";
+            // Nothing of the overlay veils the card's title and key under it.
+            EXPECT_EQ(Any(panel)->GetComponent<engine::Image>()->color.a, 0);
+        }
+    }
 }
 
 TEST_F(Lift, TheGoalButtonShowsTheGoalAndClosesTheFactorPopUps) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "experiments/physics/work_energy/QuizController.h"
 #include "experiments/physics/work_energy/SkidArithmetic.h"
 #include "experiments/physics/work_energy/WaterparkController.h"
+#include "tests/experiments/physics/work_energy/Contrast.h"
 
 namespace {
 
@@ -388,6 +390,53 @@ TEST_F(WholeLab, ACarChosenMidRunCanBeAnsweredAfresh) {
     ASSERT_NE(CarController::instance.get(), first);
     EXPECT_TRUE(world.RunUntil([&] { return CarController::instance->isStop; }, 200, 1.f / 30.f));
     EXPECT_NEAR(CarController::instance->transform()->localPosition.z, h->stopLineZ, 0.01f);
+}
+
+// A wrong answer tints its field one way in every experiment, a light red its dark digits read on:
+// the car and the water park tinted it full red, under which the digits could hardly be read, where
+// the elevator had its light red.
+TEST_F(WholeLab, AWrongAnswerIsOneReadableRedInEveryExperiment) {
+    struct Case {
+        const char* experiment;
+        const char* canvas;  // the experiment's screen, under its apparatus
+        const char* climb;   // the mode to set first (the water park's climb), or none
+        const char* field;
+        const char* submit;
+        const char* answer;  // wrong whatever the draw
+    };
+    const Case cases[] = {
+        // The longest stopping distance is 2133 m; answers run to 2999 m.
+        {"Skidding of car", "HighwayApparatus(Clone)/CarCanvas/", nullptr, "AnswerField", "SubmitButton",
+         "2999"},
+        {"Elevator in ESB", "ElevatorApparatus(Clone)/ElevatorCanvas/", nullptr, "PowerAnswer",
+         "SubmitButton", "1"},
+        {"Water park", "WaterParkApparatus(Clone)/WaterParkCanvas/", "ModeSlider",
+         "ClimbControls/PowerAnswer", "ClimbControls/PowerSubmit", "1"},
+    };
+    std::optional<engine::Color> first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Start(c.experiment);
+        const std::string ui = std::string("Controller/") + c.experiment + "/" + c.canvas;
+        if (c.climb) {
+            Obj(ui + c.climb)->GetComponent<engine::Slider>()->set_value(0);
+            world.Step();
+        }
+        Type(ui + c.field, c.answer);
+        Click(ui + c.submit);
+        world.Step();
+        auto* field = Obj(ui + c.field)->GetComponent<engine::InputField>();
+        const engine::Color tint =
+            field->interactable ? field->colors.normalColor : field->colors.disabledColor;
+        EXPECT_GT(tint.r, tint.g + 0.2f) << "it reads as red";
+        ASSERT_NE(field->textComponent.get(), nullptr);
+        EXPECT_GE(work_energy_tests::Contrast(field->textComponent->color, tint), 7.f)
+            << "the digits read on it";
+        if (first)
+            EXPECT_EQ(tint, *first) << "one red for a wrong answer across the lab";
+        else
+            first = tint;
+    }
 }
 
 TEST_F(WholeLab, ScriptedRunsSeedTheDrawsByName) {

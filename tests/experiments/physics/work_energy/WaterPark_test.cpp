@@ -21,6 +21,7 @@
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/TimedGraph.h"
 #include "experiments/physics/work_energy/WaterparkController.h"
+#include "tests/experiments/physics/work_energy/Contrast.h"
 
 namespace {
 
@@ -245,7 +246,9 @@ TEST_F(Park, AWrongPowerIsRedAndARightOneRunsTheClimbAndAsksForTheWork) {
     w->CorrectAns->set_text("1444.0");
     Press("Canvas/ClimbControls/PowerSubmit");
     EXPECT_TRUE(w->lastQuiz[0]->activeSelf());
-    EXPECT_EQ(w->CorrectAns->colors.normalColor, engine::Color(1, 0, 0, 1));
+    const engine::Color wrong = w->CorrectAns->colors.normalColor;
+    EXPECT_GT(wrong.r, wrong.g + 0.2f);  // red, light enough for the digits on it
+    EXPECT_GE(work_energy_tests::Contrast(w->CorrectAns->textComponent->color, wrong), 7.f);
     w->CorrectAns->set_text("1444");
     Press("Canvas/ClimbControls/PowerSubmit");
     EXPECT_FALSE(w->lastQuiz[0]->activeSelf());
