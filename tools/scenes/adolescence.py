@@ -425,7 +425,9 @@ def glands(ns, hides_scene_camera, cam, room_controls=(), long_hair=False, butte
         if name == "Thyroid" and butterfly_thyroid:
             # Across the windpipe, where a student finds it in the neck.
             model["children"].append(windpipe("ThyroidWindpipe"))
-        title = ui.notice(name + "CloseUpTitle", said, ((0, -230), (700, 70), ui.T, ui.T), size=34)
+        # As wide as the longest name wants and no wider: the camera lesson's hint, which stays up
+        # over a close-up opened mid-lesson, stands at its right (700 wide, the title ran under it).
+        title = ui.notice(name + "CloseUpTitle", said, ((0, -230), (520, 70), ui.T, ui.T), size=34)
         text = ui.notice(name + "CloseUpText", words, ((0, 150), (1100, 120), ui.B, ui.B), size=26)
         back = ui.button_at(name + "BackButton", "Back to the bodies", ((0, 50), (340, 64), ui.B, ui.B), size=26)
         cm = ui.canvas(name + "CloseUpCanvas", [title, text, back], active=False)

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/Probes.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ const Case kCases[] = {
     {"adolescence_hormonal_changes/scenes/Adolescence_Hormonal_Changes.json", "Man/Thyroid", "Thyroid"},
     {"adolescence_metamorphosis/scenes/Adolescence_Metamorphosis.json", "Woman/Ovary", "Ovary"},
     {"adolescence_physical_changes/scenes/Adolescence_Physical_changes.json", "Man/Pituitary", "Pituitary"},
-    {"gtkp_classification_activities/scenes/GTKPClassificationActivities.json", "Woman/Ovary", "Ovary", 10.7f},
+    {"gtkp_classification_activities/scenes/GTKPClassificationActivities.json", "Woman/Ovary", "Ovary",
+     10.7f},
 };
 
 struct AdolescenceTour : lab_test::LabScene {
@@ -97,6 +99,38 @@ TEST_F(AdolescenceTour, ALessonsButtonPressedOverACloseUpTurnsTheRoom) {
         Run(1.2f);
         ExpectTheRoom(c);
         EXPECT_TRUE(Shown("FrameCanvas/frontClickI")) << "the lesson goes on";
+    }
+}
+
+// A gland opened under each of the lesson's view hints: the hint stands clear of the close-up's
+// title, on the laptop screen as on the large one. It covered the title's end until its button was
+// pressed.
+TEST_F(AdolescenceTour, TheLessonsHintStandsClearOfACloseUpsTitle) {
+    for (const Case& c : kCases) {
+        for (const char* hint : {"leftClickI", "frontClickI"}) {
+            SCOPED_TRACE(std::string(c.scene) + ", " + hint);
+            LoadLab(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + c.scene, 0.3f);
+            Click("FrameCanvas/CameraControls/TourButton");
+            Run(c.objectiveDown);
+            Click("FrameCanvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+            Run(0.5f);
+            if (std::string(hint) == "frontClickI") {
+                Click("FrameCanvas/leftClickI/LeftHintButton");
+                Run(1.2f);
+            }
+            Click("FrameCanvas/GlandsTab");
+            Press(std::string("GlandsActivity/") + c.gland);
+            ASSERT_TRUE(Shown(CloseUpCanvas(c)));
+            ASSERT_TRUE(Shown(std::string("FrameCanvas/") + hint)) << "the lesson's hint over the close-up";
+            const std::string title = CloseUpCanvas(c) + "/" + c.closeUp + "CloseUpTitle";
+            on_screen::AtBothSizes(
+                [&] {
+                    EXPECT_FALSE(
+                        on_screen::Laid(std::string("FrameCanvas/") + hint).Overlaps(on_screen::Laid(title)))
+                        << "the hint covers the close-up's title";
+                },
+                [&] { Run(0.1f); });
+        }
     }
 }
 
