@@ -247,12 +247,13 @@ def table(name="Table", top=0.0, size=(7, 0.2, 4), color=(0.72, 0.6, 0.45, 1)):
     return prop(name, "cube", (0, top - size[1] / 2, 0), size, color)
 
 
-def lab_room(name, z, top, legs, wall_z=2.0, side_x=None, side_depth=5.0):
+def lab_room(name, z, top, legs, wall_z=2.0, side_x=None, side_depth=5.0, closed=False):
     """A room round one lab table: the table's top (`top`: width, depth) 0.8 high, its centre at `z`,
     on its legs (`legs`: width, depth), the wall behind it at `wall_z` and the floor. With `side_x`,
     the side walls too, at x = -side_x and side_x, running `side_depth` forward from the back wall,
     each with a bench along it from the back wall and a window over the bench: what a side view of
-    the table looks out on."""
+    the table looks out on. `closed` (with `side_x`) adds the ceiling on the walls' tops and the front
+    wall at the side walls' front ends, for a camera zoomed out far enough to see over or past them."""
     wall = [0.86, 0.88, 0.84, 1]
     kids = [prop("Table", "cube", (0, 0.7, z), (top[0], 0.2, top[1]), [0.62, 0.46, 0.3, 1]),
             prop("TableLegs", "cube", (0, 0.3, z), (legs[0], 0.6, legs[1]), [0.45, 0.33, 0.22, 1]),
@@ -273,6 +274,13 @@ def lab_room(name, z, top, legs, wall_z=2.0, side_x=None, side_depth=5.0):
                           [0.95, 0.95, 0.95, 1]),
                      prop(side + "Window", "cube", (x + inward * 0.06, 1.65, along), (0.01, 0.9, 1.6),
                           [0.7, 0.85, 0.95, 1])]
+        if closed:
+            front = wall_z - side_depth
+            kids += [prop("Ceiling", "cube", (0, 4.3, mid), (2 * side_x + 0.1, 0.1, side_depth), [0.93, 0.93, 0.9, 1]),
+                     prop("FrontWall", "cube", (0, 2.0, front), (2 * side_x + 0.1, 4.5, 0.1), wall)]
+            for c in kids[-2]["components"]:  # the ceiling casts no shadow on the room under it
+                if c["type"] == "MeshRenderer":
+                    c["castShadows"] = False
     return O(name, [], kids)
 
 

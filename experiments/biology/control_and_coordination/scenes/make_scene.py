@@ -47,8 +47,10 @@ pose = views.poses({"Front": ((0, 1.6, -2.2), (12, 0, 0)), "Left": ((-2.0, 1.6, 
 cam_rest = O("CameraRestPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0))
 poses = O("CameraPoses", [], list(pose.values()) + [cam_rest])
 # The side walls close the room round the side views, which looked past the back wall's end onto
-# the empty sky; they stand clear of the cameras (at x = -2 and 2) and of the table.
-room = apparatus.lab_room("SimulationLab", 0.3, (3.6, 1.4), (3.3, 1.1), side_x=2.8, side_depth=6.0)
+# the empty sky; they stand clear of the cameras (at x = -2 and 2) and of the table. The ceiling and
+# the front wall close it for the zoom, which reaches 120 degrees: so far out the views saw the sky
+# over the walls and, from the side views, the world past the side walls' front ends.
+room = apparatus.lab_room("SimulationLab", 0.3, (3.6, 1.4), (3.3, 1.1), side_x=2.8, side_depth=6.0, closed=True)
 
 # --- brain -----------------------------------------------------------------------------------
 

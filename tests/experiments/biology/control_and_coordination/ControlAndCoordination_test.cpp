@@ -29,6 +29,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/biology/control_and_coordination/Brain.h"
 #include "experiments/biology/control_and_coordination/BrainQuiz.h"
@@ -749,6 +751,28 @@ TEST_F(CoordinationLab, EachViewShowsTheRoomOutToTheWindowsEdges) {
             cam->SetPosition(at->position());
             cam->SetRotation(at->rotation());
         });
+    }
+}
+
+// Zoomed out as far as the zoom slider goes (dragged to its end), each view still shows the room
+// out to the window's edges: the walls' tops stood in the view with the sky over them, and past the
+// side walls' front ends the world outside, the room having no ceiling and no front wall.
+TEST_F(CoordinationLab, ZoomedFarOutEachViewShowsOnlyTheRoom) {
+    auto* zoom = Obj("UICanvas/ZoomPanel/ZoomSlider")->GetComponent<engine::Slider>();
+    ASSERT_NE(zoom, nullptr);
+    const engine::Rect track = engine::RectTransformUtility::ScreenRect(zoom->transform());
+    const engine::Rect handle = engine::RectTransformUtility::ScreenRect(zoom->handleRect->transform());
+    const engine::Vector2 from{handle.x + handle.width / 2, handle.y + handle.height / 2};
+    engine::HeadlessInput::Drag(from, {track.x + track.width + 60, from.y}, 10);
+    world.RunFor(0.5f);
+    ASSERT_EQ(zoom->value(), zoom->maxValue) << "the slider at its far end";
+    ASSERT_GE(engine::Camera::main()->fieldOfView, 100.f) << "the view zoomed far out";
+    for (const char* view : {"FrontViewButton", "LeftViewButton", "RightViewButton", "TopViewButton"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("UICanvas/CameraButtons/") + view);
+        world.RunFor(1.5f);
+        on_screen::AtBothSizes([] { on_screen::ExpectTheEdgesShow({"Bench/SimulationLab"}); },
+                               [&] { world.RunFor(0.1f); });
     }
 }
 
