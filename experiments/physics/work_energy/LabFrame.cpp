@@ -13,7 +13,8 @@ namespace Work_Power_And_Energy {
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
-    s.tourLocksExperimentTabs = true;  // the four experiments are tabs on the bar: one opened under the camera lesson
+    s.tourLocksExperimentTabs =
+        true;  // the four experiments are tabs on the bar: one opened under the camera lesson
     // The tour walks all four experiments; the quiz's last button leads to the congratulations.
     s.tourSequence = {"Skidding of car", "Elevator in ESB", "Water park", "Quiz"};
     s.specialHints["Skidding of car"] =
@@ -55,6 +56,14 @@ CameraSwitch::CameraSwitch() {
                                 {CameraView::Right, {{358, 93, 413}, {5, -90, 0}}},
                                 {CameraView::Top, {{0, 324, 420}, {80, 0, 0}}},
                                 {CameraView::Left, {{-358, 93, 413}, {5, 90, 0}, true}}};
+    // No experiment open: the tour's camera lesson, over the car's road standing still. The lab
+    // camera looks back along the road from past its stop line, and the other views go round that
+    // stretch of road; without them each view button left the camera where it stood, the left
+    // view and the front one alike.
+    poses[""] = {{CameraView::Front, {{4, 2.5f, -49}, {6, -14, 0}}},
+                 {CameraView::Left, {{-14, 4, -40}, {12, 90, 0}}},
+                 {CameraView::Right, {{14, 4, -40}, {12, -90, 0}}},
+                 {CameraView::Top, {{0, 30, -40}, {90, 0, 0}}}};
     // The water park's front view uses the pose object camFrontPos.
     poses["Water park"] = {{CameraView::Right, {{51, -1.9f, 44}, {-0.136f, -90, 0}}},
                            {CameraView::Top, {{-0.25f, 33.1f, 50}, {90, 0, 0}}},

@@ -426,7 +426,10 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Field("m_Thrust", &Example::m_Thrust)
         .Field("m_Rigidbody", &Example::m_Rigidbody);
     kit::ClassOf<Lab, Work_Power_And_Energy::Goalpopup>();
-    kit::ClassOf<Lab, IdleNote>().Field("note", &IdleNote::note);
+    kit::ClassOf<Lab, IdleNote>()
+        .Field("note", &IdleNote::note)
+        .Field("views", &IdleNote::views)
+        .Field("zooms", &IdleNote::zooms);
 
     // Placeholders the car scene carries; they have no behaviour.
     kit::ClassOf<Lab, VsGraph>();

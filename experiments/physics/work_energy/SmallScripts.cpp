@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
 #include "experiments/physics/work_energy/HighwayController.h"
+#include "experiments/physics/work_energy/LabHelpers.h"
 
 namespace Work_Power_And_Energy {
 
@@ -35,10 +36,18 @@ void UiClick::Update() {
 
 void IdleNote::Update() {
     if (!note) return;
-    bool open = UIManager::instance && UIManager::instance->TourOn();
+    const bool tour = UIManager::instance && UIManager::instance->TourOn();
+    bool open = tour;
     if (Controller::instance)
         for (auto& a : Controller::instance->activities)
             if (a && a->activeInHierarchy()) open = true;
+    if (!open) {
+        Show(views, false);
+        for (auto& z : zooms) Show(z, false);
+    } else if (note->activeSelf()) {  // just left the bare lab
+        if (tour) Show(views, true);
+        for (auto& z : zooms) Show(z, true);
+    }
     if (note->activeSelf() == open) note->SetActive(!open);
 }
 

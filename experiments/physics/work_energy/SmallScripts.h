@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // Small components the lab's scenes attach to single objects: an answer range check, clicks that
 // close a formula pop-up or hide their own object, a render-order setting, a thrust test, the
 // note shown while no experiment is open and an empty placeholder.
@@ -57,10 +58,13 @@ class Example : public Lab::Thin<Example, engine::Behaviour, "Example"> {
 };
 
 // Shows `note` while the lab has no experiment open and no tour running: the lab then opens on
-// what to do, not on an empty sky.
+// what to do, not on an empty sky. The camera's `views` and `zooms` wait meanwhile: with no bench
+// there was only the sky to look at, each view alike. An experiment's opening shows its own view
+// buttons (the quiz has none); the tour's camera lesson gets both back.
 class IdleNote : public Lab::Thin<IdleNote, engine::Behaviour, "IdleNote"> {
   public:
-    engine::Ref<engine::GameObject> note;
+    engine::Ref<engine::GameObject> note, views;
+    std::vector<engine::Ref<engine::GameObject>> zooms;
     void Update() override;
 };
 

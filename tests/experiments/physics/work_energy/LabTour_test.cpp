@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/TextMeasure.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabRandom.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/TourLessonTabs.h"
 
 namespace {
@@ -126,6 +129,30 @@ TEST_F(LabTour, TheOrbitStepShowsItsHintAfterTheViewButtonsAndTheWheel) {
     world.RunFor(0.5f);
     EXPECT_FALSE(engine::testkit::Shown("Canvas/camOrbitClickI"));
     EXPECT_TRUE(engine::testkit::Shown("Canvas/LabelHint"));
+}
+
+// The camera lesson's views turn the lab camera round the road standing still: the left view looks
+// across it from its side, the front view back along it from past the stop line. Each button left the
+// camera where it stood, the left view and the front one alike.
+TEST_F(LabTour, TheLessonsViewsTurnTheCameraRoundTheRoad) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);
+    Click("Canvas/ObjectiveArea/ObjectiveAnchor/ObjectiveSlide/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Vector3 front = cam->forward();
+    const std::string road = "StillBench/Still HighwayApparatus(Clone)/Still Road";
+    ASSERT_TRUE(engine::testkit::Shown(road)) << "the road stands still under the lesson";
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    world.RunFor(1.5f);
+    EXPECT_LT(engine::Vector3::Dot(cam->forward(), front), 0.5f) << "the left view turned the camera";
+    EXPECT_TRUE(on_screen::Drawn(engine::testkit::Obj(road)).Overlaps(screen)) << "the road in the left view";
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    world.RunFor(1.5f);
+    EXPECT_GT(engine::Vector3::Dot(cam->forward(), front), 0.99f) << "the front view back along the road";
+    EXPECT_TRUE(on_screen::Drawn(engine::testkit::Obj(road)).Overlaps(screen));
 }
 
 // While the tour runs only Exit tour stands among the frame's buttons: the tour's banner is a title

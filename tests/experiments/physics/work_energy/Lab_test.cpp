@@ -244,6 +244,38 @@ TEST_F(WholeLab, OpensOnWhatToDoAndClearsItForTheExperimentOrTheTour) {
     EXPECT_EQ(Obj("Canvas/IdleNote/IdleNoteText"), nullptr);
 }
 
+// The camera's view and zoom buttons wait in the bare lab, where they only turned the camera round
+// the empty sky (the left view and the front view alike); an experiment with a bench, and the tour's
+// camera lesson, have them. The quiz has no views, as before.
+TEST_F(WholeLab, TheViewButtonsWaitForABenchToLookAt) {
+    struct Case {
+        const char* opened;  // an experiment's tab, "tour", or nothing
+        bool views, zooms;
+    };
+    const Case cases[] = {{nullptr, false, false},         {"Skidding of car", true, true},
+                          {"Elevator in ESB", true, true}, {"Water park", true, true},
+                          {"Quiz", false, true},           {"tour", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened ? c.opened : "the bare lab");
+        auto r = world.LoadSceneFile(kLab);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+        if (c.opened && std::string(c.opened) == "tour")
+            Click("Canvas/TourButton");
+        else if (c.opened)
+            Start(c.opened);
+        world.RunFor(0.5f);
+        EXPECT_EQ(engine::testkit::Shown("Canvas/CamViewButtons/LeftViewButton"), c.views);
+        EXPECT_EQ(engine::testkit::Shown("Canvas/ZoomIn"), c.zooms);
+        EXPECT_EQ(engine::testkit::Shown("Canvas/ZoomOut"), c.zooms);
+    }
+    // Back to the bare lab from the tour, they wait again.
+    Click("Canvas/ExitTourButton");
+    world.RunFor(0.5f);
+    if (engine::testkit::Shown("Canvas/IdleNote/IdleNoteText"))
+        EXPECT_FALSE(engine::testkit::Shown("Canvas/CamViewButtons/LeftViewButton"));
+}
+
 TEST_F(WholeLab, TheCarStaysInViewFromTheStartToTheLine) {
     Start("Skidding of car");
     auto* h = HighwayController::instance.get();
