@@ -491,6 +491,9 @@ void ESBController::HideandshowGraph() {
     } else if (v == 5) {
         for (auto& gph : AllGraph) SetPanelSize(gph.get(), {0, 0});
         SetPanelSize(graph(4), {500, 500});
+        // The combined card (its white ground, axes and key) goes under the three graphs it lays
+        // over each other: drawn after them, it covered them and the view stayed empty.
+        if (auto* card = PanelOf(graph(4))) card->SetAsFirstSibling();
         SetImageColour(ChildImage(graph(4), 0), engine::Color::white());
         for (auto& t : Toggles)
             if (t) {
