@@ -16,7 +16,8 @@ part by its place among the bench's parts, depth first, of the kinds the lab nam
 its own pose), the kit's animator (started in its first state, naming only what it has) and a
 husbandry game's walk-through (the game's controls pressed in its order, each stage named, the
 words of a game of one total or of two), and a
-slider's knob (seen on a dark panel and a light one, its grip on its face)."""
+slider's knob (seen on a dark panel and a light one, its grip on its face), and a button's caption (in
+the ink asked for, reading on its face)."""
 import os
 import sys
 import unittest
@@ -580,6 +581,25 @@ class SliderKnob(unittest.TestCase):
                             ("black", [0, 0, 0, 1]), ("the fill", fill)):
             with self.subTest(name):
                 self.assertGreaterEqual(max(contrast(face, panel), contrast(rim["effectColor"], panel)), 3)
+
+
+class ButtonCaption(unittest.TestCase):
+    def test_a_caption_reads_on_its_buttons_face(self):
+        # White letters on a white or pale face (an ink asked for and dropped) leave a blank button.
+        where = ((0, 0), (200, 60), ui.C, ui.C)
+        cases = [("blue", ui.button("A", "Go"), ui.WHITE),
+                 ("white, dark ink", ui.button("B", "Air", color=ui.WHITE, ink=ui.INK), ui.INK),
+                 ("placed, dark ink", ui.button_at("C", "50 kg", where, color=ui.WHITE, ink=ui.INK), ui.INK),
+                 ("placed, pale face", ui.button_at("D", "A", where, color=ui.LIGHT_FACE, ink=ui.INK), ui.INK),
+                 ("placed, red", ui.button_at("E", "Reset", where, color=ui.RESET_RED), ui.WHITE),
+                 ("white control", ui.white_button("F", "Steel", where), ui.INK),
+                 ("light control", browser.light_button("G", "Cells", where), ui.INK_BLACK)]
+        for name, b, ink in cases:
+            with self.subTest(name):
+                self.assertEqual(b["children"][0]["name"], b["name"] + "Text")
+                caption = component(b["children"][0], "Text")
+                self.assertEqual(caption["color"], list(ink))
+                self.assertGreaterEqual(contrast(caption["color"], component(b, "Image")["color"]), 4.5)
 
 
 if __name__ == "__main__":
