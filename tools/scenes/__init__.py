@@ -57,10 +57,11 @@ _DRAWN = {}
 def drawn_picture(asset, width, height, shapes, background=None):
     """A picture of this lab's own, from a vector description (shapes as `vector_pictures` reads
     them): write_json draws it beside the scene when the scene names `asset` ("textures/..." or
-    "sprites/..."), and the bundle carries it from there."""
+    "sprites/..."), and the bundle carries it from there. Gives `asset`, for the scene to name."""
     if not asset.startswith(("textures/", "sprites/")) or ".." in asset.split("/") or "\\" in asset:
         raise ValueError("a drawn picture lies under textures/ or sprites/: %r" % asset)
     _DRAWN[asset] = (width, height, shapes, background)
+    return asset
 
 
 def _pictures_beside(scene_path, data):

@@ -30,8 +30,7 @@ def light_button(name, caption, where, size=24, active=True):
     """A white control with a black caption, placed by `where` (ui.rect's arguments): the bridge marks
     the chosen one red, the others white. Locked (in the tour) it darkens only a little, so that black
     on the darkened red still reads."""
-    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE, active=active), *where)
-    b["children"][0]["components"][0]["color"] = list(ui.INK_BLACK)
+    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE, active=active, ink=ui.INK_BLACK), *where)
     return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
 
 

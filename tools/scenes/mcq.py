@@ -85,9 +85,7 @@ def board(ns, key, heading, intro, questions, color=ui.BLUE):
                  for j, o in enumerate(options)]
         blocks.append(ui.group("%sQuestion%d" % (key, k + 1), kids, active=k == 0))
     opts = [Btn("%sOption%s" % (key, L), L, ((-420, -110 - 84 * j), (120, 64), ui.T, ui.T), color=ui.LIGHT_FACE,
-                size=28) for j, L in enumerate(LETTERS)]
-    for o in opts:
-        o["children"][0]["components"][0]["color"] = list(ui.INK)
+                size=28, ink=ui.INK) for j, L in enumerate(LETTERS)]
     prev_b = Btn(key + "Previous", "Previous", ((-200, 30), (220, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
     next_b = Btn(key + "Next", "Next", ((200, 30), (220, 64), ui.B, ui.B), size=26)
     submit = Btn(key + "Submit", "Submit", ((200, 30), (220, 64), ui.B, ui.B), size=26, color=color, active=False)
@@ -166,10 +164,8 @@ def hinted(ns, name, kind, questions, submit_color=ui.BLUE, **fields):
         hint_card = ui.notice("Question%dHint" % (q + 1), "Hint: " + hint, ((0, -10), (1040, 90), ui.T, ui.T),
                               size=28, color=ui.YELLOW, active=False)
         opts = [Btn("Question%dOption%s" % (q + 1, LETTERS[k]), "%s   %s" % (LETTERS[k], o),
-                    ((0, -130 - 86 * k), (760, 70), ui.T, ui.T), color=ui.LIGHT_FACE, size=26)
+                    ((0, -130 - 86 * k), (760, 70), ui.T, ui.T), color=ui.LIGHT_FACE, size=26, ink=ui.INK)
                 for k, o in enumerate(options)]
-        for o in opts:
-            o["children"][0]["components"][0]["color"] = list(ui.INK)
         block = O("Question%d" % (q + 1), [
             ns.comp("ToggleGameObject", originalImage=R(ask), hintImage=R(hint_card)),
             ns.comp("ButtonGroup", OptionButtons=[R(o, "Button") for o in opts], SelectColor=[0.98, 0.75, 0.2, 1])],

@@ -16,9 +16,12 @@ part by its place among the bench's parts, depth first, of the kinds the lab nam
 its own pose), the kit's animator (started in its first state, naming only what it has) and a
 husbandry game's walk-through (the game's controls pressed in its order, each stage named, the
 words of a game of one total or of two), and a
-slider's knob (seen on a dark panel and a light one, its grip on its face)."""
+slider's knob (seen on a dark panel and a light one, its grip on its face), and a button's caption (in
+the ink asked for, reading on its face), and a drawn picture (written beside the scene that names
+it by the asset it gives back)."""
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -580,6 +583,42 @@ class SliderKnob(unittest.TestCase):
                             ("black", [0, 0, 0, 1]), ("the fill", fill)):
             with self.subTest(name):
                 self.assertGreaterEqual(max(contrast(face, panel), contrast(rim["effectColor"], panel)), 3)
+
+
+class ButtonCaption(unittest.TestCase):
+    def test_a_caption_reads_on_its_buttons_face(self):
+        # White letters on a white or pale face (an ink asked for and dropped) leave a blank button.
+        where = ((0, 0), (200, 60), ui.C, ui.C)
+        cases = [("blue", ui.button("A", "Go"), ui.WHITE),
+                 ("white, dark ink", ui.button("B", "Air", color=ui.WHITE, ink=ui.INK), ui.INK),
+                 ("placed, dark ink", ui.button_at("C", "50 kg", where, color=ui.WHITE, ink=ui.INK), ui.INK),
+                 ("placed, pale face", ui.button_at("D", "A", where, color=ui.LIGHT_FACE, ink=ui.INK), ui.INK),
+                 ("placed, red", ui.button_at("E", "Reset", where, color=ui.RESET_RED), ui.WHITE),
+                 ("white control", ui.white_button("F", "Steel", where), ui.INK),
+                 ("light control", browser.light_button("G", "Cells", where), ui.INK_BLACK)]
+        for name, b, ink in cases:
+            with self.subTest(name):
+                self.assertEqual(b["children"][0]["name"], b["name"] + "Text")
+                caption = component(b["children"][0], "Text")
+                self.assertEqual(caption["color"], list(ink))
+                self.assertGreaterEqual(contrast(caption["color"], component(b, "Image")["color"]), 4.5)
+
+
+class DrawnPicture(unittest.TestCase):
+    def test_the_picture_a_scene_names_by_its_given_asset_is_drawn_beside_it(self):
+        # A picture not written beside its scene is a blank square on the student's screen.
+        import scenes
+        dot = scenes.drawn_picture("sprites/Lab/Dot.png", 8, 8, [("circle", 0.5, 0.5, 0.4, (1, 0, 0))])
+        unnamed = scenes.drawn_picture("textures/Lab/Unused.png", 8, 8, [], background=(0, 0, 1))
+        scene = {"objects": [O("Dot", [{"type": "Image", "sprite": {"asset": dot}}], ui=True)]}
+        with tempfile.TemporaryDirectory() as folder:
+            scenes.write_json(os.path.join(folder, "Lab.json"), scene)
+            with open(os.path.join(folder, "sprites", "Lab", "Dot.png"), "rb") as f:
+                self.assertEqual(f.read()[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertFalse(os.path.exists(os.path.join(folder, *unnamed.split("/"))))
+        for bad in ("meshes/Dot.png", "sprites/../Dot.png", "sprites\\Dot.png"):
+            with self.subTest(bad), self.assertRaises(ValueError):
+                scenes.drawn_picture(bad, 8, 8, [])
 
 
 if __name__ == "__main__":

@@ -65,9 +65,10 @@ def text(name, caption="", size=24, color=INK, align="MiddleCenter", **kw):
              ui=True, **kw)
 
 
-def button(name, caption, kids=(), size=24, color=BLUE, calls=(), **kw):
-    """A button: its picture, the Button, and its caption filling it as child 0."""
-    cap = fill(text(name + "Text", caption, size=size, color=WHITE))
+def button(name, caption, kids=(), size=24, color=BLUE, calls=(), ink=WHITE, **kw):
+    """A button: its picture, the Button, and its caption filling it as child 0, in `ink` (white
+    unless told: a light button wants dark letters)."""
+    cap = fill(text(name + "Text", caption, size=size, color=ink))
     return O(name, [{"type": "Image", "color": list(color)}, {"type": "Button", "onClick": list(calls)}],
              [cap] + list(kids), ui=True, **kw)
 
@@ -113,15 +114,12 @@ def text_at(name, caption, where, size=24, color=INK, align="MiddleCenter", acti
 
 
 def button_at(name, caption, where, calls=(), color=BLUE, size=24, active=True, locked=None,
-              ink=None):
+              ink=WHITE):
     """A button placed by `where` (rect()'s arguments); `locked` is its picture's colour while it
-    cannot be used (so that its caption stays readable), `ink` its caption's where not white (on a
-    light button)."""
-    b = rect(button(name, caption, size=size, color=color, calls=calls, active=active), *where)
+    cannot be used (so that its caption stays readable), `ink` its caption's (as `button`'s)."""
+    b = rect(button(name, caption, size=size, color=color, calls=calls, active=active, ink=ink), *where)
     if locked is not None:
         b["components"][1]["colors"] = {"disabledColor": list(locked)}
-    if ink is not None:
-        b["children"][0]["components"][0]["color"] = list(ink)
     return b
 
 
@@ -306,8 +304,7 @@ def white_button(name, caption, where=None, calls=(), size=24, ink=INK,
                  disabled=(0.86, 0.86, 0.86, 1)):
     """A white control with a dark caption (a medium or mode a lab marks by recolouring it),
     placed by `where` if given; locked, it dims only a little, so that its caption still reads."""
-    b = button(name, caption, size=size, color=WHITE, calls=calls)
-    b["children"][0]["components"][0]["color"] = list(ink)
+    b = button(name, caption, size=size, color=WHITE, calls=calls, ink=ink)
     tints(b, disabled=list(disabled))
     return rect(b, *where) if where else b
 

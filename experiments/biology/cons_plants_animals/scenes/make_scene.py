@@ -15,7 +15,7 @@ Each scene has a button to the other (the bundle holds both).
 """
 import math
 
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, screens, ui, write_json
 from scenes.sceneswitch import opens_scene
 from scenes.film import screen as film_screen
 from scenes.animators import Anim, St, When
@@ -515,7 +515,7 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group, sun=None)
     canvas = chrome.canvas(screen, views=[other_box], on_top=hints.values(), rects=rects)
     buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]
     return buses + [canvas, cam, sun or camera_views.sun(), bridge, views_holder, script,
-            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])] + list(poses.values()) + \
+            screens.event_system()] + list(poses.values()) + \
         list(poses2.values())
 
 

@@ -80,8 +80,7 @@ def xray_picture(animal):
         for x, y in spine:
             shapes += [("line", [(x - 0.1, y - 0.02), (x, y), (x + 0.1, y - 0.02)], 0.012, XRAY_BONE),
                        ("circle", x, y, 0.022, XRAY_BONE)]
-        drawn_picture(asset, 256, 256, shapes, background=XRAY_DARK)
-        return asset
+        return drawn_picture(asset, 256, 256, shapes, background=XRAY_DARK)
     upper, fore, digit, fan, thick = LIMBS[animal]
     elbow, wrist = 0.06 + upper, 0.06 + upper + fore
     tips = []
@@ -105,8 +104,7 @@ def xray_picture(animal):
             a = (base[0] + (tip[0] - base[0]) * t0, base[1] + (tip[1] - base[1]) * t0)
             b = (base[0] + (tip[0] - base[0]) * t1, base[1] + (tip[1] - base[1]) * t1)
             shapes.append(("line", [a, b], thick * 0.4, XRAY_BONE))
-    drawn_picture(asset, 256, 256, shapes, background=XRAY_DARK)
-    return asset
+    return drawn_picture(asset, 256, 256, shapes, background=XRAY_DARK)
 
 
 def Page(name, title, kids=()):

@@ -513,8 +513,7 @@ def mould_picture(asset, spots, seed):
     for _ in range(spots):
         x, y, r = rnd.uniform(0.1, 0.9), rnd.uniform(0.1, 0.9), rnd.uniform(0.03, 0.08)
         shapes += [("circle", x, y, r, (0.92, 0.94, 0.9)), ("circle", x, y, r * 0.45, (0.2, 0.22, 0.2))]
-    drawn_picture(asset, 128, 128, shapes)
-    return {"asset": asset}
+    return {"asset": drawn_picture(asset, 128, 128, shapes)}
 
 
 MOULDS = [mould_picture("textures/ModesOfReproduction/Mould%d.png" % (k + 1), n, k) for k, n in enumerate((4, 12, 26))]
@@ -919,10 +918,9 @@ def arrow_sprite(kind):
     asset = "sprites/ModesOfReproduction/Arrow_%s.png" % kind
     tip = (0.96, y1)
     back = (0.88, y1 + (y0 - y1) * 0.1)
-    drawn_picture(asset, 256, 128, [("line", [(0.04, y0), (0.9, y1 + (y0 - y1) * 0.04)], 0.05, (1, 1, 1)),
-                                    ("poly", [tip, (back[0] - 0.02, back[1] - 0.16), (back[0] - 0.02, back[1] + 0.16)],
-                                     (1, 1, 1))])
-    return {"asset": asset}
+    return {"asset": drawn_picture(asset, 256, 128, [
+        ("line", [(0.04, y0), (0.9, y1 + (y0 - y1) * 0.04)], 0.05, (1, 1, 1)),
+        ("poly", [tip, (back[0] - 0.02, back[1] - 0.16), (back[0] - 0.02, back[1] + 0.16)], (1, 1, 1))])}
 
 
 ARROWS = {"straight": arrow_sprite("straight"), "down": arrow_sprite("down"), "up": arrow_sprite("up")}

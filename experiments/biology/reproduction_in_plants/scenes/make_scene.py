@@ -524,9 +524,7 @@ seed_root = O("SeedDispersal", [], seed_kids, active=False)
 
 
 def picture(name, shapes, background=(1, 1, 1)):
-    asset = PICS + name + ".png"
-    drawn_picture(asset, 256, 256, shapes, background=background)
-    return {"asset": asset}
+    return {"asset": drawn_picture(PICS + name + ".png", 256, 256, shapes, background=background)}
 
 
 MOULD = picture("BreadMould", [("rect", 0.1, 0.45, 0.9, 0.85, 0.08, (0.85, 0.65, 0.35))] +

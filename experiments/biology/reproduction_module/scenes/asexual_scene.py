@@ -6,7 +6,7 @@ have, a timed run of three messages over the animation panel and the cloning vid
 surrogate mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
 
-from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, tour, ui, write_json
+from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, screens, tour, ui, write_json
 from scenes import geometry as g, meshes as M, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, set_active
@@ -310,5 +310,5 @@ def asexual():
     topics = O("Topics", [{"type": "Controller"}], [binary, budding, cloning])
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), target, room,
                          topics, story, slides] + eggs + [manager, screen] + list(poses.values()) +
-             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+             [screens.event_system()]}
     write_json(out_path(__file__, "Asexual_Reproduction.json"), scene)

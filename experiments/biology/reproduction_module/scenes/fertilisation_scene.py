@@ -18,9 +18,7 @@ WEEKS = ["4 weeks", "8 weeks", "16 weeks", "28 weeks", "38 weeks"]
 
 
 def sprite(name, shapes, background=(1, 1, 1)):
-    asset = PICTURES + name + ".png"
-    drawn_picture(asset, 120, 120, shapes, background=background)
-    return {"asset": asset}
+    return {"asset": drawn_picture(PICTURES + name + ".png", 120, 120, shapes, background=background)}
 
 
 def picture(name, where, sprite=None, clickable=False):

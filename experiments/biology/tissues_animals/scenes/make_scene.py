@@ -26,9 +26,7 @@ EYE_SLOTS = [(-560 + 280 * k, 150) for k in range(5)]
 
 
 def picture(name, shapes):
-    asset = PICTURES + name + ".png"
-    drawn_picture(asset, 256, 256, shapes)
-    return asset
+    return drawn_picture(PICTURES + name + ".png", 256, 256, shapes)
 
 
 # ----- the tissues: names, what the student reads, the labels over each image ---------------------

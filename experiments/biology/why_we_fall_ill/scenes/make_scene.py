@@ -23,9 +23,7 @@ PICTURES = "textures/WhyWeFallIll/"
 
 
 def picture_asset(name, shapes, width=512, height=512):
-    asset = PICTURES + name + ".png"
-    drawn_picture(asset, width, height, shapes)
-    return asset
+    return drawn_picture(PICTURES + name + ".png", width, height, shapes)
 
 
 def image(name, asset, where, comps=(), kids=(), active=True):

@@ -71,8 +71,7 @@ def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.
     the student presses when it has `triggers`."""
     t = kit.part(NS, name, list(triggers), kids=list(kids), animator=bool(triggers))
     apparatus.look(t, "cylinder", pos, size, GLASS, rot)
-    apparatus.dress(t, "test_tube", liquid=contents, liquid_level=level)
-    return t
+    return apparatus.dress(t, "test_tube", liquid=contents, liquid_level=level)
 
 
 # A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens.

@@ -329,9 +329,7 @@ MODES = [("AirButton", "Diffusion in air"), ("AmmoniaButton", "Ammonium chloride
 def mode_button(name, caption):
     marker = ui.at(O(name + "Marker", [{"type": "Image", "color": ui.ORANGE}], ui=True, active=False), (0, 0),
                    (260, 6), ui.B)
-    b = ui.button(name, caption, kids=[marker], color=ui.WHITE)
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    return b
+    return ui.button(name, caption, kids=[marker], color=ui.WHITE, ink=ui.INK)
 
 
 modes = [mode_button(n, c) for n, c in MODES]
@@ -352,9 +350,7 @@ zoom_box["active"] = False  # the camera shows it as the bench opens
 gas_button = ui.button("GasButton", "Hold to release gas", size=22)
 gas_button["components"].append({"type": "OnImageOnPointerDownUp"})
 lid_button = ui.button("LidButton", "Open or close the lid", size=22)
-temps = [ui.button("Temp%d" % t, "%d \u00b0C" % t, color=ui.WHITE) for t in (50, 15, 1)]
-for t in temps:
-    t["children"][0]["components"][0]["color"] = list(ui.INK)
+temps = [ui.button("Temp%d" % t, "%d \u00b0C" % t, color=ui.WHITE, ink=ui.INK) for t in (50, 15, 1)]
 air_timer = ui.text("AirTimer", "0.00", size=26)
 air_reset = ui.button("ResetAirButton", "Start again", color=ui.RESET_RED, active=False)
 air_ui = ui.at(ui.paint(O("AirControls", [], [

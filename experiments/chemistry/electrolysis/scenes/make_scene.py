@@ -226,9 +226,7 @@ plating_header = ui.button_at("ElectroplatingHeader", "Electroplating", ((30, -1
                               color=ui.NAVY, size=26)
 electrolysis_header = ui.button_at("ElectrolysisHeader", "Electrolysis", ((30, -340), (330, 58), ui.TL, ui.TL),
                                    color=ui.NAVY, size=26)
-case_buttons = [ui.button(("Case%d" % k), CASES[k], color=ui.WHITE, size=22) for k in range(6)]
-for b in case_buttons:
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
+case_buttons = [ui.button(("Case%d" % k), CASES[k], color=ui.WHITE, size=22, ink=ui.INK) for k in range(6)]
 plating_list = ui.group("ElectroplatingList", case_buttons[:2], ((30, -196), (330, 126), ui.TL, ui.TL), active=False)
 electrolysis_list = ui.group("ElectrolysisList", case_buttons[2:], ((30, -406), (330, 252), ui.TL, ui.TL),
                              active=False)

@@ -48,12 +48,11 @@ def jar(name, trigger, x, z, over, tilt, powder, kids_path, full, extra=(), foot
     apparatus.look(p, "cylinder", rest, (0.08, 0.06, 0.08), GLASS)
     apparatus.dress(p, "beaker", liquid=powder, liquid_level=0.55)
     small = tuple(c * 0.2 for c in full)
-    kit.clips(p, **{trigger: pour(rest, over, tilt, length=1) +
-                    [show("../" + kids_path, (0, False), (0.55, True)),
-                     scale("../" + kids_path, (0.5, small), (0.8, tuple(full)))] + list(extra) +
-                    ([] if foot is None else
-                     [move("../" + kids_path, (0.5, lying_on(foot, small)), (0.8, lying_on(foot, full)))])})
-    return p
+    return kit.clips(p, **{trigger: pour(rest, over, tilt, length=1) +
+                           [show("../" + kids_path, (0, False), (0.55, True)),
+                            scale("../" + kids_path, (0.5, small), (0.8, tuple(full)))] + list(extra) +
+                           ([] if foot is None else
+                            [move("../" + kids_path, (0.5, lying_on(foot, small)), (0.8, lying_on(foot, full)))])})
 
 
 def lying_on(foot, size):

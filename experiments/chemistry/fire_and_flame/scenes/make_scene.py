@@ -133,8 +133,7 @@ def card(name, title, kids, rects, active=False):
     c = ui.paint(O(name, [], [ui.text(name + "Title", title, align="MiddleLeft")] + list(kids),
                    active=active, ui=True), ui.PANEL)
     ui.at(c, *CARD_AT)
-    ui.lay(c, dict({name + "Title": ((14, -8), (-28, 40), ui.TL, (0, 1), ui.TR)}, **rects))
-    return c
+    return ui.lay(c, dict({name + "Title": ((14, -8), (-28, 40), ui.TL, (0, 1), ui.TR)}, **rects))
 
 
 def row_of(names, y, x0=14, w=SIDE_W, gap=12):

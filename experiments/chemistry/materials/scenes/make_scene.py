@@ -655,9 +655,7 @@ selector = O("MetalPropertiesTypes")
 def bar(name, prefix, captions, calls, x, y, width):
     """A group's bar of white buttons along the top from `x`, dark captions, each choosing its property."""
     buttons = [ui.button_at("%s%d" % (prefix, i), said, ((x + (width + 20) * i, y), (width, 56), ui.T, ui.T), size=22,
-                            color=ui.WHITE) for i, said in enumerate(captions)]
-    for b in buttons:
-        b["children"][0]["components"][0]["color"] = list(ui.INK)
+                            color=ui.WHITE, ink=ui.INK) for i, said in enumerate(captions)]
     bind_each(buttons, selector, NS + "MetalPropertiesTypes", calls)
     return ui.whole(name, buttons, active=False), buttons
 

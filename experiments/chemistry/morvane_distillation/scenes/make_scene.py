@@ -5,7 +5,7 @@ clip holds the paper over the jar; the readings table (each colour's distance, i
 counter with the solvent's progress, the view buttons and the zoom slider, laid out against
 1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json
+from scenes import apparatus, camera, guidance, labels, out_path, screens, ui, write_json
 from scenes.apparatus import DARK, METAL, block, box_collider, group, prop
 from scenes.core import O, R, bind
 from scenes.namespace import Namespace
@@ -223,5 +223,5 @@ pointer = O("MouseCursor", [ns.comp("MouseCursor")])
 help_canvas = guidance.windows(PLAN, plan_rect=((232, 0), (760, 440)))
 
 scene = {"objects": [cam, target, *poses.values(), switch, pointer, camera.sun(), bench, manager, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Morvane_Distillation.json"), scene)

@@ -11,7 +11,7 @@ file holds only the bench's data. The content build runs it.
 """
 import math
 
-from scenes import apparatus, camera, guidance, labels, out_path, panels, tourhints, ui, write_json
+from scenes import apparatus, camera, guidance, labels, out_path, panels, screens, tourhints, ui, write_json
 from scenes import meshes as M
 from scenes.apparatus import (DARK, GLASS_WALL, METAL, WOOD, barrel, block, box_collider, group,
                               prop, shaped)
@@ -798,5 +798,5 @@ scene = {"objects": [cam, target, *view_poses.values(), *fr_poses.values(), beak
                      camera.sun(), O("Fill Light", [{"type": "Light", "lightType": "Directional", "intensity": 0.4}],
                                      rot=(30, 150, 0)),
                      room, simple, chromatography, centrifuge, fractional, bench, chrom, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Seperation.json"), scene)

@@ -10,7 +10,7 @@ import functools
 import math
 
 from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui
-from scenes import viewpoints, write_json
+from scenes import screens, viewpoints, write_json
 from scenes import meshes as M
 from scenes.core import O, R, bind, bind_each, call, find, set_active
 from scenes.curves import held, move, show, turn
@@ -651,5 +651,5 @@ scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_ca
                      *room, table_group, rack, manager, quiz_holder, ui_manager, switch, labels_manager, cards, tour_holder,
                      watchers, activities, O("MouseCursor", [{"type": NS + "MouseCursor"}]),
                      O("ScreenFont", [{"type": NS + "ChangingScreenTextFont"}]), canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "SortingOfMaterials_TR417.json"), scene, ensure_ascii=False)

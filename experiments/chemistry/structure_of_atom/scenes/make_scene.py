@@ -9,7 +9,7 @@ holds only the scene's data.
 """
 import math
 
-from scenes import apparatus, atoms, camera, guidance, labels, out_path, tour, ui, write_json
+from scenes import apparatus, atoms, camera, guidance, labels, out_path, screens, tour, ui, write_json
 from scenes.apparatus import METAL, prop
 from scenes.core import O, R, bind, bind_each
 from scenes.namespace import Namespace
@@ -361,5 +361,5 @@ help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((30, 130), (460, 1
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), room, apparatus_group, grid_group,
                      model_holder, target, poses, lab, post, canvas, quiz_canvas, tour_canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "StructureOfAtom.json"), scene)

@@ -57,8 +57,7 @@ def clickable(name, mesh_obj_args, activate, deactivate, sets, animator, trigger
                   **({"AnimController": R(animator, "Animator")} if animator is not None else {})},
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
                  {"type": "MeshOutline", "enabled": False}])
-    apparatus.look(o, *mesh_obj_args)
-    return o
+    return apparatus.look(o, *mesh_obj_args)
 
 
 # ---- screen pieces of the benches --------------------------------------------------------------------

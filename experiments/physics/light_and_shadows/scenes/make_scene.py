@@ -62,9 +62,8 @@ def held_of(round_):
 def sample(name, event, colour, round_, i):
     """A sample standing in the rack; the bench's animator carries it to the holder and back."""
     p = kit.part(NS, name, [event], animator=False)
-    apparatus.look(p, "cylinder" if round_ else "cube", rest_of(i, round_), CD if round_ else BOARD, colour,
-                   turns(round_)[0])
-    return p
+    return apparatus.look(p, "cylinder" if round_ else "cube", rest_of(i, round_), CD if round_ else BOARD, colour,
+                          turns(round_)[0])
 
 
 def shadow(name, stops, round_):

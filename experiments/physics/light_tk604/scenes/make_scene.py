@@ -641,9 +641,8 @@ height_panel = ui.panel("HeightControls", [
 
 
 def diagram(name, shapes):
-    drawn_picture(PICS + name + ".png", 320, 200, shapes, background=(1, 1, 1))
-    return ui.rect(O(name, [{"type": "Image", "sprite": {"asset": PICS + name + ".png"}}], ui=True, active=False),
-                   (0, 10), (480, 300), C, C)
+    sprite = {"asset": drawn_picture(PICS + name + ".png", 320, 200, shapes, background=(1, 1, 1))}
+    return ui.rect(O(name, [{"type": "Image", "sprite": sprite}], ui=True, active=False), (0, 10), (480, 300), C, C)
 
 
 RED = (0.85, 0.1, 0.1)

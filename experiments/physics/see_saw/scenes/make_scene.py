@@ -86,8 +86,7 @@ def weight(name, caption, mass, color):
     o = O(name, [{"type": NS + "Weight", "leftMoveOffset": SLOT_Z / 2 * 1.0, "maxLeft": 7.5, "maxRight": -9.5},
                  {"type": "BoxCollider", "size": [1, 1, 1]}, {"type": "Rigidbody", "mass": mass, "angularDrag": 1}],
           [marker, labels.ink(name + "Caption", caption, (-0.51, 0, 0), 0.085, rot=(0, 90, 0))], active=False)
-    apparatus.look(o, "cube", (0, -50, 0), (1.2, 1.0, 1.2), color)
-    return o
+    return apparatus.look(o, "cube", (0, -50, 0), (1.2, 1.0, 1.2), color)
 
 
 # ---------------------------------------------------------------- the screen

@@ -183,9 +183,7 @@ ui_parent = ui.group("SidePanels", [force_panel, altitude_panel, speed_panel, ma
 
 # Before the jump: the diver's mass, then Jump; the parachute's button comes below 1500 m.
 mass_buttons = [ui.button_at("Mass%d" % kg, "%d kg" % kg, ((20 + k * 180, 16), (160, 64), BL, BL),
-                             [d("ChangeMassTo%d" % kg)], ui.WHITE) for k, kg in enumerate((60, 70, 80))]
-for b in mass_buttons:
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
+                             [d("ChangeMassTo%d" % kg)], ui.WHITE, ink=ui.INK) for k, kg in enumerate((60, 70, 80))]
 chooser = ui.paint(ui.group("MassChooser", [ui.text_at("MassChooserCaption", "The sky-diver's mass",
                                                        ui.top_strip(36, 8), 24)] + mass_buttons,
                             ((30, 30), (580, 140), BL, BL)), ui.LIGHT_FACE)
