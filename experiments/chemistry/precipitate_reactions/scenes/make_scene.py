@@ -320,6 +320,8 @@ game = O("GameManager", [{"type": NS + "GameManager", "timer": R(clock, NS + "Ti
 
 # ---- the screen: the salt tab and its list, reset, labels -----------------------------------------
 TAB_AT, TAB_SIZE = (360, -20), (380, 56)
+# Over the guidance's canvas, which the app brings to the front (5) once its sign-on has gone.
+LIST_SORTING = 6
 TAB2_AT = (TAB_AT[0] + TAB_SIZE[0] + 16, TAB_AT[1])
 D = NS + "TabsDropdown"
 
@@ -332,7 +334,9 @@ def salt_tab(name, said, at, listed):
             for k, (key, caption) in enumerate(listed)]
     drop = ui.at(O(name.replace("Tab", "List"), [], [b for _, b in rows], ui=True, active=False),
                  (at[0], at[1] - 62), (TAB_SIZE[0], 60 * len(rows)), ui.TL)
-    return btn, current, drop, rows
+    # The open list falls over the hint's panel (the guidance's canvas, above this one): it is drawn
+    # over it, or two of its salts are hidden under the hint.
+    return btn, current, ui.on_top(drop, LIST_SORTING), rows
 
 
 solutions = [(key, caption) for key, _, caption, _ in envs[:len(SALTS)]]
