@@ -220,6 +220,25 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"), "00 : 00");
 }
 
+// The close view's toggle names where it leads, never "Back" (the app's Back beside it leaves the
+// lab), and the tour's card in the close view names the toggle as it reads there.
+TEST_F(CellsBench, TheCloseViewsToggleIsNoSecondBack) {
+    const std::string caption = "Canvas/CloseViewButton/CloseViewButtonText";
+    Click("Canvas/ElectrolyticButton");
+    StartElectrolyticRun();
+    EXPECT_EQ(ShownTextOf(caption), "Close view");
+    Click("Canvas/CloseViewButton");
+    Run(1.2f);
+    const std::string inClose = ShownTextOf(caption);
+    EXPECT_EQ(inClose, "Bench view");
+    const std::string card = engine::testkit::TextOf(Any("Canvas/beakerFrontViewI/beakerFrontViewIText"));
+    EXPECT_NE(card.find("Press " + inClose), std::string::npos) << card;
+    EXPECT_EQ(card.find("Press Back"), std::string::npos) << card;
+    Click("Canvas/CloseViewButton");
+    Run(1.2f);
+    EXPECT_EQ(ShownTextOf(caption), "Close view");
+}
+
 // The chlorine bubbles up from the anode through the solution once the supply is on: it came out
 // level, towards the student (its emitter laid as if it blew along its forward axis).
 TEST_F(CellsBench, TheChlorineRisesFromTheAnode) {
