@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/electroletic_cells/Cells.h"
@@ -237,6 +238,22 @@ TEST_F(CellsBench, TheCloseViewsToggleIsNoSecondBack) {
     Click("Canvas/CloseViewButton");
     Run(1.2f);
     EXPECT_EQ(ShownTextOf(caption), "Close view");
+}
+
+// In the tour its banner at the top right reads as a notice, in the tour cards' yellow, not as one
+// more of the navy buttons (pressed, it did nothing).
+TEST_F(CellsBench, TheToursBannerIsANoticeNotAButton) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown("Canvas/TourBanner"));
+    EXPECT_EQ(Any("Canvas/TourBanner")->GetComponentInChildren<engine::Button>(true), nullptr);
+    const engine::Color banner = Any("Canvas/TourBanner")->GetComponent<engine::Image>()->color;
+    const engine::Color card = Any("Canvas/clickGlassPipeI")->GetComponent<engine::Image>()->color;
+    EXPECT_EQ(banner, card) << "the banner in the tour cards' colour";
+    for (const char* button : {"Canvas/ExitTourButton", "Canvas/PauseButton", "Canvas/CloseViewButton"}) {
+        SCOPED_TRACE(button);
+        EXPECT_NE(banner, Any(button)->GetComponent<engine::Image>()->color);
+    }
 }
 
 // The chlorine bubbles up from the anode through the solution once the supply is on: it came out
