@@ -367,6 +367,49 @@ TEST_F(PrecipitateBench, AnOpenListIsDrawnOverTheHintAndEachEntryTakesItsClick) 
         [&] { Run(0.1f); });
 }
 
+// The tube the student sends to the stand stays in sight all along its carry: under the tabs at the
+// window's top (carried higher, it went out of the window there for a moment).
+TEST_F(PrecipitateBench, ATubeCarriedToTheStandStaysInSightUnderTheTabs) {
+    struct Case {
+        const char* tab;
+        const char* item;
+        const char* env;
+        std::vector<std::pair<const char*, float>> carries;  // (tube, seconds of its move), in turn
+    };
+    const Case cases[] = {
+        {"Canvas/SaltTab",
+         "Canvas/SaltList/MagnesiumSulphateItem",
+         "Salts/MagnesiumSulphateTest/",
+         {{"SaltTube", 2.5f}}},
+        {"Canvas/OxideTab", "Canvas/OxideList/ZincOxideItem", "Salts/ZincOxideTest/", {{"OxideTube", 2.5f}}}};
+    on_screen::AtBothSizes(
+        [&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.env);
+                Click("Canvas/ResetButton");
+                Run(0.5f);
+                const std::string tab = c.tab;
+                Click(Shown(tab + "Current") ? tab + "Current" : tab);
+                Click(c.item);
+                Run(0.3f);
+                const float under = on_screen::Laid("Canvas/SaltTab").y;  // the tabs' lower edge
+                for (const auto& [tube, seconds] : c.carries) {
+                    const std::string path = std::string(c.env) + tube;
+                    Press(path);
+                    float highest = 0;
+                    for (float t = 0; t < seconds; t += 0.05f) {
+                        Run(0.05f);
+                        const engine::Rect r = on_screen::Drawn(path);
+                        highest = std::max(highest, r.y + r.height);
+                    }
+                    EXPECT_LE(highest, under)
+                        << tube << " rose to " << highest << " px, the tabs' edge at " << under;
+                }
+            }
+        },
+        [&] { Run(0.1f); });
+}
+
 TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
     ChooseMagnesium();
     EXPECT_TRUE(Shown(kMg + "SaltLabel"));
