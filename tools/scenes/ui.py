@@ -214,6 +214,14 @@ def canvas(name, kids=(), sorting=None, active=True):
     return rect(o, size=REFERENCE)
 
 
+def on_top(o, sorting):
+    """Draws a screen element (an open menu, say) and takes its clicks over every canvas sorted
+    below `sorting`, its own canvas's neighbours included: a list dropped over a hint's panel is
+    read and clicked whole."""
+    o["components"].append({"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting})
+    return o
+
+
 def in_line(paths, first, step, size, anchor=T):
     """The rects (as lay() takes them) of the elements at `paths` in a row or a column: the first
     at `first` from `anchor`, each next `step` (dx, dy) on, all `size`."""

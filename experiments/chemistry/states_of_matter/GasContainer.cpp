@@ -1,6 +1,8 @@
 #include "experiments/chemistry/states_of_matter/GasContainer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
@@ -160,6 +162,33 @@ void Experiment3::VolumeSlider(float millilitres) {
 engine::Routine Experiment3::ScaleContainer(float millilitres) {
     co_await engine::WaitForSeconds(0.1f);
     if (mainContainer) mainContainer->transform()->localScale = {1, millilitres * 0.01f * 0.1f, 1};
+    KeepGasInside();
+}
+
+void Experiment3::KeepGasInside() {
+    if (!gasCage || !gasRoot) return;
+    const std::vector<engine::Collider*> walls = gasCage->GetComponentsInChildren<engine::Collider>();
+    if (walls.empty()) {
+        kit::ReportMissing("the walls of the gas container's cage (gasCage)", this);
+        return;
+    }
+    // The lid is the highest wall and the floor the lowest, as the container's scale now sets them.
+    const engine::Collider *lid = walls[0], *floor = walls[0];
+    for (const engine::Collider* w : walls) {
+        if (w->bounds().center.y > lid->bounds().center.y) lid = w;
+        if (w->bounds().center.y < floor->bounds().center.y) floor = w;
+    }
+    const float ceiling = lid->bounds().min().y, ground = floor->bounds().max().y;
+    // A lid brought down in one step past molecules would leave them above it, out of the closed
+    // container and flying off over the bench: those are put back just under it.
+    for (engine::Transform* m : gasRoot->transform()->children()) {
+        const auto* body = m->gameObject()->GetComponent<engine::Collider>();
+        const float r = body ? body->bounds().extents.y : 0.f;
+        engine::Vector3 p = m->position();
+        if (p.y + r <= ceiling) continue;
+        p.y = std::max(ground + r, ceiling - r - 0.002f);
+        m->SetPosition(p);
+    }
 }
 
 void Experiment3::Colliders(int mesh, bool on) {

@@ -34,6 +34,8 @@ inline constexpr int kGasLimit = 61;
 class Experiment3 : public Lab::Thin<Experiment3, SectionTour, "Experiment3"> {
   public:
     engine::Ref<engine::GameObject> mainContainer, gasA, gasB, gasRoot;
+    // The walls (colliders) round the gas inside `mainContainer`: what a smaller volume keeps it in.
+    engine::Ref<engine::GameObject> gasCage;
     engine::Ref<engine::GameObject> gasAOutletParticles, gasBOutletParticles;
     engine::Ref<engine::Text> temperatureText, pressureText, volumeText;
     engine::Ref<engine::GameObject> gasLimitText;
@@ -73,6 +75,8 @@ class Experiment3 : public Lab::Thin<Experiment3, SectionTour, "Experiment3"> {
     void Tablet(bool on);
     engine::Routine Outlet(engine::Ref<engine::GameObject> effect);
     engine::Routine ScaleContainer(float millilitres);
+    // Brings every molecule the lid has passed back under it.
+    void KeepGasInside();
 };
 
 class PumpGas : public Lab::Thin<PumpGas, engine::Behaviour, "PumpGas"> {

@@ -186,6 +186,7 @@ QUILLET_REGISTER(StatesOfMatterModule) {
 
     kit::ClassOf<Lab, Experiment3>()
         .Field("mainContainer", &Experiment3::mainContainer)
+        .Field("gasCage", &Experiment3::gasCage)
         .Field("gasA", &Experiment3::gasA)
         .Field("gasB", &Experiment3::gasB)
         .Field("gasRoot", &Experiment3::gasRoot)

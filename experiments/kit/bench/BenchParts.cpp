@@ -1,8 +1,11 @@
 #include "experiments/kit/bench/BenchParts.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentQueries.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace kit {
@@ -109,6 +113,16 @@ void PlaceBubble(GameObject* bubble, engine::Vector3 anchorWorld) {
     if (GameObject* panel = Child(bubble, 1)) {
         panel->transform()->SetPosition({at.x + 100, at.y + 100, at.z});
         panel->transform()->SetRotation(engine::Quaternion());
+        // A part near the window's right edge has its panel on the pointer's left instead: to its
+        // right the panel and its button ran out of the window.
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(panel->transform());
+        const float right = static_cast<float>(engine::Screen::width());
+        if (dynamic_cast<const engine::RectTransform*>(panel->transform()) && r.width > 0 &&
+            r.x + r.width > right) {
+            const float left = std::max(0.f, at.x - 100 - r.width);
+            const engine::Vector3 p = panel->transform()->position();
+            panel->transform()->SetPosition({p.x + left - r.x, p.y, p.z});
+        }
         // The actions (the "Do it" button) hang just under the panel: left where the bubble was
         // made, the button would stay there when the bubble moves on.
         if (GameObject* actions = ChildIfAny(bubble, 2))

@@ -159,8 +159,10 @@ void ElectroViews::Toggle(bool& flag, const engine::Ref<engine::GameObject>& tog
     if (flag && pose) MoveCameraTo(pose.get(), camMoveSpeed, camMoveSpeed);
     if (!flag && camFrontPos) MoveCameraTo(camFrontPos.get(), camMoveSpeed, camMoveSpeed);
     if (cameraText) SetText(cameraText.get(), flag ? caption : "Front View");
-    // The toggle says where it leads: in while the camera is at the bench, back while it is close.
-    if (auto* t = toggle ? FindTextComponent(toggle.get()) : nullptr) SetText(t, flag ? "Back" : "Close view");
+    // The toggle says where it leads: in while the camera is at the bench, out to the bench while it
+    // is close ("Back" there was read as the app's Back, which leaves the lab).
+    if (auto* t = toggle ? FindTextComponent(toggle.get()) : nullptr)
+        SetText(t, flag ? "Bench view" : "Close view");
     TourSaw(bus, flag ? in : out);
 }
 

@@ -161,7 +161,7 @@ TOUR = [
     ("downArrowI", "Press Lower electrodes", None),
     ("powerSupplyI", "Click the power supply to drive the current", None),
     ("beakerCloseViewI", "Press Close view to look into the beaker", None),
-    ("beakerFrontViewI", "Zinc coats the cathode; chlorine rises at the anode. Press Back", None),
+    ("beakerFrontViewI", "Zinc coats the cathode; chlorine rises at the anode. Press Bench view", None),
     ("observeElectroleticI", "Let the run go on", ("Finish", "ObserveElectrolyticInst")),
     ("upArrowI", "Press Raise electrodes to lift them out of the cell", None),
     ("instructionDoneMI", "That is the tour: press Exit tour to work on your own", None),

@@ -33,6 +33,12 @@ HOLD = (STAND_AT[0] + REACH - 0.05, TOP + 0.2, STAND_AT[2])  # a tube's bottom i
 JAW = 0.03
 CLAMP_AT = HOLD[1] - TOP + MOUTH_UP - 0.025
 RACK_AT = (0.16, TOP, 0.1)
+# How high the tube carried to the stand goes: its bottom over the clamp's jaws, its mouth under the
+# tabs at the window's top (0.55 m up, it went out of the window there for a moment). The alkali's
+# tube still rises that high on its way to pour: lower, its label's line swept across the label's
+# words as it went.
+CARRY = TOP + 0.4
+POUR_LIFT = TOP + 0.55
 BOARD_AT = (0.0, 1.12, 0.69)
 # The equations written high on the board, over the hint's panel at the screen's top left.
 EQUATIONS_AT = (0, 0.07, -0.025)
@@ -55,7 +61,7 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
     in it; a shake forms its precipitate (and, for a salt whose precipitate dissolves in excess,
     the second shake dissolves it). An empty tube (no `contents`: an oxide's) takes the alkali from
     its bottom, and its powder is a low heap with no cloud: there is no liquid for it to cloud."""
-    lifted, over = (rest[0], TOP + 0.55, rest[2]), (HOLD[0], TOP + 0.55, HOLD[2])
+    lifted, over = (rest[0], CARRY, rest[2]), (HOLD[0], CARRY, HOLD[2])
     added = apparatus.prop("Column", "cylinder", (0, 0.025, 0), (0.028, 0.025, 0.028), ALKALI)
     # On the solution's surface (the test tube's contents fill to 1.8 radii: 1.7 cm higher, the
     # alkali stood over a gap of air), or low in the round bottom of an empty tube, where the
@@ -109,7 +115,7 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
 def pouring_tube(name, rest, contents, fills, steps):
     """The tube of alkali: a click carries it over the tube in the stand, tips it so its stream falls
     in (the liquid rising there) and takes it back to the rack."""
-    lifted = (rest[0], TOP + 0.55, rest[2])
+    lifted = (rest[0], POUR_LIFT, rest[2])
     over = add(HOLD, (0.012, MOUTH_UP + 0.03, 0))
     tilt = (0, 0, 110)  # its mouth down towards the stand's tube
     pour_at = (over[0] + 0.94 * MOUTH_UP, over[1] + 0.34 * MOUTH_UP, over[2])
@@ -320,6 +326,8 @@ game = O("GameManager", [{"type": NS + "GameManager", "timer": R(clock, NS + "Ti
 
 # ---- the screen: the salt tab and its list, reset, labels -----------------------------------------
 TAB_AT, TAB_SIZE = (360, -20), (380, 56)
+# Over the guidance's canvas, which the app brings to the front (5) once its sign-on has gone.
+LIST_SORTING = 6
 TAB2_AT = (TAB_AT[0] + TAB_SIZE[0] + 16, TAB_AT[1])
 D = NS + "TabsDropdown"
 
@@ -332,7 +340,9 @@ def salt_tab(name, said, at, listed):
             for k, (key, caption) in enumerate(listed)]
     drop = ui.at(O(name.replace("Tab", "List"), [], [b for _, b in rows], ui=True, active=False),
                  (at[0], at[1] - 62), (TAB_SIZE[0], 60 * len(rows)), ui.TL)
-    return btn, current, drop, rows
+    # The open list falls over the hint's panel (the guidance's canvas, above this one): it is drawn
+    # over it, or two of its salts are hidden under the hint.
+    return btn, current, ui.on_top(drop, LIST_SORTING), rows
 
 
 solutions = [(key, caption) for key, _, caption, _ in envs[:len(SALTS)]]

@@ -275,7 +275,7 @@ phase_screen_kids.append(phase_ui)
 
 DONE_AT = ((-590, 255), (700, 90))  # where an experiment says it is over
 ice_done, ethanol_done, droplets, iodine_done, dry_done = [screen_text(n, said, where, 24) for n, said, where in (
-    ("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.", DONE_AT),
+    ("IceResetMessage", "The ice has melted and its water has boiled. Pick the container again to start again.", DONE_AT),
     ("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool the vapour.", DONE_AT),
     ("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.", ((0, -250), (700, 70))),
     ("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.", DONE_AT),
@@ -610,7 +610,7 @@ limit_text = ui.note("GasLimitText", "The container is full: let some gas out fi
                      ((0, 250), (760, 60)), 26)
 tablet_canvas = ui.canvas("TabletCanvas", [tablet_panel, limit_text], sorting=1)
 exp3 = O("Experiment3", [{
-    "type": NS + "Experiment3", "mainContainer": R(container), "gasA": R(gas_a), "gasB": R(gas_b), "gasRoot": R(gas_root),
+    "type": NS + "Experiment3", "mainContainer": R(container), "gasCage": R(gas_cage), "gasA": R(gas_a), "gasB": R(gas_b), "gasRoot": R(gas_root),
     "gasAOutletParticles": R(puff_a), "gasBOutletParticles": R(puff_b),
     "temperatureText": R(gas_texts["TemperatureText"], "Text"), "pressureText": R(gas_texts["PressureText"], "Text"),
     "volumeText": R(gas_texts["VolumeText"], "Text"), "gasLimitText": R(limit_text),

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/electroletic_cells/Cells.h"
@@ -218,6 +219,41 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     Click("Canvas/ResetButton");
     EXPECT_FALSE(Shown("Bench/ElectrolyticCell/Holder/HolderBar/HolderPlating/ZincDeposit"));
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"), "00 : 00");
+}
+
+// The close view's toggle names where it leads, never "Back" (the app's Back beside it leaves the
+// lab), and the tour's card in the close view names the toggle as it reads there.
+TEST_F(CellsBench, TheCloseViewsToggleIsNoSecondBack) {
+    const std::string caption = "Canvas/CloseViewButton/CloseViewButtonText";
+    Click("Canvas/ElectrolyticButton");
+    StartElectrolyticRun();
+    EXPECT_EQ(ShownTextOf(caption), "Close view");
+    Click("Canvas/CloseViewButton");
+    Run(1.2f);
+    const std::string inClose = ShownTextOf(caption);
+    EXPECT_EQ(inClose, "Bench view");
+    const std::string card = engine::testkit::TextOf(Any("Canvas/beakerFrontViewI/beakerFrontViewIText"));
+    EXPECT_NE(card.find("Press " + inClose), std::string::npos) << card;
+    EXPECT_EQ(card.find("Press Back"), std::string::npos) << card;
+    Click("Canvas/CloseViewButton");
+    Run(1.2f);
+    EXPECT_EQ(ShownTextOf(caption), "Close view");
+}
+
+// In the tour its banner at the top right reads as a notice, in the tour cards' yellow, not as one
+// more of the navy buttons (pressed, it did nothing).
+TEST_F(CellsBench, TheToursBannerIsANoticeNotAButton) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown("Canvas/TourBanner"));
+    EXPECT_EQ(Any("Canvas/TourBanner")->GetComponentInChildren<engine::Button>(true), nullptr);
+    const engine::Color banner = Any("Canvas/TourBanner")->GetComponent<engine::Image>()->color;
+    const engine::Color card = Any("Canvas/clickGlassPipeI")->GetComponent<engine::Image>()->color;
+    EXPECT_EQ(banner, card) << "the banner in the tour cards' colour";
+    for (const char* button : {"Canvas/ExitTourButton", "Canvas/PauseButton", "Canvas/CloseViewButton"}) {
+        SCOPED_TRACE(button);
+        EXPECT_NE(banner, Any(button)->GetComponent<engine::Image>()->color);
+    }
 }
 
 // The chlorine bubbles up from the anode through the solution once the supply is on: it came out

@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -34,6 +37,7 @@
 #include "experiments/chemistry/fire_and_flame/LabFrame.h"
 #include "experiments/kit/tabtree/TabTree.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -58,6 +62,7 @@ std::string SideAt(const std::string& path) {
 
 struct FireLab : lab_test::LabScene {
     void SetUp() override { LoadLab(kScene, 0.5f); }
+    void TourToTheEnd(const std::function<void(const std::string& step)>& look);
     // The experiment chosen as a student does: its tab, then its button in the row.
     void Open(const std::string& experiment) {
         if (experiment == "Building On Fire" || experiment == "Electric Fire") {
@@ -656,7 +661,10 @@ TEST_F(FireLab, EachExperimentsLastPartWaitsForItsStepBeforeTheTourMovesOn) {
     EXPECT_FALSE(last.empty());
 }
 
-TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
+// The tour from its start to its congratulations: the student presses Next at each step, and drags
+// where the tour asks for a drag (Next is locked there), onto a flame still burning; `look` sees
+// each step before it is answered.
+void FireLab::TourToTheEnd(const std::function<void(const std::string& step)>& look) {
     Click("Canvas/TourButton");
     Run(1.2f);
     auto* tour = InstructionDataScript::instance.get();
@@ -664,13 +672,9 @@ TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
     tour->CameraOrbitClick();
     Run(0.5f);
     auto* next = Any("Canvas/NarrationCard/TourNextButton")->GetComponent<engine::Button>();
-    std::vector<std::string> seen;
-    // The student presses Next at each step, and drags where the tour asks for a drag (Next is
-    // locked there), onto a flame still burning.
     for (int k = 0; k < 600 && tour->AwaitedStep() != "Congratulations"; ++k) {
         const std::string step = tour->AwaitedStep();
-        if (!step.empty() && step.rfind("Watch ", 0) != 0 && (seen.empty() || seen.back() != step))
-            seen.push_back(step);
+        look(step);
         if (step == "moving_part" || step == "Fire Extinguisher") {
             EXPECT_FALSE(next->interactable) << "a drag is the student's own";
             const std::string experiment = step == "moving_part" ? "Building On Fire" : "Electric Fire";
@@ -687,6 +691,15 @@ TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
         }
         Run(0.5f);
     }
+}
+
+TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
+    std::vector<std::string> seen;
+    TourToTheEnd([&](const std::string& step) {
+        if (!step.empty() && step.rfind("Watch ", 0) != 0 && (seen.empty() || seen.back() != step))
+            seen.push_back(step);
+    });
+    auto* tour = InstructionDataScript::instance.get();
     const std::vector<std::string> expected = {
         "Fire", "Fuel", "Burner", "Paper", "Wood", "Stone", "Iron Nail", "Next experiment",
         "Fire", "Oxygen", "Cylinder", "Cylinder_1", "Cylinder_2", "Next experiment",
@@ -698,6 +711,37 @@ TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
     EXPECT_EQ(seen, expected);
     ASSERT_EQ(tour->AwaitedStep(), "Congratulations");
     EXPECT_EQ(TextOf("Canvas/NarrationCard/NarrationText"), "Well done! Press OK to finish the tour.");
+}
+
+// At every step of the tour, on the laptop screen and on the large one, the bubble at the awaited
+// part (its text and its "Do it" button) stands inside the window: a part near its right edge (the
+// empty cup) had its bubble run out of it.
+TEST_F(FireLab, EveryToursBubbleStandsInsideTheWindow) {
+    for (bool laptop : {true, false}) {
+        SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
+        std::optional<on_screen::LaptopScreen> small;
+        if (laptop) small.emplace();
+        LoadLab(kScene, 0.5f);
+        int bubbles = 0;
+        TourToTheEnd([&](const std::string& step) {
+            const float w = static_cast<float>(engine::Screen::width()),
+                        h = static_cast<float>(engine::Screen::height());
+            engine::World::Current().ForEachObject(
+                [&](GameObject* go) {
+                    if (go->name != "WorldSpaceInstruction(Clone)" || !go->activeInHierarchy()) return;
+                    ++bubbles;
+                    for (int part : {1, 2}) {
+                        const engine::Rect r = on_screen::Laid(go->transform()->GetChild(part)->gameObject());
+                        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w + 0.5f &&
+                                    r.y + r.height <= h + 0.5f)
+                            << step << ": the bubble's " << (part == 1 ? "text" : "button") << " at " << r.x
+                            << ", " << r.y << " (" << r.width << " x " << r.height << ")";
+                    }
+                },
+                false);
+        });
+        EXPECT_GT(bubbles, 0) << "the tour showed its bubbles";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,11 +21,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
+#include "engine/ui/Canvas.h"
 #include "experiments/chemistry/precipitate_reactions/Apparatus.h"
 #include "experiments/chemistry/precipitate_reactions/Environments.h"
 #include "experiments/chemistry/precipitate_reactions/LabFrame.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 #include "tests/experiments/LabScene.h"
 #include "tests/experiments/OnScreen.h"
 
@@ -304,6 +307,107 @@ TEST_F(PrecipitateBench, TheSaltTabsListsOpenAndCloseByIndex) {
     tabs->ShowCurrentSelected(0, "");
     EXPECT_FALSE(Shown("Canvas/SaltTabCurrent"));
     EXPECT_TRUE(Shown("Canvas/SaltTab")) << "the tab's own button back";
+}
+
+// The order a screen element is drawn in: its nearest canvas's (a later one is drawn over it).
+int DrawOrder(const engine::GameObject* element) {
+    for (const engine::Transform* t = element->transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) return c->EffectiveSortingOrder();
+    ADD_FAILURE() << element->name << " is on no canvas";
+    return 0;
+}
+
+// An open list falls over the hint's panel at the screen's top left: every entry the panel overlaps
+// is drawn over it, and a click on it through the pointer chooses that salt.
+TEST_F(PrecipitateBench, AnOpenListIsDrawnOverTheHintAndEachEntryTakesItsClick) {
+    struct Case {
+        const char* tab;
+        const char* list;
+        std::vector<std::pair<const char*, const char*>> entries;  // (item, the test it shows)
+    };
+    const Case cases[] = {{"Canvas/SaltTab",
+                           "Canvas/SaltList",
+                           {{"MagnesiumSulphateItem", "MagnesiumSulphateTest"},
+                            {"CalciumNitrateItem", "CalciumNitrateTest"},
+                            {"FerrousSulphateItem", "FerrousSulphateTest"},
+                            {"FerricChlorideItem", "FerricChlorideTest"},
+                            {"CopperSulphateItem", "CopperSulphateTest"},
+                            {"LeadNitrateItem", "LeadNitrateTest"},
+                            {"ZincSulphateItem", "ZincSulphateTest"}}},
+                          {"Canvas/OxideTab",
+                           "Canvas/OxideList",
+                           {{"ZincOxideItem", "ZincOxideTest"},
+                            {"AluminumOxideItem", "AluminumOxideTest"},
+                            {"LeadOxideItem", "LeadOxideTest"}}}};
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox";
+    // As the app does once its sign-on's background has gone.
+    ASSERT_NE(framework::ContextualHelpSystem::instance.get(), nullptr);
+    framework::ContextualHelpSystem::instance->ReorderToBringCanvasToFront();
+    on_screen::AtBothSizes(
+        [&] {
+            int underTheHint = 0;
+            for (const Case& c : cases)
+                for (const auto& [item, test] : c.entries) {
+                    SCOPED_TRACE(item);
+                    const std::string tab = c.tab;
+                    Click(Shown(tab + "Current") ? tab + "Current" : tab);
+                    Run(0.2f);
+                    ASSERT_TRUE(Shown(hint)) << "the hint is up while the student chooses";
+                    const std::string entry = std::string(c.list) + "/" + item;
+                    if (on_screen::Laid(entry).Overlaps(on_screen::Laid(hint))) {
+                        ++underTheHint;
+                        EXPECT_GT(DrawOrder(Any(entry)), DrawOrder(Any(hint))) << "the hint is drawn over it";
+                    }
+                    Click(entry);
+                    Run(0.3f);
+                    EXPECT_TRUE(Shown(std::string("Salts/") + test));
+                }
+            EXPECT_GT(underTheHint, 0) << "the salt list reaches down past the hint's top";
+        },
+        [&] { Run(0.1f); });
+}
+
+// The tube the student sends to the stand stays in sight all along its carry: under the tabs at the
+// window's top (carried higher, it went out of the window there for a moment).
+TEST_F(PrecipitateBench, ATubeCarriedToTheStandStaysInSightUnderTheTabs) {
+    struct Case {
+        const char* tab;
+        const char* item;
+        const char* env;
+        std::vector<std::pair<const char*, float>> carries;  // (tube, seconds of its move), in turn
+    };
+    const Case cases[] = {
+        {"Canvas/SaltTab",
+         "Canvas/SaltList/MagnesiumSulphateItem",
+         "Salts/MagnesiumSulphateTest/",
+         {{"SaltTube", 2.5f}}},
+        {"Canvas/OxideTab", "Canvas/OxideList/ZincOxideItem", "Salts/ZincOxideTest/", {{"OxideTube", 2.5f}}}};
+    on_screen::AtBothSizes(
+        [&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.env);
+                Click("Canvas/ResetButton");
+                Run(0.5f);
+                const std::string tab = c.tab;
+                Click(Shown(tab + "Current") ? tab + "Current" : tab);
+                Click(c.item);
+                Run(0.3f);
+                const float under = on_screen::Laid("Canvas/SaltTab").y;  // the tabs' lower edge
+                for (const auto& [tube, seconds] : c.carries) {
+                    const std::string path = std::string(c.env) + tube;
+                    Press(path);
+                    float highest = 0;
+                    for (float t = 0; t < seconds; t += 0.05f) {
+                        Run(0.05f);
+                        const engine::Rect r = on_screen::Drawn(path);
+                        highest = std::max(highest, r.y + r.height);
+                    }
+                    EXPECT_LE(highest, under)
+                        << tube << " rose to " << highest << " px, the tabs' edge at " << under;
+                }
+            }
+        },
+        [&] { Run(0.1f); });
 }
 
 TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {

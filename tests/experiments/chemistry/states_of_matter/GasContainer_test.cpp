@@ -1,13 +1,15 @@
 // The gas container: the pressure formula and the tablet's readouts (tables of cases), and on the
 // lab's scene the pumps, the outlet and the limit of the container, the sliders and their one
 // guidance report.
+#include "experiments/chemistry/states_of_matter/GasContainer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "experiments/chemistry/states_of_matter/GasContainer.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/chemistry/states_of_matter/StatesOfMatterLab.h"
 
 namespace {
@@ -129,6 +131,37 @@ TEST_F(GasBench, TheSlidersSetTheReadoutsTheHeightAndReportOnce) {
     engine::testkit::SetSlider("3. Experiment/TabletCanvas/Tablet/TemperatureSlider", 250);
     EXPECT_EQ(TextOf("3. Experiment/TabletCanvas/Tablet/TemperatureText"), "-23 \u00b0 C   (250K)");
     EXPECT_EQ(kit::GuidanceCounter(), after) << "only the first slider change reports";
+}
+
+// A smaller volume brings the lid down over the gas: every molecule stays in the closed container,
+// under its lid and within its glass (they were left above the lid and flew off over the bench).
+TEST_F(GasBench, ASmallerVolumeKeepsEveryMoleculeInsideTheContainer) {
+    const std::string at = "3. Experiment/GasContainer/";
+    for (void (Experiment3::*pump)() :
+         {&Experiment3::PumpGasA, &Experiment3::PumpGasB, &Experiment3::PumpGasA}) {
+        (gas->*pump)();
+        world.RunFor(0.7f);
+    }
+    world.RunFor(3);  // the gas spreads up to the lid
+    for (float millilitres : {750.f, 500.f, 400.f}) {
+        SCOPED_TRACE(millilitres);
+        engine::testkit::SetSlider("3. Experiment/TabletCanvas/Tablet/VolumeSlider", millilitres);
+        for (int look = 0; look < 4; ++look) {
+            world.RunFor(0.5f);
+            const engine::Bounds glass = on_screen::WorldBox(at + "Container/ContainerGlass");
+            const float lid = on_screen::WorldBox(at + "Container/ContainerLid").min().y;
+            int n = 0;
+            for (engine::Transform* m : gas->gasRoot->transform()->children()) {
+                const engine::Vector3 p = m->position();
+                ++n;
+                EXPECT_LT(p.y, lid) << m->gameObject()->name << " " << n << " above the lid";
+                EXPECT_GT(p.y, glass.min().y) << m->gameObject()->name << " " << n << " under the floor";
+                EXPECT_LT(std::hypot(p.x - glass.center.x, p.z - glass.center.z), glass.extents.x)
+                    << m->gameObject()->name << " " << n << " out through the glass";
+            }
+            EXPECT_EQ(n, 24);
+        }
+    }
 }
 
 }  // namespace
