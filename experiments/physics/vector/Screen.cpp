@@ -230,7 +230,10 @@ void UIHandler::ChangeButtonColor(int marked) {
         engine::Button* b = ScenarioBtns[i].get();
         if (!b) continue;
         const bool on = static_cast<int>(i) == marked;
-        b->colors.normalColor = b->colors.highlightedColor = on ? kMarked : engine::Color::white();
+        // The selected state too: the button just pressed is the selected one, and would turn
+        // white under its white caption.
+        b->colors.normalColor = b->colors.highlightedColor = b->colors.selectedColor =
+            on ? kMarked : engine::Color::white();
         // Greyed while the boats run, each keeps its caption readable: the marked one darker.
         b->colors.disabledColor = on ? kMarkedLocked : kLocked;
         if (auto* caption = b->gameObject()->GetComponentInChildren<engine::Text>()) {

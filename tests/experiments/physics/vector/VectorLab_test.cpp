@@ -18,6 +18,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/physics/vector/Boats.h"
 #include "experiments/physics/vector/Forces.h"
 #include "experiments/physics/vector/Screen.h"
@@ -143,6 +145,49 @@ TEST_F(RiverLab, TwoBoatsPullTheRaftAlongTheirResultantOnTheStillRiver) {
 
     Run(30);
     for (const char* v : {"Boat 1", "Boat 2", "Raft"}) EXPECT_FALSE(Vehicle(v)->driveable) << v << " stopped together";
+}
+
+// The scenario chosen stands out dark with its caption in white, also right after the press that
+// chose it (the button the student pressed is then the selected one) and while the boats run.
+TEST_F(RiverLab, TheChosenScenarioStaysMarkedAndReadable) {
+    auto drawn = [&](const std::string& path) {
+        engine::GameObject* go = Any(path);
+        const engine::Color tint = go->GetComponent<engine::Button>()->currentTransitionColor();
+        const engine::Color c = go->GetComponent<engine::Image>()->color;
+        return (c.r * tint.r + c.g * tint.g + c.b * tint.b) / 3;
+    };
+    auto caption = [&](const std::string& path) {
+        return Any(path)->GetComponentInChildren<engine::Text>()->color;
+    };
+    const std::string flowing = "Canvas/FlowingRiverButton", still = "Canvas/StillRiverButton";
+    struct Choice {
+        const char* press;  // nothing: the bench as it opens
+        bool play;
+        const std::string& marked;
+        const std::string& other;
+    } choices[] = {{nullptr, false, flowing, still},
+                   {"Canvas/StillRiverButton", false, still, flowing},
+                   {"Canvas/StillRiverButton", true, still, flowing},
+                   {"Canvas/FlowingRiverButton", false, flowing, still}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.press ? c.press : "as it opens");
+        if (c.press) {
+            Click(c.press);
+            Run(1.5f);
+        }
+        if (c.play) {
+            Click("Canvas/PlayPauseButton");
+            Run(0.5f);
+        }
+        EXPECT_LT(drawn(c.marked), 0.45f) << "the chosen one is dark";
+        EXPECT_GT(caption(c.marked).r, 0.9f) << "with a white caption";
+        EXPECT_GT(drawn(c.other), drawn(c.marked) + 0.3f) << "the other one is light";
+        EXPECT_LT(caption(c.other).r, 0.2f) << "with a black caption";
+        if (c.play) {
+            Click("Canvas/ResetButton");
+            Run(1.5f);
+        }
+    }
 }
 
 TEST_F(RiverLab, SlowMotionStopsAtAFifthOfTheSpeed) {
