@@ -211,6 +211,9 @@ void UIHandler::ChangeToScenarioOne() {
     if (follow) follow->followObject = boatTwo;
     if (current) current->flowing = true;
     if (p) p->CalculatePhysics();
+    // Back on the flowing river its steps, passed over on the still one, come first again.
+    if (flowingSkipped_ && kit::GuidanceCounter() > kit::StepIndex(kTwoBoats)) kit::JumpToStep(kPlay);
+    flowingSkipped_ = false;
 }
 
 void UIHandler::ChangeToScenarioTwo() {
@@ -222,6 +225,13 @@ void UIHandler::ChangeToScenarioTwo() {
     if (p) p->m_eCurrentScenario = SCENARIO_STATE::SCENARIO2;
     TourSaw(Saw::kTwoBoats);
     if (p) p->CalculatePhysics();
+    // Chosen before the flowing river's steps are done, the guidance takes up the still river's:
+    // its hint spoke of the current pushing the boat downstream over a river standing still.
+    const int at = kit::GuidanceCounter();
+    if (at >= 0 && at < kit::StepIndex(kTwoBoats)) {
+        flowingSkipped_ = true;
+        kit::JumpToStep(kTwoBoats);
+    }
     kit::ReportStepAtGate(kTwoBoats);
 }
 

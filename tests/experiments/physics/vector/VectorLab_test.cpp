@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,36 @@ TEST_F(RiverLab, TheChosenScenarioStaysMarkedAndReadable) {
             Click("Canvas/ResetButton");
             Run(1.5f);
         }
+    }
+}
+
+// The side hint speaks of the river shown: the still river chosen first takes the guidance to its
+// own steps (no current pushes anything there), and back on the flowing river its steps come again.
+TEST_F(RiverLab, TheHintFollowsTheRiverChosen) {
+    auto hint = [&] {
+        engine::GameObject* box = Any("ContextualHelp/SideHint/SideHintBox");
+        return box && box->activeInHierarchy() ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
+                                               : std::string();
+    };
+    const std::string flowingPlay =
+        "Press Play: the boat pulls straight across while the current pushes it downstream.";
+    Run(1);
+    EXPECT_EQ(hint(), flowingPlay);
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        std::string says;
+    } moves[] = {
+        {"the still river", [&] { Click("Canvas/StillRiverButton"); },
+         "Click the raft to change the angle between the ropes."},
+        {"the raft", [&] { Press("Raft/RaftClick"); },
+         "Press Play: the raft moves along the resultant of the two boats' forces."},
+        {"the flowing river again", [&] { Click("Canvas/FlowingRiverButton"); }, flowingPlay},
+    };
+    for (const Move& m : moves) {
+        m.act();
+        Run(1.5f);
+        EXPECT_EQ(hint(), m.says) << "after " << m.what;
     }
 }
 
