@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/physics/momentum/CarControl.h"
 #include "experiments/physics/momentum/InstructionDataScriptMomentum.h"
 #include "experiments/physics/momentum/Physics_Handler.h"
@@ -127,6 +128,9 @@ void CameraSwitchMotor::ApplyRig(kit::CameraView view) {
     kit::Show(camRight, view == kit::CameraView::Right);
     if (auto* ui = UIHandler::instance.get()) ui->CarUI(!carView);
     isCarView = carView;
+    // The car views' buttons say whose camera it is: the caption says the same, not "Left View".
+    if (carView && cameraText)
+        kit::SetText(cameraText.get(), view == kit::CameraView::Left ? "Car 1 camera" : "Car 2 camera");
     SetViewPoint();
     auto* guide = InstructionDataScriptMomentum::On();
     if (!guide) return;

@@ -77,7 +77,10 @@ std::string FormatGrouped(double value, int decimals) {
 }
 
 std::string FormatReading(float value) {
-    return FormatGrouped(value, std::floor(value) == value ? 0 : 2);
+    // Whole when it reads whole at two decimals: a sum of two rounded halves (486.11 + 17,013.89)
+    // lands a hair off the whole number and would read "17,500.00" beside a "17,500".
+    const double hundredths = std::round(static_cast<double>(value) * 100);
+    return FormatGrouped(value, std::fmod(hundredths, 100) == 0 ? 0 : 2);
 }
 
 }  // namespace Momentum

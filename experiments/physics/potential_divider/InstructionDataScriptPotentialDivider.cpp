@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/tour/GuidanceHandOver.h"
@@ -103,7 +104,14 @@ void InstructionDataScriptPotentialDivider::ObjectiveNextClick() {
 
 void InstructionDataScriptPotentialDivider::ScrollCkt() {
     if (!isScrollDetected || !startingImageCkt) return;
-    if (startingImageCkt->anchoredPosition.y - listStartY_ < scrollDistance) return;
+    if (startingImageCkt->anchoredPosition.y - listStartY_ >= scrollDistance) scrolledFar_ = true;
+    if (!scrolledFar_) return;
+    // The step ends when the student lets go: put back at its top under a drag still going on, the
+    // list was carried off again and circuit 1 stood out of sight beside "Now choose Circuit 1".
+    engine::Transform* view = startingImageCkt->parent();
+    auto* list = view ? view->gameObject()->GetComponent<engine::ScrollRect>() : nullptr;
+    if (list && list->isDragging()) return;
+    scrolledFar_ = false;
     kit::Show(scrollCktI, false);
     if (!cktButtons.empty()) Lock(cktButtons[0], true);
     kit::Show(clickCktOneI, true);

@@ -77,6 +77,7 @@ class InstructionDataScriptPotentialDivider
 
   private:
     float listStartY_ = 0;
+    bool scrolledFar_ = false;  // the list was scrolled far enough; the step ends when it is let go
 };
 
 }  // namespace PotentialDivider

@@ -67,6 +67,10 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    // Nothing to answer, measure or look at close up before a circuit stands on the bench: Submit
+    // with none took the student to the top view of an empty board with the meter up and no verdict.
+    if (!ActiveCircuit())
+        for (auto* b : {&validationButton, &measurementButton, &infoButton}) SetInteractable(*b, false);
     if (batterySlider) batterySlider->onValueChanged.AddListener([this](float) { OnBatteryValueChange(); });
     if (resistorSlider)
         resistorSlider->onValueChanged.AddListener([this](float) { OnResistorValueChange(); });
@@ -135,6 +139,7 @@ void UIManager::LoadCircuitModel(int index) {
     activeCircuitImage = copy(app->circuitImages[index], app->circuitSourceImage);
     TemplatePanelClicked();
     AllowReEnterValue();
+    SetInteractable(infoButton, !cameraIsOnTop);
     if (Circuit* c = ActiveCircuit()) c->ResetBattery();
     if (auto* tour = Tour()) tour->CircuitLoaded();
     kit::ReportStep(kCircuitChosen);

@@ -211,6 +211,9 @@ void UIHandler::ChangeToScenarioOne() {
     if (follow) follow->followObject = boatTwo;
     if (current) current->flowing = true;
     if (p) p->CalculatePhysics();
+    // Back on the flowing river its steps, passed over on the still one, come first again.
+    if (flowingSkipped_ && kit::GuidanceCounter() > kit::StepIndex(kTwoBoats)) kit::JumpToStep(kPlay);
+    flowingSkipped_ = false;
 }
 
 void UIHandler::ChangeToScenarioTwo() {
@@ -222,6 +225,13 @@ void UIHandler::ChangeToScenarioTwo() {
     if (p) p->m_eCurrentScenario = SCENARIO_STATE::SCENARIO2;
     TourSaw(Saw::kTwoBoats);
     if (p) p->CalculatePhysics();
+    // Chosen before the flowing river's steps are done, the guidance takes up the still river's:
+    // its hint spoke of the current pushing the boat downstream over a river standing still.
+    const int at = kit::GuidanceCounter();
+    if (at >= 0 && at < kit::StepIndex(kTwoBoats)) {
+        flowingSkipped_ = true;
+        kit::JumpToStep(kTwoBoats);
+    }
     kit::ReportStepAtGate(kTwoBoats);
 }
 
@@ -230,7 +240,10 @@ void UIHandler::ChangeButtonColor(int marked) {
         engine::Button* b = ScenarioBtns[i].get();
         if (!b) continue;
         const bool on = static_cast<int>(i) == marked;
-        b->colors.normalColor = b->colors.highlightedColor = on ? kMarked : engine::Color::white();
+        // The selected state too: the button just pressed is the selected one, and would turn
+        // white under its white caption.
+        b->colors.normalColor = b->colors.highlightedColor = b->colors.selectedColor =
+            on ? kMarked : engine::Color::white();
         // Greyed while the boats run, each keeps its caption readable: the marked one darker.
         b->colors.disabledColor = on ? kMarkedLocked : kLocked;
         if (auto* caption = b->gameObject()->GetComponentInChildren<engine::Text>()) {

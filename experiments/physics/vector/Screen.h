@@ -69,6 +69,7 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
 
   private:
     bool moving_ = false;
+    bool flowingSkipped_ = false;  // the still river chosen before the flowing river's steps were done
     void ChangeButtonColor(int marked);
     void ScenarioButtonsLive(bool on);
 };

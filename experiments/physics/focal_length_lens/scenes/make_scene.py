@@ -577,7 +577,8 @@ ROUGH_AND_BENCH = [
 IMAGE_STAND = ("Click the image needle's stand to set it on the bench.", None)
 CONVEX_CARDS = cards([
     ("Click the camera to take out its lens.", None),
-    ("Click the lens to take it out of the camera.", None),
+    # The device's click has taken the lens out already: the lens's own click carries it to the bench.
+    ("Click the lens to carry it onto the bench.", None),
     *TO_SCREEN,
     ("The bottle now stands far away: the lens throws its image onto the white screen.", None),
     ("Light from so far off comes together at the lens's focus, a focal length behind it.", None),
@@ -596,7 +597,7 @@ CONVEX_CARDS = cards([
 ])
 CONCAVE_CARDS = cards([
     ("Click the study glasses to take out the convex lens.", None),
-    ("Click the lens to take it out.", None),
+    ("Click the lens to carry it onto the bench.", None),
     *TO_SCREEN,
     *ROUGH_AND_BENCH,
     ("Click reading 1 in the concave table: the object needle moves to O.", crow_buttons[0]),

@@ -520,9 +520,12 @@ bind(jump_btn, call(boat_bench, JM, "Jump1"))
 INFERENCE_RECTS = {"InferencePanel/HeadingPlate": ((0, 202), (460, 44), ui.B, ui.B),
                    "InferencePanel/Notch": ((0, 0), (80, 30), ui.B, ui.B),
                    "InferencePanel/Tray": ((0, 36), (-40, 160), ui.BL, ui.B, ui.BR),
-                   # The tour's next-experiment card right of the experiments' panels on the left (which
-                   # stand over this canvas on their own) and above the inference tray and its heading.
-                   "ResetButton/NextExperimentHint": ((250, 184), (420, 130), ui.TR, ui.BL)}
+                   # The tour's next-experiment card and the reset card after a run right of the
+                   # experiments' panels on the left (which stand over this canvas on their own: above
+                   # the Reset button the jump panel hid the reset card's words) and above the
+                   # inference tray and its heading.
+                   "ResetButton/NextExperimentHint": ((250, 184), (420, 130), ui.TR, ui.BL),
+                   "ResetButton/ResetHint": ((250, 184), (420, 130), ui.TR, ui.BL)}
 message_box = ui.at(ui.paint(O("CustomMessageBox", [], [ui.fill(ui.text("CustomMessageText", "", size=24), 12)],
                                ui=True), ui.YELLOW), (496, -495.1), (460, 100), ui.TR)
 # The title on a plate of its own: the road's trees and grass pass behind it.

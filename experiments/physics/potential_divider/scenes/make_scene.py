@@ -375,7 +375,9 @@ list_content = ui.at(O("CircuitListContent", [], circuit_buttons, ui=True), (0, 
 list_view = ui.at(O("CircuitList", [{"type": "Image", "color": [0.9, 0.93, 0.97, 0.95]}, {"type": "RectMask2D"}],
                     [list_content], ui=True), (20, -185), (300, 400), ui.TL)
 list_view["components"].append({"type": "ScrollRect", "content": R(list_content, "RectTransform"),
-                                 "horizontal": False, "vertical": True, "movementType": "Clamped", "inertia": False})
+                                 "horizontal": False, "vertical": True, "movementType": "Clamped", "inertia": False,
+                                 # a row a notch of the wheel (at 1 a notch moved it a unit)
+                                 "scrollSensitivity": 96})
 list_title = ui.paint(Txt("CircuitListTitle", "Choose a circuit", (20, -140), (300, 40), align="MiddleCenter"), ui.PANEL)
 
 # ---- the bench controls -------------------------------------------------------------------------------

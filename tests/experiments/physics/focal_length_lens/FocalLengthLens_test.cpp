@@ -1131,6 +1131,34 @@ TEST_F(LensBench, GuidedModeWalksItsCardsAndEndsOnThePlainTab) {
     EXPECT_TRUE(Any("Canvas/TabParent/TabBar/ConcaveTab")->GetComponent<engine::Button>()->IsInteractable());
 }
 
+// Once the device's click has taken its lens out, the card says what the lens's own click does: it
+// carries the lens onto the bench's end (the lens is out of the device already).
+TEST_F(LensBench, TheCardAfterTheDeviceAsksForTheLensToGoOntoTheBench) {
+    struct Case {
+        const char* key;  // the stored tab: the convex or the concave guided mode
+        const char* device;
+    } cases[] = {{"3", "LensApplications/ConvexApplications/Camera"},
+                 {"4", "LensApplications/ConcaveApplications/Study_Glasses"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        engine::Prefs::SetString(kSelectedEventKey, c.key);
+        Load();
+        world.RunFor(1);
+        m->SeedDraws(1);
+        Press(c.device);
+        world.RunFor(1.2f);  // the lens out of its device, on the table beside it
+        EXPECT_TRUE(Shown("ConvexLens"));
+        EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"), "Click the lens to carry it onto the bench.");
+        Press("ConvexLens");
+        world.RunFor(2);
+        const engine::Vector3 rests = Any("ConvexLens")->transform()->position();
+        EXPECT_NEAR(rests.x, Any("LensResetPos")->transform()->position().x, 1e-3f) << "at the bench's end";
+        EXPECT_NEAR(rests.z, 0, 1e-3f) << "on the bench's rail";
+        EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"),
+                  "Send the bottle far away: click Send the object to infinity.");
+    }
+}
+
 TEST_F(LensBench, ConcaveGuidedModeMovesOnWithTheConcaveCards) {
     engine::Prefs::SetString(kSelectedEventKey, "4");
     Load();

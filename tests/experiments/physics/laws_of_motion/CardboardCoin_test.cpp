@@ -329,9 +329,9 @@ TEST(InferenceTray, TheNotchSitsAtTheScreensFootUnderTheTrayInEachView) {
     }
 }
 
-// The tour's next-experiment card, shown at each experiment's end, stands clear of that experiment's
-// panels (drawn over the shell's canvas, they would cover it and cut its caption) and of the inference
-// tray and its heading, which are up by then.
+// The tour's next-experiment card and the free bench's reset card, shown at each experiment's end,
+// stand clear of that experiment's panels (drawn over the shell's canvas, they would cover the card
+// and cut its caption) and of the inference tray and its heading, which are up by then.
 TEST(NextExperimentCard, StandsClearOfEachExperimentsPanelsAndTheInference) {
     struct View {
         const char* law;
@@ -344,22 +344,24 @@ TEST(NextExperimentCard, StandsClearOfEachExperimentsPanelsAndTheInference) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
     for (const View& v : views) {
-        SCOPED_TRACE(v.experiment);
-        engine::testkit::TestWorld world;
-        lom_test::Open(world, v.law, v.experiment);
-        GameObject* card = tk::Any("Canvas/ResetButton/NextExperimentHint");
-        ASSERT_NE(card, nullptr);
-        card->SetActive(true);
-        world.Step();
-        const engine::Rect c = rectOf(card->transform());
-        EXPECT_GE(c.x, 0);
-        EXPECT_LE(c.x + c.width, engine::Screen::width());
-        for (const char* part : {"Canvas/InferencePanel/Tray", "Canvas/InferencePanel/HeadingPlate"})
-            EXPECT_FALSE(overlap(c, rectOf(tk::Any(part)->transform()))) << part;
-        for (const engine::Image* panel : tk::Obj("Main")->GetComponentsInChildren<engine::Image>()) {
-            if (!panel->gameObject()->activeInHierarchy()) continue;
-            EXPECT_FALSE(overlap(c, rectOf(panel->transform())))
-                << panel->gameObject()->name << " over the card";
+        for (const char* shown : {"Canvas/ResetButton/NextExperimentHint", "Canvas/ResetButton/ResetHint"}) {
+            SCOPED_TRACE(std::string(v.experiment) + ": " + shown);
+            engine::testkit::TestWorld world;
+            lom_test::Open(world, v.law, v.experiment);
+            GameObject* card = tk::Any(shown);
+            ASSERT_NE(card, nullptr);
+            card->SetActive(true);
+            world.Step();
+            const engine::Rect c = rectOf(card->transform());
+            EXPECT_GE(c.x, 0);
+            EXPECT_LE(c.x + c.width, engine::Screen::width());
+            for (const char* part : {"Canvas/InferencePanel/Tray", "Canvas/InferencePanel/HeadingPlate"})
+                EXPECT_FALSE(overlap(c, rectOf(tk::Any(part)->transform()))) << part;
+            for (const engine::Image* panel : tk::Obj("Main")->GetComponentsInChildren<engine::Image>()) {
+                if (!panel->gameObject()->activeInHierarchy()) continue;
+                EXPECT_FALSE(overlap(c, rectOf(panel->transform())))
+                    << panel->gameObject()->name << " over the card";
+            }
         }
     }
 }

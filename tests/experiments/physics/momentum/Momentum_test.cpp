@@ -121,7 +121,9 @@ TEST(MomentumNumbers, TheReadoutsReadTheSameOnEveryDevice) {
         float value;
         const char* reads;
     } cases[] = {{1200, "1,200"}, {4, "4"}, {4.1667f, "4.17"}, {-3, "-3"}, {12500, "12,500"},
-                 {20833.334f, "20,833.33"}, {-5833.33f, "-5,833.33"}, {0, "0"}, {999, "999"}, {1000000, "1,000,000"}};
+                 {20833.334f, "20,833.33"}, {-5833.33f, "-5,833.33"}, {0, "0"}, {999, "999"}, {1000000, "1,000,000"},
+                 // a total a hair off a whole number, as the sum of two energies lands: as whole as the other
+                 {17499.998f, "17,500"}, {17500.002f, "17,500"}, {-6999.999f, "-7,000"}, {0.004f, "0"}};
     for (const Case& c : cases) EXPECT_EQ(Momentum::FormatReading(c.value), c.reads) << c.value;
     EXPECT_EQ(Momentum::FormatGrouped(-0.001, 2), "0.00") << "no minus on a zero";
     EXPECT_EQ(Momentum::FormatGrouped(INFINITY, 0), "-");
@@ -338,6 +340,22 @@ TEST_F(MomentumBench, SlowMotionStopsAtAFifthAndResetRestoresTheSpeed) {
     EXPECT_NEAR(engine::Time::timeScale, 0.2f, 1e-3f);
     Click(world, "Canvas/ResetButton");
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+// The caption over the view buttons names the view as its button does.
+TEST_F(MomentumBench, TheViewCaptionNamesTheViewItsButtonChose) {
+    struct Case {
+        const char* button;
+        const char* caption;
+    } cases[] = {{"Canvas/LeftViewButton", "Car 1 camera"},
+                 {"Canvas/TopViewButton", "Top View"},
+                 {"Canvas/RightViewButton", "Car 2 camera"},
+                 {"Canvas/FrontViewButton", "Front View"}};
+    for (const Case& c : cases) {
+        Click(world, c.button);
+        world.RunFor(0.5f);
+        EXPECT_EQ(TextOf("Canvas/ViewCaption/ViewCaptionText"), c.caption) << c.button;
+    }
 }
 
 TEST_F(MomentumBench, TheCarCamerasHideThePanelsAndTheOverviewFollowsTheCar) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "experiments/physics/potential_divider/AppManager.h"
 #include "experiments/physics/potential_divider/CircuitParts.h"
 #include "experiments/physics/potential_divider/UIManager.h"
@@ -369,6 +370,29 @@ TEST_F(DividerLab, TheViewsCaptionFollowsTheBenchsOwnMovesOfTheCamera) {
         Run(1.2f);
         EXPECT_EQ(TextOf("Canvas/CameraViewCaption"), s.caption) << s.what;
     }
+}
+
+// Before a circuit is chosen there is nothing to answer, measure or look at close up: those buttons
+// wait for the first circuit, and the views stay as they are.
+TEST_F(DividerLab, AnswerMeasureAndInfoWaitForACircuit) {
+    const char* waiting[] = {"Canvas/AnswerButton", "Canvas/MeasureButton", "Canvas/InfoButton"};
+    auto live = [&](const char* path) { return Any(path)->GetComponent<engine::Button>()->IsInteractable(); };
+    for (const char* b : waiting) {
+        EXPECT_FALSE(live(b)) << b << " with no circuit";
+        Click(b);
+        Run(1.2f);
+        EXPECT_FALSE(Shown("Canvas/AnswerPanel")) << b;
+        EXPECT_EQ(TextOf("Canvas/CameraViewCaption"), "Front View") << b;
+    }
+    Choose(1);
+    for (const char* b : waiting) EXPECT_TRUE(live(b)) << b << " with circuit 1 on the bench";
+    Answer("6");
+    Run(1.2f);
+    EXPECT_FALSE(live("Canvas/InfoButton")) << "the top view has no info view";
+    Choose(2);  // another circuit from the top view: back on the bench, its info view open again
+    Run(1.2f);
+    EXPECT_TRUE(live("Canvas/InfoButton"));
+    EXPECT_EQ(TextOf("Canvas/CameraViewCaption"), "Front View");
 }
 
 TEST_F(DividerLab, ACircuitOrColourTheSceneLacksIsNamedAndChangesNothing) {

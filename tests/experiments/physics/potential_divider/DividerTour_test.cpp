@@ -2,9 +2,12 @@
 // student through circuit 1 one hint at a time, with the controls freed in its order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "engine/input/HeadlessInput.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/potential_divider/InstructionDataScriptPotentialDivider.h"
 #include "tests/experiments/physics/potential_divider/DividerLab.h"
 
@@ -31,6 +34,60 @@ struct DividerTour : DividerLab {
     }
     void Expect(const char* hint) { EXPECT_EQ(HintsShown(), std::vector<std::string>{hint}); }
 };
+
+// The scroll step by the student's own gestures: it ends when the list is let go (not under a drag
+// still going on, which carried the list off again once it was put back), with the list back at
+// its top and circuit 1 in sight; the wheel scrolls it a row a notch.
+TEST_F(DividerTour, TheScrollStepEndsWithCircuitOneInSightWhenTheListIsLetGo) {
+    using engine::HeadlessInput;
+    using engine::RectTransformUtility;
+    const std::string list = kList.substr(0, kList.size() - 1);
+    auto centre = [&](const std::string& path) { return RectTransformUtility::ScreenCenter(Any(path)->transform()); };
+    struct Gesture {
+        const char* what;
+        std::function<void()> scroll;
+    } gestures[] = {
+        {"a drag up, held, then let go",
+         [&] {
+             const engine::Vector2 at = centre(kList + "Circuit2Button");
+             HeadlessInput::MoveMouse(at);
+             HeadlessInput::PressMouse();
+             world.Step();
+             for (int i = 1; i <= 12; ++i) {
+                 HeadlessInput::MoveMouse(at + engine::Vector2{0, 25.f * static_cast<float>(i)});
+                 world.Step();
+             }
+             Run(0.3f);
+             Expect("scrollCktI");  // still held: the step waits for the student to let go
+             HeadlessInput::ReleaseMouse();
+             world.Step();
+         }},
+        {"two notches of the wheel",
+         [&] {
+             HeadlessInput::MoveMouse(centre(list));
+             for (int notch = 0; notch < 2; ++notch) {
+                 HeadlessInput::Scroll(-1.f);
+                 world.Step();
+             }
+         }},
+    };
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.what);
+        Load();
+        StartTour();
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        Expect("scrollCktI");
+        g.scroll();
+        Run(0.3f);
+        Expect("clickCktOneI");
+        const engine::Rect view = RectTransformUtility::ScreenRect(Any(list)->transform());
+        const engine::Rect one = RectTransformUtility::ScreenRect(Any(kList + "Circuit1Button")->transform());
+        EXPECT_GE(one.y, view.y - 1);
+        EXPECT_LE(one.y + one.height, view.y + view.height + 1) << "circuit 1 whole in the list's window";
+        Choose(1);
+        Expect("clickInfoI");
+    }
+}
 
 TEST_F(DividerTour, AFreshInstallationOpensWithoutTheTour) {
     EXPECT_FALSE(engine::Prefs::HasKey("potentialdivider") &&

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/physics/vector/Boats.h"
 #include "experiments/physics/vector/Forces.h"
 #include "experiments/physics/vector/Screen.h"
@@ -143,6 +146,79 @@ TEST_F(RiverLab, TwoBoatsPullTheRaftAlongTheirResultantOnTheStillRiver) {
 
     Run(30);
     for (const char* v : {"Boat 1", "Boat 2", "Raft"}) EXPECT_FALSE(Vehicle(v)->driveable) << v << " stopped together";
+}
+
+// The scenario chosen stands out dark with its caption in white, also right after the press that
+// chose it (the button the student pressed is then the selected one) and while the boats run.
+TEST_F(RiverLab, TheChosenScenarioStaysMarkedAndReadable) {
+    auto drawn = [&](const std::string& path) {
+        engine::GameObject* go = Any(path);
+        const engine::Color tint = go->GetComponent<engine::Button>()->currentTransitionColor();
+        const engine::Color c = go->GetComponent<engine::Image>()->color;
+        return (c.r * tint.r + c.g * tint.g + c.b * tint.b) / 3;
+    };
+    auto caption = [&](const std::string& path) {
+        return Any(path)->GetComponentInChildren<engine::Text>()->color;
+    };
+    const std::string flowing = "Canvas/FlowingRiverButton", still = "Canvas/StillRiverButton";
+    struct Choice {
+        const char* press;  // nothing: the bench as it opens
+        bool play;
+        const std::string& marked;
+        const std::string& other;
+    } choices[] = {{nullptr, false, flowing, still},
+                   {"Canvas/StillRiverButton", false, still, flowing},
+                   {"Canvas/StillRiverButton", true, still, flowing},
+                   {"Canvas/FlowingRiverButton", false, flowing, still}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.press ? c.press : "as it opens");
+        if (c.press) {
+            Click(c.press);
+            Run(1.5f);
+        }
+        if (c.play) {
+            Click("Canvas/PlayPauseButton");
+            Run(0.5f);
+        }
+        EXPECT_LT(drawn(c.marked), 0.45f) << "the chosen one is dark";
+        EXPECT_GT(caption(c.marked).r, 0.9f) << "with a white caption";
+        EXPECT_GT(drawn(c.other), drawn(c.marked) + 0.3f) << "the other one is light";
+        EXPECT_LT(caption(c.other).r, 0.2f) << "with a black caption";
+        if (c.play) {
+            Click("Canvas/ResetButton");
+            Run(1.5f);
+        }
+    }
+}
+
+// The side hint speaks of the river shown: the still river chosen first takes the guidance to its
+// own steps (no current pushes anything there), and back on the flowing river its steps come again.
+TEST_F(RiverLab, TheHintFollowsTheRiverChosen) {
+    auto hint = [&] {
+        engine::GameObject* box = Any("ContextualHelp/SideHint/SideHintBox");
+        return box && box->activeInHierarchy() ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
+                                               : std::string();
+    };
+    const std::string flowingPlay =
+        "Press Play: the boat pulls straight across while the current pushes it downstream.";
+    Run(1);
+    EXPECT_EQ(hint(), flowingPlay);
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        std::string says;
+    } moves[] = {
+        {"the still river", [&] { Click("Canvas/StillRiverButton"); },
+         "Click the raft to change the angle between the ropes."},
+        {"the raft", [&] { Press("Raft/RaftClick"); },
+         "Press Play: the raft moves along the resultant of the two boats' forces."},
+        {"the flowing river again", [&] { Click("Canvas/FlowingRiverButton"); }, flowingPlay},
+    };
+    for (const Move& m : moves) {
+        m.act();
+        Run(1.5f);
+        EXPECT_EQ(hint(), m.says) << "after " << m.what;
+    }
 }
 
 TEST_F(RiverLab, SlowMotionStopsAtAFifthOfTheSpeed) {
