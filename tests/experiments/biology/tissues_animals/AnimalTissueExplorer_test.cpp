@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,9 @@ TEST_F(AnimalExplorer, ASlidesEyeOpensItsMicroscopeViewWhoseImageTheSliderAndWhe
     Press("SimulationLab/SimpleSlides/SlideSquamous");
     Run(1.8f);
     EXPECT_FALSE(Shown("Canvas/SimpleEyes/Eye1")) << "the eye waits for the slide";
-    EXPECT_GT((Obj("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0.05f)
+    EXPECT_GT(
+        (Obj("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(),
+        0.05f)
         << "the slide comes out of its tray";
     Run(0.2f);
     ASSERT_TRUE(Shown("Canvas/SimpleEyes/Eye1"));
@@ -68,8 +71,9 @@ TEST_F(AnimalExplorer, ASlidesEyeOpensItsMicroscopeViewWhoseImageTheSliderAndWhe
     EXPECT_FALSE(Shown("Canvas/CameraControls"));
     EXPECT_FALSE(Shown("Canvas/BackButton"));
     EXPECT_TRUE(Shown("Canvas/SquamousView/SquamousImage/SquamousLabel0"));
-    EXPECT_NEAR((Any("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0,
-                1e-3f)
+    EXPECT_NEAR(
+        (Any("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0,
+        1e-3f)
         << "the slide is back in its tray";
     const std::string image = "Canvas/SquamousView/SquamousImage";
     EXPECT_FLOAT_EQ(Size(image).x, 640);
@@ -114,16 +118,16 @@ TEST_F(AnimalExplorer, EachTypePutsItsContentInPlaceOfTheLabAndNamesIt) {
         const char* content;
         const char* cross;
     } cases[] = {
-        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAerolar", "Aerolar", "Canvas/AerolarPanel",
-         "Canvas/ProperCross"},
-        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenFibrous", "Fibrous", "Canvas/FibrousPanel",
-         "Canvas/ProperCross"},
-        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAdipose", "Adipose", "Canvas/AdiposePanel",
-         "Canvas/ProperCross"},
-        {"ConnectiveTab", "SkeletalButton", "BioLab/SkeletalDisplay/SpecimenBone", "Skeletal", "Canvas/BonePanel",
-         "Canvas/SkeletalCross"},
-        {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleCardiac", "Cardiac Muscles", "BioLab/CardiacModel",
-         "Canvas/MuscleCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAerolar", "Aerolar",
+         "Canvas/AerolarPanel", "Canvas/ProperCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenFibrous", "Fibrous",
+         "Canvas/FibrousPanel", "Canvas/ProperCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAdipose", "Adipose",
+         "Canvas/AdiposePanel", "Canvas/ProperCross"},
+        {"ConnectiveTab", "SkeletalButton", "BioLab/SkeletalDisplay/SpecimenBone", "Skeletal",
+         "Canvas/BonePanel", "Canvas/SkeletalCross"},
+        {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleCardiac", "Cardiac Muscles",
+         "BioLab/CardiacModel", "Canvas/MuscleCross"},
         {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleSkeletalMuscle", "Skeletal Muscles",
          "BioLab/SkeletalMuscleModel", "Canvas/MuscleCross"},
         {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleSmooth", "Smooth Muscles", "BioLab/SmoothModel",
@@ -273,16 +277,29 @@ TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow)
 // The tour walked as a student walks it, also after a group was chosen in free mode: each card shows
 // its Next only when it asks for Next; a card that asks for a control or a click keeps it hidden, so
 // Next cannot skip what the card asks (it once skipped the view buttons' steps, and a Simple
-// epithelium chosen before the tour left the first card with no Next at all).
+// epithelium chosen before the tour left the first card with no Next at all). A tour begun over the
+// heart's model (whose screen keeps the tour button) starts from the lab's start: it used to ask for
+// the Left view with the view buttons hidden under the model.
 TEST_F(AnimalExplorer, EachTourCardShowsItsNextOnlyWhenItAsksForNext) {
-    for (const bool choseFirst : {false, true}) {
-        SCOPED_TRACE(choseFirst ? "Simple epithelium chosen before the tour" : "the tour from the start");
+    enum class Before { Nothing, SimpleChosenAndClosed, HeartModelUp };
+    const std::pair<Before, const char*> starts[] = {
+        {Before::Nothing, "the tour from the start"},
+        {Before::SimpleChosenAndClosed, "Simple epithelium chosen before the tour"},
+        {Before::HeartModelUp, "the tour begun over the heart's model"},
+    };
+    for (const auto& [before, name] : starts) {
+        SCOPED_TRACE(name);
         LoadLab(kScene, 0.5f);
-        if (choseFirst) {
+        if (before == Before::SimpleChosenAndClosed) {
             Open("EpithelialTab");
             Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
             Click("Canvas/BackButton");  // the group closed, then the tabs
             Click("Canvas/BackButton");
+        } else if (before == Before::HeartModelUp) {
+            Open("MuscularTab");
+            PressPart("BioLab/MuscleDisplay/MuscleCardiac");
+            Run(0.5f);
+            ASSERT_TRUE(Shown("Canvas/MuscleCross"));
         }
         Click("Canvas/GuidedTourButton");
         Run(0.5f);
