@@ -59,9 +59,7 @@ TEST_F(AnimalExplorer, ASlidesEyeOpensItsMicroscopeViewWhoseImageTheSliderAndWhe
     Press("SimulationLab/SimpleSlides/SlideSquamous");
     Run(1.8f);
     EXPECT_FALSE(Shown("Canvas/SimpleEyes/Eye1")) << "the eye waits for the slide";
-    EXPECT_GT(
-        (Obj("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(),
-        0.05f)
+    EXPECT_GT((Obj("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0.05f)
         << "the slide comes out of its tray";
     Run(0.2f);
     ASSERT_TRUE(Shown("Canvas/SimpleEyes/Eye1"));
@@ -71,9 +69,8 @@ TEST_F(AnimalExplorer, ASlidesEyeOpensItsMicroscopeViewWhoseImageTheSliderAndWhe
     EXPECT_FALSE(Shown("Canvas/CameraControls"));
     EXPECT_FALSE(Shown("Canvas/BackButton"));
     EXPECT_TRUE(Shown("Canvas/SquamousView/SquamousImage/SquamousLabel0"));
-    EXPECT_NEAR(
-        (Any("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0,
-        1e-3f)
+    EXPECT_NEAR((Any("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0,
+                1e-3f)
         << "the slide is back in its tray";
     const std::string image = "Canvas/SquamousView/SquamousImage";
     EXPECT_FLOAT_EQ(Size(image).x, 640);
@@ -118,16 +115,16 @@ TEST_F(AnimalExplorer, EachTypePutsItsContentInPlaceOfTheLabAndNamesIt) {
         const char* content;
         const char* cross;
     } cases[] = {
-        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAerolar", "Aerolar",
-         "Canvas/AerolarPanel", "Canvas/ProperCross"},
-        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenFibrous", "Fibrous",
-         "Canvas/FibrousPanel", "Canvas/ProperCross"},
-        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAdipose", "Adipose",
-         "Canvas/AdiposePanel", "Canvas/ProperCross"},
-        {"ConnectiveTab", "SkeletalButton", "BioLab/SkeletalDisplay/SpecimenBone", "Skeletal",
-         "Canvas/BonePanel", "Canvas/SkeletalCross"},
-        {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleCardiac", "Cardiac Muscles",
-         "BioLab/CardiacModel", "Canvas/MuscleCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAerolar", "Aerolar", "Canvas/AerolarPanel",
+         "Canvas/ProperCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenFibrous", "Fibrous", "Canvas/FibrousPanel",
+         "Canvas/ProperCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAdipose", "Adipose", "Canvas/AdiposePanel",
+         "Canvas/ProperCross"},
+        {"ConnectiveTab", "SkeletalButton", "BioLab/SkeletalDisplay/SpecimenBone", "Skeletal", "Canvas/BonePanel",
+         "Canvas/SkeletalCross"},
+        {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleCardiac", "Cardiac Muscles", "BioLab/CardiacModel",
+         "Canvas/MuscleCross"},
         {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleSkeletalMuscle", "Skeletal Muscles",
          "BioLab/SkeletalMuscleModel", "Canvas/MuscleCross"},
         {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleSmooth", "Smooth Muscles", "BioLab/SmoothModel",

@@ -38,8 +38,7 @@ using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 
 std::string ScenePath(const std::string& scene) {
-    return std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/why_we_fall_ill/scenes/" + scene +
-           ".json";
+    return std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/why_we_fall_ill/scenes/" + scene + ".json";
 }
 
 const std::string kPanels = "Canvas/CasePanels/";
@@ -146,8 +145,7 @@ TEST_F(WhyWeFallIllCase, TheCasesBackNamesThePanelItLeadsTo) {
     Click("Canvas/BackButton");
     EXPECT_TRUE(Shown("Canvas/CaseTabs"));
     Click(std::string("Canvas/CaseTabs/CaseStudyButton"));
-    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BackButton"), "Back to the start")
-        << "the case opened again";
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BackButton"), "Back to the start") << "the case opened again";
 }
 
 TEST_F(WhyWeFallIllCase, ClosingAllPanelsClearsOnlyTheFinalFlagAndABackPressWithNoFlagDoesNothing) {
@@ -169,13 +167,11 @@ TEST_F(WhyWeFallIllCase, ClosingAllPanelsClearsOnlyTheFinalFlagAndABackPressWith
     b.assesmentResultView();
     b.finalReport();
     b.deactivateAllPanel();
-    for (const char* p :
-         {"DoctorPanel", "ReportPanel", "PlacePanel", "AssessPanel", "ResultPanel", "FinalPanel"})
+    for (const char* p : {"DoctorPanel", "ReportPanel", "PlacePanel", "AssessPanel", "ResultPanel", "FinalPanel"})
         EXPECT_FALSE(Shown(kPanels + p)) << p;
     EXPECT_FALSE(b.finalReportPanel_Check);
     b.Back_Button();
-    for (const char* p :
-         {"DoctorPanel", "ReportPanel", "PlacePanel", "AssessPanel", "ResultPanel", "FinalPanel"})
+    for (const char* p : {"DoctorPanel", "ReportPanel", "PlacePanel", "AssessPanel", "ResultPanel", "FinalPanel"})
         EXPECT_FALSE(Shown(kPanels + p)) << p << ": no flag left, nothing shows";
 }
 
@@ -202,8 +198,7 @@ TEST_F(WhyWeFallIllCase, AJudgementsMessageGoesTwoSecondsAfterTheLatestJudgement
     const std::string clean = kAssess + "CleanMessage", dirty = kAssess + "DirtyMessage";
     Judge("OpenBin", true);
     EXPECT_TRUE(Shown(dirty));
-    EXPECT_EQ(ShownTextOf(dirty + "/DirtyMessageText"),
-              "Dirty: flies from the open bin carry germs onto food.");
+    EXPECT_EQ(ShownTextOf(dirty + "/DirtyMessageText"), "Dirty: flies from the open bin carry germs onto food.");
     Wait(1.5f);
     Judge("Plates", false);
     EXPECT_TRUE(Shown(clean));
@@ -243,8 +238,7 @@ TEST_F(WhyWeFallIllCase, TheHintLeavesThePicturesItNamesInSight) {
     ToAssessment();
     Click(kAssess + "HintButton");
     ASSERT_TRUE(Shown(kAssess + "HintPanel"));
-    const engine::Rect hint =
-        engine::RectTransformUtility::ScreenRect(Any(kAssess + "HintPanel")->transform());
+    const engine::Rect hint = engine::RectTransformUtility::ScreenRect(Any(kAssess + "HintPanel")->transform());
     EXPECT_GE(hint.x, 0);
     EXPECT_LE(hint.x + hint.width, engine::Screen::width());
     int cards = 0;
@@ -278,7 +272,7 @@ TEST_F(WhyWeFallIllCase, TheHintBlinksTheDirtyThingsUntilDoneWhitensThem) {
 
 struct Answers {
     const char* scene;
-    int q1, q2;                      // the options ticked (1 to 4)
+    int q1, q2;  // the options ticked (1 to 4)
     std::vector<std::string> marks;  // the red marks shown, by the option they stand beside
 };
 
@@ -288,10 +282,11 @@ TEST_P(WhyWeFallIllQuestions, SubmitMarksATickedWrongOptionAndNeverTheRightOne) 
     const Answers& a = GetParam();
     Load(a.scene);
     ToAssessment();
-    const std::vector<std::string> dirty =
-        std::string(a.scene) == "Case_1 Update" ? std::vector<std::string>{"OpenBin", "OpenFruit", "OpenDrum"}
-        : std::string(a.scene) == "Case_2 Update" ? std::vector<std::string>{"OpenTank", "Tyres", "Drain"}
-                                                  : std::vector<std::string>{"Puddles", "Cups", "Cooler"};
+    const std::vector<std::string> dirty = std::string(a.scene) == "Case_1 Update"
+                                               ? std::vector<std::string>{"OpenBin", "OpenFruit", "OpenDrum"}
+                                           : std::string(a.scene) == "Case_2 Update"
+                                               ? std::vector<std::string>{"OpenTank", "Tyres", "Drain"}
+                                               : std::vector<std::string>{"Puddles", "Cups", "Cooler"};
     for (const auto& d : dirty) Judge(d, true);
     Click(kAssess + "AssessNextButton");
     Click(kResult + "Q1Block/Q1Options/Q1Option" + std::to_string(a.q1));
@@ -306,20 +301,18 @@ TEST_P(WhyWeFallIllQuestions, SubmitMarksATickedWrongOptionAndNeverTheRightOne) 
     EXPECT_EQ(shown, a.marks) << a.scene << " " << a.q1 << "/" << a.q2;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCase, WhyWeFallIllQuestions,
-                         ::testing::Values(Answers{"Case_1 Update", 1, 4, {}},
-                                           Answers{"Case_1 Update", 2, 1, {"Q1Wrong2", "Q2Wrong1"}},
-                                           Answers{"Case_1 Update", 4, 3, {"Q1Wrong4", "Q2Wrong3"}},
-                                           Answers{"Case_2 Update", 2, 2, {}},
-                                           Answers{"Case_2 Update", 1, 4, {"Q1Wrong1", "Q2Wrong4"}},
-                                           Answers{"Case_2 Update", 3, 3, {"Q1Wrong3", "Q2Wrong3"}},
-                                           Answers{"Case_3 Update", 3, 3, {}},
-                                           Answers{"Case_3 Update", 2, 4, {"Q1Wrong2", "Q2Wrong4"}},
-                                           Answers{"Case_3 Update", 4, 1, {"Q1Wrong4", "Q2Wrong1"}}),
-                         [](const ::testing::TestParamInfo<Answers>& info) {
-                             return std::string("Case") + info.param.scene[5] + "Ticked" +
-                                    std::to_string(info.param.q1) + "And" + std::to_string(info.param.q2);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachCase, WhyWeFallIllQuestions,
+    ::testing::Values(Answers{"Case_1 Update", 1, 4, {}}, Answers{"Case_1 Update", 2, 1, {"Q1Wrong2", "Q2Wrong1"}},
+                      Answers{"Case_1 Update", 4, 3, {"Q1Wrong4", "Q2Wrong3"}},
+                      Answers{"Case_2 Update", 2, 2, {}}, Answers{"Case_2 Update", 1, 4, {"Q1Wrong1", "Q2Wrong4"}},
+                      Answers{"Case_2 Update", 3, 3, {"Q1Wrong3", "Q2Wrong3"}},
+                      Answers{"Case_3 Update", 3, 3, {}}, Answers{"Case_3 Update", 2, 4, {"Q1Wrong2", "Q2Wrong4"}},
+                      Answers{"Case_3 Update", 4, 1, {"Q1Wrong4", "Q2Wrong1"}}),
+    [](const ::testing::TestParamInfo<Answers>& info) {
+        return std::string("Case") + info.param.scene[5] + "Ticked" + std::to_string(info.param.q1) + "And" +
+               std::to_string(info.param.q2);
+    });
 
 TEST_F(WhyWeFallIllCase, AMarkStaysThroughAChangedAnswerUntilReset) {
     ToAssessment();
@@ -405,18 +398,15 @@ TEST_F(WhyWeFallIllCase, TheDoctorsPictureGrowsUnderTheWheelWithinItsBounds) {
 TEST_F(WhyWeFallIllCase, EachTourCardFreesOnlyTheButtonItAsksFor) {
     const std::vector<std::string> gated = {"Canvas/CasePanels/DoctorPanel/ReportButton",
                                             "Canvas/CasePanels/ReportPanel/ViewSceneButton",
-                                            kAssess + "HintPanel/HintDoneButton",
-                                            kAssess + "OpenBinCard/OpenBinDirty",
-                                            "Canvas/BackButton",
-                                            "Canvas/ResetButton"};
+                                            kAssess + "HintPanel/HintDoneButton", kAssess + "OpenBinCard/OpenBinDirty",
+                                            "Canvas/BackButton", "Canvas/ResetButton"};
     auto usable = [&] {
         std::vector<std::string> out;
         for (const auto& g : gated)
             if (Usable(g)) out.push_back(g);
         return out;
     };
-    auto* im =
-        engine::testkit::AnyNamed("InstructionsManager")->GetComponent<framework::InstructionsManager>();
+    auto* im = engine::testkit::AnyNamed("InstructionsManager")->GetComponent<framework::InstructionsManager>();
     auto card = [im] { return im->instructionCounter; };
     EXPECT_EQ(usable().size(), gated.size()) << "all free outside the tour";
     Click("Canvas/TourButton");
@@ -473,8 +463,7 @@ TEST_F(WhyWeFallIllCase, EachTourCardShowsItsNextOnlyWhenItAsksForNext) {
         {"Slide the picture's zoom", false, {kPanels + "PlacePanel/JudgeButton"}},
         {"Press Hint", false, {kAssess + "HintButton", kAssess + "HintPanel/HintDoneButton"}},
         {"The first blinking thing is dirty", false, {kAssess + "OpenBinCard/OpenBinDirty"}},
-        {"Judge the others yourself",
-         true,
+        {"Judge the others yourself", true,
          {kAssess + "OpenFruitCard/OpenFruitDirty", kAssess + "OpenDrumCard/OpenDrumDirty", next}},
         {"Press Back to the place", false, {"Canvas/BackButton"}},
         {"Press Reset", false, {"Canvas/ResetButton"}},
@@ -563,13 +552,11 @@ TEST_F(WhyWeFallIllTown, HelpIsTheOneCardAndNeitherCardCoversTheHomeOrTheChildre
     const std::string objective = "Canvas/ObjectivePanel";
     const std::vector<std::string> town = {"Town/Home", "Town/Ravi", "Town/Meena", "Town/Arjun"};
     ASSERT_TRUE(Shown(objective));
-    for (const std::string& part : town)
-        EXPECT_TRUE(ClearOf(objective, part)) << "the objective over " << part;
+    for (const std::string& part : town) EXPECT_TRUE(ClearOf(objective, part)) << "the objective over " << part;
     Click("Canvas/HelpButton");
     EXPECT_TRUE(Shown("Canvas/GuidancePanel"));
     EXPECT_FALSE(Shown(objective)) << "one card at a time";
-    for (const std::string& part : town)
-        EXPECT_TRUE(ClearOf("Canvas/GuidancePanel", part)) << "Help over " << part;
+    for (const std::string& part : town) EXPECT_TRUE(ClearOf("Canvas/GuidancePanel", part)) << "Help over " << part;
     Click("Canvas/GuidancePanel/HelpOk");
     EXPECT_FALSE(Shown("Canvas/GuidancePanel"));
     EXPECT_TRUE(Shown(objective)) << "back once Help is closed";
