@@ -100,9 +100,10 @@ def male_system():
     y = MODEL_Y
     parts = [organ("Bladder", blob((0, y + 0.3, 0.06), (0.15, 0.13, 0.11)), "bladder", YELLOW, lv, "Urinary bladder",
                    (0.3, y + 0.34), to=(0.13, y + 0.33, 0.0)),
-             organ("SeminalVesicles", g.implicit(g.smooth_union([g.ellipsoid_field((-0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035)),
-                                                                   g.ellipsoid_field((0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035))], 0.01),
-                                                 (0, y + 0.17, 0.12), reach=0.25), "vesicles", GLAND, lv, "Seminal vesicle",
+             # One blob a side: a surface found from a centre between the two had no point (the centre
+             # lies outside both), so the name's line led to the bare board.
+             organ("SeminalVesicles", blob((-0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035)).merged(
+                       blob((0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035))), "vesicles", GLAND, lv, "Seminal vesicle",
                    (0.3, y + 0.16), to=(0.16, y + 0.17, 0.11)),
              organ("Prostate", blob((0, y + 0.08, 0.06), (0.075, 0.055, 0.055)), "prostate", [0.72, 0.45, 0.5, 1], lv,
                    "Prostate gland", (-0.3, y + 0.08), to=(-0.07, y + 0.08, 0.03)),
@@ -265,7 +266,8 @@ def main():
     # The two rooms: the chemistry lab of the main menu and the biology lab of the systems.
     chemistry = apparatus.group("ChemistryLab", (0, -0.15, 0.9), [
         apparatus.lab_room("ChemRoom", 0.0, (3.0, 1.0), (2.8, 0.9), 1.6),
-        apparatus.prop("Flask", M.asset(M.round_flask(0.12, 0.035, 0.16), "flask", "sphere"), (-0.9, 0.92, 0.1),
+        # The flask's ball rests on the table's top (0.8): the mesh's foot is its origin.
+        apparatus.prop("Flask", M.asset(M.round_flask(0.12, 0.035, 0.16), "flask", "sphere"), (-0.9, 0.8, 0.1),
                        (1, 1, 1), [0.7, 0.85, 0.95, 0.6]),
         apparatus.prop("Beaker", M.asset(M.beaker(0.08, 0.16), "beaker", "cylinder"), (0.9, 0.8, 0.1), (1, 1, 1),
                        [0.75, 0.9, 0.95, 0.6])])

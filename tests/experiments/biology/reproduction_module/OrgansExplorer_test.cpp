@@ -202,6 +202,36 @@ TEST_F(Organs, TheFemaleSystemLeadsToTheOvumAndResetReturnsToTheSystem) {
     EXPECT_TRUE(Shown("Canvas/CamViewButtons")) << "the system's views come back with it";
 }
 
+// The menu's glassware stands on the chemistry lab's table: the round flask hung 12 cm above it.
+TEST_F(Organs, TheMenusGlasswareStandsOnTheTable) {
+    Run(0.5f);
+    auto bounds = [this](const std::string& path) { return Obj(path)->GetComponent<engine::Renderer>()->bounds(); };
+    const float top = bounds("ChemistryLab/ChemRoom/Table").max().y;
+    for (const char* piece : {"ChemistryLab/Flask", "ChemistryLab/Beaker"}) {
+        SCOPED_TRACE(piece);
+        const engine::Bounds b = bounds(piece);
+        EXPECT_NEAR(b.min().y, top, 0.01f) << "its foot on the table's top";
+        EXPECT_GT(b.max().y, top + 0.1f) << "it stands up from the table";
+    }
+}
+
+// Each named part of the male system has a body where its name's line leads: the seminal vesicles'
+// surface had no point at all, and their line ended on the bare board.
+TEST_F(Organs, EachNamedPartOfTheMaleSystemHasABody) {
+    Open(true);
+    Run(1.0f);
+    for (const char* part : {"Bladder", "SeminalVesicles", "Prostate", "Penis", "TestisLeft", "SpermDuctLeft"}) {
+        SCOPED_TRACE(part);
+        const engine::Bounds b = Obj(kMale + "MaleSystemModel/" + part)->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_GT(b.size().x, 0.05f);
+        EXPECT_GT(b.size().y, 0.05f);
+    }
+    const engine::Bounds vesicles =
+        Obj(kMale + "MaleSystemModel/SeminalVesicles")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_LT(vesicles.min().x, -0.1f) << "one on each side";
+    EXPECT_GT(vesicles.max().x, 0.1f);
+}
+
 // On the menu there is nothing to reset to and nowhere to go back to: Reset leaves the menu as it is
 // (no biology lab, board or title behind its buttons) and the lab shows no Back of its own.
 TEST_F(Organs, OnTheMenuResetKeepsTheMenuAndThereIsNoBackToIt) {
