@@ -346,7 +346,10 @@ def main():
     for name, words, moved_by, steps in CARDS:
         nexts = [moves[s] if s in moves else call(explorer, GUIDE, s) for s in steps]
         cards.append(guided.card(words, name=name, button=controls.get(moved_by), nexts=nexts))
-    manager = guided.manager(cards, [call(explorer, GUIDE, "InstructionStarted"),
+    # Guided mode starts at the menu, whatever level is open: begun over an organ, its card asked
+    # for the menu's button with the menu hidden and every way back locked.
+    manager = guided.manager(cards, [call(explorer, EXPLORER, "InstructionReset"),
+                                     call(explorer, GUIDE, "InstructionStarted"),
                                      call(explorer, GUIDE, "DeactivateAllBtns")])
 
     bind(parent_btn, call(explorer, EXPLORER, "ParentBtn"), set_active(children, True))

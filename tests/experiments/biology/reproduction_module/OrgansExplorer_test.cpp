@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
@@ -332,6 +333,59 @@ TEST_F(Organs, InGuidedModeAMaleOrganClickFreesTheLabelButtonForOnePress) {
     Click("Canvas/LabelButton");
     EXPECT_FALSE(labels->interactable) << "its first press locks it again";
     EXPECT_TRUE(Shown(kMale + "SpermModel/SpermLabels"));
+}
+
+// Guided mode begun at any level leads from the menu: begun over the testis, its card asked for the
+// menu's button with the menu hidden, Back and Reset locked, and the student stuck there.
+TEST_F(Organs, GuidedModeBegunAtAnyLevelLeadsFromTheMenu) {
+    enum class Level { Menu, System, Testis, Sperm };
+    const std::pair<Level, const char*> starts[] = {
+        {Level::Menu, "from the menu"},
+        {Level::System, "from the male system"},
+        {Level::Testis, "from the testis"},
+        {Level::Sperm, "from the sperm"},
+    };
+    const std::string card = "Canvas/InstructionCard/GuideText";
+    for (const auto& [level, name] : starts) {
+        SCOPED_TRACE(name);
+        Load("Reproduction_Module");
+        Run(0.5f);
+        if (level != Level::Menu) Open(true);
+        if (level == Level::Testis || level == Level::Sperm) {
+            Press(kMale + "MaleSystemModel/TestisLeft");
+            Run(1.2f);
+        }
+        if (level == Level::Sperm) {
+            Press(kMale + "MaleOrganModel/Tubule1");
+            Run(1.2f);
+        }
+        Click("Canvas/GuidedModeButton");
+        Run(0.5f);
+        EXPECT_FALSE(Shown(kMale + "MaleSystemModel")) << "no organ left up behind the menu";
+        EXPECT_FALSE(Shown(kMale + "SpermModel"));
+        Click("Canvas/InstructionCard/GuideNext");
+        Run(2.5f);
+        Click("Canvas/CamViewButtons/LeftViewButton");
+        Run(1.2f);
+        Click("Canvas/CamViewButtons/FrontViewButton");
+        Run(1.2f);
+        Click("Canvas/InstructionCard/GuideNext");  // the zoom
+        Click("Canvas/InstructionCard/GuideNext");  // the turn
+        Run(0.5f);
+        ASSERT_NE(engine::testkit::ShownTextOf(card).find("Press Human reproductive system"), std::string::npos)
+            << engine::testkit::ShownTextOf(card);
+        ASSERT_TRUE(Shown("Canvas/ParentButtons/HumanReproductiveSystem"));
+        EXPECT_TRUE(ButtonAt("Canvas/ParentButtons/HumanReproductiveSystem")->interactable);
+        Click("Canvas/ParentButtons/HumanReproductiveSystem");
+        Run(0.5f);
+        EXPECT_NE(engine::testkit::ShownTextOf(card).find("Press Male"), std::string::npos)
+            << engine::testkit::ShownTextOf(card);
+        Click("Canvas/ChildButtons/MaleButton");
+        Run(1.2f);
+        EXPECT_NE(engine::testkit::ShownTextOf(card).find("Click a testis"), std::string::npos)
+            << engine::testkit::ShownTextOf(card);
+        EXPECT_TRUE(Shown(kMale + "MaleSystemModel"));
+    }
 }
 
 TEST_F(Organs, TheCameraLessonsFrontStepHappensOnce) {
