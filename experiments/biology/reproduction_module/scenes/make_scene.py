@@ -11,7 +11,7 @@ the explorer's data; the pieces are the scene library's.
 """
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
 from scenes import geometry as g, meshes as M, orbiting, sceneswitch
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.core import O, R, bind, bind_each, call, component, set_active
 
 NS = "Reproduction_Module."
 EXPLORER = NS + "ButtonsScript"
@@ -238,11 +238,12 @@ GUIDANCE = ("The human reproductive system",
 
 # Guided mode: its cards in order, each (name, words, what moves it on, its Next's calls). What moves
 # a card on: "next" (its Next), a control's name (its press), "click" (an organ the student clicks,
-# which presses the Next itself, the Next hidden meanwhile). A control moves its card on without
+# which presses the Next itself). The Next shows only on the cards of "next": on a control's card it
+# moved the card on with the control not pressed. A control moves its card on without
 # the Next's calls, so what follows a control's press is the calls of the card before it.
 CARDS = [
     ("Welcome", "Guided mode shows you round the human reproductive organs. Each control waits for its turn. "
-     "Press Next.", "next", ["L_interactable"]),
+     "Press Next.", "next", ["L_interactable", "hide"]),
     ("LeftView", "Press the Left view button to see the model from its left.", "left", []),
     ("FrontView", "Press the Front view button to look from the front again.", "front", []),
     ("Zoom", "Move the zoom slider to look closer or farther, then press Next.", "next", ["EnableCamMovement"]),
@@ -252,7 +253,7 @@ CARDS = [
     ("Male", "Press Male to open the male reproductive system.", "male", []),
     ("Testis", "The testes make the sperm. Click a testis on the model.", "click", []),
     ("Tubules", "Inside the testis, coiled tubules make the sperm. Click the tubules to see a sperm.", "click",
-     ["EnableBackBtn", "show"]),
+     ["EnableBackBtn"]),
     ("Labels", "Press Show labels to name the parts of the sperm.", "labels", []),
     ("Up", "Press Back twice to go up to the male organ system, then press Next.", "next", ["ActivateAllBtns"]),
     ("Done", "Now explore on your own: the female system, the ovary and the ovum.", "next", ["InstructionEnded"]),
@@ -354,7 +355,10 @@ def main():
 
     bind(parent_btn, call(explorer, EXPLORER, "ParentBtn"), set_active(children, True))
     bind_each((male_btn, female_btn, reset), explorer, EXPLORER, ("MaleRepro_Btn", "FemaleRepro_Btn", "Reset"))
-    bind(show_labels, *[set_active(t, True) for t in (male2_tags, male3_tags, female2_tags, female3_tags)])
+    bind(show_labels, *[set_active(t, True) for t in (male2_tags, male3_tags, female2_tags, female3_tags)],
+         moves["show"])
+    # The front view and the labels lead to cards of Next.
+    component(view_buttons["Front"], "Button")["onClick"].append(moves["show"])
 
     explorer["components"] = [
         {"type": EXPLORER, "nameTab": R(title), "parentButtonObj": R(parents), "childButtonObj": R(children),
