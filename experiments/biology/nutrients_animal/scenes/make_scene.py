@@ -398,7 +398,8 @@ def human_digestion():
                 for n, words, y in (("Fat%d", "Fats: " + fat, -170), ("Protein%d", "Proteins: " + protein, -270))]
         carbs.append(c), fats.append(f), proteins.append(p)
         cards += [c, f, p]
-    stage_panel = ui.panel("StagePanel", cards, where=((-30, -110), (600, 380), ui.TR, ui.TR))
+    # The stage's card shows with a stage: at rest (the tab's opening, Reset) it stood up empty and white.
+    stage_panel = ui.panel("StagePanel", cards, active=False, where=((-30, -110), (600, 380), ui.TR, ui.TR))
     popup = ui.notice("PipePopUp", "The muscles of the food pipe squeeze the food down (peristalsis).",
                       ((0, 150), (820, 80), ui.B, ui.B), size=26, active=False)
     liver_info = ui.notice("LiverInfo", "The liver makes bile, which breaks fats into small droplets.",
@@ -420,9 +421,11 @@ def human_digestion():
                                   "HumanHighlighter": R(liver, NS + "HumanHighlighter"),
                                   "NextCollider": R(liver, "BoxCollider")})
     dig = NS + "HumanDigestion"
-    bind_each((start, prev, nxt), controller, dig, ("ResetWholeHumanDigestion", "PrevFunc", "Nextfunc"))
+    for b, method in ((start, "ResetWholeHumanDigestion"), (prev, "PrevFunc"), (nxt, "Nextfunc")):
+        bind(b, call(controller, dig, method), set_active(stage_panel, True))
     bind(reset, call(controller, dig, "ResetMainButton"), call(stomach, NS + "HighlightnAnimation", "ResetHighlighter"),
-         call(liver, NS + "HumanHighlighter", "ResetHighlighter"), set_active(liver_info, False))
+         call(liver, NS + "HumanHighlighter", "ResetHighlighter"), set_active(liver_info, False),
+         set_active(stage_panel, False))
     # The table wide enough to fill the view the whole body needs, which stands back from it.
     bench = O("DigestionBench", [], room(width=4.4) + [model])
     return O("HumanDigestion", [{"type": "TabB"}], [cam, bench, controller, screen], active=False)

@@ -11,7 +11,7 @@ the explorer's data; the pieces are the scene library's.
 """
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
 from scenes import geometry as g, meshes as M, orbiting, sceneswitch
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.core import O, R, bind, bind_each, call, component, set_active
 
 NS = "Reproduction_Module."
 EXPLORER = NS + "ButtonsScript"
@@ -100,9 +100,10 @@ def male_system():
     y = MODEL_Y
     parts = [organ("Bladder", blob((0, y + 0.3, 0.06), (0.15, 0.13, 0.11)), "bladder", YELLOW, lv, "Urinary bladder",
                    (0.3, y + 0.34), to=(0.13, y + 0.33, 0.0)),
-             organ("SeminalVesicles", g.implicit(g.smooth_union([g.ellipsoid_field((-0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035)),
-                                                                   g.ellipsoid_field((0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035))], 0.01),
-                                                 (0, y + 0.17, 0.12), reach=0.25), "vesicles", GLAND, lv, "Seminal vesicle",
+             # One blob a side: a surface found from a centre between the two had no point (the centre
+             # lies outside both), so the name's line led to the bare board.
+             organ("SeminalVesicles", blob((-0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035)).merged(
+                       blob((0.12, y + 0.17, 0.12), (0.045, 0.08, 0.035))), "vesicles", GLAND, lv, "Seminal vesicle",
                    (0.3, y + 0.16), to=(0.16, y + 0.17, 0.11)),
              organ("Prostate", blob((0, y + 0.08, 0.06), (0.075, 0.055, 0.055)), "prostate", [0.72, 0.45, 0.5, 1], lv,
                    "Prostate gland", (-0.3, y + 0.08), to=(-0.07, y + 0.08, 0.03)),
@@ -237,11 +238,12 @@ GUIDANCE = ("The human reproductive system",
 
 # Guided mode: its cards in order, each (name, words, what moves it on, its Next's calls). What moves
 # a card on: "next" (its Next), a control's name (its press), "click" (an organ the student clicks,
-# which presses the Next itself, the Next hidden meanwhile). A control moves its card on without
+# which presses the Next itself). The Next shows only on the cards of "next": on a control's card it
+# moved the card on with the control not pressed. A control moves its card on without
 # the Next's calls, so what follows a control's press is the calls of the card before it.
 CARDS = [
     ("Welcome", "Guided mode shows you round the human reproductive organs. Each control waits for its turn. "
-     "Press Next.", "next", ["L_interactable"]),
+     "Press Next.", "next", ["L_interactable", "hide"]),
     ("LeftView", "Press the Left view button to see the model from its left.", "left", []),
     ("FrontView", "Press the Front view button to look from the front again.", "front", []),
     ("Zoom", "Move the zoom slider to look closer or farther, then press Next.", "next", ["EnableCamMovement"]),
@@ -251,7 +253,7 @@ CARDS = [
     ("Male", "Press Male to open the male reproductive system.", "male", []),
     ("Testis", "The testes make the sperm. Click a testis on the model.", "click", []),
     ("Tubules", "Inside the testis, coiled tubules make the sperm. Click the tubules to see a sperm.", "click",
-     ["EnableBackBtn", "show"]),
+     ["EnableBackBtn"]),
     ("Labels", "Press Show labels to name the parts of the sperm.", "labels", []),
     ("Up", "Press Back twice to go up to the male organ system, then press Next.", "next", ["ActivateAllBtns"]),
     ("Done", "Now explore on your own: the female system, the ovary and the ovum.", "next", ["InstructionEnded"]),
@@ -265,7 +267,8 @@ def main():
     # The two rooms: the chemistry lab of the main menu and the biology lab of the systems.
     chemistry = apparatus.group("ChemistryLab", (0, -0.15, 0.9), [
         apparatus.lab_room("ChemRoom", 0.0, (3.0, 1.0), (2.8, 0.9), 1.6),
-        apparatus.prop("Flask", M.asset(M.round_flask(0.12, 0.035, 0.16), "flask", "sphere"), (-0.9, 0.92, 0.1),
+        # The flask's ball rests on the table's top (0.8): the mesh's foot is its origin.
+        apparatus.prop("Flask", M.asset(M.round_flask(0.12, 0.035, 0.16), "flask", "sphere"), (-0.9, 0.8, 0.1),
                        (1, 1, 1), [0.7, 0.85, 0.95, 0.6]),
         apparatus.prop("Beaker", M.asset(M.beaker(0.08, 0.16), "beaker", "cylinder"), (0.9, 0.8, 0.1), (1, 1, 1),
                        [0.75, 0.9, 0.95, 0.6])])
@@ -344,12 +347,18 @@ def main():
     for name, words, moved_by, steps in CARDS:
         nexts = [moves[s] if s in moves else call(explorer, GUIDE, s) for s in steps]
         cards.append(guided.card(words, name=name, button=controls.get(moved_by), nexts=nexts))
-    manager = guided.manager(cards, [call(explorer, GUIDE, "InstructionStarted"),
+    # Guided mode starts at the menu, whatever level is open: begun over an organ, its card asked
+    # for the menu's button with the menu hidden and every way back locked.
+    manager = guided.manager(cards, [call(explorer, EXPLORER, "InstructionReset"),
+                                     call(explorer, GUIDE, "InstructionStarted"),
                                      call(explorer, GUIDE, "DeactivateAllBtns")])
 
     bind(parent_btn, call(explorer, EXPLORER, "ParentBtn"), set_active(children, True))
     bind_each((male_btn, female_btn, reset), explorer, EXPLORER, ("MaleRepro_Btn", "FemaleRepro_Btn", "Reset"))
-    bind(show_labels, *[set_active(t, True) for t in (male2_tags, male3_tags, female2_tags, female3_tags)])
+    bind(show_labels, *[set_active(t, True) for t in (male2_tags, male3_tags, female2_tags, female3_tags)],
+         moves["show"])
+    # The front view and the labels lead to cards of Next.
+    component(view_buttons["Front"], "Button")["onClick"].append(moves["show"])
 
     explorer["components"] = [
         {"type": EXPLORER, "nameTab": R(title), "parentButtonObj": R(parents), "childButtonObj": R(children),

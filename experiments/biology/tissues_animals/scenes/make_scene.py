@@ -594,7 +594,11 @@ CARD_PLACE = tour.card_place((1, 0.5), (-480, -140), (-40, 120), hand=False)
 cards = [tour.instruction(words, CARD_PLACE, name=name, button=None if isinstance(moved_by, str) else moved_by,
                           nexts=[moves[x] if x in moves else call(locks, LOCKS, x) for x in steps])
          for name, words, moved_by, steps in CARDS]
-manager = tour.started("InstructionsManager", displayer, start, leave, cards, banner,
+# The tour starts from the lab's start: a muscle's or the neuron's model leaves the tour button up,
+# and a tour begun over it asked for view buttons the model hides. Close group twice closes the open
+# group with its model, then the tab panel (each press does nothing where there is nothing to close).
+CLOSE_ALL = [call(tissues, CLS["back"], "Onpressed_BackButton")] * 2
+manager = tour.started("InstructionsManager", displayer, start, leave, cards, banner, before=CLOSE_ALL,
                        after=hides(start) + shows(leave, banner, next_button))
 hook["components"][0]["instructionManagerRef"] = R(manager, "InstructionsManager")
 # The tour's buttons under the microscope views (a view covers the lab's controls), its card over them.

@@ -435,22 +435,29 @@ def case_scene(c):
                    set_active(tabs, True)] + [set_active(m, False) for m in red.values()]
     bind(reset, *reset_calls)
 
+    # A card a button moves on hides its Next (a Next there moved the card on with the step not done,
+    # so the next card asked for a button not on screen): the Next before such cards hides it, and the
+    # press that leads to a card of Next shows it again.
+    guide_next = displayer["children"][1]
+    hide_next, show_next = set_active(guide_next, False), set_active(guide_next, True)
+    for control in (view_btn, first_dirty, reset):
+        component(control, "Button")["onClick"].append(show_next)
     cards_ = [
         ("Welcome", "%s's case: meet the doctor, read the report, look at the place %s spent time in and judge "
                     "it. Press Next." % (child, "she" if c["girl"] else "he"), None,
-         [bm("doctorsetup"), set_active(tabs, False), imc("I_ReportBtn")]),
+         [bm("doctorsetup"), set_active(tabs, False), imc("I_ReportBtn"), hide_next]),
         ("Report", "The doctor has seen %s. Press Read the report." % child, report_btn, []),
         ("Place", "Press View the place to see where %s spent time." % child, view_btn, []),
         ("Camera", "The place is also behind the panels. Press Next, then turn the mouse wheel to zoom the camera "
                    "in on it.", None, [imc("EnableScroll")]),
         ("Zoom", "Turn the mouse wheel to zoom in, then press Next.", None, [imc("EnableCamMovement")]),
         ("Orbit", "Drag on the place to turn the camera round it, then press Next.", None,
-         [imc("D_Zoom"), imc("DisableCamMovement")]),
+         [imc("D_Zoom"), imc("DisableCamMovement"), hide_next]),
         ("Picture", "Slide the picture's zoom to the left to enlarge it, then press Judge the place.", judge_btn, []),
         ("Hint", "Press Hint: the things to look at blink. Then press Done.", hint_done, []),
         ("Dirty", "The first blinking thing is dirty: press its Dirty button.", first_dirty, []),
         ("Judge", "Judge the others yourself: find the two more dirty things. Then press Next here.", None,
-         [imc("I_BackBtn")]),
+         [imc("I_BackBtn"), hide_next]),
         ("Back", "Press Back to the place to go back one panel.", back, []),
         ("Reset", "Press Reset to start the case again.", reset, []),
         ("Done", "That is the tour. Press Finish, then solve the case yourself.", None, []),
@@ -458,7 +465,7 @@ def case_scene(c):
     instructions = [tour.instruction(text, place_card, name=name, button=b, nexts=nexts)
                     for name, text, b, nexts in cards_]
     # The tour starts the case afresh: its cards lead through a case not yet judged.
-    started = [imc("InstructionStarted"), imc("DeactivateAllBtns"), imc("DisableScroll")]
+    started = [imc("InstructionStarted"), imc("DeactivateAllBtns"), imc("DisableScroll"), show_next]
     im = tour.started("InstructionsManager", displayer, tour_btn, tour_exit, instructions,
                       before=reset_calls, after=started)
     component(tour_exit, "Button")["onClick"].insert(0, imc("InstructionEnded"))

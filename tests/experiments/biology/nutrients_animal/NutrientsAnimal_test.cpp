@@ -333,6 +333,25 @@ TEST_F(DigestionLab, TheModelRestsUntilStartThenStepsWithinItsSixStages) {
     }
 }
 
+// The stage's card shows only with a stage's words on it: at rest (the tab opened, Reset) it stood up
+// empty and white beside the body.
+TEST_F(DigestionLab, TheStageCardShowsOnlyWithAStage) {
+    EXPECT_FALSE(Shown(kCanvas + "StagePanel")) << "the tab opened: no stage";
+    struct Press {
+        const char* button;
+        bool card;
+    };
+    const Press walk[] = {{"DigestionNext", true},  {"DigestionReset", false}, {"DigestionPrevious", true},
+                          {"DigestionReset", false}, {"DigestionStart", true},  {"DigestionNext", true},
+                          {"DigestionReset", false}};
+    for (const Press& p : walk) {
+        SCOPED_TRACE(p.button);
+        Click(kCanvas + p.button);
+        EXPECT_EQ(Shown(kCanvas + "StagePanel"), p.card);
+        EXPECT_EQ(ShownStage() >= 0, p.card) << "the card and a stage's words go together";
+    }
+}
+
 TEST_F(DigestionLab, EachArrivalAtTheFoodPipeShowsItsPopUpForTwoAndAHalfSeconds) {
     Click(kCanvas + "DigestionStart");
     Click(kCanvas + "DigestionNext");

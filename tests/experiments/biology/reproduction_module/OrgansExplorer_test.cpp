@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
@@ -202,6 +203,36 @@ TEST_F(Organs, TheFemaleSystemLeadsToTheOvumAndResetReturnsToTheSystem) {
     EXPECT_TRUE(Shown("Canvas/CamViewButtons")) << "the system's views come back with it";
 }
 
+// The menu's glassware stands on the chemistry lab's table: the round flask hung 12 cm above it.
+TEST_F(Organs, TheMenusGlasswareStandsOnTheTable) {
+    Run(0.5f);
+    auto bounds = [this](const std::string& path) { return Obj(path)->GetComponent<engine::Renderer>()->bounds(); };
+    const float top = bounds("ChemistryLab/ChemRoom/Table").max().y;
+    for (const char* piece : {"ChemistryLab/Flask", "ChemistryLab/Beaker"}) {
+        SCOPED_TRACE(piece);
+        const engine::Bounds b = bounds(piece);
+        EXPECT_NEAR(b.min().y, top, 0.01f) << "its foot on the table's top";
+        EXPECT_GT(b.max().y, top + 0.1f) << "it stands up from the table";
+    }
+}
+
+// Each named part of the male system has a body where its name's line leads: the seminal vesicles'
+// surface had no point at all, and their line ended on the bare board.
+TEST_F(Organs, EachNamedPartOfTheMaleSystemHasABody) {
+    Open(true);
+    Run(1.0f);
+    for (const char* part : {"Bladder", "SeminalVesicles", "Prostate", "Penis", "TestisLeft", "SpermDuctLeft"}) {
+        SCOPED_TRACE(part);
+        const engine::Bounds b = Obj(kMale + "MaleSystemModel/" + part)->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_GT(b.size().x, 0.05f);
+        EXPECT_GT(b.size().y, 0.05f);
+    }
+    const engine::Bounds vesicles =
+        Obj(kMale + "MaleSystemModel/SeminalVesicles")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_LT(vesicles.min().x, -0.1f) << "one on each side";
+    EXPECT_GT(vesicles.max().x, 0.1f);
+}
+
 // On the menu there is nothing to reset to and nowhere to go back to: Reset leaves the menu as it is
 // (no biology lab, board or title behind its buttons) and the lab shows no Back of its own.
 TEST_F(Organs, OnTheMenuResetKeepsTheMenuAndThereIsNoBackToIt) {
@@ -302,6 +333,98 @@ TEST_F(Organs, InGuidedModeAMaleOrganClickFreesTheLabelButtonForOnePress) {
     Click("Canvas/LabelButton");
     EXPECT_FALSE(labels->interactable) << "its first press locks it again";
     EXPECT_TRUE(Shown(kMale + "SpermModel/SpermLabels"));
+}
+
+// Guided mode begun at any level leads from the menu: begun over the testis, its card asked for the
+// menu's button with the menu hidden, Back and Reset locked, and the student stuck there.
+TEST_F(Organs, GuidedModeBegunAtAnyLevelLeadsFromTheMenu) {
+    enum class Level { Menu, System, Testis, Sperm };
+    const std::pair<Level, const char*> starts[] = {
+        {Level::Menu, "from the menu"},
+        {Level::System, "from the male system"},
+        {Level::Testis, "from the testis"},
+        {Level::Sperm, "from the sperm"},
+    };
+    const std::string card = "Canvas/InstructionCard/GuideText";
+    for (const auto& [level, name] : starts) {
+        SCOPED_TRACE(name);
+        Load("Reproduction_Module");
+        Run(0.5f);
+        if (level != Level::Menu) Open(true);
+        if (level == Level::Testis || level == Level::Sperm) {
+            Press(kMale + "MaleSystemModel/TestisLeft");
+            Run(1.2f);
+        }
+        if (level == Level::Sperm) {
+            Press(kMale + "MaleOrganModel/Tubule1");
+            Run(1.2f);
+        }
+        Click("Canvas/GuidedModeButton");
+        Run(0.5f);
+        EXPECT_FALSE(Shown(kMale + "MaleSystemModel")) << "no organ left up behind the menu";
+        EXPECT_FALSE(Shown(kMale + "SpermModel"));
+        Click("Canvas/InstructionCard/GuideNext");
+        Run(2.5f);
+        Click("Canvas/CamViewButtons/LeftViewButton");
+        Run(1.2f);
+        Click("Canvas/CamViewButtons/FrontViewButton");
+        Run(1.2f);
+        Click("Canvas/InstructionCard/GuideNext");  // the zoom
+        Click("Canvas/InstructionCard/GuideNext");  // the turn
+        Run(0.5f);
+        ASSERT_NE(engine::testkit::ShownTextOf(card).find("Press Human reproductive system"), std::string::npos)
+            << engine::testkit::ShownTextOf(card);
+        ASSERT_TRUE(Shown("Canvas/ParentButtons/HumanReproductiveSystem"));
+        EXPECT_TRUE(ButtonAt("Canvas/ParentButtons/HumanReproductiveSystem")->interactable);
+        Click("Canvas/ParentButtons/HumanReproductiveSystem");
+        Run(0.5f);
+        EXPECT_NE(engine::testkit::ShownTextOf(card).find("Press Male"), std::string::npos)
+            << engine::testkit::ShownTextOf(card);
+        Click("Canvas/ChildButtons/MaleButton");
+        Run(1.2f);
+        EXPECT_NE(engine::testkit::ShownTextOf(card).find("Click a testis"), std::string::npos)
+            << engine::testkit::ShownTextOf(card);
+        EXPECT_TRUE(Shown(kMale + "MaleSystemModel"));
+    }
+}
+
+// Guided mode walked as a student walks it: each card shows its Next only when it asks for Next. On
+// a card that asks for a control, its Next moved the card on with the control not pressed.
+TEST_F(Organs, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
+    struct Step {
+        const char* words;  // of the card shown
+        bool next;          // whether its Next shows
+        const char* then;   // what the student does to move it on: a control, or a part ("3D:")
+    };
+    const Step guided[] = {
+        {"Guided mode shows you round", true, "Canvas/InstructionCard/GuideNext"},
+        {"Press the Left view button", false, "Canvas/CamViewButtons/LeftViewButton"},
+        {"Press the Front view button", false, "Canvas/CamViewButtons/FrontViewButton"},
+        {"Move the zoom slider", true, "Canvas/InstructionCard/GuideNext"},
+        {"Drag over the lab", true, "Canvas/InstructionCard/GuideNext"},
+        {"Press Human reproductive system", false, "Canvas/ParentButtons/HumanReproductiveSystem"},
+        {"Press Male", false, "Canvas/ChildButtons/MaleButton"},
+        {"Click a testis", false, "3D:MaleReproductiveSystem/MaleSystemModel/TestisLeft"},
+        {"Click the tubules", false, "3D:MaleReproductiveSystem/MaleOrganModel/Tubule1"},
+        {"Press Show labels", false, "Canvas/LabelButton"},
+        {"Press Back twice", true, nullptr},
+    };
+    const std::string card = "Canvas/InstructionCard/GuideText";
+    Click("Canvas/GuidedModeButton");
+    Run(2.5f);
+    for (const Step& step : guided) {
+        SCOPED_TRACE(step.words);
+        ASSERT_NE(engine::testkit::ShownTextOf(card).find(step.words), std::string::npos)
+            << engine::testkit::ShownTextOf(card);
+        EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), step.next);
+        if (!step.then) break;
+        const std::string then = step.then;
+        if (then.rfind("3D:", 0) == 0)
+            Press(then.substr(3));
+        else
+            Click(then);
+        Run(2.5f);
+    }
 }
 
 TEST_F(Organs, TheCameraLessonsFrontStepHappensOnce) {

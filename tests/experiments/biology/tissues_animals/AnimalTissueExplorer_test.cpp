@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
@@ -273,16 +274,29 @@ TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow)
 // The tour walked as a student walks it, also after a group was chosen in free mode: each card shows
 // its Next only when it asks for Next; a card that asks for a control or a click keeps it hidden, so
 // Next cannot skip what the card asks (it once skipped the view buttons' steps, and a Simple
-// epithelium chosen before the tour left the first card with no Next at all).
+// epithelium chosen before the tour left the first card with no Next at all). A tour begun over the
+// heart's model (whose screen keeps the tour button) starts from the lab's start: it used to ask for
+// the Left view with the view buttons hidden under the model.
 TEST_F(AnimalExplorer, EachTourCardShowsItsNextOnlyWhenItAsksForNext) {
-    for (const bool choseFirst : {false, true}) {
-        SCOPED_TRACE(choseFirst ? "Simple epithelium chosen before the tour" : "the tour from the start");
+    enum class Before { Nothing, SimpleChosenAndClosed, HeartModelUp };
+    const std::pair<Before, const char*> starts[] = {
+        {Before::Nothing, "the tour from the start"},
+        {Before::SimpleChosenAndClosed, "Simple epithelium chosen before the tour"},
+        {Before::HeartModelUp, "the tour begun over the heart's model"},
+    };
+    for (const auto& [before, name] : starts) {
+        SCOPED_TRACE(name);
         LoadLab(kScene, 0.5f);
-        if (choseFirst) {
+        if (before == Before::SimpleChosenAndClosed) {
             Open("EpithelialTab");
             Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
             Click("Canvas/BackButton");  // the group closed, then the tabs
             Click("Canvas/BackButton");
+        } else if (before == Before::HeartModelUp) {
+            Open("MuscularTab");
+            PressPart("BioLab/MuscleDisplay/MuscleCardiac");
+            Run(0.5f);
+            ASSERT_TRUE(Shown("Canvas/MuscleCross"));
         }
         Click("Canvas/GuidedTourButton");
         Run(0.5f);

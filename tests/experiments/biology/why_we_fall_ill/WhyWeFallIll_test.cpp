@@ -443,6 +443,46 @@ TEST_F(WhyWeFallIllCase, EachTourCardFreesOnlyTheButtonItAsksFor) {
     EXPECT_TRUE(Shown("Canvas/CaseTabs"));
 }
 
+// The tour walked as a student walks it: a card shows its Next only when it asks for Next. A card
+// that asks for a button keeps it hidden: its Next used to move the card on with the step not done,
+// so that "Press View the place" stood over the doctor's panel.
+TEST_F(WhyWeFallIllCase, EachTourCardShowsItsNextOnlyWhenItAsksForNext) {
+    struct Step {
+        const char* words;                 // of the card shown
+        bool next;                         // whether its Next shows
+        std::vector<std::string> presses;  // what the student presses to move it on
+    };
+    const std::string next = "Canvas/TourCard/GuideNext";
+    const Step tour[] = {
+        {"Ravi's case", true, {next}},
+        {"Press Read the report", false, {kPanels + "DoctorPanel/ReportButton"}},
+        {"Press View the place", false, {kPanels + "ReportPanel/ViewSceneButton"}},
+        {"The place is also behind the panels", true, {next}},
+        {"Turn the mouse wheel to zoom in", true, {next}},
+        {"Drag on the place", true, {next}},
+        {"Slide the picture's zoom", false, {kPanels + "PlacePanel/JudgeButton"}},
+        {"Press Hint", false, {kAssess + "HintButton", kAssess + "HintPanel/HintDoneButton"}},
+        {"The first blinking thing is dirty", false, {kAssess + "OpenBinCard/OpenBinDirty"}},
+        {"Judge the others yourself", true,
+         {kAssess + "OpenFruitCard/OpenFruitDirty", kAssess + "OpenDrumCard/OpenDrumDirty", next}},
+        {"Press Back to the place", false, {"Canvas/BackButton"}},
+        {"Press Reset", false, {"Canvas/ResetButton"}},
+        {"That is the tour", true, {}},
+    };
+    Click("Canvas/TourButton");
+    for (const Step& step : tour) {
+        SCOPED_TRACE(step.words);
+        ASSERT_NE(ShownTextOf("Canvas/TourCard/GuideText").find(step.words), std::string::npos)
+            << ShownTextOf("Canvas/TourCard/GuideText");
+        EXPECT_EQ(Shown(next), step.next);
+        for (const std::string& press : step.presses) {
+            ASSERT_TRUE(Shown(press)) << press << " is not on screen";
+            Click(press);
+            Wait(0.3f);
+        }
+    }
+}
+
 TEST_F(WhyWeFallIllCase, TheGatesOutsideTheTourAndTheCameraGatesAtAnyTime) {
     Instruction_Manager& m = *Instruction_Manager::instance;
     m.I_ReportBtn();
