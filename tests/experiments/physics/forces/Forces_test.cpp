@@ -265,7 +265,7 @@ TEST_F(ForcesBench, RefusalsShowTheirMessageAndMoveNothing) {
         const char* message;
     } cases[] = {{"BtnCloseTheDrawer", 0, false, forces::PushPullDrawerHandler::kNoForce},
                  {"BtnOpenTheDrawer", 0, false, forces::PushPullDrawerHandler::kNoForce},
-                 {"BtnCloseTheDrawer", 30, true, forces::PushPullDrawerHandler::kBusyClose}};
+                 {"BtnCloseTheDrawer", 30, true, forces::PushPullDrawerHandler::kBusyWeight}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", c.force);
@@ -293,6 +293,37 @@ TEST_F(ForcesBench, RefusalsShowTheirMessageAndMoveNothing) {
     Button("BtnMinus");
     Button("BtnMinus");
     EXPECT_FLOAT_EQ(drawer->Force(), 0);
+}
+
+// A weight on its way into the open drawer holds the drawer back, and the refusal says why (it said to
+// wait for the open drawer to open); once the weight rests in the drawer, within two seconds, the push
+// goes. Pulling while the drawer glides shut is refused with the drawer's own message.
+TEST_F(ForcesBench, AWeightOnItsWayHoldsTheDrawerOnlyUntilItRests) {
+    struct Case {
+        float after;
+        bool refused;
+    };
+    for (Case c : {Case{0.5f, true}, Case{1.2f, true}, Case{2.1f, false}}) {
+        SCOPED_TRACE("a push " + std::to_string(c.after) + " s after the weight");
+        engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 30);
+        Weight("50Kg");
+        world.RunFor(c.after);
+        Button("BtnCloseTheDrawer");
+        world.RunFor(0.5f);
+        EXPECT_EQ(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"), c.refused);
+        if (c.refused)
+            EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/MessageOfError/MessageOfErrorText"),
+                      forces::PushPullDrawerHandler::kBusyWeight);
+        EXPECT_EQ(DrawerY() == forces::kDrawerOpenY, c.refused) << "the drawer at " << DrawerY();
+        if (!c.refused) {
+            Button("BtnOpenTheDrawer");  // while it glides shut
+            world.Step();
+            EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/MessageOfError/MessageOfErrorText"),
+                      forces::PushPullDrawerHandler::kBusyOpen);
+        }
+        Click(world, "Canvas/BtnReset");
+        world.RunFor(6);
+    }
 }
 
 // The guidance walks the drawer: a weight, a force above 20 N, the push (with its question a few
