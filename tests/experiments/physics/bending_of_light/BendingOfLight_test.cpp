@@ -34,6 +34,7 @@
 #include "experiments/physics/bending_of_light/Laser.h"
 #include "experiments/physics/bending_of_light/Optics.h"
 #include "experiments/physics/bending_of_light/Panel.h"
+#include "experiments/physics/bending_of_light/ProtractorDrag.h"
 
 namespace {
 
@@ -431,6 +432,22 @@ TEST_F(RefractionBench, TheCriticalAngleViewShowsTheGrazingRayAndGivesTheLaserBa
     EXPECT_TRUE(ui->vegetableOilB->interactable && ui->laserInRarerB->interactable);
 }
 
+// The measuring tools' buttons stand inside their panel: the scale's row hung below the panel's foot.
+TEST_F(RefractionBench, TheMeasuringToolsButtonsStandInsideTheirPanel) {
+    Click("Canvas/Controls/MeasureButton");
+    ASSERT_TRUE(Shown("Canvas/MeasureTools"));
+    const engine::Rect panel =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Any("Canvas/MeasureTools")->transform());
+    for (const char* b : {"ProtractorButton", "ProtractorNumberButton", "ProtractorTurnButton", "ScaleButton",
+                          "ScaleMoveButton", "ScaleTurnButton"}) {
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(
+            engine::testkit::Any(std::string("Canvas/MeasureTools/") + b)->transform());
+        EXPECT_TRUE(panel.Contains({r.x, r.y}) && panel.Contains({r.x + r.width, r.y + r.height}))
+            << b << " from y " << r.y << " to " << r.y + r.height << ", the panel from " << panel.y << " to "
+            << panel.y + panel.height;
+    }
+}
+
 TEST_F(RefractionBench, MeasuredAnglesAndTheShiftAreCheckedWithinTheirTolerance) {
     Click("Canvas/Controls/MeasureButton");
     EXPECT_TRUE(ui->isMeasure);
@@ -733,6 +750,25 @@ TEST_F(RefractionBench, TheGuidanceHearsTheStudentsSteps) {
     EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kChooseOil));
     Click(kMedia + "VegetableOilButton");
     EXPECT_GE(kit::GuidanceCounter(), kit::StepIndex(kChooseOil) + 1);
+}
+
+// Measure pressed first of all: the hint leads through the measuring in its order, the laser, the
+// protractor, its placing, and only then the angles to type (it went straight to typing the angle of
+// incidence, with no entry to type it in, as the zoomed-in top view counted as the zoom's step).
+TEST_F(RefractionBench, MeasuringFirstLeadsThroughTheLaserAndTheProtractorBeforeTheAngles) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Click("Canvas/Controls/MeasureButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Turn the laser, then let go to lock it for measuring.");
+    DragLaser(120);
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Press Protractor.");
+    Click("Canvas/MeasureTools/ProtractorButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Drag the protractor onto the point of incidence.");
+    if (auto* p = ProtractorDrag::instance.get()) p->PlacedByGuide();
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Type the angle of incidence i.") << "the view is zoomed in already";
 }
 
 // The start panel's video, with the app's own folder (where the content build draws it): the video
