@@ -220,8 +220,10 @@ void CameraSwitchBendingOfLight::SliderValueCameraChanged(float) {
     engine::Camera* c = MainCamera();
     if (!c || !cameraZoomInOutSlider) return;
     const float value = cameraZoomInOutSlider->value();
-    if (topviewSelected) SetTopZoom(value);
-    else if (frontViewSelected) c->fieldOfView = value;
+    if (topviewSelected)
+        SetTopZoom(value);
+    else if (frontViewSelected)
+        c->fieldOfView = value;
 }
 
 void CameraSwitchBendingOfLight::Zoom(float delta) {
@@ -253,9 +255,10 @@ void CameraSwitchBendingOfLight::LateUpdate() {
     engine::Camera* c = MainCamera();
     if (!c) return;
     auto* ui = Panel();
-    if (ui && ui->isMeasure && !isCHelpZoom && c->orthographicSize <= 1.5f) {
+    // Only at the zoom's own step: the top view of the measure mode starts zoomed in, and reported at
+    // once it took the hint past the laser and the protractor straight to typing the angles.
+    if (ui && ui->isMeasure && !isCHelpZoom && c->orthographicSize <= 1.5f && kit::AtStep(kZoomIn)) {
         isCHelpZoom = true;
-        engine::Log::Info("ff");
         kit::ReportStep(kZoomIn);
     }
     if (engine::Input::touchCount >= 2) {
@@ -265,8 +268,10 @@ void CameraSwitchBendingOfLight::LateUpdate() {
         Zoom((d0 - d1) * 0.01f);
     } else {
         const float wheel = engine::Input::GetAxis("Mouse ScrollWheel");
-        if (wheel < 0) SetTopZoom(engine::Mathf::Clamp(c->orthographicSize + 0.1f, camMinZoomValue, camMaxZoomValue));
-        if (wheel > 0) SetTopZoom(engine::Mathf::Clamp(c->orthographicSize - 0.1f, camMinZoomValue, camMaxZoomValue));
+        if (wheel < 0)
+            SetTopZoom(engine::Mathf::Clamp(c->orthographicSize + 0.1f, camMinZoomValue, camMaxZoomValue));
+        if (wheel > 0)
+            SetTopZoom(engine::Mathf::Clamp(c->orthographicSize - 0.1f, camMinZoomValue, camMaxZoomValue));
     }
     auto* tour = Tour();
     if (Guided() && ui && ui->isLaserInRarer && !tour->isObserveAngleI && c->orthographicSize < 1.5f &&

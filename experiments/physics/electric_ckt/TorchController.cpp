@@ -22,6 +22,9 @@ namespace electricCkt {
 namespace {
 constexpr char kAssemble[] = "Assemble Torch Setup";
 constexpr char kUnassemble[] = "Unassemble Torch Setup";
+// The front part's button takes the ring off again when pressed a second time, and says so.
+constexpr char kSetFront[] = "Set front part";
+constexpr char kRemoveFront[] = "Remove front part";
 constexpr char kFrontPart[] = "TorchPartSet";
 
 engine::GameObject* TorchInference() {
@@ -81,7 +84,9 @@ void TorchController::OnMouseUpAsButton() {
 void TorchController::ColourSwitch(bool on) {
     if (auto* go = switchObject.get())
         if (auto* r = go->GetComponent<engine::Renderer>())
-            if (auto m = r->material()) m->set_color(on ? engine::Color{0.15f, 0.75f, 0.2f, 1} : engine::Color{0.85f, 0.12f, 0.1f, 1});
+            if (auto m = r->material())
+                m->set_color(on ? engine::Color{0.15f, 0.75f, 0.2f, 1}
+                                : engine::Color{0.85f, 0.12f, 0.1f, 1});
 }
 
 void TorchController::ReflectorEmission(bool on) {
@@ -96,7 +101,8 @@ void TorchController::TorchSwitchInstructionClick() {
     engine::GameObject* sw = switchObject.get();
     if (!isSwitchOn) {
         ColourSwitch(false);
-        if (sw && switchPos) engine::DOMove(sw->transform(), switchPos->transform()->position(), objectMoveSpeed);
+        if (sw && switchPos)
+            engine::DOMove(sw->transform(), switchPos->transform()->position(), objectMoveSpeed);
         return;
     }
     kit::Show(switchInfoPanel, false);
@@ -201,7 +207,8 @@ void TorchController::MoveSetupToTorch() {
                 .OnComplete([self] {
                     if (auto* t = self.get()) t->TorchSetupSet();
                 });
-            engine::DORotate(holder->transform(), torchSetupChangePos->transform()->eulerAngles(), objectMoveSpeed);
+            engine::DORotate(holder->transform(), torchSetupChangePos->transform()->eulerAngles(),
+                             objectMoveSpeed);
         }
         SetCaption(torchSetupB, kUnassemble);
         if (IsGuided()) Interactable(torchSetupB, false);
@@ -221,7 +228,8 @@ void TorchController::MoveSetupToTorch() {
             .OnComplete([self] {
                 if (auto* t = self.get()) t->TorchSetipReset();
             });
-        engine::DORotate(holder->transform(), torchSetupOriginalPos->transform()->eulerAngles(), objectMoveSpeed);
+        engine::DORotate(holder->transform(), torchSetupOriginalPos->transform()->eulerAngles(),
+                         objectMoveSpeed);
     }
     SetCaption(torchSetupB, kAssemble);
 }
@@ -248,6 +256,7 @@ void TorchController::TorchFrontPartInstructionClick() {
     if (!isSetupMoveDone) return;
     isTrochFrontPart = !isTrochFrontPart;
     if (auto* a = torchPartAnim.get()) a->SetBool(kFrontPart, isTrochFrontPart);
+    SetCaption(torchFrontB, isTrochFrontPart ? kRemoveFront : kSetFront);
     if (!isTrochFrontPart) {
         Interactable(torchSetupB, true);
         return;
@@ -255,7 +264,8 @@ void TorchController::TorchFrontPartInstructionClick() {
     Interactable(torchSetupB, false);
     if (IsGuided()) {
         kit::Show(torchFrontB, false);
-        if (SelectElectricCktTypes* s = SelectElectricCktTypes::instance.get()) Interactable(s->conductorInsulatorB, true);
+        if (SelectElectricCktTypes* s = SelectElectricCktTypes::instance.get())
+            Interactable(s->conductorInsulatorB, true);
     }
     kit::ReportStep(kSetFrontPart);
 }
@@ -288,6 +298,7 @@ void TorchController::ResetTorch() {
     if (auto* p = switchInfoPanel.get(); p && switchPanelOriginalPos)
         p->transform()->SetPosition(switchPanelOriginalPos->transform()->position());
     SetCaption(torchSetupB, kAssemble);
+    SetCaption(torchFrontB, kSetFront);
     Interactable(torchSetupB, true);
     kit::Show(reflectorOtherSide, false);
     kit::Show(spotLight, false);

@@ -83,9 +83,11 @@ void PushPullDrawerHandler::ToggleWeight(engine::GameObject* weight, engine::Ani
     kit::Show(_gameObjectShowMessage_1, false);
     const bool in = !anim->GetBool(flag);
     anim->SetBool(flag, in);
-    if (which == 100) StartCoroutine(Start100Kg(7));
-    if (which == 50) StartCoroutine(Start50Kg(7));
-    if (which == 10) StartCoroutine(Start10Kg(7));
+    // Busy for the weight's move in or out (1.5 s) and a little more: with 6 s the drawer refused a
+    // push long after the weight had come to rest in it.
+    if (which == 100) StartCoroutine(Start100Kg(kWeightBusyCountdown));
+    if (which == 50) StartCoroutine(Start50Kg(kWeightBusyCountdown));
+    if (which == 10) StartCoroutine(Start10Kg(kWeightBusyCountdown));
     if (in) {
         if (_obj_Drawer) weight->transform()->SetParent(_obj_Drawer->transform(), true);
     } else {
@@ -105,7 +107,9 @@ int PushPullDrawerHandler::GetOfDrawerWeight() const {
 
 float PushPullDrawerHandler::GetForce() const { return DrawerCloseTarget(GetOfDrawerWeight(), Force()); }
 
-float PushPullDrawerHandler::GetAcceleration() const { return DrawerAcceleration(GetOfDrawerWeight(), Force()); }
+float PushPullDrawerHandler::GetAcceleration() const {
+    return DrawerAcceleration(GetOfDrawerWeight(), Force());
+}
 
 void PushPullDrawerHandler::CalculateAcceleration() {
     if (TxtAcceleration) TxtAcceleration->text = AccelerationText(GetOfDrawerWeight(), Force());
@@ -133,7 +137,8 @@ void PushPullDrawerHandler::Refused(int tourStep, const char* title) {
     ShowError(title);
     // The tour's card comes back with only its button on, for another try.
     InstructionsController::Gate(tourStep, tourStep == 12 ? "_12" : "_16",
-                                 {tourStep == 12 ? TourControl::CloseDrawer : TourControl::OpenDrawer}, tourStep);
+                                 {tourStep == 12 ? TourControl::CloseDrawer : TourControl::OpenDrawer},
+                                 tourStep);
 }
 
 void PushPullDrawerHandler::OnButtonClick(engine::Button* button) {
@@ -147,7 +152,8 @@ void PushPullDrawerHandler::OnButtonClick(engine::Button* button) {
     } else if (SameButton(button, BtnOpenTheDrawer.get())) {
         if (Force() == 0) return Refused(16, kNoForce);
         if (_isOpenDrawer) return;
-        if (!_ableTo || AnyWeightBusy() || !drawer) return Refused(16, kBusyOpen);
+        if (AnyWeightBusy()) return Refused(16, kBusyWeight);
+        if (!_ableTo || !drawer) return Refused(16, kBusyOpen);
         MarkDrawerButtons(BtnOpenTheDrawer.get());
         const Vector3 p = drawer->localPosition;
         StartGlide(SetDrawer({p.x, kDrawerOpenY, p.z}, false));
@@ -156,13 +162,15 @@ void PushPullDrawerHandler::OnButtonClick(engine::Button* button) {
     } else if (SameButton(button, BtnCloseTheDrawer.get())) {
         if (Force() == 0) return Refused(12, kNoForce);
         if (!_isOpenDrawer) return;
-        if (!_ableTo || AnyWeightBusy() || !drawer) return Refused(12, kBusyClose);
+        if (AnyWeightBusy()) return Refused(12, kBusyWeight);
+        if (!_ableTo || !drawer) return Refused(12, kBusyClose);
         MarkDrawerButtons(BtnCloseTheDrawer.get());
         const Vector3 p = drawer->localPosition;
         StartGlide(SetDrawer({p.x, GetForce(), p.z}, false));
         _isOpenDrawer = false;
         kit::ReportStep(kCloseDrawerStep);
-        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ShowToastMessage(5, kToast, 3);
+        if (auto* help = framework::ContextualHelpSystem::instance.get())
+            help->ShowToastMessage(5, kToast, 3);
         InstructionsController::Gate(12, "_13", {}, 13);
     } else if (SameButton(button, BtnToggleFormula.get())) {
         if (ToggleFormula) ToggleFormula->SetActive(!ToggleFormula->activeSelf());
@@ -211,8 +219,9 @@ engine::Routine PushPullDrawerHandler::SetDrawer_1(Vector3 targetVector, bool ac
 void PushPullDrawerHandler::RestOnTable(engine::GameObject* weight) {
     if (!weight) return;
     if (_obj_CenterTable) weight->transform()->SetParent(_obj_CenterTable->transform(), true);
-    for (auto [w, home] : {std::pair{_obj_100Kg.get(), _home_100Kg.get()}, std::pair{_obj_50Kg.get(), _home_50Kg.get()},
-                           std::pair{_obj_10Kg.get(), _home_10Kg.get()}})
+    for (auto [w, home] :
+         {std::pair{_obj_100Kg.get(), _home_100Kg.get()}, std::pair{_obj_50Kg.get(), _home_50Kg.get()},
+          std::pair{_obj_10Kg.get(), _home_10Kg.get()}})
         if (w == weight && home) {
             weight->transform()->localPosition = home->localPosition;
             weight->transform()->localRotation = home->localRotation;

@@ -28,12 +28,13 @@ class UIManager;
 inline constexpr float kDrawerOpenY = -75;  // the drawer's local y when open; closing goes towards 0
 
 // The formulas of the drawer, apart from the scene.
-float DrawerAcceleration(int mass, float force);         // F / m, or 0 when either is 0
-float DrawerCloseTarget(int mass, float force);          // the local y the drawer closes to
-float DrawerGlideScale(int mass, float force);           // k = m / F, or 0.5 when either is 0
-std::string AccelerationText(int mass, float force);     // "a = 1.0 m/s<sup>2</sup>"
+float DrawerAcceleration(int mass, float force);      // F / m, or 0 when either is 0
+float DrawerCloseTarget(int mass, float force);       // the local y the drawer closes to
+float DrawerGlideScale(int mass, float force);        // k = m / F, or 0.5 when either is 0
+std::string AccelerationText(int mass, float force);  // "a = 1.0 m/s<sup>2</sup>"
 
-class PushPullDrawerHandler : public Lab::Thin<PushPullDrawerHandler, engine::Behaviour, "PushPullDrawerHandler"> {
+class PushPullDrawerHandler
+    : public Lab::Thin<PushPullDrawerHandler, engine::Behaviour, "PushPullDrawerHandler"> {
   public:
     engine::Ref<engine::Behaviour> instructionsController;
     engine::Ref<UIManager> uIManager;
@@ -57,13 +58,18 @@ class PushPullDrawerHandler : public Lab::Thin<PushPullDrawerHandler, engine::Be
 
     static inline const engine::Color kBlack{0, 0, 0, 1};
     static inline const engine::Color kPressed{43 / 255.f, 43 / 255.f, 43 / 255.f, 1};
-    static constexpr const char* kToast = "What do you think will happen when different weights are placed? \u200B";
+    static constexpr const char* kToast =
+        "What do you think will happen when different weights are placed? \u200B";
     static constexpr const char* kNoForce =
         "Force insufficient to push or pull drawer. Please increase the force and try again.";
     static constexpr const char* kBusyOpen =
         "Previous action in progress. Please wait for drawer to close before trying to open.";
     static constexpr const char* kBusyClose =
         "Previous action in progress. Please wait for drawer to open before trying to close.";
+    // A weight still on its way into or out of the drawer: the drawer itself is at rest.
+    static constexpr const char* kBusyWeight =
+        "Previous action in progress. Please wait for the weight to reach its place.";
+    static constexpr float kWeightBusyCountdown = 3;  // the busy flag stands for 2 s
 
     void Start() override;
     void Update() override;

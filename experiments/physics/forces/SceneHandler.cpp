@@ -11,9 +11,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
-#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
 #include "experiments/physics/forces/UIManager.h"
 
@@ -71,18 +71,20 @@ void SceneHandler::PointAt(engine::Transform* pivot) {
     if (mouseMovement && pivot) mouseMovement->target = engine::Ref<engine::Transform>(pivot);
 }
 
-engine::Transform* SceneHandler::Pivot() const { return mouseMovement ? mouseMovement->target.get() : nullptr; }
+engine::Transform* SceneHandler::Pivot() const {
+    return mouseMovement ? mouseMovement->target.get() : nullptr;
+}
 
 void SceneHandler::ClearBench() {
     if (pushPullDrawerHandler) pushPullDrawerHandler->PutBackOpen();
     SetLetters("T", "F", "R", "L");
-    for (auto* b : {_obj_PushAndPull.get(), _obj_ImactOfAForce.get(), _obj_Magnetic.get(), _obj_Electrostatic.get(),
-                    _obj_Gravitation.get(), _obj_Test.get()})
+    for (auto* b : {_obj_PushAndPull.get(), _obj_ImactOfAForce.get(), _obj_Magnetic.get(),
+                    _obj_Electrostatic.get(), _obj_Gravitation.get(), _obj_Test.get()})
         SetSelectedButton(b, kIdle);
     kit::Show(_obj_CenterTable, true);
     for (auto& g : {_obj_1_Push_And_Pull, _obj_PanelForPushAndPull, _obj_3_ImactOfAForce, _obj_4_Magnetic,
-                    _obj_PanelFor_4_Magnetic, _obj_5_Electrostatic, _obj_6_Gravitation, _obj_PanelForGravitation,
-                    _obj_6_Test})
+                    _obj_PanelFor_4_Magnetic, _obj_5_Electrostatic, _obj_6_Gravitation,
+                    _obj_PanelForGravitation, _obj_6_Test})
         kit::Show(g, false);
 }
 
@@ -156,17 +158,25 @@ void SceneHandler::onButtonClick(engine::Button* button) {
     if (SameButton(button, _obj_PushAndPull.get()))
         InstructionsController::Gate(8, "_9", {TourControl::Weights}, 9);
     // The magnetic card waits on its tab as its button would, with the front view.
-    if (SameButton(button, _obj_Magnetic.get()) && InstructionsController::Gate(18, "_51", {TourControl::PowerOfMagnet}, 51) &&
-        uIManager)
+    if (SameButton(button, _obj_Magnetic.get()) &&
+        InstructionsController::Gate(18, "_51", {TourControl::PowerOfMagnet}, 51) && uIManager)
         uIManager->OnClick(uIManager->_Front.get());
     // So do the electrostatic, gravitation and test cards.
-    const bool testCard =
-        SameButton(button, _obj_Test.get()) && InstructionsController::Gate(156, "_201", {TourControl::Zoom}, 201);
-    const bool tabCard = testCard ||
-                         (SameButton(button, _obj_Electrostatic.get()) &&
-                          InstructionsController::Gate(62, "_101", {TourControl::RedBalloon}, 101)) ||
-                         (SameButton(button, _obj_Gravitation.get()) && InstructionsController::Gate(110, "_151", {}, 151));
+    const bool testCard = SameButton(button, _obj_Test.get()) &&
+                          InstructionsController::Gate(156, "_201", {TourControl::Zoom}, 201);
+    const bool tabCard =
+        testCard ||
+        (SameButton(button, _obj_Electrostatic.get()) &&
+         InstructionsController::Gate(62, "_101", {TourControl::RedBalloon}, 101)) ||
+        (SameButton(button, _obj_Gravitation.get()) && InstructionsController::Gate(110, "_151", {}, 151));
     if (tabCard && uIManager) uIManager->OnClick(uIManager->_Front.get());
+    // The activities on the centre table open at their own front, as the tour's cards open them:
+    // from where the last tab had left the camera the pins were specks (and never closed in on) and
+    // the woollen cloth stood cut at the window's edge.
+    const bool tableTab = SameButton(button, _obj_Magnetic.get()) ||
+                          SameButton(button, _obj_Electrostatic.get()) ||
+                          SameButton(button, _obj_ImactOfAForce.get());
+    if (tableTab && !tabCard && uIManager) uIManager->OnClick(uIManager->_Front.get());
     // The tour's quiz starts on a fresh board, whatever the student left on the last one.
     if (testCard && uIManager) uIManager->Reset();
 }

@@ -114,10 +114,15 @@ engine::Routine Cloud::ConvertAllFromIceToCharges_Enum() {
     ShowStage(iceGenerationTextValue);
     ChargesOnCloudEdges* edges = chargesOnCloudEdges.get();
     if (edges) edges->counter = 0;
+    // Each charge changes chargeStateChangeDelay of the scene's seconds after the one before, several
+    // in a frame when frames are long (a slow device, a fast clock): counted in frames, the build-up
+    // fell behind the sliders, which fill by the clock, and the strike came before the charges.
+    float owed = 0;
     for (auto& c : allCharges_Array) {
         if (c) c->GenerateIceCubes();
         if (RandomRange(0, 3) == 0 && edges) edges->ConvertToIceNextCharge();
-        co_await engine::WaitForSeconds(chargeStateChangeDelay);
+        for (owed += chargeStateChangeDelay; owed > 0; owed -= engine::Time::deltaTime)
+            co_await engine::NextFrame{};
     }
     ShowStage(chargeGenerationTextValue);
     auto* ui = UI_Manager::instance.get();
@@ -127,16 +132,20 @@ engine::Routine Cloud::ConvertAllFromIceToCharges_Enum() {
         if (ui) ui->StartFillingPotentialSlider(4, 0.8f);
         if (cloudsManager) cloudsManager->CheckForChargeStreamsAndStart();
     }
+    owed = 0;
     for (auto& c : allCharges_Array) {
         if (c) c->ConvertFromIceToCharge();
         if (RandomRange(0, 3) == 0 && edges) edges->ConvertToChargeNextCharge();
-        co_await engine::WaitForSeconds(chargeStateChangeDelay);
+        for (owed += chargeStateChangeDelay; owed > 0; owed -= engine::Time::deltaTime)
+            co_await engine::NextFrame{};
     }
     ShowStage(potentialGenerationTextValue);
     const engine::Vector3 centre = cloudRangeCube ? cloudRangeCube->position() : transform()->position();
+    owed = 0;
     for (auto& c : allCharges_Array) {
         if (c) c->MoveToEitherEnds(centre, this);
-        co_await engine::WaitForEndOfFrame{};
+        for (owed += chargeStateChangeDelay; owed > 0; owed -= engine::Time::deltaTime)
+            co_await engine::NextFrame{};
     }
     co_await engine::WaitForSeconds(15);
 }
@@ -146,10 +155,17 @@ void Cloud::AddChargesToPositiveOrNegativesList(Charge* chargeToAdd, bool isPosi
 }
 
 void Cloud::DisableChargesAfterLightning() {
-    const int keep = RandomRange(5, 20);
-    const int last = static_cast<int>(allCharges_Array.size()) - keep;
-    for (int i = 0; i < last; ++i)
-        if (auto& c = allCharges_Array[static_cast<size_t>(i)]) c->DisableChargeAndIce();
+    // The few left are counted among the charges still shown: from the cloud to the ground the
+    // negative ones have gone with the stroke, and a few counted among them left fewer than five.
+    int keep = RandomRange(5, 20);
+    for (auto c = allCharges_Array.rbegin(); c != allCharges_Array.rend(); ++c) {
+        if (!*c) continue;
+        if (keep > 0 && (*c)->SignShown()) {
+            --keep;
+            continue;
+        }
+        (*c)->DisableChargeAndIce();
+    }
     if (chargesOnCloudEdges) chargesOnCloudEdges->DisableAllChargeAndIce();
 }
 

@@ -51,7 +51,7 @@ class Cloud : public Lab::Thin<Cloud, engine::Behaviour, "Cloud"> {
     engine::Ref<ChargesOnCloudEdges> chargesOnCloudEdges;
     engine::Ref<engine::Transform> cloudRangeCube;
     engine::Ref<ChargeMoveDataProfile> chargeProfile;
-    float chargeStateChangeDelay = 0.01f;
+    float chargeStateChangeDelay = 1.f / 60;  // a charge a frame at 60 frames a second
     bool canStartPotentialProcess = true;
     bool isChargeSeparationSliderFillAllowed = false;
     bool isSideInstructionAllowed = false;

@@ -374,9 +374,10 @@ turn_border = ui.panel("TurnBorder", [], [1, 0.8, 0.2, 1], False, ((60, -175), (
 prot_number_b = button("ProtractorNumberButton", "0\u2013180", ((-60, -66), (112, 50), T, T),
                        size=18)
 prot_turn_b = button("ProtractorTurnButton", "Turn", ((60, -66), (112, 50), T, T), size=18)
+# Tall enough to hold the scale's row (it hung below the panel's foot).
 p_and_s = ui.panel("MeasureTools", [protractor_b, prot_number_b, prot_turn_b, scale_b, move_border,
                                     turn_border, scale_move_b, scale_turn_b], ui.NAVY, False,
-                   ((-24, -560), (260, 190), TR, TR))
+                   ((-24, -560), (260, 244), TR, TR))
 controls = ui.panel("Controls", [measure_b, measure_exit, set_target, show_labels, hide_labels,
                                  critical_b, critical_exit, reset_b, guide_b, guide_exit],
                     [0.13, 0.19, 0.3, 0.6], where=((-24, -150), (260, 400), TR, TR))

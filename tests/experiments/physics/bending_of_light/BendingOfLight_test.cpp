@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
@@ -22,15 +24,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/physics/bending_of_light/Beam.h"
 #include "experiments/physics/bending_of_light/CameraSwitchBendingOfLight.h"
 #include "experiments/physics/bending_of_light/InstructionDataScriptBendingOfLight.h"
 #include "experiments/physics/bending_of_light/Laser.h"
 #include "experiments/physics/bending_of_light/Optics.h"
 #include "experiments/physics/bending_of_light/Panel.h"
+#include "experiments/physics/bending_of_light/ProtractorDrag.h"
 
 namespace {
 
@@ -83,7 +87,10 @@ TEST(BendingOfLightOptics, SnellsLawAndTheCriticalAngleOfEachMedium) {
 TEST(BendingOfLightOptics, TheLateralShiftOfASlab) {
     struct Case {
         float t, i, n, shift;
-    } cases[] = {{5, 30, 1.5f, 0.9695f}, {5, 50, 1.5f, 1.9211f}, {5, 40, 1.33f, 1.0994f}, {5, -30, 1.5f, 0.9695f},
+    } cases[] = {{5, 30, 1.5f, 0.9695f},
+                 {5, 50, 1.5f, 1.9211f},
+                 {5, 40, 1.33f, 1.0994f},
+                 {5, -30, 1.5f, 0.9695f},
                  {5, 0, 1.5f, 0}};
     for (const Case& c : cases) {
         const float r = *RefractionAngle(c.i, 1, c.n);
@@ -96,16 +103,18 @@ TEST(BendingOfLightOptics, TypedAnglesAndShiftsAreJudgedAsTheirText) {
         const char* typed;
         float expected;
         bool right;
-    } angles[] = {{"30", 30.4f, true},  {"31", 30.4f, true},  {"29", 30.4f, true},   {"30.4", 30.4f, false},
-                  {"32", 30.4f, false}, {"28", 30.4f, false}, {"abc", 30.4f, false}, {" 30 ", 30.4f, true},
-                  {"-30", 30.4f, false}, {"1e1", 10.f, false}, {"", 30.f, false},    {" ", 30.f, false}};
-    for (const Angle& a : angles) EXPECT_EQ(AngleEntryRight(a.typed, a.expected), a.right) << "'" << a.typed << "'";
+    } angles[] = {{"30", 30.4f, true},   {"31", 30.4f, true},  {"29", 30.4f, true},   {"30.4", 30.4f, false},
+                  {"32", 30.4f, false},  {"28", 30.4f, false}, {"abc", 30.4f, false}, {" 30 ", 30.4f, true},
+                  {"-30", 30.4f, false}, {"1e1", 10.f, false}, {"", 30.f, false},     {" ", 30.f, false}};
+    for (const Angle& a : angles)
+        EXPECT_EQ(AngleEntryRight(a.typed, a.expected), a.right) << "'" << a.typed << "'";
     struct Shift {
         const char* typed;
         bool right;
-    } shifts[] = {{"1", true},    {"1.3", true},  {"1.4", true},  {"1.2", true}, {"1.26", false},
-                  {"1.5", false}, {"2", false},   {"1.1", false}, {"x", false},  {"1,3", false}};
-    for (const Shift& s : shifts) EXPECT_EQ(ShiftEntryRight(s.typed, 1.26f), s.right) << "'" << s.typed << "'";
+    } shifts[] = {{"1", true},    {"1.3", true}, {"1.4", true},  {"1.2", true}, {"1.26", false},
+                  {"1.5", false}, {"2", false},  {"1.1", false}, {"x", false},  {"1,3", false}};
+    for (const Shift& s : shifts)
+        EXPECT_EQ(ShiftEntryRight(s.typed, 1.26f), s.right) << "'" << s.typed << "'";
     EXPECT_TRUE(EntryEmpty(" "));
     EXPECT_TRUE(EntryEmpty(""));
     EXPECT_FALSE(EntryEmpty(" 3"));
@@ -134,7 +143,8 @@ struct RefractionBench : ::testing::Test {
         ASSERT_TRUE(laser && beam && ui && views);
         Click("LessonCanvas/ComponentPanel/SimulationButton");
         world.RunFor(1.0f);
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
         world.RunFor(0.5f);
     }
     void Click(const std::string& path) {
@@ -177,7 +187,8 @@ TEST_F(RefractionBench, TheLaserTurnsByADragInTheTopViewAndItsAngleOfIncidenceIs
     EXPECT_GT(i, 3);
     // The incident ray runs from the laser's nose to the point of incidence at that angle.
     EXPECT_NEAR(AngleFromNormal(Points()[1] - Points()[0]), i, 0.05f);
-    EXPECT_EQ(TextOf("Canvas/Readouts/IncidentAngleText"), "Incident Angle=" + engine::FormatFixed(std::fabs(i), 2));
+    EXPECT_EQ(TextOf("Canvas/Readouts/IncidentAngleText"),
+              "Incident Angle=" + engine::FormatFixed(std::fabs(i), 2));
     EXPECT_TRUE(Shown("RefractionBench/AngleWorldUI/IAndRAngle/IAngleUp"));
     EXPECT_EQ(TextOf("RefractionBench/AngleWorldUI/IAndRAngle/IAngleUp/IAngleUpText"),
               "i = " + Whole(std::fabs(i)) + "\xC2\xB0");
@@ -202,7 +213,8 @@ TEST_F(RefractionBench, TheBeamBendsByEachMediumsIndexAndLeavesTheSlabShiftedSid
         const char* button;
         float n;
         const char* index;
-    } cases[] = {{"GlassButton", 1.5f, "1.5"}, {"WaterButton", 1.33f, "1.33"}, {"BoilingWaterButton", 1.31f, "1.31"}};
+    } cases[] = {
+        {"GlassButton", 1.5f, "1.5"}, {"WaterButton", 1.33f, "1.33"}, {"BoilingWaterButton", 1.31f, "1.31"}};
     for (const Case& c : cases) {
         Click(kMedia + c.button);
         EXPECT_EQ(TextOf("Canvas/IndexRow/IndexText"), c.index) << c.button;
@@ -254,8 +266,9 @@ TEST_F(RefractionBench, OutOfTheTankTheBeamBendsAwayOrIsTotallyReflectedPastTheC
     for (const Case& c : cases) {
         Click(kMedia + c.button);
         EXPECT_EQ(TextOf("Canvas/MediumName/MediumNameText"), c.name);
-        EXPECT_TRUE(Shown(std::string("RefractionBench/") +
-                          (c.n == 1.5f ? "OilTankLarge" : c.n == 1.33f ? "WaterTankLarge" : "BoilingWaterTankLarge")));
+        EXPECT_TRUE(Shown(std::string("RefractionBench/") + (c.n == 1.5f    ? "OilTankLarge"
+                                                             : c.n == 1.33f ? "WaterTankLarge"
+                                                                            : "BoilingWaterTankLarge")));
         EXPECT_NEAR(beam->criticalAngle, c.critical, 1e-4f);
         laser->ResetLaserRotation();
         DragLaser(40);
@@ -306,10 +319,11 @@ TEST_F(RefractionBench, TheMeasuringNotesComeOneAtATimeEachLongEnoughToRead) {
         world.Step();
         int down = 0;
         for (int n = 0; n < 3; ++n) {
-            const engine::Rect r = engine::RectTransformUtility::ScreenRect(engine::testkit::Any(notes[n])->transform());
+            const engine::Rect r =
+                engine::RectTransformUtility::ScreenRect(engine::testkit::Any(notes[n])->transform());
             // In sight when more than a sliver of it is inside the screen's top edge.
-            const float inside = std::min(r.y + r.height, static_cast<float>(engine::Screen::height())) -
-                                 std::max(r.y, 0.f);
+            const float inside =
+                std::min(r.y + r.height, static_cast<float>(engine::Screen::height())) - std::max(r.y, 0.f);
             if (inside > 4) ++down, seen[n] += 1.f / 60.f;
         }
         ASSERT_LE(down, 1) << "two notes at once " << t << " s after the check";
@@ -418,6 +432,22 @@ TEST_F(RefractionBench, TheCriticalAngleViewShowsTheGrazingRayAndGivesTheLaserBa
     EXPECT_TRUE(ui->vegetableOilB->interactable && ui->laserInRarerB->interactable);
 }
 
+// The measuring tools' buttons stand inside their panel: the scale's row hung below the panel's foot.
+TEST_F(RefractionBench, TheMeasuringToolsButtonsStandInsideTheirPanel) {
+    Click("Canvas/Controls/MeasureButton");
+    ASSERT_TRUE(Shown("Canvas/MeasureTools"));
+    const engine::Rect panel =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Any("Canvas/MeasureTools")->transform());
+    for (const char* b : {"ProtractorButton", "ProtractorNumberButton", "ProtractorTurnButton", "ScaleButton",
+                          "ScaleMoveButton", "ScaleTurnButton"}) {
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(
+            engine::testkit::Any(std::string("Canvas/MeasureTools/") + b)->transform());
+        EXPECT_TRUE(panel.Contains({r.x, r.y}) && panel.Contains({r.x + r.width, r.y + r.height}))
+            << b << " from y " << r.y << " to " << r.y + r.height << ", the panel from " << panel.y << " to "
+            << panel.y + panel.height;
+    }
+}
+
 TEST_F(RefractionBench, MeasuredAnglesAndTheShiftAreCheckedWithinTheirTolerance) {
     Click("Canvas/Controls/MeasureButton");
     EXPECT_TRUE(ui->isMeasure);
@@ -486,7 +516,8 @@ TEST_F(RefractionBench, InTheTankTheSecondEntryIsTheReflectedAngleOnceTheBeamCan
     world.Step();
     Click(kDense + "CheckDenseButton");
     EXPECT_EQ(FieldColour(kDense + "ReflectiveField"), engine::Color(0, 1, 0, 1));
-    EXPECT_EQ(TextOf("Canvas/CorrectedDenser/CorrectedDense1"), "Reflective Angle(~) =  " + Whole(i) + " \xC2\xB0");
+    EXPECT_EQ(TextOf("Canvas/CorrectedDenser/CorrectedDense1"),
+              "Reflective Angle(~) =  " + Whole(i) + " \xC2\xB0");
 }
 
 // The corrected value of the tank's second entry names the ray as the student sees it leave: refracted
@@ -719,6 +750,54 @@ TEST_F(RefractionBench, TheGuidanceHearsTheStudentsSteps) {
     EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kChooseOil));
     Click(kMedia + "VegetableOilButton");
     EXPECT_GE(kit::GuidanceCounter(), kit::StepIndex(kChooseOil) + 1);
+}
+
+// Measure pressed first of all: the hint leads through the measuring in its order, the laser, the
+// protractor, its placing, and only then the angles to type (it went straight to typing the angle of
+// incidence, with no entry to type it in, as the zoomed-in top view counted as the zoom's step).
+TEST_F(RefractionBench, MeasuringFirstLeadsThroughTheLaserAndTheProtractorBeforeTheAngles) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Click("Canvas/Controls/MeasureButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Turn the laser, then let go to lock it for measuring.");
+    DragLaser(120);
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Press Protractor.");
+    Click("Canvas/MeasureTools/ProtractorButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Drag the protractor onto the point of incidence.");
+    if (auto* p = ProtractorDrag::instance.get()) p->PlacedByGuide();
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), "Type the angle of incidence i.") << "the view is zoomed in already";
+}
+
+// The start panel's video, with the app's own folder (where the content build draws it): the video
+// view shows its pictures, a new one each second, under its own clock and length. It was a white
+// screen under a running clock.
+struct RefractionLesson : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override { engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources"); }
+    void TearDown() override { engine::Resources::SetFolder(""); }
+};
+
+TEST_F(RefractionLesson, TheStartPanelsVideoPlaysPictures) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    engine::testkit::Click(world, "LessonCanvas/ComponentPanel/VideoButton");
+    world.RunFor(0.1f);  // the player prepares its file
+    auto* screen =
+        engine::testkit::Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::RawImage>();
+    std::vector<std::vector<unsigned char>> seen;
+    for (const char* clock : {"00 : 01", "00 : 02", "00 : 03"}) {
+        world.RunFor(1);
+        ASSERT_TRUE(screen->texture) << "no picture on the video view at " << clock;
+        EXPECT_EQ(screen->texture->width, 640);
+        EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), clock);
+        for (const auto& before : seen)
+            EXPECT_NE(screen->texture->rgba, before) << "the picture stood still at " << clock;
+        seen.push_back(screen->texture->rgba);
+    }
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/TotalTime"), "00 : 08");
 }
 
 }  // namespace

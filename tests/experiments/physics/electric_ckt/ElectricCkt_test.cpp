@@ -46,11 +46,13 @@ TEST(TorchCells, BothFacingTheSameWayLightTheBulb) {
         float one, two;
         bool lit;
     } cases[] = {
-        {90, 90, true},   {270, 270, true}, {90, 270, false},  {270, 90, false},
-        {-90, 270, true},  // the same turn read back the other way round
-        {450, 90, true},  {89.8f, 90.3f, true}, {0, 0, false}, {180, 180, false}, {92, 90, false},
+        {90, 90, true},    {270, 270, true},     {90, 270, false},
+        {270, 90, false},  {-90, 270, true},  // the same turn read back the other way round
+        {450, 90, true},   {89.8f, 90.3f, true}, {0, 0, false},
+        {180, 180, false}, {92, 90, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(TorchController::SameWay(c.one, c.two), c.lit) << c.one << ", " << c.two;
+    for (const Case& c : cases)
+        EXPECT_EQ(TorchController::SameWay(c.one, c.two), c.lit) << c.one << ", " << c.two;
 }
 
 TEST(TesterObjects, OrderKindsAndResults) {
@@ -195,7 +197,8 @@ struct CircuitLab : ::testing::Test {
         engine::Camera* cam = engine::Camera::main();
         engine::Vector3 from = go->transform()->position();
         if (auto* c = go->GetComponent<engine::Collider>()) from = c->bounds().center;
-        const engine::Vector3 a = cam->WorldToScreenPoint(from), b = cam->WorldToScreenPoint(to->transform()->position());
+        const engine::Vector3 a = cam->WorldToScreenPoint(from),
+                              b = cam->WorldToScreenPoint(to->transform()->position());
         engine::HeadlessInput::Drag({a.x, a.y}, {b.x, b.y}, 10);
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
         world.Step();
@@ -414,10 +417,30 @@ TEST_F(CircuitLab, TheTorchGlowsOnlyWithBothCellsOneWayAndTheRoomDarkens) {
     EXPECT_TRUE(Shown("Canvas/FrontPartButton"));
     EXPECT_TRUE(Shown("Torch/TorchBeam"));
     EXPECT_EQ(TextOf("Canvas/AssembleButton"), "Unassemble Torch Setup");
+    // The front part's button names what a press does: it sets the ring on, and a second press
+    // takes it off again (it still said "Set front part" while taking it off).
+    EXPECT_EQ(TextOf("Canvas/FrontPartButton"), "Set front part");
+    Click("Canvas/FrontPartButton");
+    world.RunFor(1);
+    EXPECT_TRUE(torch->isTrochFrontPart);
+    EXPECT_EQ(TextOf("Canvas/FrontPartButton"), "Remove front part");
+    EXPECT_FALSE(Any("Canvas/AssembleButton")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/FrontPartButton");
+    world.RunFor(1);
+    EXPECT_FALSE(torch->isTrochFrontPart);
+    EXPECT_EQ(TextOf("Canvas/FrontPartButton"), "Set front part");
     Click("Canvas/AssembleButton");
     world.RunFor(1);
     EXPECT_FALSE(Shown("Canvas/FrontPartButton"));
     EXPECT_EQ(TextOf("Canvas/AssembleButton"), "Assemble Torch Setup");
+    // Set once more and reset: the button is back to setting.
+    Click("Canvas/AssembleButton");
+    world.RunFor(1);
+    Click("Canvas/FrontPartButton");
+    world.RunFor(1);
+    Click("Canvas/ResetButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf("Canvas/FrontPartButton"), "Set front part");
 }
 
 TEST_F(CircuitLab, LabelsButtonShowsOnlyTheShownSetupsLabels) {
@@ -488,8 +511,10 @@ TEST_F(CircuitLab, TheTourWalksTheSetupsInItsOrder) {
     const char* order[] = {"Red", "Black", "Yellow", "Blue"};
     for (int i = 0; i < 4; ++i) {
         for (int k = i; k < 4; ++k)
-            EXPECT_EQ(colliderOn(std::string("BulbAndCell/") + order[k] + "Wire"), k == i) << order[i] << " " << order[k];
-        Drag(std::string("BulbAndCell/") + order[i] + "Wire", std::string("BulbAndCell/") + order[i] + "WireSet");
+            EXPECT_EQ(colliderOn(std::string("BulbAndCell/") + order[k] + "Wire"), k == i)
+                << order[i] << " " << order[k];
+        Drag(std::string("BulbAndCell/") + order[i] + "Wire",
+             std::string("BulbAndCell/") + order[i] + "WireSet");
         world.RunFor(1.3f);
     }
     EXPECT_NE(card().find("All four wires are in place"), std::string::npos) << card();
@@ -541,7 +566,8 @@ TEST_F(CircuitLab, TheTourWalksTheSetupsInItsOrder) {
         EXPECT_EQ(TextOf("Canvas/TesterInference/TesterInferenceText"), objects[i].result);
     }
     for (int k = 0; k < count; ++k)
-        EXPECT_FALSE(colliderOn(std::string("ConductorsAndInsulators/") + objects[k].name)) << objects[k].name;
+        EXPECT_FALSE(colliderOn(std::string("ConductorsAndInsulators/") + objects[k].name))
+            << objects[k].name;
     EXPECT_NE(card().find("they are conductors"), std::string::npos) << card();
 }
 

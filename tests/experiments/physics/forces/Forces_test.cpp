@@ -265,7 +265,7 @@ TEST_F(ForcesBench, RefusalsShowTheirMessageAndMoveNothing) {
         const char* message;
     } cases[] = {{"BtnCloseTheDrawer", 0, false, forces::PushPullDrawerHandler::kNoForce},
                  {"BtnOpenTheDrawer", 0, false, forces::PushPullDrawerHandler::kNoForce},
-                 {"BtnCloseTheDrawer", 30, true, forces::PushPullDrawerHandler::kBusyClose}};
+                 {"BtnCloseTheDrawer", 30, true, forces::PushPullDrawerHandler::kBusyWeight}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", c.force);
@@ -293,6 +293,37 @@ TEST_F(ForcesBench, RefusalsShowTheirMessageAndMoveNothing) {
     Button("BtnMinus");
     Button("BtnMinus");
     EXPECT_FLOAT_EQ(drawer->Force(), 0);
+}
+
+// A weight on its way into the open drawer holds the drawer back, and the refusal says why (it said to
+// wait for the open drawer to open); once the weight rests in the drawer, within two seconds, the push
+// goes. Pulling while the drawer glides shut is refused with the drawer's own message.
+TEST_F(ForcesBench, AWeightOnItsWayHoldsTheDrawerOnlyUntilItRests) {
+    struct Case {
+        float after;
+        bool refused;
+    };
+    for (Case c : {Case{0.5f, true}, Case{1.2f, true}, Case{2.1f, false}}) {
+        SCOPED_TRACE("a push " + std::to_string(c.after) + " s after the weight");
+        engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 30);
+        Weight("50Kg");
+        world.RunFor(c.after);
+        Button("BtnCloseTheDrawer");
+        world.RunFor(0.5f);
+        EXPECT_EQ(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"), c.refused);
+        if (c.refused)
+            EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/MessageOfError/MessageOfErrorText"),
+                      forces::PushPullDrawerHandler::kBusyWeight);
+        EXPECT_EQ(DrawerY() == forces::kDrawerOpenY, c.refused) << "the drawer at " << DrawerY();
+        if (!c.refused) {
+            Button("BtnOpenTheDrawer");  // while it glides shut
+            world.Step();
+            EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/MessageOfError/MessageOfErrorText"),
+                      forces::PushPullDrawerHandler::kBusyOpen);
+        }
+        Click(world, "Canvas/BtnReset");
+        world.RunFor(6);
+    }
 }
 
 // The guidance walks the drawer: a weight, a force above 20 N, the push (with its question a few
@@ -376,17 +407,24 @@ TEST_F(ForcesBench, TheHorseshoeMagnetPullsTheIronAndNotTheWood) {
     EXPECT_EQ(nailMagnet->RigidBody.get(), nail->GetComponent<engine::Rigidbody>()) << "the copy's own body";
     world.RunFor(1);
     EXPECT_LT((nail->transform()->position() - nailAt).magnitude(), 0.01f) << "too far to be pulled";
-    DragBy(magnet, 400);
+    // The drags are as long on the screen as the table stretches they cover in the tab's front view.
+    const auto pixels = [&](float metres) {
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 at = magnet->transform()->position();
+        return metres *
+               (cam->WorldToScreenPoint(at + engine::Vector3{1, 0, 0}).x - cam->WorldToScreenPoint(at).x);
+    };
+    DragBy(magnet, pixels(2));
     EXPECT_FLOAT_EQ(magnet->transform()->position().x, 2) << "the end of its stretch";
     EXPECT_FLOAT_EQ(magnet->transform()->position().y, -1.04f);
     const float z = magnet->transform()->position().z;
-    DragBy(magnet, -560, 30);
+    DragBy(magnet, pixels(-0.85f - magnet->transform()->position().x), 30);
     EXPECT_LE(magnet->transform()->position().x, -0.75f);
     EXPECT_FLOAT_EQ(magnet->transform()->position().z, z) << "only sideways";
     EXPECT_TRUE(em->isShownMagnetContextualHelp);
     world.RunFor(2);
     // Drawn back, the magnet takes the nail with it and leaves the wood.
-    DragBy(magnet, 200, 90);
+    DragBy(magnet, pixels(1), 90);
     world.RunFor(1);
     EXPECT_GT(nail->transform()->position().x - nailAt.x, 0.2f)
         << "the nail clings: magnet at " << magnet->transform()->position().x << ", nail at "
@@ -545,6 +583,7 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
               kit::StepIndex(forces::kYellowBalloonStep));
     // The yellow one back off the cloth, the red one charged too: they push apart.
     yellow->transform()->SetPosition({-4.4f, -0.9f, 0.1f});
+    red->transform()->SetPosition({-2.5f, -0.9f, -0.8f});  // back in the picture, to be picked up
     world.Step();
     RubOnCloth(red, 12);
     yellow->transform()->SetPosition({-0.6f, -0.9f, -1.0f});
@@ -1349,6 +1388,50 @@ TEST_F(ForcesBench, ThePinsAndNailsShowAtASizeToSeeWhenTheStepAsksForThem) {
     Click(world, "Canvas/BtnFront");
     world.RunFor(5.5f);
     EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
+}
+
+// Each activity on the centre table opens at its own front, whichever tab the student came from, so
+// what it is about is in the picture at once: the pins a size to see (and closed in on when the
+// horseshoe reaches them, with no press of F), the woollen cloth whole and clear of the view buttons,
+// the ball. The camera had stayed where the last tab left it.
+TEST_F(ForcesBench, EachTableTabOpensAtItsOwnFront) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Rect views = engine::RectTransformUtility::ScreenRect(Any("Canvas/BtnFront")->transform());
+    const auto inPicture = [&](GameObject* part) {
+        const engine::Rect b = ScreenBox(part);
+        return b.x > 0 && b.y > 0 && b.x + b.width < views.x && b.y + b.height < cam->pixelHeight();
+    };
+    const std::string pins = "Magnetic/PowerOfMagnet/PowerOfMagnetObjectsHolder/PowerOfMagnetObjects(Clone)/";
+    struct Case {
+        const char* from;
+        const char* tab;
+    } cases[] = {{"ElectrostaticTab", "MagneticTab"},
+                 {"MagneticTab", "ElectrostaticTab"},
+                 {"GravitationTab", "ElectrostaticTab"},
+                 {"ElectrostaticTab", "ImpactOfAForceTab"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " then " + c.tab);
+        OpenTab(c.from);
+        OpenTab(c.tab);
+        EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
+        if (std::string(c.tab) == "MagneticTab") {
+            EXPECT_GE(ScreenLength(Any(pins + "UPin0")), 15);
+            GameObject* magnet = forces::ElectroMagnet::instance->HorseshoeMagnet.get();
+            const engine::Vector3 home = cam->WorldToScreenPoint(magnet->transform()->position());
+            const engine::Vector3 nail =
+                cam->WorldToScreenPoint(Any(pins + "Nail1")->transform()->position());
+            engine::HeadlessInput::Drag({home.x, home.y}, {nail.x, home.y}, 20);
+            while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+            world.RunFor(5.5f);
+            EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Close-up");
+            EXPECT_GE(ScreenLength(Any(pins + "UPin0")), 40);
+        } else if (std::string(c.tab) == "ElectrostaticTab") {
+            EXPECT_TRUE(inPicture(engine::testkit::AnyNamed("woolen_cloth"))) << "the woollen cloth whole";
+            EXPECT_TRUE(inPicture(engine::testkit::AnyNamed("red_balloon")));
+        } else {
+            EXPECT_TRUE(inPicture(forces::ImpactOfForceHandler::instance->ball.get()));
+        }
+    }
 }
 
 // The test has no step of its own: the hint it shows is another tab's, and names that tab, so a

@@ -209,6 +209,36 @@ TEST_F(LightningLab, CloudToGroundBuildsUpSeparatesAndStrikes) {
     EXPECT_TRUE(Shown("CloudToGround/ChargeStreams/LeaderLeft"));
 }
 
+// The build-up keeps its order whatever the frames and the speed: when "Generate lightning" shows,
+// every ice cube has become a charge, the panel has told of the potential difference and the
+// positive charges stand above the negative ones. Counted in frames, a slow device or the speed
+// slider at 5 filled the potential slider while the cloud still held ice and mixed charges.
+TEST_F(LightningLab, TheStrikeComesOnlyAfterTheChargesHaveSeparated) {
+    struct Case {
+        float frame, speedSlider;
+    };
+    // The slider's 5 is the normal speed, its 10 five times it, its 1 a fifth.
+    for (Case c : {Case{1.f / 60, 10}, Case{1.f / 10, 5}, Case{1.f / 30, 10}, Case{1.f / 60, 1}}) {
+        SCOPED_TRACE("a frame of " + std::to_string(c.frame) + " s, speed slider at " +
+                     std::to_string(c.speedSlider));
+        Open("WithinCloudButton");
+        engine::testkit::SetSlider("Canvas/SpeedControls/SpeedSlider", c.speedSlider);
+        engine::testkit::PressPart(world, "WithinCloud");
+        ASSERT_TRUE(world.RunUntil([] { return Shown("Canvas/GenerateLightningButton"); }, 200, c.frame));
+        Cloud* cloud = Group("WithinCloud")->clouds[0].get();
+        const Counts now = Count(cloud);
+        EXPECT_EQ(now.ice, 0);
+        EXPECT_EQ(now.signs, 400);
+        EXPECT_NE(Side().find("Potential difference is created"), std::string::npos) << Side();
+        float up = 0, down = 0;
+        for (auto& ch : cloud->allCharges_Array)
+            (ch->chargeType == ChargeTypeEnum::Positive ? up : down) += ch->transform()->position().y;
+        EXPECT_GT(up / now.positive - down / now.negative, 2.5f) << "positive above, negative below";
+        Click("Canvas/ResetButton");
+        world.RunFor(0.5f);
+    }
+}
+
 // Within a cloud the strike leaves a few charges at once and every edge charge hidden; from cloud to
 // cloud the first cloud loses its negative charges and the second its positive ones, then most of the
 // rest two seconds later. Each strike after a regenerate does the same, once; the side panel says
