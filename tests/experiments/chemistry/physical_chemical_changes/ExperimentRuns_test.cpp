@@ -1,6 +1,9 @@
 // Every experiment of the module from its first click to its inference or reset hint, in free
 // mode, as the student sees it: board texts, questions, clocks, crystals, rust and the panel.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -46,6 +49,29 @@ float RustOf(const std::string& part) {
 }
 
 // Where a part of the bench shown (not its template) is drawn.
+// How far from the dish's upright axis `name` draws, at the height of the foot of `foot`'s mesh
+// (its lowest vertices): the water's foot against the dish's floor there.
+float WidestAtFoot(const char* foot, const char* name) {
+    auto world = [](const char* n) {
+        std::vector<engine::Vector3> out;
+        engine::GameObject* go = engine::GameObject::Find(n);
+        auto* mf = go ? go->GetComponent<engine::MeshFilter>() : nullptr;
+        if (!mf || !mf->sharedMesh) return out;
+        for (const engine::Vector3& v : mf->sharedMesh->vertices) out.push_back(go->transform()->TransformPoint(v));
+        return out;
+    };
+    const std::vector<engine::Vector3> low = world(foot), at = world(name);
+    engine::GameObject* dish = engine::GameObject::Find("DishPart");
+    if (low.empty() || at.empty() || !dish) return 1e9f;
+    float y = 1e9f;
+    for (const auto& v : low) y = std::min(y, v.y);
+    const engine::Vector3 axis = dish->transform()->position();
+    float widest = -1;
+    for (const auto& v : at)
+        if (std::abs(v.y - y) < 0.001f) widest = std::max(widest, std::hypot(v.x - axis.x, v.z - axis.z));
+    return widest;
+}
+
 engine::Bounds BoxOf(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
     auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
@@ -130,6 +156,8 @@ const ExperimentRun kRuns[] = {
          t.ClickPart("MeasuringCylinder");
          t.world.RunFor(1.2f);
          EXPECT_TRUE(Shown("DishWater")) << "the poured water";
+         EXPECT_LE(WidestAtFoot("DishWaterSurface", "DishWaterSurface"), WidestAtFoot("DishWaterSurface", "DishPart") + 0.001f)
+             << "the water is wider than the dish's floor: it shows through the dish's sloping wall, under the dish";
          EXPECT_LT(chemistrytests::DrawnColour(engine::GameObject::Find("Liquid")).a, 0.5f)
              << "the salt dissolved";
          t.ClickPart("FilterPaper");
@@ -156,6 +184,7 @@ const ExperimentRun kRuns[] = {
              const engine::Bounds c = BoxOf(crystal);
              EXPECT_TRUE(dish.Contains(c.center)) << crystal << " outside the dish";
              EXPECT_GT(c.max().y, dish.max().y - 0.01f) << crystal << " hidden below the rim";
+             EXPECT_GT(c.max().y, dish.max().y + 0.015f) << crystal << " barely over the rim: specks from the front";
          }
          // The crystallisation's time lapse runs its clock at 358 times real time, then stops.
          ASSERT_NE(clockSSController::instance.get(), nullptr);
