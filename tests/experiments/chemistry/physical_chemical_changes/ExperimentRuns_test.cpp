@@ -153,9 +153,21 @@ const ExperimentRun kRuns[] = {
          // tripod over a lit flame and the crystals grow where they can be seen.
          EXPECT_FALSE(Shown("DishWater")) << "water in the dish before it is poured";
          EXPECT_GT(chemistrytests::DrawnColour(engine::GameObject::Find("Liquid")).a, 0.9f) << "the salt";
+         const float inCylinder = BoxOf("MeasuringCylinderLiquid").size().y;
          t.ClickPart("MeasuringCylinder");
-         t.world.RunFor(1.2f);
+         t.world.RunFor(0.3f);  // held tipped over the dish
+         {
+             engine::Transform* c = engine::GameObject::Find("MeasuringCylinder")->transform();
+             const engine::Vector3 mouth = c->TransformPoint({0, 1, 0}), foot = c->TransformPoint({0, -1, 0});
+             const engine::Bounds into = BoxOf("DishPart");
+             EXPECT_LT(mouth.y, foot.y) << "the cylinder pours with its mouth up";
+             EXPECT_GT(mouth.y, into.max().y) << "the mouth is down in the dish";
+             EXPECT_LT(std::abs(mouth.x - into.center.x), into.extents.x) << "the mouth is not over the dish";
+         }
+         t.world.RunFor(0.9f);
          EXPECT_TRUE(Shown("DishWater")) << "the poured water";
+         EXPECT_LT(BoxOf("MeasuringCylinderLiquid").size().y, 0.15f * inCylinder)
+             << "the cylinder came back from pouring as full as it went";
          EXPECT_LE(WidestAtFoot("DishWaterSurface", "DishWaterSurface"), WidestAtFoot("DishWaterSurface", "DishPart") + 0.001f)
              << "the water is wider than the dish's floor: it shows through the dish's sloping wall, under the dish";
          EXPECT_LT(chemistrytests::DrawnColour(engine::GameObject::Find("Liquid")).a, 0.5f)
