@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
@@ -317,6 +318,44 @@ TEST_F(ChangesLab, TheStartPromptGoesWithTheFirstPress) {
         ClickPart(c.firstPart);
         world.RunFor(0.2f);
         EXPECT_FALSE(Shown(c.prompt)) << "the prompt after the first press";
+    }
+}
+
+// The bench timers' readings are in the clear: nothing of a bench that runs them stands between the
+// camera and a timer's display (the eggs' tripod had a leg across the second timer's last digit).
+TEST_F(ChangesLab, TheBenchTimersReadingsStandClearOfTheApparatus) {
+    struct Case {
+        const char* experiment;
+        const char* apparatus;
+    };
+    for (const Case& c : {Case{"Breaking of eggs", "EggApparatus"}, Case{"Ice & Water", "IceApparatus"},
+                          Case{"Crystallization", "CrystalApparatus"}, Case{"Burning of wood", "WoodApparatus"}}) {
+        SCOPED_TRACE(c.experiment);
+        Choose(c.experiment);
+        world.RunFor(1.5f);
+        engine::GameObject* bench = nullptr;
+        engine::World::Current().ForEachObject([&](engine::GameObject* go) {
+            if (!bench && go->activeInHierarchy() && go->name.rfind(c.apparatus, 0) == 0) bench = go;
+        }, false);
+        ASSERT_NE(bench, nullptr) << c.apparatus;
+        on_screen::AtBothSizes(
+            [&] {
+                engine::Camera* cam = engine::Camera::main();
+                const engine::Vector3 eye = cam->transform()->position();
+                for (const char* timer : {"ClockScreen", "CrystalClockScreen"}) {
+                    engine::GameObject* display = engine::GameObject::Find(timer);
+                    ASSERT_NE(display, nullptr) << timer;
+                    const engine::Rect reading = on_screen::Drawn(display);
+                    const float far = (display->GetComponent<engine::Renderer>()->bounds().center - eye).magnitude();
+                    for (const engine::Renderer* shape : bench->GetComponentsInChildren<engine::Renderer>()) {
+                        if (!shape->enabled() || !shape->gameObject()->activeInHierarchy()) continue;
+                        if ((shape->bounds().center - eye).magnitude() >= far) continue;
+                        EXPECT_FALSE(on_screen::DrawnShape(*shape).Overlaps(reading))
+                            << shape->gameObject()->name << " stands in front of " << timer;
+                    }
+                }
+            },
+            [&] { world.RunFor(0.1f); });
     }
 }
 
