@@ -225,9 +225,24 @@ const ExperimentRun kRuns[] = {
                                                 engine::GameObject::Find("LimeWater"));  // the bench shown
          };
          const engine::Color clear = seen();
+         // The stopper and its delivery tube lie on the table until the soda is in, then stopper the
+         // test tube with the tube's long arm down in the lime water.
+         EXPECT_LT(BoxOf("CorkStopper").max().y, BoxOf("Test_Tube").center.y) << "the stopper before the soda";
          t.ClickPart("Spatula");
          EXPECT_TRUE(Shown("SodaBoard0"));
-         t.world.RunFor(1.2f);
+         t.world.RunFor(1.6f);  // the pour, then the stopper set in
+         {
+             const engine::Bounds stopper = BoxOf("CorkStopper"), tube = BoxOf("Test_Tube"),
+                                  lime = BoxOf("LimeWater"), delivery = BoxOf("CorkDeliveryTube1");
+             EXPECT_NEAR(stopper.center.x, tube.center.x, 0.005f);
+             EXPECT_NEAR(stopper.center.z, tube.center.z, 0.005f);
+             EXPECT_NEAR(stopper.center.y, tube.max().y, 0.02f) << "the test tube is not stoppered";
+             EXPECT_LT(delivery.min().y, lime.max().y) << "the delivery tube does not reach into the lime water";
+             EXPECT_GT(delivery.min().y, lime.min().y);
+             EXPECT_GT(delivery.max().x, lime.min().x);
+             EXPECT_LT(delivery.max().x, lime.max().x + 0.01f) << "the delivery tube's arm beside the lime water";
+             EXPECT_LT(delivery.max().y - tube.max().y, 0.12f) << "the delivery tube hangs high over the tubes";
+         }
          t.ClickPart("Test_Tube");
          EXPECT_TRUE(Shown("SodaBoard1"));
          EXPECT_FALSE(Shown("SodaBoard0"));
