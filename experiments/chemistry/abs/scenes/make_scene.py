@@ -222,7 +222,10 @@ pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
            kids=[petals, water, bubbles],
            states=[("Pot", 1.5), ("Boilling", 3), ("Stop_Boilling", 1), ("PotWaterRoseColor", 2),
                    ("PotWaterColorChange", 3), ("Pot_Return", 2)],
-           Pot=[move("", (0, pot_rest), (0.7, (-0.2, 0.4, 0)), (1.5, pot_on))],
+           # The pot's own clips show its water (as the beaker pours it in) and take it away (as it is
+           # strained off): shown from the beaker's clip, which holds its last frame, the water stayed in
+           # the pot after it had been poured into the beaker.
+           Pot=[move("", (0, pot_rest), (0.7, (-0.2, 0.4, 0)), (1.5, pot_on)), show("PotWater", (0, False), (1.4, True))],
            Boilling=[show("Bubbles", (0, True))],
            Stop_Boilling=[show("Bubbles", (0, True), (0.5, False))],
            PotWaterRoseColor=[colour("PotWater", (0, tuple(WATER)), (2, tuple(ROSE_WATER))),
@@ -234,7 +237,7 @@ pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
 beaker1_rest = (-0.45, 0.07, 0.25)
 beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)],
                 Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)
-                + [show("../Pot/PotWater", (0, False), (1.4, True)), show("Beaker 1Liquid", (0, True), (1.5, False))])
+                + [show("Beaker 1Liquid", (0, True), (1.5, False))])
 apparatus.dress(beaker1, "beaker", liquid=WATER, liquid_level=0.7)
 # The burner stands low enough under the tripod for its flame to be seen between its mouth and the
 # gauze.

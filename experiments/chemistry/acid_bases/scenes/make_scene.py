@@ -194,13 +194,19 @@ def litmus_station(key, name, x, strip_colour, after):
         show(key + "Note", (0, False), (2.4, True))]
 
 
+TEAT_Y = 0.135  # the teat's middle: its foot on the flask's mouth (the neck ends 0.12 up)
+
+
 def flask_station(key, name, x, liquid_colour):
     """A conical flask of the indicator with its dropper; the test lets one drop fall."""
     flask = apparatus.group(name, (x + IND_DX, TOP, IND_Z), [
         apparatus.shaped(name + "Glass", M.conical_flask(0.045, 0.12, 0.014), "conical-flask", (0, 0.06, 0),
                          (0.09, 0.06, 0.09), apparatus.GLASS_WALL),
         apparatus.prop(name + "Liquid", "cylinder", (0, 0.015, 0), (0.07, 0.012, 0.07), liquid_colour),
-        apparatus.prop(name + "Teat", "sphere", (0, 0.15, 0), (0.022, 0.03, 0.022), [0.75, 0.2, 0.15, 1])],
+        # The dropper stands in the flask's neck, its teat on the mouth and its glass stem down into the
+        # indicator: a teat alone over the neck read as a red ball hanging in the air.
+        apparatus.rod(name + "DropperStem", (0, 0.03, 0), (0, 0.13, 0), 0.004, apparatus.GLASS),
+        apparatus.prop(name + "Teat", "sphere", (0, TEAT_Y, 0), (0.022, 0.03, 0.022), [0.75, 0.2, 0.15, 1])],
         comps=[apparatus.box_collider((0.1, 0.17, 0.1), (0, 0.085, 0))])
     drop = apparatus.prop(key + "Drop", "sphere", (x + IND_DX, TOP + 0.13, IND_Z), (0.012, 0.016, 0.012),
                           liquid_colour, active=False)
@@ -232,7 +238,7 @@ def indicator_bench(root, animator_name, solution, liquid, tests, initial):
         note_o = labels.ink(key + "Note", note, (x, TOP + 0.3, 0.0), size=0.0068, active=False, lineSpacing=0.9)
         # The indicator's name just over the indicator (the strips' bunch or the flask's teat), with
         # the wall behind it to keep it readable: high over the station it named nothing in particular.
-        label_y = TOP + (0.15 if kind == "litmus" else 0.22)
+        label_y = TOP + (0.15 if kind == "litmus" else 0.2)
         kids.append(labels.ink(key + "IndicatorLabel", INDICATOR_NAMES[name], (x + IND_DX, label_y, IND_Z), size=0.0075))
         kids += [beaker, *card, tile, note_o]
         if kind == "litmus":

@@ -595,6 +595,38 @@ TEST_F(AcidBasesIndicators, EachIndicatorsNameStandsJustOverIt) {
     }
 }
 
+// Each indicator's dropper stands in its flask: the teat rests on the flask's mouth and its glass
+// stem reaches down inside (a teat alone over the neck was a red ball hanging in the air).
+TEST_F(AcidBasesIndicators, EachDropperStandsInItsFlasksNeck) {
+    const struct {
+        bool base;
+        const char* flask;
+    } flasks[] = {{false, "Conical_Flask"}, {false, "Conical_Flask1"}, {true, "Conical_Flask11"}, {true, "Conical_Flask12"}};
+    auto bounds = [](const std::string& path) {
+        GameObject* go = Obj(path);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        return r ? r->bounds() : engine::Bounds{};
+    };
+    for (const auto& f : flasks) {
+        SCOPED_TRACE(f.flask);
+        if (f.base && !Obj(kBaseIndicators)) {
+            Click("Canvas/AcidBasePanel/Tog - Base");
+            Run(0.2f);
+        }
+        const std::string at = (f.base ? std::string(kBaseIndicators) + "/"
+                                       : std::string(kAcidIndicators) + "/" + kAcidIndicatorsAnimator + "/") +
+                               f.flask + "/" + f.flask;
+        ASSERT_TRUE(Obj(at + "Glass") && Obj(at + "Teat") && Obj(at + "DropperStem"));
+        const engine::Bounds glass = bounds(at + "Glass"), teat = bounds(at + "Teat"), stem = bounds(at + "DropperStem");
+        EXPECT_NEAR(teat.min().y, glass.max().y, 0.006f) << "the teat rests on the flask's mouth";
+        EXPECT_NEAR(teat.center.x, glass.center.x, 0.003f);
+        EXPECT_NEAR(teat.center.z, glass.center.z, 0.003f);
+        EXPECT_GT(stem.max().y, teat.min().y) << "the stem goes up into the teat";
+        EXPECT_LT(stem.min().y, glass.max().y - 0.06f) << "the stem reaches down into the flask";
+        EXPECT_LT(std::abs(stem.center.x - glass.center.x), 0.003f) << "down the neck, not beside it";
+    }
+}
+
 TEST_F(AcidBasesBench, OneBenchAtATimeAndTheActivitiesNeverAllOff) {
     struct Case {
         const char* toggle;

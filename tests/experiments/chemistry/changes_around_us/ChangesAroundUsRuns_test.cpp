@@ -1,16 +1,19 @@
 // Each experiment of the changes-around-us bench, headless, from its first click to its inference.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -37,6 +40,23 @@ bool Playing(const std::string& name, const std::string& state) {
     GameObject* go = Obj(name);
     auto* a = go ? go->GetComponent<engine::Animator>() : nullptr;
     return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+engine::Bounds Drawn(const std::string& name) {
+    GameObject* go = Obj(name);
+    auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+    return r ? r->bounds() : engine::Bounds{};
+}
+// Stands in the vessel, down its middle and reaching over its rim, not hanging in the air over it.
+bool StandsIn(const std::string& name, const std::string& vessel) {
+    const engine::Bounds a = Drawn(name), v = Drawn(vessel);
+    return a.min().y > v.min().y && a.min().y < v.max().y && a.max().y > v.max().y &&
+           std::abs(a.center.x - v.center.x) < 0.02f && std::abs(a.center.z - v.center.z) < 0.02f;
+}
+// Lies on the top of `below`, within its outline.
+bool LiesOn(const std::string& name, const std::string& below) {
+    const engine::Bounds a = Drawn(name), b = Drawn(below);
+    return std::abs(a.min().y - b.max().y) < 0.02f && std::abs(a.center.x - b.center.x) < b.extents.x &&
+           std::abs(a.center.z - b.center.z) < b.extents.z;
 }
 int Reading(const std::string& name) {
     GameObject* go = Obj(name);
@@ -149,9 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"Beaker1", "",
               [] { return Playing("Beaker2", "Beaker2_Fill") && Playing("Filter_Paper", "Filter_Papar"); },
               "filtered"},
-             {"Filter_Funnel", "", [] { return Playing("Filter_Funnel", "Filter_Funnel"); }, "funnel lifted"},
+             {"Filter_Funnel", "",
+              [] { return Playing("Filter_Funnel", "Filter_Funnel") && StandsIn("Filter_Funnel", "Beaker1"); },
+              "funnel lifted off its stand and set down in the emptied beaker"},
              // The question comes once the sand is seen on the paper, not before the filtering.
-             {"PaperPart", "Reversible", [] { return Lit("Filter_Paper"); }, "sand on the paper"}},
+             {"PaperPart", "Reversible", [] { return Lit("Filter_Paper") && LiesOn("Filter_Paper", "PaperPart"); },
+              "sand on the paper"}},
             "Sand mixed in water is separated again by filtering.",
             "Click the spoon to add soil to the water."},
         Course{

@@ -1,7 +1,11 @@
 // Every experiment of the module from its first click to its inference or reset hint, in free
 // mode, as the student sees it: board texts, questions, clocks, crystals, rust and the panel.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,6 +50,29 @@ float RustOf(const std::string& part) {
 }
 
 // Where a part of the bench shown (not its template) is drawn.
+// How far from the dish's upright axis `name` draws, at the height of the foot of `foot`'s mesh
+// (its lowest vertices): the water's foot against the dish's floor there.
+float WidestAtFoot(const char* foot, const char* name) {
+    auto world = [](const char* n) {
+        std::vector<engine::Vector3> out;
+        engine::GameObject* go = engine::GameObject::Find(n);
+        auto* mf = go ? go->GetComponent<engine::MeshFilter>() : nullptr;
+        if (!mf || !mf->sharedMesh) return out;
+        for (const engine::Vector3& v : mf->sharedMesh->vertices) out.push_back(go->transform()->TransformPoint(v));
+        return out;
+    };
+    const std::vector<engine::Vector3> low = world(foot), at = world(name);
+    engine::GameObject* dish = engine::GameObject::Find("DishPart");
+    if (low.empty() || at.empty() || !dish) return 1e9f;
+    float y = 1e9f;
+    for (const auto& v : low) y = std::min(y, v.y);
+    const engine::Vector3 axis = dish->transform()->position();
+    float widest = -1;
+    for (const auto& v : at)
+        if (std::abs(v.y - y) < 0.001f) widest = std::max(widest, std::hypot(v.x - axis.x, v.z - axis.z));
+    return widest;
+}
+
 engine::Bounds BoxOf(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
     auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
@@ -127,9 +154,23 @@ const ExperimentRun kRuns[] = {
          // tripod over a lit flame and the crystals grow where they can be seen.
          EXPECT_FALSE(Shown("DishWater")) << "water in the dish before it is poured";
          EXPECT_GT(chemistrytests::DrawnColour(engine::GameObject::Find("Liquid")).a, 0.9f) << "the salt";
+         const float inCylinder = BoxOf("MeasuringCylinderLiquid").size().y;
          t.ClickPart("MeasuringCylinder");
-         t.world.RunFor(1.2f);
+         t.world.RunFor(0.3f);  // held tipped over the dish
+         {
+             engine::Transform* c = engine::GameObject::Find("MeasuringCylinder")->transform();
+             const engine::Vector3 mouth = c->TransformPoint({0, 1, 0}), foot = c->TransformPoint({0, -1, 0});
+             const engine::Bounds into = BoxOf("DishPart");
+             EXPECT_LT(mouth.y, foot.y) << "the cylinder pours with its mouth up";
+             EXPECT_GT(mouth.y, into.max().y) << "the mouth is down in the dish";
+             EXPECT_LT(std::abs(mouth.x - into.center.x), into.extents.x) << "the mouth is not over the dish";
+         }
+         t.world.RunFor(0.9f);
          EXPECT_TRUE(Shown("DishWater")) << "the poured water";
+         EXPECT_LT(BoxOf("MeasuringCylinderLiquid").size().y, 0.15f * inCylinder)
+             << "the cylinder came back from pouring as full as it went";
+         EXPECT_LE(WidestAtFoot("DishWaterSurface", "DishWaterSurface"), WidestAtFoot("DishWaterSurface", "DishPart") + 0.001f)
+             << "the water is wider than the dish's floor: it shows through the dish's sloping wall, under the dish";
          EXPECT_LT(chemistrytests::DrawnColour(engine::GameObject::Find("Liquid")).a, 0.5f)
              << "the salt dissolved";
          t.ClickPart("FilterPaper");
@@ -156,6 +197,7 @@ const ExperimentRun kRuns[] = {
              const engine::Bounds c = BoxOf(crystal);
              EXPECT_TRUE(dish.Contains(c.center)) << crystal << " outside the dish";
              EXPECT_GT(c.max().y, dish.max().y - 0.01f) << crystal << " hidden below the rim";
+             EXPECT_GT(c.max().y, dish.max().y + 0.015f) << crystal << " barely over the rim: specks from the front";
          }
          // The crystallisation's time lapse runs its clock at 358 times real time, then stops.
          ASSERT_NE(clockSSController::instance.get(), nullptr);
@@ -183,9 +225,24 @@ const ExperimentRun kRuns[] = {
                                                 engine::GameObject::Find("LimeWater"));  // the bench shown
          };
          const engine::Color clear = seen();
+         // The stopper and its delivery tube lie on the table until the soda is in, then stopper the
+         // test tube with the tube's long arm down in the lime water.
+         EXPECT_LT(BoxOf("CorkStopper").max().y, BoxOf("Test_Tube").center.y) << "the stopper before the soda";
          t.ClickPart("Spatula");
          EXPECT_TRUE(Shown("SodaBoard0"));
-         t.world.RunFor(1.2f);
+         t.world.RunFor(1.6f);  // the pour, then the stopper set in
+         {
+             const engine::Bounds stopper = BoxOf("CorkStopper"), tube = BoxOf("Test_Tube"),
+                                  lime = BoxOf("LimeWater"), delivery = BoxOf("CorkDeliveryTube1");
+             EXPECT_NEAR(stopper.center.x, tube.center.x, 0.005f);
+             EXPECT_NEAR(stopper.center.z, tube.center.z, 0.005f);
+             EXPECT_NEAR(stopper.center.y, tube.max().y, 0.02f) << "the test tube is not stoppered";
+             EXPECT_LT(delivery.min().y, lime.max().y) << "the delivery tube does not reach into the lime water";
+             EXPECT_GT(delivery.min().y, lime.min().y);
+             EXPECT_GT(delivery.max().x, lime.min().x);
+             EXPECT_LT(delivery.max().x, lime.max().x + 0.01f) << "the delivery tube's arm beside the lime water";
+             EXPECT_LT(delivery.max().y - tube.max().y, 0.12f) << "the delivery tube hangs high over the tubes";
+         }
          t.ClickPart("Test_Tube");
          EXPECT_TRUE(Shown("SodaBoard1"));
          EXPECT_FALSE(Shown("SodaBoard0"));
@@ -276,6 +333,44 @@ TEST_F(ChangesLab, TheStartPromptGoesWithTheFirstPress) {
         ClickPart(c.firstPart);
         world.RunFor(0.2f);
         EXPECT_FALSE(Shown(c.prompt)) << "the prompt after the first press";
+    }
+}
+
+// The bench timers' readings are in the clear: nothing of a bench that runs them stands between the
+// camera and a timer's display (the eggs' tripod had a leg across the second timer's last digit).
+TEST_F(ChangesLab, TheBenchTimersReadingsStandClearOfTheApparatus) {
+    struct Case {
+        const char* experiment;
+        const char* apparatus;
+    };
+    for (const Case& c : {Case{"Breaking of eggs", "EggApparatus"}, Case{"Ice & Water", "IceApparatus"},
+                          Case{"Crystallization", "CrystalApparatus"}, Case{"Burning of wood", "WoodApparatus"}}) {
+        SCOPED_TRACE(c.experiment);
+        Choose(c.experiment);
+        world.RunFor(1.5f);
+        engine::GameObject* bench = nullptr;
+        engine::World::Current().ForEachObject([&](engine::GameObject* go) {
+            if (!bench && go->activeInHierarchy() && go->name.rfind(c.apparatus, 0) == 0) bench = go;
+        }, false);
+        ASSERT_NE(bench, nullptr) << c.apparatus;
+        on_screen::AtBothSizes(
+            [&] {
+                engine::Camera* cam = engine::Camera::main();
+                const engine::Vector3 eye = cam->transform()->position();
+                for (const char* timer : {"ClockScreen", "CrystalClockScreen"}) {
+                    engine::GameObject* display = engine::GameObject::Find(timer);
+                    ASSERT_NE(display, nullptr) << timer;
+                    const engine::Rect reading = on_screen::Drawn(display);
+                    const float far = (display->GetComponent<engine::Renderer>()->bounds().center - eye).magnitude();
+                    for (const engine::Renderer* shape : bench->GetComponentsInChildren<engine::Renderer>()) {
+                        if (!shape->enabled() || !shape->gameObject()->activeInHierarchy()) continue;
+                        if ((shape->bounds().center - eye).magnitude() >= far) continue;
+                        EXPECT_FALSE(on_screen::DrawnShape(*shape).Overlaps(reading))
+                            << shape->gameObject()->name << " stands in front of " << timer;
+                    }
+                }
+            },
+            [&] { world.RunFor(0.1f); });
     }
 }
 
