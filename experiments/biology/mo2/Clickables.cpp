@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/OutlineEffect.h"
 #include "engine/ui/Button.h"
 #include "experiments/biology/mo2/Example.h"
 #include "experiments/biology/mo2/InstructionDataScript.h"
@@ -174,7 +173,7 @@ void OrganismClickable::Run(const DoorStep& s) {
         case DoorOp::OwnOutlineOn: if (outlineObj) outlineObj->set_enabled(true); break;
         case DoorOp::NextOutlineOn: if (nextOutlineObj) nextOutlineObj->set_enabled(true); break;
         case DoorOp::RemoveOwnOutline:
-            if (auto* effect = engine::OutlineEffect::Instance(); effect && outlineObj) effect->RemoveOutline(outlineObj.get());
+            if (outlineObj) outlineObj->Undraw();
             break;
         case DoorOp::FirstActivateOff: FirstOf(activateObject, false); break;
         case DoorOp::FirstDeactivateOn: FirstOf(deactivateObjects, true); break;
