@@ -329,6 +329,9 @@ void OrganismClickable::PillClicked() {
     if (cellTopic) cellTopic->isCurrentObjectSelected("FirstAU");
     MouseMovement::Enable(false);
     if (outlineObj) outlineObj->set_enabled(false);
+    // The bottle was outlined with the pills as where they come from; lit on, it would point at the
+    // bottle while the bench asks for a bed.
+    if (cellTopic && cellTopic->bottleOutline) cellTopic->bottleOutline->set_enabled(false);
     if (parent) parent->Play("Pill_Anim");
     if (cellTopic) cellTopic->EnableBed();
     if (auto* tour = Tour())

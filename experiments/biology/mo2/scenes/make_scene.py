@@ -419,7 +419,9 @@ def build_page(p, i, topics):
                                    (0.4, 0.4, 1.0), SKIN if kind == "man" else [0.55, 0.4, 0.3, 1]),
                     apparatus.prop(code + sname + "Fly", "capsule", (0.3, 0.9, -0.3), (0.04, 0.08, 0.04),
                                    [0.3, 0.25, 0.15, 1], (0, 0, 80)),
-                    label(code + sname + "Words", "Trypanosoma in the %s's blood" % sname.lower(), (0, 1.5, 0), 0.03)]
+                    # Low enough to stand clear of the tour's card at the top of the screen.
+                    label(code + sname + "Words", "Trypanosoma in the %s's blood" % sname.lower(), (0, 1.32, 0),
+                          0.03)]
             dkids += body
         diorama = O(code + sname + "Place", [], dkids, pos=(place[0] - base[0], 0, place[2] - base[2]), active=False)
         dioramas.append(diorama)
@@ -431,7 +433,9 @@ def build_page(p, i, topics):
                                                  activateObjects=[R(diorama)], canMove=False),
                                             {"type": "BoxCollider", "size": [0.55, 0.8, 0.2], "center": [0, 0.4, 0]},
                                             dict(outline(), drawnParts=[R(board[1])])],
-                   board, pos=(-0.6 if sname in ("Sea", "Cow") else 0.6, 0, 0))
+                   board, pos=(-0.6 if sname in ("Sea", "Cow") else 0.6, 0, 0),
+                   # On a bench the camera stands close: full-sized signs ran off the top of the screen.
+                   scale=(0.5, 0.5, 0.5) if near else None)
         setters.append(setter)
         TARGETS[{"Sea": "aCCSeaButtonO", "Wood": "aCCWoodButtonO", "Cow": "pHTCowSceneO",
                  "Man": "pHTManSceneO"}[sname]] = setter

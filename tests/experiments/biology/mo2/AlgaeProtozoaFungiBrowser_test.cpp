@@ -513,13 +513,40 @@ TEST_F(AlgaeBrowser, ASignsPostStandsBehindItsBoard) {
     }
 }
 
+// The pages of signs: each sign takes the student to a place of the page.
+struct SignPage {
+    const char *group, *topic, *page, *code, *signs[2];
+};
+const SignPage kSignPages[] = {{"Algae", "Concept", "Chlamydomonas", "aCC", {"Sea", "Wood"}},
+                               {"Protozoa", "Harmful", "Trypanosoma", "pHT", {"Cow", "Man"}}};
+
+// A page's signs stand whole on the screen, clear of the title and the group buttons, at both sizes:
+// on Trypanosoma's bench, where the camera stands close, full-sized boards ran off the top.
+TEST_F(AlgaeBrowser, APagesSignsStandWholeOnTheScreenClearOfTheBars) {
+    for (const SignPage& c : kSignPages) {
+        SCOPED_TRACE(c.page);
+        OpenPage(c.group, c.topic, c.page);
+        on_screen::AtBothSizes(
+            [&] {
+                for (const char* sign : c.signs) {
+                    const std::string at = std::string(c.page) + "/" + c.code + "Scene/" + c.code + sign + "Sign/" +
+                                           c.code + sign + "Board";
+                    const engine::Rect board = on_screen::Drawn(at);
+                    EXPECT_GT(board.y, 0) << sign;
+                    EXPECT_LT(board.y + board.height, engine::Screen::height()) << sign << " runs off the top";
+                    for (const char* bar : {"Canvas/TopBar", "Canvas/TitlePanel"})
+                        for (engine::Transform* b : engine::testkit::Obj(bar)->transform()->children())
+                            if (b->gameObject()->activeInHierarchy())
+                                EXPECT_FALSE(board.Overlaps(on_screen::Laid(b->gameObject()))) << sign << " under " << bar;
+                }
+            },
+            [&] { world.RunFor(0.1f); });
+    }
+}
+
 // Each page of signs outlines its signs when the student hesitates: they are what it awaits first.
 TEST_F(AlgaeBrowser, APageOfSignsOutlinesItsSigns) {
-    struct Case {
-        const char *group, *topic, *page, *code, *signs[2];
-    } cases[] = {{"Algae", "Concept", "Chlamydomonas", "aCC", {"Sea", "Wood"}},
-                 {"Protozoa", "Harmful", "Trypanosoma", "pHT", {"Cow", "Man"}}};
-    for (const Case& c : cases) {
+    for (const SignPage& c : kSignPages) {
         SCOPED_TRACE(c.page);
         OpenPage(c.group, c.topic, c.page);
         world.RunFor(1.5f);
@@ -677,6 +704,18 @@ TEST_F(AlgaeBrowser, ThePillGrowsThePlantBedAndItsStepEndsSixSecondsLater) {
     EXPECT_FALSE(topic->isCurrentObjectSelected("SecondAU"));
     topic->sequenceNo = 1;
     EXPECT_TRUE(topic->isCurrentObjectSelected("SecondAU"));
+}
+
+// The bench's outline follows its steps: the pills' bottle while a pill is awaited, then not (the
+// bottle's outline stayed lit while the bench asked for a bed).
+TEST_F(AlgaeBrowser, TheBottleIsOutlinedOnlyWhileThePillIsAwaited) {
+    OpenTopic("Algae", "Useful");
+    world.RunFor(3.0f);
+    EXPECT_TRUE(OutlineDrawnOn(Obj("aUBench/aUBottle"))) << "the bench shows nothing to click";
+    Press("aUBench/aUPills", 7.5f);
+    ASSERT_EQ(MO2::AUsefulTopic::instance->sequenceNo, 1);
+    EXPECT_FALSE(OutlineDrawnOn(Obj("aUBench/aUBottle"))) << "the bottle is outlined while a bed is awaited";
+    EXPECT_FALSE(OutlineDrawnOn(Obj("aUBench/aUPills")));
 }
 
 // Each bed's close view shows that bed alone, on the laptop screen: with the beds close together the
@@ -1152,6 +1191,25 @@ INSTANTIATE_TEST_SUITE_P(
               "fungiSelectI"},
         Split{MO2::SimulationCount::Simulation2, "protozoaConceptI", "pHTManFullBackI", "OnPHTManFullBackEnd",
               "ENDI"}));
+
+// In the tour a page outlines only what the card asks for: back from the sea, the card asks for the
+// Wood sign, and the Sea sign (which takes no more clicks) is not lit beside it.
+TEST_F(AlgaeBrowser, InTheTourAPageOutlinesOnlyTheTargetTheCardAsksFor) {
+    StartTour();
+    Click("Canvas/TopBar/Algae/Algae");
+    Click("Canvas/TopBar/Algae/Holder/Concept/Concept");
+    Click("Canvas/ExampleBar/Chlamydomonas", 2.5f);
+    Press("Chlamydomonas/aCCScene/aCCSeaSign");
+    Press("Chlamydomonas/aCCSeaPlace/aCCSeaSpot");
+    Press("Chlamydomonas/aCCGroup");
+    Click("Canvas/TagButton");
+    Click("Canvas/OneBackButton", 1.5f);
+    Click("Canvas/FullBackButton", 2.5f);
+    ASSERT_TRUE(Shown("Canvas/aCCWoodButtonI")) << "the card asks for the Wood sign";
+    world.RunFor(4.0f);
+    EXPECT_TRUE(OutlineDrawnOn(Obj("Chlamydomonas/aCCScene/aCCWoodSign")));
+    EXPECT_FALSE(OutlineDrawnOn(Obj("Chlamydomonas/aCCScene/aCCSeaSign"))) << "the sign already walked is lit";
+}
 
 // The tour started from a page, a close-up or a group puts the title back as the lab opened (hidden,
 // naming the lab): the last page's name stayed over the tour's first panels.
