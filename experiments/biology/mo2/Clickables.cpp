@@ -223,7 +223,6 @@ void OrganismClickable::Run(const DoorStep& s) {
                     });
                 }
             break;
-        case DoorOp::TargetOff: if (tour) kit::Show(tour->Target(s.name), false); break;
         case DoorOp::TargetColliderOff:
             if (tour)
                 if (auto* t = tour->Target(s.name))

@@ -1003,6 +1003,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
     struct Step {
         const char* gesture;  // a click on the screen ("Canvas/...") or a press of a 3D object
         const char* panel;    // the panel on show afterwards
+        const char* inView = nullptr;  // what the close-up shows afterwards (one back: the group again)
     } walk[] = {
         {"Canvas/TopBar/Algae/Algae", "algaeConceptI"},
         {"Canvas/TopBar/Algae/Holder/Concept/Concept", "aCCI"},
@@ -1011,7 +1012,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
         {"Chlamydomonas/aCCSeaPlace/aCCSeaSpot", "aCCMicroI"},
         {"Chlamydomonas/aCCGroup", "tagI"},
         {"Canvas/TagButton", "oneBackI"},
-        {"Canvas/OneBackButton", "fullBackI"},
+        {"Canvas/OneBackButton", "fullBackI", "Chlamydomonas/aCCGroup"},
         {"Canvas/FullBackButton", "aCCWoodButtonI"},
         {"Chlamydomonas/aCCScene/aCCWoodSign", "aCCWoodSceneI"},
         {"Chlamydomonas/aCCWoodPlace/aCCWoodSpot", "aCCMicroI"},
@@ -1023,7 +1024,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
         {"Spirogyra/aCSScene/aCSThing", "aCSMicroI"},
         {"Spirogyra/aCSGroup", "tagI"},
         {"Canvas/TagButton", "oneBackI"},
-        {"Canvas/OneBackButton", "fullBackI"},
+        {"Canvas/OneBackButton", "fullBackI", "Spirogyra/aCSGroup"},
         {"Canvas/FullBackButton", "algaeUsefulI"},
     };
     for (const Step& s : walk) {
@@ -1033,6 +1034,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
         else
             Press(g);
         EXPECT_EQ(tour->CurrentPanel(), s.panel) << "after " << g;
+        if (s.inView) EXPECT_TRUE(Shown(s.inView)) << "after " << g << " the close-up is empty";
     }
     EXPECT_TRUE(tour->Flag("chlamydomonasDone"));
     EXPECT_TRUE(tour->Flag("isIntoWood"));
