@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/OutlineEffect.h"
 #include "engine/ui/Button.h"
 #include "experiments/biology/mo2/Example.h"
 #include "experiments/biology/mo2/InstructionDataScript.h"
@@ -174,7 +173,7 @@ void OrganismClickable::Run(const DoorStep& s) {
         case DoorOp::OwnOutlineOn: if (outlineObj) outlineObj->set_enabled(true); break;
         case DoorOp::NextOutlineOn: if (nextOutlineObj) nextOutlineObj->set_enabled(true); break;
         case DoorOp::RemoveOwnOutline:
-            if (auto* effect = engine::OutlineEffect::Instance(); effect && outlineObj) effect->RemoveOutline(outlineObj.get());
+            if (outlineObj) outlineObj->Undraw();
             break;
         case DoorOp::FirstActivateOff: FirstOf(activateObject, false); break;
         case DoorOp::FirstDeactivateOn: FirstOf(deactivateObjects, true); break;
@@ -224,7 +223,6 @@ void OrganismClickable::Run(const DoorStep& s) {
                     });
                 }
             break;
-        case DoorOp::TargetOff: if (tour) kit::Show(tour->Target(s.name), false); break;
         case DoorOp::TargetColliderOff:
             if (tour)
                 if (auto* t = tour->Target(s.name))
@@ -330,6 +328,9 @@ void OrganismClickable::PillClicked() {
     if (cellTopic) cellTopic->isCurrentObjectSelected("FirstAU");
     MouseMovement::Enable(false);
     if (outlineObj) outlineObj->set_enabled(false);
+    // The bottle was outlined with the pills as where they come from; lit on, it would point at the
+    // bottle while the bench asks for a bed.
+    if (cellTopic && cellTopic->bottleOutline) cellTopic->bottleOutline->set_enabled(false);
     if (parent) parent->Play("Pill_Anim");
     if (cellTopic) cellTopic->EnableBed();
     if (auto* tour = Tour())

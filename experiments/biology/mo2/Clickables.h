@@ -64,7 +64,6 @@ enum class DoorOp {
     ShowHint,
     ClearNext,         // the tour's "next" button `name` loses its listeners
     Chain,             // the tour's "next" button `name` presses the button of `chain`
-    TargetOff,         // the tour's target object `name` off
     TargetColliderOff,
     TourFlag,          // the tour's flag `name` set
 };

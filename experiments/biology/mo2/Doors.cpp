@@ -201,11 +201,13 @@ std::vector<DoorRow> Build() {
                      Full(O::MoveFlag, 0, true), Report("OnACSLakeEnd"), Tour(O::TourFlag, "spirogyraDone"),
                      Report("OnACSFullBackEnd", W::FullBack), Tour(O::ClearNext, "nextOneBack"),
                      Chain("nextFullBack", W::FullBack)}});
+    // In the tour, one back from Spirogyra's one cell leaves its threads in view, out of the clicks:
+    // taken off the close-up, they left an empty disc under the card that asks for full back.
     rows.push_back({"aCS", "SecondACS", false,
                     {CamReset(true), Now(O::PageSeq, 0), Now(O::Splash), Now(O::OrbitAtPost), Now(O::ShowTagCtl),
                      Now(O::OneBack, 1), Now(O::ShowMag), Report("OnACSMultiEnd"),
                      Report("OnACCOneBackEnd", W::OneBack), Report("OnACCTagEnd", W::Tag),
-                     Report("OnACSFullBackEnd", W::FullBack), Tour(O::TargetOff, "aCSMicroO", W::OneBack),
+                     Report("OnACSFullBackEnd", W::FullBack), Tour(O::TargetColliderOff, "aCSMicroO", W::OneBack),
                      Tour(O::TargetColliderOff, "aCSLakeO", W::FullBack), Tour(O::ClearNext, "nextOneBack"),
                      Tour(O::ClearNext, "nextTag"), Chain("nextOneBack", W::OneBack), Chain("nextTag", W::Tag)}});
     return rows;

@@ -19,13 +19,14 @@ using kit::ClassOf;
 QUILLET_REGISTER(MO2Module) {
     engine::EnumNames<SimulationCount>({"Original", "Simulation1", "Simulation2", "Simulation3"});
     kit::RegisterThin<Lab, EventManager, ButtonComponentBase, AnimationHandler, LabelsLookAtCamera, Manager,
-                      MouseCursor, CameraSwitch, Outline, SkipClick, WaitToClickable, OnDisableDo,
+                      MouseCursor, CameraSwitch, SkipClick, WaitToClickable, OnDisableDo,
                       MicroScopicViewSetter, MO2Chapter>();
     ClassOf<Lab, MouseMovement>()
         .Method("ResetMagnification", &MouseMovement::ResetMagnification)
         .Method("EnableCamRotation", &MouseMovement::EnableCamRotation);
     ClassOf<Lab, SplitManager>().Field("Simulation", &SplitManager::Simulation);
     kit::RegisterThin<Lab, OutlineAnimation>();
+    ClassOf<Lab, Outline>().Field("drawnParts", &Outline::drawnParts);
     ClassOf<Lab, EnableAfterFewSec>()
         .Field("enableObject", &EnableAfterFewSec::enableObject)
         .Field("disableObject", &EnableAfterFewSec::disableObject);

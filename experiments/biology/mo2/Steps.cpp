@@ -2,14 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "experiments/biology/mo2/Outline.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace MO2 {
 
+namespace {
+// In the tour only the awaited target takes clicks (the tour switches the others' colliders off): an
+// object that takes none is not pointed at, or a page left behind would be lit under the card that
+// asks for the next one.
+bool TakesClicks(const Outline& o) {
+    if (!kit::GuidedTour::IsOn(kModule)) return true;
+    auto colliders = o.gameObject()->GetComponents<engine::Collider>();
+    return colliders.empty() ||
+           std::any_of(colliders.begin(), colliders.end(), [](const engine::Collider* c) { return c->enabled(); });
+}
+}  // namespace
+
 void SwitchOutlines(const PCSequences& step, bool on) {
     for (auto& o : step.outlinesObjs)
-        if (o) o->set_enabled(on);
+        if (o) o->set_enabled(on && TakesClicks(*o));
 }
 
 namespace {

@@ -27,7 +27,13 @@ void Topic::SwitchExample(BrowserExample* example) {
 
 void Topic::SetTitle(const std::string& title) {
     if (screenTitle) screenTitle->text = title;
-    StartCoroutine(WaitUITextReset());
+    StopTitleFlash();
+    titleFlash_ = StartCoroutine(WaitUITextReset());
+}
+
+void Topic::StopTitleFlash() {
+    if (titleFlash_) StopCoroutine(titleFlash_);
+    titleFlash_ = {};
 }
 
 engine::Routine Topic::WaitUITextReset() {

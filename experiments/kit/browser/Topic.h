@@ -55,12 +55,17 @@ class Topic : public engine::Behaviour {
     void SetTitle(const std::string& title);
     // The title flash: 0.25 s after a title change the panel hides for 0.25 s.
     engine::Routine WaitUITextReset();
+    // Cancels a title flash still running (it would show the panel again).
+    void StopTitleFlash();
 
   protected:
     virtual void OnTopicEnabled() {}
     virtual void OnTopicDisabled() {}
     // The shared example switch: the open example leaves, the topic resets, the new one enters.
     void SwitchExample(BrowserExample* example);
+
+  private:
+    engine::Coroutine titleFlash_;
 };
 
 }  // namespace kit

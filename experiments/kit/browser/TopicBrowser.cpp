@@ -65,6 +65,7 @@ engine::Text* FirstTextIn(GameObject* go) {
 
 void TopicBrowser::Start() {
     if (!profile.startsTree) return;
+    KeepOpeningTitle();
     currentButton = showcaseTop;
     topButtons.clear();
     bottomButtons.clear();
@@ -124,10 +125,36 @@ void TopicBrowser::changeToNextTopic(Topic* nextTopic) {
     generateBottomButtons();
 }
 
+void TopicBrowser::KeepOpeningTitle() {
+    std::function<Topic*(Topic*)> titled = [&titled](Topic* t) -> Topic* {
+        if (!t) return nullptr;
+        if (t->screenTitle) return t;
+        for (auto& sub : t->subTopics)
+            if (Topic* found = titled(sub.get())) return found;
+        return nullptr;
+    };
+    Topic* t = titled(HeadTopic ? HeadTopic.get() : currentTopic.get());
+    if (!t) return;
+    openingTitle_ = {t->screenTitle, t->titlePnl, t->screenTitle->text, t->titlePnl && t->titlePnl->activeSelf()};
+}
+
+void TopicBrowser::RestoreOpeningTitle() {
+    std::function<void(Topic*)> still = [&still](Topic* t) {
+        if (!t) return;
+        t->StopTitleFlash();
+        for (auto& sub : t->subTopics) still(sub.get());
+    };
+    still(HeadTopic.get());
+    if (openingTitle_.text) openingTitle_.text->text = openingTitle_.said;
+    if (openingTitle_.panel) openingTitle_.panel->SetActive(openingTitle_.shown);
+}
+
 void TopicBrowser::ResetForInfoScreen(Topic* chapter) {
     if (!chapter) return;
     exitAllCurrentPossibleTopic(chapter->prevTopic.get());
     exitAllCurrentPossibleExamples(currentTopic.get());
+    // Before the chapter enters: a chapter that names itself in the title keeps its own words.
+    RestoreOpeningTitle();
     chapter->onEnter();
     replaceAllButtons(chapter);
     currentTopic = chapter;

@@ -49,7 +49,8 @@ class TopicBrowser : public engine::Behaviour {
     void Start() override;
 
     void changeToNextTopic(Topic* nextTopic);
-    // As a topic change, without building buttons (the guided tour's start).
+    // As a topic change, without building buttons (the guided tour's start); the screen title goes
+    // back to what the scene opened with, so a page left open does not name the chapter.
     void ResetForInfoScreen(Topic* chapter);
     void exitAllCurrentPossibleTopic(Topic* prev);
     void exitAllCurrentPossibleExamples(Topic* current);
@@ -106,6 +107,15 @@ class TopicBrowser : public engine::Behaviour {
     void Cover(engine::Image* image, float outTime, float outDelay, float inTime, float inDelay);
 
   private:
+    // The screen title of the tree (its first topic's that has one) as the scene opened.
+    struct OpeningTitle {
+        engine::Ref<engine::Text> text;
+        engine::Ref<engine::GameObject> panel;
+        std::string said;
+        bool shown = false;
+    } openingTitle_;
+    void KeepOpeningTitle();
+    void RestoreOpeningTitle();
     std::map<const engine::GameObject*, engine::Ref<Topic>> owners_;
     std::vector<std::vector<int>> warnedPaths_;
     std::map<const engine::Button*, std::vector<int>> mirrored_;

@@ -30,6 +30,7 @@ BARK = [0.45, 0.3, 0.18, 1]
 SKIN = [0.9, 0.72, 0.6, 1]
 FRONT = ((0, 1.25, -1.6), (25, 0, 0))
 UP = 12  # the close-ups float this high above their page
+DISC, CLOSE_LIFT = 10.0, 0.5  # the close-up's dark disc across, and how far above its middle the camera looks
 # The posters hang on the back wall (its face at z 0.975), not in the air before it.
 POSTER_Z = 0.965
 
@@ -70,6 +71,10 @@ def scenery(name, kind):
     if kind == "sea":
         return [apparatus.prop(name + "Sand", "cube", (0, 0.02, 0.6), (3, 0.04, 1.2), [0.9, 0.82, 0.6, 1]),
                 apparatus.prop(name + "SeaWater", "cube", (0, 0.05, -0.4), (3, 0.06, 1.2), WATER)]
+    if kind == "crossroads":  # where two paths part, one to the sea and one to the wood: neither place itself
+        return [apparatus.prop(name + "Meadow", "cube", (0, 0.02, 0), (3, 0.04, 2), GRASS)] + [
+            apparatus.prop("%sPath%d" % (name, k), "cube", (0.55 * side, 0.045, 0.35), (0.35, 0.01, 1.3),
+                           [0.78, 0.7, 0.52, 1], (0, 25 * side, 0)) for k, side in enumerate((-1, 1))]
     if kind == "wood":
         return [apparatus.prop(name + "Floor", "cube", (0, 0.02, 0), (3, 0.04, 2), [0.35, 0.3, 0.18, 1]),
                 apparatus.rod(name + "Log", (-0.8, 0.15, 0.1), (0.8, 0.15, -0.1), 0.15, BARK)]
@@ -83,7 +88,7 @@ def scenery(name, kind):
 # look), the organism (shape, colour, size), its labels, and for a two-level page the close-up's
 # clickable group
 PAGES = [
-    dict(code="aCC", name="Chlamydomonas", topic="AConcept", click="ClickableObjectAC", scene="sea",
+    dict(code="aCC", name="Chlamydomonas", topic="AConcept", click="ClickableObjectAC", scene="crossroads",
          first="FirstACC", second="SecondACC", shape="flagellate", color=[0.3, 0.7, 0.3, 1],
          tags=["Flagella", "Chloroplast", "Eyespot"], setters=[("Sea", "sea"), ("Wood", "wood")]),
     dict(code="aCS", name="Spirogyra", topic="AConcept", click="ClickableObjectAC", scene="pond", first="FirstACS",
@@ -365,10 +370,13 @@ def build_page(p, i, topics):
     view = pose(code + "PagePos", (base[0], base[1] + (0.7 if near else 1.1), base[2] - (1.0 if near else 2.4)),
                 (32 if near else 18, 0, 0))
     target = pose(code + "PageTarget", (base[0], base[1] + 0.2, base[2]))
-    close_pos = pose(code + "CloseUpPos", (up[0], up[1], up[2] - 6.5))
-    close_target = pose(code + "CloseUpTarget", up)
+    # The close-up's camera looks a little above the disc's middle, so that the disc stands clear of
+    # the title at the top of the screen.
+    close_pos = pose(code + "CloseUpPos", (up[0], up[1] + CLOSE_LIFT, up[2] - 6.5))
+    close_target = pose(code + "CloseUpTarget", (up[0], up[1] + CLOSE_LIFT, up[2]))
     # The close-up: a dark disc, the group of cells; the single cell with its labels.
-    disc = apparatus.prop(code + "Disc", "cylinder", (0, UP + 10 * (i % 3), 1.5), (10, 0.02, 10), BACK_DARK, (90, 0, 0))
+    disc = apparatus.prop(code + "Disc", "cylinder", (0, UP + 10 * (i % 3), 1.5), (DISC, 0.02, DISC), BACK_DARK,
+                          (90, 0, 0))
     single = O(code + "Single", [], one_cell(code, p["shape"], p["color"]), pos=(0, up[1], 0), active=False)
     tags = O(code + "Tags", [], one_cell_tags(code, p["shape"], p["tags"]), pos=(0, up[1], 0), active=False)
     group_kids = group_of(code + "G", p["shape"], p["color"])
@@ -411,17 +419,23 @@ def build_page(p, i, topics):
                                    (0.4, 0.4, 1.0), SKIN if kind == "man" else [0.55, 0.4, 0.3, 1]),
                     apparatus.prop(code + sname + "Fly", "capsule", (0.3, 0.9, -0.3), (0.04, 0.08, 0.04),
                                    [0.3, 0.25, 0.15, 1], (0, 0, 80)),
-                    label(code + sname + "Words", "Trypanosoma in the %s's blood" % sname.lower(), (0, 1.5, 0), 0.03)]
+                    # Low enough to stand clear of the tour's card at the top of the screen.
+                    label(code + sname + "Words", "Trypanosoma in the %s's blood" % sname.lower(), (0, 1.32, 0),
+                          0.03)]
             dkids += body
         diorama = O(code + sname + "Place", [], dkids, pos=(place[0] - base[0], 0, place[2] - base[2]), active=False)
         dioramas.append(diorama)
-        board = [apparatus.prop(code + sname + "Post", "cylinder", (0, 0.3, 0), (0.04, 0.3, 0.04), BARK),
+        # The post stands behind the board, so that it never runs across the sign's word.
+        board = [apparatus.prop(code + sname + "Post", "cylinder", (0, 0.3, 0.04), (0.04, 0.3, 0.04), BARK),
                  apparatus.prop(code + sname + "Board", "cube", (0, 0.62, 0), (0.5, 0.24, 0.03), [0.95, 0.9, 0.75, 1]),
                  label(code + sname + "Name", sname, (0, 0.62, -0.02), 0.04)]
         setter = O(code + sname + "Sign", [comp("ACViewSetter", teleportPost=R(dpose), postTarget=R(close_target),
                                                  activateObjects=[R(diorama)], canMove=False),
-                                            {"type": "BoxCollider", "size": [0.55, 0.8, 0.2], "center": [0, 0.4, 0]}],
-                   board, pos=(-0.6 if sname in ("Sea", "Cow") else 0.6, 0, 0))
+                                            {"type": "BoxCollider", "size": [0.55, 0.8, 0.2], "center": [0, 0.4, 0]},
+                                            dict(outline(), drawnParts=[R(board[1])])],
+                   board, pos=(-0.6 if sname in ("Sea", "Cow") else 0.6, 0, 0),
+                   # On a bench the camera stands close: full-sized signs ran off the top of the screen.
+                   scale=(0.5, 0.5, 0.5) if near else None)
         setters.append(setter)
         TARGETS[{"Sea": "aCCSeaButtonO", "Wood": "aCCWoodButtonO", "Cow": "pHTCowSceneO",
                  "Man": "pHTManSceneO"}[sname]] = setter
@@ -446,11 +460,17 @@ def build_page(p, i, topics):
     scene = O(code + "Scene", [], scene_kids + setters)
     root = O(name, [], [scene] + dioramas + closeup, pos=base, active=False)
     steps = []
-    # The first step outlines what it awaits (the thing, or a place's spots), the close-up's group not.
-    outlined = ([first] if first is not None else []) + [c for c in clicks if c is not first and c is not second]
+    # The first step outlines what it awaits (the thing, or the signs and the places' spots), the
+    # close-up's group not. A page of signs alone (Trypanosoma's) has one step that outlines them: no
+    # click ends it, the signs take the student on.
+    outlined = ([first] if first is not None else []) + setters + [c for c in clicks if c is not first and
+                                                                   c is not second]
     if first is not None or (p.get("setters") and p.get("first")):
         steps.append({"objNames": [p["first"]], "outlinesObjs": [R(c, NS + "Outline") for c in outlined],
                       "magnify": True, "magnifyingPost": R(close_pos), "postTarget": R(close_target),
+                      "isUIActivated": False, "uiObjects": []})
+    elif setters:
+        steps.append({"objNames": [], "outlinesObjs": [R(c, NS + "Outline") for c in outlined], "magnify": False,
                       "isUIActivated": False, "uiObjects": []})
     if second is not None:
         steps.append({"objNames": [p["second"]], "outlinesObjs": [R(second, NS + "Outline")], "magnify": False,

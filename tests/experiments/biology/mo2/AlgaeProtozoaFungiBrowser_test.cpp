@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -142,6 +143,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Door{"Fungi", "Useful", "Antibiotics", "fUAThing", "fUA"},
                       Door{"Fungi", "Harmful", "Poisonous Mushroom", "fHPThing", "fHP"}),
     [](const auto& info) { return std::string(info.param.code); });
+
+// The object the page awaits is outlined when the student hesitates: drawn, as a shape the camera
+// sees (an outline on an object made of parts drew nothing, and the page said nothing of what to
+// click).
+bool OutlineDrawnOn(const GameObject* go) {
+    auto* effect = engine::OutlineEffect::Instance();
+    if (!effect || !effect->isActiveAndEnabled()) return false;
+    for (const auto& held : effect->held()) {
+        const engine::MeshOutline* o = held.get();
+        if (!o || !o->isActiveAndEnabled() || !o->meshFilter() || !o->meshFilter()->sharedMesh || !o->renderer())
+            continue;
+        for (const engine::Transform* t = o->transform(); t; t = t->parent())
+            if (t->gameObject() == go) {
+                const engine::Rect r = on_screen::DrawnShape(*o->renderer());
+                return r.x + r.width > 0 && r.x < engine::Screen::width() && r.y + r.height > 0 &&
+                       r.y < engine::Screen::height();
+            }
+    }
+    return false;
+}
+
+TEST_P(Doors, ThePagesObjectIsOutlinedWhenTheStudentHesitates) {
+    const Door& d = GetParam();
+    OpenPage(d.group, d.topic, d.page);
+    world.RunFor(1.5f);  // lit 1 s after the page opens, drawn 2.5 s later
+    EXPECT_TRUE(OutlineDrawnOn(Obj(std::string(d.page) + "/" + d.code + "Scene/" + d.thing)))
+        << "nothing on the page shows what to click";
+}
+
+// A close-up's dark disc stands below the title at the top of the screen, at both sizes.
+TEST_P(Doors, TheCloseUpsDiscStandsClearOfTheTitle) {
+    const Door& d = GetParam();
+    OpenPage(d.group, d.topic, d.page);
+    Press(std::string(d.page) + "/" + d.code + "Scene/" + d.thing, 3.0f);
+    ASSERT_TRUE(Shown("Canvas/TitlePanel"));
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect disc = on_screen::Drawn(std::string(d.page) + "/" + d.code + "Disc");
+            const engine::Rect title = on_screen::Laid("Canvas/TitlePanel");
+            EXPECT_LT(disc.y + disc.height, title.y - 8) << "the disc runs under the title";
+            EXPECT_GT(disc.y, 0) << "the disc's foot is off the screen";
+        },
+        [&] { world.RunFor(0.1f); });
+}
 
 // --- the two-level close-ups --------------------------------------------------------------------------
 
@@ -412,6 +457,105 @@ TEST_F(AlgaeBrowser, ChlamydomonasIsFoundAtTheSeaAndInTheWood) {
     }
 }
 
+// A sign takes the student to a place that looks unlike the page of signs it leaves: the page stood
+// on the sea itself, so the sea sign's move showed nothing new.
+TEST_F(AlgaeBrowser, TheSeaSignTakesTheStudentToASightUnlikeThePageOfSigns) {
+    // The colour that covers most of the screen.
+    auto mainColour = [] {
+        std::vector<std::pair<engine::Color, float>> seen;
+        for (const engine::Renderer* r : Obj("Chlamydomonas")->GetComponentsInChildren<engine::Renderer>()) {
+            if (!r->enabled() || !r->sharedMaterial()) continue;
+            engine::Rect b = on_screen::DrawnShape(*r);
+            const float w = std::min(b.x + b.width, float(engine::Screen::width())) - std::max(b.x, 0.f);
+            const float h = std::min(b.y + b.height, float(engine::Screen::height())) - std::max(b.y, 0.f);
+            if (w <= 0 || h <= 0 || r->transform()->position().y > 5) continue;
+            const engine::Color c = r->sharedMaterial()->color();
+            auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == c; });
+            if (it == seen.end()) seen.push_back({c, w * h}); else it->second += w * h;
+        }
+        auto best = std::max_element(seen.begin(), seen.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        return best == seen.end() ? engine::Color{} : best->first;
+    };
+    OpenPage("Algae", "Concept", "Chlamydomonas");
+    const engine::Color page = mainColour();
+    for (const std::string place : {"Sea", "Wood"}) {
+        Press("Chlamydomonas/aCCScene/aCC" + place + "Sign", 3.0f);
+        EXPECT_FALSE(mainColour() == page) << "at the " << place << " the student sees the page again";
+        Click("Canvas/FullBackButton", 2.5f);
+    }
+}
+
+// The signs' posts stand behind their boards: seen from the page, no post runs across a sign's word.
+TEST_F(AlgaeBrowser, ASignsPostStandsBehindItsBoard) {
+    struct Case {
+        const char *page, *code, *sign;
+    } cases[] = {{"Chlamydomonas", "aCC", "Sea"}, {"Chlamydomonas", "aCC", "Wood"},
+                 {"Trypanosoma", "pHT", "Cow"}, {"Trypanosoma", "pHT", "Man"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        if (!Shown(std::string(c.page))) OpenPage(c.code[0] == 'a' ? "Algae" : "Protozoa",
+                                                  c.code[0] == 'a' ? "Concept" : "Harmful", c.page);
+        const std::string at = std::string(c.page) + "/" + c.code + "Scene/" + c.code + c.sign + "Sign/" + c.code + c.sign;
+        const engine::Bounds post = on_screen::WorldBox(at + "Post");
+        const engine::Bounds board = on_screen::WorldBox(at + "Board");
+        // Looks through the board from the page's camera, down the post's line: each meets the board
+        // before the post.
+        const engine::Vector3 eye = Obj("Main Camera")->transform()->position();
+        for (float up = 0.1f; up < 1.0f; up += 0.2f) {
+            const engine::Vector3 at{post.center.x, board.min().y + up * board.size().y, board.min().z};
+            const engine::Ray look(eye, at - eye);
+            const float toPost = on_screen::EntersBox(look, post);
+            if (toPost >= 0) EXPECT_GT(toPost, on_screen::EntersBox(look, board)) << "the post in front, at " << up;
+        }
+        EXPECT_TRUE(on_screen::Drawn(at + "Board").Overlaps(on_screen::Drawn(at + "Post")))
+            << "the post holds the board up";
+    }
+}
+
+// The pages of signs: each sign takes the student to a place of the page.
+struct SignPage {
+    const char *group, *topic, *page, *code, *signs[2];
+};
+const SignPage kSignPages[] = {{"Algae", "Concept", "Chlamydomonas", "aCC", {"Sea", "Wood"}},
+                               {"Protozoa", "Harmful", "Trypanosoma", "pHT", {"Cow", "Man"}}};
+
+// A page's signs stand whole on the screen, clear of the title and the group buttons, at both sizes:
+// on Trypanosoma's bench, where the camera stands close, full-sized boards ran off the top.
+TEST_F(AlgaeBrowser, APagesSignsStandWholeOnTheScreenClearOfTheBars) {
+    for (const SignPage& c : kSignPages) {
+        SCOPED_TRACE(c.page);
+        OpenPage(c.group, c.topic, c.page);
+        on_screen::AtBothSizes(
+            [&] {
+                for (const char* sign : c.signs) {
+                    const std::string at = std::string(c.page) + "/" + c.code + "Scene/" + c.code + sign + "Sign/" +
+                                           c.code + sign + "Board";
+                    const engine::Rect board = on_screen::Drawn(at);
+                    EXPECT_GT(board.y, 0) << sign;
+                    EXPECT_LT(board.y + board.height, engine::Screen::height()) << sign << " runs off the top";
+                    for (const char* bar : {"Canvas/TopBar", "Canvas/TitlePanel"})
+                        for (engine::Transform* b : engine::testkit::Obj(bar)->transform()->children())
+                            if (b->gameObject()->activeInHierarchy())
+                                EXPECT_FALSE(board.Overlaps(on_screen::Laid(b->gameObject()))) << sign << " under " << bar;
+                }
+            },
+            [&] { world.RunFor(0.1f); });
+    }
+}
+
+// Each page of signs outlines its signs when the student hesitates: they are what it awaits first.
+TEST_F(AlgaeBrowser, APageOfSignsOutlinesItsSigns) {
+    for (const SignPage& c : kSignPages) {
+        SCOPED_TRACE(c.page);
+        OpenPage(c.group, c.topic, c.page);
+        world.RunFor(1.5f);
+        for (const char* sign : c.signs)
+            EXPECT_TRUE(OutlineDrawnOn(Obj(std::string(c.page) + "/" + c.code + "Scene/" + c.code + sign + "Sign")))
+                << sign;
+    }
+}
+
 TEST_F(AlgaeBrowser, TrypanosomasSignsShowTheCowAndTheManAndFullBackReturnsToThePage) {
     OpenPage("Protozoa", "Harmful", "Trypanosoma");
     for (const std::string who : {"Cow", "Man"}) {
@@ -560,6 +704,18 @@ TEST_F(AlgaeBrowser, ThePillGrowsThePlantBedAndItsStepEndsSixSecondsLater) {
     EXPECT_FALSE(topic->isCurrentObjectSelected("SecondAU"));
     topic->sequenceNo = 1;
     EXPECT_TRUE(topic->isCurrentObjectSelected("SecondAU"));
+}
+
+// The bench's outline follows its steps: the pills' bottle while a pill is awaited, then not (the
+// bottle's outline stayed lit while the bench asked for a bed).
+TEST_F(AlgaeBrowser, TheBottleIsOutlinedOnlyWhileThePillIsAwaited) {
+    OpenTopic("Algae", "Useful");
+    world.RunFor(3.0f);
+    EXPECT_TRUE(OutlineDrawnOn(Obj("aUBench/aUBottle"))) << "the bench shows nothing to click";
+    Press("aUBench/aUPills", 7.5f);
+    ASSERT_EQ(MO2::AUsefulTopic::instance->sequenceNo, 1);
+    EXPECT_FALSE(OutlineDrawnOn(Obj("aUBench/aUBottle"))) << "the bottle is outlined while a bed is awaited";
+    EXPECT_FALSE(OutlineDrawnOn(Obj("aUBench/aUPills")));
 }
 
 // Each bed's close view shows that bed alone, on the laptop screen: with the beds close together the
@@ -847,6 +1003,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
     struct Step {
         const char* gesture;  // a click on the screen ("Canvas/...") or a press of a 3D object
         const char* panel;    // the panel on show afterwards
+        const char* inView = nullptr;  // what the close-up shows afterwards (one back: the group again)
     } walk[] = {
         {"Canvas/TopBar/Algae/Algae", "algaeConceptI"},
         {"Canvas/TopBar/Algae/Holder/Concept/Concept", "aCCI"},
@@ -855,7 +1012,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
         {"Chlamydomonas/aCCSeaPlace/aCCSeaSpot", "aCCMicroI"},
         {"Chlamydomonas/aCCGroup", "tagI"},
         {"Canvas/TagButton", "oneBackI"},
-        {"Canvas/OneBackButton", "fullBackI"},
+        {"Canvas/OneBackButton", "fullBackI", "Chlamydomonas/aCCGroup"},
         {"Canvas/FullBackButton", "aCCWoodButtonI"},
         {"Chlamydomonas/aCCScene/aCCWoodSign", "aCCWoodSceneI"},
         {"Chlamydomonas/aCCWoodPlace/aCCWoodSpot", "aCCMicroI"},
@@ -867,7 +1024,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
         {"Spirogyra/aCSScene/aCSThing", "aCSMicroI"},
         {"Spirogyra/aCSGroup", "tagI"},
         {"Canvas/TagButton", "oneBackI"},
-        {"Canvas/OneBackButton", "fullBackI"},
+        {"Canvas/OneBackButton", "fullBackI", "Spirogyra/aCSGroup"},
         {"Canvas/FullBackButton", "algaeUsefulI"},
     };
     for (const Step& s : walk) {
@@ -877,6 +1034,7 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
         else
             Press(g);
         EXPECT_EQ(tour->CurrentPanel(), s.panel) << "after " << g;
+        if (s.inView) EXPECT_TRUE(Shown(s.inView)) << "after " << g << " the close-up is empty";
     }
     EXPECT_TRUE(tour->Flag("chlamydomonasDone"));
     EXPECT_TRUE(tour->Flag("isIntoWood"));
@@ -1035,6 +1193,49 @@ INSTANTIATE_TEST_SUITE_P(
               "fungiSelectI"},
         Split{MO2::SimulationCount::Simulation2, "protozoaConceptI", "pHTManFullBackI", "OnPHTManFullBackEnd",
               "ENDI"}));
+
+// In the tour a page outlines only what the card asks for: back from the sea, the card asks for the
+// Wood sign, and the Sea sign (which takes no more clicks) is not lit beside it.
+TEST_F(AlgaeBrowser, InTheTourAPageOutlinesOnlyTheTargetTheCardAsksFor) {
+    StartTour();
+    Click("Canvas/TopBar/Algae/Algae");
+    Click("Canvas/TopBar/Algae/Holder/Concept/Concept");
+    Click("Canvas/ExampleBar/Chlamydomonas", 2.5f);
+    Press("Chlamydomonas/aCCScene/aCCSeaSign");
+    Press("Chlamydomonas/aCCSeaPlace/aCCSeaSpot");
+    Press("Chlamydomonas/aCCGroup");
+    Click("Canvas/TagButton");
+    Click("Canvas/OneBackButton", 1.5f);
+    Click("Canvas/FullBackButton", 2.5f);
+    ASSERT_TRUE(Shown("Canvas/aCCWoodButtonI")) << "the card asks for the Wood sign";
+    world.RunFor(4.0f);
+    EXPECT_TRUE(OutlineDrawnOn(Obj("Chlamydomonas/aCCScene/aCCWoodSign")));
+    EXPECT_FALSE(OutlineDrawnOn(Obj("Chlamydomonas/aCCScene/aCCSeaSign"))) << "the sign already walked is lit";
+}
+
+// The tour started from a page, a close-up or a group puts the title back as the lab opened (hidden,
+// naming the lab): the last page's name stayed over the tour's first panels.
+TEST_F(AlgaeBrowser, TheTourStartedFromAPageLeavesNoPageNameInTheTitle) {
+    const std::string opening = engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle");
+    ASSERT_FALSE(Shown("Canvas/TitlePanel"));
+    struct Case {
+        const char *group, *topic, *page, *thing;  // an empty page: the topic alone; a thing: its close-up
+    } cases[] = {{"Algae", "Concept", "Chlamydomonas", ""}, {"Protozoa", "Concept", "Euglena", "pCEThing"},
+                 {"Fungi", "Useful", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.topic) + " " + c.page);
+        if (*c.page)
+            OpenPage(c.group, c.topic, c.page);
+        else
+            OpenTopic(c.group, c.topic);
+        if (*c.thing) Press(std::string(c.page) + "/pCEScene/" + c.thing, 0.2f);
+        ASSERT_TRUE(Shown("Canvas/TitlePanel"));
+        Click("Canvas/TourButton", 1.0f);  // past the title's flash
+        EXPECT_FALSE(Shown("Canvas/TitlePanel"));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), opening);
+        Click("Canvas/ExitTourButton", 1.0f);
+    }
+}
 
 TEST_F(AlgaeBrowser, ASignShownAgainInTheTourKeepsOneListenerAndOnlyTheAwaitedSignAnswersNext) {
     StartTour();
