@@ -232,43 +232,28 @@ TEST_F(Asexual, TheCloningStorysWordsAgreeWithItsHeadingThatTheDonorsAreSheep) {
                      .Overlaps(on_screen::Laid("Canvas/Anim1Panel/NewAnimPanel/Message2")));
 }
 
-// Guided mode walked as a student walks it: each card shows its Next only when it asks for Next. On
+// Guided mode walked as a student walks it: each card shows its Next only when it asks for Next (on
 // a card that asks for a control or a click, its Next moved the card on with the control not
-// pressed (past "Press Binary fission." to the amoeba's card with no amoeba on the bench).
+// pressed: past "Press Binary fission." to the amoeba's card with no amoeba on the bench), and the
+// card stands clear of the menu's last button.
 TEST_F(Asexual, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
-    struct Step {
-        const char* words;  // of the card shown
-        bool next;          // whether its Next shows
-        const char* then;   // what the student does to move it on: a control, or a part ("3D:")
-        float wait;         // seconds the student waits after it
-    };
-    const Step guided[] = {
-        {"Guided mode walks you through binary fission", true, "Canvas/InstructionCard/GuideNext", 0.5f},
-        {"Press Binary fission", false, "Canvas/DisplayMenu/BinaryFission", 0.5f},
-        {"Click the amoeba", false, "3D:Topics/BinaryFission/Amoeba", 2.5f},
-        {"Press Look at the stages", false, "Canvas/BinaryEyeButton", 0.3f},
-        {"Press Next stage", false, "Canvas/BinaryFissionStages/NextButton1", 0.3f},
-        {"Press Previous", false, "Canvas/BinaryFissionStages/PreviousButton1", 0.3f},
-        {"Now explore budding and cloning", true, nullptr, 0},
-    };
-    const std::string card = "Canvas/InstructionCard/GuideText";
     Click("Canvas/GuidedModeButton");
     Run(0.5f);
-    for (const Step& step : guided) {
-        SCOPED_TRACE(step.words);
-        ASSERT_NE(engine::testkit::ShownTextOf(card).find(step.words), std::string::npos)
-            << engine::testkit::ShownTextOf(card);
-        EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), step.next);
-        // The card stands clear of the menu's last button (it met it at its foot).
-        EXPECT_FALSE(on_screen::Laid("Canvas/InstructionCard").Overlaps(on_screen::Laid("Canvas/DisplayMenu/OrgansButton")));
-        if (!step.then) break;
-        const std::string then = step.then;
-        if (then.rfind("3D:", 0) == 0)
-            Press(then.substr(3));
-        else
-            Click(then);
-        Run(step.wait);
-    }
+    WalkGuided(
+        {
+            {"Guided mode walks you through binary fission", true, "Canvas/InstructionCard/GuideNext", 0.5f},
+            {"Press Binary fission", false, "Canvas/DisplayMenu/BinaryFission", 0.5f},
+            {"Click the amoeba", false, "3D:Topics/BinaryFission/Amoeba", 2.5f},
+            {"Press Look at the stages", false, "Canvas/BinaryEyeButton", 0.3f},
+            {"Press Next stage", false, "Canvas/BinaryFissionStages/NextButton1", 0.3f},
+            {"Press Previous", false, "Canvas/BinaryFissionStages/PreviousButton1", 0.3f},
+            {"Now explore budding and cloning", true, ""},
+        },
+        [] {
+            // The card stands clear of the menu's last button (it met it at its foot).
+            EXPECT_FALSE(on_screen::Laid("Canvas/InstructionCard")
+                             .Overlaps(on_screen::Laid("Canvas/DisplayMenu/OrgansButton")));
+        });
 }
 
 TEST_F(Asexual, TheChainsBackStepsActOnlyAfterTheirPreviousStep) {

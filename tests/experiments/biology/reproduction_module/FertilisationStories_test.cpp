@@ -125,34 +125,20 @@ TEST_F(Fertilisation, TheBirdStripEndsOnTheChickenAndItsBackHidesItsAutoplay) {
 // a card that asks for a control or a click, its Next moved the card on with the control not
 // pressed (past "Press Internal fertilisation." to a picture's card with no picture shown).
 TEST_F(Fertilisation, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
-    struct Step {
-        const char* words;  // of the card shown
-        bool next;          // whether its Next shows
-        std::string then;   // what the student presses to move it on (none at the end)
-    };
-    const Step guided[] = {
-        {"Guided mode shows how a child grows", true, "Canvas/InstructionCard/GuideNext"},
-        {"Press Internal fertilisation", false, "Canvas/StoryMenu/InternalButton"},
-        {"Click the mother's picture", false, kMother + "LadyImage1"},
-        {"Click the mother's picture", false, kMother + "LadyImage2"},
-        {"Click the mother's picture", false, kMother + "LadyImage3"},
-        {"Click the mother's picture", false, kMother + "LadyImage4"},
-        {"Click the mother's picture", false, kMother + "LadyImage5"},
-        {"Press Autoplay", false, kMother + "AutoPlayButton1"},
-        {"Watch the strip, then press Back", true, ""},
-    };
-    const std::string card = "Canvas/InstructionCard/GuideText";
     Click("Canvas/GuidedModeButton");
     Run(0.5f);
-    for (const Step& step : guided) {
-        SCOPED_TRACE(step.then.empty() ? step.words : step.then);
-        ASSERT_NE(engine::testkit::ShownTextOf(card).find(step.words), std::string::npos)
-            << engine::testkit::ShownTextOf(card);
-        EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), step.next);
-        if (step.then.empty()) break;
-        Click(step.then);
-        Run(0.5f);
-    }
+    const float w = 0.5f;
+    WalkGuided({
+        {"Guided mode shows how a child grows", true, "Canvas/InstructionCard/GuideNext", w},
+        {"Press Internal fertilisation", false, "Canvas/StoryMenu/InternalButton", w},
+        {"Click the mother's picture", false, kMother + "LadyImage1", w},
+        {"Click the mother's picture", false, kMother + "LadyImage2", w},
+        {"Click the mother's picture", false, kMother + "LadyImage3", w},
+        {"Click the mother's picture", false, kMother + "LadyImage4", w},
+        {"Click the mother's picture", false, kMother + "LadyImage5", w},
+        {"Press Autoplay", false, kMother + "AutoPlayButton1", w},
+        {"Watch the strip, then press Back", true, ""},
+    });
 }
 
 // In guided mode the card stands clear of the menu's buttons and the story's words and buttons: at
