@@ -258,7 +258,9 @@ def fertilisation():
     cards += [card("Click the mother's picture: %s." % WEEKS[k], name="Mother%d" % (k + 1),
                    button=mothers[k]) for k in range(5)]
     cards += [card("Press Autoplay to see the whole strip again.", name="Autoplay", button=auto1),
-              card("Watch the strip, then press Back and try external fertilisation.", name="Done",
+              # "Back to menu" by its caption: "press Back" sent the student to the app's Back, out of
+              # the lab.
+              card("Watch the strip, then press Back to menu and try external fertilisation.", name="Done",
                    nexts=[call(guide, NS + "BeginingInstruction", "InstructionEnded")])]
     manager = guided.manager(cards, [call(guide, NS + "BeginingInstruction", "InstructionStarted")])
     # Autoplay leads to the last card, which asks for Next.

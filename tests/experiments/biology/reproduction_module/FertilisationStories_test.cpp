@@ -137,7 +137,8 @@ TEST_F(Fertilisation, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
         {"Click the mother's picture", false, kMother + "LadyImage4", w},
         {"Click the mother's picture", false, kMother + "LadyImage5", w},
         {"Press Autoplay", false, kMother + "AutoPlayButton1", w},
-        {"Watch the strip, then press Back", true, ""},
+        // The menu's way back named by its caption ("press Back" was the app's Back, out of the lab).
+        {"Watch the strip, then press Back to menu", true, ""},
     });
 }
 
