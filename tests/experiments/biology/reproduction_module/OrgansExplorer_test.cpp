@@ -393,19 +393,27 @@ TEST_F(Organs, GuidedModeBegunAtAnyLevelLeadsFromTheMenu) {
 TEST_F(Organs, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
     Click("Canvas/GuidedModeButton");
     Run(2.5f);
-    WalkGuided({
-        {"Guided mode shows you round", true, "Canvas/InstructionCard/GuideNext"},
-        {"Press the Left view button", false, "Canvas/CamViewButtons/LeftViewButton"},
-        {"Press the Front view button", false, "Canvas/CamViewButtons/FrontViewButton"},
-        {"Move the zoom slider", true, "Canvas/InstructionCard/GuideNext"},
-        {"Drag over the lab", true, "Canvas/InstructionCard/GuideNext"},
-        {"Press Human reproductive system", false, "Canvas/ParentButtons/HumanReproductiveSystem"},
-        {"Press Male", false, "Canvas/ChildButtons/MaleButton"},
-        {"Click a testis", false, "3D:MaleReproductiveSystem/MaleSystemModel/TestisLeft"},
-        {"Click the tubules", false, "3D:MaleReproductiveSystem/MaleOrganModel/Tubule1"},
-        {"Press Show labels", false, "Canvas/LabelButton"},
-        {"Press Back twice", true, ""},
-    });
+    WalkGuided(
+        {
+            {"Guided mode shows you round", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press the Left view button", false, "Canvas/CamViewButtons/LeftViewButton"},
+            {"Press the Front view button", false, "Canvas/CamViewButtons/FrontViewButton"},
+            {"Move the zoom slider", true, "Canvas/InstructionCard/GuideNext"},
+            {"Drag over the lab", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press Human reproductive system", false, "Canvas/ParentButtons/HumanReproductiveSystem"},
+            {"Press Male", false, "Canvas/ChildButtons/MaleButton"},
+            {"Click a testis", false, "3D:MaleReproductiveSystem/MaleSystemModel/TestisLeft"},
+            {"Click the tubules", false, "3D:MaleReproductiveSystem/MaleOrganModel/Tubule1"},
+            {"Press Show labels", false, "Canvas/LabelButton"},
+            // The lab's way up named by its captions ("Press Back twice": the app's Back, out of the lab).
+            {"Press Back to organ, then Back to system", true, ""},
+        },
+        [] {
+            // The card stands clear of the menu's last button (it met it at its foot).
+            EXPECT_FALSE(
+                on_screen::Laid("Canvas/InstructionCard")
+                    .Overlaps(on_screen::Laid("Canvas/ParentButtons/OtherScenes/FertilisationButton")));
+        });
 }
 
 TEST_F(Organs, TheCameraLessonsFrontStepHappensOnce) {
