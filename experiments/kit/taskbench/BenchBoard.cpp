@@ -19,9 +19,10 @@ namespace kit {
 void FaceMainCamera(engine::Transform* t) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam || !t) return;
-    engine::Vector3 to = cam->transform()->position() - t->position();
-    if (to.magnitude() < 1e-5f) return;
-    t->LookAt(t->position() + to);
+    // Square to the camera's view, not turned to its place: a card turned to the camera's place off
+    // the middle of the view was drawn slanted, its words running down across the screen.
+    const engine::Transform* eye = cam->transform();
+    t->SetRotation(engine::Quaternion::LookRotation(-eye->forward(), eye->up()));
 }
 
 // ---- BenchTimer ---------------------------------------------------------------------------------
@@ -212,7 +213,9 @@ engine::Vector3 BenchLabel::LineStart() const {
     const float dx = to.x - mid.x, dy = to.y - mid.y;
     const float reach = std::min(std::abs(dx) > 1e-6f ? half.x / std::abs(dx) : 1e9f,
                                  std::abs(dy) > 1e-6f ? half.y / std::abs(dy) : 1e9f);
-    if (reach >= 1) return from;  // the target is behind the card: no edge lies between them
+    // The target seen inside the card (a tube carried behind it): no edge lies between them, and a
+    // line from the label's place ran over the words; it draws nothing until the target comes out.
+    if (reach >= 1) return target->position();
     return face->TransformPoint({mid.x + dx * reach, mid.y + dy * reach, mid.z});
 }
 

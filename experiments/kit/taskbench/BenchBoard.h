@@ -145,7 +145,8 @@ class AlwaysLookAtCamera : public engine::Behaviour {
     void Update() override;
 };
 
-// The object's forward axis turned to point at the main camera.
+// The object's forward axis turned back along the main camera's view, its up the camera's up: a
+// card so turned is drawn level and square wherever it stands in the view.
 void FaceMainCamera(engine::Transform* t);
 
 }  // namespace kit

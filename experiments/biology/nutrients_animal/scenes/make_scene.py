@@ -83,7 +83,7 @@ def test_tube():
     states = {
         1: ("Fill", 2.2, [show("RiceWater", (0, False), (1.0, True)),
                           scale("RiceWater", (1.0, (full[0], 0.001, full[2])), (2.0, full))]),
-        2: ("Stain", 2.6, [show("RiceWater", (0, True), (2.2, False)), show("BlueBlack", (0, False), (2.2, True))]),
+        2: ("Stain", 3.1, [show("RiceWater", (0, True), (2.7, False)), show("BlueBlack", (0, False), (2.7, True))]),
         5: ("Look", 0.8, [turn("", (0, (0, 0, 0)), (0.2, (0, 0, 6)), (0.4, (0, 0, -6)), (0.6, (0, 0, 4)),
                                (0.8, (0, 0, 0)))]),
         4: ("Empty", 0.1, [show("RiceWater", (0, False)), show("BlueBlack", (0, False)),
@@ -133,35 +133,37 @@ def bottle():
 
 def dropper():
     """The dropper standing in the bottle's neck: its glass, rubber bulb and the iodine it draws up.
-    Its "con": 0 at rest, 1 drawn up, 2 lifted out and held, 3 carried over the test tube and emptied
-    into it, 4 back in the bottle."""
+    Its "con": 0 at rest, 1 drawn up, 2 waiting full in the bottle, 3 lifted out, carried over the
+    test tube and emptied into it, 4 back in the bottle. It waits for the iodine's click in the
+    bottle's neck: lifted out and held at once, it hung in the air, in no hand, until the click."""
     glass = geometry.revolve([(0, 0), (0.002, 0), (0.006, 0.02), (0.006, 0.1), (0, 0.1)], 24).outward()
-    bulb = geometry.revolve([(0, 0), (0.009, 0.004), (0.011, 0.02), (0.008, 0.034), (0, 0.036)], 24).outward()
+    # The bulb made where it sits, on the glass's top (made at the glass's foot, it stood round the tip).
+    bulb = geometry.revolve([(0, 0.1), (0.009, 0.104), (0.011, 0.12), (0.008, 0.134), (0, 0.136)], 24).outward()
     fill = geometry.revolve([(0, 0), (0.0015, 0), (0.005, 0.02), (0.005, 0.06), (0, 0.06)], 24).outward()
     iodine = apparatus.shaped("DropperIodine", fill, "dropper-iodine", (0, 0.001, 0), (0.01, 0.06, 0.01), IODINE,
                               active=False)
     drop = apparatus.prop("Drop", "sphere", (0, -0.01, 0), (0.008, 0.01, 0.008), IODINE, active=False)
     rest = (BOTTLE_AT[0], 0.11, 0)
-    held = (BOTTLE_AT[0], 0.3, 0)
-    over = (TUBE_AT[0], 0.3, 0)
+    # Carried only as high as its tip must clear the bottle and the tube: its bulb stays under the
+    # hint's card at the window's top.
+    held = (BOTTLE_AT[0], 0.25, 0)
+    over = (TUBE_AT[0], 0.25, 0)
     into = (TUBE_AT[0], 0.24, 0)
     full, empty = (0.01, 0.06, 0.01), (0.01, 0.001, 0.01)
     states = {
         0: ("Rest", 0.1, [move("", (0, rest)), show("DropperIodine", (0, False))]),
         1: ("DrawUp", 1.0, [show("DropperIodine", (0, True)), scale("DropperIodine", (0, empty), (1.0, full))]),
-        2: ("Lift", 1.0, [move("", (0, rest), (1.0, held))]),
-        3: ("Drip", 4.0, [move("", (0, held), (1.0, over), (1.4, into), (2.6, into), (3.0, over), (3.6, held),
-                               (4.0, rest)),
-                          scale("DropperIodine", (1.4, full), (2.4, empty)),
-                          show("Drop", (0, False), (1.5, True), (2.4, False))]),
+        2: ("Hold", 0.1, [move("", (0, rest)), show("DropperIodine", (0, True)), scale("DropperIodine", (0, full))]),
+        3: ("Drip", 4.5, [move("", (0, rest), (0.5, held), (1.5, over), (1.9, into), (3.1, into), (3.5, over),
+                               (4.1, held), (4.5, rest)),
+                          scale("DropperIodine", (1.9, full), (2.9, empty)),
+                          show("Drop", (0, False), (2.0, True), (2.9, False))]),
         4: ("Back", 0.1, [move("", (0, rest)), show("DropperIodine", (0, False)), show("Drop", (0, False))]),
     }
     d = O("Dropper", [con_animator("Dropper", states, enabled=False)], [
         apparatus.shaped("DropperGlass", glass, "dropper-glass", (0, 0.05, 0), (0.012, 0.05, 0.012), apparatus.GLASS),
         apparatus.shaped("DropperBulb", bulb, "dropper-bulb", (0, 0.118, 0), (0.022, 0.018, 0.022), apparatus.RUBBER),
         iodine, drop], pos=rest)
-    # The bulb's mesh stands on the glass's top.
-    d["children"][1]["transform"]["position"] = [0, 0.1, 0]
     return d
 
 

@@ -9,7 +9,7 @@ and zoom; guided mode leads through binary fission. This file holds only the sce
 from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, screens, tour, ui, write_json
 from scenes import geometry as g, meshes as M, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, call, component, set_active
 from scenes.curves import move, scale
 
 NS = "Reproduction_Module."
@@ -186,7 +186,9 @@ def asexual():
 
     story = O("CloningStory")
     # The screen: the menu of the three stories, back, reset, the way to the organs scene.
-    guided = tour.GuidedMode()
+    # The card stands lower than the lab's usual place, clear of the menu's last button (it met
+    # "Human reproductive organs" at its foot).
+    guided = tour.GuidedMode(where=((40, 40), (460, 240), ui.BL, ui.BL))
     tabs = [ui.button_at(n, w, ((60, 140 - 90 * k), (360, 70), ui.L, ui.L), size=26)
             for k, (n, w) in enumerate((("BinaryFission", "Binary fission"), ("Budding", "Budding"),
                                         ("Cloning", "Cloning")))]
@@ -223,14 +225,15 @@ def asexual():
     chain = NS + "Intruction_Manager"
     card = guided.card
     cards = [
+        # The Next shows only on the cards that ask for it (this one and the last): on a card that
+        # asks for a control or a click, it moved the card on with the control not pressed.
         card("Guided mode walks you through binary fission. Press Next.", name="Welcome",
-             nexts=[call(guide, chain, "I_asexual")]),
-        card("Press Binary fission.", name="Binary", button=tabs[0], nexts=[set_active(guided.next, False)]),
+             nexts=[call(guide, chain, "I_asexual"), set_active(guided.next, False)]),
+        card("Press Binary fission.", name="Binary", button=tabs[0]),
         card("Click the amoeba in the dish to see it divide.", name="Amoeba"),
         card("Press Look at the stages.", name="Eye", button=binary_eye),
         card("Press Next stage to go through the stages.", name="Stages", button=b_next),
-        card("Press Previous to look again, then Next.", name="Previous", button=b_prev,
-             nexts=[set_active(guided.next, True)]),
+        card("Press Previous to look again, then Next.", name="Previous", button=b_prev),
         card("Now explore budding and cloning on your own.", name="Done",
              nexts=[call(guide, NS + "Instruction_", "ActivateAllBtns"),
                     call(guide, NS + "Instruction_", "InstructionEnded")] +
@@ -254,6 +257,8 @@ def asexual():
     for nxt, prev, k, more in ((b_next, b_prev, 1, ""), (y_next, y_prev, 2, "2")):
         bind(nxt, call(slides, NS + "SliderScript", "valueIncreace%d" % k), call(guide, chain, "I_NextButton" + more))
         bind(prev, call(slides, NS + "SliderScript", "valueDecreace%d" % k), call(guide, chain, "I_Previous" + more))
+    # Previous leads to the last card, which asks for Next.
+    component(b_prev, "Button")["onClick"].append(set_active(guided.next, True))
 
     eggs = [O("WhiteGoatEgg"), O("BlackGoatEgg")]
     # Each ewe's egg, released by its button, tells the other's.

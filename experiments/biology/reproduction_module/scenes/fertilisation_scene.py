@@ -9,7 +9,7 @@ from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens,
 from scenes import growth, meshes as M, sceneswitch
 from scenes.animators import Anim, St, When
 from scenes.curves import turn
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, call, component, set_active
 
 NS = "Reproduction_Module."
 PICTURES = "sprites/Reproduction_Module/"
@@ -242,20 +242,29 @@ def fertilisation():
                             "resetBtn": R(reset, "Button"), "auto1": R(auto1, "Button"),
                             "auto1Again": R(again1, "Button"), "auto2": R(auto2, "Button"),
                             "auto2Again": R(again2, "Button")}]
-    guided = tour.GuidedMode()
+    # The card stands lower than the lab's usual place, clear of the menu's last button (it covered
+    # "Human reproductive organs" by half).
+    guided = tour.GuidedMode(where=((40, 40), (460, 240), ui.BL, ui.BL))
     guide["components"][0]["instructionNext"] = R(guided.next, "Button")
     # The last mother picture also frees the autoplay in guided mode.
     bind(mothers[4], call(internal, ip, "OnClickLadyImage5"), call(guide, NS + "BeginingInstruction", "Lady5Cycle1"))
     bind(birds_o[4], call(external, ep, "OnClickChick5"), call(guide, NS + "BeginingInstruction", "Bird5Cycle2"))
     card = guided.card
-    cards = [card("Guided mode shows how a child grows in its mother. Press Next.", name="Welcome"),
+    # The Next shows only on the cards that ask for it (this one and the last): on a card that asks
+    # for a control or a click, it moved the card on with the control not pressed.
+    cards = [card("Guided mode shows how a child grows in its mother. Press Next.", name="Welcome",
+                  nexts=[set_active(guided.next, False)]),
              card("Press Internal fertilisation.", name="Open", button=open_internal)]
     cards += [card("Click the mother's picture: %s." % WEEKS[k], name="Mother%d" % (k + 1),
                    button=mothers[k]) for k in range(5)]
     cards += [card("Press Autoplay to see the whole strip again.", name="Autoplay", button=auto1),
-              card("Watch the strip, then press Back and try external fertilisation.", name="Done",
+              # "Back to menu" by its caption: "press Back" sent the student to the app's Back, out of
+              # the lab.
+              card("Watch the strip, then press Back to menu and try external fertilisation.", name="Done",
                    nexts=[call(guide, NS + "BeginingInstruction", "InstructionEnded")])]
     manager = guided.manager(cards, [call(guide, NS + "BeginingInstruction", "InstructionStarted")])
+    # Autoplay leads to the last card, which asks for Next.
+    component(auto1, "Button")["onClick"].append(set_active(guided.next, True))
     # The in vitro models move the cards on when pressed in guided mode.
     for holder in (woman, tube):
         holder["components"][0].update(instructionManagerRef=R(manager, "InstructionsManager"),

@@ -255,7 +255,9 @@ CARDS = [
     ("Tubules", "Inside the testis, coiled tubules make the sperm. Click the tubules to see a sperm.", "click",
      ["EnableBackBtn"]),
     ("Labels", "Press Show labels to name the parts of the sperm.", "labels", []),
-    ("Up", "Press Back twice to go up to the male organ system, then press Next.", "next", ["ActivateAllBtns"]),
+    # The lab's way up named by its captions: "Press Back twice" sent the student to the app's Back,
+    # the one button of that name, which leaves the lab.
+    ("Up", "Press Back to organ, then Back to system, then press Next.", "next", ["ActivateAllBtns"]),
     ("Done", "Now explore on your own: the female system, the ovary and the ovum.", "next", ["InstructionEnded"]),
 ]
 
@@ -339,7 +341,9 @@ def main():
                         yMaxLimit=80)
 
     # Guided mode: the cards on their displayer (its Next the explorer's instructionNext).
-    guided = tour.GuidedMode()
+    # The card stands lower than the usual place, clear of the menu's last button (it met
+    # "Fertilisation stories" at its foot).
+    guided = tour.GuidedMode(where=((40, 40), (460, 240), ui.BL, ui.BL))
     controls = {"left": view_buttons["Left"], "front": view_buttons["Front"], "parent": parent_btn, "male": male_btn,
                 "labels": show_labels}
     moves = {"hide": set_active(guided.next, False), "show": set_active(guided.next, True)}

@@ -35,10 +35,10 @@ CLAMP_AT = HOLD[1] - TOP + MOUTH_UP - 0.025
 RACK_AT = (0.16, TOP, 0.1)
 # How high the tube carried to the stand goes: its bottom over the clamp's jaws, its mouth under the
 # tabs at the window's top (0.55 m up, it went out of the window there for a moment). The alkali's
-# tube still rises that high on its way to pour: lower, its label's line swept across the label's
-# words as it went.
+# tube, nearer the view's edge, is lifted less on its way to pour, over the stand's tube from the
+# side: lifted as high, it rose over the tabs' edge.
 CARRY = TOP + 0.4
-POUR_LIFT = TOP + 0.55
+POUR_LIFT = TOP + 0.35
 BOARD_AT = (0.0, 1.12, 0.69)
 # The equations written high on the board, over the hint's panel at the screen's top left.
 EQUATIONS_AT = (0, 0.07, -0.025)
@@ -181,13 +181,14 @@ T1, T3, E, S, SR = (NS + c for c in ("TestTube_1", "TestTube_3", "EquationsDispl
 
 def tube_labels(name, said, tube, alkali):
     """The names of the tube the test is made in and of the alkali's tube. Each line leaves its
-    card's foot, and the tube's name stands higher than the tube in the stand, so that its line runs
-    down to it under no letters (level with it, the line ran along under its own words); the
-    alkali's stands right of and above it, clear of the tube's name and line (their cards, each
+    card's edge toward its tube, wherever the tube is carried, and runs to it under no letters (from
+    the card's foot, a tube lifted over the card drew its line up across the words); the tube's name
+    stands higher than the tube in the stand (level with it, the line ran along under its own
+    words), the alkali's right of and above it, clear of the tube's name and line (their cards, each
     turned to the camera, met at a corner)."""
-    return [label(name, said, tube, add(RACK_AT, (-0.04, 0.22, -0.03)), lift=LABEL_LIFT),
+    return [label(name, said, tube, add(RACK_AT, (-0.04, 0.22, -0.03)), lift=LABEL_LIFT, from_edge=True),
             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.24, 0.3, -0.03)),
-                  lift=LABEL_LIFT)]
+                  lift=LABEL_LIFT, from_edge=True)]
 
 
 LABEL_LIFT = 0.017  # a card's half height, and a little

@@ -3,6 +3,8 @@
 // dropper's level sequence, the result and the close-up, the reset).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +228,65 @@ TEST_F(NutritionLab, TheDropperGoesOnToTheTubeOnlyWhenTheIodineCameInTime) {
         Run(level->TimeBeforeLevelUpIodine + 0.1f);
         EXPECT_EQ(Con("Dropper"), c.atEnd);
     }
+}
+
+// Drawn up full, the dropper waits in the bottle's neck for the iodine's click, however long the
+// student takes (it was lifted out at once and hung in the air, in no hand); the click lifts it out
+// and carries it over the tube, under the hint's card, and it comes back to the bottle.
+TEST_F(NutritionLab, TheFullDropperWaitsInTheBottleUntilTheIodinesClick) {
+    const float kMouth = 0.135f;  // the bottle's mouth over its foot
+    on_screen::AtBothSizes([&] {
+        for (const float wait : {0.3f, 8.f}) {
+            SCOPED_TRACE(wait);
+            LoadLab(kScene, 0.3f);
+            OpenIodine();
+            engine::Transform* dropper = Any(kBench + "Dropper")->transform();
+            const engine::Vector3 bottle = Any(kBench + "IodineBottle")->transform()->position();
+            auto tipInNeck = [&] {
+                const engine::Vector3 tip = dropper->position();
+                return tip.y - bottle.y < kMouth && std::abs(tip.x - bottle.x) < 0.01f;
+            };
+            PressPart(kBench + "RiceBeaker");
+            bool stayed = true;
+            for (float t = 0; t < Beaker()->TimeBetweenTwoAnimations + 0.2f + wait; t += 0.05f) {
+                Run(0.05f);
+                stayed = stayed && tipInNeck();
+            }
+            EXPECT_TRUE(stayed) << "the dropper left the bottle before the iodine's click";
+            EXPECT_TRUE(Shown(kBench + "Dropper/DropperIodine")) << "drawn up, it holds its iodine";
+            ASSERT_TRUE(Iodine()->enabled());
+            PressPart(kBench + "IodineBottle");
+            const engine::Vector3 tube = Any(kBench + "TestTube")->transform()->position();
+            // All the way, its bulb in sight under the hint's card at the window's top.
+            const float under = on_screen::Laid("Activities/IodineTest/IodineCanvas/IodineHint").y;
+            float highest = 0;
+            auto until = [&](auto&& there, float seconds) {
+                return world.RunUntil(
+                    [&] {
+                        const engine::Rect r = on_screen::Drawn(dropper->gameObject());
+                        highest = std::max(highest, r.y + r.height);
+                        return there();
+                    },
+                    seconds);
+            };
+            EXPECT_TRUE(until([&] { return std::abs(dropper->position().x - tube.x) < 0.005f; }, 2.5f))
+                << "the click carries it over the tube";
+            EXPECT_TRUE(until(tipInNeck, 3.f)) << "and back into the bottle";
+            EXPECT_LE(highest, under) << "the dropper rose behind the hint's card";
+        }
+    },
+    [] {});
+}
+
+// The dropper's rubber bulb sits on its glass's top, away from the tip that goes into the bottle
+// and the tube (it stood round the tip, so the dropper showed a bare glass stick in the bottle and
+// was carried bulb first over the tube).
+TEST_F(NutritionLab, TheDroppersBulbSitsOnTheTopOfItsGlass) {
+    OpenIodine();
+    const engine::Bounds glass = Any(kBench + "Dropper/DropperGlass")->GetComponent<engine::Renderer>()->bounds();
+    const engine::Bounds bulb = Any(kBench + "Dropper/DropperBulb")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_NEAR(bulb.min().y, glass.max().y, 0.003f) << "the bulb's foot on the glass's top";
+    EXPECT_GT(bulb.max().y, glass.max().y + 0.02f) << "the bulb above the glass";
 }
 
 TEST_F(NutritionLab, ResetBringsBackTheFirstStepWithOneBlinkOnly) {

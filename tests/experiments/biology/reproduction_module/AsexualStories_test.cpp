@@ -232,6 +232,30 @@ TEST_F(Asexual, TheCloningStorysWordsAgreeWithItsHeadingThatTheDonorsAreSheep) {
                      .Overlaps(on_screen::Laid("Canvas/Anim1Panel/NewAnimPanel/Message2")));
 }
 
+// Guided mode walked as a student walks it: each card shows its Next only when it asks for Next (on
+// a card that asks for a control or a click, its Next moved the card on with the control not
+// pressed: past "Press Binary fission." to the amoeba's card with no amoeba on the bench), and the
+// card stands clear of the menu's last button.
+TEST_F(Asexual, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
+    Click("Canvas/GuidedModeButton");
+    Run(0.5f);
+    WalkGuided(
+        {
+            {"Guided mode walks you through binary fission", true, "Canvas/InstructionCard/GuideNext", 0.5f},
+            {"Press Binary fission", false, "Canvas/DisplayMenu/BinaryFission", 0.5f},
+            {"Click the amoeba", false, "3D:Topics/BinaryFission/Amoeba", 2.5f},
+            {"Press Look at the stages", false, "Canvas/BinaryEyeButton", 0.3f},
+            {"Press Next stage", false, "Canvas/BinaryFissionStages/NextButton1", 0.3f},
+            {"Press Previous", false, "Canvas/BinaryFissionStages/PreviousButton1", 0.3f},
+            {"Now explore budding and cloning", true, ""},
+        },
+        [] {
+            // The card stands clear of the menu's last button (it met it at its foot).
+            EXPECT_FALSE(on_screen::Laid("Canvas/InstructionCard")
+                             .Overlaps(on_screen::Laid("Canvas/DisplayMenu/OrgansButton")));
+        });
+}
+
 TEST_F(Asexual, TheChainsBackStepsActOnlyAfterTheirPreviousStep) {
     Click("Canvas/GuidedModeButton");
     auto* m = Chain();

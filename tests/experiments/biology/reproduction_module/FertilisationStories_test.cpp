@@ -121,16 +121,39 @@ TEST_F(Fertilisation, TheBirdStripEndsOnTheChickenAndItsBackHidesItsAutoplay) {
     EXPECT_TRUE(internal->autoPlayButton1->activeSelf()) << "the mother's autoplay button keeps its visibility";
 }
 
-// In guided mode the card stands clear of the story's words and buttons: at each card of the mother's
-// story, and on the bird's board after it, the card covers neither (it stood over the left end of the
-// mother's words, "Internal" cut to "ernal").
+// Guided mode walked as a student walks it: each card shows its Next only when it asks for Next. On
+// a card that asks for a control or a click, its Next moved the card on with the control not
+// pressed (past "Press Internal fertilisation." to a picture's card with no picture shown).
+TEST_F(Fertilisation, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
+    Click("Canvas/GuidedModeButton");
+    Run(0.5f);
+    const float w = 0.5f;
+    WalkGuided({
+        {"Guided mode shows how a child grows", true, "Canvas/InstructionCard/GuideNext", w},
+        {"Press Internal fertilisation", false, "Canvas/StoryMenu/InternalButton", w},
+        {"Click the mother's picture", false, kMother + "LadyImage1", w},
+        {"Click the mother's picture", false, kMother + "LadyImage2", w},
+        {"Click the mother's picture", false, kMother + "LadyImage3", w},
+        {"Click the mother's picture", false, kMother + "LadyImage4", w},
+        {"Click the mother's picture", false, kMother + "LadyImage5", w},
+        {"Press Autoplay", false, kMother + "AutoPlayButton1", w},
+        // The menu's way back named by its caption ("press Back" was the app's Back, out of the lab).
+        {"Watch the strip, then press Back to menu", true, ""},
+    });
+}
+
+// In guided mode the card stands clear of the menu's buttons and the story's words and buttons: at
+// the menu, at each card of the mother's story, and on the bird's board after it, the card covers
+// none (it stood over the left end of the mother's words, "Internal" cut to "ernal", and over the
+// lower half of the menu's "Human reproductive organs").
 TEST_F(Fertilisation, TheGuidedCardLeavesTheStorysWordsAndButtonsInSight) {
     auto clear = [&](const char* where) {
         SCOPED_TRACE(where);
         ASSERT_TRUE(Shown("Canvas/InstructionCard"));
         const engine::Rect card = on_screen::Laid("Canvas/InstructionCard");
         for (const std::string& path :
-             {kMother + "InterFertilizationText", kMother + "AutoPlayButton1", kMother + "PlayAgain1",
+             {std::string("Canvas/StoryMenu/OrgansButton"), std::string("Canvas/StoryMenu/InternalButton"),
+              kMother + "InterFertilizationText", kMother + "AutoPlayButton1", kMother + "PlayAgain1",
               kBirds + "ExternalFertilizationText", kBirds + "AutoPlayButton2", kBirds + "PlayAgain2"})
             if (Shown(path)) {
                 EXPECT_FALSE(card.Overlaps(on_screen::Laid(path))) << "the card over " << path;
@@ -138,6 +161,7 @@ TEST_F(Fertilisation, TheGuidedCardLeavesTheStorysWordsAndButtonsInSight) {
     };
     Click("Canvas/GuidedModeButton");
     Click("Canvas/InstructionCard/GuideNext");
+    clear("the menu asked");
     Click("Canvas/StoryMenu/InternalButton");
     clear("the first picture asked");
     for (int k = 1; k <= 5; ++k) Click(kMother + "LadyImage" + std::to_string(k));

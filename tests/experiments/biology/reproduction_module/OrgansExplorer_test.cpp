@@ -391,40 +391,29 @@ TEST_F(Organs, GuidedModeBegunAtAnyLevelLeadsFromTheMenu) {
 // Guided mode walked as a student walks it: each card shows its Next only when it asks for Next. On
 // a card that asks for a control, its Next moved the card on with the control not pressed.
 TEST_F(Organs, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
-    struct Step {
-        const char* words;  // of the card shown
-        bool next;          // whether its Next shows
-        const char* then;   // what the student does to move it on: a control, or a part ("3D:")
-    };
-    const Step guided[] = {
-        {"Guided mode shows you round", true, "Canvas/InstructionCard/GuideNext"},
-        {"Press the Left view button", false, "Canvas/CamViewButtons/LeftViewButton"},
-        {"Press the Front view button", false, "Canvas/CamViewButtons/FrontViewButton"},
-        {"Move the zoom slider", true, "Canvas/InstructionCard/GuideNext"},
-        {"Drag over the lab", true, "Canvas/InstructionCard/GuideNext"},
-        {"Press Human reproductive system", false, "Canvas/ParentButtons/HumanReproductiveSystem"},
-        {"Press Male", false, "Canvas/ChildButtons/MaleButton"},
-        {"Click a testis", false, "3D:MaleReproductiveSystem/MaleSystemModel/TestisLeft"},
-        {"Click the tubules", false, "3D:MaleReproductiveSystem/MaleOrganModel/Tubule1"},
-        {"Press Show labels", false, "Canvas/LabelButton"},
-        {"Press Back twice", true, nullptr},
-    };
-    const std::string card = "Canvas/InstructionCard/GuideText";
     Click("Canvas/GuidedModeButton");
     Run(2.5f);
-    for (const Step& step : guided) {
-        SCOPED_TRACE(step.words);
-        ASSERT_NE(engine::testkit::ShownTextOf(card).find(step.words), std::string::npos)
-            << engine::testkit::ShownTextOf(card);
-        EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), step.next);
-        if (!step.then) break;
-        const std::string then = step.then;
-        if (then.rfind("3D:", 0) == 0)
-            Press(then.substr(3));
-        else
-            Click(then);
-        Run(2.5f);
-    }
+    WalkGuided(
+        {
+            {"Guided mode shows you round", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press the Left view button", false, "Canvas/CamViewButtons/LeftViewButton"},
+            {"Press the Front view button", false, "Canvas/CamViewButtons/FrontViewButton"},
+            {"Move the zoom slider", true, "Canvas/InstructionCard/GuideNext"},
+            {"Drag over the lab", true, "Canvas/InstructionCard/GuideNext"},
+            {"Press Human reproductive system", false, "Canvas/ParentButtons/HumanReproductiveSystem"},
+            {"Press Male", false, "Canvas/ChildButtons/MaleButton"},
+            {"Click a testis", false, "3D:MaleReproductiveSystem/MaleSystemModel/TestisLeft"},
+            {"Click the tubules", false, "3D:MaleReproductiveSystem/MaleOrganModel/Tubule1"},
+            {"Press Show labels", false, "Canvas/LabelButton"},
+            // The lab's way up named by its captions ("Press Back twice": the app's Back, out of the lab).
+            {"Press Back to organ, then Back to system", true, ""},
+        },
+        [] {
+            // The card stands clear of the menu's last button (it met it at its foot).
+            EXPECT_FALSE(
+                on_screen::Laid("Canvas/InstructionCard")
+                    .Overlaps(on_screen::Laid("Canvas/ParentButtons/OtherScenes/FertilisationButton")));
+        });
 }
 
 TEST_F(Organs, TheCameraLessonsFrontStepHappensOnce) {

@@ -367,8 +367,9 @@ TEST_F(PrecipitateBench, AnOpenListIsDrawnOverTheHintAndEachEntryTakesItsClick) 
         [&] { Run(0.1f); });
 }
 
-// The tube the student sends to the stand stays in sight all along its carry: under the tabs at the
-// window's top (carried higher, it went out of the window there for a moment).
+// The tube the student sends to the stand, and the alkali's on its way to pour, stay in sight all
+// along their carries: under the tabs at the window's top (carried higher, each went out of the
+// window there for a moment).
 TEST_F(PrecipitateBench, ATubeCarriedToTheStandStaysInSightUnderTheTabs) {
     struct Case {
         const char* tab;
@@ -380,7 +381,7 @@ TEST_F(PrecipitateBench, ATubeCarriedToTheStandStaysInSightUnderTheTabs) {
         {"Canvas/SaltTab",
          "Canvas/SaltList/MagnesiumSulphateItem",
          "Salts/MagnesiumSulphateTest/",
-         {{"SaltTube", 2.5f}}},
+         {{"SaltTube", 2.5f}, {"AlkaliTube", 6.f}}},
         {"Canvas/OxideTab", "Canvas/OxideList/ZincOxideItem", "Salts/ZincOxideTest/", {{"OxideTube", 2.5f}}}};
     on_screen::AtBothSizes(
         [&] {
@@ -459,6 +460,46 @@ TEST_F(PrecipitateBench, TheLabelsLinesCrossNoCard) {
             }
         }
     });
+}
+
+// All along the tube's carry to the stand and the alkali's pour, each label's line leaves its card's
+// edge and runs over none of its own words (from the card's foot, the line of a tube lifted over its
+// card ran up across them; carried behind its card, the tube draws no line), and each card is drawn
+// level on the screen (turned to the camera's place, the alkali's card at the view's right was drawn
+// slanted). The alkali's line may cross the salt's card only while its tube, rising from the rack,
+// passes behind that card's end.
+TEST_F(PrecipitateBench, TheLabelsStayLevelAndTheirLinesCrossNoCardWhileTheTubesMove) {
+    const char* kLabels[] = {"SaltLabel", "AlkaliLabel"};
+    ChooseMagnesium();
+    engine::Camera* cam = engine::Camera::main();
+    auto screen = [cam](engine::Vector3 p) {
+        const engine::Vector3 s = cam->WorldToScreenPoint(p);
+        return engine::Vector2{s.x, s.y};
+    };
+    for (const auto& [tube, seconds] : {std::pair{"SaltTube", 2.5f}, std::pair{"AlkaliTube", 6.f}}) {
+        SCOPED_TRACE(tube);
+        Press(kMg + tube);
+        float overCard = 0, fromEdge = 0, slant = 0;
+        for (float t = 0; t < seconds; t += 0.05f) {
+            Run(0.05f);
+            for (const char* line : kLabels) {
+                const auto* drawn = Any(kMg + line)->GetComponent<engine::LineRenderer>();
+                ASSERT_TRUE(drawn && drawn->positionCount() == 2) << line;
+                const engine::Vector2 from = screen(drawn->GetPosition(0)),
+                                      to = screen(drawn->GetPosition(1));
+                const std::string name = line;
+                const auto face =
+                    on_screen::FaceOnScreen(Any(kMg + name + "/" + name + "Body/" + name + "Card"));
+                overCard = std::max(overCard, on_screen::InsideLength(from, to, face));
+                if (std::hypot(to.x - from.x, to.y - from.y) > 1)
+                    fromEdge = std::max(fromEdge, on_screen::FromEdge(from, face));
+                slant = std::max({slant, std::abs(face[0].y - face[1].y), std::abs(face[2].y - face[3].y)});
+            }
+        }
+        EXPECT_LE(overCard, 1.f) << "a line ran over its own card";
+        EXPECT_LE(fromEdge, 1.f) << "a line started off its card's edge";
+        EXPECT_LE(slant, 1.f) << "a card's edge ran " << slant << " px down across the screen";
+    }
 }
 
 // Each label's words sit inside its card, a little margin at each end (a letter of these about 0.46
