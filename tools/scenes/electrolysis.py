@@ -254,9 +254,7 @@ def tour(ns, kind, holder, said, hints, below=(), leave="ExitInstructionMode", *
     post-processing volume)."""
     tour_b = ui.button_at("TourButton", "Guided tour", ((30, 40), (230, 64), ui.BL, ui.BL), size=24)
     exit_b = ui.button_at("ExitTourButton", "Exit tour", ((30, 40), (230, 64), ui.BL, ui.BL), size=24, active=False)
-    # A notice in the tour's yellow: in the buttons' navy it read as a button that did nothing.
-    banner = ui.notice("TourBanner", "Guided tour", ((-30, -30), (260, 56), ui.TR, ui.TR), size=26, color=ui.YELLOW,
-                       active=False)
+    banner = ui.banner("TourBanner", "Guided tour", ((-30, -30), (260, 56), ui.TR, ui.TR))
     next_b = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 56), ui.B, ui.B), size=24)
     objective = ui.panel("Objective", [ui.text_at("ObjectiveText", said, ((0, 30), (740, 140), ui.C, ui.C), size=26),
                                        next_b], ui.PANEL, False, ((0, 600), (800, 260), ui.T, ui.T))

@@ -163,7 +163,9 @@ def motor_hand(name, pos, caption_lift=0.14):
                     {"mode": "If" if cur else "IfNot", "parameter": "CurrentChanged"},
                     {"mode": "If" if fld else "IfNot", "parameter": "ChangeInMagneticField"}]})
     pose["components"].append(Anim(name, ["CurrentChanged", "ChangeInMagneticField"], states, transitions, "Normal"))
-    caption = label3d(name + "Caption", "Left-hand rule", (0, caption_lift * k, 0), size=0.009)
+    # Letters as large as the view buttons' on a laptop from the side views too, where the camera stands
+    # farthest from the hand (at 0.009 they were the smallest words on the screen there).
+    caption = label3d(name + "Caption", "Left-hand rule", (0, caption_lift * k, 0), size=0.0105)
     return apparatus.group(name, pos, [pose, caption]), pose
 
 

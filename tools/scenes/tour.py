@@ -366,8 +366,7 @@ def first_visit(call_on, said, next_method, hints, where, buttons=(), leave="Lea
     banner say `title`."""
     pieces = {"button": ui.button("TourButton", title),
               "exit": ui.button("ExitTourButton", leave, active=False),
-              "banner": ui.notice("TourBanner", title, ((-330, -30), (240, 44), ui.TR, ui.TR), (0, 0), 24,
-                                  ui.YELLOW, active=False),
+              "banner": ui.banner("TourBanner", title, ((-330, -30), (240, 44), ui.TR, ui.TR), 24, (0, 0)),
               "objective": ui.paint(O("ObjectivePanel", [], [
                   ui.text("ObjectiveText", said, 26),
                   ui.button("ObjectiveButton", "Next", calls=[call_on(next_method)])], ui=True, active=False),
@@ -543,9 +542,7 @@ class GuidedMode:
         self.leave = ui.button_at("ExitGuidedMode", "Exit guided mode",
                                   ((-24, -24), (300, 64), ui.TR, ui.TR), color=ui.RESET_RED,
                                   size=26, active=False)
-        self.banner = ui.notice("GuidedModeBanner", "Guided mode",
-                                ((-24, -96), (300, 48), ui.TR, ui.TR), size=26, color=ui.NAVY,
-                                ink=ui.WHITE, active=False)
+        self.banner = ui.banner("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR))
         self.screen = [self.displayer, self.banner, self.button, self.leave]
 
     def card(self, text, **fields):

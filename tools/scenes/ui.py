@@ -147,6 +147,13 @@ def notice(name, said, where, inset=(20, 10), size=22, color=PANEL, ink=INK, ali
     return panel(name, [words], color, active, where)
 
 
+def banner(name, said, where, size=26, inset=(20, 10), active=False):
+    """The words that say a tour or guided mode is on ("Guided tour"), placed by `where`: a yellow
+    notice with dark letters, shown by the tour (hidden until then unless told). In the navy of the
+    labs' buttons, with white letters, it read as one more button, which did nothing when pressed."""
+    return notice(name, said, where, inset, size, YELLOW, INK, active=active)
+
+
 def group(name, kids=(), where=FULL, active=True, comps=()):
     """A holder of screen elements with no picture of its own, placed by `where` (rect()'s
     arguments; over the whole of its parent unless told)."""

@@ -48,9 +48,8 @@ def tour_screen(name, start_caption, where):
                                ((0, 10), (180, 48), ui.B, ui.B), size=24)
     start = Btn(name + "Button", start_caption, where, size=26)
     leave = Btn(name + "Exit", "Exit tour", where, color=ui.RESET_RED, size=26, active=False)
-    banner = ui.notice(name + "Banner", start_caption, ((where[0][0], where[0][1] - 70), (where[1][0], 44),
-                                                        where[2], where[3]), size=24, color=ui.NAVY, ink=ui.WHITE,
-                       active=False)
+    banner = ui.banner(name + "Banner", start_caption, ((where[0][0], where[0][1] - 70), (where[1][0], 44),
+                                                        where[2], where[3]), size=24)
     return displayer, start, leave, banner
 
 

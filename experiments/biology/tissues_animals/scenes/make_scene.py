@@ -551,8 +551,7 @@ next_button = displayer["children"][1]
 start = btn("GuidedTourButton", "Guided tour", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
 leave = btn("ExitTour", "Exit tour", ((-24, -24), (260, 64), ui.TR, ui.TR), color=ui.RESET_RED, size=26,
             active=False)
-banner = ui.notice("TourBanner", "Guided tour", ((-24, 110), (260, 52), ui.BR, ui.BR), size=26, color=ui.NAVY,
-                   ink=ui.WHITE, active=False)
+banner = ui.banner("TourBanner", "Guided tour", ((-24, 110), (260, 52), ui.BR, ui.BR))
 locks = O("TourLocks", [comp("Zelk_Instructions_Script", Connective_Button=R(tabs[1], "Button"),
                              Epithelial_Button=R(tabs[0], "Button"), Muscular_Button=R(tabs[2], "Button"),
                              Nervous_Button=R(tabs[3], "Button"),

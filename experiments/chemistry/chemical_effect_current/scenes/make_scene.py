@@ -402,8 +402,7 @@ compass_panel = hover("CompassPanel", "The magnetic compass: click it to put it 
 spoon_panel = hover("SpoonPanel", "Click the spoon to stir salt into the liquid")
 
 # The guided tour's screen: the banner, the objective and one hint at a time.
-banner = ui.notice("TourBanner", "Guided tour", ((-30, -20), (260, 56), ui.TR, ui.TR), size=26, color=ui.NAVY,
-                   ink=ui.WHITE, active=False)
+banner = ui.banner("TourBanner", "Guided tour", ((-30, -20), (260, 56), ui.TR, ui.TR))
 objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 56), ui.B, ui.B))
 objective = ui.panel("Objective", [ui.text_at("ObjectiveText", "In this tour you test which solids and which liquids "
                                               "let electricity pass, one control at a time.",

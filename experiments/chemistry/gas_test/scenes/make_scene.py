@@ -439,9 +439,8 @@ again_btn = ui.button_at("DoAgainButton", "Do the test again", ((0, 18), (320, 5
 do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()] + [again_btn], ui=True,
                             active=False), ui.PANEL),
                  (-30, -150), (560, 220), ui.RIGHT, ui.RIGHT)
+# The zoom's caption stands on a card of its own, so it reads over the room's pale wall from the right.
 column, views, zoom_slider, zoom_panel = camera.view_column()
-# A backing under the zoom's caption: from the right its bare letters stood over the room's pale wall.
-zoom_panel["children"].insert(0, ui.panel("ZoomBacking", [], ui.PANEL, True, ((-30, -350), (140, 30), ui.TR, ui.TR)))
 
 screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
                               card_view, tour_btn, exit_btn],

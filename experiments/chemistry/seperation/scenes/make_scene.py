@@ -550,8 +550,7 @@ objective = ui.panel("ObjectivePanel", [
                ((0, 30), (760, 120), ui.C, ui.C), size=26),
     ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))], active=False,
     where=((0, 1500), (820, 260), ui.C, ui.C))
-banner = ui.notice("TourBanner", "Guided tour", ((24, 100), (200, 44), ui.BL, ui.BL), size=22, color=ui.NAVY,
-                   ink=ui.WHITE, active=False)
+banner = ui.banner("TourBanner", "Guided tour", ((24, 100), (200, 44), ui.BL, ui.BL), size=22)
 exit_tour = ui.button_at("EndTourButton", "End Tour", ((24, 30), (200, 56), ui.BL, ui.BL), size=22, active=False,
                          color=ui.RESET_RED)
 tour_mode = ui.group("TourMode", [banner], active=False)

@@ -70,13 +70,18 @@ def probes(name, a, b):
 def name_card(name, caption, pos, above, value=None):
     """A part's name (and value) on a white card tilted towards the camera, readable from the front and
     from above, on a thin post down to the board `above` below the card's place."""
-    width = 0.17 if value else max(0.1, 0.028 * len(caption))
-    kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, 0.08 if value else 0.06, 0.003), [1, 1, 1, 1]),
-            induction.label3d(name + "Name", caption, (0, 0.017 if value else 0, -0.001), size=0.0095)]
+    # A resistor's card (name and value) in letters as large as the lab's buttons' on a laptop, at the
+    # back of the board too: at 5/6 of this size its value was the smallest text on the screen.
+    k = 1.2 if value else 1
+    width = 0.17 * k if value else max(0.1, 0.028 * len(caption))
+    high = 0.08 * k if value else 0.06
+    kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, high, 0.003), [1, 1, 1, 1]),
+            induction.label3d(name + "Name", caption, (0, 0.017 * k if value else 0, -0.001), size=0.0095 * k)]
     if value:
-        kids.append(induction.label3d(name + "Value", value, (0, -0.019, -0.001), size=0.009, color=[0.6, 0.1, 0.05, 1]))
+        kids.append(induction.label3d(name + "Value", value, (0, -0.019 * k, -0.001), size=0.009 * k,
+                                      color=[0.6, 0.1, 0.05, 1]))
     face = apparatus.group(name + "Face", (0, 0, 0), kids, rot=(60, 0, 0))
-    low = (0.08 if value else 0.06) / 2 * 0.5
+    low = high / 2 * 0.5
     post = apparatus.rod(name + "Post", (0, -above, 0.01), (0, -low, 0.01), 0.003, [0.55, 0.55, 0.58, 1])
     return apparatus.group(name, pos, [post, face])
 

@@ -26,8 +26,11 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/window/Legibility.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
@@ -470,6 +473,35 @@ TEST_F(MotorBench, TheHandsCaptionStandsClearOfTheHandInEachView) {
         const float wordsBottom = on_screen::LineOnScreen(*words, cam).first;
         for (const engine::Rect& part : on_screen::EachDrawn(Any("MotorHand/MotorHandPose")))
             EXPECT_LT(part.y + part.height, wordsBottom) << "a finger reaches into the caption";
+    }
+}
+
+// The caption "Left-hand rule" reads on a laptop's 1366 x 768 screen from the front and from both
+// sides, in letters no smaller than those of the view buttons the student just pressed: from the left,
+// where the camera stands farthest from the hand, they were the smallest words on the screen.
+TEST_F(MotorBench, TheHandsCaptionReadsOnALaptopInEachView) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    const on_screen::LaptopScreen laptop;
+    const float scale = Any("Canvas")->GetComponent<engine::CanvasScaler>()->ComputeScaleFactor();
+    for (const char* view : {"Front", "Left", "Right"}) {
+        SCOPED_TRACE(view);
+        const std::string button = std::string("Canvas/Views/") + view + "ViewButton";
+        Click(button);
+        Run(1.5f);
+        const float buttonLetters = Any(button)->GetComponentInChildren<engine::Text>(true)->fontSize * scale;
+        ASSERT_GE(buttonLetters, engine::window::kLeastLetterHeight);
+        const auto* words = Any("MotorHand/MotorHandCaption")->GetComponent<engine::TextMesh>();
+        ASSERT_NE(words, nullptr);
+        ASSERT_EQ(words->text, "Left-hand rule");
+        const on_screen::Word seen = on_screen::WordOnScreen(*words);
+        EXPECT_GE(seen.high, buttonLetters) << "letters " << seen.high << " px high";
+        // Its letters whole on the screen.
+        EXPECT_GE(seen.box.x, 0.f);
+        EXPECT_LE(seen.box.x + seen.box.width, static_cast<float>(engine::Screen::width()));
+        const auto [low, high] = on_screen::LineOnScreen(*words);
+        EXPECT_GE(low, 0.f);
+        EXPECT_LE(high, static_cast<float>(engine::Screen::height()));
     }
 }
 

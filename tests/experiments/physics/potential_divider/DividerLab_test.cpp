@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/window/Legibility.h"
 #include "experiments/physics/potential_divider/AppManager.h"
 #include "experiments/physics/potential_divider/CircuitParts.h"
 #include "experiments/physics/potential_divider/UIManager.h"
@@ -165,6 +171,42 @@ TEST_F(DividerLab, TheQuestionLeavesEveryResistorAndItsValueInSight) {
         Click("Canvas/AnswerButton");
         Click("Canvas/ReEnterButton");
         Run(1.2f);
+    }
+}
+
+// Each resistor's name and value on its card read on a laptop's 1366 x 768 screen in the view the
+// circuit opens in, every circuit, in letters no smaller than those of the lab's buttons: the cards at
+// the back of the board were the smallest words on the screen. The cards stay apart, so that no value
+// runs into its neighbour's.
+TEST_F(DividerLab, TheResistorsCardsReadOnALaptop) {
+    const struct { int circuit, resistors; } cases[] = {{1, 2}, {2, 3}, {3, 2}, {4, 3}, {5, 5}, {6, 6}};
+    const on_screen::LaptopScreen laptop;
+    world.Step();  // the screen laid out anew at its size
+    const float buttons =
+        Any("Canvas/FrontViewButton")->GetComponentInChildren<engine::Text>(true)->fontSize *
+        Any("Canvas")->GetComponent<engine::CanvasScaler>()->ComputeScaleFactor();
+    ASSERT_GE(buttons, engine::window::kLeastLetterHeight);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("circuit " + std::to_string(c.circuit));
+        Choose(c.circuit);
+        Run(0.5f);
+        std::vector<engine::Rect> cards;
+        for (int k = 1; k <= c.resistors; ++k) {
+            const std::string r = "R" + std::to_string(k), face = Live(c.circuit) + r + "LabelHolder/" + r +
+                                                                  "Label/" + r + "LabelFace/" + r + "Label";
+            for (const char* line : {"Name", "Value"}) {
+                SCOPED_TRACE(face + line);
+                ASSERT_TRUE(Shown(face + line));
+                const auto* words = Any(face + line)->GetComponent<engine::TextMesh>();
+                ASSERT_NE(words, nullptr);
+                const float high = on_screen::WordOnScreen(*words).high;
+                EXPECT_GE(high, buttons) << "\"" << words->text << "\" " << high << " px";
+            }
+            cards.push_back(on_screen::Drawn(face + "Card"));
+        }
+        for (size_t a = 0; a < cards.size(); ++a)
+            for (size_t b = a + 1; b < cards.size(); ++b)
+                EXPECT_FALSE(cards[a].Overlaps(cards[b])) << "the cards of R" << a + 1 << " and R" << b + 1;
     }
 }
 
