@@ -26,6 +26,11 @@
 
 namespace on_screen {
 
+// The lightest and the darkest of a colour's channels: a light card has its darkest channel high,
+// dark letters their lightest low.
+inline float Lightest(engine::Color c) { return std::max({c.r, c.g, c.b}); }
+inline float Darkest(engine::Color c) { return std::min({c.r, c.g, c.b}); }
+
 // The laptop screen many students have (1366 x 768) for a test's scope, then the suite's 1920 x 1080.
 struct LaptopScreen {
     LaptopScreen() { engine::Screen::SetResolution(1366, 768); }

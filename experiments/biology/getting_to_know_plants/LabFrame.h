@@ -26,14 +26,14 @@ class Highliter : public Lab::Thin<Highliter, kit::LeafTint, "Highliter"> {};
 // The roots game: Mango, Grass, Coconut and Hibiscus coloured fibrous (pink) or tap (yellow).
 class RootsGM : public Lab::Thin<RootsGM, kit::SortingGame, "RootsGM"> {
   public:
-    static kit::SortingProfile Profile() { return kit::SortingProfile::Roots().VerdictDownOnTap(); }
+    static kit::SortingProfile Profile() { return kit::SortingProfile::Roots(); }
     RootsGM() { UseProfile(Profile()); }
 };
 
 // The venation game: six plants' leaves coloured reticulate (pink) or parallel (yellow).
 class PartsLeafsGM : public Lab::Thin<PartsLeafsGM, kit::SortingGame, "PartsLeafsGM"> {
   public:
-    static kit::SortingProfile Profile() { return kit::SortingProfile::Venation().VerdictDownOnTap(); }
+    static kit::SortingProfile Profile() { return kit::SortingProfile::Venation(); }
     PartsLeafsGM() { UseProfile(Profile()); }
 };
 

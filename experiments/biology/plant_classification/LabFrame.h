@@ -13,27 +13,24 @@ inline constexpr char kModule[] = "PlantClassification";
 using Lab = kit::Module<kModule>;
 
 // Fifteen pictures coloured by habit: herbs pink, shrubs yellow, creepers orange, climbers blue,
-// trees green; Submit usable from the first tap, then Next paints them green or red. In every game
-// here a picture coloured after Submit takes the verdict down until the next Submit.
+// trees green; Submit usable from the first tap, then Next paints them green or red.
 class PuzzleGM : public Lab::Thin<PuzzleGM, kit::SortingGame, "PuzzleGM"> {
   public:
-    static kit::SortingProfile Profile() { return kit::SortingProfile::PlantHabits().VerdictDownOnTap(); }
+    static kit::SortingProfile Profile() { return kit::SortingProfile::PlantHabits(); }
     PuzzleGM() { UseProfile(Profile()); }
 };
 
 // The earlier roots game: no Next, the type buttons left as the scene colours them at first.
 class RootsGM : public Lab::Thin<RootsGM, kit::SortingGame, "RootsGM"> {
   public:
-    static kit::SortingProfile Profile() { return kit::SortingProfile::Roots().Earlier().VerdictDownOnTap(); }
+    static kit::SortingProfile Profile() { return kit::SortingProfile::Roots().Earlier(); }
     RootsGM() { UseProfile(Profile()); }
 };
 
 // The earlier venation game, the same way.
 class PartsLeafsGM : public Lab::Thin<PartsLeafsGM, kit::SortingGame, "PartsLeafsGM"> {
   public:
-    static kit::SortingProfile Profile() {
-        return kit::SortingProfile::Venation().Earlier().VerdictDownOnTap();
-    }
+    static kit::SortingProfile Profile() { return kit::SortingProfile::Venation().Earlier(); }
     PartsLeafsGM() { UseProfile(Profile()); }
 };
 

@@ -79,10 +79,10 @@ void SortingGame::Tap(int slot) {
     if (type < 0) return;
     const SortingType& t = profile.types[type];
     Tint(pictures[slot], t.colour);
-    if (profile.tapTakesVerdictDown) {
-        Show(Correct, false);
-        Show(Wrong, false);
-    }
+    // The verdict goes down with the tap, so a Correct never stands over a picture changed since it
+    // was given (the student submits again).
+    Show(Correct, false);
+    Show(Wrong, false);
     if (!t.tag.empty())
         if (auto* o = objects[slot].get()) o->tag = t.tag;
     if (auto* r = results[slot].get())

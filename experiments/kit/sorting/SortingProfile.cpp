@@ -55,10 +55,4 @@ SortingProfile SortingProfile::Earlier() const {
     return p;
 }
 
-SortingProfile SortingProfile::VerdictDownOnTap() const {
-    SortingProfile p = *this;
-    p.tapTakesVerdictDown = true;
-    return p;
-}
-
 }  // namespace kit

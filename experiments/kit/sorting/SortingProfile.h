@@ -42,9 +42,6 @@ struct SortingProfile {
     bool resetOnFirstFrame = true;
     // ResetGame sets the colours again (the earlier copy sets them only on the first frame).
     bool resetSetsColours = true;
-    // A tap that colours a picture takes the verdict down, so a Correct never stands over a picture
-    // changed since (the student submits again).
-    bool tapTakesVerdictDown = false;
 
     static engine::Color Pink() { return {1, 0.240566f, 0.5975661f, 1}; }
     static engine::Color Yellow() { return {0.8f, 0.6f, 0.3f, 1}; }
@@ -57,8 +54,6 @@ struct SortingProfile {
     static SortingProfile PlantHabits();
     // The earlier copy of a two-type game: no pictures recorded, no Next, its own first frame.
     SortingProfile Earlier() const;
-    // The same game with `tapTakesVerdictDown`.
-    SortingProfile VerdictDownOnTap() const;
 };
 
 }  // namespace kit

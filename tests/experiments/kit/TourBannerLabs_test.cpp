@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ void PrintTo(const BannerLab& l, std::ostream* os) { *os << l.name; }
 
 struct TourBanner : lab_test::LabScene, ::testing::WithParamInterface<BannerLab> {};
 
-float Lightest(engine::Color c) { return std::max({c.r, c.g, c.b}); }
-float Darkest(engine::Color c) { return std::min({c.r, c.g, c.b}); }
+using on_screen::Darkest;
+using on_screen::Lightest;
 
 TEST_P(TourBanner, IsANoticeNotAButton) {
     const BannerLab& lab = GetParam();

@@ -33,9 +33,8 @@ void PrintTo(const ZoomLab& l, std::ostream* os) { *os << l.name; }
 
 struct ZoomCaption : lab_test::LabScene, ::testing::WithParamInterface<ZoomLab> {};
 
-// The lightest and the darkest of a colour's channels.
-float Lightest(engine::Color c) { return std::max({c.r, c.g, c.b}); }
-float Darkest(engine::Color c) { return std::min({c.r, c.g, c.b}); }
+using on_screen::Darkest;
+using on_screen::Lightest;
 
 TEST_P(ZoomCaption, ReadsAsTheViewButtonsDoOnACardOfItsOwn) {
     const ZoomLab& lab = GetParam();
