@@ -22,6 +22,7 @@
 #include "engine/ui/RawImage.h"
 #include "shell/PhysicsScreen.h"
 #include "shell/StallWatch.h"
+#include "shell/VideoDownloads.h"
 #include "shell/VideoFiles.h"
 #include "shell/ViewController.h"
 #include "shell/dataaccess/APIUrlHelper.h"
@@ -196,40 +197,45 @@ void MainScreen::RefreshAPICall() {
 
 engine::Routine MainScreen::IsFileAvailableLocally() {
     SetActive(downloadingVideoPanel, true);
-    const int present = FindMissingVideos(
-        VideoAddresses(VideoURLs, APIUrlHelper::GetBaseAPIUrl(ViewController::envKey)), remainingVideosDownloadLink);
+    const int present =
+        FindMissingVideos(VideoAddresses(VideoURLs, APIUrlHelper::GetBaseAPIUrl(ViewController::envKey)),
+                          remainingVideosDownloadLink);
     engine::Debug::Log("we are able to check in " + std::to_string(engine::Time::realtimeSinceStartup) +
                        " seconds");
     engine::Debug::Log("exist :" + std::to_string(present) +
                        "not exist :" + std::to_string(remainingVideosDownloadLink.size()));
-    if (remainingVideosDownloadLink.empty())
+    if (remainingVideosDownloadLink.empty()) {
         SetActive(downloadingVideoPanel, false);
-    else
-        StartCoroutine(Download());
+    } else {
+        // Shown again mid-run: one follower of the run, not one per showing.
+        StopCoroutine(following_);
+        following_ = StartCoroutine(Download());
+    }
     co_await engine::NextFrame();
 }
 
 engine::Routine MainScreen::Download() {
     SetActive(downloadingVideoPanel, true);
-    const std::vector<std::string> missing = remainingVideosDownloadLink;
-    engine::Debug::Log("length : " + std::to_string(missing.size()));
-    count = 1;
-    for (const auto& url : missing) {
-        URLVideo = url;
-        co_await DownloadVideo();
-    }
+    engine::Debug::Log("length : " + std::to_string(remainingVideosDownloadLink.size()));
+    // The downloads run on the process's runner, so a lab opened meanwhile does not end them; this
+    // screen only shows the run until it is over.
+    VideoDownloads& runner = VideoDownloads::Runner();
+    runner.ShowOn(downloadingVideoSlider, loadingText);
+    runner.Fetch(remainingVideosDownloadLink);
+    while (VideoDownloads::instance && VideoDownloads::instance->running()) co_await DownloadVideo();
     engine::Debug::Log("all file is downloaded");
     engine::Debug::Log("path : " + engine::AppFolders::PersistentDataPath());
     SetActive(downloadingVideoPanel, false);
 }
 
 engine::Routine MainScreen::DownloadVideo() {
-    bool arrived = false;
-    // Built apart from the co_await: g++ 12 mishandles by-value temporaries inside one.
-    engine::Routine download = DownloadVideoFile(URLVideo, downloadingVideoSlider, loadingText, count,
-                                                 remainingVideosDownloadLink.size(), arrived);
-    co_await std::move(download);
-    if (arrived) ++count;
+    // Follows the runner's file in flight until the next one is taken or the run is over.
+    engine::Ref<VideoDownloads> runner = VideoDownloads::instance;
+    URLVideo = runner ? runner->current() : std::string();
+    do {
+        count = runner ? runner->count() : count;
+        co_await engine::NextFrame();
+    } while (runner && runner->running() && runner->current() == URLVideo);
 }
 
 std::string MainScreen::GetNameFromURL(const std::string& url) {

@@ -1,7 +1,8 @@
 #pragma once
 // The subject catalogue: one tile per subject of the local data file, each with its cached icon;
 // a click hands the subject's experiments to the experiment list. Also checks that the videos named
-// on the screen are present and downloads the missing ones one after another.
+// on the screen are present and has the missing ones downloaded one after another (by the
+// process's `VideoDownloads`, which a lab opened meanwhile does not stop), showing the run.
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ class MainScreen : public UIView {
     // user, else the bare subject name.
     static std::string TileTitle(bool isSchool, const std::string& standardText, const std::string& board,
                                  const std::string& subject);
+
+  private:
+    engine::Coroutine following_;  // the routine that shows the video run on the panel
 };
 
 }  // namespace shell

@@ -15,10 +15,12 @@ namespace shell {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> VideoFile(const std::string& url) {
-    return engine::AppFolders::SafeChild(engine::AppFolders::PersistentDataPath(), MainScreen::GetNameFromURL(url));
+    return engine::AppFolders::SafeChild(engine::AppFolders::PersistentDataPath(),
+                                         MainScreen::GetNameFromURL(url));
 }
 
-std::vector<std::string> VideoAddresses(const std::vector<std::string>& listed, const std::string& serverRoot) {
+std::vector<std::string> VideoAddresses(const std::vector<std::string>& listed,
+                                        const std::string& serverRoot) {
     // The root's scheme, host and port as it writes them: all before its path.
     std::string origin;
     if (engine::Url::Parse(serverRoot))
@@ -40,7 +42,8 @@ int FindMissingVideos(const std::vector<std::string>& urls, std::vector<std::str
         auto file = VideoFile(url);
         std::error_code ec;
         if (!file)
-            engine::Log::Warning("video address " + engine::Redaction::Apply(url) + " names no file; skipped");
+            engine::Log::Warning("video address " + engine::Redaction::Apply(url) +
+                                 " names no file; skipped");
         else if (fs::exists(*file, ec))
             ++present;
         else
@@ -49,8 +52,23 @@ int FindMissingVideos(const std::vector<std::string>& urls, std::vector<std::str
     return present;
 }
 
+void ShowVideoProgress(engine::Image* progressBar, engine::Text* label, float progress, int count,
+                       size_t total) {
+    if (progressBar) progressBar->fillAmount = progress;
+    if (label) label->text = "Downloading file :" + std::to_string(count) + "/" + std::to_string(total);
+}
+
 engine::Routine DownloadVideoFile(std::string url, engine::Ref<engine::Image> progressBar,
                                   engine::Ref<engine::Text> label, int count, size_t total, bool& arrived) {
+    auto shown = [progressBar, label, count, total](float progress) {
+        ShowVideoProgress(progressBar.get(), label.get(), progress, count, total);
+    };
+    // Built apart from the co_await: g++ 12 mishandles by-value temporaries inside one.
+    engine::Routine download = DownloadVideoFile(std::move(url), shown, arrived);
+    co_await std::move(download);
+}
+
+engine::Routine DownloadVideoFile(std::string url, std::function<void(float)> shown, bool& arrived) {
     arrived = false;
     auto file = VideoFile(url);
     if (!file) co_return;
@@ -61,8 +79,7 @@ engine::Routine DownloadVideoFile(std::string url, engine::Ref<engine::Image> pr
     // A silent server would hold the panel for ever; a download that stops moving is given up.
     StallWatch watch;
     for (;;) {
-        if (progressBar) progressBar->fillAmount = request->downloadProgress();
-        if (label) label->text = "Downloading file :" + std::to_string(count) + "/" + std::to_string(total);
+        if (shown) shown(request->downloadProgress());
         if (request->isDone()) break;
         if (watch.Stalled(static_cast<double>(request->downloadedBytes()))) {
             engine::Log::Error("video " + engine::Redaction::Apply(url) + " stalled: nothing received for " +

@@ -1,5 +1,6 @@
 // The road from the experiment list into an experiment and back, against the development server:
-// the bundle download with its progress bar, the cache, failures, the sign-on release, the way back.
+// the bundle download with its progress bar, the cache, failures, the sign-on release, the way back;
+// and the catalogue's videos, which go on coming while the student is in a lab.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +27,7 @@ constexpr const char* kCancel = "PhysicsScreen/UICanvas/ViewContent/LoadingBar/C
 constexpr const char* kFailed = "PhysicsScreen/UICanvas/ViewContent/LoadingBar/DownloadFailed";
 constexpr const char* kFailedText = "PhysicsScreen/UICanvas/ViewContent/LoadingBar/DownloadFailed/Text";
 constexpr const char* kBack = "ExperimentUI/BackButton";
+const char* const kVideos[] = {"a.mp4", "b.mp4", "c.mp4"};
 
 class ExperimentRoad : public ShellServerTest {
   protected:
@@ -51,6 +53,8 @@ class ExperimentRoad : public ShellServerTest {
         for (auto& c : noise) c = static_cast<char>(random());
         ASSERT_TRUE(WriteBundle(bundles + "big.bundle", "big", {{"scenes/BigLab.json", scene}},
                                 {{"data/noise.bin", noise}}));
+        for (const char* v : kVideos)
+            root_->Write(std::string("files/videos/") + v, std::string(240000, 'v'));
         StartServer(root_->path());
     }
     static void TearDownTestSuite() {
@@ -432,4 +436,129 @@ TEST_F(ExperimentRoad, RefreshTakesTheSubjectsExperimentsFromTheCatalogueCopyAnd
     AppScene::Press(refresh);
     app.Settle(0.05);
     EXPECT_EQ(ListTiles(), (std::vector<std::string>{"Car Skidding", "Elevator"}));
+}
+
+namespace {
+
+constexpr const char* kSubjectTile = "MainScreen/UICanvas/ViewContent/ScrollView/Viewport/Content/Physics";
+constexpr const char* kListBack = "PhysicsScreen/UICanvas/ViewContent/BackButton";
+constexpr const char* kVideoPanel = "MainScreen/UICanvas/ViewContent/DownloadingVideoPanel";
+constexpr const char* kVideoLine = "MainScreen/UICanvas/ViewContent/DownloadingVideoPanel/LoadingText";
+
+// The catalogue's videos on a phone while the student goes on into a lab: the missing ones keep
+// coming whatever screen or scene is shown, and the catalogue shown again follows that run instead
+// of fetching a file a second time.
+class VideoDownloadsRoad : public ExperimentRoad {
+  protected:
+    void SetUp() override {
+        ExperimentRoad::SetUp();
+        // Paced, so that the student is quicker than the videos however fast the machine is.
+        SetFault("/files/videos/=slow:400000");
+    }
+
+    // The catalogue as a sign-in leaves it, its screen listing the three videos by their path.
+    static void ShowCatalogue(AppScene& app) {
+        ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
+        ASSERT_TRUE(engine::WriteFileAtomic(
+            engine::AppFolders::PersistentDataPath() + "/quillet_data.mrv",
+            R"([{"Board": "CBSE", "Standard": 9, "Subject": "Physics", "IconUrl": "", "UseCases": [)" +
+                UseCase("Car Skidding", "car-skidding.bundle") + "]}]"));
+        Prefs::SetInt("IsSchool", 0);
+        ListVideos();
+        shell::ViewController::instance->ChangeView(shell::MainScreen::instance.get());
+        app.Settle(0.05);
+    }
+    // The catalogue of the "UI" scene now loaded lists the three videos.
+    static void ListVideos() {
+        auto* screen = shell::MainScreen::instance.get();
+        ASSERT_TRUE(screen);
+        screen->VideoURLs.clear();
+        for (const char* v : kVideos) screen->VideoURLs.push_back(std::string("/files/videos/") + v);
+    }
+    // Each video was fetched once since `before` (the counts of the server's log then).
+    static void EachFetchedOnce(const std::vector<int>& before) {
+        for (size_t i = 0; i < std::size(kVideos); ++i) {
+            const std::string get = std::string("GET /files/videos/") + kVideos[i];
+            EXPECT_EQ(Requests(get, before[i] + 1), before[i] + 1) << kVideos[i];
+        }
+    }
+    static std::vector<int> FetchesSoFar() {
+        std::vector<int> out;
+        for (const char* v : kVideos) out.push_back(Requests(std::string("GET /files/videos/") + v));
+        return out;
+    }
+
+    static int Present() {
+        int n = 0;
+        std::error_code ec;
+        for (const char* v : kVideos)
+            if (fs::exists(fs::path(engine::AppFolders::PersistentDataPath()) / v, ec)) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(VideoDownloadsRoad, ALabOpenedBeforeTheVideosHaveComeDoesNotStopTheRest) {
+    const std::vector<int> before = FetchesSoFar();
+    AppScene app;
+    ShowCatalogue(app);
+    ASSERT_TRUE(AppScene::Visible(kVideoPanel));
+    EXPECT_EQ(AppScene::TextOf(kVideoLine), "Downloading file :1/3");
+
+    // The student does not wait for the panel: the subject, then the lab.
+    AppScene::Press(kSubjectTile);
+    Tap("Car Skidding");
+    ASSERT_TRUE(InScene(app, "CarSkidding"));
+    ASSERT_LT(Present(), 3) << "the videos came before the lab opened; the road was not taken";
+
+    // In the lab, every video still comes, each in one piece.
+    ASSERT_TRUE(app.RunUntil([] { return Present() == 3; }, 15)) << Present() << " of 3 videos came";
+    for (const char* v : kVideos)
+        EXPECT_EQ(fs::file_size(fs::path(engine::AppFolders::PersistentDataPath()) / v), 240000u) << v;
+    EXPECT_EQ(Scene(), "CarSkidding");
+
+    // Back at the catalogue nothing is missing any more: the panel comes and goes, nothing is fetched.
+    AppScene::Press(kBack);
+    ASSERT_TRUE(BackAtTheList(app));
+    ListVideos();
+    AppScene::Press(kListBack);
+    app.Settle(0.1);
+    EXPECT_FALSE(AppScene::Visible(kVideoPanel));
+    EXPECT_TRUE(app.world.log().Contains("exist :3not exist :0"));
+    EachFetchedOnce(before);
+}
+
+TEST_F(VideoDownloadsRoad, TheCatalogueShownAgainMidRunFollowsItAndFetchesNoFileTwice) {
+    const std::vector<int> before = FetchesSoFar();
+    AppScene app;
+    ShowCatalogue(app);
+    ASSERT_TRUE(AppScene::Visible(kVideoPanel));
+
+    // Into the subject and straight back, while the first video is on its way.
+    AppScene::Press(kSubjectTile);
+    app.Settle(0.05);
+    AppScene::Press(kListBack);
+    ASSERT_EQ(AppScene::ShownScreen(), "MainScreen");
+    ASSERT_LT(Present(), 3) << "the videos came before the catalogue was shown again";
+
+    std::vector<std::string> lines;
+    ASSERT_TRUE(app.RunUntil(
+        [&] {
+            const std::string t = AppScene::TextOf(kVideoLine);
+            if (AppScene::Visible(kVideoPanel) && (lines.empty() || lines.back() != t)) lines.push_back(t);
+            return !AppScene::Visible(kVideoPanel);
+        },
+        15));
+    EXPECT_EQ(Present(), 3);
+    // The line counts the videos still missing at the second showing, from the one in flight.
+    ASSERT_FALSE(lines.empty());
+    const std::string prefix = "Downloading file :1/";
+    ASSERT_EQ(lines.front().rfind(prefix, 0), 0u) << lines.front();
+    const int missing = std::stoi(lines.front().substr(prefix.size()));
+    std::vector<std::string> expected;
+    for (int k = 1; k <= missing; ++k)
+        expected.push_back("Downloading file :" + std::to_string(k) + "/" + std::to_string(missing));
+    EXPECT_EQ(lines, expected);
+    EachFetchedOnce(before);
 }
