@@ -73,9 +73,16 @@ void VideoScript::PlayVideo(const std::string& video) {
     } else if (!std::filesystem::exists(path)) {
         engine::Log::Warning("videoScript on '" + gameObject()->name + "': no video file " + path);
         notice = "The video " + video + " is not on this device.";
+        if (LocationOf(video).where == Where::PersistentData) {
+            awaited_ = video;
+            notice = "The video " + video + " is on its way to this device; it plays when it has come.";
+        }
     }
     Notice(notice);
+    if (!awaited_.empty() && !looking_.IsRunning() && gameObject()->activeInHierarchy())
+        looking_ = StartCoroutine(AwaitVideo());
     if (!notice.empty()) return;
+    awaited_.clear();
     auto* p = Player();
     if (!p) {
         engine::Log::Warning("videoScript on '" + gameObject()->name + "': no video player beside it");
@@ -98,9 +105,20 @@ void VideoScript::PlayVideo(const std::string& video) {
 }
 
 void VideoScript::OnEnable() {
+    if (!opened_ && !awaited_.empty() && !looking_.IsRunning()) looking_ = StartCoroutine(AwaitVideo());
     auto* p = Player();
     if (!p || !opened_) return;
     ShownAgain(p);
+}
+
+engine::Routine VideoScript::AwaitVideo() {
+    while (!opened_ && !awaited_.empty()) {
+        co_await engine::WaitForSecondsRealtime(1.0f);
+        if (!std::filesystem::exists(LocationOf(awaited_).file)) continue;
+        engine::Log::Info("videoScript on '" + gameObject()->name + "': the video " + awaited_ + " has come");
+        PlayVideo(awaited_);
+        if (auto* p = Player(); p && opened_) ShownAgain(p);
+    }
 }
 
 void VideoScript::ShownAgain(engine::VideoPlayer* p) {

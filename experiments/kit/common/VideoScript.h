@@ -5,7 +5,9 @@
 // bare name in the folder of media shipped with the app; on Android it is the persistent data
 // folder, "/" and the name. The name is scene data: only a plain file name is opened, and a refused
 // or missing file is a diagnostic and a notice on the video's surface instead of a silent black
-// screen. The player's events go to the log ("[SimpleController] Event: ...").
+// screen. A phone fetches its videos after sign-in, and they go on coming while a lab is open: a
+// video not there yet is looked for again every second while it is shown, and plays when it has
+// come. The player's events go to the log ("[SimpleController] Event: ...").
 #include <deque>
 #include <string>
 
@@ -62,6 +64,9 @@ class VideoScript : public engine::Behaviour {
 
   private:
     bool opened_ = false;
+    std::string awaited_;  // a video not on the device yet, looked for while shown (phones only)
+    engine::Coroutine looking_;
+    engine::Routine AwaitVideo();
     // The notice on the surface ("" hides it).
     void Notice(const std::string& notice);
 };

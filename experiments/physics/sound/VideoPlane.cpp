@@ -37,6 +37,18 @@ void VideoPlane::Start() {
 
 void VideoPlane::OnEnable() {
     if (auto* owner = SceneOwner.get()) owner->SetCurrentActivity(this);
+    if (!awaited_.empty() && !looking_.IsRunning()) looking_ = StartCoroutine(AwaitVideo());
+}
+
+engine::Routine VideoPlane::AwaitVideo() {
+    while (!awaited_.empty()) {
+        co_await engine::WaitForSecondsRealtime(1.0f);
+        if (awaited_.empty() || !std::filesystem::exists(PathOf(awaited_))) continue;
+        engine::Log::Info("VideoPlane on '" + gameObject()->name + "': the video " + awaited_ + " has come");
+        PlayVideoFile(awaited_);
+        PlayVideo();
+        if (InstructionModeOn()) PauseVideo();
+    }
 }
 
 void VideoPlane::Notice(const std::string& notice) {
@@ -56,9 +68,17 @@ void VideoPlane::PlayVideoFile(const std::string& video) {
     }
     if (!std::filesystem::exists(path)) {
         engine::Log::Warning("VideoPlane on '" + gameObject()->name + "': no video file " + path);
-        Notice("The video " + video + " is not on this device.");
+        if (engine::Application::platform() != engine::RuntimePlatform::Android) {
+            Notice("The video " + video + " is not on this device.");
+            return;
+        }
+        Notice("The video " + video + " is on its way to this device; it plays when it has come.");
+        awaited_ = video;
+        if (!looking_.IsRunning() && gameObject()->activeInHierarchy())
+            looking_ = StartCoroutine(AwaitVideo());
         return;
     }
+    awaited_.clear();
     Notice("");
     auto* p = videoPlayer.get();
     if (!p) {

@@ -2,7 +2,9 @@
 // The concept video, on a screen in the scene with play, pause and restart buttons. It starts by
 // itself when the module opens and again each time the student comes back to it, and it is paused
 // while the instruction mode is on. The file is named by the scene: only a plain file name in the
-// videos' folder is opened; anything else is a diagnostic and a notice on the screen.
+// videos' folder is opened; anything else is a diagnostic and a notice on the screen. On a phone
+// the video comes after sign-in and may still be on its way when the lab opens: it is looked for
+// again every second while the screen is shown, and plays when it has come.
 #include <deque>
 #include <string>
 
@@ -47,6 +49,9 @@ class VideoPlane : public Lab::Thin<VideoPlane, engine::Behaviour, "VideoPlane">
 
   private:
     engine::Routine DelayedStart();
+    engine::Routine AwaitVideo();
+    std::string awaited_;  // a video not on the phone yet
+    engine::Coroutine looking_;
     void ShowButton(const engine::Ref<engine::Button>& b, bool on);
     void Notice(const std::string& notice);
     bool listening_ = false;

@@ -3,6 +3,7 @@
 // pictures moving), stopping when the panel closes and starting again from its first frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -127,5 +128,32 @@ TEST_F(MigrationFilms, APinsFilmPlaysRoundWhileItsPanelIsOpenAndStartsAgainWhenR
         }
     }
 }
+
+// On a phone the films come after sign-in and may still be on their way when the lab opens: the
+// panel says so, and the film plays once its file has come, without the student leaving the panel.
+TEST_F(MigrationFilms, OnAPhoneAFilmStillOnItsWayPlaysWhenItHasCome) {
+    PlatformAs phone(engine::RuntimePlatform::Android);
+    const std::string film = "Canvas/animalPnl/animalFilm";
+    const std::filesystem::path arrived =
+        std::filesystem::path(engine::AppFolders::PersistentDataPath()) / "WildebeestMigration.mp4";
+    ASSERT_FALSE(std::filesystem::exists(arrived));
+    Click("Canvas/MigrationButton", 1);
+    engine::testkit::PressPart(world, "MigrationHotspots/AnimalHS/AnimalHSIcon/AnimalHSButton");
+    world.RunFor(0.5f);
+    auto* player = Any(film)->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(Any(film)->activeInHierarchy());
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(engine::testkit::ShownTextOf(film + "/animalFilmMissing"),
+              "The video WildebeestMigration.mp4 is on its way to this device; it plays when it has come.");
+
+    // The catalogue's download brings it while the panel is open.
+    std::filesystem::copy_file(std::string(QUILLET_CONTENT_DIR) + "/resources/WildebeestMigration.mp4",
+                               arrived);
+    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying(); }, 3))
+        << "the film did not start once it had come";
+    EXPECT_FALSE(Any(film + "/animalFilmMissing")->activeSelf()) << "the notice is gone";
+    EXPECT_LT(player->time(), 1.5) << "from its first frame";
+}
+
 
 }  // namespace

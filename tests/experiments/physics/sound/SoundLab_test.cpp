@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/storage/AppFolders.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
@@ -644,6 +646,38 @@ TEST_F(SoundLab, ARefusedVideoNameSaysSoOnTheScreen) {
     v->PlayVideoFile("NotMade.mp4");
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/ConceptUI/VideoScreen/VideoNotice").find("not on this device"),
               std::string::npos);
+}
+
+// On a phone the concept video comes after sign-in and may still be on its way when the lab opens:
+// the screen says so, and the video starts once its file has come, the student still on the screen.
+struct SoundLabOnAPhone : SoundLab {
+    engine::RuntimePlatform was = engine::Application::platform();
+    void SetUp() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        SoundLab::SetUp();
+    }
+    void TearDown() override {
+        SoundLab::TearDown();
+        engine::Application::SetPlatform(was);
+    }
+};
+
+TEST_F(SoundLabOnAPhone, AVideoStillOnItsWayPlaysWhenItHasCome) {
+    const std::string notice = "Canvas/ConceptUI/VideoScreen/VideoNotice";
+    const std::filesystem::path arrived =
+        std::filesystem::path(engine::AppFolders::PersistentDataPath()) / "SoundConcept.mp4";
+    ASSERT_FALSE(std::filesystem::exists(arrived));
+    auto* player = VideoPlane::instance->videoPlayer.get();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(ShownTextOf(notice),
+              "The video SoundConcept.mp4 is on its way to this device; it plays when it has come.");
+
+    // The catalogue's download brings it while the concept is open.
+    std::filesystem::copy_file(std::string(QUILLET_CONTENT_DIR) + "/resources/SoundConcept.mp4", arrived);
+    Run(1.5f);
+    EXPECT_TRUE(player->isPlaying()) << "the video did not start once it had come";
+    EXPECT_FALSE(Shown(notice)) << "the notice is gone";
+    EXPECT_TRUE(Active("Canvas/ConceptUI/PauseButton"));
 }
 
 // ---- the instruction mode -------------------------------------------------------------------------
