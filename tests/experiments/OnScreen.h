@@ -239,9 +239,19 @@ inline engine::Rect Laid(const engine::GameObject* element) {
 }
 inline engine::Rect Laid(const std::string& path) { return Laid(engine::testkit::Any(path)); }
 
-// Every point along the screen's edges (its corners and the middles of its sides) looks onto one of
-// the shapes below `roots` (paths of shown objects), not the empty background beyond the bench (a
-// pale band at the window's edge).
+// The points along the screen's edges: its corners and the middles of its sides.
+inline std::vector<engine::Vector2> EdgePoints() {
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    std::vector<engine::Vector2> out;
+    for (float x : {1.f, w / 2, w - 1})
+        for (float y : {1.f, h / 2, h - 1})
+            if (x != w / 2 || y != h / 2) out.push_back({x, y});
+    return out;
+}
+
+// Every point along the screen's edges looks onto one of the shapes below `roots` (paths of shown
+// objects), not the empty background beyond the bench (a pale band at the window's edge).
 inline void ExpectTheEdgesShow(const std::vector<std::string>& roots) {
     std::vector<engine::Bounds> shapes;
     for (const std::string& root : roots)
@@ -249,16 +259,13 @@ inline void ExpectTheEdgesShow(const std::vector<std::string>& roots) {
              engine::testkit::Obj(root)->GetComponentsInChildren<engine::Renderer>())
             shapes.push_back(r->bounds());
     engine::Camera* cam = engine::Camera::main();
-    const float w = static_cast<float>(engine::Screen::width()),
-                h = static_cast<float>(engine::Screen::height());
-    for (float x : {1.f, w / 2, w - 1})
-        for (float y : {1.f, h / 2, h - 1}) {
-            if (x == w / 2 && y == h / 2) continue;
-            const engine::Ray ray = cam->ScreenPointToRay({x, y, 0});
-            const bool seen = std::any_of(shapes.begin(), shapes.end(),
-                                          [&](const engine::Bounds& b) { return EntersBox(ray, b) >= 0; });
-            EXPECT_TRUE(seen) << "the screen at (" << x << ", " << y << ") looks past the bench onto nothing";
-        }
+    for (const engine::Vector2 at : EdgePoints()) {
+        const engine::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
+        const bool seen = std::any_of(shapes.begin(), shapes.end(),
+                                      [&](const engine::Bounds& b) { return EntersBox(ray, b) >= 0; });
+        EXPECT_TRUE(seen) << "the screen at (" << at.x << ", " << at.y
+                          << ") looks past the bench onto nothing";
+    }
 }
 
 }  // namespace on_screen

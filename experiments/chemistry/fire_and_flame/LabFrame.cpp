@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/common/Children.h"
@@ -239,6 +242,55 @@ void ExperimentObject::OnStepAnswered(kit::InteractiveObjectTrigger*, int index)
     help->HideGuidanceText_Separately();
     if (!inferenceText.empty() && index + 1 == static_cast<int>(guidanceTextContextual.size()))
         help->ShowInference_Separately(inferenceText, inferenceWaitTime);
+}
+
+// The view buttons' column takes the window's right side from the top down past the bench's middle:
+// the small jar's bubble, on its right, covered the "Front View" caption at 1920 x 1080. Such a bubble
+// goes below its pointer, or else to its left, as far from the pointer as it stood, wherever it stands
+// inside the window clear of the view buttons, the zoom and the narration card.
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger*) {
+    GameObject* pointer = kit::ChildIfAny(bubble, 0);
+    GameObject* panel = kit::ChildIfAny(bubble, 1);
+    UIManager* ui = UIManager::instance.get();
+    if (!pointer || !panel || !ui) return;
+    GameObject* actions = kit::ChildIfAny(bubble, 2);
+    auto drawn = [](GameObject* go) { return engine::RectTransformUtility::ScreenRect(go->transform()); };
+    std::vector<engine::Rect> taken;
+    for (GameObject* holder : {ui->CamViewButtons.get(), ui->CamSliderContainer.get()})
+        if (holder && holder->activeInHierarchy())
+            for (engine::Transform* view : holder->transform()->children())
+                if (view->gameObject()->activeInHierarchy()) taken.push_back(drawn(view->gameObject()));
+    if (auto* tour = InstructionDataScript::instance.get();
+        tour && tour->narrationCard && tour->narrationCard->activeInHierarchy())
+        taken.push_back(drawn(tour->narrationCard.get()));
+    const engine::Rect text = drawn(panel), buttons = actions ? drawn(actions) : text;
+    const float w = static_cast<float>(engine::Screen::width());
+    auto clear = [&](float dx, float dy) {
+        for (engine::Rect r : {text, buttons}) {
+            r.x += dx, r.y += dy;
+            if (r.x < 0 || r.y < 0 || r.x + r.width > w ||
+                r.y + r.height > static_cast<float>(engine::Screen::height()))
+                return false;
+            for (const engine::Rect& t : taken)
+                if (t.Overlaps(r)) return false;
+        }
+        return true;
+    };
+    if (clear(0, 0)) return;
+    const engine::Vector3 at = pointer->transform()->position();
+    const float bottom = std::min(text.y, buttons.y),
+                top = std::max(text.y + text.height, buttons.y + buttons.height);
+    const float below = (at.y - std::max(bottom - at.y, 20.f) - (top - bottom)) - bottom,
+                left = (at.x - (text.x - at.x) - text.width) - text.x;
+    for (auto [dx, dy] : {std::pair{0.f, below}, std::pair{left, 0.f}, std::pair{left, below}})
+        if (clear(dx, dy)) {
+            for (GameObject* go : {panel, actions})
+                if (go) {
+                    const engine::Vector3 p = go->transform()->position();
+                    go->transform()->SetPosition({p.x + dx, p.y + dy, p.z});
+                }
+            return;
+        }
 }
 
 void InteractiveObjectTrigger::Interacted(int) { picked = gameObject()->name; }

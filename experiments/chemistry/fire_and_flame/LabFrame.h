@@ -101,6 +101,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
   protected:
     void OnIdle(kit::InteractiveObjectTrigger* part, int index) override;
     void OnStepAnswered(kit::InteractiveObjectTrigger* part, int index) override;
+    // A tour bubble that would come over the view buttons, their caption, the zoom or the narration
+    // card stands below its pointer or on its part's left.
+    void PlaceBubble(engine::GameObject* bubble, engine::Button* button,
+                     kit::InteractiveObjectTrigger* part) override;
 };
 
 // A clickable part: the kit's, noting the name of the part picked for the activities that read it.

@@ -1,5 +1,9 @@
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
@@ -20,6 +24,7 @@
 #include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
 #include "experiments/chemistry/physical_chemical_changes/InteractiveObjectTrigger.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "framework/helpers/ThermometerUtils.h"
@@ -28,6 +33,14 @@ namespace PhysicalAndChemicalChanges {
 
 using engine::GameObject;
 using engine::Log;
+
+namespace {
+
+// The benches that start the bench timers.
+constexpr std::array<std::string_view, 4> kTimedBenches{"Breaking of eggs", "Ice & Water", "Crystallization",
+                                                        "Burning of wood"};
+
+}  // namespace
 
 ExperimentObject* ExperimentObject::Current() {
     if (Controller::instance)
@@ -59,13 +72,18 @@ bool ExperimentObject::OnApparatusCreated() {
     const std::string& name = gameObject()->name;
     bool rust = name == "Prevention of rusting";
     // The bench timers start blank with each bench; a bench that times itself starts them again, so a
-    // bench without timing does not show the last bench's time running on.
+    // bench without timing does not show the last bench's time running on. They stand only on the
+    // benches that time themselves: elsewhere a blank timer stood behind the bench's own buttons and
+    // parts (the rusting's "Prevent rusting", the magnesium's forceps).
+    const bool timed = std::find(kTimedBenches.begin(), kTimedBenches.end(), name) != kTimedBenches.end();
     for (const char* timer : {"Clock", "CrystalClock"})
-        if (GameObject* go = GameObject::Find(timer))
+        if (GameObject* go = kit::FindAny(timer, this)) {
             if (auto* clock = go->GetComponent<kit::ClockController>()) {
                 clock->StopClock();
                 if (clock->timerText) kit::SetText(clock->timerText.get(), "");
             }
+            kit::Show(go, timed);
+        }
     if (target)
         target->transform()->SetPosition(rust ? engine::Vector3(-0.169f, -0.16f, 1.045f)
                                               : engine::Vector3(-0.79f, -0.16f, 0.5f));

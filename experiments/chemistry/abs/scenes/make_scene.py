@@ -270,7 +270,8 @@ strainer = part("Strainer", ["Strainer"], "sphere", strainer_rest, (0.1, 0.03, 0
                 # A quarter turn lays the handle along the flat strainer's x: its own x then runs up
                 # the strainer's thin y, widened to stay as thick as it is across.
                 kids=[apparatus.prop("Handle", "cylinder", (0.9, 0.2, 0), (0.33, 0.8, 0.1), DARK, (0, 0, 90))],
-                Strainer=[move("", (0, strainer_rest), (0.8, (0.48, 0.2, 0.1)), (2, (0.48, 0.2, 0.1)))])
+                # It comes to rest on the beaker's rim (it stayed 5 cm over it, in the air, once strained).
+                Strainer=[move("", (0, strainer_rest), (0.8, (0.48, 0.165, 0.1)), (2, (0.48, 0.165, 0.1)))])
 beaker_at = (0.48, 0.07, 0.1)
 beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)],
                Bekar_Liquid=[show("BeakerLiquid", (0, False), (0.8, True)),
@@ -278,11 +279,15 @@ beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Beka
 apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
 find(beaker, "BeakerLiquid")["active"] = False
 # The clock turns about its upright to face each view straight on (kit.FaceCamera along the view):
-# facing the front only, the side views saw its face edge-on and its letters faint.
+# facing the front only, the side views saw its face edge-on and its letters faint. It stands at the
+# bench's right back, where no view has the tripod, the pot or a beaker before it, half as large again
+# so that it reads from there: at its left front the reset prompt came over its caption, and from the
+# right the pot on the tripod stood before it.
 clock = O("Clock", [{"type": NS + "ClockController"}, {"type": "kit.FaceCamera", "uprightAlongView": True}], [
     labels.text3d("ClockFace", "00:00", (0, 0.068, -0.026), 0.012, [0.2, 1, 0.4, 1]),
     apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
-    labels.text3d("ClockCaption", "Clock", (0, 0.03, -0.026), 0.011, ui.WHITE)], pos=(-0.6, 0, -0.1))
+    labels.text3d("ClockCaption", "Clock", (0, 0.03, -0.026), 0.011, ui.WHITE)], pos=(0.35, 0, 0.5))
+clock["transform"]["scale"] = [1.5, 1.5, 1.5]
 rose = bench("RoseBench", [pot, burner, dish, splinter, strainer, beaker1, tripod, sign, beaker, clock])
 
 

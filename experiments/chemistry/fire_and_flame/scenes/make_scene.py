@@ -530,14 +530,28 @@ appearance_card = card("AppearanceCard", "Light of their own?", [ui.text(
     {"AppearanceNote": ((14, -56), (-28, 200), ui.TL, (0, 1), ui.TR)}))
 
 
+# The dark room's walls (x from, to), (z from, to) and its height: round every view and the orbit.
+ROOM_SPAN = ((-1.3, 1.3), (-1.0, 0.8), 2.4)
+WALL, CEILING, FLOOR = [0.86, 0.84, 0.78, 1], [0.93, 0.93, 0.9, 1], [0.72, 0.6, 0.45, 1]
+
+
 def appearance_bench(volume):
     lamp, _ = candle("RoomCandle", (-0.2, 0, 0.35), flame_size=(0.03, 0.08))
     charcoal = apparatus.group("Charcoal", (0.2, 0, 0.35), [
         apparatus.prop("CharcoalDish", "cylinder", (0, 0.01, 0), (0.16, 0.01, 0.16), apparatus.METAL),
         apparatus.prop("CharcoalLump", "sphere", (0, 0.035, 0), (0.09, 0.05, 0.07), [0.9, 0.25, 0.05, 1]),
         apparatus.prop("CharcoalLump2", "sphere", (0.04, 0.03, 0.03), (0.06, 0.04, 0.05), [0.8, 0.2, 0.05, 1])])
-    room = [apparatus.prop("BackWall", "cube", (0, 0.5, 0.8), (1.6, 1.0, 0.04), [0.86, 0.84, 0.78, 1]),
-            apparatus.prop("RoomFloor", "cube", (0, 0.001, 0.2), (1.6, 0.002, 1.3), [0.72, 0.6, 0.45, 1])]
+    # A closed room round every view of it: its walls stand on its floor and meet its ceiling, so that
+    # with the light off the window is a dark room (a floor and a back wall alone went dark as a black
+    # box in the lit laboratory, seen round them at the window's edges).
+    (x0, x1), (z0, z1), high = ROOM_SPAN
+    wide, deep, mid = x1 - x0, z1 - z0, ((x0 + x1) / 2, (z0 + z1) / 2)
+    room = [apparatus.prop("BackWall", "cube", (mid[0], high / 2, z1), (wide, high, 0.04), WALL),
+            apparatus.prop("FrontWall", "cube", (mid[0], high / 2, z0), (wide, high, 0.04), WALL),
+            apparatus.prop("LeftWall", "cube", (x0, high / 2, mid[1]), (0.04, high, deep), WALL),
+            apparatus.prop("RightWall", "cube", (x1, high / 2, mid[1]), (0.04, high, deep), WALL),
+            apparatus.prop("Ceiling", "cube", (mid[0], high, mid[1]), (wide, 0.04, deep), CEILING),
+            apparatus.prop("RoomFloor", "cube", (mid[0], 0.001, mid[1]), (wide, 0.002, deep), FLOOR)]
     switch = apparatus.group("Switch 1", (0.65, 0.45, 0.775), [
         apparatus.block("SwitchPlate", (0, 0, 0), (0.09, 0.13, 0.015), [0.97, 0.97, 0.95, 1]),
         apparatus.block("SwitchKey", (0, 0.015, -0.012), (0.03, 0.05, 0.015), [0.3, 0.3, 0.32, 1])],
@@ -545,7 +559,8 @@ def appearance_bench(volume):
     light = O("RoomLight", [lights.point(1.2, 3, [1, 0.97, 0.9, 1])], pos=(0, 0.9, 0.2))
     # In the dark the room and what only reflects light go dark; the flame and the glowing charcoal
     # keep their light.
-    shaded = {"BackWall": (0.86, 0.84, 0.78, 1), "RoomFloor": (0.72, 0.6, 0.45, 1),
+    shaded = {**{w: tuple(WALL) for w in ("BackWall", "FrontWall", "LeftWall", "RightWall")},
+              "Ceiling": tuple(CEILING), "RoomFloor": tuple(FLOOR),
               "RoomCandle/RoomCandleWax": tuple(WAX), "RoomCandle/RoomCandleSaucer": (0.8, 0.8, 0.82, 1),
               "Charcoal/CharcoalDish": tuple(apparatus.METAL)}
     dark = [show("RoomLight", (0, False))] + [colour(k, (0, v), (0.5, (v[0] * 0.12, v[1] * 0.12, v[2] * 0.14, 1)))

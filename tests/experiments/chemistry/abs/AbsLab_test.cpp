@@ -507,6 +507,55 @@ TEST_F(AbsLab, TheBurnerShowsItsSignAndTheClockRunsInTimeLapseWhileTheWaterBoils
     EXPECT_NE(engine::testkit::TextOf(Below("ClockFace")), "00:00");
 }
 
+// The China rose bench's clock reads whole in every view and at both sizes, once the bench is done and
+// the reset prompt has come: the prompt stands clear of it (it came over the clock's caption), and no
+// part of the bench nearer the camera stands before its face (from the right the pot on the tripod did).
+TEST_F(AbsLab, TheClockReadsClearOfTheResetPromptAndTheBenchInEveryView) {
+    Open("Natural indicator", "China rose solution");
+    for (const char* part : {"Pot", "Burner", "Dish", "Splinter", "Burner", "Strainer"}) Use(part);
+    ASSERT_TRUE(world.RunUntil([] { return engine::testkit::Shown("Canvas/ResetButton/ResetHint"); }, 20));
+    GameObject* clock = Below("Clock");
+    ASSERT_NE(clock, nullptr);
+    for (const char* view : {"Front", "Left", "Right", "Top"}) {
+        engine::testkit::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+        world.RunFor(2);
+        on_screen::AtBothSizes(
+            [&] {
+                SCOPED_TRACE(std::string(view) + " view");
+                engine::Camera* eye = engine::Camera::main();
+                const engine::Rect face = on_screen::Drawn(Below("ClockCase"));
+                EXPECT_FALSE(on_screen::Laid("Canvas/ResetButton/ResetHint").Overlaps(face))
+                    << "the reset prompt stands over the clock";
+                const float far = (Below("ClockCase")->GetComponent<engine::Renderer>()->bounds().center -
+                                   eye->transform()->position())
+                                      .magnitude();
+                for (const engine::Renderer* shape :
+                     bench->childObject()->GetComponentsInChildren<engine::Renderer>()) {
+                    if (!shape->enabled() || !shape->gameObject()->activeInHierarchy()) continue;
+                    bool own = false;
+                    for (const engine::Transform* t = shape->transform(); t && !own; t = t->parent())
+                        own = t == clock->transform();
+                    if (own) continue;
+                    if ((shape->bounds().center - eye->transform()->position()).magnitude() >= far) continue;
+                    EXPECT_FALSE(on_screen::DrawnShape(*shape).Overlaps(face))
+                        << shape->gameObject()->name << " stands before the clock";
+                }
+            },
+            [&] { world.RunFor(0.1f); });
+    }
+}
+
+// Strained, the strainer rests on the beaker's rim: it stayed 5 cm over it, in the air.
+TEST_F(AbsLab, TheStrainerRestsOnTheBeakersRim) {
+    Open("Natural indicator", "China rose solution");
+    for (const char* part : {"Pot", "Burner", "Dish", "Splinter", "Burner", "Strainer"}) Use(part);
+    world.RunFor(3);
+    const engine::Bounds strainer = Below("Strainer")->GetComponent<engine::Renderer>()->bounds(),
+                         beaker = Below("Beaker")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_NEAR(strainer.min().y, beaker.max().y, 0.01f);
+    EXPECT_LT(std::abs(strainer.center.x - beaker.center.x), beaker.extents.x) << "not over the beaker";
+}
+
 // What a student looks for while the water boils: a flame between the burner's mouth and the gauze
 // (not hidden in the barrel or under the tripod's plate), and bubbles breaking the water's surface
 // all the while the burner is on (not rising inside the pot's metal, nor standing still).

@@ -571,6 +571,57 @@ TEST_F(FireLab, TheSwitchTurnsTheRoomDarkAndTheGlowUp) {
     EXPECT_FLOAT_EQ(volume->activeProfile()->bloom.intensity, 1);
 }
 
+// The dark room is a room the student recognises, in every view and at both sizes: whatever the window's
+// edges look onto is the room's own floor, walls or ceiling, lit and dark (a floor and a back wall alone
+// went dark as a black box in the lit laboratory, seen round them at the window's edges).
+TEST_F(FireLab, TheDarkRoomFillsTheWindowInEveryView) {
+    Open("Appearance of substance");
+    const std::string bench = "Controller/Appearance of substance/2.1(Clone)";
+    GameObject* room = Obj(bench);
+    ASSERT_NE(room, nullptr);
+    auto inRoom = [&](const engine::Transform* t) {
+        for (; t; t = t->parent())
+            if (t == room->transform()) return true;
+        return false;
+    };
+    for (bool dark : {false, true}) {
+        if (dark) {
+            PressPart(bench + "/Switch 1");
+            Run(0.6f);
+        }
+        for (const char* view : {"Front", "Left", "Right", "Top"}) {
+            Click(std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            Run(2);
+            on_screen::AtBothSizes(
+                [&] {
+                    SCOPED_TRACE(std::string(view) + (dark ? " view, dark" : " view, lit"));
+                    engine::Camera* cam = engine::Camera::main();
+                    for (const engine::Vector2 at : on_screen::EdgePoints()) {
+                        const engine::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
+                        // What the window shows there: the shape the look meets first.
+                        float nearest = 1e9f;
+                        const engine::Renderer* first = nullptr;
+                        engine::World::Current().ForEachObject(
+                            [&](GameObject* go) {
+                                for (auto* r : go->GetComponents<engine::Renderer>()) {
+                                    if (!r->enabled()) continue;
+                                    const float d = on_screen::EntersBox(ray, r->bounds());
+                                    if (d >= 0 && d < nearest) nearest = d, first = r;
+                                }
+                            },
+                            false);
+                        ASSERT_NE(first, nullptr)
+                            << "the window at (" << at.x << ", " << at.y << ") looks onto nothing";
+                        EXPECT_TRUE(inRoom(first->transform()))
+                            << "the window at (" << at.x << ", " << at.y << ") looks past the room onto "
+                            << first->gameObject()->name;
+                    }
+                },
+                [&] { Run(0.1f); });
+        }
+    }
+}
+
 TEST_F(FireLab, TheCandleFlameSootsThePlateAndItsReadingsStopAtTheirEnds) {
     Open("Candle flame");
     const std::string bench = Bench("Candle flame", "2.2");
@@ -714,9 +765,10 @@ TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
 }
 
 // At every step of the tour, on the laptop screen and on the large one, the bubble at the awaited
-// part (its text and its "Do it" button) stands inside the window: a part near its right edge (the
-// empty cup) had its bubble run out of it.
-TEST_F(FireLab, EveryToursBubbleStandsInsideTheWindow) {
+// part (its text and its "Do it" button) stands inside the window (a part near its right edge, the
+// empty cup, had its bubble run out of it) and clear of the view buttons, their caption, the zoom and
+// the narration card (the small jar's covered the "Front View" caption at 1920 x 1080).
+TEST_F(FireLab, EveryToursBubbleStandsInsideTheWindowClearOfTheViewButtons) {
     for (bool laptop : {true, false}) {
         SCOPED_TRACE(laptop ? "1366 x 768" : "1920 x 1080");
         std::optional<on_screen::LaptopScreen> small;
@@ -736,6 +788,14 @@ TEST_F(FireLab, EveryToursBubbleStandsInsideTheWindow) {
                                     r.y + r.height <= h + 0.5f)
                             << step << ": the bubble's " << (part == 1 ? "text" : "button") << " at " << r.x
                             << ", " << r.y << " (" << r.width << " x " << r.height << ")";
+                        for (const char* holder :
+                             {"Canvas/CamViewButtons", "Canvas/CamSliderContainer", "Canvas/NarrationCard"})
+                            if (GameObject* views = Obj(holder))
+                                for (engine::Transform* view : views->transform()->children())
+                                    if (view->gameObject()->activeInHierarchy())
+                                        EXPECT_FALSE(on_screen::Laid(view->gameObject()).Overlaps(r))
+                                            << step << ": the bubble's " << (part == 1 ? "text" : "button")
+                                            << " over " << view->gameObject()->name;
                     }
                 },
                 false);

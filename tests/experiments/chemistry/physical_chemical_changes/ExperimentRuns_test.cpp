@@ -537,7 +537,86 @@ TEST_F(ChangesLab, ABenchOpensWithItsTimersBlank) {
     ASSERT_NE(TextOf("ClockDisplay"), "");
     Choose("Prevention of rusting");
     world.RunFor(2);
+    for (const char* face : {"ClockDisplay", "CrystalClockDisplay"})
+        EXPECT_EQ(engine::testkit::TextOfNamed(face), "") << face;
+    Choose("Crystallization");  // back on a bench that times itself, before it has started them
+    world.RunFor(1);
     for (const char* face : {"ClockDisplay", "CrystalClockDisplay"}) EXPECT_EQ(TextOf(face), "") << face;
+}
+
+// The bench timers stand only on the benches that time themselves; on the others nothing of the
+// bench stands over a timer (the rusting's "Prevent rusting" button stood over a corner of one, the
+// magnesium's forceps over another, both blank).
+TEST_F(ChangesLab, TheBenchTimersStandOnlyOnTheBenchesThatTimeThemselves) {
+    struct Case {
+        const char* experiment;
+        bool timed;
+        std::vector<const char*> buttons, parts;  // what the student sees of the bench, once it is out
+    };
+    const std::vector<Case> cases = {
+        {"Breaking of eggs", true, {}, {}},
+        {"Ice & Water", true, {}, {}},
+        {"Crystallization", true, {}, {}},
+        {"Burning of wood", true, {}, {}},
+        {"Baking soda + Vinegar", false, {}, {"Spatula", "Test_Tube"}},
+        {"Burning of Magnesium", false, {}, {"Forceps", "Litmus_Paper_Red"}},
+        {"Prevention of rusting", false, {"OneYearLater", "PreventRust"}, {"MotorPart0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Choose(c.experiment);
+        world.RunFor(1.5f);
+        if (std::string(c.experiment) == "Prevention of rusting") {
+            for (int i = 0; i < 4; ++i) ClickPart("Inspect" + std::to_string(i));
+            PressInteractable("OneYearLater");
+            world.Step();
+            ASSERT_TRUE(Shown("PreventRust"));
+        }
+        for (const char* timer : {"Clock", "CrystalClock"}) EXPECT_EQ(Shown(timer), c.timed) << timer;
+        on_screen::AtBothSizes(
+            [&] {
+                for (const char* timer : {"Clock", "CrystalClock"}) {
+                    engine::GameObject* shown = Obj(timer);
+                    if (!shown) continue;
+                    const engine::Rect face = on_screen::Drawn(shown);
+                    for (const char* b : c.buttons)
+                        EXPECT_FALSE(on_screen::Laid(b).Overlaps(face)) << b << " stands over " << timer;
+                    for (const char* p : c.parts)
+                        EXPECT_FALSE(on_screen::Drawn(p).Overlaps(face)) << p << " stands over " << timer;
+                }
+            },
+            [&] { world.RunFor(0.1f); });
+    }
+}
+
+// From the top view the crystallization's tripod, with the dish heated on it, stands inside the window
+// and clear of the view buttons and their caption (it stood at the window's right edge, under them).
+TEST_F(ChangesLab, TheCrystallizationsHeatedDishStandsClearOfTheViewButtonsFromTheTop) {
+    Choose("Crystallization");
+    world.RunFor(1.2f);
+    for (const char* part : {"MeasuringCylinder", "FilterPaper", "Splinter"}) {
+        ClickPart(part);
+        world.RunFor(1.5f);
+    }
+    ClickPart("DishPart");
+    world.RunFor(1.5f);
+    PressInteractable("TopViewButton");
+    world.RunFor(2);
+    on_screen::AtBothSizes(
+        [&] {
+            const float w = static_cast<float>(engine::Screen::width()),
+                        h = static_cast<float>(engine::Screen::height());
+            for (const char* part : {"CrystalTripod", "DishPart"}) {
+                const engine::Rect drawn = on_screen::Drawn(part);
+                EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.x + drawn.width <= w &&
+                            drawn.y + drawn.height <= h)
+                    << part << " cut at the window's edge: " << drawn.x << ", " << drawn.y << " ("
+                    << drawn.width << " x " << drawn.height << ")";
+                for (const char* b : {"FrontViewButton", "LeftViewButton", "RightViewButton", "TopViewButton",
+                                      "CameraViewCaption"})
+                    EXPECT_FALSE(on_screen::Laid(b).Overlaps(drawn)) << part << " under " << b;
+            }
+        },
+        [&] { world.RunFor(0.1f); });
 }
 
 TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
