@@ -157,7 +157,12 @@ def asexual():
                                    move("AmoebaHalfRight", (0, (0, 0, 0)), (3, (0.12, 0, 0))),
                                    scale("AmoebaHalfLeft", (0, (1.3, 1, 1)), (3, (1, 1, 1))),
                                    scale("AmoebaHalfRight", (0, (1.3, 1, 1)), (3, (1, 1, 1)))])
-    amoeba = O("Amoeba", [Anim("AmoebaDivides", ["Play"], [St("Idle"), split], [When("Idle", "Divide", "Play")]),
+    # Its Idle holds the one amoeba together, and "Play" cleared goes back to it, so that a guided
+    # mode begun after a free play asks for a division still to come.
+    whole = St("Idle", curves=[move("AmoebaHalf" + w, (0, (0, 0, 0))) for w in ("Left", "Right")] +
+               [scale("AmoebaHalf" + w, (0, (1, 1, 1))) for w in ("Left", "Right")])
+    amoeba = O("Amoeba", [Anim("AmoebaDivides", ["Play"], [whole, split],
+                               [When("Idle", "Divide", "Play"), When("Divide", "Idle", "Play", on=False)]),
                           {"type": "BoxCollider", "size": [0.5, 0.12, 0.2]}, {"type": "MeshOutline"}],
                halves, pos=(0, Y, 0))
     binary_eye = ui.button_at("BinaryEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
@@ -176,7 +181,7 @@ def asexual():
     grow = St("Grow", 3, curves=[scale("Bud", (0, speck), (3, grown)), move("Bud", (0, (0.1, 0, 0)), (3, (0.15, 0, 0)))])
     yeast = O("Yeast", [Anim("YeastBuds", ["Play"], [St("Idle", curves=[scale("Bud", (0, speck)),
                                                                          move("Bud", (0, (0.1, 0, 0)))]), grow],
-                             [When("Idle", "Grow", "Play")]),
+                             [When("Idle", "Grow", "Play"), When("Grow", "Idle", "Play", on=False)]),
                         {"type": "BoxCollider", "size": [0.4, 0.2, 0.2]}, {"type": "MeshOutline"}],
               [apparatus.prop("YeastCell", "sphere", (0, 0, 0), (0.2, 0.18, 0.18), YEAST),
                apparatus.prop("YeastNucleus", "sphere", (0, 0.02, -0.06), (0.05, 0.05, 0.05), NUCLEUS), bud],
@@ -288,8 +293,10 @@ def asexual():
                     call(guide, NS + "Instruction_", "InstructionEnded")] +
              [call(guide, chain, "ToggleButton", R(b, "Button")) for b in tabs]),
     ]
+    # Guided mode starts with the samples as they were before any play.
     manager = guided.manager(cards, [call(guide, NS + "Instruction_", "InstructionStarted"),
-                                     call(guide, chain, "MainScreen")])
+                                     call(guide, chain, "MainScreen"), call(amoeba, NS + "Binary", "returnAnim"),
+                                     call(yeast, NS + "Budding", "returnAnim")])
 
     # The samples and the story wired.
     for sample, kind, eye in ((amoeba, "Binary", binary_eye), (yeast, "Budding", budding_eye)):

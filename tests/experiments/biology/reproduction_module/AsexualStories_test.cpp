@@ -112,6 +112,26 @@ TEST_F(Asexual, TheAmoebaLiesFlatUnderTheWaterOfItsDish) {
     }
 }
 
+// Guided mode begun after the amoeba was divided in free mode asks for a division still to come:
+// the card said "Click the amoeba in the dish to see it divide" over two daughters already apart,
+// and the click divided nothing.
+TEST_F(Asexual, GuidedModeAfterAFreePlayFindsTheAmoebaWholeAndItsClickDividesIt) {
+    Click("Canvas/DisplayMenu/BinaryFission");
+    Press("Topics/BinaryFission/Amoeba");
+    Run(3.5f);
+    auto apart = [] { return Obj("Topics/BinaryFission/Amoeba/AmoebaHalfLeft")->transform()->localPosition.x; };
+    ASSERT_LT(apart(), -0.1f) << "divided in free mode";
+    Click("Canvas/BackButton");
+    Click("Canvas/GuidedModeButton");
+    Click("Canvas/InstructionCard/GuideNext");
+    Click("Canvas/DisplayMenu/BinaryFission");
+    Run(0.5f);
+    EXPECT_NEAR(apart(), 0, 1e-3f) << "one amoeba again";
+    Press("Topics/BinaryFission/Amoeba");
+    Run(3.5f);
+    EXPECT_LT(apart(), -0.1f) << "the click divides it";
+}
+
 // The yeast's bud starts as a speck on the cell's side and grows out of it, nearly as big as its
 // parent and never bigger: a bud blown up past the cell would hide it, and the budding with it.
 TEST_F(Asexual, ThePlayedYeastsBudGrowsOnItsSideToNearlyItsSize) {
