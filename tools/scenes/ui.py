@@ -147,6 +147,31 @@ def notice(name, said, where, inset=(20, 10), size=22, color=PANEL, ink=INK, ali
     return panel(name, [words], color, active, where)
 
 
+def leader(name, start, end, width=3, color=INK):
+    """A straight line on the screen from `start` to `end` (points from the middle of its parent): a
+    thin picture turned along them."""
+    import math
+    dx, dy = end[0] - start[0], end[1] - start[1]
+    o = rect(O(name, [{"type": "Image", "color": list(color), "raycastTarget": False}], ui=True),
+             ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2), (math.hypot(dx, dy), width))
+    o["rect"]["rotation"] = [0, 0, math.degrees(math.atan2(dy, dx))]
+    return o
+
+
+def pointed_label(name, said, at, to, box=(200, 40), size=20, line=INK, spot=10):
+    """A label over a picture that names a part of it: its words on a white box at `at` and a line from
+    the box's edge to a spot at `to` (both from the middle of the picture the label lies on). The
+    label is a holder the picture's size puts at its middle, so what scales the holder scales the
+    label's box, line and spot with the picture."""
+    dx, dy = to[0] - at[0], to[1] - at[1]
+    reach = min((box[0] / 2 + 2) / abs(dx) if dx else float("inf"), (box[1] / 2 + 2) / abs(dy) if dy else float("inf"))
+    edge = (at[0] + dx * min(reach, 1), at[1] + dy * min(reach, 1))
+    card = notice(name + "Box", said, (at, box, C, C), inset=(8, 4), size=size)
+    dot = rect(O(name + "Spot", [{"type": "Image", "color": list(line), "raycastTarget": False}], ui=True), to,
+               (spot, spot))
+    return rect(O(name, [], [leader(name + "Line", edge, to, color=line), dot, card], ui=True), size=(0, 0))
+
+
 def banner(name, said, where, size=26, inset=(20, 10), active=False):
     """The words that say a tour or guided mode is on ("Guided tour"), placed by `where`: a yellow
     notice with dark letters, shown by the tour (hidden until then unless told). In the navy of the

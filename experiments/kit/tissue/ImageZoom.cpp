@@ -31,8 +31,16 @@ void SetSides(engine::RectTransform* rect, bool byScale, float x, float y) {
 }
 }  // namespace
 
+void ImageZoom::SetSize(float x, float y) {
+    SetSides(imageRect.get(), byScale, x, y);
+    // The labels grow with the picture, so that each line still ends on the part it names.
+    if (!byScale && minZoomX > 0 && minZoomY > 0)
+        for (auto& label : labels)
+            if (label) label->transform()->localScale = {x / minZoomX, y / minZoomY, 1};
+}
+
 void ImageZoom::SetDefaultZoom() {
-    SetSides(imageRect.get(), byScale, minZoomX, minZoomY);
+    SetSize(minZoomX, minZoomY);
     if (settings.zoomLabels) ToogleLabels(true);
 }
 
@@ -40,8 +48,7 @@ void ImageZoom::ZoomImage(float value) {
     if (!imageRect) return;
     const engine::Vector2 now = byScale ? engine::Vector2{imageRect->localScale.x, imageRect->localScale.y}
                                         : imageRect->sizeDelta;
-    SetSides(imageRect.get(), byScale, std::clamp(now.x + value, minZoomX, maxZoomX),
-             std::clamp(now.y + value, minZoomY, maxZoomY));
+    SetSize(std::clamp(now.x + value, minZoomX, maxZoomX), std::clamp(now.y + value, minZoomY, maxZoomY));
 }
 
 float ImageZoom::GetMappedValue(float inputStart, float inputEnd, float outputStart, float outputEnd, float input) {
@@ -52,7 +59,7 @@ void ImageZoom::ZoomImageFromSlider(float value) {
     if (!isActiveAndEnabled()) return;
     X = GetMappedValue(80, 20, minZoomX, maxZoomX, value);
     Y = GetMappedValue(80, 20, minZoomY, maxZoomY, value);
-    SetSides(imageRect.get(), byScale, X, Y);
+    SetSize(X, Y);
     if (settings.zoomLabels) ToogleLabels(false);
 }
 

@@ -3,8 +3,9 @@
 // both sides by the same step within their bounds; the slider maps 80 to the smallest size and 20
 // to the largest (values past them go on in a straight line). The image is back at its smallest
 // each time the view opens or closes. In the animal explorer the labels over the image hide on a
-// slider move and come back with the default size. A copy with `byScale` grows the image by its
-// scale (x and y; z stays 1) instead of its size, so what lies on it grows with it.
+// slider move and come back with the default size; they grow with the image, so that their lines
+// stay on the parts they name. A copy with `byScale` grows the image by its scale (x and y; z stays
+// 1) instead of its size, so what lies on it grows with it.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -42,6 +43,9 @@ class ImageZoom : public engine::Behaviour {
     static float GetMappedValue(float inputStart, float inputEnd, float outputStart, float outputEnd, float input);
     void CheckForImageZoom();
     void ToogleLabels(bool value);
+
+  private:
+    void SetSize(float x, float y);
 };
 
 }  // namespace kit

@@ -42,6 +42,7 @@ struct TissueFrame {
         MouseMovement() {
             CameraProfile p;
             p.touch = Lab::Settings().cameraTouch;
+            p.wheelOffOverlay = Lab::Settings().cameraWheelOffOverlay;
             p.radiusFromFirstFrameZ = true;
             this->UseProfile(p);
         }

@@ -33,6 +33,9 @@ struct TissueProfile {
     bool mainScreenHidesReturns = true;
     // When the orbit camera takes the touch branch (pinch and one-finger orbit).
     CameraProfile::When cameraTouch = CameraProfile::When::OnAndroid;
+    // The orbit camera's wheel zooms nothing over the screen overlay: the animal explorer's wheel
+    // enlarges the microscope view's picture, and it zoomed the lab hidden behind it too.
+    bool cameraWheelOffOverlay = false;
 
     // The animal half (the slides, the microscope view, the tissue groups and their back button):
     // the microscope view's zoom hides the labels over the image on a slider move and shows them
@@ -73,6 +76,7 @@ struct TissueProfile {
         p.guidedModeHoldsOrbit = false;
         p.locksFirstScreenButton = true;
         p.zoomLabels = true;
+        p.cameraWheelOffOverlay = true;
         p.groupOpenByModels = false;
         p.slidesBeforeEyes = false;
         p.selectorFieldOfView = 60;

@@ -170,7 +170,7 @@ PANEL_TEXTS = {
     "pCEMicroI": "Click the group of Euglena to look at one.",
     "pCEMicro2I": "Press Full back to return to the pond.",
     "pCAI": "Press Amoeba below.",
-    "pCAPondI": "Click the pond: Amoeba lives in its mud.",
+    "pCAPondI": "Click the pond: Amoeba creeps about in its water.",
     "pCAMicroI": "Click the group of Amoeba to look at one.",
     "pCAMicro2I": "Press Full back to return to the pond.",
     "pCPI": "Press Paramecium below.",

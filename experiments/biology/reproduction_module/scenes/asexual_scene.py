@@ -16,7 +16,7 @@ NS = "Reproduction_Module."
 Y = 0.95  # the samples' height, on their stand on the table
 PICTURES = "sprites/Reproduction_Module/"
 
-CELL, NUCLEUS, YEAST = [0.62, 0.78, 0.92, 1], [0.42, 0.3, 0.6, 1], [0.92, 0.84, 0.6, 1]
+NUCLEUS, YEAST = [0.42, 0.3, 0.6, 1], [0.92, 0.84, 0.6, 1]
 WHITE_WOOL, GREY_WOOL = [0.96, 0.95, 0.91, 1], [0.72, 0.7, 0.66, 1]
 WHITE_FACE, BLACK_FACE = [0.93, 0.85, 0.8, 1], [0.14, 0.13, 0.13, 1]
 
@@ -96,27 +96,81 @@ def dish(name, x):
         apparatus.barrel(name + "Glass", (0, 0.875, 0), (0.34, 0.03, 0.34), [0.8, 0.9, 0.95, 0.5])])
 
 
+# A Petri dish's glass (its outside from the axis at the floor up to the rim) and the water in it.
+# Wide enough for both daughters once they have moved apart (the halves' clip moves each 0.12 out).
+DISH_OUTSIDE, DISH_WALL, DISH_WATER = [(0.0, 0.0), (0.3, 0.0), (0.305, 0.004), (0.305, 0.075)], 0.004, 0.066
+POND_WATER = [0.62, 0.8, 0.95, 0.35]
+# A living amoeba's grey-blue cytoplasm, see-through enough for its nucleus to show.
+CYTOPLASM = [0.66, 0.78, 0.88, 0.6]
+# An amoeba's half (x > 0 the right one, the left mirrored): a flat body the nucleus sits in, and the
+# blunt pseudopodia it pushes out over the dish's floor, (from, to, thickness) along it; the whole
+# flattened to `AMOEBA_FLAT` of its height, as a living amoeba lies spread on glass.
+AMOEBA_BODY = ((0.035, 0, 0), (0.075, 0.03, 0.07))
+PSEUDOPODIA = {1: [((0.06, 0, 0.01), (0.14, 0, 0.035), 0.026), ((0.04, 0, -0.04), (0.09, 0, -0.105), 0.022),
+                   ((0.02, 0, 0.05), (0.06, 0, 0.1), 0.018)],
+               -1: [((-0.06, 0, -0.01), (-0.135, 0, -0.05), 0.025), ((-0.04, 0, 0.04), (-0.11, 0, 0.09), 0.021),
+                    ((-0.03, 0, -0.05), (-0.045, 0, -0.11), 0.017)]}
+AMOEBA_FLAT = 0.55
+
+
+def amoeba_mesh(side):
+    (bx, by, bz), radii = AMOEBA_BODY
+    body = g.smooth_union([g.ellipsoid_field((side * bx, by, bz), radii)] +
+                          [g.capsule_field(a, b, r) for a, b, r in PSEUDOPODIA[side]], 0.03)
+    return g.implicit(body, (side * bx, 0, 0), reach=0.2, steps=48).moved(scale=(1, AMOEBA_FLAT, 1))
+
+
+# The body's half height: it lies on the dish's floor.
+AMOEBA_HALF_HEIGHT = max(p[1] for p in amoeba_mesh(1).positions)
+
+
+def petri_dish(name, x, floor):
+    """A glass Petri dish of water on its stand, its floor's top at `floor`: the sample lies on the
+    floor under the water."""
+    base = floor - DISH_WALL
+    glass = g.vessel(DISH_OUTSIDE, DISH_WALL, lip=False).moved((0, base, 0))
+    water = g.filling(DISH_OUTSIDE, DISH_WALL, DISH_WATER).moved((0, base, 0))
+    return apparatus.group(name, (x, 0, 0), [
+        apparatus.barrel(name + "Stand", (0, (0.8 + base) / 2, 0), (0.16, (base - 0.8) / 2, 0.16),
+                         [0.35, 0.37, 0.42, 1]),
+        apparatus.prop(name + "Glass", M.asset(glass, "petri-dish"), (0, 0, 0), (1, 1, 1), [0.85, 0.93, 1, 0.3]),
+        apparatus.prop(name + "Water", M.asset(water, "petri-dish-water"), (0, 0, 0), (1, 1, 1), POND_WATER)])
+
+
+def amoeba_half(word, side):
+    """One half of the amoeba (its own mesh, the nucleus in it): together the two make one amoeba
+    spread on the dish's floor, its pseudopodia out all round; apart, two."""
+    return apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
+        apparatus.prop("Cytoplasm" + word, M.asset(amoeba_mesh(side), "amoeba-" + word.lower()), (0, 0, 0), (1, 1, 1),
+                       CYTOPLASM),
+        apparatus.prop("Nucleus" + word, "sphere", (side * 0.012, 0.008, 0), (0.05, 0.026, 0.05), NUCLEUS)])
+
+
 def asexual():
     # The room and the table (its top at 0.8).
     room = apparatus.lab_room("Lab", 0.3, (2.6, 1.0), (2.4, 0.9), 2.0)
 
-    # Binary fission: the amoeba's two halves, together until it is played.
-    halves = [apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
-        apparatus.prop("Cytoplasm" + word, "sphere", (0, 0, 0), (0.16, 0.08, 0.14), CELL),
-        apparatus.prop("Nucleus" + word, "sphere", (0, 0.02, 0), (0.05, 0.04, 0.05), NUCLEUS)])
-        for word in ("Left", "Right")]
+    # Binary fission: the amoeba's two halves, together until it is played, on the floor of a dish of
+    # water (a lump on the stand's grey top was no amoeba a student knew).
+    halves = [amoeba_half(word, side) for word, side in (("Left", -1), ("Right", 1))]
     split = St("Divide", 3, curves=[move("AmoebaHalfLeft", (0, (0, 0, 0)), (3, (-0.12, 0, 0))),
                                    move("AmoebaHalfRight", (0, (0, 0, 0)), (3, (0.12, 0, 0))),
                                    scale("AmoebaHalfLeft", (0, (1.3, 1, 1)), (3, (1, 1, 1))),
                                    scale("AmoebaHalfRight", (0, (1.3, 1, 1)), (3, (1, 1, 1)))])
-    amoeba = O("Amoeba", [Anim("AmoebaDivides", ["Play"], [St("Idle"), split], [When("Idle", "Divide", "Play")]),
+    # Its Idle holds the one amoeba together, and "Play" cleared goes back to it, so that a guided
+    # mode begun after a free play asks for a division still to come.
+    whole = St("Idle", curves=[move("AmoebaHalf" + w, (0, (0, 0, 0))) for w in ("Left", "Right")] +
+               [scale("AmoebaHalf" + w, (0, (1, 1, 1))) for w in ("Left", "Right")])
+    amoeba = O("Amoeba", [Anim("AmoebaDivides", ["Play"], [whole, split],
+                               [When("Idle", "Divide", "Play"), When("Divide", "Idle", "Play", on=False)]),
                           {"type": "BoxCollider", "size": [0.5, 0.12, 0.2]}, {"type": "MeshOutline"}],
                halves, pos=(0, Y, 0))
     binary_eye = ui.button_at("BinaryEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
                               active=False)
     binary_view, b_pics, b_texts, b_slider, b_prev, b_next = stage_view(
         "BinaryFissionStages", "The stages of binary fission", BINARY_STAGES, mg.amoeba_dividing, "BinarySlider", ("PreviousButton1", "NextButton1"))
-    binary = O("BinaryFission", [{"type": NS + "TopicActivity"}], [dish("AmoebaDish", 0), amoeba], active=False)
+    binary = O("BinaryFission", [{"type": NS + "TopicActivity"}],
+               [petri_dish("AmoebaDish", 0, Y - AMOEBA_HALF_HEIGHT), amoeba], active=False)
 
     # Budding: a yeast cell whose bud grows when it is played.
     # The clip's scales are the bud's own, from a speck to nearly the parent's size (0.2 across); its
@@ -127,7 +181,7 @@ def asexual():
     grow = St("Grow", 3, curves=[scale("Bud", (0, speck), (3, grown)), move("Bud", (0, (0.1, 0, 0)), (3, (0.15, 0, 0)))])
     yeast = O("Yeast", [Anim("YeastBuds", ["Play"], [St("Idle", curves=[scale("Bud", (0, speck)),
                                                                          move("Bud", (0, (0.1, 0, 0)))]), grow],
-                             [When("Idle", "Grow", "Play")]),
+                             [When("Idle", "Grow", "Play"), When("Grow", "Idle", "Play", on=False)]),
                         {"type": "BoxCollider", "size": [0.4, 0.2, 0.2]}, {"type": "MeshOutline"}],
               [apparatus.prop("YeastCell", "sphere", (0, 0, 0), (0.2, 0.18, 0.18), YEAST),
                apparatus.prop("YeastNucleus", "sphere", (0, 0.02, -0.06), (0.05, 0.05, 0.05), NUCLEUS), bud],
@@ -239,8 +293,10 @@ def asexual():
                     call(guide, NS + "Instruction_", "InstructionEnded")] +
              [call(guide, chain, "ToggleButton", R(b, "Button")) for b in tabs]),
     ]
+    # Guided mode starts with the samples as they were before any play.
     manager = guided.manager(cards, [call(guide, NS + "Instruction_", "InstructionStarted"),
-                                     call(guide, chain, "MainScreen")])
+                                     call(guide, chain, "MainScreen"), call(amoeba, NS + "Binary", "returnAnim"),
+                                     call(yeast, NS + "Budding", "returnAnim")])
 
     # The samples and the story wired.
     for sample, kind, eye in ((amoeba, "Binary", binary_eye), (yeast, "Budding", budding_eye)):

@@ -258,7 +258,10 @@ CARDS = [
     # The lab's way up named by its captions: "Press Back twice" sent the student to the app's Back,
     # the one button of that name, which leaves the lab.
     ("Up", "Press Back to organ, then Back to system, then press Next.", "next", ["ActivateAllBtns"]),
-    ("Done", "Now explore on your own: the female system, the ovary and the ovum.", "next", ["InstructionEnded"]),
+    # Finish first: under this card the organs take no click (the male organs' way back locked them,
+    # and a click would press Finish), so "Now explore on your own" found an ovary that did nothing.
+    ("Done", "Press Finish, then explore on your own: the female system, the ovary and the ovum.", "next",
+     ["InstructionEnded"]),
 ]
 
 

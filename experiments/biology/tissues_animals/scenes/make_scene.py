@@ -30,22 +30,25 @@ def picture(name, shapes):
 
 
 # ----- the tissues: names, what the student reads, the labels over each image ---------------------
+# A label: its words, where it stands and the spot of the part it names, from the picture's middle (the
+# picture at its smallest, 640 across; a picture unit square's (u, v) is ((u - 0.5) * 640, (0.5 - v) * 640)).
 
 SIMPLE = [("Squamous", "Squamous epithelium", "Thin, flat cells fit together like floor tiles. They line the "
            "blood vessels and the air sacs of the lungs, where substances pass through them.",
-           mg.squamous, [("Nucleus", (40, 20)), ("Flat cell", (-110, -120))]),
+           mg.squamous, [("Nucleus", (215, 300), (54, -6)), ("Flat cell", (-215, -300), (-179, -106))]),
           ("Cuboidal", "Cuboidal epithelium", "Cube-shaped cells line the tubules of the kidney and the ducts "
            "of the salivary glands, and give them mechanical support.",
-           mg.cuboidal, [("Lumen", (0, 0)), ("Cube-shaped cell", (0, 150))]),
+           mg.cuboidal, [("Lumen", (215, 300), (0, 0)), ("Cube-shaped cell", (-215, -300), (-100, -149))]),
           ("Columnar", "Columnar epithelium", "Tall, pillar-like cells line the inside of the intestine, where "
            "they absorb digested food and secrete juices.",
-           lambda: mg.columnar(), [("Nucleus", (-80, -50)), ("Pillar-like cell", (60, 70))]),
+           lambda: mg.columnar(),
+           [("Nucleus", (-215, -300), (-106, -64)), ("Pillar-like cell", (215, 300), (112, 32))]),
           ("Ciliated", "Ciliated columnar epithelium", "Columnar cells with hair-like cilia on top line the "
            "respiratory tract: the cilia beat and push mucus forward.",
-           lambda: mg.columnar(cilia=True), [("Cilia", (0, 130)), ("Nucleus", (-80, -50))]),
+           lambda: mg.columnar(cilia=True), [("Cilia", (215, 300), (19, 147)), ("Nucleus", (-215, -300), (-106, -64))]),
           ("Glandular", "Glandular epithelium", "Epithelial cells fold inwards to make a gland, a sac of cells "
            "that secretes substances such as sweat, saliva or mucus.",
-           mg.glandular, [("Secretion", (0, -10)), ("Gland cell", (110, -90))])]
+           mg.glandular, [("Secretion", (215, 300), (-19, 0)), ("Gland cell", (-215, -300), (-120, -128))])]
 COMPLEX = [("Stratified", "Stratified squamous epithelium", "Many layers of cells, the top ones flat: the skin "
             "and the lining of the mouth, where the layers stop wear and tear.", mg.stratified),
            ("Transitional", "Transitional epithelium", "Layers of rounded cells that flatten as the urinary "
@@ -135,8 +138,9 @@ def micro_view(name, title_, words, shapes, marks=(), zoom_class="ImageZoomContr
     # The picture further left and the words further right than a sheet's: enlarged to its largest
     # (1000 across) the picture reaches x = 100, short of the words and the zoom's slider (x = 150 on).
     image, head, about = sheet(name, title_, words, shapes, 0, 640, 260, 60, image_x=-400, words_x=420)
-    label_objs = [ui.notice("%sLabel%d" % (name, k), said, ((x, y), (200, 40), ui.C, ui.C), inset=(8, 4), size=20)
-                  for k, (said, (x, y)) in enumerate(marks)]
+    # Each label stands at a corner of the picture, outside the round field, with a line to the part
+    # it names (a label laid over the cells named none of them).
+    label_objs = [ui.pointed_label("%sLabel%d" % (name, k), said, at, to) for k, (said, at, to) in enumerate(marks)]
     image["children"] = label_objs
     slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (420, -225), (420, 30), ui.C, ui.C)
     zoom_words = ui.text_at(name + "ZoomLabel", "Zoom: slide to the left to enlarge",

@@ -245,8 +245,9 @@ def case_scene(c):
     # --- the tab bar -------------------------------------------------------------------------
     topic = button("CaseStudyButton", "Case study", ((320, -24), (240, 60), ui.TL, ui.TL), color=NAVY)
     all_cases = button("AllCasesButton", "All cases", ((574, -24), (200, 60), ui.TL, ui.TL), color=NAVY)
+    # The hint stays up under the tour's first and last cards: it stands between Reset and the card.
     start_hint = Notice("StartHint", "Press Case study to meet %s at the doctor's." % child,
-                        ((0, 40), (900, 64), ui.B, ui.B), size=26, color=ui.YELLOW)
+                        ((-40, 40), (760, 64), ui.B, ui.B), size=26, color=ui.YELLOW)
     tabs = ui.group("CaseTabs", [topic, all_cases, start_hint])
     title = Notice("CaseTitle", c["title"], ((160, -28), (640, 68), ui.T, ui.T), size=38, text_name="CaseTitleText")
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -1285,6 +1286,27 @@ TEST_F(AlgaeBrowser, EveryTourStepNamesPanelsAndTargetsTheSceneHas) {
                 for (const auto& s : tour->steps) found = found || s.name == d.name;
                 EXPECT_TRUE(found) << row.page << " " << row.door << " reports " << d.name;
             }
+}
+
+// A pond card's words for where the organism lives name only what its pond shows: the amoeba's card
+// spoke of the pond's mud over a pond of water, reeds and lilies, with no mud to be seen.
+TEST_F(AlgaeBrowser, EachPondCardSpeaksOnlyOfWhatItsPondShows) {
+    const struct {
+        const char* word;
+        const char* part;  // the page's scenery that shows it
+    } places[] = {{"water", "Water"}, {"mud", "Mud"}, {"soil", "Ground"}, {"sand", "Sand"}, {"reed", "Reed0"}};
+    auto* tour = Tour();
+    for (const char* code : {"pCE", "pCA", "pCP"}) {
+        SCOPED_TRACE(code);
+        engine::GameObject* card = tour->Panel(std::string(code) + "PondI");
+        ASSERT_NE(card, nullptr);
+        std::string said = engine::testkit::TextOf(card);
+        std::transform(said.begin(), said.end(), said.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_NE(said.find("pond"), std::string::npos) << said;
+        for (const auto& p : places)
+            if (said.find(p.word) != std::string::npos)
+                EXPECT_NE(engine::testkit::AnyNamed(std::string(code) + p.part), nullptr) << said;
+    }
 }
 
 }  // namespace

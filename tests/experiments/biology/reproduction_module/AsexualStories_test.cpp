@@ -4,6 +4,7 @@
 // after the video, and the guided chain's back steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -76,6 +77,59 @@ TEST_F(Asexual, APlayedSampleShowsItsEyeTwoSecondsLaterWithItsOutlineOff) {
     EXPECT_TRUE(Shown("Canvas/BinaryEyeButton"));
     // The halves have moved apart: the amoeba divided.
     EXPECT_LT(Obj("Topics/BinaryFission/Amoeba/AmoebaHalfLeft")->transform()->localPosition.x, -0.05f);
+}
+
+// The amoeba lies spread on the floor of a dish of water, under its surface and inside its rim, as
+// flat as a living amoeba creeping on glass, its nucleus in it: it was an egg-shaped lump on top of a
+// dish that held no water.
+TEST_F(Asexual, TheAmoebaLiesFlatUnderTheWaterOfItsDish) {
+    Click("Canvas/DisplayMenu/BinaryFission");
+    Run(0.5f);
+    auto box = [](const std::string& path) { return Obj(path)->GetComponent<engine::Renderer>()->bounds(); };
+    ASSERT_TRUE(Obj("Topics/BinaryFission/AmoebaDish/AmoebaDishWater")) << "the dish holds water";
+    const engine::Bounds water = box("Topics/BinaryFission/AmoebaDish/AmoebaDishWater");
+    const engine::Bounds glass = box("Topics/BinaryFission/AmoebaDish/AmoebaDishGlass");
+    const engine::Bounds nucleus = box("Topics/BinaryFission/Amoeba/AmoebaHalfLeft/NucleusLeft");
+    for (const char* half : {"Left", "Right"}) {
+        SCOPED_TRACE(half);
+        const engine::Bounds cell =
+            box(std::string("Topics/BinaryFission/Amoeba/AmoebaHalf") + half + "/Cytoplasm" + half);
+        EXPECT_LT(cell.max().y, water.max().y) << "under the water's surface";
+        EXPECT_GT(cell.min().y, water.min().y - 0.002f) << "on the dish's floor, not through it";
+        EXPECT_GT(cell.min().x, glass.min().x);
+        EXPECT_LT(cell.max().x, glass.max().x) << "inside the dish's rim";
+        EXPECT_GT(std::min(cell.size().x, cell.size().z), 4 * cell.size().y) << "flat, spread on the glass";
+        EXPECT_TRUE(cell.min().x < nucleus.center.x && nucleus.center.x < cell.max().x) << "the nucleus in it";
+    }
+    // Divided, the two daughters stay in the water, inside the rim.
+    Press("Topics/BinaryFission/Amoeba");
+    Run(3.5f);
+    for (const char* half : {"Left", "Right"}) {
+        const engine::Bounds cell =
+            box(std::string("Topics/BinaryFission/Amoeba/AmoebaHalf") + half + "/Cytoplasm" + half);
+        EXPECT_GT(cell.min().x, glass.min().x) << half;
+        EXPECT_LT(cell.max().x, glass.max().x) << half;
+    }
+}
+
+// Guided mode begun after the amoeba was divided in free mode asks for a division still to come:
+// the card said "Click the amoeba in the dish to see it divide" over two daughters already apart,
+// and the click divided nothing.
+TEST_F(Asexual, GuidedModeAfterAFreePlayFindsTheAmoebaWholeAndItsClickDividesIt) {
+    Click("Canvas/DisplayMenu/BinaryFission");
+    Press("Topics/BinaryFission/Amoeba");
+    Run(3.5f);
+    auto apart = [] { return Obj("Topics/BinaryFission/Amoeba/AmoebaHalfLeft")->transform()->localPosition.x; };
+    ASSERT_LT(apart(), -0.1f) << "divided in free mode";
+    Click("Canvas/BackButton");
+    Click("Canvas/GuidedModeButton");
+    Click("Canvas/InstructionCard/GuideNext");
+    Click("Canvas/DisplayMenu/BinaryFission");
+    Run(0.5f);
+    EXPECT_NEAR(apart(), 0, 1e-3f) << "one amoeba again";
+    Press("Topics/BinaryFission/Amoeba");
+    Run(3.5f);
+    EXPECT_LT(apart(), -0.1f) << "the click divides it";
 }
 
 // The yeast's bud starts as a speck on the cell's side and grows out of it, nearly as big as its

@@ -390,30 +390,58 @@ TEST_F(Organs, GuidedModeBegunAtAnyLevelLeadsFromTheMenu) {
 
 // Guided mode walked as a student walks it: each card shows its Next only when it asks for Next. On
 // a card that asks for a control, its Next moved the card on with the control not pressed.
+// Guided mode's cards up to the one that sends the student back up, each pressed as it asks.
+const std::vector<reproduction_test::ReproductionScene::GuidedStep> kGuidedToTheWayUp = {
+    {"Guided mode shows you round", true, "Canvas/InstructionCard/GuideNext"},
+    {"Press the Left view button", false, "Canvas/CamViewButtons/LeftViewButton"},
+    {"Press the Front view button", false, "Canvas/CamViewButtons/FrontViewButton"},
+    {"Move the zoom slider", true, "Canvas/InstructionCard/GuideNext"},
+    {"Drag over the lab", true, "Canvas/InstructionCard/GuideNext"},
+    {"Press Human reproductive system", false, "Canvas/ParentButtons/HumanReproductiveSystem"},
+    {"Press Male", false, "Canvas/ChildButtons/MaleButton"},
+    {"Click a testis", false, "3D:MaleReproductiveSystem/MaleSystemModel/TestisLeft"},
+    {"Click the tubules", false, "3D:MaleReproductiveSystem/MaleOrganModel/Tubule1"},
+    {"Press Show labels", false, "Canvas/LabelButton"},
+    // The lab's way up named by its captions ("Press Back twice": the app's Back, out of the lab).
+    {"Press Back to organ, then Back to system", true, ""},
+};
+
 TEST_F(Organs, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
     Click("Canvas/GuidedModeButton");
     Run(2.5f);
     WalkGuided(
-        {
-            {"Guided mode shows you round", true, "Canvas/InstructionCard/GuideNext"},
-            {"Press the Left view button", false, "Canvas/CamViewButtons/LeftViewButton"},
-            {"Press the Front view button", false, "Canvas/CamViewButtons/FrontViewButton"},
-            {"Move the zoom slider", true, "Canvas/InstructionCard/GuideNext"},
-            {"Drag over the lab", true, "Canvas/InstructionCard/GuideNext"},
-            {"Press Human reproductive system", false, "Canvas/ParentButtons/HumanReproductiveSystem"},
-            {"Press Male", false, "Canvas/ChildButtons/MaleButton"},
-            {"Click a testis", false, "3D:MaleReproductiveSystem/MaleSystemModel/TestisLeft"},
-            {"Click the tubules", false, "3D:MaleReproductiveSystem/MaleOrganModel/Tubule1"},
-            {"Press Show labels", false, "Canvas/LabelButton"},
-            // The lab's way up named by its captions ("Press Back twice": the app's Back, out of the lab).
-            {"Press Back to organ, then Back to system", true, ""},
-        },
+        kGuidedToTheWayUp,
         [] {
             // The card stands clear of the menu's last button (it met it at its foot).
             EXPECT_FALSE(
                 on_screen::Laid("Canvas/InstructionCard")
                     .Overlaps(on_screen::Laid("Canvas/ParentButtons/OtherScenes/FertilisationButton")));
         });
+}
+
+// Guided mode's last card sends the student to explore the female system, the ovary and the ovum
+// once Finish is pressed, and there the ovary opens at a click: the card said "Now explore on your
+// own" over organs that took no click until Finish.
+TEST_F(Organs, GuidedModesLastCardLeadsToAFemaleSystemThatOpens) {
+    Click("Canvas/GuidedModeButton");
+    Run(2.5f);
+    WalkGuided(kGuidedToTheWayUp);
+    Click("Canvas/BackButton");
+    Run(1.2f);
+    Click("Canvas/BackButton");
+    Run(1.2f);
+    Click("Canvas/InstructionCard/GuideNext");
+    const std::string last = engine::testkit::ShownTextOf("Canvas/InstructionCard/GuideText");
+    ASSERT_NE(last.find("explore on your own"), std::string::npos) << last;
+    EXPECT_EQ(last.rfind("Press Finish", 0), 0u) << "the card says what comes before exploring: " << last;
+    EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideNext"), "Finish");
+    Click("Canvas/InstructionCard/GuideNext");
+    Run(1.2f);
+    Open(false);
+    ASSERT_EQ(Title(), "Female");
+    Press(kFemale + "FemaleSystemModel/OvaryLeft");
+    Run(1.2f);
+    EXPECT_EQ(Title(), "Female Reproductive Organ");
 }
 
 TEST_F(Organs, TheCameraLessonsFrontStepHappensOnce) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +20,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/tissues_animals/LabFrame.h"
 #include "tests/experiments/LabScene.h"
 #include "tests/experiments/OnScreen.h"
@@ -503,6 +506,90 @@ TEST_F(AnimalExplorer, TheMuscularViewKeepsTheShelfAboveThePicture) {
         ASSERT_LT(bottom, top) << "no shelf";
         EXPECT_GT(bottom, static_cast<float>(engine::Screen::height()))
             << "its edge in the picture, from " << bottom << " to " << top << " px up";
+    }
+}
+
+// The wheel over a microscope view enlarges its picture and leaves the lab's camera behind it as it
+// was: back at the slides, the lab had come nearer by each notch, until the slides left the screen.
+TEST_F(AnimalExplorer, TheWheelOverAMicroscopeViewLeavesTheLabsCameraAlone) {
+    Open("EpithelialTab");
+    Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+    const float fov = Fov();
+    Press("SimulationLab/SimpleSlides/SlideSquamous");
+    Run(2.1f);
+    Click("Canvas/SimpleEyes/Eye1");
+    for (int k = 0; k < 10; ++k) {
+        engine::HeadlessInput::Scroll(1);
+        Run(0.05f);
+    }
+    EXPECT_FLOAT_EQ(Size("Canvas/SquamousView/SquamousImage").x, 1000) << "the picture grows";
+    Click("Canvas/SquamousView/SquamousBack");
+    EXPECT_FLOAT_EQ(Fov(), fov) << "the lab's camera did not zoom";
+    // Over the bench the wheel still zooms the camera.
+    engine::HeadlessInput::Scroll(1);
+    Run(0.05f);
+    EXPECT_LT(Fov(), fov);
+}
+
+// The two ends of a line on the screen (the middles of its short sides).
+std::pair<engine::Vector2, engine::Vector2> Ends(const std::string& line) {
+    engine::Vector2 c[4];
+    EXPECT_TRUE(engine::RectTransformUtility::GetScreenCorners(Any(line)->transform(), c));
+    return {(c[0] + c[1]) * 0.5f, (c[2] + c[3]) * 0.5f};
+}
+
+engine::Vector2 Middle(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// How far a point lies from a box's edge (0 on it).
+float FromBorder(engine::Vector2 p, const engine::Rect& r) {
+    const float dx = std::max({r.x - p.x, 0.f, p.x - (r.x + r.width)});
+    const float dy = std::max({r.y - p.y, 0.f, p.y - (r.y + r.height)});
+    if (dx > 0 || dy > 0) return std::hypot(dx, dy);
+    return std::min({p.x - r.x, r.x + r.width - p.x, p.y - r.y, r.y + r.height - p.y});
+}
+
+// Each label of a microscope view names a part: its box stands clear of the spot, a line runs from
+// the box's edge to the spot, and the spot lies in the eyepiece's round field. The wheel enlarges
+// the picture with its labels, so the spot stays on the same place of the picture. The labels stood
+// over the cells with nothing to say which part they named.
+TEST_F(AnimalExplorer, EachMicroscopeLabelHasALineToThePartItNamesAtEveryZoom) {
+    Open("EpithelialTab");
+    Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+    const char* tissues[] = {"Squamous", "Cuboidal", "Columnar", "Ciliated", "Glandular"};
+    for (int t = 0; t < 5; ++t) {
+        const std::string name = tissues[t], image = "Canvas/" + name + "View/" + name + "Image";
+        SCOPED_TRACE(name);
+        Press("SimulationLab/SimpleSlides/Slide" + name);
+        Run(2.1f);
+        Click("Canvas/SimpleEyes/Eye" + std::to_string(t + 1));
+        ASSERT_TRUE(Shown(image));
+        std::vector<engine::Vector2> where;  // each spot, as a fraction of the picture
+        for (int notches : {0, 10}) {
+            for (int k = 0; k < notches; ++k) {
+                engine::HeadlessInput::Scroll(1);
+                Run(0.05f);
+            }
+            const engine::Rect picture = on_screen::Laid(image);
+            for (int k = 0; k < 2; ++k) {
+                const std::string label = image + "/" + name + "Label" + std::to_string(k);
+                const std::string own = label + "/" + name + "Label" + std::to_string(k);
+                ASSERT_TRUE(Shown(own + "Line")) << "no line";
+                const engine::Rect box = on_screen::Laid(own + "Box");
+                const engine::Vector2 spot = Middle(on_screen::Laid(own + "Spot"));
+                auto [a, b] = Ends(own + "Line");
+                if ((a - spot).magnitude() > (b - spot).magnitude()) std::swap(a, b);
+                EXPECT_LT((a - spot).magnitude(), 1.5f) << "the line ends on its spot";
+                EXPECT_LT(FromBorder(b, box), 4.f) << "the line leaves its box's edge";
+                EXPECT_FALSE(box.Contains(spot)) << "the box covers what it names";
+                EXPECT_LT((spot - Middle(picture)).magnitude(), 0.46f * picture.width) << "in the round field";
+                const engine::Vector2 at{(spot.x - picture.x) / picture.width, (spot.y - picture.y) / picture.height};
+                if (notches == 0)
+                    where.push_back(at);
+                else
+                    EXPECT_LT((at - where[k]).magnitude(), 0.01f) << "the wheel moved the spot off its part";
+            }
+        }
+        Click("Canvas/" + name + "View/" + name + "Back");
     }
 }
 

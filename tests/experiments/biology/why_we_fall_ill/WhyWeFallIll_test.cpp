@@ -614,4 +614,24 @@ TEST_F(WhyWeFallIllScene, TheZoomCaptionIsNoSmallerThanTheCameraButtonsCaptions)
     }
 }
 
+// The tour's card stands clear of the tab bar's yellow hint, which stays up under the tour's first
+// and last cards: the card covered the hint's right end (some 50 px at 1366 x 768).
+class WhyWeFallIllEachCase : public WhyWeFallIllScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WhyWeFallIllEachCase, TheTourCardLeavesTheTabBarsHintWhole) {
+    Load(GetParam());
+    Click("Canvas/TourButton");
+    ASSERT_TRUE(Shown("Canvas/TourCard") && Shown("Canvas/CaseTabs/StartHint"));
+    on_screen::AtBothSizes(
+        [] {
+            const engine::Rect hint = on_screen::Laid("Canvas/CaseTabs/StartHint");
+            EXPECT_FALSE(on_screen::Laid("Canvas/TourCard").Overlaps(hint));
+            EXPECT_FALSE(on_screen::Laid("Canvas/ResetButton").Overlaps(hint));
+        },
+        [this] { world.Step(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WhyWeFallIllEachCase,
+                         ::testing::Values("Case_1 Update", "Case_2 Update", "Case_3 Update"));
+
 }  // namespace
