@@ -21,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -321,6 +322,35 @@ TEST_F(ConductionTester, EachBlocksNameHasAMarginRoundItOnItsCard) {
         EXPECT_GE(name.cardWide, 0.5f * name.line * name.text.size() + name.line)
             << "\"" << name.text << "\" in a line of " << name.line << " px";
         EXPECT_GE(name.cardHigh, 1.5f * name.line) << "a line of " << name.line << " px";
+    }
+}
+
+// Every name on the two benches, from each of the views the student picks, is turned about its upright
+// square to the camera, its card standing on the table. Leaning back and facing the front only, from
+// the side views each card of a row hid the end of the next one's word ("Vine", "Mil", "opp").
+TEST_F(ConductionTester, EachNameTurnsToEveryViewStandingOnTheTable) {
+    const float tableTop = tk::Obj("Room/Table")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (const std::string& bench : {kSolid, kLiquid}) {
+        if (bench == kLiquid) Liquids();
+        for (const char* view : {"Left", "Right", "Front"}) {
+            tk::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            world.RunFor(2);
+            Vector3 sight = engine::Camera::main()->transform()->forward();
+            sight.y = 0;
+            sight = sight.normalized();
+            int names = 0;
+            for (auto* mesh : tk::Obj(bench.substr(0, bench.size() - 1))->GetComponentsInChildren<engine::TextMesh>()) {
+                GameObject* name = mesh->gameObject();
+                GameObject* card = kit::BelowIfAny(name, name->name + "Card");
+                if (!card) continue;
+                ++names;
+                SCOPED_TRACE(bench + view + ": " + name->name);
+                EXPECT_GT(Vector3::Dot(name->transform()->forward(), sight), 0.98f) << "turned to the camera";
+                EXPECT_GE(card->GetComponent<engine::Renderer>()->bounds().min().y, tableTop - 0.002f)
+                    << "its card on the table, not sunk into it";
+            }
+            EXPECT_GE(names, 6) << bench << view;
+        }
     }
 }
 
