@@ -141,8 +141,9 @@ FLAME_AT = (0, 0.33, 0)
 
 def spatula(name, trigger, rest, heap, smoke):
     """A spatula lying by its dish: pressed, it takes a little of the dish's solid into the flame,
-    where it burns (glowing or sooty), and lays it back."""
-    over = (FLAME_AT[0] + 0.12, FLAME_AT[1], FLAME_AT[2])
+    where it burns (glowing or sooty), and lays it back. Held with its heap in the flame's upper part
+    (its handle's end 12 cm off, the heap glowed beside the flame, not in it)."""
+    over = (FLAME_AT[0] + 0.065, FLAME_AT[1] - 0.03, FLAME_AT[2])
     return part(name, [trigger], "cube", rest, (0.012, 0.003, 0.16), apparatus.METAL, (0, 90, 0), kids=[
         apparatus.prop(name + "Heap", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), heap),
         apparatus.prop(name + "Burning", "sphere", (0, 8, -0.42), (3, 30, 0.3), smoke, active=False)],

@@ -277,6 +277,28 @@ TEST_F(CarbonBench, EachBenchsEquationIsOnTheBoardInSight) {
     }
 }
 
+// Each spatula of the combustion bench holds its heap in the burner's flame while it burns, not
+// beside it: held by its handle 12 cm off, the charcoal glowed a hand's width from the flame.
+TEST_F(CarbonBench, EachSpatulaHoldsItsHeapInTheFlame) {
+    Open("Combustion reaction");
+    auto drawn = [&](const std::string& name) {
+        GameObject* go = Below(name);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_NE(r, nullptr) << name;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    for (const std::string spatula : {"Spatula", "Spatula_1", "Spatula_2"}) {
+        SCOPED_TRACE(spatula);
+        kit::InteractiveObjectTrigger* part = AwaitedOnceOn();
+        ASSERT_NE(part, nullptr);
+        ASSERT_EQ(part->gameObject()->name, spatula);
+        Use(part);
+        world.RunFor(1.3f);
+        EXPECT_TRUE(drawn(spatula + "Heap").Intersects(drawn("BurnerFlame"))) << "its heap in the flame";
+        world.RunFor(3);
+    }
+}
+
 // The objective, up as the lab opens, leaves every experiment button of each group's row clear, at
 // both sizes: under Back at 190 px down it lay over the first group's last two buttons
 // ("ddition reaction", "ostitution reaction").
