@@ -141,8 +141,9 @@ FLAME_AT = (0, 0.33, 0)
 
 def spatula(name, trigger, rest, heap, smoke):
     """A spatula lying by its dish: pressed, it takes a little of the dish's solid into the flame,
-    where it burns (glowing or sooty), and lays it back."""
-    over = (FLAME_AT[0] + 0.12, FLAME_AT[1], FLAME_AT[2])
+    where it burns (glowing or sooty), and lays it back. Held with its heap in the flame's upper part
+    (its handle's end 12 cm off, the heap glowed beside the flame, not in it)."""
+    over = (FLAME_AT[0] + 0.065, FLAME_AT[1] - 0.03, FLAME_AT[2])
     return part(name, [trigger], "cube", rest, (0.012, 0.003, 0.16), apparatus.METAL, (0, 90, 0), kids=[
         apparatus.prop(name + "Heap", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), heap),
         apparatus.prop(name + "Burning", "sphere", (0, 8, -0.42), (3, 30, 0.3), smoke, active=False)],
@@ -430,7 +431,7 @@ e_splinter = part("Splinter", ["Splinter"], "cube", e_splinter_rest, (0.008, 0.0
                             *held(e_splinter_rest, (e_top[0] + 0.07, e_top[1] + 0.02, e_top[2]), (1.2, 2, 3))])
 ethanol = bench("EthanolBench", [
     rack("EthanolRack", (-0.3, 0, 0.1), 2), e_tube, stand("EthanolStand", e_clamped), forcep, sodium, e_splinter,
-    label("EthanolLabel", "Ethanol", (-0.34, 0.025, 0.0)), label("SodiumLabel", "Sodium", (0.25, 0.02, -0.07))])
+    label("EthanolLabel", "Ethanol", (-0.34, 0.025, -0.08)), label("SodiumLabel", "Sodium", (0.25, 0.02, -0.07))])
 
 # ---- Esterification: ethanoic acid and ethanol warmed with a drop of sulphuric acid --------------
 t_rest = (-0.35, 0.08, 0.15)
@@ -610,9 +611,10 @@ EXPERIMENTS = [
 # ---- the screen ---------------------------------------------------------------------------------
 shell = labframe.Shell(NS, "Carry out reactions of carbon compounds: combustion, oxidation, addition and "
                            "substitution, and the reactions of ethanol and ethanoic acid.",
-                       # Up under Back, tall enough for its lines above its Next (in 110 px
-                       # they ran out of the panel and under the button).
-                       ((24, -190), (360, 280), ui.TL), objective_lines=200, burner=(0, 2, 0))
+                       # Under Back and below the first group's row of four experiment buttons
+                       # (at 190 px down the row's last two ran under it), tall enough for its
+                       # lines above its Next (in 110 px they ran out of the panel and under it).
+                       ((24, -340), (360, 280), ui.TL), objective_lines=200, burner=(0, 2, 0))
 shell.templates([combustion, oxidation, addition, substitution, ethanoic, ethanol, esterification])
 TABS = {"Reactions of Carbon Compounds": [e[0] for e in EXPERIMENTS[:4]],
         "Ethanol & Ethanoic acid": [e[0] for e in EXPERIMENTS[4:]]}
@@ -638,7 +640,9 @@ controller = labframe.controller(NS, manager, experiments)
 help_canvas = chembench.help_windows(
     "Carbon compounds: choose a group in the bar above and an experiment in it. Press the part each step asks for, "
     "read the equation on the board and the inference at the end.", tabs=guidance_tabs)
+# The front view stands back far enough, and looks down little enough, for the board on the wall
+# to show above the bench (nearer and steeper, every bench's equations were written out of sight).
 scene = shell.scene(controller, (0, 0.15, 0.5),
-                    viewpoints.around(((0, 0.62, -0.35), 26), ((1.0, 0.6, 0.5), 26), ((0, 1.4, 0.5), 88)),
+                    viewpoints.around(((0, 0.75, -0.8), 19), ((1.0, 0.6, 0.5), 26), ((0, 1.4, 0.5), 88)),
                     room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalReactionsOfCarbonCompounds.json"), scene, ensure_ascii=False)

@@ -73,10 +73,15 @@ def marker(name, pos, rot=(0, 0, 0)):
 
 def card(name, said, pos, width=0.11, char=0.0075, height=0.03):
     """A name printed on a white card leaning back on the table before what it names, its lower edge on
-    the table (so that a second line of its name stays above the table)."""
-    pos = (pos[0], height / 4, pos[2])
-    return text3d(name, said, pos, char, DARK_INK, font=44, rot=(60, 0, 0), kids=[
-        apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, height, 0.003), [1, 1, 1, 1])])
+    the table (so that a second line of its name stays above the table), on a holder that turns about
+    its upright to each view: facing the front only, from the side views a row's cards hid each
+    other's words ("Vine", "Mil", "opp"); leaning back, it still reads from the top."""
+    back = apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, height, 0.003), [1, 1, 1, 1])
+    # Turned to a side view, the card faces away from the light: it glows a little of itself, so that
+    # it stays white there and does not read as a grey patch behind dark letters.
+    back["components"][0]["material"]["colors"]["_EmissionColor"] = [0.55, 0.55, 0.53, 1]
+    words = text3d(name + "Words", said, (0, height / 4, 0), char, DARK_INK, font=44, rot=(60, 0, 0), kids=[back])
+    return O(name, [{"type": "kit.FaceCamera", "uprightAlongView": True}], [words], pos=(pos[0], 0, pos[2]))
 
 
 def hover(name, said):

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -27,6 +28,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/SliderDrag.h"
 #include "tests/experiments/chemistry/SeenColour.h"
 
@@ -247,6 +249,77 @@ TEST_F(CarbonBench, EachBenchsNamesTurnToEveryViewAboveTheTable) {
             }
             EXPECT_GE(names, 1) << experiment;
         }
+    }
+}
+
+// Each bench's first equation, written on the board as its first press ends, is in sight from the
+// front view as the bench opens, below the tab bar, at both sizes. From the nearer, steeper front
+// view the board hung above the top of the window: every bench's equations were written out of sight.
+TEST_F(CarbonBench, EachBenchsEquationIsOnTheBoardInSight) {
+    for (const std::string& experiment : kTourSequence) {
+        SCOPED_TRACE(experiment);
+        Open(experiment);
+        Use(AwaitedOnceOn());
+        auto* board = Below("SoftBoard_Text")->GetComponent<engine::TextMesh>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(world.RunUntil([&] { return !board->text.empty(); }, 10))
+            << "the first press writes the board";
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect words = on_screen::WordOnScreen(*board).box;
+                const engine::Rect bar = on_screen::Laid("Canvas/TabBar");
+                EXPECT_GE(words.y, 0.0f) << "above the window's foot";
+                EXPECT_LE(words.y + words.height, bar.y) << "below the tab bar, not above the window's top";
+                EXPECT_GE(words.x, 0.0f);
+                EXPECT_LE(words.x + words.width, float(engine::Screen::width()));
+            },
+            [&] { world.Step(); });
+    }
+}
+
+// Each spatula of the combustion bench holds its heap in the burner's flame while it burns, not
+// beside it: held by its handle 12 cm off, the charcoal glowed a hand's width from the flame.
+TEST_F(CarbonBench, EachSpatulaHoldsItsHeapInTheFlame) {
+    Open("Combustion reaction");
+    auto drawn = [&](const std::string& name) {
+        GameObject* go = Below(name);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_NE(r, nullptr) << name;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    for (const std::string spatula : {"Spatula", "Spatula_1", "Spatula_2"}) {
+        SCOPED_TRACE(spatula);
+        kit::InteractiveObjectTrigger* part = AwaitedOnceOn();
+        ASSERT_NE(part, nullptr);
+        ASSERT_EQ(part->gameObject()->name, spatula);
+        Use(part);
+        world.RunFor(1.3f);
+        EXPECT_TRUE(drawn(spatula + "Heap").Intersects(drawn("BurnerFlame"))) << "its heap in the flame";
+        world.RunFor(3);
+    }
+}
+
+// The objective, up as the lab opens, leaves every experiment button of each group's row clear, at
+// both sizes: under Back at 190 px down it lay over the first group's last two buttons
+// ("ddition reaction", "ostitution reaction").
+TEST_F(CarbonBench, TheObjectiveLeavesEachGroupsExperimentButtonsClear) {
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+    const std::map<std::string, std::vector<std::string>> rows = {
+        {kReactionsTab, {kTourSequence.begin(), kTourSequence.begin() + 4}},
+        {kEthanolTab, {kTourSequence.begin() + 4, kTourSequence.end()}}};
+    for (const auto& [tab, buttons] : rows) {
+        engine::testkit::Click(world, "Canvas/TabBar/" + tab);
+        world.Step();
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect objective = on_screen::Laid("Canvas/ObjectivePanel");
+                for (const std::string& b : buttons) {
+                    const std::string path = "Canvas/TabBar/" + tab + "/subTab_" + tab + "/" + b;
+                    ASSERT_TRUE(engine::testkit::Shown(path)) << b;
+                    EXPECT_FALSE(objective.Overlaps(on_screen::Laid(path))) << b;
+                }
+            },
+            [&] { world.Step(); });
     }
 }
 

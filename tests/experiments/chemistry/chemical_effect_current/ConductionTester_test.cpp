@@ -21,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -273,11 +274,13 @@ struct NameOnCard {
 };
 NameOnCard MeasureName(const std::string& path) {
     const engine::Camera* eye = engine::Camera::main();
-    GameObject* name = tk::Obj(path);
-    GameObject* card = tk::Obj(path + "/" + (name ? name->name : std::string()) + "Card");
+    // The name's holder turns it to the view; the words lean back on it with their card.
+    GameObject* holder = tk::Obj(path);
+    auto* mesh = holder ? holder->GetComponentInChildren<engine::TextMesh>() : nullptr;
+    GameObject* name = mesh ? mesh->gameObject() : nullptr;
+    GameObject* card = name ? kit::BelowIfAny(name, holder->name + "Card") : nullptr;
     EXPECT_TRUE(eye && name && card) << path;
     if (!eye || !name || !card) return {};
-    auto* mesh = name->GetComponent<engine::TextMesh>();
     EXPECT_NE(mesh, nullptr) << path;
     if (!mesh) return {};
     auto seen = [&](const GameObject* go, Vector3 local) {
@@ -321,6 +324,44 @@ TEST_F(ConductionTester, EachBlocksNameHasAMarginRoundItOnItsCard) {
         EXPECT_GE(name.cardWide, 0.5f * name.line * name.text.size() + name.line)
             << "\"" << name.text << "\" in a line of " << name.line << " px";
         EXPECT_GE(name.cardHigh, 1.5f * name.line) << "a line of " << name.line << " px";
+    }
+}
+
+// Every name on the two benches, from each of the views the student picks, is turned about its upright
+// square to the camera's line of sight, its card above the table and leaning back, so that it reads
+// from the top too. Facing the front only, from the side views each card of a row hid the end of the
+// next one's word ("Vine", "Mil", "opp").
+TEST_F(ConductionTester, EachNameTurnsToEveryViewAboveTheTable) {
+    const float tableTop = tk::Obj("Room/Table")->GetComponent<engine::Renderer>()->bounds().max().y;
+    for (const std::string& bench : {kSolid, kLiquid}) {
+        if (bench == kLiquid) Liquids();
+        for (const char* view : {"Left", "Right", "Front", "Top"}) {
+            tk::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            world.RunFor(2);
+            const engine::Transform* eye = engine::Camera::main()->transform();
+            Vector3 sight = eye->forward();
+            sight.y = 0;
+            const bool fromAbove = sight.magnitude() < 0.05f;
+            sight = sight.normalized();
+            int names = 0;
+            for (auto* mesh : tk::Obj(bench.substr(0, bench.size() - 1))->GetComponentsInChildren<engine::TextMesh>()) {
+                GameObject* words = mesh->gameObject();
+                engine::Transform* up = words->transform()->parent();
+                GameObject* holder = up ? up->gameObject() : nullptr;
+                GameObject* card = holder ? kit::BelowIfAny(words, holder->name + "Card") : nullptr;
+                if (!card) continue;
+                ++names;
+                SCOPED_TRACE(bench + view + ": " + holder->name);
+                if (!fromAbove)
+                    EXPECT_GT(Vector3::Dot(holder->transform()->forward(), sight), 0.98f) << "turned to the camera";
+                // Its face toward the camera: the words are read the right way round, never edge on.
+                const Vector3 toWords = (words->transform()->position() - eye->position()).normalized();
+                EXPECT_GT(Vector3::Dot(words->transform()->forward(), toWords), 0.4f) << "read, not edge on";
+                EXPECT_GE(card->GetComponent<engine::Renderer>()->bounds().min().y, tableTop - 0.005f)
+                    << "its card on the table (its thickness at most below), not sunk into it";
+            }
+            EXPECT_GE(names, 6) << bench << view;
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
 #include "experiments/chemistry/effects_of_heating/bubbleRelease.h"
 #include "experiments/kit/common/TextField.h"
+#include "tests/experiments/chemistry/SeenColour.h"
 
 namespace {
 
@@ -182,6 +183,48 @@ TEST_F(HeatingBench, TheDeliveryTubeLeavesFromTheClampedTubesMouth) {
         EXPECT_GT(delivery.max().y, tube.min().y);
         EXPECT_LT(delivery.min().y, tube.max().y) << "at the mouth's height";
     }
+}
+
+// The acid's dropper is drawn as a dropper, a rubber bulb over its glass stem, and its step shows the
+// acid reach the residue: a drop leaves its tip and falls onto the dish while the residue is still
+// black, and only then does the residue turn blue. It was a plain stick in the splinter's gold, and
+// the residue turned blue as it set off, with nothing seen to leave it.
+TEST_F(HeatingBench, TheDroppersDropReachesTheResidueBeforeItTurnsBlue) {
+    EventManager::TriggerEvent("triggerExperiment", std::string("Copper Carbonate"));
+    world.Step();
+    for (const char* p : {"CopperCarbonate", "Burner", "Burner", "ResidueDish"}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited(p); }, 10)) << p;
+        ClickPart(p);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("AcidDropper"); }, 10));
+    auto box = [](const char* name) {
+        GameObject* go = Obj(name);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    ASSERT_NE(Obj("DropperBulb"), nullptr) << "a bulb on the dropper";
+    EXPECT_GT(box("DropperBulb").min().y, box("AcidDropper").center.y) << "its bulb on top of its stem";
+    auto blue = [] {
+        const engine::Color c = chemistrytests::DrawnColour(Obj("Residue"));
+        return c.b > 0.5f && c.r < 0.3f;
+    };
+    ASSERT_FALSE(blue()) << "the residue is black before the acid";
+    const engine::Bounds dish = box("ResidueDish");
+    ClickPart("AcidDropper");
+    bool fellOnTheDish = false, blueBeforeTheDrop = false;
+    for (float t = 0; t < 1.5f; t += 1.0f / 60) {
+        world.Step();
+        GameObject* drop = Obj("AcidDrop");
+        const bool dropShown = drop && drop->activeInHierarchy();
+        if (blue() && !fellOnTheDish) blueBeforeTheDrop = true;
+        if (dropShown) {
+            const engine::Vector3 at = box("AcidDrop").center;
+            if (at.x > dish.min().x && at.x < dish.max().x && at.y < dish.max().y + 0.1f) fellOnTheDish = true;
+        }
+    }
+    EXPECT_TRUE(fellOnTheDish) << "a drop falls from the dropper's tip onto the dish";
+    EXPECT_FALSE(blueBeforeTheDrop) << "the residue turns blue only once the drop has reached it";
+    EXPECT_TRUE(blue()) << "the acid turns the residue blue";
 }
 
 TEST_F(HeatingBench, TheHintBoxSlidesInWithItsStepAndOutAtItsEvent) {
