@@ -1100,3 +1100,31 @@ TEST_F(MagnetLab, TheRodsDemonstrationOffersTheNextExperimentOnlyAfterItsHints) 
 }
 
 }  // namespace
+
+namespace {
+// Each press of a launch button sends the particle along its path from the start, on the student's
+// screen: a second press of the same launch replays it (it left the particle at its path's end).
+TEST_F(MagnetLab, EachPressOfALaunchSendsTheParticleAcrossTheBoardAgain) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Motion of Charged Particles");
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(0.5f);
+    auto* bench = MotionChardeController::instance.get();
+    ASSERT_NE(bench, nullptr);
+    const std::string row = "ParticlePanel/ParticleButtons/";
+    engine::Camera* cam = engine::Camera::main();
+    auto seen = [&] { return cam->WorldToScreenPoint(bench->Electron->transform()->position()); };
+    Click(row + "ElectronButton");
+    world.RunFor(0.5f);
+    const engine::Vector3 waiting = seen();
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(testing::Message() << "press " << press);
+        Click(row + "EOption1");
+        world.RunFor(0.05f);
+        EXPECT_LT(std::abs(seen().x - waiting.x), 60.f) << "starts where the particle waits";
+        world.RunFor(1.5f);
+        EXPECT_GT(seen().x - waiting.x, 300.f) << "has crossed the board";
+    }
+}
+}  // namespace
