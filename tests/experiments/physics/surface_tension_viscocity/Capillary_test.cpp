@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "experiments/physics/surface_tension_viscocity/Capillary.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
 
 namespace {
@@ -138,6 +139,22 @@ TEST_F(CapillaryLab, TheTubeAndTheLensWaitUntilClicked) {
     EXPECT_TRUE(tk::Shown(kRig + "CapillaryTube/RiseColumnHolder"));
     EXPECT_TRUE(tk::Shown(kRig + "CapillaryTube/LowerColumnHolder/LowerColumn/LowerColumnBody"));
     EXPECT_GT(lens->transform()->position().y, surface);
+}
+
+// Once the zoom has brought the rise question, the liquid list opened over the same panel stands
+// clear of it: every liquid's button whole, none under the question's card.
+TEST_F(CapillaryLab, TheLiquidListStandsClearOfTheRiseQuestion) {
+    Open();
+    PlaceAndZoom();
+    ASSERT_TRUE(tk::Shown(kPanel + "RiseQuestion"));
+    if (!tk::Shown(kPanel + "CapLiquidChoice")) tk::Press(kPanel + "LiquidButton");
+    world.Step();
+    ASSERT_TRUE(tk::Shown(kPanel + "CapLiquidChoice"));
+    const engine::Rect question = on_screen::Laid(kPanel + "RiseQuestion");
+    for (int i = 0; i < 5; ++i) {
+        const std::string option = kPanel + "CapLiquidChoice/CapLiquidChoiceOption" + std::to_string(i);
+        EXPECT_FALSE(on_screen::Laid(option).Overlaps(question)) << option;
+    }
 }
 
 TEST_F(CapillaryLab, OnlyWaterMakesABubbleInTheZoomedView) {
