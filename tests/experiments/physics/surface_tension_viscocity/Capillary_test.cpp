@@ -157,6 +157,26 @@ TEST_F(CapillaryLab, TheLiquidListStandsClearOfTheRiseQuestion) {
     }
 }
 
+// The liquid list and the radius slider share the panel's place: each button opens its own and puts
+// the other away, and one press opens it whichever was open before.
+TEST_F(CapillaryLab, TheLiquidListAndTheRadiusSliderOpenInTurnAtOnePress) {
+    Open();
+    PlaceAndZoom();
+    const std::string list = kPanel + "CapLiquidChoice", radius = kPanel + "RadiusPanel";
+    struct Step {
+        const char* button;
+        bool list, radius;
+    } steps[] = {{"LiquidButton", true, false}, {"RadiusButton", false, true}, {"LiquidButton", true, false},
+                 {"RadiusButton", false, true}, {"RadiusButton", false, false}, {"LiquidButton", true, false},
+                 {"LiquidButton", false, false}};
+    for (const Step& st : steps) {
+        tk::Press(kPanel + st.button);
+        world.Step();
+        EXPECT_EQ(tk::Shown(list), st.list) << "after " << st.button;
+        EXPECT_EQ(tk::Shown(radius), st.radius) << "after " << st.button;
+    }
+}
+
 TEST_F(CapillaryLab, OnlyWaterMakesABubbleInTheZoomedView) {
     Open();
     EXPECT_TRUE(lab_scene::Offered(kRig + "CapillaryTube"));
