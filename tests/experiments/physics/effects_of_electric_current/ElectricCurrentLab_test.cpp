@@ -623,6 +623,10 @@ TEST_F(ElectricCurrentLab, TheBellRingsWithTheKeyClosedAndIsSteppedByHand) {
     Click("Canvas/BellPanel/MuteButton");
     EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BellPanel/MuteButton"), "Mute");
     EXPECT_FLOAT_EQ(gong->volume(), 1);
+    // The app's Back stands on every lab: no button of the bell's panel is called "Back" beside it.
+    for (engine::Button* b : Obj("Canvas/BellPanel")->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject()->activeInHierarchy())
+            EXPECT_NE(engine::testkit::TextOf(b->gameObject()), "Back") << b->gameObject()->name;
     Click("Canvas/BellPanel/StrikeButton");
     EXPECT_EQ(bell->hammerState, "Hammer");
     EXPECT_TRUE(bell->isOn1);
