@@ -4,6 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "experiments/kit/bench/BenchParts.h"
@@ -141,12 +145,27 @@ void TouchReplace::Reset() {
     currentButton.clear();
 }
 
+// The chosen component, lifted, is drawn over part of the place behind it: a tap there is meant
+// for the place, which the student saw before the component rose into it.
+int BoardPiece::PlaceBehind() const {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return -1;
+    const engine::Ray ray = cam->ScreenPointToRay(engine::Input::mousePosition);
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray))
+        if (auto* other = hit.collider ? hit.collider->gameObject()->GetComponent<BoardPiece>() : nullptr)
+            if (other->place >= 0) return other->place;
+    return -1;
+}
+
 void BoardPiece::OnMouseDown() {
     static const std::string kTile = "Tile_";
     for (engine::Transform* t = transform(); t; t = t->parent()) {
         if (auto* board = t->gameObject()->GetComponent<TouchReplace>()) {
+            const int behind = place < 0 && gameObject()->name == board->currentButton ? PlaceBehind() : -1;
             if (place >= 0)
                 board->leftImage(place);
+            else if (behind >= 0)
+                board->leftImage(behind);
             else
                 board->oneClick(gameObject()->name);
             return;

@@ -58,6 +58,10 @@ class BoardPiece : public Lab::Thin<BoardPiece, engine::Behaviour, "BoardPiece">
   public:
     int place = -1;  // the place it is (-1: a component of the palette)
     void OnMouseDown() override;
+
+  private:
+    // The place the pointer's ray meets behind this component, -1 for none.
+    int PlaceBehind() const;
 };
 
 }  // namespace effects_of_electric_current

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -131,7 +132,10 @@ void MotionChardeController::Launch(Particle particle, int launch) {
     *flag[static_cast<int>(particle)][launch - 1] = true;
     for (GameObject* p : {Electron.get(), Proton.get(), Neutron.get()})
         if (p != self) Play(p, "Default");
-    Play(self, PathState(particle, launch, boardFliped));
+    // From the path's start every time: a second press of the same launch is the student asking to
+    // see it again, and playing the state it is already in would leave it at the path's end.
+    if (auto* a = self ? self->GetComponent<engine::Animator>() : nullptr)
+        if (a->isActiveAndEnabled()) a->Play(PathState(particle, launch, boardFliped), -1, 0);
     if (!TourOn()) return;
     switch (particle) {
         case Particle::Electron:

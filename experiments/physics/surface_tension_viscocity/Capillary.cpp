@@ -58,7 +58,7 @@ void SwitchPartOff(engine::GameObject* go) {
 
 void CapillaryController::Start() {
     howdip = 0.08f;
-    deropdown();
+    ShowLiquid();
     if (!TourOn()) {
         SequenceOne();
         return;
@@ -74,7 +74,14 @@ engine::Routine CapillaryController::TourStart() {
     kit::Show(instruction1, true);
 }
 
+// A liquid chosen from the list: the step its hint asks for ("choose another liquid"), not the
+// press that opens the list.
 void CapillaryController::deropdown() {
+    ShowLiquid();
+    if (!TourOn()) kit::ReportStep(kCapillaryLiquid);
+}
+
+void CapillaryController::ShowLiquid() {
     const int i = _Dropdown ? _Dropdown->value() : 0;
     const std::optional<CapillaryLiquid> liquid = CapillaryLiquidOf(i);
     if (!liquid) return;
@@ -129,7 +136,7 @@ void CapillaryController::Compute() {
 }
 
 void CapillaryController::Update() {
-    deropdown();
+    ShowLiquid();
     Compute();
     DrawTubeLiquid();
 }
@@ -168,10 +175,11 @@ void CapillaryController::dropdownonoff() {
         Unlock(RadiusOfball, true);
         return;
     }
-    drop = !drop;
+    // The list and the radius slider share the panel's place: the press opens the list unless it
+    // is shown, and puts the slider away.
+    drop = !(_Dropdown && _Dropdown->gameObject()->activeSelf());
     if (drop) kit::Show(sliderimage, false);
     if (_Dropdown) kit::Show(_Dropdown->gameObject(), drop);
-    kit::ReportStep(kCapillaryLiquid);
 }
 
 void CapillaryController::slidermoveM() {
@@ -313,14 +321,22 @@ void SlideronoffCapillary::slidervaluechange() {
     engine::Vector3 s = tube->transform()->localScale;
     s.x = silderre->value() + widthOffset;
     tube->transform()->localScale = s;
+    // The radius the student changed is the step its hint asks for, not the press that opens the
+    // slider (nor the value the bench sets as it opens, with the slider hidden).
+    if (!TourOn() && slider && slider->activeInHierarchy()) kit::ReportStep(kCapillaryRadius);
 }
 
 void SlideronoffCapillary::slideroff() {
     CapillaryController* c = CapillaryController::instance.get();
     if (!TourOn()) {
-        on = !on;
+        // Opens the slider unless it is shown (the liquid list may have put it away), and puts the
+        // list away: both stand in the same place on the panel.
+        on = !(slider && slider->activeSelf());
         kit::Show(slider, on);
-        kit::ReportStep(kCapillaryRadius);
+        if (on && c && c->_Dropdown) {
+            c->drop = false;
+            kit::Show(c->_Dropdown->gameObject(), false);
+        }
         return;
     }
     if (!c) return;

@@ -82,6 +82,7 @@ class CapillaryController : public Lab::Thin<CapillaryController, ClickSequence,
     void Start() override;
     void Update() override;
 
+    // A liquid chosen from the list.
     void deropdown();
     // Places the drawn liquid in the tube for the rise now computed.
     void DrawTubeLiquid();
@@ -98,6 +99,8 @@ class CapillaryController : public Lab::Thin<CapillaryController, ClickSequence,
     void OnEnded(engine::GameObject* part, const std::string& eventname) override;
 
   private:
+    // The chosen liquid's values, colours and columns.
+    void ShowLiquid();
     void Compute();
     engine::Routine TourStart();
     engine::Routine BubbleRises(engine::Vector3 to, int run);

@@ -81,16 +81,17 @@ frame_call = lambda m: own.call(lab, "DoorHandlePosition", m)  # noqa: E731
 # Narrow enough to leave the tour's banner, at the top right, beside it.
 title = ui.notice("TitleBar", TITLE, ((0, -14), (760, 56), T, T), (10, 6), 30)
 captions = ["Place 1: 100 cm from the hinge", "Place 2: 66.66 cm", "Place 3: 33.33 cm", "Place 4: at the hinge"]
-place_b = [ui.button_at("PositionButton%d" % (i + 1), c, ((0, 0), (440, 62), T, T), size=22)
+place_b = [ui.button_at("PositionButton%d" % (i + 1), c, ((0, 0), (440, 52), T, T), size=22)
            for i, c in enumerate(captions)]
 set_message = ui.notice("HandleSetMessage", "Choose where the handle sits on the door",
                         ((0, -50), (480, 60), B, B), (12, 8), 22, ui.YELLOW, active=False)
-# The chosen place's button goes; the others close up under the title.
+# The chosen place's button goes; the others close up under the title. After a slide of the handle
+# no place is chosen and all four stand in the panel at once, so four must fit it.
 place_list = ui.group("PlaceButtons", place_b, ((0, -60), (440, 240), T, T), comps=[
-    {"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter"}])
+    {"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": "UpperCenter"}])
 place_panel = ui.panel("PositionPanel", [
     ui.text_at("PositionTitle", "Handle position", ((0, -10), (460, 36), T, T)), place_list,
-    set_message], where=((30, -200), (500, 310), TL, TL))
+    set_message], where=((30, -200), (500, 320), TL, TL))
 force_t = ui.text_at("ForceApplied", "Force Applied: 0 N", ((0, -14), (530, 40), T, T), 26)
 torque_t = ui.text_at("TorqueGenerated", "Torque Generated: 0 Nm", ((0, -62), (530, 40), T, T), 26)
 rule_t = ui.text_at("TorqueRule", "Torque = force x distance from the hinge",

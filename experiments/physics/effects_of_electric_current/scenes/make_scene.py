@@ -530,7 +530,8 @@ bell_open = ui.text_at("KeyOpen", "The key is open: the bell is silent", ((0, -1
 bell_closed = ui.text_at("KeyClosed", "The key is closed: the bell rings", ((0, -100), (380, 30), ui.T, ui.T), size=20,
                         active=False)
 bell_strike = ui.button_at("StrikeButton", "Strike", ((-80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
-bell_back = ui.button_at("BackButton", "Back", ((80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
+# The hammer's way back by hand is "Return": the app's own Back stands on every lab.
+bell_back = ui.button_at("ReturnButton", "Return", ((80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
 bell_mute = ui.button_at("MuteButton", "Mute", ((0, -140), (160, 42), ui.T, ui.T), size=22)
 bell_panel = panel_of("BellPanel", bell_rows + [bell_open, bell_closed, bell_mute, bell_strike, bell_back], 250)
 

@@ -888,7 +888,7 @@ rise_field["components"].append({"type": NS + "CheckAnswer", "_InputField": R(ri
 first_q = ui.paint(O("RiseQuestion", [], [label("RiseQuestionText", "How high does it rise (mm)? The field turns "
                                                 "green when you are right.", 20), rise_field], active=False, ui=True),
                    ui.YELLOW)
-ui.lay(first_q, {"RiseQuestionText": ((10, -4), (360, 56), ui.TL, ui.TL), "RiseAnswer": ((0, 8), (200, 40), ui.B, ui.B)})
+ui.lay(first_q, {"RiseQuestionText": ((10, -4), (360, 48), ui.TL, ui.TL), "RiseAnswer": ((0, 8), (200, 40), ui.B, ui.B)})
 kids = [*cap_rows, *cap_values, liquid_btn, radius_btn, bubble_btn, cap_question_btn, cap_liquids, radius_panel,
         depth_panel, first_q]
 cap_side = sidepanel.side("CapPanel", "Capillary action", kids, dict(
@@ -897,7 +897,8 @@ cap_side = sidepanel.side("CapPanel", "Capillary action", kids, dict(
     CapLiquidChoice=((150, -304), (250, 40), ui.TL, ui.TL),
     RadiusPanel=((0, -300), (380, 80), ui.T, ui.T),
     DepthPanel=((0, -300), (380, 80), ui.T, ui.T),
-    RiseQuestion=((0, 14), (380, 120), ui.B, ui.B)), 560)
+    # Low enough to leave the liquid list's second row whole above it.
+    RiseQuestion=((0, 12), (380, 100), ui.B, ui.B)), 560)
 # The bubble question: the excess pressure in pascals, right within 5 Pa.
 cq = ask("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the "
                 "pressure inside it than outside (Pa)?", "PressureAnswer", ((140, 150), ui.B))

@@ -264,7 +264,15 @@ TEST_F(DoorBench, ALongPressSlidesTheHandleAlongTheDoorWithinItsEnds) {
     EXPECT_NEAR(Obj(kHandle)->transform()->localPosition.x, 0.6666f, 0.005f);
     EXPECT_NEAR(Door::DoorHandlePosition::instance->DistanceCm(), 66.66f, 0.6f);
     EXPECT_NEAR(Turn(), 0, 0.1f) << "the release of a slide opens nothing";
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown(PlaceButton(i))) << "no place is chosen now: " << i;
+    // All four buttons back at once: they still stand inside their panel, none hanging below it.
+    const engine::Rect panel = on_screen::Laid("Canvas/DoorControls/PositionPanel");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(Shown(PlaceButton(i))) << "no place is chosen now: " << i;
+        const engine::Rect b = on_screen::Laid(PlaceButton(i));
+        EXPECT_TRUE(panel.Contains({b.x, b.y}) && panel.Contains({b.x + b.width - 1, b.y + b.height - 1}))
+            << "place " << i << " at y " << b.y << ".." << b.y + b.height << ", its panel " << panel.y << ".."
+            << panel.y + panel.height;
+    }
     PressPart(kHandle);
     Run(1.2f);
     EXPECT_NEAR(Turn(), 60, 1.5f) << "opened as far as place 2's pose";

@@ -4,6 +4,7 @@
 // bell's hammer stepped by hand, the match quiz; and the tables the controllers read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
@@ -621,6 +623,10 @@ TEST_F(ElectricCurrentLab, TheBellRingsWithTheKeyClosedAndIsSteppedByHand) {
     Click("Canvas/BellPanel/MuteButton");
     EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BellPanel/MuteButton"), "Mute");
     EXPECT_FLOAT_EQ(gong->volume(), 1);
+    // The app's Back stands on every lab: no button of the bell's panel is called "Back" beside it.
+    for (engine::Button* b : Obj("Canvas/BellPanel")->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject()->activeInHierarchy())
+            EXPECT_NE(engine::testkit::TextOf(b->gameObject()), "Back") << b->gameObject()->name;
     Click("Canvas/BellPanel/StrikeButton");
     EXPECT_EQ(bell->hammerState, "Hammer");
     EXPECT_TRUE(bell->isOn1);
@@ -671,6 +677,39 @@ TEST_F(ElectricCurrentLab, ComponentsPlacedOnTheirSymbolsTurnGreenAndAWrongOneGo
     Click("Canvas/ResetButton");
     Run(0.5f);
     EXPECT_LT((Obj("Key")->transform()->position() - keyHome).magnitude(), 0.01f);
+}
+
+// The chosen component lifts over the place behind it on the screen (the battery over the cell's
+// place): a tap there, on the component as drawn, is the place's, and the component goes onto it.
+TEST_F(ElectricCurrentLab, ATapOnAPlaceTheChosenComponentLiftsOverGoesToThePlace) {
+    Open("Electrical Components & Symbols");
+    auto* board = Obj("Controller/Electrical Components & Symbols")->GetComponent<TouchReplace>();
+    ASSERT_NE(board, nullptr);
+    Press("Battery");
+    Run(0.1f);
+    engine::Camera* cam = engine::Camera::main();
+    auto names = [&](engine::Vector3 at) {
+        std::vector<std::string> out;
+        for (const engine::RaycastHit& h : engine::Physics::RaycastAll(cam->ScreenPointToRay(at)))
+            out.push_back(h.collider->gameObject()->name);
+        return out;
+    };
+    // Down the screen from the place's middle, the first point where the lifted battery is drawn.
+    engine::Vector3 at = cam->WorldToScreenPoint(Obj("Place1Mark")->transform()->position());
+    bool covered = false;
+    for (int i = 0; i < 80 && !covered; ++i) {
+        const std::vector<std::string> hit = names(at);
+        covered = hit.size() > 1 && hit[0] == "Battery" &&
+                  std::find(hit.begin(), hit.end(), "Place1Mark") != hit.end();
+        if (!covered) at.y -= 1;
+    }
+    ASSERT_TRUE(covered) << "the lifted battery never covers the cell's place";
+    engine::HeadlessInput::Click({at.x, at.y});
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_EQ(board->Placed()[1], "Battery");
+    EXPECT_LT((Obj("Battery")->transform()->position() - Obj("Place1")->transform()->position()).magnitude(),
+              0.01f);
 }
 
 TEST_F(ElectricCurrentLab, TheBulbInTheHolderTurnsTheMeterByItsSupplyAndAllOfThemBringTheConclusion) {

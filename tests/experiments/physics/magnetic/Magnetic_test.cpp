@@ -225,6 +225,15 @@ struct MagnetLab : ::testing::Test {
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
         world.Step();
     }
+    // The charged particles' bench, chosen from its tab as the student does, its introduction closed.
+    MotionChardeController* OpenChargedParticles() {
+        Click("ObjectivePanel/ObjectiveNext");
+        Click("TabBar/Magnetic Force");
+        Click("TabBar/Magnetic Force/subTab_Magnetic Force/Motion of Charged Particles");
+        Click("StartInfo/StartInfoClose");
+        world.RunFor(0.5f);
+        return MotionChardeController::instance.get();
+    }
     std::string Text(const std::string& path) {
         GameObject* go = Any(kPanel + path);
         engine::Component* t = go ? kit::FindTextComponent(go) : nullptr;
@@ -668,12 +677,7 @@ TEST_F(MagnetLab, CircularCoilRunsToItsConclusion) {
 }
 
 TEST_F(MagnetLab, ChargedParticlesAllLaunchesBringTheConclusion) {
-    Click("ObjectivePanel/ObjectiveNext");
-    Click("TabBar/Magnetic Force");
-    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Motion of Charged Particles");
-    Click("StartInfo/StartInfoClose");
-    world.RunFor(0.5f);
-    auto* bench = MotionChardeController::instance.get();
+    auto* bench = OpenChargedParticles();
     ASSERT_NE(bench, nullptr);
     const std::string row = "ParticlePanel/ParticleButtons/";
     Click(row + "ElectronButton");
@@ -1099,4 +1103,27 @@ TEST_F(MagnetLab, TheRodsDemonstrationOffersTheNextExperimentOnlyAfterItsHints) 
     InstructionDataScript::instance->isInstructionClick = false;
 }
 
+}  // namespace
+
+namespace {
+// Each press of a launch button sends the particle along its path from the start, on the student's
+// screen: a second press of the same launch replays it (it left the particle at its path's end).
+TEST_F(MagnetLab, EachPressOfALaunchSendsTheParticleAcrossTheBoardAgain) {
+    auto* bench = OpenChargedParticles();
+    ASSERT_NE(bench, nullptr);
+    const std::string row = "ParticlePanel/ParticleButtons/";
+    engine::Camera* cam = engine::Camera::main();
+    auto seen = [&] { return cam->WorldToScreenPoint(bench->Electron->transform()->position()); };
+    Click(row + "ElectronButton");
+    world.RunFor(0.5f);
+    const engine::Vector3 waiting = seen();
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(testing::Message() << "press " << press);
+        Click(row + "EOption1");
+        world.RunFor(0.05f);
+        EXPECT_LT(std::abs(seen().x - waiting.x), 60.f) << "starts where the particle waits";
+        world.RunFor(1.5f);
+        EXPECT_GT(seen().x - waiting.x, 300.f) << "has crossed the board";
+    }
+}
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "experiments/physics/surface_tension_viscocity/Capillary.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
 
 namespace {
@@ -138,6 +139,42 @@ TEST_F(CapillaryLab, TheTubeAndTheLensWaitUntilClicked) {
     EXPECT_TRUE(tk::Shown(kRig + "CapillaryTube/RiseColumnHolder"));
     EXPECT_TRUE(tk::Shown(kRig + "CapillaryTube/LowerColumnHolder/LowerColumn/LowerColumnBody"));
     EXPECT_GT(lens->transform()->position().y, surface);
+}
+
+// Once the zoom has brought the rise question, the liquid list opened over the same panel stands
+// clear of it: every liquid's button whole, none under the question's card.
+TEST_F(CapillaryLab, TheLiquidListStandsClearOfTheRiseQuestion) {
+    Open();
+    PlaceAndZoom();
+    ASSERT_TRUE(tk::Shown(kPanel + "RiseQuestion"));
+    if (!tk::Shown(kPanel + "CapLiquidChoice")) tk::Press(kPanel + "LiquidButton");
+    world.Step();
+    ASSERT_TRUE(tk::Shown(kPanel + "CapLiquidChoice"));
+    const engine::Rect question = on_screen::Laid(kPanel + "RiseQuestion");
+    for (int i = 0; i < 5; ++i) {
+        const std::string option = kPanel + "CapLiquidChoice/CapLiquidChoiceOption" + std::to_string(i);
+        EXPECT_FALSE(on_screen::Laid(option).Overlaps(question)) << option;
+    }
+}
+
+// The liquid list and the radius slider share the panel's place: each button opens its own and puts
+// the other away, and one press opens it whichever was open before.
+TEST_F(CapillaryLab, TheLiquidListAndTheRadiusSliderOpenInTurnAtOnePress) {
+    Open();
+    PlaceAndZoom();
+    const std::string list = kPanel + "CapLiquidChoice", radius = kPanel + "RadiusPanel";
+    struct Step {
+        const char* button;
+        bool list, radius;
+    } steps[] = {{"LiquidButton", true, false}, {"RadiusButton", false, true}, {"LiquidButton", true, false},
+                 {"RadiusButton", false, true}, {"RadiusButton", false, false}, {"LiquidButton", true, false},
+                 {"LiquidButton", false, false}};
+    for (const Step& st : steps) {
+        tk::Press(kPanel + st.button);
+        world.Step();
+        EXPECT_EQ(tk::Shown(list), st.list) << "after " << st.button;
+        EXPECT_EQ(tk::Shown(radius), st.radius) << "after " << st.button;
+    }
 }
 
 TEST_F(CapillaryLab, OnlyWaterMakesABubbleInTheZoomedView) {

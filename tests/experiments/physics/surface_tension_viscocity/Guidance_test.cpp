@@ -28,6 +28,7 @@ const std::string kRoad = "Main/Viscosity of engine oil/ViscosityExperiment(Clon
 const std::string kHangar = "Main/Designing an airplane/AirplaneExperiment(Clone)/AirplaneBench/Hanger/HangarCanvas/"
                             "HangarPanel/";
 const std::string kCapRig = "Main/Capillary Action/CapillaryExperiment(Clone)/CapillaryBench/CapillaryRig/";
+const std::string kCapPanel = "Main/Capillary Action/CapillaryExperiment(Clone)/CapillaryBench/CapCanvas/CapPanel/";
 
 struct BenchGuidance : lab_scene::LabScene {
     // The side hint as the student reads it, empty while none is shown.
@@ -37,11 +38,12 @@ struct BenchGuidance : lab_scene::LabScene {
 
 // What the student does on a bench and the hint that shows after it.
 struct Gesture {
-    enum Kind { Wait, Button, Part } kind;
+    enum Kind { Wait, Button, Part, Slider } kind;
     std::string path;
     float seconds;
     const char* hint;          // a part of the hint shown afterwards
     std::string outlined = {};  // the button that hint outlines, if any
+    float value = 0;            // where a slider is set
 };
 
 struct BenchWalk {
@@ -63,7 +65,13 @@ TEST_F(BenchGuidance, EachBenchShowsItsOwnStepsAndTheStudentsGesturesMoveThemOn)
          {{Gesture::Wait, "", 5.5f, "\"Take-off angle\"", kHangar + "AngleButton"},
           {Gesture::Button, kHangar + "AngleButton", 0.5f, "\"Lift speed\"", kHangar + "SpeedButton"}}},
         {kCapillary, "Click the capillary tube",
-         {{Gesture::Part, kCapRig + "CapillaryTube", 3.5f, "Click the lens"}}},
+         {{Gesture::Part, kCapRig + "CapillaryTube", 3.5f, "Click the lens"},
+          {Gesture::Part, kCapRig + "MeniscusLens", 2.5f, "Press Liquid and choose another liquid"},
+          // Opening the list or the slider is not yet the choice its hint asks for.
+          {Gesture::Button, kCapPanel + "LiquidButton", 0.5f, "Press Liquid and choose another liquid"},
+          {Gesture::Button, kCapPanel + "CapLiquidChoice/CapLiquidChoiceOption1", 0.5f, "Press Radius"},
+          {Gesture::Button, kCapPanel + "RadiusButton", 0.5f, "Press Radius"},
+          {Gesture::Slider, kCapPanel + "RadiusPanel/RadiusSlider", 0.5f, "press \"Make a bubble\"", {}, 1.5f}}},
     };
     for (const BenchWalk& w : walks) {
         OpenTab(w.tab);
@@ -72,6 +80,7 @@ TEST_F(BenchGuidance, EachBenchShowsItsOwnStepsAndTheStudentsGesturesMoveThemOn)
         for (const Gesture& g : w.gestures) {
             if (g.kind == Gesture::Button) tk::Press(g.path);
             if (g.kind == Gesture::Part) tk::PressPart(world, g.path);
+            if (g.kind == Gesture::Slider) tk::SetSlider(g.path, g.value);
             world.RunFor(g.seconds);
             EXPECT_NE(Hint().find(g.hint), std::string::npos) << w.tab << " after " << g.path << ": " << Hint();
             if (!g.outlined.empty()) {
