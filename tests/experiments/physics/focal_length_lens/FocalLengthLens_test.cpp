@@ -1022,6 +1022,22 @@ TEST_F(LensBench, TheConcaveNoteStaysClearOfTheButtonsAndTheTable) {
     Type("Canvas/FocalLengthEntry/FocalLengthField", "20");
     Click("Canvas/FocalLengthEntry/SubmitButton");
     world.RunFor(1.2f);
+    // The stands waiting on the table in front of the bench, each to be clicked in its turn: the
+    // note covered the object needle's.
+    const engine::Rect at = engine::RectTransformUtility::ScreenRect(Any(note)->transform());
+    for (const char* stand : {"OpticalSetup/LensStandd", "OpticalSetup/NeedleStand", "OpticalSetup/NeedleStand_2"}) {
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const engine::Renderer* r : Any(stand)->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+                    {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+            }
+        }
+        EXPECT_FALSE(at.Overlaps(engine::Rect{left, bottom, right - left, top - bottom})) << "the note over " << stand;
+    }
     SetStands("Canvas/ConcaveTablePanel/ConcaveReading0/CRow0");
     clear("the bench with its table");
 }
