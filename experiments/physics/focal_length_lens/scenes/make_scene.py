@@ -97,7 +97,9 @@ AXIS_Y, OBJECT_TIP, NEEDLE_HALF = BENCH_Y + 0.2, 0.03, 0.08
 WAIT_Z = -0.28
 LENS_STAND_WAIT, LENS_STAND_SET = (-0.12, 0, WAIT_Z), (LENS_X, BENCH_Y, 0)
 OBJECT_WAIT, OBJECT_SET = (-0.4, 0, WAIT_Z), (LENS_X - 0.25, BENCH_Y, 0)
-IMAGE_WAIT, IMAGE_SET = (0.2, 0, WAIT_Z), (LENS_X + 0.1, BENCH_Y, 0)
+# The image needle's stand waits right of the lens stand's place, left of where the reading tables
+# come down: at 0.2 it waited behind them when its turn came.
+IMAGE_WAIT, IMAGE_SET = (0.08, 0, WAIT_Z), (LENS_X + 0.1, BENCH_Y, 0)
 # A stand lights up while it stands where it belongs (its trigger in the place's, within 3 mm).
 STAND_LIT = [0.95, 0.75, 0.15, 1]
 
