@@ -34,9 +34,9 @@ void BatteryHolder::OnTriggerEnter(engine::Collider* other) {
         Show(currentArrowP, true);
         if (Motor().rotor) Show(Motor().rotor->motionArrowP, InRange());
         Show(Ref<GameObject>(SelectedCoilArrows()), true);
-        // The terminals may have touched before the holder counted the battery in.
-        if (MotorContact* c = Contact()) c->SetCircuitArrow();
     }
+    // The terminals may have touched before the holder counted the battery in.
+    if (MotorContact* c = Contact()) c->SetCircuitArrow();
     if (settings.guidance) ReportStep(settings.seatedStep);
     // Seated with a magnet out: the coil stands, and the guidance says so.
     if (Field() && !Field()->isMagnetinRange) Field()->GuidanceFollows(false);
@@ -47,6 +47,7 @@ void BatteryHolder::OnTriggerEnter(engine::Collider* other) {
 void BatteryHolder::OnTriggerExit(engine::Collider* other) {
     if (Gone(other) || !other->gameObject()->CompareTag("triggerBattery")) return;
     isBatteryConnected = false;
+    if (MotorContact* c = Contact()) c->SetCircuitArrow();  // out of the circuit: no current's arrow
     if (!settings.arrowGroups) return;
     Show(currentArrowP, false);
     if (Motor().rotor) Show(Motor().rotor->motionArrowP, false);

@@ -32,11 +32,10 @@ void MotorContact::SetArrows(bool coilArrows1, bool circuitArrow1) {
 
 void MotorContact::SetCircuitArrow() { ShowCircuitArrow(reverseCurrent); }
 
-// The bench with arrow groups shows the circuit's arrow only with the battery in its holder: the
-// magnets' entry and each half turn of a coasting coil would otherwise point a current round an open
-// circuit.
+// The circuit's arrow shows only with the battery in its holder: the magnets' entry and each half
+// turn of a coasting coil would otherwise point a current round an open circuit.
 void MotorContact::ShowCircuitArrow(bool reversed) {
-    const bool on = !settings.arrowGroups || Connected();
+    const bool on = Connected();
     Show(curruntDurection1, on && reversed);
     Show(currentDirection2, on && !reversed);
 }

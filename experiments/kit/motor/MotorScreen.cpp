@@ -229,10 +229,15 @@ void MotorScreen::HideMagneticFlux() {
 void MotorScreen::SwapBatteryPolarity() {
     isBatteryRotated = !isBatteryRotated;
     if (!isBatteryRotated) {
-        if (battery1) {
-            battery1->transform()->SetLocalEulerAngles(batteryStartRotation);
-            battery1->transform()->localPosition = batteryStartPos;
-        }
+        // Turned back round on its seat, where the reversed battery sits: its start pose, off the
+        // seat, would take it out of the circuit while the current's arrow still showed. A reset
+        // puts it back at its start (BatteryToStart).
+        BatteryHolder* holder = Motor().holder.get();
+        const engine::Vector3 seat = holder && holder->setBatteryPos_2
+                                         ? holder->setBatteryPos_2->transform()->localPosition
+                                         : batteryPosChanged;
+        LocalEuler(battery1, batteryStartRotation);
+        LocalPos(battery1, seat);
         if (Contact()) Contact()->reverseCurrent = false;
         return;
     }
@@ -240,6 +245,13 @@ void MotorScreen::SwapBatteryPolarity() {
     LocalPos(battery1, batteryPosChanged);
     if (Contact()) Contact()->reverseCurrent = true;
     if (Tour()) Tour()->Complete(MotorStep::BatteryRotate);
+}
+
+void MotorScreen::BatteryToStart() {
+    isBatteryRotated = false;
+    LocalEuler(battery1, batteryStartRotation);
+    LocalPos(battery1, batteryStartPos);
+    if (Contact()) Contact()->reverseCurrent = false;
 }
 
 void MotorScreen::ToggleContainer() {
@@ -284,9 +296,12 @@ void MotorScreen::SlowSpeed() {
 }
 
 void MotorScreen::HideAllArrows() {
-    if (!settings.arrowGroups) return;
-    if (Motor().holder) Show(Motor().holder->currentArrowP, false);
-    if (Motor().rotor) Show(Motor().rotor->motionArrowP, false);
+    if (settings.arrowGroups) {
+        if (Motor().holder) Show(Motor().holder->currentArrowP, false);
+        if (Motor().rotor) Show(Motor().rotor->motionArrowP, false);
+    }
+    // A bench without arrow groups too: its current's arrows, shown by the contact, would point a
+    // current round the open circuit of a battery back at its start.
     if (MotorContact* c = Contact()) {
         for (auto* a : {&c->curruntDurectionCoilSmall_1, &c->curruntDurectionCoilSmall_2,
                         &c->curruntDurectionCoilLarge_1, &c->curruntDurectionCoilLarge_2,
@@ -298,9 +313,8 @@ void MotorScreen::HideAllArrows() {
 void MotorScreen::ResetScene() {
     if (Tour()) Tour()->View("FrontView");
     if (Motor().holder) LocalPos(Motor().holder->batteryModel, batteryStartPos);
-    isBatteryRotated = true;
-    SwapBatteryPolarity();
-    if (settings.arrowGroups) HideAllArrows();
+    BatteryToStart();
+    HideAllArrows();
     if (MotorDrag* bars = Motor().northDrag.get()) {
         LocalPos(bars->northMagnet, bars->northMagnetStartPos);
         LocalPos(bars->southMagnet, bars->southMagnetStartPos);

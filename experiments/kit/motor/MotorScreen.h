@@ -53,7 +53,10 @@ class MotorScreen : public engine::Behaviour {
     void WhichMagnetSelected();
     void ShowMagneticFlux();
     void HideMagneticFlux();
+    // Turns the battery round on its seat (reversed, or back).
     void SwapBatteryPolarity();
+    // The battery back where it lay at the start, the current not reversed.
+    void BatteryToStart();
     void ToggleContainer();
     // A pick from the container made: closes it when the profile asks and the tour is not on.
     void ContainerPicked();

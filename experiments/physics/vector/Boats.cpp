@@ -226,7 +226,10 @@ void Physics_Handler::StopVehicle() {
         if (v) v->Halt();
     if (raft) raft->Halt();
     if (SoundManager* s = SoundManager::instance.get()) s->SetVolumes(0, 0);
-    if (UIHandler* ui = UIHandler::instance.get()) ui->BoatFoamPSDisable();
+    if (UIHandler* ui = UIHandler::instance.get()) {
+        ui->BoatFoamPSDisable();
+        ui->Arrived();
+    }
 }
 
 void Physics_Handler::Reset() {

@@ -21,11 +21,15 @@ inline constexpr char kModule[] = "Vector";
 using Lab = kit::Module<kModule>;
 
 // The guidance: the boat across the flowing river, again with a stronger boat, then two boats and
-// the raft on the still river. Each is reported only while the guidance shows it.
+// the raft on the still river. Each is reported only while the guidance shows it. A crossing is a
+// step of its own, done when the boat reaches the far bank: the reset that follows it is asked for
+// then, not while the boat has only just set off.
 inline const Lab::Step kPlay{"Play"};
+inline const Lab::Step kCrossing{"Crossing"};
 inline const Lab::Step kReset{"Reset"};
 inline const Lab::Step kBoatForce{"BoatForce"};
 inline const Lab::Step kPlayAgain{"PlayAgain"};
+inline const Lab::Step kCrossingAgain{"CrossingAgain"};
 inline const Lab::Step kResetAgain{"ResetAgain"};
 inline const Lab::Step kTwoBoats{"TwoBoats"};
 inline const Lab::Step kRaft{"Raft"};
@@ -41,6 +45,7 @@ inline constexpr char kVectorOn[] = "VectorOn";
 inline constexpr char kBoat[] = "Boat";
 inline constexpr char kPlay[] = "Play";
 inline constexpr char kPause[] = "Pause";
+inline constexpr char kArrived[] = "Arrived";  // the craft reached a bank (or the sandbar)
 inline constexpr char kReset[] = "Reset";
 inline constexpr char kTwoBoats[] = "TwoBoats";
 inline constexpr char kRaft[] = "Raft";

@@ -22,6 +22,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/tour/HintChain.h"
 #include "experiments/physics/vector/Boats.h"
 
 namespace Vector {
@@ -112,7 +113,8 @@ void UIHandler::PlayPause_BtnClicked() {
         }
         UpdateBoatUI();
         BoatFoamPSDisable();
-        // The start is the step: the first run, the stronger boat's, the raft's.
+        // The start is the step: the first run, the stronger boat's, the raft's; the first two
+        // are crossings then, done at the far bank.
         for (const auto* step : {&kPlay, &kPlayAgain, &kPlayBoats})
             if (kit::AtStep(*step)) {
                 kit::ReportStep(*step);
@@ -135,11 +137,24 @@ void UIHandler::PlayPause_BtnClicked() {
     m_bPause = !m_bPause;
 }
 
+void UIHandler::Arrived() {
+    m_bPause = false;
+    kit::SetText(playPauseCaption.get(), "Play");
+    kit::SetControl(playPauseButton.get(), false);
+    for (const auto* step : {&kCrossing, &kCrossingAgain})
+        if (kit::AtStep(*step)) {
+            kit::ReportStep(*step);
+            break;
+        }
+    TourSaw(Saw::kArrived);
+}
+
 void UIHandler::Reset_BtnClicked() {
     engine::Time::timeScale = 1;
     moving_ = false;
     m_bPause = false;
     kit::SetText(playPauseCaption.get(), "Play");
+    kit::SetControl(playPauseButton.get(), true);
     ScenarioButtonsLive(true);
     if (Physics_Handler* p = physics()) {
         p->m_isPlaying = false;

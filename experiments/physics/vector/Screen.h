@@ -57,6 +57,9 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
     void ResetScene();
 
     void UpdateBoatUI();
+    // The craft reached a bank: nothing is left to play or pause until a reset, so the button
+    // reads "Play" and is greyed, and the guidance and the tour move on to the reset.
+    void Arrived();
     // The camera looks down steeply enough (or not) for the diagram to be read.
     void ShowVectorGraph(bool readable);
     void Boat_Clicked(int boat);

@@ -26,6 +26,8 @@ namespace {
 
 constexpr char kObjective[] = "Objective";
 constexpr char kFinish[] = "Finish";
+// A pause asked for while the craft runs; one that reached the bank first has nothing to pause.
+constexpr char kPauseOrArrived[] = "Pause|Arrived";
 
 std::vector<kit::HintRow> Rows() {
     return {
@@ -37,13 +39,13 @@ std::vector<kit::HintRow> Rows() {
         {{"VectorHint", Saw::kVectorOn, {"VectorButton"}}},
         {{"BoatHint", Saw::kBoat, {"Boat2Click"}}},
         {{"PlayHint", Saw::kPlay, {"PlayPauseButton"}}},
-        {{"PauseHint", Saw::kPause, {"PlayPauseButton"}}},
+        {{"PauseHint", kPauseOrArrived, {"PlayPauseButton"}}},
         {{"ResetHint", Saw::kReset, {"ResetButton"}}},
         {{"TwoBoatsHint", Saw::kTwoBoats, {"StillRiverButton"}}},
         {{"RaftHint", Saw::kRaft, {"RaftClick"}}},
         {{"BoatsHint", Saw::kBoat, {"Boat1Click", "Boat2Click"}}},
         {{"PlayBoatsHint", Saw::kPlay, {"PlayPauseButton"}}},
-        {{"PauseBoatsHint", Saw::kPause, {"PlayPauseButton"}}},
+        {{"PauseBoatsHint", kPauseOrArrived, {"PlayPauseButton"}}},
         {{"ResetBoatsHint", Saw::kReset, {"ResetButton"}}},
         {{"TourDoneHint", kFinish}},
     };

@@ -251,8 +251,7 @@ view_panel = ui.paint(ui.group("CameraButtons", [view_caption] + view_buttons, (
 tour_btn = ui.button_at("TourButton", "Guided tour", ((-24, -20), (240, 56), ui.TR, ui.TR), color=ui.NAVY)
 exit_tour = ui.button_at("ExitTourButton", "Exit tour", ((-24, -20), (240, 56), ui.TR, ui.TR), color=ui.RESET_RED,
                          active=False)
-banner = ui.notice("GuidedBanner", "Guided tour", ((0, -80), (300, 46), ui.T, ui.T), size=24, color=ui.YELLOW,
-                   active=False)
+banner = ui.banner("GuidedBanner", "Guided tour", ((0, -80), (300, 46), ui.T, ui.T), size=24)
 objective = ui.paint(O("ObjectivePanel", [], [
     ui.at(ui.text("ObjectiveText", "Objective: see how the earth is built, layer by layer, and how the waves of an "
                   "earthquake spread from its hypocentre and shake a town.", size=26), (0, -20), (720, 130), ui.T, ui.T),

@@ -97,7 +97,9 @@ AXIS_Y, OBJECT_TIP, NEEDLE_HALF = BENCH_Y + 0.2, 0.03, 0.08
 WAIT_Z = -0.28
 LENS_STAND_WAIT, LENS_STAND_SET = (-0.12, 0, WAIT_Z), (LENS_X, BENCH_Y, 0)
 OBJECT_WAIT, OBJECT_SET = (-0.4, 0, WAIT_Z), (LENS_X - 0.25, BENCH_Y, 0)
-IMAGE_WAIT, IMAGE_SET = (0.2, 0, WAIT_Z), (LENS_X + 0.1, BENCH_Y, 0)
+# The image needle's stand waits right of the lens stand's place, left of where the reading tables
+# come down: at 0.2 it waited behind them when its turn came.
+IMAGE_WAIT, IMAGE_SET = (0.08, 0, WAIT_Z), (LENS_X + 0.1, BENCH_Y, 0)
 # A stand lights up while it stands where it belongs (its trigger in the place's, within 3 mm).
 STAND_LIT = [0.95, 0.75, 0.15, 1]
 
@@ -242,10 +244,10 @@ convex_tab, concave_tab = [ui.button_at(kind + "Tab", kind + " lens", ((x, 0), (
 tab_bar = ui.group("TabBar", [convex_tab, concave_tab], ((320, -20), (460, 64), TL, TL))
 title = ui.text_at("Title", "Focal length of a convex lens by the u-v method", ((-30, -20), (760, 44), TR, TR), 30)
 lens_name = ui.text_at("LensName", "Click a device to take out its lens", ((-30, -70), (760, 40), TR, TR), 26)
-# On the table below the bench, clear of the mini-map, above the buttons of the rough focal length
-# and the lens's warning, left of the concave table.
+# In the sky over the bench, under the view buttons and left of the needle view: on the table below
+# the bench it covered the object needle's stand, waiting there to be clicked.
 concave_note = ui.notice("ConcavePopUp", "A concave lens forms no real image alone: its focal length is found with a "
-                         "convex lens beside it", ((-100, 200), (560, 110), B, B), (16, 16), color=ui.YELLOW,
+                         "convex lens beside it", ((-20, -190), (560, 90), T, T), (16, 12), color=ui.YELLOW,
                          active=False)
 # Held on a reading's button that does not open yet.
 set_object_warning = ui.notice("SetObjectWarning", "Type the image distance of this reading first",

@@ -480,8 +480,11 @@ posts = [apparatus.rod("JettyPost%d" % i, (x, -1.2, z), (x, 0.48, z), 0.08, appa
 chain = apparatus.rod("Chain", (1.3, 0.35, 0.3), (JETTY_X + 0.2, 0.45, 0.9), 0.025, [0.45, 0.45, 0.48, 1], active=False)
 landing = O("LandingMark", pos=(JETTY_X + 1.0, 0.62, 0))
 jump_top = O("JumpTop", pos=(JETTY_X - 0.4, 2.2, 0))
+# Looking down enough that the boat, wherever the push leaves it, rides above the reset card that
+# comes after the run (right of the jump panel, over the inference): at 10 degrees the card covered
+# the hull and its oar.
 boat_camera = O("BoatCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(-0.8, 2.6, -9), rot=(10, 0, 0))
+                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(-0.8, 2.6, -9), rot=(14, 0, 0))
 man_row = graph_slider("ManSize", "Man's size", 0.8, 1.4, 1)
 boat_row = graph_slider("BoatSize", "Boat's size", 0.8, 1.6, 1)
 for row in (man_row, boat_row):

@@ -218,8 +218,7 @@ objective = ui.paint(O("ObjectivePanel", [], [
     ui.text("ObjectiveText", "Objective: find what stays the same when two cars collide", 28),
     ui.button("ObjectiveButton", "Start", calls=[g("ObjectiveNextClick")])], ui=True, active=False), ui.PANEL)
 # Between the title and the exit, a clear gap either side (it touched the exit's left edge).
-banner = ui.notice("GuidedBanner", "Guided mode", ((-320, -30), (200, 44), TR, TR), (0, 0), 26, ui.YELLOW,
-                   active=False)
+banner = ui.banner("GuidedBanner", "Guided mode", ((-320, -30), (200, 44), TR, TR), 26, (0, 0))
 guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionClick")])
 exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionClick")], active=False)
 title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)

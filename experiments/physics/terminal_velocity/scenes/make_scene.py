@@ -280,7 +280,7 @@ objective = ui.paint(ui.group("ObjectivePanel", [
     ui.text_at("ObjectiveText", "Objective: watch the sky-diver's speed grow until the air drag balances the "
                "weight (the terminal velocity), then open the parachute and land.", ui.top_strip(120, 14, 20), 26),
     objective_next], ((0, 300), (760, 230), T, T), active=False), ui.PANEL)
-banner = ui.notice("GuidedBanner", "Guided mode", ((0, -84), (300, 50), T, T), (0, 0), 26, ui.YELLOW, active=False)
+banner = ui.banner("GuidedBanner", "Guided mode", ((0, -84), (300, 50), T, T), 26, (0, 0))
 guide_button = ui.button_at("InstructionButton", "Guide me", ((-30, -30), (260, 64), TR, TR), [gm("InstructionClick")])
 exit_button = ui.button_at("ExitGuideButton", "Leave guided mode", ((-30, -30), (260, 64), TR, TR),
                            [gm("ExitInstructionMode")], size=22, active=False)

@@ -259,9 +259,11 @@ press(on(tour_obj, TOUR), (tour_btn, "InstructionButtonClick"), (exit_tour, "Exi
       (find(hints["OrbitHint"], "OrbitHintButton"), "CameraOrbit"))
 
 STEPS = [("Play", "Press Play: the boat pulls straight across while the current pushes it downstream."),
+         ("Crossing", "Watch the boat cross along the resultant until it reaches the far bank."),
          ("Reset", "Press Reset to bring the boat back to its start."),
          ("BoatForce", "Click the red boat to make its force larger."),
          ("PlayAgain", "Press Play again: the stronger boat drifts less."),
+         ("CrossingAgain", "Watch the stronger boat cross: it lands less far downstream."),
          ("ResetAgain", "Press Reset."),
          ("TwoBoats", "Choose Two boats and a raft: the river stands still."),
          ("Raft", "Click the raft to change the angle between the ropes."),

@@ -415,6 +415,41 @@ TEST_F(OlderMotor, OneLabelSwitchesAtTheMarkerAndTheNeedleStaysWhenAMagnetLeaves
         << "the needle stays until the battery is out";
 }
 
+// Reverse battery turns the battery round on its seat each press: the second press turned it back
+// and carried it off to where it lay before it was seated, while the current's arrow still showed.
+// Reset still puts it back where it lay.
+TEST_F(OlderMotor, ReverseBatteryTurnsTheBatteryRoundOnItsSeatEachPress) {
+    const engine::Vector3 start = Any("Battery")->transform()->localPosition;
+    const engine::Vector3 seat = Any("BatterySeat")->transform()->localPosition;
+    SeatBattery();
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        Click("Canvas/Controls/ReverseBatteryButton");
+        Run(1);
+        const engine::Vector3 at = Any("Battery")->transform()->localPosition;
+        EXPECT_LT((at - seat).magnitude(), 0.01f) << "on its seat";
+        EXPECT_TRUE(Motor::BatteryMoveMotor::instance->isBatteryConnected);
+        EXPECT_EQ(Motor::UIManagerMotor::instance->isBatteryRotated, press % 2 == 1);
+        const float coil = Any("Coil")->transform()->localEulerAngles().z;
+        Run(0.3f);
+        EXPECT_GT(std::fabs(Any("Coil")->transform()->localEulerAngles().z - coil), 1) << "the coil turns";
+    }
+    Click("Canvas/TimeBar/ResetButton");
+    // Off its seat, no current's arrow points round the open circuit, while the coil coasts to rest
+    // too; seated again, it shows.
+    auto circuitArrow = [&] { return Shown("CircuitArrowNormal") || Shown("CircuitArrowReversed"); };
+    bool arrowSeen = false;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        world.Step();
+        arrowSeen |= circuitArrow();
+    }
+    EXPECT_FALSE(arrowSeen) << "after the reset";
+    EXPECT_LT((Any("Battery")->transform()->localPosition - start).magnitude(), 0.01f) << "reset takes it off";
+    EXPECT_FALSE(Motor::UIManagerMotor::instance->isBatteryRotated);
+    SeatBattery();
+    EXPECT_TRUE(circuitArrow()) << "seated again";
+}
+
 TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     Click("Canvas/Controls/HideFieldButton");
     Click("Canvas/Controls/HorseshoeButton");

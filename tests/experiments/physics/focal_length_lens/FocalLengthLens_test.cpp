@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -185,6 +186,20 @@ struct LensBench : ::testing::Test {
         Click(firstRow);
         Press("OpticalSetup/NeedleStand_2");
         world.RunFor(1.5f);
+    }
+    // A part's box on the screen as the main camera draws it (the corners of its renderers' bounds).
+    engine::Rect ScreenBox(const std::string& path) {
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const engine::Renderer* r : Any(path)->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+                    {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z});
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+            }
+        }
+        return {left, bottom, right - left, top - bottom};
     }
     // The pointer held down on a button for a frame, then let go: whether the set-object warning
     // showed while it was held, and after.
@@ -993,6 +1008,38 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     EXPECT_FALSE(Shown("Canvas/ConcaveTablePanel/CalculateConcaveButton"));
 }
 
+// The image needle's stand, clicked next once the first reading row is chosen, waits on the table
+// in sight: it waited behind the reading table (or the concave table), a sliver of it showing.
+TEST_F(LensBench, TheImageNeedlesStandWaitsInSightOfTheReadingTable) {
+    struct Tab {
+        const char* tab;  // "" for the convex tab the bench opens on
+        const char* device;
+        const char* typed;
+        const char *table, *firstRow;
+    } tabs[] = {{"", "ConvexApplications/Camera", "10", "Canvas/ReadingTablePanel", nullptr},
+                {"Canvas/TabParent/TabBar/ConcaveTab", "ConcaveApplications/Study_Glasses", "20",
+                 "Canvas/ConcaveTablePanel", "Canvas/ConcaveTablePanel/ConcaveReading0/CRow0"}};
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.table);
+        if (*t.tab) {
+            Click(t.tab);
+            world.RunFor(0.3f);
+            m = LensManenger::instance.get();
+            table = ReadingTableController::instance.get();
+        }
+        RoughValue(t.device, t.typed);
+        world.RunFor(1.2f);
+        SetObjectNeedle();
+        Click(t.firstRow ? t.firstRow : Row(0) + "Row0");
+        world.RunFor(0.5f);
+        ASSERT_TRUE(Shown(t.table));
+        const engine::Rect stand = ScreenBox("OpticalSetup/NeedleStand_2");
+        EXPECT_FALSE(stand.Overlaps(engine::RectTransformUtility::ScreenRect(Any(t.table)->transform())));
+        EXPECT_GT(stand.x, 0);
+        EXPECT_LT(stand.x + stand.width, engine::Screen::width());
+    }
+}
+
 TEST_F(LensBench, TheConcaveNoteStaysClearOfTheButtonsAndTheTable) {
     Click("Canvas/TabParent/TabBar/ConcaveTab");
     world.RunFor(0.3f);
@@ -1022,6 +1069,11 @@ TEST_F(LensBench, TheConcaveNoteStaysClearOfTheButtonsAndTheTable) {
     Type("Canvas/FocalLengthEntry/FocalLengthField", "20");
     Click("Canvas/FocalLengthEntry/SubmitButton");
     world.RunFor(1.2f);
+    // The stands waiting on the table in front of the bench, each to be clicked in its turn: the
+    // note covered the object needle's.
+    const engine::Rect at = engine::RectTransformUtility::ScreenRect(Any(note)->transform());
+    for (const char* stand : {"OpticalSetup/LensStandd", "OpticalSetup/NeedleStand", "OpticalSetup/NeedleStand_2"})
+        EXPECT_FALSE(at.Overlaps(ScreenBox(stand))) << "the note over " << stand;
     SetStands("Canvas/ConcaveTablePanel/ConcaveReading0/CRow0");
     clear("the bench with its table");
 }

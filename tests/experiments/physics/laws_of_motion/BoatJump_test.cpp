@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -127,6 +128,57 @@ TEST(BoatJumpBench, TheBoatEndsInViewClearOfThePanelAndNoZoomButtonsShow) {
         const engine::Vector3 man = cam->WorldToScreenPoint(j->Puppet->transform()->position());
         EXPECT_GT(man.x, 0) << c.man << " " << c.boat;
         EXPECT_LT(man.x, static_cast<float>(cam->pixelWidth())) << c.man << " " << c.boat;
+    }
+}
+
+// The card "Click here to reset the experiment", which comes after a run, stands clear of the boat
+// wherever the push left it: at the largest push (the biggest man, the smallest boat) it covered the
+// boat's hull and its oar.
+TEST(BoatJumpBench, TheResetCardAfterARunLeavesTheBoatInSight) {
+    const std::string panel =
+        "Main/Jumping of man from a boat/BoatJump(Clone)/BoatCanvas/BoatPanels/JumpPanel";
+    struct Case {
+        float man, boat;
+    };
+    for (const Case& c : {Case{1.4f, 0.8f}, Case{1, 1}, Case{0.8f, 1.6f}}) {
+        SCOPED_TRACE(std::to_string(c.man) + " " + std::to_string(c.boat));
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, "Third Law", kBoatJump);
+        JumpManager* j = JumpManager::instance.get();
+        ASSERT_NE(j, nullptr);
+        j->SliderPuppet->set_value(c.man);
+        j->SliderBoat->set_value(c.boat);
+        world.RunFor(0.2f);
+        tk::PressInteractable(panel + "/JumpButton");
+        world.RunFor(12);
+        ASSERT_TRUE(tk::Shown("Canvas/ResetButton/ResetHint")) << "the reset card after the run";
+        const engine::Rect card =
+            engine::RectTransformUtility::ScreenRect(tk::Any("Canvas/ResetButton/ResetHint")->transform());
+        auto* cam = j->camera->GetComponent<engine::Camera>();
+        ASSERT_NE(cam, nullptr);
+        // The boat as drawn above the water: the box on the screen round its hull's and oars' points
+        // over the surface (at 0).
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        int corners = 0;
+        for (const engine::MeshFilter* f : j->Boat->GetComponentsInChildren<engine::MeshFilter>()) {
+            if (!f->sharedMesh) continue;
+            for (const engine::Vector3& v : f->sharedMesh->vertices) {
+                const engine::Vector3 world = f->transform()->TransformPoint(v);
+                if (world.y < 0) continue;
+                const engine::Vector3 at = cam->WorldToScreenPoint(world);
+                left = std::min(left, at.x), right = std::max(right, at.x);
+                bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+                ++corners;
+            }
+        }
+        ASSERT_GT(corners, 100) << "the hull's meshes";
+        ASSERT_LT(left, right);
+        EXPECT_GT(top, 0) << "the boat in view";
+        const bool apart =
+            card.x >= right || card.x + card.width <= left || card.y >= top || card.y + card.height <= bottom;
+        EXPECT_TRUE(apart) << "card x " << card.x << ".." << card.x + card.width << " y " << card.y << ".."
+                           << card.y + card.height << "; boat x " << left << ".." << right << " y " << bottom
+                           << ".." << top;
     }
 }
 

@@ -49,6 +49,46 @@ struct RiverLab : lab_test::LabScene {
         auto* b = Any(path)->GetComponent<engine::Button>();
         return b && b->interactable;
     }
+    // The tour from its button to the flowing river's run, by the student's gestures: the views,
+    // the zoom, the turn of the view, the diagram and the red boat's force.
+    void TourToTheBoatsRun() {
+        // The button stores "1" and reloads the scene; the load that finds it runs the tour and
+        // writes "0" back at once, so a reset or a later visit starts without it.
+        Click("Canvas/TourButton");
+        Run(1.5f);
+        EXPECT_EQ(engine::Prefs::GetString("vector"), "0") << "consumed by the load that runs it";
+        ASSERT_NE(InstructionDataScriptVector::On(), nullptr);
+        ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
+        EXPECT_FALSE(Live("Canvas/PlayPauseButton"));
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        ASSERT_TRUE(Shown("Canvas/LeftViewHint"));
+        EXPECT_FALSE(Live("Canvas/CameraButtons/TopViewButton")) << "only the asked-for control answers";
+        Click("Canvas/CameraButtons/LeftViewButton");
+        Run(1);
+        ASSERT_TRUE(Shown("Canvas/TopViewHint"));
+        Click("Canvas/CameraButtons/TopViewButton");
+        Run(1.5f);
+        ASSERT_TRUE(Shown("Canvas/ZoomHint"));
+        engine::HeadlessInput::Scroll(1);
+        Run(0.3f);
+        ASSERT_TRUE(Shown("Canvas/OrbitHint"));
+        engine::Camera* cam = engine::Camera::main();
+        const Vector3 water = cam->WorldToScreenPoint({3, 0, -2});
+        engine::HeadlessInput::Drag({water.x, water.y}, {water.x + 80, water.y}, 10);
+        Run(0.5f);
+        ASSERT_TRUE(Shown("Canvas/VectorHint"));
+        Run(1.5f);
+        Click("Canvas/VectorButton");
+        ASSERT_TRUE(Shown("Canvas/BoatHint"));
+        Press("Boat 2/Boat2Click");
+        ASSERT_TRUE(Shown("Canvas/PlayHint"));
+    }
+    // The guidance's side hint as shown, or "" while it is away.
+    std::string SideHint() {
+        engine::GameObject* box = Any("ContextualHelp/SideHint/SideHintBox");
+        return box && box->activeInHierarchy() ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
+                                               : std::string();
+    }
     // A readout: a boat's row holds its label and its value, the others are their text alone.
     std::string Row(const std::string& row) {
         const bool labelled = row == "RedBoatRow" || row == "BlueBoatRow";
@@ -93,12 +133,14 @@ TEST_F(RiverLab, ABoatCrossesTheFlowingRiverAlongTheResultantUntilTheFarBank) {
     Run(1);
     EXPECT_LT((Where("Boat 2") - stopped).magnitude(), 0.05f);
 
-    // Pause after the bank, then reset: back at the start, time running again.
-    Click("Canvas/PlayPauseButton");
-    EXPECT_EQ(engine::Time::timeScale, 0);
+    // At the bank nothing is left to pause: the button reads "Play", greyed until the reset
+    // brings the boat back to its start.
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Play");
+    EXPECT_FALSE(Live("Canvas/PlayPauseButton"));
     Click("Canvas/ResetButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Play");
+    EXPECT_TRUE(Live("Canvas/PlayPauseButton"));
     EXPECT_LT((Where("Boat 2") - start).magnitude(), 0.01f);
     EXPECT_TRUE(Live("Canvas/StillRiverButton"));
     Run(1.5f);  // the view glides back after the boat
@@ -194,11 +236,7 @@ TEST_F(RiverLab, TheChosenScenarioStaysMarkedAndReadable) {
 // The side hint speaks of the river shown: the still river chosen first takes the guidance to its
 // own steps (no current pushes anything there), and back on the flowing river its steps come again.
 TEST_F(RiverLab, TheHintFollowsTheRiverChosen) {
-    auto hint = [&] {
-        engine::GameObject* box = Any("ContextualHelp/SideHint/SideHintBox");
-        return box && box->activeInHierarchy() ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText")
-                                               : std::string();
-    };
+    auto hint = [&] { return SideHint(); };
     const std::string flowingPlay =
         "Press Play: the boat pulls straight across while the current pushes it downstream.";
     Run(1);
@@ -218,6 +256,79 @@ TEST_F(RiverLab, TheHintFollowsTheRiverChosen) {
         m.act();
         Run(1.5f);
         EXPECT_EQ(hint(), m.says) << "after " << m.what;
+    }
+}
+
+// The side hint asks for the reset once the boat is at the far bank, not as soon as Play sets it
+// off (a student who did as it said never saw the crossing); a reset on the way brings Play back.
+TEST_F(RiverLab, TheResetIsAskedForOnceTheBoatIsAcross) {
+    const std::string watch = "Watch the boat cross along the resultant until it reaches the far bank.";
+    const std::string reset = "Press Reset to bring the boat back to its start.";
+    Run(1);
+    Click("Canvas/PlayPauseButton");
+    Run(1.5f);
+    EXPECT_EQ(SideHint(), watch) << "under way";
+    Click("Canvas/ResetButton");
+    Run(1.5f);
+    EXPECT_EQ(SideHint(),
+              "Press Play: the boat pulls straight across while the current pushes it downstream.")
+        << "reset on the way";
+    Click("Canvas/PlayPauseButton");
+    Run(8);
+    ASSERT_TRUE(Vehicle("Boat 2")->driveable);
+    EXPECT_EQ(SideHint(), watch) << "still crossing";
+    Run(10);
+    ASSERT_FALSE(Vehicle("Boat 2")->driveable) << "at the far bank";
+    EXPECT_EQ(SideHint(), reset);
+    Click("Canvas/ResetButton");
+    Run(1.5f);
+    EXPECT_EQ(SideHint(), "Click the red boat to make its force larger.");
+    // The stronger boat's crossing the same way.
+    Press("Boat 2/Boat2Click");
+    Run(1.5f);
+    Click("Canvas/PlayPauseButton");
+    Run(1.5f);
+    EXPECT_EQ(SideHint(), "Watch the stronger boat cross: it lands less far downstream.");
+    Run(10);
+    ASSERT_FALSE(Vehicle("Boat 2")->driveable);
+    EXPECT_EQ(SideHint(), "Press Reset.");
+}
+
+// In the tour, a craft that reaches the bank before the student pauses it leaves nothing to pause:
+// the tour goes on to the reset, and the button reads "Play", greyed, instead of a live "Pause".
+TEST_F(RiverLab, TheTourGoesOnToTheResetWhenTheCraftArrivesUnpaused) {
+    TourToTheBoatsRun();
+    struct Crossing {
+        const char* river;
+        std::function<void()> setUp;  // from the reset hint before it to its play hint
+        const char *pauseHint, *craft;
+        float seconds;
+        const char *resetHint, *after;
+    } crossings[] = {
+        {"the flowing river", [] {}, "Canvas/PauseHint", "Boat 2", 20, "Canvas/ResetHint",
+         "Canvas/TwoBoatsHint"},
+        {"the still river",
+         [&] {
+             Click("Canvas/StillRiverButton");
+             Press("Raft/RaftClick");
+             Press("Boat 1/Boat1Click");
+         },
+         "Canvas/PauseBoatsHint", "Raft", 30, "Canvas/ResetBoatsHint", "Canvas/TourDoneHint"},
+    };
+    for (const Crossing& c : crossings) {
+        SCOPED_TRACE(c.river);
+        c.setUp();
+        Click("Canvas/PlayPauseButton");
+        Run(1);
+        ASSERT_TRUE(Shown(c.pauseHint));
+        Run(c.seconds);
+        ASSERT_FALSE(Vehicle(c.craft)->driveable) << "across";
+        EXPECT_FALSE(Shown(c.pauseHint));
+        EXPECT_TRUE(Shown(c.resetHint));
+        EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Play");
+        EXPECT_FALSE(Live("Canvas/PlayPauseButton"));
+        Click("Canvas/ResetButton");
+        ASSERT_TRUE(Shown(c.after));
     }
 }
 
@@ -369,36 +480,7 @@ TEST_F(RiverLab, TheDiagramTravelsInSightWithTheCraft) {
 }
 
 TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {
-    // The button stores "1" and reloads the scene; the load that finds it runs the tour and writes
-    // "0" back at once, so a reset or a later visit starts without it.
-    Click("Canvas/TourButton");
-    Run(1.5f);
-    EXPECT_EQ(engine::Prefs::GetString("vector"), "0") << "consumed by the load that runs it";
-    ASSERT_NE(InstructionDataScriptVector::On(), nullptr);
-    ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
-    EXPECT_FALSE(Live("Canvas/PlayPauseButton"));
-    Click("Canvas/ObjectivePanel/ObjectiveNext");
-    ASSERT_TRUE(Shown("Canvas/LeftViewHint"));
-    EXPECT_FALSE(Live("Canvas/CameraButtons/TopViewButton")) << "only the asked-for control answers";
-    Click("Canvas/CameraButtons/LeftViewButton");
-    Run(1);
-    ASSERT_TRUE(Shown("Canvas/TopViewHint"));
-    Click("Canvas/CameraButtons/TopViewButton");
-    Run(1.5f);
-    ASSERT_TRUE(Shown("Canvas/ZoomHint"));
-    engine::HeadlessInput::Scroll(1);
-    Run(0.3f);
-    ASSERT_TRUE(Shown("Canvas/OrbitHint"));
-    engine::Camera* cam = engine::Camera::main();
-    const Vector3 water = cam->WorldToScreenPoint({3, 0, -2});
-    engine::HeadlessInput::Drag({water.x, water.y}, {water.x + 80, water.y}, 10);
-    Run(0.5f);
-    ASSERT_TRUE(Shown("Canvas/VectorHint"));
-    Run(1.5f);
-    Click("Canvas/VectorButton");
-    ASSERT_TRUE(Shown("Canvas/BoatHint"));
-    Press("Boat 2/Boat2Click");
-    ASSERT_TRUE(Shown("Canvas/PlayHint"));
+    TourToTheBoatsRun();
     EXPECT_EQ(TextOf("Canvas/PlayHint/PlayHintText"), "Set the boat in motion by pressing this button");
     // "This button" is the one under the hint: the hint stands over Play, not over the bar's middle.
     auto standsOverPlay = [](const std::string& hint) {
