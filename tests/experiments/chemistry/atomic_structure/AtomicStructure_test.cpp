@@ -29,6 +29,7 @@
 #include "experiments/chemistry/atomic_structure/Quiz.h"
 #include "experiments/kit/atoms/AtomModel.h"
 #include "experiments/kit/common/Children.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -574,6 +575,28 @@ TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
     EXPECT_TRUE(engine::testkit::Shown("Canvas/QuizPanel/GameOver"))
         << "skipping the last question ends the quiz";
     EXPECT_EQ(quiz->answeredQues.size(), 2u);
+}
+
+// The final panel lies over the finished quiz: its question and hint do not stand out over the
+// panel's top edge, and the menu's button below stays clear of the panel's foot.
+TEST_F(BondingLab, TheQuizsFinalPanelCoversTheQuestionAndLeavesTheMenuButtonClear) {
+    engine::testkit::PressPart(world, "Menu/QuizButton");
+    world.RunFor(1.0f);
+    for (int i = 0; i < 5; ++i) engine::testkit::Click(world, "Canvas/QuizPanel/Skip");
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/QuizPanel/GameOver"));
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/BottomPanel/Back")) << "the menu's button on the quiz";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect panel = on_screen::Laid("Canvas/QuizPanel/GameOver");
+            for (const char* words : {"Canvas/QuizPanel/Question", "Canvas/QuizPanel/QuizHint"}) {
+                const engine::Rect r = on_screen::Laid(words);
+                EXPECT_GE(r.y, panel.y) << words << " stands out over the panel's top";
+                EXPECT_LE(r.y + r.height, panel.y + panel.height) << words;
+            }
+            EXPECT_FALSE(panel.Overlaps(on_screen::Laid("Canvas/BottomPanel/Back")))
+                << "the menu's button lies over the panel's foot";
+        },
+        [&] { world.RunFor(0.1f); });
 }
 
 }  // namespace
