@@ -254,8 +254,9 @@ fixed = hidden(group("FixedScreen", (0, 0, 0), [
     bone_label("JawLabel", "Lower jaw: it moves", (0.95, 0.9, -0.3), jaw_point)]))
 
 # The skeleton's main bones named on the human skeleton's screen, for its labels button: on the left
-# only above the joint-movement drop-down, on the right clear of the tour's cards.
-HS_LABELS = [("SkullLabel", "Skull", (-0.8, 1.72, -0.3), (-0.06, 1.72, -0.1)),
+# only above the joint-movement drop-down, on the right clear of the tour's cards. The Skull's stands
+# on the right: on the left it lay under the Joints row, which Joints opens over this skeleton.
+HS_LABELS = [("SkullLabel", "Skull", (0.8, 1.72, -0.3), (0.06, 1.72, -0.1)),
              ("BackboneLabel", "Backbone", (-0.8, 1.1, -0.3), (0, 1.12, -0.04)),
              ("RibCageLabel", "Rib cage", (0.8, 1.45, -0.3), (0.1, 1.36, -0.1)),
              ("HipBonesLabel", "Hip bones", (0.8, 1.02, -0.3), (0.13, 1.0, -0.05)),
@@ -555,7 +556,8 @@ frame["components"] += [
 
 # What each button does.
 bind(hs_parent, BUTTONS("HS_btn"), set_active(hs_row, True), set_active(jc_row, False))
-bind(jc_parent, set_active(jc_row, True), set_active(hs_row, False))
+# Joints takes the joint movements away, and with them the help that asks for their arrow.
+bind(jc_parent, set_active(jc_row, True), set_active(hs_row, False), set_active(hs_help, False))
 bind(jc_types, BUTTONS("Joint_btn"))
 bind(jc_play, BUTTONS("PlaygroundBtn"))
 bind(arrow, DROP("DropDownToggle"))

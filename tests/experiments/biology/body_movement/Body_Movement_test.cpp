@@ -552,6 +552,26 @@ TEST_F(BodyMovementLab, TheJointLabelsLieClearOfTheJointsRow) {
     }
 }
 
+TEST_F(BodyMovementLab, JointsPressedOnTheSkeletonLeavesItsNamesClearAndNoHelpForTheHiddenArrow) {
+    // Joints opens its row over the human skeleton and takes the joint movements away: the Skull's
+    // name lay under Types of Joints, and the help still asked for the arrow that had gone.
+    OpenDropDown();
+    Click("Canvas/JointsButton");
+    ASSERT_TRUE(Shown("Canvas/JointsChildRow") && Shown("HumanSkeleton"));
+    ASSERT_FALSE(Shown("Canvas/HumanSkeletonChildRow/JointMovements")) << "the arrow's drop-down goes";
+    EXPECT_FALSE(Shown("Canvas/HumanSkeletonHelp")) << "a help asking for the arrow that is not there";
+    for (const char* bone : {"SkullLabel", "BackboneLabel", "RibCageLabel", "HipBonesLabel", "ThighBoneLabel",
+                             "ShinBoneLabel"}) {
+        SCOPED_TRACE(bone);
+        const engine::Rect plate =
+            on_screen::Drawn(std::string("HumanSkeleton/") + bone + "/" + bone + "Shown/" + bone + "Plate");
+        for (const char* b : {"Canvas/JointsChildRow/TypesOfJointsButton", "Canvas/JointsChildRow/PlaygroundButton"})
+            EXPECT_FALSE(plate.Overlaps(on_screen::Laid(b))) << b;
+    }
+    Click("Canvas/HumanSkeletonButton");
+    EXPECT_TRUE(Shown("Canvas/HumanSkeletonHelp")) << "the help comes back with the arrow";
+}
+
 TEST(BodyMovementQuizKeys, TheKeysAreTheQuizzesRightOptions) {
     // Counted from 0: quiz 1 wants 2, 3, 0; quiz 2 1, 2, 3; quiz 3 3, 1, 2.
     const QuizKey want[3] = {{2, 3, 0}, {1, 2, 3}, {3, 1, 2}};
