@@ -19,6 +19,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -577,14 +578,16 @@ TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
     EXPECT_EQ(quiz->answeredQues.size(), 2u);
 }
 
-// The final panel lies over the finished quiz: its question and hint do not stand out over the
-// panel's top edge, and the menu's button below stays clear of the panel's foot.
+// The final panel lies over the finished quiz: its question and hint neither stand out over the
+// panel's top edge nor show through it, and the menu's button below stays clear of the panel's foot.
 TEST_F(BondingLab, TheQuizsFinalPanelCoversTheQuestionAndLeavesTheMenuButtonClear) {
     engine::testkit::PressPart(world, "Menu/QuizButton");
     world.RunFor(1.0f);
     for (int i = 0; i < 5; ++i) engine::testkit::Click(world, "Canvas/QuizPanel/Skip");
     ASSERT_TRUE(engine::testkit::Shown("Canvas/QuizPanel/GameOver"));
     ASSERT_TRUE(engine::testkit::Shown("Canvas/BottomPanel/Back")) << "the menu's button on the quiz";
+    EXPECT_EQ(Obj("Canvas/QuizPanel/GameOver")->GetComponent<engine::Image>()->color.a, 1.f)
+        << "the finished quiz shows through the panel";
     on_screen::AtBothSizes(
         [&] {
             const engine::Rect panel = on_screen::Laid("Canvas/QuizPanel/GameOver");
