@@ -615,8 +615,16 @@ def main():
     matching = Btn("Matching", "Same plan as our arm", (-60, -130), (360, 64), GREEN)
     not_matching = Btn("NotMatching", "Not the same plan", (340, -130), (360, 64), RED)
     ho_submit = Btn("OrgansSubmit", "Submit", (0, 70), anchor=B)
-    pictures = [ui.rect(O(n, [{"type": "Image", "color": CLEAR, "sprite": {"name": n}}], ui=True), (0, 0), (2, 2))
-                for n in ("MatchingPicture", "NotMatchingPicture", "NormalPicture")]
+    # The looks an animal's box takes from its answer: light green (the same plan), light red (not the
+    # same plan), dark names readable on both; plain again on a reset. Named sprites without a picture
+    # left the box white whatever was answered.
+    looks = {"MatchingPicture": {"asset": drawn_picture("textures/Heredity/answerSamePlan.png", 8, 8, [],
+                                                        background=[0.72, 0.9, 0.72, 1])},
+             "NotMatchingPicture": {"asset": drawn_picture("textures/Heredity/answerNotSamePlan.png", 8, 8, [],
+                                                           background=[0.98, 0.76, 0.72, 1])},
+             "NormalPicture": {"name": "NormalPicture"}}
+    pictures = [ui.rect(O(n, [{"type": "Image", "color": CLEAR, "sprite": sprite}], ui=True), (0, 0), (2, 2))
+                for n, sprite in looks.items()]
     organs = Page("OrgansPanel", "Homologous organs: is the limb built like our arm?",
                   xrays + animal_buttons + right_marks + wrong_marks + [matching, not_matching, ho_submit] + pictures)
     comp(organs, "HomologousOrgans", mainPanel=R(organs), xrayLabels=refs(xrays), matching=R(matching, "Button"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -791,6 +792,39 @@ TEST_F(HeredityLab, HomologousOrgansShowOneMarkPerAnimal) {
     Click(p + "OrgansSubmit");
     EXPECT_TRUE(Shown(p + "WrongCat"));
     EXPECT_FALSE(Shown(p + "RightCat")) << "a changed answer takes its old mark down";
+}
+
+// An animal answered shows its answer on its box until the marks come: green for the same plan as our
+// arm, red for not the same plan, plain again once the page is left (the box looked the same whatever
+// was answered, so a student could not see which animals were done, nor how).
+TEST_F(HeredityLab, AnAnsweredAnimalShowsItsAnswerOnItsBox) {
+    Open("Evolution", 1);
+    const std::string p = "Canvas/OrgansPanel/";
+    // The box's look: its picture's middle pixel (none: plain white) under its tint.
+    auto look = [&](const std::string& animal) {
+        auto* image = On<engine::Image>(p + "Animal" + animal);
+        std::array<float, 3> rgb{image->color.r, image->color.g, image->color.b};
+        auto sprite = image->activeSprite();
+        if (sprite && sprite->texture && !sprite->texture->IsEmpty()) {
+            const auto px = sprite->texture->GetPixel(sprite->texture->width / 2, sprite->texture->height / 2);
+            for (int c = 0; c < 3; ++c) rgb[c] *= px[c] / 255.f;
+        }
+        return rgb;
+    };
+    const auto plain = look("Cat");
+    Click(p + "AnimalCat");
+    Click(p + "Matching");
+    Click(p + "AnimalSnake");
+    Click(p + "NotMatching");
+    const auto same = look("Cat"), other = look("Snake");
+    EXPECT_GT(same[1], same[0] + 0.1f) << "the same plan shows green";
+    EXPECT_GT(other[0], other[1] + 0.1f) << "not the same plan shows red";
+    EXPECT_GT(std::min({same[0], same[1], same[2], other[0], other[1], other[2]}), 0.55f)
+        << "light enough for the animal's dark name";
+    EXPECT_EQ(look("Whale"), plain) << "an animal not answered stays plain";
+    Click(p + "OrgansPanelClose");
+    Open("Evolution", 1);
+    EXPECT_EQ(look("Cat"), plain) << "the page opened again starts plain";
 }
 
 // The sound answers all marked right: every fore-limb here, the rabbit's and the crocodile's too, is
