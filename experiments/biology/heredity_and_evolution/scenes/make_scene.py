@@ -580,10 +580,13 @@ def main():
     confirm = Btn("HorseConfirm", "Confirm", (0, -140), (200, 56))
     prev_btn = Btn("HorsePrevious", "Previous", (-140, -240), (200, 56), DIM, active=False)
     next_btn = Btn("HorseNext", "Next", (140, -240), (200, 56), DIM)
+    horses_done = Txt("HorsesDone", "All four ancestors matched: the toes became one hoof and the face grew long, "
+                      "with grinding teeth.", (0, -350), (1300, 60), 24, GREEN, active=False)
     horse_page = Page("HorsesPanel", "Evolution of the horse: choose the foot and the skull of each ancestor",
                       horse_images + list(slot.values()) + picks["Foot"] + picks["Skull"] + list(wrong.values()) +
-                      horse_options + [confirm, prev_btn, next_btn])
-    comp(horse_page, "EvolutionOfHorses", mainPanel=R(horse_page), horseImages=refs(horse_images),
+                      horse_options + [confirm, prev_btn, next_btn, horses_done])
+    comp(horse_page, "EvolutionOfHorses", mainPanel=R(horse_page), endNote=R(horses_done),
+         horseImages=refs(horse_images),
          previosBtn=R(prev_btn), nextBtn=R(next_btn), questions=[{"answerID1": k, "answerID2": k} for k in range(1, 5)],
          footPlaceholder=R(slot["Foot"], "Image"), skullPlaceholder=R(slot["Skull"], "Image"),
          incorrectFoot=R(wrong["Foot"], "Image"), incorrectskull=R(wrong["Skull"], "Image"),

@@ -736,6 +736,29 @@ TEST_F(HeredityLab, TheHorsesRightFootAndSkullMoveOnAndAWrongOneFades) {
     EXPECT_TRUE(Shown("Canvas/HorsesPanel/FootPick0")) << "its right picks are shown again";
 }
 
+// The last ancestor's right foot and skull, confirmed, end the activity with its closing words (nothing
+// followed them, and the student was left waiting); going back to an earlier one takes them down.
+TEST_F(HeredityLab, TheLastHorseConfirmedEndsTheActivityWithItsWords) {
+    Open("Evolution", 0);
+    const std::string p = "Canvas/HorsesPanel/";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(Shown(p + "HorsesDone")) << "before the last ancestor";
+        Click(p + "FootOption" + std::to_string(k));
+        Click(p + "SkullOption" + std::to_string(k));
+        Click(p + "HorseConfirm");
+        world.RunFor(1.1f);
+    }
+    EXPECT_TRUE(Shown(p + "Horse3"));
+    EXPECT_TRUE(Shown(p + "HorsesDone"));
+    EXPECT_NE(engine::testkit::ShownTextOf(p + "HorsesDone").find("one hoof"), std::string::npos);
+    const engine::Rect words = engine::RectTransformUtility::ScreenRect(Any(p + "HorsesDone")->transform());
+    for (const char* b : {"HorsePrevious", "HorseConfirm", "FootOption4", "SkullOption4"})
+        EXPECT_FALSE(words.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + b)->transform()))) << b;
+    Click(p + "HorsePrevious");
+    EXPECT_FALSE(Shown(p + "HorsesDone")) << "back on an earlier ancestor";
+}
+
 // A chosen foot or skull shows in its slot as a picture of it: each option its own drawing, opaque.
 TEST_F(HeredityLab, TheHorsesSlotsPictureEachFootAndSkullOption) {
     Open("Evolution", 0);
