@@ -638,15 +638,22 @@ def main():
     bind_each(animal_buttons + [ho_submit], organs, NS + "HomologousOrgans", ["OnClick" + a for a in animals] +
               ["Submit"])
 
-    # The multiple-choice quiz.
+    # The multiple-choice quiz. A chosen answer turns light orange: its words are dark (on the horses'
+    # dark orange they could hardly be read).
+    CHOSEN = [1, 0.78, 0.46, 1]
     mcq = (("Who worked out the laws of heredity with pea plants?", ("Mendel", "Darwin", "Watson", "Lamarck"), 1),
            ("Which pair of chromosomes does a man carry?", ("XX", "XY", "YY", "XO"), 2),
            ("The wing of a bat and the arm of a man are ...", ("analogous", "vestigial", "homologous", "fossils"), 3))
     # Each question's own captions: option texts sit with the question page.
     q_blocks = [Txt("Question%d" % i, q, (0, 160), (1300, 60), 30, active=False) for i, (q, _, _) in enumerate(mcq)]
+    # They stand on the option buttons, so they are drawn over them (the question panel after the option
+    # panel) and let a press through to the button under them: drawn first, the white buttons hid every
+    # answer's words.
     for i, (block, (_, opts, _)) in enumerate(zip(q_blocks, mcq)):
         block["children"] = [Txt("Question%dOption%d" % (i, k), o, (-330 + 660 * (k % 2), -140 - 100 * (k // 2)),
                                  (520, 50), 24) for k, o in enumerate(opts)]
+        for words in block["children"]:
+            words["components"][0]["raycastTarget"] = False
     q_options = [Btn("Option%d" % i, "", (-330 + 660 * (i % 2), 20 - 100 * (i // 2)), (560, 70), SHEET, ink=ui.INK)
                  for i in range(4)]
     q_prev = Btn("QuizPrevious", "Previous", (-360, 70), color=DIM, anchor=B, active=False)
@@ -668,13 +675,13 @@ def main():
                  active=False) for q in range(3)] for k in range(4)]
     q_correct = ui.paint(ui.whole("CorrectAnswerPanel", [t for row in grid for t in row], active=False), PAGE)
     mcq_page = Page("QuizPanel", "Heredity and evolution quiz", [
-        q_question_panel, q_option_panel, q_prev, q_next, q_submit, q_result, q_result_buttons, q_correct, q_info])
+        q_option_panel, q_question_panel, q_prev, q_next, q_submit, q_result, q_result_buttons, q_correct, q_info])
     comp(mcq_page, "QuizManager", quizUI=R(mcq_page, NS + "QuizUI"),
          questions=[{"answerID": k, "QuestionBlock": R(block)} for block, (_, _, k) in zip(q_blocks, mcq)])
     comp(mcq_page, "QuizUI", QuestionPanel=R(q_question_panel), infoPanel=R(q_info), OptionPanel=R(q_option_panel),
          ResultPanel=R(q_result), ResultButtons=R(q_result_buttons), CorrectAnswerPanel=R(q_correct),
          submitButton=R(q_submit, "Button"), nextButton=R(q_next, "Button"), prevButton=R(q_prev, "Button"),
-         infoButton=R(q_info_ok, "Button"), Options=refs(q_options, "Button"), selectionColor=ORANGE,
+         infoButton=R(q_info_ok, "Button"), Options=refs(q_options, "Button"), selectionColor=CHOSEN,
          Results=refs(results, "Image"), CorrectAnswer=RIGHT_MARK, WrongAnswer=WRONG_MARK,
          CorrectAnswers=[{"AllAnswers": refs(row)} for row in grid])
     bind_each([q_info_ok, q_submit, q_again, q_answers], mcq_page, NS + "QuizUI",

@@ -23,6 +23,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/heredity_and_evolution/BoxQuiz.h"
 #include "experiments/biology/heredity_and_evolution/DNAQuiz.h"
@@ -35,6 +36,7 @@
 #include "experiments/biology/heredity_and_evolution/Navigation.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
 #include "experiments/kit/common/TextField.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -898,6 +900,54 @@ TEST_F(HeredityLab, EachAnimalShowsItsOwnXrayPictureAboveTheAnswers) {
             box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + "Xray" + animal)->transform())))
             << "under its caption";
     }
+}
+
+// Each answer's words stand on their button and are drawn over it (later in the drawing order: the
+// white buttons, drawn after them, hid every answer), and a press on the words reaches the button.
+TEST_F(HeredityLab, TheQuizsAnswersShowTheirWordsOnTheirButtons) {
+    Open("Evolution", 2);
+    const std::string p = "Canvas/QuizPanel/";
+    Click(p + "InfoPanel/QuizStart");
+    // Where an element comes in the canvas's drawing order (parents before children, siblings in turn).
+    auto order = [&](const std::string& path) {
+        int n = 0, found = -1;
+        const engine::GameObject* target = Any(path);
+        std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+            if (t->gameObject() == target) found = n;
+            ++n;
+            for (auto* c : t->children()) walk(c);
+        };
+        walk(Any("Canvas")->transform());
+        return found;
+    };
+    const char* words[] = {"Mendel", "Darwin", "Watson", "Lamarck"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(words[k]);
+        const std::string text = p + "QuestionPanel/Question0/Question0Option" + std::to_string(k);
+        const std::string button = p + "OptionPanel/Option" + std::to_string(k);
+        ASSERT_TRUE(Shown(text));
+        EXPECT_EQ(engine::testkit::ShownTextOf(text), words[k]);
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(Any(button)->transform());
+        EXPECT_TRUE(box.Contains(engine::RectTransformUtility::ScreenCenter(Any(text)->transform())))
+            << "the words stand on their button";
+        EXPECT_GT(order(text), order(button)) << "the button is drawn over its words";
+    }
+    // A press on Mendel's words, as the student clicks them: the quiz takes the answer and moves on.
+    engine::HeadlessInput::MoveMouse(
+        engine::RectTransformUtility::ScreenCenter(Any(p + "QuestionPanel/Question0/Question0Option0")->transform()));
+    world.Step();
+    engine::HeadlessInput::PressMouse();
+    world.Step();
+    engine::HeadlessInput::ReleaseMouse();
+    world.Step();
+    world.RunFor(0.6f);
+    EXPECT_TRUE(Shown(p + "QuestionPanel/Question1")) << "the press on the words reached the button";
+    // A chosen answer's words stay readable on its tint: dark letters on a light colour.
+    Click(p + "OptionPanel/Option1");
+    const engine::Color chosen = On<engine::Image>(p + "OptionPanel/Option1")->color;
+    EXPECT_NE(chosen, engine::Color::white()) << "the choice shows";
+    EXPECT_GT(on_screen::Darkest(chosen), 0.4f) << "the words on a dark tint";
+    EXPECT_LT(on_screen::Lightest(On<engine::Text>(p + "QuestionPanel/Question1/Question1Option1")->color), 0.3f);
 }
 
 TEST_F(HeredityLab, TheQuizMovesOnAfterAChoiceUnlessTheStudentMovesFirst) {
