@@ -458,8 +458,9 @@ card_next = card["children"][1]
 card_next["components"][1]["colors"] = {"disabledColor": list(ui.LOCKED_GREY)}
 PLACE = tour.card_place(ui.RIGHT, (-424, -125), (-24, 105), hand=False)
 
-canvas = ui.canvas("Canvas", [title, hs_help, jc_help, pg_help, screen_name] + list(notes.values()) + [
-    playground, hs_parent, jc_parent, jc_row, camera_controls, zoom_panel, hs_row, fixed_text, joystick, back, reset, label_btn,
+# The playground's help comes after its board, which fills the screen: before it, the board hid it.
+canvas = ui.canvas("Canvas", [title, hs_help, jc_help, screen_name] + list(notes.values()) + [
+    playground, pg_help, hs_parent, jc_parent, jc_row, camera_controls, zoom_panel, hs_row, fixed_text, joystick, back, reset, label_btn,
                               leave_holder, tour_button, tour_exit, card])
 ui.legible_tints(canvas)
 

@@ -273,6 +273,18 @@ TEST_F(BodyMovementLab, EachScreensHelpGoesWhenBackLeavesItForTheMenu) {
     }
 }
 
+// The playground's help stands over its board: drawn under the board, which fills the screen, the
+// student never saw "Choose a quiz…".
+TEST_F(BodyMovementLab, ThePlaygroundsHelpShowsOverItsBoard) {
+    Click("Canvas/JointsButton");
+    Click("Canvas/JointsChildRow/PlaygroundButton");
+    ASSERT_TRUE(Shown("Canvas/PlaygroundHelp") && Shown("Canvas/Playground/PlaygroundBoard"));
+    EXPECT_TRUE(on_screen::DrawnOver("Canvas/PlaygroundHelp", "Canvas/Playground/PlaygroundBoard"));
+    for (const char* b : {"Canvas/Playground/QuizMenu/Quiz1Button", "Canvas/Playground/QuizMenu/QuizMenuTitle",
+                          "Canvas/BackButton"})
+        EXPECT_FALSE(on_screen::Laid("Canvas/PlaygroundHelp").Overlaps(on_screen::Laid(b))) << b;
+}
+
 // --- the joint-type screens --------------------------------------------------------------------------
 
 TEST_F(BodyMovementLab, TheJoystickCarriesTheTargetWithinItsBoundsAndTheArmFollows) {

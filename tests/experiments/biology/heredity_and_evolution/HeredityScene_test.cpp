@@ -908,18 +908,6 @@ TEST_F(HeredityLab, TheQuizsAnswersShowTheirWordsOnTheirButtons) {
     Open("Evolution", 2);
     const std::string p = "Canvas/QuizPanel/";
     Click(p + "InfoPanel/QuizStart");
-    // Where an element comes in the canvas's drawing order (parents before children, siblings in turn).
-    auto order = [&](const std::string& path) {
-        int n = 0, found = -1;
-        const engine::GameObject* target = Any(path);
-        std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
-            if (t->gameObject() == target) found = n;
-            ++n;
-            for (auto* c : t->children()) walk(c);
-        };
-        walk(Any("Canvas")->transform());
-        return found;
-    };
     const char* words[] = {"Mendel", "Darwin", "Watson", "Lamarck"};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(words[k]);
@@ -930,7 +918,7 @@ TEST_F(HeredityLab, TheQuizsAnswersShowTheirWordsOnTheirButtons) {
         const engine::Rect box = engine::RectTransformUtility::ScreenRect(Any(button)->transform());
         EXPECT_TRUE(box.Contains(engine::RectTransformUtility::ScreenCenter(Any(text)->transform())))
             << "the words stand on their button";
-        EXPECT_GT(order(text), order(button)) << "the button is drawn over its words";
+        EXPECT_TRUE(on_screen::DrawnOver(text, button)) << "the button is drawn over its words";
     }
     // A press on Mendel's words, as the student clicks them: the quiz takes the answer and moves on.
     engine::HeadlessInput::MoveMouse(
