@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -238,6 +239,28 @@ inline engine::Rect Laid(const engine::GameObject* element) {
     return engine::RectTransformUtility::ScreenRect(element->transform());
 }
 inline engine::Rect Laid(const std::string& path) { return Laid(engine::testkit::Any(path)); }
+
+// Whether screen element `above` is drawn after (so over) `below`: the canvas draws parents before
+// their children and siblings in turn, each later one on top.
+inline bool DrawnOver(const std::string& above, const std::string& below) {
+    const engine::GameObject* a = engine::testkit::Any(above);
+    const engine::GameObject* b = engine::testkit::Any(below);
+    if (!a || !b) {
+        ADD_FAILURE() << "no " << (a ? below : above);
+        return false;
+    }
+    const engine::Transform* root = a->transform();
+    while (root->parent()) root = root->parent();
+    int n = 0, at = -1, under = -1;
+    std::function<void(const engine::Transform*)> walk = [&](const engine::Transform* t) {
+        if (t->gameObject() == a) at = n;
+        if (t->gameObject() == b) under = n;
+        ++n;
+        for (const engine::Transform* c : t->children()) walk(c);
+    };
+    walk(root);
+    return under >= 0 && at > under;
+}
 
 // The points along the screen's edges: its corners and the middles of its sides.
 inline std::vector<engine::Vector2> EdgePoints() {

@@ -37,6 +37,7 @@ void EvolutionOfHorses::OnClickEvolutionOfHorses() {
     kit::Show(mainPanel, true);
     ShowOnly(0);
     kit::ShowAll(parentAndChildTabs, false);
+    kit::Show(endNote, false);
     currentQuestion = 0;
 }
 
@@ -127,7 +128,12 @@ void EvolutionOfHorses::Select() {
 
 void EvolutionOfHorses::ShowNextQuestion() {
     RefreshSlots();
-    if (currentQuestion >= static_cast<int>(horseImages.size()) - 1) return;
+    // Next is hidden on the last image, so only its right confirm comes here: the activity is done
+    // (before, nothing followed it and the student was left waiting).
+    if (currentQuestion >= static_cast<int>(horseImages.size()) - 1) {
+        kit::Show(endNote, true);
+        return;
+    }
     ++currentQuestion;
     kit::Show(previosBtn, true);
     if (currentQuestion == static_cast<int>(horseImages.size()) - 1) kit::Show(nextBtn, false);
@@ -140,6 +146,7 @@ void EvolutionOfHorses::ShowPreviousQuestion() {
     RefreshSlots();
     if (currentQuestion <= 0) return;
     --currentQuestion;
+    kit::Show(endNote, false);
     kit::Show(nextBtn, true);
     ShowOnly(currentQuestion);
     // Hidden on the first image, where there is nothing before it.
@@ -195,6 +202,7 @@ void EOHQuizUI::ResetEvolutionOfHorses() {
         for (auto& p : *list)
             if (p) p->gameObject()->SetActive(false);
     for (auto& q : QuizManager->questions) q.answerInput1 = q.answerInput2 = 0;
+    kit::Show(QuizManager->endNote, false);
     QuizManager->FootAndSkullPlaceColorCheck();
     reset = false;
 }

@@ -27,6 +27,8 @@ struct Questions {
 class EvolutionOfHorses : public Lab::Thin<EvolutionOfHorses, engine::Behaviour, "EvolutionOfHorses"> {
   public:
     engine::Ref<engine::GameObject> mainPanel, previosBtn, nextBtn;
+    // The words that end the activity, shown once the last ancestor's foot and skull are confirmed.
+    engine::Ref<engine::GameObject> endNote;
     std::vector<engine::Ref<engine::GameObject>> parentAndChildTabs, horseImages;
     int currentQuestion = 0;
     std::vector<Questions> questions;

@@ -430,6 +430,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
     using EOH = EvolutionOfHorses;
     kit::ClassOf<Lab, EOH>()
         .Field("mainPanel", &EOH::mainPanel)
+        .Field("endNote", &EOH::endNote)
         .Field("parentAndChildTabs", &EOH::parentAndChildTabs)
         .Field("horseImages", &EOH::horseImages)
         .Field("previosBtn", &EOH::previosBtn)

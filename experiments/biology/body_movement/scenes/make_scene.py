@@ -254,8 +254,9 @@ fixed = hidden(group("FixedScreen", (0, 0, 0), [
     bone_label("JawLabel", "Lower jaw: it moves", (0.95, 0.9, -0.3), jaw_point)]))
 
 # The skeleton's main bones named on the human skeleton's screen, for its labels button: on the left
-# only above the joint-movement drop-down, on the right clear of the tour's cards.
-HS_LABELS = [("SkullLabel", "Skull", (-0.8, 1.72, -0.3), (-0.06, 1.72, -0.1)),
+# only above the joint-movement drop-down, on the right clear of the tour's cards. The Skull's stands
+# on the right: on the left it lay under the Joints row, which Joints opens over this skeleton.
+HS_LABELS = [("SkullLabel", "Skull", (0.8, 1.72, -0.3), (0.06, 1.72, -0.1)),
              ("BackboneLabel", "Backbone", (-0.8, 1.1, -0.3), (0, 1.12, -0.04)),
              ("RibCageLabel", "Rib cage", (0.8, 1.45, -0.3), (0.1, 1.36, -0.1)),
              ("HipBonesLabel", "Hip bones", (0.8, 1.02, -0.3), (0.13, 1.0, -0.05)),
@@ -457,8 +458,9 @@ card_next = card["children"][1]
 card_next["components"][1]["colors"] = {"disabledColor": list(ui.LOCKED_GREY)}
 PLACE = tour.card_place(ui.RIGHT, (-424, -125), (-24, 105), hand=False)
 
-canvas = ui.canvas("Canvas", [title, hs_help, jc_help, pg_help, screen_name] + list(notes.values()) + [
-    playground, hs_parent, jc_parent, jc_row, camera_controls, zoom_panel, hs_row, fixed_text, joystick, back, reset, label_btn,
+# The playground's help comes after its board, which fills the screen: before it, the board hid it.
+canvas = ui.canvas("Canvas", [title, hs_help, jc_help, screen_name] + list(notes.values()) + [
+    playground, pg_help, hs_parent, jc_parent, jc_row, camera_controls, zoom_panel, hs_row, fixed_text, joystick, back, reset, label_btn,
                               leave_holder, tour_button, tour_exit, card])
 ui.legible_tints(canvas)
 
@@ -555,7 +557,8 @@ frame["components"] += [
 
 # What each button does.
 bind(hs_parent, BUTTONS("HS_btn"), set_active(hs_row, True), set_active(jc_row, False))
-bind(jc_parent, set_active(jc_row, True), set_active(hs_row, False))
+# Joints takes the joint movements away, and with them the help that asks for their arrow.
+bind(jc_parent, set_active(jc_row, True), set_active(hs_row, False), set_active(hs_help, False))
 bind(jc_types, BUTTONS("Joint_btn"))
 bind(jc_play, BUTTONS("PlaygroundBtn"))
 bind(arrow, DROP("DropDownToggle"))

@@ -580,10 +580,13 @@ def main():
     confirm = Btn("HorseConfirm", "Confirm", (0, -140), (200, 56))
     prev_btn = Btn("HorsePrevious", "Previous", (-140, -240), (200, 56), DIM, active=False)
     next_btn = Btn("HorseNext", "Next", (140, -240), (200, 56), DIM)
+    horses_done = Txt("HorsesDone", "All four ancestors matched: the toes became one hoof and the face grew long, "
+                      "with grinding teeth.", (0, -350), (1300, 60), 24, GREEN, active=False)
     horse_page = Page("HorsesPanel", "Evolution of the horse: choose the foot and the skull of each ancestor",
                       horse_images + list(slot.values()) + picks["Foot"] + picks["Skull"] + list(wrong.values()) +
-                      horse_options + [confirm, prev_btn, next_btn])
-    comp(horse_page, "EvolutionOfHorses", mainPanel=R(horse_page), horseImages=refs(horse_images),
+                      horse_options + [confirm, prev_btn, next_btn, horses_done])
+    comp(horse_page, "EvolutionOfHorses", mainPanel=R(horse_page), endNote=R(horses_done),
+         horseImages=refs(horse_images),
          previosBtn=R(prev_btn), nextBtn=R(next_btn), questions=[{"answerID1": k, "answerID2": k} for k in range(1, 5)],
          footPlaceholder=R(slot["Foot"], "Image"), skullPlaceholder=R(slot["Skull"], "Image"),
          incorrectFoot=R(wrong["Foot"], "Image"), incorrectskull=R(wrong["Skull"], "Image"),
@@ -615,8 +618,16 @@ def main():
     matching = Btn("Matching", "Same plan as our arm", (-60, -130), (360, 64), GREEN)
     not_matching = Btn("NotMatching", "Not the same plan", (340, -130), (360, 64), RED)
     ho_submit = Btn("OrgansSubmit", "Submit", (0, 70), anchor=B)
-    pictures = [ui.rect(O(n, [{"type": "Image", "color": CLEAR, "sprite": {"name": n}}], ui=True), (0, 0), (2, 2))
-                for n in ("MatchingPicture", "NotMatchingPicture", "NormalPicture")]
+    # The looks an animal's box takes from its answer: light green (the same plan), light red (not the
+    # same plan), dark names readable on both; plain again on a reset. Named sprites without a picture
+    # left the box white whatever was answered.
+    looks = {"MatchingPicture": {"asset": drawn_picture("textures/Heredity/answerSamePlan.png", 8, 8, [],
+                                                        background=[0.72, 0.9, 0.72, 1])},
+             "NotMatchingPicture": {"asset": drawn_picture("textures/Heredity/answerNotSamePlan.png", 8, 8, [],
+                                                           background=[0.98, 0.76, 0.72, 1])},
+             "NormalPicture": {"name": "NormalPicture"}}
+    pictures = [ui.rect(O(n, [{"type": "Image", "color": CLEAR, "sprite": sprite}], ui=True), (0, 0), (2, 2))
+                for n, sprite in looks.items()]
     organs = Page("OrgansPanel", "Homologous organs: is the limb built like our arm?",
                   xrays + animal_buttons + right_marks + wrong_marks + [matching, not_matching, ho_submit] + pictures)
     comp(organs, "HomologousOrgans", mainPanel=R(organs), xrayLabels=refs(xrays), matching=R(matching, "Button"),
@@ -627,15 +638,22 @@ def main():
     bind_each(animal_buttons + [ho_submit], organs, NS + "HomologousOrgans", ["OnClick" + a for a in animals] +
               ["Submit"])
 
-    # The multiple-choice quiz.
+    # The multiple-choice quiz. A chosen answer turns light orange: its words are dark (on the horses'
+    # dark orange they could hardly be read).
+    CHOSEN = [1, 0.78, 0.46, 1]
     mcq = (("Who worked out the laws of heredity with pea plants?", ("Mendel", "Darwin", "Watson", "Lamarck"), 1),
            ("Which pair of chromosomes does a man carry?", ("XX", "XY", "YY", "XO"), 2),
            ("The wing of a bat and the arm of a man are ...", ("analogous", "vestigial", "homologous", "fossils"), 3))
     # Each question's own captions: option texts sit with the question page.
     q_blocks = [Txt("Question%d" % i, q, (0, 160), (1300, 60), 30, active=False) for i, (q, _, _) in enumerate(mcq)]
+    # They stand on the option buttons, so they are drawn over them (the question panel after the option
+    # panel) and let a press through to the button under them: drawn first, the white buttons hid every
+    # answer's words.
     for i, (block, (_, opts, _)) in enumerate(zip(q_blocks, mcq)):
         block["children"] = [Txt("Question%dOption%d" % (i, k), o, (-330 + 660 * (k % 2), -140 - 100 * (k // 2)),
                                  (520, 50), 24) for k, o in enumerate(opts)]
+        for words in block["children"]:
+            words["components"][0]["raycastTarget"] = False
     q_options = [Btn("Option%d" % i, "", (-330 + 660 * (i % 2), 20 - 100 * (i // 2)), (560, 70), SHEET, ink=ui.INK)
                  for i in range(4)]
     q_prev = Btn("QuizPrevious", "Previous", (-360, 70), color=DIM, anchor=B, active=False)
@@ -657,13 +675,13 @@ def main():
                  active=False) for q in range(3)] for k in range(4)]
     q_correct = ui.paint(ui.whole("CorrectAnswerPanel", [t for row in grid for t in row], active=False), PAGE)
     mcq_page = Page("QuizPanel", "Heredity and evolution quiz", [
-        q_question_panel, q_option_panel, q_prev, q_next, q_submit, q_result, q_result_buttons, q_correct, q_info])
+        q_option_panel, q_question_panel, q_prev, q_next, q_submit, q_result, q_result_buttons, q_correct, q_info])
     comp(mcq_page, "QuizManager", quizUI=R(mcq_page, NS + "QuizUI"),
          questions=[{"answerID": k, "QuestionBlock": R(block)} for block, (_, _, k) in zip(q_blocks, mcq)])
     comp(mcq_page, "QuizUI", QuestionPanel=R(q_question_panel), infoPanel=R(q_info), OptionPanel=R(q_option_panel),
          ResultPanel=R(q_result), ResultButtons=R(q_result_buttons), CorrectAnswerPanel=R(q_correct),
          submitButton=R(q_submit, "Button"), nextButton=R(q_next, "Button"), prevButton=R(q_prev, "Button"),
-         infoButton=R(q_info_ok, "Button"), Options=refs(q_options, "Button"), selectionColor=ORANGE,
+         infoButton=R(q_info_ok, "Button"), Options=refs(q_options, "Button"), selectionColor=CHOSEN,
          Results=refs(results, "Image"), CorrectAnswer=RIGHT_MARK, WrongAnswer=WRONG_MARK,
          CorrectAnswers=[{"AllAnswers": refs(row)} for row in grid])
     bind_each([q_info_ok, q_submit, q_again, q_answers], mcq_page, NS + "QuizUI",

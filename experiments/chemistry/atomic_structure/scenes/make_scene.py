@@ -265,8 +265,11 @@ row_t = ui.group("Row", [ui.text_at("Answer", "", ((-200, 0), (420, 44), ui.C, u
 final_score = ui.text_at("FinalScore", "", ((0, -80), (800, 60), ui.T, ui.T), size=36)
 verdict = ui.text_at("Verdict", "", ((0, -150), (900, 50), ui.T, ui.T), size=30)
 again_quiz = ui.button_at("PlayAgain", "Back to the menu", ((0, 40), (320, 70), ui.B, ui.B), size=28)
-game_over = ui.panel("GameOver", [final_score, verdict, rows, again_quiz], ui.PANEL, active=False,
-                     where=((0, -40), (1000, 800), ui.C, ui.C))
+# From above the quiz's hint down to just over the menu's button: lower, the question stood out over
+# its top edge and the menu's button lay over its foot. Opaque: the finished quiz showed through it as
+# ghost words behind the score.
+game_over = ui.panel("GameOver", [final_score, verdict, rows, again_quiz], ui.WHITE, active=False,
+                     where=((0, 30), (1000, 870), ui.C, ui.C))
 quiz_hint = ui.text_at("QuizHint", "Click the elements in order to build the formula, then Submit.",
                        ((0, -96), (1200, 40), ui.T, ui.T), size=26, color=WHITE)
 quiz_panel = ui.group("QuizPanel", [quiz_hint, question, elements, formula_box, submit, clear, skip, on_bucket,

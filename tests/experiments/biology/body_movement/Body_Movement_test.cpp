@@ -273,6 +273,18 @@ TEST_F(BodyMovementLab, EachScreensHelpGoesWhenBackLeavesItForTheMenu) {
     }
 }
 
+// The playground's help stands over its board: drawn under the board, which fills the screen, the
+// student never saw "Choose a quiz…".
+TEST_F(BodyMovementLab, ThePlaygroundsHelpShowsOverItsBoard) {
+    Click("Canvas/JointsButton");
+    Click("Canvas/JointsChildRow/PlaygroundButton");
+    ASSERT_TRUE(Shown("Canvas/PlaygroundHelp") && Shown("Canvas/Playground/PlaygroundBoard"));
+    EXPECT_TRUE(on_screen::DrawnOver("Canvas/PlaygroundHelp", "Canvas/Playground/PlaygroundBoard"));
+    for (const char* b : {"Canvas/Playground/QuizMenu/Quiz1Button", "Canvas/Playground/QuizMenu/QuizMenuTitle",
+                          "Canvas/BackButton"})
+        EXPECT_FALSE(on_screen::Laid("Canvas/PlaygroundHelp").Overlaps(on_screen::Laid(b))) << b;
+}
+
 // --- the joint-type screens --------------------------------------------------------------------------
 
 TEST_F(BodyMovementLab, TheJoystickCarriesTheTargetWithinItsBoundsAndTheArmFollows) {
@@ -550,6 +562,26 @@ TEST_F(BodyMovementLab, TheJointLabelsLieClearOfTheJointsRow) {
                               "Canvas/JointsChildRow/PlaygroundButton", "Canvas/JointsHelp"})
             EXPECT_FALSE(plate.Overlaps(on_screen::Laid(b))) << b;
     }
+}
+
+TEST_F(BodyMovementLab, JointsPressedOnTheSkeletonLeavesItsNamesClearAndNoHelpForTheHiddenArrow) {
+    // Joints opens its row over the human skeleton and takes the joint movements away: the Skull's
+    // name lay under Types of Joints, and the help still asked for the arrow that had gone.
+    OpenDropDown();
+    Click("Canvas/JointsButton");
+    ASSERT_TRUE(Shown("Canvas/JointsChildRow") && Shown("HumanSkeleton"));
+    ASSERT_FALSE(Shown("Canvas/HumanSkeletonChildRow/JointMovements")) << "the arrow's drop-down goes";
+    EXPECT_FALSE(Shown("Canvas/HumanSkeletonHelp")) << "a help asking for the arrow that is not there";
+    for (const char* bone : {"SkullLabel", "BackboneLabel", "RibCageLabel", "HipBonesLabel", "ThighBoneLabel",
+                             "ShinBoneLabel"}) {
+        SCOPED_TRACE(bone);
+        const engine::Rect plate =
+            on_screen::Drawn(std::string("HumanSkeleton/") + bone + "/" + bone + "Shown/" + bone + "Plate");
+        for (const char* b : {"Canvas/JointsChildRow/TypesOfJointsButton", "Canvas/JointsChildRow/PlaygroundButton"})
+            EXPECT_FALSE(plate.Overlaps(on_screen::Laid(b))) << b;
+    }
+    Click("Canvas/HumanSkeletonButton");
+    EXPECT_TRUE(Shown("Canvas/HumanSkeletonHelp")) << "the help comes back with the arrow";
 }
 
 TEST(BodyMovementQuizKeys, TheKeysAreTheQuizzesRightOptions) {

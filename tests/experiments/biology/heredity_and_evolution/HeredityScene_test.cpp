@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/heredity_and_evolution/BoxQuiz.h"
 #include "experiments/biology/heredity_and_evolution/DNAQuiz.h"
@@ -34,6 +36,7 @@
 #include "experiments/biology/heredity_and_evolution/Navigation.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
 #include "experiments/kit/common/TextField.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -735,6 +738,29 @@ TEST_F(HeredityLab, TheHorsesRightFootAndSkullMoveOnAndAWrongOneFades) {
     EXPECT_TRUE(Shown("Canvas/HorsesPanel/FootPick0")) << "its right picks are shown again";
 }
 
+// The last ancestor's right foot and skull, confirmed, end the activity with its closing words (nothing
+// followed them, and the student was left waiting); going back to an earlier one takes them down.
+TEST_F(HeredityLab, TheLastHorseConfirmedEndsTheActivityWithItsWords) {
+    Open("Evolution", 0);
+    const std::string p = "Canvas/HorsesPanel/";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(Shown(p + "HorsesDone")) << "before the last ancestor";
+        Click(p + "FootOption" + std::to_string(k));
+        Click(p + "SkullOption" + std::to_string(k));
+        Click(p + "HorseConfirm");
+        world.RunFor(1.1f);
+    }
+    EXPECT_TRUE(Shown(p + "Horse3"));
+    EXPECT_TRUE(Shown(p + "HorsesDone"));
+    EXPECT_NE(engine::testkit::ShownTextOf(p + "HorsesDone").find("one hoof"), std::string::npos);
+    const engine::Rect words = engine::RectTransformUtility::ScreenRect(Any(p + "HorsesDone")->transform());
+    for (const char* b : {"HorsePrevious", "HorseConfirm", "FootOption4", "SkullOption4"})
+        EXPECT_FALSE(words.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + b)->transform()))) << b;
+    Click(p + "HorsePrevious");
+    EXPECT_FALSE(Shown(p + "HorsesDone")) << "back on an earlier ancestor";
+}
+
 // A chosen foot or skull shows in its slot as a picture of it: each option its own drawing, opaque.
 TEST_F(HeredityLab, TheHorsesSlotsPictureEachFootAndSkullOption) {
     Open("Evolution", 0);
@@ -793,6 +819,39 @@ TEST_F(HeredityLab, HomologousOrgansShowOneMarkPerAnimal) {
     EXPECT_FALSE(Shown(p + "RightCat")) << "a changed answer takes its old mark down";
 }
 
+// An animal answered shows its answer on its box until the marks come: green for the same plan as our
+// arm, red for not the same plan, plain again once the page is left (the box looked the same whatever
+// was answered, so a student could not see which animals were done, nor how).
+TEST_F(HeredityLab, AnAnsweredAnimalShowsItsAnswerOnItsBox) {
+    Open("Evolution", 1);
+    const std::string p = "Canvas/OrgansPanel/";
+    // The box's look: its picture's middle pixel (none: plain white) under its tint.
+    auto look = [&](const std::string& animal) {
+        auto* image = On<engine::Image>(p + "Animal" + animal);
+        std::array<float, 3> rgb{image->color.r, image->color.g, image->color.b};
+        auto sprite = image->activeSprite();
+        if (sprite && sprite->texture && !sprite->texture->IsEmpty()) {
+            const auto px = sprite->texture->GetPixel(sprite->texture->width / 2, sprite->texture->height / 2);
+            for (int c = 0; c < 3; ++c) rgb[c] *= px[c] / 255.f;
+        }
+        return rgb;
+    };
+    const auto plain = look("Cat");
+    Click(p + "AnimalCat");
+    Click(p + "Matching");
+    Click(p + "AnimalSnake");
+    Click(p + "NotMatching");
+    const auto same = look("Cat"), other = look("Snake");
+    EXPECT_GT(same[1], same[0] + 0.1f) << "the same plan shows green";
+    EXPECT_GT(other[0], other[1] + 0.1f) << "not the same plan shows red";
+    EXPECT_GT(std::min({same[0], same[1], same[2], other[0], other[1], other[2]}), 0.55f)
+        << "light enough for the animal's dark name";
+    EXPECT_EQ(look("Whale"), plain) << "an animal not answered stays plain";
+    Click(p + "OrgansPanelClose");
+    Open("Evolution", 1);
+    EXPECT_EQ(look("Cat"), plain) << "the page opened again starts plain";
+}
+
 // The sound answers all marked right: every fore-limb here, the rabbit's and the crocodile's too, is
 // built on our arm's plan; the snake has no limbs. (The rabbit and the crocodile were once marked
 // right only as "not the same plan".)
@@ -841,6 +900,42 @@ TEST_F(HeredityLab, EachAnimalShowsItsOwnXrayPictureAboveTheAnswers) {
             box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(p + "Xray" + animal)->transform())))
             << "under its caption";
     }
+}
+
+// Each answer's words stand on their button and are drawn over it (later in the drawing order: the
+// white buttons, drawn after them, hid every answer), and a press on the words reaches the button.
+TEST_F(HeredityLab, TheQuizsAnswersShowTheirWordsOnTheirButtons) {
+    Open("Evolution", 2);
+    const std::string p = "Canvas/QuizPanel/";
+    Click(p + "InfoPanel/QuizStart");
+    const char* words[] = {"Mendel", "Darwin", "Watson", "Lamarck"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(words[k]);
+        const std::string text = p + "QuestionPanel/Question0/Question0Option" + std::to_string(k);
+        const std::string button = p + "OptionPanel/Option" + std::to_string(k);
+        ASSERT_TRUE(Shown(text));
+        EXPECT_EQ(engine::testkit::ShownTextOf(text), words[k]);
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(Any(button)->transform());
+        EXPECT_TRUE(box.Contains(engine::RectTransformUtility::ScreenCenter(Any(text)->transform())))
+            << "the words stand on their button";
+        EXPECT_TRUE(on_screen::DrawnOver(text, button)) << "the button is drawn over its words";
+    }
+    // A press on Mendel's words, as the student clicks them: the quiz takes the answer and moves on.
+    engine::HeadlessInput::MoveMouse(
+        engine::RectTransformUtility::ScreenCenter(Any(p + "QuestionPanel/Question0/Question0Option0")->transform()));
+    world.Step();
+    engine::HeadlessInput::PressMouse();
+    world.Step();
+    engine::HeadlessInput::ReleaseMouse();
+    world.Step();
+    world.RunFor(0.6f);
+    EXPECT_TRUE(Shown(p + "QuestionPanel/Question1")) << "the press on the words reached the button";
+    // A chosen answer's words stay readable on its tint: dark letters on a light colour.
+    Click(p + "OptionPanel/Option1");
+    const engine::Color chosen = On<engine::Image>(p + "OptionPanel/Option1")->color;
+    EXPECT_NE(chosen, engine::Color::white()) << "the choice shows";
+    EXPECT_GT(on_screen::Darkest(chosen), 0.4f) << "the words on a dark tint";
+    EXPECT_LT(on_screen::Lightest(On<engine::Text>(p + "QuestionPanel/Question1/Question1Option1")->color), 0.3f);
 }
 
 TEST_F(HeredityLab, TheQuizMovesOnAfterAChoiceUnlessTheStudentMovesFirst) {

@@ -19,6 +19,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,7 @@
 #include "experiments/chemistry/atomic_structure/Quiz.h"
 #include "experiments/kit/atoms/AtomModel.h"
 #include "experiments/kit/common/Children.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -574,6 +576,30 @@ TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
     EXPECT_TRUE(engine::testkit::Shown("Canvas/QuizPanel/GameOver"))
         << "skipping the last question ends the quiz";
     EXPECT_EQ(quiz->answeredQues.size(), 2u);
+}
+
+// The final panel lies over the finished quiz: its question and hint neither stand out over the
+// panel's top edge nor show through it, and the menu's button below stays clear of the panel's foot.
+TEST_F(BondingLab, TheQuizsFinalPanelCoversTheQuestionAndLeavesTheMenuButtonClear) {
+    engine::testkit::PressPart(world, "Menu/QuizButton");
+    world.RunFor(1.0f);
+    for (int i = 0; i < 5; ++i) engine::testkit::Click(world, "Canvas/QuizPanel/Skip");
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/QuizPanel/GameOver"));
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/BottomPanel/Back")) << "the menu's button on the quiz";
+    EXPECT_EQ(Obj("Canvas/QuizPanel/GameOver")->GetComponent<engine::Image>()->color.a, 1.f)
+        << "the finished quiz shows through the panel";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect panel = on_screen::Laid("Canvas/QuizPanel/GameOver");
+            for (const char* words : {"Canvas/QuizPanel/Question", "Canvas/QuizPanel/QuizHint"}) {
+                const engine::Rect r = on_screen::Laid(words);
+                EXPECT_GE(r.y, panel.y) << words << " stands out over the panel's top";
+                EXPECT_LE(r.y + r.height, panel.y + panel.height) << words;
+            }
+            EXPECT_FALSE(panel.Overlaps(on_screen::Laid("Canvas/BottomPanel/Back")))
+                << "the menu's button lies over the panel's foot";
+        },
+        [&] { world.RunFor(0.1f); });
 }
 
 }  // namespace
