@@ -469,6 +469,31 @@ TEST_F(TimeSpeedDistanceBench, TheSamplingGoesOnPastItsRoom) {
     EXPECT_GT(ui->speedCount, static_cast<int>(room));
 }
 
+// The countdown reaches 0 at each reading, however long the student took to start the drive: a drive
+// started between two readings counts down to the next one (it counted a full wait and was cut short).
+TEST_F(TimeSpeedDistanceBench, TheCountdownEndsAtEachReading) {
+    for (float wait : {0.f, 0.7f, 1.3f, 1.9f}) {
+        SCOPED_TRACE(wait);
+        world.RunFor(wait, 0.02f);
+        ConstantDrive("ConstantSpeed0");
+        int readings = 0;
+        float shown = std::stof(TextOf("Canvas/TimeAccelerationPanel/TimerText"));
+        for (int frame = 0; frame < 400 && readings < 3; ++frame) {
+            const int before = ui->speedCount;
+            world.Step(0.02f);
+            if (ui->speedCount > before) {
+                ++readings;
+                EXPECT_LE(shown, 0.05f) << "a reading with the countdown still at " << shown;
+            }
+            shown = std::stof(TextOf("Canvas/TimeAccelerationPanel/TimerText"));
+            EXPECT_LE(shown, 2.f);
+        }
+        EXPECT_EQ(readings, 3);
+        ui->ResetScene();
+        Reloaded();
+    }
+}
+
 // The hover help of the readouts: shown while the pointer is over them; the assumed speed's not in
 // constant-speed mode.
 TEST_F(TimeSpeedDistanceBench, TheReadoutsExplainThemselvesUnderThePointer) {
@@ -617,6 +642,52 @@ TEST_F(TimeSpeedDistanceBench, TheGuidedModeLeadsControlByControl) {
     EXPECT_FALSE(T::InstructionDataScriptTimeSpeedDistance::IsOn());
     EXPECT_EQ(engine::Prefs::GetString("timespeeddist"), "0");
     EXPECT_NE(engine::Prefs::GetInt("ContinueWhereLeftFromSceneRestart"), 1);
+}
+
+// A student slow over the objective card: the sixth reading comes before the drive, and the speed
+// graph's hint waits for the drive's hints (it showed beside "Pick the road" over an empty graph, its
+// Enlarge freed); in either drive it comes once they are done.
+TEST_F(TimeSpeedDistanceBench, TheGuidedGraphHintWaitsForTheDrive) {
+    const char* enlarge = "Canvas/GraphsPanel/SpeedGraph/SpeedGraphButtonHolder/SpeedGraphEnlarge";
+    auto usable = [](const char* path) {
+        auto* b = Any(path)->GetComponentInChildren<engine::Button>(true);
+        return b && b->interactable;
+    };
+    auto hint = [] { return Any("Canvas/SpeedGraphHint")->activeSelf(); };
+    for (bool self : {false, true}) {
+        SCOPED_TRACE(self ? "self drive" : "constant speed");
+        Click(world, "Canvas/TourButton");
+        Reloaded();
+        world.RunFor(13);
+        ASSERT_GT(ui->speedCount, 5);
+        EXPECT_FALSE(hint());
+        EXPECT_FALSE(usable(enlarge));
+        Click(world, "Canvas/ObjectivePanel/ObjectiveButton");
+        Click(world, "Canvas/TrackSelectionHint/TrackSelectionNext");
+        Click(world, Choice("TrackButtons/StraightTrackButton"));
+        EXPECT_FALSE(hint());
+        if (self) {
+            Click(world, Choice("SelfDriveButton"));
+            EXPECT_FALSE(hint()) << "over the pedals' hint";
+            Hold("Canvas/MobileControllerPanel/AccelerateButton", 14);
+            ASSERT_FALSE(Any("Canvas/SelfDriveHowHint")->activeSelf());
+        } else {
+            Click(world, Choice("AutoDriveButton"));
+            Click(world, Choice("GameControllerPanel/ConstantSpeedToggle"));
+            Click(world, Choice("GameControllerPanel/ConstantSpeedButtons/ConstantSpeed0"));
+            Click(world, "Canvas/CarDriveBeginingPanel/FastForwardButton");
+            Click(world, "Canvas/CarDriveBeginingPanel/PauseButton");
+            EXPECT_FALSE(hint()) << "over the time controls' hints";
+            EXPECT_FALSE(usable(enlarge));
+            Click(world, "Canvas/CarDriveBeginingPanel/ResumeButton");
+        }
+        EXPECT_TRUE(hint());
+        EXPECT_TRUE(usable(enlarge));
+        Click(world, enlarge);
+        EXPECT_TRUE(Any("Canvas/SpeedGraphBackHint")->activeSelf());
+        ui->ResetScene();
+        Reloaded();
+    }
 }
 
 // The self-drive hint of the guided mode goes once the car reaches the first stretch of road.
