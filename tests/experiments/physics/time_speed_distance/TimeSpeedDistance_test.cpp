@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -388,6 +389,46 @@ TEST_F(TimeSpeedDistanceBench, TheGraphsDrawTheListsAndEnlarge) {
     EXPECT_FLOAT_EQ(Any("Canvas/GraphsPanel/SpeedGraph")->transform()->localScale.x, 0.5f);
     EXPECT_EQ(TextOf(button + "/SpeedGraphEnlargeText"), "Enlarge");
     EXPECT_FLOAT_EQ(T::LineGraphOfTime::GetAngleFromVectorFloat({1, -1}), 315);
+}
+
+// Each enlarged graph's live view keeps the car in its picture, whole and big enough to make out, on
+// every road as it drives (from above it was a speck on the view's lower edge).
+TEST_F(TimeSpeedDistanceBench, TheEnlargedGraphsViewsShowTheCar) {
+    struct View {
+        const char* button;
+        const char* camera;
+    } views[] = {{"SpeedGraph/SpeedGraphButtonHolder/SpeedGraphEnlarge", "SpeedCam"},
+                 {"DistanceGraph/DistanceGraphButtonHolder/DistanceGraphEnlarge", "DistanceCam"}};
+    for (const char* road : {"StraightTrackButton", "CurvyTrackButton", "HillTrackButton"}) {
+        SCOPED_TRACE(road);
+        Click(world, Choice("TrackButtons/") + road);
+        Click(world, Choice("AutoDriveButton"));
+        Click(world, Choice("GameControllerPanel/AutoStartButton"));
+        world.RunFor(15, 0.02f);
+        for (const View& v : views) {
+            SCOPED_TRACE(v.camera);
+            const std::string button = std::string("Canvas/GraphsPanel/") + v.button;
+            Click(world, button);
+            auto* cam = engine::testkit::AnyNamed(v.camera)->GetComponent<engine::Camera>();
+            ASSERT_TRUE(cam && cam->gameObject()->activeSelf());
+            engine::Transform* car = Any("Car")->transform();
+            const engine::Vector3 ends[] = {car->TransformPoint({0, 0.9f, 2.1f}), car->TransformPoint({0, 0.9f, -2.1f})};
+            engine::Vector3 seen[2];
+            for (int k = 0; k < 2; ++k) {
+                seen[k] = cam->WorldToViewportPoint(ends[k]);
+                EXPECT_GT(seen[k].z, 0);
+                EXPECT_GT(seen[k].x, 0.1f);
+                EXPECT_LT(seen[k].x, 0.9f);
+                EXPECT_GT(seen[k].y, 0.1f);
+                EXPECT_LT(seen[k].y, 0.9f);
+            }
+            const float across = std::hypot(seen[0].x - seen[1].x, seen[0].y - seen[1].y);
+            EXPECT_GT(across, 0.1f) << "the car a speck in its view";
+            Click(world, button);
+        }
+        ui->ResetScene();
+        Reloaded();
+    }
 }
 
 // The small graphs beside the road, as a student reads them at 1366 x 768: every tick label's
