@@ -445,6 +445,7 @@ def DofPanel(ns, top=100):
 # ---- Boyle's law: the J-tube and its panel -----------------------------------------------------
 
 TUBE_R = 0.05
+OPEN_REST = 0.195  # the open limb's height at Δh 0 (BoylesLawApparatus::kOpenLimbRest)
 
 
 def Column(name, x):
@@ -467,7 +468,10 @@ def BoyleBench(ns, joined=False, travel=4):
                                {"type": ns + "Linerenderdeltahleftside"}]
     for s in left_col["components"][0]["runtimeAnimatorController"]["layers"][0]["states"][1:]:
         s["events"] = [{"time": 10, "functionName": "FinishedFill"}]
-    right_col["components"].append(kit.anim("RightColumn", [pour("Right_liquid", 0.84), pour("Right_liq_1cm", 0.84)]))
+    # The open limb stands OPEN_REST above the closed one: its column pours that much shorter, so the
+    # two levels meet at Δh 0.
+    right_col["components"].append(kit.anim("RightColumn", [pour("Right_liquid", 0.84 - OPEN_REST),
+                                                             pour("Right_liq_1cm", 0.84 - OPEN_REST)]))
     closed = apparatus.group("ClosedLimb", (0, 0, 0), [
         apparatus.prop("ClosedGlass", "cylinder", (-0.25, 0.8, 0), (TUBE_R * 2, 0.7, TUBE_R * 2), GLASS),
         apparatus.prop("ClosedCap", "sphere", (-0.25, 1.5, 0), (TUBE_R * 2, TUBE_R * 2, TUBE_R * 2), GLASS),
@@ -475,7 +479,7 @@ def BoyleBench(ns, joined=False, travel=4):
         left_col])
     # The open limb moves 0.05 a centimetre, `travel` cm either way.
     reach = 0.05 * travel if joined else 0
-    open_limb = apparatus.group("OpenLimb", (0.25, 0.195, 0), [
+    open_limb = apparatus.group("OpenLimb", (0.25, OPEN_REST, 0), [
         apparatus.prop("OpenGlass", "cylinder", (0, 0.75 - reach / 2, 0), (TUBE_R * 2, 0.75 + reach / 2, TUBE_R * 2), GLASS),
         right_col])
     # Joined, the mercury fills the glass below the open column down to the bend once poured.

@@ -94,8 +94,9 @@ engine::Routine BoylesLawApparatus::Pour() {
     BoylesLawPanel* panel = BoylesLawPanel::Of(bus);
     float n = panel ? panel->norm : 1;
     Arrows(bus, false);
-    for (auto* c : {left_liq.get(), right_liq.get()})
-        if (c) c->transform()->localScale = {1, n, 1};
+    // The open column stands short by its limb's rest height, so that the levels meet at Δh 0.
+    if (left_liq) left_liq->transform()->localScale = {1, n, 1};
+    if (right_liq) right_liq->transform()->localScale = {1, std::max(n - kOpenLimbRest, 0.f), 1};
     Arrows(bus, true);
     if (panel) panel->beakerClicked = true;
     if (BoylesLawArrows* a = BoylesLawArrows::Of(bus)) Show(a->panel.get(), true);

@@ -88,7 +88,8 @@ void BoylesLawPanel::WidthofcylinderMove(engine::Slider* s) {
     width = std::stof(buf);
     initial_VolumeOfAirColumn = HightofAirTrap * (width * (width * pi));
     Compute();
-    rightside_liq_norm = openColumnBase = Volume;
+    openColumnBase = Volume;
+    rightside_liq_norm = Volume + 100 * BoylesLawApparatus::kOpenLimbRest;
     norm = (100 - Volume) / 100;
     if (!doonce) {
         doonce = true;
@@ -143,10 +144,11 @@ void BoylesLawPanel::AfterLevelChange() {
     norm = (100 - Volume) / 100;
     BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus);
     if (bench) bench->Setleftliquidhight(norm);
-    // The open column stands Δh above (or below) the closed one: its level follows Δh itself, so
-    // going up and down again brings it back where it was.
-    rightside_liq_norm = openColumnBase - 0.01f * deltah;
-    norm = (100 - rightside_liq_norm) / 100;
+    // The open column stands Δh above (or below) the closed one: the limb carries it up and down
+    // by Δh, and its column stands short by the limb's rest height, so the two levels meet at Δh 0
+    // (the open level stood 4 cm up there) and going up and down again brings it back.
+    norm -= BoylesLawApparatus::kOpenLimbRest;
+    rightside_liq_norm = 100 - 100 * norm;
     if (bench) bench->Setrightliquidhight(norm);
 }
 
@@ -180,7 +182,7 @@ bool BoylesLawPanel::SubmitTyped(bool warn) {
     }
     float a = std::round(*typed);
     deltah = 10 * a;
-    if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus)) bench->SetOpenLimb(0.195f + 0.05f * a);
+    if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus)) bench->SetOpenLimb(BoylesLawApparatus::kOpenLimbRest + 0.05f * a);
     // The read-out shows the Δh set, typed as well as stepped.
     Write(deltahtextvalue.get(), ShortestFloat(deltah / 10));
     AfterLevelChange();

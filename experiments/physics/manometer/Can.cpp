@@ -75,6 +75,13 @@ engine::Routine WaterBottlesNormalCold::Pour() {
 
 void WaterBottlesNormalCold::WaterFallTriggerONNormal() {
     kit::Show(fluidFallBattle, true);
+    // The bottle empties as the can fills, from its top down to its floor (it stood full after the
+    // pour): the column shrinks about its middle while the middle sinks by as much.
+    if (engine::Transform* w = bottleWater ? bottleWater->transform() : nullptr) {
+        const engine::Vector3 s = w->localScale, p = w->localPosition;
+        engine::DOScale(w, {s.x, 1e-4f, s.z}, pourSeconds);
+        engine::DOLocalMove(w, {p.x, p.y - s.y, p.z}, pourSeconds);
+    }
     CanObject* can = CanObject::Get();
     if (!can) return;
     Play(can->canAudio.get(), can->waterFallBottle, true);

@@ -31,6 +31,7 @@ class WaterBottlesNormalCold : public Lab::Thin<WaterBottlesNormalCold, engine::
     engine::Ref<engine::Button> liftBottleButton_Normal;
     engine::Ref<engine::GameObject> bottle, bottlePourPos;  // the bottle and its pose over the can
     engine::Ref<engine::GameObject> fluidFallBattle;       // the falling water
+    engine::Ref<engine::GameObject> bottleWater;           // the water in the bottle, gone as it pours
     float pourSeconds = 6;                                 // from the first drop to the last
     bool iswaterInCan = false;
     bool isPouring = false;

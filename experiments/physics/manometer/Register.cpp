@@ -73,6 +73,7 @@ QUILLET_REGISTER(manometerModule) {
     kit::ClassOf<Lab, W>()
         .Field("liftBottleButton_Normal", &W::liftBottleButton_Normal)
         .Field("bottle", &W::bottle)
+        .Field("bottleWater", &W::bottleWater)
         .Field("bottlePourPos", &W::bottlePourPos)
         .Field("fluidFallBattle", &W::fluidFallBattle)
         .Field("pourSeconds", &W::pourSeconds)

@@ -89,7 +89,10 @@ void InstructionDataScriptTimeSpeedDistance::SelfDriveChosen() {
 }
 
 void InstructionDataScriptTimeSpeedDistance::SelfDriveZoneReached() {
-    if (isInstructionClick) kit::Show(selfDriveInstructionI, false);
+    if (!isInstructionClick) return;
+    kit::Show(selfDriveInstructionI, false);
+    drivePartDone = true;
+    GraphsWhenDue();
 }
 
 void InstructionDataScriptTimeSpeedDistance::AutoDriveChosen() {
@@ -136,10 +139,23 @@ void InstructionDataScriptTimeSpeedDistance::Resumed() {
     if (!isInstructionClick) return;
     kit::Show(playGameI, false);
     if (UIManager* ui = Ui()) Free(ui->resumeButton, false);
+    drivePartDone = true;
+    GraphsWhenDue();
 }
 
 void InstructionDataScriptTimeSpeedDistance::SixthSample() {
-    if (isInstructionClick) kit::Show(speedGraphEnlargeI, true);
+    if (!isInstructionClick) return;
+    sixthReadingTaken = true;
+    GraphsWhenDue();
+}
+
+// The readings are taken from the load, so the sixth can come while the student still reads the
+// objective or picks the road: the graph's hint waits for the drive's part of the chain as well.
+void InstructionDataScriptTimeSpeedDistance::GraphsWhenDue() {
+    if (!sixthReadingTaken || !drivePartDone || graphsShown) return;
+    graphsShown = true;
+    if (UIManager* ui = Ui()) Free(ui->speedGraphButton, true);
+    kit::Show(speedGraphEnlargeI, true);
 }
 
 void InstructionDataScriptTimeSpeedDistance::SpeedGraphEnlarged() {

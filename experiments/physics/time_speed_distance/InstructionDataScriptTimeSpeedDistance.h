@@ -50,6 +50,11 @@ class InstructionDataScriptTimeSpeedDistance
 
   protected:
     void LockLab() override;
+
+  private:
+    // The speed graph's hint comes with the sixth reading once the drive's hints are done.
+    void GraphsWhenDue();
+    bool sixthReadingTaken = false, drivePartDone = false, graphsShown = false;
     // Both ways go through the drive controller's reload (it saves the guidance outside the mode).
     void ReloadBench() override;
 };

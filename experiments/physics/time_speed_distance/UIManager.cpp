@@ -296,10 +296,10 @@ float UIManager::DistanceTravelled() const {
 
 void UIManager::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime;
-    if (calculateTime) {
-        time += dt;
-        timer -= dt;
-    }
+    if (calculateTime) time += dt;
+    // The sampling runs from the load, so the countdown runs with it also before the drive: a drive
+    // started between two readings shows the time to the next one, not a full wait cut short.
+    timer -= dt;
     kit::SetText(timerText.get(), TwoDecimals(std::max(timer, 0.f)));
     kit::SetText(timeValue.get(), "Elapsed Time : " + TwoDecimals(time) + " s");
     const float d = DistanceTravelled();
@@ -352,7 +352,6 @@ engine::Routine UIManager::Calcualtions10Sec() {
         if (speedCount > 5 && !isCarDriveInstrution)
             if (Guide* g = Guide::On()) {
                 isCarDriveInstrution = true;
-                Usable(ButtonIn(speedGraphButton.get()), true);
                 g->SixthSample();
             }
     }

@@ -75,9 +75,9 @@ can_in_bowl = O("CanInBowlPos", pos=(-0.62, 0.03, 0))
 # The bottle of water beside the can, and where it tips over the can to pour.
 bottle_mesh = geometry.revolve([(0, 0), (0.04, 0), (0.042, 0.005), (0.042, 0.14), (0.02, 0.18), (0.014, 0.2),
                                 (0.014, 0.215), (0, 0.215)], 32).outward()
+bottle_water = prop("BottleWater", "cylinder", (0, 0.06, 0), (0.07, 0.055, 0.07), LIQUIDS["water"])
 bottle = O("Bottle", [], [shaped("BottleGlass", bottle_mesh, "bottle", (0, 0.1075, 0), (0.084, 0.1075, 0.084),
-                                 GLASS_WALL),
-                          prop("BottleWater", "cylinder", (0, 0.06, 0), (0.07, 0.055, 0.07), LIQUIDS["water"])],
+                                 GLASS_WALL), bottle_water],
            pos=(-0.45, 0, -0.02))
 bottle_pour = O("BottlePourPos", pos=(-0.33, 0.52, 0), rot=(0, 0, -115))
 water_fall = prop("WaterFall", "cylinder", (-0.205, 0.55, 0), (0.01, 0.06, 0.01), LIQUIDS["water"], active=False)
@@ -315,7 +315,8 @@ lab["components"] = [
     own.comp("ScaleDrag"),
     own.comp("DragMagnifyingGlass", xPosMagnifyingMin=CAN_X - 0.12, xPosMagnifyingMax=CAN_X + 0.12),
     own.comp("WaterBottlesNormalCold", liftBottleButton_Normal=R(pour_b, "Button"), bottle=R(bottle),
-             bottlePourPos=R(bottle_pour), fluidFallBattle=R(water_fall), pourSeconds=6),
+             bottlePourPos=R(bottle_pour), fluidFallBattle=R(water_fall), bottleWater=R(bottle_water),
+             pourSeconds=6),
     {"type": "AudioSource", "playOnAwake": False},
 ]
 # The can takes the press on itself.

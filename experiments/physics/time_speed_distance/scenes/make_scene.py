@@ -138,7 +138,9 @@ def slot_rect(y_centre):
 
 speed_cam = insets.camera("SpeedCam", slot_rect(150), (12, 2.5, 0), (6, -90, 0), SKY, [{"type": "AudioListener"}],
                           fieldOfView=40)
-distance_cam = insets.camera("DistanceCam", slot_rect(-155), (0, 45, 12), (75, 0, 0), SKY, [{"type": "AudioListener"}],
+# From above, low enough that the car reads as a car and just behind it, so that it stands a little
+# below the middle with the road ahead above it (from 45 up and 12 ahead it was a speck on the edge).
+distance_cam = insets.camera("DistanceCam", slot_rect(-155), (0, 25, -2), (80, 0, 0), SKY, [{"type": "AudioListener"}],
                              fieldOfView=60)
 rig = O("CameraRig", [own.comp("DriveCarCameraFollow")], [main_cam, speed_cam, distance_cam])
 start_ground = O("CarPosGroundRoad", pos=(LANE, 0, 0))

@@ -189,6 +189,25 @@ TEST_F(ManometerBench, TheBurnersHintWaitsUntilTheBottleHasPoured) {
     EXPECT_TRUE(kit::AtStep(kBurnerStep));
 }
 
+// The water the can gets leaves the bottle: full before the pour, less half-way, empty after it,
+// its floor staying on the bottle's floor (it stood full after the pour).
+TEST_F(ManometerBench, TheBottleEmptiesAsItPours) {
+    engine::Transform* water = Obj("AirPressureSetup/Bottle/BottleWater")->transform();
+    auto height = [&] { return water->localScale.y; };
+    auto floor = [&] { return water->localPosition.y - water->localScale.y; };
+    const float full = height(), bottom = floor();
+    ASSERT_GT(full, 0);
+    Click("Canvas/CanButtons/JoinPipeButton");
+    Click("Canvas/CanButtons/PourWaterButton");
+    Run(4.5f);
+    EXPECT_LT(height(), 0.9f * full) << "half-way through the pour";
+    EXPECT_GT(height(), 0.1f * full);
+    EXPECT_NEAR(floor(), bottom, 0.05f * full);
+    Run(6);
+    ASSERT_TRUE(WaterBottlesNormalCold::Get()->iswaterInCan);
+    EXPECT_LT(height(), 0.02f * full) << "the bottle still full after the pour";
+}
+
 // The can stands on the gauze, neither sunk into it nor above it, before and after the water.
 TEST_F(ManometerBench, TheCanStandsOnTheGauze) {
     auto floorOfCan = [] { return Obj("AirPressureSetup/CanBody/Can")->GetComponent<engine::Renderer>()->bounds().min().y; };

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -390,6 +391,46 @@ TEST_F(TimeSpeedDistanceBench, TheGraphsDrawTheListsAndEnlarge) {
     EXPECT_FLOAT_EQ(T::LineGraphOfTime::GetAngleFromVectorFloat({1, -1}), 315);
 }
 
+// Each enlarged graph's live view keeps the car in its picture, whole and big enough to make out, on
+// every road as it drives (from above it was a speck on the view's lower edge).
+TEST_F(TimeSpeedDistanceBench, TheEnlargedGraphsViewsShowTheCar) {
+    struct View {
+        const char* button;
+        const char* camera;
+    } views[] = {{"SpeedGraph/SpeedGraphButtonHolder/SpeedGraphEnlarge", "SpeedCam"},
+                 {"DistanceGraph/DistanceGraphButtonHolder/DistanceGraphEnlarge", "DistanceCam"}};
+    for (const char* road : {"StraightTrackButton", "CurvyTrackButton", "HillTrackButton"}) {
+        SCOPED_TRACE(road);
+        Click(world, Choice("TrackButtons/") + road);
+        Click(world, Choice("AutoDriveButton"));
+        Click(world, Choice("GameControllerPanel/AutoStartButton"));
+        world.RunFor(15, 0.02f);
+        for (const View& v : views) {
+            SCOPED_TRACE(v.camera);
+            const std::string button = std::string("Canvas/GraphsPanel/") + v.button;
+            Click(world, button);
+            auto* cam = engine::testkit::AnyNamed(v.camera)->GetComponent<engine::Camera>();
+            ASSERT_TRUE(cam && cam->gameObject()->activeSelf());
+            engine::Transform* car = Any("Car")->transform();
+            const engine::Vector3 ends[] = {car->TransformPoint({0, 0.9f, 2.1f}), car->TransformPoint({0, 0.9f, -2.1f})};
+            engine::Vector3 seen[2];
+            for (int k = 0; k < 2; ++k) {
+                seen[k] = cam->WorldToViewportPoint(ends[k]);
+                EXPECT_GT(seen[k].z, 0);
+                EXPECT_GT(seen[k].x, 0.1f);
+                EXPECT_LT(seen[k].x, 0.9f);
+                EXPECT_GT(seen[k].y, 0.1f);
+                EXPECT_LT(seen[k].y, 0.9f);
+            }
+            const float across = std::hypot(seen[0].x - seen[1].x, seen[0].y - seen[1].y);
+            EXPECT_GT(across, 0.1f) << "the car a speck in its view";
+            Click(world, button);
+        }
+        ui->ResetScene();
+        Reloaded();
+    }
+}
+
 // The small graphs beside the road, as a student reads them at 1366 x 768: every tick label's
 // letters at least 16 px high there, no two time labels' words on each other, each label inside
 // its graph's panel; the title and the axes' captions at least 14 px high, inside the panel, clear
@@ -467,6 +508,31 @@ TEST_F(TimeSpeedDistanceBench, TheSamplingGoesOnPastItsRoom) {
     const size_t room = ui->speedValues.size();
     world.RunFor(2.f * static_cast<float>(room) + 5, 0.05f);
     EXPECT_GT(ui->speedCount, static_cast<int>(room));
+}
+
+// The countdown reaches 0 at each reading, however long the student took to start the drive: a drive
+// started between two readings counts down to the next one (it counted a full wait and was cut short).
+TEST_F(TimeSpeedDistanceBench, TheCountdownEndsAtEachReading) {
+    for (float wait : {0.f, 0.7f, 1.3f, 1.9f}) {
+        SCOPED_TRACE(wait);
+        world.RunFor(wait, 0.02f);
+        ConstantDrive("ConstantSpeed0");
+        int readings = 0;
+        float shown = std::stof(TextOf("Canvas/TimeAccelerationPanel/TimerText"));
+        for (int frame = 0; frame < 400 && readings < 3; ++frame) {
+            const int before = ui->speedCount;
+            world.Step(0.02f);
+            if (ui->speedCount > before) {
+                ++readings;
+                EXPECT_LE(shown, 0.05f) << "a reading with the countdown still at " << shown;
+            }
+            shown = std::stof(TextOf("Canvas/TimeAccelerationPanel/TimerText"));
+            EXPECT_LE(shown, 2.f);
+        }
+        EXPECT_EQ(readings, 3);
+        ui->ResetScene();
+        Reloaded();
+    }
 }
 
 // The hover help of the readouts: shown while the pointer is over them; the assumed speed's not in
@@ -617,6 +683,52 @@ TEST_F(TimeSpeedDistanceBench, TheGuidedModeLeadsControlByControl) {
     EXPECT_FALSE(T::InstructionDataScriptTimeSpeedDistance::IsOn());
     EXPECT_EQ(engine::Prefs::GetString("timespeeddist"), "0");
     EXPECT_NE(engine::Prefs::GetInt("ContinueWhereLeftFromSceneRestart"), 1);
+}
+
+// A student slow over the objective card: the sixth reading comes before the drive, and the speed
+// graph's hint waits for the drive's hints (it showed beside "Pick the road" over an empty graph, its
+// Enlarge freed); in either drive it comes once they are done.
+TEST_F(TimeSpeedDistanceBench, TheGuidedGraphHintWaitsForTheDrive) {
+    const char* enlarge = "Canvas/GraphsPanel/SpeedGraph/SpeedGraphButtonHolder/SpeedGraphEnlarge";
+    auto usable = [](const char* path) {
+        auto* b = Any(path)->GetComponentInChildren<engine::Button>(true);
+        return b && b->interactable;
+    };
+    auto hint = [] { return Any("Canvas/SpeedGraphHint")->activeSelf(); };
+    for (bool self : {false, true}) {
+        SCOPED_TRACE(self ? "self drive" : "constant speed");
+        Click(world, "Canvas/TourButton");
+        Reloaded();
+        world.RunFor(13);
+        ASSERT_GT(ui->speedCount, 5);
+        EXPECT_FALSE(hint());
+        EXPECT_FALSE(usable(enlarge));
+        Click(world, "Canvas/ObjectivePanel/ObjectiveButton");
+        Click(world, "Canvas/TrackSelectionHint/TrackSelectionNext");
+        Click(world, Choice("TrackButtons/StraightTrackButton"));
+        EXPECT_FALSE(hint());
+        if (self) {
+            Click(world, Choice("SelfDriveButton"));
+            EXPECT_FALSE(hint()) << "over the pedals' hint";
+            Hold("Canvas/MobileControllerPanel/AccelerateButton", 14);
+            ASSERT_FALSE(Any("Canvas/SelfDriveHowHint")->activeSelf());
+        } else {
+            Click(world, Choice("AutoDriveButton"));
+            Click(world, Choice("GameControllerPanel/ConstantSpeedToggle"));
+            Click(world, Choice("GameControllerPanel/ConstantSpeedButtons/ConstantSpeed0"));
+            Click(world, "Canvas/CarDriveBeginingPanel/FastForwardButton");
+            Click(world, "Canvas/CarDriveBeginingPanel/PauseButton");
+            EXPECT_FALSE(hint()) << "over the time controls' hints";
+            EXPECT_FALSE(usable(enlarge));
+            Click(world, "Canvas/CarDriveBeginingPanel/ResumeButton");
+        }
+        EXPECT_TRUE(hint());
+        EXPECT_TRUE(usable(enlarge));
+        Click(world, enlarge);
+        EXPECT_TRUE(Any("Canvas/SpeedGraphBackHint")->activeSelf());
+        ui->ResetScene();
+        Reloaded();
+    }
 }
 
 // The self-drive hint of the guided mode goes once the car reaches the first stretch of road.

@@ -199,6 +199,30 @@ TEST_F(Boyle, TheJTubeStaysOneTubeAtEveryLevelDifference) {
     }
 }
 
+// Δh is the difference of the two mercury levels: they meet at 0 once poured (the open level stood
+// 4 cm up) and stand Δh centimetres apart, open above closed for a positive Δh.
+TEST_F(Boyle, TheMercuryLevelsStandDeltaHApart) {
+    using on_screen::WorldBox;
+    auto levels = [&] {
+        return WorldBox(kBoyleBench + "OpenLimb/RightColumn/RightColumnMercury").max().y -
+               WorldBox(kBoyleBench + "ClosedLimb/LeftColumn/LeftColumnMercury").max().y;
+    };
+    Pour();
+    const float limb0 = Obj(kBoyleBench + "OpenLimb")->transform()->position().y;
+    EXPECT_NEAR(levels(), 0, 0.01f) << "after the pour";
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+    Run(1.2f);
+    const float cm = Obj(kBoyleBench + "OpenLimb")->transform()->position().y - limb0;
+    ASSERT_GT(cm, 0);
+    EXPECT_NEAR(levels(), cm, 0.2f * cm) << "one step up by the arrow";
+    for (int dh : {3, -2, -4, 0}) {
+        SCOPED_TRACE(dh);
+        TypeDeltah(std::to_string(dh));
+        Run(1.2f);
+        EXPECT_NEAR(levels(), dh * cm, 0.2f * cm);
+    }
+}
+
 // The mercury that joins the open limb's column to the bend's comes with the pour, not before it.
 TEST_F(Boyle, TheOpenLimbsMercuryComesWithThePour) {
     EXPECT_FALSE(Obj(kBoyleBench + "OpenLimb/RightColumnFoot")->GetComponent<engine::Renderer>()->enabled())
