@@ -183,9 +183,8 @@ class Sliding:
     def __init__(self, said):
         self.button, self.leave, _ = buttons()
         # The banner stands in the tour's screen, which the script shows and hides, so it is shown
-        # itself; white on navy, since it lies over the bench.
-        self.banner = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26,
-                                                                    color=ui.WHITE))], ui=True), ui.NAVY)
+        # itself.
+        self.banner = ui.banner("TourBanner", "Guided tour", BUTTON_RECTS["TourBanner"], inset=(20, 2), active=True)
         self.next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
         self.objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
             ui.text_at("ObjectiveText", said, ((0, -20), (820, 120), ui.T, ui.T), 26), self.next], ui=True), ui.PANEL),
@@ -222,8 +221,7 @@ class Cards:
                  start="ObjectiveNextClick", leave="ExitInstructionMode", captions=None, button="ShowMe", side=(),
                  objective_shown=True, panel_shown=True):
         self.button = control("TourButton", "Guided tour", [step(begin)])
-        self.banner = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26,
-                                                                    color=ui.WHITE))], ui=True, active=False), ui.NAVY)
+        self.banner = ui.banner("TourBanner", "Guided tour", ((0, -20), (360, 56), ui.T, ui.T))
         self.leave = ui.paint(control("ExitTourButton", "Exit tour", [step(leave)], active=False), ui.RESET_RED)
         self.objective = ui.paint(O("ObjectiveCard", [], [ui.text("ObjectiveText", objective, 24),
                                                           control("ObjectiveNext", "Start", [step(start)])], ui=True,

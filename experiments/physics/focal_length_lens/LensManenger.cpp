@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -126,8 +127,10 @@ void LensManenger::ReadingTabelClick() {
 }
 
 void LensManenger::TryAgianFocalLegthMeaseure() {
+    // A new try in the same entry, emptied: the entry stays open (toggling the table here closed it,
+    // and the student had to open it again to type).
     Show(wrongFocalLegthPopUP, false);
-    ReadingTabelClick();
+    Show(answerRightWrongPop, false);
     factMin = 0;
     if (folcaLengthIField) folcaLengthIField->SetTextWithoutNotify("");
 }
@@ -155,6 +158,10 @@ void LensManenger::FocalLengthSubmit() {
     lensFocalLValue = check.value;
     isFocalLEnter = true;
     Answer("Correct - Go Ahead", rightColor);
+    // The value stands for the bench built from it: a second one typed would be answered over it.
+    if (tableReading_Convex)
+        for (auto* control : tableReading_Convex->GetComponentsInChildren<engine::Selectable>(true))
+            control->set_interactable(false);
     if (auto* lens = ConvexLensClick::instance.get()) lens->ConvexLensResetPos();
     // The lens waits beside the bench until its stand stands on the bench.
     if (convexLen)

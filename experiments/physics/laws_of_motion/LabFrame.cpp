@@ -151,7 +151,14 @@ void ExperimentObject::EndOfRun() {
 engine::Routine ExperimentObject::ResetHintLater(int run) {
     co_await engine::WaitForSeconds(5);
     if (run != run_ || !resetButton) co_return;
-    kit::Show(kit::ChildIfAny(resetButton->gameObject(), 1), true);
+    engine::GameObject* hint = kit::ChildIfAny(resetButton->gameObject(), 1);
+    kit::Show(hint, true);
+    // The card's OK takes the card down: with nothing on it the card stayed up, and the press only
+    // lowered the inference tray, as any click does.
+    if (engine::Button* ok = kit::TabbedLabUI::HintStartButton(hint)) {
+        ok->onClick.RemoveAllListeners();
+        ok->onClick.AddListener([hint] { kit::Show(hint, false); });
+    }
 }
 
 // ---- InteractiveObjectTrigger --------------------------------------------------------------------

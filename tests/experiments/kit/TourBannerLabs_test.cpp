@@ -26,6 +26,7 @@ struct BannerLab {
     const char* scene;   // under the content folder's experiments
     const char* start;   // the button that starts the tour
     const char* banner;  // the banner it shows
+    const char* opening = nullptr;  // the start panel's button that opens the bench, where there is one
 };
 void PrintTo(const BannerLab& l, std::ostream* os) { *os << l.name; }
 
@@ -36,7 +37,18 @@ using on_screen::Lightest;
 
 TEST_P(TourBanner, IsANoticeNotAButton) {
     const BannerLab& lab = GetParam();
-    LoadLab(std::string(QUILLET_CONTENT_DIR) + "/experiments/" + lab.scene, 0.5f);
+    const std::string scene = std::string(QUILLET_CONTENT_DIR) + "/experiments/" + lab.scene;
+    if (lab.opening) {
+        // The bench's game plan comes up once its start panel opens the bench, not over the panel.
+        auto loaded = world.LoadSceneFile(scene);
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        Run(0.5f);
+        Click(lab.opening);
+        Run(1.5f);
+        Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    } else {
+        LoadLab(scene, 0.5f);
+    }
     ASSERT_FALSE(Shown(lab.banner)) << "up before the tour";
     Click(lab.start);
     Run(1.2f);
@@ -79,6 +91,23 @@ const BannerLab kLabs[] = {
      "Canvas/TourBanner"},
     {"WorkEnergy", "physics/work_energy/scenes/WorkPowerAndEnergy.json", "Canvas/TourButton",
      "Canvas/TourBanner"},
+    // The benches whose tour shows cards of its own.
+    {"DCMotor", "physics/dc_motor/scenes/DCMotor.json", "Canvas/TourButton", "Canvas/TourBanner",
+     "LessonCanvas/ComponentPanel/SimulationButton"},
+    {"EmiAndGenerators", "physics/emi_and_generators/scenes/emiAndgenerators.json", "Canvas/TourButton",
+     "Canvas/TourBanner"},
+    {"ElectricCurrent", "physics/electric_current/scenes/ElectricCurrent.json", "Canvas/TourButton",
+     "Canvas/TourBanner", "LessonCanvas/ComponentPanel/SimulationButton"},
+    // The labs whose tour slides its objective away over the bench.
+    {"MO1", "biology/mo1/scenes/MO1.json", "Canvas/TourButton", "Canvas/TourScreen/TourBanner"},
+    {"GettingToKnowPlants", "biology/getting_to_know_plants/scenes/GettingTOKnowPlants.json",
+     "FrameCanvas/CameraControls/TourButton", "FrameCanvas/TourScreen/TourBanner"},
+    {"AdolescenceMetamorphosis", "biology/adolescence_metamorphosis/scenes/Adolescence_Metamorphosis.json",
+     "FrameCanvas/CameraControls/TourButton", "FrameCanvas/TourScreen/TourBanner"},
+    {"ModesOfReproduction", "biology/modes_of_reproduction/scenes/Modes_Of_Reproduction.json",
+     "UICanvas/TourButton", "UICanvas/TourScreen/TourBanner"},
+    {"CattleFarming", "biology/cattle_farming/scenes/CattleFarming.json", "Canvas/TourButton",
+     "Canvas/TourScreen/TourBanner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Labs, TourBanner, ::testing::ValuesIn(kLabs),

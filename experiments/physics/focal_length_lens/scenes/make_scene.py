@@ -50,10 +50,12 @@ bench = apparatus.optical_bench(((0, 0.025, 0), (1.5, 0.04, 0.09)), ((0, 0.048, 
                                 (0.016, 0.008), marks)
 table = apparatus.table(top=0, size=(2.4, 0.06, 1.0))
 
-# The lens on its holder: out of sight in its device until a device is chosen.
+# The lens on its holder: out of sight in its device until a device is chosen. It is the device's
+# lens, so about as wide as the camera's and the glass's (6 and 10 cm): at 13 cm it came out of the
+# camera twice the size of the camera's own lens.
 lens = stand("ConvexLens", -0.62, [
-    apparatus.prop("LensGlass", "sphere", (0, 0.2, 0), (0.012, 0.13, 0.13), GLASS),
-    apparatus.prop("LensRim", "cylinder", (0, 0.2, 0), (0.135, 0.004, 0.135), METAL, rot=(0, 0, 90))],
+    apparatus.prop("LensGlass", "sphere", (0, 0.2, 0), (0.008, 0.075, 0.075), GLASS),
+    apparatus.prop("LensRim", "cylinder", (0, 0.2, 0), (0.079, 0.004, 0.079), METAL, rot=(0, 0, 90))],
     comps=[box((0.08, 0.3, 0.16), (0, 0.15, 0))], active=False)
 lens_reset = O("LensResetPos", pos=(-0.62, BENCH_Y, 0))
 lens_set = O("LensSetPos", pos=(ROUGH_LENS_X, BENCH_Y, 0))
@@ -266,7 +268,8 @@ wrong = ui.group("WrongPopUp", [ui.button_at("TryAgainButton", "Try again", ((0,
                  ((150, 20), (200, 56), B, B), False)
 entry = ui.panel("FocalLengthEntry", [
     ui.text_at("EntryLabel", "Rough focal length f (cm)", ((0, -12), (520, 40), T, T)), focal_field,
-    ui.button_at("SubmitButton", "Submit", ((150, -64), (200, 56), T, T), [lens_call("FocalLengthSubmit")]), answer,
+    ui.button_at("SubmitButton", "Submit", ((150, -64), (200, 56), T, T), [lens_call("FocalLengthSubmit")],
+                 locked=DISABLED), answer,
     wrong],
     active=False, where=((30, -130), (560, 240), TL, TL))
 

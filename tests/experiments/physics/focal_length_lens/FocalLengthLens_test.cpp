@@ -324,8 +324,12 @@ TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
     EXPECT_FALSE(m->isFocalLEnter);
     EXPECT_FALSE(Shown("OpticalSetup"));
     Click("Canvas/FocalLengthEntry/WrongPopUp/TryAgainButton");
+    // The same entry, emptied for the next try: it does not close.
+    EXPECT_TRUE(Shown("Canvas/FocalLengthEntry"));
+    EXPECT_FALSE(Shown("Canvas/ReadingButton"));
+    EXPECT_FALSE(Shown("Canvas/FocalLengthEntry/WrongPopUp"));
+    EXPECT_FALSE(Shown("Canvas/FocalLengthEntry/AnswerPopUp"));
     EXPECT_EQ(m->folcaLengthIField->text(), "");
-    Click("Canvas/ReadingButton");
     Click("Canvas/FocalLengthEntry/SubmitButton");
     EXPECT_EQ(TextOf("Canvas/FocalLengthEntry/AnswerPopUp"), "Type the focal length as a number");
     Type("Canvas/FocalLengthEntry/FocalLengthField", "10.0");
@@ -334,6 +338,12 @@ TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
     EXPECT_TRUE(m->isFocalLEnter);
     EXPECT_TRUE(Shown("OpticalSetup"));
     EXPECT_FALSE(Shown("RoughFocalSetup"));
+    // The accepted value stands: the field and Submit are locked, so no second value is answered
+    // over the bench built from it.
+    EXPECT_FALSE(m->folcaLengthIField->interactable);
+    EXPECT_FALSE(Any("Canvas/FocalLengthEntry/SubmitButton")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(engine::UiTestDriver::TypeInto(m->folcaLengthIField.get(), "9.5"));
+    EXPECT_EQ(TextOf("Canvas/FocalLengthEntry/AnswerPopUp"), "Correct - Go Ahead");
 }
 
 TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {

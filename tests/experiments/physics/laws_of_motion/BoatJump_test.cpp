@@ -182,4 +182,20 @@ TEST(BoatJumpBench, TheResetCardAfterARunLeavesTheBoatInSight) {
     }
 }
 
+// The reset card's OK takes the card down: with nothing on the OK the card stayed up, and the press
+// only lowered the inference tray, as any click does.
+TEST(BoatJumpBench, TheResetCardsOkTakesTheCardDown) {
+    const std::string card = "Canvas/ResetButton/ResetHint";
+    engine::testkit::TestWorld world;
+    lom_test::Open(world, "Third Law", kBoatJump);
+    tk::PressInteractable("Main/Jumping of man from a boat/BoatJump(Clone)/BoatCanvas/BoatPanels/JumpPanel/"
+                          "JumpButton");
+    world.RunFor(12);
+    ASSERT_TRUE(tk::Shown(card)) << "the reset card after the run";
+    tk::PressInteractable(card + "/ResetHintActions/ResetHintStart");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(tk::Shown(card));
+    EXPECT_TRUE(tk::Shown("Canvas/ResetButton")) << "the Reset it pointed at stays";
+}
+
 }  // namespace
