@@ -100,6 +100,9 @@ def tagged(name, said, pos):
     h = 0.006 * 4.8
     card = apparatus.block(name + "Card", (0, 0, 0.003), (h * 0.56 * len(said) + 0.02, h + 0.012, 0.002),
                            [0.98, 0.98, 0.96, 1])
+    for c in card["components"]:  # a card in the air, not a slab: its shadow lay as a dark bar on the bench
+        if c["type"] == "MeshRenderer":
+            c["castShadows"] = False
     return O(name, [], [card, labels.ink(name + "Text", said, (0, 0, 0), 0.006)], pos=pos, active=False)
 
 

@@ -16,6 +16,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -209,6 +210,20 @@ TEST_F(StructureOfAtomLab, TheSideHintLiesOverNoneOfTheZoomedViewsRays) {
     Click("Canvas/QuizButton");
     Run(0.5f);
     EXPECT_FALSE(Shown(hint)) << "the hint left over the quiz";
+}
+
+// A label is a card in the air beside its part: shadowed onto the bench, each card laid a dark bar
+// there, under the source and across the beam, that read as one more thing on the bench.
+TEST_F(StructureOfAtomLab, TheShownLabelsLayNoShadowOnTheBench) {
+    Click("Canvas/ApparatusControls/LabelToggle");
+    for (const char* label : {"SourceLabel", "BeamLabel", "FoilLabel", "ScreenLabel"}) {
+        engine::GameObject* go = Obj(std::string("RutherfordCase/") + label);
+        ASSERT_NE(go, nullptr) << label;
+        EXPECT_TRUE(Shown(std::string("RutherfordCase/") + label + "/" + label + "Text")) << label;
+        const auto drawn = go->GetComponentsInChildren<engine::Renderer>();
+        EXPECT_FALSE(drawn.empty()) << label;
+        for (const engine::Renderer* r : drawn) EXPECT_FALSE(r->castShadows) << label << " casts a shadow";
+    }
 }
 
 TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLeadsToTheApparatus) {
