@@ -346,6 +346,30 @@ TEST_F(StructureOfAtomLab, TheQuizScoresEachRightAnswerDrawsTheAtomAndPlaysAgain
     EXPECT_EQ(q->dataQuiz.size(), 5u) << "the whole list again, one question asked";
 }
 
+// The verdict on the valency says "Correct Valency is shown above.": the valency stands over it (it
+// stood under it, at the panel's foot), right answer or wrong.
+TEST_F(StructureOfAtomLab, TheValencyTheVerdictPointsToStandsAboveIt) {
+    Click("Canvas/QuizButton");
+    Run(0.2f);
+    UIQuiz* q = UIQuiz::Get();
+    ASSERT_NE(q, nullptr);
+    const std::string panel = "QuizCanvas/GamePlayPanel/";
+    for (int wrong : {0, 1}) {
+        SCOPED_TRACE(q->tempName);
+        Click(panel + "KLMNButton");
+        SetSlider(panel + "ValencyObj/ValSlider", q->tempVal + wrong);
+        Click(panel + "ValencyObj/ValButton");
+        Run(0.1f);
+        ASSERT_NE(TextOf(panel + "ResultText").find("Valency is shown above"), std::string::npos);
+        ASSERT_TRUE(Shown(panel + "ValAnswer"));
+        EXPECT_EQ(TextOf(panel + "ValAnswer"), "Valency : " + std::to_string(q->tempVal));
+        const engine::Rect verdict = engine::RectTransformUtility::ScreenRect(Obj(panel + "ResultText")->transform());
+        const engine::Rect answer = engine::RectTransformUtility::ScreenRect(Obj(panel + "ValAnswer")->transform());
+        EXPECT_GE(answer.y, verdict.y + verdict.height) << "the valency under the verdict that points up to it";
+        Click(panel + "NextButton");
+    }
+}
+
 // The tour's "Turn it" turns the view, as its hint says: round to the right side of the apparatus,
 // then back to the front (zoomed out again), where the tour goes on; Play is asked for at once.
 TEST_F(StructureOfAtomLab, TheToursTurnStepTurnsTheViewRoundAndBack) {
