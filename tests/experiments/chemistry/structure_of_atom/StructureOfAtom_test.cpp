@@ -370,6 +370,46 @@ TEST_F(StructureOfAtomLab, TheValencyTheVerdictPointsToStandsAboveIt) {
     }
 }
 
+// "Back to the experiment" from the quiz gives back the bench as it was: the quiz's drawn atom goes
+// with the quiz (it hung over the bench beside the screen), and the view is the one left for the quiz.
+TEST_F(StructureOfAtomLab, BackFromTheQuizLeavesNoAtomOverTheBenchAndTheSameView) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 at = cam->transform()->position();
+    const engine::Vector3 facing = cam->transform()->forward();
+    const float fov = cam->fieldOfView;
+    Click("Canvas/QuizButton");
+    Run(0.2f);
+    UIQuiz* q = UIQuiz::Get();
+    ASSERT_NE(q, nullptr);
+    Click("QuizCanvas/GamePlayPanel/KLMNButton");
+    Run(0.2f);
+    ASSERT_TRUE(q->atomicObj) << "the atom drawn after the shells";
+    const engine::Vector3 quizFacing = cam->transform()->forward();
+    Click("QuizCanvas/GamePlayPanel/ExperimentButton");
+    Run(0.5f);
+    EXPECT_TRUE(Shown("RutherfordCase"));
+    EXPECT_FALSE(q->atomicObj && q->atomicObj->activeInHierarchy()) << "the quiz's atom left over the bench";
+    EXPECT_LT((cam->transform()->position() - at).magnitude(), 1e-3f);
+    EXPECT_GT(engine::Vector3::Dot(cam->transform()->forward(), facing), 0.9999f);
+    EXPECT_NEAR(cam->fieldOfView, fov, 0.01f);
+
+    // Turned to the left view, the quiz again shows its atom in the quiz's own view, and the way
+    // back gives the left view back.
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(4);
+    const engine::Vector3 left = cam->transform()->forward();
+    ASSERT_LT(engine::Vector3::Dot(left, facing), 0.99f) << "the left view turned the camera";
+    Click("Canvas/QuizButton");
+    Run(0.2f);
+    ASSERT_TRUE(q->atomicObj);
+    EXPECT_TRUE(q->atomicObj->activeInHierarchy()) << "the atom comes back with the quiz";
+    EXPECT_GT(engine::Vector3::Dot(cam->transform()->forward(), quizFacing), 0.9999f);
+    Click("QuizCanvas/GamePlayPanel/ExperimentButton");
+    Run(0.5f);
+    EXPECT_GT(engine::Vector3::Dot(cam->transform()->forward(), left), 0.9999f);
+}
+
 // The tour's "Turn it" turns the view, as its hint says: round to the right side of the apparatus,
 // then back to the front (zoomed out again), where the tour goes on; Play is asked for at once.
 TEST_F(StructureOfAtomLab, TheToursTurnStepTurnsTheViewRoundAndBack) {
