@@ -198,7 +198,8 @@ void HandOverSample(ExperimentMainObject* parent, engine::GameObject* piece) {
     if (!parent) return;
     parent->ChildElementCanBeClicked(false);
     if (!piece) return;
-    if (auto* s = piece->GetComponent<ChildElementsController>()) {
+    // The broken chalk is a group of two pieces, the first the one that goes on to the water.
+    if (auto* s = piece->GetComponentInChildren<ChildElementsController>()) {
         s->SetParentObject(parent);
         s->canBeClicked = true;
     }

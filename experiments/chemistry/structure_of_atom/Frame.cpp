@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/chemistry/structure_of_atom/Quiz.h"
 #include "experiments/chemistry/structure_of_atom/Scattering.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -109,7 +110,16 @@ void GameManagerSOA::EnterZoomedView() {
 
 void GameManagerSOA::RutherfordButton() {
     for (auto* o : {rutherfordCase.get(), GridofAtoms.get(), chemistryLab.get(), UICanvas.get()}) Show(o, true);
+    // The quiz's atom stands in the room, beside the apparatus: it goes with the quiz and comes back
+    // with it. The camera goes back to where the student left it, and turns on from there.
+    if (UIQuiz* q = UIQuiz::Get()) Show(q->atomicObj, false);
+    if (engine::Camera* cam = engine::Camera::main(); cam && benchView_) {
+        cam->transform()->SetPosition(benchView_->first);
+        cam->transform()->SetRotation(benchView_->second);
+    }
+    benchView_.reset();
     Orbit(true);
+    if (MouseMovement* m = Cam()) m->TakeUpFromHere();
     Show(quizCase, false);
     Show(GridofAtoms, false);
     EnableRutherford();
@@ -118,7 +128,14 @@ void GameManagerSOA::RutherfordButton() {
 void GameManagerSOA::QuizButton() {
     for (auto* o : {rutherfordCase.get(), GridofAtoms.get(), chemistryLab.get(), UICanvas.get()}) Show(o, false);
     Orbit(false);
+    if (engine::Camera* cam = engine::Camera::main(); cam && !benchView_)
+        benchView_ = std::make_pair(cam->transform()->position(), cam->transform()->rotation());
     Show(quizCase, true);
+    // Each time, not only the first: the student may have turned the view since.
+    if (UIQuiz* q = UIQuiz::Get()) {
+        q->PlaceCamera();
+        Show(q->atomicObj, true);
+    }
     ChangeSkybox();
     kit::ReportStep(kQuizStep);
 }

@@ -3,6 +3,8 @@
 // atoms, the quiz; sound; the distance slider), the small screen manager, and the guided tour that
 // starts in the running scene.
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -53,6 +55,8 @@ class GameManagerSOA : public Lab::Thin<GameManagerSOA, engine::Behaviour, "Game
   private:
     std::shared_ptr<engine::Material> labSky_;
     engine::Color labBackground_;
+    // The view the student left for the quiz, given back with the bench.
+    std::optional<std::pair<engine::Vector3, engine::Quaternion>> benchView_;
     void Sound(bool on);
     void ShowSoundFace(int i);
 };

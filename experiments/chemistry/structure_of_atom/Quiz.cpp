@@ -39,12 +39,16 @@ void UIQuiz::Awake() {
 }
 
 void UIQuiz::Start() {
+    PlaceCamera();
+    FetchingQuestions();
+}
+
+void UIQuiz::PlaceCamera() {
     if (auto* g = GameManagerSOA::Get(); g && engine::Camera::main()) {
         engine::Transform* c = engine::Camera::main()->transform();
         c->SetPosition(g->cameraStartPos);
         c->SetRotation(engine::Quaternion::Euler(12, 0, 0));
     }
-    FetchingQuestions();
 }
 
 void UIQuiz::FetchingQuestions() {

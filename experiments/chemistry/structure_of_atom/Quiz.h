@@ -81,6 +81,8 @@ class UIQuiz : public Lab::Thin<UIQuiz, engine::Behaviour, "UIQuiz"> {
     void FetchingQuestions();
     void NextButton() { FetchingQuestions(); }
     void ResetAll();
+    // The camera where the quiz's atom is drawn in view.
+    void PlaceCamera();
     void SubmitButtonKLMN();
     void SubmitButtonVal();
     void GeneratingOrbits();

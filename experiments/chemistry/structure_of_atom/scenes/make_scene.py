@@ -100,6 +100,9 @@ def tagged(name, said, pos):
     h = 0.006 * 4.8
     card = apparatus.block(name + "Card", (0, 0, 0.003), (h * 0.56 * len(said) + 0.02, h + 0.012, 0.002),
                            [0.98, 0.98, 0.96, 1])
+    for c in card["components"]:  # a card in the air, not a slab: its shadow lay as a dark bar on the bench
+        if c["type"] == "MeshRenderer":
+            c["castShadows"] = False
     return O(name, [], [card, labels.ink(name + "Text", said, (0, 0, 0), 0.006)], pos=pos, active=False)
 
 
@@ -258,8 +261,9 @@ QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
         "GamePlayPanel/KLMNButton": ((20, -520), (240, 60), TL, TL),
         "GamePlayPanel/ValencyObj": ((20, -596), (860, 80), TL, TL),
         "GamePlayPanel/ValencyObj/ValButton": ((600, 0), (240, 56), TL, TL),
-        "GamePlayPanel/ResultText": ((20, -706), (540, 90), TL, TL),
-        "GamePlayPanel/ValAnswer": ((20, -800), (300, 40), TL, TL),
+        # The valency answer over the verdict, which says "Correct Valency is shown above."
+        "GamePlayPanel/ValAnswer": ((20, -700), (300, 40), TL, TL),
+        "GamePlayPanel/ResultText": ((20, -748), (540, 90), TL, TL),
         "GamePlayPanel/ScoreCaption": ((-140, -130), (100, 36), TR, TR),
         "GamePlayPanel/ScoreLabel": ((-20, -130), (100, 36), TR, TR),
         "GamePlayPanel/NextButton": ((-20, -706), (280, 56), TR, TR),

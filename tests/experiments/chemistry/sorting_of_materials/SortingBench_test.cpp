@@ -708,3 +708,20 @@ TEST_F(SortingBench, PauseStopsTheBenchAndPlayRunsItAtNormalSpeed) {
 }
 
 }  // namespace
+
+// The hammer breaks the chalk in two; the first piece is the sample from then on. A click on it
+// sends it to the water and opens the chalk's quiz (it answered nothing, so the chalk's bench could
+// not be finished).
+TEST_F(SortingBench, TheBrokenChalkGoesOnToTheWaterAndItsQuiz) {
+    PressPart("TableObjects/Chalk");
+    PressPart("Rack/Torch");
+    world.RunFor(4.3f);
+    PressPart("Rack/Hammer");
+    world.RunFor(3.3f);
+    ASSERT_FALSE(Obj("Rack/ChalkSample")) << "the hammer broke the chalk";
+    ASSERT_TRUE(Obj("Rack/ChalkBroken/ChalkPiece0"));
+    EXPECT_FALSE(Obj("Canvas/TogglePanel/Questions")) << "no quiz before the water";
+    PressPart("Rack/ChalkBroken/ChalkPiece0");
+    world.RunFor(3.3f);
+    EXPECT_TRUE(Obj("Canvas/TogglePanel/Questions/FloatOrSinkGroup")) << "the chalk's quiz after the water";
+}

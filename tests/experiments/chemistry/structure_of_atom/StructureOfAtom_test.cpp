@@ -16,6 +16,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -211,6 +212,20 @@ TEST_F(StructureOfAtomLab, TheSideHintLiesOverNoneOfTheZoomedViewsRays) {
     EXPECT_FALSE(Shown(hint)) << "the hint left over the quiz";
 }
 
+// A label is a card in the air beside its part: shadowed onto the bench, each card laid a dark bar
+// there, under the source and across the beam, that read as one more thing on the bench.
+TEST_F(StructureOfAtomLab, TheShownLabelsLayNoShadowOnTheBench) {
+    Click("Canvas/ApparatusControls/LabelToggle");
+    for (const char* label : {"SourceLabel", "BeamLabel", "FoilLabel", "ScreenLabel"}) {
+        engine::GameObject* go = Obj(std::string("RutherfordCase/") + label);
+        ASSERT_NE(go, nullptr) << label;
+        EXPECT_TRUE(Shown(std::string("RutherfordCase/") + label + "/" + label + "Text")) << label;
+        const auto drawn = go->GetComponentsInChildren<engine::Renderer>();
+        EXPECT_FALSE(drawn.empty()) << label;
+        for (const engine::Renderer* r : drawn) EXPECT_FALSE(r->castShadows) << label << " casts a shadow";
+    }
+}
+
 TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLeadsToTheApparatus) {
     Click("Canvas/ApparatusControls/LabelToggle");
     EXPECT_TRUE(Shown("RutherfordCase/FoilLabel/FoilLabelText"));
@@ -329,6 +344,70 @@ TEST_F(StructureOfAtomLab, TheQuizScoresEachRightAnswerDrawsTheAtomAndPlaysAgain
     EXPECT_EQ(TextOf("QuizCanvas/GamePlayPanel/ScoreLabel"), "0");
     EXPECT_TRUE(q->SpawnedResultObjs.empty());
     EXPECT_EQ(q->dataQuiz.size(), 5u) << "the whole list again, one question asked";
+}
+
+// The verdict on the valency says "Correct Valency is shown above.": the valency stands over it (it
+// stood under it, at the panel's foot), right answer or wrong.
+TEST_F(StructureOfAtomLab, TheValencyTheVerdictPointsToStandsAboveIt) {
+    Click("Canvas/QuizButton");
+    Run(0.2f);
+    UIQuiz* q = UIQuiz::Get();
+    ASSERT_NE(q, nullptr);
+    const std::string panel = "QuizCanvas/GamePlayPanel/";
+    for (int wrong : {0, 1}) {
+        SCOPED_TRACE(q->tempName);
+        Click(panel + "KLMNButton");
+        SetSlider(panel + "ValencyObj/ValSlider", q->tempVal + wrong);
+        Click(panel + "ValencyObj/ValButton");
+        Run(0.1f);
+        ASSERT_NE(TextOf(panel + "ResultText").find("Valency is shown above"), std::string::npos);
+        ASSERT_TRUE(Shown(panel + "ValAnswer"));
+        EXPECT_EQ(TextOf(panel + "ValAnswer"), "Valency : " + std::to_string(q->tempVal));
+        const engine::Rect verdict = engine::RectTransformUtility::ScreenRect(Obj(panel + "ResultText")->transform());
+        const engine::Rect answer = engine::RectTransformUtility::ScreenRect(Obj(panel + "ValAnswer")->transform());
+        EXPECT_GE(answer.y, verdict.y + verdict.height) << "the valency under the verdict that points up to it";
+        Click(panel + "NextButton");
+    }
+}
+
+// "Back to the experiment" from the quiz gives back the bench as it was: the quiz's drawn atom goes
+// with the quiz (it hung over the bench beside the screen), and the view is the one left for the quiz.
+TEST_F(StructureOfAtomLab, BackFromTheQuizLeavesNoAtomOverTheBenchAndTheSameView) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 at = cam->transform()->position();
+    const engine::Vector3 facing = cam->transform()->forward();
+    const float fov = cam->fieldOfView;
+    Click("Canvas/QuizButton");
+    Run(0.2f);
+    UIQuiz* q = UIQuiz::Get();
+    ASSERT_NE(q, nullptr);
+    Click("QuizCanvas/GamePlayPanel/KLMNButton");
+    Run(0.2f);
+    ASSERT_TRUE(q->atomicObj) << "the atom drawn after the shells";
+    const engine::Vector3 quizFacing = cam->transform()->forward();
+    Click("QuizCanvas/GamePlayPanel/ExperimentButton");
+    Run(0.5f);
+    EXPECT_TRUE(Shown("RutherfordCase"));
+    EXPECT_FALSE(q->atomicObj && q->atomicObj->activeInHierarchy()) << "the quiz's atom left over the bench";
+    EXPECT_LT((cam->transform()->position() - at).magnitude(), 1e-3f);
+    EXPECT_GT(engine::Vector3::Dot(cam->transform()->forward(), facing), 0.9999f);
+    EXPECT_NEAR(cam->fieldOfView, fov, 0.01f);
+
+    // Turned to the left view, the quiz again shows its atom in the quiz's own view, and the way
+    // back gives the left view back.
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(4);
+    const engine::Vector3 left = cam->transform()->forward();
+    ASSERT_LT(engine::Vector3::Dot(left, facing), 0.99f) << "the left view turned the camera";
+    Click("Canvas/QuizButton");
+    Run(0.2f);
+    ASSERT_TRUE(q->atomicObj);
+    EXPECT_TRUE(q->atomicObj->activeInHierarchy()) << "the atom comes back with the quiz";
+    EXPECT_GT(engine::Vector3::Dot(cam->transform()->forward(), quizFacing), 0.9999f);
+    Click("QuizCanvas/GamePlayPanel/ExperimentButton");
+    Run(0.5f);
+    EXPECT_GT(engine::Vector3::Dot(cam->transform()->forward(), left), 0.9999f);
 }
 
 // The tour's "Turn it" turns the view, as its hint says: round to the right side of the apparatus,
