@@ -753,6 +753,8 @@ TEST_F(SodiumBench, TheHydrogenTestFillsTheTubeAndPutsTheCandleOutWithAPop) {
     Drop({"FilterPaper", "CottonPlate/Cotton"});
     world.RunFor(3);
     ASSERT_EQ(Step(), "GasTest");
+    engine::Transform* tube = tk::Any(kWater + "GasTestTube")->transform();
+    const Vector3 inClamp = tube->position();
     tk::Click(world, "Canvas/ActivityScreen/WaterControls/HydrogenTest");
     EXPECT_FALSE(tk::Shown("Canvas/ActivityScreen/WaterControls/HydrogenTest"));
     EXPECT_EQ(Step(), "ObserveHydrogen");
@@ -763,6 +765,12 @@ TEST_F(SodiumBench, TheHydrogenTestFillsTheTubeAndPutsTheCandleOutWithAPop) {
     EXPECT_FALSE(tk::Shown(kWater + "Candle/CandleFlame")) << "the flame goes out";
     EXPECT_FALSE(tk::Shown(kWater + "GasTestTube/HydrogenGas"));
     EXPECT_EQ(tk::Any(kWater + "GasTestTube")->GetComponent<engine::AudioSource>()->lastPlayedClip(), "pop");
+    // The test done, the tube goes back into the stand's clamp it was taken from, and stays there
+    // (it once stayed hanging in the air over the candle).
+    world.RunFor(1.5f);
+    EXPECT_LT((tube->position() - inClamp).magnitude(), 1e-3f) << "back in its stand";
+    world.RunFor(3);
+    EXPECT_LT((tube->position() - inClamp).magnitude(), 1e-3f) << "resting in its stand";
     engine::Resources::SetFolder("");
 }
 
