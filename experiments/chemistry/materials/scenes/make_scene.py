@@ -1144,7 +1144,9 @@ CHEMICAL_STEPS = [
     ("WrapCotton", "Wrap it in the cotton wool"),
     ("DropInWater", "Drop it into the beaker of water"),
     ("GasTest", "While it burns, click Hydrogen test"),
-    ("ObserveHydrogen", "The gas burns with a pop: it is hydrogen"),
+    # Also shown when the burning ends with no test done: it says what is true either way, not that a
+    # pop was heard.
+    ("ObserveHydrogen", "The gas is hydrogen: at a flame it burns with a pop"),
     ("DoneWater", "Read the board, then choose Displacement on the bar"),
     ("ChooseDisplacement", "Open the reactivity series board"),
     ("OpenSeries", "Open the reactivity series board"),

@@ -774,6 +774,23 @@ TEST_F(SodiumBench, TheHydrogenTestFillsTheTubeAndPutsTheCandleOutWithAPop) {
     engine::Resources::SetFolder("");
 }
 
+// With no test done the burning's end still moves the guidance on, over a lit candle and a tube
+// that never left its stand: the card it shows then may not say a pop was heard (it once said "The
+// gas burns with a pop").
+TEST_F(SodiumBench, TheCardAfterAnUntestedBurningClaimsNoPop) {
+    const std::string card = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Cut();
+    Drop({"FilterPaper", "CottonPlate/Cotton"});
+    world.RunFor(3);
+    ASSERT_EQ(Step(), "GasTest");
+    world.RunFor(8);  // past the ten seconds of burning, short of the next step's eight
+    ASSERT_EQ(Step(), "ObserveHydrogen") << "the guidance went on by itself";
+    EXPECT_TRUE(tk::Shown(kWater + "Candle/CandleFlame")) << "nothing put the candle out";
+    const std::string said = tk::ShownTextOf(card);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.find("gas burns with a pop"), std::string::npos) << said;
+}
+
 // Choosing the activity again (the bench's reset) puts the block back whole in its dish, the cotton
 // on its plate and the candle alight, cancels the guidance's pending checks, and the knife cuts anew.
 TEST_F(SodiumBench, TheResetPutsTheBlockBackWholeAndTheKnifeCutsAgain) {
