@@ -479,8 +479,10 @@ candle = apparatus.group("Candle", (W_TEST_X + 0.1, 0, 0), [
     apparatus.prop("CandleWick", "cylinder", (0, 0.085, 0), (0.003, 0.006, 0.003), DARK)])
 candle_flame = flame_of("CandleFlame", (0, 0.09, 0), 0.025)
 candle["children"].append(candle_flame)
-# The tube hangs mouth down from its round end (its place), 18.5 cm long.
+# The tube hangs mouth down from its round end (its place, in the stand's clamp), 18.5 cm long. After the
+# pop it rises off the candle and comes down into the clamp again, where a student would put it back.
 TUBE_REST, TUBE_OVER_WATER, TUBE_OVER_CANDLE = (W_TEST_X, 0.33, 0), (W_BEAKER_X, 0.355, 0), (W_TEST_X + 0.1, 0.315, 0)
+TUBE_OFF_CANDLE, TUBE_OVER_STAND = (W_TEST_X + 0.1, 0.48, 0), (W_TEST_X, 0.48, 0)
 gas = apparatus.prop("HydrogenGas", "cylinder", (0, 0.06, 0), (0.045, 0.06, 0.045), [0.92, 0.95, 1, 0.45], active=False)
 h2_tube = apparatus.test_tube("GasTestTube", TUBE_REST, length=0.16, radius=0.025)
 h2_tube["transform"]["rotation"] = [180, 0, 0]
@@ -488,10 +490,10 @@ h2_tube["children"].append(gas)
 h2_tube["components"] += [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/pop.wav"}}]
 h2_tube["components"].append(Anim("GasTest", ["H2Test"], [
     St("Idle", 0.2, curves=[move("", (0, TUBE_REST))]),
-    St("Test", 4, events=[(1.5, "HGasCollect"), (3.2, "CandleFlame")], curves=[
+    St("Test", 5, events=[(1.5, "HGasCollect"), (3.2, "CandleFlame")], curves=[
         move("", (0, TUBE_REST), (0.6, ((W_TEST_X + W_BEAKER_X) / 2, 0.48, 0)), (1.2, TUBE_OVER_WATER),
              (1.8, TUBE_OVER_WATER), (2.4, ((W_TEST_X + W_BEAKER_X) / 2, 0.48, 0)), (3.0, TUBE_OVER_CANDLE),
-             (4, TUBE_OVER_CANDLE))])],
+             (3.6, TUBE_OVER_CANDLE), (4.0, TUBE_OFF_CANDLE), (4.4, TUBE_OVER_STAND), (5, TUBE_REST))])],
     [When("Idle", "Test", "H2Test"), When("Test", "Idle", "H2Test", False)]))
 tube_stand = apparatus.stand_and_clamp("TubeStand", (W_TEST_X - 0.05, 0, 0), height=0.36, clamp_at=0.27, reach=0.1)
 h2_tube["components"].append({"type": NS + "H2TestController", "candleFlame": R(candle_flame), "h_TwoGass": R(gas),
@@ -1142,7 +1144,9 @@ CHEMICAL_STEPS = [
     ("WrapCotton", "Wrap it in the cotton wool"),
     ("DropInWater", "Drop it into the beaker of water"),
     ("GasTest", "While it burns, click Hydrogen test"),
-    ("ObserveHydrogen", "The gas burns with a pop: it is hydrogen"),
+    # Also shown when the burning ends with no test done: it says what is true either way, not that a
+    # pop was heard.
+    ("ObserveHydrogen", "The gas is hydrogen: at a flame it burns with a pop"),
     ("DoneWater", "Read the board, then choose Displacement on the bar"),
     ("ChooseDisplacement", "Open the reactivity series board"),
     ("OpenSeries", "Open the reactivity series board"),

@@ -753,6 +753,8 @@ TEST_F(SodiumBench, TheHydrogenTestFillsTheTubeAndPutsTheCandleOutWithAPop) {
     Drop({"FilterPaper", "CottonPlate/Cotton"});
     world.RunFor(3);
     ASSERT_EQ(Step(), "GasTest");
+    engine::Transform* tube = tk::Any(kWater + "GasTestTube")->transform();
+    const Vector3 inClamp = tube->position();
     tk::Click(world, "Canvas/ActivityScreen/WaterControls/HydrogenTest");
     EXPECT_FALSE(tk::Shown("Canvas/ActivityScreen/WaterControls/HydrogenTest"));
     EXPECT_EQ(Step(), "ObserveHydrogen");
@@ -763,7 +765,30 @@ TEST_F(SodiumBench, TheHydrogenTestFillsTheTubeAndPutsTheCandleOutWithAPop) {
     EXPECT_FALSE(tk::Shown(kWater + "Candle/CandleFlame")) << "the flame goes out";
     EXPECT_FALSE(tk::Shown(kWater + "GasTestTube/HydrogenGas"));
     EXPECT_EQ(tk::Any(kWater + "GasTestTube")->GetComponent<engine::AudioSource>()->lastPlayedClip(), "pop");
+    // The test done, the tube goes back into the stand's clamp it was taken from, and stays there
+    // (it once stayed hanging in the air over the candle).
+    world.RunFor(1.5f);
+    EXPECT_LT((tube->position() - inClamp).magnitude(), 1e-3f) << "back in its stand";
+    world.RunFor(3);
+    EXPECT_LT((tube->position() - inClamp).magnitude(), 1e-3f) << "resting in its stand";
     engine::Resources::SetFolder("");
+}
+
+// With no test done the burning's end still moves the guidance on, over a lit candle and a tube
+// that never left its stand: the card it shows then may not say a pop was heard (it once said "The
+// gas burns with a pop").
+TEST_F(SodiumBench, TheCardAfterAnUntestedBurningClaimsNoPop) {
+    const std::string card = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Cut();
+    Drop({"FilterPaper", "CottonPlate/Cotton"});
+    world.RunFor(3);
+    ASSERT_EQ(Step(), "GasTest");
+    world.RunFor(8);  // past the ten seconds of burning, short of the next step's eight
+    ASSERT_EQ(Step(), "ObserveHydrogen") << "the guidance went on by itself";
+    EXPECT_TRUE(tk::Shown(kWater + "Candle/CandleFlame")) << "nothing put the candle out";
+    const std::string said = tk::ShownTextOf(card);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.find("gas burns with a pop"), std::string::npos) << said;
 }
 
 // Choosing the activity again (the bench's reset) puts the block back whole in its dish, the cotton
