@@ -95,7 +95,7 @@ tunnel["components"].append({"type": NS + "TunnelShape", "CloserJoint": R(closer
 ray_btn = ui.button_at("RayDiagramButton", "Ray diagram", ((-24, 30), (190, 60), BR, BR), size=22)
 bend_btn = ui.button_at("BendTunnelButton", "Bend tunnel", ((-24, 104), (190, 60), BR, BR), size=22)
 bend_btn["children"].append(ui.note("BendTunnelHint", "Bend the tunnel",
-                                    ((-200, 0), (200, 44), ui.L, ui.RIGHT), 20))
+                                    ((-12, 0), (200, 44), ui.L, ui.RIGHT), 20))
 light_text = ui.at(ui.paint(ui.text("StraightLineText", "Light travels in straight lines: round a bend in the tunnel "
                                     "it cannot reach your eye.", size=24, active=False), ui.YELLOW),
                    (0, -240), (760, 80), T)
