@@ -50,6 +50,12 @@ void BendingLightController::Start() {
     if (RayDiagram) RayDiagram->onClick.AddListener([this] { RayDiagramActive(); });
     if (BendTunnel) BendTunnel->onClick.AddListener([this] { BendTunned(); });
     kit::Show(Emitter, true);
+    // In the tour the bench opens without its objective: the hint at "Bend tunnel" says what to do.
+    if (TourOn()) kit::Show(BendHint(), true);
+}
+
+engine::GameObject* BendingLightController::BendHint() const {
+    return BendTunnel ? kit::ChildIfAny(BendTunnel->gameObject(), 1) : nullptr;
 }
 
 void BendingLightController::SetCamera() { HoldCamera(eyePosition, eyeEuler); }
@@ -62,6 +68,7 @@ void BendingLightController::RayDiagramActive() {
 
 void BendingLightController::BendTunned() {
     SetCamera();
+    kit::Show(BendHint(), false);
     kit::ShowAll(BendButtons, true);
     kit::Show(lighttext, false);
 }
@@ -71,6 +78,7 @@ void BendingLightController::Update() {
     auto beyond = [](float w) { return w > 70 || w < -70; };
     if (beyond(Tunnel->GetBlendShapeWeight(2)) && beyond(Tunnel->GetBlendShapeWeight(3))) {
         ++count;
+        kit::Show(BendHint(), false);
         if (auto* run = GetComponentInParent<ExperimentObject>()) run->Advance();
     }
 }

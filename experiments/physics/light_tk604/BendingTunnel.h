@@ -70,6 +70,10 @@ class BendingLightController : public Lab::Thin<BendingLightController, engine::
         "of light.";
     static constexpr char kHeading[] = "Bending of light";
     static constexpr char kInference[] = "Light travels in a straight path along a line.";
+
+  private:
+    // The tour's hint beside "Bend tunnel" (the button's child 1).
+    engine::GameObject* BendHint() const;
 };
 
 }  // namespace Light_TK604

@@ -77,6 +77,7 @@ void RegularIrregularReflection::SwitchSceneEvening() {
         Lock(DaySceneBtn, true);
         Lock(EveningSceneBtn, false);
     }
+    NoteWavyWaterShown();
 }
 
 void RegularIrregularReflection::SwitchSceceDay() {
@@ -84,6 +85,13 @@ void RegularIrregularReflection::SwitchSceceDay() {
     Lock(EveningSceneBtn, true);
     kit::Show(Day, true);
     kit::Show(Evening, false);
+    NoteWavyWaterShown();
+}
+
+// Wavy water still showing as the light changes is wavy water seen in the new light: the student
+// has no reason to press the water already chosen again.
+void RegularIrregularReflection::NoteWavyWaterShown() {
+    if (Wavywater && Wavywater->activeInHierarchy()) (ByDay() ? wavyClicked2 : wavyClicked) = true;
 }
 
 void RegularIrregularReflection::ActivateRayDiagram() {

@@ -47,6 +47,7 @@ class RegularIrregularReflection
   private:
     // The light shown now is the day's (the evening can still be chosen).
     bool ByDay() const;
+    void NoteWavyWaterShown();
     void Finish();
 };
 

@@ -277,13 +277,18 @@ def plug_at(name, socket_at, rest):
             apparatus.group(name + "In", (sx, sy + 0.015, sz), [])]
 
 
+# The names of the plugged appliances lie on the bench in front of their plugs (which rest 15 cm
+# before each appliance), so that no plug lies over a name.
+NAME_Z = -0.26
+
+
 def heater_at(name, pos, rods_name):
     rods = apparatus.group(rods_name, (0, 0, 0), [
         apparatus.rod("%sRod%d" % (name, i), (-0.06, 0.05 + 0.035 * i, -0.042), (0.06, 0.05 + 0.035 * i, -0.042),
                       0.006, [0.55, 0.45, 0.4, 1]) for i in range(3)])
     return apparatus.group(name, pos, [apparatus.block(name + "Body", (0, 0.085, 0), (0.16, 0.17, 0.07),
                                                        [0.85, 0.85, 0.82, 1]), rods,
-                                       tag(name + "Name", "Room heater", (0, 0.004, -0.08))])
+                                       tag(name + "Name", "Room heater", (0, 0.004, NAME_Z))])
 
 
 APPLIANCES = [("ElectricIron", "Electric iron", (0.12, 0.05, 0.08), [0.2, 0.35, 0.7, 1]),
@@ -352,7 +357,7 @@ def real_life_bench():
                  apparatus.group("IronElement", (0, 0.024, 0), [
                      apparatus.rod("IronCoil%d" % i, (-0.05, 0, -0.02 + 0.01 * i), (0.05, 0, -0.02 + 0.01 * i),
                                    0.003, [0.55, 0.45, 0.4, 1]) for i in range(5)]),
-                 tag("IronName", "Electric iron", (0, 0.004, -0.08))]
+                 tag("IronName", "Electric iron", (0, 0.004, NAME_Z))]
     plate = geometry.rounded_box((0.16, 0.02, 0.08), 0.01).moved((0, 0.01, 0))
     example1 = apparatus.group("Example1", (0, 0, 0), [
         heater_at("Heater1", (-0.3, y, 0.05), "Heater1Rods"),
@@ -373,7 +378,7 @@ def real_life_bench():
     oven = apparatus.group("Oven", (0.3, y, 0.05), [
         apparatus.block("OvenBody", (0, 0.06, 0), (0.18, 0.12, 0.12), [0.3, 0.3, 0.33, 1]),
         apparatus.block("OvenWindow", (-0.02, 0.06, -0.061), (0.11, 0.07, 0.004), [0.55, 0.45, 0.4, 1]),
-        tag("OvenName", "Oven", (0, 0.004, -0.09))])
+        tag("OvenName", "Oven", (0, 0.004, NAME_Z))])
     example3 = apparatus.group("Example3", (0, 0, 0), [
         heater_at("Heater3", (-0.32, y, 0.05), "Heater3Rods"), fuse, oven,
         *plug_at("HeaterPlug3", (-0.32, y, 0.2), (-0.32, y, -0.1)),

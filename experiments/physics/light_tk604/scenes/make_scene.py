@@ -95,7 +95,7 @@ tunnel["components"].append({"type": NS + "TunnelShape", "CloserJoint": R(closer
 ray_btn = ui.button_at("RayDiagramButton", "Ray diagram", ((-24, 30), (190, 60), BR, BR), size=22)
 bend_btn = ui.button_at("BendTunnelButton", "Bend tunnel", ((-24, 104), (190, 60), BR, BR), size=22)
 bend_btn["children"].append(ui.note("BendTunnelHint", "Bend the tunnel",
-                                    ((-200, 0), (200, 44), ui.L, ui.RIGHT), 20))
+                                    ((-12, 0), (200, 44), ui.L, ui.RIGHT), 20))
 light_text = ui.at(ui.paint(ui.text("StraightLineText", "Light travels in straight lines: round a bend in the tunnel "
                                     "it cannot reach your eye.", size=24, active=False), ui.YELLOW),
                    (0, -240), (760, 80), T)
@@ -264,7 +264,8 @@ def scene_button(name, caption, hint, row):
     """A bench button down its panel at `row` (0 at the top): child 0 the mark of what is chosen,
     child 1 its tour hint, then its caption."""
     b = ui.button_at(name, caption, ((0, -14 - 64 * row), (210, 52), T, T), size=22)
-    mark = ui.at(ui.text(name + "Mark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40), ui.RIGHT)
+    # The mark keeps to the button's right edge, clear of the longest caption ("Without mirrors").
+    mark = ui.at(ui.text(name + "Mark", "\u2714", size=24, color=ui.WHITE, active=False), (-3, 0), (24, 40), ui.RIGHT)
     tip = ui.note(name + "Hint", hint, ((12, 0), (260, 44), ui.RIGHT, ui.L), 20)
     b["children"] = [mark, tip, b["children"][0]]
     return b

@@ -884,6 +884,32 @@ TEST_F(ElectricCurrentLab, TheNamesOnTheBenchesStandApart) {
     }
 }
 
+// Each plugged appliance's name is read whole: its plug, lying on the bench before it is pressed,
+// lay over the name ("Roo  eater", "Elect  iron").
+TEST_F(ElectricCurrentLab, ThePlugsLieClearOfTheAppliancesNames) {
+    struct Case {
+        const char* example;  // the panel's button ("" for the first example)
+        std::vector<const char*> names, plugs;
+    } cases[] = {
+        {"", {"Heater1Name", "IronName"}, {"HeaterPlug", "IronPlug"}},
+        {"FuseExample", {"Heater3Name", "OvenName", "FuseName"}, {"HeaterPlug3", "OvenPlug"}},
+    };
+    Open("Real-Life Examples");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        if (*c.example) Click(std::string("Canvas/RealLifePanel/") + c.example);
+        Run(0.3f);
+        for (const char* n : c.names) {
+            ASSERT_TRUE(engine::testkit::Shown(n)) << n;
+            auto* word = Obj(n)->GetComponent<engine::TextMesh>();
+            ASSERT_NE(word, nullptr) << n;
+            const engine::Rect box = on_screen::WordOnScreen(*word).box;
+            for (const char* plug : c.plugs)
+                EXPECT_FALSE(box.Overlaps(on_screen::Drawn(plug))) << plug << " lies over " << n;
+        }
+    }
+}
+
 TEST_F(ElectricCurrentLab, LeavingAnExperimentPutsItsInferenceDown) {
     Open("Real-Life Examples");
     Run(0.2f);

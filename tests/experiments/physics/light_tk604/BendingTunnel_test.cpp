@@ -84,4 +84,35 @@ TEST_F(TunnelBench, TheRayViewPutsTheControlPointsAwayAndTheBendViewBringsThemBa
     EXPECT_FALSE(engine::testkit::Shown("Main/Bending of Tunnel/TunnelBench(Clone)/TunnelCanvas/StraightLineText"));
 }
 
+// In the tour the bench opens without its objective: the hint at "Bend tunnel" says what to do, and
+// goes once the student bends (the tunnel used to open with nothing to say what next).
+struct TunnelInTheTour : light_tk604_test::LightLabScene {};
+
+TEST_F(TunnelInTheTour, TheBendTunnelHintShowsUntilTheStudentBends) {
+    Load();
+    const std::string tunnelTab = "Canvas/TabBar/Path of Light/subTab_Path of Light/Bending of Tunnel/";
+    engine::testkit::Click(world, "Canvas/TourButton");
+    world.RunFor(1);
+    engine::testkit::Click(world, "Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* step : {"Canvas/CamViewButtons/LeftViewButton", "Canvas/CamViewButtons/FrontViewButton",
+                             "Canvas/camZoomClickI/ZoomHintButton", "Canvas/camOrbitClickI/OrbitHintButton",
+                             "Canvas/TabBar/Path of Light/TabHint/TabHintActions/TabHintStart"}) {
+        world.RunFor(0.5f);
+        engine::testkit::Click(world, step);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown(tunnelTab + "TabHint"); }, 5));
+    engine::testkit::Click(world, tunnelTab + "TabHint/TabHintActions/TabHintStart");
+    world.RunFor(1.5f);
+    const std::string bend = "Main/Bending of Tunnel/TunnelBench(Clone)/TunnelCanvas/BendTunnelButton";
+    ASSERT_TRUE(engine::testkit::Shown(bend));
+    EXPECT_TRUE(engine::testkit::Shown(bend + "/BendTunnelHint"));
+    engine::testkit::Click(world, bend);
+    EXPECT_FALSE(engine::testkit::Shown(bend + "/BendTunnelHint"));
+}
+
+TEST_F(TunnelBench, OutsideTheTourNoHintWaitsAtBendTunnel) {
+    EXPECT_FALSE(engine::testkit::Shown("Main/Bending of Tunnel/TunnelBench(Clone)/TunnelCanvas/BendTunnelButton/"
+                                        "BendTunnelHint"));
+}
+
 }  // namespace

@@ -84,6 +84,31 @@ TEST_F(LakeBench, TheActivityEndsOnlyOnceBothLightsHaveBeenExplored) {
     EXPECT_TRUE(InferencePanelSetText::instance->IsUp());
 }
 
+TEST_F(LakeBench, WavyWaterLeftShowingCountsForTheLightChosenNext) {
+    // The wavy water and its diagram by day, then the evening with the wavy water still there: its
+    // diagram, opened and closed, ends the run without pressing the chosen water again.
+    Press("WavyWaterButton");
+    LookAtDiagram();
+    Press("EveningButton");
+    EXPECT_TRUE(engine::testkit::Shown(kLake + "WavyWater"));
+    LookAtDiagram();
+    world.Step();
+    EXPECT_TRUE(Ended());
+    world.RunFor(1.5f);
+    EXPECT_TRUE(InferencePanelSetText::instance->IsUp());
+}
+
+TEST_F(LakeBench, StillWaterAcrossTheChangeOfLightCountsForNothing) {
+    Press("WavyWaterButton");
+    LookAtDiagram();
+    Press("StillWaterButton");
+    Press("EveningButton");
+    LookAtDiagram();
+    world.RunFor(1);
+    EXPECT_FALSE(Ended());
+    EXPECT_FALSE(lake->wavyClicked);
+}
+
 TEST_F(LakeBench, DaylightAgainMakesTheEveningChoosableAndTheDayFlagsFillAgain) {
     Press("EveningButton");
     Press("DayButton");
