@@ -54,11 +54,14 @@ def view_column(button=ui.button_at, text=ui.text_at, views=VIEWS, zoom_at=ui.FU
     buttons = {v: button(v + "ViewButton", v, ((0, -k * 62), (140, 54), ui.TL, ui.TL), size=22)
                for k, v in enumerate(views)}
     column = ui.group("CameraButtons", buttons.values(), ((-30, -110), (140, 240), ui.TR, ui.TR))
-    zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -380), (140, 30), ui.TR, ui.TR)
+    # The slider's track a little thinner than the caption's card is tall, with a gap between them:
+    # the handle stands out above the track, and a track right under the card put the handle's top
+    # over the caption's letters. The handle's foot stays where it was, so that what labs lay under
+    # the slider stays clear of it.
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -388), (140, 22), ui.TR, ui.TR)
     # The caption in the view buttons' letters at least, on a card of its own: in smaller letters
-    # straight over the sky or the bench it was a grey smudge at 1366 x 768. Its place and the
-    # slider's stay as they were, so that what labs lay under the slider stays clear of it.
-    caption = ui.paint(text("ZoomLabel", "Zoom", ((-30, -350), (140, 30), ui.TR, ui.TR), size=26), ui.PANEL)
+    # straight over the sky or the bench it was a grey smudge at 1366 x 768.
+    caption = ui.paint(text("ZoomLabel", "Zoom", ((-30, -350), (140, 28), ui.TR, ui.TR), size=26), ui.PANEL)
     return column, buttons, zoom, ui.group("ZoomPanel", [caption, zoom], zoom_at)
 
 

@@ -48,7 +48,6 @@ void QuizManager::ToggleValueChanged() {
     Instructions::Card(&Instructions::observeInstruction, false);
     SetClickable(finishButton.get(), false);
     kit::Show(quizUI, true);
-    kit::Show(questionCount, false);
     Instructions::Card(&Instructions::questionNextInstruction, true);
 }
 

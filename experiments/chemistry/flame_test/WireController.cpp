@@ -80,10 +80,8 @@ engine::Routine WireController::FlameTest() {
     kit::JumpToStep(kFlameSeen);
     QuizManager* quiz = QuizManager::instance.get();
     if (FlameType::instance && FlameType::instance->isQuizClicked) {
-        if (quiz) {
-            kit::Show(quiz->quizUI, true);
-            kit::Show(quiz->questionCount, false);
-        }
+        // The count ("Answered: n of 10") stays up with the question.
+        if (quiz) kit::Show(quiz->quizUI, true);
         co_return;
     }
     if (quiz) kit::Show(quiz->quizUI, false);

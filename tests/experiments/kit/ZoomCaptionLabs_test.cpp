@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Legibility.h"
 #include "tests/experiments/LabScene.h"
@@ -65,6 +67,24 @@ TEST_P(ZoomCaption, ReadsAsTheViewButtonsDoOnACardOfItsOwn) {
     EXPECT_GE(card->color.a, 0.9f) << "a card the bench shows through";
     EXPECT_GE(Darkest(card->color), 0.85f) << "a light card";
     EXPECT_LE(Lightest(words->color), 0.3f) << "dark letters";
+}
+
+// The slider's handle stands out above and below its track; it keeps off the caption's card: laid
+// right under the card, the handle's top lay over the word "Zoom".
+TEST_P(ZoomCaption, TheSlidersHandleKeepsOffTheCaption) {
+    const ZoomLab& lab = GetParam();
+    LoadLab(std::string(QUILLET_CONTENT_DIR) + "/experiments/" + lab.scene, 0.5f);
+    engine::GameObject* caption = Any(lab.caption);
+    ASSERT_NE(caption, nullptr);
+    const auto* slider = caption->transform()->parent()->gameObject()->GetComponentInChildren<engine::Slider>(true);
+    ASSERT_NE(slider, nullptr) << "the zoom slider beside its caption";
+    ASSERT_TRUE(slider->handleRect) << "a handle the student drags";
+    const engine::Rect card = on_screen::Laid(caption);
+    const engine::Rect handle = engine::RectTransformUtility::ScreenRect(slider->handleRect->transform());
+    EXPECT_GT(handle.height, 0.f);
+    EXPECT_FALSE(card.Overlaps(handle)) << "the handle over the caption: card " << card.x << "," << card.y << " "
+                                        << card.width << "x" << card.height << ", handle " << handle.x << ","
+                                        << handle.y << " " << handle.width << "x" << handle.height;
 }
 
 const ZoomLab kLabs[] = {

@@ -22,17 +22,20 @@ PINK, FLESH, RED = [0.93, 0.6, 0.62, 1], [0.9, 0.72, 0.62, 1], [0.78, 0.3, 0.32,
 TUBE, GLAND, YELLOW = [0.45, 0.6, 0.9, 1], [0.8, 0.55, 0.4, 1], [0.95, 0.85, 0.45, 1]
 
 
-def organ(name, mesh, label, color, parent, caption, at, kids=(), to=None):
+def organ(name, mesh, label, color, parent, caption, at, kids=(), to=None, points_to=None):
     """A clickable organ part: its mesh (made at its place), the part's light and click
     (`ObjectClick` on the level `parent`), and its name beside it (`at`) when given: on the display
-    board's face, with a leader line to the organ's point `to`, when that is given."""
+    board's face, with a leader line to the organ's point `to`, when that is given; in the zoomed-in
+    organ's view, with a leader line to its point `points_to`, when that is given."""
     part = apparatus.prop(name, M.asset(mesh, label), (0, 0, 0), (1, 1, 1), color)
     part["components"].insert(0, {"type": NS + "ObjectClick", "parent": R(parent)})
     part["components"].append({"type": "MeshCollider"})
     part["children"] += list(kids)
     tag = None
     if caption:
-        tag = board_name(name + "Name", caption, at, to) if to else side_label(name + "Name", caption, at)
+        tag = (board_name(name + "Name", caption, at, to) if to else
+               organ_name(name + "Name", caption, at, points_to) if points_to else
+               side_label(name + "Name", caption, at))
     return part, tag
 
 
@@ -62,6 +65,21 @@ def board_name(name, caption, at, to, size=0.011):
 
 
 ORGAN_SCALE = 0.42  # the organ level is seen zoomed in (a field of view of 20, not 50)
+
+
+def in_organ_view(p):
+    """Where a point of the organ level (as drawn, before `zoomed_in` shrinks it) lies in the world."""
+    return (p[0] * ORGAN_SCALE, MODEL_Y * (1 - ORGAN_SCALE) + p[1] * ORGAN_SCALE, p[2] * ORGAN_SCALE)
+
+
+def organ_name(name, caption, at, to):
+    """A name beside the zoomed-in organ (`side_label`) with a leader line from its end next to the
+    organ to the organ's point `to`: beside the cut-open organ a name alone left the student guessing
+    which coil or swelling it meant. The line lies in the world's space, so the name turning to the
+    camera leaves it on the part."""
+    start = (at[0] - 0.012 if at[0] > 0 else at[0] + 0.012, at[1], at[2])
+    leader = apparatus.line(name + "Leader", [in_organ_view(start), in_organ_view(to)], labels.DARK_INK, 0.003)
+    return labels.ink(name, caption, at, 0.012, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight", kids=[leader])
 
 
 def zoomed_in(level_obj):
@@ -153,16 +171,20 @@ def testis():
     lv = level("MaleOrganModel", active=False)
     tags = level("MaleOrganLabels", active=False)
     y = MODEL_Y
-    parts = [organ("TestisBody", blob((0, y, 0.02), (0.2, 0.28, 0.16)), "testis", PINK, lv, "Testis", (-0.42, y + 0.2, -0.1))]
+    parts = [organ("TestisBody", blob((0, y, 0.02), (0.2, 0.28, 0.16)), "testis", PINK, lv, "Testis", (-0.42, y + 0.2, -0.1),
+                   points_to=(-0.14, y + 0.14, -0.05))]
     coils = [tube([(-0.14, yy, -0.12), (-0.07, yy + 0.03, -0.15), (0, yy - 0.02, -0.155), (0.07, yy + 0.03, -0.15),
                    (0.13, yy, -0.12)], 0.012) for yy in (y + 0.18 - k * 0.09 for k in range(5))]
     for k, coil in enumerate(coils):
         parts.append(organ("Tubule%d" % (k + 1), coil, "tubules", [0.9, 0.85, 0.7, 1], lv,
-                           "Seminiferous tubules (sperm made here)" if k == 0 else None, (-0.52, y - 0.32, -0.1)))
+                           "Seminiferous tubules (sperm made here)" if k == 0 else None, (-0.52, y - 0.32, -0.1),
+                           points_to=(-0.14, y - 0.18, -0.12)))  # the lowest coil, nearest the name
     parts.append(organ("Epididymis", tube([(0.22, y + 0.24, 0.04), (0.25, y, 0.05), (0.21, y - 0.24, 0.04)], 0.04),
-                       "epididymis", GLAND, lv, "Epididymis (sperm stored)", (0.5, y - 0.05, -0.1)))
+                       "epididymis", GLAND, lv, "Epididymis (sperm stored)", (0.5, y - 0.05, -0.1),
+                       points_to=(0.245, y - 0.05, 0.01)))
     parts.append(organ("SpermDuctOut", tube([(0.21, y - 0.24, 0.04), (0.28, y - 0.1, 0.08), (0.3, y + 0.36, 0.08)], 0.015),
-                       "duct", TUBE, lv, "Sperm duct", (0.48, y + 0.34, -0.1)))
+                       "duct", TUBE, lv, "Sperm duct", (0.48, y + 0.34, -0.1),
+                       points_to=(0.297, y + 0.3, 0.065)))
     add(lv, parts, tags)
     return zoomed_in(lv), tags
 
@@ -173,14 +195,17 @@ def ovary():
     lv = level("FemaleOrganModel", active=False)
     tags = level("FemaleOrganLabels", active=False)
     y = MODEL_Y
-    parts = [organ("OvaryBody", blob((0, y, 0.03), (0.34, 0.22, 0.14)), "ovary", YELLOW, lv, "Ovary", (-0.5, y + 0.26, -0.1))]
+    parts = [organ("OvaryBody", blob((0, y, 0.03), (0.34, 0.22, 0.14)), "ovary", YELLOW, lv, "Ovary", (-0.5, y + 0.26, -0.1),
+                   points_to=(-0.23, y + 0.12, -0.04))]
     for k, (x, yy, r) in enumerate(((-0.2, 0.05, 0.03), (-0.1, -0.08, 0.045), (0.03, 0.06, 0.06))):
         parts.append(organ("Follicle%d" % (k + 1), blob((x, y + yy, -0.1), (r, r, r * 0.6)), "follicle",
-                           [0.98, 0.92, 0.8, 1], lv, "Growing follicle" if k == 1 else None, (-0.42, y - 0.28, -0.1)))
+                           [0.98, 0.92, 0.8, 1], lv, "Growing follicle" if k == 1 else None, (-0.42, y - 0.28, -0.1),
+                           points_to=(x - 0.02, y + yy - 0.02, -0.11)))
     parts.append(organ("RipeFollicle", blob((0.2, y - 0.02, -0.09), (0.09, 0.09, 0.06)), "follicle", [1, 0.95, 0.85, 1], lv,
-                       "Ripe follicle with its egg", (0.46, y - 0.25, -0.1)))
+                       "Ripe follicle with its egg", (0.46, y - 0.25, -0.1), points_to=(0.25, y - 0.08, -0.11)))
     parts.append(organ("YellowBody", blob((-0.05, y + 0.14, -0.08), (0.05, 0.04, 0.03)), "corpus", [0.95, 0.75, 0.2, 1], lv,
-                       "Yellow body (after the egg left)", (0.1, y + 0.33, -0.1)))
+                       "Yellow body (after the egg left)", (0.1, y + 0.33, -0.1),
+                       points_to=(-0.03, y + 0.16, -0.1)))
     add(lv, parts, tags)
     return zoomed_in(lv), tags
 

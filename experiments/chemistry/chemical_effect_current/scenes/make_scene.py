@@ -150,6 +150,7 @@ CENTER = (0.0, 0.0, 0.02)
 B_R, B_H = 0.036, 0.09            # a liquid's beaker
 ROW_Z = 0.34
 TILT = -70
+POUR_BEHIND = 0.055  # the pouring beaker's clearance behind the electrodes: its radius, the rod's and a gap
 NAME_CHARS, NAME_ROWS = (0.011, 0.0098, 0.0093), 0.08  # the beakers' names' size, row by row from the back, and the rows' pitch
 
 
@@ -157,10 +158,11 @@ def beaker_of(k, label, obj, tag, color):
     # Six on the left of the centre beaker and five on its right, none hidden behind the tester.
     x = -0.95 + 0.125 * k if k < 6 else 0.4 + 0.125 * (k - 6)
     rest = (x, 0, ROW_Z)
-    # Where its foot stands while it pours: its tipped spout over the centre beaker's mouth.
+    # Where its foot stands while it pours: its tipped spout over the centre beaker's mouth, behind
+    # the electrodes' plane (in it, the tipped beaker closed round the left electrode).
     a = math.radians(TILT)
     sx, sy = B_R * math.cos(a) - B_H * math.sin(a), B_R * math.sin(a) + B_H * math.cos(a)
-    over = (CENTER[0] - sx, C_H + 0.045 - sy, CENTER[2])
+    over = (CENTER[0] - sx, C_H + 0.045 - sy, CENTER[2] + POUR_BEHIND)
     glass = apparatus.prop(obj + "Glass", M.asset(M.beaker(B_R, B_H), "beaker"), (0, 0, 0), (1, 1, 1), GLASS)
     liquid = apparatus.prop(obj + "Liquid", M.asset(M.beaker_liquid(B_R, B_H, B_H * 0.6), "beaker-liquid"),
                             (0, 0.002, 0), (1, 1, 1), color)

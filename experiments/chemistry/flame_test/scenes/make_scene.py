@@ -235,7 +235,8 @@ finish_btn = ui.button_at("FinishButton", "Finish", ((90, 20), (160, 54), ui.B, 
 quiz_ui = ui.paint(O("QuizPanel", [], [ui.text_at("QuizQuestion", "Which salt gave this flame colour?",
                                                   ((0, -14), (500, 44), ui.T, ui.T), size=26),
                                        answers, next_btn, finish_btn], ui=True, active=False), ui.PANEL)
-ui.at(quiz_ui, (-24, -160), (540, 420), ui.RIGHT, ui.RIGHT)
+# Under the trays and over the Reset button: higher up it lay over the front tray's last dishes.
+ui.at(quiz_ui, (-24, -210), (540, 400), ui.RIGHT, ui.RIGHT)
 
 score_num = ui.text_at("ScoreNum", "0", ((130, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
 attempted = ui.text_at("AttemptedCount", "0", ((390, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")

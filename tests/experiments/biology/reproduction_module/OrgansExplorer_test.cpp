@@ -7,11 +7,13 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -231,6 +233,62 @@ TEST_F(Organs, EachNamedPartOfTheMaleSystemHasABody) {
         Obj(kMale + "MaleSystemModel/SeminalVesicles")->GetComponent<engine::Renderer>()->bounds();
     EXPECT_LT(vesicles.min().x, -0.1f) << "one on each side";
     EXPECT_GT(vesicles.max().x, 0.1f);
+}
+
+// In the organ cut open (the testis, the ovary), each name "Show labels" shows has a line from the
+// name's end to the part it names (a name alone beside the coils and swellings left the student
+// guessing which it meant), and the line stays on the part from every view as the names turn to the
+// camera.
+TEST_F(Organs, EachOrgansNamesHaveALineToTheirPart) {
+    struct Named {
+        const char* name;
+        const char* part;
+    };
+    struct Organ {
+        bool male;
+        std::string opens, model, names;
+        std::vector<Named> named;
+    } organs[] = {
+        {true, kMale + "MaleSystemModel/TestisLeft", kMale + "MaleOrganModel/", "MaleOrganLabels/",
+         {{"TestisBodyName", "TestisBody"}, {"Tubule1Name", "Tubule5"}, {"EpididymisName", "Epididymis"},
+          {"SpermDuctOutName", "SpermDuctOut"}}},
+        {false, kFemale + "FemaleSystemModel/OvaryLeft", kFemale + "FemaleOrganModel/", "FemaleOrganLabels/",
+         {{"OvaryBodyName", "OvaryBody"}, {"Follicle2Name", "Follicle2"}, {"RipeFollicleName", "RipeFollicle"},
+          {"YellowBodyName", "YellowBody"}}},
+    };
+    for (const Organ& o : organs) {
+        SCOPED_TRACE(o.model);
+        Open(o.male);
+        Press(o.opens);
+        Run(1.2f);
+        Click("Canvas/LabelButton");
+        Run(0.5f);
+        for (const char* view : {"Front", "Left", "Right"}) {
+            SCOPED_TRACE(view);
+            Click(std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            Run(2.f);
+            for (const Named& n : o.named) {
+                SCOPED_TRACE(n.name);
+                const std::string label = o.model + o.names + n.name;
+                ASSERT_TRUE(Shown(label));
+                const std::string leader = label + "/" + n.name + "Leader";
+                ASSERT_TRUE(Shown(leader)) << "a name with no line to its part";
+                const auto* line = Obj(leader)->GetComponent<engine::LineRenderer>();
+                ASSERT_NE(line, nullptr);
+                ASSERT_EQ(line->positionCount(), 2);
+                EXPECT_LT((line->GetPosition(0) - Obj(label)->transform()->position()).magnitude(), 0.01f)
+                    << "the line starts at the name";
+                engine::Bounds body = Obj(o.model + n.part)->GetComponent<engine::Renderer>()->bounds();
+                body.Expand(0.004f);
+                EXPECT_TRUE(body.Contains(line->GetPosition(1))) << "the line ends on " << n.part;
+            }
+        }
+        Click("Canvas/CamViewButtons/FrontViewButton");
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+        Click("Canvas/BackButton");
+        Run(1.2f);
+    }
 }
 
 // On the menu there is nothing to reset to and nowhere to go back to: Reset leaves the menu as it is

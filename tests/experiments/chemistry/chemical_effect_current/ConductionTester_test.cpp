@@ -378,6 +378,32 @@ TEST_F(ConductionTester, ABeakerDrainedPoursAgain) {
     EXPECT_TRUE(Centre()->isElectrodeReady);
 }
 
+// Each beaker pours into the centre beaker clear of the electrodes hanging over it, from its lift to
+// its return, and its liquid still fills the centre beaker: tipped in the electrodes' plane, the
+// beaker closed round the left electrode.
+TEST_F(ConductionTester, EachBeakerPoursClearOfTheElectrodes) {
+    Liquids();
+    const std::vector<engine::Bounds> rods = {
+        tk::Obj(kLiquid + "ElectrodeCircuit/ElectrodeLeft")->GetComponent<engine::Renderer>()->bounds(),
+        tk::Obj(kLiquid + "ElectrodeCircuit/ElectrodeRight")->GetComponent<engine::Renderer>()->bounds()};
+    for (const char* beaker : {"LemonJuice", "TapWater", "VegetableOil", "Milk", "Vineager", "DistilledWater",
+                               "SaltSolution", "Sugar", "Honey", "Acid", "Alcohol"}) {
+        SCOPED_TRACE(beaker);
+        const std::string glass = kLiquid + beaker + "/" + beaker + "Glass";
+        ASSERT_NE(tk::Obj(glass), nullptr);
+        tk::PressPart(world, kLiquid + beaker);
+        int through = 0;
+        for (float t = 0; t < 5.5f; t += 0.05f) {
+            world.RunFor(0.05f);
+            const engine::Bounds b = tk::Obj(glass)->GetComponent<engine::Renderer>()->bounds();
+            for (const engine::Bounds& rod : rods) through += b.Intersects(rod);
+        }
+        EXPECT_EQ(through, 0) << "frames with the beaker through an electrode";
+        EXPECT_TRUE(Centre()->isElectrodeReady) << "the pour filled the centre beaker";
+        Drain();
+    }
+}
+
 // The tap opens once the centre beaker holds a liquid, and with it the message to drain.
 TEST_F(ConductionTester, TheTapWaitsForALiquidAndTheDrainEmptiesTheBeaker) {
     Liquids();

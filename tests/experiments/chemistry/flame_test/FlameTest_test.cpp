@@ -434,6 +434,33 @@ TEST_F(FlameQuiz, ShowsAllTenSaltsUnlabelled) {
     EXPECT_TRUE(Shown("Canvas/QuestionCount"));
 }
 
+// While the question is up the student still sees how many they have answered ("Answered: 1 of
+// 10"), and the question's panel leaves every dish of the trays in sight, at both screen sizes: the
+// count went with the panel up, and the panel lay over the trays' last dishes.
+TEST_F(FlameQuiz, TheQuestionKeepsTheCountAndTheDishesInSight) {
+    Answer(0, "Sodium Salt", true);
+    Click("Canvas/QuizPanel/NextButton");
+    Run(0.2f);
+    TestSalt(6, false);
+    ASSERT_TRUE(Shown("Canvas/QuizPanel"));
+    EXPECT_TRUE(Shown("Canvas/QuestionCount")) << "the count went with the question up";
+    EXPECT_EQ(ShownTextOf("Canvas/QuestionCount/QuestionCountText"), "1");
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect panel = on_screen::Laid("Canvas/QuizPanel");
+            for (int i = 0; i < 10; ++i) {
+                if (i == 0 || i == 6) continue;  // the dishes tested: one put away, one beside the burner
+                SCOPED_TRACE(i);
+                const GameObject* dish = Obj(Plate(i));
+                ASSERT_NE(dish, nullptr) << "a dish gone from the tray";
+                const engine::Rect box = on_screen::Drawn(dish);
+                EXPECT_FALSE(panel.Overlaps(box)) << "the question over a dish";
+            }
+            EXPECT_FALSE(panel.Overlaps(on_screen::Laid("Canvas/ResetButton")));
+        },
+        [&] { Run(0.1f); });
+}
+
 TEST_F(FlameQuiz, TenAnswersShowTheScoreTableAndLockTheBench) {
     const char* names[] = {"Sodium Salt",  "Calcium Salt",   "Potassium Salt", "Copper Salt",   "Barium Salt",
                            "Lithium Salt", "Strontium Salt", "Caesium Salt",   "Rubidium Salt", "Iron Salt"};
