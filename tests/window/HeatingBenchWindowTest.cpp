@@ -5,8 +5,7 @@
 
 #include <filesystem>
 
-#include "WindowDriver.h"
-#include "XvfbDisplay.h"
+#include "LabInWindow.h"
 #include "engine/assets/Picture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -54,16 +53,10 @@ Vector2 Seen(const std::string& path) {
 
 using engine::testkit::Shown;
 
-TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
-    if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    std::string error;
-    ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
+using HeatingBenchWindow = quillet_test::LabInWindow;
 
-    engine::testkit::TestWorld world;
-    engine::window::Attach(world.player());
-    auto loaded = world.LoadSceneFile(kScene);
-    ASSERT_TRUE(loaded.ok) << loaded.error;
-    world.RunFor(0.2f);
+TEST_F(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
+    ASSERT_TRUE(Load(kScene));
 
     // The lab's group tabs, built at run time, lie in one row without covering each other.
     const char* groups[] = {"Metallic Carbonates", "Oxides", "Nitrates"};

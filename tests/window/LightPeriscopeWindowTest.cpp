@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowDriver.h"
-#include "XvfbDisplay.h"
+#include "LabInWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -43,16 +42,10 @@ int GapBeforeMark(const engine::Texture2D& shot, Rect button) {
     return end >= 0 ? gap : -1;  // -1: no caption before the mark
 }
 
-TEST(LightPeriscopeWindow, TheChosenDesignsMarkStandsClearOfItsCaption) {
-    if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    std::string error;
-    ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
+using LightPeriscopeWindow = quillet_test::LabInWindow;
 
-    engine::testkit::TestWorld world;
-    engine::window::Attach(world.player());
-    auto loaded = world.LoadSceneFile(kScene);
-    ASSERT_TRUE(loaded.ok) << loaded.error;
-    world.RunFor(0.2f);
+TEST_F(LightPeriscopeWindow, TheChosenDesignsMarkStandsClearOfItsCaption) {
+    ASSERT_TRUE(Load(kScene));
     engine::testkit::Click(world, "Canvas/TabBar/Path of Light");
     engine::testkit::Click(world, "Canvas/TabBar/Path of Light/subTab_Path of Light/Periscope");
     world.RunFor(0.5f);
