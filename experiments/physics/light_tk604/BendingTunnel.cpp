@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
 
@@ -32,11 +33,17 @@ void ObjectDrag::Update() {
 void ObjectDrag::OnMouseDown() {
     clicked = true;
     kit::PartGrab::Take(this);  // the tunnel bends, the view stays
+    // The open tour bubble goes while the student bends.
+    if (TourOn() && gameObject()->name != "Plane")
+        EventManager::TriggerEvent("instructionNext", std::string("WorldSpaceInstruction(Clone)"));
 }
 
 void ObjectDrag::OnMouseUp() {
+    const bool held = clicked;
     clicked = false;
     kit::PartGrab::Let(this);
+    if (held && TourOn())
+        if (auto* bench = GetComponentInParent<BendingLightController>()) bench->PointReleased(this);
 }
 
 void ObjectDrag::OnDisable() {
@@ -71,6 +78,58 @@ void BendingLightController::BendTunned() {
     kit::Show(BendHint(), false);
     kit::ShowAll(BendButtons, true);
     kit::Show(lighttext, false);
+    if (TourOn()) CreateUpOneInstruction();
+}
+
+void BendingLightController::Bubble(const char* text, engine::GameObject* anchor,
+                                    void (BendingLightController::*next)()) {
+    if (chainDone_) return;
+    engine::Ref<BendingLightController> self(this);
+    if (auto* run = GetComponentInParent<ExperimentObject>())
+        run->ChainBubble(text, anchor, [self, next] {
+            if (self) (self.get()->*next)();
+        });
+}
+
+void BendingLightController::CreateUpOneInstruction() {
+    Bubble("Click here to bend the further part of the tunnel to the right", LeftArrowUp.get(),
+           &BendingLightController::CreateDownOneInstruction);
+}
+
+void BendingLightController::CreateDownOneInstruction() {
+    Bubble("Click here to bend the further part of the tunnel to the left", LeftArrowdown.get(),
+           &BendingLightController::CreateUpTwoInstruction);
+}
+
+void BendingLightController::CreateUpTwoInstruction() {
+    Bubble("Click here to bend the closer part of the tunnel to the right", RightArrowup.get(),
+           &BendingLightController::CreateDownTwoInstruction);
+}
+
+void BendingLightController::CreateDownTwoInstruction() {
+    Bubble("Click here to bend the closer part of the tunnel to the left", RightArrowdown.get(),
+           &BendingLightController::ExitInstruction);
+}
+
+void BendingLightController::ExitInstruction() {
+    chainDone_ = true;
+    // The bend itself may have ended the activity already: its end is told once.
+    if (count != 0) return;
+    ++count;
+    kit::Show(BendHint(), false);
+    if (auto* run = GetComponentInParent<ExperimentObject>()) run->Advance();
+}
+
+void BendingLightController::PointReleased(ObjectDrag* point) {
+    const std::string& n = point->gameObject()->name;
+    void (BendingLightController::*next)() = n == "up1"   ? &BendingLightController::CreateDownOneInstruction
+                                             : n == "down1" ? &BendingLightController::CreateUpTwoInstruction
+                                             : n == "up2"   ? &BendingLightController::CreateDownTwoInstruction
+                                             : n == "down2" ? &BendingLightController::ExitInstruction
+                                                            : nullptr;
+    if (!next) return;
+    (this->*next)();
+    kit::SetColliders(point->gameObject(), false);
 }
 
 void BendingLightController::Update() {

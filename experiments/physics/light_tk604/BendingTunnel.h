@@ -51,6 +51,9 @@ class BendingLightController : public Lab::Thin<BendingLightController, engine::
     engine::Ref<engine::GameObject> lighttext;
     engine::Ref<TunnelShape> Tunnel;
     engine::Ref<engine::GameObject> Emitter;
+    // Where the tour's four bubbles point: beside the further joint's right and left points, then the
+    // closer joint's.
+    engine::Ref<engine::GameObject> LeftArrowUp, RightArrowup, LeftArrowdown, RightArrowdown;
     // Where the student stands: at the tunnel's near end, looking down it (the orbit held meanwhile).
     engine::Vector3 eyePosition{0, 0.2f, -1.35f}, eyeEuler{0, 0, 0};
     int count = 0;
@@ -62,6 +65,15 @@ class BendingLightController : public Lab::Thin<BendingLightController, engine::
     // The straight-line text, the control points away; or the control points back.
     void RayDiagramActive();
     void BendTunned();
+    // The tour's chain over the four control points, one bubble each; a bubble's button, or the
+    // release of its point, goes on to the next; the last ends the activity.
+    void CreateUpOneInstruction();
+    void CreateDownOneInstruction();
+    void CreateUpTwoInstruction();
+    void CreateDownTwoInstruction();
+    void ExitInstruction();
+    // A control point let go in the tour: the chain goes on from it (each point serves once).
+    void PointReleased(ObjectDrag* point);
 
     static constexpr char kObjective[] =
         "Stand at one end of the tunnel and observe the light intensity in and on the walls of the tunnel. Play "
@@ -74,6 +86,8 @@ class BendingLightController : public Lab::Thin<BendingLightController, engine::
   private:
     // The tour's hint beside "Bend tunnel" (the button's child 1).
     engine::GameObject* BendHint() const;
+    void Bubble(const char* text, engine::GameObject* anchor, void (BendingLightController::*next)());
+    bool chainDone_ = false;
 };
 
 }  // namespace Light_TK604

@@ -108,9 +108,11 @@ engine::GameObject* ExperimentObject::ChainBubble(const std::string& text, engin
     engine::GameObject* bubble = OpenBubble(text, anchor->transform()->position(), &button);
     if (bubble && button) {
         const std::string name = bubble->name;
+        // The bubble closes before the next one opens: closed after, by its name (which every
+        // bubble bears), it took the new bubble with it.
         button->onClick.AddListener([next, name] {
-            if (next) next();
             EventManager::TriggerEvent("instructionNext", name);
+            if (next) next();
         });
     }
     return bubble;

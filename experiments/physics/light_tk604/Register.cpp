@@ -168,8 +168,17 @@ QUILLET_REGISTER(Light_TK604Module) {
         .Field("lighttext", &B::lighttext)
         .Field("Tunnel", &B::Tunnel)
         .Field("Emitter", &B::Emitter)
+        .Field("LeftArrowUp", &B::LeftArrowUp)
+        .Field("RightArrowup", &B::RightArrowup)
+        .Field("LeftArrowdown", &B::LeftArrowdown)
+        .Field("RightArrowdown", &B::RightArrowdown)
         .Field("eyePosition", &B::eyePosition)
         .Field("eyeEuler", &B::eyeEuler)
         .Method("RayDiagramActive", &B::RayDiagramActive)
-        .Method("BendTunned", &B::BendTunned);
+        .Method("BendTunned", &B::BendTunned)
+        .Method("CreateUpOneInstruction", &B::CreateUpOneInstruction)
+        .Method("CreateDownOneInstruction", &B::CreateDownOneInstruction)
+        .Method("CreateUpTwoInstruction", &B::CreateUpTwoInstruction)
+        .Method("CreateDownTwoInstruction", &B::CreateDownTwoInstruction)
+        .Method("ExitInstruction", &B::ExitInstruction);
 }

@@ -83,11 +83,14 @@ lamp = O("Lamp", [], [apparatus.prop("LampGlow", "cylinder", (0, 0, 0), (0.12, 0
          pos=(0, 0, SECTION + 0.01), active=False)
 up1, down1 = control_point("up1", 0.14, "Bend", 2), control_point("down1", -0.14, "normal", 2)
 up2, down2 = control_point("up2", 0.14, "Bend", 3), control_point("down2", -0.14, "normal", 3)
+# The tour's bubbles point at a control point from just above it, leaving the point itself clear.
+up1_at, down1_at = O("UpOneBubbleAnchor", pos=(0.14, 0.06, 0)), O("DownOneBubbleAnchor", pos=(-0.14, 0.06, 0))
+up2_at, down2_at = O("UpTwoBubbleAnchor", pos=(0.14, 0.06, 0)), O("DownTwoBubbleAnchor", pos=(-0.14, 0.06, 0))
 further = O("FurtherJoint", [], [pipe("FarSection"), stand("FarStand", SECTION / 2), lamp], pos=(0, 0, SECTION))
 closer = O("CloserJoint", [], [pipe("MiddleSection"), stand("MiddleStand", SECTION / 2), further,
-                               O("FurtherControls", [], [up1, down1], pos=(0, 0, SECTION))])
+                               O("FurtherControls", [], [up1, down1, up1_at, down1_at], pos=(0, 0, SECTION))])
 tunnel = O("Tunnel", [], [pipe("NearSection", -SECTION), stand("NearStand", -SECTION / 2), closer,
-                          O("CloserControls", [], [up2, down2])], pos=(0, TUNNEL_Y, -0.4))
+                          O("CloserControls", [], [up2, down2, up2_at, down2_at])], pos=(0, TUNNEL_Y, -0.4))
 for p_ in (up1, down1, up2, down2):
     p_["components"][-1]["target"] = R(tunnel, NS + "TunnelShape")
 tunnel["components"].append({"type": NS + "TunnelShape", "CloserJoint": R(closer), "FurtherJoint": R(further)})
@@ -104,7 +107,8 @@ tunnel_bench = O("TunnelBench", [], [tunnel, tunnel_canvas], active=False)
 tunnel_bench["components"].append({
     "type": NS + "BendingLightController", "RayDiagram": R(ray_btn, "Button"), "BendTunnel": R(bend_btn, "Button"),
     "BendButtons": [R(up1), R(down1), R(up2), R(down2)], "lighttext": R(light_text),
-    "Tunnel": R(tunnel, NS + "TunnelShape"), "Emitter": R(lamp)})
+    "Tunnel": R(tunnel, NS + "TunnelShape"), "Emitter": R(lamp), "LeftArrowUp": R(up1_at),
+    "LeftArrowdown": R(down1_at), "RightArrowup": R(up2_at), "RightArrowdown": R(down2_at)})
 
 # ---- Laws of Reflection -------------------------------------------------------------------------
 # Heights above the board's face: the beam runs 6 cm up; both arms pivot on the board at the

@@ -213,4 +213,20 @@ TEST_F(LawsOfReflection, TheTourFreesTheTargetThenTheLaserThenMeasureAndCheck) {
     InstructionDataScript::instance->isInstructionClick = false;
 }
 
+// The target's bubble's "Do it" leads on to the laser's bubble (closing itself after the laser's had
+// opened, it used to take that one with it and leave the student with no bubble).
+TEST_F(LawsOfReflection, TheTargetBubblesButtonBringsTheLaserBubble) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    engine::testkit::Click(world, "Canvas/ResetButton");
+    world.RunFor(1);
+    TopView();
+    const std::string bubble = "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
+    ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown(bubble); }, 2));
+    engine::testkit::Click(world, bubble + "/BubbleActions/BubbleButton");
+    world.Step();
+    EXPECT_EQ(engine::testkit::ShownTextOf(bubble),
+              "Click and drag the light source left or right to adjust the reflected light into hitting the target");
+    InstructionDataScript::instance->isInstructionClick = false;
+}
+
 }  // namespace
