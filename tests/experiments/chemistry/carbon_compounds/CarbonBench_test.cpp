@@ -307,7 +307,10 @@ TEST_F(CarbonBench, TheObjectiveLeavesEachGroupsExperimentButtonsClear) {
     const std::map<std::string, std::vector<std::string>> rows = {
         {kReactionsTab, {kTourSequence.begin(), kTourSequence.begin() + 4}},
         {kEthanolTab, {kTourSequence.begin() + 4, kTourSequence.end()}}};
-    for (const auto& [tab, buttons] : rows) {
+    for (const auto& row : rows) {
+        // Named apart, not bound: a lambda below takes them, which older compilers refuse for bindings.
+        const std::string& tab = row.first;
+        const std::vector<std::string>& buttons = row.second;
         engine::testkit::Click(world, "Canvas/TabBar/" + tab);
         world.Step();
         on_screen::AtBothSizes(
