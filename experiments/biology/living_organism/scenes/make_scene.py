@@ -316,8 +316,10 @@ hya_model, hya_panels = model("HyacinthModel", group("HyacinthOnWater", (0, 0, 0
     tank, H.hyacinth("Hyacinth", (0, 1.25, 0), 1.1)]), HYACINTH)
 coral_model = hidden(group("CoralModel", (0, 0, 0), [H.plinth("CoralModelStand", (0, 0, 0)),
                                                   H.coral("Coral", (0, 0.25, 0), 1.3)]))
-ink = O("Ink", [particles((0.08, 0.06, 0.1, 0.85), 0.25, 1.5, 0.6, 60, playOnAwake=False, loop=True, duration=1)],
-        pos=(0, 0.7, 0.4), active=False)
+# The ink leaves from under the eyes towards the student and billows over the mantle, so the octopus
+# hides behind it; from behind the mantle, rising there, none of it was seen.
+ink = O("Ink", [particles((0.08, 0.06, 0.1, 0.85), 0.4, 2.5, 0.45, 50, (55, 0.15), playOnAwake=False, loop=True,
+                          duration=1)], pos=(0, 0.55, -0.5), rot=(-60, 0, 0), active=False)
 
 octo_model["children"].append(ink)
 

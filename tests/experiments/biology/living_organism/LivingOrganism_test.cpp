@@ -15,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
@@ -586,6 +588,32 @@ TEST_F(LivingOrganismLab, InkSquirtedTwiceStopsTenSecondsAfterEachSquirt) {
     Any("OctopusModel/Ink")->SetActive(true);
     Wait(5.0f);
     EXPECT_FALSE(Shown("OctopusModel/Ink")) << "and the second's";
+}
+
+// The ink clouds in front of the octopus, between it and the student, over its mantle: squirted
+// behind the mantle and rising there, none of it was seen and the octopus hid behind nothing.
+TEST_F(LivingOrganismLab, SquirtedInkCloudsOverTheOctopusFromTheStudentsSide) {
+    Press("Chooser/AquaticPicture");
+    Press("OceanPicture");
+    Press("OctopusPicture");
+    Click("UICanvas/InkButton");
+    Wait(1.0f);
+    engine::Camera* cam = engine::Camera::main();
+    auto* ink = Obj("OctopusModel/Ink")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(ink, nullptr);
+    const std::vector<engine::ParticleSystem::Drawn> drops = ink->DrawnParticles();
+    ASSERT_GE(drops.size(), 20u) << "a cloud, not a few drops";
+    GameObject* mantle = engine::testkit::AnyNamed("OctopusMantle");
+    ASSERT_NE(mantle, nullptr);
+    const float mantleDepth = cam->WorldToViewportPoint(mantle->GetComponent<engine::Renderer>()->bounds().center).z;
+    const engine::Rect body = on_screen::Drawn(Obj("OctopusModel/Octopus"));
+    int seen = 0;
+    for (const auto& d : drops) {
+        const Vector3 at = cam->WorldToScreenPoint(d.position);
+        if (at.z < mantleDepth && body.Contains({at.x, at.y})) ++seen;
+    }
+    EXPECT_GE(seen * 4, static_cast<int>(drops.size()) * 3)
+        << seen << " of " << drops.size() << " drops in front of the octopus and over it";
 }
 
 // A model's label line runs from its plate's edge to the part, never across the plate's words: the
