@@ -334,7 +334,9 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
     ui.lay(canvas, rects)
     ui.legible_tints(canvas)
     game.wire(canvas, scene_objects, lands, [None] * 6 + [proceed], post=look)
-    help_canvas = guidance.windows(plan, tabs=[])
+    # The game plan lies wholly over the opening panel: half over it, the panel's words and edges
+    # showed round the plan.
+    help_canvas = guidance.windows(plan, tabs=[], plan_rect=((OPENING_X, 40), (940, 440)))
     return {"objects": [camera, sun or farm.sun(), volume, proceed, game.holder] + extra + world
             + [canvas, help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 

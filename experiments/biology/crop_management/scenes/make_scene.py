@@ -548,8 +548,10 @@ STEPS = [guidance.step("OpenedFarm", "Press Start to walk out to the field."),
          guidance.step("PlayedStage", "Go on stage by stage: choose a card, watch it, then Proceed."),
          guidance.step("Harvest", "Go on through the stages to the harvest."),
          guidance.step("ScoreBoard", "Open the score board to see how your crop did.")]
+# The game plan lies wholly over the opening panel: inside it, the panel's frame and its words
+# showed round and through the plan.
 help_canvas = guidance.windows(PLAN, hint_rect=((-20, -230), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+                               tabs=[guidance.tab(TITLE, STEPS)], plan_rect=((0, 0), (980, 480)))
 
 scene = {"objects": [cam, farm.sun(), surroundings, O("Land", [], lands), O("Cards", [], cards), pose_holder, view,
                      manager, screen, help_canvas, screens.event_system()]}

@@ -390,7 +390,9 @@ for c in info_cards:
     b = c["children"][1]
     bind(b, call(game, GM, "closeInformationButton" if b["name"] == "CloseGuideButton" else "InstructionNextButton"))
 
-help_canvas = guidance.windows(PLAN)
+# The game plan lies wholly over the opening panel at the bottom: above it, the panel's "Start the
+# farm" stood beside the plan's own Start and began the game under the plan.
+help_canvas = guidance.windows(PLAN, plan_rect=((0, -345), (920, 384)))
 # The camera orbits the pond's middle as the student drags the farm (not while a water slider is
 # dragged); it starts on the orbit, 12.45 m from its target along its view.
 orbit_target = O("OrbitTarget", pos=(0, 0, -1.46))

@@ -1,7 +1,8 @@
 // The farming games' walk-through and closing panel, headless on each game's own scene, as a student
 // clicks them: while the walk-through runs its Next is the one next step on the screen (the game's
 // Start and cards are locked, the walk presses them itself; the side hint stands aside), and the
-// husbandry games' score board takes the closing panel's place.
+// husbandry games' score board takes the closing panel's place. The first visit's game plan lies
+// wholly over the opening panel or clear of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -317,6 +319,36 @@ TEST_F(FarmScreen, TheClosingPanelLeavesTheFinishedFarmInSight) {
                 ASSERT_TRUE(engine::testkit::Any(centrepiece));
                 EXPECT_FALSE(panel.Overlaps(on_screen::Drawn(engine::testkit::Any(centrepiece))))
                     << centrepiece;
+            },
+            [this] { world.RunFor(0.1f); });
+    }
+}
+
+// The game plan of the first visit lies wholly over the opening panel or clear of it: half over it,
+// the panel's words and edges showed round the plan's box, or its Start stood beside the plan's own
+// (a press there began the game under the plan).
+TEST_F(FarmScreen, TheGamePlanLiesWhollyOverTheOpeningPanelOrClearOfIt) {
+    for (const char* scene : {"bee_keeping/scenes/BeeKeeping.json", "cattle_farming/scenes/CattleFarming.json",
+                              "poultry_farming/scenes/PoultryFarming.json", "fish_farming/scenes/FishFarming.json",
+                              "crop_management/scenes/CropManagement.json"}) {
+        SCOPED_TRACE(scene);
+        engine::Time::timeScale = 1;
+        engine::Prefs::DeleteKey("showOrNotGamPlanWindow");  // each game a first visit, as from its tile
+        auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + scene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(1.f);
+        ASSERT_TRUE(Shown("ContextualHelp/GamePlan/GamePlanBox"));
+        ASSERT_TRUE(Shown("Canvas/OpeningPanel"));
+        on_screen::AtBothSizes(
+            [] {
+                const engine::Rect plan = on_screen::Laid("ContextualHelp/GamePlan/GamePlanBox");
+                const engine::Rect opening = on_screen::Laid("Canvas/OpeningPanel");
+                const bool over = plan.Contains({opening.x, opening.y}) &&
+                                  plan.Contains({opening.x + opening.width, opening.y + opening.height});
+                EXPECT_TRUE(over || !plan.Overlaps(opening))
+                    << "the plan at " << plan.x << "," << plan.y << " " << plan.width << "x" << plan.height
+                    << ", the opening panel at " << opening.x << "," << opening.y << " " << opening.width << "x"
+                    << opening.height;
             },
             [this] { world.RunFor(0.1f); });
     }
