@@ -72,7 +72,9 @@ fish_school = school("PondFish", (0, 0, 0), 1.6, 5, 0.22)
 ph_meter, ph_reading = meter("PhMeter", (-5.0, 0, -1.2), "pH meter", "7.0")
 salt_meter, salt_reading = meter("SalinityMeter", (5.0, 0, 2.6), "Salinity meter", "40.0", toward=-1, reach=-0.7)
 feeder = pond_feeder("Feeder", (2.2, 0, -3.0))
-shed = apparatus.group("Shed", (-9, 0, -2.5), [
+# The shed stands at the farm's back: in front, the extensive method's big pond lay behind it and the
+# shed stood in its water.
+shed = apparatus.group("Shed", (-7, 0, 9.5), [
     apparatus.block("Walls", (0, 1.1, 0), (3, 2.2, 2.4), [0.85, 0.8, 0.7, 1]),
     apparatus.prop("Roof", "cube", (0, 2.3, 0), (3.4, 0.2, 2.8), [0.6, 0.25, 0.2, 1]),
     apparatus.prop("Door", "cube", (0, 0.8, -1.22), (0.8, 1.6, 0.04), BARK)])

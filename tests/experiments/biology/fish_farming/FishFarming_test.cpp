@@ -239,6 +239,26 @@ TEST_F(Fish, TheFarmsPartsAndPanelsStandClearOfEachOther) {
         [&] { Run(0.1f); });
 }
 
+// The extensive method's big pond lies in sight beside the shed and the farm pond: behind the shed,
+// the shed stood in the pond's water.
+TEST_F(Fish, TheExtensivePondLiesInSightClearOfTheShed) {
+    Open();
+    Click("Canvas/Stage1Method/ExtensiveCard");
+    Run(0.1f);
+    ASSERT_TRUE(engine::testkit::Shown("ExtensivePond/BigPond"));
+    on_screen::AtBothSizes(
+        [] {
+            const engine::Rect pond = on_screen::Drawn("ExtensivePond/BigPond");
+            const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                                      static_cast<float>(engine::Screen::height())};
+            EXPECT_TRUE(screen.Contains({pond.x, pond.y}) && screen.Contains({pond.x + pond.width, pond.y + pond.height}))
+                << "the big pond wholly on the screen";
+            for (const char* part : {"Farm/Shed", "Farm/FarmPond"})
+                EXPECT_FALSE(pond.Overlaps(on_screen::Drawn(part))) << "the big pond and " << part;
+        },
+        [&] { Run(0.1f); });
+}
+
 // Each card of the guide's walk-through stands clear of the part of the farm its words are about, at
 // both screen sizes (its card stood over the intensive tanks it told of).
 TEST_F(Fish, EachGuideCardLeavesThePartItTellsOfInSight) {
