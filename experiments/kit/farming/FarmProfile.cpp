@@ -100,6 +100,9 @@ FarmProfile FarmProfile::Crop() {
 
 FarmProfile FarmProfile::Cattle() {
     FarmProfile p;
+    // The drag is the orbit camera's: the game's own turn of the same camera on the same drag swung
+    // it to its limits while the orbit moved it, and the yard left the screen.
+    p.view = View::WheelOnly;
     p.infoReset = InfoReset::SliderFrame;
     p.cards = {Card(0, "Cross breed Cow", 0, 4, 4, -1),
                Card(1, "Jersey cow", 0, 3, 5, 0),
@@ -138,6 +141,7 @@ FarmProfile FarmProfile::Poultry() {
 
 FarmProfile FarmProfile::Bee() {
     FarmProfile p;
+    p.view = View::WheelOnly;  // the drag is the orbit camera's, as in the cattle game
     p.productivityOnly = true;
     p.cards = {Card(0, "Apis Mellifera", 0, 4, 5, -1),
                Card(1, "Apis Florae", 0, 3, 4, 0),

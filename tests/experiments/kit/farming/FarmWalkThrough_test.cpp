@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -351,6 +353,35 @@ TEST_F(FarmScreen, TheGamePlanLiesWhollyOverTheOpeningPanelOrClearOfIt) {
                     << opening.height;
             },
             [this] { world.RunFor(0.1f); });
+    }
+}
+
+// A drag across the farm's ground turns the view round the yard and keeps it in sight, in the middle
+// of a game as at its start: the game's own view control turned the camera to its limits beside the
+// orbit, and a short drag left a screen of grass.
+TEST_F(FarmScreen, ADragAcrossTheFarmKeepsTheYardInSight) {
+    for (const char* scene : {"bee_keeping/scenes/BeeKeeping.json", "cattle_farming/scenes/CattleFarming.json",
+                              "poultry_farming/scenes/PoultryFarming.json"}) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene)) continue;
+        Click(kStart);
+        Click("Canvas/StagePanel0/Card0");
+        world.RunFor(0.3f);
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 yard = engine::testkit::Obj("Target")->transform()->position();
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        for (const engine::Vector2 by : {engine::Vector2{0.1f * w, 0}, engine::Vector2{-0.2f * w, -0.05f * h},
+                                         engine::Vector2{0, 0.1f * h}}) {
+            SCOPED_TRACE(testing::Message() << "a drag by " << by.x << ", " << by.y);
+            const engine::Vector2 from{0.6f * w, 0.25f * h};
+            engine::HeadlessInput::Drag(from, {from.x + by.x, from.y + by.y}, 10);
+            while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+            world.RunFor(0.2f);
+            const engine::Vector3 at = cam->WorldToViewportPoint(yard);
+            EXPECT_GT(at.z, 0.f) << "the yard behind the camera";
+            EXPECT_TRUE(at.x > 0.15f && at.x < 0.85f && at.y > 0.15f && at.y < 0.85f)
+                << "the yard's middle at " << at.x << ", " << at.y << " of the screen";
+        }
     }
 }
 
