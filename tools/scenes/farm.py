@@ -501,6 +501,22 @@ def closing_strip(title, words, buttons, colour, ink, top=-90, width=1160, heigh
                     where=((0, top), (width, height), ui.T, ui.T))
 
 
+def choice_looks(elements, color, chosen):
+    """Draws a farming game's spacing choices `elements` (the random button and the slider's frame,
+    screen elements with an Image) as pictures of `color`, and returns the game's `btn_02` and
+    `btn_02_ho` fields, the pictures of a choice not made and made: the game swaps only the pictures,
+    so without them a choice made kept the look of one not made."""
+    looks = []
+    for c in (color, chosen):
+        asset = "sprites/Farm/Choice%02x%02x%02x.png" % tuple(int(round(v * 255)) for v in c[:3])
+        looks.append({"asset": drawn_picture(asset, 16, 16, [], background=list(c[:3]))})
+    for element in elements:
+        image = next(c for c in element["components"] if c["type"] == "Image")
+        image["color"] = [1, 1, 1, color[3] if len(color) > 3 else 1]
+        image["sprite"] = dict(looks[0])
+    return looks[0], looks[1]
+
+
 def stage_bar_looks(cards, color):
     """Draws a farming game's stage bar `cards` (screen elements with an Image) as pictures of
     `color`, and returns the game's `card_ho` field, the picture of a stage reached: the game swaps

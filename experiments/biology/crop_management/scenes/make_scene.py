@@ -335,6 +335,7 @@ STAGES = [  # (bar caption, the question, cards (button name, caption))
     ("Harvest", "How will you harvest the crop?", [("SickleCard", "Sickle"), ("HarvesterCard", "Harvester")]),
 ]
 CARD_BLUE = [58 / 255, 66 / 255, 82 / 255, 1]  # the game's unselected card, under light captions
+CARD_CHOSEN = [0, 112 / 255, 150 / 255, 1]  # the game's chosen card
 PANEL_BG = [0.1, 0.15, 0.22, 0.88]
 WHITE = ui.WHITE
 GO = [0.7, 0.29, 0.0, 1]  # the buttons that go on: white on it reads at 5:1
@@ -504,6 +505,7 @@ manager = O("GameManager", [{
     "type": GM,
     "ScenePanel": ids(panels), "BottomPreviewPanel": ids(previews), "CardCurrentPanel": ids(stage_cards),
     "card_ho": farm.stage_bar_looks(stage_cards, CARD_BLUE),
+    **dict(zip(("btn_02", "btn_02_ho"), farm.choice_looks([random_button, slider_frame], CARD_BLUE, CARD_CHOSEN))),
     "ProceedObj": ids(proceeds), "SceneInteractivity": ids(cards), "LandChanging": ids(lands),
     "ClickInfoDetails": [R(b, "Button") for b in ordered_buttons], "CameraTransform": [R(p, "Transform") for p in poses],
     "TopBottomPanel": R(top_bottom), "InformationPanel": R(information),

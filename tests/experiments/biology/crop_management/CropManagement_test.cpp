@@ -5,6 +5,8 @@
 // the information panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/assets/Texture.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/crop_management/GameManager.h"
 #include "tests/experiments/OnScreen.h"
@@ -262,6 +265,42 @@ TEST_F(CropFarm, ADragAcrossTheFarmLooksRoundAndADragOnAPanelDoesNot) {
     const engine::Vector3 field = engine::Camera::main()->WorldToScreenPoint(At("Land/BareLand/BareLandBed"));
     DragFrom({field.x, field.y}, {200, 0});
     EXPECT_GT(engine::Quaternion::Angle(cam->rotation(), before), 5.f);
+}
+
+// The sowing stage's spacing choice shows which way was chosen, as a chosen card does: the random
+// button or the slider's frame turns to the chosen look and the other goes back. Without pictures of
+// their own the two kept the unchosen look, and only the captions' tint changed.
+TEST_F(CropFarm, TheSpacingChoiceShowsWhichWayWasChosen) {
+    auto seen = [](const std::string& path) {
+        auto* image = Obj(path)->GetComponent<engine::Image>();
+        engine::Color c = image->color;
+        if (auto sprite = image->activeSprite(); sprite && sprite->texture && !sprite->texture->IsEmpty()) {
+            const auto px = sprite->texture->GetPixel(sprite->texture->width / 2, sprite->texture->height / 2);
+            c = {c.r * px[0] / 255.f, c.g * px[1] / 255.f, c.b * px[2] / 255.f, c.a};
+        }
+        return c;
+    };
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+    };
+    const std::string random = "Canvas/Stage3Panel/RandomButton", frame = "Canvas/Stage3Panel/SliderFrame";
+    const std::string unchosen = "Canvas/Stage3Panel/SeedDrillCard", chosen = "Canvas/Stage3Panel/ManuallyCard";
+    Click("OpeningPanel/StartButton");
+    Stage(1, "AddWaterHumus");
+    Proceed(1);
+    Stage(2, "CultivatorCard");
+    Proceed(2);
+    Stage(3, "ManuallyCard");
+    EXPECT_LT(apart(seen(random), seen(unchosen)), 0.05f) << "the random button before it is pressed";
+    Stage(3, "RandomButton");
+    world.Step();
+    EXPECT_LT(apart(seen(random), seen(chosen)), 0.05f) << "the random button pressed looks chosen";
+    EXPECT_GT(apart(seen(random), seen(unchosen)), 0.2f);
+    EXPECT_LT(apart(seen(frame), seen(unchosen)), 0.05f) << "the slider's frame not chosen";
+    engine::testkit::SetSlider(frame + "/Equidistant", 12);
+    world.Step();
+    EXPECT_LT(apart(seen(frame), seen(chosen)), 0.05f) << "the slider's frame slid looks chosen";
+    EXPECT_LT(apart(seen(random), seen(unchosen)), 0.05f) << "and the random button back";
 }
 
 TEST_F(CropFarm, TheWalkThroughPlaysTheBestFarmToItsBoard) {
