@@ -270,6 +270,35 @@ def crash(rng, seconds=0.9):
     return out
 
 
+def farmyard(rng, seconds=6.0):
+    # A farm in the open, to loop: a soft breeze, and birds chirping now and then over it (each chirp
+    # a quick rising whistle, two or three together). The breeze's level is the same at both ends.
+    n, m = int(seconds * SOUND_RATE), SOUND_RATE // 4
+    out = []
+    low = 0.0
+    for i in range(n + m):
+        t = i / SOUND_RATE
+        low += 0.02 * (rng.uniform(-1, 1) - low)  # noise, softened to a breeze
+        swell = 0.75 + 0.25 * math.sin(2 * math.pi * t / seconds)
+        out.append(0.9 * swell * low)
+    # The breeze past the end fades into its beginning, so the loop has no seam.
+    for i in range(m):
+        out[i] = out[i] * i / m + out[n + i] * (1 - i / m)
+    del out[n:]
+    t = 0.3
+    while t < seconds - 0.5:
+        f0 = rng.uniform(2600, 3600)
+        for k in range(rng.choice((2, 3))):
+            start = int((t + 0.11 * k) * SOUND_RATE)
+            for i in range(int(0.08 * SOUND_RATE)):
+                tt = i / SOUND_RATE
+                if start + i < n:
+                    rise = f0 + 9000 * tt
+                    out[start + i] += 0.18 * math.sin(math.pi * tt / 0.08) * math.sin(2 * math.pi * rise * tt)
+        t += rng.uniform(0.7, 1.6)
+    return out
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
     part = path + ".part"
@@ -286,4 +315,4 @@ def shared_sounds():
     rng = random.Random(7)  # the same sounds every run
     return {"click": click(rng), "bell": bell(), "bubbling": bubbling(rng), "train": train(rng),
             "splash": splash(rng), "clink": clink(rng), "anvil": anvil(rng), "crack": crack(rng), "pop": pop(rng),
-            "crash": crash(rng)}
+            "crash": crash(rng), "farmyard": farmyard(rng)}

@@ -472,6 +472,13 @@ def open_sack(name, pos, grain, colour=(0.62, 0.5, 0.32, 1), turn=0):
                                   label="sack-grain")], rot=(0, turn, 0))
 
 
+def farmyard_sound(name="FarmSound"):
+    """The farm's ambient sound (the games' `EnvironmentAudio`): a breeze and birds, on a loop, quiet
+    until the game plays it."""
+    return O(name, [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.6,
+                     "clip": {"asset": "sounds/farmyard.wav"}}])
+
+
 # The picture of a stage reached in a farming game's stage bar: the proceed's green.
 STAGE_REACHED = "sprites/Farm/StageReached.png"
 drawn_picture(STAGE_REACHED, 16, 16, [], background=[0.05, 0.4, 0.2])

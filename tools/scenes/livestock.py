@@ -333,11 +333,12 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
             rects["TourScreen/ObjectiveSlider/ObjectivePanel"] = ((OPENING_X, -760), (900, 240), ui.T, ui.T)
     ui.lay(canvas, rects)
     ui.legible_tints(canvas)
-    game.wire(canvas, scene_objects, lands, [None] * 6 + [proceed], post=look)
+    sound = farm.farmyard_sound()
+    game.wire(canvas, scene_objects, lands, [None] * 6 + [proceed], post=look, audio=sound)
     # The game plan lies wholly over the opening panel: half over it, the panel's words and edges
     # showed round the plan.
     help_canvas = guidance.windows(plan, tabs=[], plan_rect=((OPENING_X, 40), (940, 440)))
-    return {"objects": [camera, sun or farm.sun(), volume, proceed, game.holder] + extra + world
+    return {"objects": [camera, sun or farm.sun(), volume, proceed, game.holder, sound] + extra + world
             + [canvas, help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 
 

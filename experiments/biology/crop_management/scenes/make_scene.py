@@ -501,6 +501,7 @@ ui.legible_tints(screen)
 # ---- the game and its bindings ------------------------------------------------------------------------
 
 ordered_buttons = [card_buttons[i] for i in sorted(card_buttons)]
+farm_sound = farm.farmyard_sound()
 manager = O("GameManager", [{
     "type": GM,
     "ScenePanel": ids(panels), "BottomPreviewPanel": ids(previews), "CardCurrentPanel": ids(stage_cards),
@@ -512,7 +513,7 @@ manager = O("GameManager", [{
     "Health": R(health, "Text"), "Productivity": R(productivity, "Text"),
     "ScorePanel": R(score_panel), "ScoreHighLight": R(score_glow), "Equidistant": R(equidistant, "Slider"),
     "InformationChild": ids(info_cards), "TextScorePanelPrefab": R(row_template),
-    "mobileControlMessage": R(touch_hint),
+    "mobileControlMessage": R(touch_hint), "EnvironmentAudio": R(farm_sound, "AudioSource"),
 }, {"type": NS + "PlayPause", "BtnPlayPaues": R(pause, "Button"),
                                     "play_btn": {"asset": PLAY_FACE}, "pause_btn": {"asset": PAUSE_FACE}}])
 
@@ -556,5 +557,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-20, -230), (460, 110), ui.TR, 
                                tabs=[guidance.tab(TITLE, STEPS)], plan_rect=((0, 0), (980, 480)))
 
 scene = {"objects": [cam, farm.sun(), surroundings, O("Land", [], lands), O("Cards", [], cards), pose_holder, view,
-                     manager, screen, help_canvas, screens.event_system()]}
+                     manager, farm_sound, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "CropManagement.json"), scene)

@@ -16,7 +16,7 @@ from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, set_active
 from scenes.livestock import fish, pond, pond_feeder, school
 from scenes.curves import turn
-from scenes.farm import closing_strip, stage_bar_looks
+from scenes.farm import closing_strip, farmyard_sound, stage_bar_looks
 
 NS = "FishFarming."
 GM = NS + "GameManager"
@@ -332,12 +332,13 @@ unlock = O("CardsUnlock", [{"type": NS + "ButtonOff"}])
 volume, look_fields = tour.look()
 card_list = [card_buttons[i] for i in range(11)]
 lands_and_scenes = {"LandChanging": [R(l) for l in lands], "SceneInteractivity": [R(s) for s in scenes]}
+farm_sound = farmyard_sound()
 game["components"].append(dict({
     "type": GM,
     "ScenePanel": [R(opening)] + [R(p) for p in stage_panels] + [R(closing)],
     "BottomPreviewPanel": [R(p) for p in previews],
     "CardCurrentPanel": [R(c) for c in stage_cards], "card_ho": stage_bar_looks(stage_cards, ui.NAVY),
-    "ProceedObj": [R(p) for p in proceeds],
+    "ProceedObj": [R(p) for p in proceeds], "EnvironmentAudio": R(farm_sound, "AudioSource"),
     "ClickInfoDetails": [R(b, "Button") for b in card_list],
     "TopBottomPanel": R(top_bar),
     "InformationPanel": R(information),
@@ -407,7 +408,7 @@ bind(rest_view, call(cam, NS + "CameraMouseControll", "CameraRestPos"))
 for s_ in (ph_slider, salt_slider):
     s_["components"][0]["onValueChanged"] = [call(cam, NS + "CameraMouseControll", "SliderValueChange")]
 scene = {"objects": [cam, orbit_target, camera.sun(), volume, farm] + lands + scenes +
-         [screen, game, water_look] + stage_locks + [unlock, nothing, help_canvas, screens.event_system()]}
+         [screen, game, farm_sound, water_look] + stage_locks + [unlock, nothing, help_canvas, screens.event_system()]}
 path = out_path(__file__, "FishFarming.json")
 write_json(path, scene)
 for name, colour in WATER_MATERIALS.items():

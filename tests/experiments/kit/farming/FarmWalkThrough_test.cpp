@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/media/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "experiments/kit/farming/FarmGame.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
 #include "tests/experiments/OnScreen.h"
 
@@ -382,6 +385,36 @@ TEST_F(FarmScreen, ADragAcrossTheFarmKeepsTheYardInSight) {
             EXPECT_TRUE(at.x > 0.15f && at.x < 0.85f && at.y > 0.15f && at.y < 0.85f)
                 << "the yard's middle at " << at.x << ", " << at.y << " of the screen";
         }
+    }
+}
+
+// The farm sounds once the game starts, each game's own scene: Start (the first proceed) plays its
+// farmyard from the beginning, on a loop, until the game is left. No game had a sound at all.
+TEST_F(FarmScreen, TheFarmSoundsOnceTheGameStarts) {
+    // The sound comes from the app's resources, as in the app.
+    struct AppResources {
+        AppResources() { engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources"); }
+        ~AppResources() { engine::Resources::SetFolder(""); }
+    } resources;
+    for (const char* scene : {"bee_keeping/scenes/BeeKeeping.json", "cattle_farming/scenes/CattleFarming.json",
+                              "poultry_farming/scenes/PoultryFarming.json", "fish_farming/scenes/FishFarming.json",
+                              "crop_management/scenes/CropManagement.json"}) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene)) continue;
+        engine::GameObject* holder = engine::testkit::AnyNamed("GameManager");
+        ASSERT_NE(holder, nullptr);
+        auto* game = holder->GetComponent<kit::FarmGame>();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->EnvironmentAudio) << "no sound of the farm";
+        engine::AudioSource* farm = game->EnvironmentAudio.get();
+        ASSERT_TRUE(farm->clip() && farm->clip()->HasSamples() && farm->clip()->length > 2.f)
+            << "a farmyard to hear, not a blank";
+        EXPECT_FALSE(farm->isPlaying()) << "quiet while the opening panel waits";
+        Click(kStart);
+        world.RunFor(farm->clip()->length + 1.f);
+        EXPECT_TRUE(farm->isPlaying()) << "playing once started, and on past its end";
+        EXPECT_TRUE(farm->loop);
+        EXPECT_GT(farm->audibleVolume(), 0.f);
     }
 }
 
