@@ -37,7 +37,10 @@ struct OrganismFrame {
     class InstructionDataScript
         : public Thin<Lab, InstructionDataScript, GuidedTour, "InstructionDataScript"> {
       public:
-        InstructionDataScript() { this->objectiveSlideSeconds = Lab::Settings().objectiveSlideSeconds; }
+        InstructionDataScript() {
+            this->objectiveSlideSeconds = Lab::Settings().objectiveSlideSeconds;
+            if (Lab::Settings().tourOnFreshLoad) this->enterOnLoadKey = std::string(Lab::kName) + "TourOnLoad";
+        }
     };
 
     class CameraMouseControll : public Thin<Lab, CameraMouseControll, RestPoseCamera, "CameraMouseControll"> {

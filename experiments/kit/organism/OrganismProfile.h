@@ -21,6 +21,9 @@ struct OrganismProfile {
     std::string frontViewLog;  // a diagnostic line on each front view, when set
     // How long the tour slides the objective panel away.
     float objectiveSlideSeconds = 1;
+    // The tour starts on a fresh load of the scene (its first screen, whose view buttons the camera
+    // lesson asks for), for a scene whose tour button shows on screens without them.
+    bool tourOnFreshLoad = false;
     // The orbit camera with a rest pose (`CameraMouseControll`), in the copies that carry one.
     std::optional<CameraProfile> restPoseCamera;
 
@@ -68,6 +71,9 @@ struct OrganismProfile {
         p.camera.radiusEveryTouchFrame = true;
         p.camera.hint = CameraProfile::When::Always;
         p.camera.hintSetsTouchSpeeds = false;
+        // Its tour button shows in the habitats, the shops, the water and the living-organisms
+        // part, where the lesson's Left and Front buttons do not.
+        p.tourOnFreshLoad = true;
         return p;
     }
     // The body's movements: the wheel switch `is_Test_scrolling`, the touch branch on Android, the

@@ -126,6 +126,42 @@ TEST_F(LivingOrganismLab, TheCameraToursBannerStandsClearOfTheTilesAndTheHint) {
     EXPECT_TRUE(looked) << "the banner showed in the tour";
 }
 
+// The camera tour starts on the habitats' chooser from wherever its button is pressed, so its first
+// hint ("Press Left ...") has the view buttons beside it: pressed in the desert, the water or the
+// living-organisms tab, the lesson asked for a Left button that screen does not show.
+TEST_F(LivingOrganismLab, TheCameraTourStartsOnTheChooserFromAnyScreen) {
+    struct Case {
+        const char* from;
+        std::vector<std::string> presses, clicks;  // 3D parts, then buttons, to get there
+    };
+    const Case cases[] = {
+        {"the chooser", {}, {}},
+        {"the desert", {"Chooser/Boy", "Chooser/DesertPicture"}, {}},
+        {"the water", {"Chooser/AquaticPicture"}, {}},
+        {"the living organisms", {}, {"UICanvas/TabRow/LivingOrganisms"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        SetUp();
+        Click("UICanvas/ObjectivePanel/ObjectiveNext");
+        Wait(1.5f);
+        for (const std::string& part : c.presses) Press(part);
+        for (const std::string& button : c.clicks) Click(button);
+        Wait(0.5f);
+        Click("UICanvas/TourButton");
+        Wait(1.2f);
+        ASSERT_TRUE(Shown("UICanvas/TourBanner/TourStart"));
+        Click("UICanvas/TourBanner/TourStart");
+        Wait(1.2f);
+        EXPECT_TRUE(Shown("UICanvas/Hint_left")) << "the lesson's first hint";
+        const std::string left = "UICanvas/CameraControls/CameraButtons/LeftViewButton";
+        EXPECT_TRUE(Shown(left) && Any(left)->GetComponent<engine::Button>()->IsInteractable())
+            << "the Left button it asks for";
+        EXPECT_TRUE(Shown("Chooser/DesertPicture")) << "the habitats it shows from the left";
+        EXPECT_FALSE(Shown("UICanvas/LivingPart"));
+    }
+}
+
 TEST_F(LivingOrganismLab, TheHabitatsWaitForAChildAndTheChoiceIsWrittenToBothShops) {
     EXPECT_FALSE(Clickable("Chooser/DesertPicture"));
     EXPECT_FALSE(Clickable("Chooser/MountainPicture"));
