@@ -251,8 +251,8 @@ TEST_F(Fish, TheExtensivePondLiesInSightClearOfTheShed) {
             const engine::Rect pond = on_screen::Drawn("ExtensivePond/BigPond");
             const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
                                       static_cast<float>(engine::Screen::height())};
-            EXPECT_TRUE(screen.Contains({pond.x, pond.y}) && screen.Contains({pond.x + pond.width, pond.y + pond.height}))
-                << "the big pond wholly on the screen";
+            const engine::Vector2 far{pond.x + pond.width, pond.y + pond.height};
+            EXPECT_TRUE(screen.Contains({pond.x, pond.y}) && screen.Contains(far)) << "the big pond wholly on the screen";
             for (const char* part : {"Farm/Shed", "Farm/FarmPond"})
                 EXPECT_FALSE(pond.Overlaps(on_screen::Drawn(part))) << "the big pond and " << part;
         },
