@@ -35,6 +35,9 @@ std::vector<engine::Animator*> LungCapacityC::Figures() const {
 void LungCapacityC::BlowAir() {
     Interactable(blowAirB, false);
     kit::ShowAll(balloon, false);
+    // Each blows into a mouthpiece at the mouth: with the balloons gone and nothing in their place,
+    // the blow did not show.
+    kit::ShowAll(balloonMouth, true);
     int blow = blowCount;  // the blow numbered blowCount + 1
     if (blow >= 0 && blow < 3) {
         auto figures = Figures();

@@ -22,6 +22,7 @@ void GameManager::HomeScreenShow() {
     for (auto* o : {RespiratorySystemRoot.get(), RespirationSystemUI.get(), LungsInActionRoot.get(),
                     LungsInActionUI.get(), HowToBreatheRoot.get(), HowToBreatheUI.get()})
         kit::Show(o, false);
+    kit::Show(backStepButton, false);
     currentState = GameState::HomeScreen;
 }
 
@@ -37,6 +38,7 @@ void GameManager::SwitchTo(GameState activity) {
     if (rs) kit::Show(RespiratorySystemRoot, true), kit::Show(RespirationSystemUI, true);
     if (lungs) kit::Show(LungsInActionRoot, true), kit::Show(LungsInActionUI, true);
     if (quiz) kit::Show(HowToBreatheRoot, true), kit::Show(HowToBreatheUI, true);
+    kit::Show(backStepButton, true);
     currentState = activity;
 }
 

@@ -21,6 +21,8 @@ class GameManager : public Lab::Thin<GameManager, engine::Behaviour, "GameManage
     engine::Ref<engine::GameObject> BioLab1, RespiratorySystemRoot, RespirationSystemUI, LungsInActionRoot,
         LungsInActionUI, HowToBreatheRoot, HowToBreatheUI;
     engine::Ref<Respiration::BreatheQuizUI> breatheQuizUI;  // the scene's "BreatheQuizUI"
+    // The lab's "Back a step": shown while an activity is open; at home a press of it did nothing.
+    engine::Ref<engine::GameObject> backStepButton;
 
     void Start() override;
     void HomeScreenShow();

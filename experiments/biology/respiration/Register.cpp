@@ -34,6 +34,7 @@ QUILLET_REGISTER(RespirationModule) {
             .Field("HowToBreatheRoot", &T::HowToBreatheRoot)
             .Field("HowToBreatheUI", &T::HowToBreatheUI)
             .Field("BreatheQuizUI", &T::breatheQuizUI)
+            .Field("backStepButton", &T::backStepButton)
             .Method("HomeScreenShow", &T::HomeScreenShow)
             .Method("RespriratorySystemClicked", &T::RespriratorySystemClicked)
             .Method("LungsInActionClicked", &T::LungsInActionClicked)

@@ -104,6 +104,10 @@ void OrbitCamera::TourOrbitReleased() {
         set_enabled(false);
         if (tour->cubeClickI) tour->cubeClickI->SetActive(true);
         FrontViewForTour();
+        // The lesson is over by the mouse as by its button: the lab's part after it (a browser's
+        // first hint and its entry freed) would otherwise wait for a button the student never pressed.
+        tour->isOrbitInstruction = true;
+        tour->AfterOrbitLesson();
     }
 }
 

@@ -34,6 +34,7 @@ ONION = (-0.42, 0, 0.02)
 FORCEPS = (-0.22, 0, -0.16)
 PEEL_REST = (-0.3, 0.004, -0.06)
 PEEL_ON_SLIDE = 0.02  # the peel lies towards the slide's free end, the glass by its label still clear to take
+LAID_BOX = 0.006  # the height of a part's box that is laid on the slide: below the top of the slide's own
 
 ONION_SKIN = [0.62, 0.32, 0.42, 1]
 PEEL = [0.93, 0.72, 0.8, 0.85]
@@ -88,7 +89,9 @@ def onion_peel():
     lay = St("ToSlide", 1.2, done(1.2), [move("", (0, PEEL_REST), (0.5, (PEEL_REST[0], 0.08, PEEL_REST[2])),
                                               (0.9, (on_slide[0], 0.05, on_slide[2])), (1.2, on_slide))])
     sheet = [apparatus.prop("OnionPeelSheet", "cube", (0, 0.001, 0), (0.018, 0.0015, 0.016), PEEL)]
-    return clickable("ClickableObject", "OnionPeel", "OnionPeel", lay, size=(0.03, 0.012, 0.03), kids=sheet,
+    # Laid on the slide, its box lies inside the slide's (LAID_BOX), so a click on the peel there takes
+    # the slide, the part the next step awaits.
+    return clickable("ClickableObject", "OnionPeel", "OnionPeel", lay, size=(0.03, LAID_BOX, 0.03), kids=sheet,
                      pos=PEEL_REST, active=False)
 
 
@@ -170,7 +173,7 @@ def cover_slip():
                                             (0.9, (on_slide[0], 0.04, on_slide[2])), (1.2, on_slide))])
     kids = [apparatus.prop("CoverSlipGlass", "cube", (0, 0, 0), (0.022, 0.001, 0.022), [0.85, 0.95, 1, 0.55]),
             label("CoverSlipLabel", "Cover slip", (0, 0.025, 0), 0.005)]
-    return clickable("ClickableObjectAnimal", "CoverSlip", "CoverSlip", lay, size=(0.026, 0.01, 0.026), kids=kids,
+    return clickable("ClickableObjectAnimal", "CoverSlip", "CoverSlip", lay, size=(0.026, LAID_BOX, 0.026), kids=kids,
                      pos=COVER_REST)
 
 
@@ -460,6 +463,9 @@ def main():
                           (0.05, 0.006, 0.05), [1, 0.98, 0.6, 1], active=False)
     s.bench_labels += [pick["children"][-1], blue["children"][-1], cover["children"][-1], a_slide["children"][-1]]
     animal_bench = O("AnimalBench", [], [pick, blue, cover, a_slide, lamp], active=False)
+    # Worked from the plant bench's pose: in the front view the toothpick was a thread and the cover
+    # slip a speck, too small to aim at.
+    animal_view = O("AnimalBenchView", pos=(-0.02, 0.56, -0.68), rot=(32, 0, 0))
     cheek, (a_cell, a_tags) = cheek_cells(), animal_cell(pos=VIEW)
     a_clicks = [a_slide, cover, pick, blue, cheek]
     a_steps = [{"clickableObjName": n} for n in ("Toothpick", "Dropper", "CoverSlip", "Slide")]
@@ -471,7 +477,8 @@ def main():
         animalCellTissueTrans=R(cheek), animalCellTrans=R(a_cell), AnimalCellTissueView=R(s.cell_view), tags=R(a_tags),
         clickableObjects=[R(c, NS + "ClickableObjectAnimal") for c in a_clicks],
         outlinesObjs=[R(c, "MeshOutline") for c in (pick, blue, cover, a_slide)] + [None], cellSequences=a_steps,
-        instructionSequences=a_instructions, microscopicViewScreenName=" Cheek cells under the microscope ",
+        instructionSequences=a_instructions, benchView=R(animal_view),
+        microscopicViewScreenName=" Cheek cells under the microscope ",
         singleCellScreenName=" An animal cell ", mainScreenName=" Animal Cell ",
         topicInfo="An animal cell has a membrane round its cytoplasm and a nucleus, and no cell wall.",
         **s.parking.topic("Animal")))])
@@ -538,7 +545,7 @@ def main():
                            locked=[s.microscope_button, s.full_back, s.one_back, s.tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
                          s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
-                         split, script, s.chapter, poster, structure, plant, plant_bench, plant_view, animal, animal_bench, cheek,
+                         split, script, s.chapter, poster, structure, plant, plant_bench, plant_view, animal, animal_bench, animal_view, cheek,
                          a_cell, activities] + examples + [x for e, objs in models for x in [e] + objs] + variety_objects +
              list(poses.values())}
     write_json(out_path(__file__, "CellStructure.json"), scene)

@@ -238,10 +238,17 @@ def main():
     labels_tab = ui.group("LabelsTab", [labels_btn], active=False)
     labels_logo = ui.notice("LabelsLogo", "Labels", ((0, 100), (220, 34), ui.B, ui.B))
     labels_tab["children"].append(labels_logo)
-    key_btn = Btn("KeyButton", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26, active=False)
-    key_badge = ui.notice("KeyBadge", "i", ((520, 30), (64, 64), ui.B, ui.B), size=30, color=ui.NAVY,
+    key_btn = Btn("KeyButton", "Key characteristics", ((335, 30), (400, 64), ui.B, ui.B), size=26, active=False)
+    # The "i" badge is drawn on the key button's face and lets its clicks through to it: beside it, a
+    # square of its own that looked like a button, it did nothing when pressed.
+    key_badge = ui.notice("KeyBadge", "i", ((165, 0), (50, 50), ui.C, ui.C), size=28, color=ui.NAVY,
                           ink=ui.WHITE, active=False)
-    animal_bar = ui.group("AnimalBar", [reset_btn, back_btn, exit_btn, labels_tab, key_btn, key_badge], active=False)
+    for shown in [key_badge] + key_badge["children"]:
+        for c in shown["components"]:
+            if c["type"] in ("Image", "Text"):
+                c["raycastTarget"] = False
+    key_btn["children"].append(key_badge)
+    animal_bar = ui.group("AnimalBar", [reset_btn, back_btn, exit_btn, labels_tab, key_btn], active=False)
     component(labels_mgr, "LabelsManager")["showHideText"] = R(labels_btn["children"][0], "Text")
     calls(labels_btn, call(labels_mgr, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
@@ -457,15 +464,16 @@ def main():
 
     env_objs, env_labels, model_objs, key_panels, model_rows, quits, backs = {}, {}, {}, {}, {}, {}, {}
     # Each model's part labels: (words, where the words stand, the part the line points at), above the table.
+    # A long name stands on the left: on the right it ran into the microscope at the table's end.
     plant_parts = {
-        "spirogyra": [("Filament of cells", (0.3, 0.2, -0.05), (0.2, 0.06, 0)),
+        "spirogyra": [("Filament of cells", (-0.42, 0.1, -0.05), (-0.3, 0.06, 0)),
                       ("Spiral chloroplast", (-0.3, 0.2, -0.05), (-0.05, 0.06, 0))],
-        "chara": [("Whorl of branches", (0.2, 0.47, -0.05), (0.06, 0.42, 0)),
+        "chara": [("Whorl of branches", (0.14, 0.5, -0.05), (0.06, 0.42, 0)),
                   ("Main axis", (-0.25, 0.22, -0.05), (0, 0.22, 0))],
-        "riccia": [("Forked thallus", (0.3, 0.2, -0.05), (0.15, 0.04, 0))],
-        "marchantia": [("Umbrella-like stalk", (0.3, 0.32, -0.05), (0.07, 0.25, 0.04)),
-                       ("Thallus", (-0.3, 0.15, -0.05), (-0.15, 0.04, 0))],
-        "marsilea": [("Four leaflets", (0.32, 0.45, -0.05), (0.17, 0.4, 0)),
+        "riccia": [("Forked thallus", (-0.3, 0.2, -0.05), (-0.15, 0.04, 0))],
+        "marchantia": [("Umbrella-like stalk", (-0.3, 0.32, -0.05), (-0.07, 0.25, 0.04)),
+                       ("Thallus", (0.3, 0.15, -0.05), (0.15, 0.04, 0))],
+        "marsilea": [("Four leaflets", (-0.32, 0.45, -0.05), (-0.17, 0.4, 0)),
                      ("Stalk", (-0.3, 0.25, -0.05), (-0.15, 0.2, 0))],
         "fern": [("Frond", (0.36, 0.52, -0.05), (0.3, 0.45, 0)), ("Leaflets", (-0.36, 0.4, -0.05), (-0.25, 0.42, 0))]}
     for member in ("spirogyra", "chara", "riccia", "marchantia", "marsilea", "fern"):
@@ -614,6 +622,10 @@ def main():
           set_active(syp_models[2], False))
     calls(quits["spirogyra"], set_active(syp_models[1], False), set_active(syp_models[2], False),
           set_active(syp_next, False), set_active(syp_back2, False))
+    # The tray's Back, which its models offer too, takes them and their buttons with it: the groups
+    # came back under the one cell, its labels and its buttons.
+    calls(backs["spirogyra"], *[set_active(o, False) for o in syp_models + [
+        model_rows["spirogyra"], quits["spirogyra"], syp_next, syp_back2]])
 
     # The life spans: their titles over the lab, their key panels.
     span_titles = {"perennial": ["Mango tree", "Banyan tree"], "biennial": ["Radish"],

@@ -447,8 +447,9 @@ for i, (name, (h, shirt, b, _, _)) in enumerate(FIGURES.items()):
     figures[-1]["components"] = child + [Anim(name, bools, states, trans)]
     balloons.append(prop(name + "Balloon", "sphere", (x + 0.2, 0.8 + 0.12, 0.6), (0.16, 0.2, 0.16),
                          [0.95, 0.25 + 0.12 * i, 0.3, 1]))
-    mouths.append(prop(name + "Mouthpiece", "cylinder", (x + 0.1, lift + h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
-                       (90, 0, 0), active=False))
+    # The mouthpiece sticks out of the middle of the face, where the student sees each one blow.
+    mouths.append(prop(name + "Mouthpiece", "cylinder", (x, lift + h * 0.9, 1.3 - h * 0.1 - 0.03), (0.03, 0.06, 0.03),
+                       apparatus.RUBBER, (90, 0, 0), active=False))
 lung = O("LungCapacity", [ns.comp(
     "LungCapacityC", blowAirB=R(blow_btn, "Button"), blowCountText=R(blow_count, "Text"),
     lungCapacitySlider=[R(b, "Slider") for b in bars], perceText=[R(p, "Text") for p in percents],

@@ -274,7 +274,7 @@ tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
 frame = O("RespirationFrame", [ns.comp("BackButtonHandler"), ns.comp(
     "GameManager", BioLab1=R(home), RespiratorySystemRoot=R(rs_root), RespirationSystemUI=R(rs_ui),
     LungsInActionRoot=R(la_root), LungsInActionUI=R(la_ui), HowToBreatheRoot=R(quiz_root), HowToBreatheUI=R(quiz_ui),
-    BreatheQuizUI=R(quiz, NS + "BreatheQuizUI")), ns.comp("ApplicationUI")])
+    BreatheQuizUI=R(quiz, NS + "BreatheQuizUI"), backStepButton=R(back)), ns.comp("ApplicationUI")])
 bind_each(home_buttons, frame, NS + "GameManager",
           ("RespriratorySystemClicked", "LungsInActionClicked", "HowToBreatheClicked"))
 bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))

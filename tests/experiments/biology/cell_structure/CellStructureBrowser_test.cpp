@@ -319,7 +319,38 @@ TEST_F(CellStructureBrowser, ThePlantBenchIsWorkedFromAPoseThatShowsWhatIsHandle
     EXPECT_LT(at("PlantBenchView"), 0.02f) << "Reset";
     Click(kStructure + "Holder/ Animal Cell / Animal Cell ", 2.0f);
     EXPECT_EQ(Title(), " Animal Cell ");
-    EXPECT_LT(at("CamFrontPos"), 0.02f) << "the animal cell's bench in the front view";
+    EXPECT_LT(at("AnimalBenchView"), 0.02f) << "the animal cell's bench";
+    // The toothpick and the cover slip, small as they are, are drawn big enough to aim at.
+    for (const auto& [part, side] :
+         {std::pair{"AnimalBench/Toothpick", 60.f}, std::pair{"AnimalBench/CoverSlip", 18.f},
+          std::pair{"AnimalBench/AnimalSlide", 65.f}})
+        EXPECT_GE(on_screen::Drawn(part).width, side) << part << " drawn too small to aim at";
+}
+
+// What lies on the slide once it is laid there (the onion peel, the cover slip) is what a student
+// clicks to take the slide: the click carries the slide onto the stage.
+TEST_F(CellStructureBrowser, AClickOnWhatLiesOnTheSlideTakesTheSlide) {
+    struct Bench {
+        const char* topic;
+        std::vector<std::string> before;  // the parts pressed up to the slide's step
+        std::string laid, slide;
+    };
+    const Bench benches[] = {
+        {" Plant Cell ", {"Forceps", "PlantBench/OnionPeel"}, "PlantBench/OnionPeel", "PlantBench/Slide"},
+        {" Animal Cell ",
+         {"AnimalBench/Toothpick", "AnimalBench/Dropper", "AnimalBench/CoverSlip"},
+         "AnimalBench/CoverSlip",
+         "AnimalBench/AnimalSlide"},
+    };
+    Click(kStructure + "Cell Structure");
+    for (const Bench& b : benches) {
+        Click(kStructure + "Holder/" + b.topic + "/" + b.topic, 2.0f);
+        for (const std::string& part : b.before) Press(part, 2.5f);
+        const float y = Obj(b.slide)->transform()->position().y;
+        Press(b.laid, 2.5f);
+        EXPECT_GT(Obj(b.slide)->transform()->position().y - y, 0.15f)
+            << b.topic << ": a click on " << b.laid << " lying on the slide left the slide on the bench";
+    }
 }
 
 TEST_F(CellStructureBrowser, AStepMovesOnOnlyWhenItsAnimationEndsAndNotPastTheLast) {

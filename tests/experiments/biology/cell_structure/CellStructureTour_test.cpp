@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -69,6 +70,31 @@ TEST_F(CellStructureTour, TheCameraLessonEndsOnTheFirstHintAndItsNextEntersCellS
         engine::RectTransformUtility::ScreenRect(Obj("Canvas/TourScreen/TourBanner")->transform());
     EXPECT_FALSE(hint.Overlaps(banner)) << "hint " << hint.y << ".." << hint.y + hint.height << ", banner "
                                         << banner.y << ".." << banner.y + banner.height;
+}
+
+// The camera lesson done by hand, as its hints say (the wheel, then a drag round the bench), ends on
+// the same first hint, its entry free: the drag left the tour on "Now follow the experiments" with
+// every entry locked.
+TEST_F(CellStructureTour, TheCameraLessonDoneByTheWheelAndADragEndsOnTheFirstHint) {
+    Click("Canvas/TourButton");
+    Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext", 0.2f);
+    Click("Canvas/CamViewButtons/LeftViewButton", 1.1f);
+    Click("Canvas/CamViewButtons/FrontViewButton", 1.1f);
+    const engine::Vector2 bench{683, 500};
+    engine::HeadlessInput::MoveMouse(bench);
+    world.RunFor(0.1f);
+    engine::HeadlessInput::Scroll(1);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.RunFor(0.3f);
+    ASSERT_TRUE(Obj("Canvas/camOrbitClickI")) << "the wheel's zoom moves the lesson on to the orbit";
+    engine::HeadlessInput::Drag(bench, {bench.x + 120, bench.y + 10}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.RunFor(1.2f);
+    EXPECT_EQ(ShownPanels(), One("selectCellStrucutreI"));
+    EXPECT_FALSE(Obj("Canvas/cubeClickI"));
+    Click(kStructure + "Cell Structure");
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), "Cell Structure")
+        << "the entry the hint names answers";
 }
 
 TEST_F(CellStructureTour, TheZoomLessonsButtonSetsTheViewTo40) {

@@ -191,6 +191,22 @@ TEST_F(DiversityAnimals, KeyCharacteristicsShowThoseOfTheOneViewOpenAndNothingOt
     EXPECT_TRUE(Shown(kUi + "arthropodaCharacteristics"));
 }
 
+// The "i" on the key button is part of it: a click there, where a student presses what looks like a
+// button of its own, opens the characteristics as the button's words do.
+TEST_F(DiversityAnimals, TheKeysBadgeIsPressedWithItsButton) {
+    OpenPhylum("Mollusca");
+    ASSERT_TRUE(Shown(kUi + "AnimalBar/KeyButton/KeyBadge")) << "the badge comes with the key";
+    const engine::Rect badge =
+        engine::RectTransformUtility::ScreenRect(Any(kUi + "AnimalBar/KeyButton/KeyBadge")->transform());
+    const engine::Rect key =
+        engine::RectTransformUtility::ScreenRect(Any(kUi + "AnimalBar/KeyButton")->transform());
+    EXPECT_TRUE(badge.x >= key.x && badge.x + badge.width <= key.x + key.width)
+        << "it lies on the button's face";
+    engine::HeadlessInput::Click({badge.x + badge.width / 2, badge.y + badge.height / 2});
+    Run(0.3f);
+    EXPECT_TRUE(Shown(kUi + "molluscaCharacteristics")) << "a press on the badge opened nothing";
+}
+
 TEST_F(DiversityAnimals, AVertebrateClassOpensItsPanelAndExitReturnsToTheClasses) {
     OpenPhylum("Vertebrata");
     ASSERT_TRUE(Shown(kUi + "AnimalGroups/Pisces"));

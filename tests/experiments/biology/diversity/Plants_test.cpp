@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextMesh.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
 namespace {
@@ -27,6 +29,35 @@ const std::vector<PlantCase> kPlants = {
 struct DiversityPlants : DiversityLab {
     std::string Bar(const std::string& n) { return kUi + "PlantBar/" + n; }
 };
+
+// On the laptop's screen each model's part names are drawn whole, clear of the microscope at the
+// table's end: the spirogyra's "Filament of cells" ran behind it and lost its last letters.
+TEST_F(DiversityPlants, EachModelsPartNamesStandClearOfTheMicroscope) {
+    on_screen::LaptopScreen laptop;
+    Run(0.1f);
+    std::vector<PlantCase> models = {{"Thallophyta", "Spirogyra"}};
+    models.insert(models.end(), kPlants.begin(), kPlants.end());
+    for (const auto& p : models) {
+        SCOPED_TRACE(p.name);
+        const std::string n = p.name;
+        OpenPlantGroup(p.group);
+        Ui("PlantGroups/" + n + "Button");
+        Press("PlantWorld/" + n + "Board");
+        Run(1.5f);
+        ASSERT_TRUE(Shown("PlantWorld/" + n + "Model"));
+        const std::vector<engine::Rect> scope = on_screen::EachDrawn(Any("Lab/Microscope"));
+        int names = 0;
+        for (auto* word : Any("PlantWorld/" + n + "Model")->GetComponentsInChildren<engine::TextMesh>()) {
+            if (!word->gameObject()->activeInHierarchy()) continue;
+            ++names;
+            const engine::Rect box = on_screen::WordOnScreen(*word).box;
+            for (const engine::Rect& part : scope)
+                EXPECT_FALSE(box.Overlaps(part)) << "\"" << word->text << "\" is drawn into the microscope";
+        }
+        EXPECT_GT(names, 0) << "the model names its parts";
+        Click(Bar("PlantRestart"));
+    }
+}
 
 TEST_F(DiversityPlants, AGroupUnfoldsItsOwnSpecimensAndFoldsTheOthers) {
     Ui("KingdomTabs/Plantae");
@@ -184,6 +215,35 @@ TEST_F(DiversityPlants, QuitModelFromAnySpirogyraModelLeavesNoModelOrItsButtons)
         Ui("PlantGroups/SpirogyraClose");
         Ui("PlantGroups/CharaButton");
         EXPECT_FALSE(Shown(Bar("SpirogyraModelButtons"))) << "the spirogyra's buttons under the chara's tray";
+        Click(Bar("PlantRestart"));
+    }
+}
+
+// "Back to plant groups", which the spirogyra's models offer too, takes them with it: from the one
+// cell the groups came back under the cell, its labels and its buttons.
+TEST_F(DiversityPlants, BackToThePlantGroupsFromAnySpirogyraModelLeavesNoModelOrItsButtons) {
+    const std::vector<std::vector<std::string>> roads = {
+        {},  // the whole filament
+        {"press PlantWorld/SpirogyraModel"},
+        {"press PlantWorld/SpirogyraModel", "SpirogyraCloser"},
+    };
+    for (const auto& steps : roads) {
+        SCOPED_TRACE(steps.size());
+        OpenPlantGroup("Thallophyta");
+        Ui("PlantGroups/SpirogyraButton");
+        Press("PlantWorld/SpirogyraBoard");
+        for (const std::string& s : steps)
+            if (s.rfind("press ", 0) == 0)
+                Press(s.substr(6));
+            else
+                Click(Bar(s));
+        ASSERT_TRUE(Shown(Bar("SpirogyraBack")));
+        Click(Bar("SpirogyraBack"));
+        EXPECT_TRUE(Shown(kUi + "PlantGroups/Thallophyta")) << "the groups again";
+        for (const char* m : {"SpirogyraEnvironment", "SpirogyraModel", "SpirogyraModel2", "SpirogyraModel3"})
+            EXPECT_FALSE(Shown(std::string("PlantWorld/") + m)) << m << " stays over the groups";
+        for (const char* b : {"SpirogyraQuit", "SpirogyraModelButtons", "SpirogyraCloser", "SpirogyraWhole"})
+            EXPECT_FALSE(Shown(Bar(b))) << b << " stays on the bar without its model";
         Click(Bar("PlantRestart"));
     }
 }

@@ -586,6 +586,33 @@ TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
     }
 }
 
+// A blow shows: the balloons go and each of the five blows into a mouthpiece at the middle of the
+// face (the balloons went and nothing took their place); Reset puts the balloons back.
+TEST_F(LifeProcessesLab, EachBlowsIntoAMouthpieceAtTheFaceUntilReset) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    world.RunFor(2.2f);
+    Click("Bench/LungCapacity/LungCapacityScreen/LungCapacityUI/BlowAirButton");
+    world.RunFor(0.5f);
+    for (const char* person : {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"}) {
+        SCOPED_TRACE(person);
+        const std::string at = std::string("Bench/LungCapacity/") + person;
+        EXPECT_FALSE(Obj(at + "Balloon"));
+        ASSERT_TRUE(Obj(at + "Mouthpiece")) << "nothing shows the blow";
+        const engine::Bounds head =
+            Obj(at + "/" + person + "Head")->GetComponent<engine::Renderer>()->bounds();
+        const engine::Bounds piece = Obj(at + "Mouthpiece")->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_TRUE(piece.center.x > head.min().x && piece.center.x < head.max().x &&
+                    piece.center.y > head.min().y && piece.center.y < head.center.y)
+            << "the mouthpiece is not at the mouth";
+        EXPECT_LT(piece.min().z, head.min().z) << "the mouthpiece is inside the head";
+    }
+    Click("UICanvas/ResetButton");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Obj("Bench/LungCapacity/ManBalloon"));
+    EXPECT_FALSE(Obj("Bench/LungCapacity/ManMouthpiece"));
+}
+
 // Each of the five stands with its body over the bench top, where the student sees who blows.
 TEST_F(LifeProcessesLab, EveryoneBlowingStandsWithTheBodyOverTheBench) {
     CloseGamePlan();

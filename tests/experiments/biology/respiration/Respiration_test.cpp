@@ -121,9 +121,14 @@ void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
 TEST_F(RespirationLab, OpensHomeAndEachBackPressStepsBackOneLevel) {
     EXPECT_EQ(State(), GameState::HomeScreen);
     EXPECT_TRUE(Shown("UICanvas/BioLab1"));
-    Back();  // at home: nothing moves
+    // At home "Back a step" is not offered (a press did nothing there); the chain pressed anyway
+    // moves nothing.
+    EXPECT_FALSE(Shown("UICanvas/BackButton"));
+    Respiration::BackButtonHandler::Press();
+    world.Step();
     EXPECT_EQ(State(), GameState::HomeScreen);
     OpenBodyMarkers();
+    EXPECT_TRUE(Shown("UICanvas/BackButton"));
     EXPECT_EQ(State(), GameState::RespiratorySystem1);
     EXPECT_FALSE(Shown("UICanvas/BioLab1"));
     Back();  // the markers go; the activity stays open
@@ -156,8 +161,10 @@ TEST_F(RespirationLab, ChoosingAnActivityShowsItAloneAndUnwindsTheOneOpen) {
             EXPECT_EQ(Shown(o.root), &o == &c) << c.button << ": " << o.root;
             EXPECT_EQ(Shown(std::string("UICanvas/") + o.screen), &o == &c) << c.button << ": " << o.screen;
         }
+        EXPECT_TRUE(Shown("UICanvas/BackButton")) << c.button << ": the way back a step";
         Back();
         EXPECT_EQ(State(), GameState::HomeScreen) << c.button;
+        EXPECT_FALSE(Shown("UICanvas/BackButton")) << c.button << ": at home it would do nothing";
     }
 }
 
@@ -276,9 +283,9 @@ TEST_F(RespirationLab, EachBeadAndEachNamesLineIsOnTheOrganItNames) {
     for (const Case& c : body)
         expectOn("RespiratorySystemRoot/BodyModel", "Organs", c.where, c.organ,
                  At("RespiratorySystemRoot/BodyModel/" + std::string(c.where)));
-    Back();
-    Back();
-    Back();
+    Back();  // the markers go
+    Back();  // home, where "Back a step" is not offered
+    ASSERT_EQ(State(), GameState::HomeScreen);
     const std::string key = "Fast";
     const std::string pattern = "LungsInActionRoot/" + key + "Pattern/";
     const Case stand[] = {{"Hotspots/FastTracheaMarker", "Trachea"},
