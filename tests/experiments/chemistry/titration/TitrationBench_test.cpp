@@ -7,6 +7,7 @@
 // step list naming a part the apparatus lacks, and the base made up with each thing in one place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -211,6 +212,49 @@ TEST_P(TitrationBench, TheCurveEndsWhereTheMeterReadsOnTheRiseAndAtTheStop) {
     Use("Burette_Start_Titration");
     world.RunFor(1);
     EXPECT_NEAR(curveEnd(), std::stof(Meter()), 0.06f) << "where the student stopped";
+}
+
+// The pair's summary after its third flask reads whole in the tray under the pair's heading: a
+// line a flask (stopped at, before and past its end point here), as many lines as the tray holds at
+// its letters' size, none running past its width (a letter taken at half its size wide, wider than
+// the window's letters). The three full conclusions took six lines there, over the heading and the
+// last one below the window's edge.
+TEST_P(TitrationBench, ThePairsSummaryOfItsThreeFlasksReadsWholeInTheTray) {
+    const Pairing& c = GetParam();
+    Open(c.experiment);
+    for (const std::string& p : c.prepare) Use(p);
+    const float past[] = {0.3f, -3, 3};  // mL beyond each flask's end point where its tap is closed
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(bench->flasks[f].label);
+        for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette"}) Use(p);
+        if (f == 0) Use("StartStirrer");
+        Use("Burette_Start_Titration");
+        const float stopAt = EquivalenceMl(bench->pair(), bench->flasks[f].acidMl) + past[f];
+        ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= stopAt; }, 60));
+        Use("Burette_Start_Titration");
+        Use("Beaker_1_A");
+    }
+    const std::string message = "Canvas/InferencePanel/Message";
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            return engine::testkit::ShownTextOf(message).find("Flask C") != std::string::npos &&
+                   engine::testkit::ShownTextOf(message).find("Flask A") != std::string::npos;
+        },
+        15))
+        << "the summary of the three flasks comes";
+    const std::string said = engine::testkit::ShownTextOf(message);
+    for (const char* outcome : {"at the end point", "before the end point", "past the end point"})
+        EXPECT_NE(said.find(outcome), std::string::npos) << outcome << " in: " << said;
+    const float size = Obj(message)->GetComponent<engine::Text>()->fontSize;
+    const engine::Rect box = on_screen::Laid(message);
+    int lines = 0;
+    for (size_t from = 0; from <= said.size();) {
+        size_t to = std::min(said.find('\n', from), said.size());
+        lines += std::max(1, static_cast<int>(std::ceil((to - from) * 0.5f * size / box.width)));
+        from = to + 1;
+    }
+    EXPECT_LE(lines * size * 1.17f, box.height)
+        << lines << " lines in a box " << box.height << " high: " << said;
 }
 
 const std::vector<std::string> kPellets = {"Spatula", "Bowl", "Conical_Flask", "Beaker_2"};
