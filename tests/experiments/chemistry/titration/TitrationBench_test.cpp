@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
@@ -420,6 +422,60 @@ TEST_F(TitrationBench, DraggingTheSpeedSliderMovesItAndNotTheCamera) {
 }  // namespace
 
 namespace {
+
+// The labels button names the apparatus of each pair's bench and a second press puts the names away;
+// from the front, at both sizes, each name reads (letters 12 px high or more, on the screen) and
+// stands clear of the others and of the screen's controls. The bench had no labels button.
+TEST_P(TitrationBench, TheLabelsButtonNamesTheApparatusWhereEachReads) {
+    if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))  // the guidance's plan put away first
+        engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    Open(GetParam().experiment);
+    world.RunFor(0.2f);
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    std::vector<engine::TextMesh*> names;
+    for (auto* w : bench->childObject()->GetComponentsInChildren<engine::TextMesh>(true))
+        if (w->gameObject()->CompareTag("Label")) names.push_back(w);
+    ASSERT_GE(names.size(), 6u) << "burette, flask, stirrer, meter, cylinder, beaker";
+    for (auto* w : names) EXPECT_TRUE(w->gameObject()->activeInHierarchy()) << w->text << " shown";
+    on_screen::AtBothSizes(
+        [&] {
+            std::vector<std::pair<std::string, engine::Rect>> boxes, controls;
+            engine::World::Current().ForEachObject(
+                [&](GameObject* go) {
+                    if (go->activeInHierarchy() && go->GetComponent<engine::Button>())
+                        controls.push_back({go->name, on_screen::Laid(go)});
+                },
+                false);
+            for (auto* w : names) {
+                // Its lines as the window draws them: each letter 0.6 of its height wide.
+                const on_screen::Word word = on_screen::WordOnScreen(*w);
+                size_t longest = 0, lines = 1;
+                for (size_t from = 0, to; from <= w->text.size(); from = to + 1, ++lines) {
+                    to = std::min(w->text.find('\n', from), w->text.size());
+                    longest = std::max(longest, to - from);
+                    if (to == w->text.size()) break;
+                }
+                const engine::Vector3 at =
+                    engine::Camera::main()->WorldToScreenPoint(w->transform()->position());
+                const float wide = 0.6f * word.high * float(longest), high = word.high * float(lines);
+                const engine::Rect box{at.x - wide / 2, at.y - high / 2, wide, high};
+                EXPECT_GE(word.high, 12) << w->text;
+                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= engine::Screen::width() &&
+                            box.y + box.height <= engine::Screen::height())
+                    << w->text << " on the screen";
+                for (const auto& [control, laid] : controls)
+                    EXPECT_FALSE(box.Overlaps(laid)) << "'" << w->text << "' under " << control;
+                for (const auto& [other, laid] : boxes)
+                    EXPECT_FALSE(box.Overlaps(laid)) << "'" << w->text << "' over '" << other << "'";
+                boxes.push_back({w->text, box});
+            }
+        },
+        [&] { world.RunFor(0.1f); });
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    for (auto* w : names) EXPECT_FALSE(w->gameObject()->activeInHierarchy()) << w->text << " put away";
+}
 
 // Reset as the student sees it: red while it can be used, the grey of a locked control while the
 // tour locks it (a darkened red read as pressed, not as locked).
