@@ -477,6 +477,32 @@ TEST_P(TitrationBench, TheLabelsButtonNamesTheApparatusWhereEachReads) {
     for (auto* w : names) EXPECT_FALSE(w->gameObject()->activeInHierarchy()) << w->text << " put away";
 }
 
+// The names stay as the student left them from pair to pair: put away, the next pair's bench comes
+// without them (it came with them, each press having shown the names of the benches not yet built);
+// shown, it comes with them.
+TEST_F(TitrationBench, TheNamesStayShownOrPutAwayFromPairToPair) {
+    auto shownNames = [&] {
+        int n = 0;
+        for (auto* w : bench->childObject()->GetComponentsInChildren<engine::TextMesh>(true))
+            if (w->gameObject()->CompareTag("Label") && w->gameObject()->activeInHierarchy()) ++n;
+        return n;
+    };
+    Open("Strong Acid vs Strong Base");
+    world.RunFor(0.2f);
+    for (int press = 0; press < 2; ++press) engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    ASSERT_EQ(shownNames(), 0);
+    Open("Weak Acid vs Strong Base");
+    world.RunFor(0.2f);
+    EXPECT_EQ(shownNames(), 0) << "put away, the next pair comes without them";
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    ASSERT_GE(shownNames(), 6);
+    Open("Strong Acid vs Weak Base");
+    world.RunFor(0.2f);
+    EXPECT_GE(shownNames(), 6) << "shown, the next pair comes with them";
+}
+
 // Reset as the student sees it: red while it can be used, the grey of a locked control while the
 // tour locks it (a darkened red read as pressed, not as locked).
 TEST(TitrationReset, LockedItShowsGreyAndFreeRed) {
