@@ -208,9 +208,23 @@ void AppManager::KeepStartTints() {
     if (!hotStartTint_) hotStartTint_ = TintOf(hotWaterMat.get());
 }
 
+// A bag back where it hangs before a dip: the start of its dip clip, then idle. A dip left half done
+// by a switch to another activity froze the bag down in the water, and the animator, idle again on
+// the way back, holds the pose its clip last gave.
+namespace {
+void BagAtRest(engine::Animator* bag) {
+    if (!bag) return;
+    bag->Play("Dip", 0, 0);
+    bag->Update(0);
+    bag->Play("Idle", 0, 0);
+}
+}  // namespace
+
 void AppManager::StartLiquidAfresh() {
     KeepStartTints();
     ++liquidVisit_;
+    BagAtRest(animationColdWater.get());
+    BagAtRest(animationHotWater.get());
     dipInColdWaterCounts = dipInHotWaterCounts = 0;
     ableToSetColorInCold = ableToSetColorInHot = false;
     SetTint(coldWaterMat.get(), *coldStartTint_);

@@ -22,25 +22,63 @@ GameObject* ExperimentObject::Below(const std::string& name) const {
     return found;
 }
 
-std::string ExperimentObject::Conclusion(const Pair& p, const Flask& f, float baseMl, const std::string& acid,
-                                         const std::string& base, Indicator indicator) {
-    const float equivalence = EquivalenceMl(p, f.acidMl);
-    const std::string at = "Flask " + f.label + ": " + Reading(f.acidMl) + " mL of " + acid + ", burette stopped at " +
-                           Reading(baseMl) + " mL of " + base + ". ";
-    switch (Judge(baseMl, equivalence)) {
+namespace {
+
+// How a stop stands to the end point, the indicator's look counted: near it is the end point only
+// once the flask shows the change.
+enum class Outcome { Before, Short, Past, AtEndPoint };
+
+Outcome OutcomeOf(const Pair& p, const Flask& f, float baseMl, Indicator indicator) {
+    switch (Judge(baseMl, EquivalenceMl(p, f.acidMl))) {
         case Stop::Before:
-            return at + "The indicator had not changed yet: the end point lies further on, at " + Reading(equivalence) +
-                   " mL.";
+            return Outcome::Before;
         case Stop::Past:
-            return at + "The burette ran past the end point, which lies at " + Reading(equivalence) + " mL.";
+            return Outcome::Past;
         case Stop::AtEndPoint:
             break;
     }
-    if (!HasChanged(indicator, PH(p, f.acidMl, baseMl)))
-        return at + "The indicator had not changed yet: a drop or two more reaches the end point, at " +
-               Reading(equivalence) + " mL.";
+    return HasChanged(indicator, PH(p, f.acidMl, baseMl)) ? Outcome::AtEndPoint : Outcome::Short;
+}
+
+}  // namespace
+
+std::string ExperimentObject::Conclusion(const Pair& p, const Flask& f, float baseMl, const std::string& acid,
+                                         const std::string& base, Indicator indicator) {
+    const std::string end = Reading(EquivalenceMl(p, f.acidMl));
+    const std::string at = "Flask " + f.label + ": " + Reading(f.acidMl) + " mL of " + acid +
+                           ", burette stopped at " + Reading(baseMl) + " mL of " + base + ". ";
+    switch (OutcomeOf(p, f, baseMl, indicator)) {
+        case Outcome::Before:
+            return at + "The indicator had not changed yet: the end point lies further on, at " + end +
+                   " mL.";
+        case Outcome::Past:
+            return at + "The burette ran past the end point, which lies at " + end + " mL.";
+        case Outcome::Short:
+            return at + "The indicator had not changed yet: a drop or two more reaches the end point, at " +
+                   end + " mL.";
+        case Outcome::AtEndPoint:
+            break;
+    }
     return at + "The indicator changed here, at the end point: the acid is " +
            engine::FormatFixed(AcidMolarityFrom(p, f.acidMl, baseMl), 2) + " M.";
+}
+
+std::string ExperimentObject::SummaryLine(const Pair& p, const Flask& f, float baseMl, Indicator indicator) {
+    const std::string end = Reading(EquivalenceMl(p, f.acidMl));
+    const std::string at =
+        "Flask " + f.label + ": " + Reading(f.acidMl) + " mL of acid, " + Reading(baseMl) + " mL of base, ";
+    switch (OutcomeOf(p, f, baseMl, indicator)) {
+        case Outcome::Before:
+            return at + "before the end point (" + end + " mL).";
+        case Outcome::Past:
+            return at + "past the end point (" + end + " mL).";
+        case Outcome::Short:
+            return at + "a drop short of the end point.";
+        case Outcome::AtEndPoint:
+            break;
+    }
+    return at + "at the end point: " + engine::FormatFixed(AcidMolarityFrom(p, f.acidMl, baseMl), 2) +
+           " M acid.";
 }
 
 bool ExperimentObject::OnApparatusCreated() {
@@ -74,7 +112,7 @@ bool ExperimentObject::OnApparatusCreated() {
     running_ = filled_ = false;
     volumes_.clear();
     phs_.clear();
-    conclusions_.clear();
+    summaries_.clear();
     if (graph) graph->HideGraph();
     if (curve) curve->graphClear();
     Show();
@@ -122,9 +160,9 @@ void ExperimentObject::DrawCurve() {
 
 void ExperimentObject::Empty() {
     if (flask_ < 0 || flask_ >= static_cast<int>(flasks.size())) return;
-    const std::string said = Conclusion(pair(), flasks[flask_], baseMl_, acidName, baseName,
-                                        methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein);
-    conclusions_.push_back(said);
+    const Indicator indicator = methylOrange ? Indicator::MethylOrange : Indicator::Phenolphthalein;
+    const std::string said = Conclusion(pair(), flasks[flask_], baseMl_, acidName, baseName, indicator);
+    summaries_.push_back(SummaryLine(pair(), flasks[flask_], baseMl_, indicator));
     if (auto* panel = InferencePanel.get()) {
         panel->ShowInference(InferenceHeader, said, 1);
         panel->FirstClick = true;
@@ -198,9 +236,9 @@ void ExperimentObject::Show() {
 }
 
 void ExperimentObject::OnSequenceEnd() {
-    // The three flasks side by side, then the reset hint.
+    // The three flasks a line each, then the reset hint.
     std::string all;
-    for (const std::string& c : conclusions_) all += (all.empty() ? "" : "\n") + c;
+    for (const std::string& c : summaries_) all += (all.empty() ? "" : "\n") + c;
     InferenceText = all;
     kit::ReactionBenchSequencer::OnSequenceEnd();
 }

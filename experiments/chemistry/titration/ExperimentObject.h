@@ -56,6 +56,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     // the indicator shows it (the flask's colour and the words agree).
     static std::string Conclusion(const Pair& pair, const Flask& flask, float baseMl, const std::string& acid,
                                   const std::string& base, Indicator indicator);
+    // The same judgement in one line, for the pair's summary of its three flasks: the tray under the
+    // pair's heading holds three lines, and the full conclusions took six, the last below the screen.
+    static std::string SummaryLine(const Pair& pair, const Flask& flask, float baseMl, Indicator indicator);
 
     void Update() override;
 
@@ -77,7 +80,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     bool running_ = false, filled_ = false;
     std::vector<float> volumes_, phs_;
     std::string drawnReading_;  // the meter's reading where the curve last ended
-    std::vector<std::string> conclusions_;
+    std::vector<std::string> summaries_;  // one line a flask emptied, for the pair's summary
 };
 
 }  // namespace Titration

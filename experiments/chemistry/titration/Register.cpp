@@ -10,9 +10,9 @@ QUILLET_REGISTER(TitrationModule) {
     kit::ClassOf<Lab, UIManager>()
         .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
         .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
-    kit::RegisterThin<Lab, EventManager, Controller, Titration::InteractiveObjectTrigger, InferencePanelSetText,
-                      Titration::PHMeter, Titration::GraphViewer, Graph, InstructionDataScript, MouseMovement,
-                      CameraSwitch, MouseCursor>();
+    kit::RegisterThin<Lab, EventManager, Controller, Titration::InteractiveObjectTrigger,
+                      InferencePanelSetText, Titration::PHMeter, Titration::GraphViewer, Graph,
+                      InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt>();
     kit::RecordOf<Lab, Flask>("Flask")
         .Field("label", &Flask::label)
         .Field("fill", &Flask::fill)

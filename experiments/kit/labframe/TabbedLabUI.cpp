@@ -385,7 +385,10 @@ void TabbedLabUI::Pause(const std::any&) {
 void TabbedLabUI::ShowLabels() {
     auto labels = FindInActiveObjectsByTag("Label");
     Log::Info(std::to_string(labels.size()));
-    for (GameObject* l : labels) l->SetActive(!l->activeInHierarchy());
+    // Each label's own state flips, those of benches not yet built included: flipped by whether it
+    // showed, a label under a hidden template came on at every press, and the next bench built from
+    // it showed its names though the student had put them away.
+    for (GameObject* l : labels) l->SetActive(!l->activeSelf());
 }
 
 void TabbedLabUI::StartInstruction(const std::any& arg) {

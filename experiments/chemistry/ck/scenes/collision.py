@@ -8,7 +8,7 @@ import math
 
 from scenes import apparatus, ui
 from scenes.core import O, R, bind, call
-from scenes.curves import colour, held, move, scale, show, turn
+from scenes.curves import colour, move, scale, show, turn
 from scenes.kit import anim, state
 from scenes.namespace import Namespace
 
@@ -100,11 +100,23 @@ def bench(template_name):
            animator=R(beaker, "Animator"), experiment1_3Controller=controller)
     ck.add(beaker, "CheckanimAnimation", Molecules=R(mol_a, "Animator"), Moleculess=[R(mol_a), R(mol_b)],
            experiment1_3Controller=controller)
-    # The dropper that adds the catalyst.
-    dropper = apparatus.group("Dropper", (-0.1, 0.95, 0), [
+    # The dropper that adds the catalyst: it stands in the catalyst's bottle left of the beaker, and
+    # its clip lifts it out, over the beaker's mouth, squeezes it in and puts it back (it hung in the
+    # air over the beaker before, held by nothing).
+    bottle_at = (-0.52, 0, 0.22)
+    bottle = apparatus.group("CatalystBottle", bottle_at, [
+        apparatus.prop("CatalystBottleGlass", "cylinder", (0, 0.07, 0), (0.12, 0.07, 0.12), apparatus.GLASS),
+        apparatus.prop("CatalystLiquid", "cylinder", (0, 0.045, 0), (0.1, 0.04, 0.1), (0.35, 0.25, 0.1, 0.85)),
+        apparatus.prop("CatalystBottleNeck", "cylinder", (0, 0.15, 0), (0.06, 0.012, 0.06), apparatus.GLASS)])
+    in_bottle = (bottle_at[0], 0.19, bottle_at[2])       # the tube's tip 5 cm down in the bottle
+    out_of_bottle = (bottle_at[0], 0.75, bottle_at[2])   # lifted clear of the beaker's rim
+    over, dropping = (-0.1, 0.95, 0), (-0.1, 0.72, 0)    # above the beaker's mouth, and in it
+    dropper = apparatus.group("Dropper", in_bottle, [
         apparatus.prop("DropperTube", "cylinder", (0, 0, 0), (0.04, 0.14, 0.04), apparatus.GLASS),
         apparatus.prop("DropperBulb", "sphere", (0, 0.16, 0), (0.07, 0.09, 0.07), (0.2, 0.2, 0.22, 1))], comps=[
-        anim("Dropper", [state("pipette", 2.0, curves=held((-0.1, 0.95, 0), (-0.1, 0.72, 0), (0.8, 1.4, 2.0)))],
+        anim("Dropper", [state("pipette", 2.0, curves=[
+            move("", (0, in_bottle), (0.3, out_of_bottle), (0.6, over), (0.9, dropping), (1.3, dropping),
+                 (1.5, over), (1.75, out_of_bottle), (2.0, in_bottle))])],
              default="Idle")])
     heat = apparatus.burner("Heater", (-0.75, 0, 0), flame=O("HeaterFlame"))
     heat["active"] = False
@@ -112,7 +124,7 @@ def bench(template_name):
                           (0.08, 0.08, 0.08), (0.95, 0.98, 1, 0.9)) for k in range(8)]
     cool = apparatus.group("IceBath", (0, 0, 0), [apparatus.trough("IceTrough", (0, 0, 0), size=(1.1, 0.16, 0.8),
                                                                    water=0.6)] + ice, active=False)
-    ctrl["children"] = [beaker, dropper, heat, cool]
+    ctrl["children"] = [beaker, bottle, dropper, heat, cool]
     screen, took, bars = Screen(ctrl, beaker)
     ctrl["components"][0].update(
         Molecules=R(mol_a, "Animator"), anim=R(reagent, "Animator"), canvas=R(took, "Animator"),

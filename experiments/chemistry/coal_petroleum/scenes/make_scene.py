@@ -7,10 +7,10 @@ products collected and the coal gas tested with a candle), and the tab "Petroleu
 title sits at child path 0, 1, 3, 0, 0 under the frame's "UIManager"; the camera lesson and the tour
 lead through the three experiments. Laid out against 1920 x 1080.
 """
-from scenes import apparatus, chembench, emitters, geometry, kit, labframe, out_path, ui, write_json
+from scenes import apparatus, chembench, emitters, geometry, kit, labframe, livestock, out_path, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, call
-from scenes.curves import colour, held, move, scale, show
+from scenes.curves import colour, held, move, scale, show, turn
 
 NS = "coal_petroleum."
 FORMATION, DISTILLATION, PETROLEUM = "Formation of Coal", "Destructive Distillation of Coal", "Petroleum and Natural gas"
@@ -421,12 +421,16 @@ curves += [show("Petroleum", (0, False), (6.5, True)),
            scale("NaturalGas", (0, (0.001, 0.001, 0.001)), (9, (0.1, 0.006, POCKET)), (12, (0.42, 0.022, POCKET)))]
 p_ground = O("SeaGround", [kit.anim("SeaGround", [state("Sea_Ground", SEA_LEN, curves=curves)], idle=False)],
            layers + bodies + [oil, natural_gas])
-# The sea: its water stands above the floor, its depth shrinking as the layers rise; fish swim
-# in it, then die and sink (layer 1, "Fish").
-fish = [apparatus.prop("Fish%d" % i, "capsule", (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05), (0.025, 0.05, 0.025),
-                       (0.95, 0.55, 0.2, 1), (0, 0, 90)) for i in range(5)]
+# The sea: its water stands above the floor, its depth shrinking as the layers rise; fish (a body,
+# a tail and a back fin, a hand long, nose to the side, turned alternately) are in it, then die, roll
+# belly up and sink (layer 1, "Fish"). Capsules stood for them, which no student named as fish.
+FISH_SIZE = 0.25  # livestock's fish is 0.6 m long: 15 cm here, a tenth of the tank's width
+fish_heading = [90 if i % 2 else -90 for i in range(5)]
+fish = [livestock.fish("Fish%d" % i, (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05), fish_heading[i], FISH_SIZE,
+                       (0.95, 0.55, 0.2, 1)) for i in range(5)]
 fish_curves = [move("Fish%d" % i, (0, (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05)),
                     (2, (-0.6 + 0.3 * i, BASE + 0.03, -0.05))) for i in range(5)]
+fish_curves += [turn("Fish%d" % i, (0, (0, fish_heading[i], 0)), (0.6, (0, fish_heading[i], 180))) for i in range(5)]
 fish_curves += [show("Fish%d" % i, (0, True), (2, False)) for i in range(5)]
 water = apparatus.prop("SeaWater", "cube", (0, BASE + 0.21, 0), (WIDTH - 0.01, 0.42, DEPTH - 0.01), WATER)
 sea_top = BASE + 0.42

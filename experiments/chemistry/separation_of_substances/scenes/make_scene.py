@@ -137,6 +137,11 @@ def bench_clock(at):
     return clock
 
 
+# The thermometer's name over its reading, left of the tripod, which stands nearer the camera: over
+# the reading's middle its last letters went behind the tripod's plate.
+THERMOMETER_LABEL_AT = (-0.42, 0.16, 0.3)
+
+
 def name_label(name, text, pos):
     """A name on the bench (tagged "Label": the labels button shows and hides them all), turned to
     the camera."""
@@ -241,8 +246,10 @@ husk_drifts = [apparatus.group("HuskDrift%d" % level, (0, 0, 0), [
                                          0.03 + 0.05 * level * (i % 3) * 0.5, 0.05 * ((i * 3) % 5 - 2)),
                    (0.05, 0.006, 0.025), HUSK, (10 * i, 30 * i, 15 * level)) for i in range(6)], active=False)
                for level in range(5)]
-winnowing["children"] += [fan, dial, name_label("GaugeLabel", "Wind gauge", (DIAL_AT[0], 0.58, DIAL_AT[2])),
-                          name_label("FanLabel", "Fan", (FAN_AT[0], 0.62, FAN_AT[2]))] + husk_drifts
+# Their names stand beside them, at the height of the fan's head and the gauge's face: above them
+# they stood under the open row of traditional methods (its Winnowing button over "Wind gauge").
+winnowing["children"] += [fan, dial, name_label("GaugeLabel", "Wind gauge", (DIAL_AT[0] + 0.3, 0.3, DIAL_AT[2])),
+                          name_label("FanLabel", "Fan", (FAN_AT[0] + 0.22, 0.36, FAN_AT[2]))] + husk_drifts
 
 # Sieving: flour with bran is poured into the sieve over the bowl; the sieve is shaken: fine flour
 # falls through into the bowl, the bran stays on the mesh.
@@ -570,7 +577,7 @@ evaporation = Bench("Evaporation", [
     evap_thermo,
     name_label("EvapBeakerLabel", "Salt water", (EV[0], EV[1] + 0.36, -0.15)),
     name_label("CatchLabel", "Condensed water", (EV_CATCH[0], 0.32, -0.15)),
-    name_label("ThermometerLabel", "Thermometer", (-0.32, 0.16, 0.3))],
+    name_label("ThermometerLabel", "Thermometer", THERMOMETER_LABEL_AT)],
     comps=[{"type": NS + "EvapourationController", "slider": R(heat_slider, "Slider"), "flame": R(evap_flame),
             "Thermometer": R(evap_thermo, NS + "Thermameter"), "boilEffect": R(vapour),
             "startsClock": ["Spoon_1"], "speedsClock": ["Burner", "Splinter"],
@@ -594,7 +601,9 @@ sat_burner, sat_burner_foot = burner_part("Burner", (0, 0, 0), [("Burner", 1, [s
 sat_thermo = thermometer(60, sat_slider)
 sat_label_text = labels.text3d("SaturationLabelText", "", (0, 0.03, -0.011), size=0.012, font=48,
                                color=labels.DARK_INK)
-sat_label = apparatus.group("SaturationLabel", (0.0, 0.02, -0.3), [
+# The card stands at the front right, clear of the inference tray's notch (under it at the front
+# middle, "Unsaturated" read "Unsatura") and of the glass rod at the front left.
+sat_label = apparatus.group("SaturationLabel", (0.44, 0.02, -0.3), [
     apparatus.prop("SaturationLabelCard", "cube", (0, 0.03, 0), (0.3, 0.06, 0.02),
                    (1, 0.95, 0.7, 1)), sat_label_text], active=False)
 sat_clock = bench_clock((0.32, 0, 0.3))
@@ -630,7 +639,7 @@ saturation = Bench("Saturation", [
     apparatus.prop("SaltDish", "cylinder", (SPOON_REST[0][0], 0.01, 0.05), (0.16, 0.01, 0.16), SALT),
     sat_thermo, sat_label, sat_clock,
     name_label("SatBeakerLabel", "Salt solution", (SB[0], SB[1] + 0.36, -0.15)),
-    name_label("SatThermometerLabel", "Thermometer", (-0.32, 0.16, 0.3))],
+    name_label("SatThermometerLabel", "Thermometer", THERMOMETER_LABEL_AT)],
     comps=[{"type": NS + "SaturationController", "slider": R(sat_slider, "Slider"), "flame": R(sat_flame),
             "Label": R(sat_label), "LabelText": R(sat_label_text, "TextMesh"),
             "stepLabels": ["", "", "Unsaturated", "", "Saturated", "", "", "Unsaturated"], "labelSeconds": 3,

@@ -51,6 +51,13 @@ def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
     return let_go(kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]}))
 
 
+def name_label(name, text, pos):
+    """An apparatus name the labels button shows and hides (tagged "Label"), on a white card, upright
+    and turned to the camera."""
+    return labels.on_card(name, text, pos, 0.0075, active=False, tag="Label",
+                          comps=[{"type": NS + "CameraLookAt", "uprightAlongView": True}])
+
+
 def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indicator_colour):
     """The titration bench of one pair: the burette on its stand over the flask on the magnetic
     stirrer, the pH meter, the acid bottle and measuring cylinder, the indicator and its pipette, and
@@ -193,6 +200,15 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     else:
         kids.append(bottle("Ammonia_Bottle", "Ammonia_Bottle", -0.58, 0.15, (-0.5, 0.24, 0.1), -100, CLEAR,
                            "Beaker_2/Beaker_2Fill", base_label))
+    # The names of the apparatus, beside or over each, clear of the parts the student presses.
+    kids += [name_label("BuretteName", "Burette", (0.09, 0.74, 0)),
+             name_label("FlaskName", "Conical\nflask", (-0.16, 0.2, -0.05)),
+             name_label("StirrerName", "Magnetic\nstirrer", (-0.14, 0.04, -0.13)),
+             name_label("MeterName", "pH meter", (0.37, 0.21, 0.05)),
+             name_label("CylinderName", "Measuring\ncylinder", (0.42, 0.04, -0.3)),
+             name_label("BeakerName", "Beaker", (-0.45, 0.2, 0.1))]
+    if base_from_pellets:
+        kids.append(name_label("BalanceName", "Balance", (-0.62, 0.04, -0.2)))
     return apparatus.group(name, AT, kids)
 
 
@@ -234,7 +250,7 @@ shell = labframe.Shell(NS, "Titrate an acid with a base: fill the burette, run t
                        # Up under Back, tall enough for its lines above its Next (in 110 px
                        # they ran out of the panel and under the button).
                        ((24, -190), (360, 280), ui.TL), objective_lines=200, tab_width=1000,
-                       extra=[speed_panel, graph, inference],
+                       extra=[speed_panel, graph, inference], labels=True,
                        rects=chembench.TALL_INFERENCE_RECTS,
                        # The last tab's hint reaches under the tour's banner; drawn first, the banner
                        # lets it lie whole over it.

@@ -3,6 +3,7 @@
 // and its count-up, the particles and molecule displays, the views, the car body and its silencer,
 // the second camera and the surface close-up; the delayed calls that must not reach a case chosen
 // since or a copy built afresh; the water bath.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -64,6 +65,41 @@ TEST_F(Collision, TheControlRunComesFirstThenTheListOpens) {
     EXPECT_TRUE(u->tMP_Dropdown->interactable);
     Run(0.5f);
     EXPECT_TRUE(engine::testkit::Shown(kCollision + "Screen/CollisionPanel/ReactionTime/Took3"));
+}
+
+// The catalyst's dropper rests on something: it stands in its bottle on the bench, its tip down in
+// the bottle; the catalyst's pour takes it over the beaker, its tip into the beaker's mouth, and
+// puts it back. It hung in the air above the beaker, held by nothing.
+TEST_F(Collision, TheDropperStandsInItsBottleAndVisitsTheBeakerOnlyForTheCatalyst) {
+    auto box = [&](const std::string& part) {
+        GameObject* go = Obj(kCollision + "CollisionBench/" + part);
+        EXPECT_NE(go, nullptr) << part;
+        return go ? go->GetComponent<engine::Renderer>()->bounds() : engine::Bounds();
+    };
+    const float bench = Obj("Table")->GetComponent<engine::Renderer>()->bounds().max().y;
+    auto inBottle = [&] {
+        const engine::Bounds tip = box("Dropper/DropperTube"),
+                             glass = box("CatalystBottle/CatalystBottleGlass");
+        EXPECT_NEAR(glass.min().y, bench, 0.01f) << "the bottle stands on the bench";
+        EXPECT_LT(tip.min().y, glass.max().y) << "the dropper's tip is down in its bottle";
+        EXPECT_GT(tip.min().y, glass.min().y);
+        EXPECT_LT(std::abs(tip.center.x - glass.center.x), glass.extents.x);
+        EXPECT_LT(std::abs(tip.center.z - glass.center.z), glass.extents.z);
+    };
+    inBottle();
+    beaker->OnMouseDown();  // the control: the dropper stays
+    Run(1);
+    inBottle();
+    Run(3.5f);
+    u->RunExperiment();
+    u->tMP_Dropdown->set_value(1);  // the catalyst
+    beaker->OnMouseDown();
+    Run(1.1f);
+    const engine::Bounds tip = box("Dropper/DropperTube"), glass = box("Beaker/BeakerGlass");
+    EXPECT_LT(tip.min().y, glass.max().y) << "its tip in the beaker's mouth";
+    EXPECT_LT(std::abs(tip.center.x - glass.center.x), glass.extents.x);
+    Run(1.5f);
+    inBottle();
 }
 
 struct RunCase {

@@ -4,14 +4,17 @@
 // milestones, stop at petroleum and its reset; the tour's info texts handing the tour on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -442,6 +445,63 @@ TEST_F(CoalLab, EachBenchStandsOnItsPlinthOnTheTable) {
         EXPECT_NEAR(plinth.min().y, table, 1e-4f) << "on the table";
         EXPECT_GT(plinth.max().y, table + 0.005f) << "standing above its top";
         EXPECT_NEAR(rock.min().y, plinth.max().y, 1e-4f) << "the rock on the plinth";
+    }
+}
+
+// The sea's fish are fish a student names, seen side on: a body that narrows behind it to the
+// tail's stalk and flares again into the tail fin (capsules stood for them, swelling in the middle
+// only), longer across the tank than deep; dying, each rolls belly up as it sinks.
+TEST_F(CoalLab, TheSeasFishAreFishSideOnAndRollBellyUpAsTheyDie) {
+    Open("Petroleum and Natural gas", "");
+    const std::string sea = "Controller/Petroleum and Natural gas/PetroleumBench(Clone)/SeaTerrain/";
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("Fish" + std::to_string(i));
+        engine::GameObject* fish = Obj(sea + "Fish" + std::to_string(i));
+        ASSERT_NE(fish, nullptr);
+        auto* mf = fish->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(mf && mf->sharedMesh);
+        std::vector<engine::Vector3> points;
+        for (const engine::Vector3& v : mf->sharedMesh->vertices)
+            points.push_back(fish->transform()->TransformPoint(v));
+        engine::Vector3 lo = points.front(), hi = points.front();
+        for (const engine::Vector3& v : points) {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+        }
+        EXPECT_GT(hi.x - lo.x, 0.08f) << "a hand long";
+        EXPECT_GT(hi.x - lo.x, 2 * (hi.z - lo.z)) << "its side to the student, not its nose";
+        // Its height slice by slice along its length, from one end to the other.
+        constexpr int kSlices = 16;
+        float top[kSlices], bottom[kSlices];
+        std::fill(top, top + kSlices, -1e9f);
+        std::fill(bottom, bottom + kSlices, 1e9f);
+        for (const engine::Vector3& v : points) {
+            int k = std::min(kSlices - 1, static_cast<int>((v.x - lo.x) / (hi.x - lo.x) * kSlices));
+            top[k] = std::max(top[k], v.y);
+            bottom[k] = std::min(bottom[k], v.y);
+        }
+        std::vector<float> height;  // the slices that hold a point of its surface, in turn
+        for (int k = 0; k < kSlices; ++k)
+            if (top[k] >= bottom[k]) height.push_back(top[k] - bottom[k]);
+        ASSERT_GE(height.size(), 8u);
+        const int body = static_cast<int>(std::max_element(height.begin(), height.end()) - height.begin());
+        // Towards one end it narrows to a waist and widens again: the tail fin behind its stalk.
+        float flare = 0;
+        for (int step : {-1, 1}) {
+            float waist = height[body];
+            for (int k = body + step; k >= 0 && k < static_cast<int>(height.size()); k += step) {
+                waist = std::min(waist, height[k]);
+                flare = std::max(flare, height[k] - waist);
+            }
+        }
+        EXPECT_GT(flare, 0.2f * height[body]) << "a tail fin behind a narrower stalk";
+    }
+    Click("Canvas/PetroleumPanel/2");
+    Run(1);
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* fish = Obj(sea + "Fish" + std::to_string(i));
+        EXPECT_LT(fish->transform()->TransformDirection({0, 1, 0}).y, -0.9f)
+            << "Fish" << i << " belly up, dead";
     }
 }
 

@@ -197,6 +197,30 @@ TEST_F(DiffusionBench, ADipLeftHalfDoneByASwitchDoesNotLockTheBag) {
     EXPECT_EQ(App()->dipInHotWaterCounts, 1.f);
 }
 
+// A dip left half done by a switch to another activity leaves no bag down in the water: back in the
+// liquid, each bag hangs where it hung before its dip, above its water (the hot one stayed in the
+// water, frozen mid-dip, while the panel said the dips had started again).
+TEST_F(DiffusionBench, ADipLeftHalfDoneByASwitchLeavesEachBagHangingAboveItsWater) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    for (const char* water : {"ColdWater", "HotWater"}) {
+        SCOPED_TRACE(water);
+        const std::string bag = std::string("DiffusionInLiquid/") + water + "Bag";
+        const engine::Vector3 hung = Obj(bag)->transform()->position();
+        PressPart(std::string("DiffusionInLiquid/") + water);
+        world.RunFor(1);
+        ASSERT_LT(Obj(bag)->transform()->position().y, hung.y - 0.05f) << "the bag is down in the water";
+        Click("Canvas/ModeBar/AirButton");
+        world.RunFor(0.5f);
+        Click("Canvas/ModeBar/LiquidButton");
+        world.RunFor(0.3f);
+        EXPECT_NEAR(engine::Vector3::Distance(Obj(bag)->transform()->position(), hung), 0, 1e-3f)
+            << "back where it hung";
+        const auto* hold = Obj(bag + "/" + water + "BagStringHold")->transform();
+        EXPECT_NEAR(hold->localScale.y, 1, 1e-3f) << "its string back to its length";
+    }
+}
+
 // The liquid's timer counts from the first dip and starts again at 0.00 when the student comes back
 // to the activity; the dips it counted start again with it (the counts, the waters' dye, a fade
 // still under way), so that the panel's time and dips tell of the same dipping.

@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/separation_of_substances/Activities.h"
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"
@@ -58,6 +60,17 @@ struct SeparationBenches : lab_test::LabScene {
     // Presses each part in turn, letting each one's step play out.
     void Steps(const std::vector<std::pair<const char*, float>>& steps) {
         for (auto& [part, seconds] : steps) {
+            Press(part);
+            Run(seconds + 0.6f);
+        }
+    }
+    // The same, first putting down a conclusion that is up.
+    void StepsPastConclusions(const std::vector<std::pair<const char*, float>>& steps) {
+        for (auto& [part, seconds] : steps) {
+            if (Shown(kTray)) {
+                Click(kTray);
+                Run(0.6f);
+            }
             Press(part);
             Run(seconds + 0.6f);
         }
@@ -299,14 +312,7 @@ TEST_F(SeparationBenches, TheLabelSaysWhetherTheSolutionIsSaturatedAfterEachStir
         const char* says;
     } cases[] = {{{}, "Unsaturated"}, {{{"Spoon", 2.5f}}, "Saturated"}, {{{"Burner", 1}, {"Tharmometer", 6}}, "Unsaturated"}};
     for (const auto& c : cases) {
-        for (auto& [part, seconds] : c.before) {
-            if (Shown(kTray)) {
-                Click(kTray);
-                Run(0.6f);
-            }
-            Press(part);
-            Run(seconds + 0.6f);
-        }
+        StepsPastConclusions(c.before);
         Press("Splinter");
         Run(2.5f);
         Run(1);
@@ -503,6 +509,87 @@ TEST_F(SeparationBenches, TheLabelsButtonShowsTheApparatusNamesTurnedToTheCamera
     Click("Canvas/BottomPanel/LabelsButton");
     Run(0.1f);
     EXPECT_FALSE(Shown(label)) << "a second press hides them again";
+}
+
+// With the labels on, from the front at both sizes, each apparatus name reads whole: no screen
+// control over it (the open row of traditional methods, the inference notch) and not behind the
+// tripod. "Fan" and "Wind gauge" stood at the row's buttons, "Unsaturated" under the notch and each
+// bench's "Thermometer" behind the tripod's plate.
+TEST_F(SeparationBenches, WithTheLabelsOnEachNameReadsWholeFromTheFront) {
+    const std::vector<std::pair<const char*, float>> saturationRun = {
+        {"Jug", 3},      {"Spoon", 2.5f}, {"Splinter", 3},    {"Spoon", 2.5f},
+        {"Splinter", 3}, {"Burner", 1},   {"Tharmometer", 6}, {"Splinter", 3}};
+    const struct {
+        const char* tab;
+        const char* row;  // the row's experiment, or none
+        const char* bench;
+        std::vector<std::pair<const char*, float>> steps;  // the steps that bring its labels and notch
+        const char* before;                                // a shape nearer the camera than some names
+    } benches[] = {
+        {"Traditional Methods", "Winnowing", "Controller/Winnowing/WinnowingBench(Clone)", {}, nullptr},
+        {"Sedimentation, Decantation & Filtration",
+         nullptr,
+         "Controller/Sedimentation, Decantation & Filtration/FiltrationBench(Clone)",
+         {},
+         nullptr},
+        {"Evaporation & Condensation",
+         nullptr,
+         "Controller/Evaporation & Condensation/EvaporationBench(Clone)",
+         {},
+         "Tripod"},
+        {"Saturated & Unsaturated Solution", nullptr,
+         "Controller/Saturated & Unsaturated Solution/SaturationBench(Clone)", saturationRun, "Tripod"},
+    };
+    Click("Canvas/BottomPanel/LabelsButton");
+    for (const auto& b : benches) {
+        SCOPED_TRACE(b.bench);
+        Click(kBar + b.tab);
+        Run(0.5f);
+        if (b.row) {
+            Click(kRow + b.row);
+            Run(0.5f);
+        }
+        StepsPastConclusions(b.steps);
+        if (Shown(kTray)) {  // a conclusion put down leaves its notch
+            Click(kTray);
+            Run(0.6f);
+        }
+        GameObject* bench = engine::testkit::Any(b.bench);
+        ASSERT_NE(bench, nullptr);
+        std::vector<engine::TextMesh*> words;  // the names, and the saturation's word on its card
+        for (auto* w : bench->GetComponentsInChildren<engine::TextMesh>()) {
+            const engine::Transform* holder = w->transform()->parent();
+            const bool named = w->gameObject()->CompareTag("Label") ||
+                               (holder && holder->gameObject()->name == "SaturationLabel");
+            if (named && w->gameObject()->activeInHierarchy() && !w->text.empty()) words.push_back(w);
+        }
+        ASSERT_GE(words.size(), 2u) << "the bench's names show";
+        on_screen::AtBothSizes(
+            [&] {
+                std::vector<std::pair<std::string, engine::Rect>> controls;
+                engine::World::Current().ForEachObject(
+                    [&](GameObject* go) {
+                        if (go->activeInHierarchy() && go->GetComponent<engine::Button>())
+                            controls.push_back({go->name, on_screen::Laid(go)});
+                    },
+                    false);
+                for (engine::TextMesh* w : words) {
+                    // Its letters as the window draws them: their height, each letter wide as 0.6 of it.
+                    const on_screen::Word word = on_screen::WordOnScreen(*w);
+                    const float wide = 0.6f * word.high * float(w->text.size());
+                    const float middle = word.box.x + word.box.width / 2;
+                    const engine::Rect letters{middle - wide / 2, word.box.y + word.high / 2, wide,
+                                               word.high};
+                    for (const auto& [control, at] : controls)
+                        EXPECT_FALSE(letters.Overlaps(at)) << "'" << w->text << "' under " << control;
+                    if (b.before && w->transform()->position().z > 0.1f)  // a name behind the tripod's line
+                        EXPECT_FALSE(letters.Overlaps(
+                            on_screen::Drawn(engine::testkit::Any(std::string(b.bench) + "/" + b.before))))
+                            << "'" << w->text << "' behind the " << b.before;
+                }
+            },
+            [&] { Run(0.1f); });
+    }
 }
 
 TEST_F(SeparationBenches, TheHintButtonLightsThePartTheExperimentWaitsFor) {

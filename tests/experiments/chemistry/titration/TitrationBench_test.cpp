@@ -7,13 +7,16 @@
 // step list naming a part the apparatus lacks, and the base made up with each thing in one place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
@@ -213,6 +216,49 @@ TEST_P(TitrationBench, TheCurveEndsWhereTheMeterReadsOnTheRiseAndAtTheStop) {
     EXPECT_NEAR(curveEnd(), std::stof(Meter()), 0.06f) << "where the student stopped";
 }
 
+// The pair's summary after its third flask reads whole in the tray under the pair's heading: a
+// line a flask (stopped at, before and past its end point here), as many lines as the tray holds at
+// its letters' size, none running past its width (a letter taken at half its size wide, wider than
+// the window's letters). The three full conclusions took six lines there, over the heading and the
+// last one below the window's edge.
+TEST_P(TitrationBench, ThePairsSummaryOfItsThreeFlasksReadsWholeInTheTray) {
+    const Pairing& c = GetParam();
+    Open(c.experiment);
+    for (const std::string& p : c.prepare) Use(p);
+    const float past[] = {0.3f, -3, 3};  // mL beyond each flask's end point where its tap is closed
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(bench->flasks[f].label);
+        for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette"}) Use(p);
+        if (f == 0) Use("StartStirrer");
+        Use("Burette_Start_Titration");
+        const float stopAt = EquivalenceMl(bench->pair(), bench->flasks[f].acidMl) + past[f];
+        ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= stopAt; }, 60));
+        Use("Burette_Start_Titration");
+        Use("Beaker_1_A");
+    }
+    const std::string message = "Canvas/InferencePanel/Message";
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            return engine::testkit::ShownTextOf(message).find("Flask C") != std::string::npos &&
+                   engine::testkit::ShownTextOf(message).find("Flask A") != std::string::npos;
+        },
+        15))
+        << "the summary of the three flasks comes";
+    const std::string said = engine::testkit::ShownTextOf(message);
+    for (const char* outcome : {"at the end point", "before the end point", "past the end point"})
+        EXPECT_NE(said.find(outcome), std::string::npos) << outcome << " in: " << said;
+    const float size = Obj(message)->GetComponent<engine::Text>()->fontSize;
+    const engine::Rect box = on_screen::Laid(message);
+    int lines = 0;
+    for (size_t from = 0; from <= said.size();) {
+        size_t to = std::min(said.find('\n', from), said.size());
+        lines += std::max(1, static_cast<int>(std::ceil((to - from) * 0.5f * size / box.width)));
+        from = to + 1;
+    }
+    EXPECT_LE(lines * size * 1.17f, box.height)
+        << lines << " lines in a box " << box.height << " high: " << said;
+}
+
 const std::vector<std::string> kPellets = {"Spatula", "Bowl", "Conical_Flask", "Beaker_2"};
 
 // The flask on the stirrer is a flask a student sees: its glass a hand wide on the stirrer (it was
@@ -376,6 +422,86 @@ TEST_F(TitrationBench, DraggingTheSpeedSliderMovesItAndNotTheCamera) {
 }  // namespace
 
 namespace {
+
+// The labels button names the apparatus of each pair's bench and a second press puts the names away;
+// from the front, at both sizes, each name reads (letters 12 px high or more, on the screen) and
+// stands clear of the others and of the screen's controls. The bench had no labels button.
+TEST_P(TitrationBench, TheLabelsButtonNamesTheApparatusWhereEachReads) {
+    if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))  // the guidance's plan put away first
+        engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    Open(GetParam().experiment);
+    world.RunFor(0.2f);
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    std::vector<engine::TextMesh*> names;
+    for (auto* w : bench->childObject()->GetComponentsInChildren<engine::TextMesh>(true))
+        if (w->gameObject()->CompareTag("Label")) names.push_back(w);
+    ASSERT_GE(names.size(), 6u) << "burette, flask, stirrer, meter, cylinder, beaker";
+    for (auto* w : names) EXPECT_TRUE(w->gameObject()->activeInHierarchy()) << w->text << " shown";
+    on_screen::AtBothSizes(
+        [&] {
+            std::vector<std::pair<std::string, engine::Rect>> boxes, controls;
+            engine::World::Current().ForEachObject(
+                [&](GameObject* go) {
+                    if (go->activeInHierarchy() && go->GetComponent<engine::Button>())
+                        controls.push_back({go->name, on_screen::Laid(go)});
+                },
+                false);
+            for (auto* w : names) {
+                // Its lines as the window draws them: each letter 0.6 of its height wide.
+                const on_screen::Word word = on_screen::WordOnScreen(*w);
+                size_t longest = 0, lines = 1;
+                for (size_t from = 0, to; from <= w->text.size(); from = to + 1, ++lines) {
+                    to = std::min(w->text.find('\n', from), w->text.size());
+                    longest = std::max(longest, to - from);
+                    if (to == w->text.size()) break;
+                }
+                const engine::Vector3 at =
+                    engine::Camera::main()->WorldToScreenPoint(w->transform()->position());
+                const float wide = 0.6f * word.high * float(longest), high = word.high * float(lines);
+                const engine::Rect box{at.x - wide / 2, at.y - high / 2, wide, high};
+                EXPECT_GE(word.high, 12) << w->text;
+                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= engine::Screen::width() &&
+                            box.y + box.height <= engine::Screen::height())
+                    << w->text << " on the screen";
+                for (const auto& [control, laid] : controls)
+                    EXPECT_FALSE(box.Overlaps(laid)) << "'" << w->text << "' under " << control;
+                for (const auto& [other, laid] : boxes)
+                    EXPECT_FALSE(box.Overlaps(laid)) << "'" << w->text << "' over '" << other << "'";
+                boxes.push_back({w->text, box});
+            }
+        },
+        [&] { world.RunFor(0.1f); });
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    for (auto* w : names) EXPECT_FALSE(w->gameObject()->activeInHierarchy()) << w->text << " put away";
+}
+
+// The names stay as the student left them from pair to pair: put away, the next pair's bench comes
+// without them (it came with them, each press having shown the names of the benches not yet built);
+// shown, it comes with them.
+TEST_F(TitrationBench, TheNamesStayShownOrPutAwayFromPairToPair) {
+    auto shownNames = [&] {
+        int n = 0;
+        for (auto* w : bench->childObject()->GetComponentsInChildren<engine::TextMesh>(true))
+            if (w->gameObject()->CompareTag("Label") && w->gameObject()->activeInHierarchy()) ++n;
+        return n;
+    };
+    Open("Strong Acid vs Strong Base");
+    world.RunFor(0.2f);
+    for (int press = 0; press < 2; ++press) engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    ASSERT_EQ(shownNames(), 0);
+    Open("Weak Acid vs Strong Base");
+    world.RunFor(0.2f);
+    EXPECT_EQ(shownNames(), 0) << "put away, the next pair comes without them";
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    world.Step();
+    ASSERT_GE(shownNames(), 6);
+    Open("Strong Acid vs Weak Base");
+    world.RunFor(0.2f);
+    EXPECT_GE(shownNames(), 6) << "shown, the next pair comes with them";
+}
 
 // Reset as the student sees it: red while it can be used, the grey of a locked control while the
 // tour locks it (a darkened red read as pressed, not as locked).
