@@ -153,6 +153,7 @@ void UIManager::HideLabels() {
 void UIManager::DeselectDimensionPanels() { kit::Show(ObjectDimensionPanel, false); }
 
 void UIManager::SubmitLeastCountClick() {
+    kit::Show(ObjectDimensionPanel, false);  // a cross-check's note from before has no object to speak of
     if (auto* c = Checker()) c->CheckAnswerLC();
 }
 
@@ -373,6 +374,8 @@ void ToolSelection::Choose(bool caliper) {
         kit::Show(ui->LCZRInputField, caliper);
         kit::Show(ui->inputField, false);
         kit::Show(ui->inputFieldsMicrometer, false);
+        // A Cross-check pressed before the tool left its "choose an object" note under the new task.
+        kit::Show(ui->ObjectDimensionPanel, false);
         kit::SetText(ui->statusText.get(), caliper ? "Find the caliper's least count and zero error first."
                                                    : "Click an object on the bench to measure it.");
     }

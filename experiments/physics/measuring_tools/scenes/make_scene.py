@@ -405,7 +405,9 @@ fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25)
 fill_light["name"] = "FillLight"
 # The free bench's hint stands under the title, where the guided mode's (HINT_AT) stand: low on the right
 # it lay over the objects on the table and, in the close view, over the slide's jaw and the object.
-help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-150, -80), (880, 76), T, T))
+# The plan stands over the bench in the column the hint takes, clear of the tablet's panel.
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-150, -80), (880, 76), T, T),
+                               plan_rect=((-150, 0), (880, 420)))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
                      fill_light, table, caliper_group, micrometer_group,

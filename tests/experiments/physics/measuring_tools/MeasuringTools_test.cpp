@@ -515,6 +515,38 @@ TEST_F(MeasuringBench, ReturnHeldDownSubmitsOnce) {
     world.Step();
 }
 
+// The start's plan and the tablet share the screen as the lab opens: the plan's words stand clear of
+// the tablet's panel at both sizes, none of them under it.
+TEST_F(MeasuringBench, ThePlanStandsClearOfTheTablet) {
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    on_screen::AtBothSizes(
+        [&] {
+            ASSERT_TRUE(Shown("ContextualHelp/GamePlan/GamePlanBox"));
+            EXPECT_FALSE(
+                on_screen::Laid("ContextualHelp/GamePlan").Overlaps(on_screen::Laid("Canvas/TabletPanel")));
+        },
+        [&] { Run(0.2f); });
+}
+
+// Cross-check pressed before there is anything to check says so; the note goes with the next task
+// (the tool chosen, the least count submitted), not to sit under it asking for an object.
+TEST_F(MeasuringBench, AnEarlyCrossCheckNoteLeavesWithTheNextTask) {
+    const std::string note = "Canvas/TabletPanel/DimensionPanel";
+    Open();
+    Click("Canvas/TabletPanel/Marks/CrossCheckButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(note));
+    EXPECT_EQ(TextOf(note + "/DimensionText"), "Choose an object to measure first.");
+    ChooseCaliper();
+    EXPECT_FALSE(Shown(note)) << "the caliper's first task is its least count";
+    Click("Canvas/TabletPanel/Marks/CrossCheckButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(note));
+    EnterLeastCount("0.01", ThisZeroError());
+    EXPECT_FALSE(Shown(note)) << "with the least count known, the task is an object";
+}
+
 struct MeasuringGuided : MeasuringBench {};
 
 TEST_F(MeasuringGuided, TheKeyAsksForGuidedModeForOneLoadOnly) {
