@@ -308,6 +308,11 @@ void GameManager::ReduceWidthLR(int val) {
         return;
     }
     isRefractionBtn = false;
+    // The angle check belongs to the view: left open, it stood over the board and the colour buttons.
+    if (CheckAngleValues* check = CheckAngleValues::instance.get()) {
+        check->CloseButton();
+        check->gameObject()->SetActive(false);
+    }
     kit::Show(prismStand, true);
     for (auto& o : {rotatorBtn, SizeButton, protractorObj, MeasureInputs, protractorBtn, prismAngleVal}) kit::Show(o, false);
     SettingValueObjs(true);

@@ -474,6 +474,34 @@ TEST_F(PrismLab, TheCheckPanelJudgesTheTypedAnglesAndTheTorchClearsThem) {
     EXPECT_FALSE(Shown(base + "CorrectedFields"));
 }
 
+// The angle check is the measuring view's: leaving the view, by Measure or by the dispersion tab,
+// takes it away with its judged fields, off the board and the colour buttons it stood over.
+TEST_F(PrismLab, LeavingTheMeasuringViewTakesTheAngleCheckWithIt) {
+    const std::string base = "CheckCanvas/AngleCheck/";
+    for (const char* way_out : {"Canvas/MeasureButton", "Canvas/TopTab2"}) {
+        SCOPED_TRACE(way_out);
+        Click("Canvas/TopTab1");
+        Click("Canvas/MeasureButton");
+        Click("Canvas/ProtractorButton");
+        Click("Canvas/MeasureInputs/CheckAnglesButton");
+        for (const char* f : {"IField", "R1Field", "R2Field", "EField", "DField"})
+            engine::testkit::Type(world, base + f, "40");
+        Click(base + "CheckAnswers");
+        ASSERT_TRUE(Shown(base + "CorrectedFields"));
+        Click(way_out);
+        world.RunFor(0.5f);
+        EXPECT_FALSE(Shown("CheckCanvas/AngleCheck"));
+        EXPECT_TRUE(Shown("Canvas/AngleBoard"));
+        Click("Canvas/TopTab1");
+        Click("Canvas/MeasureButton");
+        Click("Canvas/ProtractorButton");
+        Click("Canvas/MeasureInputs/CheckAnglesButton");
+        EXPECT_EQ(CheckAngleValues::instance->iField->text(), "") << "opened again, the check starts empty";
+        EXPECT_FALSE(Shown(base + "CorrectedFields"));
+        Click("Canvas/MeasureButton");
+    }
+}
+
 TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
     Click("Canvas/TopTab2");
     Click("Canvas/InstructionsButton");
