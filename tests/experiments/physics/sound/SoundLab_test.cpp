@@ -648,6 +648,42 @@ TEST_F(SoundLab, ARefusedVideoNameSaysSoOnTheScreen) {
               std::string::npos);
 }
 
+// The concept video starts under the game plan and, left there, runs out before the student sees
+// it: the plan's Start plays it from its start. A video the student paused under the plan stays
+// paused, and one the student left for another activity stays left.
+TEST(SoundOpening, ThePlansStartGivesTheConceptVideoFromItsStart) {
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+    struct Unset {
+        ~Unset() { engine::Resources::SetFolder(""); }
+    } unset;
+    struct Cases {
+        const char* what;
+        const char* pressed;  // under the plan, or none
+        bool playing;
+    } cases[] = {
+        {"left to run out", nullptr, true},
+        {"paused under the plan", "Canvas/ConceptUI/PauseButton", false},
+        {"the forks chosen under the plan", "Canvas/ActivityBar/PlaygroundButton", false},
+    };
+    for (const Cases& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(1.5f);
+        ASSERT_TRUE(Shown("ContextualHelp/GamePlan/GamePlanBox"));
+        engine::VideoPlayer* player = VideoPlane::instance->videoPlayer.get();
+        ASSERT_TRUE(player->isPlaying()) << "the concept opens on its video";
+        if (c.pressed) engine::testkit::Click(world, c.pressed);
+        world.RunFor(30);  // longer than the video
+        if (!c.pressed) ASSERT_FALSE(player->isPlaying()) << "the video ran out under the plan";
+        engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(1);
+        EXPECT_EQ(player->isPlaying(), c.playing);
+        if (c.playing) EXPECT_LT(player->time(), 2) << "from its start";
+    }
+}
+
 // On a phone the concept video comes after sign-in and may still be on its way when the lab opens:
 // the screen says so, and the video starts once its file has come, the student still on the screen.
 struct SoundLabOnAPhone : SoundLab {
