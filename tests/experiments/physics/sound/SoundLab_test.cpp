@@ -327,6 +327,25 @@ TEST_F(SoundLab, AStrikeOrForkChangeDuringTheSwingIsIgnoredAndPauseHoldsTheWave)
     EXPECT_TRUE(forks->waves[1]->activeSelf());
 }
 
+// The forks' comparison graph goes with the forks: another activity chosen while it is open shows
+// that activity, not the graph over it, and the forks come back without it.
+TEST_F(SoundLab, LeavingTheForksTakesTheirComparisonGraphAway) {
+    for (const char* other : {"Canvas/ActivityBar/ScenarioButton", "Canvas/ActivityBar/ConceptButton"}) {
+        SCOPED_TRACE(other);
+        OpenPlayground();
+        ClickUI("Canvas/PlaygroundUI/CompareGraph");
+        ASSERT_TRUE(Active("GraphCanvas/Graph"));
+        ClickUI(other);
+        Run(0.5f);
+        EXPECT_FALSE(Active("GraphCanvas/Graph"));
+        OpenPlayground();
+        EXPECT_FALSE(Active("GraphCanvas/Graph")) << "the forks come back without it";
+        ClickUI("Canvas/PlaygroundUI/CompareGraph");
+        EXPECT_TRUE(Active("GraphCanvas/Graph")) << "and it opens again";
+        ClickUI("GraphCanvas/Graph/CloseGraph");
+    }
+}
+
 TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrikeAndTheHammerAtRest) {
     OpenPlayground();
     ClickUI("Canvas/PlaygroundUI/HitSoftly");
