@@ -323,6 +323,7 @@ void UIManager::MicrometerSelected() {
     kit::Show(toolSelection, false);
     kit::Show(ObjectDimensionPanel, false);
     kit::SetText(objectObjective.get(), chosen->info().title);
+    kit::SetText(statusText.get(), "");  // it asked for an object, and one is in the gauge now
     if (auto* c = Checker()) {
         c->HideMarks();
         if (c->inputAnswerMicro) c->inputAnswerMicro->set_text("");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -545,6 +546,34 @@ TEST_F(MeasuringBench, AnEarlyCrossCheckNoteLeavesWithTheNextTask) {
     ASSERT_TRUE(Shown(note));
     EnterLeastCount("0.01", ThisZeroError());
     EXPECT_FALSE(Shown(note)) << "with the least count known, the task is an object";
+}
+
+// The tablet's note asks for an object until one is in the tool, for either tool: then it stands
+// empty for the task (under the micrometer's task it went on asking for an object).
+TEST_F(MeasuringBench, TheTabletStopsAskingForAnObjectOnceOneIsInTheTool) {
+    const auto asks = [] {
+        std::string said = TextOf("Canvas/TabletPanel/StatusText");
+        std::transform(said.begin(), said.end(), said.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        return said.find("click an object") != std::string::npos;
+    };
+    struct Case {
+        bool caliper;
+        const char* object;
+    } cases[] = {{true, "CaliperObjects/Marble"}, {false, "MicrometerObjects/BearingBall"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        Open();
+        if (c.caliper) {
+            ChooseCaliper();
+            EnterLeastCount("0.01", ThisZeroError());
+        } else {
+            ChooseMicrometer();
+        }
+        EXPECT_TRUE(asks()) << TextOf("Canvas/TabletPanel/StatusText");
+        Choose(c.object);
+        ASSERT_TRUE(ui->istoolSelected);
+        EXPECT_FALSE(asks()) << TextOf("Canvas/TabletPanel/StatusText");
+    }
 }
 
 struct MeasuringGuided : MeasuringBench {};
