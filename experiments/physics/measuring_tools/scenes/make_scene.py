@@ -142,7 +142,8 @@ def round_aim(yaw, pitch, dist):
 
 POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right": round_aim(-55, 15, 4.2),
          "Top": round_aim(0, 80, 4.0),
-         "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((0.12, 0.76, -2.0), (0, 0, 0)),
+         # The gauge whole between the buttons down the left, the tablet's panel and the controls below.
+         "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((-0.04, 0.66, -2.0), (0, 0, 0)),
          "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0)),
          # The caliper whole and near, left of the tablet's panel, seen over the glass at its rest.
          "CaliperObject": ((0.39, 1.75, -1.8), (22, 0, 0))}

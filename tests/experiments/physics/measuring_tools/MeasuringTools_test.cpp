@@ -576,6 +576,39 @@ TEST_F(MeasuringBench, TheTabletStopsAskingForAnObjectOnceOneIsInTheTool) {
     }
 }
 
+// The micrometer's close view, the thimble turned onto the ball, shows the anvil, the ball's spindle,
+// the sleeve, the thimble and the ratchet, the frame's far side and its foot clear of the buttons
+// down the left, the tablet's panel and the controls below, at both sizes (the buttons hid the
+// anvil, the controls the frame's foot). The gauge is a little wider than the room between them at
+// its widest view: the frame's near side may stand at the buttons' edge.
+TEST_F(MeasuringBench, TheMicrometersCloseViewShowsTheGaugeClearOfThePanels) {
+    Open();
+    ChooseMicrometer();
+    Choose("MicrometerObjects/BearingBall");
+    Click("Canvas/MicrometerControls/TurnThimbleButton");
+    Run(4);
+    Click("Canvas/MicrometerControls/MicrometerCloseButton");
+    Run(6);
+    const std::vector<std::string> panels = {"Canvas/CameraPanel", "Canvas/StartAgainButton", "Canvas/TourButton",
+                                             "Canvas/TabletPanel", "Canvas/MicrometerControls"};
+    const struct {
+        const char* part;
+        std::vector<std::string> clearOf;
+    } parts[] = {{"Anvil", panels},         {"Spindle/SpindleRod", panels},
+                 {"Sleeve", panels},        {"Thimble/ThimbleBody", panels},
+                 {"Thimble/Ratchet", panels}, {"FrameRight", panels},
+                 {"FrameBottom", {"Canvas/MicrometerControls"}}};
+    on_screen::AtBothSizes(
+        [&] {
+            for (const auto& row : parts) {
+                const engine::Rect drawn = on_screen::Drawn(std::string("MicrometerBench/Micrometer/") + row.part);
+                for (const std::string& panel : row.clearOf)
+                    EXPECT_FALSE(drawn.Overlaps(on_screen::Laid(panel))) << panel << " over the " << row.part;
+            }
+        },
+        [this] { Run(0.2f); });
+}
+
 struct MeasuringGuided : MeasuringBench {};
 
 TEST_F(MeasuringGuided, TheKeyAsksForGuidedModeForOneLoadOnly) {
