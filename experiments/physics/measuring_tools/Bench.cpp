@@ -153,6 +153,7 @@ void UIManager::HideLabels() {
 void UIManager::DeselectDimensionPanels() { kit::Show(ObjectDimensionPanel, false); }
 
 void UIManager::SubmitLeastCountClick() {
+    kit::Show(ObjectDimensionPanel, false);  // a cross-check's note from before has no object to speak of
     if (auto* c = Checker()) c->CheckAnswerLC();
 }
 
@@ -322,6 +323,7 @@ void UIManager::MicrometerSelected() {
     kit::Show(toolSelection, false);
     kit::Show(ObjectDimensionPanel, false);
     kit::SetText(objectObjective.get(), chosen->info().title);
+    kit::SetText(statusText.get(), "");  // it asked for an object, and one is in the gauge now
     if (auto* c = Checker()) {
         c->HideMarks();
         if (c->inputAnswerMicro) c->inputAnswerMicro->set_text("");
@@ -373,6 +375,8 @@ void ToolSelection::Choose(bool caliper) {
         kit::Show(ui->LCZRInputField, caliper);
         kit::Show(ui->inputField, false);
         kit::Show(ui->inputFieldsMicrometer, false);
+        // A Cross-check pressed before the tool left its "choose an object" note under the new task.
+        kit::Show(ui->ObjectDimensionPanel, false);
         kit::SetText(ui->statusText.get(), caliper ? "Find the caliper's least count and zero error first."
                                                    : "Click an object on the bench to measure it.");
     }

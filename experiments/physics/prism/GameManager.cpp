@@ -92,6 +92,7 @@ void GameManager::Start() {
     SelectBottomButtons(2);
     ChangePrism(1);
     PlayVideo(clip1Name);
+    openingUnseen_ = true;
     if (auto* help = framework::ContextualHelpSystem::instance.get()) {
         help->ShowToastMessage(3, kRefractionToast, 5);
         openingToast_ = help->showToastMessage_Coroutine;
@@ -307,6 +308,11 @@ void GameManager::ReduceWidthLR(int val) {
         return;
     }
     isRefractionBtn = false;
+    // The angle check belongs to the view: left open, it stood over the board and the colour buttons.
+    if (CheckAngleValues* check = CheckAngleValues::instance.get()) {
+        check->CloseButton();
+        check->gameObject()->SetActive(false);
+    }
     kit::Show(prismStand, true);
     for (auto& o : {rotatorBtn, SizeButton, protractorObj, MeasureInputs, protractorBtn, prismAngleVal}) kit::Show(o, false);
     SettingValueObjs(true);
@@ -403,12 +409,21 @@ void GameManager::ShowInstructions() {
 
 void GameManager::PlayVideo(const std::string& video) {
     engine::Log::Info("Playing video : " + engine::AppFolders::PersistentDataPath());
-    if (fileVideoPlayer) fileVideoPlayer->PlayVideo(video);
+    if (!fileVideoPlayer) return;
+    fileVideoPlayer->PlayVideo(video);
+    // From its start: the file player opens a file anew only when it is another one, so the video
+    // that had run out stood on its last frame when its button was pressed again.
+    const bool missing = fileVideoPlayer->missingText && fileVideoPlayer->missingText->gameObject()->activeSelf();
+    if (!videoPlayer || missing) return;
+    videoPlayer->set_time(0);
+    videoPlayer->Play();
+    kit::SetText(playPauseBtnText.get(), "Pause");
 }
 
 void GameManager::ShowVideo(const std::string& clip) { PlayVideo(clip); }
 
 void GameManager::ShowVideoBtn1() {
+    openingUnseen_ = false;
     PlayVideo(clip1Name);
     kit::Show(videoPanel, true);
     ShowClipPlayer(true);
@@ -416,6 +431,7 @@ void GameManager::ShowVideoBtn1() {
 }
 
 void GameManager::ShowVideoBtn2() {
+    openingUnseen_ = false;
     PlayVideo(clip2Name);
     kit::Show(videoPanel, true);
     ShowClipPlayer(true);
@@ -427,6 +443,7 @@ void GameManager::PlayClip() {
 }
 
 void GameManager::PlayPauseVideo() {
+    openingUnseen_ = false;
     if (!videoPlayer) return;
     // Playing, or opening the file to play it: anything but paused.
     if (!videoPlayer->isPaused()) {
@@ -439,6 +456,7 @@ void GameManager::PlayPauseVideo() {
 }
 
 void GameManager::RestartVideo() {
+    openingUnseen_ = false;
     if (!videoPlayer) return;
     videoPlayer->Stop();
     videoPlayer->Play();
@@ -446,10 +464,17 @@ void GameManager::RestartVideo() {
 }
 
 void GameManager::CloseVideo() {
+    openingUnseen_ = false;
     if (videoPlayer) videoPlayer->Stop();
     kit::Show(videoPanel, false);
     ShowClipPlayer(false);
     WithdrawOpeningToast();
+}
+
+void GameManager::GamePlanClosed() {
+    if (!openingUnseen_) return;
+    openingUnseen_ = false;
+    if (videoPanel && videoPanel->activeInHierarchy()) PlayVideo(clip1Name);
 }
 
 // The opening toast asks the student to watch the refraction video: the video closed early takes

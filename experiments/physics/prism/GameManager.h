@@ -140,6 +140,9 @@ class GameManager : public Lab::Thin<GameManager, engine::Behaviour, "GameManage
     void PlayPauseVideo();
     void RestartVideo();
     void CloseVideo();
+    // The game plan's Start: the refraction video that opened the bench under the plan, untouched
+    // there, plays again from its start for the student who can now see it.
+    void GamePlanClosed();
 
     // The torch's height control at `value` of its range, as the stand was last sent (0..1).
     float standValue() const { return standValue_; }
@@ -154,6 +157,8 @@ class GameManager : public Lab::Thin<GameManager, engine::Behaviour, "GameManage
     // the one the toast speaks of.
     engine::Coroutine openingToast_;
     bool openingVideo_ = false;
+    // The opening video has run only under the game plan: no video control pressed since the load.
+    bool openingUnseen_ = false;
 };
 
 }  // namespace Prism

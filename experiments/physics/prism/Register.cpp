@@ -150,7 +150,8 @@ QUILLET_REGISTER(PrismModule) {
         .Method("ShowVideoBtn2", &G::ShowVideoBtn2)
         .Method("PlayPauseVideo", &G::PlayPauseVideo)
         .Method("RestartVideo", &G::RestartVideo)
-        .Method("CloseVideo", &G::CloseVideo);
+        .Method("CloseVideo", &G::CloseVideo)
+        .Method("GamePlanClosed", &G::GamePlanClosed);
     kit::ClassOf<Lab, MouseMovement>()
         .Field("zoomSlider", &MouseMovement::cameraZoomInOutSlider)
         .Field("camMinZoomValue", &MouseMovement::camMinZoomValue)

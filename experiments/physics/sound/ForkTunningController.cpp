@@ -60,6 +60,9 @@ void ForkTunningController::OnDisable() {
         hammer->transform()->SetLocalEulerAngles({0, 0, 0});
     }
     StopTone();
+    // The comparison is the forks': left open, it stood over the park and the concept video.
+    kit::Show(Graph, false);
+    SortingOrderOf(Graph.get(), 0);
 }
 
 void ForkTunningController::SelectFork1() {

@@ -298,6 +298,7 @@ QUILLET_REGISTER(SoundModule) {
         .Method("PlayVideo", &V::PlayVideo)
         .Method("PauseVideo", &V::PauseVideo)
         .Method("RestartVideo", &V::RestartVideo)
+        .Method("GamePlanClosed", &V::GamePlanClosed)
         .Method("ResetScene", &V::ResetScene);
     kit::RegisterThin<Lab, SoundConceptAnimationActivity>();
 

@@ -164,6 +164,12 @@ void VideoPlane::RestartVideo() {
     if (PauseButton) PauseButton->set_interactable(true);
 }
 
+void VideoPlane::GamePlanClosed() {
+    auto* p = videoPlayer.get();
+    if (!p || !gameObject()->activeInHierarchy() || InstructionModeOn() || p->isPaused()) return;
+    RestartVideo();
+}
+
 void VideoPlane::ResetConceptVideo() {
     if (auto* p = videoPlayer.get(); p && !p->url().empty()) {
         p->Stop();

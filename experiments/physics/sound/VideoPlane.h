@@ -40,6 +40,9 @@ class VideoPlane : public Lab::Thin<VideoPlane, engine::Behaviour, "VideoPlane">
     void PlayVideo();
     void PauseVideo();
     void RestartVideo();
+    // The game plan's Start: the video that began under the plan (and may have run out there) plays
+    // from its start, unless the student paused it or left it.
+    void GamePlanClosed();
     void ResetScene() { RestartVideo(); }
     void ResetConceptVideo();
     void EndReached();

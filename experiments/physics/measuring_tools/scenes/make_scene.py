@@ -142,7 +142,8 @@ def round_aim(yaw, pitch, dist):
 
 POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right": round_aim(-55, 15, 4.2),
          "Top": round_aim(0, 80, 4.0),
-         "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((0.12, 0.76, -2.0), (0, 0, 0)),
+         # The gauge whole between the buttons down the left, the tablet's panel and the controls below.
+         "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((-0.04, 0.66, -2.0), (0, 0, 0)),
          "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0)),
          # The caliper whole and near, left of the tablet's panel, seen over the glass at its rest.
          "CaliperObject": ((0.39, 1.75, -1.8), (22, 0, 0))}
@@ -405,7 +406,9 @@ fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25)
 fill_light["name"] = "FillLight"
 # The free bench's hint stands under the title, where the guided mode's (HINT_AT) stand: low on the right
 # it lay over the objects on the table and, in the close view, over the slide's jaw and the object.
-help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-150, -80), (880, 76), T, T))
+# The plan stands over the bench in the column the hint takes, clear of the tablet's panel.
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-150, -80), (880, 76), T, T),
+                               plan_rect=((-150, 0), (880, 420)))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
                      fill_light, table, caliper_group, micrometer_group,

@@ -419,6 +419,9 @@ manager["components"].append({
     "variableParentBG": R(variable_bg)})
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
+# The refraction video opens the bench under the game plan: its Start gives the video from its start.
+find(help_canvas, "GamePlan/GamePlanBox/CloseGamePlan")["components"][1]["onClick"].append(
+    call(manager, GM, "GamePlanClosed"))
 # The opening toast is three lines long: a box of their height at the top, under the title line and
 # clear of the angle board, the video's buttons and the bottom panel (over which it hid the torch's
 # slider for its five seconds once the video was closed).

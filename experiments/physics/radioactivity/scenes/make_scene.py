@@ -237,8 +237,10 @@ nucleus_panel = ui.paint(O("NucleusPanel", [], [
     ui.text("NucleusTitle", "Nucleus now", 20), name_text, ui.text("MassCaption", "Mass number A", 20), mass_text,
     ui.text("NumberCaption", "Atomic number Z", 20), number_text], ui=True), ui.PANEL)
 
-x_field = ui.field_at("InputValueX", ui.FULL, content="IntegerNumber")
-y_field = ui.field_at("InputValueY", ui.FULL, content="IntegerNumber")
+# The fields are tinted: white on the white answer panel, a student could not see where to type.
+ENTRY = ui.LIGHT_FACE
+x_field = ui.field_at("InputValueX", ui.FULL, content="IntegerNumber", color=ENTRY)
+y_field = ui.field_at("InputValueY", ui.FULL, content="IntegerNumber", color=ENTRY)
 ok_b = ui.button("OkButton", "OK", size=22)
 ok_reset_b = ui.button("ResetAnswerButton", "Reset answer", size=22, color=[0.38, 0.4, 0.46, 1])
 answer_panel = ui.paint(O("AnswerPanel", [], [
@@ -287,7 +289,7 @@ def place_of(z):
     raise ValueError(z)
 
 
-TILE, GAP = 52, 12
+TILE, GAP = 46, 12
 tiles, tile_rects, hover_panels = [], {}, {}
 table_obj = O("PeriodicTable", [{"type": "Image", "color": list(ui.PANEL)}], ui=True, active=False)
 tbl = own.on(lab, "PeriodicTableComponentsClick")
@@ -308,8 +310,8 @@ for z, sym in enumerate(SYMBOLS, 1):
     tile_rects["PeriodicTable/" + name] = ((26 + col * TILE, -y), (TILE - 4, TILE - 4), TL, TL)
     tiles.append(t)
 for sym, (method, hover, field, full, z) in PICKS.items():
-    card = ui.notice(full + "Card", "%s\n%s\natomic number %d" % (sym, full, z), ((182, -70), (460, 150), TL, TL),
-                     (16, 8), 30, [0.98, 0.9, 0.6, 1], active=False)
+    card = ui.notice(full + "Card", "%s\n%s\natomic number %d" % (sym, full, z), ((118, -70), (460, 138), TL, TL),
+                     (16, 8), 28, [0.98, 0.9, 0.6, 1], active=False)
     card["components"][0]["raycastTarget"] = False
     card["children"][0]["components"][0]["raycastTarget"] = False
     hover_panels[sym] = card
@@ -424,7 +426,8 @@ SCREEN.update({
     "ResetButton": ((-30, 36), (180, 64), BR, BR),
     **dict.fromkeys(("TourButton", "ExitTourButton"), ((-30, -30), (260, 64), TR, TR)),
     "ObjectivePanel": ((0, 0), (860, 220), T, (0.5, -4.05)),
-    "PeriodicTable": ((0, 20), (1000, 580), C, C),
+    # Below the blackboard's equation, above the chain's chart, both f rows inside it.
+    "PeriodicTable": ((0, -24), (900, 552), C, C),
     "PeriodicTable/PeriodicTableTitle": ((0, -12), (900, 40), T, T),
     "MobileControlMessage": ((0, 330), (640, 60), B, B),
 })
@@ -484,7 +487,7 @@ lab["components"] = [
              okResetButton=R(ok_reset_b, "Button"), periodicTable=R(table_obj), atomicMass=R(mass_text, "Text"),
              atomicNumber=R(number_text, "Text"), componentName=R(name_text, "Text"),
              uraniumComponent=R(samples["Uranium"]), carbonComponent=R(samples["Carbon"]),
-             cobaltComponent=R(samples["Cobalt"]), inputFieldColor=[1, 1, 1, 1], rightAnsColor=[0.62, 0.9, 0.62, 1],
+             cobaltComponent=R(samples["Cobalt"]), inputFieldColor=ENTRY, rightAnsColor=[0.62, 0.9, 0.62, 1],
              wrongAnsColor=[1, 0.62, 0.55, 1]),
     own.comp("PeriodicTableComponentsClick"),
     own.comp("Decay", startDecayButton=R(decay_b), alpha=[R(a) for a in alphas], beta=[R(b) for b in betas],
@@ -517,7 +520,9 @@ press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "Sh
 
 # The side hint where the tour's hints go, over the front of the bench: under the title it hid the
 # board's "Decay equation".
-help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, 250), (900, 80), B, B))
+# The hint stands between the title and the blackboard: lower down it hid the periodic table's
+# f rows, thorium's tile among them, and the plates' signs.
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -76), (900, 70), T, T))
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, lead, electric, magnetic,
                      screen, board, labels_box, target, poses, gamma_line, straight, marker, gamma_flash] +

@@ -497,7 +497,7 @@ help_canvas = guidance.windows(
     tabs=[guidance.tab("Echo", [
         guidance.step("ShoutFirst", "Click the boy to make him shout."),
         guidance.step("AddMountains", "Drag the Mountains slider to put up mountains."),
-        guidance.step("ShoutAtMountains", "Click the boy again and wait for the echo."),
+        guidance.step("ShoutAtMountains", "Click the boy and wait for the echo."),
         guidance.step("MoveMountain", "Drag Move back: a mountain further away echoes later."),
         guidance.step("AddTrees", "Press Add Trees: trees soak the sound up, so no echo comes back."),
         guidance.step("TopView", "Press Top to look down on the ground."),

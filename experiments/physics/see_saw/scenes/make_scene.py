@@ -136,6 +136,9 @@ F = cardtour.Frame("In the tour you look round the see-saw, place two weights, o
                    ("Turn the mouse wheel forward to zoom in.",
                     "Drag on the playground to look round, then let go."),
                    locked=ui.LOCKED_GREY)
+# The tour's objective stands in the sky above the see-saw: in the middle it hid the bar and the
+# pivot the tour is about.
+F.objective["rect"]["anchoredPosition"] = [0, 320]
 screen_root = screens.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption]
                              + numbers + [formula_panel, limit, message, info, F.reset, formula_button, F.start, F.leave]
                              + F.corner() + [weight_panel, F.objective, F.displayer])

@@ -8,7 +8,7 @@ file holds only the lab's data. The content build runs it.
 """
 from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json
 from scenes import screens
-from scenes.core import O, R, call
+from scenes.core import O, R, call, find
 from scenes.presses import on, press
 from scenes.namespace import Namespace
 
@@ -433,6 +433,9 @@ rig["components"].append(ns.comp("CamController", cam=R(cam, "Camera"), cameraDe
                                   yMinLimit=0, yMaxLimit=60))
 
 help_canvas = guidance.one_tab(PLAN, "Sound", STEPS)
+# The concept video starts under the game plan: its Start gives the video from its start.
+find(help_canvas, "GamePlan/GamePlanBox/CloseGamePlan")["components"][1]["onClick"].append(
+    call(screen, NS + "VideoPlane", "GamePlanClosed"))
 
 scene = {"objects": [rig, camera_home, rig_home, camera.sun(), handler, main_controller, app, markers, look] + roots
          + [dim_canvas, canvas, graph_canvas, instruction_canvas, scene_cards, help_canvas,

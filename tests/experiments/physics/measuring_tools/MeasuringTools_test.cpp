@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -513,6 +514,99 @@ TEST_F(MeasuringBench, ReturnHeldDownSubmitsOnce) {
     EXPECT_FALSE(checker->lastVerdict.has_value()) << "held down, Return does not submit again";
     engine::HeadlessInput::ReleaseKey(engine::KeyCode::Return);
     world.Step();
+}
+
+// The start's plan and the tablet share the screen as the lab opens: the plan's words stand clear of
+// the tablet's panel at both sizes, none of them under it.
+TEST_F(MeasuringBench, ThePlanStandsClearOfTheTablet) {
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    on_screen::AtBothSizes(
+        [&] {
+            ASSERT_TRUE(Shown("ContextualHelp/GamePlan/GamePlanBox"));
+            EXPECT_FALSE(
+                on_screen::Laid("ContextualHelp/GamePlan").Overlaps(on_screen::Laid("Canvas/TabletPanel")));
+        },
+        [&] { Run(0.2f); });
+}
+
+// Cross-check pressed before there is anything to check says so; the note goes with the next task
+// (the tool chosen, the least count submitted), not to sit under it asking for an object.
+TEST_F(MeasuringBench, AnEarlyCrossCheckNoteLeavesWithTheNextTask) {
+    const std::string note = "Canvas/TabletPanel/DimensionPanel";
+    Open();
+    Click("Canvas/TabletPanel/Marks/CrossCheckButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(note));
+    EXPECT_EQ(TextOf(note + "/DimensionText"), "Choose an object to measure first.");
+    ChooseCaliper();
+    EXPECT_FALSE(Shown(note)) << "the caliper's first task is its least count";
+    Click("Canvas/TabletPanel/Marks/CrossCheckButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(note));
+    EnterLeastCount("0.01", ThisZeroError());
+    EXPECT_FALSE(Shown(note)) << "with the least count known, the task is an object";
+}
+
+// The tablet's note asks for an object until one is in the tool, for either tool: then it stands
+// empty for the task (under the micrometer's task it went on asking for an object).
+TEST_F(MeasuringBench, TheTabletStopsAskingForAnObjectOnceOneIsInTheTool) {
+    const auto asks = [] {
+        std::string said = TextOf("Canvas/TabletPanel/StatusText");
+        std::transform(said.begin(), said.end(), said.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        return said.find("click an object") != std::string::npos;
+    };
+    struct Case {
+        bool caliper;
+        const char* object;
+    } cases[] = {{true, "CaliperObjects/Marble"}, {false, "MicrometerObjects/BearingBall"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        Open();
+        if (c.caliper) {
+            ChooseCaliper();
+            EnterLeastCount("0.01", ThisZeroError());
+        } else {
+            ChooseMicrometer();
+        }
+        EXPECT_TRUE(asks()) << TextOf("Canvas/TabletPanel/StatusText");
+        Choose(c.object);
+        ASSERT_TRUE(ui->istoolSelected);
+        EXPECT_FALSE(asks()) << TextOf("Canvas/TabletPanel/StatusText");
+    }
+}
+
+// The micrometer's close view, the thimble turned onto the ball, shows the anvil, the ball's spindle,
+// the sleeve, the thimble and the ratchet, the frame's far side and its foot clear of the buttons
+// down the left, the tablet's panel and the controls below, at both sizes (the buttons hid the
+// anvil, the controls the frame's foot). The gauge is a little wider than the room between them at
+// its widest view: the frame's near side may stand at the buttons' edge.
+TEST_F(MeasuringBench, TheMicrometersCloseViewShowsTheGaugeClearOfThePanels) {
+    Open();
+    ChooseMicrometer();
+    Choose("MicrometerObjects/BearingBall");
+    Click("Canvas/MicrometerControls/TurnThimbleButton");
+    Run(4);
+    Click("Canvas/MicrometerControls/MicrometerCloseButton");
+    Run(6);
+    const std::vector<std::string> panels = {"Canvas/CameraPanel", "Canvas/StartAgainButton", "Canvas/TourButton",
+                                             "Canvas/TabletPanel", "Canvas/MicrometerControls"};
+    const struct {
+        const char* part;
+        std::vector<std::string> clearOf;
+    } parts[] = {{"Anvil", panels},         {"Spindle/SpindleRod", panels},
+                 {"Sleeve", panels},        {"Thimble/ThimbleBody", panels},
+                 {"Thimble/Ratchet", panels}, {"FrameRight", panels},
+                 {"FrameBottom", {"Canvas/MicrometerControls"}}};
+    on_screen::AtBothSizes(
+        [&] {
+            for (const auto& row : parts) {
+                const engine::Rect drawn = on_screen::Drawn(std::string("MicrometerBench/Micrometer/") + row.part);
+                for (const std::string& panel : row.clearOf)
+                    EXPECT_FALSE(drawn.Overlaps(on_screen::Laid(panel))) << panel << " over the " << row.part;
+            }
+        },
+        [this] { Run(0.2f); });
 }
 
 struct MeasuringGuided : MeasuringBench {};

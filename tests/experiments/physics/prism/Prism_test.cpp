@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/input/Input.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/testing/Probes.h"
@@ -472,6 +474,34 @@ TEST_F(PrismLab, TheCheckPanelJudgesTheTypedAnglesAndTheTorchClearsThem) {
     EXPECT_FALSE(Shown(base + "CorrectedFields"));
 }
 
+// The angle check is the measuring view's: leaving the view, by Measure or by the dispersion tab,
+// takes it away with its judged fields, off the board and the colour buttons it stood over.
+TEST_F(PrismLab, LeavingTheMeasuringViewTakesTheAngleCheckWithIt) {
+    const std::string base = "CheckCanvas/AngleCheck/";
+    for (const char* way_out : {"Canvas/MeasureButton", "Canvas/TopTab2"}) {
+        SCOPED_TRACE(way_out);
+        Click("Canvas/TopTab1");
+        Click("Canvas/MeasureButton");
+        Click("Canvas/ProtractorButton");
+        Click("Canvas/MeasureInputs/CheckAnglesButton");
+        for (const char* f : {"IField", "R1Field", "R2Field", "EField", "DField"})
+            engine::testkit::Type(world, base + f, "40");
+        Click(base + "CheckAnswers");
+        ASSERT_TRUE(Shown(base + "CorrectedFields"));
+        Click(way_out);
+        world.RunFor(0.5f);
+        EXPECT_FALSE(Shown("CheckCanvas/AngleCheck"));
+        EXPECT_TRUE(Shown("Canvas/AngleBoard"));
+        Click("Canvas/TopTab1");
+        Click("Canvas/MeasureButton");
+        Click("Canvas/ProtractorButton");
+        Click("Canvas/MeasureInputs/CheckAnglesButton");
+        EXPECT_EQ(CheckAngleValues::instance->iField->text(), "") << "opened again, the check starts empty";
+        EXPECT_FALSE(Shown(base + "CorrectedFields"));
+        Click("Canvas/MeasureButton");
+    }
+}
+
 TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
     Click("Canvas/TopTab2");
     Click("Canvas/InstructionsButton");
@@ -617,6 +647,84 @@ TEST(PrismOpening, ClosingTheOpeningVideoTakesItsToastAway) {
         world.RunFor(4);
         EXPECT_TRUE(Shown("VideoCanvas/VideoPanel"));
         EXPECT_FALSE(Shown("ContextualHelp/Toast/ToastBox")) << "the opening's toast came back";
+    }
+}
+
+// The videos the app ships, played from their folder for one test.
+struct ShippedVideos {
+    ShippedVideos() { engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources"); }
+    ~ShippedVideos() { engine::Resources::SetFolder(""); }
+    ShippedVideos(const ShippedVideos&) = delete;
+    ShippedVideos& operator=(const ShippedVideos&) = delete;
+};
+
+// The bench opens on the refraction video under the game plan: the plan's Start gives it from its
+// start, left to run out unseen while the student read; a video the student already closed or
+// paused stays as the student left it.
+TEST(PrismOpening, ThePlansStartGivesTheVideoTheStudentCouldNotSee) {
+    struct Case {
+        const char* what;
+        const char* pressed;  // the video's control pressed under the plan, or none
+        bool panel, playing;
+    } cases[] = {
+        {"left to run out", nullptr, true, true},
+        {"closed under the plan", "VideoCanvas/VideoPanel/CloseVideo", false, false},
+        {"paused under the plan", "VideoCanvas/VideoPanel/PlayPause", true, false},
+    };
+    const ShippedVideos videos;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(1);
+        ASSERT_TRUE(Shown("ContextualHelp/GamePlan/GamePlanBox"));
+        ASSERT_TRUE(GameManager::instance->videoPlayer->isPlaying()) << "the bench opens on the video";
+        if (c.pressed) engine::testkit::Click(world, c.pressed);
+        world.RunFor(14);  // longer than the video
+        engine::VideoPlayer* player = GameManager::instance->videoPlayer.get();
+        ASSERT_NE(player, nullptr);
+        if (!c.pressed) ASSERT_FALSE(player->isPlaying()) << "the video ran out under the plan";
+        engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(1);
+        EXPECT_EQ(Shown("VideoCanvas/VideoPanel"), c.panel);
+        EXPECT_EQ(player->isPlaying(), c.playing);
+        if (c.playing) EXPECT_LT(player->time(), 2) << "from its start";
+    }
+}
+
+// A video's button plays it from its start whatever the student did before: let it run out, paused
+// it, or watched the other one (the button of a video that had run out left it on its last frame).
+TEST(PrismOpening, EachVideosButtonPlaysItFromItsStart) {
+    const ShippedVideos videos;
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    engine::VideoPlayer* player = GameManager::instance->videoPlayer.get();
+    const std::string caption = "VideoCanvas/VideoPanel/PlayPause/PlayPauseText";
+    struct Step {
+        const char* what;
+        const char* before;  // pressed first, or none
+        float wait;          // seconds before the button
+        const char* button;
+    } steps[] = {
+        {"the refraction video run out", nullptr, 14, "Canvas/LabControls/RefractionVideoButton"},
+        {"the refraction video paused", "VideoCanvas/VideoPanel/PlayPause", 1,
+         "Canvas/LabControls/RefractionVideoButton"},
+        {"after the refraction video", nullptr, 3, "Canvas/LabControls/DispersionVideoButton"},
+        {"the dispersion video run out", nullptr, 14, "Canvas/LabControls/DispersionVideoButton"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.before) engine::testkit::Click(world, s.before);
+        world.RunFor(s.wait);
+        engine::testkit::Click(world, s.button);
+        world.RunFor(1);
+        EXPECT_TRUE(player->isPlaying());
+        EXPECT_LT(player->time(), 2) << "from its start";
+        EXPECT_EQ(TextOf(caption), "Pause");
     }
 }
 

@@ -24,6 +24,7 @@
 #include "experiments/physics/radioactivity/Frame.h"
 #include "experiments/physics/radioactivity/Isotopes.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -136,6 +137,46 @@ TEST_F(RadioactivityBench, TheAnswerIsTheProductsNumbersAndOnlyThenTheTableAndTh
     EXPECT_EQ(Nucleus(), "Cobalt-60");
     EXPECT_FALSE(Usable("Canvas/StartDecayButton"));
     EXPECT_EQ(TextOf("Blackboard/DecayEquation/CobaltEquation/CobaltEquationProductMass"), "X");
+}
+
+// The X and Y fields stand out from the white answer panel, as the bench opens and after Reset answer
+// (on it in white, a student did not see where to type).
+TEST_F(RadioactivityBench, TheAnswerFieldsStandOutFromTheirPanel) {
+    const engine::Color panel = Obj("Canvas/AnswerPanel")->GetComponent<engine::Image>()->color;
+    auto stand_out = [&](const char* when) {
+        for (const char* field : {"InputValueX", "InputValueY"})
+            EXPECT_GE(on_screen::Darkest(panel) - on_screen::Darkest(FieldColour(field)), 0.1f)
+                << field << ", " << when;
+    };
+    stand_out("as the bench opens");
+    Answer("1", "2");
+    Click("Canvas/AnswerPanel/ResetAnswerButton");
+    stand_out("after Reset answer");
+}
+
+// The table opened by a right answer holds all its rows, thorium's among the f rows, clear of the
+// hint that asks for it, of the blackboard's equation above and of the chain's chart below.
+TEST_F(RadioactivityBench, ThePeriodicTableStandsWholeAndClearOfTheHintTheEquationAndTheChart) {
+    Run(10.5f);  // the first hint's look at the bench
+    Answer("234", "90");
+    ASSERT_TRUE(Shown("Canvas/PeriodicTable"));
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox";
+    ASSERT_TRUE(Shown(hint));
+    ASSERT_EQ(TextOf(hint + "/SideHintText"), "Pick the product, thorium (Th), in the periodic table.");
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect table = on_screen::Laid("Canvas/PeriodicTable");
+            for (const char* tile : {"TileH", "TileHe", "TileLa", "TileLu", "TileTh", "TileLr", "TileOg"}) {
+                const engine::Rect t = on_screen::Laid(std::string("Canvas/PeriodicTable/") + tile);
+                EXPECT_TRUE(table.Contains({t.x, t.y}) && table.Contains({t.x + t.width, t.y + t.height})) << tile;
+            }
+            EXPECT_FALSE(table.Overlaps(on_screen::Laid(hint))) << "the hint over the table";
+            EXPECT_FALSE(table.Overlaps(on_screen::Laid("Canvas/ChainChart"))) << "the table over the chart";
+            const engine::Rect mass = on_screen::Drawn("Blackboard/DecayEquation/UraniumEquation/"
+                                                       "UraniumEquationProductMass");
+            EXPECT_FALSE(table.Overlaps(mass)) << "the table over the equation";
+        },
+        [&] { Run(0.2f); });
 }
 
 TEST_F(RadioactivityBench, AlphaAndBetaBendOppositeWaysAndTheMagnetTurnsThemTheOtherWayGammaGoesStraight) {

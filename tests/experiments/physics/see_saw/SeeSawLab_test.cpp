@@ -184,6 +184,24 @@ TEST_F(SeeSawLab, TheGuidanceHintStaysAwayWhileTheTourRuns) {
         << "after a weight placed in the tour";
 }
 
+// The tour's objective, its first card, leaves the see-saw it is about in sight: the bar, its seats
+// and the pivot stand, and the buttons along the top, at both sizes.
+TEST_F(SeeSawLab, TheToursObjectiveLeavesTheSeeSawInSight) {
+    Run(2.6f);
+    Click("Canvas/GuidedTourButton");
+    Run(0.3f);
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/ObjectivePanel"));
+    on_screen::AtBothSizes(
+        [] {
+            const engine::Rect objective = on_screen::Laid("Canvas/ObjectivePanel");
+            for (const char* part : {"SeeSawBar", "PivotStand"})
+                EXPECT_FALSE(objective.Overlaps(on_screen::Drawn(part))) << "the objective covers " << part;
+            for (const char* control : {"Canvas/ModificationButton", "Canvas/ObserveButton", "Canvas/ExitTourButton"})
+                EXPECT_FALSE(objective.Overlaps(on_screen::Laid(control))) << "the objective covers " << control;
+        },
+        [this] { Run(0.1f); });
+}
+
 // The tour from its first card to its last by the presses each card asks for: each press brings the
 // next card, and the card that asks to observe again moves on when Observe mode is pressed, on to
 // the level see-saw and the Finish that leaves the tour.

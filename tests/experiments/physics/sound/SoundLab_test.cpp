@@ -327,6 +327,25 @@ TEST_F(SoundLab, AStrikeOrForkChangeDuringTheSwingIsIgnoredAndPauseHoldsTheWave)
     EXPECT_TRUE(forks->waves[1]->activeSelf());
 }
 
+// The forks' comparison graph goes with the forks: another activity chosen while it is open shows
+// that activity, not the graph over it, and the forks come back without it.
+TEST_F(SoundLab, LeavingTheForksTakesTheirComparisonGraphAway) {
+    for (const char* other : {"Canvas/ActivityBar/ScenarioButton", "Canvas/ActivityBar/ConceptButton"}) {
+        SCOPED_TRACE(other);
+        OpenPlayground();
+        ClickUI("Canvas/PlaygroundUI/CompareGraph");
+        ASSERT_TRUE(Active("GraphCanvas/Graph"));
+        ClickUI(other);
+        Run(0.5f);
+        EXPECT_FALSE(Active("GraphCanvas/Graph"));
+        OpenPlayground();
+        EXPECT_FALSE(Active("GraphCanvas/Graph")) << "the forks come back without it";
+        ClickUI("Canvas/PlaygroundUI/CompareGraph");
+        EXPECT_TRUE(Active("GraphCanvas/Graph")) << "and it opens again";
+        ClickUI("GraphCanvas/Graph/CloseGraph");
+    }
+}
+
 TEST_F(SoundLab, LeavingMidSwingLeavesTheForksReadyToStrikeAndTheHammerAtRest) {
     OpenPlayground();
     ClickUI("Canvas/PlaygroundUI/HitSoftly");
@@ -646,6 +665,42 @@ TEST_F(SoundLab, ARefusedVideoNameSaysSoOnTheScreen) {
     v->PlayVideoFile("NotMade.mp4");
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/ConceptUI/VideoScreen/VideoNotice").find("not on this device"),
               std::string::npos);
+}
+
+// The concept video starts under the game plan and, left there, runs out before the student sees
+// it: the plan's Start plays it from its start. A video the student paused under the plan stays
+// paused, and one the student left for another activity stays left.
+TEST(SoundOpening, ThePlansStartGivesTheConceptVideoFromItsStart) {
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+    struct Unset {
+        ~Unset() { engine::Resources::SetFolder(""); }
+    } unset;
+    struct Cases {
+        const char* what;
+        const char* pressed;  // under the plan, or none
+        bool playing;
+    } cases[] = {
+        {"left to run out", nullptr, true},
+        {"paused under the plan", "Canvas/ConceptUI/PauseButton", false},
+        {"the forks chosen under the plan", "Canvas/ActivityBar/PlaygroundButton", false},
+    };
+    for (const Cases& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(1.5f);
+        ASSERT_TRUE(Shown("ContextualHelp/GamePlan/GamePlanBox"));
+        engine::VideoPlayer* player = VideoPlane::instance->videoPlayer.get();
+        ASSERT_TRUE(player->isPlaying()) << "the concept opens on its video";
+        if (c.pressed) engine::testkit::Click(world, c.pressed);
+        world.RunFor(30);  // longer than the video
+        if (!c.pressed) ASSERT_FALSE(player->isPlaying()) << "the video ran out under the plan";
+        engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(1);
+        EXPECT_EQ(player->isPlaying(), c.playing);
+        if (c.playing) EXPECT_LT(player->time(), 2) << "from its start";
+    }
 }
 
 // On a phone the concept video comes after sign-in and may still be on its way when the lab opens:
