@@ -371,6 +371,24 @@ bool Crosses(engine::Vector3 a, engine::Vector3 b, const engine::Bounds& box) {
     return true;
 }
 
+// Leaving a storage close view for another category takes the storage sign away with it: the close
+// view's example, as it left, put the sign back over the next category's.
+TEST_F(FoodPreservation, LeavingACloseViewLeavesOnlyTheNextCategorysSign) {
+    const struct {
+        const char* next;
+        bool preservationSign;
+    } leaves[] = {{"PreservationMethodButton", true}, {"NitrogenCycleButton", false}};
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.next);
+        Click("Canvas/StoragePackagingButton");
+        Click("Canvas/StoredFoodButton", 2.5f);
+        EXPECT_FALSE(Shown("StorageSign"));  // stepped aside for the close view
+        Click(std::string("Canvas/") + leave.next, 3);
+        EXPECT_FALSE(Shown("StorageSign"));
+        EXPECT_EQ(Shown("PreservationSign"), leave.preservationSign);
+    }
+}
+
 // The vacuum packs lie on the shelves behind the bottom door, and the close view sees each of them
 // whole, with nothing in the way: a solid fridge and a view the open door stood across hid them.
 TEST_F(FoodPreservation, TheVacuumPacksLieOnTheFridgesShelvesInSightOfTheirView) {
