@@ -180,6 +180,8 @@ for tab, other, kids in zip(tabs, tabs[::-1], (asexual_buttons, sexual_buttons))
     bind(tab, ns.call(tab, "ChildScript", "ToggleChildren", True),
          ns.call(other, "ChildScript", "ToggleChildren", False))
 child_tabs = asexual_buttons + sexual_buttons
+# A bench's way back opens its own tab's row again (the row it was chosen from), not both rows: the two
+# rows stood open together over the home bench.
 tab_bar = ui.group("TabBar", [asexual_tab, sexual_tab] + child_tabs)
 welcome = ui.notice("Welcome", "Living things make more of their kind in many ways. Choose asexual or sexual "
                     "reproduction above, then one of its ways.", ((0, 30), (1100, 96), ui.B, ui.B), size=26)
@@ -346,7 +348,7 @@ seed_screen = ui.group("SeedActivity", [seed_hint] + back_and_reset("Seed", [], 
 seed_bench["components"].append(ns.comp(
     "SeedDispersal", animator=R(seed_bench, "Animator"), scene=R(seed_bench),
     seeds=[R(t, "BoxCollider") for t in seed_targets], highlights=[R(t, "MeshOutline") for t in seed_targets],
-    childTabs=[R(b) for b in child_tabs], title=R(seed_title), labelsBtn=R(seed_labels_btn),
+    childTabs=[R(b) for b in sexual_buttons], title=R(seed_title), labelsBtn=R(seed_labels_btn),
     labels=[R(x) for x in seed_labels], labels2=[R(x) for x in seed_labels2], bowlInfo=R(bowl_info),
     infos=[R(c) for c in infos], pots=[R(p) for p in pots], bowls=[R(b, "MeshRenderer") for b in seed_bowls],
     sprayer1=R(sprayer), calendar=R(calendar), sprayerAndCalender=[R(sprayer), R(calendar)],
@@ -491,7 +493,7 @@ veg_manager = O("VegetativePropagation", [ns.comp(
     newPotato=R(new_potato), newSweetPotato=R(new_sweet), leafModel=[R(x) for x in leaf_model],
     stemModel=[R(x) for x in stem_model], rootModel=[R(x) for x in root_model],
     resetAnimLeaf=R(leaf_setup, NS + "AnimationReset"), resetAnimPotato=R(stem_setup, NS + "AnimationReset"),
-    resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=[R(b) for b in child_tabs],
+    resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=[R(b) for b in asexual_buttons],
     titles=[R(t) for t in veg_titles], labelsBtn=R(veg_labels_btn),
     highlights=[R(x, "MeshOutline") for x in veg_highlights])])
 veg_do = ns.on(veg_manager, "VegitativePropogation")
@@ -760,8 +762,10 @@ eye_view = ui.panel("EyepieceView", [
     CARD, False, ((-40, -120), (620, 420), ui.RIGHT, ui.RIGHT))
 regen_hint = ui.notice("RegenHint", "Click the slide to put it under the microscope.",
                        ((0, 140), (800, 70), ui.B, ui.B), size=24)
-spots = [O("Spotlight%d" % k, [{"type": "Light", "lightType": "Spot", "intensity": 1.2, "spotAngle": 50,
-                                "color": [1, 0.98, 0.92, 1]}], pos=(x, TOP + 0.6, -0.1), rot=(60, 0, 0), active=False)
+# The dish's lights shine softly straight down over it: low, slanted and bright, they drew two yellow
+# ovals, larger than the dish, across the table.
+spots = [O("Spotlight%d" % k, [{"type": "Light", "lightType": "Spot", "intensity": 0.35, "spotAngle": 70,
+                                "color": [1, 0.98, 0.92, 1]}], pos=(x, TOP + 1.0, 0.15), rot=(90, 0, 0), active=False)
          for k, x in enumerate((-0.3, 0.3))]
 planaria_title = title("PlanariaTitle", "Regeneration in planaria")
 main_planaria = hidden(O("PlanariaModel", [], [made("PlanariaDish", G.revolve(plate_profile, 36).moved(scale=(2.2, 1, 1.3)),
