@@ -221,6 +221,28 @@ TEST_F(ReproductionInPlantsYeast, EachItemLiesOnTheBenchAsItDidOnceItsStepIsDone
     }
 }
 
+// A bench opened again starts from the water with its clock at zero, and the next culture's hour
+// runs on the clock before the dropper is outlined: the finished bench's hour stood on the fresh
+// one, and the second culture's dropper came 5 s after the stirring with no hour passing.
+TEST_F(ReproductionInPlantsYeast, ABenchOpenedAgainRunsItsOwnHour) {
+    OpenAsexual("BuddingButton");
+    for (int k = 1; k <= 4; ++k) Item(k);
+    ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20));
+    Item(5);
+    Item(6, 2.2f);
+    GameManager::instance->BuddingModelScreen();
+    Back();  // from the model to the bench, which opens afresh
+    ASSERT_TRUE(Shown("BuddingRoot"));
+    EXPECT_EQ(ClockText(), "00:00:00");
+    EXPECT_EQ(Outlined(), 0);
+    for (int k = 1; k <= 4; ++k) Item(k);
+    Wait(7);
+    EXPECT_NE(Outlined(), 4) << "the dropper before its hour";
+    EXPECT_NE(ClockText(), "01:00:00");
+    ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20));
+    EXPECT_EQ(ClockText(), "01:00:00");
+}
+
 TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheModelWithItsSlider) {
     OpenAsexual("BuddingButton");
     for (int k = 1; k <= 4; ++k) Item(k);
@@ -236,7 +258,7 @@ TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheMo
     EXPECT_EQ(State(), GameState::HomeScreen);
     EXPECT_FALSE(Shown(kUi + "BuddingButtons")) << "the bench's buttons go with the bench";
     OpenAsexual("BuddingButton");
-    EXPECT_EQ(ClockText(), "01:00:00") << "the clock keeps its reading";
+    EXPECT_EQ(ClockText(), "00:00:00") << "the steps start again, and the clock with them";
     EXPECT_EQ(Outlined(), 0) << "the steps start again";
     GameManager::instance->BuddingModelScreen();
     auto* slider = Obj(kUi + "BuddingUIScreen/BuddingSlider")->GetComponent<engine::Slider>();
