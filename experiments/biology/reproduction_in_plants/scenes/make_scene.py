@@ -843,9 +843,10 @@ fertilization = ui.group("Fertilization", [
                                Label("FertWords", "Pollen on the stigma grows a tube down to the ovule.",
                                      ((0, 20), (600, 50), ui.B, ui.B), size=24)],
           where=((0, 0), (660, 500), ui.C, ui.C)), fert_quiz_btn, fq], active=False)
+# Under the picture and clear of the guidance card at the left: wider and higher, it lay over both.
 fert_note = Panel("FertilizationNote", [Label("FertNoteText", "After fertilisation the ovule becomes the seed and the "
-                                              "ovary becomes the fruit.", ((0, 0), (700, 100), ui.C, ui.C), size=26)],
-                  active=False, where=((0, -300), (760, 130), ui.C, ui.C))
+                                              "ovary becomes the fruit.", ((0, 0), (560, 100), ui.C, ui.C), size=26)],
+                  active=False, where=((0, -312), (600, 110), ui.C, ui.C))
 
 # Seed dispersal: the matching quiz of seeds and their ways of spreading.
 WAYS = [("wind", "By wind", [0.65, 0.85, 1, 1], "Light seeds with hairs or wings float on the wind."),
