@@ -624,7 +624,8 @@ q_texts = [Label("VegQuestionText", "Which pot will grow a new sugarcane plant? 
                  ((0, 0), (860, 70), ui.C, ui.C), size=28),
            Label("VegAnswerText", "Every pot: each piece has a node with a bud, and the bud grows into a plant.",
                  ((0, 0), (860, 70), ui.C, ui.C), size=26, active=False)]
-veg_question = Panel("VegQuestionPanel", q_texts, color=ui.YELLOW, active=False, where=((0, -120), (900, 90), ui.T, ui.T))
+# Under the tour's banner, as the yeast bench's words are: in the banner's place it lay under it.
+veg_question = Panel("VegQuestionPanel", q_texts, color=ui.YELLOW, active=False, where=((0, -205), (900, 90), ui.T, ui.T))
 # Over the bench's front, above the closing words: at the top it stood over the grown shoots.
 calendar = ui.notice("Calendar", "Weeks pass: the buds sprout.", ((0, 280), (420, 70), ui.B, ui.B), size=26,
                      active=False)
