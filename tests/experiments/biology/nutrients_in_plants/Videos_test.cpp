@@ -72,7 +72,10 @@ TEST_F(VideoLab, APauseHoldsTheCaptionsAndTheVideoUntilPlayAgain) {
     Click(kLight + "LightPauseButton");
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_TRUE(player->isPaused());
-    EXPECT_EQ(engine::testkit::ShownTextOf(kLight + "LightPauseButton"), "Play");
+    // Paused, it says it goes on, and not as the Play beside it, which starts from the beginning.
+    EXPECT_EQ(engine::testkit::ShownTextOf(kLight + "LightPauseButton"), "Resume");
+    EXPECT_NE(engine::testkit::ShownTextOf(kLight + "LightPauseButton"),
+              engine::testkit::ShownTextOf(kLight + "LightPlayButton"));
     const int held = CaptionShown(kLight, "Light", 4);
     Run(8);
     EXPECT_EQ(CaptionShown(kLight, "Light", 4), held) << "the captions wait for the video";
