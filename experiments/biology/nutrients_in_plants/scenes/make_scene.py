@@ -379,8 +379,9 @@ def VideoScreen(name, captions=()):
     """A video screen: the video on its surface, the start image the video panel shows when the screen
     comes back, the start picture with its Play, the play and pause buttons, and the caption panel
     over the video's foot (`captions`, the first shown while the screen waits when there are 7)."""
-    start_image = ui.notice(name + "StartImage", "Press Play to watch again", ((0, 0), (960, 540), ui.C, ui.C),
-                            size=30, color=ui.NAVY, ink=ui.WHITE, active=False)
+    # The start image only covers the last video's frame: the start picture, flashing see-through
+    # over it, carries the words (words of its own showed through and ran into them).
+    start_image = ui.panel(name + "StartImage", [], ui.NAVY, False, ((0, 0), (960, 540), ui.C, ui.C))
     surface = ui.group(name + "Video", [start_image], VIDEO_WHERE, comps=[
         {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
     box_img = Btn(name + "StartPicture", "Start the video", ((0, 70), (960, 540), ui.C, ui.C), size=32,
