@@ -506,7 +506,7 @@ DEMO = [("Welcome", "This demonstration shows the carbon dioxide experiment. Nex
         ("Water", "Next: the leaves are washed with water.", [("Demo", "PlayAnimtion", 8)]),
         ("Iodine", "Next: iodine goes on the leaves; only the leaf kept in air turns blue-black.",
          [("Demo", "PlayAnimtion", 9)]),
-        ("End", "Next takes you back to the bench. Exit demonstration starts the lab afresh.", [("Demo", "MainBack")])]
+        ("End", "Finish takes you back to the bench. Exit demonstration starts the lab afresh.", [("Demo", "MainBack")])]
 DEMO_CARD = tour.card_place((0.5, 0), (-500, 100), (500, 230), hand=False)
 demo_displayer = tour.displayer("DemoCard", ((0, 100), (1000, 130), ui.B, ui.B), ((0, -14), (960, 70), ui.T, ui.T),
                                 ((0, 12), (160, 50), ui.B, ui.B), size=24)
