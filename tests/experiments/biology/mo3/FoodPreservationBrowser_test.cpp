@@ -352,25 +352,6 @@ TEST_F(FoodPreservation, StorageExamplesOpenTheirDoorsAndCloseThePreviousOnes) {
     EXPECT_TRUE(MO3::MouseMovement::instance->canCamMove);
 }
 
-// Whether the line from `a` to `b` passes through the box (the slabs' test).
-bool Crosses(engine::Vector3 a, engine::Vector3 b, const engine::Bounds& box) {
-    float t0 = 0, t1 = 1;
-    const float from[3] = {a.x, a.y, a.z}, by[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
-    const float lo[3] = {box.min().x, box.min().y, box.min().z},
-                hi[3] = {box.max().x, box.max().y, box.max().z};
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(by[i]) < 1e-6f) {
-            if (from[i] < lo[i] || from[i] > hi[i]) return false;
-            continue;
-        }
-        float n = (lo[i] - from[i]) / by[i], f = (hi[i] - from[i]) / by[i];
-        if (n > f) std::swap(n, f);
-        t0 = std::max(t0, n), t1 = std::min(t1, f);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 // Leaving a storage close view for another category takes the storage sign away with it: the close
 // view's example, as it left, put the sign back over the next category's.
 TEST_F(FoodPreservation, LeavingACloseViewLeavesOnlyTheNextCategorysSign) {
@@ -423,7 +404,8 @@ TEST_F(FoodPreservation, TheVacuumPacksLieOnTheFridgesShelvesInSightOfTheirView)
                 const engine::Vector3 corner{c & 1 ? box.max().x : box.min().x,
                                              c & 2 ? box.max().y : box.min().y,
                                              c & 4 ? box.max().z : box.min().z};
-                EXPECT_FALSE(Crosses(eye, corner, in)) << "corner " << c << " of the pack is behind " << name;
+                EXPECT_FALSE(on_screen::Crosses(eye, corner, in))
+                    << "corner " << c << " of the pack is behind " << name;
             }
         }
     }
