@@ -133,7 +133,8 @@ dropper = Clickable(group("Dropper", at("Dropper"), [
     prop("DropperBulb", "capsule", (0, 0.12, 0), (0.022, 0.022, 0.022), [0.75, 0.15, 0.1, 1]),
     particles("IodineDrops", (0, -0.005, 0), [0.35, 0.2, 0.05, 1], 0.006, 0.3, loop=False)],
     rot=START["Dropper"][1]), "dropper", (0.03, 0.15, 0.03), (0, 0.07, 0))
-dropper["children"].append(Text3d("DropperLabel", "Iodine", (0, 0.06, -0.012), 0.0085, rot=(0, 0, -90)))
+# Its name above it as it lies (its own x is up then), clear of the glass it was written across.
+dropper["children"].append(Text3d("DropperLabel", "Iodine", (0.055, 0.035, -0.012), 0.0085, rot=(0, 0, -90)))
 leaves = [Clickable(Flashing(Leaf("Leaves%d" % k, at("Leaves%d" % k), START["Leaves%d" % k][1], 1.1)), "leaves",
                     (1, 1.5, 1)) for k in (1, 2)]
 tripod = apparatus.tripod("Tripod", TRIPOD, height=0.2, radius=0.09)
