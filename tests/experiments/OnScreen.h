@@ -126,6 +126,12 @@ inline float EntersBox(const engine::Ray& ray, const engine::Bounds& box) {
     return near;
 }
 
+// Whether the line from `a` to `b` passes through `box`: something there stands between them.
+inline bool Crosses(engine::Vector3 a, engine::Vector3 b, const engine::Bounds& box) {
+    const float along = EntersBox(engine::Ray(a, b - a), box);
+    return along >= 0 && along <= (b - a).magnitude();
+}
+
 // A 3D word as the camera draws it: its box (from its letters' height on the screen, a letter a little
 // under half as wide as high, with half a letter's margin round it) and its letters' height.
 struct Word {

@@ -55,9 +55,10 @@ void SPTopic::CloseDoors(const std::string& example) {
 
 void SPTopic::onExit(const std::string& eventName) {
     Log::Info("onExit " + eventName);
+    // The close view first: its example, leaving, shows the topic's sign again, which goes with the rest.
+    LeaveCloseView();
     ShowOwn(false);
     isOnEnter = false;
-    LeaveCloseView();
     if (InstructionDataScript::Running()) Orbit(false);
 }
 
@@ -105,7 +106,7 @@ void SPTopic::enableExample(const std::string& exampleName) {
     int flight = ++flight_;
     auto* tour = InstructionDataScript::Running();
     // In the tour the close view's hint comes once the door is open (or the camera has arrived).
-    auto arrived = [this, flight](engine::Ref<engine::GameObject> InstructionDataScript::* hint) {
+    auto arrived = [this, flight](engine::Ref<engine::GameObject> InstructionDataScript::*hint) {
         return [this, flight, hint] {
             auto* t = InstructionDataScript::Running();
             if (flight != flight_ || !t) return;
@@ -114,17 +115,20 @@ void SPTopic::enableExample(const std::string& exampleName) {
         };
     };
     if (exampleName == "Packaged Foods") {
-        TurnDoor(pkgFoodDoor1, 90, tour ? arrived(&InstructionDataScript::pfClickDragI) : std::function<void()>{});
+        TurnDoor(pkgFoodDoor1, 90,
+                 tour ? arrived(&InstructionDataScript::pfClickDragI) : std::function<void()>{});
         TurnDoor(pkgFoodDoor2, -90);
     } else if (exampleName == "Stored Foods") {
-        TurnDoor(storedFoodDoor1, 90, tour ? arrived(&InstructionDataScript::sfClickDragI) : std::function<void()>{});
+        TurnDoor(storedFoodDoor1, 90,
+                 tour ? arrived(&InstructionDataScript::sfClickDragI) : std::function<void()>{});
         TurnDoor(storedFoodDoor2, -90);
     } else if (kitchenController) {
         kitchenController->SetBool("isBopen", true);
     }
     if (cam && pose) {
         auto move = engine::DOLocalMove(cam->transform(), pose->transform()->localPosition, 2);
-        if (tour && exampleName == "Vacumsealed Foods") move.OnComplete(arrived(&InstructionDataScript::vfClickDragI));
+        if (tour && exampleName == "Vacumsealed Foods")
+            move.OnComplete(arrived(&InstructionDataScript::vfClickDragI));
         engine::DOLocalRotate(cam->transform(), pose->transform()->localEulerAngles(), 2);
     }
     if (tour) {

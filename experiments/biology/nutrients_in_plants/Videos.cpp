@@ -19,9 +19,10 @@ void VideoPlayerScript::ShowPauseButton(bool playing) {
     auto* img = pauseBtn->targetGraphic ? dynamic_cast<engine::Image*>(pauseBtn->targetGraphic.get())
                                         : pauseBtn->gameObject()->GetComponent<engine::Image>();
     if (img) img->sprite = playing ? pauseImg : playImg;
-    // The caption says what a press does now: without art the picture alone would not.
+    // The caption says what a press does now: without art the picture alone would not. Paused, it
+    // goes on from where it stopped, which the Play beside it (from the start) does not.
     if (auto* caption = pauseBtn->gameObject()->GetComponentInChildren<engine::Text>())
-        caption->text = playing ? "Pause" : "Play";
+        caption->text = playing ? "Pause" : "Resume";
 }
 
 void VideoPlayerScript::OnEnable() {

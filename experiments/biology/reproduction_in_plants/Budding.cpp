@@ -73,6 +73,9 @@ void Budding::OnEnable() {
     }
     kit::Show(labTitle, true);
     if (waterRenderer) waterRenderer->set_enabled(false);
+    // The bench opens at its first item, so its clock opens at zero: an hour left on it from a finished
+    // bench (back from the model, say) stood over the fresh one and never ran for the next culture.
+    ClockToZero();
     ZoomOnBench();
 }
 
@@ -170,7 +173,8 @@ engine::Routine Budding::TimerRoutine() {
     if (waterRenderer) waterRenderer->set_enabled(true);
     co_await engine::WaitForSeconds(5);
     isTimerStart = true;
-    if (TimmerCoutDown::instance && TimmerCoutDown::instance->_elapsedSeconds == kHour) EnableHighlightAfterAnim();
+    if (TimmerCoutDown::instance && TimmerCoutDown::instance->_elapsedSeconds == kHour)
+        EnableHighlightAfterAnim();
 }
 
 void Budding::PositionReset() {
@@ -181,8 +185,7 @@ void Budding::PositionReset() {
         }
 }
 
-void Budding::ResetFunc() {
-    if (waterRenderer) waterRenderer->set_enabled(false);
+void Budding::ClockToZero() {
     if (auto* clock = TimmerCoutDown::instance.get()) {
         clock->_elapsedSeconds = 0;
         clock->ShowTime();
@@ -190,6 +193,11 @@ void Budding::ResetFunc() {
     isTimerStart = false;
     for (auto& c : timers_) StopCoroutine(c);
     timers_.clear();
+}
+
+void Budding::ResetFunc() {
+    if (waterRenderer) waterRenderer->set_enabled(false);
+    ClockToZero();
     Colliders(true);
     animSeqNum = 1;
     if (anim) anim->SetInteger("SeqNum", 0);

@@ -68,6 +68,8 @@ class Budding : public Lab::Thin<Budding, engine::Behaviour, "Budding"> {
     engine::Routine TimerRoutine();
     void Colliders(bool on);
     void Step(int k);
+    // The clock back at "00:00:00" with its cycle stopped: the bench starts again from the water.
+    void ClockToZero();
 };
 
 class TimmerCoutDown : public Lab::Thin<TimmerCoutDown, engine::Behaviour, "TimmerCoutDown"> {

@@ -67,8 +67,11 @@ def stream(name, top, bottom, color, flows=1.0):
     return o
 
 
-def tipping(pos, over, tilt, length=1.6, events=()):
-    return St("Pour", length, list(events) + done(length), pour(pos, over, tilt, length=length))
+def tipping(pos, over, tilt, length=1.6, events=(), extra=()):
+    return St("Pour", length, list(events) + done(length), pour(pos, over, tilt, length=length) + list(extra))
+
+
+BOWL_FOOD = (0.07 * 1.6, 0.03, 0.07 * 1.6)  # a bowl's heap of food (kitchen.bowl)
 
 
 KEY = (0.05, 0.02, 0.03)
@@ -94,18 +97,63 @@ def filling(name, fill, to, length, height=0.14, radius=0.045):
     return [scale(name + "Fill", (0, s0), (length, s1)), move(name + "Fill", (0, p0), (length, p1))]
 
 
+LID_OFF = (0.11, 0.01, 0.0)  # a jar's lid on the counter at its right, until the jar is closed
+JAR_HEIGHT = 0.14
+
+
+def open_jar(name, color):
+    """A jar with its lid off at its side and nothing in it yet, so a pour goes into the open jar; its
+    click puts the lid on (lifted off the counter, over and down onto the jar)."""
+    kids = [k for k in jar(name, color) if k["name"] != name + "Fill"]
+    lid = next(k for k in kids if k["name"] == name + "Lid")
+    lid["transform"]["position"] = list(LID_OFF)
+    close = St("Close", 1.0, done(1.0), [move(name + "Lid", (0, LID_OFF), (0.5, (0.05, JAR_HEIGHT + 0.12, 0)),
+                                              (1.0, (0, JAR_HEIGHT + 0.01, 0)))])
+    return kids, close, [move(name + "Lid", (0, LID_OFF))]
+
+
+def poured(name, color, start, length, to=0.8, radius=0.045):
+    """What a pour puts into a jar (a child of the jar): shown by the click that pours, it rises from
+    the bottom while the stream runs, `start` s after the click for `length` s."""
+    def at(f):
+        return (radius * 1.8, max(JAR_HEIGHT * f / 2, 0.0005), radius * 1.8), (0, JAR_HEIGHT * f / 2, 0)
+    (s0, p0), (s1, p1) = at(0), at(to)
+    rise = St("Rise", start + length, curves=[scale(name + "Fill", (0, s0), (start, s0), (start + length, s1)),
+                                              move(name + "Fill", (0, p0), (start, p0), (start + length, p1))])
+    fill = apparatus.prop(name + "Fill", "cylinder", p0, s0, color)
+    return O(name, [Anim(name, [], [rise], [], default="Rise")], [fill], active=False)
+
+
+def emptied(path, full, start, end):
+    """A vessel's contents going as it pours (`full` its scale), and back with the vessel's Idle."""
+    gone = (full[0] * 0.6, 0.0005, full[2] * 0.6)
+    return [scale(path, (0, full), (start, full), (end, gone))], [scale(path, (0, full))]
+
+
 # ----- the kitchen ----------------------------------------------------------------------------------
 
 HOB = (0.35, 0, -0.05)
 FRIDGE = (1.55, -0.9, 0.1)
+FREEZER_FLOOR = 1.24  # above the fridge's foot: the top of the freezer's floor, where the fish tray goes
 
 
 def fridge():
     """The fridge: a tall white box with a top (freezer) door and a bottom door on hinges at their
     left edges; its animator opens the top door ("isOpen") or the bottom one ("isBopen")."""
-    body = apparatus.prop("FridgeBody", "cube", (0, 0.9, 0), (0.7, 1.8, 0.6), WHITE_GOODS)
-    inside = apparatus.prop("FridgeInside", "cube", (0, 0.9, -0.05), (0.62, 1.7, 0.5), [0.85, 0.9, 0.95, 1])
-    shelf = apparatus.prop("FridgeShelf", "cube", (0, 0.75, -0.05), (0.6, 0.02, 0.48), GLASS)
+    # A hollow cabinet, open at the front for the doors: a solid box kept what went in (the fish, the
+    # milk, the vacuum packs) out of sight behind its front face with the doors open.
+    lining = [0.85, 0.9, 0.95, 1]
+    body = [apparatus.prop("FridgeBack", "cube", (0, 0.9, 0.28), (0.7, 1.8, 0.04), WHITE_GOODS),
+            apparatus.prop("FridgeLeft", "cube", (-0.33, 0.9, 0), (0.04, 1.8, 0.6), WHITE_GOODS),
+            apparatus.prop("FridgeRight", "cube", (0.33, 0.9, 0), (0.04, 1.8, 0.6), WHITE_GOODS),
+            apparatus.prop("FridgeTop", "cube", (0, 1.78, 0), (0.7, 0.04, 0.6), WHITE_GOODS),
+            apparatus.prop("FridgeBottom", "cube", (0, 0.02, 0), (0.7, 0.04, 0.6), WHITE_GOODS),
+            apparatus.prop("FridgeInside", "cube", (0, 0.9, 0.255), (0.62, 1.72, 0.01), lining)]
+    # The freezer's floor under the top door; two shelves behind the bottom door, which the milk jar
+    # and the vacuum packs stand on.
+    shelf = [apparatus.prop("FridgeDivider", "cube", (0, FREEZER_FLOOR - 0.015, 0), (0.62, 0.03, 0.56), lining),
+             apparatus.prop("FridgeShelf", "cube", (0, 0.75, -0.02), (0.6, 0.02, 0.5), GLASS),
+             apparatus.prop("FridgeShelfHigh", "cube", (0, 1.0, -0.02), (0.6, 0.02, 0.5), GLASS)]
 
     def door(name, y, h, kind, condition):
         """A door the example of `kind` opens by its animator's `condition`."""
@@ -124,7 +172,7 @@ def fridge():
     trans = [When("Idle", "TopOpen", "isOpen"), When("TopOpen", "Idle", "isOpen", False),
              When("Idle", "BottomOpen", "isBopen"), When("BottomOpen", "Idle", "isBopen", False)]
     anim = Anim("Kitchen", ["isOpen", "isBopen"], states, trans)
-    o = O("Fridge", [anim, comp("AnimationHandler")], [body, inside, shelf, top, bottom], pos=FRIDGE)
+    o = O("Fridge", [anim, comp("AnimationHandler")], body + shelf + [top, bottom], pos=FRIDGE)
     for d in (top, bottom):
         d["components"][0].update(objAnimator=R(o, "Animator"), outlineObj=R(d, "MeshOutline"))
     return o, top, bottom
@@ -183,7 +231,7 @@ def common_salt(top_door):
     fish = [apparatus.prop("FishTrayPlate", "cube", (0, 0.01, 0), (0.3, 0.02, 0.18), STEEL)] + [
         apparatus.prop("Fish%d" % i, "sphere", (-0.08 + 0.08 * i, 0.035, 0), (0.07, 0.03, 0.14), FISH) for i in range(3)] + [
         label("FishLabel", "Fish", (0, 0.1, -0.1), 0.0095)]
-    into = (FRIDGE[0] - 0.1, 0.65, FRIDGE[2] + 0.0)
+    into = (FRIDGE[0] - 0.1, FRIDGE[1] + FREEZER_FLOOR, FRIDGE[2] + 0.0)
     front = (FRIDGE[0] - 0.6, 0.05, -0.2)
     # The tray's rig carries it into the fridge at the end ("isTrayIn"), the tray itself to the fridge.
     tray = clickable("ClickableCommonSalt", "FishTray", "FishTray", fish,
@@ -209,11 +257,16 @@ def sugar():
     sug = stream("SugarStream", (pan_pos[0], 0.3, pan_pos[2]), (pan_pos[0], 0.08, pan_pos[2]), SALT)
     straw_pos, sug_pos, spat_pos = (-0.35, 0, -0.1), (-0.15, 0, -0.15), (0.0, 0, -0.25)
     over_pan = (pan_pos[0] - 0.1, 0.3, pan_pos[2])
+    # Each bowl's heap goes into the pan as the bowl is tipped over it (a tipped bowl that came back
+    # full had put nothing in).
+    berries_go, berries_back = emptied("StrawberryBowlFood", BOWL_FOOD, 0.6, 1.2)
     berries = clickable("ClickableSugar", "StrawberryBowl", "StrawberryBowl", bowl("StrawberryBowl", [0.9, 0.1, 0.15, 1]),
-                        tipping(straw_pos, over_pan, 80), (0.15, 0.08, 0.15), (0, 0.03, 0), straw_pos)
+                        tipping(straw_pos, over_pan, 80, extra=berries_go), (0.15, 0.08, 0.15), (0, 0.03, 0), straw_pos,
+                        idle=berries_back)
+    sugar_go, sugar_back = emptied("SugarBowlFood", BOWL_FOOD, 0.7, 1.2)
     bowl_obj = clickable("ClickableSugar", "SugarBowl", "SugarBowl", bowl("SugarBowl", SALT),
-                         tipping(sug_pos, over_pan, 80, events=[(0.7, "OnSugarFire")]), (0.15, 0.08, 0.15), (0, 0.03, 0),
-                         sug_pos)
+                         tipping(sug_pos, over_pan, 80, events=[(0.7, "OnSugarFire")], extra=sugar_go),
+                         (0.15, 0.08, 0.15), (0, 0.03, 0), sug_pos, idle=sugar_back)
     spatula = clickable("ClickableSugar", "Spatula", "Spatula",
                         [apparatus.rod("SpatulaStick", (0, 0.01, 0), (0.18, 0.01, 0), 0.008, WOOD),
                          apparatus.prop("SpatulaBlade", "cube", (0.21, 0.01, 0), (0.06, 0.006, 0.04), WOOD)],
@@ -221,13 +274,14 @@ def sugar():
                                                          (1.0, (pan_pos[0] - 0.05, 0.12, pan_pos[2] + 0.04)),
                                                          (1.5, (pan_pos[0] - 0.12, 0.12, pan_pos[2] - 0.03)), (2.0, spat_pos))]),
                         (0.28, 0.04, 0.06), (0.12, 0.01, 0), spat_pos)
+    # The jar stands open and empty until the pan pours the jam into it; its click then closes it.
+    jar_kids, close, lid_back = open_jar("JamJar", JAM)
+    jam_in = poured("JamJarPoured", JAM, 0.8, 1.0)
     pan_obj = clickable("ClickableSugar", "Pan", "Pan", pan,
                         tipping(pan_pos, pan_over, -80, 2.0, events=[(0.8, "OnJamPouring")]), (0.22, 0.08, 0.22),
-                        (0, 0.035, 0), pan_pos)
-    jam_jar = clickable("ClickableSugar", "JamJar", "Jar", jar("JamJar", JAM, fill=0.4),
-                        St("Close", 1.0, done(1.0), [move("JamJarLid", (0, (0, 0.3, 0)), (1.0, (0, 0.15, 0)))] +
-                           filling("JamJar", 0.4, 0.85, 1.0)),
-                        (0.1, 0.16, 0.1), (0, 0.07, 0), jar_pos)
+                        (0, 0.035, 0), pan_pos, isActivation=True, activateObject=[R(jam_in)])
+    jam_jar = clickable("ClickableSugar", "JamJar", "Jar", jar_kids + [jam_in], close, (0.1, 0.16, 0.1), (0, 0.07, 0),
+                        jar_pos, idle=lid_back)
     jam_jar["components"][0]["jarFillAnimator"] = R(jam_jar, "Animator")
     on_off = switch("ClickableSugar", "SugarOnOff")
     watch, face, hand = stopwatch("SugarStopWatch", (1.05, 0, -0.05))
@@ -274,18 +328,23 @@ def pasteurization(bottom_door):
                                                            active=False)])
     beaker_pos = (-0.3, 0, -0.1)
     milk_jar_pos = (0.75, 0, -0.1)
-    beaker = clickable("ClickablePasteurization", "Beaker", "Beaker",
-                       apparatus.beaker("MilkBeaker", (0, 0, 0), 0.16, 0.05, 0.7, MILK)["children"],
-                       tipping(beaker_pos, (pot_pos[0] - 0.12, 0.3, pot_pos[2]), 80, 1.6, [(0.6, "OnBeakerPouring")]),
-                       (0.11, 0.17, 0.11), (0, 0.08, 0), beaker_pos)
+    beaker_kids = apparatus.beaker("MilkBeaker", (0, 0, 0), 0.16, 0.05, 0.7, MILK)["children"]
+    milk = next(k for k in beaker_kids if k["name"] == "MilkBeakerLiquid")
+    milk_go, milk_back = emptied("MilkBeakerLiquid", milk["transform"]["scale"], 0.6, 1.1)
+    beaker = clickable("ClickablePasteurization", "Beaker", "Beaker", beaker_kids,
+                       tipping(beaker_pos, (pot_pos[0] - 0.12, 0.3, pot_pos[2]), 80, 1.6, [(0.6, "OnBeakerPouring")],
+                               extra=milk_go),
+                       (0.11, 0.17, 0.11), (0, 0.08, 0), beaker_pos, idle=milk_back)
+    # The jar stands open and empty until the pot pours the hot milk into it; its click then closes it.
+    jar_kids, close, lid_back = open_jar("MilkJar", MILK)
+    milk_in = poured("MilkJarPoured", MILK, 0.8, 1.0)
     pot_obj = clickable("ClickablePasteurization", "Pot", "Pot", pot + [milk_rig],
                         tipping(pot_pos, (milk_jar_pos[0] - 0.12, 0.32, milk_jar_pos[2]), -80, 2.0,
-                                [(0.8, "OnPotPouring")]), (0.2, 0.13, 0.2), (0, 0.06, 0), pot_pos)
-    jar_kids = jar("MilkJar", MILK, fill=0.05)
-    milk_jar = clickable("ClickablePasteurization", "MilkJar", "Jar", jar_kids,
-                         St("Close", 1.0, done(1.0), [move("MilkJarLid", (0, (0, 0.3, 0)), (1.0, (0, 0.15, 0)))]),
-                         (0.1, 0.16, 0.1), (0, 0.07, 0), milk_jar_pos)
-    into = (FRIDGE[0] - 0.1, 0.05, FRIDGE[2])
+                                [(0.8, "OnPotPouring")]), (0.2, 0.13, 0.2), (0, 0.06, 0), pot_pos,
+                        isActivation=True, activateObject=[R(milk_in)])
+    milk_jar = clickable("ClickablePasteurization", "MilkJar", "Jar", jar_kids + [milk_in], close, (0.1, 0.16, 0.1),
+                         (0, 0.07, 0), milk_jar_pos, idle=lid_back)
+    into = (FRIDGE[0] - 0.1, FRIDGE[1] + 0.76, FRIDGE[2])  # onto the low shelf
     rig = O("MilkJarRig", [into_fridge("MilkJarRig", "isJarIn", 1.0, milk_jar_pos, into)], [milk_jar])
     beaker_s = stream("BeakerStream", (pot_pos[0], 0.28, pot_pos[2]), (pot_pos[0], 0.08, pot_pos[2]), MILK)
     pot_s = stream("PotStream", (milk_jar_pos[0], 0.28, milk_jar_pos[2]), (milk_jar_pos[0], 0.12, milk_jar_pos[2]), MILK)
@@ -320,10 +379,11 @@ def storage_examples():
                 "Chips") + \
         packet("BiscuitBox", (WALL[0] + 0.15, WALL[1] + 0.1, WALL[2]), (0.16, 0.16, 0.08), [0.3, 0.5, 0.8, 1], "Biscuits") + \
         packet("JuiceCarton", (WALL[0], WALL[1] + 0.42, WALL[2]), (0.08, 0.18, 0.06), [0.95, 0.5, 0.15, 1], "Juice")
-    vs = packet("VacuumMeat", (FRIDGE[0], 0.2, FRIDGE[2] - 0.1), (0.3, 0.05, 0.18), [0.85, 0.4, 0.4, 0.8],
-                "Vacuum-sealed meat") + \
-        packet("VacuumCheese", (FRIDGE[0], 0.45, FRIDGE[2] - 0.1), (0.25, 0.05, 0.15), [0.98, 0.85, 0.4, 0.8],
-               "Vacuum-sealed cheese")
+    # The packs lie on the shelves behind the bottom door (the only one the example opens).
+    vs = packet("VacuumMeat", (FRIDGE[0], FRIDGE[1] + 0.76 + 0.025, FRIDGE[2] - 0.1), (0.3, 0.05, 0.18),
+                [0.85, 0.4, 0.4, 0.8], "Vacuum-sealed meat") + \
+        packet("VacuumCheese", (FRIDGE[0], FRIDGE[1] + 1.01 + 0.025, FRIDGE[2] - 0.1), (0.25, 0.05, 0.15),
+               [0.98, 0.85, 0.4, 0.8], "Vacuum-sealed cheese")
     sf = []
     for i, (n, col) in enumerate((("Rice", [0.97, 0.96, 0.92, 1]), ("Lentils", [0.85, 0.55, 0.2, 1]),
                                   ("Wheat", [0.8, 0.65, 0.35, 1]))):
@@ -541,7 +601,7 @@ def main():
                                                     ("exampleVSF", "VacumsealedFoods", "Vacumsealed Foods", vs),
                                                     ("exampleSF", "StoredFoods", "Stored Foods", sf))}
     sp_poses = {"packagedFoodCamLocation": O("PackagedFoodView", pos=(WALL[0], WALL[1] + 0.3, -0.75), rot=(8, 0, 0)),
-                "vacuumSealedFoodLocation": O("VacuumSealedFoodView", pos=(FRIDGE[0] - 0.2, 0.15, -1.1), rot=(18, 0, 0)),
+                "vacuumSealedFoodLocation": O("VacuumSealedFoodView", pos=(FRIDGE[0] + 0.1, 0.3, -1.0), rot=(16, -6, 0)),
                 "storedFoodLocation": O("StoredFoodView", pos=(LOW[0] + 0.2, 0.05, -1.2), rot=(22, 0, 0))}
     model, thunder = cycle_model()
     cx, cy, cz = CYCLE

@@ -180,6 +180,8 @@ for tab, other, kids in zip(tabs, tabs[::-1], (asexual_buttons, sexual_buttons))
     bind(tab, ns.call(tab, "ChildScript", "ToggleChildren", True),
          ns.call(other, "ChildScript", "ToggleChildren", False))
 child_tabs = asexual_buttons + sexual_buttons
+# A bench's way back opens its own tab's row again (the row it was chosen from), not both rows: the two
+# rows stood open together over the home bench.
 tab_bar = ui.group("TabBar", [asexual_tab, sexual_tab] + child_tabs)
 welcome = ui.notice("Welcome", "Living things make more of their kind in many ways. Choose asexual or sexual "
                     "reproduction above, then one of its ways.", ((0, 30), (1100, 96), ui.B, ui.B), size=26)
@@ -346,7 +348,7 @@ seed_screen = ui.group("SeedActivity", [seed_hint] + back_and_reset("Seed", [], 
 seed_bench["components"].append(ns.comp(
     "SeedDispersal", animator=R(seed_bench, "Animator"), scene=R(seed_bench),
     seeds=[R(t, "BoxCollider") for t in seed_targets], highlights=[R(t, "MeshOutline") for t in seed_targets],
-    childTabs=[R(b) for b in child_tabs], title=R(seed_title), labelsBtn=R(seed_labels_btn),
+    childTabs=[R(b) for b in sexual_buttons], title=R(seed_title), labelsBtn=R(seed_labels_btn),
     labels=[R(x) for x in seed_labels], labels2=[R(x) for x in seed_labels2], bowlInfo=R(bowl_info),
     infos=[R(c) for c in infos], pots=[R(p) for p in pots], bowls=[R(b, "MeshRenderer") for b in seed_bowls],
     sprayer1=R(sprayer), calendar=R(calendar), sprayerAndCalender=[R(sprayer), R(calendar)],
@@ -424,6 +426,9 @@ stem_setup = hidden(O("StemSetup", [growing("StemSetup", "potato", ["Sprout%dHol
                                     ns.comp("AnimationReset")],
                       tray("PotatoTray", SETUP_AT) + [potato] + eyes + sprouts + [new_potato] +
                       [hidden(bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12)))]))
+# The cut-away models' names on the table before their soil: above the plant they stood past the
+# window's top, behind the title.
+MODEL_LABEL_AT = (0, TOP + 0.01, -0.06)
 cutaway = made("StemModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block", (0, TOP + 0.07, 0.15),
                [0.45, 0.31, 0.18, 1])
 stem_model = [hidden(O("StemModel", [], [cutaway, stalk("StemModelPlant", (0, TOP + 0.14, 0.15), 0.22, leaves=3,
@@ -431,8 +436,7 @@ stem_model = [hidden(O("StemModel", [], [cutaway, stalk("StemModelPlant", (0, TO
                        [made("StemModelTuber%d" % k, ellipsoid((0.04, 0.026, 0.03)), "tuber",
                              (-0.12 + 0.12 * k, TOP + 0.05 + 0.02 * (k % 2), 0.02), [0.72, 0.55, 0.32, 1])
                         for k in range(3)] +
-                       [bench_label("StemModelLabel", "New potatoes grow on the underground stem",
-                                    (0, TOP + 0.42, 0.2))])),
+                       [bench_label("StemModelLabel", "New potatoes grow on the underground stem", MODEL_LABEL_AT)])),
               card("StemModelCard", "A new plant from a stem", "A potato is a swollen underground stem. Each eye is "
                          "a bud: planted, it grows a shoot and roots, and new potatoes form under the soil.")]
 
@@ -458,7 +462,7 @@ root_model = [hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.
                        [made("RootModelTuber%d" % k, ellipsoid((0.025, 0.05, 0.025)), "root-tuber",
                              (-0.08 + 0.08 * k, TOP + 0.065, 0.02), [0.62, 0.25, 0.3, 1], (0, 0, -30 + 30 * k))
                         for k in range(3)] +
-                       [bench_label("RootModelLabel", "Sweet potatoes are swollen roots", (0, TOP + 0.36, 0.2))])),
+                       [bench_label("RootModelLabel", "Sweet potatoes are swollen roots", MODEL_LABEL_AT)])),
               card("RootModelCard", "A new plant from a root", "A sweet potato is a swollen root. Its buds grow "
                          "shoots and it sends out roots: a whole new plant grows from the root.")]
 
@@ -489,7 +493,7 @@ veg_manager = O("VegetativePropagation", [ns.comp(
     newPotato=R(new_potato), newSweetPotato=R(new_sweet), leafModel=[R(x) for x in leaf_model],
     stemModel=[R(x) for x in stem_model], rootModel=[R(x) for x in root_model],
     resetAnimLeaf=R(leaf_setup, NS + "AnimationReset"), resetAnimPotato=R(stem_setup, NS + "AnimationReset"),
-    resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=[R(b) for b in child_tabs],
+    resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=[R(b) for b in asexual_buttons],
     titles=[R(t) for t in veg_titles], labelsBtn=R(veg_labels_btn),
     highlights=[R(x, "MeshOutline") for x in veg_highlights])])
 veg_do = ns.on(veg_manager, "VegitativePropogation")
@@ -758,8 +762,10 @@ eye_view = ui.panel("EyepieceView", [
     CARD, False, ((-40, -120), (620, 420), ui.RIGHT, ui.RIGHT))
 regen_hint = ui.notice("RegenHint", "Click the slide to put it under the microscope.",
                        ((0, 140), (800, 70), ui.B, ui.B), size=24)
-spots = [O("Spotlight%d" % k, [{"type": "Light", "lightType": "Spot", "intensity": 1.2, "spotAngle": 50,
-                                "color": [1, 0.98, 0.92, 1]}], pos=(x, TOP + 0.6, -0.1), rot=(60, 0, 0), active=False)
+# The dish's lights shine softly straight down over it: low, slanted and bright, they drew two yellow
+# ovals, larger than the dish, across the table.
+spots = [O("Spotlight%d" % k, [{"type": "Light", "lightType": "Spot", "intensity": 0.35, "spotAngle": 70,
+                                "color": [1, 0.98, 0.92, 1]}], pos=(x, TOP + 1.0, 0.15), rot=(90, 0, 0), active=False)
          for k, x in enumerate((-0.3, 0.3))]
 planaria_title = title("PlanariaTitle", "Regeneration in planaria")
 main_planaria = hidden(O("PlanariaModel", [], [made("PlanariaDish", G.revolve(plate_profile, 36).moved(scale=(2.2, 1, 1.3)),
@@ -982,9 +988,12 @@ DF_QUESTIONS = [("A male gamete fuses with the egg and makes the zygote.", 1),
                 ("It happens only in flowering plants.", 2)]
 df_pages = [hidden(ui.text_at("FertilisationQuestion%d" % (k + 1), "%d. %s" % (k + 1, q),
                               ((0, -40), (820, 120), ui.T, ui.T), 28)) for k, (q, _) in enumerate(DF_QUESTIONS)]
-df_answer_a = Btn("FertilisationAnswer", "Fertilisation", ((-200, 60), (340, 64), ui.C, ui.C), color=[0.15, 0.5, 0.25, 1])
+# The answers' faces, unchosen and chosen, both dark under their white letters (the quiz's own white
+# for an unchosen answer left the two buttons blank on the white board).
+DF_ANSWER, DF_CHOSEN = [0.15, 0.5, 0.25, 1], [0.1, 0.3, 0.7, 1]
+df_answer_a = Btn("FertilisationAnswer", "Fertilisation", ((-200, 60), (340, 64), ui.C, ui.C), color=DF_ANSWER)
 df_answer_b = Btn("DoubleFertilisationAnswer", "Double fertilisation", ((200, 60), (340, 64), ui.C, ui.C),
-                  color=[0.15, 0.5, 0.25, 1])
+                  color=DF_ANSWER)
 df_prev, df_next, df_submit = [Btn("Fertilisation" + w, w, ((x, 30), (200, 56), ui.B, ui.B), active=w != "Submit")
                                for w, x in (("Previous", -240), ("Next", 0), ("Submit", 240))]
 df_results = [ui.rect(O("FertilisationResult%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}],
@@ -1008,7 +1017,7 @@ df_quiz["components"] += [
     ns.comp("DoubleFertilizationQuizUI", QuestionPanel=R(df_pages_holder), ResultPanel=R(df_result_panel),
             submitButton=R(df_submit, "Button"), nextButton=R(df_next, "Button"), prevButton=R(df_prev, "Button"),
             fertilisationBtn=R(df_answer_a, "Button"), doubleFertBtn=R(df_answer_b, "Button"),
-            selectionColor=[0.75, 0.9, 1, 1], CorrectAnswer=GREEN_ARROW, WrongAnswer=RED_ARROW,
+            selectionColor=DF_CHOSEN, unpickedColor=DF_ANSWER, CorrectAnswer=GREEN_ARROW, WrongAnswer=RED_ARROW,
             Results=[R(r, "Image") for r in df_results], OptionPanel=R(df_options),
             text1=R(df_text1), text2=R(df_text2), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB])]
 df_ui = ns.on(df_quiz, "DoubleFertilizationQuizUI")

@@ -133,7 +133,8 @@ dropper = Clickable(group("Dropper", at("Dropper"), [
     prop("DropperBulb", "capsule", (0, 0.12, 0), (0.022, 0.022, 0.022), [0.75, 0.15, 0.1, 1]),
     particles("IodineDrops", (0, -0.005, 0), [0.35, 0.2, 0.05, 1], 0.006, 0.3, loop=False)],
     rot=START["Dropper"][1]), "dropper", (0.03, 0.15, 0.03), (0, 0.07, 0))
-dropper["children"].append(Text3d("DropperLabel", "Iodine", (0, 0.06, -0.012), 0.0085, rot=(0, 0, -90)))
+# Its name above it as it lies (its own x is up then), clear of the glass it was written across.
+dropper["children"].append(Text3d("DropperLabel", "Iodine", (0.055, 0.035, -0.012), 0.0085, rot=(0, 0, -90)))
 leaves = [Clickable(Flashing(Leaf("Leaves%d" % k, at("Leaves%d" % k), START["Leaves%d" % k][1], 1.1)), "leaves",
                     (1, 1.5, 1)) for k in (1, 2)]
 tripod = apparatus.tripod("Tripod", TRIPOD, height=0.2, radius=0.09)
@@ -379,8 +380,9 @@ def VideoScreen(name, captions=()):
     """A video screen: the video on its surface, the start image the video panel shows when the screen
     comes back, the start picture with its Play, the play and pause buttons, and the caption panel
     over the video's foot (`captions`, the first shown while the screen waits when there are 7)."""
-    start_image = ui.notice(name + "StartImage", "Press Play to watch again", ((0, 0), (960, 540), ui.C, ui.C),
-                            size=30, color=ui.NAVY, ink=ui.WHITE, active=False)
+    # The start image only covers the last video's frame: the start picture, flashing see-through
+    # over it, carries the words (words of its own showed through and ran into them).
+    start_image = ui.panel(name + "StartImage", [], ui.NAVY, False, ((0, 0), (960, 540), ui.C, ui.C))
     surface = ui.group(name + "Video", [start_image], VIDEO_WHERE, comps=[
         {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
     box_img = Btn(name + "StartPicture", "Start the video", ((0, 70), (960, 540), ui.C, ui.C), size=32,
@@ -505,7 +507,7 @@ DEMO = [("Welcome", "This demonstration shows the carbon dioxide experiment. Nex
         ("Water", "Next: the leaves are washed with water.", [("Demo", "PlayAnimtion", 8)]),
         ("Iodine", "Next: iodine goes on the leaves; only the leaf kept in air turns blue-black.",
          [("Demo", "PlayAnimtion", 9)]),
-        ("End", "Next takes you back to the bench. Exit demonstration starts the lab afresh.", [("Demo", "MainBack")])]
+        ("End", "Finish takes you back to the bench. Exit demonstration starts the lab afresh.", [("Demo", "MainBack")])]
 DEMO_CARD = tour.card_place((0.5, 0), (-500, 100), (500, 230), hand=False)
 demo_displayer = tour.displayer("DemoCard", ((0, 100), (1000, 130), ui.B, ui.B), ((0, -14), (960, 70), ui.T, ui.T),
                                 ((0, 12), (160, 50), ui.B, ui.B), size=24)

@@ -16,7 +16,7 @@ from scenes import apparatus, camera as views, drawn_picture, geometry as g, scr
 from scenes import meshes as M, out_path, pointers, tour, ui, write_json
 from scenes.animators import After
 from scenes.core import O, R, bind, call, set_active
-from scenes.curves import move, show, turn
+from scenes.curves import move, scale, show, turn
 from scenes.namespace import Namespace
 
 NS = "ReproductionInPlants."
@@ -319,6 +319,12 @@ MIX = (0.1, 0.0, -0.05)  # the beaker the culture is mixed in
 mix_beaker = apparatus.beaker("MixBeaker", MIX, height=0.14, radius=0.06, liquid=0.0)
 culture = mesh("Culture", M.beaker_liquid(0.06, 0.14, 0.5), "culture", [0.85, 0.78, 0.55, 0.85])
 mix_beaker["children"].append(culture)
+# The water the jug pours, in the beaker until the stirring mixes it into the culture; the jug is
+# left with a little. The beaker stood empty through the three pours, the jug full after its own.
+poured = mesh("PouredWater", M.beaker_liquid(0.06, 0.14, 0.4), "water", WATER, active=False)
+mix_beaker["children"].append(poured)
+LOW, FULL = (1, 0.01, 1), (1, 1, 1)
+POURED = "MixBeaker/PouredWater"
 # The drop the dropper puts on the slide, shown by the dropper's step.
 drop = prop("CultureDrop", "sphere", (0.62, 0.004, -0.2), (0.012, 0.004, 0.012), [0.85, 0.78, 0.55, 1], active=False)
 clock_box = mesh("BenchClock", g.rounded_box((0.16, 0.1, 0.05), 0.01, steps=2), "bench-timer", [0.15, 0.15, 0.18, 1],
@@ -330,13 +336,18 @@ def step_curves(k):
     name, _, pos = ITEMS[k - 1]
     over = (MIX[0] - 0.05, 0.2, MIX[2])
     if k in (1, 2, 3):
-        return [move(name, (0, pos), (0.7, over), (1.6, over), (2.2, pos)),
-                turn(name, (0, (0, 0, 0)), (0.7, (0, 0, 70)), (1.6, (0, 0, 70)), (2.2, (0, 0, 0)))]
+        tip = [move(name, (0, pos), (0.7, over), (1.6, over), (2.2, pos)),
+               turn(name, (0, (0, 0, 0)), (0.7, (0, 0, 70)), (1.6, (0, 0, 70)), (2.2, (0, 0, 0)))]
+        if k == 1:
+            tip += [show(POURED, (0, False), (0.8, True)), scale(POURED, (0, LOW), (0.8, LOW), (1.6, FULL)),
+                    scale("Water/WaterWater", (0, FULL), (0.8, FULL), (1.6, (1, 0.2, 1)))]
+        return tip
     if k == 4:
         # The rod lies along x, which a quarter turn about z of its upright cylinder is: it stirs leaning
         # from there and lies down again where it was, instead of standing on its end on the bench.
         lying = (0, 0, 90)
-        return [move(name, (0, pos), (0.6, (MIX[0] - 0.1, 0.1, MIX[2])), (2.0, (MIX[0] - 0.1, 0.1, MIX[2])), (2.6, pos)),
+        return [show(POURED, (0, False)),  # the culture takes its place as the stirring begins
+                move(name, (0, pos), (0.6, (MIX[0] - 0.1, 0.1, MIX[2])), (2.0, (MIX[0] - 0.1, 0.1, MIX[2])), (2.6, pos)),
                 turn(name, (0, lying), (0.6, (0, 0, 60)), (1.0, (0, 60, 60)), (1.4, (0, -60, 60)),
                      (2.0, (0, 0, 60)), (2.6, lying))]
     if k == 5:
@@ -353,7 +364,7 @@ STEP_EVENTS = {6: [(2.0, "ShowBtn")]}
 # The stirring's end outlines nothing: the next item is outlined once the clock has run its hour.
 NEXT_AT_END = {1, 2, 3, 5, 6}
 bench_anim = anim("YeastBench", [{"name": "SeqNum", "type": "Int"}],
-                  [state("Idle", 1)] +
+                  [state("Idle", 1, [show(POURED, (0, False)), scale("Water/WaterWater", (0, FULL))])] +
                   [state("Step%d" % k, 2.6 if k != 6 else 2.0, step_curves(k),
                          STEP_EVENTS.get(k, []) + ([(2.6 if k != 6 else 2.0, "EnableHighlightAfterAnim")]
                                                    if k in NEXT_AT_END else []))
@@ -613,7 +624,8 @@ q_texts = [Label("VegQuestionText", "Which pot will grow a new sugarcane plant? 
                  ((0, 0), (860, 70), ui.C, ui.C), size=28),
            Label("VegAnswerText", "Every pot: each piece has a node with a bud, and the bud grows into a plant.",
                  ((0, 0), (860, 70), ui.C, ui.C), size=26, active=False)]
-veg_question = Panel("VegQuestionPanel", q_texts, color=ui.YELLOW, active=False, where=((0, -120), (900, 90), ui.T, ui.T))
+# Under the tour's banner, as the yeast bench's words are: in the banner's place it lay under it.
+veg_question = Panel("VegQuestionPanel", q_texts, color=ui.YELLOW, active=False, where=((0, -205), (900, 90), ui.T, ui.T))
 # Over the bench's front, above the closing words: at the top it stood over the grown shoots.
 calendar = ui.notice("Calendar", "Weeks pass: the buds sprout.", ((0, 280), (420, 70), ui.B, ui.B), size=26,
                      active=False)
@@ -832,9 +844,10 @@ fertilization = ui.group("Fertilization", [
                                Label("FertWords", "Pollen on the stigma grows a tube down to the ovule.",
                                      ((0, 20), (600, 50), ui.B, ui.B), size=24)],
           where=((0, 0), (660, 500), ui.C, ui.C)), fert_quiz_btn, fq], active=False)
+# Under the picture and clear of the guidance card at the left: wider and higher, it lay over both.
 fert_note = Panel("FertilizationNote", [Label("FertNoteText", "After fertilisation the ovule becomes the seed and the "
-                                              "ovary becomes the fruit.", ((0, 0), (700, 100), ui.C, ui.C), size=26)],
-                  active=False, where=((0, -300), (760, 130), ui.C, ui.C))
+                                              "ovary becomes the fruit.", ((0, 0), (560, 100), ui.C, ui.C), size=26)],
+                  active=False, where=((0, -312), (600, 110), ui.C, ui.C))
 
 # Seed dispersal: the matching quiz of seeds and their ways of spreading.
 WAYS = [("wind", "By wind", [0.65, 0.85, 1, 1], "Light seeds with hairs or wings float on the wind."),

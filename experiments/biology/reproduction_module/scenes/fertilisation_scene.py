@@ -257,14 +257,21 @@ def fertilisation():
              card("Press Internal fertilisation.", name="Open", button=open_internal)]
     cards += [card("Click the mother's picture: %s." % WEEKS[k], name="Mother%d" % (k + 1),
                    button=mothers[k]) for k in range(5)]
+    # The way on to the bird strip is cards of its own, each moved on by the control it names: one card
+    # that sent the student to the other story stayed up over the menu and the whole bird strip.
     cards += [card("Press Autoplay to see the whole strip again.", name="Autoplay", button=auto1),
               # "Back to menu" by its caption: "press Back" sent the student to the app's Back, out of
               # the lab.
               card("Watch the strip, then press Back to menu and try external fertilisation.", name="Done",
+                   button=back),
+              card("Press External fertilisation.", name="External", button=open_external)]
+    cards += [card("Click the egg: each picture uncovers the next." if k == 0 else "Click the picture it uncovered.",
+                   name="Bird%d" % (k + 1), button=birds_o[k]) for k in range(len(birds_o))]
+    cards += [card("The chick has grown into a hen. Press Finish to end guided mode.", name="Finished",
                    nexts=[call(guide, NS + "BeginingInstruction", "InstructionEnded")])]
     manager = guided.manager(cards, [call(guide, NS + "BeginingInstruction", "InstructionStarted")])
-    # Autoplay leads to the last card, which asks for Next.
-    component(auto1, "Button")["onClick"].append(set_active(guided.next, True))
+    # The last bird leads to the last card, which asks for its Finish.
+    component(birds_o[4], "Button")["onClick"].append(set_active(guided.next, True))
     # The in vitro models move the cards on when pressed in guided mode.
     for holder in (woman, tube):
         holder["components"][0].update(instructionManagerRef=R(manager, "InstructionsManager"),

@@ -82,6 +82,15 @@ def organ_name(name, caption, at, to):
     return labels.ink(name, caption, at, 0.012, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight", kids=[leader])
 
 
+def cell_name(name, caption, at, to):
+    """A name beside the germ cell (`side_label`) with a leader line from its end next to the cell to
+    the part `to` it names: beside the cell's close parts a name alone left the student guessing
+    which it meant. The cell's level is not shrunk, so the line's points are its own."""
+    start = (at[0] - 0.012 if at[0] > 0 else at[0] + 0.012, at[1], at[2])
+    leader = apparatus.line(name + "Leader", [start, to], labels.DARK_INK, 0.003)
+    return labels.ink(name, caption, at, 0.012, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight", kids=[leader])
+
+
 def zoomed_in(level_obj):
     """The organ level drawn at the models' size and shrunk round their centre, so that at its zoom
     it fills the view as the system does at its own."""
@@ -177,7 +186,8 @@ def testis():
                    (0.13, yy, -0.12)], 0.012) for yy in (y + 0.18 - k * 0.09 for k in range(5))]
     for k, coil in enumerate(coils):
         parts.append(organ("Tubule%d" % (k + 1), coil, "tubules", [0.9, 0.85, 0.7, 1], lv,
-                           "Seminiferous tubules (sperm made here)" if k == 0 else None, (-0.52, y - 0.32, -0.1),
+                           # On two lines: on one, the left view lost its first word behind the display board.
+                           "Seminiferous tubules\n(sperm made here)" if k == 0 else None, (-0.52, y - 0.32, -0.1),
                            points_to=(-0.14, y - 0.18, -0.12)))  # the lowest coil, nearest the name
     parts.append(organ("Epididymis", tube([(0.22, y + 0.24, 0.04), (0.25, y, 0.05), (0.21, y - 0.24, 0.04)], 0.04),
                        "epididymis", GLAND, lv, "Epididymis (sperm stored)", (0.5, y - 0.05, -0.1),
@@ -226,10 +236,14 @@ def sperm():
                        (1, 1, 1), [0.95, 0.65, 0.35, 1]),
         apparatus.prop("Tail", M.asset(g.sweep([(0, y + 0.14, 0)] + wave, 0.01), "tail"), (0, 0, 0), (1, 1, 1),
                        [0.6, 0.65, 0.8, 1])]
-    tags["children"] += [side_label("AcrosomeName", "Acrosome: dissolves the egg's coat", (0.1, y + 0.45, -0.06)),
-                         side_label("HeadName", "Head: the nucleus with the father's genes", (-0.1, y + 0.34, -0.06)),
-                         side_label("MidpieceName", "Midpiece: energy for swimming", (0.08, y + 0.2, -0.06)),
-                         side_label("TailName", "Tail: beats to swim to the egg", (-0.08, y - 0.1, -0.06))]
+    tags["children"] += [cell_name("AcrosomeName", "Acrosome: dissolves the egg's coat", (0.1, y + 0.45, -0.06),
+                                   (0.03, y + 0.44, -0.03)),
+                         cell_name("HeadName", "Head: the nucleus with the father's genes", (-0.1, y + 0.34, -0.06),
+                                   (-0.05, y + 0.34, -0.02)),
+                         cell_name("MidpieceName", "Midpiece: energy for swimming", (0.08, y + 0.2, -0.06),
+                                   (0.015, y + 0.2, -0.01)),
+                         cell_name("TailName", "Tail: beats to swim to the egg", (-0.08, y - 0.1, -0.06),
+                                   (0.015, y - 0.1, -0.005))]
     lv["children"].append(tags)
     return lv, tags
 
@@ -249,10 +263,14 @@ def ovum():
         a = 2 * math.pi * k / 14
         lv["children"].append(apparatus.prop("CoronaCell%d" % k, "sphere", (0.29 * math.cos(a), y + 0.29 * math.sin(a), 0.04),
                                              (0.07, 0.07, 0.07), [0.95, 0.7, 0.55, 1]))
-    tags["children"] += [side_label("NucleusName", "Nucleus: the mother's genes", (0.36, y + 0.2, -0.2)),
-                         side_label("CytoplasmName", "Cytoplasm: food for the first days", (-0.36, y - 0.18, -0.2)),
-                         side_label("CoatName", "Clear coat (zona pellucida)", (0.36, y - 0.3, -0.2)),
-                         side_label("CoronaName", "Follicle cells (corona)", (-0.36, y + 0.32, -0.2))]
+    tags["children"] += [cell_name("NucleusName", "Nucleus: the mother's genes", (0.36, y + 0.2, -0.2),
+                                   (0.1, y + 0.07, -0.2)),
+                         cell_name("CytoplasmName", "Cytoplasm: food for the first days", (-0.36, y - 0.18, -0.2),
+                                   (-0.1, y - 0.08, -0.17)),
+                         cell_name("CoatName", "Clear coat (zona pellucida)", (0.36, y - 0.3, -0.2),
+                                   (0.16, y - 0.16, -0.08)),
+                         cell_name("CoronaName", "Follicle cells (corona)", (-0.36, y + 0.32, -0.2),
+                                   (-0.18, y + 0.227, 0.01))]
     lv["children"].append(tags)
     return lv, tags
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -79,18 +81,34 @@ struct ExampleRun {
 
 TEST_F(FoodPreservation, EachExampleWalksItsStepsToTheEnd) {
     const ExampleRun runs[] = {
-        {"ChemicalMethodButton", Preservation::ChemicalMethod,
+        {"ChemicalMethodButton",
+         Preservation::ChemicalMethod,
          {{"ChemicalMethod/SodiumMetabisulphite", 1}, {"ChemicalMethod/SodiumBenzoate", 2}}},
-        {"CommonSaltButton", Preservation::CommonSalt,
-         {{"CommonSalt/SaltContainer", 1}, {"CommonSalt/FishTrayRig/FishTray", 2}, {"Kitchen/Fridge/TopDoor", 3}}},
-        {"SugarButton", Preservation::Sugar,
-         {{"Sugar/StrawberryBowl", 1}, {"Sugar/SugarBowl", 2}, {"Sugar/SugarOnOff", 3}, {"Sugar/Spatula", 4},
-          {"Sugar/SugarOnOff", 5}, {"Sugar/Pan", 6}, {"Sugar/JamJar", 7}}},
-        {"OilVinegarButton", Preservation::OilVinegar,
+        {"CommonSaltButton",
+         Preservation::CommonSalt,
+         {{"CommonSalt/SaltContainer", 1},
+          {"CommonSalt/FishTrayRig/FishTray", 2},
+          {"Kitchen/Fridge/TopDoor", 3}}},
+        {"SugarButton",
+         Preservation::Sugar,
+         {{"Sugar/StrawberryBowl", 1},
+          {"Sugar/SugarBowl", 2},
+          {"Sugar/SugarOnOff", 3},
+          {"Sugar/Spatula", 4},
+          {"Sugar/SugarOnOff", 5},
+          {"Sugar/Pan", 6},
+          {"Sugar/JamJar", 7}}},
+        {"OilVinegarButton",
+         Preservation::OilVinegar,
          {{"OilAndVinegar/OilBottle", 1}, {"OilAndVinegar/VinegarBottle", 2}}},
-        {"PasteurizationButton", Preservation::Pasteurization,
-         {{"Pasteurization/Beaker", 1}, {"Pasteurization/PaOnOff", 2}, {"Pasteurization/PaOnOff", 3},
-          {"Pasteurization/Pot", 4}, {"Pasteurization/MilkJarRig/MilkJar", 5}, {"Kitchen/Fridge/Bdoor", 6}}},
+        {"PasteurizationButton",
+         Preservation::Pasteurization,
+         {{"Pasteurization/Beaker", 1},
+          {"Pasteurization/PaOnOff", 2},
+          {"Pasteurization/PaOnOff", 3},
+          {"Pasteurization/Pot", 4},
+          {"Pasteurization/MilkJarRig/MilkJar", 5},
+          {"Kitchen/Fridge/Bdoor", 6}}},
     };
     Click("Canvas/PreservationMethodButton");
     for (const ExampleRun& run : runs) {
@@ -139,8 +157,8 @@ TEST_F(FoodPreservation, AWrongClickChangesNothingAndARightOneWaitsForItsClip) {
 TEST_F(FoodPreservation, TheStopwatchRunsItsFramesThenMovesTheRunOn) {
     Click("Canvas/PreservationMethodButton");
     Click("Canvas/SugarButton");
-    for (const char* p : {"Sugar/StrawberryBowl", "Sugar/SugarBowl", "Sugar/SugarOnOff", "Sugar/Spatula",
-                          "Sugar/SugarOnOff"})
+    for (const char* p :
+         {"Sugar/StrawberryBowl", "Sugar/SugarBowl", "Sugar/SugarOnOff", "Sugar/Spatula", "Sugar/SugarOnOff"})
         Press(p);
     ASSERT_EQ(PM()->sugarSequenceNo, 5);
     const int frames = static_cast<int>(PM()->countDownTextures.size());
@@ -235,11 +253,14 @@ Letters OnScreen(const engine::TextMesh& label) {
 // screen: its lines, each letter about half a line wide).
 TEST_F(FoodPreservation, EachExamplesLabelsReadAtTheFirstView) {
     const float toLaptop = 768.f / engine::Screen::height();
-    const char* examples[][2] = {{"ChemicalMethodButton", "ChemicalMethod"}, {"CommonSaltButton", "CommonSalt"},
-                                 {"SugarButton", "Sugar"}, {"OilVinegarButton", "OilAndVinegar"},
+    const char* examples[][2] = {{"ChemicalMethodButton", "ChemicalMethod"},
+                                 {"CommonSaltButton", "CommonSalt"},
+                                 {"SugarButton", "Sugar"},
+                                 {"OilVinegarButton", "OilAndVinegar"},
                                  {"PasteurizationButton", "Pasteurization"}};
     Click("Canvas/PreservationMethodButton");
-    const engine::Rect views = engine::RectTransformUtility::ScreenRect(Obj("Canvas/CamViewButtons")->transform());
+    const engine::Rect views =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/CamViewButtons")->transform());
     for (const auto& [button, example] : examples) {
         SCOPED_TRACE(example);
         Click(std::string("Canvas/") + button, 1);
@@ -329,6 +350,149 @@ TEST_F(FoodPreservation, StorageExamplesOpenTheirDoorsAndCloseThePreviousOnes) {
     EXPECT_FALSE(Obj("Kitchen/Fridge")->GetComponent<engine::Animator>()->GetBool("isBopen"));
     EXPECT_TRUE(Shown("Canvas/CamViewButtons"));
     EXPECT_TRUE(MO3::MouseMovement::instance->canCamMove);
+}
+
+// Leaving a storage close view for another category takes the storage sign away with it: the close
+// view's example, as it left, put the sign back over the next category's.
+TEST_F(FoodPreservation, LeavingACloseViewLeavesOnlyTheNextCategorysSign) {
+    const struct {
+        const char* next;
+        bool preservationSign;
+    } leaves[] = {{"PreservationMethodButton", true}, {"NitrogenCycleButton", false}};
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.next);
+        Click("Canvas/StoragePackagingButton");
+        Click("Canvas/StoredFoodButton", 2.5f);
+        EXPECT_FALSE(Shown("StorageSign"));  // stepped aside for the close view
+        Click(std::string("Canvas/") + leave.next, 3);
+        EXPECT_FALSE(Shown("StorageSign"));
+        EXPECT_EQ(Shown("PreservationSign"), leave.preservationSign);
+    }
+}
+
+// The vacuum packs lie on the shelves behind the bottom door, and the close view sees each of them
+// whole, with nothing in the way: a solid fridge and a view the open door stood across hid them.
+TEST_F(FoodPreservation, TheVacuumPacksLieOnTheFridgesShelvesInSightOfTheirView) {
+    Click("Canvas/StoragePackagingButton");
+    Click("Canvas/VacuumSealedFoodButton", 2.5f);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 eye = cam->transform()->position();
+    const struct {
+        const char* pack;
+        const char* shelf;
+    } packs[] = {{"VacumsealedFoods/VacuumMeat", "Kitchen/Fridge/FridgeShelf"},
+                 {"VacumsealedFoods/VacuumCheese", "Kitchen/Fridge/FridgeShelfHigh"}};
+    for (const auto& p : packs) {
+        SCOPED_TRACE(p.pack);
+        GameObject* pack = Obj(p.pack);
+        ASSERT_TRUE(pack && pack->activeInHierarchy());
+        const engine::Bounds box = pack->GetComponent<engine::Renderer>()->bounds();
+        ASSERT_TRUE(Obj(p.shelf));
+        EXPECT_NEAR(box.min().y, Obj(p.shelf)->GetComponent<engine::Renderer>()->bounds().max().y, 0.01f);
+        const engine::Rect drawn = on_screen::Drawn(pack);
+        EXPECT_GE(drawn.x, 0);
+        EXPECT_GE(drawn.y, 0);
+        EXPECT_LE(drawn.x + drawn.width, engine::Screen::width());
+        EXPECT_LE(drawn.y + drawn.height, engine::Screen::height());
+        // The sight lines to the pack's corners cross no part of the fridge but its glass shelves.
+        for (const engine::Renderer* part :
+             Obj("Kitchen/Fridge")->GetComponentsInChildren<engine::Renderer>()) {
+            const std::string name = part->gameObject()->name;
+            if (name.rfind("FridgeShelf", 0) == 0) continue;
+            const engine::Bounds in = part->bounds();
+            for (int c = 0; c < 8; ++c) {
+                const engine::Vector3 corner{c & 1 ? box.max().x : box.min().x,
+                                             c & 2 ? box.max().y : box.min().y,
+                                             c & 4 ? box.max().z : box.min().z};
+                EXPECT_FALSE(on_screen::Crosses(eye, corner, in))
+                    << "corner " << c << " of the pack is behind " << name;
+            }
+        }
+    }
+}
+
+// Each pour empties what pours and fills an open jar: the bowls and the beaker come back empty, the
+// jar stands open until its own click closes it, and the jam or milk rises in it as the stream
+// runs. Reset gives each vessel its contents back and takes the poured ones away.
+TEST_F(FoodPreservation, EachPourEmptiesWhatPoursAndFillsTheOpenJar) {
+    auto height = [&](const std::string& path) {
+        GameObject* go = Obj(path);
+        if (!go || !go->activeInHierarchy()) return 0.f;
+        return go->GetComponent<engine::Renderer>()->bounds().size().y;
+    };
+    const struct {
+        const char* button;
+        std::vector<const char*> before;  // the steps up to the pour
+        const char* vessel;               // what pours
+        const char* contents;             // what it holds before
+        const char* jar;                  // the jar it fills, if one
+    } pours[] = {
+        {"SugarButton", {}, "Sugar/StrawberryBowl", "Sugar/StrawberryBowl/StrawberryBowlFood", nullptr},
+        {"SugarButton",
+         {"Sugar/StrawberryBowl"},
+         "Sugar/SugarBowl",
+         "Sugar/SugarBowl/SugarBowlFood",
+         nullptr},
+        {"SugarButton",
+         {"Sugar/StrawberryBowl", "Sugar/SugarBowl", "Sugar/SugarOnOff", "Sugar/Spatula", "Sugar/SugarOnOff"},
+         "Sugar/Pan",
+         nullptr,
+         "Sugar/JamJar"},
+        {"PasteurizationButton",
+         {},
+         "Pasteurization/Beaker",
+         "Pasteurization/Beaker/MilkBeakerLiquid",
+         nullptr},
+        {"PasteurizationButton",
+         {"Pasteurization/Beaker", "Pasteurization/PaOnOff", "Pasteurization/PaOnOff"},
+         "Pasteurization/Pot",
+         nullptr,
+         "Pasteurization/MilkJarRig/MilkJar"},
+    };
+    Click("Canvas/PreservationMethodButton");
+    for (const auto& p : pours) {
+        SCOPED_TRACE(p.vessel);
+        Click(std::string("Canvas/") + p.button);
+        for (const char* step : p.before) Press(step);
+        const std::string jar = p.jar ? p.jar : "";
+        const std::string jarName = p.jar ? Obj(jar)->name : "";
+        const std::string lid = jar + "/" + jarName + "Lid", in = jar + "/" + jarName + "Poured";
+        const float full = p.contents ? height(p.contents) : 0;
+        if (p.contents) {
+            ASSERT_GT(full, 0.02f);
+        }
+        if (p.jar) {
+            EXPECT_EQ(height(in + "/" + jarName + "PouredFill"), 0)
+                << "the jar holds something before the pour";
+            // The lid lies on the counter beside the open jar.
+            EXPECT_LT(Obj(lid)->transform()->localPosition.y, 0.03f);
+        }
+        Press(p.vessel, 4.5f);
+        if (p.contents) {
+            EXPECT_LT(height(p.contents), full * 0.1f) << "the vessel came back full";
+        }
+        if (p.jar) {
+            EXPECT_GT(height(in + "/" + jarName + "PouredFill"), 0.08f) << "the pour put nothing in the jar";
+            EXPECT_LT(Obj(lid)->transform()->localPosition.y, 0.03f) << "the jar was closed for the pour";
+        }
+        Click("Canvas/ResetButton", 1.0f);
+        if (p.contents) {
+            EXPECT_NEAR(height(p.contents), full, 0.005f);
+        }
+        if (p.jar) {
+            EXPECT_FALSE(Shown(in));
+        }
+    }
+    // The jar's click puts the lid on: after the stopwatch, the jam jar's click closes it.
+    Click("Canvas/SugarButton");
+    for (const char* step : {"Sugar/StrawberryBowl", "Sugar/SugarBowl", "Sugar/SugarOnOff", "Sugar/Spatula",
+                             "Sugar/SugarOnOff", "Sugar/Pan"})
+        Press(step);
+    world.RunFor(PM()->countDownTextures.size() * 0.033f + 0.5f);
+    Press("Sugar/JamJar");
+    const engine::Vector3 on = Obj("Sugar/JamJar/JamJarLid")->transform()->localPosition;
+    EXPECT_NEAR(on.x, 0, 0.005f);
+    EXPECT_NEAR(on.y, 0.15f, 0.005f);
 }
 
 // Each process: the wait before the panel comes back.
@@ -483,7 +647,8 @@ TEST(FoodPreservationVariants, EachVariantOffersItsCategoriesAndOpensWhereItShou
                     scene.replace(b, button.size(), std::string("\"name\":\"") + n + "\",\"active\":false");
             }
         }
-        const auto path = std::filesystem::temp_directory_path() / (std::string("MO3-") + v.simulation + ".json");
+        const auto path =
+            std::filesystem::temp_directory_path() / (std::string("MO3-") + v.simulation + ".json");
         std::ofstream(path) << scene;
         engine::testkit::TestWorld world;
         engine::Time::timeScale = 1;

@@ -4,8 +4,11 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/modes_of_reproduction/SporeFormation.h"
 #include "experiments/biology/modes_of_reproduction/Vegetative.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/modes_of_reproduction/ModesLab.h"
 
 namespace {
@@ -63,6 +66,36 @@ TEST_F(AsexualLab, EachPartGrowsItsShootAndTheShootOpensTheGrownPlant) {
         EXPECT_FALSE(Shown(Bench(w.model)));
         EXPECT_TRUE(Shown(kUi + "TabBar"));
         EXPECT_FALSE(Anim(w)->GetBool(w.flag));
+    }
+}
+
+// Each grown plant's name lies inside the window at both sizes, clear of the title bar above and of
+// the card and the choices below.
+TEST_F(AsexualLab, EachGrownPlantsNameIsInTheWindowClearOfTheScreensPanels) {
+    for (const Way& w : kWays) {
+        SCOPED_TRACE(w.model);
+        Open("AsexualTab", "VegetativeButton");
+        Click(kVeg + w.choice);
+        Press(Bench(std::string(w.setup) + "/" + w.part));
+        Run(w.grows + 0.5f);
+        Press(Bench(std::string(w.setup) + "/" + w.shoot));
+        ASSERT_TRUE(Shown(Bench(w.model)));
+        const std::string model = w.model;
+        auto* name = Any(Bench(model + "/" + model + "Label"))->GetComponent<engine::TextMesh>();
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect box = on_screen::WordOnScreen(*name).box;
+                EXPECT_GE(box.x, 0);
+                EXPECT_GE(box.y, 0);
+                EXPECT_LE(box.x + box.width, engine::Screen::width());
+                EXPECT_LE(box.y + box.height, engine::Screen::height());
+                for (const std::string panel : {kUi + w.title, kUi + model + "Card", kVeg + "LeafChoice"})
+                    EXPECT_FALSE(
+                        box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(panel)->transform())))
+                        << name->text << " runs into " << panel;
+            },
+            [&] { Run(0.1f); });
+        Click(kVeg + "VegBack");
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/ui/Text.h"
 #include "experiments/biology/modes_of_reproduction/Activity.h"
 #include "experiments/biology/modes_of_reproduction/Pollination.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/modes_of_reproduction/ModesLab.h"
 
 namespace {
@@ -147,6 +149,38 @@ TEST_F(SexualLab, EachAnswerMovesToTheNextPictureAndTheMarksFollowTheAnswers) {
     EXPECT_TRUE(Same(Colour(r + "3"), engine::Color::white())) << "an unanswered question stays white";
     EXPECT_TRUE(Same(Colour(r + "4"), kRightMark));
     EXPECT_TRUE(Same(Colour(r + "5"), kWrongMark));
+}
+
+// The two answers read on the white board before a choice and after either: each face is dark under
+// its white letters, and the chosen one stands apart from the other.
+TEST_F(SexualLab, TheAnswersReadBeforeAndAfterAChoice) {
+    OpenFertilisation();
+    Run(24.7f);
+    ASSERT_TRUE(Shown(kQuiz + "FertilisationOptions"));
+    const char* buttons[] = {"FertilisationAnswer", "DoubleFertilisationAnswer"};
+    auto readable = [&](const char* button) {
+        const std::string path = kQuiz + "FertilisationOptions/" + button;
+        const engine::Color face = Colour(path);
+        const engine::Color letters = Any(path + "/" + button + "Text")->GetComponent<engine::Text>()->color;
+        return on_screen::Lightest(face) < 0.75f && on_screen::Darkest(letters) > 0.85f;
+    };
+    const struct {
+        const char* choose;  // nothing chosen yet, then each in turn
+    } moments[] = {{nullptr}, {"FertilisationAnswer"}, {"DoubleFertilisationAnswer"}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.choose ? m.choose : "before a choice");
+        if (m.choose) {
+            Click(kQuiz + "Fertilisation" + std::string("Previous"));  // back to the first question
+            Click(kQuiz + "FertilisationOptions/" + m.choose);
+        }
+        for (const char* b : buttons) EXPECT_TRUE(readable(b)) << b;
+        if (m.choose) {
+            const char* other = std::string(m.choose) == buttons[0] ? buttons[1] : buttons[0];
+            EXPECT_FALSE(Same(Colour(kQuiz + "FertilisationOptions/" + m.choose),
+                              Colour(kQuiz + "FertilisationOptions/" + other)))
+                << "the choice does not show";
+        }
+    }
 }
 
 TEST_F(SexualLab, AnswersDoNotOutliveTheVisit) {

@@ -33,6 +33,26 @@ TEST_F(TourLab, ATabShowsItsOwnWaysAndHidesTheOthers) {
     EXPECT_TRUE(Shown(kUi + "TabBar/SeedButton"));
 }
 
+// Back from a bench opens the row of ways it was chosen from, and that row only.
+TEST_F(TourLab, BackFromABenchOpensItsOwnRowOfWaysAlone) {
+    const struct {
+        const char* tab;
+        const char* way;
+        const char* back;
+        const char* own;    // a way of its row
+        const char* other;  // a way of the other row
+    } benches[] = {
+        {"SexualTab", "SeedButton", "SeedActivity/SeedBack", "SeedButton", "VegetativeButton"},
+        {"AsexualTab", "VegetativeButton", "VegetativeActivity/VegBack", "VegetativeButton", "SeedButton"}};
+    for (const auto& b : benches) {
+        SCOPED_TRACE(b.way);
+        Open(b.tab, b.way);
+        Click(kUi + b.back);
+        EXPECT_TRUE(Shown(kUi + "TabBar/" + b.own));
+        EXPECT_FALSE(Shown(kUi + "TabBar/" + b.other));
+    }
+}
+
 TEST_F(TourLab, TheCameraLessonGoesInOrderAndEndsOnTheSeedBench) {
     Click(kUi + "TourButton");
     EXPECT_TRUE(Shown(kUi + "TourScreen/TourBanner"));

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/nutrients_in_plants/Camera.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/highlight/ImagePulse.h"
@@ -203,6 +204,20 @@ TEST_F(PlantsLab, TheBenchsLabelsKeepClearOfEachOtherAsTheDishMoves) {
                     << ", " << q.y;
             }
     }
+}
+
+// The iodine dropper's name stands above it on the bench at 1366 x 768, its letters clear of the
+// dropper's glass and bulb: it was written across them.
+TEST_F(PlantsLab, TheDroppersNameStandsClearOfTheDropper) {
+    const on_screen::LaptopScreen resolution;
+    Run(0.1f);
+    OpenCO2();
+    Run(0.5f);
+    auto* name = engine::testkit::Any("Lab/CO2Setup/Dropper/DropperLabel")->GetComponent<engine::TextMesh>();
+    ASSERT_NE(name, nullptr);
+    const engine::Rect words = on_screen::WordOnScreen(*name).box;
+    for (const char* part : {"Lab/CO2Setup/Dropper/DropperGlass", "Lab/CO2Setup/Dropper/DropperBulb"})
+        EXPECT_FALSE(words.Overlaps(on_screen::Drawn(engine::testkit::Any(part)))) << "Iodine over " << part;
 }
 
 // The jar taken off the second plant is set aside where the student sees it stand by itself: set

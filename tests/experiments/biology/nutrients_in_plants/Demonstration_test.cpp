@@ -97,6 +97,22 @@ TEST_F(DemoLab, TheClockShowsTheEightHoursTheCardsSpeakOf) {
 
 // Labels shown on the bench before the demonstration do not ride on its moving parts: it opens with
 // them hidden and the (locked) button reading so.
+// Every card that tells the student what a button does names the button the card shows: the last
+// card's said Next over its Finish.
+TEST_F(DemoLab, EachCardNamesTheButtonItShows) {
+    Start();
+    const std::string card = "UICanvas/DemoCard";
+    for (int k = 0; k < 20 && Shown(card); ++k) {
+        const std::string words = engine::testkit::ShownTextOf(card + "/GuideText");
+        const std::string button = engine::testkit::ShownTextOf(card + "/GuideNext");
+        SCOPED_TRACE(words);
+        ASSERT_FALSE(button.empty());
+        EXPECT_NE(words.find(button), std::string::npos) << "the card's button reads " << button;
+        Click(card + "/GuideNext");
+        Run(4);
+    }
+}
+
 TEST_F(DemoLab, TheDemonstrationShowsTheBenchUnlabelled) {
     OpenCO2();
     Click("UICanvas/GuidancePanel2/GuidanceClose2");

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/media/VideoPlayer.h"
@@ -72,7 +74,10 @@ TEST_F(VideoLab, APauseHoldsTheCaptionsAndTheVideoUntilPlayAgain) {
     Click(kLight + "LightPauseButton");
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_TRUE(player->isPaused());
-    EXPECT_EQ(engine::testkit::ShownTextOf(kLight + "LightPauseButton"), "Play");
+    // Paused, it says it goes on, and not as the Play beside it, which starts from the beginning.
+    EXPECT_EQ(engine::testkit::ShownTextOf(kLight + "LightPauseButton"), "Resume");
+    EXPECT_NE(engine::testkit::ShownTextOf(kLight + "LightPauseButton"),
+              engine::testkit::ShownTextOf(kLight + "LightPlayButton"));
     const int held = CaptionShown(kLight, "Light", 4);
     Run(8);
     EXPECT_EQ(CaptionShown(kLight, "Light", 4), held) << "the captions wait for the video";
@@ -115,6 +120,46 @@ TEST_F(VideoLab, APitcherResetDuringAWaitLeavesOnlyItsOpeningCaption) {
     Run(6);
     EXPECT_EQ(CaptionShown(kHetero, "Hetero", 7), 0) << "the sequence stopped";
     EXPECT_TRUE(Shown(kHetero + "HeteroStartPicture")) << "the start picture is back 0.9 s after the reset";
+}
+
+// A screen come back to, and one reset after its video played, show one set of words over the video:
+// the start picture's. Its flashing face is see-through, and the start image's own words under it
+// ran into its "Start the video".
+TEST_F(VideoLab, OnlyTheStartPicturesWordsStandOverAVideoComeBackTo) {
+    auto wordsOver = [](const std::string& screen, const std::string& name) {
+        std::vector<std::string> words;
+        for (auto* t : engine::testkit::Any(screen + name + "Video")->GetComponentsInChildren<engine::Text>())
+            if (t->gameObject()->activeInHierarchy() && !t->text.empty()) words.push_back(t->text);
+        return words;
+    };
+    const struct {
+        const char* way;
+        const char* open;
+        const char* guidance;
+        std::string screen;
+        const char* name;
+    } screens[] = {{"back", "WaterButton", "GuidancePanel0/GuidanceClose0", kWater, "Water"},
+                   {"reset", "HeterotrophicButton", "GuidancePanel4/GuidanceClose4", kHetero, "Hetero"}};
+    for (const auto& v : screens) {
+        SCOPED_TRACE(v.way);
+        Click("UICanvas/AutotrophicButton");
+        Click(std::string("UICanvas/") + v.open);
+        Click(std::string("UICanvas/") + v.guidance);
+        Run(1);
+        Click(v.screen + v.name + "StartPicture");
+        Run(2);
+        if (std::string(v.way) == "back") {
+            Click("UICanvas/PreviousScreenButton");
+            Click("UICanvas/AutotrophicButton");
+            Click(std::string("UICanvas/") + v.open);
+        } else {
+            Click("UICanvas/ResetButton");
+        }
+        Run(1.2f);
+        ASSERT_TRUE(Shown(v.screen + v.name + "StartPicture"));
+        EXPECT_TRUE(wordsOver(v.screen, v.name).empty());
+        Click("UICanvas/PreviousScreenButton");
+    }
 }
 
 TEST_F(VideoLab, TheWaterVideoPlaysAgainWhenItsScreenComesBack) {

@@ -16,8 +16,12 @@
 namespace PlantsTest {
 namespace {
 
-const char* const kItems[] = {"BuddingRoot/Water", "BuddingRoot/Sugar", "BuddingRoot/YeastPacket",
-                              "BuddingRoot/Stirrer", "BuddingRoot/Dropper/DropperTube", "BuddingRoot/Slab/SlabGlass"};
+const char* const kItems[] = {"BuddingRoot/Water",
+                              "BuddingRoot/Sugar",
+                              "BuddingRoot/YeastPacket",
+                              "BuddingRoot/Stirrer",
+                              "BuddingRoot/Dropper/DropperTube",
+                              "BuddingRoot/Slab/SlabGlass"};
 
 class ReproductionInPlantsYeast : public ReproductionInPlantsLab {
   protected:
@@ -37,12 +41,14 @@ class ReproductionInPlantsYeast : public ReproductionInPlantsLab {
         Press(kItems[k - 1]);
         Wait(wait);
     }
-    bool Liquid() { return Obj("BuddingRoot/MixBeaker/Culture")->GetComponent<engine::Renderer>()->enabled(); }
+    bool Liquid() {
+        return Obj("BuddingRoot/MixBeaker/Culture")->GetComponent<engine::Renderer>()->enabled();
+    }
 };
 
 TEST(ReproductionInPlantsClock, ShowsHoursMinutesAndSecondsInTwoDigitsEach) {
-    const std::pair<int, const char*> cases[] = {{0, "00:00:00"}, {10, "00:00:10"}, {600, "00:10:00"},
-                                                 {3590, "00:59:50"}, {3600, "01:00:00"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00:00"}, {10, "00:00:10"}, {600, "00:10:00"}, {3590, "00:59:50"}, {3600, "01:00:00"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(TimmerCoutDown::Format(seconds), text) << seconds;
 }
 
@@ -64,7 +70,38 @@ TEST_F(ReproductionInPlantsYeast, TheItemsGoInTheirOrderAndAWrongOneChangesNothi
     EXPECT_EQ(Bench()->animSeqNum, 5);
 }
 
-TEST_F(ReproductionInPlantsYeast, TheClockRunsAnHourFromFiveSecondsAfterTheStirringAndThenOutlinesTheDropper) {
+// The jug's water goes into the beaker as it pours and stays there through the sugar and the yeast,
+// until the stirring turns it into the culture; the jug keeps a little. Reset gives the jug its water
+// back and empties the beaker.
+TEST_F(ReproductionInPlantsYeast, TheWaterPouredStandsInTheBeakerUntilTheStirring) {
+    auto height = [](const char* path) {
+        engine::GameObject* go = Obj(path);
+        if (!go || !go->activeInHierarchy()) return 0.f;
+        return go->GetComponent<engine::Renderer>()->bounds().size().y;
+    };
+    const char* jug = "BuddingRoot/Water/WaterWater";
+    const char* beaker = "BuddingRoot/MixBeaker/PouredWater";
+    OpenAsexual("BuddingButton");
+    const float full = height(jug);
+    ASSERT_GT(full, 0.05f);
+    EXPECT_EQ(height(beaker), 0) << "the beaker stands empty before the pour";
+    Item(1);
+    EXPECT_GT(height(beaker), 0.04f) << "the pour put no water in the beaker";
+    EXPECT_LT(height(jug), full * 0.4f) << "the jug came back full";
+    Item(2);
+    Item(3);
+    EXPECT_GT(height(beaker), 0.04f) << "the water stays through the sugar and the yeast";
+    Item(4, 3);
+    EXPECT_TRUE(Liquid());
+    EXPECT_EQ(height(beaker), 0) << "the culture takes the water's place";
+    Reset();
+    Wait(1.5f);
+    EXPECT_NEAR(height(jug), full, 0.005f);
+    EXPECT_EQ(height(beaker), 0);
+}
+
+TEST_F(ReproductionInPlantsYeast,
+       TheClockRunsAnHourFromFiveSecondsAfterTheStirringAndThenOutlinesTheDropper) {
     OpenAsexual("BuddingButton");
     for (int k = 1; k <= 3; ++k) Item(k);
     EXPECT_EQ(ClockText(), "00:00:00") << "no clock before the stirring";
@@ -184,6 +221,28 @@ TEST_F(ReproductionInPlantsYeast, EachItemLiesOnTheBenchAsItDidOnceItsStepIsDone
     }
 }
 
+// A bench opened again starts from the water with its clock at zero, and the next culture's hour
+// runs on the clock before the dropper is outlined: the finished bench's hour stood on the fresh
+// one, and the second culture's dropper came 5 s after the stirring with no hour passing.
+TEST_F(ReproductionInPlantsYeast, ABenchOpenedAgainRunsItsOwnHour) {
+    OpenAsexual("BuddingButton");
+    for (int k = 1; k <= 4; ++k) Item(k);
+    ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20));
+    Item(5);
+    Item(6, 2.2f);
+    GameManager::instance->BuddingModelScreen();
+    Back();  // from the model to the bench, which opens afresh
+    ASSERT_TRUE(Shown("BuddingRoot"));
+    EXPECT_EQ(ClockText(), "00:00:00");
+    EXPECT_EQ(Outlined(), 0);
+    for (int k = 1; k <= 4; ++k) Item(k);
+    Wait(7);
+    EXPECT_NE(Outlined(), 4) << "the dropper before its hour";
+    EXPECT_NE(ClockText(), "01:00:00");
+    ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20));
+    EXPECT_EQ(ClockText(), "01:00:00");
+}
+
 TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheModelWithItsSlider) {
     OpenAsexual("BuddingButton");
     for (int k = 1; k <= 4; ++k) Item(k);
@@ -199,7 +258,7 @@ TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheMo
     EXPECT_EQ(State(), GameState::HomeScreen);
     EXPECT_FALSE(Shown(kUi + "BuddingButtons")) << "the bench's buttons go with the bench";
     OpenAsexual("BuddingButton");
-    EXPECT_EQ(ClockText(), "01:00:00") << "the clock keeps its reading";
+    EXPECT_EQ(ClockText(), "00:00:00") << "the steps start again, and the clock with them";
     EXPECT_EQ(Outlined(), 0) << "the steps start again";
     GameManager::instance->BuddingModelScreen();
     auto* slider = Obj(kUi + "BuddingUIScreen/BuddingSlider")->GetComponent<engine::Slider>();

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/reproduction_in_plants/VegetativePropogation.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
 namespace PlantsTest {
@@ -120,6 +122,45 @@ TEST_F(ReproductionInPlantsLab, EachMenuHeadsTopicsOpenBesideIt) {
     }
 }
 
+// A note's screen at both sizes: its card, the picture it goes with and the guidance card stand
+// apart, each inside the window.
+TEST_F(ReproductionInPlantsLab, EachNotesCardsStandApartInsideTheWindow) {
+    const struct {
+        const char* head;
+        const char* menu;
+        const char* button;
+        std::vector<const char*> cards;
+    } notes[] = {{"AsexualButton",
+                  "AsexualChildButtons",
+                  "FragmentationNoteButton",
+                  {"FragmentationNote", "Guidance3"}},
+                 {"SexualButton",
+                  "SexualMenu/SexualChildButtons",
+                  "FertilizationNoteButton",
+                  {"FertilizationNote", "Fertilization/FertPicturePanel", "Guidance7"}}};
+    for (const auto& n : notes) {
+        SCOPED_TRACE(n.button);
+        Click(kUi + "TopMenu/ParentButtons/" + n.head);
+        Click(kUi + "TopMenu/" + n.menu + "/" + n.button);
+        on_screen::AtBothSizes(
+            [&] {
+                std::vector<std::pair<std::string, engine::Rect>> boxes;
+                for (const char* card : n.cards) {
+                    ASSERT_TRUE(Shown(kUi + card)) << card;
+                    const engine::Rect box =
+                        engine::RectTransformUtility::ScreenRect(Obj(kUi + card)->transform());
+                    EXPECT_GE(box.x, 0) << card;
+                    EXPECT_LE(box.x + box.width, engine::Screen::width()) << card;
+                    for (const auto& [other, seen] : boxes)
+                        EXPECT_FALSE(box.Overlaps(seen)) << card << " lies over " << other;
+                    boxes.emplace_back(card, box);
+                }
+            },
+            [&] { Wait(0.1f); });
+        Back();
+    }
+}
+
 TEST_F(ReproductionInPlantsLab, BackOnTheHomeScreenOnlyHidesTheLabelsButton) {
     EXPECT_FALSE(Shown(kUi + "LabelButton"));
     Back();
@@ -201,7 +242,8 @@ TEST_F(ReproductionInPlantsLab, EveryResetPressRunsTheOpenTopicsResetOnce) {
     Reset();
     EXPECT_EQ(BackButtonHandler::instance->ResetAction.Count(), subscribers) << "a reset adds no subscriber";
     Back();
-    EXPECT_EQ(BackButtonHandler::instance->ResetAction.Count(), subscribers - 1) << "the bench left its reset";
+    EXPECT_EQ(BackButtonHandler::instance->ResetAction.Count(), subscribers - 1)
+        << "the bench left its reset";
 }
 
 }  // namespace

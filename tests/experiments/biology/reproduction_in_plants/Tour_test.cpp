@@ -178,11 +178,14 @@ TEST_F(ReproductionInPlantsTour, ThePollinationEndScreenIsNotUnderTheToursStepsO
     OpenSexual("PollinationButton");
     Click(kUi + "PollinationUI/AgentButtons/ButterflyButton");
     ASSERT_TRUE(world.RunUntil([] { return Shown(kUi + "PollinationUI/AnimationEndScreen"); }, 8));
-    auto rect = [](engine::GameObject* o) { return engine::RectTransformUtility::ScreenRect(o->transform()); };
+    auto rect = [](engine::GameObject* o) {
+        return engine::RectTransformUtility::ScreenRect(o->transform());
+    };
     const engine::Rect end = rect(Obj(kUi + "PollinationUI/AnimationEndScreen"));
     std::vector<engine::GameObject*> foot = {Obj(kUi + "TourSteps")};
     for (engine::Transform* t : Obj("UICanvas")->transform()->children())
-        if (t->gameObject()->activeInHierarchy() && t->gameObject()->name.rfind("Hint_", 0) == 0) foot.push_back(t->gameObject());
+        if (t->gameObject()->activeInHierarchy() && t->gameObject()->name.rfind("Hint_", 0) == 0)
+            foot.push_back(t->gameObject());
     ASSERT_NE(foot[0], nullptr) << "the tour's step buttons show";
     for (engine::GameObject* o : foot) {
         const engine::Rect r = rect(o);
@@ -190,7 +193,8 @@ TEST_F(ReproductionInPlantsTour, ThePollinationEndScreenIsNotUnderTheToursStepsO
                            end.y + end.height <= r.y;
         EXPECT_TRUE(apart) << o->name << " covers the end screen";
     }
-    for (const char* flower : {"PollinationRoot/FlowerA/FlowerAHead", "PollinationRoot/FlowerB/FlowerBHead"}) {
+    for (const char* flower :
+         {"PollinationRoot/FlowerA/FlowerAHead", "PollinationRoot/FlowerB/FlowerBHead"}) {
         engine::GameObject* f = engine::testkit::Any(flower);
         ASSERT_NE(f, nullptr) << flower;
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(f->transform()->position());
@@ -217,6 +221,36 @@ TEST_F(ReproductionInPlantsTour, TheTourEnteredFromABenchLeavesNoGuidanceTextUnd
     ASSERT_TRUE(Shown(kUi + "TourBanner"));
     ASSERT_TRUE(Shown(kUi + "BuddingLabTitle"));
     EXPECT_FALSE(on_screen::Laid(kUi + "BuddingLabTitle").Overlaps(on_screen::Laid(kUi + "TourBanner")));
+}
+
+// In the tour the sugarcane's question, and then its answer, read clear of the tour's banner, at both
+// sizes: the question's card stood where the banner stands.
+TEST_F(ReproductionInPlantsTour, TheSugarcanesQuestionAndAnswerReadClearOfTheToursBanner) {
+    UpToTheZoomStep();
+    Click(kUi + "Hint_zoom/Hint_zoomButton");
+    Click(kUi + "Hint_orbit/Hint_orbitButton");
+    OpenAsexual("VegetativeButton");
+    for (int k = 1; k <= 4; ++k) {
+        Click(kUi + "TourSteps/TourCutPot" + std::to_string(k));
+        Wait(5);
+    }
+    auto clear = [&] {
+        ASSERT_TRUE(Shown(kUi + "TourBanner"));
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect card = on_screen::Laid(kUi + "VegetativeUI/VegQuestionPanel");
+                EXPECT_FALSE(card.Overlaps(on_screen::Laid(kUi + "TourBanner")));
+                EXPECT_FALSE(card.Overlaps(on_screen::Laid(kUi + "TopPanel")));
+            },
+            [&] { world.Step(); });
+    };
+    ASSERT_TRUE(
+        world.RunUntil([] { return Shown(kUi + "VegetativeUI/VegQuestionPanel/VegQuestionText"); }, 10));
+    clear();
+    Click(kUi + "TourSteps/TourCutPot1");  // the answer: a pot
+    Wait(1);
+    ASSERT_TRUE(Shown(kUi + "VegetativeUI/VegQuestionPanel/VegAnswerText"));
+    clear();
 }
 
 TEST_F(ReproductionInPlantsTour, OutsideTheTourADragOnTheBenchTurnsTheCamera) {

@@ -138,7 +138,15 @@ TEST_F(Fertilisation, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
         {"Click the mother's picture", false, kMother + "LadyImage5", w},
         {"Press Autoplay", false, kMother + "AutoPlayButton1", w},
         // The menu's way back named by its caption ("press Back" was the app's Back, out of the lab).
-        {"Watch the strip, then press Back to menu", true, ""},
+        {"Watch the strip, then press Back to menu", false, "Canvas/BackButton", w},
+        // The way on is cards of their own: the one card that named it stayed up over both stories.
+        {"Press External fertilisation", false, "Canvas/StoryMenu/ExternalButton", w},
+        {"Click the egg", false, kBirds + "Bird1", w},
+        {"Click the picture it uncovered", false, kBirds + "Bird2", w},
+        {"Click the picture it uncovered", false, kBirds + "Bird3", w},
+        {"Click the picture it uncovered", false, kBirds + "Bird4", w},
+        {"Click the picture it uncovered", false, kBirds + "Bird5", w},
+        {"Press Finish", true, ""},
     });
 }
 

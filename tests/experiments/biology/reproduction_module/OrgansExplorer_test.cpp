@@ -5,6 +5,8 @@
 // front step that happens once), the zoom steps and the restart's way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,7 +57,8 @@ struct Organs : reproduction_test::ReproductionScene {
     void Hover(const std::string& path) {
         auto* go = Obj(path);
         ASSERT_NE(go, nullptr) << path;
-        auto p = engine::Camera::main()->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
+        auto p =
+            engine::Camera::main()->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
         engine::HeadlessInput::MoveMouse({p.x, p.y});
         for (int i = 0; i < 3; ++i) world.Step();
     }
@@ -93,9 +96,10 @@ TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
     };
     // What the lab's Back says at each level ("": not shown, the app's Back is the way out).
     auto says = [](Back b) {
-        return b == Back::ToMain ? "Back to menu" : b == Back::ToSystem ? "Back to system"
-                                             : b == Back::ToOrgan  ? "Back to organ"
-                                                                   : "";
+        return b == Back::ToMain     ? "Back to menu"
+               : b == Back::ToSystem ? "Back to system"
+               : b == Back::ToOrgan  ? "Back to organ"
+                                     : "";
     };
     Click("Canvas/ParentButtons/HumanReproductiveSystem");
     Click("Canvas/GuidancePanel/GuidanceOk");
@@ -115,7 +119,8 @@ TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
         EXPECT_FLOAT_EQ(Zoom()->maxValue, s.high);
         EXPECT_FLOAT_EQ(Zoom()->value(), s.zoom);
         EXPECT_EQ(E()->boundBack(), s.back);
-        EXPECT_EQ(Shown("Canvas/BackButton") ? engine::testkit::TextOf(Obj("Canvas/BackButton")) : "", says(s.back));
+        EXPECT_EQ(Shown("Canvas/BackButton") ? engine::testkit::TextOf(Obj("Canvas/BackButton")) : "",
+                  says(s.back));
     }
     EXPECT_TRUE(Shown("Canvas/ParentButtons/OtherScenes/AsexualButton"));
 }
@@ -208,7 +213,9 @@ TEST_F(Organs, TheFemaleSystemLeadsToTheOvumAndResetReturnsToTheSystem) {
 // The menu's glassware stands on the chemistry lab's table: the round flask hung 12 cm above it.
 TEST_F(Organs, TheMenusGlasswareStandsOnTheTable) {
     Run(0.5f);
-    auto bounds = [this](const std::string& path) { return Obj(path)->GetComponent<engine::Renderer>()->bounds(); };
+    auto bounds = [this](const std::string& path) {
+        return Obj(path)->GetComponent<engine::Renderer>()->bounds();
+    };
     const float top = bounds("ChemistryLab/ChemRoom/Table").max().y;
     for (const char* piece : {"ChemistryLab/Flask", "ChemistryLab/Beaker"}) {
         SCOPED_TRACE(piece);
@@ -223,9 +230,11 @@ TEST_F(Organs, TheMenusGlasswareStandsOnTheTable) {
 TEST_F(Organs, EachNamedPartOfTheMaleSystemHasABody) {
     Open(true);
     Run(1.0f);
-    for (const char* part : {"Bladder", "SeminalVesicles", "Prostate", "Penis", "TestisLeft", "SpermDuctLeft"}) {
+    for (const char* part :
+         {"Bladder", "SeminalVesicles", "Prostate", "Penis", "TestisLeft", "SpermDuctLeft"}) {
         SCOPED_TRACE(part);
-        const engine::Bounds b = Obj(kMale + "MaleSystemModel/" + part)->GetComponent<engine::Renderer>()->bounds();
+        const engine::Bounds b =
+            Obj(kMale + "MaleSystemModel/" + part)->GetComponent<engine::Renderer>()->bounds();
         EXPECT_GT(b.size().x, 0.05f);
         EXPECT_GT(b.size().y, 0.05f);
     }
@@ -235,25 +244,57 @@ TEST_F(Organs, EachNamedPartOfTheMaleSystemHasABody) {
     EXPECT_GT(vesicles.max().x, 0.1f);
 }
 
+// A name under `model` + `names` and the part under `model` it names.
+struct Named {
+    const char* name;
+    const char* part;
+};
+
+// Each name shows with a line from within `startsWithin` of its point to inside its part.
+void ExpectNamesLeadToTheirParts(const std::string& model, const std::string& names,
+                                 const std::vector<Named>& named, float startsWithin) {
+    for (const Named& n : named) {
+        SCOPED_TRACE(n.name);
+        const std::string label = model + names + n.name;
+        ASSERT_TRUE(Shown(label));
+        const std::string leader = label + "/" + n.name + "Leader";
+        ASSERT_TRUE(Shown(leader)) << "a name with no line to its part";
+        const auto* line = Obj(leader)->GetComponent<engine::LineRenderer>();
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->positionCount(), 2);
+        EXPECT_LT((line->GetPosition(0) - Obj(label)->transform()->position()).magnitude(), startsWithin)
+            << "the line starts at the name";
+        engine::Bounds body = Obj(model + n.part)->GetComponent<engine::Renderer>()->bounds();
+        body.Expand(0.004f);
+        EXPECT_TRUE(body.Contains(line->GetPosition(1))) << "the line ends on " << n.part;
+    }
+}
+
 // In the organ cut open (the testis, the ovary), each name "Show labels" shows has a line from the
 // name's end to the part it names (a name alone beside the coils and swellings left the student
 // guessing which it meant), and the line stays on the part from every view as the names turn to the
 // camera.
 TEST_F(Organs, EachOrgansNamesHaveALineToTheirPart) {
-    struct Named {
-        const char* name;
-        const char* part;
-    };
     struct Organ {
         bool male;
         std::string opens, model, names;
         std::vector<Named> named;
     } organs[] = {
-        {true, kMale + "MaleSystemModel/TestisLeft", kMale + "MaleOrganModel/", "MaleOrganLabels/",
-         {{"TestisBodyName", "TestisBody"}, {"Tubule1Name", "Tubule5"}, {"EpididymisName", "Epididymis"},
+        {true,
+         kMale + "MaleSystemModel/TestisLeft",
+         kMale + "MaleOrganModel/",
+         "MaleOrganLabels/",
+         {{"TestisBodyName", "TestisBody"},
+          {"Tubule1Name", "Tubule5"},
+          {"EpididymisName", "Epididymis"},
           {"SpermDuctOutName", "SpermDuctOut"}}},
-        {false, kFemale + "FemaleSystemModel/OvaryLeft", kFemale + "FemaleOrganModel/", "FemaleOrganLabels/",
-         {{"OvaryBodyName", "OvaryBody"}, {"Follicle2Name", "Follicle2"}, {"RipeFollicleName", "RipeFollicle"},
+        {false,
+         kFemale + "FemaleSystemModel/OvaryLeft",
+         kFemale + "FemaleOrganModel/",
+         "FemaleOrganLabels/",
+         {{"OvaryBodyName", "OvaryBody"},
+          {"Follicle2Name", "Follicle2"},
+          {"RipeFollicleName", "RipeFollicle"},
           {"YellowBodyName", "YellowBody"}}},
     };
     for (const Organ& o : organs) {
@@ -267,23 +308,88 @@ TEST_F(Organs, EachOrgansNamesHaveALineToTheirPart) {
             SCOPED_TRACE(view);
             Click(std::string("Canvas/CamViewButtons/") + view + "ViewButton");
             Run(2.f);
-            for (const Named& n : o.named) {
-                SCOPED_TRACE(n.name);
-                const std::string label = o.model + o.names + n.name;
-                ASSERT_TRUE(Shown(label));
-                const std::string leader = label + "/" + n.name + "Leader";
-                ASSERT_TRUE(Shown(leader)) << "a name with no line to its part";
-                const auto* line = Obj(leader)->GetComponent<engine::LineRenderer>();
-                ASSERT_NE(line, nullptr);
-                ASSERT_EQ(line->positionCount(), 2);
-                EXPECT_LT((line->GetPosition(0) - Obj(label)->transform()->position()).magnitude(), 0.01f)
-                    << "the line starts at the name";
-                engine::Bounds body = Obj(o.model + n.part)->GetComponent<engine::Renderer>()->bounds();
-                body.Expand(0.004f);
-                EXPECT_TRUE(body.Contains(line->GetPosition(1))) << "the line ends on " << n.part;
-            }
+            ExpectNamesLeadToTheirParts(o.model, o.names, o.named, 0.01f);
         }
         Click("Canvas/CamViewButtons/FrontViewButton");
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+        Click("Canvas/BackButton");
+        Run(1.2f);
+    }
+}
+
+// In the testis cut open, from each view, every letter of each name is in sight: the line from the
+// camera to the far end of the name's longest line passes through nothing of the biology lab. On one
+// line the tubules' name reached so far from the model that the left view lost its first word behind
+// the display board.
+TEST_F(Organs, FromEveryViewTheTestissNamesStandInTheRoomWhole) {
+    Open(true);
+    Press(kMale + "MaleSystemModel/TestisLeft");
+    Run(1.2f);
+    Click("Canvas/LabelButton");
+    Run(0.5f);
+    const std::string names = kMale + "MaleOrganModel/MaleOrganLabels";
+    for (const char* view : {"Front", "Left", "Right"}) {
+        SCOPED_TRACE(view);
+        Click(std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+        Run(2.f);
+        const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+        for (const auto* name : Obj(names)->GetComponentsInChildren<engine::TextMesh>()) {
+            SCOPED_TRACE(name->text);
+            size_t longest = 0, run = 0;
+            for (char ch : name->text) run = ch == '\n' ? 0 : run + 1, longest = std::max(longest, run);
+            const float high = name->characterSize * name->fontSize / 10.f;
+            const int column =
+                static_cast<int>(name->anchor) % 3;  // 0 it starts at its point, 2 it ends there
+            const float reach =
+                0.45f * high * float(longest) * (column == 0 ? 1.f : -1.f) * (column == 1 ? 0.5f : 1.f);
+            const engine::Vector3 end = name->transform()->TransformPoint({reach, 0, 0});
+            for (const auto* shape : Obj("BioLab")->GetComponentsInChildren<engine::Renderer>())
+                EXPECT_FALSE(on_screen::Crosses(eye, end, shape->bounds()))
+                    << "its far end lies behind " << shape->gameObject()->name;
+        }
+    }
+}
+
+// The germ cell (the sperm, the ovum): each name "Show labels" shows has a line from the name's end
+// to the part it names, as the organs' names do; the names alone stood beside the cell's close
+// parts.
+TEST_F(Organs, EachGermCellsNamesHaveALineToTheirPart) {
+    struct Cell {
+        bool male;
+        std::string organ, opens, model, names;
+        std::vector<Named> named;
+    } cells[] = {
+        {true,
+         kMale + "MaleSystemModel/TestisLeft",
+         kMale + "MaleOrganModel/Tubule1",
+         kMale + "SpermModel/",
+         "SpermLabels/",
+         {{"AcrosomeName", "Acrosome"},
+          {"HeadName", "SpermHead"},
+          {"MidpieceName", "Midpiece"},
+          {"TailName", "Tail"}}},
+        {false,
+         kFemale + "FemaleSystemModel/OvaryLeft",
+         kFemale + "FemaleOrganModel/RipeFollicle",
+         kFemale + "OvumModel/",
+         "OvumLabels/",
+         {{"NucleusName", "Nucleus"},
+          {"CytoplasmName", "Cytoplasm"},
+          {"CoatName", "Coat"},
+          {"CoronaName", "CoronaCell5"}}},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.model);
+        Open(c.male);
+        Press(c.organ);
+        Run(1.2f);
+        Press(c.opens);
+        Run(1.2f);
+        Click("Canvas/LabelButton");
+        Run(0.5f);
+        // The cell is not shrunk as the organ is: its line starts its full step from the name's end.
+        ExpectNamesLeadToTheirParts(c.model, c.names, c.named, 0.015f);
         Click("Canvas/ResetButton");
         Run(1.2f);
         Click("Canvas/BackButton");
@@ -360,7 +466,9 @@ TEST_F(Organs, TheZoomStepsMoveTheSliderByTwoWithinItsRange) {
     struct Case {
         const char* button;
         float from, to;
-    } cases[] = {{"Canvas/ZoomInButton", 50, 48}, {"Canvas/ZoomOutButton", 50, 52}, {"Canvas/ZoomInButton", 20, 20},
+    } cases[] = {{"Canvas/ZoomInButton", 50, 48},
+                 {"Canvas/ZoomOutButton", 50, 52},
+                 {"Canvas/ZoomInButton", 20, 20},
                  {"Canvas/ZoomOutButton", 80, 80}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.from));
@@ -430,7 +538,8 @@ TEST_F(Organs, GuidedModeBegunAtAnyLevelLeadsFromTheMenu) {
         Click("Canvas/InstructionCard/GuideNext");  // the zoom
         Click("Canvas/InstructionCard/GuideNext");  // the turn
         Run(0.5f);
-        ASSERT_NE(engine::testkit::ShownTextOf(card).find("Press Human reproductive system"), std::string::npos)
+        ASSERT_NE(engine::testkit::ShownTextOf(card).find("Press Human reproductive system"),
+                  std::string::npos)
             << engine::testkit::ShownTextOf(card);
         ASSERT_TRUE(Shown("Canvas/ParentButtons/HumanReproductiveSystem"));
         EXPECT_TRUE(ButtonAt("Canvas/ParentButtons/HumanReproductiveSystem")->interactable);
@@ -467,14 +576,11 @@ const std::vector<reproduction_test::ReproductionScene::GuidedStep> kGuidedToThe
 TEST_F(Organs, EachGuidedCardShowsItsNextOnlyWhenItAsksForNext) {
     Click("Canvas/GuidedModeButton");
     Run(2.5f);
-    WalkGuided(
-        kGuidedToTheWayUp,
-        [] {
-            // The card stands clear of the menu's last button (it met it at its foot).
-            EXPECT_FALSE(
-                on_screen::Laid("Canvas/InstructionCard")
-                    .Overlaps(on_screen::Laid("Canvas/ParentButtons/OtherScenes/FertilisationButton")));
-        });
+    WalkGuided(kGuidedToTheWayUp, [] {
+        // The card stands clear of the menu's last button (it met it at its foot).
+        EXPECT_FALSE(on_screen::Laid("Canvas/InstructionCard")
+                         .Overlaps(on_screen::Laid("Canvas/ParentButtons/OtherScenes/FertilisationButton")));
+    });
 }
 
 // Guided mode's last card sends the student to explore the female system, the ovary and the ovum
@@ -529,10 +635,15 @@ TEST_F(Organs, TheOrgansCopyFreesAllTenControlsAndLocksThemAll) {
         const char* what;
         bool all;
     } cases[] = {{"all off", false}, {"all on", true}};
-    const char* controls[] = {"Canvas/CamViewButtons/LeftViewButton", "Canvas/CamViewButtons/RightViewButton",
-                              "Canvas/CamViewButtons/TopViewButton",  "Canvas/CamViewButtons/FrontViewButton",
-                              "Canvas/ParentButtons/HumanReproductiveSystem", "MaleButton", "FemaleButton",
-                              "Canvas/BackButton",                     "Canvas/ResetButton"};
+    const char* controls[] = {"Canvas/CamViewButtons/LeftViewButton",
+                              "Canvas/CamViewButtons/RightViewButton",
+                              "Canvas/CamViewButtons/TopViewButton",
+                              "Canvas/CamViewButtons/FrontViewButton",
+                              "Canvas/ParentButtons/HumanReproductiveSystem",
+                              "MaleButton",
+                              "FemaleButton",
+                              "Canvas/BackButton",
+                              "Canvas/ResetButton"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.all)
@@ -541,7 +652,8 @@ TEST_F(Organs, TheOrgansCopyFreesAllTenControlsAndLocksThemAll) {
             Guide()->DeactivateAllBtns();
         for (const char* path : controls) EXPECT_EQ(ButtonAt(path)->interactable, c.all) << path;
         EXPECT_EQ(Zoom()->interactable, c.all);
-        EXPECT_EQ(engine::Camera::main()->gameObject()->GetComponent<R::Explorer::MouseMovement>()->enabled(), c.all);
+        EXPECT_EQ(engine::Camera::main()->gameObject()->GetComponent<R::Explorer::MouseMovement>()->enabled(),
+                  c.all);
     }
 }
 
@@ -549,7 +661,8 @@ TEST_F(Organs, TheRestartTakesTheAppsWayBackAndStaysWithoutOne) {
     Any("Explorer")->AddComponent<R::ResetScene>()->RestartScene();
     Run(0.2f);
     EXPECT_TRUE(world.log().Contains("Reproduction_Module"));
-    EXPECT_TRUE(Shown("Canvas/ParentButtons/HumanReproductiveSystem")) << "run on its own, the explorer stays open";
+    EXPECT_TRUE(Shown("Canvas/ParentButtons/HumanReproductiveSystem"))
+        << "run on its own, the explorer stays open";
 }
 
 }  // namespace
