@@ -156,6 +156,19 @@ struct EyeLab : lab_test::LabScene {
         GameObject* go = Any(path);
         return go && go->activeInHierarchy();
     }
+    // The tour started and its camera lesson taken: the views, the zoom and the orbit by their hints.
+    void TourCameraLesson() {
+        ClickUI("Canvas/TourButton");
+        Run(1.2f);
+        ClickUI("Canvas/ObjectivePanel/ObjectiveNext");
+        ClickUI("Canvas/CamViewButtons/LeftViewButton");
+        Run(1.2f);
+        ClickUI("Canvas/CamViewButtons/FrontViewButton");
+        Run(1.2f);
+        ClickUI("Canvas/camZoomClickI/ZoomHintButton");
+        ClickUI("Canvas/camOrbitClickI/OrbitHintButton");
+        Run(0.5f);
+    }
     // The defect bench at its second stage: the rays shown, then the tray 5 s later.
     void SecondStage(const std::string& bench) {
         ClickUI(bench + "Screen/ShowRayButton");
@@ -590,16 +603,7 @@ TEST_F(EyeLab, TheInstructionPanelShowsTheLastMessageOnceAndAResetCancelsIt) {
 }
 
 TEST_F(EyeLab, TheTourLeadsFromTheCameraLessonThroughTheExperimentsInOrder) {
-    ClickUI("Canvas/TourButton");
-    Run(1.2f);
-    ClickUI("Canvas/ObjectivePanel/ObjectiveNext");
-    ClickUI("Canvas/CamViewButtons/LeftViewButton");
-    Run(1.2f);
-    ClickUI("Canvas/CamViewButtons/FrontViewButton");
-    Run(1.2f);
-    ClickUI("Canvas/camZoomClickI/ZoomHintButton");
-    ClickUI("Canvas/camOrbitClickI/OrbitHintButton");
-    Run(0.5f);
+    TourCameraLesson();
     // The first experiment offered: its top tab's hint, then its own.
     EXPECT_TRUE(Shown("Canvas/TabBar/" + kWorking + "/TabHint"));
     Click("Canvas/TabBar/" + kWorking);
@@ -619,6 +623,38 @@ TEST_F(EyeLab, TheTourLeadsFromTheCameraLessonThroughTheExperimentsInOrder) {
     Click("Canvas/TabBar/" + kWorking);
     EXPECT_TRUE(Shown(row + "Image Formation/TabHint"));
     EXPECT_FALSE(Obj(row + "Eye")->GetComponent<engine::Button>()->interactable);
+}
+
+// The tour brings the camera nearer (its zoom lesson), so the label columns stand wider apart than in
+// free use: the slider's panel and its hint once lay over "Sclera", and the hint still said to drag
+// the slider when the eye stood open and the reset prompt had come.
+TEST_F(EyeLab, TheToursEyeLeavesEveryLabelInSightAndItsSliderHintGoesAtTheEnd) {
+    TourCameraLesson();
+    Click("Canvas/TabBar/" + kWorking);
+    Click("Canvas/TabBar/" + kWorking + "/subTab_" + kWorking + "/Eye");
+    Run(1.5f);
+    ASSERT_TRUE(Active("SliderTourHint"));
+    on_screen::AtBothSizes(
+        [] {
+            int labels = 0;
+            for (engine::Transform* t : Obj("LabelIcons")->transform()->children()) {
+                if (!t->gameObject()->activeInHierarchy()) continue;
+                ++labels;
+                const engine::Rect label = engine::RectTransformUtility::ScreenRect(t);
+                for (const char* panel : {"EyeScreen/OpenPanel", "SliderTourHint"})
+                    EXPECT_FALSE(
+                        label.Overlaps(engine::RectTransformUtility::ScreenRect(Any(panel)->transform())))
+                        << t->gameObject()->name << " under " << panel;
+            }
+            EXPECT_EQ(labels, 12);
+        },
+        [this] { Run(0.1f); });
+    GameObject* handle = Obj("EyeScreen/OpenPanel/OpenSlider/Handle Slide Area/Handle");
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {700, 0}, 8, [this] { world.Step(); }));
+    Run(1.5f);
+    ASSERT_TRUE(Shown("Canvas/ResetButton/NextExperimentHint"));
+    EXPECT_FALSE(Active("SliderTourHint")) << "the slider's hint outlives its step";
 }
 
 }  // namespace
