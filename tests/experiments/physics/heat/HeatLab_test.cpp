@@ -244,6 +244,43 @@ TEST_F(HeatLab, TheQuizsLineForTheTourReadsAcrossItsStrip) {
     EXPECT_NEAR(text.x, wide.x, 1.f);
 }
 
+// A page's closing words (the current's on the heater's page, the reveal on the last) read across
+// their strip, clear of the verdict: the current's once stood in a column a word wide, its last line
+// over "That's Correct!".
+TEST_F(HeatLab, TheQuizsClosingWordsReadAcrossTheirStripClearOfTheVerdict) {
+    Open("Transfer of Heat", "Quiz");
+    const std::pair<const char*, const char*> closing[] = {{"AnswerArrows", "Arrows"},
+                                                           {"Quiz4Reveal", "Quiz4RevealText"}};
+    for (int page = 1; page <= 4; ++page) {
+        const std::string at = "Quiz" + std::to_string(page) + "/";
+        for (const char* mode : {"Radiation", "Convection", "Conduction"}) {
+            Press(std::string("QuizPanel/") + mode);
+            world.Step();
+            Press(at + mode + "FillArea");
+            world.Step();
+        }
+        Press("QuizPanel/QuizSubmit");
+        world.RunFor(0.2f);
+        ASSERT_EQ(engine::testkit::TextOf("QuizPanel/AnswerPanel/AnswerPanelText"), "That's Correct!")
+            << page;
+        if (page >= 3) {
+            SCOPED_TRACE(page);
+            const auto& [strip, words] = closing[page - 3];
+            GameObject* line = Obj(at + strip + "/" + words);
+            ASSERT_TRUE(line && line->activeInHierarchy()) << words << " not shown";
+            const engine::Rect wide = engine::RectTransformUtility::ScreenRect(Obj(at + strip)->transform());
+            const engine::Rect text = engine::RectTransformUtility::ScreenRect(line->transform());
+            EXPECT_NEAR(text.width, wide.width, 1.f) << words << " squeezed into a column";
+            EXPECT_FALSE(text.Overlaps(
+                engine::RectTransformUtility::ScreenRect(Obj("QuizPanel/AnswerPanel")->transform())));
+        }
+        if (page < 4) {
+            Press("QuizPanel/QuizNext");
+            world.RunFor(0.2f);
+        }
+    }
+}
+
 TEST_F(HeatLab, AKnobTurnedOffEarlyBringsItsStepBackOnce) {
     Open("Measuring Heat", "Laboratory Thermometer");
     Heat::ExperimentObject* e = Running();
