@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/sky/SkySimulation.h"
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 #include "experiments/physics/light_and_shadows/LabFrame.h"
@@ -684,6 +685,21 @@ TEST_F(ShadowDay, EachHourGivesTheSkyAndTheSunItsLook) {
         EXPECT_FLOAT_EQ(Sun()->color.g, c.sky.g);
         EXPECT_FLOAT_EQ(SkyColour().g, c.sky.g);
         EXPECT_FLOAT_EQ(SkyColour().b, c.sky.b);
+    }
+}
+
+// With every experiment closed (as the tour's "Next experiment" closes one to offer the next) the
+// lab stands in its room again: left out in the field, the student saw an empty screen with only the
+// tour's words until the next experiment was opened.
+TEST_F(ShadowDay, ClosingEveryExperimentBringsTheRoomBack) {
+    for (const char* day : {"Clear Day", "Cloudy", "Night"}) {
+        SCOPED_TRACE(day);
+        Open(day);
+        ASSERT_FALSE(Shown("SimulationLab"));
+        kit::ModuleEventBus::TriggerEvent(LightAndShadows::kModule, "resetScene",
+                                          std::string("Solar Eclipse"));
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown("SimulationLab")) << "an empty screen between experiments";
     }
 }
 
