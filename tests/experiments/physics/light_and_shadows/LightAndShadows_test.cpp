@@ -703,6 +703,36 @@ TEST_F(ShadowDay, ClosingEveryExperimentBringsTheRoomBack) {
     }
 }
 
+// The sky glows with its hour's colour (its colour is also its glow), so no light of the field may
+// fall on the face the student sees: the open sky's light from the student's side once washed every
+// hour's sky out to white.
+TEST_F(ShadowDay, NoLightOfTheFieldFallsOnTheSkysFace) {
+    for (const char* day : {"Clear Day", "Cloudy"}) {
+        SCOPED_TRACE(day);
+        Open(day);
+        GameObject* sky = Any(bench + "SkyBackdrop");
+        ASSERT_NE(sky, nullptr);
+        // The face turned to the camera.
+        const engine::Vector3 toCamera =
+            engine::Camera::main()->transform()->position() - sky->transform()->position();
+        const engine::Vector3 face = engine::Vector3::Dot(sky->transform()->forward(), toCamera) > 0
+                                         ? sky->transform()->forward()
+                                         : sky->transform()->forward() * -1.f;
+        int lights = 0;
+        for (auto* light : Any("Controller/" + std::string(day))->GetComponentsInChildren<engine::Light>()) {
+            if (light->type != engine::LightType::Directional || !light->gameObject()->activeInHierarchy())
+                continue;
+            ++lights;
+            for (float hour : {1.f, 3.f, 5.f}) {
+                SlideTo(hour);
+                EXPECT_LE(engine::Vector3::Dot(face, light->transform()->forward() * -1.f), 1e-3f)
+                    << light->gameObject()->name << " lights the sky at step " << hour;
+            }
+        }
+        EXPECT_GE(lights, 2) << "the sun and the open sky's light";
+    }
+}
+
 TEST_F(ShadowDay, TheShadowTurnsAwayFromTheSunAndIsShortestAtNoon) {
     Open("Clear Day");
     std::vector<float> lengths;
