@@ -1,5 +1,7 @@
 #include "experiments/kit/sequencer/HeatBenchSequencer.h"
 
+#include "framework/helpers/ThermometerUtils.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/helpers/ThermometerUtils.h"
 
 namespace kit {
 
@@ -32,6 +35,9 @@ void HeatBenchSequencer::FixedUpdate() {
 }
 
 bool HeatBenchSequencer::OnApparatusCreated() {
+    // A clean board: the wall's board is the room's, and the last experiment's conclusion stayed on
+    // it through the next experiment.
+    framework::PutOnSoftBoard("");
     if (graphLineHolder && graphLine) graphLineHolder->sprite = graphLine;
     if (graphTitleText && !graphTitle.empty()) SetText(graphTitleText.get(), graphTitle);
     return true;

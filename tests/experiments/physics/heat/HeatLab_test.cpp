@@ -164,6 +164,29 @@ TEST_F(HeatLab, TheRadiationBoardGivesTheReadingAndTheRightPhysics) {
     }
 }
 
+// An experiment opens on a clean board: the last one's conclusion (the cooling cans') once stayed on
+// the wall through the thermometers, the conduction rods and the tour, about another experiment.
+TEST_F(HeatLab, AnExperimentOpensOnACleanBoard) {
+    const std::string radiation = "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation";
+    Open("Transfer of Heat", "Radiation");
+    Press(radiation + "/subTab_Radiation/Experiment 2");
+    world.RunFor(1.2f);
+    for (const char* part : {"White_Can", "Black_Can", "Laboratory_Thermometer_2"}) {
+        ClickPart(part);
+        world.RunFor(1.5f);
+    }
+    world.RunFor(7.f);
+    ASSERT_NE(engine::testkit::TextOfNamed("SoftBoard_Text").find("cools faster"), std::string::npos);
+    const std::pair<const char*, const char*> next[] = {{"Measuring Heat", "Laboratory Thermometer"},
+                                                        {"Measuring Heat", "Clinical Thermometer"},
+                                                        {"Transfer of Heat", "Conduction"}};
+    for (const auto& [group, experiment] : next) {
+        Open(group, experiment);
+        world.RunFor(1.f);
+        EXPECT_EQ(engine::testkit::TextOfNamed("SoftBoard_Text"), "") << experiment;
+    }
+}
+
 // The board's paragraph stands clear above the lamp's stand from the front: at the board's middle the
 // stand's rod and clamp crossed the radiation experiment's lines.
 TEST_F(HeatLab, TheBoardsWordsStandAboveTheLampsStand) {
