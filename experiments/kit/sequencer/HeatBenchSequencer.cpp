@@ -35,9 +35,6 @@ void HeatBenchSequencer::FixedUpdate() {
 }
 
 bool HeatBenchSequencer::OnApparatusCreated() {
-    // A clean board: the wall's board is the room's, and the last experiment's conclusion stayed on
-    // it through the next experiment.
-    framework::PutOnSoftBoard("");
     if (graphLineHolder && graphLine) graphLineHolder->sprite = graphLine;
     if (graphTitleText && !graphTitle.empty()) SetText(graphTitleText.get(), graphTitle);
     return true;
@@ -121,6 +118,9 @@ void HeatBenchSequencer::KnobOff(const std::string& eventName, bool* advance) {
 }
 
 void HeatBenchSequencer::Disable() {
+    // The wall's board is the room's: left written, the experiment's conclusion stayed on it through
+    // the next experiment and the tour.
+    framework::PutOnSoftBoard("");
     if (ShowHideConvectionButton) ShowHideConvectionButton->gameObject()->SetActive(false);
     BenchSequencer::Disable();
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,26 +165,34 @@ TEST_F(HeatLab, TheRadiationBoardGivesTheReadingAndTheRightPhysics) {
     }
 }
 
-// An experiment opens on a clean board: the last one's conclusion (the cooling cans') once stayed on
-// the wall through the thermometers, the conduction rods and the tour, about another experiment.
-TEST_F(HeatLab, AnExperimentOpensOnACleanBoard) {
-    const std::string radiation = "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation";
-    Open("Transfer of Heat", "Radiation");
-    Press(radiation + "/subTab_Radiation/Experiment 2");
-    world.RunFor(1.2f);
-    for (const char* part : {"White_Can", "Black_Can", "Laboratory_Thermometer_2"}) {
-        ClickPart(part);
-        world.RunFor(1.5f);
-    }
-    world.RunFor(7.f);
-    ASSERT_NE(engine::testkit::TextOfNamed("SoftBoard_Text").find("cools faster"), std::string::npos);
-    const std::pair<const char*, const char*> next[] = {{"Measuring Heat", "Laboratory Thermometer"},
-                                                        {"Measuring Heat", "Clinical Thermometer"},
-                                                        {"Transfer of Heat", "Conduction"}};
-    for (const auto& [group, experiment] : next) {
-        Open(group, experiment);
+// The board is cleaned when its experiment closes: the cooling cans' conclusion once stayed on the
+// wall through the thermometers, the conduction rods and the tour, about another experiment.
+TEST_F(HeatLab, TheBoardIsCleanedWhenItsExperimentCloses) {
+    const struct {
+        const char* next;
+        std::function<void()> go;
+    } cases[] = {
+        {"the laboratory thermometer", [this] { Open("Measuring Heat", "Laboratory Thermometer"); }},
+        {"conduction", [this] { Open("Transfer of Heat", "Conduction"); }},
+        {"the tour", [this] { Press("Canvas/TourButton"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        Open("Transfer of Heat", "Radiation");
+        Press("Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/"
+              "Experiment 2");
+        world.RunFor(1.2f);
+        for (const char* part : {"White_Can", "Black_Can", "Laboratory_Thermometer_2"}) {
+            ClickPart(part);
+            world.RunFor(1.5f);
+        }
+        world.RunFor(7.f);
+        ASSERT_NE(engine::testkit::TextOfNamed("SoftBoard_Text").find("cools faster"), std::string::npos);
+        c.go();
         world.RunFor(1.f);
-        EXPECT_EQ(engine::testkit::TextOfNamed("SoftBoard_Text"), "") << experiment;
+        EXPECT_EQ(engine::testkit::TextOfNamed("SoftBoard_Text"), "");
     }
 }
 
