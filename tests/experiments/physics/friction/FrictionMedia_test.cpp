@@ -155,6 +155,18 @@ TEST_F(FrictionPushBench, TheHandLeavesTheMassOfTheCrateOnTheDeskInSight) {
                 EXPECT_TRUE(toHand < 0 || toHand > on_screen::EntersBox(look, plate))
                     << "the hand hides the plate at " << u << ", " << v;
             }
+        // Nor does the arm run into a crate still on the rack: along its axis it keeps its radius
+        // clear of each.
+        const engine::Transform* arm = engine::testkit::Obj("SolidObject/PushingHand/Sleeve")->transform();
+        const float radius = arm->lossyScale().x / 2, half = arm->lossyScale().y;
+        for (const auto& [other, name] : crates) {
+            if (other == kind) continue;
+            engine::Bounds box = on_screen::WorldBox(std::string("SolidObject/") + name + "KgBox");
+            box.Expand(2 * radius);
+            for (float t = -1; t <= 1.001f; t += 0.1f)
+                EXPECT_FALSE(box.Contains(arm->position() + arm->TransformDirection({0, 1, 0}) * (half * t)))
+                    << "the arm in the " << name << " crate";
+        }
     }
 }
 
