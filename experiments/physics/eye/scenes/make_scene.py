@@ -245,7 +245,7 @@ def ray_paths(source, heights, focus, lens_bend, to_retina=True):
     return out
 
 
-TRAY = (-0.33, 0.045, -0.12)
+TRAY = (-0.35, 0.045, -0.12)  # its last letter clear of the inference panel's notch at the bottom's middle
 
 
 def tray(lenses):

@@ -406,9 +406,9 @@ TEST_F(EyeLab, BothDefectsEachLensClearsOneViewAndTheBifocalBoth) {
     EXPECT_TRUE(Active("Lenses/Bifocal lens"));
 }
 
-// The reset card, when it comes at the end of the myopia bench, leaves every letter on the lens tray
-// in sight, on the small screen and the large one.
-TEST_F(EyeLab, TheResetCardLeavesTheTraysLettersInSight) {
+// The reset card, when it comes at the end of the myopia bench, and the inference panel's notch leave
+// every letter on the lens tray in sight, on the small screen and the large one.
+TEST_F(EyeLab, TheResetCardAndTheNotchLeaveTheTraysLettersInSight) {
     Open(kDefects, "Myopia");
     ClickUI("MyopiaScreen/ShowRayButton");
     Run(5.2f);
@@ -420,8 +420,11 @@ TEST_F(EyeLab, TheResetCardLeavesTheTraysLettersInSight) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
         engine::Screen::SetResolution(size.width, size.height);
         Run(0.1f);
-        const engine::Rect card =
-            engine::RectTransformUtility::ScreenRect(Any("Canvas/ResetButton/ResetHint")->transform());
+        // The reset card, and the inference panel's notch at the bottom's middle (it once stood on
+        // the last lens's letter).
+        const engine::Rect cards[] = {
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/ResetButton/ResetHint")->transform()),
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/InferencePanel/Notch")->transform())};
         engine::Camera* cam = engine::Camera::main();
         ASSERT_NE(cam, nullptr);
         int tags = 0;
@@ -438,9 +441,11 @@ TEST_F(EyeLab, TheResetCardLeavesTheTraysLettersInSight) {
                 x0 = std::fmin(x0, p.x), y0 = std::fmin(y0, p.y), x1 = std::fmax(x1, p.x),
                 y1 = std::fmax(y1, p.y);
             }
-            const bool covered =
-                x0 < card.x + card.width && card.x < x1 && y0 < card.y + card.height && card.y < y1;
-            EXPECT_FALSE(covered) << name << " under the reset card";
+            for (const engine::Rect& card : cards) {
+                const bool covered =
+                    x0 < card.x + card.width && card.x < x1 && y0 < card.y + card.height && card.y < y1;
+                EXPECT_FALSE(covered) << name << " under the card at " << card.x << ", " << card.y;
+            }
         }
         EXPECT_GT(tags, 0);
     }
