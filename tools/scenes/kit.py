@@ -307,7 +307,10 @@ def heat_quiz_rects(questions):
             rects.update({page + "Q%d%sWhat" % (q, mode): ((-380, 140 - 90 * k), (520, 60)),
                           page + "Q%d%sBox" % (q, mode): ((100, 140 - 90 * k), (260, 56)),
                           page + mode + "FillArea": ((100, 140 - 90 * k), (260, 56))})
-    rects.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz4/Quiz4Reveal": ((-200, -150), (700, 40))})
+    # The current's words fill their strip as the reveal's do: left at a text's own size they stood in
+    # a column a word wide, down over the verdict.
+    rects.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz3/AnswerArrows/Arrows": ui.FULL,
+                  "Quiz4/Quiz4Reveal": ((-200, -150), (700, 40))})
     return rects
 
 

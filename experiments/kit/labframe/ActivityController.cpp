@@ -154,6 +154,9 @@ void ActivityController::HideAll() {
 
 void ActivityController::HideAll(const std::any&) {
     RemoveStillBench();
+    // With every experiment closed the lab stands in its room: an outdoor experiment closed so left
+    // the screen empty until the next one opened.
+    if (Simulationlab) Simulationlab->SetActive(true);
     if (uiManager && !GuidedTour::IsOn(settings.bus))
         for (auto& b : uiManager->experimentTabs)
             if (b) b->interactable = true;

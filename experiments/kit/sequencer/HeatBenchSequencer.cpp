@@ -1,5 +1,7 @@
 #include "experiments/kit/sequencer/HeatBenchSequencer.h"
 
+#include "framework/helpers/ThermometerUtils.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/helpers/ThermometerUtils.h"
 
 namespace kit {
 
@@ -115,6 +118,9 @@ void HeatBenchSequencer::KnobOff(const std::string& eventName, bool* advance) {
 }
 
 void HeatBenchSequencer::Disable() {
+    // The wall's board is the room's: left written, the experiment's conclusion stayed on it through
+    // the next experiment and the tour.
+    framework::PutOnSoftBoard("");
     if (ShowHideConvectionButton) ShowHideConvectionButton->gameObject()->SetActive(false);
     BenchSequencer::Disable();
 }

@@ -76,6 +76,8 @@ void SliderControlledAnimation::ContextualShowRay() { kit::ReportStep(kFirstLens
 
 void SliderControlledAnimation::ShowResetInstruction() {
     if (!TourOn()) return;
+    // The slider's hint is done: the reset prompt that follows is the one card.
+    kit::Show(InstructionParent, false);
     const std::string name = ExperimentName();
     engine::Log::Info(name);
     EventManager::TriggerEvent("instructionEnd", name);

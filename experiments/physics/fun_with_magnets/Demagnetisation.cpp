@@ -349,8 +349,10 @@ void BeatingMagnetController::AttractPins() {
         if (!pins[i] || !pinsPos[i]) continue;
         engine::Transform* p = pins[i]->transform();
         p->SetRotation(pinsPos[i]->transform()->rotation());
-        engine::DOMove(p, pinsPos[i]->transform()->position(), 1.5f);
+        // The jump ends at its place on the magnet, wherever the magnet has gone by then: aimed at
+        // the place in the world, the pins hung in the air where the magnet had dipped.
         p->SetParent(pinsPos[i]->transform(), true);
+        engine::DOLocalMove(p, engine::Vector3(0, 0, 0), 1.5f);
     }
     Invoke("TurnOnCollider", 5);
     isPinAttracted = true;

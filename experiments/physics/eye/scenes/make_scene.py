@@ -115,8 +115,10 @@ def eye_bench():
     slider_panel = ui.panel("OpenPanel", [ui.text_at("OpenCaption", "Drag to open the eye", ((0, -6), (380, 34), ui.T,
                                                                                               ui.T), size=22),
                                           ui.rect(slider, (0, 18), (360, 28), ui.B, ui.B)],
-                            where=((-24, -200), (420, 90), ui.RIGHT, ui.RIGHT))
-    tour_hint = ui.notice("SliderTourHint", "Drag the slider to its end to open the eye.", ((-24, -290), (520, 70),
+                            where=((-24, -330), (420, 90), ui.RIGHT, ui.RIGHT))
+    # Both low at the right, under the labels' columns, which stand wider apart when the camera is
+    # nearer (the tour's zoom lesson).
+    tour_hint = ui.notice("SliderTourHint", "Drag the slider to its end to open the eye.", ((-24, -420), (440, 70),
                                                                                              ui.RIGHT, ui.RIGHT),
                           color=ui.YELLOW, active=False)
     icon = ui.button("LabelIcon", "Part", size=20, color=ui.NAVY)
@@ -243,7 +245,7 @@ def ray_paths(source, heights, focus, lens_bend, to_retina=True):
     return out
 
 
-TRAY = (-0.33, 0.045, -0.12)
+TRAY = (-0.35, 0.045, -0.12)  # its last letter clear of the inference panel's notch at the bottom's middle
 
 
 def tray(lenses):

@@ -121,8 +121,12 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
 
 crate_objects = [crate(*c) for c in CRATES]
 hand_mesh = apparatus.hand_in_capsule((1.3, 2.2, 1.3), curl=0.1)
-hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 1.7, 1.1, 0), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
-sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 3.6, 1.1, 0), (PUSH_FACE - 8.5, 1.7, 0), 0.7, SLEEVE)
+# The hand's mesh reaches past its capsule (1.4 beyond its place towards the crate, 1.5 forward of
+# it): set so, its fingertips wait just behind the push face and the crate's mass plate stays in
+# sight.
+hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 3.1, 1.1, 0.5), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
+# The arm reaches down from above, clear of the crates still on the rack.
+sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 5.0, 1.1, 0.5), (PUSH_FACE - 5.6, 4.8, 0.5), 0.45, SLEEVE)
 hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
 hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
     move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [When("Idle", "Push", "HandMove"),

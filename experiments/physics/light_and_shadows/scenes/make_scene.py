@@ -364,8 +364,9 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
                      "SixAMColor": colours[0], "NineAMColor": colours[1], "TwelvePMColor": colours[2],
                      "ThreePMColor": colours[3], "SixPMColor": colours[4], "LightIntensityDelta": 0.2,
                      "ShadowOpacity": [0, 0, 0, shadow_alpha]}], kids)
-    # The light of the open sky, over the field from the student's side whatever the hour.
-    daylight = camera.sun(None, (40, 10, 0), [1, 1, 1, 1], 0.6, "Daylight")
+    # The light of the open sky, straight down on the field whatever the hour: from the student's side
+    # it fell on the sky too, whose colour is also its glow, and washed every hour's sky out to white.
+    daylight = camera.sun(None, (90, 0, 0), [1, 1, 1, 1], 0.6, "Daylight")
     return O(name.replace(" ", "") + "Bench", [], [ground, sky, no_cast(sim), daylight, canvas], active=False)
 
 

@@ -156,6 +156,19 @@ struct EyeLab : lab_test::LabScene {
         GameObject* go = Any(path);
         return go && go->activeInHierarchy();
     }
+    // The tour started and its camera lesson taken: the views, the zoom and the orbit by their hints.
+    void TourCameraLesson() {
+        ClickUI("Canvas/TourButton");
+        Run(1.2f);
+        ClickUI("Canvas/ObjectivePanel/ObjectiveNext");
+        ClickUI("Canvas/CamViewButtons/LeftViewButton");
+        Run(1.2f);
+        ClickUI("Canvas/CamViewButtons/FrontViewButton");
+        Run(1.2f);
+        ClickUI("Canvas/camZoomClickI/ZoomHintButton");
+        ClickUI("Canvas/camOrbitClickI/OrbitHintButton");
+        Run(0.5f);
+    }
     // The defect bench at its second stage: the rays shown, then the tray 5 s later.
     void SecondStage(const std::string& bench) {
         ClickUI(bench + "Screen/ShowRayButton");
@@ -393,9 +406,9 @@ TEST_F(EyeLab, BothDefectsEachLensClearsOneViewAndTheBifocalBoth) {
     EXPECT_TRUE(Active("Lenses/Bifocal lens"));
 }
 
-// The reset card, when it comes at the end of the myopia bench, leaves every letter on the lens tray
-// in sight, on the small screen and the large one.
-TEST_F(EyeLab, TheResetCardLeavesTheTraysLettersInSight) {
+// The reset card, when it comes at the end of the myopia bench, and the inference panel's notch leave
+// every letter on the lens tray in sight, on the small screen and the large one.
+TEST_F(EyeLab, TheResetCardAndTheNotchLeaveTheTraysLettersInSight) {
     Open(kDefects, "Myopia");
     ClickUI("MyopiaScreen/ShowRayButton");
     Run(5.2f);
@@ -407,8 +420,11 @@ TEST_F(EyeLab, TheResetCardLeavesTheTraysLettersInSight) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
         engine::Screen::SetResolution(size.width, size.height);
         Run(0.1f);
-        const engine::Rect card =
-            engine::RectTransformUtility::ScreenRect(Any("Canvas/ResetButton/ResetHint")->transform());
+        // The reset card, and the inference panel's notch at the bottom's middle (it once stood on
+        // the last lens's letter).
+        const engine::Rect cards[] = {
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/ResetButton/ResetHint")->transform()),
+            engine::RectTransformUtility::ScreenRect(Any("Canvas/InferencePanel/Notch")->transform())};
         engine::Camera* cam = engine::Camera::main();
         ASSERT_NE(cam, nullptr);
         int tags = 0;
@@ -425,9 +441,11 @@ TEST_F(EyeLab, TheResetCardLeavesTheTraysLettersInSight) {
                 x0 = std::fmin(x0, p.x), y0 = std::fmin(y0, p.y), x1 = std::fmax(x1, p.x),
                 y1 = std::fmax(y1, p.y);
             }
-            const bool covered =
-                x0 < card.x + card.width && card.x < x1 && y0 < card.y + card.height && card.y < y1;
-            EXPECT_FALSE(covered) << name << " under the reset card";
+            for (const engine::Rect& card : cards) {
+                const bool covered =
+                    x0 < card.x + card.width && card.x < x1 && y0 < card.y + card.height && card.y < y1;
+                EXPECT_FALSE(covered) << name << " under the card at " << card.x << ", " << card.y;
+            }
         }
         EXPECT_GT(tags, 0);
     }
@@ -590,16 +608,7 @@ TEST_F(EyeLab, TheInstructionPanelShowsTheLastMessageOnceAndAResetCancelsIt) {
 }
 
 TEST_F(EyeLab, TheTourLeadsFromTheCameraLessonThroughTheExperimentsInOrder) {
-    ClickUI("Canvas/TourButton");
-    Run(1.2f);
-    ClickUI("Canvas/ObjectivePanel/ObjectiveNext");
-    ClickUI("Canvas/CamViewButtons/LeftViewButton");
-    Run(1.2f);
-    ClickUI("Canvas/CamViewButtons/FrontViewButton");
-    Run(1.2f);
-    ClickUI("Canvas/camZoomClickI/ZoomHintButton");
-    ClickUI("Canvas/camOrbitClickI/OrbitHintButton");
-    Run(0.5f);
+    TourCameraLesson();
     // The first experiment offered: its top tab's hint, then its own.
     EXPECT_TRUE(Shown("Canvas/TabBar/" + kWorking + "/TabHint"));
     Click("Canvas/TabBar/" + kWorking);
@@ -619,6 +628,38 @@ TEST_F(EyeLab, TheTourLeadsFromTheCameraLessonThroughTheExperimentsInOrder) {
     Click("Canvas/TabBar/" + kWorking);
     EXPECT_TRUE(Shown(row + "Image Formation/TabHint"));
     EXPECT_FALSE(Obj(row + "Eye")->GetComponent<engine::Button>()->interactable);
+}
+
+// The tour brings the camera nearer (its zoom lesson), so the label columns stand wider apart than in
+// free use: the slider's panel and its hint once lay over "Sclera", and the hint still said to drag
+// the slider when the eye stood open and the reset prompt had come.
+TEST_F(EyeLab, TheToursEyeLeavesEveryLabelInSightAndItsSliderHintGoesAtTheEnd) {
+    TourCameraLesson();
+    Click("Canvas/TabBar/" + kWorking);
+    Click("Canvas/TabBar/" + kWorking + "/subTab_" + kWorking + "/Eye");
+    Run(1.5f);
+    ASSERT_TRUE(Active("SliderTourHint"));
+    on_screen::AtBothSizes(
+        [] {
+            int labels = 0;
+            for (engine::Transform* t : Obj("LabelIcons")->transform()->children()) {
+                if (!t->gameObject()->activeInHierarchy()) continue;
+                ++labels;
+                const engine::Rect label = engine::RectTransformUtility::ScreenRect(t);
+                for (const char* panel : {"EyeScreen/OpenPanel", "SliderTourHint"})
+                    EXPECT_FALSE(
+                        label.Overlaps(engine::RectTransformUtility::ScreenRect(Any(panel)->transform())))
+                        << t->gameObject()->name << " under " << panel;
+            }
+            EXPECT_EQ(labels, 12);
+        },
+        [this] { Run(0.1f); });
+    GameObject* handle = Obj("EyeScreen/OpenPanel/OpenSlider/Handle Slide Area/Handle");
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {700, 0}, 8, [this] { world.Step(); }));
+    Run(1.5f);
+    ASSERT_TRUE(Shown("Canvas/ResetButton/NextExperimentHint"));
+    EXPECT_FALSE(Active("SliderTourHint")) << "the slider's hint outlives its step";
 }
 
 }  // namespace

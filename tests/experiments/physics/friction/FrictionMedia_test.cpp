@@ -33,6 +33,7 @@
 #include "experiments/physics/friction/FrictionMath.h"
 #include "experiments/physics/friction/LabUI.h"
 #include "experiments/physics/friction/SolidMedium.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/physics/friction/FrictionScenes.h"
 
 namespace {
@@ -126,6 +127,47 @@ TEST_F(FrictionPushBench, EachSurfaceGivesTheDeskItsLookFrictionAndTheCratesThei
     // The rougher the desk's material, the more it holds a crate back.
     for (std::size_t i = 1; i < desk->pMaterials.size(); ++i)
         EXPECT_GT(desk->pMaterials[i]->dynamicFriction, desk->pMaterials[i - 1]->dynamicFriction);
+}
+
+// The hand waits behind the crate on the desk: its fingers once lay in front of the 50 kg crate's
+// plate, so that the student read "0 kg", and over most of the small crate's face. A look from the
+// camera at any point of the crate's mass plate meets the plate before the hand.
+TEST_F(FrictionPushBench, TheHandLeavesTheMassOfTheCrateOnTheDeskInSight) {
+    Solid();
+    const struct {
+        BoxKind kind;
+        const char* crate;
+    } crates[] = {{BoxKind::Ten, "Ten"}, {BoxKind::Fifty, "Fifty"}, {BoxKind::Hundred, "Hundred"}};
+    for (const auto& [kind, crate] : crates) {
+        SCOPED_TRACE(crate);
+        Place(kind);
+        ASSERT_TRUE(On(kind));
+        const engine::Bounds plate =
+            on_screen::WorldBox(std::string("SolidObject/") + crate + "KgBox/" + crate + "MassPlate");
+        const engine::Bounds hand = on_screen::WorldBox("SolidObject/PushingHand");
+        const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+        for (float u : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f})
+            for (float v : {0.1f, 0.5f, 0.9f}) {
+                const engine::Vector3 at{plate.min().x + u * (plate.max().x - plate.min().x),
+                                         plate.min().y + v * (plate.max().y - plate.min().y), plate.min().z};
+                const engine::Ray look{eye, (at - eye).normalized()};
+                const float toHand = on_screen::EntersBox(look, hand);
+                EXPECT_TRUE(toHand < 0 || toHand > on_screen::EntersBox(look, plate))
+                    << "the hand hides the plate at " << u << ", " << v;
+            }
+        // Nor does the arm run into a crate still on the rack: along its axis it keeps its radius
+        // clear of each.
+        const engine::Transform* arm = engine::testkit::Obj("SolidObject/PushingHand/Sleeve")->transform();
+        const float radius = arm->lossyScale().x / 2, half = arm->lossyScale().y;
+        for (const auto& [other, name] : crates) {
+            if (other == kind) continue;
+            engine::Bounds box = on_screen::WorldBox(std::string("SolidObject/") + name + "KgBox");
+            box.Expand(2 * radius);
+            for (float t = -1; t <= 1.001f; t += 0.1f)
+                EXPECT_FALSE(box.Contains(arm->position() + arm->TransformDirection({0, 1, 0}) * (half * t)))
+                    << "the arm in the " << name << " crate";
+        }
+    }
 }
 
 TEST_F(FrictionPushBench, OneCrateAtATimeOnTheDesk) {

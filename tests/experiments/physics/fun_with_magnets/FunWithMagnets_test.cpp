@@ -863,6 +863,29 @@ TEST_F(MagnetBench, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {
     EXPECT_FALSE(sw->isSwitchOn);
 }
 
+// The pins the magnet picks up hang from it on its way to the machine: they once finished their
+// jump to where the magnet had dipped and hung there in the air, the magnet gone up and on.
+TEST_F(MagnetBench, ThePinsPickedUpForTheBeatingHangFromTheMagnet) {
+    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
+          "Canvas/DemagnetisationSubTabs/ByBeatingTab"});
+    const std::string base = "Activities/Demagnetisation/Beating/";
+    auto* magnet = Any(base + "BeatenMagnet")->GetComponent<BeatingMagnetController>();
+    ASSERT_FALSE(magnet->pins.empty());
+    const auto cling = [&](const char* when) {
+        for (size_t i = 0; i < magnet->pins.size() && i < magnet->pinsPos.size(); ++i)
+            EXPECT_LT((magnet->pins[i]->transform()->position() - magnet->pinsPos[i]->transform()->position())
+                          .magnitude(),
+                      0.005f)
+                << "pin " << i << " " << when;
+    };
+    Press(base + "BeatenMagnet");
+    world.RunFor(6.5f);
+    cling("after the pick-up");
+    Press(base + "BeatenMagnet");
+    world.RunFor(2.5f);
+    cling("on the machine");
+}
+
 TEST_F(MagnetBench, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
     Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
           "Canvas/DemagnetisationSubTabs/ByBeatingTab"});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,37 @@ TEST_F(HeatLab, TheRadiationBoardGivesTheReadingAndTheRightPhysics) {
     }
 }
 
+// The board is cleaned when its experiment closes: the cooling cans' conclusion once stayed on the
+// wall through the thermometers, the conduction rods and the tour, about another experiment.
+TEST_F(HeatLab, TheBoardIsCleanedWhenItsExperimentCloses) {
+    const struct {
+        const char* next;
+        std::function<void()> go;
+    } cases[] = {
+        {"the laboratory thermometer", [this] { Open("Measuring Heat", "Laboratory Thermometer"); }},
+        {"conduction", [this] { Open("Transfer of Heat", "Conduction"); }},
+        {"the tour", [this] { Press("Canvas/TourButton"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        Open("Transfer of Heat", "Radiation");
+        Press("Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/"
+              "Experiment 2");
+        world.RunFor(1.2f);
+        for (const char* part : {"White_Can", "Black_Can", "Laboratory_Thermometer_2"}) {
+            ClickPart(part);
+            world.RunFor(1.5f);
+        }
+        world.RunFor(7.f);
+        ASSERT_NE(engine::testkit::TextOfNamed("SoftBoard_Text").find("cools faster"), std::string::npos);
+        c.go();
+        world.RunFor(1.f);
+        EXPECT_EQ(engine::testkit::TextOfNamed("SoftBoard_Text"), "");
+    }
+}
+
 // The board's paragraph stands clear above the lamp's stand from the front: at the board's middle the
 // stand's rod and clamp crossed the radiation experiment's lines.
 TEST_F(HeatLab, TheBoardsWordsStandAboveTheLampsStand) {
@@ -242,6 +274,43 @@ TEST_F(HeatLab, TheQuizsLineForTheTourReadsAcrossItsStrip) {
     const engine::Rect text = engine::RectTransformUtility::ScreenRect(line->transform());
     EXPECT_NEAR(text.width, wide.width, 1.f) << "the line squeezed into a column";
     EXPECT_NEAR(text.x, wide.x, 1.f);
+}
+
+// A page's closing words (the current's on the heater's page, the reveal on the last) read across
+// their strip, clear of the verdict: the current's once stood in a column a word wide, its last line
+// over "That's Correct!".
+TEST_F(HeatLab, TheQuizsClosingWordsReadAcrossTheirStripClearOfTheVerdict) {
+    Open("Transfer of Heat", "Quiz");
+    const std::pair<const char*, const char*> closing[] = {{"AnswerArrows", "Arrows"},
+                                                           {"Quiz4Reveal", "Quiz4RevealText"}};
+    for (int page = 1; page <= 4; ++page) {
+        const std::string at = "Quiz" + std::to_string(page) + "/";
+        for (const char* mode : {"Radiation", "Convection", "Conduction"}) {
+            Press(std::string("QuizPanel/") + mode);
+            world.Step();
+            Press(at + mode + "FillArea");
+            world.Step();
+        }
+        Press("QuizPanel/QuizSubmit");
+        world.RunFor(0.2f);
+        ASSERT_EQ(engine::testkit::TextOf("QuizPanel/AnswerPanel/AnswerPanelText"), "That's Correct!")
+            << page;
+        if (page >= 3) {
+            SCOPED_TRACE(page);
+            const auto& [strip, words] = closing[page - 3];
+            GameObject* line = Obj(at + strip + "/" + words);
+            ASSERT_TRUE(line && line->activeInHierarchy()) << words << " not shown";
+            const engine::Rect wide = engine::RectTransformUtility::ScreenRect(Obj(at + strip)->transform());
+            const engine::Rect text = engine::RectTransformUtility::ScreenRect(line->transform());
+            EXPECT_NEAR(text.width, wide.width, 1.f) << words << " squeezed into a column";
+            EXPECT_FALSE(text.Overlaps(
+                engine::RectTransformUtility::ScreenRect(Obj("QuizPanel/AnswerPanel")->transform())));
+        }
+        if (page < 4) {
+            Press("QuizPanel/QuizNext");
+            world.RunFor(0.2f);
+        }
+    }
 }
 
 TEST_F(HeatLab, AKnobTurnedOffEarlyBringsItsStepBackOnce) {

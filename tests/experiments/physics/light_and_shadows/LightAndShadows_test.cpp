@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/sky/SkySimulation.h"
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 #include "experiments/physics/light_and_shadows/LabFrame.h"
@@ -684,6 +685,51 @@ TEST_F(ShadowDay, EachHourGivesTheSkyAndTheSunItsLook) {
         EXPECT_FLOAT_EQ(Sun()->color.g, c.sky.g);
         EXPECT_FLOAT_EQ(SkyColour().g, c.sky.g);
         EXPECT_FLOAT_EQ(SkyColour().b, c.sky.b);
+    }
+}
+
+// With every experiment closed (as the tour's "Next experiment" closes one to offer the next) the
+// lab stands in its room again: left out in the field, the student saw an empty screen with only the
+// tour's words until the next experiment was opened.
+TEST_F(ShadowDay, ClosingEveryExperimentBringsTheRoomBack) {
+    for (const char* day : {"Clear Day", "Cloudy", "Night"}) {
+        SCOPED_TRACE(day);
+        Open(day);
+        ASSERT_FALSE(Shown("SimulationLab"));
+        kit::ModuleEventBus::TriggerEvent(LightAndShadows::kModule, "resetScene",
+                                          std::string("Solar Eclipse"));
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown("SimulationLab")) << "an empty screen between experiments";
+    }
+}
+
+// The sky glows with its hour's colour (its colour is also its glow), so no light of the field may
+// fall on the face the student sees: the open sky's light from the student's side once washed every
+// hour's sky out to white.
+TEST_F(ShadowDay, NoLightOfTheFieldFallsOnTheSkysFace) {
+    for (const char* day : {"Clear Day", "Cloudy"}) {
+        SCOPED_TRACE(day);
+        Open(day);
+        GameObject* sky = Any(bench + "SkyBackdrop");
+        ASSERT_NE(sky, nullptr);
+        // The face turned to the camera.
+        const engine::Vector3 toCamera =
+            engine::Camera::main()->transform()->position() - sky->transform()->position();
+        const engine::Vector3 face = engine::Vector3::Dot(sky->transform()->forward(), toCamera) > 0
+                                         ? sky->transform()->forward()
+                                         : sky->transform()->forward() * -1.f;
+        int lights = 0;
+        for (auto* light : Any("Controller/" + std::string(day))->GetComponentsInChildren<engine::Light>()) {
+            if (light->type != engine::LightType::Directional || !light->gameObject()->activeInHierarchy())
+                continue;
+            ++lights;
+            for (float hour : {1.f, 3.f, 5.f}) {
+                SlideTo(hour);
+                EXPECT_LE(engine::Vector3::Dot(face, light->transform()->forward() * -1.f), 1e-3f)
+                    << light->gameObject()->name << " lights the sky at step " << hour;
+            }
+        }
+        EXPECT_GE(lights, 2) << "the sun and the open sky's light";
     }
 }
 
