@@ -133,7 +133,7 @@ def planets_template():
         orbits.append(o)
         info = {"type": NS + "DisplayInformation", "mainParent": R(ctl), "Heading": name, "ContentLines": FACTS[name],
                 "enabled": False}
-        bodies.append(planet(name, d, c, at_angle(r, a), [info], collider=True))
+        bodies.append(planet(name, d, c, at_angle(r, a), [info], collider=True, with_land=name == "Earth"))
     the_sun = sun(comps=[{"type": NS + "DisplayInformation", "mainParent": R(ctl), "Heading": "Sun",
                           "ContentLines": FACTS["Sun"], "enabled": False}])
     saturn = PLANETS[5]
@@ -180,7 +180,7 @@ def earth_moon_template():
     phases = O("PhasesOfMoon")
     # The view from space: the Sun, the Earth going round it and turning, the Moon going round the Earth.
     earth = planet("EarthBody", 4, [0.2, 0.45, 0.9, 1], (0, 0, 0), [{"type": NS + "PlanateRotate", "RotationSpeed": 60,
-                                                                      "earth": True}])
+                                                                      "earth": True}], with_land=True)
     moon = ball("MoonBody", (5, 0, 0), 1.2, [0.82, 0.82, 0.78, 1])
     earth_system = O("EarthSystem", [{"type": NS + "PlanateRotate", "RotationSpeed": 40, "earth": True}],
                      [earth, O("MoonOrbit", [{"type": NS + "PlanateRotate", "RotationSpeed": 90, "earth": True}],
