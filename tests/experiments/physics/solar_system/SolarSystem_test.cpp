@@ -347,6 +347,33 @@ TEST_F(SolarLab, InTheTourTheLunarDaysHintsLeaveTheDayAndItsPhaseInSight) {
 
 const std::string kSky = "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsManager/";
 
+// The stars shine by their own light, the figure's and the field's, before a press, picked and
+// joined alike (lit only by the lamp they were dull grey balls a student took for pebbles).
+TEST_F(SolarLab, TheStarsShineWhetherPickedOrJoined) {
+    Open("Stars & Constellations", kConstellations);
+    auto shine = [](engine::GameObject* star) {
+        const auto* r = star->GetComponent<engine::MeshRenderer>();
+        return r && r->sharedMaterial() ? on_screen::Lightest(r->sharedMaterial()->GetColor("_EmissionColor"))
+                                        : 0.f;
+    };
+    auto everyStar = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+            EXPECT_GE(shine(Obj(kSky + "GreatBear/" + name)), 0.5f) << name;
+        engine::Transform* field =
+            Obj("Main/Constellations/ConstellationsTemplate(Clone)/StarField/StarHolder")->transform();
+        ASSERT_GT(field->childCount(), 0);
+        for (int k = 0; k < field->childCount(); ++k)
+            EXPECT_GE(shine(field->GetChild(k)->gameObject()), 0.4f) << "a star of the field";
+    };
+    everyStar("before a press");
+    Lab::Bus::TriggerEvent("PointClicked", std::string("A"));
+    Run(0.1f);
+    everyStar("A picked");
+    DragStar(kSky + "GreatBear/A", kSky + "GreatBear/B");
+    everyStar("A joined to B");
+}
+
 TEST_F(SolarLab, StarsJoinedByDraggingAWrongLineBlinksAndGoes) {
     Open("Stars & Constellations", kConstellations);
     auto* bear = Obj(kSky + "GreatBear")->GetComponent<PointsController>();
