@@ -395,8 +395,11 @@ def dipper(tag, angle, pointer_names):
     """The Great Bear turned by `angle` round the pole star: its two pointer stars are clickable,
     named for this stage; the others only draw it."""
     pole = POLE
+    # Dubhe, Merak, Phecda, Megrez and the handle (Alioth, Mizar, Alkaid), the pole above: Merak to
+    # Dubhe, twice on, reaches the pole star, as the pointers do in the sky (the pointers ran level
+    # past it, the pole star well off their line).
     shape = [(0.55 * x, 0.55 * y) for x, y in
-             [(4, -14), (12, -14), (13, -20), (5, -22), (-2, -20), (-8, -22), (-14, -26)]]
+             [(4, -13), (6, -19.5), (-2, -21.5), (-2.6, -15), (-9, -15.6), (-14.3, -17.5), (-19.5, -22)]]
     a = math.radians(angle)
 
     def place(x, y):

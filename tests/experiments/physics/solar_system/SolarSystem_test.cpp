@@ -465,6 +465,30 @@ TEST_F(SolarLab, EachStarsLetterStandsClearOfItsBallAndOfTheFiguresLines) {
     }
 }
 
+// In every position of the night the two pointer stars the student joins lie in line with the pole
+// star, the front one nearer it: the line the student draws on, extended, reaches the pole star (it
+// ran level past it, the pole star well off the line that the conclusion calls collinear with it).
+TEST_F(SolarLab, ThePointerStarsLieInLineWithThePoleStar) {
+    Open("Stars & Constellations", kPoleStar);
+    const std::string fig = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
+    const Vector3 pole = Any(fig + "r")->transform()->position();
+    const float poleRadius = Any(fig + "r")->transform()->lossyScale().x / 2;
+    struct Stage {
+        const char *stage, *front, *back;
+    } stages[] = {{"Stage0", "a", "b"}, {"Stage1", "c", "d"}, {"Stage2", "e", "f"}, {"Stage3", "g", "h"}};
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.stage);
+        const Vector3 front = Any(fig + st.stage + "/" + st.front)->transform()->position();
+        const Vector3 back = Any(fig + st.stage + "/" + st.back)->transform()->position();
+        const Vector3 along = (front - back).normalized();
+        const Vector3 toPole = pole - front;
+        const float ahead = Vector3::Dot(toPole, along);
+        EXPECT_GT(ahead, (front - back).magnitude()) << "the pole star ahead of the front pointer";
+        EXPECT_LT((toPole - along * ahead).magnitude(), poleRadius / 2)
+            << "the pole star off the pointers' line";
+    }
+}
+
 TEST_F(SolarLab, ThePoleStarStagesTwoLinesEach) {
     Open("Stars & Constellations", kPoleStar);
     const std::string fig = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
