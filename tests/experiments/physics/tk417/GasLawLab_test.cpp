@@ -135,6 +135,24 @@ TEST_F(Boyle, TheFirstReadingIsAskedForOnceTheMercuryHasSettled) {
     EXPECT_NE(engine::testkit::TextOfNamed("SideHintText").find("Take the first reading"), std::string::npos);
 }
 
+// The beaker gives its mercury to the J-tube: after the pour its mercury stands well below where it
+// stood (it looked as full after the pour as before).
+TEST_F(Boyle, ThePourLowersTheMercuryInTheBeaker) {
+    auto top = [&] {
+        return Obj(kBoyleBench + "MercuryBeaker/MercuryBeakerLiquid")
+            ->GetComponent<engine::MeshRenderer>()
+            ->bounds()
+            .max()
+            .y;
+    };
+    const float floor = Obj(kBoyleBench + "MercuryBeaker")->transform()->position().y;
+    const float before = top() - floor;
+    Pour();
+    const float after = top() - floor;
+    EXPECT_LT(after, before * 0.5f) << "the mercury's depth before " << before << ", after " << after;
+    EXPECT_GT(after, 0) << "some mercury stays in the beaker";
+}
+
 TEST_F(Boyle, AFreshCopyPutsTheGuidanceBackAtThePour) {
     struct Case {
         const char* how;
