@@ -512,6 +512,15 @@ def BoyleBench(ns, joined=False, travel=4):
                                       "skinrender": [R(bend_mercury["children"][0], "MeshRenderer")] + [R(f, "MeshRenderer") for f in foot]},
                                      {"type": "BoxCollider", "size": [0.3, 0.35, 0.3], "enabled": False}])
     tip = [curves for curves in [turn("", (0, (0, 0, 0)), (1, (0, 0, 70)), (2.5, (0, 0, 70)), (3.5, (0, 0, 0)))]]
+    # The mercury left in the beaker goes down while it pours (the beaker stood as full after the pour as
+    # before): its level down to a third of what it was, the liquid's middle with it.
+    liquid = beaker["children"][1]
+    full_at, full_scale = liquid["transform"]["position"], liquid["transform"]["scale"]
+    left = 1 / 3
+    low_at = [full_at[0], (full_at[1] - 0.005) * left + 0.005, full_at[2]]
+    low_scale = [full_scale[0], full_scale[1] * left, full_scale[2]]
+    tip += [scale(liquid["name"], (0, tuple(full_scale)), (1.2, tuple(full_scale)), (2.5, tuple(low_scale))),
+            move(liquid["name"], (0, tuple(full_at)), (1.2, tuple(full_at)), (2.5, tuple(low_at)))]
     beaker["components"].append(kit.anim("MercuryBeaker", [kit.state("Beaker", 3.5, events=[(1.2, "aniamtionAdd_event")],
                                                                      curves=tip)]))
     outline = {"type": "MeshOutline", "enabled": False}

@@ -52,10 +52,30 @@ def saturn_rings(name):
                           [0.85, 0.78, 0.6, 0.9], rot=(18, 0, 0))
 
 
-def planet(ns, name, diameter, colour, pos, comps=(), active=True, collider=False):
-    """A planet turning on its axis (the lab's `PlanateRotate`), 1.4 times `diameter`."""
+# The Earth's land: (latitude, longitude, width across the globe's diameter) of each patch. A plain
+# blue ball turning on its axis shows no turn at all.
+EARTH_LAND = ((10, -20, 0.5), (45, -100, 0.5), (45, 90, 0.6), (-20, -60, 0.4), (-25, 135, 0.4), (70, 0, 0.35))
+
+
+def land(name, colour=(0.25, 0.6, 0.25, 1)):
+    """The Earth's patches of land on a ball of diameter 1: each a flat disc lying on the surface
+    (its thin axis along the radius), not a knob standing out of it."""
+    kids = []
+    for k, (lat, lon, width) in enumerate(EARTH_LAND):
+        la, lo = math.radians(lat), math.radians(lon)
+        up = (math.cos(la) * math.cos(lo), math.sin(la), math.cos(la) * math.sin(lo))
+        kids.append(apparatus.prop("%s%d" % (name, k), "sphere", tuple(0.46 * u for u in up),
+                                   (width, 0.3 * width, width), list(colour), rot=(0, -lon, lat - 90)))
+    return kids
+
+
+def planet(ns, name, diameter, colour, pos, comps=(), active=True, collider=False, with_land=False):
+    """A planet turning on its axis (the lab's `PlanateRotate`), 1.4 times `diameter`; the Earth
+    `with_land`, so that its turn shows."""
     diameter *= 1.4  # larger than to scale, so that every planet can be seen and clicked
     kids = [saturn_rings(name + "Rings")] if name == "Saturn" else []
+    if with_land:
+        kids += land(name + "Land")
     return ball(name, pos, diameter, colour,
                 [{"type": ns + "PlanateRotate", "RotationSpeed": 20}] + list(comps),
                 kids, active=active, collider=collider)

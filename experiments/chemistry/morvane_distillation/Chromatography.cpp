@@ -147,12 +147,14 @@ void ChromatographyManager::CalculateRFValue(int i) {
         return;
     }
     RfReading r = RfFor(distanceValueText[i]->text());
-    if (r.kind == RfReading::Kind::PastTheFront) {
-        kit::Show(pastTheFront, true);
-        StartCoroutine(DisableObjectAfterDelay(pastTheFront, 2));
+    if (r.kind != RfReading::Kind::Value) {
+        // The row's Rf stays as it was; the warning says why (a silent Find Rf looked broken).
+        const engine::Ref<engine::GameObject>& warning =
+            r.kind == RfReading::Kind::PastTheFront ? pastTheFront : notANumber;
+        kit::Show(warning, true);
+        StartCoroutine(DisableObjectAfterDelay(warning, 2));
         return;
     }
-    if (r.kind != RfReading::Kind::Value) return;
     if (i < static_cast<int>(rfValueTexts.size())) kit::SetText(rfValueTexts[i].get(), r.text);
 }
 
@@ -164,7 +166,8 @@ void ChromatographyManager::EnableScaleText(engine::GameObject* go) {
 
 void ChromatographyManager::EnableGradient() { kit::Show(colorGradient, true); }
 
-engine::Routine ChromatographyManager::DisableObjectAfterDelay(engine::Ref<engine::GameObject> go, float seconds) {
+engine::Routine ChromatographyManager::DisableObjectAfterDelay(engine::Ref<engine::GameObject> go,
+                                                               float seconds) {
     co_await engine::WaitForSeconds(seconds);
     kit::Show(go, false);
 }
@@ -330,7 +333,8 @@ engine::Routine EnableDisable3D::Fly(float seconds) {
 engine::Routine EnableDisable3D::AfterClick() {
     if (isAnimation) {
         StartCoroutine(Fly(1));
-        if (isChromatography && gameObject()->name == "Paper") engine::DORotate(transform(), Vector3(0, 0, 0), 1);
+        if (isChromatography && gameObject()->name == "Paper")
+            engine::DORotate(transform(), Vector3(0, 0, 0), 1);
         co_await engine::WaitForSeconds(1.2f);
         Swap();
         ChromatographyHook();

@@ -57,7 +57,8 @@ class ChromatographyManager : public Lab::Thin<ChromatographyManager, engine::Be
     engine::Ref<engine::GameObject> timerText;
     std::vector<engine::Ref<engine::InputField>> distanceValueText;
     std::vector<engine::Ref<engine::Component>> rfValueTexts;
-    engine::Ref<engine::GameObject> calculateRF, startBeforeCalculating, pastTheFront;
+    // The warnings a Find Rf gives for 2 s: too early, a distance past the front, one that is no number.
+    engine::Ref<engine::GameObject> calculateRF, startBeforeCalculating, pastTheFront, notANumber;
     std::vector<engine::Ref<engine::GameObject>> clickOnPaper;
     engine::Ref<engine::GameObject> clickOnPenText, clickOnHolder;
     // The screen's hints for the steps the bench's own labels alone would leave unsaid: the paper

@@ -25,6 +25,7 @@ QUILLET_REGISTER(Morvane_DistillationModule) {
         .Field("calculateRF", &M::calculateRF)
         .Field("startBeforeCalculating", &M::startBeforeCalculating)
         .Field("pastTheFront", &M::pastTheFront)
+        .Field("notANumber", &M::notANumber)
         .Field("clickOnPaper", &M::clickOnPaper)
         .Field("clickOnPenText", &M::clickOnPenText)
         .Field("clickOnHolder", &M::clickOnHolder)

@@ -12,6 +12,7 @@
 #include "experiments/kit/gaslaw/BoylesLawArrows.h"
 #include "experiments/kit/gaslaw/BoylesLawPanel.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 
 namespace kit::gaslaw {
 
@@ -101,7 +102,10 @@ engine::Routine BoylesLawApparatus::Pour() {
     if (panel) panel->beakerClicked = true;
     if (BoylesLawArrows* a = BoylesLawArrows::Of(bus)) Show(a->panel.get(), true);
     mercuryfilluped = true;
-    if (TourOn(bus, ProfileOf(bus))) Arrows(bus, false);
+    if (TourOn(bus, ProfileOf(bus)))
+        Arrows(bus, false);
+    else
+        Report(ProfileOf(bus), names::kBoylePour);
     if (panel) Usable(panel->TableReading.get(), true);
 }
 

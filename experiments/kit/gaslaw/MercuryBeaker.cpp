@@ -23,7 +23,9 @@ bool MercuryBeaker::Pour(const std::string& name) {
 }
 
 void MercuryBeaker::Interact(const std::string& name) {
-    if (Pour(name)) Reached(bus, names::kBoylePour, ProfileOf(bus));
+    // Outside the tour the pour's step is reported once the mercury has settled (the apparatus's
+    // `Pour`): reported at the click, the next hint asked for a reading while it still ran in.
+    if (Pour(name) && TourOn(bus, ProfileOf(bus))) Reached(bus, names::kBoylePour, ProfileOf(bus));
 }
 
 void MercuryBeaker::InteractInteraction(const std::string& name) { Pour(name); }

@@ -144,6 +144,8 @@ too_early = ui.notice("StartBeforeCalculating", "Wait until the solvent front ha
                       ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
 past_front = ui.notice("PastTheFront", "A colour travels between 0 and 10 cm: the solvent front is at 10 cm.",
                        ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
+not_a_number = ui.notice("NotANumber", "Type the distance as a number of centimetres, such as 4.5.",
+                         ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
 
 # The readings table on the left: a row per colour, its distance typed in, Find Rf; the Rf column
 # and the distance marks come once the solvent has finished climbing.
@@ -189,7 +191,7 @@ restart = ui.button_at("RestartButton", "Restart", ((-30, 40), (200, 60), ui.BR,
 
 column, view_buttons, zoom_slider, zoom_panel = camera.view_column()
 caption = ui.text_at("CameraViewCaption", "Front View", ((-30, -620), (200, 40), ui.TR, ui.TR), size=24)
-screen = ui.canvas("Canvas", [title, pen_prompt, paper_prompt, measure_prompt, holder_prompt, too_early, past_front, readings, timer_panel, restart,
+screen = ui.canvas("Canvas", [title, pen_prompt, paper_prompt, measure_prompt, holder_prompt, too_early, past_front, not_a_number, readings, timer_panel, restart,
                               column, zoom_panel, caption])
 
 # ---- the manager and the camera ----
@@ -198,6 +200,7 @@ manager = O("ChromatographyManager", [ns.comp(
     colorGradient=R(gradient), gradientImage=R(progress, "Image"), timerText=R(timer_text),
     distanceValueText=[R(f, "InputField") for f in fields], rfValueTexts=[R(t, "Text") for t in rf_texts],
     calculateRF=R(rf_group), startBeforeCalculating=R(too_early), pastTheFront=R(past_front),
+    notANumber=R(not_a_number),
     clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt), clickOnPaperText=R(paper_prompt), measureText=R(measure_prompt),
     progressCaption=R(progress_caption),
     textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder))])

@@ -137,14 +137,17 @@ for letter in (north, south):
     letter["layer"] = POLE_LAYER
 axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
     apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
-tilt = apparatus.group("Tilt", (0, 0, 0), [earth, axis], rot=(0, 0, 23.5))
+# The axis leans its north towards +x, the Sun's side in June (the path reaches -x then) and away from it
+# in December, as the months' seasons have it: leaning to -x it showed the north turned from the Sun
+# while India and the United Kingdom had their summer.
+tilt = apparatus.group("Tilt", (0, 0, 0), [earth, axis], rot=(0, 0, -23.5))
 
 # The weather a season shows round the globe, seen from the close camera in front of it. The clouds
-# and what falls from them stand right of the axis's top: over it they hid the N (the axis leans
-# its north to the left), and with it which half of the globe has the season.
-CLOUD_X = 0.15
+# and what falls from them stand left of the axis's top: over it they hid the N (the axis leans its
+# north to the right), and with it which half of the globe has the season.
+CLOUD_X = -0.15
 WEATHER = {
-    "summer": apparatus.group("SummerSun", (0.22, 0.2, -0.1), [
+    "summer": apparatus.group("SummerSun", (-0.22, 0.2, -0.1), [
         apparatus.prop("Glow", "sphere", (0, 0, 0), (0.09, 0.09, 0.09), [1, 0.85, 0.2, 1])] + [
         apparatus.rod("Ray%d" % k, (0.06 * math.cos(k), 0.06 * math.sin(k), 0),
                       (0.11 * math.cos(k), 0.11 * math.sin(k), 0), 0.006, [1, 0.75, 0.1, 1]) for k in range(8)],

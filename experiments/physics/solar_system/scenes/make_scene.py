@@ -133,7 +133,7 @@ def planets_template():
         orbits.append(o)
         info = {"type": NS + "DisplayInformation", "mainParent": R(ctl), "Heading": name, "ContentLines": FACTS[name],
                 "enabled": False}
-        bodies.append(planet(name, d, c, at_angle(r, a), [info], collider=True))
+        bodies.append(planet(name, d, c, at_angle(r, a), [info], collider=True, with_land=name == "Earth"))
     the_sun = sun(comps=[{"type": NS + "DisplayInformation", "mainParent": R(ctl), "Heading": "Sun",
                           "ContentLines": FACTS["Sun"], "enabled": False}])
     saturn = PLANETS[5]
@@ -180,7 +180,7 @@ def earth_moon_template():
     phases = O("PhasesOfMoon")
     # The view from space: the Sun, the Earth going round it and turning, the Moon going round the Earth.
     earth = planet("EarthBody", 4, [0.2, 0.45, 0.9, 1], (0, 0, 0), [{"type": NS + "PlanateRotate", "RotationSpeed": 60,
-                                                                      "earth": True}])
+                                                                      "earth": True}], with_land=True)
     moon = ball("MoonBody", (5, 0, 0), 1.2, [0.82, 0.82, 0.78, 1])
     earth_system = O("EarthSystem", [{"type": NS + "PlanateRotate", "RotationSpeed": 40, "earth": True}],
                      [earth, O("MoonOrbit", [{"type": NS + "PlanateRotate", "RotationSpeed": 90, "earth": True}],
@@ -271,8 +271,14 @@ def earth_moon_template():
 # ---- Constellations and the pole star ----------------------------------------------------------------------
 SKY_Z = -100
 LINE_MATS = ({"colors": {"_Color": [0.7, 0.85, 1, 1]}}, {"colors": {"_Color": [1, 0.2, 0.15, 1]}})
-STAR_MARKED = {"colors": {"_Color": [1, 0.75, 0.2, 1]}}
-STAR_PLAIN = {"colors": {"_Color": [0.95, 0.95, 1, 1]}}
+# The stars shine by their own light, picked or not: lit only by the lamp they were dull grey balls.
+STAR_MARKED = {"colors": {"_Color": [1, 0.75, 0.2, 1], "_EmissionColor": [0.9, 0.6, 0.15, 1]}}
+STAR_PLAIN = {"colors": {"_Color": [0.95, 0.95, 1, 1], "_EmissionColor": [0.75, 0.75, 0.82, 1]}}
+
+
+def shining(o):
+    o["components"][0]["material"]["colors"]["_EmissionColor"] = list(STAR_PLAIN["colors"]["_EmissionColor"])
+    return o
 
 
 def line_template(name="LineTemplate"):
@@ -297,7 +303,7 @@ def away_from(pos, neighbours):
 def star(name, pos, links, size=1.6, neighbours=()):
     """A star the student joins, its letter (which the hints name) clear of its ball, which would cut
     it out, and away from the lines it joins, which would cross it."""
-    s = ball(name, pos, size, STAR_PLAIN["colors"]["_Color"], collider=True)
+    s = shining(ball(name, pos, size, STAR_PLAIN["colors"]["_Color"], collider=True))
     s["components"] += [{"type": NS + "InteractivePoints", "Destinations": links},
                         {"type": "MeshOutline", "enabled": False}]
     if name != POLE_NAME:  # the pole star is named on the sky by its own label, not by a letter
@@ -357,7 +363,7 @@ def constellations_template():
     for f in figures:
         f["components"][-1]["LineRendererObj"] = R(line)
         f["components"][-1]["ActiveContellation"] = R(f)
-    small = [ball("BackgroundStar%d" % i, (0, 0, 0), s, [0.85, 0.88, 1, 1], active=False) for i, s in
+    small = [shining(ball("BackgroundStar%d" % i, (0, 0, 0), s, [0.85, 0.88, 1, 1], active=False)) for i, s in
              enumerate((0.35, 0.5, 0.7))]
     anchors = [O("Anchor%d" % i, pos=sky(x, y)) for i, (x, y) in
                enumerate((x, y) for x in range(-50, 51, 20) for y in range(-28, 29, 14))]
@@ -389,8 +395,11 @@ def dipper(tag, angle, pointer_names):
     """The Great Bear turned by `angle` round the pole star: its two pointer stars are clickable,
     named for this stage; the others only draw it."""
     pole = POLE
+    # Dubhe, Merak, Phecda, Megrez and the handle (Alioth, Mizar, Alkaid), the pole above: Merak to
+    # Dubhe, twice on, reaches the pole star, as the pointers do in the sky (the pointers ran level
+    # past it, the pole star well off their line).
     shape = [(0.55 * x, 0.55 * y) for x, y in
-             [(4, -14), (12, -14), (13, -20), (5, -22), (-2, -20), (-8, -22), (-14, -26)]]
+             [(4, -13), (6, -19.5), (-2, -21.5), (-2.6, -15), (-9, -15.6), (-14.3, -17.5), (-19.5, -22)]]
     a = math.radians(angle)
 
     def place(x, y):
@@ -399,7 +408,7 @@ def dipper(tag, angle, pointer_names):
     front, back = pointer_names  # Dubhe (nearest the pole) and Merak
     kids = [star(front, pts[0], [back + front, front + "r"], neighbours=[pts[1], pts[3], pole]),
             star(back, pts[1], [back + front], neighbours=[pts[0], pts[2]])] + [
-        ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1]) for i, p in enumerate(pts) if i > 1]
+        shining(ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1])) for i, p in enumerate(pts) if i > 1]
     drawn = [apparatus.rod("%sBody%d" % (tag, i), pts[i], pts[i + 1], 0.12, [0.5, 0.6, 0.9, 0.6])
              for i in range(1, len(pts) - 1)] + [apparatus.rod("%sBody0" % tag, pts[0], pts[3], 0.12,
                                                                [0.5, 0.6, 0.9, 0.6])]

@@ -154,10 +154,12 @@ jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorC
         [apparatus.prop("JugBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), GLASS), falling,
          apparatus.prop("JugWater", "cylinder", (0, 0.07, 0), (0.1, 0.07, 0.1), WATER)], pos=JUG_AT)
 
-# The experiment clock and the captions of the phases, on the bench.
+# The experiment clock and the captions of the phases, on the bench. The clock stands at the front
+# left, before the jug, clear of the beakers (before the ice beaker it hid the cubes as they dropped in)
+# and of the graphs at the right.
 clock = O("ExperimentClock", [c("Timer")], [labels.text3d("ClockFace", "00:00", (0, 0, -0.03), 0.03, ui.INK, font=48),
                                             apparatus.prop("ClockCase", "cube", (0, 0, 0), (0.3, 0.14, 0.05),
-                                                           [0.9, 0.95, 0.88, 1])], pos=(-0.3, 0.08, 0.15))
+                                                           [0.9, 0.95, 0.88, 1])], pos=(-0.95, 0.08, 0.1))
 # The last caption shows as the burner goes out, while the water still stands in the beaker and
 # goes level by level: it says what happens then ("All the water has turned to vapour" stood over a
 # beaker still half full).
@@ -168,7 +170,8 @@ fusion, vapour, vapour_image = (
         ("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C"),
         ("VapourCaption", "The water turns to vapour and leaves the beaker")))
 
-# The 3D labels the Labels button shows.
+# The 3D labels the Labels button shows: every part a card names, the two beakers and the jug among
+# them (they stood unnamed side by side), each name clear of the others and of its part.
 part_labels = O("Labels", [], [
     O(n + "Label", [c("Label", textValue=t, target=R(tgt)),
                     {"type": "TextMesh", "text": t, "characterSize": 0.02, "fontSize": 40,
@@ -177,7 +180,10 @@ part_labels = O("Labels", [], [
                      "startWidth": 0.004, "endWidth": 0.004}],
       [O(n + "LabelText")], pos=p)
     for n, t, tgt, p in (
-        ("Burner", "Bunsen burner", burner, (STAND[0] - 0.25, 0.12, STAND[2] - 0.2)),
+        ("IceBeaker", "Ice beaker", ice_b, (ICE_AT[0] + 0.05, 0.36, ICE_AT[2] - 0.05)),
+        ("WaterBeaker", "Water beaker", water_b, (WATER_AT[0], 0.55, WATER_AT[2] - 0.05)),
+        ("Jug", "Jug of water", jug, (JUG_AT[0] - 0.1, 0.34, JUG_AT[2] - 0.05)),
+        ("Burner", "Bunsen burner", burner, (STAND[0] - 0.1, 0.06, STAND[2] - 0.4)),
         ("Thermometer", "Thermometer", thermometer, (STAND[0] + 0.45, 1.05, STAND[2] - 0.1)),
         ("Tripod", "Tripod", tripod, (STAND[0] + 0.25, 0.2, STAND[2] - 0.25)))],
     active=False)

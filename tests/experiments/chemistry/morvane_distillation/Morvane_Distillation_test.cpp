@@ -26,8 +26,8 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::TextOf;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/morvane_distillation/scenes/Morvane_Distillation.json";
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/morvane_distillation/scenes/Morvane_Distillation.json";
 
 TEST(MorvaneRf, ATypedDistanceGivesItsRfAgainstTheFront) {
     using K = RfReading::Kind;
@@ -36,11 +36,11 @@ TEST(MorvaneRf, ATypedDistanceGivesItsRfAgainstTheFront) {
         K kind;
         const char* rf;
     } cases[] = {
-        {"4", K::Value, "0.4"},        {"0", K::Value, "0.0"},       {"10", K::Value, "1.0"},
-        {"9.50", K::Value, "1.0"},     {"9.5", K::Value, "1.0"},     {" 3.0 ", K::Value, "0.3"},
-        {".5", K::Value, "0.1"},       {"8.04", K::Value, "0.8"},    {"-0", K::Value, "0.0"},
-        {"", K::NotANumber, ""},       {"abc", K::NotANumber, ""},   {"4 cm", K::NotANumber, ""},
-        {"1,5", K::NotANumber, ""},    {"-1", K::PastTheFront, ""},  {"10.01", K::PastTheFront, ""},
+        {"4", K::Value, "0.4"},     {"0", K::Value, "0.0"},      {"10", K::Value, "1.0"},
+        {"9.50", K::Value, "1.0"},  {"9.5", K::Value, "1.0"},    {" 3.0 ", K::Value, "0.3"},
+        {".5", K::Value, "0.1"},    {"8.04", K::Value, "0.8"},   {"-0", K::Value, "0.0"},
+        {"", K::NotANumber, ""},    {"abc", K::NotANumber, ""},  {"4 cm", K::NotANumber, ""},
+        {"1,5", K::NotANumber, ""}, {"-1", K::PastTheFront, ""}, {"10.01", K::PastTheFront, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -130,7 +130,11 @@ TEST_F(MorvaneBench, TheWholeRunFromPencilToRf) {
     Run(41.6f);
     const float base = Obj("Bench/PaperHolder/MainPaper/ColorGradient")->transform()->position().y;
     auto above = [&](const char* band) {
-        return Obj(std::string("Bench/PaperHolder/MainPaper/ColorGradient/") + band)->transform()->position().y - base;
+        return Obj(std::string("Bench/PaperHolder/MainPaper/ColorGradient/") + band)
+                   ->transform()
+                   ->position()
+                   .y -
+               base;
     };
     EXPECT_NEAR(M()->gradientFill(), 0.5f, 0.02f);
     EXPECT_NEAR(above("YellowBand"), 0.04f, 0.002f);
@@ -169,15 +173,25 @@ TEST_F(MorvaneBench, RfAskedForTooEarlyWarnsForTwoSecondsAndComputesNothing) {
     EXPECT_FALSE(Shown("Canvas/StartBeforeCalculating"));
 }
 
+// A distance that is no number or no colour's distance leaves the row's Rf as it was and says why
+// for 2 s: the field takes no letters, so "five" typed leaves it empty, and Find Rf then did nothing
+// at all, with no word to the student.
 TEST_F(MorvaneBench, ADistanceThatIsNoDistanceLeavesTheRfAsItWas) {
     DrawWithThePencil();
     HangThePaper();
     DipAndWait();
     Measure("Red", "5");
     ASSERT_EQ(TextOf("Canvas/Readings/RfColumn/RedRf"), "0.5");
+    EXPECT_FALSE(Shown("Canvas/NotANumber"));
+    Measure("Yellow", "five");
+    EXPECT_EQ(TextOf("Canvas/Readings/RfColumn/YellowRf"), "0");
+    EXPECT_FALSE(Shown("Canvas/PastTheFront"));
+    EXPECT_TRUE(Shown("Canvas/NotANumber")) << "the student is told to type a number";
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/NotANumber").find("number"), std::string::npos);
+    Run(2.2f);
+    EXPECT_FALSE(Shown("Canvas/NotANumber"));
     Measure("Red", "five");
     EXPECT_EQ(TextOf("Canvas/Readings/RfColumn/RedRf"), "0.5");
-    EXPECT_FALSE(Shown("Canvas/PastTheFront"));
     Measure("Red", "12");
     EXPECT_EQ(TextOf("Canvas/Readings/RfColumn/RedRf"), "0.5") << "no colour climbs past the solvent";
     EXPECT_TRUE(Shown("Canvas/PastTheFront"));
@@ -302,10 +316,8 @@ TEST_F(MorvaneBench, RestartAtAnyStageGivesTheFreshBench) {
         bool hang, dip;
         float climbSeconds;
     } cases[] = {
-        {"mid-drawing", 2.4f, false, false, 0},
-        {"paper usable", 5.5f, false, false, 0},
-        {"paper flying", 5.5f, true, false, 0},
-        {"climbing", 5.5f, true, true, 20},
+        {"mid-drawing", 2.4f, false, false, 0}, {"paper usable", 5.5f, false, false, 0},
+        {"paper flying", 5.5f, true, false, 0}, {"climbing", 5.5f, true, true, 20},
         {"complete", 5.5f, true, true, 90},
     };
     for (const Case& c : cases) {
@@ -346,7 +358,8 @@ TEST_F(MorvaneBench, RestartAtAnyStageGivesTheFreshBench) {
         EXPECT_EQ(TextOf("Bench/PaperLabel"), "Paper");
         EXPECT_EQ(Obj("Canvas/Readings/YellowDistance")->GetComponent<engine::InputField>()->text(), "")
             << "the distance typed for the last paper is gone with it";
-        EXPECT_EQ(TextOf("Canvas/TimerPanel/TimerText"), timeBefore) << "the old count shows until the next start";
+        EXPECT_EQ(TextOf("Canvas/TimerPanel/TimerText"), timeBefore)
+            << "the old count shows until the next start";
         // The student can go round again.
         DrawWithThePencil();
         HangThePaper();

@@ -33,7 +33,8 @@ using engine::testkit::Any;
 using engine::testkit::Shown;
 using namespace Seasons;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/seasons/scenes/Seasons.json";
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/seasons/scenes/Seasons.json";
 
 TEST(SeasonsCalendar, TheMonthAndTheCountriesSeasonsFollowTheOrbit) {
     struct Case {
@@ -41,10 +42,10 @@ TEST(SeasonsCalendar, TheMonthAndTheCountriesSeasonsFollowTheOrbit) {
         const char* month;
         int india, uk, australia, southAfrica;
     } cases[] = {
-        {0.0f, "March", 3, 4, 2, 2},     {0.08f, "March", 3, 4, 2, 2},   {0.1f, "April", 1, 4, 2, 2},
-        {0.25f, "May", 1, 4, 2, 2},      {0.3f, "June", 1, 1, 3, 3},     {0.37f, "July", 4, 1, 3, 3},
+        {0.0f, "March", 3, 4, 2, 2},     {0.08f, "March", 3, 4, 2, 2},     {0.1f, "April", 1, 4, 2, 2},
+        {0.25f, "May", 1, 4, 2, 2},      {0.3f, "June", 1, 1, 3, 3},       {0.37f, "July", 4, 1, 3, 3},
         {0.5f, "August", 4, 1, 3, 3},    {0.55f, "September", 4, 2, 4, 4}, {0.62f, "October", 2, 2, 4, 4},
-        {0.7f, "November", 2, 2, 4, 4},  {0.8f, "December", 3, 3, 1, 1}, {0.9f, "January", 3, 3, 1, 1},
+        {0.7f, "November", 2, 2, 4, 4},  {0.8f, "December", 3, 3, 1, 1},   {0.9f, "January", 3, 3, 1, 1},
         {0.95f, "February", 3, 3, 1, 1}, {-0.01f, "February", 3, 3, 1, 1},
     };
     for (const Case& c : cases) {
@@ -117,6 +118,36 @@ TEST_F(SeasonsLab, TheSpinKeepsItsSpeedWhateverTheFrameRate) {
     EXPECT_NEAR(turned, 35.f, 0.5f);
 }
 
+// The axis keeps one direction all the way round, so that the northern half leans towards the Sun
+// in June and away from it in December, as the months' seasons say (it leaned the other way: the
+// close-up showed the north turned from the Sun while India and the United Kingdom had summer).
+TEST_F(SeasonsLab, TheNorthLeansTowardsTheSunInJuneAndAwayInDecember) {
+    struct Case {
+        float p;
+        const char* month;
+        float lowest, highest;  // the axis's lean towards the Sun, as the cosine of its angle to it
+    } cases[] = {{0.3f, "June", 0.3f, 1.f},
+                 {0.8f, "December", -1.f, -0.3f},
+                 {0.02f, "March", -0.15f, 0.15f},
+                 {0.52f, "September", -0.15f, 0.15f}};
+    Focus();
+    Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        Orbit()->orbitProgress = c.p;
+        Run(0.1f);
+        ASSERT_EQ(Earth()->month->text, c.month);
+        const engine::Vector3 north =
+            Any("SolarSystem/EarthHolder/Tilt/NorthSouthPole")->transform()->up().normalized();
+        const engine::Vector3 toSun = (Any("SolarSystem/Sun")->transform()->position() -
+                                       Any("SolarSystem/EarthHolder")->transform()->position())
+                                          .normalized();
+        const float lean = engine::Vector3::Dot(north, toSun);
+        EXPECT_GE(lean, c.lowest);
+        EXPECT_LE(lean, c.highest);
+    }
+}
+
 TEST_F(SeasonsLab, TheStopsAndTheRestoreReportTheirStepsAndOneStopRestoresTheOtherFirst) {
     Focus();
     EXPECT_FALSE(Shown("SolarSystem/RemainingPlanets")) << "the other planets go with the focus";
@@ -128,7 +159,8 @@ TEST_F(SeasonsLab, TheStopsAndTheRestoreReportTheirStepsAndOneStopRestoresTheOth
     Run(0.5f);
     EXPECT_EQ(Orbit()->orbitProgress, month) << "the month stays";
     Click("Canvas/EarthButtonsPanel/StopSpinningButton");
-    EXPECT_NEAR(Orbit()->orbitSpeed, EarthRotation::kRestoredOrbitSpeed, 1e-7) << "the revolution restored first";
+    EXPECT_NEAR(Orbit()->orbitSpeed, EarthRotation::kRestoredOrbitSpeed, 1e-7)
+        << "the revolution restored first";
     EXPECT_EQ(Earth()->axisRotation, 0);
     EXPECT_TRUE(Shown("Canvas/SpinStopped"));
     EXPECT_FALSE(Shown("Canvas/RevolutionStopped"));

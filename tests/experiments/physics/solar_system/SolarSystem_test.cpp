@@ -178,9 +178,12 @@ TEST_F(SolarLab, AWrongOrbitBlinksAndDropsThePickTheRightOnePlacesThePlanet) {
 TEST_F(SolarLab, InTheTourTheChosenExperimentsRowLeavesTheTaskCardInSight) {
     TourToPlanets();
     ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
-    EXPECT_NE(ShownTextOf("Canvas/StartPanel/StartMessage/StartMessageText").find("click on the correct orbit"),
-              std::string::npos);
-    auto box = [](const std::string& path) { return engine::RectTransformUtility::ScreenRect(Obj(path)->transform()); };
+    EXPECT_NE(
+        ShownTextOf("Canvas/StartPanel/StartMessage/StartMessageText").find("click on the correct orbit"),
+        std::string::npos);
+    auto box = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(Obj(path)->transform());
+    };
     const std::string row = "Canvas/TabBar/Solar System/subTab_Solar System/";
     for (const char* experiment : {"Planets", "Earth & Moon"})
         for (const char* card : {"Canvas/StartPanel/StartMessage", "Canvas/StartPanel/StartNotch"})
@@ -257,9 +260,10 @@ TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
         const char* day;
         const char* phase;
     };
-    for (Step s : {Step{"PlusDayBtn", 1, "Day 16", "Waning Gibbous"}, Step{"PlusDayBtn", 7, "Day 23", "Last Quarter"},
-                   Step{"PlusDayBtn", 7, "Day 30", "New Moon"}, Step{"PlusDayBtn", 1, "Day 1", "Waxing Crescent"},
-                   Step{"MinDayBtn", 1, "Day 30", "New Moon"}, Step{"MinDayBtn", 1, "Day 29", "Waning Crescent"}}) {
+    for (Step s :
+         {Step{"PlusDayBtn", 1, "Day 16", "Waning Gibbous"}, Step{"PlusDayBtn", 7, "Day 23", "Last Quarter"},
+          Step{"PlusDayBtn", 7, "Day 30", "New Moon"}, Step{"PlusDayBtn", 1, "Day 1", "Waxing Crescent"},
+          Step{"MinDayBtn", 1, "Day 30", "New Moon"}, Step{"MinDayBtn", 1, "Day 29", "Waning Crescent"}}) {
         SCOPED_TRACE(s.day);
         for (int k = 0; k < s.presses; ++k) Click(panel + s.button);
         EXPECT_EQ(ShownTextOf(panel + "DayText"), s.day);
@@ -343,6 +347,33 @@ TEST_F(SolarLab, InTheTourTheLunarDaysHintsLeaveTheDayAndItsPhaseInSight) {
 
 const std::string kSky = "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsManager/";
 
+// The stars shine by their own light, the figure's and the field's, before a press, picked and
+// joined alike (lit only by the lamp they were dull grey balls a student took for pebbles).
+TEST_F(SolarLab, TheStarsShineWhetherPickedOrJoined) {
+    Open("Stars & Constellations", kConstellations);
+    auto shine = [](engine::GameObject* star) {
+        const auto* r = star->GetComponent<engine::MeshRenderer>();
+        return r && r->sharedMaterial() ? on_screen::Lightest(r->sharedMaterial()->GetColor("_EmissionColor"))
+                                        : 0.f;
+    };
+    auto everyStar = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+            EXPECT_GE(shine(Obj(kSky + "GreatBear/" + name)), 0.5f) << name;
+        engine::Transform* field =
+            Obj("Main/Constellations/ConstellationsTemplate(Clone)/StarField/StarHolder")->transform();
+        ASSERT_GT(field->childCount(), 0);
+        for (int k = 0; k < field->childCount(); ++k)
+            EXPECT_GE(shine(field->GetChild(k)->gameObject()), 0.4f) << "a star of the field";
+    };
+    everyStar("before a press");
+    Lab::Bus::TriggerEvent("PointClicked", std::string("A"));
+    Run(0.1f);
+    everyStar("A picked");
+    DragStar(kSky + "GreatBear/A", kSky + "GreatBear/B");
+    everyStar("A joined to B");
+}
+
 TEST_F(SolarLab, StarsJoinedByDraggingAWrongLineBlinksAndGoes) {
     Open("Stars & Constellations", kConstellations);
     auto* bear = Obj(kSky + "GreatBear")->GetComponent<PointsController>();
@@ -354,7 +385,8 @@ TEST_F(SolarLab, StarsJoinedByDraggingAWrongLineBlinksAndGoes) {
     EXPECT_TRUE(engine::testkit::AnyNamed("LineTemplate(Clone)")) << "the wrong line is drawn";
     Run(2);
     EXPECT_EQ(bear->LineList.size(), 1u);
-    EXPECT_EQ(Obj(kSky + "GreatBear/A")->transform()->childCount(), 2) << "only the right line stays (and the label)";
+    EXPECT_EQ(Obj(kSky + "GreatBear/A")->transform()->childCount(), 2)
+        << "only the right line stays (and the label)";
     for (auto [a, b] : {std::pair{"B", "C"}, {"C", "D"}, {"D", "A"}, {"D", "E"}, {"E", "F"}, {"F", "G"}})
         DragStar(kSky + "GreatBear/" + a, kSky + "GreatBear/" + b);
     EXPECT_TRUE(bear->Completed());
@@ -369,7 +401,8 @@ TEST_F(SolarLab, StarsJoinedByDraggingAWrongLineBlinksAndGoes) {
     Click("Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsScreen/NextButton");
     Run(0.2f);
     EXPECT_EQ(holder->childCount(), 60);
-    EXPECT_EQ(ShownTextOf("Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsScreen/ConstellationName"),
+    EXPECT_EQ(ShownTextOf(
+                  "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsScreen/ConstellationName"),
               "Orion");
     Lab::Bus::TriggerEvent("PointClicked", std::string("A"));
     Lab::Bus::TriggerEvent("PointClicked", std::string("C"));
@@ -432,6 +465,30 @@ TEST_F(SolarLab, EachStarsLetterStandsClearOfItsBallAndOfTheFiguresLines) {
     }
 }
 
+// In every position of the night the two pointer stars the student joins lie in line with the pole
+// star, the front one nearer it: the line the student draws on, extended, reaches the pole star (it
+// ran level past it, the pole star well off the line that the conclusion calls collinear with it).
+TEST_F(SolarLab, ThePointerStarsLieInLineWithThePoleStar) {
+    Open("Stars & Constellations", kPoleStar);
+    const std::string fig = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
+    const Vector3 pole = Any(fig + "r")->transform()->position();
+    const float poleRadius = Any(fig + "r")->transform()->lossyScale().x / 2;
+    struct Stage {
+        const char *stage, *front, *back;
+    } stages[] = {{"Stage0", "a", "b"}, {"Stage1", "c", "d"}, {"Stage2", "e", "f"}, {"Stage3", "g", "h"}};
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.stage);
+        const Vector3 front = Any(fig + st.stage + "/" + st.front)->transform()->position();
+        const Vector3 back = Any(fig + st.stage + "/" + st.back)->transform()->position();
+        const Vector3 along = (front - back).normalized();
+        const Vector3 toPole = pole - front;
+        const float ahead = Vector3::Dot(toPole, along);
+        EXPECT_GT(ahead, (front - back).magnitude()) << "the pole star ahead of the front pointer";
+        EXPECT_LT((toPole - along * ahead).magnitude(), poleRadius / 2)
+            << "the pole star off the pointers' line";
+    }
+}
+
 TEST_F(SolarLab, ThePoleStarStagesTwoLinesEach) {
     Open("Stars & Constellations", kPoleStar);
     const std::string fig = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
@@ -441,7 +498,8 @@ TEST_F(SolarLab, ThePoleStarStagesTwoLinesEach) {
     DragStar(fig + "Stage0/a", fig + "r");
     Run(3.2f);
     EXPECT_EQ(pole->index, 1);
-    EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find("collinear with the Pole Star"), std::string::npos);
+    EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find("collinear with the Pole Star"),
+              std::string::npos);
     EXPECT_TRUE(Shown(fig + "Stage1"));
     EXPECT_FALSE(Shown(fig + "Stage0"));
     for (auto [a, b] : {std::pair{"d", "c"}, {"f", "e"}, {"h", "g"}}) {
@@ -473,7 +531,8 @@ TEST_F(SolarLab, TheLaterThatNightNoteStandsClearOfTheStarsItNamesTheHourOf) {
         for (auto* star : Obj(stage)->GetComponentsInChildren<engine::MeshRenderer>()) {
             if (star->gameObject()->name.find("Body") != std::string::npos) continue;  // the lines between
             ++stars;
-            EXPECT_FALSE(card.Contains(ScreenOf(star->gameObject()))) << star->gameObject()->name << " under the note";
+            EXPECT_FALSE(card.Contains(ScreenOf(star->gameObject())))
+                << star->gameObject()->name << " under the note";
         }
         EXPECT_GE(stars, 7);
     };
@@ -494,14 +553,49 @@ TEST_F(SolarLab, TheLaterThatNightNoteStandsClearOfTheStarsItNamesTheHourOf) {
     ASSERT_TRUE(Shown(note));
     for (int k = 0; k < 4; ++k) clearOfTheStars(fig + "Stage" + std::to_string(k));
     const engine::Rect card = engine::RectTransformUtility::ScreenRect(Obj(note)->transform());
-    const engine::Rect tray = engine::RectTransformUtility::ScreenRect(Obj("Canvas/InferencePanel/Tray")->transform());
-    EXPECT_TRUE(card.y >= tray.y + tray.height || tray.y >= card.y + card.height || card.x >= tray.x + tray.width ||
-                tray.x >= card.x + card.width)
+    const engine::Rect tray =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/InferencePanel/Tray")->transform());
+    EXPECT_TRUE(card.y >= tray.y + tray.height || tray.y >= card.y + card.height ||
+                card.x >= tray.x + tray.width || tray.x >= card.x + card.width)
         << "the note over the conclusion";
 }
 
 // From the Earth the Sun and then the Moon rise and climb the sky while the task note, which stays
 // until the student's first press, hangs at the top: each is in sight a while, and never under it.
+// From space the Earth's turn on its axis shows: its land on the side the camera sees moves across
+// the globe (a plain blue ball turned without a sign of it, under a note asking to watch its turn).
+TEST_F(SolarLab, FromSpaceTheEarthsLandShowsItTurning) {
+    Open("Solar System", kEarthMoon);
+    engine::GameObject* earth =
+        Obj("Main/Earth & Moon/EarthMoonTemplate(Clone)/SpaceView/EarthOrbitHolder/EarthSystem/EarthBody");
+    ASSERT_TRUE(earth);
+    auto* cam = engine::Camera::main();
+    // Each patch of land on the camera's side, by its offset on the screen from the globe's middle.
+    auto seen = [&] {
+        std::map<std::string, Vector2> at;
+        const Vector3 mid = earth->transform()->position();
+        const Vector3 c = cam->WorldToScreenPoint(mid);
+        for (int k = 0; k < earth->transform()->childCount(); ++k) {
+            engine::Transform* patch = earth->transform()->GetChild(k);
+            const Vector3 out = patch->position() - mid;
+            if (Vector3::Dot(out, cam->transform()->position() - mid) <= 0) continue;
+            const Vector3 p = cam->WorldToScreenPoint(patch->position());
+            at[patch->gameObject()->name] = {p.x - c.x, p.y - c.y};
+        }
+        return at;
+    };
+    const auto before = seen();
+    ASSERT_FALSE(before.empty()) << "no land on the side of the Earth the camera sees";
+    Run(0.5f);
+    const auto after = seen();
+    float moved = 0;
+    for (const auto& [name, offset] : before) {
+        const auto it = after.find(name);
+        if (it != after.end()) moved = std::max(moved, (it->second - offset).magnitude());
+    }
+    EXPECT_GT(moved, 3.f) << "the land stands still on the globe's face";
+}
+
 TEST_F(SolarLab, FromTheEarthTheSunAndTheMoonClimbClearOfTheTaskNote) {
     Open("Solar System", kEarthMoon);
     const std::string copy = "Main/Earth & Moon/EarthMoonTemplate(Clone)/";

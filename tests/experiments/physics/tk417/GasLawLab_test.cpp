@@ -94,8 +94,8 @@ TEST_F(Boyle, TypedLevelDifferencesAreWholeCentimetresWithinFourAndTheArrowsNeve
         EXPECT_EQ(engine::testkit::ShownTextOf(kBoyleUI + "BoyleControls/DeltahValue"), c.readout) << c.typed;
         const bool kept = panel->userDeltah->text() == c.box;
         EXPECT_TRUE(kept || (panel->userDeltah->text().empty() &&
-                             engine::testkit::ShownTextOf(kBoyleUI + "BoyleControls/TypedDeltah/TypedDeltahPlaceholder") ==
-                                 c.box))
+                             engine::testkit::ShownTextOf(
+                                 kBoyleUI + "BoyleControls/TypedDeltah/TypedDeltahPlaceholder") == c.box))
             << c.typed << ": the box holds '" << panel->userDeltah->text() << "'";
         EXPECT_NEAR(limb->localPosition.y, 0.195f + 0.005f * c.deltah, 1e-4f)
             << c.typed << ": the limb's height";
@@ -121,6 +121,38 @@ TEST_F(Boyle, TypedLevelDifferencesAreWholeCentimetresWithinFourAndTheArrowsNeve
 
 // A fresh copy of Boyle's law (a reset, or its tab opened again) puts the guidance back at the
 // pour: the reset bench, its tube empty, still asked for a reading after each change.
+// The guidance asks for the first reading once the poured mercury has settled and a reading can be
+// taken ("Take the first reading." stood over the J-tube while the mercury still ran in).
+TEST_F(Boyle, TheFirstReadingIsAskedForOnceTheMercuryHasSettled) {
+    PressPart(kBoyleBench + "MercuryBeaker");
+    for (float t = 0; !TK417::BoyleslawController::instance->mercuryfilluped && t < 20; t += 0.5f) {
+        const std::string hint = engine::testkit::TextOfNamed("SideHintText");
+        EXPECT_EQ(hint.find("first reading"), std::string::npos) << t << " s into the pour: " << hint;
+        Run(0.5f);
+    }
+    ASSERT_TRUE(TK417::BoyleslawController::instance->mercuryfilluped);
+    Run(0.6f);
+    EXPECT_NE(engine::testkit::TextOfNamed("SideHintText").find("Take the first reading"), std::string::npos);
+}
+
+// The beaker gives its mercury to the J-tube: after the pour its mercury stands well below where it
+// stood (it looked as full after the pour as before).
+TEST_F(Boyle, ThePourLowersTheMercuryInTheBeaker) {
+    auto top = [&] {
+        return Obj(kBoyleBench + "MercuryBeaker/MercuryBeakerLiquid")
+            ->GetComponent<engine::MeshRenderer>()
+            ->bounds()
+            .max()
+            .y;
+    };
+    const float floor = Obj(kBoyleBench + "MercuryBeaker")->transform()->position().y;
+    const float before = top() - floor;
+    Pour();
+    const float after = top() - floor;
+    EXPECT_LT(after, before * 0.5f) << "the mercury's depth before " << before << ", after " << after;
+    EXPECT_GT(after, 0) << "some mercury stays in the beaker";
+}
+
 TEST_F(Boyle, AFreshCopyPutsTheGuidanceBackAtThePour) {
     struct Case {
         const char* how;
@@ -235,12 +267,14 @@ TEST_F(Boyle, TheOpenLimbsMercuryComesWithThePour) {
 TEST_F(Boyle, TheGaugeAndItsReadingStandClearOfThePanel) {
     Pour();
     EXPECT_EQ(engine::testkit::ShownTextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "76 cm of Hg");
-    const engine::Rect panelBox = engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + "BoyleControls")->transform());
+    const engine::Rect panelBox =
+        engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + "BoyleControls")->transform());
     const engine::Vector3 centre =
         engine::Camera::main()->WorldToScreenPoint(Obj(kBoyleBench + "BoyleGauge")->transform()->position());
     const engine::Vector3 rim = engine::Camera::main()->WorldToScreenPoint(
         Obj(kBoyleBench + "BoyleGauge")->transform()->position() + engine::Vector3(0.2f, 0.2f, 0));
-    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x), 2 * (rim.y - centre.y)};
+    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x),
+                             2 * (rim.y - centre.y)};
     EXPECT_FALSE(gauge.Overlaps(panelBox)) << "the panel covers the gauge";
 }
 
@@ -441,7 +475,8 @@ TEST_F(Ideal, TheDoorAStudentClicksOpenCanBeClosedAgain) {
     world.log().Clear();
     PressPart(kIdealBench + "Chamber/door");
     EXPECT_TRUE(bench->DoorOpen);
-    EXPECT_EQ(std::count(world.log().Lines().begin(), world.log().Lines().end(), std::string("door_ hit")), 1);
+    EXPECT_EQ(std::count(world.log().Lines().begin(), world.log().Lines().end(), std::string("door_ hit")),
+              1);
     Run(1.5f);
     PressPart(kIdealBench + "Chamber/door");
     EXPECT_FALSE(bench->DoorOpen);
@@ -468,7 +503,8 @@ TEST_F(Ideal, TheChamberGlassShowsTheDoorIsOpen) {
     auto* bench = Obj(kIdealBench.substr(0, kIdealBench.size() - 1));
     for (auto& t : panel->Transparent) {
         ASSERT_TRUE(t);
-        EXPECT_TRUE(t->transform()->IsChildOf(bench->transform())) << t->name << " is the copy's, not the template's";
+        EXPECT_TRUE(t->transform()->IsChildOf(bench->transform()))
+            << t->name << " is the copy's, not the template's";
     }
     auto amber = [&] {
         auto c = panel->Transparent[2]->GetComponent<engine::Renderer>()->GetDrawnColor("_Color");
@@ -542,7 +578,8 @@ TEST_F(GasLab, TheNextActivitysFirstHintNamesTheTabItIsIn) {
     ASSERT_NE(hint.find("beaker"), std::string::npos) << hint;
     const std::string tab = engine::testkit::ShownTextOf("UICanvas/TabBar/1.3/1.3Text");
     EXPECT_NE(hint.find("Open " + tab), std::string::npos) << hint;
-    EXPECT_TRUE(engine::testkit::Shown("Experiments/1.2/DofBench(Clone)")) << "the student is still in " << tab;
+    EXPECT_TRUE(engine::testkit::Shown("Experiments/1.2/DofBench(Clone)"))
+        << "the student is still in " << tab;
 }
 
 TEST_F(GasLab, DegreesOfFreedomJudgeEachMoleculeByItsCountsAndAxes) {
@@ -681,8 +718,10 @@ TEST_F(GasLab, TheToursCameraLessonsTurnRoundTheGasChamber) {
     auto chamberInSight = [] {
         GameObject* chamber = Obj(kIdealBench + "Chamber");
         if (!chamber) return false;
-        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(chamber->transform()->position());
-        return s.z > 0 && s.x > 0 && s.y > 0 && s.x < engine::Screen::width() && s.y < engine::Screen::height();
+        const engine::Vector3 s =
+            engine::Camera::main()->WorldToScreenPoint(chamber->transform()->position());
+        return s.z > 0 && s.x > 0 && s.y > 0 && s.x < engine::Screen::width() &&
+               s.y < engine::Screen::height();
     };
     struct Lesson {
         const char* card;
@@ -696,7 +735,8 @@ TEST_F(GasLab, TheToursCameraLessonsTurnRoundTheGasChamber) {
     for (const Lesson& l : lessons) {
         EXPECT_EQ(CardName(), l.card);
         EXPECT_TRUE(chamberInSight()) << "the " << l.card << " lesson looks at an empty table";
-        EXPECT_NE(engine::testkit::ShownTextOf("UICanvas/InstructionCard/CardText").find(l.names), std::string::npos)
+        EXPECT_NE(engine::testkit::ShownTextOf("UICanvas/InstructionCard/CardText").find(l.names),
+                  std::string::npos)
             << l.card;
         if (l.press) Click(l.press);
         Run(2.5f);
@@ -833,9 +873,12 @@ TEST_F(GasLab, TheTourButtonGivesWayToExitTourAndTheCameraLessonsButtonGoes) {
     ASSERT_TRUE(engine::testkit::Shown("UICanvas/TourButton"));
     Click("UICanvas/TourButton");
     Run(0.5f);
-    EXPECT_FALSE(engine::testkit::Shown("UICanvas/TourButton")) << "the tour's own button is still there to press";
-    EXPECT_FALSE(engine::testkit::Shown("UICanvas/CameraTutorialButton")) << "the camera lesson would start inside the tour";
-    ASSERT_TRUE(engine::testkit::Shown("UICanvas/ExitTourButton")) << "no way out of the tour but its last card";
+    EXPECT_FALSE(engine::testkit::Shown("UICanvas/TourButton"))
+        << "the tour's own button is still there to press";
+    EXPECT_FALSE(engine::testkit::Shown("UICanvas/CameraTutorialButton"))
+        << "the camera lesson would start inside the tour";
+    ASSERT_TRUE(engine::testkit::Shown("UICanvas/ExitTourButton"))
+        << "no way out of the tour but its last card";
     Click("UICanvas/InstructionCard/CardNext");
     Run(0.5f);
     EXPECT_EQ(CardName(), "IdealOpenTab") << "the press moved the tour on once";
