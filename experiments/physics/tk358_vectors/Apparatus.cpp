@@ -156,6 +156,63 @@ void VectorLabManager::AddRemoveWeights(const std::vector<engine::Ref<engine::Ga
     for (int k = 0; k < n; ++k) kit::Show(pieces[k], step && k <= static_cast<int>(v));
 }
 
+bool BalancedKnot(engine::Vector3 left, engine::Vector3 right, float p, float q, float r, engine::Vector3& knot) {
+    if (!(p > 0 && q > 0 && r > 0) || !(std::fabs(p - q) < r && r < p + q)) return false;
+    // The closed triangle of the three forces: the strings' angles from the vertical.
+    const double ca = (double(p) * p + double(r) * r - double(q) * q) / (2.0 * p * r);
+    const double cb = (double(q) * q + double(r) * r - double(p) * p) / (2.0 * q * r);
+    if (ca <= 0 || cb <= 0) return false;  // a string would have to run down to its pulley
+    const double sa = std::sqrt(1 - ca * ca), sb = std::sqrt(1 - cb * cb);
+    // knot + d (-sa, ca) = left and knot + e (sb, cb) = right, for lengths d and e of string.
+    const double dx = double(left.x) - right.x, dy = double(left.y) - right.y;
+    const double det = -sa * (-cb) - ca * (-sb);
+    if (std::fabs(det) < 1e-9) return false;
+    const double d = (dx * -cb - dy * -sb) / det, e = (-sa * dy - ca * dx) / det;
+    if (d <= 0 || e <= 0) return false;
+    knot.x = static_cast<float>(left.x + d * sa);
+    knot.y = static_cast<float>(left.y - d * ca);
+    return true;
+}
+
+void TabApparatus::SetMassHung(bool hung) {
+    massHung_ = hung;
+    rested_ = false;
+    if (hung) RestKnot();
+}
+
+void TabApparatus::RestKnot() {
+    auto* t = T(middleWeightHolder.get());
+    if (!massHung_ || !t || !leftPulley || !rightPulley) return;
+    float p = 0, q = 0, r = 0;
+    engine::Vector3 at = t->localPosition;
+    if (Loads(p, q, r) &&
+        BalancedKnot(leftPulley->transform()->localPosition, rightPulley->transform()->localPosition, p, q, r, at)) {
+        restedAt_ = at;
+        rested_ = true;
+    }
+    if (rested_) t->localPosition = {restedAt_.x, restedAt_.y, t->localPosition.z};
+}
+
+bool MiddleMassManager::Loads(float& p, float& q, float& r) const {
+    auto* ui = UI();
+    auto* b = Balance();
+    if (!ui || !ui->leftSlider || !ui->rightSlider || !b) return false;
+    p = ui->leftSlider->value();
+    q = ui->rightSlider->value();
+    r = CurrentMass();
+    return IsAllowedPQvalue(b->dataListForMiddle, r, static_cast<int>(p), static_cast<int>(q));
+}
+
+bool RightMassManager::Loads(float& p, float& q, float& r) const {
+    auto* ui = UI();
+    auto* b = Balance();
+    if (!ui || !ui->leftSlider_R || !ui->middleSlider || !b) return false;
+    p = ui->leftSlider_R->value();
+    q = CurrentMass();
+    r = ui->middleSlider->value();
+    return IsAllowedPQvalue(b->dataListForRight, q, static_cast<int>(p), static_cast<int>(r));
+}
+
 // ---------------------------------------------------------------- the middle tab
 
 void TabApparatus::GetPositionsAtStart() {
@@ -180,6 +237,7 @@ engine::GameObject* TabApparatus::HangingCopy() const {
 }
 
 void TabApparatus::MassBackOnBench() {
+    SetMassHung(false);
     if (auto* lab = VectorLabManager::instance.get()) lab->canBeClicked = true;
     kit::Show(unknownMassObject, true);
     if (auto* copy = HangingCopy()) copy->SetActive(false);
@@ -385,6 +443,7 @@ void AnimationEventManager::MiddleSpaceNotAvailable() {
         if (ui->leftSlider) lab->AddRemoveWeights(lab->unknownMassMiddle->leftWeights, ui->leftSlider->value());
         if (ui->rightSlider) lab->AddRemoveWeights(lab->unknownMassMiddle->rightsWeights, ui->rightSlider->value());
     }
+    if (lab && lab->unknownMassMiddle) lab->unknownMassMiddle->SetMassHung(true);
     SetFieldOfView(37);
     kit::JumpToStep(kMiddleLoadP);
 }
@@ -413,6 +472,7 @@ void AnimationEventManager::RightSpaceNotAvailable() {
             right->MoveMiddleWeightToLeft(ui->middleSlider->value());
         }
         AddY(right->rightWeightHolder.get(), -0.5f);
+        right->SetMassHung(true);
     }
     SetFieldOfView(37);
     kit::JumpToStep(kRightLoadP);

@@ -31,6 +31,12 @@ inline constexpr float kTabFieldOfView = 60;
 int LoadSteps();
 bool IsLoadStep(float v);
 
+// Where a knot pulled by loads p toward `left`, q toward `right` (the points its strings leave the
+// pulleys) and r straight down comes to rest: the strings then make the angles the loads' triangle
+// gives. False (and `knot` left) when the loads cannot balance with both strings rising to their
+// pulleys. Only x and y are worked out (the board's plane); z is kept.
+bool BalancedKnot(engine::Vector3 left, engine::Vector3 right, float p, float q, float r, engine::Vector3& knot);
+
 // The current unknown mass and what both tabs share.
 class VectorLabManager : public Lab::Thin<VectorLabManager, engine::Behaviour, "VectorLabManager"> {
   public:
@@ -67,13 +73,24 @@ class TabApparatus : public Lab::Thin<TabApparatus, engine::Behaviour, "TabAppar
     std::vector<float> mass;
     std::shared_ptr<engine::AnimatorController> leftObjectController, rightObjectController;
     engine::Ref<engine::GameObject> leftWeightHolder, rightWeightHolder, middleWeightHolder;
+    // The points where the two strings leave their pulleys for the knot (siblings of the knot).
+    engine::Ref<engine::GameObject> leftPulley, rightPulley;
     float previousLeftSliderValue = 0;
     engine::Vector3 middleWeightPosAtStart, leftWeightPosAtStart, rightWeightPosAtStart, unknownMassPosAtStart;
 
     void GetPositionsAtStart();
     void ResetToInitialPos();
+    // Once the unknown mass hangs, the knot rests where the tab's three loads balance (the load steps
+    // above only move it toward there); loads that cannot balance leave it where it last rested.
+    void RestKnot();
+    bool MassHung() const { return massHung_; }
+    void SetMassHung(bool hung);
 
   protected:
+    // The tab's loads as (left string, right string, at the knot), and whether its balanced-load
+    // rows allow them.
+    virtual bool Loads(float& p, float& q, float& r) const { return (p = q = r = 0, false); }
+
     // The unknown mass's hanging copy (none without a mass).
     engine::GameObject* HangingCopy() const;
     // A reset's first step: the mass back on the bench, its copy hidden, clickable again (a reset
@@ -81,6 +98,10 @@ class TabApparatus : public Lab::Thin<TabApparatus, engine::Behaviour, "TabAppar
     void MassBackOnBench();
     // Opening the tab: this apparatus shown, the other hidden, the copy given its animation.
     void Open(bool middle, const std::shared_ptr<engine::AnimatorController>& hanging);
+
+  private:
+    bool massHung_ = false, rested_ = false;
+    engine::Vector3 restedAt_;
 };
 
 class MiddleMassManager : public Lab::Thin<MiddleMassManager, TabApparatus, "MiddleMassManager"> {
@@ -95,6 +116,9 @@ class MiddleMassManager : public Lab::Thin<MiddleMassManager, TabApparatus, "Mid
     void MoveMiddleWeightToRight(float v);
     void SetMiddleWeightInCenter(float v);
     void MoveMiddleWeightDown();
+
+  protected:
+    bool Loads(float& p, float& q, float& r) const override;
 };
 
 class RightMassManager : public Lab::Thin<RightMassManager, TabApparatus, "RightMassManager"> {
@@ -108,6 +132,9 @@ class RightMassManager : public Lab::Thin<RightMassManager, TabApparatus, "Right
     void MoveMiddleWeightToLeft(float v);
     void MoveWeightHolder(engine::GameObject* a, engine::GameObject* b, float v);
     void MoveMiddleWeight(float v);
+
+  protected:
+    bool Loads(float& p, float& q, float& r) const override;
 };
 
 // The unknown mass on the bench: a click hangs its copy on the string.

@@ -63,6 +63,8 @@ QUILLET_REGISTER(TK358_VectorsModule) {
         .Field("leftWeightHolder", &TabApparatus::leftWeightHolder)
         .Field("rightWeightHolder", &TabApparatus::rightWeightHolder)
         .Field("middleWeightHolder", &TabApparatus::middleWeightHolder)
+        .Field("leftPulley", &TabApparatus::leftPulley)
+        .Field("rightPulley", &TabApparatus::rightPulley)
         .Field("previousLeftSliderValue", &TabApparatus::previousLeftSliderValue);
     kit::ClassOf<Lab, MiddleMassManager>()
         .Field("leftWeights", &MiddleMassManager::leftWeights)

@@ -309,6 +309,7 @@ void VectorUIManager::OnLeftSliderValueChanged() {
         middle->MoveMiddleWeightToLeft(v);
     }
     if (balancedData) balancedData->On_P_SliderValueChanged(leftSlider.get(), rightSlider.get(), balancedData->dataListForMiddle);
+    if (auto* tab = Middle()) tab->RestKnot();
     if (!isContextualHidden) {
         kit::ReportStep(kMiddleLoadP);
         isContextualHidden = true;
@@ -330,6 +331,7 @@ void VectorUIManager::OnRightSliderValueChanged() {
         middle->MoveMiddleWeightToRight(w);
     }
     if (balancedData) balancedData->On_Q_SliderValueChanged(leftSlider.get(), rightSlider.get(), balancedData->dataListForMiddle);
+    if (auto* tab = Middle()) tab->RestKnot();
     if (!isContextualHidden1) {
         kit::ReportStep(kMiddleLoadQ);
         isContextualHidden1 = true;
@@ -348,6 +350,7 @@ void VectorUIManager::OnLeftSliderValueChanged_R() {
         right->MoveMiddleWeightToLeft(v);
     }
     if (balancedData) balancedData->On_P_SliderValueChanged(leftSlider_R.get(), middleSlider.get(), balancedData->dataListForRight);
+    if (auto* tab = Right()) tab->RestKnot();
     if (!isContextualHidden2) {
         kit::ReportStep(kRightLoadP);
         isContextualHidden2 = true;
@@ -367,6 +370,7 @@ void VectorUIManager::OnMiddleSliderValueChanged() {
         right->MoveMiddleWeight(u);
     }
     if (balancedData) balancedData->On_Q_SliderValueChanged(leftSlider_R.get(), middleSlider.get(), balancedData->dataListForRight);
+    if (auto* tab = Right()) tab->RestKnot();
     if (!isContextualHelp3) {
         kit::ReportStep(kRightLoadR);
         isContextualHelp3 = true;

@@ -36,16 +36,30 @@ RIGHT_MASSES = [4, 5, 6]    # the unknown mass on the right string
 OFFSET = 17.0               # table units per unit of drawn length
 
 
+# Where the strings leave the pulleys for the knot (the wheels' tops, in the apparatus' units, a
+# quarter of a metre), and the lowest the knot may rest: 0.4 m over the bench, so that what hangs from
+# it (the unknown mass, or the knot's hanger) stays clear of the bench.
+PULLEY_X, PULLEY_Y, PULLEY_R = 3.2, 5.1, 0.16
+KNOT_LOWEST = 1.6
+
+
+def knot_at(a, b):
+    """Where the knot rests when its strings stand a and b degrees from the vertical (left, right)."""
+    ta, tb = math.tan(math.radians(a)), math.tan(math.radians(b))
+    drop = 2 * PULLEY_X / (ta + tb)
+    return -PULLEY_X + drop * ta, PULLEY_Y + PULLEY_R - drop
+
+
 def balance(p, q, r):
     """The angles (degrees) at which loads p (left), q (right) and r (knot) balance: the left string's
     angle from the vertical and the angle between the strings; None when the knot cannot rest with
-    both strings rising (each string within 80 degrees of the vertical)."""
+    both strings rising (each string within 80 degrees of the vertical) on the board, over the bench."""
     if not (abs(p - q) < r < p + q):
         return None
     ca = (p * p + r * r - q * q) / (2 * p * r)
     cb = (q * q + r * r - p * p) / (2 * q * r)
     a, b = math.degrees(math.acos(ca)), math.degrees(math.acos(cb))
-    if a > 80 or b > 80:
+    if a > 80 or b > 80 or knot_at(a, b)[1] < KNOT_LOWEST:
         return None
     return a, a + b
 
@@ -89,7 +103,6 @@ BOARD_Y = (0.86, 2.25)
 BOARD_Z = 0.3
 APP_AT = (-0.6, TABLE_TOP, 0.26)   # the apparatus' origin, its local units a quarter of a metre
 APP_SCALE = 0.25
-PULLEY_X, PULLEY_Y, PULLEY_R = 3.2, 5.1, 0.16
 HANG_X = PULLEY_X + PULLEY_R
 KNOT_MIDDLE = (-0.42, 3.4)
 KNOT_RIGHT = (-0.3, 3.3)
@@ -304,6 +317,7 @@ middle = O("MiddleApparatus", [], [m_knot, m_left, m_right] + [p for e in m_edge
            active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 m_manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(middle_mass), "leftWeights": [R(p) for p in m_left_pieces],
              "rightsWeights": [R(p) for p in m_right_pieces], "mass": MIDDLE_MASSES,
+             "leftPulley": R(m_edges["Left"][1]), "rightPulley": R(m_edges["Right"][1]),
              "middleOffsetY": [2.9 + 0.12 * k for k in range(STEPS)], "rightObjectController": m_ctrl,
              "leftWeightHolder": R(m_left), "rightWeightHolder": R(m_right), "middleWeightHolder": R(m_knot)}
 middle["components"].append(m_manager)
@@ -329,6 +343,7 @@ right = O("RightApparatus", [], [r_knot, r_left, r_right] + [p for e in r_edges.
 right["components"].append({
     "type": NS + "RightMassManager", "unknownMassObject": R(right_mass), "leftWeights": [R(p) for p in r_left_pieces],
     "middleWeights": [R(p) for p in r_knot_pieces], "mass": RIGHT_MASSES,
+    "leftPulley": R(r_edges["Left"][1]), "rightPulley": R(r_edges["Right"][1]),
     "middleLeftOffsetX": [-0.9 + 0.15 * k for k in range(STEPS)],
     "middleOffsetY": [3.9 - 0.12 * k for k in range(STEPS)], "OffsetY": [1.4 + 0.12 * k for k in range(STEPS)],
     "leftObjectController": r_ctrl, "leftWeightHolder": R(r_left), "middleWeightHolder": R(r_knot),

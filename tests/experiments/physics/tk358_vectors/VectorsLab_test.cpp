@@ -5,8 +5,10 @@
 // locks and first steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
@@ -64,14 +66,14 @@ TEST_F(VectorsLab, TheUnknownMassHangsAndTheLoadsBalanceIt) {
     EXPECT_TRUE(kit::AtStep(kMiddleLoadP));
 
     // P set: Q follows to the even load that balances it; equal loads put both hangers at 1.8 and the
-    // knot in the middle of the board.
+    // knot midway between the pulleys.
     engine::testkit::SetSlider("Canvas/MiddleLoads/PSlider", 5);
     Run(0.1f);
     EXPECT_EQ(SliderAt("Canvas/MiddleLoads/QSlider")->value(), 5);
     EXPECT_EQ(engine::testkit::TextOf("Canvas/MiddleLoads/PValue"), "50 g");
     EXPECT_FLOAT_EQ(LocalY("MiddleApparatus/MLeftHolder"), 1.8f);
     EXPECT_FLOAT_EQ(LocalY("MiddleApparatus/MRightHolder"), 1.8f);
-    EXPECT_FLOAT_EQ(Any("MiddleApparatus/MKnot")->transform()->localPosition.x, -0.42f);
+    EXPECT_NEAR(Any("MiddleApparatus/MKnot")->transform()->localPosition.x, 0, 1e-4f);
     // Five slotted masses on the left hanger, no more.
     for (int k = 1; k < 10; ++k)
         EXPECT_EQ(Any("MiddleApparatus/MLeftHolder/MLeftHolderPiece" + std::to_string(k))->activeSelf(), k <= 5) << k;
@@ -96,6 +98,94 @@ TEST_F(VectorsLab, TheUnknownMassHangsAndTheLoadsBalanceIt) {
     EXPECT_NEAR(z > 180 ? z - 360 : z, -alpha, 0.05f);
     EXPECT_NE(Obj("Canvas/QuizPanel"), nullptr);
     EXPECT_EQ(Obj("Canvas/MiddleLoads"), nullptr);
+}
+
+// The knot rests where the three loads balance, in both tabs, for every unknown mass and every pair
+// of loads the sliders keep: its strings' directions, each weighted by the load it carries, and the
+// load hung straight down sum to nothing, and the strings stand at the angles the drawing is drawn
+// with. The knot once moved a fixed step a load, so that at P = Q = 50 g the strings stood about
+// 120 degrees apart (which balances 50 g) while the drawing showed the 90 degrees that balance 70 g.
+TEST_F(VectorsLab, TheKnotRestsWhereTheLoadsBalanceIt) {
+    struct Tab {
+        const char* name;
+        const char* mass;
+        const char* apparatus;  // the knot and the pulleys' string points, by their prefix
+        const char* first;
+        const char* second;
+        const char* show;
+        bool secondAtKnot;  // the second slider loads the knot (the unknown mass on the right string)
+        std::vector<float> masses;
+    } tabs[] = {{"Middle", "MiddleUnknownMass", "MiddleApparatus/M", "Canvas/MiddleLoads/PSlider",
+                 "Canvas/MiddleLoads/QSlider", "Canvas/MiddleLoads/ShowParallelogramButton", false, {5, 6, 7}},
+                {"Right", "RightUnknownMass", "RightApparatus/R", "Canvas/RightLoads/PRSlider",
+                 "Canvas/RightLoads/RSlider", "Canvas/RightLoads/ShowParallelogramRightButton", true, {4, 5, 6}}};
+    auto at = [](const std::string& path) { return Any(path)->transform()->position(); };
+    auto degreesApart = [](engine::Vector3 u, engine::Vector3 v) {
+        return std::acos(std::clamp(engine::Vector3::Dot(u, v), -1.f, 1.f)) * 180 / 3.14159265f;
+    };
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.name);
+        const std::string a = t.apparatus;
+        for (float wanted : t.masses) {
+            // Open the tab until its draw gives the mass wanted (the draw seeded, a fresh seed each time).
+            for (int seed = 1; seed < 64 && VectorLabManager::instance->mass != wanted; ++seed) {
+                VectorLabManager::instance->SeedDraws(seed);
+                Click(std::string("Canvas/TabBar/") + t.name + "TabButton");
+                Run(1.2f);
+            }
+            ASSERT_EQ(VectorLabManager::instance->mass, wanted);
+            SCOPED_TRACE("the unknown mass " + engine::ShortestFloat(wanted));
+            Press(t.mass);
+            Run(1.8f);
+            const auto& list = t.secondAtKnot ? BalancedData::instance->dataListForRight
+                                              : BalancedData::instance->dataListForMiddle;
+            int pairs = 0;
+            for (const Data& row : list) {
+                if (!SameMass(row.r, wanted)) continue;
+                for (int second : row.q) {
+                    SCOPED_TRACE("loads " + std::to_string(row.p) + " and " + std::to_string(second));
+                    engine::testkit::SetSlider(t.first, float(row.p));
+                    Run(0.1f);
+                    engine::testkit::SetSlider(t.second, float(second));
+                    Run(0.1f);
+                    ASSERT_EQ(SliderAt(t.second)->value(), second) << "a pair the sliders keep";
+                    const float left = float(row.p), right = t.secondAtKnot ? wanted : float(second),
+                                down = t.secondAtKnot ? float(second) : wanted;
+                    const engine::Vector3 k = at(a + "Knot");
+                    const engine::Vector3 toLeft = (at(a + "LeftPulleyTop") - k).normalized(),
+                                          toRight = (at(a + "RightPulleyTop") - k).normalized();
+                    const engine::Vector3 sum = toLeft * left + toRight * right + engine::Vector3{0, -down, 0};
+                    EXPECT_LT(sum.magnitude(), 1e-3f * down) << "the knot is pulled off its place";
+                    EXPECT_LT(k.y, at(a + "LeftPulleyTop").y) << "the knot hangs below the pulleys";
+                    // The drawing's angles for these loads: the left string's from the vertical, the one
+                    // between the strings.
+                    const VectorsData* drawn = nullptr;
+                    for (const VectorsData& d : VectorCSVReader::instance->vectorsList.vectorsDatas)
+                        if (d.p == left && d.q == right && d.r == down) drawn = &d;
+                    ASSERT_NE(drawn, nullptr) << "every pair the sliders keep has its drawing";
+                    EXPECT_NEAR(degreesApart(toLeft, toRight), drawn->theta, 0.05f);
+                    EXPECT_NEAR(degreesApart(toLeft, {0, 1, 0}), drawn->alpha, 0.05f);
+                    ++pairs;
+                }
+            }
+            EXPECT_GT(pairs, 0) << "the mass can be balanced";
+            // Drawn as the student draws it: the angle between P and Q on the drawing board is the one
+            // between the strings on the force board.
+            const engine::Vector3 k = at(a + "Knot");
+            const float onBoard =
+                degreesApart((at(a + "LeftPulleyTop") - k).normalized(), (at(a + "RightPulleyTop") - k).normalized());
+            Click(t.show);
+            Run(0.1f);
+            ASSERT_NE(Obj("ShowParallelogramPanel"), nullptr);
+            auto z = [&](const char* line) {
+                const float e = Any(std::string("ShowParallelogramPanel/") + line)->transform()->localEulerAngles().z;
+                return e > 180 ? e - 360 : e;
+            };
+            EXPECT_NEAR(z("LineQ") - z("LineP"), onBoard, 0.05f);
+        }
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
 }
 
 // The tab bar over the board's top edge leaves both pulleys in sight: neither tab nor the arrow that
