@@ -499,8 +499,8 @@ help_canvas = guidance.windows(
         guidance.step("PumpAirOut", "Pump the air out with Remove air: listen to the bell fade.")]),
         guidance.tab("Water", [
             guidance.step("BellInWater", "Choose Water, click the bell, ring it, then close its panel."),
-            guidance.step("RaiseWater", "Raise the water round the bell.", autoGoToNextAfterSecs=6),
-            guidance.step("GoUnderWater", "Go under water and listen.", autoGoToNextAfterSecs=6)]),
+            guidance.step("RaiseWater", "Raise the water round the bell."),
+            guidance.step("GoUnderWater", "Go under water and listen.")]),
         guidance.tab("Solid", [guidance.step("DropBall", "Choose Solid and press the green Start button.")])])
 
 scene = {"objects": [main_cam, target, *poses.values(), wave_close, camera.sun(), table, *legs, floor, wall,

@@ -219,6 +219,48 @@ TEST_F(BellJarBench, WaterCarriesTheBellOnlyOnceRaisedAndLouderUnderIt) {
     EXPECT_TRUE(MouseMovement::instance->enabled());
 }
 
+// The water's hints go as the student does what they ask, however slowly: on a timer "Raise the
+// water round the bell." stood over the raised water, and "Go under water and listen." came while
+// the water was still down. Water raised before the bell rang has that step done already.
+TEST_F(BellJarBench, TheWaterHintsGoAsTheStudentDoesWhatTheyAsk) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    const std::string raise = "Canvas/WaterButtons/WaterLevelPanel/RaiseWaterButton";
+    struct Case {
+        const char* name;
+        bool raiseFirst;
+    } cases[] = {{"rung, then raised", false}, {"raised, then rung", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        kit::JumpToStep(kBellInWater);
+        world.RunFor(1);
+        Click("Canvas/MediumButtons/WaterButton");
+        world.RunFor(0.5f);
+        if (c.raiseFirst) {
+            Click(raise);
+            world.RunFor(1.2f);
+        }
+        RingBell();
+        world.RunFor(1);
+        if (!c.raiseFirst) {
+            ASSERT_TRUE(kit::AtStep(kRaiseWater));
+            EXPECT_EQ(engine::testkit::ShownTextOf(hint), "Raise the water round the bell.");
+            world.RunFor(10);
+            EXPECT_TRUE(kit::AtStep(kRaiseWater)) << "the hint waits for the water";
+            Click(raise);
+            world.RunFor(1.2f);
+        }
+        ASSERT_TRUE(kit::AtStep(kGoUnderWater));
+        EXPECT_EQ(engine::testkit::ShownTextOf(hint), "Go under water and listen.");
+        world.RunFor(10);
+        EXPECT_TRUE(kit::AtStep(kGoUnderWater)) << "the hint waits for the dive";
+        Click("Canvas/WaterButtons/UnderWaterButton");
+        world.RunFor(1);
+        EXPECT_TRUE(kit::AtStep(kDropBall));
+    }
+}
+
 TEST_F(BellJarBench, TheBallsSoundIsHeardThroughTheRodBeforeTheAirAndStopsAsAir) {
     Click("Canvas/MediumButtons/SolidButton");
     world.RunFor(1.6f);
