@@ -68,7 +68,13 @@ crust_anim = Anim("CrustForming", [], [St("Forming", 2.5, events=[(2.5, "CrustMo
                                           curves=[scale("Crust", (0, (0, 0, 0)), (2.5, (2 * CRUST,) * 3))])],
                   [], default="Forming")
 crust_anim["enabled"] = False
-ripple = O("Ripple", [particles((0.7, 0.85, 1, 1), playOnAwake=False)])
+# The ripple over the finished earth: one puff of small sparks spreading over its top for a second.
+# Left to the emitter's defaults it sent metre-wide balls rising for ever from the globe over the
+# title and the layer's card.
+ripple_ps = particles((0.7, 0.85, 1, 1), size=0.15, life=1.2, speed=1.6, rate=0, cone=(85, 0.2), playOnAwake=False,
+                      loop=False, duration=1)
+ripple_ps["emission"]["bursts"] = [{"time": 0, "count": 40}]
+ripple = O("Ripple", [ripple_ps], pos=(0, CRUST, 0))
 
 earth = O("Earth", [{"type": "SphereCollider", "radius": CRUST, "enabled": False}, crust_anim], [crust, ripple],
           pos=(0, EARTH_Y, 0))

@@ -15,6 +15,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
@@ -133,6 +134,37 @@ TEST_F(EarthquakeLab, TheLayersCardLeavesTheEarthModelInSight) {
             EXPECT_FALSE(laid.Overlaps(on_screen::DrawnShape(*shape))) << shape->gameObject()->name;
         world.RunFor(1.5f);
     }
+}
+
+// The ripple over the finished earth is a second's puff of small sparks over its top: left to the
+// emitter's defaults it sent metre-wide balls rising from the globe for ever, over the title and
+// the crust's card.
+TEST_F(EarthquakeLab, TheCrustsRippleIsAPuffOverTheEarth) {
+    Click("Canvas/LayerButtons/OuterCoreButton");
+    world.RunFor(2.6f);
+    Click("Canvas/LayerButtons/MantleButton");
+    world.RunFor(2.6f);
+    Click("Canvas/LayerButtons/CrustButton");
+    world.RunFor(2.55f);
+    const engine::ParticleSystem* ripple = Any("EarthLayers/Earth/Ripple")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(ripple, nullptr);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Rect title = on_screen::Laid("Canvas/Title"), card = on_screen::Laid("Canvas/LayerInfo/CrustInfo");
+    const engine::Vector3 centre = Any("EarthLayers/Earth")->transform()->position();
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {  // two seconds
+        world.Step();
+        for (const engine::ParticleSystem::Drawn& p : ripple->DrawnParticles()) {
+            ++seen;
+            EXPECT_LT(p.size, 0.3f) << "a spark, not a ball";
+            EXPECT_LT((p.position - centre).magnitude(), 6.f) << "over the earth, not rising away";
+            const engine::Vector3 at = cam->WorldToScreenPoint(p.position);
+            EXPECT_FALSE(title.Contains({at.x, at.y})) << "over the title";
+            EXPECT_FALSE(card.Contains({at.x, at.y})) << "over the crust's card";
+        }
+    }
+    EXPECT_GT(seen, 0) << "the ripple shows";
+    EXPECT_EQ(ripple->particleCount(), 0) << "and is over";
 }
 
 // Each strength: its hypocentre, the epicentre straight above it, its wave pictures, P waves at 1 s,
