@@ -188,7 +188,9 @@ void SoundMediumSwitch::SolidMediumSelected() { Select(SoundMedium::Solid); }
 void SoundMediumSwitch::MediumSwitchResetParameters() {
     FrontView();
     ZoomSlider50();
-    if (auto* jar = ObjectsCollisionCheck::instance.get()) jar->isSoundSystemInBellJar = false;
+    // In air the bell stays on its plate in the jar, where no trigger sees it come in again: cleared
+    // there (air chosen again, the start panel's simulation), the pump no longer faded the bell.
+    if (auto* jar = ObjectsCollisionCheck::instance.get(); jar && !isAirMediumSelected) jar->isSoundSystemInBellJar = false;
     if (auto* dome = ClickableBellJar::instance.get()) dome->isDomeClosed = false;
     auto* player = SoundSystemManenger::instance.get();
     if (player) {
