@@ -120,7 +120,10 @@ def marker(name, said, colour, pos, active):
 
 hypo = marker("HypocentrePanel", "Hypocentre (focus)", [0.9, 0.1, 0.1, 1], HYPO[0], False)
 epi = marker("EpicentrePanel", "Epicentre", [1, 0.75, 0.1, 1], (HYPO[0][0], GROUND_TOP - 24), False)
-epi["children"][1]["rect"]["anchoredPosition"] = [0, 70]
+# Both labels under their marks: the epicentre's in the topsoil under the surface, where above the
+# ground it covered the town's damaged houses and flats; the hypocentre's under its mark, clear of it.
+epi["children"][1]["rect"]["anchoredPosition"] = [0, -70]
+hypo["children"][1]["rect"]["anchoredPosition"] = [0, -54]
 face_canvas = O("CutFaceCanvas", [{"type": "Canvas", "renderMode": "WorldSpace"}], [hypo, epi], ui=True,
                 size=(GW * PX, GH * PX))
 face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1 / PX] * 3}

@@ -323,6 +323,37 @@ TEST_F(EarthquakeLab, TheQuakesLabelsLeaveTheSeismographsLabelToRead) {
     }
 }
 
+// Each earthquake's labels leave its damage in sight: the epicentre's label stood over the ground,
+// on the houses and flats round the epicentre, the very ones it cracked, tipped or brought down.
+TEST_F(EarthquakeLab, TheQuakesLabelsLeaveTheDamagedTownInSight) {
+    ToTheTown();
+    engine::Camera* cam =
+        CameraShake::instance->cityCamera->gameObject()->GetComponentInChildren<engine::Camera>();
+    ASSERT_NE(cam, nullptr);
+    const std::string epi = "CityScene/CutFaceCanvas/EpicentrePanel/EpicentrePanelText",
+                      hypo = "CityScene/CutFaceCanvas/HypocentrePanel/HypocentrePanelText";
+    struct Case {
+        const char* button;
+        const char* damaged;
+    } cases[] = {{"LightQuakeButton", "CityScene/BuildingsLight"},
+                 {"ModerateQuakeButton", "CityScene/BuildingsModerate"},
+                 {"StrongQuakeButton", "CityScene/BuildingsStrong"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(std::string("Canvas/EarthquakeButtons/") + c.button);
+        world.RunFor(6);
+        ASSERT_TRUE(Shown(c.damaged)) << "the damaged town";
+        ASSERT_TRUE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
+        const engine::Rect epiRect = DrawnLabel(cam, epi), hypoRect = DrawnLabel(cam, hypo);
+        EXPECT_FALSE(epiRect.Overlaps(hypoRect)) << "the two labels apart";
+        for (const engine::Renderer* part : Any(c.damaged)->GetComponentsInChildren<engine::Renderer>())
+            for (const engine::Rect& label : {epiRect, hypoRect})
+                EXPECT_FALSE(label.Overlaps(on_screen::DrawnShape(*part, cam))) << part->gameObject()->name;
+        Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
+        world.RunFor(3);
+    }
+}
+
 // The street view looks at the town from behind the street: the flats show it windows and are lit
 // that way (the sun lit only their cut-face side, and they stood nearly black with bare walls).
 TEST_F(EarthquakeLab, TheStreetViewSeesTheFlatsLitWithTheirWindows) {
