@@ -636,7 +636,7 @@ def scene(ns, d):
         "labelsObjects": [R(coil_labels), R(rod_labels), R(ac["labels"]), R(dcg["labels"])], "isAC": True}]
     screen["components"] = [{
         "type": cls("UIManagerGenerator"), "playPauseB": R(play_pause), "playImg": R(play_pause["children"][1]),
-        "pauseImg": R(play_pause["children"][0]), "resetB": R(reset_b, "Button"), "fluxShowHideB": R(flux_b, "Button"),
+        "pauseImg": R(play_pause["children"][0]), "resetB": R(reset_b, "Button"), "slowB": R(slow_b, "Button"), "fluxShowHideB": R(flux_b, "Button"),
         "fluxBText": R(flux_b["children"][0], "Text"), "pausePanel": R(pause_panel), "labelB": R(label_b, "Button"),
         "labelText": R(label_b["children"][0], "Text"), "clickColor": SELECTED, "unClickColor": UNSELECTED,
         "barMagnetWire": R(rod_magnet), "barMagnetAC": R(ac["bar"]), "barMagnetDC": R(dcg["bar"])}]

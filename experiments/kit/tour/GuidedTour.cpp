@@ -163,6 +163,7 @@ void GuidedTour::CameraOrbitClick() {
 }
 
 void GuidedTour::ExitInstructionMode() {
+    BeforeReload();
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 

@@ -92,6 +92,9 @@ class GuidedTour : public engine::Behaviour {
     virtual void BeforeTourStarts() {}
     virtual void AfterTourStarts() {}
     virtual void AfterOrbitLesson() {}
+    // Just before the tour's reload (leaving it, or entering it by a reload): a lab whose opening
+    // shows a start panel asks that the reloaded scene open on the bench.
+    virtual void BeforeReload() {}
     // A lab that lets the student zoom and orbit by hand for a while ignores the camera lessons'
     // calls meanwhile (they would put the lesson's panels back up).
     virtual bool HoldsZoomLesson() const { return false; }

@@ -22,6 +22,8 @@ kit::LabFrameSettings Settings() {
     s.outdoorExperiments = {kPlayground};
     s.targetLocalPositions = {{kConcept, {0, 0.35f, 0.4f}}, {kPlayground, {0, 0.2f, 6}}};
     s.selfRunExperiments = {kConcept, kPlayground};
+    // The playground's tab, pressed in the tour's camera lesson, opened its bench and bubble under it.
+    s.tourLocksExperimentTabs = true;
     return s;
 }
 

@@ -266,6 +266,8 @@ void ComponentButtonClickBellJar::ResetBench() {
 
 // ---- the tour ----
 
+void InstructionDataScriptBellJar::BeforeReload() { kit::LessonPanel::OpenNextOnBench(); }
+
 InstructionDataScriptBellJar::InstructionDataScriptBellJar() {
     objectiveOutPosition = {0, -1250};
     zoomLessonFieldOfView = 35;

@@ -81,6 +81,7 @@ class ComponentButtonClickBellJar
   protected:
     void ResetBench() override;
 };
+class VideoProgressBar : public Lab::Thin<VideoProgressBar, kit::VideoBar, "VideoProgressBar"> {};
 
 class InstructionDataScriptBellJar
     : public Lab::Thin<InstructionDataScriptBellJar, kit::GuidedTour, "InstructionDataScriptBellJar"> {
@@ -120,6 +121,8 @@ class InstructionDataScriptBellJar
     void BeforeTourStarts() override;
     void AfterTourStarts() override;
     void AfterOrbitLesson() override;
+    // Leaving the tour reloads the bench itself, not the lab's start panel.
+    void BeforeReload() override;
 };
 
 // Locks or unlocks the button an object carries (a missing one is left alone).

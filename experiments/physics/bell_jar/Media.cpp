@@ -188,7 +188,9 @@ void SoundMediumSwitch::SolidMediumSelected() { Select(SoundMedium::Solid); }
 void SoundMediumSwitch::MediumSwitchResetParameters() {
     FrontView();
     ZoomSlider50();
-    if (auto* jar = ObjectsCollisionCheck::instance.get()) jar->isSoundSystemInBellJar = false;
+    // In air the bell stays on its plate in the jar, where no trigger sees it come in again: cleared
+    // there (air chosen again, the start panel's simulation), the pump no longer faded the bell.
+    if (auto* jar = ObjectsCollisionCheck::instance.get(); jar && !isAirMediumSelected) jar->isSoundSystemInBellJar = false;
     if (auto* dome = ClickableBellJar::instance.get()) dome->isDomeClosed = false;
     auto* player = SoundSystemManenger::instance.get();
     if (player) {
@@ -229,6 +231,8 @@ void SoundMediumSwitch::GoUnderWater() {
         kit::Show(tour->underWaterViewI, false);
         kit::Show(tour->underWaterMessageI, true);
     }
+    // Its hint goes as the student goes under (on a timer it went whether they had or not).
+    kit::ReportStepAtGate(kGoUnderWater);
 }
 
 void SoundMediumSwitch::JumpOutFromWater() {
@@ -279,7 +283,11 @@ void SoundMediumSwitch::OnClick_Close_Air_ContextualHelp_bySoundSystem() {
 }
 
 void SoundMediumSwitch::OnClick_Close_Water_ContextualHelp_bySoundSystem() {
-    if (currentSoundMedium == SoundMedium::Water) kit::ReportStep(kBellInWater);
+    if (currentSoundMedium != SoundMedium::Water) return;
+    kit::ReportStep(kBellInWater);
+    // Water raised before the bell was rung: that step is done already.
+    if (auto* player = SoundSystemManenger::instance.get(); player && player->isIncreaseWater)
+        kit::ReportStepAtGate(kRaiseWater);
 }
 
 // ---- the bell's player ----
@@ -407,6 +415,9 @@ void SoundSystemManenger::IncreaseWaterLevel() {
     if (waterPlane && increaseWaterHt)
         engine::DOLocalMove(waterPlane->transform(), increaseWaterHt->transform()->localPosition, 1);
     if (media) media->ShowOnTablet(SoundMedium::Water);
+    // "Raise the water" goes once the water is up: on a timer it stood over the raised water, or
+    // moved on to going under while the water was still down.
+    kit::ReportStepAtGate(kRaiseWater);
     if (auto* tour = Tour()) {
         kit::Show(tour->increseWaterLevelI, false);
         Unlock(increasWaterLB, false);

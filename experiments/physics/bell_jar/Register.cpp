@@ -92,7 +92,7 @@ QUILLET_REGISTER(BellJarModule) {
         .Method("SliderValueChanged", &U::SliderValueChanged)
         .Method("IncreaeAir", &U::IncreaeAir)
         .Method("DecreaseAir", &U::DecreaseAir);
-    kit::RegisterThin<Lab, ComponentButtonClickBellJar>();
+    kit::RegisterThin<Lab, ComponentButtonClickBellJar, VideoProgressBar>();
 
     using T = InstructionDataScriptBellJar;
     kit::ClassOf<Lab, T>()

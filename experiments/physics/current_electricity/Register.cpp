@@ -13,6 +13,7 @@
 #include "experiments/physics/current_electricity/LabFrame.h"
 #include "experiments/physics/current_electricity/MeterBridgeUI.h"
 #include "experiments/physics/current_electricity/MeterBridge_Controller.h"
+#include "experiments/physics/current_electricity/JockeyLead.h"
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
 #include "experiments/physics/current_electricity/OnClickMove.h"
 #include "experiments/physics/current_electricity/OnpointerDownShowValues.h"
@@ -59,6 +60,14 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("Plus_btn", &SwitchTerminals::Plus_btn)
         .Field("Minus_btn", &SwitchTerminals::Minus_btn)
         .Method("SwitchTerminal", &SwitchTerminals::SwitchTerminal);
+    kit::ClassOf<Lab, JockeyLead>()
+        .Field("restLead", &JockeyLead::restLead)
+        .Field("jockeyOnWire", &JockeyLead::jockeyOnWire)
+        .Field("from", &JockeyLead::from)
+        .Field("to", &JockeyLead::to)
+        .Field("segments", &JockeyLead::segments)
+        .Field("rise", &JockeyLead::rise)
+        .Field("radius", &JockeyLead::radius);
     kit::ClassOf<Lab, NeedleDeflection>()
         .Field("Needle", &NeedleDeflection::Needle)
         .Field("StartLocalRotation", &NeedleDeflection::StartLocalRotation)

@@ -50,6 +50,7 @@ QUILLET_REGISTER(emiAndgeneratorsScreen) {
         .Field("playImg", &U::playImg)
         .Field("pauseImg", &U::pauseImg)
         .Field("resetB", &U::resetB)
+        .Field("slowB", &U::slowB)
         .Field("backB", &U::backB)
         .Field("tabularButtons", &U::tabularButtons)
         .Field("fluxShowHideB", &U::fluxShowHideB)

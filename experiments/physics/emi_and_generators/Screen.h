@@ -55,6 +55,7 @@ class UIManagerGenerator : public Lab::Thin<UIManagerGenerator, engine::Behaviou
     // The toggle's two faces: shown while paused (play), while running (pause).
     engine::Ref<engine::GameObject> playImg, pauseImg;
     engine::Ref<engine::Button> resetB, backB, fluxShowHideB, labelB;
+    engine::Ref<engine::Button> slowB;  // slow motion: locked with the rest in the tour, which never asks for it
     std::vector<engine::Ref<engine::Button>> tabularButtons;
     engine::Ref<engine::Component> fluxBText, labelText;
     engine::Ref<engine::GameObject> pausePanel;

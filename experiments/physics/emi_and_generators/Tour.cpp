@@ -32,6 +32,8 @@ void InstructionDataScriptGenerator::AfterTourStarts() {
     if (auto* ui = UIManagerGenerator::instance.get()) {
         Lock(ui->resetB, false);
         Lock(ui->playPauseB, false);
+        // Left free, it slowed the whole tour to a quarter, with Pause (its way back) locked.
+        Lock(ui->slowB, false);
         Lock(ui->backB, false);
         Lock(ui->fluxShowHideB, false);
         Lock(ui->labelB, false);

@@ -10,6 +10,7 @@ forth. The camera, its views, the labels, the start panel, the guided tour and t
 against 1920 x 1080. This file holds only the bench's data. The content build runs it.
 """
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json
+from scenes import lesson as lesson_ui
 from scenes import magnets, screens
 from scenes import meshes as M
 from scenes.animators import Anim, St, When
@@ -313,13 +314,6 @@ water_panel = ui.group("WaterButtons", [under_b, above_b, level_panel], ((210, 3
                        active=False)
 air_solid_panel = ui.group("AirSolidButtons", [], ((210, 30), (10, 10), ui.BL, ui.BL))
 
-# The start panel of video, simulation and assessment.
-component_panel = ui.at(ui.paint(O("ComponentPanel", [], [
-    ui.at(ui.text("ComponentHeading", "Sound needs a medium", size=34), (0, -20), (600, 50), ui.T),
-    *[ui.at(ui.button(n + "Button", n), (210 * k - 210, 40), (190, 60), ui.B)
-      for k, n in enumerate(("Video", "Simulation", "Assessment"))]], ui=True, active=False),
-    ui.PANEL), (0, 0), (700, 200), ui.C)
-
 # The tour.
 tour_btn, exit_tour, banner = tour.buttons()
 # The objective waits hidden above the screen, from where the tour slides it down (its pivot 1250 below
@@ -363,7 +357,7 @@ touch_hint = tour.touch_hint()
 canvas = screens.canvas("Canvas", [title, media_bar, pump_panel, bell_panel, reset, pause_box, water_panel,
                                    air_solid_panel, show_labels, hide_labels, view_holder, zoom_box, zoom_in, zoom_out,
                                    objective, *lesson.values(), *hints.values(), tour_btn, exit_tour,
-                                   ui.paint(banner, ui.YELLOW), touch_hint, component_panel], sorting=1)
+                                   ui.paint(banner, ui.YELLOW), touch_hint], sorting=1)
 rects = dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **camera.VIEW_RECTS, **labframe.ZOOM_RECTS, **hint_rects)
 rects.update({"TourButton": ((-24, -20), (240, 56), ui.TR, ui.TR), "ExitTourButton": ((-24, -20), (240, 56), ui.TR,
                                                                                        ui.TR)})
@@ -466,12 +460,12 @@ ball["components"].append({"type": B, "ballSupportAnim": R(ball, "Animator"), "t
                            "redRayHearPS": R(red_burst, "ParticleSystem"),
                            "greenRayHearPS": R(green_burst, "ParticleSystem")})
 
-lesson_panel = O("ComponentButtonClick", [{"type": NS + "ComponentButtonClickBellJar",
-                                           "componentPanel": R(component_panel)}])
-CB = NS + "ComponentButtonClickBellJar"
-press(on(lesson_panel, CB), (find(component_panel, "SimulationButton"), "SimulationButtonClick"),
-      (find(component_panel, "VideoButton"), "VideoButtonClick"),
-      (find(component_panel, "AssessmentButton"), "AssesmentButtonClick"))
+# The lab opens on its start panel: the explainer video, the simulation (the bench) and the
+# assessment page.
+lesson_panel = O("ComponentButtonClick")
+lesson_canvas, _, _ = lesson_ui.canvas(lesson_panel, NS + "ComponentButtonClickBellJar", NS + "VideoProgressBar",
+                                       "Sound needs a medium", "bell-jar", "Video: sound needs a medium",
+                                       "https://assessments.quillet.example/bell-jar/sound-needs-a-medium", length=16)
 
 T = NS + "InstructionDataScriptBellJar"
 guide = O("InstructionDataScriptBellJar", [{
@@ -499,14 +493,14 @@ help_canvas = guidance.windows(
         guidance.step("PumpAirOut", "Pump the air out with Remove air: listen to the bell fade.")]),
         guidance.tab("Water", [
             guidance.step("BellInWater", "Choose Water, click the bell, ring it, then close its panel."),
-            guidance.step("RaiseWater", "Raise the water round the bell.", autoGoToNextAfterSecs=6),
-            guidance.step("GoUnderWater", "Go under water and listen.", autoGoToNextAfterSecs=6)]),
+            guidance.step("RaiseWater", "Raise the water round the bell."),
+            guidance.step("GoUnderWater", "Go under water and listen.")]),
         guidance.tab("Solid", [guidance.step("DropBall", "Choose Solid and press the green Start button.")])])
 
 scene = {"objects": [main_cam, target, *poses.values(), wave_close, camera.sun(), table, *legs, floor, wall,
                      school_room, other_objects, bell, air_set, water_set, bell_in_water, under_water_cam, water_low,
                      water_high, solid_set, *molecules, *extra_molecules, mol_label, dome_start, air_labels, bell_label,
                      ball_labels, tablet_label, tablet, tablet_stand, tablet_stand_water, *tablet_points, views, manager,
-                     switch, lesson_panel, guide, canvas, help_canvas,
+                     switch, lesson_panel, guide, canvas, help_canvas, lesson_canvas,
                      screens.event_system()]}
 write_json(out_path(__file__, "BellJar.json"), scene, ensure_ascii=False)

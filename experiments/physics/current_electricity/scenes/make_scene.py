@@ -461,7 +461,8 @@ jockey_rest = O("Jockey", [], [jockey_grip,
                                apparatus.prop("JockeyTip", "cylinder", (0, 0.015, 0), (0.008, 0.015, 0.008), BRASS)],
                 pos=(0.66, 0, -0.12))
 jockey_on = O("Jockey1", [], [apparatus.prop("Jockey1Handle", "cylinder", (0, 0.09, 0), (0.025, 0.05, 0.025), BLACK),
-                              apparatus.prop("Jockey1Tip", "cylinder", (0, 0.025, 0), (0.006, 0.025, 0.006), BRASS)],
+                              apparatus.prop("Jockey1Tip", "cylinder", (0, 0.025, 0), (0.006, 0.025, 0.006), BRASS),
+                              O("Jockey1LeadEnd", pos=(0, 0.14, 0))],
               pos=(0, 0.02, WIRE_Z), active=False)
 bridge_plug = apparatus.group("BridgePlug", (0, 0.12, 0), [
     apparatus.prop("BridgePlugHandle", "cylinder", (0, 0.03, 0), (0.02, 0.03, 0.02), BLACK)])
@@ -481,10 +482,19 @@ bridge_wires = [Wire("BridgeWireBattery", [(-0.66, 0.1, 0.22), (-0.66, 0.06, 0.0
                      True),
                 Wire("BridgeWireGalvanometer", [(0, 0.04, 0.14), (0, 0.1, 0.27)], True),
                 Wire("BridgeWireJockey", [(0.09, 0.12, 0.3), (0.5, 0.05, 0.2), (0.66, 0.1, -0.12)], True)]
+# The galvanometer's lead to the jockey on the wire, laid afresh each frame wherever the jockey stands.
+galvo_lead_end = O("GalvanometerLeadEnd", pos=(0.09, 0.12, 0.3))
+jockey_lead = O("BridgeWireJockeyOnWire", [], [apparatus.prop("JockeyLead%d" % k, "cylinder", (0, 0, 0), (0.012, 0.1, 0.012),
+                                                             WIRE, active=False) for k in (1, 2)])
+jockey_lead["components"].append({"type": NS + "JockeyLead", "restLead": R(bridge_wires[-1]), "jockeyOnWire": R(jockey_on),
+                                  "from": R(galvo_lead_end, "Transform"),
+                                  "to": R(jockey_on["children"][-1], "Transform"),
+                                  "segments": [R(c, "Transform") for c in jockey_lead["children"]]})
+bridge_wires.append(jockey_lead)
 bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey": R(jockey_rest), "Jockey1": R(jockey_on),
                                   "ResistanceText": R(box_total["children"][1], "TextMesh"), "seed": 7}],
-                 bridge + [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
-                 + bridge_wires, active=False)
+                 bridge + [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery,
+                           galvo_lead_end] + bridge_wires, active=False)
 
 # The resistivity experiment at the front of the table: a piece of the coil's wire stretched between
 # two terminals, the screw gauge beside it, and the wire's length on its card.

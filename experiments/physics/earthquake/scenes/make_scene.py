@@ -68,7 +68,13 @@ crust_anim = Anim("CrustForming", [], [St("Forming", 2.5, events=[(2.5, "CrustMo
                                           curves=[scale("Crust", (0, (0, 0, 0)), (2.5, (2 * CRUST,) * 3))])],
                   [], default="Forming")
 crust_anim["enabled"] = False
-ripple = O("Ripple", [particles((0.7, 0.85, 1, 1), playOnAwake=False)])
+# The ripple over the finished earth: one puff of small sparks spreading over its top for a second.
+# Left to the emitter's defaults it sent metre-wide balls rising for ever from the globe over the
+# title and the layer's card.
+ripple_ps = particles((0.7, 0.85, 1, 1), size=0.15, life=1.2, speed=1.6, rate=0, cone=(85, 0.2), playOnAwake=False,
+                      loop=False, duration=1)
+ripple_ps["emission"]["bursts"] = [{"time": 0, "count": 40}]
+ripple = O("Ripple", [ripple_ps], pos=(0, CRUST, 0))
 
 earth = O("Earth", [{"type": "SphereCollider", "radius": CRUST, "enabled": False}, crust_anim], [crust, ripple],
           pos=(0, EARTH_Y, 0))
@@ -114,7 +120,10 @@ def marker(name, said, colour, pos, active):
 
 hypo = marker("HypocentrePanel", "Hypocentre (focus)", [0.9, 0.1, 0.1, 1], HYPO[0], False)
 epi = marker("EpicentrePanel", "Epicentre", [1, 0.75, 0.1, 1], (HYPO[0][0], GROUND_TOP - 24), False)
-epi["children"][1]["rect"]["anchoredPosition"] = [0, 70]
+# Both labels under their marks: the epicentre's in the topsoil under the surface, where above the
+# ground it covered the town's damaged houses and flats; the hypocentre's under its mark, clear of it.
+epi["children"][1]["rect"]["anchoredPosition"] = [0, -70]
+hypo["children"][1]["rect"]["anchoredPosition"] = [0, -54]
 face_canvas = O("CutFaceCanvas", [{"type": "Canvas", "renderMode": "WorldSpace"}], [hypo, epi], ui=True,
                 size=(GW * PX, GH * PX))
 face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1 / PX] * 3}

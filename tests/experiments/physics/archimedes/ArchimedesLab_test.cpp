@@ -28,6 +28,7 @@
 #include "experiments/physics/archimedes/ConceptController.h"
 #include "experiments/physics/archimedes/FloatingObject.h"
 #include "experiments/physics/archimedes/PlaygroundController.h"
+#include "tests/experiments/TourLessonTabs.h"
 
 namespace {
 
@@ -458,6 +459,18 @@ TEST_F(ArchimedesLab, TheTourStartsOnABenchWhoseDisplaysRead) {
     auto* display = still->GetComponent<engine::TextMesh>();
     ASSERT_NE(display, nullptr) << "the scale's display keeps its reading";
     EXPECT_EQ(display->text, "100");
+}
+
+// Pressed in the tour's camera lesson, the playground's tab once opened the harbour under the lesson's
+// "Click the left view", with the ship's own bubble ("Click here to lower it on the water") beside it.
+TEST_F(ArchimedesLab, TheTabsTakeNoPressInTheToursCameraLesson) {
+    tour_lesson::EnterCameraLesson(world);
+    tour_lesson::PressTabs(world, {"Concept", "Playground"});
+    PlaygroundController* p = PlaygroundController::instance.get();
+    EXPECT_TRUE(p == nullptr || !p->gameObject()->activeInHierarchy()) << "the harbour stays shut";
+    GameObject* bubbles = engine::testkit::AnyNamed("ExperimentInstructions");
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->transform()->childCount(), 0) << "no experiment's bubble beside the lesson";
 }
 
 TEST(ArchimedesTour, VisitsTheConceptThenThePlayground) {

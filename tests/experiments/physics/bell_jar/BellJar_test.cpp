@@ -17,6 +17,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
@@ -53,10 +54,11 @@ class BellJarBench : public ::testing::Test {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
-        if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {
+        // The lab opens on its start panel: the student takes the simulation.
+        Click("LessonCanvas/ComponentPanel/SimulationButton");
+        if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
             Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-            world.RunFor(0.5f);
-        }
+        world.RunFor(1.5f);  // the simulation's front view glides in
     }
     void TearDown() override {
         engine::Time::timeScale = 1;
@@ -155,6 +157,21 @@ TEST_F(BellJarBench, ThePumpEmptiesOnlyAShutJarAndTheBellFadesWithTheAir) {
     EXPECT_EQ(TextOf("Canvas/AirRemovePanel/AirPercentage"), "100 %");
 }
 
+// Air chosen again while in air (or the start panel's simulation, which the fixture takes) leaves
+// the bell on its plate in the jar: it once counted the bell out of the jar, so the pump emptied the
+// jar and the bell rang on as loud.
+TEST_F(BellJarBench, AirChosenAgainLeavesTheBellInTheJarForThePump) {
+    Click("Canvas/MediumButtons/AirButton");
+    world.RunFor(0.5f);
+    RingBell();
+    world.RunFor(0.3f);
+    CloseJar();
+    ASSERT_TRUE(ObjectsCollisionCheck::instance->isBellJarClosed);
+    for (int k = 0; k < 5; ++k) Click("Canvas/AirRemovePanel/RemoveAirButton");
+    EXPECT_EQ(TextOf("Canvas/AirRemovePanel/AirPercentage"), "0 %");
+    EXPECT_FLOAT_EQ(Volume(), 0) << "the bell is silent with the air gone";
+}
+
 TEST_F(BellJarBench, TheGuidanceMovesOnAtTheFirstPressThatTakesTheAirBelowAFifth) {
     RingBell();
     world.RunFor(0.3f);
@@ -217,6 +234,82 @@ TEST_F(BellJarBench, WaterCarriesTheBellOnlyOnceRaisedAndLouderUnderIt) {
     EXPECT_EQ(volume->activeProfile(), ChangePostProcessing::instance->normal);
     EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Air");
     EXPECT_TRUE(MouseMovement::instance->enabled());
+}
+
+// The lab opens on its start panel (its video, the simulation, the assessment); the video plays in
+// its view and Back returns to the panel; Simulation shows the bench. Leaving the tour reloads the
+// bench itself, not the panel again.
+TEST_F(BellJarBench, TheLabOpensOnItsStartPanelAndLeavesTheTourOntoTheBench) {
+    const std::string panel = "LessonCanvas/ComponentPanel";
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    EXPECT_TRUE(engine::testkit::Shown(panel));
+    for (const char* b : {"VideoButton", "SimulationButton", "AssessmentButton"})
+        EXPECT_TRUE(engine::testkit::Shown(panel + "/" + b)) << b;
+    Click(panel + "/VideoButton");
+    world.RunFor(1);
+    EXPECT_TRUE(engine::testkit::Shown("LessonCanvas/VideoPanel"));
+    auto* clip = Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::VideoPlayer>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_GT(clip->time(), 0.5);
+    Click("LessonCanvas/VideoPanel/VideoBackButton");
+    world.Step();
+    EXPECT_TRUE(engine::testkit::Shown(panel));
+    Click(panel + "/SimulationButton");
+    world.Step();
+    EXPECT_FALSE(engine::testkit::Shown(panel));
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Air");
+
+    Click("Canvas/TourButton");
+    world.RunFor(1);
+    Click("Canvas/ExitTourButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(InstructionDataScriptBellJar::On()) << "the tour left";
+    EXPECT_FALSE(engine::testkit::Shown(panel)) << "the reload opens on the bench";
+}
+
+// The water's hints go as the student does what they ask, however slowly: on a timer "Raise the
+// water round the bell." stood over the raised water, and "Go under water and listen." came while
+// the water was still down. Water raised before the bell rang has that step done already.
+TEST_F(BellJarBench, TheWaterHintsGoAsTheStudentDoesWhatTheyAsk) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    const std::string raise = "Canvas/WaterButtons/WaterLevelPanel/RaiseWaterButton";
+    struct Case {
+        const char* name;
+        bool raiseFirst;
+    } cases[] = {{"rung, then raised", false}, {"raised, then rung", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        Click("LessonCanvas/ComponentPanel/SimulationButton");
+        kit::JumpToStep(kBellInWater);
+        world.RunFor(1);
+        Click("Canvas/MediumButtons/WaterButton");
+        world.RunFor(0.5f);
+        if (c.raiseFirst) {
+            Click(raise);
+            world.RunFor(1.2f);
+        }
+        RingBell();
+        world.RunFor(1);
+        if (!c.raiseFirst) {
+            ASSERT_TRUE(kit::AtStep(kRaiseWater));
+            EXPECT_EQ(engine::testkit::ShownTextOf(hint), "Raise the water round the bell.");
+            world.RunFor(10);
+            EXPECT_TRUE(kit::AtStep(kRaiseWater)) << "the hint waits for the water";
+            Click(raise);
+            world.RunFor(1.2f);
+        }
+        ASSERT_TRUE(kit::AtStep(kGoUnderWater));
+        EXPECT_EQ(engine::testkit::ShownTextOf(hint), "Go under water and listen.");
+        world.RunFor(10);
+        EXPECT_TRUE(kit::AtStep(kGoUnderWater)) << "the hint waits for the dive";
+        Click("Canvas/WaterButtons/UnderWaterButton");
+        world.RunFor(1);
+        EXPECT_TRUE(kit::AtStep(kDropBall));
+    }
 }
 
 TEST_F(BellJarBench, TheBallsSoundIsHeardThroughTheRodBeforeTheAirAndStopsAsAir) {

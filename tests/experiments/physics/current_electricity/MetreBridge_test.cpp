@@ -61,6 +61,43 @@ TEST_F(MetreBridge, ThePlugsSetTheBoxAndTheJockeyWaitsForTheKey) {
     EXPECT_EQ(wireColour(), Bridge()->Wireoff) << "the swap takes the key out";
 }
 
+// The galvanometer's lead runs to the jockey wherever it stands on the wire: a lead laid to the
+// jockey's rest place was left hanging there in mid-air once the jockey was on the wire.
+TEST_F(MetreBridge, TheGalvanometersLeadFollowsTheJockey) {
+    Open();
+    const std::string rest = kBridge + "BridgeWireJockey", lead = kBridge + "BridgeWireJockeyOnWire/JockeyLead";
+    Press(kBridge + "BridgeKey/BridgeKeyGrip");
+    Run(2.2f);
+    EXPECT_TRUE(Obj(rest)) << "the lead hangs to the jockey at rest";
+    EXPECT_FALSE(Obj(lead + "2"));
+    Press(kBridge + "Jockey/JockeyGrip");
+    Click(kBridgeUI + "JockeyPosition");
+    // The far end of a laid cylinder (its height 2 along its own y).
+    auto end = [](const std::string& path, float side) {
+        engine::Transform* t = Obj(path)->transform();
+        return t->position() + t->up() * (side * t->lossyScale().y);
+    };
+    struct Case {
+        float l;
+    } cases[] = {{5}, {50}, {95}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.l);
+        SetSlider(kBridgeUI + "PositionSlider/JockeySlider", c.l);
+        Run(0.1f);
+        EXPECT_FALSE(Obj(rest)) << "no lead left at the jockey's rest place";
+        ASSERT_TRUE(Obj(lead + "1") && Obj(lead + "2"));
+        const engine::Vector3 jockey = Obj(kBridge + "Jockey1/Jockey1LeadEnd")->transform()->position();
+        const engine::Vector3 galvanometer = Obj(kBridge + "GalvanometerLeadEnd")->transform()->position();
+        EXPECT_LT((end(lead + "2", 1) - jockey).magnitude(), 1e-3f) << "the lead ends on the jockey";
+        EXPECT_LT((end(lead + "1", -1) - galvanometer).magnitude(), 1e-3f) << "and starts at the galvanometer";
+        EXPECT_LT((end(lead + "1", 1) - end(lead + "2", -1)).magnitude(), 1e-3f) << "its two lengths meet";
+    }
+    Click(kBridgeUI + "ShiftComponents");
+    Run(0.1f);
+    EXPECT_TRUE(Obj(rest)) << "the jockey back at rest, its lead with it";
+    EXPECT_FALSE(Obj(lead + "1"));
+}
+
 TEST_F(MetreBridge, TheGalvanometerFollowsTheJockeyAndTheBalanceGivesTheWire) {
     Open();
     Click(kBridgeUI + "ResistanceBoxPanel/PlugFiveButton");

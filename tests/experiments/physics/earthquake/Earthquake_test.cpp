@@ -15,6 +15,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
@@ -133,6 +134,37 @@ TEST_F(EarthquakeLab, TheLayersCardLeavesTheEarthModelInSight) {
             EXPECT_FALSE(laid.Overlaps(on_screen::DrawnShape(*shape))) << shape->gameObject()->name;
         world.RunFor(1.5f);
     }
+}
+
+// The ripple over the finished earth is a second's puff of small sparks over its top: left to the
+// emitter's defaults it sent metre-wide balls rising from the globe for ever, over the title and
+// the crust's card.
+TEST_F(EarthquakeLab, TheCrustsRippleIsAPuffOverTheEarth) {
+    Click("Canvas/LayerButtons/OuterCoreButton");
+    world.RunFor(2.6f);
+    Click("Canvas/LayerButtons/MantleButton");
+    world.RunFor(2.6f);
+    Click("Canvas/LayerButtons/CrustButton");
+    world.RunFor(2.55f);
+    const engine::ParticleSystem* ripple = Any("EarthLayers/Earth/Ripple")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(ripple, nullptr);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Rect title = on_screen::Laid("Canvas/Title"), card = on_screen::Laid("Canvas/LayerInfo/CrustInfo");
+    const engine::Vector3 centre = Any("EarthLayers/Earth")->transform()->position();
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {  // two seconds
+        world.Step();
+        for (const engine::ParticleSystem::Drawn& p : ripple->DrawnParticles()) {
+            ++seen;
+            EXPECT_LT(p.size, 0.3f) << "a spark, not a ball";
+            EXPECT_LT((p.position - centre).magnitude(), 6.f) << "over the earth, not rising away";
+            const engine::Vector3 at = cam->WorldToScreenPoint(p.position);
+            EXPECT_FALSE(title.Contains({at.x, at.y})) << "over the title";
+            EXPECT_FALSE(card.Contains({at.x, at.y})) << "over the crust's card";
+        }
+    }
+    EXPECT_GT(seen, 0) << "the ripple shows";
+    EXPECT_EQ(ripple->particleCount(), 0) << "and is over";
 }
 
 // Each strength: its hypocentre, the epicentre straight above it, its wave pictures, P waves at 1 s,
@@ -286,6 +318,37 @@ TEST_F(EarthquakeLab, TheQuakesLabelsLeaveTheSeismographsLabelToRead) {
                                   "CityScene/CutFaceCanvas/HypocentrePanel/HypocentrePanelText"})
             EXPECT_FALSE(DrawnLabel(cam, label).Overlaps(seismograph)) << label;
         world.RunFor(3.5f);
+        Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
+        world.RunFor(3);
+    }
+}
+
+// Each earthquake's labels leave its damage in sight: the epicentre's label stood over the ground,
+// on the houses and flats round the epicentre, the very ones it cracked, tipped or brought down.
+TEST_F(EarthquakeLab, TheQuakesLabelsLeaveTheDamagedTownInSight) {
+    ToTheTown();
+    engine::Camera* cam =
+        CameraShake::instance->cityCamera->gameObject()->GetComponentInChildren<engine::Camera>();
+    ASSERT_NE(cam, nullptr);
+    const std::string epi = "CityScene/CutFaceCanvas/EpicentrePanel/EpicentrePanelText",
+                      hypo = "CityScene/CutFaceCanvas/HypocentrePanel/HypocentrePanelText";
+    struct Case {
+        const char* button;
+        const char* damaged;
+    } cases[] = {{"LightQuakeButton", "CityScene/BuildingsLight"},
+                 {"ModerateQuakeButton", "CityScene/BuildingsModerate"},
+                 {"StrongQuakeButton", "CityScene/BuildingsStrong"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(std::string("Canvas/EarthquakeButtons/") + c.button);
+        world.RunFor(6);
+        ASSERT_TRUE(Shown(c.damaged)) << "the damaged town";
+        ASSERT_TRUE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
+        const engine::Rect epiRect = DrawnLabel(cam, epi), hypoRect = DrawnLabel(cam, hypo);
+        EXPECT_FALSE(epiRect.Overlaps(hypoRect)) << "the two labels apart";
+        for (const engine::Renderer* part : Any(c.damaged)->GetComponentsInChildren<engine::Renderer>())
+            for (const engine::Rect& label : {epiRect, hypoRect})
+                EXPECT_FALSE(label.Overlaps(on_screen::DrawnShape(*part, cam))) << part->gameObject()->name;
         Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
         world.RunFor(3);
     }

@@ -20,6 +20,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -670,6 +671,17 @@ TEST_F(InductionLab, TheTourLocksTheScreenAndUnlocksOneControlAtATime) {
     EXPECT_FALSE(Usable(std::string(kCoil) + "CoilOptionsPanel/CylinderButton"));
     EXPECT_TRUE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow"));
     EXPECT_FALSE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedFast"));
+}
+
+// The tour never asks for slow motion: free, its press slowed the whole tour to a quarter, with
+// Pause, the way back to full speed, locked.
+TEST_F(InductionLab, SlowMotionTakesNoPressInTheTour) {
+    Click("Canvas/TourButton");
+    ASSERT_TRUE(InstructionDataScriptGenerator::instance->isInstructionClick);
+    EXPECT_FALSE(Usable("Canvas/TimeBar/SlowButton"));
+    engine::UiTestDriver::ClickUI(Any("Canvas/TimeBar/SlowButton"), [&] { world.Step(); });
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1) << "the tour runs at full speed";
 }
 
 TEST_F(InductionLab, TheTourAsksForTheFastMagnetOnlyAfterTheMagnetsOwnApproach) {
