@@ -1,7 +1,5 @@
 #include "experiments/kit/sequencer/HeatBenchSequencer.h"
 
-#include "framework/helpers/ThermometerUtils.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
