@@ -27,6 +27,7 @@
 #include "experiments/biology/life_processes/LungCapacity.h"
 #include "experiments/biology/life_processes/Nephron.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -642,6 +643,39 @@ TEST_F(LifeProcessesLab, TheLungPanelLeavesTheToursCardClear) {
     ASSERT_TRUE(panel);
     EXPECT_TRUE(Apart(engine::RectTransformUtility::ScreenRect(panel->transform()), card))
         << "the lung panel covers the tour's card";
+}
+
+// The hint at the top right leaves every one of the five's heads in sight, the old man's at the right
+// end among them, on a laptop's screen and on a large one.
+TEST_F(LifeProcessesLab, TheLungHintLeavesEveryHeadInSight) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    const std::string box = "ContextualHelp/SideHint/SideHintBox";
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(box) != nullptr; }, 5)) << "the hint shows";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect hint = on_screen::Laid(box);
+            for (const char* person : {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"}) {
+                const std::string at = std::string("Bench/LungCapacity/") + person + "/" + person;
+                for (const char* piece : {"Head", "Hair"}) {
+                    const engine::Rect drawn = on_screen::Drawn(at + piece);
+                    EXPECT_FALSE(hint.Overlaps(drawn)) << "the hint (from " << hint.x << ", " << hint.y << ") over "
+                                                       << person << piece << " (to " << drawn.x + drawn.width << ", "
+                                                       << drawn.y + drawn.height << ")";
+                }
+            }
+        },
+        [&] { world.RunFor(0.1f); });
+}
+
+// The doctor's room has a floor under the patient and the apparatus and a wall behind them: the
+// window's edges look onto the room, not onto empty sky.
+TEST_F(LifeProcessesLab, TheBloodPressureBenchStandsInARoom) {
+    CloseGamePlan();
+    Tab("Transportation", "BloodPressure");
+    world.RunFor(1.5f);
+    on_screen::AtBothSizes([] { on_screen::ExpectTheEdgesShow({"Bench/BloodPressure"}); },
+                           [&] { world.RunFor(0.1f); });
 }
 
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {
