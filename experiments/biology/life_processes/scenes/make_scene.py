@@ -496,7 +496,9 @@ food_table = group("FoodTable", (0.6, 0, -1.6), [
     prop("EnergyBar", "cube", (-0.3, 0.77, 0), (0.08, 0.05, 0.2), [0.5, 0.3, 0.15, 1]),
     prop("Banana", "capsule", (0, 0.77, 0), (0.06, 0.12, 0.06), [1, 0.85, 0.2, 1], (0, 0, 80)),
     prop("Juice", "cylinder", (0.3, 0.8, 0), (0.09, 0.09, 0.09), [1, 0.55, 0.1, 1])], active=False)
-cellular_object = O("CellularObject", [], [track, infield, runner, start_pos, food_table])
+# The field round the track: on the track alone the runner and the food table stood in the empty sky.
+field = prop("Field", "plane", (0, -0.05, 0.2), (3, 1, 3), [0.3, 0.55, 0.28, 1])
+cellular_object = O("CellularObject", [], [field, track, infield, runner, start_pos, food_table])
 mover = O("CharactorMove")
 mover["components"] = [ns.comp("CharactorMove", enabled=False, charRb=R(mover, "Transform"))]
 # The body cell stands where the mitochondrion will, as wide as the window holds between the energy

@@ -678,6 +678,31 @@ TEST_F(LifeProcessesLab, TheBloodPressureBenchStandsInARoom) {
                            [&] { world.RunFor(0.1f); });
 }
 
+// Round the runner's track lies a field: all the way round his run, the lower half of the window
+// (what lies below the horizon behind him) looks onto the ground, not onto empty sky.
+TEST_F(LifeProcessesLab, TheRunnerRunsOnGround) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    std::vector<engine::Bounds> ground;
+    for (const engine::Renderer* r : Obj("Bench/CellularRespiration")->GetComponentsInChildren<engine::Renderer>())
+        ground.push_back(r->bounds());
+    for (int leg = 0; leg < 8; ++leg) {
+        world.RunFor(1.5f);
+        SCOPED_TRACE(::testing::Message() << "after " << 1.5f * float(leg + 1) << " s of the run");
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_TRUE(cam);
+        const float w = float(cam->pixelWidth()), h = float(cam->pixelHeight());
+        for (const engine::Vector2 at : {engine::Vector2{1, 1}, engine::Vector2{w / 2, 1}, engine::Vector2{w - 1, 1},
+                                         engine::Vector2{1, h / 3}, engine::Vector2{w - 1, h / 3}}) {
+            const engine::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
+            EXPECT_TRUE(std::any_of(ground.begin(), ground.end(),
+                                    [&](const engine::Bounds& b) { return on_screen::EntersBox(ray, b) >= 0; }))
+                << "the window at (" << at.x << ", " << at.y << ") looks onto empty sky";
+        }
+    }
+}
+
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {
     CloseGamePlan();
     Tab("Respiration", "LungCapacity");
