@@ -159,10 +159,12 @@ def hinted(ns, name, kind, questions, submit_color=ui.BLUE, **fields):
     ui.rect(quiz, (-150, 10), (1100, 660), ui.C, ui.C)
     blocks = []
     for q, (words, options, _, hint) in enumerate(questions):
-        ask = ui.notice("Question%dAsk" % (q + 1), "Question %d of %d: %s" % (q + 1, len(questions), words),
-                        ((0, -10), (1040, 90), ui.T, ui.T), size=28)
-        hint_card = ui.notice("Question%dHint" % (q + 1), "Hint: " + hint, ((0, -10), (1040, 90), ui.T, ui.T),
-                              size=28, color=ui.YELLOW, active=False)
+        asked = "Question %d of %d: %s" % (q + 1, len(questions), words)
+        ask = ui.notice("Question%dAsk" % (q + 1), asked, ((0, -10), (1040, 90), ui.T, ui.T), size=28)
+        # The hint's card takes the question's place, so it says the question again above the hint: with
+        # the hint alone the student no longer saw what was asked.
+        hint_card = ui.notice("Question%dHint" % (q + 1), asked + "\nHint: " + hint,
+                              ((0, -10), (1040, 90), ui.T, ui.T), size=24, color=ui.YELLOW, active=False)
         opts = [Btn("Question%dOption%s" % (q + 1, LETTERS[k]), "%s   %s" % (LETTERS[k], o),
                     ((0, -130 - 86 * k), (760, 70), ui.T, ui.T), color=ui.LIGHT_FACE, size=26, ink=ui.INK)
                 for k, o in enumerate(options)]

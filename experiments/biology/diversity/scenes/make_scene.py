@@ -185,6 +185,10 @@ SPECIMENS = {  # caption, key characteristics
 }
 
 
+# A characteristics card right of the panel at the left that stays open under it.
+BESIDE_PANEL = ((130, 0), (880, 560), ui.C, ui.C)
+
+
 def key_panel(name, title, lines, close_calls, where=((0, 0), (880, 560), ui.C, ui.C), close_name=None):
     """A characteristics card: its title, the characteristics one a line, its Close."""
     close = Btn(close_name or name + "Close", "Close", ((0, 24), (200, 60), ui.B, ui.B), size=26)
@@ -281,8 +285,9 @@ def main():
                                          24, align="MiddleLeft"))
         panel = ui.panel(pre + "UI", panel_kids, ui.PANEL, False, ((30, -20), (560, 620), ui.L, ui.L))
         panels[comp] = panel
+        # right of the phylum's panel, which stays open under it (centred, it hid the panel's right edge)
         card = key_panel(pre + "Characteristics", caption + ": key characteristics", traits,
-                         [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")])
+                         [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")], where=BESIDE_PANEL)
         characteristics_cards[comp] = card
         fields = {"lab": R(lab), "parentTab": R(kingdoms), "childTab": R(animal_groups),
                   "rightButtons": R(right_buttons), "exit": R(exit_btn), "labelsTab": R(labels_tab),
@@ -358,7 +363,7 @@ def main():
         # right of the class's panel, which stays open under it (centred, it lay over the panel's edge)
         class_cards[name] = key_panel(name + "Characteristics", caption + ": key characteristics", traits,
                                       [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")],
-                                      where=((130, 0), (880, 560), ui.C, ui.C))
+                                      where=BESIDE_PANEL)
     animal_groups["children"] += [class_btns[n] for n in VERTEBRATE_ROW_ORDER]
     vert_fields = {"parentTab": R(kingdoms), "childTab": R(animal_groups), "key": R(key_btn),
                    "characteristics": R(key_badge), "exitButton": R(exit_btn),

@@ -431,8 +431,10 @@ lime = O("LimeWater", [ns.comp(
 figures, balloons, mouths = [], [], []
 # The child stands on a step behind the bench: on the floor only its head showed over the top.
 CHILD_STEP = 0.35
+# The row stands left of the bench's middle and close together: spread to x = 1.6, the old
+# man's hair was under the hint at the top right.
 for i, (name, (h, shirt, b, _, _)) in enumerate(FIGURES.items()):
-    x = -1.6 + i * 0.8
+    x = -1.8 + i * 0.7
     lift = CHILD_STEP if name == "Child" else 0.0
     bools = [b, b + "_1", b + "_2"]
     # Each blow: breathe in, blow out through the mouthpiece (1.52 s of flow), then rest.
@@ -455,7 +457,7 @@ lung = O("LungCapacity", [ns.comp(
     lungCapacitySlider=[R(b, "Slider") for b in bars], perceText=[R(p, "Text") for p in percents],
     balloon=[R(b) for b in balloons], balloonMouth=[R(m) for m in mouths],
     **dict(zip(("childAnim", "manAnim", "womanAnim", "asthmaMAnim", "oldTBMAnim"), animators(*figures))))],
-    figures + balloons + mouths + [prop("ChildStep", "cube", (-1.6, CHILD_STEP / 2, 1.3), (0.5, CHILD_STEP, 0.4),
+    figures + balloons + mouths + [prop("ChildStep", "cube", (-1.8, CHILD_STEP / 2, 1.3), (0.5, CHILD_STEP, 0.4),
                                        [0.45, 0.3, 0.18, 1])] +
     [ui.canvas("LungCapacityScreen", [lung_ui], sorting=1)], active=False)
 bind(blow_btn, call(lung, NS + "LungCapacityC", "BlowAir"))
@@ -494,7 +496,9 @@ food_table = group("FoodTable", (0.6, 0, -1.6), [
     prop("EnergyBar", "cube", (-0.3, 0.77, 0), (0.08, 0.05, 0.2), [0.5, 0.3, 0.15, 1]),
     prop("Banana", "capsule", (0, 0.77, 0), (0.06, 0.12, 0.06), [1, 0.85, 0.2, 1], (0, 0, 80)),
     prop("Juice", "cylinder", (0.3, 0.8, 0), (0.09, 0.09, 0.09), [1, 0.55, 0.1, 1])], active=False)
-cellular_object = O("CellularObject", [], [track, infield, runner, start_pos, food_table])
+# The field round the track: on the track alone the runner and the food table stood in the empty sky.
+field = prop("Field", "plane", (0, -0.05, 0.2), (3, 1, 3), [0.3, 0.55, 0.28, 1])
+cellular_object = O("CellularObject", [], [field, track, infield, runner, start_pos, food_table])
 mover = O("CharactorMove")
 mover["components"] = [ns.comp("CharactorMove", enabled=False, charRb=R(mover, "Transform"))]
 # The body cell stands where the mitochondrion will, as wide as the window holds between the energy
@@ -602,7 +606,12 @@ blood_labels = O("BloodPressureLabels", [], [
     Pointer("CuffLabel", "Cuff", (-0.02, 1.3, 0.2), cuff, (0, 0.93, 0.2)),
     Pointer("BulbLabel", "Bulb", (0.42, 0.62, 0.15), bulb, (0.45, 0.8, 0.15)),
     Pointer("GaugeLabel", "Sphygmomanometer", (0.3, 1.57, 0.38), gauge, (0.3, 1.3, 0.37))])
-blood = O("BloodPressure", [], [doctor, stool, side_table, cuff, gauge, bulb] + case_objects + [blood_labels],
+# The doctor's room: the lab room (its table where the patient sits) goes while the tab is open, and
+# without a floor and wall of its own the apparatus stood in the empty sky.
+clinic = group("DoctorsRoom", (0, 0, 0), [
+    prop("DoctorsRoomFloor", "plane", (0, 0, 0), (1.2, 1, 1), [0.62, 0.6, 0.55, 1]),
+    prop("DoctorsRoomWall", "cube", (0, 2.0, 2.2), (9, 4.5, 0.1), [0.84, 0.9, 0.88, 1])])
+blood = O("BloodPressure", [], [clinic, doctor, stool, side_table, cuff, gauge, bulb] + case_objects + [blood_labels],
           active=False)
 blood["components"] = [ns.comp(
     "BloodPressureC", casesButton=[R(b, "Button") for b in case_btns], cases=[R(c) for c in case_objects],

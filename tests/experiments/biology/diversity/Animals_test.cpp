@@ -241,6 +241,32 @@ TEST_F(DiversityAnimals, AClasssKeyCharacteristicsStandClearOfItsPanel) {
     }
 }
 
+TEST_F(DiversityAnimals, APhylumsKeyCharacteristicsStandClearOfItsPanel) {
+    // A phylum's panel stays open at the left under its card; centred, the card hid the panel's
+    // right edge (Mollusca's words among them).
+    int beside = 0;
+    for (const std::string phylum : {"Porifera", "Coelenterata", "Platyhelminthes", "Nematoda", "Annelida",
+                                     "Protochordata", "Arthropoda", "Mollusca", "Echinodermata"}) {
+        SCOPED_TRACE(phylum);
+        std::string name = phylum == "Porifera" ? "polifera" : phylum;
+        name[0] = static_cast<char>(std::tolower(name[0]));
+        OpenPhylum(phylum);
+        if (Shown(kUi + "AnimalBar/KeyButton")) {
+            Ui("AnimalBar/KeyButton");
+            ASSERT_TRUE(Shown(kUi + name + "Characteristics"));
+            if (Shown(kUi + name + "UI")) {
+                ++beside;
+                EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Any(kUi + name + "UI")->transform())
+                                 .Overlaps(engine::RectTransformUtility::ScreenRect(
+                                     Any(kUi + name + "Characteristics")->transform())));
+            }
+            Ui(name + "Characteristics/" + name + "CharacteristicsClose");
+        }
+        Ui("AnimalBar/BackButton");
+    }
+    EXPECT_GT(beside, 0) << "no phylum's card was opened over its panel";
+}
+
 TEST_F(DiversityAnimals, ExitWithNoStageOrTwoStagesChangesNothing) {
     OpenPhylum("Annelida");
     Ui("annelidaUI/leechButton");

@@ -27,6 +27,7 @@
 #include "experiments/biology/life_processes/LungCapacity.h"
 #include "experiments/biology/life_processes/Nephron.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -642,6 +643,64 @@ TEST_F(LifeProcessesLab, TheLungPanelLeavesTheToursCardClear) {
     ASSERT_TRUE(panel);
     EXPECT_TRUE(Apart(engine::RectTransformUtility::ScreenRect(panel->transform()), card))
         << "the lung panel covers the tour's card";
+}
+
+// The hint at the top right leaves every one of the five's heads in sight, the old man's at the right
+// end among them, on a laptop's screen and on a large one.
+TEST_F(LifeProcessesLab, TheLungHintLeavesEveryHeadInSight) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    const std::string box = "ContextualHelp/SideHint/SideHintBox";
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(box) != nullptr; }, 5)) << "the hint shows";
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect hint = on_screen::Laid(box);
+            for (const char* person : {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"}) {
+                const std::string at = std::string("Bench/LungCapacity/") + person + "/" + person;
+                for (const char* piece : {"Head", "Hair"}) {
+                    const engine::Rect drawn = on_screen::Drawn(at + piece);
+                    EXPECT_FALSE(hint.Overlaps(drawn)) << "the hint (from " << hint.x << ", " << hint.y << ") over "
+                                                       << person << piece << " (to " << drawn.x + drawn.width << ", "
+                                                       << drawn.y + drawn.height << ")";
+                }
+            }
+        },
+        [&] { world.RunFor(0.1f); });
+}
+
+// The doctor's room has a floor under the patient and the apparatus and a wall behind them: the
+// window's edges look onto the room, not onto empty sky.
+TEST_F(LifeProcessesLab, TheBloodPressureBenchStandsInARoom) {
+    CloseGamePlan();
+    Tab("Transportation", "BloodPressure");
+    world.RunFor(1.5f);
+    on_screen::AtBothSizes([] { on_screen::ExpectTheEdgesShow({"Bench/BloodPressure"}); },
+                           [&] { world.RunFor(0.1f); });
+}
+
+// Round the runner's track lies a field: all the way round his run, the lower half of the window
+// (what lies below the horizon behind him) looks onto the ground, not onto empty sky.
+TEST_F(LifeProcessesLab, TheRunnerRunsOnGround) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    std::vector<engine::Bounds> ground;
+    for (const engine::Renderer* r : Obj("Bench/CellularRespiration")->GetComponentsInChildren<engine::Renderer>())
+        ground.push_back(r->bounds());
+    for (int leg = 0; leg < 8; ++leg) {
+        world.RunFor(1.5f);
+        SCOPED_TRACE(::testing::Message() << "after " << 1.5f * float(leg + 1) << " s of the run");
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_TRUE(cam);
+        const float w = float(cam->pixelWidth()), h = float(cam->pixelHeight());
+        for (const engine::Vector2 at : {engine::Vector2{1, 1}, engine::Vector2{w / 2, 1}, engine::Vector2{w - 1, 1},
+                                         engine::Vector2{1, h / 3}, engine::Vector2{w - 1, h / 3}}) {
+            const engine::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
+            EXPECT_TRUE(std::any_of(ground.begin(), ground.end(),
+                                    [&](const engine::Bounds& b) { return on_screen::EntersBox(ray, b) >= 0; }))
+                << "the window at (" << at.x << ", " << at.y << ") looks onto empty sky";
+        }
+    }
 }
 
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {

@@ -471,6 +471,23 @@ TEST_F(RespirationLab, ScoreCountsTenForARightAnswerAndFiveWithItsHint) {
     for (const Case& c : cases) EXPECT_EQ(BreatheQuizUI::Score(c.inputs, rights, c.hints), c.score);
 }
 
+// The hint's card stands in the question's place: on every page it still says what is asked.
+TEST_F(RespirationLab, TheHintKeepsItsQuestionInSight) {
+    Click("UICanvas/BioLab1/HowToBreatheButton");
+    for (int q = 1; q <= 5; ++q) {
+        SCOPED_TRACE("question " + std::to_string(q));
+        const std::string page = kQuiz + "QuestionPanel/Question" + std::to_string(q) + "/Question" + std::to_string(q);
+        const std::string asked = ShownTextOf(page + "Ask");
+        ASSERT_NE(asked.find("Question " + std::to_string(q) + " of 5"), std::string::npos) << asked;
+        Click(kQuiz + "QuestionPanel/HintButton");
+        ASSERT_TRUE(Shown(page + "Hint"));
+        EXPECT_NE(ShownTextOf(page + "Hint").find(asked), std::string::npos)
+            << "the hint shows without its question: " << ShownTextOf(page + "Hint");
+        EXPECT_NE(ShownTextOf(page + "Hint").find("Hint: "), std::string::npos);
+        if (q < 5) Click(kQuiz + "QuestionPanel/NextButton");
+    }
+}
+
 TEST_F(RespirationLab, TheQuizMarksRightWrongAndSkippedAndFinishGoesHome) {
     Click("UICanvas/BioLab1/HowToBreatheButton");
     EXPECT_FALSE(Shown("UICanvas/LFTR"));
