@@ -274,7 +274,9 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("TopView", &ViewSwitch::TopView)
         .Method("LeftView", &ViewSwitch::LeftView);
     Class<PointerGuard, Behaviour>("kit.PointerGuard");
-    Class<FaceCamera, Behaviour>("kit.FaceCamera").Field("uprightAlongView", &FaceCamera::uprightAlongView);
+    Class<FaceCamera, Behaviour>("kit.FaceCamera")
+        .Field("uprightAlongView", &FaceCamera::uprightAlongView)
+        .Field("squareToView", &FaceCamera::squareToView);
     Class<PrintedOnFace, Behaviour>("kit.PrintedOnFace").Field("seenWithin", &PrintedOnFace::seenWithin);
 
     Class<ClockController, Behaviour>("kit.ClockController")

@@ -482,6 +482,8 @@ void ExperimentManager::ActivateThisMainObjectExperiment(ExperimentMainObject* o
     if (!object) return;
     chosen = object;
     kit::Show(mainObjectParent, false);
+    kit::Show(tablePrompt, false);
+    kit::Show(benchPrompt, true);
     object->DisableMainExpObject();
     object->EnableElementProperties();
     object->TurnInteractivityOnOff(false);
@@ -516,6 +518,8 @@ void ExperimentManager::ResetAll() {
     }
     kit::Show(rack, false);
     kit::Show(mainObjectParent, true);
+    kit::Show(benchPrompt, false);
+    kit::Show(tablePrompt, true);
     DeactivateChildObjects();
     if (dircectionalLight) dircectionalLight->intensity = 1;
 }

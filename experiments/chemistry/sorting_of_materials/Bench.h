@@ -315,6 +315,9 @@ class ExperimentManager : public Lab::Thin<ExperimentManager, engine::Behaviour,
     std::vector<engine::Ref<engine::GameObject>> elementsChildObjects;
     engine::Ref<engine::GameObject> rack, mainObjectParent;
     engine::Ref<engine::Light> dircectionalLight;
+    // The top bar's line for the table, and the one for a bench: the table's "click an object" read
+    // as the thing to do while the object's tools waited on the bench.
+    engine::Ref<engine::GameObject> tablePrompt, benchPrompt;
     // The object whose bench is open (or was open last).
     engine::Ref<ExperimentMainObject> chosen;
 

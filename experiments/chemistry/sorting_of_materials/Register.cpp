@@ -144,6 +144,8 @@ QUILLET_REGISTER(SortingOfMaterials_TR417Module) {
         .Field("rack", &ExperimentManager::rack)
         .Field("mainObjectParent", &ExperimentManager::mainObjectParent)
         .Field("dircectionalLight", &ExperimentManager::dircectionalLight)
+        .Field("tablePrompt", &ExperimentManager::tablePrompt)
+        .Field("benchPrompt", &ExperimentManager::benchPrompt)
         .Method("ResetAll", &ExperimentManager::ResetAll)
         .Method("ResetInstruction", &ExperimentManager::ResetInstruction)
         .Method("TurnOnInteractivityForBook", &ExperimentManager::TurnOnInteractivityForBook);

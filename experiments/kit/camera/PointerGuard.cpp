@@ -20,6 +20,10 @@ engine::GameObject* FaceCamera::CameraToFace() const { return engine::GameObject
 void FaceCamera::Update() {
     engine::GameObject* cam = CameraToFace();
     if (!cam) return;
+    if (squareToView) {
+        transform()->SetRotation(cam->transform()->rotation());
+        return;
+    }
     if (!uprightAlongView) {
         transform()->LookAt(cam->transform()->position());
         return;

@@ -18,6 +18,9 @@ class FaceCamera : public engine::Behaviour {
     // Turns about the world's up only, square to the camera's line of sight: an upright part (a
     // bench clock) that stays standing and faces each fixed view straight on.
     bool uprightAlongView = false;
+    // Turns with the camera itself: square to its line of sight from every view, straight down
+    // included, its top to the screen's top. A name card that must read from above as from the side.
+    bool squareToView = false;
     void Update() override;
 
   protected:

@@ -1,5 +1,6 @@
 // A part that turns to the camera: to its place by default; upright and square to the camera's line
-// of sight when told, so a bench clock stays standing and faces each fixed view straight on.
+// of sight when told, so a bench clock stays standing and faces each fixed view straight on; or
+// square to the view from every view, a name card's way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +63,35 @@ TEST(FaceCamera, UprightAlongTheViewKeepsItsTurnUnderACameraLookingStraightDown)
     ASSERT_TRUE(r.ok) << r.error;
     world.RunFor(0.05f);
     EXPECT_NEAR(engine::testkit::Obj("Clock")->transform()->eulerAngles().y, 40, 0.01f);
+}
+
+// Square to the view, a name card turns with the camera itself: it faces the sight from a side view
+// and from straight above alike, its top to the screen's top.
+TEST(FaceCamera, SquareToTheViewItTurnsWithTheCameraFromEveryView) {
+    struct Case {
+        const char* name;
+        Vector3 camera, turn;  // the camera's place and its pitch and yaw
+    } cases[] = {
+        {"a side view", {-1, 0.5f, 0.3f}, {17, 90, 0}},
+        {"a top view, nearly straight down", {0, 1.9f, 0.5f}, {88, 0, 0}},
+        {"straight down", {0, 2, 0}, {90, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneText(R"({"objects": [
+         {"id": 1, "name": "Camera", "tag": "MainCamera"},
+         {"id": 2, "name": "Card", "transform": {"rotation": [0, 40, 0]},
+          "components": [{"type": "kit.FaceCamera", "squareToView": true}]}]})");
+        ASSERT_TRUE(r.ok) << r.error;
+        engine::Transform* cam = engine::testkit::Obj("Camera")->transform();
+        cam->SetPosition(c.camera);
+        cam->SetEulerAngles(c.turn);
+        world.RunFor(0.05f);
+        const engine::Transform* card = engine::testkit::Obj("Card")->transform();
+        EXPECT_GT(Vector3::Dot(card->forward(), cam->forward()), 0.9999f) << "square to the sight";
+        EXPECT_GT(Vector3::Dot(card->up(), cam->up()), 0.9999f) << "its top to the screen's top";
+    }
 }
 
 }  // namespace

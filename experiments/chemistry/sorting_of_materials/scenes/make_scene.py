@@ -401,6 +401,8 @@ rack = O("Rack", [], rack_kids, active=False)
 title = ui.at(ui.text("ScreenTitle", "Sorting of materials", size=30), (0, -20), (560, 56), ui.T)
 prompt = ui.at(tile("TablePrompt", "Click an object on the table to test it with the torch, the hammer and water.",
                     ui.PANEL, size=24, inset=8), (0, -86), (860, 52), ui.T)
+bench_prompt = ui.at(tile("BenchPrompt", "Try the tools one at a time, the torch first; then answer the questions.",
+                          ui.PANEL, size=24, inset=8, active=False), (0, -86), (860, 52), ui.T)
 zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom(20, 80, 60)
 views, view_buttons = camera.view_buttons()
 play_icon = ui.fill(ui.text("PlayIcon", "Play", size=24, color=ui.WHITE, active=False))
@@ -418,6 +420,9 @@ back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (1
 # warning, Submit and Results. It stands at the left, clear of the bench in the middle, so the student
 # sees the object the questions are about: the seven answers of "What is it made of?" take two lines.
 QUIZ_W, ROW_H = 640, 96
+# The quiz and the results stand over the bench's tools: through the usual panel's last few percent
+# the torch behind the quiz showed as a faint shape.
+OPAQUE_PANEL = ui.PANEL[:3] + [1]
 PER_LINE, LINE_H = 4, 52  # answers on a line, a line's height
 
 
@@ -449,7 +454,7 @@ show_result = ui.at(ui.button("ShowResultButton", "Results"), (110, 20), (200, 5
 questions = ui.at(O("Questions", [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperLeft"}],
                     group_rows, ui=True), (20, -80), (QUIZ_W - 40, len(GROUPS) * ROW_H + LINE_H), ui.TL)
 toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name, questions, warning, submit, show_result],
-                                active=False, ui=True), ui.PANEL), (40, -140), (QUIZ_W, 840), ui.TL)
+                                active=False, ui=True), OPAQUE_PANEL), (40, -140), (QUIZ_W, 840), ui.TL)
 
 # The results table: a header, the rows (one a submitted object), the not-applicable reason, Back.
 COLUMNS = [("Object", 190), ("Made of", 130), ("Hardness", 130), ("Shine", 170), ("Transparency", 180),
@@ -485,7 +490,7 @@ result_back = ui.at(ui.button("ResultBackButton", "Back to the table"), (-20, -1
 score_ui = ui.at(ui.paint(O("ScoreUI", [], [ui.at(ui.text("ResultTitle", "Your answers: wrong ones are in red",
                                                           size=28, align="MiddleLeft"), (20, -14), (800, 48), ui.TL),
                                            header, rows, row_template, reason, result_back], active=False, ui=True),
-                          ui.PANEL), (40, 100), (TABLE_W, 840), ui.BL)
+                          OPAQUE_PANEL), (40, 100), (TABLE_W, 840), ui.BL)
 # The quiz's manager on an object of its own, awake from the start (its panels are hidden then).
 quiz_holder = O("ExperimentQuizManager")
 for b in [find(row_template, "Row%sNA" % f) for f in ("Hardness", "Shine", "Transparency", "Solubility",
@@ -505,7 +510,8 @@ card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card
              (-200, 120), (520, 110), ui.BR)
 card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text")})
 
-canvas = ui.canvas("Canvas", [title, prompt, zoom_box, zoom_in, zoom_out, views, play_pause, reset, labels_button,
+canvas = ui.canvas("Canvas", [title, prompt, bench_prompt,
+                              zoom_box, zoom_in, zoom_out, views, play_pause, reset, labels_button,
                               help_button, back_button, soap_msg, toggle_panel, score_ui, card, objective,
                               *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW)], sorting=1)
 ui.lay(canvas, dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **labframe.ZOOM_RECTS, **camera.VIEW_RECTS))
@@ -553,7 +559,10 @@ for (cls, said, name, look_, groups, hammer_kind, water, stirrer), o in zip(OBJE
         ([stirrers[name]] if stirrer else [])
     c = {"type": NS + cls, "experimentType": cls, "childObjects": [R(k) for k in kids],
          "elementProperties": [R(group_holders[g]) for g in groups], "elementName": said,
-         "torchIntensity": 2, "torchRange": 2}
+         # Its light on the sample a hand's length away, faded out before the floor a metre and a
+         # half on: the table casts no shadow of the torch, and twice as strong and reaching twice as
+         # far, it lay as a bright patch on the floor below the table's edge.
+         "torchIntensity": 1, "torchRange": 1}
     if hammer_kind:
         c["hammerController"] = hammer_controller(name + "Hammer", sample_tops[name], *HAMMERS[hammer_kind])
     if name == "Chalk":
@@ -586,7 +595,8 @@ every_child = [torch, hammer, bowl, book_on_bench] + list(samples.values()) + li
 manager = O("ExperimentManager", [{"type": NS + "ExperimentManager",
                                    "mainExpObjects": [R(o, NS + cls) for (cls, *_), o in zip(OBJECTS, table_objects)],
                                    "elementsChildObjects": [R(k) for k in every_child], "rack": R(rack),
-                                   "mainObjectParent": R(table_group), "dircectionalLight": R(sun, "Light")}])
+                                   "mainObjectParent": R(table_group), "dircectionalLight": R(sun, "Light"),
+                                   "tablePrompt": R(prompt), "benchPrompt": R(bench_prompt)}])
 
 quiz = {"type": NS + "ExperimentQuizManager", "experimentResultRow": R(row_template, NS + "ExperimentResultRow"),
         "togglePanel": R(toggle_panel), "panelName": R(panel_name, "Text"), "scoreUI": R(score_ui),

@@ -52,10 +52,14 @@ def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
 
 
 def name_label(name, text, pos):
-    """An apparatus name the labels button shows and hides (tagged "Label"), on a white card, upright
-    and turned to the camera."""
-    return labels.on_card(name, text, pos, 0.0075, active=False, tag="Label",
-                          comps=[{"type": NS + "CameraLookAt", "uprightAlongView": True}])
+    """An apparatus name the labels button shows and hides (tagged "Label"), on a white card square
+    to the camera's sight from every view (upright only, it stood edge-on under the top view), the
+    card glowing its own white so that no view's light shades it."""
+    card = labels.on_card(name, text, pos, 0.008, active=False, tag="Label",
+                          comps=[{"type": NS + "CameraLookAt", "squareToView": True}])
+    back = card["children"][-1]
+    back["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 1, 1, 1]
+    return card
 
 
 def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indicator_colour):
@@ -201,10 +205,10 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         kids.append(bottle("Ammonia_Bottle", "Ammonia_Bottle", -0.58, 0.15, (-0.5, 0.24, 0.1), -100, CLEAR,
                            "Beaker_2/Beaker_2Fill", base_label))
     # The names of the apparatus, beside or over each, clear of the parts the student presses.
-    kids += [name_label("BuretteName", "Burette", (0.09, 0.74, 0)),
-             name_label("FlaskName", "Conical\nflask", (-0.16, 0.2, -0.05)),
+    kids += [name_label("BuretteName", "Burette", (0.09, 0.74, -0.15)),
+             name_label("FlaskName", "Conical\nflask", (-0.16, 0.2, 0.05)),
              name_label("StirrerName", "Magnetic\nstirrer", (-0.14, 0.04, -0.13)),
-             name_label("MeterName", "pH meter", (0.37, 0.21, 0.05)),
+             name_label("MeterName", "pH meter", (0.37, 0.21, -0.1)),
              name_label("CylinderName", "Measuring\ncylinder", (0.42, 0.04, -0.3)),
              name_label("BeakerName", "Beaker", (-0.45, 0.2, 0.1))]
     if base_from_pellets:

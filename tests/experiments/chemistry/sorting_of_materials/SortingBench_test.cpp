@@ -289,6 +289,31 @@ TEST_F(SortingBench, TheTorchsBeamFallsOnTheSample) {
 }
 
 
+// The torch lights the sample and not the floor under the table: the table casts no shadow of the
+// torch's light, which reached the floor as a bright patch below the table's edge. Its strength where
+// it lands, as the window draws a spot light: its intensity over 1 + 25 (distance / range)^2.
+TEST_F(SortingBench, TheTorchLightsTheSampleAndNotTheFloor) {
+    PressPart("TableObjects/Book");
+    PressPart("Rack/Torch");
+    world.RunFor(2.0f);
+    GameObject* go = Obj("Rack/Torch/TorchLight");
+    ASSERT_NE(go, nullptr);
+    auto* light = go->GetComponent<engine::Light>();
+    ASSERT_TRUE(light && light->enabled()) << "the torch shines";
+    const engine::Vector3 from = go->transform()->position(), along = go->transform()->forward();
+    ASSERT_LT(along.y, -0.1f);
+    auto strength = [&](engine::Vector3 at) {
+        const float d = (at - from).magnitude() / std::max(light->range, 0.01f);
+        return light->intensity / (1 + 25 * d * d);
+    };
+    engine::Bounds page = DrawnBounds(Obj("Rack/BookSample"));
+    EXPECT_GT(strength(engine::Vector3{page.center.x, page.max().y, page.center.z}), 0.5f)
+        << "the page in its light";
+    const float floor = DrawnBounds(Obj("Floor")).max().y;
+    EXPECT_LT(strength(from + along * ((floor - from.y) / along.y)), 0.025f)
+        << "the floor where the beam runs on";
+}
+
 // The answer table: each recorded answer against the right one, cases by object and answers.
 TEST(SortingAnswerTable, MarksEachWrongAnswerAndOnlyThePropertiesItCompares) {
     using P = Property;
@@ -510,6 +535,47 @@ TEST_F(SortingQuiz, TheTableListsEveryObjectSubmittedAndPaintsOnlyWrongAnswers) 
     EXPECT_NE(bg(2), quiz->experimentRowColour);
     EXPECT_EQ(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Sponge/RowFloatORSinkText"), kWrongAnswerColor);
     EXPECT_EQ(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Coin/RowHardnessText"), kWrongAnswerColor);
+}
+
+// The top bar says what to do where the student is: on the table, to click an object; on its bench,
+// to try the tools (it kept "Click an object on the table" over the bench's tools and its quiz).
+TEST_F(SortingQuiz, TheTopBarSaysWhatToDoOnTheTableAndOnTheBench) {
+    auto shown = [](const char* name) {
+        const std::string path = std::string("Canvas/") + name;
+        return Obj(path) ? engine::testkit::ShownTextOf(path) : std::string();
+    };
+    const std::string table = "Click an object on the table to test it with the torch, the hammer and water.";
+    const std::string bench = "Try the tools one at a time, the torch first; then answer the questions.";
+    EXPECT_EQ(shown("TablePrompt"), table);
+    EXPECT_EQ(shown("BenchPrompt"), "");
+    PressPart("TableObjects/Coin");
+    EXPECT_EQ(shown("TablePrompt"), "") << "the table's line is gone with the table";
+    EXPECT_EQ(shown("BenchPrompt"), bench);
+    Trial("Coin", true, false);
+    ASSERT_TRUE(Obj("Canvas/TogglePanel"));
+    EXPECT_EQ(shown("BenchPrompt"), bench) << "over the quiz too";
+    for (auto [g, a] : {std::pair<const char*, const char*>{"MadeOf", "Metal"},
+                        {"Hardness", "Hard"},
+                        {"Shine", "Lustrous"},
+                        {"Transparency", "Opaque"},
+                        {"Solubility", "InSoluble"},
+                        {"FloatOrSink", "Sink"}})
+        Answer(g, a);
+    Click("Canvas/TogglePanel/SubmitButton");
+    Click("Canvas/TogglePanel/ShowResultButton");
+    Click("Canvas/ScoreUI/ResultBackButton");
+    EXPECT_EQ(shown("TablePrompt"), table) << "back at the table";
+    EXPECT_EQ(shown("BenchPrompt"), "");
+}
+
+// The quiz and the results are opaque: the torch behind the quiz showed through as a faint shape.
+TEST_F(SortingQuiz, NothingOfTheBenchShowsThroughTheQuizOrTheResults) {
+    Open("Coin");
+    for (const char* panel : {"Canvas/TogglePanel", "Canvas/ScoreUI"}) {
+        GameObject* go = Any(panel);
+        ASSERT_NE(go, nullptr) << panel;
+        EXPECT_FLOAT_EQ(go->GetComponent<engine::Image>()->color.a, 1.f) << panel;
+    }
 }
 
 // The book's quiz answered and its results open: the hint has moved on from "answer it, press

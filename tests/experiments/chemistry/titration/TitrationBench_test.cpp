@@ -21,6 +21,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -74,6 +75,15 @@ class TitrationBench : public ::testing::TestWithParam<Pairing> {
         return Below("FlaskLiquid")->GetComponent<engine::MeshRenderer>()->material()->GetColor("_Color");
     }
     std::string Meter() { return engine::testkit::TextOf(Below("Reading")); }
+    // Presses the labels button: the bench's names, shown or put away by the press.
+    std::vector<engine::TextMesh*> PressLabels() {
+        engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+        world.Step();
+        std::vector<engine::TextMesh*> names;
+        for (auto* w : bench->childObject()->GetComponentsInChildren<engine::TextMesh>(true))
+            if (w->gameObject()->CompareTag("Label")) names.push_back(w);
+        return names;
+    }
     // What the graph panel shows a student: the curve's dots and the numbers on its axes.
     struct Curve {
         int dots = 0, numbers = 0;
@@ -423,6 +433,20 @@ TEST_F(TitrationBench, DraggingTheSpeedSliderMovesItAndNotTheCamera) {
 
 namespace {
 
+// A name's lines on the screen as the window draws them: each letter 0.6 of its height wide.
+engine::Rect NameBox(const engine::TextMesh& w) {
+    const on_screen::Word word = on_screen::WordOnScreen(w);
+    size_t longest = 0, lines = 1;
+    for (size_t from = 0, to; from <= w.text.size(); from = to + 1, ++lines) {
+        to = std::min(w.text.find('\n', from), w.text.size());
+        longest = std::max(longest, to - from);
+        if (to == w.text.size()) break;
+    }
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(w.transform()->position());
+    const float wide = 0.6f * word.high * float(longest), high = word.high * float(lines);
+    return {at.x - wide / 2, at.y - high / 2, wide, high};
+}
+
 // The labels button names the apparatus of each pair's bench and a second press puts the names away;
 // from the front, at both sizes, each name reads (letters 12 px high or more, on the screen) and
 // stands clear of the others and of the screen's controls. The bench had no labels button.
@@ -431,11 +455,7 @@ TEST_P(TitrationBench, TheLabelsButtonNamesTheApparatusWhereEachReads) {
         engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
     Open(GetParam().experiment);
     world.RunFor(0.2f);
-    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
-    world.Step();
-    std::vector<engine::TextMesh*> names;
-    for (auto* w : bench->childObject()->GetComponentsInChildren<engine::TextMesh>(true))
-        if (w->gameObject()->CompareTag("Label")) names.push_back(w);
+    const std::vector<engine::TextMesh*> names = PressLabels();
     ASSERT_GE(names.size(), 6u) << "burette, flask, stirrer, meter, cylinder, beaker";
     for (auto* w : names) EXPECT_TRUE(w->gameObject()->activeInHierarchy()) << w->text << " shown";
     on_screen::AtBothSizes(
@@ -448,19 +468,8 @@ TEST_P(TitrationBench, TheLabelsButtonNamesTheApparatusWhereEachReads) {
                 },
                 false);
             for (auto* w : names) {
-                // Its lines as the window draws them: each letter 0.6 of its height wide.
-                const on_screen::Word word = on_screen::WordOnScreen(*w);
-                size_t longest = 0, lines = 1;
-                for (size_t from = 0, to; from <= w->text.size(); from = to + 1, ++lines) {
-                    to = std::min(w->text.find('\n', from), w->text.size());
-                    longest = std::max(longest, to - from);
-                    if (to == w->text.size()) break;
-                }
-                const engine::Vector3 at =
-                    engine::Camera::main()->WorldToScreenPoint(w->transform()->position());
-                const float wide = 0.6f * word.high * float(longest), high = word.high * float(lines);
-                const engine::Rect box{at.x - wide / 2, at.y - high / 2, wide, high};
-                EXPECT_GE(word.high, 12) << w->text;
+                const engine::Rect box = NameBox(*w);
+                EXPECT_GE(on_screen::WordOnScreen(*w).high, 12) << w->text;
                 EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= engine::Screen::width() &&
                             box.y + box.height <= engine::Screen::height())
                     << w->text << " on the screen";
@@ -475,6 +484,45 @@ TEST_P(TitrationBench, TheLabelsButtonNamesTheApparatusWhereEachReads) {
     engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
     world.Step();
     for (auto* w : names) EXPECT_FALSE(w->gameObject()->activeInHierarchy()) << w->text << " put away";
+}
+
+// The names read from every view the lab offers: square to the camera's sight with their tops up the
+// screen (upright only, they stood edge-on under the top view), letters 12 px high or more at both
+// sizes and clear of each other, each on a card that glows its own white (lit by the room's light,
+// the cards were shaded grey from the left view).
+TEST_F(TitrationBench, TheNamesReadFromEveryView) {
+    Open("Strong Acid vs Strong Base");
+    world.RunFor(0.2f);
+    const std::vector<engine::TextMesh*> names = PressLabels();
+    ASSERT_GE(names.size(), 6u);
+    for (const char* view : {"Left", "Right", "Top", "Front"}) {
+        SCOPED_TRACE(view);
+        engine::testkit::PressNamed(std::string(view) + "ViewButton");
+        world.RunFor(3.0f);  // the glide to the view
+        engine::Transform* cam = engine::Camera::main()->transform();
+        for (auto* w : names) {
+            SCOPED_TRACE(w->text);
+            ASSERT_TRUE(w->gameObject()->activeInHierarchy());
+            const engine::Transform* t = w->transform();
+            EXPECT_GT(engine::Vector3::Dot(t->forward(), cam->forward()), 0.99f) << "square to the sight";
+            EXPECT_GT(engine::Vector3::Dot(t->up(), cam->up()), 0.99f) << "its top up the screen";
+            GameObject* card = kit::BelowIfAny(w->gameObject(), w->gameObject()->name + "Card");
+            ASSERT_NE(card, nullptr);
+            const engine::Color glow =
+                card->GetComponent<engine::Renderer>()->GetDrawnColor("_EmissionColor");
+            EXPECT_TRUE(glow.r > 0.95f && glow.g > 0.95f && glow.b > 0.95f) << "the card's own white";
+        }
+        on_screen::AtBothSizes(
+            [&] {
+                for (size_t i = 0; i < names.size(); ++i) {
+                    EXPECT_GE(on_screen::WordOnScreen(*names[i]).high, 12) << names[i]->text;
+                    for (size_t j = 0; j < i; ++j)
+                        EXPECT_FALSE(NameBox(*names[i]).Overlaps(NameBox(*names[j])))
+                            << "'" << names[i]->text << "' over '" << names[j]->text << "'";
+                }
+            },
+            [&] { world.RunFor(0.1f); });
+    }
 }
 
 // The names stay as the student left them from pair to pair: put away, the next pair's bench comes
