@@ -224,14 +224,16 @@ def time_lapse(pos, target, comp, width=180, size=20, stacked=False):
 HEAT_MODES = ("Radiation", "Convection", "Conduction")
 
 
-def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat travels:", text=None, button=None):
+def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat travels:", text=None, button=None,
+              pictures=None):
     """The heat-transfer picture quiz (a module's `QuizController`) in the shape the kit's quiz reads:
     the three answer buttons (mark, caption), four pages "Quiz1" ... "Quiz4" (picture "Quiz<n>Image"
     with its title, then per way of heat a frame "Q<n><Mode>Box", its slot "<Mode>FillArea" (label,
     tick) and the sentence it belongs to; page 3 ends with "AnswerArrows" (`arrows` shown), page 4
     keeps "Quiz4Reveal" (`reveal`) as its child 2), the answer panel and Submit, Next, Exit, Show
     answer, Done. `questions` holds four (title, [(mode, sentence)] * 3). `text` and `button` make
-    the texts and the buttons. Returns the controller's component and the screen's elements in
+    the texts and the buttons; `pictures` (four assets, heat_quiz_pictures) puts each question's picture
+    on its page as "Quiz<n>Picture", after the page's other parts. Returns the controller's component and the screen's elements in
     drawing order."""
     text, button = text or ui.text, button or ui.button
     full = dict(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))
@@ -259,6 +261,9 @@ def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat tr
         if q == 4:
             kids[1:1] = [O("Quiz4Spacer", ui=True), O("Quiz4Reveal", [], [ui.rect(text("Quiz4RevealText", reveal), **full)],
                                                          active=False, ui=True)]
+        if pictures:
+            kids.append(O("Quiz%dPicture" % q, [{"type": "Image", "color": [1, 1, 1, 1], "preserveAspect": True,
+                                                  "raycastTarget": False, "sprite": {"asset": pictures[q - 1]}}], ui=True))
         pages.append(O("Quiz%d" % q, [], kids, active=q == 1, ui=True))
     panel = O("AnswerPanel", [], [ui.rect(text("AnswerPanelText"), **full)], active=False, ui=True)
     submit, nxt = button("QuizSubmit", "Submit"), button("QuizNext", "Next", active=False)
@@ -289,10 +294,19 @@ HEAT_QUIZ_QUESTIONS = [
                     ("Conduction", "An iron rod in it gets hot")])]
 
 
-def heat_quiz_rects(questions):
+def heat_quiz_pictures(folder):
+    """The pictures of HEAT_QUIZ_QUESTIONS drawn as this lab's own ("sprites/<folder>/HeatQuiz<n>.png"),
+    for heat_quiz's `pictures`."""
+    from . import drawn_picture
+    from .sketches import HEAT_QUIZ_SKETCHES
+    return [drawn_picture("sprites/%s/HeatQuiz%d.png" % (folder, q), 256, 256, shapes(), background=sky)
+            for q, (shapes, sky) in enumerate(HEAT_QUIZ_SKETCHES, 1)]
+
+
+def heat_quiz_rects(questions, pictures=False):
     """The heat-transfer quiz laid out on a whole screen: the page on the left (its picture's title, a
     row per way of heat: the sentence and its box), the answers in a column on the right, the
-    judgement and the quiz's buttons below."""
+    judgement and the quiz's buttons below; with `pictures`, each page's picture left of its rows."""
     rects = {"AnswersCaption": ((600, 300), (300, 40)), "AnswerPanel": ((-200, -230), (600, 50)),
              "QuizInstructions": ((-200, 380), (700, 40))}
     rects.update({m: ((600, 240 - 60 * k), (260, 50)) for k, m in enumerate(HEAT_MODES)})
@@ -307,6 +321,9 @@ def heat_quiz_rects(questions):
             rects.update({page + "Q%d%sWhat" % (q, mode): ((-380, 140 - 90 * k), (520, 60)),
                           page + "Q%d%sBox" % (q, mode): ((100, 140 - 90 * k), (260, 56)),
                           page + mode + "FillArea": ((100, 140 - 90 * k), (260, 56))})
+        if pictures:
+            # Beside the rows it asks about, below the title and clear of the sentences' strip.
+            rects[page + "Quiz%dPicture" % q] = ((-800, 40), (280, 280))
     # The current's words fill their strip as the reveal's do: left at a text's own size they stood in
     # a column a word wide, down over the verdict.
     rects.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz3/AnswerArrows/Arrows": ui.FULL,

@@ -41,3 +41,64 @@ def car_behind(cx, cy, k):
         # its lamps, then its wheels
         ("circle", cx + side * 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)) for side in (-1, 1)] + [
         ("circle", cx + side * 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12)) for side in (-1, 1)]
+
+
+# The heat-transfer quiz's four scenes, in the order of its questions (kit.HEAT_QUIZ_QUESTIONS): each
+# shows the three things its sentences ask about, none of the answers.
+FLAME, FLAME_CORE, METAL, IRON_GREY = (0.98, 0.55, 0.12), (1.0, 0.88, 0.3), (0.62, 0.64, 0.68), (0.35, 0.36, 0.4)
+WATER, SAND, WOOD = (0.35, 0.6, 0.92), (0.93, 0.82, 0.55), (0.5, 0.3, 0.15)
+
+
+def flame(cx, base, w, h):
+    """A flame standing on `base`, w wide and h tall: orange round a yellow core."""
+    return [("poly", [(cx - w / 2, base), (cx - w / 4, base - h * 0.6), (cx, base - h), (cx + w / 4, base - h * 0.55),
+                      (cx + w / 2, base)], FLAME),
+            ("poly", [(cx - w / 4, base), (cx, base - h * 0.6), (cx + w / 4, base)], FLAME_CORE)]
+
+
+def hand(cx, cy, k):
+    """An open hand, palm and four fingers up, k its width."""
+    return [("rect", cx - k / 2, cy - k * 0.1, cx + k / 2, cy + k * 0.6, k * 0.2, P_SKIN)] + [
+        ("rect", cx - k / 2 + i * k / 4 + k * 0.02, cy - k * 0.55, cx - k / 2 + (i + 1) * k / 4 - k * 0.02, cy,
+         k * 0.1, P_SKIN) for i in range(4)]
+
+
+def pan_on_stove():
+    stove = [("rect", 0.05, 0.8, 0.95, 0.98, 0.02, (0.3, 0.3, 0.34)), ("rect", 0.3, 0.74, 0.7, 0.8, 0.01, IRON_GREY)]
+    pan = [("rect", 0.25, 0.42, 0.75, 0.68, 0.04, METAL), ("rect", 0.28, 0.47, 0.72, 0.65, 0.03, WATER),
+           ("rect", 0.73, 0.44, 0.97, 0.49, 0.02, (0.15, 0.15, 0.17))]
+    return stove + flame(0.4, 0.74, 0.1, 0.07) + flame(0.5, 0.74, 0.1, 0.07) + flame(0.6, 0.74, 0.1, 0.07) + pan \
+        + hand(0.12, 0.6, 0.14)
+
+
+def sun_and_shore():
+    sun = [("line", [(0.27 + 0.17 * dx, 0.24 + 0.17 * dy), (0.27 + 0.24 * dx, 0.24 + 0.24 * dy)], 0.025, (1.0, 0.8, 0.2))
+           for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))]
+    sun.append(("circle", 0.27, 0.24, 0.12, (1.0, 0.85, 0.2)))
+    sea = [("poly", [(0.0, 0.55), (0.55, 0.55), (0.35, 1.0), (0.0, 1.0)], WATER),
+           ("line", [(0.05, 0.65), (0.12, 0.62), (0.19, 0.65), (0.26, 0.62)], 0.012, (0.9, 0.95, 1.0))]
+    sand = [("poly", [(0.55, 0.55), (1.0, 0.55), (1.0, 1.0), (0.35, 1.0)], SAND)]
+    feet = [("rect", 0.62, 0.78, 0.7, 0.95, 0.04, P_SKIN), ("rect", 0.74, 0.78, 0.82, 0.95, 0.04, P_SKIN)]
+    return sun + sea + sand + feet
+
+
+def heater_in_room():
+    room = [("rect", 0.0, 0.78, 1.0, 1.0, 0.0, (0.6, 0.45, 0.3)),
+            ("rect", 0.62, 0.12, 0.9, 0.42, 0.01, (0.95, 0.95, 0.95)), ("rect", 0.64, 0.14, 0.88, 0.4, 0.0, (0.7, 0.85, 1.0))]
+    heater = [("rect", 0.08, 0.5, 0.42, 0.8, 0.03, (0.85, 0.25, 0.15))] + [
+        ("rect", 0.11 + 0.065 * i, 0.53, 0.15 + 0.065 * i, 0.77, 0.015, (1.0, 0.5, 0.25)) for i in range(5)]
+    return room + heater + face(0.72, 0.62, 0.42)
+
+
+def campfire():
+    ground = [("rect", 0.0, 0.8, 1.0, 1.0, 0.0, (0.22, 0.3, 0.18))]
+    smoke = [("circle", 0.45 + 0.05 * i, 0.34 - 0.1 * i, 0.05 + 0.015 * i, (0.6, 0.6, 0.64)) for i in range(3)]
+    logs = [("line", [(0.3, 0.86), (0.66, 0.74)], 0.06, WOOD), ("line", [(0.34, 0.74), (0.7, 0.86)], 0.06, WOOD)]
+    rod = [("line", [(0.52, 0.72), (0.95, 0.56)], 0.025, IRON_GREY)]
+    return ground + smoke + flame(0.5, 0.82, 0.3, 0.4) + logs + rod + hand(0.13, 0.62, 0.14)
+
+
+HEAT_QUIZ_SKETCHES = [(pan_on_stove, ((0.95, 0.93, 0.88), (0.88, 0.86, 0.8))),
+                      (sun_and_shore, ((0.55, 0.78, 1.0), (0.85, 0.93, 1.0))),
+                      (heater_in_room, ((0.85, 0.88, 0.95), (0.78, 0.8, 0.88))),
+                      (campfire, ((0.08, 0.1, 0.25), (0.2, 0.22, 0.4)))]

@@ -19,6 +19,9 @@ namespace Eye {
 using engine::GameObject;
 
 namespace {
+// The zoom the lab opens at (the zoom slider's 0 is 60 degrees).
+constexpr float kBenchFieldOfView = 60;
+
 // The lenses each defect bench offers. The myopic eye: a convex lens makes it worse, the concave
 // lenses from too weak to the right one (C) and one too strong; the hypermetropic eye the same
 // with the kinds swapped; the eye with both defects: each kind alone clears one view, the bifocal
@@ -71,6 +74,13 @@ bool ExperimentObject::OnApparatusCreated() {
                 break;
             }
     if (auto* views = CameraSwitch::instance.get()) views->FrontView();
+    // Each bench is seen at the lab's own zoom: one carried over (the tour's camera lesson leaves
+    // the view zoomed in) put the bench's tray under the reset button and its view cards over the
+    // tour's bubble.
+    if (auto* cam = MouseMovement::instance.get()) {
+        cam->SetZoomSlider(kBenchFieldOfView - 60.f);
+        cam->SetFieldOfView(kBenchFieldOfView);
+    }
     return true;
 }
 

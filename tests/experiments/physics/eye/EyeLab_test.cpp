@@ -174,6 +174,35 @@ struct EyeLab : lab_test::LabScene {
         ClickUI(bench + "Screen/ShowRayButton");
         Run(5.2f);
     }
+    // Every letter on the lens tray ("-", "+", "Bi", A to D) as the camera draws it: on the screen and
+    // clear of `cards`.
+    static void ExpectTheTraysLettersClearOf(const std::vector<engine::Rect>& cards) {
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        int tags = 0;
+        for (engine::Transform* t : Any("LensTray")->transform()->children()) {
+            const std::string name = t->gameObject()->name;
+            if (name.size() < 3 || name.compare(name.size() - 3, 3, "Tag") != 0) continue;
+            ++tags;
+            const engine::Bounds b = t->gameObject()->GetComponent<engine::Renderer>()->bounds();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 p =
+                    cam->WorldToScreenPoint({k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                             k & 4 ? b.max().z : b.min().z});
+                x0 = std::fmin(x0, p.x), y0 = std::fmin(y0, p.y), x1 = std::fmax(x1, p.x),
+                y1 = std::fmax(y1, p.y);
+            }
+            EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= engine::Screen::width() && y1 <= engine::Screen::height())
+                << name << " off the screen";
+            for (const engine::Rect& card : cards) {
+                const bool covered =
+                    x0 < card.x + card.width && card.x < x1 && y0 < card.y + card.height && card.y < y1;
+                EXPECT_FALSE(covered) << name << " under the card at " << card.x << ", " << card.y;
+            }
+        }
+        EXPECT_GT(tags, 0);
+    }
     static bool HasText(const std::string& said) {
         for (const auto& t : engine::UiTestDriver::VisibleTexts())
             if (t.text.find(said) != std::string::npos) return true;
@@ -422,32 +451,33 @@ TEST_F(EyeLab, TheResetCardAndTheNotchLeaveTheTraysLettersInSight) {
         Run(0.1f);
         // The reset card, and the inference panel's notch at the bottom's middle (it once stood on
         // the last lens's letter).
-        const engine::Rect cards[] = {
+        const std::vector<engine::Rect> cards = {
             engine::RectTransformUtility::ScreenRect(Any("Canvas/ResetButton/ResetHint")->transform()),
             engine::RectTransformUtility::ScreenRect(Any("Canvas/InferencePanel/Notch")->transform())};
-        engine::Camera* cam = engine::Camera::main();
-        ASSERT_NE(cam, nullptr);
-        int tags = 0;
-        for (engine::Transform* t : Any("LensTray")->transform()->children()) {
-            const std::string name = t->gameObject()->name;
-            if (name.size() < 3 || name.compare(name.size() - 3, 3, "Tag") != 0) continue;
-            ++tags;
-            const engine::Bounds b = t->gameObject()->GetComponent<engine::Renderer>()->bounds();
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (int k = 0; k < 8; ++k) {
-                const engine::Vector3 p =
-                    cam->WorldToScreenPoint({k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
-                                             k & 4 ? b.max().z : b.min().z});
-                x0 = std::fmin(x0, p.x), y0 = std::fmin(y0, p.y), x1 = std::fmax(x1, p.x),
-                y1 = std::fmax(y1, p.y);
-            }
-            for (const engine::Rect& card : cards) {
-                const bool covered =
-                    x0 < card.x + card.width && card.x < x1 && y0 < card.y + card.height && card.y < y1;
-                EXPECT_FALSE(covered) << name << " under the card at " << card.x << ", " << card.y;
-            }
-        }
-        EXPECT_GT(tags, 0);
+        ExpectTheTraysLettersClearOf(cards);
+    }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
+// A bench opens at the lab's own zoom, not at the one the student (or the tour's camera lesson) left:
+// carried into the bench with both defects, a zoom put the tray's "-" lens under the reset button.
+TEST_F(EyeLab, ABenchOpensAtTheLabsOwnZoomWithItsTrayClearOfTheResetButton) {
+    Open(kDefects, "Myopia");
+    // Zoomed in as far as the tour's lesson leaves the view.
+    for (int notch = 0; notch < 10 && engine::Camera::main()->fieldOfView > 50.f; ++notch) {
+        ClickUI("Canvas/ZoomIn");
+        Run(0.1f);
+    }
+    ASSERT_LE(engine::Camera::main()->fieldOfView, 50.f) << "the zoom buttons did not zoom in";
+    Open(kDefects, "Myopia & Hypermetropia");
+    SecondStage("Both");
+    ASSERT_TRUE(Active("LensTray"));
+    for (const auto [width, height] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        engine::Screen::SetResolution(width, height);
+        Run(0.1f);
+        ExpectTheTraysLettersClearOf(
+            {engine::RectTransformUtility::ScreenRect(Any("Canvas/ResetButton")->transform())});
     }
     engine::Screen::SetResolution(1920, 1080);
 }

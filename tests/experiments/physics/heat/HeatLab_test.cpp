@@ -28,6 +28,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/physics/heat/LabFrame.h"
+#include "tests/experiments/HeatQuizPages.h"
 
 namespace {
 
@@ -311,6 +312,13 @@ TEST_F(HeatLab, TheQuizsClosingWordsReadAcrossTheirStripClearOfTheVerdict) {
             world.RunFor(0.2f);
         }
     }
+}
+
+// Each page of the quiz shows the picture its sentences ask about, clear of its words: the pages once
+// held only their titles and sentences.
+TEST_F(HeatLab, EachQuizPageShowsItsPictureClearOfItsWords) {
+    Open("Transfer of Heat", "Quiz");
+    heat_quiz_pages::WalkLookingAtEachPicture(world, "QuizPanel/");
 }
 
 TEST_F(HeatLab, AKnobTurnedOffEarlyBringsItsStepBackOnce) {

@@ -26,6 +26,7 @@
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 #include "experiments/physics/light_and_shadows/LabFrame.h"
 #include "experiments/physics/light_and_shadows/Pinhole.h"
+#include "tests/experiments/HeatQuizPages.h"
 
 namespace {
 
@@ -488,6 +489,14 @@ TEST_F(LightAndShadowsLab, TheHeatQuizsLineForTheTourReadsAcrossItsStrip) {
         engine::RectTransformUtility::ScreenRect(Any(strip + "/QuizInstructionsText")->transform());
     EXPECT_NEAR(line.width, wide.width, 1.f) << "the line squeezed into a column";
     EXPECT_NEAR(line.x, wide.x, 1.f);
+}
+
+// Each page of the heat quiz shows the picture its sentences ask about, clear of its words: the pages
+// once held only their titles and sentences.
+TEST_F(LightAndShadowsLab, EachHeatQuizPageShowsItsPictureClearOfItsWords) {
+    Click(world, "Canvas/TabBar/Quiz");
+    world.RunFor(1);
+    heat_quiz_pages::WalkLookingAtEachPicture(world, "Controller/Quiz/QuizBench(Clone)/HeatQuizCanvas/QuizPanel/");
 }
 
 // ---- the pinhole camera -------------------------------------------------------------------------
