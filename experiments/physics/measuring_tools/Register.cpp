@@ -173,6 +173,7 @@ QUILLET_REGISTER(MeasuringToolsModule) {
         .Field("closeViewFigures", &S::closeViewFigures)
         .Field("tabletReading", &S::tabletReading)
         .Field("orthographicSizeToolClose", &S::orthographicSizeToolClose)
+        .Field("orthographicSizeMicrometerClose", &S::orthographicSizeMicrometerClose)
         .Field("camMoveSpeed", &S::camMoveSpeed)
         .Field("minScrollV", &S::minScrollV)
         .Field("maxScrollV", &S::maxScrollV)

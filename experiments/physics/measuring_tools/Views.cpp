@@ -149,6 +149,7 @@ void CameraSwitchVernierCaliper::MicrometerCloseView() {
     isTopView = true;
     MoveTo(micrometerGO.get(), "Micrometer View", View::MicrometerClose);
     Close(true);
+    if (engine::Camera* c = MainCamera()) c->orthographicSize = orthographicSizeMicrometerClose;
     Orbit(false);
     if (UIManager* ui = UIManager::instance.get()) kit::Show(ui->showHideBContainer, false);
 }
@@ -171,9 +172,14 @@ void CameraSwitchVernierCaliper::Update() {
     if (!isToolCloseView) return;
     engine::Camera* c = MainCamera();
     if (!c) return;
+    // The micrometer's view opens wider than the caliper's; its wheel range is moved with it, so
+    // that the wheel comes back to the size the view opened at.
+    const float shift = view == View::MicrometerClose ? orthographicSizeMicrometerClose - orthographicSizeToolClose : 0;
     const float wheel = engine::Input::GetAxis("Mouse ScrollWheel");
-    if (wheel < 0) c->orthographicSize = std::clamp(c->orthographicSize + 0.1f, minScrollV, maxScrollV);
-    if (wheel > 0) c->orthographicSize = std::clamp(c->orthographicSize - 0.1f, minScrollV, maxScrollV);
+    if (wheel < 0)
+        c->orthographicSize = std::clamp(c->orthographicSize + 0.1f, minScrollV + shift, maxScrollV + shift);
+    if (wheel > 0)
+        c->orthographicSize = std::clamp(c->orthographicSize - 0.1f, minScrollV + shift, maxScrollV + shift);
     // A drag on the view (not on the slide, the thimble or a control) pans it, the bench following
     // the pointer, within a box round the close view's pose.
     if (engine::Input::GetMouseButtonDown(0)) {

@@ -32,6 +32,9 @@ class CameraSwitchVernierCaliper
     std::vector<engine::Ref<engine::GameObject>> closeViewFigures;
     engine::Ref<engine::GameObject> tabletReading;  // the tablet's words, read in its close view
     float orthographicSizeToolClose = 0.4f;
+    // The micrometer, frame to ratchet, is a little wider than the room between the view buttons and
+    // the tablet's panel at the caliper's size: its close view opens this much wider.
+    float orthographicSizeMicrometerClose = 0.43f;
     float camMoveSpeed = 1;
     float minScrollV = 0.2f, maxScrollV = 0.4f;
     float panHalfWidth = 1.5f, panHalfHeight = 0.5f;  // how far a pan leaves the close view's pose

@@ -9,7 +9,9 @@ namespace Prism {
 
 void InstructionsManager::StartIns(bool ifFirst) {
     // The cards walk the refraction bench: its tab is lit, not the one the student left (In water).
-    if (GameManager* gm = GameManager::instance.get()) gm->ChangeToRefraction(), gm->SelectTopButtons(0);
+    // The colour buttons go with the Dispersion tab: opened from it, they stood on the refraction bench.
+    if (GameManager* gm = GameManager::instance.get())
+        gm->ChangeToRefraction(), gm->SelectTopButtons(0), kit::Show(gm->colorSelector, false);
     if (CameraController* cam = CameraController::instance.get()) cam->SetCamera(2);
     _ifFirst = ifFirst;
     auto& deck = Deck();
@@ -32,7 +34,9 @@ void InstructionsManager::Next() {
     const int shown = _index;
     ++_index;
     if (shown == lastRefractionCard)
-        if (GameManager* gm = GameManager::instance.get()) gm->ChangeToDispersion(), gm->SelectTopButtons(2);
+        // As the Dispersion tab does, its colour buttons with it: the tab stood lit without them.
+        if (GameManager* gm = GameManager::instance.get())
+            gm->ChangeToDispersion(), gm->SelectTopButtons(2), kit::Show(gm->colorSelector, true);
     auto& deck = Deck();
     if (_index >= static_cast<int>(deck.size())) {
         StopIns();

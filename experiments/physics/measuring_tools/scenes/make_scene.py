@@ -349,7 +349,8 @@ cam["components"] += [
              micrometerGO=R(pose["MicrometerClose"]), tabletViewGO=R(pose["TabletClose"]),
              caliperObjectGO=R(pose["CaliperObject"]),
              **{v.lower() + "Button": R(b, "Button") for (v, _), b in zip(view_names, view_b)}, mainCam=R(cam),
-             camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6,
+             camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4,
+             orthographicSizeMicrometerClose=0.43, minScrollV=0.2, maxScrollV=0.6,
              closeViewFigures=[R(caliper_figures), R(vernier_figures), R(sleeve_figures), R(thimble_figures)],
              tabletReading=R(tablet_reading))]
 press(own.on(cam, "CameraSwitchVernierCaliper"), *[(b, "%sCameraView" % v) for (v, _), b in zip(view_names, view_b)])

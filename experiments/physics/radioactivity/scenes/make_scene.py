@@ -189,7 +189,10 @@ LABELS = [("LeadBlockLabel", "Lead block", (-0.6, 0.335, -0.12)),
           ("ScreenLabel", "Detector screen", (SCREEN_X + 0.02, 0.47, 0))]
 label_objs = [labels.ink(n, t, p, 0.0075) for n, t, p in LABELS]
 # The electric set-up's own labels, shown with its field.
-field_labels = [labels.ink("PowerSupplyName", "Power supply", (SUPPLY[0] + 0.05, 0.2, SUPPLY[2]), 0.0075),
+# The power supply's name over the lead block's back, just left of its wire's rise, as the front view
+# sees it: level with the supply it stood behind the block, only its "supply" in sight; further right
+# the wire and the top plate cut it.
+field_labels = [labels.ink("PowerSupplyName", "Power supply", (SUPPLY[0] - 0.14, 0.32, SUPPLY[2]), 0.0075),
                 labels.ink("PlatesLabel", "Charged plates", (PLATE_X, BEAM + 0.2, 0), 0.0075)]
 power_label = O("PowerSupplyLabel", [], field_labels)
 labels_box = O("Labels", [], label_objs + [power_label], active=False)

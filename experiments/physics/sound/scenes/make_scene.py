@@ -404,7 +404,9 @@ done_text = ui.text_at("DoneText", "That is all. Press Close to try the lab on y
 instruction_panel = ui.panel("InstructionPanel", [frame_banner, objectives] + cards + [done_text, close_mode],
                              ui.WHITE, where=((0, 0), (1000, 520), ui.C, ui.C), active=False)
 instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel], sorting=5)
-scene_next = ui.button_at("SceneCardNext", "Next", ((0, 150), (220, 60), ui.B, ui.B))
+# Where the panel's own Next stood, in the panel (280 above the screen's foot): under it, it covered the
+# video's Restart.
+scene_next = ui.button_at("SceneCardNext", "Next", ((0, 304), (200, 56), ui.B, ui.B))
 scene_cards = ui.canvas("SceneCardCanvas", [scene_next], sorting=6, active=False)
 mode = ns.comp("InstructionMode", InstructionPanel=R(instruction_panel), InstructionBG=R(instruction_bg),
                InstructionDim=R(instruction_dim),

@@ -579,8 +579,9 @@ TEST_F(MeasuringBench, TheTabletStopsAskingForAnObjectOnceOneIsInTheTool) {
 // The micrometer's close view, the thimble turned onto the ball, shows the anvil, the ball's spindle,
 // the sleeve, the thimble and the ratchet, the frame's far side and its foot clear of the buttons
 // down the left, the tablet's panel and the controls below, at both sizes (the buttons hid the
-// anvil, the controls the frame's foot). The gauge is a little wider than the room between them at
-// its widest view: the frame's near side may stand at the buttons' edge.
+// anvil, the controls the frame's foot), with a little room round it: the frame's near side stood
+// against the buttons' edge, the ratchet against the tablet's. So it does again when the wheel has
+// zoomed out as far as it goes (two steps) and back in as many.
 TEST_F(MeasuringBench, TheMicrometersCloseViewShowsTheGaugeClearOfThePanels) {
     Open();
     ChooseMicrometer();
@@ -596,17 +597,25 @@ TEST_F(MeasuringBench, TheMicrometersCloseViewShowsTheGaugeClearOfThePanels) {
         std::vector<std::string> clearOf;
     } parts[] = {{"Anvil", panels},         {"Spindle/SpindleRod", panels},
                  {"Sleeve", panels},        {"Thimble/ThimbleBody", panels},
-                 {"Thimble/Ratchet", panels}, {"FrameRight", panels},
-                 {"FrameBottom", {"Canvas/MicrometerControls"}}};
-    on_screen::AtBothSizes(
-        [&] {
+                 {"Thimble/Ratchet", panels}, {"FrameLeft", panels},
+                 {"FrameRight", panels},      {"FrameBottom", {"Canvas/MicrometerControls"}}};
+    const auto clear = [&] {
+            const float gap = 0.01f * static_cast<float>(engine::Screen::height());
             for (const auto& row : parts) {
-                const engine::Rect drawn = on_screen::Drawn(std::string("MicrometerBench/Micrometer/") + row.part);
+                engine::Rect drawn = on_screen::Drawn(std::string("MicrometerBench/Micrometer/") + row.part);
+                drawn = {drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
                 for (const std::string& panel : row.clearOf)
                     EXPECT_FALSE(drawn.Overlaps(on_screen::Laid(panel))) << panel << " over the " << row.part;
             }
-        },
-        [this] { Run(0.2f); });
+    };
+    on_screen::AtBothSizes(clear, [this] { Run(0.2f); });
+    engine::HeadlessInput::MoveMouse({700, 500});
+    for (int wheel : {-1, -1, 1, 1}) {
+        engine::HeadlessInput::Scroll(static_cast<float>(wheel));
+        world.Step();
+    }
+    SCOPED_TRACE("the wheel out and back");
+    on_screen::AtBothSizes(clear, [this] { Run(0.2f); });
 }
 
 struct MeasuringGuided : MeasuringBench {};

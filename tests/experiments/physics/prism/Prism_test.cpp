@@ -519,7 +519,9 @@ TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
 }
 
 // The cards switch the bench to refraction, then to white light: the lit top tab names the bench they
-// show, from whichever tab the student opened them (from In water its tab stayed lit out of water).
+// show, from whichever tab the student opened them (from In water its tab stayed lit out of water),
+// and the white light's colour buttons come with the Dispersion tab (lit, it stood without them) and
+// leave with it (opened from it, they stood on the refraction bench).
 TEST_F(PrismLab, TheCardsLightTheTabOfTheBenchTheyShow) {
     auto lit = [&] {
         std::string tabs;
@@ -534,10 +536,13 @@ TEST_F(PrismLab, TheCardsLightTheTabOfTheBenchTheyShow) {
         world.RunFor(0.3f);
         Click("Canvas/InstructionsButton");
         EXPECT_EQ(lit(), "0") << "the refraction cards";
+        EXPECT_FALSE(Shown("Canvas/ColourSelector")) << "the refraction cards";
         for (int k = 0; k < 12; ++k) Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
         EXPECT_EQ(lit(), "2") << "the white light's cards";
+        EXPECT_TRUE(Shown("Canvas/ColourSelector")) << "the white light's cards";
         for (int k = 12; k < 15; ++k) Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
         ASSERT_FALSE(InstructionsManager::instance->open());
+        EXPECT_TRUE(Shown("Canvas/ColourSelector")) << "the cards closed on the Dispersion tab";
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/radioactivity/Decay.h"
 #include "experiments/physics/radioactivity/Frame.h"
@@ -444,6 +445,31 @@ TEST_F(RadioactivityBench, TheTourHintForTheTableLeavesTheBlackboardsEquationInS
         const engine::Rect r =
             engine::RectTransformUtility::ScreenRect(engine::testkit::Any(hint)->transform());
         EXPECT_GE(r.y, boardTop) << hint << " reaches down over the blackboard";
+    }
+}
+
+// Show labels names each part where the front view sees the whole name: no part of the lead block
+// stands between the camera and either end of a label (the power supply's name stood behind the
+// lead block, only its "supply" in sight).
+TEST_F(RadioactivityBench, EachLabelIsSeenWholeOverTheLeadBlock) {
+    Click("Canvas/LabelButtons/ShowLabelsButton");
+    Run(0.5f);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 eye = cam->transform()->position();
+    for (const char* label : {"Labels/LeadBlockLabel", "Labels/SourceLabel", "Labels/ScreenLabel",
+                              "Labels/PowerSupplyLabel/PowerSupplyName", "Labels/PowerSupplyLabel/PlatesLabel"}) {
+        ASSERT_TRUE(Shown(label)) << label;
+        const engine::Rect word = on_screen::WordOnScreen(*Obj(label)->GetComponent<engine::TextMesh>()).box;
+        const float far = (Obj(label)->transform()->position() - eye).magnitude();
+        for (float along : {0.15f, 0.5f, 0.85f}) {
+            const engine::Ray ray =
+                cam->ScreenPointToRay({word.x + along * word.width, word.y + word.height / 2, 0});
+            for (const engine::Renderer* shape : Obj("LeadBlock")->GetComponentsInChildren<engine::Renderer>()) {
+                const float hit = on_screen::EntersBox(ray, shape->bounds());
+                EXPECT_FALSE(hit >= 0 && hit < far)
+                    << shape->gameObject()->name << " hides " << label << " at " << along << " of its length";
+            }
+        }
     }
 }
 

@@ -43,6 +43,7 @@
 #include "experiments/physics/sound/VideoPlane.h"
 #include "experiments/physics/sound/Visuals.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -768,6 +769,19 @@ TEST_F(SoundLab, TheInstructionModeOpensOnTheConceptAndWalksItsCards) {
     // The scene cards: clicks on the lab's screen are off until the mode closes.
     EXPECT_TRUE(Active("SceneCardCanvas"));
     EXPECT_FALSE(Any("Canvas")->GetComponent<engine::GraphicRaycaster>()->enabled());
+    // Their Next stands in the card's panel, where the panel's own Next stood (under it, it covered
+    // the video's Restart).
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect next = on_screen::Laid("SceneCardCanvas/SceneCardNext"),
+                               panel = on_screen::Laid("InstructionCanvas/InstructionPanel");
+            EXPECT_TRUE(panel.Contains({next.x, next.y}) &&
+                        panel.Contains({next.x + next.width - 1, next.y + next.height - 1}))
+                << "the scene cards' Next stands off their panel";
+            for (const char* control : {"Canvas/ConceptUI/PauseButton", "Canvas/ConceptUI/RestartButton"})
+                EXPECT_FALSE(next.Overlaps(on_screen::Laid(control))) << "the scene cards' Next over " << control;
+        },
+        [this] { Run(0.2f); });
     for (size_t k = 0; k < mode->instructions.size(); ++k) ClickUI("SceneCardCanvas/SceneCardNext");
     EXPECT_FALSE(Active("SceneCardCanvas"));
     // The cards through, the panel says what is left to do (it stood empty but for its Close).
