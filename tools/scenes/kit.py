@@ -225,7 +225,7 @@ HEAT_MODES = ("Radiation", "Convection", "Conduction")
 
 
 def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat travels:", text=None, button=None,
-              pictures=None):
+              pictures=None, answer_pictures=None):
     """The heat-transfer picture quiz (a module's `QuizController`) in the shape the kit's quiz reads:
     the three answer buttons (mark, caption), four pages "Quiz1" ... "Quiz4" (picture "Quiz<n>Image"
     with its title, then per way of heat a frame "Q<n><Mode>Box", its slot "<Mode>FillArea" (label,
@@ -233,7 +233,9 @@ def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat tr
     keeps "Quiz4Reveal" (`reveal`) as its child 2), the answer panel and Submit, Next, Exit, Show
     answer, Done. `questions` holds four (title, [(mode, sentence)] * 3). `text` and `button` make
     the texts and the buttons; `pictures` (four assets, heat_quiz_pictures) puts each question's picture
-    on its page as "Quiz<n>Picture", after the page's other parts. Returns the controller's component and the screen's elements in
+    on its page as "Quiz<n>Picture", after the page's other parts; `answer_pictures` (two assets,
+    heat_quiz_answer_pictures) are the first two pages' answer pictures, each page's picture then
+    holding its key ("Quiz<n>Key", shown with the answer: each way of heat in its marks' colour). Returns the controller's component and the screen's elements in
     drawing order."""
     text, button = text or ui.text, button or ui.button
     full = dict(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))
@@ -263,7 +265,8 @@ def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat tr
                                                          active=False, ui=True)]
         if pictures:
             kids.append(O("Quiz%dPicture" % q, [{"type": "Image", "color": [1, 1, 1, 1], "preserveAspect": True,
-                                                  "raycastTarget": False, "sprite": {"asset": pictures[q - 1]}}], ui=True))
+                                                  "raycastTarget": False, "sprite": {"asset": pictures[q - 1]}}],
+                      [heat_quiz_key(q, text)] if answer_pictures and q <= len(answer_pictures) else [], ui=True))
         pages.append(O("Quiz%d" % q, [], kids, active=q == 1, ui=True))
     panel = O("AnswerPanel", [], [ui.rect(text("AnswerPanelText"), **full)], active=False, ui=True)
     submit, nxt = button("QuizSubmit", "Submit"), button("QuizNext", "Next", active=False)
@@ -277,8 +280,9 @@ def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat tr
         c.update({k + "Button": R(answers[m], "Button"), k + "FillArea": R(first_slots[m], "Button"),
                   k + "TickMark": R(first_slots[m]["children"][1])})
     c.update(submitButton=R(submit, "Button"), nextButton=R(nxt, "Button"), exitQuizButton=R(leave, "Button"),
-             showAnswer=R(show, "Button"), answerPanel=R(panel), quiz1Answer={"name": "quiz1Answer"},
-             quiz2Answer={"name": "quiz2Answer"}, lastNext=R(last, "Button"), InstructionParent=R(guide),
+             showAnswer=R(show, "Button"), answerPanel=R(panel),
+             **{"quiz%dAnswer" % q: {"asset": a} if a else {"name": "quiz%dAnswer" % q}
+                for q, a in enumerate(answer_pictures or ["", ""], 1)}, lastNext=R(last, "Button"), InstructionParent=R(guide),
              **{"quiz%d" % q: R(p) for q, p in enumerate(pages, 1)})
     return c, [text("AnswersCaption", caption), *answers.values(), *pages, panel, submit, nxt, leave, show, last, guide]
 
@@ -303,10 +307,33 @@ def heat_quiz_pictures(folder):
             for q, (shapes, sky) in enumerate(HEAT_QUIZ_SKETCHES, 1)]
 
 
+def heat_quiz_answer_pictures(folder):
+    """The answer pictures of HEAT_QUIZ_QUESTIONS' first two pages ("sprites/<folder>/HeatQuiz<n>Answer.png"),
+    for heat_quiz's `answer_pictures`: the page's scene with the ways heat travels marked."""
+    from . import drawn_picture
+    from .sketches import HEAT_QUIZ_ANSWER_SKETCHES
+    return [drawn_picture("sprites/%s/HeatQuiz%dAnswer.png" % (folder, q), 256, 256, shapes(), background=sky)
+            for q, (shapes, sky) in enumerate(HEAT_QUIZ_ANSWER_SKETCHES, 1)]
+
+
+def heat_quiz_key(q, text):
+    """The key under page q's answer picture: each way of heat in the colour of its marks, hidden until
+    the answer shows."""
+    from .sketches import HEAT_WAY_COLOURS
+    rows = []
+    for k, mode in enumerate(HEAT_MODES):
+        row = ui.rect(text("Quiz%dKey%s" % (q, mode), mode), (0, -34 * k), (0, 32), (0, 1), (0.5, 1),
+                      (1, 1))
+        row["components"][0].update({"color": list(HEAT_WAY_COLOURS[mode]) + [1], "fontSize": 22, "fontStyle": "Bold"})
+        rows.append(row)
+    return O("Quiz%dKey" % q, [], rows, active=False, ui=True)
+
+
 def heat_quiz_rects(questions, pictures=False):
     """The heat-transfer quiz laid out on a whole screen: the page on the left (its picture's title, a
     row per way of heat: the sentence and its box), the answers in a column on the right, the
-    judgement and the quiz's buttons below; with `pictures`, each page's picture left of its rows."""
+    judgement and the quiz's buttons below; with `pictures`, each page's picture left of its rows, the first
+    two pages' keys (heat_quiz's `answer_pictures`) under theirs."""
     rects = {"AnswersCaption": ((600, 300), (300, 40)), "AnswerPanel": ((-200, -230), (600, 50)),
              "QuizInstructions": ((-200, 380), (700, 40))}
     rects.update({m: ((600, 240 - 60 * k), (260, 50)) for k, m in enumerate(HEAT_MODES)})
@@ -324,6 +351,9 @@ def heat_quiz_rects(questions, pictures=False):
         if pictures:
             # Beside the rows it asks about, below the title and clear of the sentences' strip.
             rects[page + "Quiz%dPicture" % q] = ((-800, 40), (280, 280))
+        if pictures and q <= 2:
+            # The answer picture's key hangs under it, as wide, a row a way of heat.
+            rects[page + "Quiz%dPicture/Quiz%dKey" % (q, q)] = ((0, -6), (0, 102), (0, 0), (0.5, 1), (1, 0))
     # The current's words fill their strip as the reveal's do: left at a text's own size they stood in
     # a column a word wide, down over the verdict.
     rects.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz3/AnswerArrows/Arrows": ui.FULL,

@@ -3,6 +3,8 @@
 shoulders), `car_behind` (a car on the road behind, seen from the front) and `flip` (shapes upside
 down about a height, the inverted image a mirror or lens forms)."""
 
+import math
+
 P_SKIN, P_HAIR, P_CLOTH, P_EYE = (0.93, 0.75, 0.6), (0.3, 0.2, 0.14), (0.85, 0.3, 0.4), (0.15, 0.12, 0.12)
 
 
@@ -102,3 +104,62 @@ HEAT_QUIZ_SKETCHES = [(pan_on_stove, ((0.95, 0.93, 0.88), (0.88, 0.86, 0.8))),
                       (sun_and_shore, ((0.55, 0.78, 1.0), (0.85, 0.93, 1.0))),
                       (heater_in_room, ((0.85, 0.88, 0.95), (0.78, 0.8, 0.88))),
                       (campfire, ((0.08, 0.1, 0.25), (0.2, 0.22, 0.4)))]
+
+
+# The answer pictures of the quiz's first two scenes: the same scene with each way heat travels marked
+# in its own colour and its own mark (a straight arrow through the solid, a loop of arrows in the
+# fluid, wavy rays across the gap), as the page's key names them.
+HEAT_WAY_COLOURS = {"Conduction": (0.85, 0.1, 0.08), "Convection": (0.05, 0.55, 0.15), "Radiation": (0.75, 0.1, 0.75)}
+
+
+def arrow(points, w, colour):
+    """A path of arrow shaft through `points`, its head at the last one."""
+    (ax, ay), (bx, by) = points[-2], points[-1]
+    length = math.hypot(bx - ax, by - ay) or 1.0
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    h = w * 3.2
+    base = (bx - ux * h, by - uy * h)
+    return [("line", points[:-1] + [base], w, colour),
+            ("poly", [(bx, by), (base[0] - uy * h * 0.6, base[1] + ux * h * 0.6),
+                      (base[0] + uy * h * 0.6, base[1] - ux * h * 0.6)], colour)]
+
+
+def wavy_ray(a, b, w, colour, waves=3, amp=0.018):
+    """A wavy ray from a to b, ending in a head."""
+    (ax, ay), (bx, by) = a, b
+    length = math.hypot(bx - ax, by - ay) or 1.0
+    nx, ny = -(by - ay) / length, (bx - ax) / length
+    steps = waves * 8
+    pts = [(ax + (bx - ax) * t + nx * amp * math.sin(t * waves * 2 * math.pi),
+            ay + (by - ay) * t + ny * amp * math.sin(t * waves * 2 * math.pi))
+           for t in (i / steps for i in range(steps + 1))]
+    return arrow(pts, w, colour)
+
+
+def loop_of_arrows(cx, cy, rx, ry, w, colour):
+    """Two arrows chasing round an oval: up the middle, over and down the sides (a convection current)."""
+    def arc(d0, d1):
+        return [(cx + rx * math.cos(math.radians(d)), cy + ry * math.sin(math.radians(d)))
+                for d in range(d0, d1 + 1, 10)]
+    return arrow(arc(10, 160), w, colour) + arrow(arc(190, 340), w, colour)
+
+
+def pan_on_stove_answered():
+    c = HEAT_WAY_COLOURS
+    return pan_on_stove() + arrow([(0.66, 0.465), (0.97, 0.465)], 0.018, c["Conduction"]) \
+        + loop_of_arrows(0.5, 0.56, 0.16, 0.06, 0.014, c["Convection"]) \
+        + wavy_ray((0.32, 0.7), (0.19, 0.58), 0.012, c["Radiation"], waves=2) \
+        + wavy_ray((0.3, 0.76), (0.2, 0.72), 0.012, c["Radiation"], waves=2)
+
+
+def sun_and_shore_answered():
+    c = HEAT_WAY_COLOURS
+    return sun_and_shore() + wavy_ray((0.42, 0.36), (0.7, 0.66), 0.014, c["Radiation"]) \
+        + wavy_ray((0.5, 0.28), (0.88, 0.62), 0.014, c["Radiation"]) \
+        + arrow([(0.66, 0.99), (0.66, 0.8)], 0.016, c["Conduction"]) \
+        + arrow([(0.78, 0.99), (0.78, 0.8)], 0.016, c["Conduction"]) \
+        + arrow([(0.08, 0.5), (0.3, 0.47), (0.55, 0.5)], 0.016, c["Convection"])
+
+
+HEAT_QUIZ_ANSWER_SKETCHES = [(pan_on_stove_answered, HEAT_QUIZ_SKETCHES[0][1]),
+                             (sun_and_shore_answered, HEAT_QUIZ_SKETCHES[1][1])]

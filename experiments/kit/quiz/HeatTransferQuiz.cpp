@@ -1,5 +1,6 @@
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -146,9 +147,18 @@ void HeatTransferQuiz::RevealFor(int quiz, bool showAnswerPath) {
         if (auto* a = PartOf(3, "AnswerArrows"))
             if (a->transform()->childCount() > 0) a->transform()->GetChild(0)->gameObject()->SetActive(true);
     } else if (quiz == 1 || quiz == 2) {
-        if (auto* q = PartOf(quiz, quiz == 1 ? "Quiz1Image" : "Quiz2Image"))
-            if (auto* img = q->GetComponent<engine::Image>())
-                img->sprite = quiz == 1 ? quiz1Answer : quiz2Answer;
+        // A scene that names an answer picture it never made gives an empty sprite: nothing to show.
+        const std::shared_ptr<engine::Sprite>& answer = quiz == 1 ? quiz1Answer : quiz2Answer;
+        if (!answer || !answer->texture) return;
+        // Where the page has its own picture the answer takes its place, with the picture's key (its
+        // children), and the title banner stays; a page without one shows the answer on its banner.
+        const std::string n = std::to_string(quiz);
+        engine::GameObject* shown = PartOf(quiz, "Quiz" + n + "Picture");
+        if (!shown) shown = PartOf(quiz, "Quiz" + n + "Image");
+        if (auto* img = shown ? shown->GetComponent<engine::Image>() : nullptr) img->sprite = answer;
+        if (shown && shown->name == "Quiz" + n + "Picture")
+            for (int i = 0; i < shown->transform()->childCount(); ++i)
+                shown->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
     (void)showAnswerPath;
 }

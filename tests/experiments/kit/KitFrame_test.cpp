@@ -17,6 +17,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
@@ -57,6 +58,31 @@ class KitFrame : public ::testing::Test {
     }
     engine::testkit::TestWorld world;
 };
+
+// The heat quiz of a lab that draws no answer pictures: a right answer on the first two pages leaves
+// each page's title banner as it was (it once took the empty picture the scene names but never made).
+TEST_F(KitFrame, TheHeatQuizKeepsItsTitleBannersWithoutAnswerPictures) {
+    engine::testkit::Click(world, "Canvas/QuizButton");
+    world.RunFor(0.2f);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::string at = "Canvas/QuizController/Quiz" + std::to_string(page) + "/";
+        auto* banner = Obj(at + "Quiz" + std::to_string(page) + "Image")->GetComponent<engine::Image>();
+        ASSERT_TRUE(banner);
+        const auto before = banner->activeSprite();
+        for (const char* mode : {"Radiation", "Convection", "Conduction"}) {
+            engine::testkit::Click(world, std::string("Canvas/QuizController/") + mode);
+            engine::testkit::Click(world, at + mode + "FillArea");
+        }
+        engine::testkit::Click(world, "Canvas/QuizController/QuizSubmit");
+        world.RunFor(0.2f);
+        ASSERT_EQ(engine::testkit::TextOf("Canvas/QuizController/AnswerPanel/AnswerPanelText"), "That's Correct!");
+        EXPECT_EQ(banner->activeSprite(), before) << "the banner took another picture";
+        EXPECT_TRUE(banner->enabled() && banner->gameObject()->activeInHierarchy());
+        engine::testkit::Click(world, "Canvas/QuizController/QuizNext");
+        world.RunFor(0.2f);
+    }
+}
 
 TEST_F(KitFrame, EachThinClassHasItsNameItsOwnInstanceAndTheModuleProfile) {
     const auto& registry = engine::TypeRegistry::Get();

@@ -190,7 +190,8 @@ radiation2_bench = O("Radiation2Bench", [], [can("White_Can", -0.4, [0.95, 0.95,
 QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
 quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
                                    "All four answered", "Pick a way heat travels, then the box it belongs in",
-                                   pictures=kit.heat_quiz_pictures("Heat"))
+                                   pictures=kit.heat_quiz_pictures("Heat"),
+                                   answer_pictures=kit.heat_quiz_answer_pictures("Heat"))
 quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
 ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS, pictures=True))
 # The tour's line over the quiz reads across its whole strip, not in a column a word wide.

@@ -498,7 +498,8 @@ lunar_bench = eclipse_bench("Lunar Eclipse", False)
 QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
 quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
                                    "All four answered", "Pick a way heat travels, then the box it belongs in",
-                                   pictures=kit.heat_quiz_pictures("LightAndShadows"))
+                                   pictures=kit.heat_quiz_pictures("LightAndShadows"),
+                                   answer_pictures=kit.heat_quiz_answer_pictures("LightAndShadows"))
 # Below the tab bar, which stays at hand while the quiz is open.
 heat_quiz = ui.rect(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]), (0, -50), (0, -100), (0, 0),
                     ui.C, (1, 1))
