@@ -508,30 +508,33 @@ def closing_strip(title, words, buttons, colour, ink, top=-90, width=1160, heigh
                     where=((0, top), (width, height), ui.T, ui.T))
 
 
-def choice_looks(elements, color, chosen):
-    """Draws a farming game's spacing choices `elements` (the random button and the slider's frame,
-    screen elements with an Image) as pictures of `color`, and returns the game's `btn_02` and
-    `btn_02_ho` fields, the pictures of a choice not made and made: the game swaps only the pictures,
-    so without them a choice made kept the look of one not made."""
-    looks = []
-    for c in (color, chosen):
-        asset = "sprites/Farm/Choice%02x%02x%02x.png" % tuple(int(round(v * 255)) for v in c[:3])
-        looks.append({"asset": drawn_picture(asset, 16, 16, [], background=list(c[:3]))})
+def solid_picture(prefix, color):
+    """A small picture of `color` alone ("sprites/Farm/<prefix><rrggbb>.png"), for a farming game that
+    swaps only pictures: an element's own look must be a picture too."""
+    asset = "sprites/Farm/%s%02x%02x%02x.png" % ((prefix,) + tuple(int(round(v * 255)) for v in color[:3]))
+    return drawn_picture(asset, 16, 16, [], background=list(color[:3]))
+
+
+def dress_in_picture(elements, color, prefix):
+    """Gives screen elements (each with an Image) the solid_picture of `color`, their tint white but for
+    the colour's alpha; returns the picture."""
+    asset = solid_picture(prefix, color)
     for element in elements:
         image = next(c for c in element["components"] if c["type"] == "Image")
         image["color"] = [1, 1, 1, color[3] if len(color) > 3 else 1]
-        image["sprite"] = dict(looks[0])
-    return looks[0], looks[1]
+        image["sprite"] = {"asset": asset}
+    return asset
+
+
+def choice_looks(elements, color, chosen):
+    """Draws a farming game's spacing choices `elements` (the random button and the slider's frame)
+    in `color`, and returns the game's `btn_02` and `btn_02_ho` fields, the pictures of a choice not
+    made and made: without them a choice made kept the look of one not made."""
+    return {"asset": dress_in_picture(elements, color, "Choice")}, {"asset": solid_picture("Choice", chosen)}
 
 
 def stage_bar_looks(cards, color):
-    """Draws a farming game's stage bar `cards` (screen elements with an Image) as pictures of
-    `color`, and returns the game's `card_ho` field, the picture of a stage reached: the game swaps
-    only a reached card's picture, so a card's own look must be a picture too."""
-    asset = "sprites/Farm/Stage%02x%02x%02x.png" % tuple(int(round(c * 255)) for c in color[:3])
-    drawn_picture(asset, 16, 16, [], background=list(color[:3]))
-    for card in cards:
-        image = next(c for c in card["components"] if c["type"] == "Image")
-        image["color"] = [1, 1, 1, color[3] if len(color) > 3 else 1]
-        image["sprite"] = {"asset": asset}
+    """Draws a farming game's stage bar `cards` (screen elements with an Image) in `color`, and
+    returns the game's `card_ho` field, the picture of a stage reached."""
+    dress_in_picture(cards, color, "Stage")
     return {"asset": STAGE_REACHED}

@@ -235,8 +235,8 @@ def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat tr
     the texts and the buttons; `pictures` (four assets, heat_quiz_pictures) puts each question's picture
     on its page as "Quiz<n>Picture", after the page's other parts; `answer_pictures` (two assets,
     heat_quiz_answer_pictures) are the first two pages' answer pictures, each page's picture then
-    holding its key ("Quiz<n>Key", shown with the answer: each way of heat in its marks' colour). Returns the controller's component and the screen's elements in
-    drawing order."""
+    holding its key ("Quiz<n>Key", shown with the answer: each way of heat in its marks' colour).
+    Returns the controller's component and the screen's elements in drawing order."""
     text, button = text or ui.text, button or ui.button
     full = dict(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))
     answers = {m: O(m, [{"type": "Image"}, {"type": "Button"}], [

@@ -37,10 +37,10 @@ class BoylesLawApparatus : public engine::Behaviour, public PerChannel<BoylesLaw
     // The gauge's reading and its needle's angle for the panel's pressure (cm of mercury, or atm).
     std::string GaugeText(const BoylesLawPanel& panel) const;
     float NeedleDegrees(const BoylesLawPanel& panel) const;
-    // The open limb's height relative to its parent.
     // The open limb's height at Δh 0 above the closed one's (both columns stand 0.1 up their limbs):
     // its column stands this much shorter so that the two mercury levels meet at Δh 0.
     static constexpr float kOpenLimbRest = 0.195f;
+    // The open limb's height relative to its parent.
     void SetOpenLimb(float y);
     void MoveOpenLimb(float dy);
 

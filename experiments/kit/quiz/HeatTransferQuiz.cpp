@@ -153,12 +153,12 @@ void HeatTransferQuiz::RevealFor(int quiz, bool showAnswerPath) {
         // Where the page has its own picture the answer takes its place, with the picture's key (its
         // children), and the title banner stays; a page without one shows the answer on its banner.
         const std::string n = std::to_string(quiz);
-        engine::GameObject* shown = PartOf(quiz, "Quiz" + n + "Picture");
-        if (!shown) shown = PartOf(quiz, "Quiz" + n + "Image");
+        engine::GameObject* picture = PartOf(quiz, "Quiz" + n + "Picture");
+        engine::GameObject* shown = picture ? picture : PartOf(quiz, "Quiz" + n + "Image");
         if (auto* img = shown ? shown->GetComponent<engine::Image>() : nullptr) img->sprite = answer;
-        if (shown && shown->name == "Quiz" + n + "Picture")
-            for (int i = 0; i < shown->transform()->childCount(); ++i)
-                shown->transform()->GetChild(i)->gameObject()->SetActive(true);
+        if (picture)
+            for (int i = 0; i < picture->transform()->childCount(); ++i)
+                picture->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
     (void)showAnswerPath;
 }
