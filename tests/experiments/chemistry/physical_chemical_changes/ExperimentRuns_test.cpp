@@ -686,3 +686,23 @@ TEST_F(ChangesLab, AnInferenceStaysWithItsBench) {
 }
 
 }  // namespace
+
+// What stands on the magnesium's bench stands on its table: the spirit lamp stood past the table's
+// front edge, in the air in front of it, its foot drawn over the table's front face.
+TEST_F(ChangesLab, TheMagnesiumsApparatusStandsOnTheTable) {
+    Choose("Burning of Magnesium");
+    world.RunFor(1.5f);
+    const engine::Bounds table = BoxOf("Table");
+    for (const char* part : {"SpiritLamp", "AshDish", "Litmus_Paper_Red"}) {
+        SCOPED_TRACE(part);
+        const engine::Bounds b = BoxOf(part);
+        EXPECT_NEAR(b.min().y, table.max().y, 0.005f) << "not standing on the table's top";
+        EXPECT_GE(b.min().z, table.min().z) << "past the table's front edge";
+        EXPECT_LE(b.max().z, table.max().z) << "past the table's back edge";
+        EXPECT_GE(b.min().x, table.min().x);
+        EXPECT_LE(b.max().x, table.max().x);
+    }
+    // Brought onto the table, the lamp stands clear of the dish and the splint beside it.
+    for (const char* other : {"AshDish", "Splinter"})
+        EXPECT_FALSE(BoxOf("SpiritLamp").Intersects(BoxOf(other))) << "the lamp stands in " << other;
+}
