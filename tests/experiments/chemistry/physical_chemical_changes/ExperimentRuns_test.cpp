@@ -706,3 +706,31 @@ TEST_F(ChangesLab, TheMagnesiumsApparatusStandsOnTheTable) {
     for (const char* other : {"AshDish", "Splinter"})
         EXPECT_FALSE(BoxOf("SpiritLamp").Intersects(BoxOf(other))) << "the lamp stands in " << other;
 }
+
+// Whatever stands on the table stands within its top, on every bench: the bench timers stood half
+// off its left end and over its back edge.
+TEST_F(ChangesLab, WhatStandsOnTheTableStandsWithinItsTop) {
+    for (const char* experiment : {"Breaking of eggs", "Ice & Water", "Crystallization", "Burning of wood",
+                                   "Baking soda + Vinegar", "Burning of Magnesium", "Prevention of rusting"}) {
+        SCOPED_TRACE(experiment);
+        Choose(experiment);
+        world.RunFor(1.5f);
+        engine::GameObject* tableObject = engine::GameObject::Find("Table");
+        ASSERT_NE(tableObject, nullptr);
+        const engine::Bounds table = BoxOf("Table");
+        int standing = 0;
+        engine::World::Current().ForEachObject([&](engine::GameObject* go) {
+            auto* r = go->GetComponent<engine::Renderer>();
+            if (go == tableObject || !r || !r->enabled() || !go->activeInHierarchy()) return;
+            const engine::Bounds b = r->bounds();
+            // Standing on the table: its foot at the top's height.
+            if (std::abs(b.min().y - table.max().y) > 0.01f) return;
+            ++standing;
+            EXPECT_GE(b.min().x, table.min().x - 0.001f) << go->name << " past the table's left end";
+            EXPECT_LE(b.max().x, table.max().x + 0.001f) << go->name << " past the table's right end";
+            EXPECT_GE(b.min().z, table.min().z - 0.001f) << go->name << " past the table's front edge";
+            EXPECT_LE(b.max().z, table.max().z + 0.001f) << go->name << " past the table's back edge";
+        }, false);
+        EXPECT_GT(standing, 0) << "nothing found standing on the table";
+    }
+}
