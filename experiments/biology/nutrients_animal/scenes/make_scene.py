@@ -6,7 +6,7 @@ each blinking while it waits. Laid out against 1920 x 1080; only this lab's data
 """
 import math
 
-from scenes import apparatus, camera as views, geometry, labels, out_path, screens, tour, ui
+from scenes import apparatus, camera as views, film, geometry, labels, out_path, screens, tour, ui
 from scenes import meshes as M, orbiting, write_json
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
@@ -411,7 +411,20 @@ def human_digestion():
     start, prev, nxt = [ui.button_at("Digestion" + w, w, ((x, 40), (200, 60), ui.B, ui.B))
                         for w, x in (("Start", -240), ("Previous", 0), ("Next", 240))]
     reset = ui.button_at("DigestionReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
-    screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset])
+    # The food's way as a video on a panel over the model, between the hints at the left and the
+    # stage's card at the right; it plays round while the panel shows and from its start each time.
+    missing = ui.text_at("FoodVideoMissing", "", ((0, 0), (700, 200), ui.C, ui.C), 26)
+    clip = film.screen(NS, "FoodVideo", "FoodJourney", ((0, -60), (740, 416), ui.T, ui.T), missing,
+                       shows_itself=False)
+    close = ui.button_at("FoodVideoClose", "Close", ((0, 20), (200, 60), ui.B, ui.B))
+    video_panel = ui.panel("FoodVideoPanel", [ui.text_at("FoodVideoTitle", "The food's way through the body",
+                                                         ((0, -10), (740, 44), ui.T, ui.T), size=28), clip, close],
+                           active=False, where=((-70, -30), (780, 580), ui.C, ui.C))
+    watch = ui.button_at("DigestionVideo", "Watch the video", ((40, 40), (260, 60), ui.BL, ui.BL))
+    bind(watch, set_active(video_panel, True))
+    bind(close, set_active(video_panel, False))
+    screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset, watch,
+                                           video_panel])
 
     controller = O("Digestion", [{"type": NS + "HumanDigestion", "Carbohdrates": [R(o) for o in carbs],
                                   "Fat": [R(o) for o in fats], "Protien": [R(o) for o in proteins],
@@ -427,7 +440,7 @@ def human_digestion():
         bind(b, call(controller, dig, method), set_active(stage_panel, True))
     bind(reset, call(controller, dig, "ResetMainButton"), call(stomach, NS + "HighlightnAnimation", "ResetHighlighter"),
          call(liver, NS + "HumanHighlighter", "ResetHighlighter"), set_active(liver_info, False),
-         set_active(stage_panel, False))
+         set_active(stage_panel, False), set_active(video_panel, False))
     # The table wide enough to fill the view the whole body needs, which stands back from it.
     bench = O("DigestionBench", [], room(width=4.4) + [model])
     return O("HumanDigestion", [{"type": "TabB"}], [cam, bench, controller, screen], active=False)

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +33,7 @@ using engine::GameObject;
 using engine::testkit::Any;
 using engine::testkit::Obj;
 using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 
 const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/nutrients_animal/scenes/NutrientsAnimal.json";
@@ -431,6 +434,24 @@ TEST_F(DigestionLab, EachArrivalAtTheFoodPipeShowsItsPopUpForTwoAndAHalfSeconds)
     EXPECT_FALSE(PopUp());
 }
 
+// The pop-up tells of the food pipe only while the food is there: leaving the stage (on to the
+// stomach, back to the mouth, Start, Reset) takes it down at once; it told of the food pipe over the
+// stomach's card, or over the model at rest, for the rest of its 2.5 s.
+TEST_F(DigestionLab, TheFoodPipesPopUpGoesWithItsStage) {
+    const char* leaves[] = {"DigestionNext", "DigestionPrevious", "DigestionStart", "DigestionReset"};
+    for (const char* leave : leaves) {
+        SCOPED_TRACE(leave);
+        Click(kCanvas + "DigestionStart");
+        Click(kCanvas + "DigestionNext");
+        ASSERT_TRUE(PopUp());
+        Run(0.5f);
+        Click(kCanvas + leave);
+        EXPECT_FALSE(PopUp()) << "at stage " << Stages()->ActiveNo;
+        Run(2.5f);
+        EXPECT_FALSE(PopUp());
+    }
+}
+
 TEST_F(DigestionLab, ResetLeavesTheModelAtRestWhileStartShowsTheMouth) {
     Click(kCanvas + "DigestionStart");
     Click(kCanvas + "DigestionNext");
@@ -495,6 +516,76 @@ TEST_F(DigestionLab, TheWholeBodyStandsInSightOnItsPost) {
     };
     EXPECT_LE(box("Body").min().y, box("Post").max().y) << "the body's foot on its post";
     EXPECT_LE(box("Post").min().y, box("Plinth").max().y + 1e-3f) << "the post on the plinth";
+}
+
+// The videos from the app's own folder where the content build puts them, for one test.
+struct ContentMedia {
+    ContentMedia() { engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources"); }
+    ~ContentMedia() { engine::Resources::SetFolder(""); }
+};
+
+// "Watch the video" shows the food's way through the body: it plays round while its panel shows,
+// stops when the panel goes (Close, Reset, another tab), and starts from its beginning each time.
+TEST_F(DigestionLab, TheFoodsVideoPlaysRoundAndFromItsStartEachTimeItShows) {
+    ContentMedia media;
+    const std::string panel = kCanvas + "FoodVideoPanel";
+    EXPECT_FALSE(Shown(panel)) << "the tab opened: the model, no video over it";
+    Click(kCanvas + "DigestionVideo");
+    ASSERT_TRUE(Shown(panel + "/FoodVideo"));
+    auto* player = Obj(panel + "/FoodVideo")->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 1; }, 3)) << player->url();
+    EXPECT_NE(player->url().find("FoodJourney.mp4"), std::string::npos);
+    const std::string missing = panel + "/FoodVideo/FoodVideoMissing";
+    EXPECT_FALSE(Shown(missing) && !ShownTextOf(missing).empty()) << "the clip is there";
+    world.RunFor(player->length() + 0.5f);
+    EXPECT_TRUE(player->isPlaying()) << "round and round";
+    struct Away {
+        const char* how;
+        std::vector<std::string> clicks;  // the panel taken away, then shown again
+    };
+    const Away aways[] = {
+        {"Close", {kCanvas + "FoodVideoPanel/FoodVideoClose", kCanvas + "DigestionVideo"}},
+        {"Reset", {kCanvas + "DigestionReset", kCanvas + "DigestionVideo"}},
+        {"another tab and back", {"TabCanvas/IodineTest", "TabCanvas/HumanDigestion"}},
+    };
+    for (const Away& a : aways) {
+        SCOPED_TRACE(a.how);
+        Run(2);
+        Click(a.clicks[0]);
+        Run(0.1f);
+        EXPECT_FALSE(player->isPlaying()) << "stopped with its panel";
+        if (a.clicks[0] != "TabCanvas/IodineTest") EXPECT_FALSE(Shown(panel));
+        Click(a.clicks[1]);
+        Run(0.2f);
+        EXPECT_TRUE(Shown(panel));
+        EXPECT_TRUE(player->isPlaying());
+        EXPECT_LT(player->time(), 0.5) << "from its start";
+    }
+}
+
+// The video's panel stands over the model between the hints at the left and the stage's card at the
+// right, all of them readable at once, and clear of the buttons under it.
+TEST_F(DigestionLab, TheVideoLeavesTheHintsTheStageAndTheButtonsInSight) {
+    Click(kCanvas + "DigestionStart");
+    Click(kCanvas + "DigestionNext");
+    Click(kCanvas + "DigestionNext");
+    PressPart(kModel + "Stomach");
+    Run(5.5f);
+    PressPart(kModel + "Liver");
+    Click(kCanvas + "DigestionVideo");
+    Run(0.1f);
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        Run(0.1f);
+        const engine::Rect video = on_screen::Laid(kCanvas + "FoodVideoPanel");
+        for (const char* other : {"DigestionHint", "LiverInfo", "StagePanel", "DigestionStart", "DigestionNext",
+                                  "DigestionVideo", "DigestionReset"}) {
+            ASSERT_TRUE(Shown(kCanvas + other)) << other;
+            EXPECT_FALSE(video.Overlaps(on_screen::Laid(kCanvas + other))) << other;
+        }
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 // ---- the flower indicators ----------------------------------------------------------------------
