@@ -454,11 +454,40 @@ FLOWER_COLOURS = {0: (0.35, 0.3, 0.85, 1), 1: (0.9, 0.15, 0.3, 1), 2: (0.95, 0.8
 INDICATOR_BEAKER = (0.05, 0, 0)
 
 
+POUR_TILT = -120  # past lying flat, so the bottle's mouth points down into the beaker
+BOTTLE_MOUTH = 0.12  # the bottle's height: its mouth, above its base
+LIQUID_TOP = 0.085  # the beaker's liquid surface, above the table
+# A bottle's pour: lifted over the beaker, tipped, held while its liquid runs into the beaker, stood
+# upright and put back; the beaker takes the colour (4.5 s after the click) as the stream ends.
+POUR_KEYS = {"lifted": 0.8, "tipped": 1.3, "held": 3.9, "upright": 4.4, "back": 4.8}
+
+
+def stream(name, over, colour):
+    """The liquid running from a tipped bottle's mouth down to the beaker's surface: a thin column of
+    its colour, a child of the bottle placed so that it hangs straight down in the tipped pose."""
+    a = math.radians(POUR_TILT)
+    mouth = (over[0] - math.sin(a) * BOTTLE_MOUTH, over[1] + math.cos(a) * BOTTLE_MOUTH)
+    length = mouth[1] - LIQUID_TOP
+    centre = (mouth[0] - over[0], mouth[1] - length / 2 - over[1])
+    # Back into the bottle's own frame, which the pour turns by the tilt.
+    b = -a
+    local = (centre[0] * math.cos(b) - centre[1] * math.sin(b), centre[0] * math.sin(b) + centre[1] * math.cos(b), 0)
+    return apparatus.prop(name + "Stream", "cylinder", local, (0.008, length / 2, 0.008), colour,
+                          rot=(0, 0, -POUR_TILT), active=False)
+
+
 def pour_animator(name, rest, over, tilt):
     """A bottle's "Con": 1 pours into the beaker (and it stands back when the pour has played out),
-    2 puts it back at once."""
-    a = con_animator(name, {1: ("Pour", 2.0, pour(rest, over, tilt, length=2.0)),
-                            2: ("Stand", 0.1, [move("", (0, rest))])}, param="Con")
+    2 puts it back at once, upright and its stream stopped."""
+    k = POUR_KEYS
+    upright, tipped = (0, 0, 0), (0, 0, tilt)
+    pouring = [move("", (0, rest), (k["lifted"], over), (k["upright"], over), (k["back"], rest)),
+               turn("", (0, upright), (k["lifted"], upright), (k["tipped"], tipped), (k["held"], tipped),
+                    (k["upright"], upright)),
+               show(name + "Stream", (0, False), (k["tipped"], True), (k["held"], False))]
+    a = con_animator(name, {1: ("Pour", k["back"], pouring),
+                            2: ("Stand", 0.1, [move("", (0, rest)), turn("", (0, upright)),
+                                               show(name + "Stream", (0, False))])}, param="Con")
     a["runtimeAnimatorController"]["layers"][0]["transitions"].insert(
         1, {"from": "Pour", "to": "Idle", "hasExitTime": True, "exitTime": 1})
     return a
@@ -521,8 +550,9 @@ def natural_indicator():
                                (0.96, 0.94, 0.86, 1))
         tag = labels.ink(name + "BottleLabel", name, (0, 0.05, -0.035), size=0.0035)
         over = (INDICATOR_BEAKER[0] - 0.1, 0.24, 0)
-        b = apparatus.group(name + "Bottle", at, [body, paper, tag],
-                            comps=[pour_animator(name + "Bottle", at, over, -75), box((0, 0.06, 0), (0.07, 0.12, 0.07))])
+        b = apparatus.group(name + "Bottle", at, [body, paper, tag, stream(name + "Bottle", over, c)],
+                            comps=[pour_animator(name + "Bottle", at, over, POUR_TILT),
+                                   box((0, 0.06, 0), (0.07, 0.12, 0.07))])
         b["components"].append({"type": NS + "HighliterBottle", "rendererd": R(body, "MeshRenderer"),
                                 "ColourName": name, "Activity": R(gm, NS + "ActivitiesGM")})
         bottles.append(b)

@@ -645,6 +645,65 @@ TEST_F(IndicatorLab, TheBeakerTakesTheColourChosenLastWhenEachWaitEnds) {
     }
 }
 
+// A bottle clicked visibly pours: tipped mouth down over the beaker, its liquid runs in a stream from
+// its mouth to the beaker's surface, and the stream has ended when the beaker takes the colour. It
+// rose over the beaker and tipped only to lie on its side, mouth up, with nothing running out.
+TEST_F(IndicatorLab, ABottlesLiquidRunsIntoTheBeakerBeforeTheBeakerTakesItsColour) {
+    auto box = [&](const std::string& part) {
+        return Obj(kBenchI + part)->GetComponent<engine::Renderer>()->bounds();
+    };
+    struct Case {
+        const char* bottle;
+        int code;
+    };
+    for (const Case& c : {Case{"Blue", 0}, Case{"Red", 1}, Case{"Yellow", 2}}) {
+        SCOPED_TRACE(c.bottle);
+        const std::string name = std::string(c.bottle) + "Bottle";
+        GameObject* b = Obj(kBenchI + name);
+        const engine::Vector3 rest = b->transform()->position();
+        PressPart(kBenchI + name);
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(kBenchI + name + "/" + name + "Stream"); }, 2))
+            << "the liquid runs";
+        Run(0.3f);
+        const engine::Bounds stream = box(name + "/" + name + "Stream"),
+                             liquid = box("IndicatorBeaker/IndicatorBeakerLiquid");
+        const engine::Vector3 up = b->transform()->TransformDirection({0, 1, 0});
+        EXPECT_LT(up.y, -0.3f) << "the mouth turned down";
+        EXPECT_NEAR(stream.center.x, liquid.center.x, 0.02f) << "over the beaker's middle";
+        EXPECT_NEAR(stream.min().y, liquid.max().y, 0.01f) << "down to the beaker's surface";
+        EXPECT_LT(stream.size().x, 0.02f) << "a thin stream straight down";
+        EXPECT_NEAR(stream.max().y, b->transform()->TransformPoint({0, 0.12f, 0}).y, 0.01f) << "from the mouth";
+        EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour)) << "the colour comes after";
+        EXPECT_TRUE(world.RunUntil([&] { return !Shown(kBenchI + name + "/" + name + "Stream"); }, 3));
+        EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour))
+            << "the stream ends before the colour shows";
+        Run(1.5f);
+        EXPECT_EQ(Activity()->blink, c.code);
+        EXPECT_LT((b->transform()->position() - rest).magnitude(), 5e-3f) << "back in its place";
+        EXPECT_GT(b->transform()->TransformDirection({0, 1, 0}).y, 0.99f) << "upright";
+        NutritionLab::Click("Activities/NaturalIndicator/IndicatorCanvas/IndicatorReset");
+        Run(0.2f);
+    }
+}
+
+// Reset in the middle of a pour stands the bottle back upright with its stream stopped, and the
+// beaker keeps its own colour: the bottle's wait went on and coloured it after the reset.
+TEST_F(IndicatorLab, ResetMidPourLeavesTheBeakerItsOwnColour) {
+    PressPart(kBenchI + "RedBottle");
+    Run(2);
+    NutritionLab::Click("Activities/NaturalIndicator/IndicatorCanvas/IndicatorReset");
+    Run(0.2f);
+    GameObject* b = Obj(kBenchI + "RedBottle");
+    EXPECT_GT(b->transform()->TransformDirection({0, 1, 0}).y, 0.99f) << "upright";
+    EXPECT_FALSE(Shown(kBenchI + "RedBottle/RedBottleStream"));
+    Run(4);
+    EXPECT_EQ(Activity()->blink, 4);
+    EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour));
+    PressPart(kBenchI + "YellowBottle");
+    Run(4.7f);
+    EXPECT_EQ(Activity()->blink, 2) << "a bottle after the reset still colours it";
+}
+
 TEST_F(IndicatorLab, AFlowerTakesTheCodeOfTheMomentItIsClicked) {
     PressPart(kBenchI + "Lily");
     EXPECT_EQ(Flower("Lily")->GetInteger("Color"), 4) << "before any bottle";
