@@ -533,7 +533,8 @@ TEST_F(DigestionLab, TheFoodsVideoPlaysRoundAndFromItsStartEachTimeItShows) {
     Click(kCanvas + "DigestionVideo");
     ASSERT_TRUE(Shown(panel + "/FoodVideo"));
     auto* player = Obj(panel + "/FoodVideo")->GetComponent<engine::VideoPlayer>();
-    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 1; }, 3)) << player->url();
+    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 1; }, 3))
+        << player->url();
     EXPECT_NE(player->url().find("FoodJourney.mp4"), std::string::npos);
     const std::string missing = panel + "/FoodVideo/FoodVideoMissing";
     EXPECT_FALSE(Shown(missing) && !ShownTextOf(missing).empty()) << "the clip is there";
@@ -579,8 +580,8 @@ TEST_F(DigestionLab, TheVideoLeavesTheHintsTheStageAndTheButtonsInSight) {
         engine::Screen::SetResolution(w, h);
         Run(0.1f);
         const engine::Rect video = on_screen::Laid(kCanvas + "FoodVideoPanel");
-        for (const char* other : {"DigestionHint", "LiverInfo", "StagePanel", "DigestionStart", "DigestionNext",
-                                  "DigestionVideo", "DigestionReset"}) {
+        for (const char* other : {"DigestionHint", "LiverInfo", "StagePanel", "DigestionStart",
+                                  "DigestionNext", "DigestionVideo", "DigestionReset"}) {
             ASSERT_TRUE(Shown(kCanvas + other)) << other;
             EXPECT_FALSE(video.Overlaps(on_screen::Laid(kCanvas + other))) << other;
         }
@@ -672,7 +673,8 @@ TEST_F(IndicatorLab, ABottlesLiquidRunsIntoTheBeakerBeforeTheBeakerTakesItsColou
         EXPECT_NEAR(stream.center.x, liquid.center.x, 0.02f) << "over the beaker's middle";
         EXPECT_NEAR(stream.min().y, liquid.max().y, 0.01f) << "down to the beaker's surface";
         EXPECT_LT(stream.size().x, 0.02f) << "a thin stream straight down";
-        EXPECT_NEAR(stream.max().y, b->transform()->TransformPoint({0, 0.12f, 0}).y, 0.01f) << "from the mouth";
+        EXPECT_NEAR(stream.max().y, b->transform()->TransformPoint({0, 0.12f, 0}).y, 0.01f)
+            << "from the mouth";
         EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour)) << "the colour comes after";
         EXPECT_TRUE(world.RunUntil([&] { return !Shown(kBenchI + name + "/" + name + "Stream"); }, 3));
         EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour))
