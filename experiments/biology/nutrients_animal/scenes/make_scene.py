@@ -97,19 +97,26 @@ def test_tube():
 def beaker():
     """The beaker of rice water: it pours into the test tube when clicked (1) and stands back (4)."""
     b = apparatus.beaker("RiceBeaker", BEAKER_AT, height=0.16, radius=0.06, liquid=0.55, liquid_color=RICE_WATER)
-    over = (TUBE_AT[0] - 0.09, 0.3, 0)
+    # Tipped, its lowest lip stands over the tube's mouth (it stood 8 cm past the tube), and the rice
+    # water runs from it down into the tube while it is held there.
+    tilt, lip = -70, (0.06, 0.16)
+    a = math.radians(tilt)
+    over = (TUBE_AT[0] - (lip[0] * math.cos(a) - lip[1] * math.sin(a)), 0.3, 0)
     kids = b["children"]
+    kids.append(stream("RiceBeaker", over, RICE_WATER, tilt, lip, surface=0.09))
     # The rice water goes down while the beaker is tipped over the tube (to 60 % of its height, its
     # foot kept on the beaker's floor); the reset fills it again.
     liquid = kids[1]
     name, full, size = liquid["name"], tuple(liquid["transform"]["position"]), tuple(liquid["transform"]["scale"])
     low_size = (size[0], size[1] * 0.6, size[2])
     low = (full[0], full[1] - (size[1] - low_size[1]), full[2])
-    poured = pour(BEAKER_AT, over, -70, length=2.0) + [move(name, (0.9, full), (1.5, low)),
-                                                        scale(name, (0.9, size), (1.5, low_size))]
+    poured = pour(BEAKER_AT, over, tilt, length=2.0) + [move(name, (0.9, full), (1.5, low)),
+                                                         scale(name, (0.9, size), (1.5, low_size)),
+                                                         show("RiceBeakerStream", (0, False), (0.9, True), (1.5, False))]
     b["components"] += [con_animator("RiceBeaker", {1: ("Pour", 2.0, poured),
                                                     4: ("Stand", 0.1, [move("", (0, BEAKER_AT)), move(name, (0, full)),
-                                                                       scale(name, (0, size))])}),
+                                                                       scale(name, (0, size)), turn("", (0, (0, 0, 0))),
+                                                                       show("RiceBeakerStream", (0, False))])}),
                         box((0, 0.08, 0), (0.14, 0.17, 0.14))]
     kids.append(labels.ink("RiceLabel", "Rice water", (0, 0.19, -0.07), size=0.005))
     return b, kids[1]
@@ -462,18 +469,19 @@ LIQUID_TOP = 0.085  # the beaker's liquid surface, above the table
 POUR_KEYS = {"lifted": 0.8, "tipped": 1.3, "held": 3.9, "upright": 4.4, "back": 4.8}
 
 
-def stream(name, over, colour):
-    """The liquid running from a tipped bottle's mouth down to the beaker's surface: a thin column of
-    its colour, a child of the bottle placed so that it hangs straight down in the tipped pose."""
-    a = math.radians(POUR_TILT)
-    mouth = (over[0] - math.sin(a) * BOTTLE_MOUTH, over[1] + math.cos(a) * BOTTLE_MOUTH)
-    length = mouth[1] - LIQUID_TOP
+def stream(name, over, colour, tilt=POUR_TILT, lip=(0, BOTTLE_MOUTH), surface=LIQUID_TOP):
+    """The liquid running from a tipped vessel's `lip` (x, y in its own frame) straight down to the
+    `surface` it pours onto: a thin column of its colour, a child of the vessel placed so that it
+    hangs straight down in the pose the vessel is tipped to at `over`."""
+    a = math.radians(tilt)
+    mouth = (over[0] + lip[0] * math.cos(a) - lip[1] * math.sin(a), over[1] + lip[0] * math.sin(a) + lip[1] * math.cos(a))
+    length = mouth[1] - surface
     centre = (mouth[0] - over[0], mouth[1] - length / 2 - over[1])
-    # Back into the bottle's own frame, which the pour turns by the tilt.
+    # Back into the vessel's own frame, which the pour turns by the tilt.
     b = -a
     local = (centre[0] * math.cos(b) - centre[1] * math.sin(b), centre[0] * math.sin(b) + centre[1] * math.cos(b), 0)
     return apparatus.prop(name + "Stream", "cylinder", local, (0.008, length / 2, 0.008), colour,
-                          rot=(0, 0, -POUR_TILT), active=False)
+                          rot=(0, 0, -tilt), active=False)
 
 
 def pour_animator(name, rest, over, tilt):

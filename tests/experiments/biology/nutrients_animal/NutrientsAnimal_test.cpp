@@ -191,6 +191,41 @@ TEST_F(NutritionLab, TheChainRunsFromRiceWaterToTheStarchResult) {
 
 // The rice water poured into the tube leaves the beaker: its level goes down while it is tipped, its
 // foot stays on the beaker's floor, and Reset fills it again (it once poured and stayed full).
+// The beaker tipped over the tube visibly pours: the rice water runs from its lowest lip straight
+// down into the tube's mouth while it is held there, then stops. Its lip stood 8 cm past the tube,
+// nothing running out, while the tube filled. Reset mid-pour stands it upright at its place.
+TEST_F(NutritionLab, TheRiceWaterRunsFromTheBeakersLipIntoTheTube) {
+    OpenIodine();
+    const std::string stream = kBench + "RiceBeaker/RiceBeakerStream";
+    PressPart(kBench + "RiceBeaker");
+    ASSERT_TRUE(world.RunUntil([&] { return Shown(stream); }, 1.5f)) << "the rice water runs";
+    Run(0.2f);
+    auto box = [&](const std::string& part) {
+        return Any(kBench + part)->GetComponent<engine::Renderer>()->bounds();
+    };
+    const engine::Bounds water = box("RiceBeaker/RiceBeakerStream"), tube = box("TestTube/TubeGlass");
+    // The lip on the side it tips toward, at the top of its glass (6 cm from its middle, 16 cm up).
+    const engine::Vector3 lip = Any(kBench + "RiceBeaker")->transform()->TransformPoint({0.06f, 0.16f, 0});
+    EXPECT_LT(water.size().x, 0.015f) << "a thin stream straight down";
+    EXPECT_GT(water.min().x, tube.min().x) << "into the tube's mouth";
+    EXPECT_LT(water.max().x, tube.max().x) << "into the tube's mouth";
+    EXPECT_GT(water.max().y, tube.max().y) << "from above the tube";
+    EXPECT_LT(water.min().y, tube.max().y - 0.05f) << "down inside the tube";
+    EXPECT_NEAR(water.max().y, lip.y, 0.01f) << "from the beaker's lip";
+    EXPECT_NEAR(water.center.x, lip.x, 0.01f) << "from the beaker's lip";
+    EXPECT_TRUE(world.RunUntil([&] { return !Shown(stream); }, 1)) << "and stops";
+    PressPart(kBench + "RiceBeaker");  // nothing: its turn has gone
+    Click("Activities/IodineTest/IodineCanvas/IodineReset");
+    PressPart(kBench + "RiceBeaker");
+    Run(1.f);
+    Click("Activities/IodineTest/IodineCanvas/IodineReset");
+    Run(0.2f);
+    GameObject* beaker = Any(kBench + "RiceBeaker");
+    EXPECT_GT(beaker->transform()->TransformDirection({0, 1, 0}).y, 0.99f)
+        << "upright after a reset mid-pour";
+    EXPECT_FALSE(Shown(stream));
+}
+
 TEST_F(NutritionLab, ThePouredRiceWaterLeavesTheBeakerAndResetFillsItAgain) {
     OpenIodine();
     engine::Transform* water = Any(kBench + "RiceBeaker/RiceBeakerLiquid")->transform();
