@@ -419,14 +419,15 @@ def human_digestion():
                         for w, x in (("Start", -240), ("Previous", 0), ("Next", 240))]
     reset = ui.button_at("DigestionReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
     # The food's way as a video on a panel over the model, between the hints at the left and the
-    # stage's card at the right; it plays round while the panel shows and from its start each time.
+    # stage's card at the right, above the food pipe's pop-up; it plays round while the panel shows
+    # and from its start each time.
     missing = ui.text_at("FoodVideoMissing", "", ((0, 0), (700, 200), ui.C, ui.C), 26)
     clip = film.screen(NS, "FoodVideo", "FoodJourney", ((0, -60), (740, 416), ui.T, ui.T), missing,
                        shows_itself=False)
     close = ui.button_at("FoodVideoClose", "Close", ((0, 20), (200, 60), ui.B, ui.B))
     video_panel = ui.panel("FoodVideoPanel", [ui.text_at("FoodVideoTitle", "The food's way through the body",
                                                          ((0, -10), (740, 44), ui.T, ui.T), size=28), clip, close],
-                           active=False, where=((-70, -30), (780, 580), ui.C, ui.C))
+                           active=False, where=((-70, -10), (780, 580), ui.C, ui.C))
     watch = ui.button_at("DigestionVideo", "Watch the video", ((40, 40), (260, 60), ui.BL, ui.BL))
     bind(watch, set_active(video_panel, True))
     bind(close, set_active(video_panel, False))

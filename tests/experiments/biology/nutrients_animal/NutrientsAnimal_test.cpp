@@ -600,28 +600,47 @@ TEST_F(DigestionLab, TheFoodsVideoPlaysRoundAndFromItsStartEachTimeItShows) {
 }
 
 // The video's panel stands over the model between the hints at the left and the stage's card at the
-// right, all of them readable at once, and clear of the buttons under it.
+// right, above the food pipe's pop-up, all of them readable at once, and clear of the buttons under
+// it: opened at the food pipe (its pop-up up) and at the stomach with the liver's words.
 TEST_F(DigestionLab, TheVideoLeavesTheHintsTheStageAndTheButtonsInSight) {
+    struct Moment {
+        const char* where;
+        bool liver;                       // the stomach and the liver clicked first
+        std::vector<const char*> others;  // what shows beside the video
+    };
+    const Moment moments[] = {
+        {"the food pipe",
+         false,
+         {"DigestionHint", "StagePanel", "PipePopUp", "DigestionStart", "DigestionNext", "DigestionVideo",
+          "DigestionReset"}},
+        {"the stomach, the liver clicked",
+         true,
+         {"DigestionHint", "LiverInfo", "StagePanel", "DigestionPrevious"}},
+    };
     Click(kCanvas + "DigestionStart");
-    Click(kCanvas + "DigestionNext");
-    Click(kCanvas + "DigestionNext");
-    PressPart(kModel + "Stomach");
-    Run(5.5f);
-    PressPart(kModel + "Liver");
-    Click(kCanvas + "DigestionVideo");
-    Run(0.1f);
-    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
-        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
-        engine::Screen::SetResolution(w, h);
-        Run(0.1f);
-        const engine::Rect video = on_screen::Laid(kCanvas + "FoodVideoPanel");
-        for (const char* other : {"DigestionHint", "LiverInfo", "StagePanel", "DigestionStart",
-                                  "DigestionNext", "DigestionVideo", "DigestionReset"}) {
-            ASSERT_TRUE(Shown(kCanvas + other)) << other;
-            EXPECT_FALSE(video.Overlaps(on_screen::Laid(kCanvas + other))) << other;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.where);
+        Click(kCanvas + "DigestionNext");
+        if (m.liver) {
+            PressPart(kModel + "Stomach");
+            Run(5.5f);
+            PressPart(kModel + "Liver");
         }
+        Click(kCanvas + "DigestionVideo");
+        Run(0.1f);
+        for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+            engine::Screen::SetResolution(w, h);
+            Run(0.1f);
+            const engine::Rect video = on_screen::Laid(kCanvas + "FoodVideoPanel");
+            for (const char* other : m.others) {
+                ASSERT_TRUE(Shown(kCanvas + other)) << other;
+                EXPECT_FALSE(video.Overlaps(on_screen::Laid(kCanvas + other))) << other;
+            }
+        }
+        engine::Screen::SetResolution(1920, 1080);
+        Click(kCanvas + "FoodVideoPanel/FoodVideoClose");
     }
-    engine::Screen::SetResolution(1920, 1080);
 }
 
 // ---- the flower indicators ----------------------------------------------------------------------
