@@ -288,13 +288,15 @@ ns.add(tour_obj, "InstructionDataScriptCurrent",
 cams.switch(cam, NS, poses, {}, cam, speed=None, comp="CameraSwitchC", target=R(target, "Transform"),
             OrbittingToggle=True, minZoomV=30, maxZoomV=70)
 
-# The guidance: the bench reports these steps by their numbers.
+# The guidance: the bench reports these steps by their numbers. The wires report theirs whenever
+# they are pressed, so the conventional current's hint can come up with the battery still out (where
+# its button does nothing): it names the battery.
 GUIDANCE = [
     ("SeatBattery", "Drag the battery onto its contact to close the circuit."),
     ("Resistor10", "Choose the 10 ohm resistor."),
     ("WireBefore", "Click the wire before the resistor to look inside it."),
     ("WireAfter", "Now click the wire after the resistor."),
-    ("ConventionalCurrent", "Show the conventional current."),
+    ("ConventionalCurrent", "With the battery on its contact, show the conventional current."),
     ("BatteryAgain", "Click the battery to take a closer look."),
     ("OtherResistors", "Try the 15 and 20 ohm resistors: the electrons drift slower, the bulb dims."),
     ("Conductor", "Change the conductor to aluminium."),

@@ -444,7 +444,8 @@ TEST_F(OlderMotor, ReverseBatteryTurnsTheBatteryRoundOnItsSeatEachPress) {
         arrowSeen |= circuitArrow();
     }
     EXPECT_FALSE(arrowSeen) << "after the reset";
-    EXPECT_LT((Any("Battery")->transform()->localPosition - start).magnitude(), 0.01f) << "reset takes it off";
+    EXPECT_LT((Any("Battery")->transform()->localPosition - start).magnitude(), 0.01f)
+        << "reset takes it off";
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isBatteryRotated);
     SeatBattery();
     EXPECT_TRUE(circuitArrow()) << "seated again";
@@ -613,7 +614,8 @@ TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
     const std::string cards[] = {"resistorFirstClickI", "resistorSecoundClickI", "conventionalFlowI",
                                  "changeConductorClickI", "TourDone"};
     const char* presses[] = {"Canvas/Controls/Resistor10Button", "Canvas/Controls/Resistor15Button",
-                             "Canvas/Controls/ShowFlowButton", "Canvas/Controls/ChangeConductorButton", nullptr};
+                             "Canvas/Controls/ShowFlowButton", "Canvas/Controls/ChangeConductorButton",
+                             nullptr};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(cards[i]);
         const std::string card = "Canvas/TourPanel/" + cards[i];
@@ -625,8 +627,8 @@ TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
             EXPECT_GT(box.y, 0) << part << " on the screen";
             EXPECT_FALSE(seen.Overlaps(box)) << part << " under the card";
         }
-        for (const char* button : {"Canvas/TimeBar/ResetButton", "Canvas/TimeBar/LessonButton",
-                                   "Canvas/TimeBar/MotorBenchButton"})
+        for (const char* button :
+             {"Canvas/TimeBar/ResetButton", "Canvas/TimeBar/LessonButton", "Canvas/TimeBar/MotorBenchButton"})
             EXPECT_FALSE(seen.Overlaps(engine::RectTransformUtility::ScreenRect(Any(button)->transform())))
                 << button;
         if (presses[i]) {
@@ -663,6 +665,24 @@ TEST_F(ElectronFlow, TheBenchsReportsMoveItsGuidanceOn) {
     Click("Canvas/TimeBar/ResetButton");
     Run(1.2f);
     EXPECT_EQ(help.indexCounter, 0) << "a reset brings the guidance back to its first step";
+}
+
+TEST_F(ElectronFlow, AHintThatRunsAheadOfTheBatteryAsksForTheBatteryFirst) {
+    // The wire after the resistor pressed first, before the battery is seated: its report takes the
+    // side hint on to the conventional current, whose button shows nothing with the circuit open.
+    WireClickAfter::instance->Press();
+    Run(0.5f);
+    const std::string hint = TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText");
+    ASSERT_NE(hint.find("conventional current"), std::string::npos) << hint;
+    AppUI::instance->ShowConventionCurrent();
+    EXPECT_FALSE(app->flowArrow->activeSelf()) << "the battery is out";
+    EXPECT_NE(hint.find("battery"), std::string::npos)
+        << "the hint does not say what its button needs: " << hint;
+    Battery(true);
+    Click("Canvas/Controls/Resistor10Button");
+    Run(0.1f);
+    Click("Canvas/Controls/ShowFlowButton");
+    EXPECT_TRUE(app->flowArrow->activeSelf()) << "done as the hint says, the arrow shows";
 }
 
 }  // namespace
