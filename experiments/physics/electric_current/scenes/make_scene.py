@@ -328,7 +328,10 @@ MOTOR = dict(title="Electric Motor", legend="Yellow: current in the coil\nBlue: 
              # clears the words, and the words stay below the tour's banner. Over the magnet's back
              # half: seen from the right, the coil's far letters B and C pass clear of the fingers
              # (over its front half they went behind them, their boards drawn over the fingers).
-             hand_at=(0.85, 0.62, 0.15), hand_caption_lift=0.17)
+             hand_at=(0.85, 0.62, 0.15), hand_caption_lift=0.17,
+             # The motor benches' darker north red: on the lighter one the white "N" fell under 4.5:1
+             # as the field lines moved behind it.
+             north_colour=motor.NORTH_RED)
 motor_scene = motor.bench(NS, MOTOR)
 # The way back to the electron-flow bench, at the end of the bench's row of pause, reset and lesson.
 back_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])

@@ -393,6 +393,24 @@ TEST_F(OlderMotor, TheProfileOfTheOlderBench) {
     EXPECT_FALSE(Any("Canvas/TimeBar/SlowButton")) << "no slow motion on this bench";
 }
 
+// The white "N" on the north magnet reads under the bench's light: its red is the darker north red
+// of the motor benches. On the lighter red the drawn letter came to 4.48:1 as the field lines moved
+// behind it (4.94:1 unlit), under the 4.5:1 a letter needs.
+TEST_F(OlderMotor, TheNorthPolesLetterReadsOnItsRed) {
+    auto luminance = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    for (const char* face : {"NorthMagnetBody", "HorseshoeNorth"}) {
+        GameObject* go = engine::testkit::AnyNamed(face);  // the horseshoe waits hidden
+        ASSERT_TRUE(go && go->GetComponent<engine::Renderer>()) << face;
+        const engine::Color red = go->GetComponent<engine::Renderer>()->sharedMaterial()->color();
+        // Unlit, with room for the light that brightens the face as the student sees it.
+        EXPECT_GE((1.05f) / (luminance(red) + 0.05f), 6.f)
+            << face << " " << red.r << " " << red.g << " " << red.b;
+    }
+}
+
 TEST_F(OlderMotor, OneLabelSwitchesAtTheMarkerAndTheNeedleStaysWhenAMagnetLeaves) {
     SeatBattery();
     Motor::CoilCollisionCheckABCD& sides = *Motor::CoilCollisionCheckABCD::instance;
