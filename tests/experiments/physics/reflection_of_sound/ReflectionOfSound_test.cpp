@@ -648,6 +648,31 @@ TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {
     EXPECT_TRUE(Obj("Canvas/EchoButton")->GetComponent<engine::Button>()->interactable);
 }
 
+// The note to place objects and click the ship stays until both are done, goes once the sonar has
+// found an object, and comes back with the empty sea bed after Reset: it once stood on for good,
+// over the submarine in the front view.
+TEST_F(ReflectionLab, TheSonarsNoteGoesOnceDoneAndComesBackOnReset) {
+    const std::string note = "Canvas/SonarUI/SeaBedMessage";
+    Click("Canvas/SonarButton");
+    Run(1.5f);
+    EXPECT_TRUE(Shown(note));
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(3);
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object0Button");
+    Run(2);
+    EXPECT_TRUE(Shown(note)) << "an object placed, the ship not yet clicked";
+    Press("SeaSet/Ship");
+    Run(0.5f);
+    EXPECT_TRUE(Shown(note)) << "the sonar on, its echo not yet back";
+    Run(2);
+    ASSERT_TRUE(ShipController::instance->detected[kWreck]);
+    EXPECT_FALSE(Shown(note));
+    Click("Canvas/ResetButton");
+    Run(1.5f);
+    EXPECT_TRUE(Shown(note)) << "the sea bed is empty again";
+}
+
 // Steered by the arrow keys as far as it goes each way, the submarine stays whole in sight in each of
 // the sonar's views, and clear of the screen's panels: it once went out of the window and under the
 // readings' panel on the left.
