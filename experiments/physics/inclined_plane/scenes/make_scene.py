@@ -309,13 +309,15 @@ wedge_arrow = arrow("WedgeForceArrow", 0.3, RED, pos=(-0.35, 0.02, -0.12), activ
 
 def named_on_card(name, caption, pos):
     shown = re.sub("<[^>]+>", "", caption)  # the card as wide as the letters shown, not the markup
-    return labels.on_card(name, caption, pos, 0.02, ui.INK, card=(3 * len(shown) / len(caption), 3, 6))
+    # Letters as large as the bench's other names (on_card's letters are a size larger), the card
+    # clear of the floor the wedge stands on.
+    return labels.on_card(name, caption, pos, 0.0167, ui.INK, card=(3 * len(shown) / len(caption), 3, 6))
 
 
 
 wedge_components = [apparatus.group("WedgeComponents", (0.08, 0.05, -0.22), [
     arrow("WedgeFx", 0.2, BLUE, (0, 0, 0), (0, 0, 0)), arrow("WedgeFy", 0.2, BLUE, (0, 0, 90), (0, 0, 0)),
-    named_on_card("WedgeFxLabel", "F<sub>x</sub>", (0.1, -0.08, 0)),
+    named_on_card("WedgeFxLabel", "F<sub>x</sub>", (0.1, -0.045, 0)),
     named_on_card("WedgeFyLabel", "F<sub>y</sub>", (0, 0.25, 0))],
     active=False)]
 wedge = apparatus.group("Wedge", (-0.7, 0.06, 0), [slope, wedge_base, wedge_hand, wedge_arrow, *wedge_components],

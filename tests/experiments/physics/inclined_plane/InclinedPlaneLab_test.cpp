@@ -310,7 +310,7 @@ TEST_F(InclinedPlaneLab, ThePushsComponentsGoWithTheWedge) {
 
 // The push's components' names read on white cards drawn in front of whatever lies behind them,
 // before the push and under the cabinet, at both screen sizes: bare, "Fx" lay faint on the wedge's
-// wood and "Fy" on the cabinet's dark front.
+// wood and "Fy" on the cabinet's dark front (and a card sunk in the floor hid Fx's x).
 TEST_F(InclinedPlaneLab, ThePushsComponentsAreNamedOnCardsInFrontOfTheWedgeAndTheCabinet) {
     PlayGroundController* p = OpenPlayground();
     ASSERT_NE(p, nullptr);
@@ -340,14 +340,18 @@ TEST_F(InclinedPlaneLab, ThePushsComponentsAreNamedOnCardsInFrontOfTheWedgeAndTh
                     EXPECT_TRUE(drawn.Contains({mid.x - w.high / 2, mid.y - w.high / 2}) &&
                                 drawn.Contains({mid.x + w.high / 2, mid.y + w.high / 2}))
                         << "the letters reach past their card";
-                    // Seen through the letters, the card comes before the wedge and the cabinet.
-                    const engine::Ray ray = cam->ScreenPointToRay({mid.x, mid.y, 0});
-                    const float atCard = on_screen::EntersBox(ray, face->bounds());
-                    ASSERT_GE(atCard, 0) << "the card is not behind the letters";
-                    for (const char* part : {"Wedge/WedgeSlope", "Wedge/WedgeBase", "Cabinet/CabinetBody"}) {
-                        const float atPart = on_screen::EntersBox(
-                            ray, engine::testkit::Obj(bench + part)->GetComponent<engine::Renderer>()->bounds());
-                        EXPECT_TRUE(atPart < 0 || atCard < atPart) << part << " hides the card";
+                    // Seen through the letters' middle and their foot (where a subscript sits), the
+                    // card comes before the wedge, the cabinet and the floor.
+                    for (float y : {mid.y, mid.y - w.high / 2}) {
+                        const engine::Ray ray = cam->ScreenPointToRay({mid.x, y, 0});
+                        const float atCard = on_screen::EntersBox(ray, face->bounds());
+                        ASSERT_GE(atCard, 0) << "the card is not behind the letters";
+                        for (const char* part :
+                             {"Wedge/WedgeSlope", "Wedge/WedgeBase", "Cabinet/CabinetBody", "PlayGround"}) {
+                            const float atPart = on_screen::EntersBox(
+                                ray, engine::testkit::Obj(bench + part)->GetComponent<engine::Renderer>()->bounds());
+                            EXPECT_TRUE(atPart < 0 || atCard < atPart) << part << " hides the letters";
+                        }
                     }
                 }
             },
