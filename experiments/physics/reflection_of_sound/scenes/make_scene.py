@@ -274,6 +274,9 @@ ship_hint, sea_hint, transducer_hint, steer_hint = (
         ("SeaHint", "The sea: press Under water to look below", 560),
         ("TransducerHint", "The transducer: it sends the ultrasound down and hears its echo.", 760),
         ("SteerHint", "Arrow keys steer the submarine", 480)))
+# The steering hint low on the left, under the readings: the submarine is steered only where it stays
+# right of them, so the hint never covers it (over the middle it hid the submarine steered high).
+ui.rect(steer_hint, (30, 260), (460, 56), ui.BL, ui.BL)
 sonar_on = ui.notice("SonarOnNote", "The sonar is on: each ping goes down, bounces back and is timed.",
                      ((0, -90), (760, 56), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
 sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_message, sonar_on, ship_hint, sea_hint,

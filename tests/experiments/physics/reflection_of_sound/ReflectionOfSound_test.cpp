@@ -674,8 +674,8 @@ TEST_F(ReflectionLab, TheSonarsNoteGoesOnceDoneAndComesBackOnReset) {
 }
 
 // Steered by the arrow keys as far as it goes each way, the submarine stays whole in sight in each of
-// the sonar's views, and clear of the screen's panels: it once went out of the window and under the
-// readings' panel on the left.
+// the sonar's views, and clear of the screen's panels and of its own steering hint: it once went out
+// of the window and under the readings' panel on the left, and steered high it went under the hint.
 TEST_F(ReflectionLab, TheSteeredSubmarineStaysInSightAndClearOfThePanels) {
     Click("Canvas/SonarButton");
     Run(1.5f);
@@ -692,6 +692,8 @@ TEST_F(ReflectionLab, TheSteeredSubmarineStaysInSightAndClearOfThePanels) {
                             "Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton",
                             "Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser", "Canvas/SonarUI/SeaBedMessage",
                             "Canvas/SonarUI/SonarOnNote"};
+    const std::string steer = "Canvas/SonarUI/SteerHint";
+    int hintsSeen = 0;
     using engine::KeyCode;
     struct Corner {
         const char* name;
@@ -730,10 +732,21 @@ TEST_F(ReflectionLab, TheSteeredSubmarineStaysInSightAndClearOfThePanels) {
                                                           << " to " << sub.x + sub.width << ", "
                                                           << sub.y + sub.height;
                         }
+                    // With the pointer resting on it (where the sea does not take the pointer first),
+                    // its steering hint leaves it in sight.
+                    engine::HeadlessInput::MoveMouse({sub.x + sub.width / 2, sub.y + sub.height / 2});
+                    Run(0.2f);
+                    if (Shown(steer)) {
+                        ++hintsSeen;
+                        EXPECT_FALSE(on_screen::Laid(steer).Overlaps(sub)) << "the steering hint covers it";
+                    }
+                    engine::HeadlessInput::MoveMouse({1, 1});
+                    Run(0.2f);
                 },
                 [&] { Run(0.1f); });
         }
     }
+    EXPECT_GT(hintsSeen, 0) << "the steering hint never showed";
 }
 
 }  // namespace
