@@ -71,8 +71,12 @@ bridge["transform"] = {"position": [0, 0.004, -0.24], "rotation": [0, 0, 0]}
 bridge_mesh = bridge["children"][0]
 bridge_mesh["components"] += [{"type": "BoxCollider", "size": [0.3, 0.22, 0.04], "center": [0, 0.1, 0]},
                               ns.comp("SaltBridge")]
-bridge_at = O("SaltTubeInPlace", pos=(0, 0.06, -0.02))
-ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]], spread=(0.1, 0.0, 0.0),
+BRIDGE_IN = (0, 0.06, -0.02)
+bridge_at = O("SaltTubeInPlace", pos=BRIDGE_IN)
+# The bridge's ions cross in its crossbar, where the tube stands once set into the beakers: at the
+# crossbar's own height (0.2) they ran through the air under the tube.
+ions = [E.ions("BridgeIons", (0, BRIDGE_IN[1] + u_points[2][1], BRIDGE_IN[2]), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]],
+               spread=(0.1, 0.0, 0.0),
                count=8),
         E.ions("Electrons", (0, 0.2, 0.13), [[1, 0.9, 0.1, 1]], spread=(0.14, 0.06, 0.0), count=8, size=0.01),
         E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),

@@ -132,6 +132,32 @@ TEST_F(CellsBench, TheGalvanicRunStartsTwoSecondsAfterTheLaterOfBridgeAndWires) 
     }
 }
 
+// While the cell runs, the ions the student watches crossing the salt bridge are inside its
+// crossbar, the bore between the tube's top and one tube's width under it (they crossed in the
+// air under the tube).
+TEST_F(CellsBench, TheBridgesIonsCrossInsideTheBridge) {
+    TubeIn();
+    StandDown();
+    ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
+    Run(0.5f);
+    ASSERT_TRUE(Shown(kCell + "BridgeIons"));
+    const engine::Bounds tube = Any(kCell + "SaltTube/SaltTube1")->GetComponent<engine::MeshRenderer>()->bounds();
+    const float width = tube.max().z - tube.min().z;  // the U lies upright, across the bench
+    int ions = 0;
+    for (auto* ion : Any(kCell + "BridgeIons")->GetComponentsInChildren<engine::MeshRenderer>()) {
+        ++ions;
+        const engine::Vector3 at = ion->transform()->position();
+        const std::string name = ion->gameObject()->name;
+        EXPECT_GT(at.x, tube.min().x) << name;
+        EXPECT_LT(at.x, tube.max().x) << name;
+        EXPECT_GE(at.y, tube.max().y - width) << name << " under the crossbar";
+        EXPECT_LE(at.y, tube.max().y) << name << " over the crossbar";
+        EXPECT_GE(at.z, tube.min().z) << name;
+        EXPECT_LE(at.z, tube.max().z) << name;
+    }
+    EXPECT_GT(ions, 0);
+}
+
 TEST_F(CellsBench, TheRunWearsTheZincAndAResetPutsBothElectrodesBack) {
     GameObject* zinc = Any(kCell + "Stand/ZincWear");
     const engine::Vector3 whole = zinc->transform()->localScale;
