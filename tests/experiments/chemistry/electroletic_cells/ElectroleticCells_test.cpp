@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -156,6 +158,35 @@ TEST_F(CellsBench, TheBridgesIonsCrossInsideTheBridge) {
         EXPECT_LE(at.z, tube.max().z) << name;
     }
     EXPECT_GT(ions, 0);
+}
+
+// While the cell runs, each electron the student watches is on one of the two wires between the
+// electrodes and the bulb, within an electron's width of the wire's surface (they floated as a cloud
+// in the air between the wires).
+TEST_F(CellsBench, TheElectronsRunAlongTheWires) {
+    TubeIn();
+    StandDown();
+    ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
+    Run(0.5f);
+    ASSERT_TRUE(Shown(kCell + "Electrons"));
+    std::vector<engine::Vector3> wire;  // the wires' surface, in the world
+    for (const char* metal : {"Zinc", "Copper"}) {
+        const std::string name = std::string("GalvanicWire") + metal;
+        const GameObject* tube = Any(kCell + "GalvanicWires/" + name + "/" + name + "1");
+        ASSERT_TRUE(tube) << name;
+        for (const engine::Vector3& v : tube->GetComponent<engine::MeshFilter>()->sharedMesh->vertices.list())
+            wire.push_back(tube->transform()->TransformPoint(v));
+    }
+    ASSERT_FALSE(wire.empty());
+    int electrons = 0;
+    for (auto* e : Any(kCell + "Electrons")->GetComponentsInChildren<engine::MeshRenderer>()) {
+        ++electrons;
+        const engine::Vector3 at = e->transform()->position();
+        float nearest = 1e9f;
+        for (const engine::Vector3& v : wire) nearest = std::min(nearest, (v - at).magnitude());
+        EXPECT_LT(nearest, 0.01f) << e->gameObject()->name << " is off the wires";
+    }
+    EXPECT_GT(electrons, 0);
 }
 
 TEST_F(CellsBench, TheRunWearsTheZincAndAResetPutsBothElectrodesBack) {
