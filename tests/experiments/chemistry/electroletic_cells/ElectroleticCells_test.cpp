@@ -91,6 +91,13 @@ struct CellsBench : lab_test::LabScene {
         Click("Canvas/GalvanicControls/PullItDown");
         Run(1.1f);
     }
+    // The galvanic cell set up by the student and half a second into its run.
+    void IntoTheGalvanicRun() {
+        TubeIn();
+        StandDown();
+        ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
+        Run(0.5f);
+    }
     // On the electrolytic view: the salt tipped in, the electrodes lowered and the supply switched on.
     void StartElectrolyticRun() {
         Press("Bench/ElectrolyticCell/Plate/PlateDish");
@@ -138,10 +145,7 @@ TEST_F(CellsBench, TheGalvanicRunStartsTwoSecondsAfterTheLaterOfBridgeAndWires) 
 // crossbar, the bore between the tube's top and one tube's width under it (they crossed in the
 // air under the tube).
 TEST_F(CellsBench, TheBridgesIonsCrossInsideTheBridge) {
-    TubeIn();
-    StandDown();
-    ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
-    Run(0.5f);
+    IntoTheGalvanicRun();
     ASSERT_TRUE(Shown(kCell + "BridgeIons"));
     const engine::Bounds tube = Any(kCell + "SaltTube/SaltTube1")->GetComponent<engine::MeshRenderer>()->bounds();
     const float width = tube.max().z - tube.min().z;  // the U lies upright, across the bench
@@ -164,10 +168,7 @@ TEST_F(CellsBench, TheBridgesIonsCrossInsideTheBridge) {
 // electrodes and the bulb, within an electron's width of the wire's surface (they floated as a cloud
 // in the air between the wires).
 TEST_F(CellsBench, TheElectronsRunAlongTheWires) {
-    TubeIn();
-    StandDown();
-    ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
-    Run(0.5f);
+    IntoTheGalvanicRun();
     ASSERT_TRUE(Shown(kCell + "Electrons"));
     std::vector<engine::Vector3> wire;  // the wires' surface, in the world
     for (const char* metal : {"Zinc", "Copper"}) {
