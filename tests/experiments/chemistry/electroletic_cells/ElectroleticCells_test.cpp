@@ -147,7 +147,8 @@ TEST_F(CellsBench, TheGalvanicRunStartsTwoSecondsAfterTheLaterOfBridgeAndWires) 
 TEST_F(CellsBench, TheBridgesIonsCrossInsideTheBridge) {
     IntoTheGalvanicRun();
     ASSERT_TRUE(Shown(kCell + "BridgeIons"));
-    const engine::Bounds tube = Any(kCell + "SaltTube/SaltTube1")->GetComponent<engine::MeshRenderer>()->bounds();
+    const engine::Bounds tube =
+        Any(kCell + "SaltTube/SaltTube1")->GetComponent<engine::MeshRenderer>()->bounds();
     const float width = tube.max().z - tube.min().z;  // the U lies upright, across the bench
     int ions = 0;
     for (auto* ion : Any(kCell + "BridgeIons")->GetComponentsInChildren<engine::MeshRenderer>()) {

@@ -144,7 +144,8 @@ TEST_F(FireLab, TheObjectiveLeavesEachTabsRowInSight) {
         for (auto* b : Any("Canvas/TabBar")->GetComponentsInChildren<engine::Button>()) {
             if (!b->gameObject()->activeInHierarchy()) continue;
             ++buttons;
-            EXPECT_FALSE(on_screen::Laid(b->gameObject()).Overlaps(panel)) << row << ": " << b->gameObject()->name;
+            EXPECT_FALSE(on_screen::Laid(b->gameObject()).Overlaps(panel))
+                << row << ": " << b->gameObject()->name;
         }
         EXPECT_GT(buttons, 2) << row << " opened its row";
         ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));

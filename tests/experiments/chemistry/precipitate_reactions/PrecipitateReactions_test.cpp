@@ -662,7 +662,8 @@ TEST_F(PrecipitateBench, AnOxidesEmptyTubeIsLabelledATestTube) {
         Run(0.3f);
         ASSERT_TRUE(Shown(env + "OxideLabel"));
         EXPECT_EQ(ShownTextOf(env + "OxideLabel/OxideLabelBody/OxideLabelText"), "Test tube");
-        EXPECT_LT(Any(env + "OxideTube/Precipitate")->transform()->localScale.y, 0.05f) << "the tube is empty";
+        EXPECT_LT(Any(env + "OxideTube/Precipitate")->transform()->localScale.y, 0.05f)
+            << "the tube is empty";
     }
 }
 
