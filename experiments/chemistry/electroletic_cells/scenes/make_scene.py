@@ -76,8 +76,8 @@ BRIDGE_IN = (0, 0.06, -0.02)
 bridge_at = O("SaltTubeInPlace", pos=BRIDGE_IN)
 # The bridge's ions cross in its crossbar, where the tube stands once set into the beakers: at the
 # crossbar's own height (0.2) they ran through the air under the tube.
-ions = [E.ions("BridgeIons", (0, BRIDGE_IN[1] + u_points[2][1], BRIDGE_IN[2]), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]],
-               spread=(0.1, 0.0, 0.0),
+ions = [E.ions("BridgeIons", (0, BRIDGE_IN[1] + u_points[2][1], BRIDGE_IN[2]),
+               [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]], spread=(0.1, 0.0, 0.0),
                count=8),
         # The electrons run along the wires, from the zinc down to the bulb and up to the copper (a
         # cloud of them in the air between the wires said nothing of the circuit).
