@@ -51,8 +51,10 @@ void CarControl::OnCollisionEnter(const engine::Collision& c) {
         driveable = false;
     }
     Physics_Handler* physics = m_Physics_Handler.get();
-    // Only a run's first touch is its collision (a car at rest on the track touches nothing).
+    // The collision is the cars' first touch of each other: a car sent back into its end wall
+    // stops there, and the other car, untouched, keeps its own velocity.
     if (!physics || !physics->m_bStarted || physics->m_bCarsCollided) return;
+    if (!c.gameObject || !c.gameObject->GetComponent<CarControl>()) return;
     physics->m_bCarsCollided = true;
     engine::Log::Info("Momentum: " + gameObject()->name + " collided with " +
                       (c.gameObject ? c.gameObject->name : std::string("?")));
