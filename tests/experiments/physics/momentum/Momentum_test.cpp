@@ -308,25 +308,35 @@ TEST_F(MomentumBench, AnEndWallStopsACarWithoutMovingTheOther) {
     } cases[] = {{10, 0, 0.f}, {10, 3, 3.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.car2VelocityPlus);
-        for (int k = 0; k < c.car1VelocityMinus; ++k) Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityMinus");
-        for (int k = 0; k < c.car2VelocityPlus; ++k) Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityPlus");
+        for (int k = 0; k < c.car1VelocityMinus; ++k)
+            Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityMinus");
+        for (int k = 0; k < c.car2VelocityPlus; ++k)
+            Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityPlus");
         EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0VelocityValue"), "-5 m/s");
         const float car2From = Car(1)->transform()->position().x;
         Click(world, "Canvas/PlayPauseButton");
-        ASSERT_TRUE(world.RunUntil([&] { return std::fabs(Car(0)->m_rigidbody->velocity().x) < 0.05f &&
-                                                Car(0)->transform()->position().x < Car(0)->InitPos.x - 1; }, 10))
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                return std::fabs(Car(0)->m_rigidbody->velocity().x) < 0.05f &&
+                       Car(0)->transform()->position().x < Car(0)->InitPos.x - 1;
+            },
+            10))
             << "car 1 never reached its wall";
         world.RunFor(0.5f);
         EXPECT_FALSE(physics->m_bCarsCollided);
         EXPECT_NEAR(Car(1)->velocity, c.car2Velocity, 1e-3f) << "car 2 keeps its own velocity";
-        if (c.car2Velocity == 0) EXPECT_NEAR(Car(1)->transform()->position().x, car2From, 0.05f);
-        else EXPECT_GT(Car(1)->transform()->position().x, car2From + 1);
+        if (c.car2Velocity == 0)
+            EXPECT_NEAR(Car(1)->transform()->position().x, car2From, 0.05f);
+        else
+            EXPECT_GT(Car(1)->transform()->position().x, car2From + 1);
         EXPECT_EQ(Reading("Car0Velocity", "After"), "");
         EXPECT_EQ(Reading("Car1Velocity", "After"), "");
         EXPECT_EQ(Reading("TotalMomentum", "After"), "");
         Click(world, "Canvas/ResetButton");
-        for (int k = 0; k < c.car1VelocityMinus; ++k) Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus");
-        for (int k = 0; k < c.car2VelocityPlus; ++k) Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityMinus");
+        for (int k = 0; k < c.car1VelocityMinus; ++k)
+            Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus");
+        for (int k = 0; k < c.car2VelocityPlus; ++k)
+            Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityMinus");
     }
 }
 
