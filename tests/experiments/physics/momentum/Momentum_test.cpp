@@ -378,10 +378,20 @@ TEST_F(MomentumBench, MassShowsItsDrumsVelocityTurnsTheCarAndTimeGrowsTheBumpers
 }
 
 TEST_F(MomentumBench, SlowMotionStopsAtAFifthAndResetRestoresTheSpeed) {
+    auto notice = [] { return Any("Canvas/SpeedReduceMessage")->activeInHierarchy(); };
     for (int k = 0; k < 10; ++k) Click(world, "Canvas/SlowMotionButton");
     EXPECT_NEAR(engine::Time::timeScale, 0.2f, 1e-3f);
+    world.RunFor(0.5f);
+    EXPECT_TRUE(notice());
     Click(world, "Canvas/ResetButton");
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    // Back at full speed the notice goes with the reset: it said "Slower" for the rest of its 4 s.
+    world.Step();
+    EXPECT_FALSE(notice());
+    // A press after the reset shows it its full time again.
+    Click(world, "Canvas/SlowMotionButton");
+    world.RunFor(3.5f);
+    EXPECT_TRUE(notice());
 }
 
 // The caption over the view buttons names the view as its button does.
