@@ -340,6 +340,25 @@ TEST_F(MomentumBench, AnEndWallStopsACarWithoutMovingTheOther) {
     }
 }
 
+// Car 2 sent on ahead (10 m/s) stops at the far wall before car 1 (5 m/s) reaches it; car 1 then
+// stops against it there, and the readings after stay empty: they were the run's collision of
+// the two under way (car 1 at 10 m/s, car 2 at 5 m/s, both pressed into the wall).
+TEST_F(MomentumBench, ACarCaughtUpWithAtItsWallStopsTheOtherWithNoReadingsAfter) {
+    for (int k = 0; k < 10; ++k) Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityPlus");
+    EXPECT_EQ(TextOf("Canvas/Car1Panel/Car1VelocityValue"), "10 m/s");
+    Click(world, "Canvas/PlayPauseButton");
+    world.RunFor(12);
+    EXPECT_TRUE(Car(1)->AtWall());
+    EXPECT_GT(Car(0)->transform()->position().x, Car(1)->InitPos.x) << "car 1 drove up to car 2";
+    EXPECT_FALSE(physics->m_bCarsCollided);
+    EXPECT_FLOAT_EQ(Car(0)->velocity, 0);
+    EXPECT_FLOAT_EQ(Car(1)->velocity, 0);
+    EXPECT_EQ(Reading("Car0Velocity", "After"), "");
+    EXPECT_EQ(Reading("Car1Velocity", "After"), "");
+    Click(world, "Canvas/ResetButton");
+    EXPECT_FALSE(Car(1)->AtWall()) << "the reset puts it back at its start";
+}
+
 TEST_F(MomentumBench, ARunLocksTheSetUpAndResetFreesIt) {
     auto* massPlus = Any("Canvas/Car0Panel/Car0MassRow/Car0MassPlus")->GetComponent<engine::Button>();
     auto* inelastic = Any("Canvas/Modes/ModeInelastic")->GetComponent<engine::Button>();
