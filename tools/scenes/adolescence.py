@@ -145,7 +145,7 @@ def baby(name, girl, x):
 # The ages: the stage's field, the age the student reads, each figure's height and what changes.
 AGES = [("ModelB", "At birth", None, []),
         ("Model8", "8 years", (1.25, 1.24), ["Grows taller every year"]),
-        ("Model10", "10 years", (1.38, 1.4), ["Girls often grow faster now"]),
+        ("Model10", "10 years", (1.38, 1.4), [("Girls often grow faster now", "girl")]),
         ("Model14", "14 years", (1.62, 1.58), ["Voice cracks and deepens", "Hips widen, breasts develop"]),
         ("Model18", "18 years", (1.76, 1.63), ["Shoulders broaden, beard grows", "Adult height reached"])]
 
@@ -171,8 +171,11 @@ def age_stages(ns, age_labels=None, show_changes=False):
                  labels.text3d(field + "Age", age, (0, 0.42, -0.635), 0.02, INK, font=48)]
         words = []
         for j, said in enumerate(changes):
-            w = labels.text3d(field + "Change%d" % (j + 1), said, ((-0.85 if j == 0 else 0.85), 1.0 - 0.1 * j, 0),
-                              0.015, INK, font=48, anchor="MiddleRight" if j == 0 else "MiddleLeft")
+            # A change of one of them stands beside that one (the boy on the left); the others by turns.
+            said, side = said if isinstance(said, tuple) else (said, "boy" if j == 0 else "girl")
+            left = side == "boy"
+            w = labels.text3d(field + "Change%d" % (j + 1), said, ((-0.85 if left else 0.85), 1.0 - 0.1 * j, 0),
+                              0.015, INK, font=48, anchor="MiddleRight" if left else "MiddleLeft")
             words.append(w)
         kids += words
         change_labels += words
