@@ -621,6 +621,26 @@ def video(ns, name):
 # --- the frame ----------------------------------------------------------------------------------------------
 
 
+def walls(out=4.5, height=5):
+    """The room's four walls, `out` from its middle: beyond the camera's turn round the target (3.9),
+    so that a drag turning the view any way round looks at the room (with the wall behind the
+    target only, a drag of half a turn put the camera behind it, in a grey nothing). They cast no
+    shadow, so the light still falls on the benches; the three the light does not reach glow a
+    little in their colour, so that they read as the room's walls rather than as dark panels."""
+    sides = [("BackWall", (0, height / 2, out), (12, height, 0.1)), ("FrontWall", (0, height / 2, -out), (12, height, 0.1)),
+             ("LeftWall", (-out, height / 2, 0), (0.1, height, 10)), ("RightWall", (out, height / 2, 0), (0.1, height, 10))]
+    made = []
+    for name, at, size in sides:
+        w = prop(name, "cube", at, size, WALL)
+        for c in w["components"]:
+            if c["type"] == "MeshRenderer":
+                c["castShadows"] = False
+                if name != "BackWall":
+                    c["material"]["colors"]["_EmissionColor"] = [v * 0.5 for v in WALL[:3]] + [1]
+        made.append(w)
+    return made
+
+
 def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scene_camera=False,
           long_captions=False, notice=None, film=None, look_camera=False, show_changes=False,
           close_up_hides_room=False, long_hair=False, butterfly_thyroid=False, pointed_leaf=False,
@@ -658,8 +678,7 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     # The rest pose is the front view: its caption says so again after Reset view.
     bind(rest_button, call(cam, cam_kind, "CameraRestPos"),
          call(views["children"][-1], "Text", "SetText", "Front View"))
-    room = O("Room", [], [prop("Floor", "cube", (0, -0.05, 0), (12, 0.1, 10), FLOOR),
-                          prop("BackWall", "cube", (0, 2.5, 3.0), (12, 5, 0.1), WALL)])
+    room = O("Room", [], [prop("Floor", "cube", (0, -0.05, 0), (12, 0.1, 10), FLOOR)] + walls())
 
     facing, activities, screens = [], [], []
     leave_close_up = []

@@ -29,7 +29,7 @@ const Change kChanges[] = {
 };
 
 TEST(AdolescenceAgeLabels, AChangeOfOneOfThemStandsBesideThatOne) {
-    adolescence_test::OnEachScene([&] {
+    adolescence_test::OnEachScene([&](auto&) {
         for (const Change& c : kChanges) {
             SCOPED_TRACE(c.label);
             // (the older ages are put away until Older shows them: found by name)

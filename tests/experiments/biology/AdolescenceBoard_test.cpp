@@ -29,7 +29,7 @@ Band BandOf(const engine::GameObject* go) {
 }
 
 TEST(AdolescenceBoard, ItsHintLiesBetweenTheLettersAndTheChildrensLabels) {
-    adolescence_test::OnEachScene([&] {
+    adolescence_test::OnEachScene([&](auto&) {
         // (the board is put away until its tab opens it: found by name)
         engine::GameObject* hint = engine::testkit::AnyNamed("BoardHint");
         engine::GameObject* letter = engine::testkit::AnyNamed("MaleXLetter");

@@ -16,7 +16,8 @@ inline const char* const kScenes[] = {
     "adolescence_physical_changes/scenes/Adolescence_Physical_changes.json",
 };
 
-// Calls `check()` with each scene loaded and stepped once (a fatal failure in it ends that scene only).
+// Calls `check(world)` with each scene loaded and stepped once (a fatal failure in it ends that scene
+// only).
 template <typename Check>
 void OnEachScene(Check check) {
     for (const char* scene : kScenes) {
@@ -25,7 +26,7 @@ void OnEachScene(Check check) {
         auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + scene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
-        check();
+        check(world);
     }
 }
 

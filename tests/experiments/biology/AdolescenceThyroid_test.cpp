@@ -14,7 +14,7 @@
 namespace {
 
 TEST(AdolescenceThyroid, EachLabsCloseUpIsAButterflyWithItsWindpipe) {
-    adolescence_test::OnEachScene([&] {
+    adolescence_test::OnEachScene([&](auto&) {
         // (the close-up is put away until its gland is pressed: found by name)
         engine::GameObject* model = engine::testkit::AnyNamed("ThyroidCloseUpModel");
         ASSERT_TRUE(model);
