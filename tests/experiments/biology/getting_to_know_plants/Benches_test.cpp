@@ -133,20 +133,58 @@ TEST_F(Benches, SubmitOfTheFindStepGoesOnToTheNextActivity) {
     EXPECT_FALSE(Shown("Activities/PartsOfPlant"));
 }
 
-TEST_F(Benches, TheZoomButtonsStepTheSliderByFiveWithinItsRangeAndTheViewFollows) {
+// The slider's value is the field of view: "Zoom in" narrows it (the plant shows bigger), "Zoom out"
+// widens it; "Zoom in" widened the view, the plant shrinking under the student's press.
+TEST_F(Benches, ZoomInNarrowsTheViewAndZoomOutWidensItByFiveWithinTheSlidersRange) {
     // (the slider's value, the button, the value after)
     struct Case {
         float from;
         const char* button;
         float to;
     };
-    const Case cases[] = {{45, "ZoomInButton", 50}, {68, "ZoomInButton", 70}, {70, "ZoomInButton", 70},
-                          {45, "ZoomOutButton", 40}, {22, "ZoomOutButton", 20}, {20, "ZoomOutButton", 20}};
+    const Case cases[] = {{45, "ZoomInButton", 40}, {22, "ZoomInButton", 20}, {20, "ZoomInButton", 20},
+                          {45, "ZoomOutButton", 50}, {68, "ZoomOutButton", 70}, {70, "ZoomOutButton", 70}};
     for (const Case& c : cases) {
         engine::testkit::SetSlider("FrameCanvas/CameraControls/ZoomSlider", c.from);
         Click("FrameCanvas/CameraControls/" + std::string(c.button));
         EXPECT_FLOAT_EQ(Zoom(), c.to) << c.from << " " << c.button;
         EXPECT_FLOAT_EQ(Fov(), c.to) << "the slider's value is the field of view";
+    }
+}
+
+// Back on a bench the view is 65 wide and the slider says so: it stayed at 45, and "Zoom out" then
+// narrowed the view from 65 to 50.
+TEST_F(Benches, BackOnABenchTheZoomSliderShowsTheFrontViewsWidthAndZoomOutWidensFromThere) {
+    for (const char* tab : {"PartsOfLeaf", "RootsGame", "PartsOfPlant"}) {
+        Tab(tab);
+        Run(1.2f);
+    }
+    EXPECT_FLOAT_EQ(Fov(), 65);
+    EXPECT_FLOAT_EQ(Zoom(), 65);
+    Click("FrameCanvas/CameraControls/ZoomOutButton");
+    EXPECT_FLOAT_EQ(Fov(), 70) << "Zoom out widens the view";
+    Tab("PartsOfLeaf");
+    Run(1.2f);
+    Click("FrameCanvas/CameraControls/ZoomInButton");
+    EXPECT_FLOAT_EQ(Fov(), 60) << "Zoom in narrows the view";
+}
+
+// The found cards stand in their column under the heading, clear of its box, and clear of Reset.
+TEST_F(Benches, TheFoundCardsStandClearOfTheHeadingAndOfReset) {
+    struct Bench {
+        std::string tab, ui, heading, first, last, reset;
+    };
+    const Bench benches[] = {
+        {"PartsOfPlant", kPlantUi, kPlantUi + "PlantHeading", "PlantRootCard", "PlantSubmit", "PlantReset"},
+        {"PartsOfLeaf", kLeafUi, kLeafHeading, "LeafPetioleCard", "LeafSubmit", "LeafReset"}};
+    auto rect = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(engine::testkit::Any(path)->transform());
+    };
+    for (const Bench& b : benches) {
+        Tab(b.tab);
+        Run(1.2f);
+        EXPECT_FALSE(rect(b.ui + b.first).Overlaps(rect(b.heading))) << b.tab;
+        EXPECT_FALSE(rect(b.ui + b.last).Overlaps(rect(b.ui + b.reset))) << b.tab;
     }
 }
 
