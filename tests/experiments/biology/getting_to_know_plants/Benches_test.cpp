@@ -220,6 +220,8 @@ TEST_F(BrowserBuild, TheStartAgainControlStaysHiddenOnTheBrowserBuild) {
     EXPECT_FALSE(Shown("FrameCanvas/StartAgain")) << "coming back from a tab leaves it hidden there";
 }
 
+// The lesson's zoom steps set the slider with the view, so the zoom buttons step on from the view the
+// student sees.
 TEST_F(Benches, TheToursCameraLessonGoesLeftFrontZoomOrbitAndItsExitReloadsOutsideTheTour) {
     const std::string hints = "FrameCanvas/";
     Click("FrameCanvas/CameraControls/TourButton");
@@ -241,6 +243,9 @@ TEST_F(Benches, TheToursCameraLessonGoesLeftFrontZoomOrbitAndItsExitReloadsOutsi
     Click(hints + "camOrbitClickI/OrbitHintButton");
     EXPECT_TRUE(Shown(hints + "cubeClickI"));
     EXPECT_FLOAT_EQ(Fov(), 50);
+    EXPECT_FLOAT_EQ(Zoom(), 50) << "the slider shows the lesson's view";
+    Click("FrameCanvas/CameraControls/ZoomOutButton");
+    EXPECT_FLOAT_EQ(Fov(), 55) << "Zoom out after the lesson widens the view";
     Click("FrameCanvas/CameraControls/ExitTourButton");
     Run(0.5f);
     EXPECT_FALSE(Shown("FrameCanvas/TourScreen")) << "the reloaded lab is outside the tour";
