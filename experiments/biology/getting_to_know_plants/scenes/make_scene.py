@@ -255,7 +255,10 @@ ui.legible_tints(views, guide.button, zoom_in, zoom_out, *tabs)
 IN_CONTROLS = ("CamViewButtons", "TourButton", "ExitTourButton")
 # The lesson's last hint stays up after the lesson: over the table's front edge, clear of the flower
 # and the twig's hint, where it would lie over the parts still to be tapped.
-LESSON_END = {"cubeClickI": ((0, -400), (560, 50), ui.C, ui.C)}
+LESSON_END = {"cubeClickI": ((0, -400), (560, 50), ui.C, ui.C),
+              # Where the zoom hint stood, beside the view buttons: in the middle it hid the plant's
+              # upper leaves, the very thing the student drags round.
+              "camOrbitClickI": ((-210, -10), (420, 110), ui.RIGHT, ui.RIGHT)}
 ui.lay(frame_canvas, {("CameraControls/" + k if k.split("/")[0] in IN_CONTROLS else k): v
                       for k, v in dict(tour.Sliding.RECTS, **LESSON_END).items()})
 manager = O("UIManager", [{"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs + [to_leaf, to_roots]],

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/biology/getting_to_know_plants/PlantsLab.h"
@@ -240,6 +241,13 @@ TEST_F(Benches, TheToursCameraLessonGoesLeftFrontZoomOrbitAndItsExitReloadsOutsi
     Click(hints + "camZoomClickI/ZoomHintButton");
     EXPECT_TRUE(Shown(hints + "camOrbitClickI"));
     EXPECT_FLOAT_EQ(Fov(), 40);
+    // The orbit hint leaves the plant it asks the student to drag round in sight.
+    for (const char* part : {"Leaf0", "Leaf1", "Leaf2", "Leaf3", "FlowerCentre", "Stem"}) {
+        const std::string path = kPlant + (std::string(part) == "FlowerCentre" ? "Flower/" : "") + part;
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(Obj(path)->transform()->position());
+        engine::GameObject* over = engine::UiTestDriver::HitAt({at.x, at.y});
+        EXPECT_EQ(over, nullptr) << part << " lies under " << (over ? over->transform()->GetPath() : "");
+    }
     Click(hints + "camOrbitClickI/OrbitHintButton");
     EXPECT_TRUE(Shown(hints + "cubeClickI"));
     EXPECT_FLOAT_EQ(Fov(), 50);
