@@ -42,6 +42,8 @@ SEE_THROUGH = [0.88, 0.72, 0.6, 0.3]
 # Where the camera looks from at rest and which point it turns round.
 TARGET = (0, 0.95, 0)
 REST = ((0, 1.35, -3.9), (6, 0, 0))
+# The rest view's field of view: the camera starts there and Reset view brings it back.
+REST_FOV = 45
 PLACES = {"Front": REST, "Left": ((-3.9, 1.35, 0.0), (6, 90, 0)), "Right": ((3.9, 1.35, 0.0), (6, -90, 0)),
           "Top": ((0, 4.6, -1.2), (72, 0, 0))}
 # Where a close-up's gland stands, away from the room, and its camera.
@@ -658,13 +660,13 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     tour's button and the camera lesson's buttons first leave a gland's close-up, so the lesson moves
     the room the student sees."""
     target = O("Target", pos=TARGET)
-    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, REST_FOV, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
     zoom_out = ui.button_at("ZoomOutButton", "Zoom out", ((-138, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
     rest_button = ui.button_at("RestViewButton", "Reset view", ((-24, -260), (220, 50), ui.RIGHT, ui.RIGHT), size=22)
     pos, rot = REST
     cam_kind = ns + "CameraMouseControll"
-    cam = camera.main(pos, rot, fov=45, background=(0.82, 0.87, 0.93, 1), comps=[
+    cam = camera.main(pos, rot, fov=REST_FOV, background=(0.82, 0.87, 0.93, 1), comps=[
         {"type": cam_kind, "target": R(target, "Transform"), "distance": 3.9, "distanceMin": 1.2, "distanceMax": 8,
          "zoomslid": R(zoom, "Slider"), "ZoomMinBound": 20, "ZoomMaxBound": 70},
         {"type": ns + "MouseCursor"}])
@@ -675,8 +677,9 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     poses = camera.poses(PLACES)
     rig = O("CameraRig", [], [target] + list(poses.values()))
     camera.switch(rig, ns, poses, view_buttons, cam, caption=views["children"][-1])
-    # The rest pose is the front view: its caption says so again after Reset view.
-    bind(rest_button, call(cam, cam_kind, "CameraRestPos"),
+    # The rest pose is the front view: its caption says so again after Reset view. The zoom goes back
+    # with the pose: a view zoomed in stayed zoomed in, the sex board's names under the title banner.
+    bind(rest_button, call(cam, cam_kind, "CameraRestPos"), call(zoom, "Slider", "set_value", float(REST_FOV)),
          call(views["children"][-1], "Text", "SetText", "Front View"))
     room = O("Room", [], [prop("Floor", "cube", (0, -0.05, 0), (12, 0.1, 10), FLOOR)] + walls())
 

@@ -33,6 +33,10 @@ void UIManager::CamFrontReset() {
         return;
     }
     if (auto* c = cam->GetComponent<engine::Camera>()) c->fieldOfView = 65;
+    // The zoom slider shows the view it gives: left at its old value, the next zoom press jumped the
+    // view from there, "Zoom out" showing the plant bigger.
+    if (auto* mm = Organism::MouseMovement::instance.get(); mm && mm->cameraZoomInOutSlider)
+        mm->cameraZoomInOutSlider->set_value(65);
     engine::DOMove(cam->transform(), pose->transform()->position(), 1);
     engine::DORotate(cam->transform(), pose->transform()->eulerAngles(), 1);
 }

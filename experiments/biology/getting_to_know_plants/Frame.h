@@ -22,7 +22,7 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     // Each tab button raises the framework's "iAmEvent" with its object's name.
     void Start() override;
     void RestartScene();
-    // The camera back to the front pose: field of view 65, glided there over 1 s.
+    // The camera back to the front pose: field of view 65 (the zoom slider with it), glided there over 1 s.
     void CamFrontReset();
     // Back from a tab: the back button shows again (never on the browser build).
     void BackFromAllTabs();

@@ -100,25 +100,34 @@ void UI_Manager::MallImageColorReset() { Whiten(mallImages, mallScripts); }
 void UI_Manager::HomemageColorReset() { Whiten(homeImages, homeScripts); }
 void UI_Manager::FootBallImageColorReset() { Whiten(footBallImages, footScripts); }
 
-void UI_QA::Mark(std::initializer_list<Wrong> wrongs) {
+void UI_QA::Mark(std::initializer_list<Wrong> wrongs, Option right1, Option right2) {
+    auto ticked = [this](Option o) { return (this->*o) && (this->*o)->isOn(); };
+    bool allRight = ticked(right1) && ticked(right2);
     for (const Wrong& w : wrongs)
-        if (const auto& t = this->*w.toggle; t && t->isOn()) kit::Show(this->*w.mark, true);
+        if (ticked(w.toggle)) {
+            kit::Show(this->*w.mark, true);
+            allRight = false;
+        }
+    kit::Show(rightNote, allRight);
 }
 
 // The right option of each question has no mark; which toggle is right differs by case.
 void UI_QA::submit1() {
     Mark({{&UI_QA::Toggle2, &UI_QA::red1}, {&UI_QA::Toggle3, &UI_QA::red3}, {&UI_QA::Toggle4, &UI_QA::red4},
-          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}});
+          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}},
+         &UI_QA::Toggle1, &UI_QA::Toggle24);
 }
 
 void UI_QA::submit2() {
     Mark({{&UI_QA::Toggle1, &UI_QA::red1}, {&UI_QA::Toggle3, &UI_QA::red3}, {&UI_QA::Toggle4, &UI_QA::red4},
-          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle24, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}});
+          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle24, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}},
+         &UI_QA::Toggle2, &UI_QA::Toggle22);
 }
 
 void UI_QA::submit3() {
     Mark({{&UI_QA::Toggle1, &UI_QA::red1}, {&UI_QA::Toggle2, &UI_QA::red3}, {&UI_QA::Toggle4, &UI_QA::red4},
-          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle24, &UI_QA::red23}});
+          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle24, &UI_QA::red23}},
+         &UI_QA::Toggle3, &UI_QA::Toggle23);
 }
 
 }  // namespace Why_We_Fall_Ill

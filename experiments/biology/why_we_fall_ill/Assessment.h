@@ -75,6 +75,9 @@ class UI_QA : public Lab::Thin<UI_QA, engine::Behaviour, "UI_QA"> {
   public:
     engine::Ref<engine::Toggle> Toggle1, Toggle2, Toggle3, Toggle4, Toggle21, Toggle22, Toggle23, Toggle24;
     engine::Ref<engine::GameObject> red1, red3, red4, red21, red22, red23;
+    // Shown by a submit with the right option of both questions ticked and no wrong one, hidden by
+    // any other: without it a right answer submitted changed nothing on the screen.
+    engine::Ref<engine::GameObject> rightNote;
 
     void submit1();
     void submit2();
@@ -86,7 +89,8 @@ class UI_QA : public Lab::Thin<UI_QA, engine::Behaviour, "UI_QA"> {
         engine::Ref<engine::Toggle> UI_QA::* toggle;
         engine::Ref<engine::GameObject> UI_QA::* mark;
     };
-    void Mark(std::initializer_list<Wrong> wrongs);
+    using Option = engine::Ref<engine::Toggle> UI_QA::*;
+    void Mark(std::initializer_list<Wrong> wrongs, Option right1, Option right2);
 };
 
 }  // namespace Why_We_Fall_Ill

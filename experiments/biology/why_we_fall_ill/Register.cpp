@@ -147,6 +147,7 @@ QUILLET_REGISTER(Why_We_Fall_IllModule) {
         .Field("red21", &UI_QA::red21)
         .Field("red22", &UI_QA::red22)
         .Field("red23", &UI_QA::red23)
+        .Field("rightNote", &UI_QA::rightNote)
         .Method("submit1", &UI_QA::submit1)
         .Method("submit2", &UI_QA::submit2)
         .Method("submit3", &UI_QA::submit3);

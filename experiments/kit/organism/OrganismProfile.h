@@ -96,6 +96,9 @@ struct OrganismProfile {
     static OrganismProfile GettingToKnowPlants(const char* channel) {
         OrganismProfile p = InterfaceGated(channel);
         p.camera.sliderStepAlsoZooms = true;
+        // The lesson's zoom steps set the slider with the view: left behind, the zoom buttons stepped
+        // from the old value (Zoom out after the lesson left the view as it was).
+        p.camera.tourZoomSetsSlider = true;
         p.viewTourHooks = true;
         return p;
     }

@@ -856,7 +856,8 @@ TEST_F(CameraFamily, TheCellViewerZoomsThroughItsSliderAndTurnsByItsDistance) {
 // The organism modules' two cameras: the wheel-and-slider copy (a degree a notch, the slider
 // following; the tour's zoom lesson on both) and the interface-gated copy (no input at all while
 // the pointer rests on a panel, the slider by 2 a notch, the tour's lesson on the view alone; the
-// plant copy's notch also turning the view).
+// plant copy's notch also turning the view, and its lesson setting the slider with the view, so its
+// zoom buttons step on from the view the student sees).
 TEST_F(CameraFamily, TheOrganismCamerasZoomByTheirOwnStepsAndTheGatedOneWaitsOverAPanel) {
     using O = kit::OrganismProfile;
     auto slider = [] { return Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>()->value(); };
@@ -872,9 +873,10 @@ TEST_F(CameraFamily, TheOrganismCamerasZoomByTheirOwnStepsAndTheGatedOneWaitsOve
     struct Case {
         kit::CameraProfile camera;
         float fovAfterNotch;  // one notch towards the scene, off the panel
+        float sliderAfterLesson;
         const char* what;
-    } cases[] = {{O::GTKPClassification("CameraLab").camera, 60.f, "the slider alone"},
-                 {O::GettingToKnowPlants("CameraLab").camera, 59.f, "the slider and a degree of view"}};
+    } cases[] = {{O::GTKPClassification("CameraLab").camera, 60.f, 58.f, "the slider alone"},
+                 {O::GettingToKnowPlants("CameraLab").camera, 59.f, 40.f, "the slider and a degree of view"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Load(c.camera);
@@ -889,7 +891,7 @@ TEST_F(CameraFamily, TheOrganismCamerasZoomByTheirOwnStepsAndTheGatedOneWaitsOve
         engine::Camera::main()->fieldOfView = 60;
         Cam()->TourZoom(40);
         EXPECT_FLOAT_EQ(Fov(), 40.f);
-        EXPECT_FLOAT_EQ(slider(), 58.f) << "the tour's zoom lesson leaves the slider";
+        EXPECT_FLOAT_EQ(slider(), c.sliderAfterLesson) << "the tour's zoom lesson and the slider";
     }
 }
 

@@ -59,8 +59,13 @@ def clickable(o, part, cards):
     return target
 
 
-def found_cards(prefix, parts, top):
-    """The cards of the parts to find, hidden until each is found, down the right of the screen."""
+# The cards' column starts under the heading (which reaches down to 164): from 150 the first card's
+# top ran under the heading's box.
+CARDS_TOP = 176
+
+
+def found_cards(prefix, parts, top=CARDS_TOP):
+    """The cards of the parts to find, hidden until each is found, down the left of the screen."""
     return {name: ui.notice(prefix + name + "Card", said, ((30, -(top + k * 92)), (520, 82), ui.TL, ui.TL),
                             active=False)
             for k, (name, said) in enumerate(parts)}
@@ -70,10 +75,10 @@ def find_screen(prefix, heading, cards, enough_text, next_tab, next_caption, fou
     """A find step's screen: what to find, the cards, the circlet (all found) and Submit, the button
     on to the next activity, and Reset, which takes the tags off and hides the cards again."""
     head = ui.notice(prefix + "Heading", heading, ((0, -100), (1000, 64), ui.T, ui.T), size=26)
-    circlet = ui.notice(prefix + "Circlet", enough_text, ((30, -(150 + len(cards) * 92 + 10)), (520, 70), ui.TL, ui.TL),
+    circlet = ui.notice(prefix + "Circlet", enough_text, ((30, -(CARDS_TOP + len(cards) * 92 + 10)), (520, 70), ui.TL, ui.TL),
                         size=26, color=sorting.GREEN_PANEL, active=False)
     go_on = ui.button_at(next_tab, next_caption, ((0, 0), (520, 64), ui.C, ui.C), size=26)
-    submit = ui.group(prefix + "Submit", [go_on], ((30, -(150 + len(cards) * 92 + 90)), (520, 64), ui.TL, ui.TL),
+    submit = ui.group(prefix + "Submit", [go_on], ((30, -(CARDS_TOP + len(cards) * 92 + 90)), (520, 64), ui.TL, ui.TL),
                       active=False)
     reset = ui.button_at(prefix + "Reset", "Reset", ((30, 130), (200, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=26)
     finder = O(prefix + "Finder", [{"type": NS + found_kind, "Submit": R(submit), "Circlet": R(circlet)}])
@@ -122,7 +127,7 @@ def plant_in_jar(cards):
 
 
 def parts_of_plant():
-    cards = found_cards("Plant", PLANT_PARTS, 150)
+    cards = found_cards("Plant", PLANT_PARTS)
     plant, parts = plant_in_jar(cards)
     screen, finder, go_on = find_screen("Plant", "Tap each part of the plant: the root, the stem, a leaf and the flower.",
                                         cards, "You found all four parts!", "PartsOfLeaf", "On to the parts of a leaf",
@@ -175,7 +180,7 @@ def twig():
 
 
 def parts_of_leaf():
-    cards = found_cards("Leaf", LEAF_PARTS, 150)
+    cards = found_cards("Leaf", LEAF_PARTS)
     big, parts = leaf_on_stand(cards)
     small, leaves = twig()
     # Right of the middle: in the middle it covered the way on to the roots game under the cards.
@@ -228,7 +233,8 @@ zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45, whole=True), (-24, -120), (22
 zoom["components"].append({"type": NS + "ZoomButton"})
 zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -170), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
 zoom_out = ui.button_at("ZoomOutButton", "Zoom out", ((-138, -170), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
-bind_each((zoom_in, zoom_out), zoom, NS + "ZoomButton", ("zoomIn", "zoomout"))
+# The slider's value is the field of view: Zoom in lowers it (a narrower view shows the plant bigger).
+bind_each((zoom_in, zoom_out), zoom, NS + "ZoomButton", ("zoomout", "zoomIn"))
 target = O("Target", pos=(0, 0.5, 0))
 poses = camera.poses(PLACES)
 cam = camera.main(*PLACES["Front"], fov=45, background=(0.9, 0.94, 0.98, 1))
@@ -249,7 +255,10 @@ ui.legible_tints(views, guide.button, zoom_in, zoom_out, *tabs)
 IN_CONTROLS = ("CamViewButtons", "TourButton", "ExitTourButton")
 # The lesson's last hint stays up after the lesson: over the table's front edge, clear of the flower
 # and the twig's hint, where it would lie over the parts still to be tapped.
-LESSON_END = {"cubeClickI": ((0, -400), (560, 50), ui.C, ui.C)}
+LESSON_END = {"cubeClickI": ((0, -400), (560, 50), ui.C, ui.C),
+              # Where the zoom hint stood, beside the view buttons: in the middle it hid the plant's
+              # upper leaves, the very thing the student drags round.
+              "camOrbitClickI": ((-210, -10), (420, 110), ui.RIGHT, ui.RIGHT)}
 ui.lay(frame_canvas, {("CameraControls/" + k if k.split("/")[0] in IN_CONTROLS else k): v
                       for k, v in dict(tour.Sliding.RECTS, **LESSON_END).items()})
 manager = O("UIManager", [{"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs + [to_leaf, to_roots]],

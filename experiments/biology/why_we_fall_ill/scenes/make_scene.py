@@ -346,14 +346,17 @@ def case_scene(c):
                   ["Toggle21", "Toggle22", "Toggle23", "Toggle24"])
     submit = button("SubmitButton", "Submit", ((30, 30), (220, 64), ui.BL, ui.BL))
     final_btn = button("FinalReportButton", "Final report", ((-30, 30), (300, 64), ui.BR, ui.BR))
+    # Over the line that asks for the ticks: a right answer submitted said nothing at all.
+    right_note = Notice("RightNote", "Both answers are right.", ((280, 30), (540, 64), ui.BL, ui.BL), size=24,
+                        color=[0.1, 0.5, 0.2, 1], ink=WHITE, active=False)
     p5 = chain_panel("ResultPanel", [heading("ResultHeading", "What you found"),
                                      Label("ResultWords", c["result"], ((30, -90), (1140, 120), ui.TL, ui.TL), size=26,
                                            align="UpperLeft"), q1, q2,
                                      Label("ResultHint", "Tick one answer to each question, then press Submit.",
                                            ((280, 30), (600, 64), ui.BL, ui.BL), size=22, align="MiddleLeft"),
-                                     submit, final_btn])
+                                     right_note, submit, final_btn])
     p5["components"].append(ns.comp("UI_QA", **{k: R(t, "Toggle") for k, t in toggles.items()},
-                                    **{k: R(m) for k, m in red.items()}))
+                                    **{k: R(m) for k, m in red.items()}, rightNote=R(right_note)))
     bind(submit, ns.call(p5, "UI_QA", "submit%d" % n))
 
     cases_btn = button("BackToCasesButton", "Back to the cases", ((-30, 30), (340, 64), ui.BR, ui.BR), color=NAVY)
@@ -433,7 +436,8 @@ def case_scene(c):
     reset_calls = [uim("mallReset"), uim("toogleReset"), uim(c["colour_reset"]), hint("ResetHighlight"),
                    hint("EnableButton_Intraction"), bm("deactivateAllPanel"), bm("falseAllBools"),
                    set_active(all_panel, False), set_active(hint_panel, False), set_active(back, False),
-                   set_active(tabs, True)] + [set_active(m, False) for m in red.values()]
+                   set_active(tabs, True), set_active(right_note, False)] + [
+                       set_active(m, False) for m in red.values()]
     bind(reset, *reset_calls)
 
     # A card a button moves on hides its Next (a Next there moved the card on with the step not done,

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/biology/getting_to_know_plants/PlantsLab.h"
@@ -133,20 +134,58 @@ TEST_F(Benches, SubmitOfTheFindStepGoesOnToTheNextActivity) {
     EXPECT_FALSE(Shown("Activities/PartsOfPlant"));
 }
 
-TEST_F(Benches, TheZoomButtonsStepTheSliderByFiveWithinItsRangeAndTheViewFollows) {
+// The slider's value is the field of view: "Zoom in" narrows it (the plant shows bigger), "Zoom out"
+// widens it; "Zoom in" widened the view, the plant shrinking under the student's press.
+TEST_F(Benches, ZoomInNarrowsTheViewAndZoomOutWidensItByFiveWithinTheSlidersRange) {
     // (the slider's value, the button, the value after)
     struct Case {
         float from;
         const char* button;
         float to;
     };
-    const Case cases[] = {{45, "ZoomInButton", 50}, {68, "ZoomInButton", 70}, {70, "ZoomInButton", 70},
-                          {45, "ZoomOutButton", 40}, {22, "ZoomOutButton", 20}, {20, "ZoomOutButton", 20}};
+    const Case cases[] = {{45, "ZoomInButton", 40}, {22, "ZoomInButton", 20}, {20, "ZoomInButton", 20},
+                          {45, "ZoomOutButton", 50}, {68, "ZoomOutButton", 70}, {70, "ZoomOutButton", 70}};
     for (const Case& c : cases) {
         engine::testkit::SetSlider("FrameCanvas/CameraControls/ZoomSlider", c.from);
         Click("FrameCanvas/CameraControls/" + std::string(c.button));
         EXPECT_FLOAT_EQ(Zoom(), c.to) << c.from << " " << c.button;
         EXPECT_FLOAT_EQ(Fov(), c.to) << "the slider's value is the field of view";
+    }
+}
+
+// Back on a bench the view is 65 wide and the slider says so: it stayed at 45, and "Zoom out" then
+// narrowed the view from 65 to 50.
+TEST_F(Benches, BackOnABenchTheZoomSliderShowsTheFrontViewsWidthAndZoomOutWidensFromThere) {
+    for (const char* tab : {"PartsOfLeaf", "RootsGame", "PartsOfPlant"}) {
+        Tab(tab);
+        Run(1.2f);
+    }
+    EXPECT_FLOAT_EQ(Fov(), 65);
+    EXPECT_FLOAT_EQ(Zoom(), 65);
+    Click("FrameCanvas/CameraControls/ZoomOutButton");
+    EXPECT_FLOAT_EQ(Fov(), 70) << "Zoom out widens the view";
+    Tab("PartsOfLeaf");
+    Run(1.2f);
+    Click("FrameCanvas/CameraControls/ZoomInButton");
+    EXPECT_FLOAT_EQ(Fov(), 60) << "Zoom in narrows the view";
+}
+
+// The found cards stand in their column under the heading, clear of its box, and clear of Reset.
+TEST_F(Benches, TheFoundCardsStandClearOfTheHeadingAndOfReset) {
+    struct Bench {
+        std::string tab, ui, heading, first, last, reset;
+    };
+    const Bench benches[] = {
+        {"PartsOfPlant", kPlantUi, kPlantUi + "PlantHeading", "PlantRootCard", "PlantSubmit", "PlantReset"},
+        {"PartsOfLeaf", kLeafUi, kLeafHeading, "LeafPetioleCard", "LeafSubmit", "LeafReset"}};
+    auto rect = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(engine::testkit::Any(path)->transform());
+    };
+    for (const Bench& b : benches) {
+        Tab(b.tab);
+        Run(1.2f);
+        EXPECT_FALSE(rect(b.ui + b.first).Overlaps(rect(b.heading))) << b.tab;
+        EXPECT_FALSE(rect(b.ui + b.last).Overlaps(rect(b.ui + b.reset))) << b.tab;
     }
 }
 
@@ -182,6 +221,8 @@ TEST_F(BrowserBuild, TheStartAgainControlStaysHiddenOnTheBrowserBuild) {
     EXPECT_FALSE(Shown("FrameCanvas/StartAgain")) << "coming back from a tab leaves it hidden there";
 }
 
+// The lesson's zoom steps set the slider with the view, so the zoom buttons step on from the view the
+// student sees.
 TEST_F(Benches, TheToursCameraLessonGoesLeftFrontZoomOrbitAndItsExitReloadsOutsideTheTour) {
     const std::string hints = "FrameCanvas/";
     Click("FrameCanvas/CameraControls/TourButton");
@@ -200,9 +241,19 @@ TEST_F(Benches, TheToursCameraLessonGoesLeftFrontZoomOrbitAndItsExitReloadsOutsi
     Click(hints + "camZoomClickI/ZoomHintButton");
     EXPECT_TRUE(Shown(hints + "camOrbitClickI"));
     EXPECT_FLOAT_EQ(Fov(), 40);
+    // The orbit hint leaves the plant it asks the student to drag round in sight.
+    for (const char* part : {"Leaf0", "Leaf1", "Leaf2", "Leaf3", "FlowerCentre", "Stem"}) {
+        const std::string path = kPlant + (std::string(part) == "FlowerCentre" ? "Flower/" : "") + part;
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(Obj(path)->transform()->position());
+        engine::GameObject* over = engine::UiTestDriver::HitAt({at.x, at.y});
+        EXPECT_EQ(over, nullptr) << part << " lies under " << (over ? over->transform()->GetPath() : "");
+    }
     Click(hints + "camOrbitClickI/OrbitHintButton");
     EXPECT_TRUE(Shown(hints + "cubeClickI"));
     EXPECT_FLOAT_EQ(Fov(), 50);
+    EXPECT_FLOAT_EQ(Zoom(), 50) << "the slider shows the lesson's view";
+    Click("FrameCanvas/CameraControls/ZoomOutButton");
+    EXPECT_FLOAT_EQ(Fov(), 55) << "Zoom out after the lesson widens the view";
     Click("FrameCanvas/CameraControls/ExitTourButton");
     Run(0.5f);
     EXPECT_FALSE(Shown("FrameCanvas/TourScreen")) << "the reloaded lab is outside the tour";

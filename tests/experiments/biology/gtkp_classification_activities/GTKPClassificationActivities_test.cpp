@@ -1,7 +1,8 @@
 // Growing up: activities, headless on its own scene at a fixed step: the film tab opens its film by
 // name (a missing file is said on its screen, not a black picture), pause and play, the tour's
 // objective sliding away over ten seconds, a gland's close-up putting the room's camera controls
-// away, and the woman drawn with her hair as in the other growing-up labs.
+// away, Reset view putting the zoom back with the pose, and the woman drawn with her hair as in the
+// other growing-up labs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +93,26 @@ TEST_F(Activities, TheZoomSliderFollowsEachStepOfTheCameraLesson) {
 // A gland's close-up shows another camera than the room's: the room camera's views, zoom and Reset
 // view go while it is up (pressed, they turned the hidden room and nothing the student saw changed)
 // and come back with the way back, the close-up's button or a tab.
+// Reset view puts the zoom back with the pose: a view zoomed in stayed zoomed in after it, the sex
+// board's names under the title banner.
+TEST_F(Activities, ResetViewPutsTheZoomBackWithThePose) {
+    const std::string controls = "FrameCanvas/CameraControls/";
+    auto fov = [] { return engine::Camera::main()->fieldOfView; };
+    auto slider = [&] { return Any(controls + "ZoomSlider")->GetComponent<engine::Slider>()->value(); };
+    const float rest = fov();
+    for (const char* button : {"ZoomInButton", "ZoomOutButton"}) {
+        SCOPED_TRACE(button);
+        for (int i = 0; i < 3; ++i) Click(controls + button);
+        Click(controls + "CamViewButtons/LeftViewButton");
+        Run(1.2f);
+        ASSERT_NE(fov(), rest) << "the presses zoomed";
+        Click(controls + "RestViewButton");
+        Run(0.2f);
+        EXPECT_FLOAT_EQ(fov(), rest);
+        EXPECT_FLOAT_EQ(slider(), rest) << "the slider shows the view's zoom";
+    }
+}
+
 TEST_F(Activities, AGlandsCloseUpPutsAwayTheRoomsCameraControlsUntilTheWayBack) {
     struct Case {
         const char* gland;

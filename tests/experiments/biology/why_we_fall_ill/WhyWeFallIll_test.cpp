@@ -299,6 +299,7 @@ TEST_P(WhyWeFallIllQuestions, SubmitMarksATickedWrongOptionAndNeverTheRightOne) 
             if (Shown(kResult + q + "Block/" + q + "Options/" + mark)) shown.push_back(mark);
         }
     EXPECT_EQ(shown, a.marks) << a.scene << " " << a.q1 << "/" << a.q2;
+    EXPECT_EQ(Shown(kResult + "RightNote"), a.marks.empty()) << "the note says both answers are right";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,6 +329,37 @@ TEST_F(WhyWeFallIllCase, AMarkStaysThroughAChangedAnswerUntilReset) {
     for (const char* d : {"OpenBin", "OpenFruit", "OpenDrum"}) Judge(d, true);
     Click(kAssess + "AssessNextButton");
     EXPECT_FALSE(Shown(kResult + "Q1Block/Q1Options/Q1Wrong3"));
+}
+
+// A right answer submitted says so: with only the old marks beside unticked options, Submit seemed
+// to do nothing. A wrong pick submitted again takes the note down, and so does Reset.
+TEST_F(WhyWeFallIllCase, ARightAnswerSubmittedSaysSoUntilAWrongOneOrReset) {
+    ToAssessment();
+    for (const char* d : {"OpenBin", "OpenFruit", "OpenDrum"}) Judge(d, true);
+    Click(kAssess + "AssessNextButton");
+    const std::string note = kResult + "RightNote";
+    struct Step {
+        const char* tick;
+        bool submit, noted;
+    };
+    const Step steps[] = {{"Q1Block/Q1Options/Q1Option2", true, false}, {"Q1Block/Q1Options/Q1Option1", false, false},
+                          {"Q2Block/Q2Options/Q2Option4", true, true}, {"Q2Block/Q2Options/Q2Option3", true, false},
+                          {"Q2Block/Q2Options/Q2Option4", true, true}};
+    for (const Step& st : steps) {
+        Click(kResult + st.tick);
+        if (st.submit) Click(kResult + "SubmitButton");
+        EXPECT_EQ(Shown(note), st.noted) << st.tick;
+    }
+    EXPECT_EQ(ShownTextOf(note), "Both answers are right.");
+    for (const char* button : {"SubmitButton", "FinalReportButton"})
+        EXPECT_FALSE(engine::RectTransformUtility::ScreenRect(Any(note)->transform())
+                         .Overlaps(engine::RectTransformUtility::ScreenRect(Any(kResult + button)->transform())))
+            << "the note over " << button;
+    Click("Canvas/ResetButton");
+    ToAssessment();
+    for (const char* d : {"OpenBin", "OpenFruit", "OpenDrum"}) Judge(d, true);
+    Click(kAssess + "AssessNextButton");
+    EXPECT_FALSE(Shown(note)) << "Reset takes the note down";
 }
 
 // --- the pictures --------------------------------------------------------------------------------
