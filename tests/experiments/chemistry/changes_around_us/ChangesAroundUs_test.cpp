@@ -158,13 +158,13 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     ASSERT_TRUE(world.RunUntil([&] { return Shown("ResetHint"); }, 12));
 }
 
-// A thing the student can see: shown, drawn and not shrunk to nothing.
+// A thing the student can see: shown, drawn and not shrunk to nothing (a flat disc is seen from above).
 bool Seen(const std::string& name) {
     GameObject* go = Obj(name);
     auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
     if (!r || !r->enabled()) return false;
     const engine::Bounds b = r->bounds();
-    return b.size().x > 1e-3f && b.size().y > 1e-3f;
+    return b.size().x > 1e-3f && b.size().z > 1e-3f;
 }
 engine::Bounds BoxOf(const std::string& name) { return Obj(name)->GetComponent<engine::Renderer>()->bounds(); }
 // Seen from above, `inner`'s middle lies within `outer`.
