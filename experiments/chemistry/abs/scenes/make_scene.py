@@ -91,7 +91,7 @@ def dropper(name, trigger, rest, over, times, drop, drips, drop_colour=CLEAR, vi
     """A dropper lying on the bench: pressed, it stands upright (by `times`[0]) and is carried (by
     way of `via`) `over` the vessel (by `times`[1]), drips there (its `drop` showing from each even
     to each odd time of `drips`) until `times`[2], lies down again from `times`[3] and is back at
-    rest by `times`[4]; `label` names what it holds."""
+    rest by `times`[4]; `label` (its name, words and letters' size) names what it holds."""
     up, there, leave, down, end = times
     shows = [(t, k % 2 == 0) for k, t in enumerate(drips)]
     kids = [apparatus.prop(drop, "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), drop_colour,
@@ -100,8 +100,12 @@ def dropper(name, trigger, rest, over, times, drop, drips, drop_colour=CLEAR, vi
         # Its name in a space of the world's scale (the dropper's own is a thin rod's), turned to the
         # camera: lying in the dropper's front plane, from a side view it was seen edge-on and half its
         # letters were taken for hidden behind the bench.
+        # Its letters as tall on the screen as the bench's other names (`label`[2], for how near the
+        # camera the dropper lies: with one size for all, the droppers' names at the bench's front
+        # stood half as tall again as the bottles' behind them), beside the dropper's middle, where
+        # the tour's pointer stands, rather than under it.
         unscaled = O(label[0] + "Space", scale=tuple(round(1 / c, 4) for c in size))
-        unscaled["children"] = [labels.text3d(*label, (0.035, -0.048, -0.024), 0.012, labels.DARK_INK,
+        unscaled["children"] = [labels.text3d(label[0], label[1], (0.035, -0.075, 0), label[2], labels.DARK_INK,
                                               comps=[{"type": "kit.FaceCamera"}])]
         kids.append(unscaled)
     lying, upright = (0, 0, 90), (0, 0, 0)
@@ -390,13 +394,13 @@ pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012,
                Pipette_3_1_sodium=[move("", (0, over_tube), (1, pip_rest)), turn("", (0, (0, 0, 0)), (1, (0, 0, 90)))])
 acid_rest = (-0.3, 0.008, -0.2)
 acid = dropper("Acid_Dropper", "HCl_Drops", acid_rest, over_tube, (0.5, 0.6, 2.4, 2.5, 3),
-               "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl"))
+               "AcidDrop", (0.8, 1.0, 1.4, 1.6), label=("AcidLabel", "dil. HCl", 0.0075))
 # The base's dropper lies at the bench's right front, the acid's at its left: side by side at the
 # left front, from the right the two lined up one behind the other and their names stood close
 # together (and in the middle the panel's toggle stood over it).
-alkali = dropper("Alkali_Dropper", "NaOH_Drop", (0.25, 0.008, -0.3), over_tube,
+alkali = dropper("Alkali_Dropper", "NaOH_Drop", (0.25, 0.008, -0.16), over_tube,
                  (0.5, 0.6, 1.9, 2.0, 2.5), "AlkaliDrop", (0.8, 1.0),
-                 label=("AlkaliLabel", "NaOH"))
+                 label=("AlkaliLabel", "NaOH", 0.0068))
 phenolphthalein = bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])
 
 
@@ -462,7 +466,7 @@ mo_bottle = actor("Methyl_Orange_Bottel", "cylinder", (0.55, 0.07, 0.25), (0.06,
                   Methyl_Orange_Bottel_Cap=CAP_OFF, Methyl_Orange_Bottel_Cap_Return=CAP_ON,
                   filled=([1, 0.55, 0.1, 0.7], 0.6))
 hcl_pip = dropper("Acid_Pipette", "Pipette_3_2", hcl_rest, over_tube, (0.5, 0.6, 2, 2.1, 2.5),
-                  "AcidDrop", (0.8, 1.0, 1.3, 1.5), label=("AcidLabel", "dil. HCl"))
+                  "AcidDrop", (0.8, 1.0, 1.3, 1.5), label=("AcidLabel", "dil. HCl", 0.0085))
 methyl = bench("MethylBench", [holder, spatula, beaker, methyl_pip, hcl_pip, tube1, jar, jar_cap, mo_bottle])
 
 

@@ -318,6 +318,39 @@ TEST_F(AbsLab, EachBenchsNamesStandApartInEveryView) {
     }
 }
 
+// The names on a neutralisation bench read as one set from the front view: their letters alike in
+// height on the screen, none under a legible line, and each clear of the window's bottom edge (the
+// droppers' names, "dil. HCl" and "NaOH", stood by the camera under the droppers, half as tall
+// again as the bottles' names, and "NaOH" ran down to the window's edge).
+TEST_F(AbsLab, TheNeutralisationBenchsNamesAreAlikeInSizeAndClearOfTheEdges) {
+    const struct {
+        const char* experiment;
+        std::vector<const char*> names;
+    } benches[] = {{"Using Phenolphthalein Indicator", {"PhLabel", "AcidLabel", "AlkaliLabel"}},
+                   {"Using Methyl Orange", {"MoLabel", "JarLabel", "AcidLabel"}}};
+    for (const auto& b : benches) {
+        Open("Neutralisation", b.experiment);
+        engine::testkit::Click(world, "Canvas/CamViewButtons/FrontViewButton");
+        world.RunFor(2);
+        engine::Camera* eye = engine::Camera::main();
+        ASSERT_NE(eye, nullptr);
+        const float scale = 768.f / eye->pixelHeight();
+        float tallest = 0, shortest = 1e9f;
+        for (const char* name : b.names) {
+            SCOPED_TRACE(std::string(b.experiment) + ": " + name);
+            GameObject* label = Below(name);
+            ASSERT_TRUE(label && label->activeInHierarchy());
+            const on_screen::Word w = on_screen::WordOnScreen(*label->GetComponent<engine::TextMesh>(), eye);
+            tallest = std::max(tallest, w.high * scale);
+            shortest = std::min(shortest, w.high * scale);
+            EXPECT_GE(w.high * scale, 16) << "a legible line";
+            EXPECT_GE(std::min(w.box.y, w.box.y + w.box.height), 0.06f * eye->pixelHeight())
+                << "its letters stand off the window's bottom edge";
+        }
+        EXPECT_LE(tallest, 1.35f * shortest) << b.experiment << ": from " << shortest << " to " << tallest << " px";
+    }
+}
+
 // Each bench by its tab and its experiment.
 const std::pair<const char*, const char*> kBenches[] = {{"Natural indicator", "Turmeric paper"},
                                                         {"Natural indicator", "China rose solution"},

@@ -77,6 +77,15 @@ struct Bench : ::testing::Test {
         Obj(button)->GetComponent<engine::Button>()->onClick.Invoke();
         world.Step();
     }
+    // Evaporation after the pour: the dish onto the stand, its question answered, the burner lit.
+    void DishOnTheStandAndTheBurnerLit() {
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited("China_dish"); }, 5));
+        ClickPart("China_dish");
+        ASSERT_TRUE(world.RunUntil([&] { return Shown("ReversableQuiz"); }, 5));
+        Answer("Reversible");
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
+        ClickPart("Burner");
+    }
 };
 
 // The pizza bench's strainer rests in the bowl's mouth, not in the air over it.
@@ -149,6 +158,84 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     ASSERT_TRUE(world.RunUntil([&] { return Shown("ResetHint"); }, 12));
 }
 
+// A thing the student can see: shown, drawn and not shrunk to nothing (a flat disc is seen from above).
+bool Seen(const std::string& name) {
+    GameObject* go = Obj(name);
+    auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+    if (!r || !r->enabled()) return false;
+    const engine::Bounds b = r->bounds();
+    return b.size().x > 1e-3f && b.size().z > 1e-3f;
+}
+engine::Bounds BoxOf(const std::string& name) { return Obj(name)->GetComponent<engine::Renderer>()->bounds(); }
+// Seen from above, `inner`'s middle lies within `outer`.
+bool Over(const engine::Bounds& inner, const engine::Bounds& outer) {
+    return inner.center.x > outer.min().x && inner.center.x < outer.max().x && inner.center.z > outer.min().z &&
+           inner.center.z < outer.max().z;
+}
+
+// The evaporation happens where the student looks: the beaker's water goes into the china dish, boils
+// there over the flame, its vapour rises from the dish and gathers in drops on the cold plate over
+// it, while the water in the dish shrinks away.
+TEST_F(Bench, EvaporationBoilsTheDishsWaterOverTheFlameAndItsVapourGathersOnTheColdPlate) {
+    Open("Evaporation & Condensation");
+    EXPECT_FALSE(Seen("DishWater")) << "the dish is empty before the pour";
+    ClickPart("Beaker4");
+    world.RunFor(1.2f);
+    ASSERT_TRUE(Seen("DishWater")) << "the beaker's water is in the dish";
+    EXPECT_TRUE(Over(BoxOf("DishWater"), BoxOf("China_dish")));
+    EXPECT_GE(BoxOf("DishWater").max().y, BoxOf("China_dish").max().y) << "its surface shows in the dish";
+
+    ASSERT_NO_FATAL_FAILURE(DishOnTheStandAndTheBurnerLit());
+    ASSERT_TRUE(world.RunUntil([&] { return Seen("Flame"); }, 2));
+    EXPECT_TRUE(Over(BoxOf("Flame"), BoxOf("China_dish"))) << "the dish stands over the flame";
+    EXPECT_TRUE(Seen("DishWater")) << "the water went with the dish";
+    const float fullWater = BoxOf("DishWater").size().x;
+
+    ASSERT_TRUE(world.RunUntil([&] { return Shown("Bubbles"); }, 10));
+    // The cold plate's drops, none of them there before the vapour comes.
+    std::vector<std::string> drops;
+    engine::Transform* cold = Obj("Beaker_2")->transform();
+    for (int i = 0; i < cold->childCount(); ++i) {
+        const std::string& name = cold->GetChild(i)->gameObject()->name;
+        if (name.rfind("Drop", 0) == 0) drops.push_back(name);
+    }
+    ASSERT_GE(drops.size(), 3u);
+    for (const auto& drop : drops) EXPECT_FALSE(Seen(drop)) << drop;
+    // Over one loop of the boiling: bubbles at the dish's water, vapour rising well above the dish.
+    bool bubbled = false;
+    float vapourTop = 0;
+    const engine::Bounds dish = BoxOf("China_dish");
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Step();
+        if (Seen("Bubble1")) {
+            bubbled = true;
+            EXPECT_TRUE(Over(BoxOf("Bubble1"), dish));
+            EXPECT_NEAR(BoxOf("Bubble1").center.y, BoxOf("DishWater").max().y, 0.03f) << "at the water's surface";
+        }
+        if (Seen("Vapour0")) {
+            EXPECT_TRUE(Over(BoxOf("Vapour0"), dish));
+            vapourTop = std::max(vapourTop, BoxOf("Vapour0").max().y);
+        }
+    }
+    EXPECT_TRUE(bubbled) << "the water in the dish bubbles";
+    EXPECT_GT(vapourTop, dish.max().y + 0.2f) << "vapour rises from the dish";
+    EXPECT_LE(vapourTop, BoxOf("ColdPlate").min().y + 0.05f) << "up to the cold plate";
+
+    // The drops gather under the plate, over the dish, and stay; the dish's water has shrunk.
+    ASSERT_TRUE(world.RunUntil([&] { return std::all_of(drops.begin(), drops.end(), Seen); }, 30));
+    world.RunFor(3);
+    const engine::Bounds plate = BoxOf("ColdPlate");
+    EXPECT_TRUE(Over(plate, dish)) << "the plate is held over the dish";
+    for (const auto& drop : drops) {
+        const engine::Bounds d = BoxOf(drop);
+        EXPECT_TRUE(Over(d, plate)) << drop;
+        EXPECT_NEAR(d.max().y, plate.min().y, 0.01f) << drop << " hangs under the plate";
+    }
+    EXPECT_LT(BoxOf("DishWater").size().x, 0.8f * fullWater) << "the water evaporates away";
+    world.RunFor(5);
+    EXPECT_TRUE(std::all_of(drops.begin(), drops.end(), Seen)) << "the drops stay";
+}
+
 // Every visible text with a degree reading in it.
 std::vector<std::string> ShownReadings() {
     std::vector<std::string> out;
@@ -161,12 +248,7 @@ TEST_F(Bench, ABenchLeftHalfWayTakesItsReadingWithIt) {
     Open("Evaporation & Condensation");
     EXPECT_EQ(ShownTextOf("ThermoReading"), "25\u00B0C");
     ClickPart("Beaker4");
-    ASSERT_TRUE(world.RunUntil([&] { return Awaited("China_dish"); }, 5));
-    ClickPart("China_dish");
-    ASSERT_TRUE(world.RunUntil([&] { return Shown("ReversableQuiz"); }, 5));
-    Answer("Reversible");
-    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
-    ClickPart("Burner");
+    ASSERT_NO_FATAL_FAILURE(DishOnTheStandAndTheBurnerLit());
     ASSERT_TRUE(world.RunUntil([&] { return ShownTextOf("ThermoReading") == "100\u00B0C"; }, 20));
 
     // Left before the thermometer is put back: the next benches show only their own readings.
