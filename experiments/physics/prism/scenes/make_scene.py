@@ -249,9 +249,10 @@ def colour_button(k, name, colour):
 colour_buttons = [colour_button(k, n, c) for k, (n, c, _) in enumerate(COLOURS)]
 colour_selector = ui.group("ColourSelector", colour_buttons, active=False)
 
+# In letters as large as the buttons': at 22 the note's letters stood about 12 px high on a laptop.
 notes = ui.notice("DispersionNotes", "White light is a mixture of seven colours. The prism bends violet light most "
                   "and red light least, so the colours fan out into a spectrum on the screen.",
-                  ((-520, -150), (500, 150), ui.TR, ui.TR), size=22, active=False)
+                  ((-510, -150), (510, 200), ui.TR, ui.TR), size=26, active=False)
 tab_panel = ui.group("TabPanel", [], active=False)
 
 # The measuring view's controls.

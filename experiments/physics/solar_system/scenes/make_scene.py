@@ -104,8 +104,10 @@ shell = labframe.Shell(NS, "Explore the solar system: place the planets, watch t
                        ((24, -200), (360, 230), ui.TL), objective_lines=150, tab_width=1140, title="solar system",
                        zoom_panel=True)
 start_panel = kit.start_panel(NS)
+# The Task notch hangs from the card's right end, right of the tab bar: at the card's middle the row a
+# tab opens lay over it.
 ui.lay(start_panel, {"StartMessage": ((0, -136), (1000, 100), ui.T, ui.T),
-                     "StartNotch": ((0, -136), (120, 36), ui.T, (0.5, 0))})
+                     "StartNotch": ((420, -136), (120, 36), ui.T, (0.5, 0))})
 start_panel = ui.fill(start_panel)
 inference = kit.inference_tray(NS, (1100, 200))
 shell.canvas["children"] = [start_panel, inference] + shell.canvas["children"]
@@ -465,14 +467,18 @@ def comets_template():
                 [{"type": NS + "PathFollower", "points": ellipse(3.2, 3.2, 0, 24), "speed": kSLOW[2]}])
     earth = ball("CometEarth", (0, 0, 0), 2.4, [0.2, 0.45, 0.9, 1],
                  [{"type": NS + "PathFollower", "points": earth_pts, "speed": kSLOW[0]}], [moon])
-    small_pts, big_pts = ellipse(40, 16, 30, tilt=0.35), ellipse(52, 22, 42, tilt=-0.4)
+    small_pts, big_pts = ellipse(40, 16, 30, tilt=0.35), ellipse(52, 22, 42, tilt=-0.2)
     small, big = comet("SmallComet", the_sun, 1.8, active=False), comet("BigComet", the_sun, 2.8)
     small["components"].append({"type": NS + "PathFollower", "points": small_pts, "speed": kSLOW[1], "distance": 60})
     big["components"].append({"type": NS + "PathFollower", "points": big_pts, "speed": kSLOW[1], "distance": 80})
     small_path = path_line("SmallCometPath", small_pts, [0.6, 0.8, 1, 1], active=False)
     big_path = path_line("BigCometPath", big_pts, [0.6, 0.8, 1, 1])
     earth_path = path_line("EarthPath", earth_pts, [0.4, 0.55, 0.9, 1])
-    system = O("CometSystem", [], [the_sun, earth, small, big, small_path, big_path, earth_path], pos=CENTRE)
+    # The Sun left of the view's middle and the big orbit turned a little less towards the camera, so
+    # that both orbits run clear of the controls at either side: round the middle, the big comet's far
+    # end ran off the right of the screen.
+    system = O("CometSystem", [], [the_sun, earth, small, big, small_path, big_path, earth_path],
+               pos=(CENTRE[0] - 35, CENTRE[1], CENTRE[2]))
     slow, r1 = step_button("SlowBtn", "Slow", "Click Slow to watch the comet slowly", "CometController")
     fast, r2 = step_button("FastBtn", "Fast", "Click Fast to speed it up", "CometController")
     info, r3 = step_button("InfoBtn", "Information", "Click to read about comets", "CometController")

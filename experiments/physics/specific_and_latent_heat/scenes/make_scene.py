@@ -119,25 +119,32 @@ burner["components"] = [k for k in burner["components"] if k["type"] not in ("Me
 burner["components"][2].update(radius=0.08, height=0.3, center=[0, 0.12, 0])
 tripod = apparatus.tripod("Tripod", (STAND[0], 0, STAND[2]), height=STAND[1], radius=0.13)
 
-# The thermometer hangs from its stand beside the tripod and dips into the beaker when clicked.
+# The thermometer hangs in the clamp of a stand beside the tripod, over the beaker's place, and is
+# lowered into the beaker when clicked, its clamp sliding down the stand's rod with it: it went over
+# from a stand aside and stood in the beaker held by nothing.
 # The mercury grows along its third axis (the heating run lengthens it by 0.3 a degree), held in a
 # small frame turned so that axis runs up the glass.
 mercury = apparatus.prop("MercuryColumn", "cube", (0, 0, 0), (-4.223, -4.223, -16.75), [0.75, 0.1, 0.1, 1])
 mercury_frame = O("MercuryFrame", [], [mercury], pos=(0, 0.1, 0), rot=(90, 0, 0), scale=(0.002, 0.002, 0.004))
-therm_at = (STAND[0] + 0.45, 0.75, STAND[2])
+therm_at = (STAND[0] + 0.02, 0.72, STAND[2])  # the bulb, above the rim of a beaker on the tripod
+therm_in = (therm_at[0], 0.42, therm_at[2])  # the bulb in the beaker, clear of its floor
+GRIP_UP, REACH = 0.2, 0.38  # the clamp grips the glass's middle; the rod stands clear of the tripod
+therm_stand = apparatus.stand_and_clamp("ThermometerStand", (therm_at[0] + REACH - 0.05, 0, STAND[2]), height=1.1,
+                                        clamp_at=therm_at[1] + GRIP_UP, reach=REACH, grip=0.009)
+therm_stand["transform"]["rotation"] = [0, 180, 0]  # reaching back towards the tripod
+# The boss, the arm and the jaws go up and down with the thermometer; the base and the rod stay.
+clamp_parts = [k for k in therm_stand["children"] if not k["name"].endswith(("Base", "Rod"))]
+therm_stand["children"] = [k for k in therm_stand["children"] if k not in clamp_parts]
+therm_clamp = O("ThermometerClamp", [], clamp_parts, pos=(REACH - 0.05, GRIP_UP - (therm_at[1] + GRIP_UP), 0),
+                rot=(0, 180, 0))
 thermometer = O("Thermometer", [c("ThermometerHandler"), c("Outline"),
                                 {"type": "CapsuleCollider", "radius": 0.03, "height": 0.45, "center": [0, 0.2, 0],
                                  "enabled": False},
                                 kit.anim("Thermometer", [state("Thermometer", 1, [(1, "BlinkBunsenBurner")], curves=[
-                                    move("", (0, therm_at), (0.5, (STAND[0] + 0.02, 0.85, STAND[2])),
-                                         (1, (STAND[0] + 0.02, 0.42, STAND[2])))])], idle=False, enabled=False)],
+                                    move("", (0, therm_at), (1, therm_in))])], idle=False, enabled=False)],
                 [apparatus.prop("ThermometerGlass", "cylinder", (0, 0.2, 0), (0.018, 0.2, 0.018), GLASS),
                  apparatus.prop("ThermometerBulb", "sphere", (0, 0, 0), (0.024, 0.024, 0.024), [0.75, 0.1, 0.1, 1]),
-                 mercury_frame], pos=therm_at)
-# Turned to reach back towards the tripod, its clamp's jaws closed on the thermometer's glass.
-therm_stand = apparatus.stand_and_clamp("ThermometerStand", (therm_at[0] + 0.15, 0, STAND[2]), height=1.1,
-                                        clamp_at=0.95, reach=0.2, grip=0.009)
-therm_stand["transform"]["rotation"] = [0, 180, 0]
+                 mercury_frame, therm_clamp], pos=therm_at)
 
 # The jug pours into the water beaker where it stands, then goes back down to its place on the bench
 # once the water is in (it hung tilted in the air over the beaker until the reset).
@@ -184,7 +191,7 @@ part_labels = O("Labels", [], [
         ("WaterBeaker", "Water beaker", water_b, (WATER_AT[0], 0.55, WATER_AT[2] - 0.05)),
         ("Jug", "Jug of water", jug, (JUG_AT[0] - 0.1, 0.34, JUG_AT[2] - 0.05)),
         ("Burner", "Bunsen burner", burner, (STAND[0] - 0.1, 0.06, STAND[2] - 0.4)),
-        ("Thermometer", "Thermometer", thermometer, (STAND[0] + 0.45, 1.05, STAND[2] - 0.1)),
+        ("Thermometer", "Thermometer", thermometer, (STAND[0] - 0.22, 0.86, STAND[2] - 0.1)),
         ("Tripod", "Tripod", tripod, (STAND[0] + 0.25, 0.2, STAND[2] - 0.25)))],
     active=False)
 

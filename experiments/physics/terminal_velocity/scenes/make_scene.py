@@ -172,7 +172,9 @@ mass_panel = side("MassPanel", "Mass and weight", [
     mass_row, weight_row,
     ui.text_at("MassNote", "Weight W = m g. A heavier diver needs more air drag to balance the weight, so "
                "it falls faster before the speed levels off.", ui.top_strip(130, 136, 15), 22)],
-    ((110, 120), (560, 280), B, B), (1, 0, 1))
+    # Right of the diver (falling free, and lower on the screen under the canopy), left of the guidance's
+    # hint: over the middle it covered the diver under the canopy.
+    ((240, 120), (420, 280), B, B), (1, 0, 1))
 force_button = ui.button_at("ForceButton", "Forces", ((30, -150), (200, 60), TL, TL), [u("ForceSlider")])
 altitude_button = ui.button_at("AltitudeButton", "Altitude", ((-300, -90), (220, 60), T, T), [u("AltitudeMeter")])
 speed_button = ui.button_at("SpeedButton", "Speed", ((-30, -180), (200, 60), TR, TR), [u("SpeedAndTerminalVelocity")])
@@ -219,7 +221,10 @@ y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -126), (240, 28), TL,
                        active=False)
 x_caption = ui.text_at("GraphXLabel", "Time (s), running to the right \u2192", ((90, -667), (500, 30), TL, TL), 22,
                        align="MiddleLeft", active=False)
-scroll_hint = ui.notice("ScrollHint", "Drag the graph to the left to see the rest", ((-60, -200), (560, 56), TR, TR),
+# The asks to scroll stand under the plot, at the strip's empty left end: over the plot's top right
+# they lay over the parachute's arrows there.
+SCROLL_ASK = ((30, 294), (560, 56), BL, BL)
+scroll_hint = ui.notice("ScrollHint", "Drag the graph to the left to see the rest", ((30, -30), (560, 56), BL, TL),
                         (16, 8), 24, ui.YELLOW, active=False)
 shrink = ui.button_at("GraphShrinkButton", "Back to the fall", ((-380, -104), (260, 60), TR, TR), [u("SwapGraphViews")])
 g_height, graph_bar = readout("GHeight", "Height", 0, ALTITUDE, ((630, 150), (440, 90), BL, BL), "GHeightValue")
@@ -248,7 +253,8 @@ graph_ui = ui.group("GraphUI", [graph_content], ((0, 0), (0, 700), (0, 1), (0.5,
                     comps=[{"type": "Image", "enabled": False, "color": [0.96, 0.97, 0.99, 1]}])
 graph_strip = ui.group("GraphStrip", [values, g_height, g_arrows], ((0, 0), (1370, 380), BL, BL),
                        comps=[{"type": "Image", "enabled": False, "color": [0.9, 0.92, 0.96, 1]}])
-graph_objects = ui.group("GraphView", [graph_ui, graph_strip, small_cam, templates])
+# The strip first, so that the graph's ask to scroll, standing at the strip's left end, is drawn over it.
+graph_objects = ui.group("GraphView", [graph_strip, graph_ui, small_cam, templates])
 
 keys_note = ui.notice("KeysNote", "Keys: J jumps, P opens the parachute, W dives, A and D turn",
                       ((30, 180), (580, 44), BL, BL), (12, 4), 20, ui.YELLOW)
@@ -270,7 +276,7 @@ HINTS = [("weightI", "WeightHint", "Choose 60 kg for the sky-diver", ((30, 240),
          ("graphEnlargeI", "ShrinkHint", "Press Back to the fall", ((-380, -170), (340, 56), TR, TR)),
          # Beside its button, not above it, where the open Mass panel's note ends.
          ("parachuteOpenI", "ParachuteHint", "Open the parachute now", ((-380, 45), (420, 60), B, B)),
-         ("scrollGraphI", "ScrollGraphHint", "Scroll the graph: drag it to the left", ((-60, -262), (560, 56), TR, TR)),
+         ("scrollGraphI", "ScrollGraphHint", "Scroll the graph: drag it to the left", SCROLL_ASK),
          # The guide ends on the enlarged graph: the strip's empty left end, clear of the plot.
          ("instructionDoneMI", "GuideDone", "Well done! Leave guided mode to try it on your own.",
           ((30, 240), (580, 110), BL, BL))]

@@ -22,10 +22,12 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Legibility.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/prism/Camera.h"
 #include "experiments/physics/prism/CheckAngleValues.h"
@@ -215,6 +217,23 @@ TEST_F(PrismLab, WhiteLightFansOutOnTheScreenVioletLowestRedHighest) {
     world.Step();
     EXPECT_EQ(light->savedIndex(), 5);
     EXPECT_FALSE(Shown("Canvas/DispersionNotes"));
+}
+
+// The note on white light reads on a laptop in letters as large as the tabs' captions: it was the
+// smallest text on the screen, its letters about 12 px high there.
+TEST_F(PrismLab, TheWhiteLightNoteReadsOnALaptopAsLargeAsTheTabs) {
+    const on_screen::LaptopScreen laptop;
+    world.Step();  // the screen laid out anew at its size
+    Click("Canvas/TopTab2");
+    world.Step();
+    ASSERT_TRUE(Shown("Canvas/DispersionNotes"));
+    const float scale = Any("Canvas")->GetComponent<engine::CanvasScaler>()->ComputeScaleFactor();
+    auto letters = [&](const std::string& path) {
+        return Any(path)->GetComponentInChildren<engine::Text>(true)->fontSize * scale;
+    };
+    const float tabs = letters("Canvas/TopTab2"), note = letters("Canvas/DispersionNotes");
+    EXPECT_GE(note, tabs);
+    EXPECT_GE(note, engine::window::kLeastLetterHeight);
 }
 
 TEST_F(PrismLab, EachPrismSetsItsAngleAndCastOffsetAndWithoutOneTheBeamGoesStraight) {

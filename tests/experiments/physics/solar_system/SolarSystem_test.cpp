@@ -191,6 +191,31 @@ TEST_F(SolarLab, InTheTourTheChosenExperimentsRowLeavesTheTaskCardInSight) {
                 << experiment << "'s button lies over " << card;
 }
 
+// A tab's row of experiments opens below its tab; the Task notch that brings the task card back stays
+// clear of every row, so a row left open never hides it.
+TEST_F(SolarLab, AnOpenRowOfExperimentsLeavesTheTaskNotchInSight) {
+    on_screen::AtBothSizes(
+        [&] {
+            for (const char* tab :
+                 {"Solar System", "Stars & Constellations", "Other members of Solar System"}) {
+                SCOPED_TRACE(tab);
+                Click(std::string("Canvas/TabBar/") + tab);
+                Run(0.3f);
+                engine::GameObject* row = Obj(std::string("Canvas/TabBar/") + tab + "/subTab_" + tab);
+                ASSERT_TRUE(row) << "the tab opens its row";
+                const engine::Rect notch = on_screen::Laid("Canvas/StartPanel/StartNotch");
+                for (int k = 0; k < row->transform()->childCount(); ++k) {
+                    engine::GameObject* experiment = row->transform()->GetChild(k)->gameObject();
+                    if (experiment->activeInHierarchy()) {
+                        EXPECT_FALSE(on_screen::Laid(experiment).Overlaps(notch))
+                            << experiment->name << " lies over the Task notch";
+                    }
+                }
+            }
+        },
+        [&] { Run(0.1f); });
+}
+
 TEST_F(SolarLab, AllEightPlacedOpenThePlanetsCards) {
     Open("Solar System", kPlanets);
     for (const char* p : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus"}) {
@@ -639,6 +664,59 @@ TEST_F(SolarLab, FromTheEarthTheSunAndTheMoonClimbClearOfTheTaskNote) {
         }
     }
     for (const Body& b : bodies) EXPECT_GE(b.inSight, 3.f) << b.name << " in the sky in sight";
+}
+
+// Each comet runs its whole orbit in sight, clear of the controls at either side of the screen: the
+// big comet's far end ran off the right edge for much of its path.
+TEST_F(SolarLab, EachCometsWholeOrbitLiesInSightClearOfTheControls) {
+    Open("Other members of Solar System", kComets);
+    const std::string copy = "Main/Comets/CometsTemplate(Clone)/";
+    const std::vector<std::string> controls = {copy + "CometsScreen/SlowBtn",
+                                               copy + "CometsScreen/FastBtn",
+                                               copy + "CometsScreen/InfoBtn",
+                                               copy + "CometsScreen/SwitchCometBtn",
+                                               "Canvas/CamViewButtons/FrontViewButton",
+                                               "Canvas/CamViewButtons/LeftViewButton",
+                                               "Canvas/CamViewButtons/RightViewButton",
+                                               "Canvas/CamViewButtons/TopViewButton",
+                                               "Canvas/CamViewButtons/CameraViewCaption",
+                                               "Canvas/ZoomIn",
+                                               "Canvas/ZoomOut",
+                                               "Canvas/CamSliderContainer",
+                                               "Canvas/ResetButton",
+                                               "Canvas/TitlePlate"};
+    auto look = [&](const char* comet) {
+        SCOPED_TRACE(comet);
+        engine::GameObject* head = Obj(copy + "CometSystem/" + comet);
+        ASSERT_TRUE(head) << "the " << comet << " is shown";
+        auto* path = head->GetComponent<PathFollower>();
+        ASSERT_TRUE(path && !path->points.empty());
+        auto* cam = engine::Camera::main();
+        const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height())};
+        const float margin = 16;  // the head's own size round each point of its path
+        int off = 0;
+        for (const Vector3& local : path->points) {
+            const Vector3 s = cam->WorldToScreenPoint(head->transform()->parent()->TransformPoint(local));
+            const engine::Rect at{s.x - margin, s.y - margin, 2 * margin, 2 * margin};
+            if (!screen.Contains({at.x, at.y}) || !screen.Contains({at.x + at.width, at.y + at.height}))
+                ++off;
+            for (const std::string& c : controls)
+                EXPECT_FALSE(on_screen::Laid(c).Overlaps(at))
+                    << "under " << c << " at " << s.x << ", " << s.y;
+        }
+        EXPECT_EQ(off, 0) << "points of the path off the screen, of " << path->points.size();
+    };
+    on_screen::AtBothSizes(
+        [&] {
+            look("BigComet");
+            Click(copy + "CometsScreen/SwitchCometBtn");
+            Run(0.2f);
+            look("SmallComet");
+            Click(copy + "CometsScreen/SwitchCometBtn");
+            Run(0.2f);
+        },
+        [&] { Run(0.1f); });
 }
 
 // Each comet's tail streams from its head straight away from the Sun, as long as the comet's

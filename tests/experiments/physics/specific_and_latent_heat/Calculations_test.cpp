@@ -278,6 +278,44 @@ TEST(SpecificAndLatentHeatBench, TheTemperatureBoxShowsOnlyWithAReading) {
     EXPECT_FALSE(tk::Shown("Canvas/TemperatureReading")) << "the reset bench reads nothing";
 }
 
+// The thermometer hangs in a clamp on a stand's rod, over the beaker's place and, clicked, in the
+// beaker: it went over from a stand aside and stood in the beaker held by nothing.
+TEST(SpecificAndLatentHeatBench, TheThermometerHangsInItsClampOverTheBeakerAndInIt) {
+    namespace tk = engine::testkit;
+    tk::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(OpenBench(world));
+    auto at = [](const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        EXPECT_TRUE(go) << name;
+        return go ? go->transform()->position() : engine::Vector3{};
+    };
+    auto held = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const engine::Vector3 bulb = at("Thermometer"), rod = at("ThermometerStandRod"),
+                      boss = at("ThermometerStandBoss"),
+                      jaws = (at("ThermometerStandJawFront") + at("ThermometerStandJawBack")) * 0.5f;
+        EXPECT_NEAR(jaws.x, bulb.x, 0.005f) << "the jaws close on the glass";
+        EXPECT_NEAR(jaws.z, bulb.z, 0.005f) << "the jaws close on the glass";
+        EXPECT_GT(jaws.y, bulb.y + 0.05f) << "on the glass, above its bulb";
+        EXPECT_LT(jaws.y, bulb.y + 0.4f) << "on the glass, below its top";
+        EXPECT_NEAR(boss.x, rod.x, 0.005f) << "the clamp's boss on the rod";
+        EXPECT_NEAR(boss.z, rod.z, 0.005f) << "the clamp's boss on the rod";
+        EXPECT_LT(boss.y, 1.1f) << "below the rod's top";
+    };
+    held("before any beaker");
+    ASSERT_NO_FATAL_FAILURE(PlaceFourIceCubes(world));
+    const engine::Vector3 beaker = at("IceBeaker");
+    EXPECT_GT(at("Thermometer").y, beaker.y + 0.12f) << "hung above the rim of the beaker on the tripod";
+    tk::PressPart(world, "Thermometer");
+    world.RunFor(1.5f);
+    held("in the beaker");
+    const engine::Vector3 bulb = at("Thermometer");
+    EXPECT_NEAR(bulb.x, beaker.x, 0.03f);
+    EXPECT_NEAR(bulb.z, beaker.z, 0.03f);
+    EXPECT_GT(bulb.y, beaker.y - 0.12f) << "above the beaker's floor";
+    EXPECT_LT(bulb.y, beaker.y) << "down in the beaker";
+}
+
 // What goes into a beaker stands in it where a student can see it: the cubes on its floor and big
 // enough to tell apart, the water from its floor up, as wide as the glass nearly and deeper for more
 // millilitres (the cubes were specks and the water a thin disc half way up the glass).

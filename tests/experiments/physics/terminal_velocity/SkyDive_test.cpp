@@ -264,6 +264,42 @@ TEST_F(SkyDive, AfterTheLandingTheCameraComesCloseToTheDiver) {
     EXPECT_LT(figure.y + figure.height, screen);
 }
 
+// The open Mass panel stands clear of the diver, falling free and hanging under the canopy lower on
+// the screen: it lay over the diver under the canopy.
+TEST_F(SkyDive, TheOpenMassPanelLeavesTheDiverInSight) {
+    Jump();
+    world.RunFor(0.5f);
+    Click(world, "Canvas/SidePanels/MassButton");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Shown("Canvas/SidePanels/MassPanel"));
+    auto look = [&](const char* when) {
+        on_screen::AtBothSizes(
+            [&] {
+                SCOPED_TRACE(when);
+                // The figure itself: the canopy's box, from its corners far out, takes in much of the screen.
+                const engine::Rect panel = on_screen::Laid("Canvas/SidePanels/MassPanel"),
+                                   figure = on_screen::Drawn("SkyDiver/Figure");
+                EXPECT_FALSE(figure.Overlaps(panel))
+                    << "the diver at " << figure.x << ", " << figure.y << " (" << figure.width << " x "
+                    << figure.height << ") under the panel at " << panel.x << ", " << panel.y << " (" << panel.width
+                    << " x " << panel.height << ")";
+            },
+            [&] { world.RunFor(0.1f); });
+    };
+    for (int k = 0; k < 200 && diver->Height() > 1450; ++k) {
+        world.RunFor(0.5f);
+        look("falling free");
+    }
+    ASSERT_TRUE(FallTo(1400));
+    world.Step();
+    Click(world, "Canvas/ParachuteButton");
+    ASSERT_TRUE(world.RunUntil([&] { return diver->parachute->transform()->localScale.x > 0.99f; }, 10));
+    for (int k = 0; k < 200 && diver->Height() > 100; ++k) {
+        world.RunFor(1);
+        look("under the canopy");
+    }
+}
+
 TEST_F(SkyDive, TheParachuteButtonOpensItAndTheSlowerFallReadsOneBelow80m) {
     Jump();
     ASSERT_TRUE(FallTo(1400));
@@ -471,6 +507,11 @@ TEST_F(SkyDiveGraph, TheScrollHintComesWithFortySamplesAndGoesWithTheScroll) {
     EXPECT_FALSE(Shown("Canvas/GraphView/GraphUI/GraphContent/ScrollHint"));
     Pass(40);
     EXPECT_TRUE(Shown("Canvas/GraphView/GraphUI/GraphContent/ScrollHint"));
+    EXPECT_FALSE(on_screen::Laid("Canvas/GraphView/GraphUI/GraphContent/ScrollHint")
+                     .Overlaps(on_screen::Laid("Canvas/GraphView/GraphUI/GraphContent/GraphViewport")))
+        << "the ask over the plot, where the parachute's arrows rise";
+    EXPECT_TRUE(on_screen::DrawnOver("Canvas/GraphView/GraphUI/GraphContent/ScrollHint", "Canvas/GraphView/GraphStrip"))
+        << "the ask hidden under the strip it stands on";
     graph->SwipeRight();
     EXPECT_TRUE(graph->isDragged);
     EXPECT_FALSE(Shown("Canvas/GraphView/GraphUI/GraphContent/ScrollHint"));
@@ -624,6 +665,9 @@ TEST_F(SkyDiveGuided, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     ASSERT_TRUE(world.RunUntil([&] { return g->scrollGraphI->activeSelf(); }, 60));
     EXPECT_FALSE(Shown("Canvas/GraphView/GraphUI/GraphContent/ScrollHint"))
         << "the graph's own scroll hint beside the guide's card, saying the same";
+    EXPECT_FALSE(on_screen::Laid(g->scrollGraphI.get())
+                     .Overlaps(on_screen::Laid("Canvas/GraphView/GraphUI/GraphContent/GraphViewport")))
+        << "the guide's ask over the plot, where the parachute's arrows rise";
     graph->SwipeRight();
     EXPECT_FALSE(g->scrollGraphI->activeSelf());
     ASSERT_TRUE(world.RunUntil([&] { return g->instructionDoneMI->activeSelf(); }, 5));
