@@ -27,6 +27,7 @@
 #include "experiments/physics/centripetal_force/InstructionDataScript.h"
 #include "experiments/physics/centripetal_force/RideMath.h"
 #include "experiments/physics/centripetal_force/UIManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -316,6 +317,28 @@ TEST_F(MerryGoRound, SlowMotionStopsAtAFifthAndPauseHoldsTheRide) {
     Press("Canvas/PlayPauseButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Pause");
+}
+
+// Slow motion's notice slides in under the top's title, formula line and guided banner, and out again:
+// it once came to rest on the formula line, over its words.
+TEST_F(MerryGoRound, SlowMotionsNoticeStandsClearOfTheTopsLinesAndGoesAgain) {
+    Press("Canvas/FormulaButton");
+    Any("Canvas/GuidedBanner")->SetActive(true);  // where guided mode shows it
+    on_screen::AtBothSizes(
+        [&] {
+            Press("Canvas/SlowMotionButton");
+            world.RunFor(1.5f);
+            const engine::Rect notice = on_screen::Laid("Canvas/SpeedReduceMessage");
+            EXPECT_GE(notice.y, 0.f);
+            EXPECT_LE(notice.y + notice.height, float(engine::Screen::height()));
+            for (const char* line : {"Canvas/TitleBar", "Canvas/FormulaAndValue", "Canvas/GuidedBanner"})
+                EXPECT_FALSE(notice.Overlaps(on_screen::Laid(line))) << "over " << line;
+            world.RunFor(4.5f);
+            const engine::Rect gone = on_screen::Laid("Canvas/SpeedReduceMessage");
+            EXPECT_FALSE(gone.Overlaps({0, 0, float(engine::Screen::width()), float(engine::Screen::height())}))
+                << "still in sight";
+        },
+        [&] { world.Step(); });
 }
 
 // A drag down the screen turns the camera up until it looks from above: the arrows stand at the
