@@ -498,6 +498,10 @@ TEST_F(MerryGoRound, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     for (const Step& st : steps) {
         SCOPED_TRACE(st.press);
         ASSERT_TRUE(st.hint->activeSelf());
+        // Each hint stands clear of the control it names and of the lines along the top.
+        const engine::Rect at = on_screen::Laid(st.hint);
+        for (const char* other : {st.press, "Canvas/TitleBar", "Canvas/GuidedBanner", "Canvas/FormulaAndValue"})
+            if (Any(other)->activeInHierarchy()) EXPECT_FALSE(at.Overlaps(on_screen::Laid(other))) << "over " << other;
         Click(world, st.press);
         EXPECT_FALSE(st.hint->activeSelf());
         EXPECT_TRUE(st.next->activeSelf());
