@@ -125,13 +125,12 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
 
 
 crate_objects = [crate(*c) for c in CRATES]
-hand_mesh = apparatus.hand_in_capsule((1.3, 2.2, 1.3), curl=0.1)
 # The pushing hand reaches along the desk to the crate, fingers first (a half turn about y after the
 # quarter turn about z points them at the crate; the palm stays down): its mesh runs from the wrist
 # 2.73 behind its place to the fingertips 2.06 ahead, so the tips wait just behind the push face
 # and the wrist meets the arm. Beside the crate (z 0.5) it keeps the mass plate in sight.
-push_hand_mesh = apparatus.hand_in_capsule((1.2, 2.0, 1.2), curl=0.1)
-hand = apparatus.prop("Hand", push_hand_mesh, (PUSH_FACE - 2.1, 1.1, 0.5), (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
+hand_mesh = apparatus.hand_in_capsule((1.2, 2.0, 1.2), curl=0.1)
+hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 2.1, 1.1, 0.5), (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
 # The arm reaches down from above, clear of the crates still on the rack.
 sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 5.0, 1.1, 0.5), (PUSH_FACE - 5.6, 4.8, 0.5), 0.45, SLEEVE)
 hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
@@ -635,10 +634,11 @@ def cards_bench():
         [apparatus.block("WoodBody", (0, 0, 0), (1.2, 1.2, 1.2), [0.62, 0.42, 0.22, 1]), force_arrow, friction_arrow,
          force_text, friction_text], pos=wood_start)
     wood["components"][0]["enabled"] = False
-    c_hand = apparatus.prop(P + "Hand", hand_mesh, (PUSH_FACE - 1.7, 0.7, -1.5), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
+    # The lab's hand, fingers first, their tips at the block's push face; its palm clear of the desk.
+    c_hand_at = (PUSH_FACE - 2.1, 0.85, -1.5)
+    c_hand = apparatus.prop(P + "Hand", hand_mesh, c_hand_at, (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
     c_hand["components"].append(Anim("HandPush", [], [St("Hand", 0.5, curves=[
-        move("", (0, (PUSH_FACE - 1.7, 0.7, -1.5)), (0.15, (PUSH_FACE - 1.0, 0.7, -1.5)),
-             (0.5, (PUSH_FACE - 1.7, 0.7, -1.5)))])], [], default="Hand"))
+        move("", (0, c_hand_at), (0.15, (PUSH_FACE - 1.4, 0.85, -1.5)), (0.5, c_hand_at))])], [], default="Hand"))
     c_hand["components"][-1]["enabled"] = False
     c_hand["active"] = False
     # The lamp hangs over the desk on its cord, in the picture whether it is on or off; its light
