@@ -157,13 +157,14 @@ def switch_box(name, pos, caption="Switch", comps=()):
 
 def hammer_machine(name, pos, comps=()):
     """A hammer machine: its base and anvil, the frame, the hammer (head on its shaft) that moves up and
-    down above the anvil; returns the machine and the hammer."""
+    down above the anvil; returns the machine and the hammer. The anvil is half a bar magnet long, so
+    that the pins hanging from a magnet's ends laid on it hang clear of it as the student sees them."""
     hammer = apparatus.group(name + "Hammer", (0, 0.2, 0), [
         apparatus.prop(name + "HammerShaft", "cylinder", (0, 0.06, 0), (0.012, 0.06, 0.012), apparatus.WOOD),
         apparatus.prop(name + "HammerHead", "cube", (0, 0, 0), (0.07, 0.035, 0.035), [0.3, 0.3, 0.33, 1])])
     machine = apparatus.group(name, pos, [
         apparatus.prop(name + "Base", "cube", (0, 0.01, 0), (0.24, 0.02, 0.14), [0.3, 0.32, 0.36, 1]),
-        apparatus.prop(name + "Anvil", "cube", (0, 0.04, 0), (0.12, 0.04, 0.06), [0.2, 0.2, 0.22, 1]),
+        apparatus.prop(name + "Anvil", "cube", (0, 0.04, 0), (0.08, 0.04, 0.06), [0.2, 0.2, 0.22, 1]),
         apparatus.prop(name + "Post", "cube", (-0.1, 0.16, 0), (0.02, 0.28, 0.04), [0.3, 0.32, 0.36, 1]),
         apparatus.prop(name + "Arm", "cube", (-0.045, 0.3, 0), (0.13, 0.02, 0.04), [0.3, 0.32, 0.36, 1]),
         hammer], comps=comps)

@@ -99,7 +99,10 @@ void UIManager::ShowSpeedReduceMessage() {
 
 engine::Routine UIManager::SpeedMessage() {
     if (!speedReduceMessage) co_return;
-    engine::DOAnchorPos(speedReduceMessage.get(), {0, -144}, 1);
+    // Hung from the top by its lower edge, it comes to rest under the title, the formula line and the
+    // guided banner (210 to 274 below the top of the 1920 x 1080 layout): at 144 it covered the
+    // formula's words.
+    engine::DOAnchorPos(speedReduceMessage.get(), {0, -274}, 1);
     co_await engine::WaitForSeconds(4);
     engine::DOAnchorPos(speedReduceMessage.get(), {0, 144}, 1);
 }

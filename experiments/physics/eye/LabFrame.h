@@ -62,7 +62,12 @@ class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwit
 class CameraLookAt : public Lab::Thin<CameraLookAt, kit::FaceCamera, "CameraLookAt"> {};
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
   public:
-    MouseMovement() { ignoreDragsFromScreenControls = true; }
+    // The tour's view buttons are clicked before its zoom lesson: counted as the orbit, their
+    // releases kept the orbit hint from coming after a zoom by the wheel.
+    MouseMovement() {
+        ignoreDragsFromScreenControls = true;
+        tourOrbitNeedsATurn = true;
+    }
 };
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 class InferencePanelSetText

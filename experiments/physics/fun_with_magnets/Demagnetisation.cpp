@@ -362,8 +362,10 @@ void BeatingMagnetController::TurnOnCollider() { TurnOnOffBoxCollider(true); }
 
 void BeatingMagnetController::TurnMachineOnPopUp() {
     SetCollider(machineSwitch.get(), true);
+    // The side hint (the tour's card in guided mode) asks for the switch in these very words: the
+    // pop-up beside the stand said them a second time.
     if (auto* m = machineSwitch ? machineSwitch->GetComponent<MachineController>() : nullptr)
-        Guided() ? kit::Show(m->popUp, false) : kit::Show(m->popUp, true);
+        kit::Show(m->popUp, false);
 }
 
 void BeatingMagnetController::ResetPopUp() { RaisePopUp(resetPopUp.get()); }

@@ -200,7 +200,9 @@ objective_text = ui.rect(ui.text("ObjectiveText", "Objective: find what keeps th
                          *ui.top_strip(110, 16))
 objective = ui.panel("ObjectivePanel", [objective_text, objective_button], active=False,
                      where=((0, 0), (720, 220), T, (0.5, -2.1)))
-banner = ui.banner("GuidedBanner", "Guided mode", ((0, -150), (300, 50), T, T), 26, (0, 0))
+# Between the formula line (80 to 140 below the top) and the mass hints (from 196): at 150 to 200 it
+# ran under the mass hints' tops.
+banner = ui.banner("GuidedBanner", "Guided mode", ((0, -146), (300, 46), T, T), 26, (0, 0))
 guide_button = ui.button_at("InstructionButton", "Guide me", ((-30, -30), (260, 64), TR, TR),
                             [g("InstructionModeClick")])
 exit_button = ui.button_at("ExitGuideButton", "Leave guided mode", ((-30, -30), (280, 64), TR, TR),

@@ -92,10 +92,15 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
     friction = apparatus.arrow(name + "FrictionArrow", 2.6, RED, rot=(0, 180, 0), pos=(face, face + 0.15, face - 0.05),
                                active=False, thick=0.16)
     # The small crate's plate and label fill more of its face, so that its mass reads from the desk.
+    # On the larger crates the letters stay within the plate: they run about 0.47 of their line wide,
+    # the line four character sizes, with a twentieth of the plate's width spare each side. (The
+    # small crate's mass, kept legible from the student's seat, is wider than the crate itself.)
     small = size < 2
-    label = text3d(name + "MassLabel", caption, (0, 0, face - 0.05), 0.09 * size * (1.55 if small else 1))
+    plate_w = size * (0.94 if small else 0.9)
+    letters = 0.09 * size * 1.55 if small else min(0.09 * size, 0.9 * plate_w / (0.47 * 4 * len(caption)))
+    label = text3d(name + "MassLabel", caption, (0, 0, face - 0.05), letters)
     plate = apparatus.block(name + "MassPlate", (0, 0, face - 0.02),
-                            (size * (0.94 if small else 0.8), size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
+                            (plate_w, size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
     slats = [apparatus.block(name + "Slat%d" % i, (0, y, face - 0.03), (size * 0.96, size * 0.1, 0.04),
                              [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
     body = apparatus.block(name + "Crate", (0, 0, 0), (size, size, size), CRATE)
@@ -120,11 +125,12 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
 
 
 crate_objects = [crate(*c) for c in CRATES]
-hand_mesh = apparatus.hand_in_capsule((1.3, 2.2, 1.3), curl=0.1)
-# The hand's mesh reaches past its capsule (1.4 beyond its place towards the crate, 1.5 forward of
-# it): set so, its fingertips wait just behind the push face and the crate's mass plate stays in
-# sight.
-hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 3.1, 1.1, 0.5), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
+# The pushing hand reaches along the desk to the crate, fingers first (a half turn about y after the
+# quarter turn about z points them at the crate; the palm stays down): its mesh runs from the wrist
+# 2.73 behind its place to the fingertips 2.06 ahead, so the tips wait just behind the push face
+# and the wrist meets the arm. Beside the crate (z 0.5) it keeps the mass plate in sight.
+hand_mesh = apparatus.hand_in_capsule((1.2, 2.0, 1.2), curl=0.1)
+hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 2.1, 1.1, 0.5), (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
 # The arm reaches down from above, clear of the crates still on the rack.
 sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 5.0, 1.1, 0.5), (PUSH_FACE - 5.6, 4.8, 0.5), 0.45, SLEEVE)
 hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
@@ -133,7 +139,7 @@ hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, cur
                                                                        After("Push", "Idle")])]
 hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
 hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
-                               "center": [PUSH_FACE - 4, 1.3, 0]})
+                               "center": [PUSH_FACE - 3.4, 1.3, 0.5]})
 solid_object = O("SolidObject", [], [floor, desk, *legs, rack, wall, desk_trig, table_end, wall_trig, *crate_objects, hand_rig,
                                      *[m for _, m in crates.values()]])
 
@@ -628,10 +634,11 @@ def cards_bench():
         [apparatus.block("WoodBody", (0, 0, 0), (1.2, 1.2, 1.2), [0.62, 0.42, 0.22, 1]), force_arrow, friction_arrow,
          force_text, friction_text], pos=wood_start)
     wood["components"][0]["enabled"] = False
-    c_hand = apparatus.prop(P + "Hand", hand_mesh, (PUSH_FACE - 1.7, 0.7, -1.5), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
+    # The lab's hand, fingers first, their tips at the block's push face; its palm clear of the desk.
+    c_hand_at = (PUSH_FACE - 2.1, 0.85, -1.5)
+    c_hand = apparatus.prop(P + "Hand", hand_mesh, c_hand_at, (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
     c_hand["components"].append(Anim("HandPush", [], [St("Hand", 0.5, curves=[
-        move("", (0, (PUSH_FACE - 1.7, 0.7, -1.5)), (0.15, (PUSH_FACE - 1.0, 0.7, -1.5)),
-             (0.5, (PUSH_FACE - 1.7, 0.7, -1.5)))])], [], default="Hand"))
+        move("", (0, c_hand_at), (0.15, (PUSH_FACE - 1.4, 0.85, -1.5)), (0.5, c_hand_at))])], [], default="Hand"))
     c_hand["components"][-1]["enabled"] = False
     c_hand["active"] = False
     # The lamp hangs over the desk on its cord, in the picture whether it is on or off; its light

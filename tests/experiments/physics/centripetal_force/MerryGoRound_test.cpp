@@ -27,6 +27,7 @@
 #include "experiments/physics/centripetal_force/InstructionDataScript.h"
 #include "experiments/physics/centripetal_force/RideMath.h"
 #include "experiments/physics/centripetal_force/UIManager.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -318,6 +319,28 @@ TEST_F(MerryGoRound, SlowMotionStopsAtAFifthAndPauseHoldsTheRide) {
     EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Pause");
 }
 
+// Slow motion's notice slides in under the top's title, formula line and guided banner, and out again:
+// it once came to rest on the formula line, over its words.
+TEST_F(MerryGoRound, SlowMotionsNoticeStandsClearOfTheTopsLinesAndGoesAgain) {
+    Press("Canvas/FormulaButton");
+    Any("Canvas/GuidedBanner")->SetActive(true);  // where guided mode shows it
+    on_screen::AtBothSizes(
+        [&] {
+            Press("Canvas/SlowMotionButton");
+            world.RunFor(1.5f);
+            const engine::Rect notice = on_screen::Laid("Canvas/SpeedReduceMessage");
+            EXPECT_GE(notice.y, 0.f);
+            EXPECT_LE(notice.y + notice.height, float(engine::Screen::height()));
+            for (const char* line : {"Canvas/TitleBar", "Canvas/FormulaAndValue", "Canvas/GuidedBanner"})
+                EXPECT_FALSE(notice.Overlaps(on_screen::Laid(line))) << "over " << line;
+            world.RunFor(4.5f);
+            const engine::Rect gone = on_screen::Laid("Canvas/SpeedReduceMessage");
+            EXPECT_FALSE(gone.Overlaps({0, 0, float(engine::Screen::width()), float(engine::Screen::height())}))
+                << "still in sight";
+        },
+        [&] { world.Step(); });
+}
+
 // A drag down the screen turns the camera up until it looks from above: the arrows stand at the
 // chosen seat and the panel naming them slides in; a drag back hides them and slides it out.
 TEST_F(MerryGoRound, LookingFromAboveShowsTheArrowsAtTheSeatAndThePanelNamingThem) {
@@ -475,6 +498,10 @@ TEST_F(MerryGoRound, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     for (const Step& st : steps) {
         SCOPED_TRACE(st.press);
         ASSERT_TRUE(st.hint->activeSelf());
+        // Each hint stands clear of the control it names and of the lines along the top.
+        const engine::Rect at = on_screen::Laid(st.hint);
+        for (const char* other : {st.press, "Canvas/TitleBar", "Canvas/GuidedBanner", "Canvas/FormulaAndValue"})
+            if (Any(other)->activeInHierarchy()) EXPECT_FALSE(at.Overlaps(on_screen::Laid(other))) << "over " << other;
         Click(world, st.press);
         EXPECT_FALSE(st.hint->activeSelf());
         EXPECT_TRUE(st.next->activeSelf());

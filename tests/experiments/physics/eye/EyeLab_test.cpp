@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -156,8 +157,8 @@ struct EyeLab : lab_test::LabScene {
         GameObject* go = Any(path);
         return go && go->activeInHierarchy();
     }
-    // The tour started and its camera lesson taken: the views, the zoom and the orbit by their hints.
-    void TourCameraLesson() {
+    // The tour started and its camera lesson taken as far as the zoom: the views by their buttons.
+    void TourToTheZoomLesson() {
         ClickUI("Canvas/TourButton");
         Run(1.2f);
         ClickUI("Canvas/ObjectivePanel/ObjectiveNext");
@@ -165,6 +166,10 @@ struct EyeLab : lab_test::LabScene {
         Run(1.2f);
         ClickUI("Canvas/CamViewButtons/FrontViewButton");
         Run(1.2f);
+    }
+    // The tour started and its camera lesson taken: the views, the zoom and the orbit by their hints.
+    void TourCameraLesson() {
+        TourToTheZoomLesson();
         ClickUI("Canvas/camZoomClickI/ZoomHintButton");
         ClickUI("Canvas/camOrbitClickI/OrbitHintButton");
         Run(0.5f);
@@ -693,3 +698,24 @@ TEST_F(EyeLab, TheToursEyeLeavesEveryLabelInSightAndItsSliderHintGoesAtTheEnd) {
 }
 
 }  // namespace
+
+// The camera lesson taken by the wheel and a drag, as a student may, rather than by the hints'
+// buttons: the orbit hint comes at once after the zoom (the view buttons' clicks before it had
+// counted as the orbit, and it never came), and a drag over the bench ends the lesson.
+TEST_F(EyeLab, TheWheelTakesTheZoomLessonAndTheOrbitHintComesAtOnce) {
+    TourToTheZoomLesson();
+    ASSERT_TRUE(Active("Canvas/camZoomClickI"));
+    engine::HeadlessInput::Scroll(2);
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(Active("Canvas/camZoomClickI"));
+    EXPECT_TRUE(Active("Canvas/camOrbitClickI"));
+    Run(3);
+    EXPECT_TRUE(Active("Canvas/camOrbitClickI")) << "the orbit hint went before an orbit";
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    engine::HeadlessInput::Drag({0.25f * w, 0.3f * h}, {0.45f * w, 0.3f * h}, 20);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    Run(0.5f);
+    EXPECT_FALSE(Active("Canvas/camOrbitClickI"));
+    EXPECT_TRUE(HasText("Click here to start Eye & it's working experiments")) << "the hint after the lesson";
+}

@@ -148,6 +148,23 @@ TEST_F(FrictionCardsBench, PlacedPushedAndTakenBackByClicks) {
     EXPECT_FLOAT_EQ(block->frictionLength, 1);
 }
 
+// The hand behind the block on the desk: it lay with its fingers back towards the rack, its wrist
+// in the block and its palm under the desk's top.
+TEST_F(FrictionCardsBench, TheHandWaitsFingersFirstAtTheBlocksFaceAboveTheDesk) {
+    block->ObjectClick();
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Shown("ClassicSolid/CardsHand"));
+    const engine::Transform* hand = engine::testkit::Obj("ClassicSolid/CardsHand")->transform();
+    // The hand's mesh lies along its own y, fingers towards +y.
+    EXPECT_GT(hand->TransformDirection({0, 1, 0}).x, 0.95f) << "the fingers point away from the block";
+    const engine::Bounds drawn = engine::testkit::Obj("ClassicSolid/CardsHand")->GetComponent<engine::Renderer>()->bounds();
+    const engine::Bounds body =
+        engine::testkit::Obj("ClassicSolid/WoodenBlock/WoodBody")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_LE(drawn.max().x, body.min().x + 0.02f) << "the hand in the block";
+    EXPECT_GT(drawn.max().x, body.min().x - 0.4f) << "the hand far behind the block";
+    EXPECT_GE(drawn.min().y, body.min().y) << "the hand in the desk";
+}
+
 TEST_F(FrictionCardsBench, SlowPushesSpendTheFadingBudgetAndPushEvenOffTheBench) {
     Strength(2);
     block->currCountdownValue = 5;

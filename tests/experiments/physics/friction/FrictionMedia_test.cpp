@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/friction/AirMedium.h"
 #include "experiments/physics/friction/Camera.h"
@@ -74,6 +75,12 @@ struct FrictionScene : ::testing::Test {
     }
     static bool On(BoxKind k) { return BoxMove::Of(k)->isBoxOtherDesk; }
 };
+
+// The three crates and the names their parts start with.
+const struct {
+    BoxKind kind;
+    const char* crate;
+} kCrates[] = {{BoxKind::Ten, "Ten"}, {BoxKind::Fifty, "Fifty"}, {BoxKind::Hundred, "Hundred"}};
 
 using FrictionPushBench = FrictionScene;
 using FrictionDropChamber = FrictionScene;
@@ -134,11 +141,7 @@ TEST_F(FrictionPushBench, EachSurfaceGivesTheDeskItsLookFrictionAndTheCratesThei
 // camera at any point of the crate's mass plate meets the plate before the hand.
 TEST_F(FrictionPushBench, TheHandLeavesTheMassOfTheCrateOnTheDeskInSight) {
     Solid();
-    const struct {
-        BoxKind kind;
-        const char* crate;
-    } crates[] = {{BoxKind::Ten, "Ten"}, {BoxKind::Fifty, "Fifty"}, {BoxKind::Hundred, "Hundred"}};
-    for (const auto& [kind, crate] : crates) {
+    for (const auto& [kind, crate] : kCrates) {
         SCOPED_TRACE(crate);
         Place(kind);
         ASSERT_TRUE(On(kind));
@@ -159,7 +162,7 @@ TEST_F(FrictionPushBench, TheHandLeavesTheMassOfTheCrateOnTheDeskInSight) {
         // clear of each.
         const engine::Transform* arm = engine::testkit::Obj("SolidObject/PushingHand/Sleeve")->transform();
         const float radius = arm->lossyScale().x / 2, half = arm->lossyScale().y;
-        for (const auto& [other, name] : crates) {
+        for (const auto& [other, name] : kCrates) {
             if (other == kind) continue;
             engine::Bounds box = on_screen::WorldBox(std::string("SolidObject/") + name + "KgBox");
             box.Expand(2 * radius);
@@ -167,6 +170,42 @@ TEST_F(FrictionPushBench, TheHandLeavesTheMassOfTheCrateOnTheDeskInSight) {
                 EXPECT_FALSE(box.Contains(arm->position() + arm->TransformDirection({0, 1, 0}) * (half * t)))
                     << "the arm in the " << name << " crate";
         }
+    }
+}
+
+// The hand once lay with its fingers back towards the arm and its wrist at the crate, and each mass
+// ran past the white plate it is written on ("100 kg" over both its edges).
+TEST_F(FrictionPushBench, TheHandPushesFingersFirstAndEachMassFitsItsPlate) {
+    Solid();
+    // The hand's mesh lies along its own y, fingers towards +y, its palm towards its -x.
+    const engine::Transform* hand = engine::testkit::Obj("SolidObject/PushingHand/Hand")->transform();
+    EXPECT_GT(hand->TransformDirection({0, 1, 0}).x, 0.95f) << "the fingers point away from the crate";
+    EXPECT_LT(hand->TransformDirection({-1, 0, 0}).y, -0.95f) << "the palm is not turned to the desk";
+    for (const auto& [kind, crate] : kCrates) {
+        SCOPED_TRACE(crate);
+        Place(kind);
+        ASSERT_TRUE(On(kind));
+        const std::string box = std::string("SolidObject/") + crate + "KgBox/" + crate;
+        // The fingertips wait at the crate's push face, not inside the crate nor far behind it.
+        const float tips = on_screen::WorldBox("SolidObject/PushingHand/Hand").max().x;
+        const float face = on_screen::WorldBox(box + "Crate").min().x;
+        EXPECT_LE(tips, face + 0.02f);
+        EXPECT_GT(tips, face - 0.4f);
+        if (kind == BoxKind::Ten) continue;  // legible from the seat, its mass is wider than the crate
+        const engine::Bounds plate = on_screen::WorldBox(box + "MassPlate");
+        engine::Camera* cam = engine::Camera::main();
+        float left = 1e9f, right = -1e9f;
+        for (float x : {plate.min().x, plate.max().x})
+            for (float y : {plate.min().y, plate.max().y}) {
+                const float at = cam->WorldToScreenPoint({x, y, plate.min().z}).x;
+                left = std::min(left, at);
+                right = std::max(right, at);
+            }
+        const on_screen::Word mass =
+            on_screen::WordOnScreen(*engine::testkit::Obj(box + "MassLabel")->GetComponent<engine::TextMesh>());
+        // The word's box carries half a letter's margin each side; its letters lie within that.
+        EXPECT_GE(mass.box.x + mass.high / 2, left) << "the mass runs past the plate's left edge";
+        EXPECT_LE(mass.box.x + mass.box.width - mass.high / 2, right) << "the mass runs past the plate's right edge";
     }
 }
 

@@ -78,6 +78,8 @@ TEST(MagnetCompass, JudgementAndDragTurn) {
 const char* kWhat = "Activities/WhatIsMagnet/";
 const char* kClosePlan = "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan";
 
+const std::string kBeating = "Activities/Demagnetisation/Beating/";
+
 struct MagnetBench : ::testing::Test {
     engine::testkit::TestWorld world;
 
@@ -102,6 +104,15 @@ struct MagnetBench : ::testing::Test {
         engine::HeadlessInput::Drag({s.x, s.y}, {s.x + dx, s.y + dy}, 20);
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
         world.Step();
+    }
+    // The beating's magnet picked up its pins and carried them onto the machine's anvil.
+    void ToTheMachine() {
+        Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
+              "Canvas/DemagnetisationSubTabs/ByBeatingTab"});
+        Press(kBeating + "BeatenMagnet");
+        world.RunFor(6.5f);
+        Press(kBeating + "BeatenMagnet");
+        world.RunFor(2.5f);
     }
     void Open(std::initializer_list<const char*> tabs) {
         for (const char* t : tabs) Click(t);
@@ -884,16 +895,32 @@ TEST_F(MagnetBench, ThePinsPickedUpForTheBeatingHangFromTheMagnet) {
     Press(base + "BeatenMagnet");
     world.RunFor(2.5f);
     cling("on the machine");
+    // On the anvil they hang beside it as the student sees them: their lower ends once showed against
+    // the anvil's face, as if they had sunk into it.
+    on_screen::LaptopScreen laptop;
+    world.Step();
+    engine::GameObject* anvil = engine::testkit::AnyNamed("HammerMachineAnvil");
+    const engine::Rect drawn = on_screen::DrawnShape(*anvil->GetComponent<engine::Renderer>());
+    for (size_t i = 0; i < magnet->pins.size(); ++i)
+        for (const engine::Rect& b : on_screen::EachDrawn(magnet->pins[i].get()))
+            EXPECT_FALSE(b.Overlaps(drawn)) << "pin " << i << " against the anvil: " << b.x << ".." << b.x + b.width
+                                            << " the anvil " << drawn.x << ".." << drawn.x + drawn.width;
+}
+
+// With the magnet on the anvil the switch is asked for once, by the side hint: a pop-up beside the
+// stand once said the same words a second time.
+TEST_F(MagnetBench, OnTheMachineTheSwitchIsAskedForOnce) {
+    const std::string base = kBeating;
+    ToTheMachine();
+    ASSERT_TRUE(Collider(base + "MachineSwitch"));
+    EXPECT_EQ(ShownTextOf("ContextualHelp/SideHint/SideHintBox/SideHintText"),
+              "Click the machine's switch to start the hammer.");
+    EXPECT_FALSE(Shown(base + "BeatingScreen/MachinePopUp"));
 }
 
 TEST_F(MagnetBench, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
-    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
-          "Canvas/DemagnetisationSubTabs/ByBeatingTab"});
-    const std::string base = "Activities/Demagnetisation/Beating/";
-    Press(base + "BeatenMagnet");
-    world.RunFor(6.5f);
-    Press(base + "BeatenMagnet");
-    world.RunFor(2.5f);
+    const std::string base = kBeating;
+    ToTheMachine();
     ASSERT_TRUE(Collider(base + "MachineSwitch"));
     Press(base + "MachineSwitch");
     auto* hammer = engine::testkit::AnyNamed("HammerMachineHammer")->GetComponent<HammerController>();
