@@ -305,11 +305,18 @@ TEST_F(Conservation, EachMigrationPinShowsItsAnimalsNameBesideIt) {
         const char* pin;
         const char* name;
     } pins[] = {{"BirdHS", "Arctic tern"}, {"AnimalHS", "Wildebeest"}};
-    const char* controls[] = {"TitlePanel", "MigrationFrame", "GlobeViewButtons", "ZoomControl/ZoomCaption", "ZoomControl/ZoomSlider", "TourButton",
-                              "MigrationButton", "OtherSceneButton"};
+    const char* controls[] = {"TitlePanel",
+                              "MigrationFrame",
+                              "GlobeViewButtons",
+                              "ZoomControl/ZoomCaption",
+                              "ZoomControl/ZoomSlider",
+                              "TourButton",
+                              "MigrationButton",
+                              "OtherSceneButton"};
     for (const char* view : {"entry", "Top"}) {
         SCOPED_TRACE(view);
-        if (std::string(view) != "entry") Click(std::string("Canvas/GlobeViewButtons/") + view + "ViewButton", 2.5f);
+        if (std::string(view) != "entry")
+            Click(std::string("Canvas/GlobeViewButtons/") + view + "ViewButton", 2.5f);
         on_screen::AtBothSizes(
             [&] {
                 const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
@@ -326,16 +333,19 @@ TEST_F(Conservation, EachMigrationPinShowsItsAnimalsNameBesideIt) {
                     // The top view looks down on the bird's pin at the window's lower edge: there only
                     // the facing is asked.
                     if (std::string(view) != "entry") continue;
-                    const engine::Rect ball = on_screen::Drawn(pin + "/" + p.pin + "Icon/" + p.pin + "Button");
+                    const engine::Rect ball =
+                        on_screen::Drawn(pin + "/" + p.pin + "Icon/" + p.pin + "Button");
                     const float by = ball.y + ball.height / 2;
                     const on_screen::Word word = on_screen::WordOnScreen(*words);
                     EXPECT_GE(word.high, 12.f) << "too small to read";
                     const engine::Rect& box = word.box;
                     EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= w && box.y + box.height <= h)
-                        << "cut at the window's edge: " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+                        << "cut at the window's edge: " << box.x << "," << box.y << " " << box.width << "x"
+                        << box.height;
                     EXPECT_FALSE(box.Overlaps(ball)) << "the name over its pin's ball";
                     EXPECT_LT(box.x - (ball.x + ball.width), 3 * word.high) << "the name far from its pin";
-                    EXPECT_LT(std::abs(box.y + box.height / 2 - by), word.high) << "the name off its pin's level";
+                    EXPECT_LT(std::abs(box.y + box.height / 2 - by), word.high)
+                        << "the name off its pin's level";
                     for (const char* control : controls) {
                         if (Shown(std::string("Canvas/") + control)) {
                             EXPECT_FALSE(box.Overlaps(on_screen::Laid(std::string("Canvas/") + control)))
@@ -347,7 +357,8 @@ TEST_F(Conservation, EachMigrationPinShowsItsAnimalsNameBesideIt) {
             [&] { world.RunFor(0.2f); });
     }
     Click("Canvas/ConsequencesButton", 1.5f);
-    EXPECT_FALSE(Shown("MigrationHotspots/BirdHS/BirdHSNameHolder/BirdHSName")) << "the name stays after its topic";
+    EXPECT_FALSE(Shown("MigrationHotspots/BirdHS/BirdHSNameHolder/BirdHSName"))
+        << "the name stays after its topic";
 }
 
 // The zoom slider says what it does in both scenes; its caption comes and goes with it.

@@ -491,9 +491,9 @@ TEST_F(EarthquakeLab, TheTourResetCardLeavesTheCutFacesWordsToRead) {
 // free to see and press (the light earthquake's card stood over Reset earthquake's left end).
 TEST_F(EarthquakeLab, EveryTourCardLeavesTheButtonsShownWithItFree) {
     const on_screen::LaptopScreen laptop;
-    const char* cards[] = {"clickOutertLayerI", "clickMantelLayerI",          "clickCrustLayerI",
-                           "earthLandClickI",   "streetViewI",                "basementViewI",
-                           "earthquakeIntensityLowI", "ressetEarthquakeI",    "earthquakeIntensityMediumI",
+    const char* cards[] = {"clickOutertLayerI",       "clickMantelLayerI", "clickCrustLayerI",
+                           "earthLandClickI",         "streetViewI",       "basementViewI",
+                           "earthquakeIntensityLowI", "ressetEarthquakeI", "earthquakeIntensityMediumI",
                            "instructionDoneMessageI"};
     const char* buttons[] = {"LayerButtons/OuterCoreButton",
                              "LayerButtons/MantleButton",
