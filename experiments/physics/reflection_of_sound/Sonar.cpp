@@ -183,10 +183,11 @@ void ShipController::ResetSonar() {
         ClearReading(i);
     }
     if (bed) {
-        // The note to place objects comes back with the empty sea bed, but not under the tour's
-        // closing card.
+        // The note to place objects comes back with the empty sea bed, but not in the tour, whose
+        // cards ask for the ship first and then the objects, nor under its closing card.
         auto* tour = InstructionReflectionOfSoundData::instance.get();
-        if (bed->seabedObjectMessg) bed->seabedObjectMessg->gameObject()->SetActive(!(tour && tour->lastInstruction));
+        const bool touring = tour && (tour->isInstructionClick || tour->lastInstruction);
+        if (bed->seabedObjectMessg) bed->seabedObjectMessg->gameObject()->SetActive(!touring);
         bed->TimeCalculateFromulaDisable();
         bed->isPullDown = true;
         bed->PullUpDownSeaBedObjectPanel();

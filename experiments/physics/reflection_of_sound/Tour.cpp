@@ -282,7 +282,12 @@ void InstructionReflectionOfSoundData::SonarChosen() {
         Lock(bench->soundMuteButton.get(), true);
     }
     if (auto* kinds = SoundReflectionTypes::instance.get()) Lock(kinds->sonarButton.get(), true);
-    if (auto* bed = SeaBedObjectsController::instance.get()) Lock(bed->arrowPullButton.get(), true);
+    if (auto* bed = SeaBedObjectsController::instance.get()) {
+        Lock(bed->arrowPullButton.get(), true);
+        // The cards lead from here: the note asks for the objects before the ship, the cards the
+        // other way round.
+        if (bed->seabedObjectMessg) bed->seabedObjectMessg->gameObject()->SetActive(false);
+    }
     if (auto* views = CameraSwitchReflectionSound::instance.get()) {
         if (views->topButton) views->topButton->interactable = false;
         if (views->rightButton) views->rightButton->interactable = false;

@@ -380,7 +380,20 @@ def globe_scene():
                                         videoControl=R(mig_t, NS + "VideoPlayerControl")))
     m_pins = [globe_pin("BirdHS", 60, -20, [call(mig_t, NS + "MigrationTopic", "OnMigrationHSClick", 1)], [0.2, 0.8, 0.9, 1]),
               globe_pin("AnimalHS", -3, 35, [call(mig_t, NS + "MigrationTopic", "OnMigrationHSClick", 2)], [0.6, 0.4, 0.2, 1])]
-    m_group = O("MigrationHotspots", [], m_pins, active=False)
+    # The introduction asks for "the bird or the animal pin": each pin carries its animal's name, on
+    # a card beside its ball (right of it on the screen) that keeps facing the camera however the
+    # globe is turned, a little towards the camera so that the globe's curve does not swallow it.
+    m_names = []
+    for p, name in zip(m_pins, ("Arctic tern", "Wildebeest")):
+        size = 0.035
+        half_width = (3 * len(name) + 8) * size / 2  # the card's, as the scene library sizes it
+        card = label(p["name"] + "Name", name, (half_width + 0.12, 0, -0.2), size)
+        holder = O(p["name"] + "NameHolder", [], [card], pos=(0, 0.12 * 2.2, 0))
+        p["children"].append(holder)
+        m_names.append(holder)
+    m_group = O("MigrationHotspots", [{"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
+                                       "alongView": True, "rotSpeed": 30,
+                                       "allLbls": [R(h, "Transform") for h in m_names]}], m_pins, active=False)
 
     # The screen.
     cat_buttons = [browser.light_button(n, c, ((320 + 300 * i, -20), (280, 56), ui.TL, ui.TL)) for i, (n, c) in

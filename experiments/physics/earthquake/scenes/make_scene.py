@@ -272,10 +272,13 @@ HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the
          ("earthLandClickI", "Press Visit the town.", (0, 220)),
          ("streetViewI", "Look along the street: press Street view.", None),
          ("basementViewI", "Now look at the layers under the town: press Earth layers view.", None),
-         ("earthquakeIntensityLowI", "Set off a light earthquake.", (-330, 130)),
+         # The earthquakes' cards stand beside Reset earthquake, which stands over the middle of
+         # their buttons: the light one's over its left end, the moderate one's over all of it, they
+         # hid it.
+         ("earthquakeIntensityLowI", "Set off a light earthquake.", (-400, 130)),
          # right of its button, under the cut face: above it, it covered the S waves' caption
          ("ressetEarthquakeI", "Press Reset earthquake to rebuild the town.", (400, 130)),
-         ("earthquakeIntensityMediumI", "Now set off a moderate earthquake.", (0, 130)),
+         ("earthquakeIntensityMediumI", "Now set off a moderate earthquake.", (400, 130)),
          ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
                                      "Exit the tour to try a strong one.", (0, 240))]
 BESIDE_VIEWS = ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)

@@ -4,19 +4,23 @@
 // order, and the faults a restless student or the scene's data could cause.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/biology/cons_plants_animals/ConservationUIStateBridge.h"
 #include "experiments/biology/cons_plants_animals/InstructionDataScript.h"
 #include "experiments/biology/cons_plants_animals/Topics.h"
@@ -289,6 +293,72 @@ TEST_F(Conservation, EveryGlobePinOpensItsPanel) {
     C::ConsequencesTopic::instance->OnHSClick(0);
     C::ConsequencesTopic::instance->OnHSClick(15);
     C::RemediesTopic::instance->OnFaunaHSClick(8);
+}
+
+// The migration's introduction asks for "the bird or the animal pin": each pin shows its animal's
+// name, beside its ball and clear of it, readable and clear of the screen's controls at both window
+// sizes, and facing the camera from the globe's top view as well as from the front.
+TEST_F(Conservation, EachMigrationPinShowsItsAnimalsNameBesideIt) {
+    Load(2);
+    Click("Canvas/MigrationButton", 1.5f);
+    const struct {
+        const char* pin;
+        const char* name;
+    } pins[] = {{"BirdHS", "Arctic tern"}, {"AnimalHS", "Wildebeest"}};
+    const char* controls[] = {"TitlePanel",
+                              "MigrationFrame",
+                              "GlobeViewButtons",
+                              "ZoomControl/ZoomCaption",
+                              "ZoomControl/ZoomSlider",
+                              "TourButton",
+                              "MigrationButton",
+                              "OtherSceneButton"};
+    for (const char* view : {"entry", "Top"}) {
+        SCOPED_TRACE(view);
+        if (std::string(view) != "entry")
+            Click(std::string("Canvas/GlobeViewButtons/") + view + "ViewButton", 2.5f);
+        on_screen::AtBothSizes(
+            [&] {
+                const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+                for (const auto& p : pins) {
+                    SCOPED_TRACE(p.pin);
+                    const std::string pin = std::string("MigrationHotspots/") + p.pin;
+                    const std::string card = pin + "/" + p.pin + "NameHolder/" + p.pin + "Name";
+                    ASSERT_TRUE(Shown(card)) << "the pin carries no name";
+                    const auto* words = Obj(card)->GetComponent<engine::TextMesh>();
+                    EXPECT_EQ(words->text, p.name);
+                    const engine::Vector3 look = engine::Camera::main()->transform()->forward();
+                    EXPECT_GT(engine::Vector3::Dot(Obj(card)->transform()->forward(), look), 0.99f)
+                        << "the name does not face the camera";
+                    // The top view looks down on the bird's pin at the window's lower edge: there only
+                    // the facing is asked.
+                    if (std::string(view) != "entry") continue;
+                    const engine::Rect ball =
+                        on_screen::Drawn(pin + "/" + p.pin + "Icon/" + p.pin + "Button");
+                    const float by = ball.y + ball.height / 2;
+                    const on_screen::Word word = on_screen::WordOnScreen(*words);
+                    EXPECT_GE(word.high, 12.f) << "too small to read";
+                    const engine::Rect& box = word.box;
+                    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= w && box.y + box.height <= h)
+                        << "cut at the window's edge: " << box.x << "," << box.y << " " << box.width << "x"
+                        << box.height;
+                    EXPECT_FALSE(box.Overlaps(ball)) << "the name over its pin's ball";
+                    EXPECT_LT(box.x - (ball.x + ball.width), 3 * word.high) << "the name far from its pin";
+                    EXPECT_LT(std::abs(box.y + box.height / 2 - by), word.high)
+                        << "the name off its pin's level";
+                    for (const char* control : controls) {
+                        if (Shown(std::string("Canvas/") + control)) {
+                            EXPECT_FALSE(box.Overlaps(on_screen::Laid(std::string("Canvas/") + control)))
+                                << "under " << control;
+                        }
+                    }
+                }
+            },
+            [&] { world.RunFor(0.2f); });
+    }
+    Click("Canvas/ConsequencesButton", 1.5f);
+    EXPECT_FALSE(Shown("MigrationHotspots/BirdHS/BirdHSNameHolder/BirdHSName"))
+        << "the name stays after its topic";
 }
 
 // The zoom slider says what it does in both scenes; its caption comes and goes with it.

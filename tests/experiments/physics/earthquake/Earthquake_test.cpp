@@ -487,6 +487,71 @@ TEST_F(EarthquakeLab, TheTourResetCardLeavesTheCutFacesWordsToRead) {
     }
 }
 
+// Each of the tour's cards, from the objective to the done message, leaves every button shown with it
+// free to see and press (the light earthquake's card stood over Reset earthquake's left end).
+TEST_F(EarthquakeLab, EveryTourCardLeavesTheButtonsShownWithItFree) {
+    const on_screen::LaptopScreen laptop;
+    const char* cards[] = {"clickOutertLayerI",       "clickMantelLayerI", "clickCrustLayerI",
+                           "earthLandClickI",         "streetViewI",       "basementViewI",
+                           "earthquakeIntensityLowI", "ressetEarthquakeI", "earthquakeIntensityMediumI",
+                           "instructionDoneMessageI"};
+    const char* buttons[] = {"LayerButtons/OuterCoreButton",
+                             "LayerButtons/MantleButton",
+                             "LayerButtons/CrustButton",
+                             "LandButton",
+                             "CameraButtons/EarthLayersViewButton",
+                             "CameraButtons/StreetViewButton",
+                             "CameraButtons/TopViewButton",
+                             "EarthquakeButtons/LightQuakeButton",
+                             "EarthquakeButtons/ModerateQuakeButton",
+                             "EarthquakeButtons/StrongQuakeButton",
+                             "ResetEarthquake/ResetEarthquakeButton",
+                             "ResetSceneButton",
+                             "ExitTourButton"};
+    auto look = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        int shown = 0;
+        for (const char* card : cards) {
+            const std::string c = std::string("Canvas/") + card;
+            if (!Shown(c)) continue;
+            ++shown;
+            const engine::Rect box = engine::RectTransformUtility::ScreenRect(Any(c)->transform());
+            for (const char* button : buttons) {
+                const std::string b = std::string("Canvas/") + button;
+                if (Shown(b)) {
+                    EXPECT_FALSE(box.Overlaps(engine::RectTransformUtility::ScreenRect(Any(b)->transform())))
+                        << card << " over " << button;
+                }
+            }
+        }
+        EXPECT_EQ(shown, 1) << "one card for the step";
+    };
+    Click("Canvas/TourButton");
+    world.RunFor(1.5f);
+    ASSERT_TRUE(InstructionDataScriptEarthquake::IsOn());
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    look("the objective read");
+    const struct {
+        const char* press;
+        float wait;
+    } steps[] = {{"Canvas/LayerButtons/OuterCoreButton", 2.7f},
+                 {"Canvas/LayerButtons/MantleButton", 2.7f},
+                 {"Canvas/LayerButtons/CrustButton", 2.7f},
+                 {"Canvas/LandButton", 2.7f},
+                 {"Canvas/CameraButtons/StreetViewButton", 2.7f},
+                 {"Canvas/CameraButtons/EarthLayersViewButton", 2.7f},
+                 {"Canvas/EarthquakeButtons/LightQuakeButton", 5.5f},
+                 {"Canvas/ResetEarthquake/ResetEarthquakeButton", 3},
+                 {"Canvas/EarthquakeButtons/ModerateQuakeButton", 5.5f},
+                 {"Canvas/ResetEarthquake/ResetEarthquakeButton", 3}};
+    for (const auto& s : steps) {
+        Click(s.press);
+        world.RunFor(s.wait);
+        look(std::string("after ") + s.press);
+    }
+}
+
 // A reset in the middle of an earthquake, before its shaking or while it shakes, calls off what it
 // still had to come: no waves shown later, no shaking, and the town stays standing.
 TEST_F(EarthquakeLab, AResetMidEarthquakeLeavesTheTownStanding) {

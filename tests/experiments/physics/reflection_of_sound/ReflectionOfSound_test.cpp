@@ -626,12 +626,17 @@ TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {
     ASSERT_TRUE(Shown(hint("SonarClickHint")));
     Click("Canvas/SonarButton");
     Run(1.2f);
+    // The cards lead the sonar: no second card asking for the objects before the ship.
+    const std::string note = "Canvas/SonarUI/SeaBedMessage";
+    EXPECT_FALSE(Shown(note)) << "the note beside the tour's card";
     Click(hint("SeaHiverMHint/SeaHiverMHintButton"));
     Click("Canvas/CameraButtons/RightViewButton");
     Run(3);
     ASSERT_TRUE(Shown(hint("ClickShipHint")));
+    EXPECT_FALSE(Shown(note)) << "the note beside the card asking for the ship";
     Press("SeaSet/Ship");
     Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    EXPECT_FALSE(Shown(note)) << "the note beside the card asking for the objects";
     // The shark is not the tour's: its button stays locked.
     Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object2Button");
     EXPECT_FALSE(Shown("SeaSet/Shark"));
@@ -644,7 +649,7 @@ TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {
     EXPECT_TRUE(Shown(hint("ExitInstructionHint")));
     EXPECT_FALSE(tour->isInstructionClick) << "the last reset ends the tour";
     Run(1);
-    EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedMessage")) << "no note to place objects under the closing card";
+    EXPECT_FALSE(Shown(note)) << "no note to place objects under the closing card";
     EXPECT_TRUE(Obj("Canvas/EchoButton")->GetComponent<engine::Button>()->interactable);
 }
 
