@@ -147,7 +147,7 @@ def baby(name, girl, x):
 # The ages: the stage's field, the age the student reads, each figure's height and what changes.
 AGES = [("ModelB", "At birth", None, []),
         ("Model8", "8 years", (1.25, 1.24), ["Grows taller every year"]),
-        ("Model10", "10 years", (1.38, 1.4), ["Girls often grow faster now"]),
+        ("Model10", "10 years", (1.38, 1.4), [("Girls often grow faster now", "girl")]),
         ("Model14", "14 years", (1.62, 1.58), ["Voice cracks and deepens", "Hips widen, breasts develop"]),
         ("Model18", "18 years", (1.76, 1.63), ["Shoulders broaden, beard grows", "Adult height reached"])]
 
@@ -173,8 +173,11 @@ def age_stages(ns, age_labels=None, show_changes=False):
                  labels.text3d(field + "Age", age, (0, 0.42, -0.635), 0.02, INK, font=48)]
         words = []
         for j, said in enumerate(changes):
-            w = labels.text3d(field + "Change%d" % (j + 1), said, ((-0.85 if j == 0 else 0.85), 1.0 - 0.1 * j, 0),
-                              0.015, INK, font=48, anchor="MiddleRight" if j == 0 else "MiddleLeft")
+            # A change of one of them stands beside that one (the boy on the left); the others by turns.
+            said, side = said if isinstance(said, tuple) else (said, "boy" if j == 0 else "girl")
+            left = side == "boy"
+            w = labels.text3d(field + "Change%d" % (j + 1), said, ((-0.85 if left else 0.85), 1.0 - 0.1 * j, 0),
+                              0.015, INK, font=48, anchor="MiddleRight" if left else "MiddleLeft")
             words.append(w)
         kids += words
         change_labels += words
@@ -620,6 +623,26 @@ def video(ns, name):
 # --- the frame ----------------------------------------------------------------------------------------------
 
 
+def walls(out=4.5, height=5):
+    """The room's four walls, `out` from its middle: beyond the camera's turn round the target (3.9),
+    so that a drag turning the view any way round looks at the room (with the wall behind the
+    target only, a drag of half a turn put the camera behind it, in a grey nothing). They cast no
+    shadow, so the light still falls on the benches; the three the light does not reach glow a
+    little in their colour, so that they read as the room's walls rather than as dark panels."""
+    sides = [("BackWall", (0, height / 2, out), (12, height, 0.1)), ("FrontWall", (0, height / 2, -out), (12, height, 0.1)),
+             ("LeftWall", (-out, height / 2, 0), (0.1, height, 10)), ("RightWall", (out, height / 2, 0), (0.1, height, 10))]
+    made = []
+    for name, at, size in sides:
+        w = prop(name, "cube", at, size, WALL)
+        for c in w["components"]:
+            if c["type"] == "MeshRenderer":
+                c["castShadows"] = False
+                if name != "BackWall":
+                    c["material"]["colors"]["_EmissionColor"] = [v * 0.5 for v in WALL[:3]] + [1]
+        made.append(w)
+    return made
+
+
 def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scene_camera=False,
           long_captions=False, notice=None, film=None, look_camera=False, show_changes=False,
           close_up_hides_room=False, long_hair=False, butterfly_thyroid=False, pointed_leaf=False,
@@ -658,8 +681,7 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     # with the pose: a view zoomed in stayed zoomed in, the sex board's names under the title banner.
     bind(rest_button, call(cam, cam_kind, "CameraRestPos"), call(zoom, "Slider", "set_value", float(REST_FOV)),
          call(views["children"][-1], "Text", "SetText", "Front View"))
-    room = O("Room", [], [prop("Floor", "cube", (0, -0.05, 0), (12, 0.1, 10), FLOOR),
-                          prop("BackWall", "cube", (0, 2.5, 3.0), (12, 5, 0.1), WALL)])
+    room = O("Room", [], [prop("Floor", "cube", (0, -0.05, 0), (12, 0.1, 10), FLOOR)] + walls())
 
     facing, activities, screens = [], [], []
     leave_close_up = []

@@ -67,15 +67,16 @@ def power_supply(name, pos, volts="10.0 v", printed=False):
                "plus": at((0.07, 0.19, -0.055)), "minus": at((-0.07, 0.19, -0.055))}
 
 
+def wire_point(a, b, t, sag=0.06):
+    """The point a fraction `t` of the way along the wire from `a` to `b` (`wire`'s own line)."""
+    p = [a[k] + (b[k] - a[k]) * t for k in range(3)]
+    p[1] += sag * 4 * t * (1 - t) * 0.6
+    return tuple(p)
+
+
 def wire(name, a, b, color, sag=0.06, active=False):
     """A flexible wire from `a` to `b`, hanging a little between them."""
-    pts = []
-    for i in range(9):
-        t = i / 8
-        p = [a[k] + (b[k] - a[k]) * t for k in range(3)]
-        p[1] += sag * 4 * t * (1 - t) * 0.6
-        pts.append(tuple(p))
-    return apparatus.tube(name, pts, 0.0035, color, active=active)
+    return apparatus.tube(name, [wire_point(a, b, i / 8, sag) for i in range(9)], 0.0035, color, active=active)
 
 
 def key(name, pos, color=BRASS):

@@ -59,6 +59,10 @@ void HumanDigestion::ResetMainButton() {
 }
 
 void HumanDigestion::ResetDigHum() {
+    // The food pipe's pop-up goes with its stage: left up, it told of the food pipe over the
+    // stomach's card (or over the model at rest) for the rest of its 2.5 s.
+    CancelInvoke("PopDisableDelay");
+    kit::Show(camPopUP, false);
     for (size_t i = 0; i < Protien.size(); ++i) {
         kit::Show(Protien[i], false);
         if (i < Carbohdrates.size()) kit::Show(Carbohdrates[i], false);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/biology/nutrients_animal/LabFrame.h"
+#include "experiments/kit/common/VideoScript.h"
 
 namespace engine {
 class Button;
@@ -81,6 +82,13 @@ class LabelsLookCamera : public Lab::Thin<LabelsLookCamera, engine::Behaviour, "
     engine::Vector3 lookPos;
 
     void FixedUpdate() override;
+};
+
+// The digestion's video panel: shown, it plays its clip round and round, from the start again each
+// time the panel comes back; hidden, it stops.
+class videoScript : public Lab::Thin<videoScript, kit::VideoScript, "videoScript"> {
+  public:
+    videoScript() { loop = true; }
 };
 
 }  // namespace NutrientsAnimal

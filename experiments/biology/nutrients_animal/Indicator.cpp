@@ -59,6 +59,9 @@ engine::Routine ActivitiesGM::ColourAfterDelay() {
 }
 
 void ActivitiesGM::ResetMAT() {
+    // A bottle's wait still running would colour the beaker after the reset, with no bottle poured.
+    StopAllCoroutines();
+    ColourP.clear();
     SetBeaker(kStartColour);
     blink = kStartCode;
     for (BlinkingPart* p : std::initializer_list<BlinkingPart*>{Hibiscus.get(), Lily.get(), Yellow.get(),

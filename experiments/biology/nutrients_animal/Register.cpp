@@ -15,7 +15,7 @@
 using namespace NutrientsAnimal;
 
 QUILLET_REGISTER(NutrientsAnimalModule) {
-    kit::RegisterThin<Lab, MouseMovement, MouseCursor, CameraSwitch, InstructionDataScript>();
+    kit::RegisterThin<Lab, MouseMovement, MouseCursor, CameraSwitch, InstructionDataScript, videoScript>();
     kit::ClassOf<Lab, BlinkingPart>()
         .Field("rendererd", &BlinkingPart::rendererd)
         .Field("startcolor", &BlinkingPart::startcolor)

@@ -217,6 +217,7 @@ class ElectroSupply : public engine::Behaviour {
     std::vector<engine::Ref<engine::ParticleSystem>> cellBubbles;  // the plating cells' bubbles at the electrodes
     bool ispowersupplyOn = false;
     float count = 0, rodCuttOffUp = 0;
+    static constexpr float kNeedleAtRest = -70;  // the meter's needle with no current through it
 
     void Awake() override;
     void FixedUpdate() override;

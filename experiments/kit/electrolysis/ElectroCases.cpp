@@ -376,7 +376,6 @@ void ElectroClock::ResetScene() {
     ShowClock();
     if (supply) supply->SwitchOff();
     if (supply) Show(supply->voltageValue, false);
-    if (supply) supply->SetNeedle(-70);
     if (cases) {
         Show(cases->atomicStructures, false);
         Show(cases->gassTestBParent, false);

@@ -326,6 +326,8 @@ void ElectroSupply::ShowWear(float cutoff) {
 
 void ElectroSupply::SwitchOff() {
     ispowersupplyOn = false;
+    // No current with the supply off: the needle left over read one after the run had ended.
+    SetNeedle(kNeedleAtRest);
     Show(powerSupplyUI, false);
     for (auto* o : {&anodeObject, &cathodeObject, &anode_Aluminium, &cathode_Aluminium, &greenishGas}) Show(*o, false);
     for (auto& ps : cellBubbles)

@@ -57,8 +57,11 @@ void SelectElectricCktTypes::BulbCellSelected() {
             Interactable(orbit->cameraZoomOutButton.get(), false);
             if (auto* s = orbit->cameraZoomInOutSlider.get()) s->interactable = false;
         }
+        // Every view, the left one too: the tour has no view card, and Left pressed on a card turned
+        // the bench away (the red wire under the window's edge) with Front locked until the tour ended.
         if (CameraSwitch* views = CameraSwitch::instance.get())
-            for (auto* b : {views->frontButton.get(), views->topButton.get(), views->rightButton.get()})
+            for (auto* b : {views->frontButton.get(), views->topButton.get(), views->rightButton.get(),
+                            views->leftButton.get()})
                 Interactable(b, false);
         Interactable(bulbCellB, false);
         Interactable(workingTorchB, false);

@@ -1,5 +1,6 @@
 #include "experiments/physics/laws_of_motion/VelocityGraph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,16 +30,9 @@ std::vector<float> VelocityPoints(int initial, int final, int seconds) {
 }
 
 std::vector<float> ScrollSpeeds(int initial, int final, int seconds) {
-    std::vector<float> speeds;
-    if (seconds <= 0) return speeds;
-    const float a = static_cast<float>(std::abs(final - initial)) / seconds;
-    float up = a, down = a * (seconds + 2);
-    for (int i = 0; i <= seconds; ++i) {
-        speeds.push_back(initial < final ? up : final < initial ? down : static_cast<float>(initial));
-        up += a;
-        if (down > 0) down -= a;
-    }
-    return speeds;
+    // Counted up from the acceleration alone (a, 2a, ...), the road ran slower for a car speeding up
+    // from 4 m/s than for one keeping 4 m/s, and on after a car had slowed to rest.
+    return VelocityPoints(initial, final, seconds);
 }
 
 // About the tyre's axle: the scene's tyres are turned meshes whose axle is their own y.
@@ -84,9 +78,8 @@ void GraphController::Clicknext() {
 }
 
 float GraphController::Scroll() const {
-    if (valF < valI) return totalacc;
-    if (valI < valF) return acceleration;
-    return static_cast<float>(valI);
+    if (speeds_.empty()) return 0;
+    return speeds_[std::min(static_cast<size_t>(count), speeds_.size() - 1)];
 }
 
 void GraphController::PlotGraph() {
@@ -104,6 +97,7 @@ void GraphController::PlotGraph() {
         if (s) s->interactable = false;
     if (BackGround && BGTransform) BackGround->transform()->SetPosition(BGTransform->transform()->position());
     Points = VelocityPoints(valI, valF, ValT);
+    speeds_ = ScrollSpeeds(valI, valF, ValT);
     if (valI != 0 || valF != 0) Move = true;
     StartCoroutine(DrawGraph());
     StartCoroutine(StopMove());

@@ -24,9 +24,8 @@ namespace LawsOfMotion {
 // no seconds, no values.
 std::vector<float> VelocityPoints(int initial, int final, int seconds);
 
-// The scroll speed of the road each second while the car moves: climbing from a to a x (t + 1)
-// while speeding up, falling from a x (t + 2) to 2a while slowing down (a = |final - initial| / t),
-// the initial velocity when they are equal.
+// The road's scroll speed each second while the car moves: the car's own velocity that second, so
+// a car speeding up from 4 m/s runs past faster than one keeping 4 m/s, and one slowed to rest stands.
 std::vector<float> ScrollSpeeds(int initial, int final, int seconds);
 
 // Turns its object (a tyre) about its axle while enabled, all turners at one shared speed.
@@ -68,6 +67,7 @@ class GraphController : public Lab::Thin<GraphController, engine::Behaviour, "Gr
 
   private:
     engine::Routine StopMove();
+    std::vector<float> speeds_;  // ScrollSpeeds of the plot
     engine::Routine DrawGraph();
     std::vector<engine::Selectable*> TourSteps() const;
     bool plotted_ = false;

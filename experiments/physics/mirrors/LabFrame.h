@@ -13,6 +13,8 @@ using Lab = kit::Module<kModule>;
 // The guidance steps the ray bench reports: the candle moved to C, then between C and F.
 inline const Lab::Step kLabAtC{"LabAtC"};
 inline const Lab::Step kLabBetweenCAndF{"LabBetweenCAndF"};
+// The pen and its image: a marker pressed before the mirror.
+inline const Lab::Step kPenAndImage{"Simulator"};
 
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {
   public:

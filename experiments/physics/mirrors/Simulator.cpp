@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/LabFrame.h"
 
@@ -44,7 +45,10 @@ void SimController::PressAt(engine::Vector3 screenPoint) {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(main->ScreenPointToRay(screenPoint), hit, 512.f) || !hit.collider) return;
     const int place = SimMarkerPosition(hit.collider->gameObject()->name);
-    if (place >= 0) ChangePosition(place);
+    if (place < 0) return;
+    ChangePosition(place);
+    // The guidance's last step asks for this: a marker pressed, its hint goes.
+    kit::ReportStepAtGate(kPenAndImage);
 }
 
 void SimController::Update() {

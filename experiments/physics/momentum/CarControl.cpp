@@ -44,15 +44,30 @@ void CarControl::SetMotors(float torque) {
     if (wheelRR) wheelRR->motorTorque = torque;
 }
 
+void CarControl::Stop() {
+    if (m_rigidbody) m_rigidbody->SetVelocity({0, 0, 0});
+    velocity = 0;
+    driveable = false;
+}
+
 void CarControl::OnCollisionEnter(const engine::Collision& c) {
-    if (c.gameObject && c.gameObject->name == "END") {
-        if (m_rigidbody) m_rigidbody->SetVelocity({0, 0, 0});
-        velocity = 0;
-        driveable = false;
-    }
     Physics_Handler* physics = m_Physics_Handler.get();
-    // Only a run's first touch is its collision (a car at rest on the track touches nothing).
-    if (!physics || !physics->m_bStarted || physics->m_bCarsCollided) return;
+    const bool started = physics && physics->m_bStarted;
+    if (c.gameObject && c.gameObject->name == "END") {
+        Stop();
+        if (started && !physics->m_bCarsCollided) atWall_ = true;
+    }
+    // The collision is the cars' first touch of each other: a car sent back into its end wall
+    // stops there, and the other car, untouched, keeps its own velocity.
+    if (!started || physics->m_bCarsCollided) return;
+    CarControl* other = c.gameObject ? c.gameObject->GetComponent<CarControl>() : nullptr;
+    if (!other) return;
+    // A car caught up with at its wall is no longer the car the run was worked out for: the two
+    // stop together there, with no readings after (they read as if the two met under way).
+    if (atWall_ || other->AtWall()) {
+        Stop();
+        return;
+    }
     physics->m_bCarsCollided = true;
     engine::Log::Info("Momentum: " + gameObject()->name + " collided with " +
                       (c.gameObject ? c.gameObject->name : std::string("?")));
@@ -69,6 +84,7 @@ void CarControl::StartVehicle() {
 }
 
 void CarControl::Reset() {
+    atWall_ = false;
     SetMotors(0);
     torquePower = 0;
     velocity = 0;

@@ -44,6 +44,12 @@ class CarControl : public Lab::Thin<CarControl, engine::Behaviour, "CarControl">
     void Reset();
     void SetRigidboy_Velocity();
     void SetMotors(float torque);
+    // Stopped by its end wall in this run (before the cars met).
+    bool AtWall() const { return atWall_; }
+
+  private:
+    bool atWall_ = false;
+    void Stop();
 };
 
 }  // namespace Momentum

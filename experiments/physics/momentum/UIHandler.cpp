@@ -259,6 +259,9 @@ void UIHandler::Reset_BtnClicked() {
     if (isElastic && at >= 0 && at > kit::StepIndex(kReadingsStep)) Invoke("ResetElasticDelayCHelp", 1);
     if (isInelastic && at >= 0 && at > kit::StepIndex(kInelasticStep)) Invoke("ResetInElasticDelayCHelp", 1);
     engine::Time::timeScale = 1;
+    // Back at full speed, the "Slower" notice goes at once (it stayed up for its 4 s).
+    if (speedMessage_.IsRunning()) StopCoroutine(speedMessage_);
+    if (speedReduceMessage) speedReduceMessage->gameObject()->SetActive(false);
     if (m_Physics_Handler) m_Physics_Handler->m_bStarted = false;
     m_bPause = false;
     if (PlayPause && PlaySprite) PlayPause->sprite = PlaySprite;
@@ -280,8 +283,8 @@ void UIHandler::Rewind_BtnClicked() {
 }
 
 void UIHandler::ShowSpeedReduceMessage() {
-    StopCoroutine("SpeedMessage");
-    StartCoroutine(SpeedMessage());
+    if (speedMessage_.IsRunning()) StopCoroutine(speedMessage_);
+    speedMessage_ = StartCoroutine(SpeedMessage());
 }
 
 engine::Routine UIHandler::SpeedMessage() {

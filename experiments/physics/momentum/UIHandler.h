@@ -124,6 +124,7 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
     void ShowVelocity(int i);
     void ShowTime();
     engine::Routine SpeedMessage();
+    engine::Coroutine speedMessage_;  // the "Slower" notice's 4 s
 };
 
 }  // namespace Momentum

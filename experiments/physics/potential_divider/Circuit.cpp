@@ -175,10 +175,13 @@ engine::Routine Circuit::FailureRoutine() {
 }
 
 void Circuit::ShowVerdict(bool right) {
+    ShowMessage(right ? "Correct. Verify using multimeter." : "Oops! Incorrect. Verify using multimeter.");
+}
+
+void Circuit::ShowMessage(const std::string& text) {
     UIManager* ui = UIManager::instance.get();
     if (!ui || !ui->circuitFinalMessage) return;
-    kit::SetText(ui->circuitFinalMessage.get(),
-                 right ? "Correct. Verify using multimeter." : "Oops! Incorrect. Verify using multimeter.");
+    kit::SetText(ui->circuitFinalMessage.get(), text);
     // A second answer keeps its verdict up for its own 5 s.
     if (verdict_) StopCoroutine(verdict_);
     verdict_ = StartCoroutine(VerdictRoutine());

@@ -38,6 +38,8 @@ class Circuit : public Lab::Thin<Circuit, engine::Behaviour, "Circuit"> {
     virtual std::string Question() const = 0;
     // The verdict: shown for 5 s from the latest answer.
     void ShowVerdict(bool right);
+    // Any other word in the verdict's box, for the same 5 s.
+    void ShowMessage(const std::string& text);
     // Resistor k's (from 1) lead markers shown again, as the circuit's animations end.
     virtual void CompleteAnimation(int k);
 

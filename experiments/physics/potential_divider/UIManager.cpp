@@ -303,15 +303,20 @@ void UIManager::CheckValidation() {
 void UIManager::ValidationPanelAnimation(bool status) { SetFlag("ValidationPanelClicked", status); }
 
 void UIManager::SubmitButtonPressed() {
+    // No number typed: the panel stays open and says so (it closed, went to the top view and judged
+    // nothing, so a student who typed "six" or nothing was given no word).
+    std::optional<float> entered =
+        validationPanelInputField ? engine::ParseFloat(validationPanelInputField->text()) : std::nullopt;
+    Circuit* circuit = ActiveCircuit();
+    if (!entered) {
+        if (circuit) circuit->ShowMessage("Type a number, as 4.5, then Submit.");
+        return;
+    }
     SetInteractable(validationButton, false);
     SetInteractable(measurementButton, false);
     MoveCameraToTop();
     CheckValidation();
     MoveMultimeter(0);
-    std::optional<float> entered =
-        validationPanelInputField ? engine::ParseFloat(validationPanelInputField->text()) : std::nullopt;
-    if (!entered) return;
-    Circuit* circuit = ActiveCircuit();
     if (!circuit || !circuit->ValidateCircuit(*entered)) return;
     SetFlag("CameraAtCircuit", true);
     if (AppManager* app = AppManager::instance.get()) {

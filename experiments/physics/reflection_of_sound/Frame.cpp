@@ -126,11 +126,16 @@ void UIManangerReflectionofSound::ResetContextualHelp() {
     if (!kinds) return;
     int at = kit::GuidanceCounter();
     if (at < 0) return;
-    if (kinds->isEcho && at <= kit::StepIndex(kWatchRays)) {
+    // The guidance follows the live activity to its first step, also from another activity's steps:
+    // left in the echo's steps, the sonar asked to "Press Top to look down on the ground", which its
+    // own top view never answers. Run past its last step, the guidance stays done in the echo and the
+    // hall; the sonar's reset takes it back to the sonar's first step, as it always did.
+    const bool inSteps = at <= kit::StepIndex(kFormula);
+    if (kinds->isEcho && inSteps) {
         kit::JumpToStep(kShoutFirst);
-    } else if (kinds->isReverberation && at >= kit::StepIndex(kSoftWalls) && at <= kit::StepIndex(kHallSize)) {
+    } else if (kinds->isReverberation && inSteps) {
         kit::JumpToStep(kSoftWalls);
-    } else if (kinds->isSonar && at >= kit::StepIndex(kUnderWater)) {
+    } else if (kinds->isSonar) {
         kit::JumpToStep(kUnderWater);
     }
 }

@@ -122,6 +122,8 @@ void ShipController::FixedUpdate() {
             detected[k] = true;
             kit::Show(At(detectMarks, i), true);
             ShowReading(i);
+            // What the note asks is done (an object placed, the ship's sonar on): it goes until a reset.
+            if (bed->seabedObjectMessg) bed->seabedObjectMessg->gameObject()->SetActive(false);
             sinceShown[k] = 0;
             if (i == kSubmarine) {
                 Invoke("SubmarineContextualHelp", 10);
@@ -181,6 +183,10 @@ void ShipController::ResetSonar() {
         ClearReading(i);
     }
     if (bed) {
+        // The note to place objects comes back with the empty sea bed, but not under the tour's
+        // closing card.
+        auto* tour = InstructionReflectionOfSoundData::instance.get();
+        if (bed->seabedObjectMessg) bed->seabedObjectMessg->gameObject()->SetActive(!(tour && tour->lastInstruction));
         bed->TimeCalculateFromulaDisable();
         bed->isPullDown = true;
         bed->PullUpDownSeaBedObjectPanel();

@@ -151,6 +151,9 @@ void UIHandler::Arrived() {
 
 void UIHandler::Reset_BtnClicked() {
     engine::Time::timeScale = 1;
+    // Back at full speed, the slow-motion notice goes at once (it said "more slowly" for seconds).
+    speedMessage_.Kill();
+    if (speedReduceMessage) speedReduceMessage->anchoredPosition = {0, 185};
     moving_ = false;
     m_bPause = false;
     kit::SetText(playPauseCaption.get(), "Play");
@@ -187,10 +190,11 @@ void UIHandler::Rewind_BtnClicked() {
 
 void UIHandler::ShowSpeedReduceMessage() {
     if (!speedReduceMessage) return;
-    engine::Sequence s = engine::Sequence::Create();
-    s.Append(engine::DOAnchorPos(speedReduceMessage.get(), {-785, 185}, 1));
-    s.AppendInterval(3);
-    s.Append(engine::DOAnchorPos(speedReduceMessage.get(), {0, 185}, 1));
+    speedMessage_.Kill();
+    speedMessage_ = engine::Sequence::Create();
+    speedMessage_.Append(engine::DOAnchorPos(speedReduceMessage.get(), {-785, 185}, 1));
+    speedMessage_.AppendInterval(3);
+    speedMessage_.Append(engine::DOAnchorPos(speedReduceMessage.get(), {0, 185}, 1));
 }
 
 void UIHandler::Vector_BtnClicked() {

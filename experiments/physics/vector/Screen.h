@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Sequence.h"
 #include "experiments/physics/vector/LabFrame.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
 
   private:
     bool moving_ = false;
+    engine::Sequence speedMessage_;  // the slow-motion notice's slide in and out
     bool flowingSkipped_ = false;  // the still river chosen before the flowing river's steps were done
     void ChangeButtonColor(int marked);
     void ScenarioButtonsLive(bool on);

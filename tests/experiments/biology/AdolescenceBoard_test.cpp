@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
-#include "engine/testing/TestWorld.h"
 #include "engine/ui/TextMesh.h"
+#include "tests/experiments/biology/AdolescenceScenes.h"
 
 namespace {
 
@@ -29,15 +29,7 @@ Band BandOf(const engine::GameObject* go) {
 }
 
 TEST(AdolescenceBoard, ItsHintLiesBetweenTheLettersAndTheChildrensLabels) {
-    for (const char* scene : {"adolescence_hormonal_changes/scenes/Adolescence_Hormonal_Changes.json",
-                              "adolescence_metamorphosis/scenes/Adolescence_Metamorphosis.json",
-                              "adolescence_physical_changes/scenes/Adolescence_Physical_changes.json",
-                              "gtkp_classification_activities/scenes/GTKPClassificationActivities.json"}) {
-        SCOPED_TRACE(scene);
-        engine::testkit::TestWorld world;
-        auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + scene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
+    adolescence_test::OnEachScene([&](auto&) {
         // (the board is put away until its tab opens it: found by name)
         engine::GameObject* hint = engine::testkit::AnyNamed("BoardHint");
         engine::GameObject* letter = engine::testkit::AnyNamed("MaleXLetter");
@@ -49,7 +41,7 @@ TEST(AdolescenceBoard, ItsHintLiesBetweenTheLettersAndTheChildrensLabels) {
             ASSERT_TRUE(label) << child;
             EXPECT_LE(BandOf(label).high, h.low) << child << "'s label reaches the hint";
         }
-    }
+    });
 }
 
 }  // namespace

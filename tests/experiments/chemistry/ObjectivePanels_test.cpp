@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Labs, ObjectivePanel,
                          ::testing::Values("extraction_of_metals/scenes/ExtractionOfMetals.json",
                                            "carbon_compounds/scenes/ChemicalReactionsOfCarbonCompounds.json",
                                            "chemical_eq_and_reac/scenes/ChemicalEqAndReac.json",
-                                           "titration/scenes/Titration.json"),
+                                           "titration/scenes/Titration.json",
+                                           "fire_and_flame/scenes/FireAndFlame.json"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              return n.substr(0, n.find('/'));

@@ -144,7 +144,8 @@ title_band = ui.panel("TitleBand", [ui.text_at("Title", TITLE, ((0, 0), (940, 60
                       ui.NAVY, where=((0, -26), (960, 68), ui.T, ui.T))
 title_band["components"][0]["raycastTarget"] = False
 hint = ui.text_at("Hint", HINT, ((0, 36), (1000, 44), ui.B, ui.B), size=26, color=ui.WHITE)
-slider = ui.rect(ui.slider("ZoomSlider", 20, 80, 60, calls=[call(cam, CAM, "SliderZoom")]),
+ZOOM_START = 60
+slider = ui.rect(ui.slider("ZoomSlider", 20, 80, ZOOM_START, calls=[call(cam, CAM, "SliderZoom")]),
                  (-110, 73), (240, 30), ui.BR, ui.BR)
 slider["components"].append({"type": NS + "ZoomInOut"})
 # Zoomed in towards the right, where the + button stands: left to right, a drag towards + zoomed out.
@@ -169,8 +170,11 @@ screen = ui.canvas("Canvas", [title_band, hint, zoom_caption, zoom_out, slider, 
                    part_buttons + [put_back, column])
 
 viewer = O("Viewer", [{"type": NS + "Reset", "parent": R(close_up_holder)}])
+# A part comes out at the zoom the viewer opens at, the one its close-up is made for: zoomed in, the
+# close-up in front of the camera grew with the view and its card ran off the foot of the window.
 for b, c in zip(part_buttons, close_ups):
-    bind(b, call(viewer, NS + "Reset", "SetChildFalse"), call(c, NS + "CenterMove", "OnExit"), set_active(c, True))
+    bind(b, call(viewer, NS + "Reset", "SetChildFalse"), call(c, NS + "CenterMove", "OnExit"), set_active(c, True),
+         call(slider, "Slider", "set_value", ZOOM_START))
 bind(put_back, call(viewer, NS + "Reset", "SetChildFalse"))
 bind(reset_button, call(cam, CAM, "CameraRestPos"), call(viewer, NS + "Reset", "SetChildFalse"))
 

@@ -6,7 +6,7 @@ each blinking while it waits. Laid out against 1920 x 1080; only this lab's data
 """
 import math
 
-from scenes import apparatus, camera as views, geometry, labels, out_path, screens, tour, ui
+from scenes import apparatus, camera as views, film, geometry, labels, out_path, screens, tour, ui
 from scenes import meshes as M, orbiting, write_json
 from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
@@ -97,19 +97,26 @@ def test_tube():
 def beaker():
     """The beaker of rice water: it pours into the test tube when clicked (1) and stands back (4)."""
     b = apparatus.beaker("RiceBeaker", BEAKER_AT, height=0.16, radius=0.06, liquid=0.55, liquid_color=RICE_WATER)
-    over = (TUBE_AT[0] - 0.09, 0.3, 0)
+    # Tipped, its lowest lip stands over the tube's mouth (it stood 8 cm past the tube), and the rice
+    # water runs from it down into the tube while it is held there.
+    tilt, lip = -70, (0.06, 0.16)
+    a = math.radians(tilt)
+    over = (TUBE_AT[0] - (lip[0] * math.cos(a) - lip[1] * math.sin(a)), 0.3, 0)
     kids = b["children"]
+    kids.append(stream("RiceBeaker", over, RICE_WATER, tilt, lip, surface=0.09))
     # The rice water goes down while the beaker is tipped over the tube (to 60 % of its height, its
     # foot kept on the beaker's floor); the reset fills it again.
     liquid = kids[1]
     name, full, size = liquid["name"], tuple(liquid["transform"]["position"]), tuple(liquid["transform"]["scale"])
     low_size = (size[0], size[1] * 0.6, size[2])
     low = (full[0], full[1] - (size[1] - low_size[1]), full[2])
-    poured = pour(BEAKER_AT, over, -70, length=2.0) + [move(name, (0.9, full), (1.5, low)),
-                                                        scale(name, (0.9, size), (1.5, low_size))]
+    poured = pour(BEAKER_AT, over, tilt, length=2.0) + [move(name, (0.9, full), (1.5, low)),
+                                                         scale(name, (0.9, size), (1.5, low_size)),
+                                                         show("RiceBeakerStream", (0, False), (0.9, True), (1.5, False))]
     b["components"] += [con_animator("RiceBeaker", {1: ("Pour", 2.0, poured),
                                                     4: ("Stand", 0.1, [move("", (0, BEAKER_AT)), move(name, (0, full)),
-                                                                       scale(name, (0, size))])}),
+                                                                       scale(name, (0, size)), turn("", (0, (0, 0, 0))),
+                                                                       show("RiceBeakerStream", (0, False))])}),
                         box((0, 0.08, 0), (0.14, 0.17, 0.14))]
     kids.append(labels.ink("RiceLabel", "Rice water", (0, 0.19, -0.07), size=0.005))
     return b, kids[1]
@@ -411,7 +418,21 @@ def human_digestion():
     start, prev, nxt = [ui.button_at("Digestion" + w, w, ((x, 40), (200, 60), ui.B, ui.B))
                         for w, x in (("Start", -240), ("Previous", 0), ("Next", 240))]
     reset = ui.button_at("DigestionReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
-    screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset])
+    # The food's way as a video on a panel over the model, between the hints at the left and the
+    # stage's card at the right, above the food pipe's pop-up; it plays round while the panel shows
+    # and from its start each time.
+    missing = ui.text_at("FoodVideoMissing", "", ((0, 0), (700, 200), ui.C, ui.C), 26)
+    clip = film.screen(NS, "FoodVideo", "FoodJourney", ((0, -60), (740, 416), ui.T, ui.T), missing,
+                       shows_itself=False)
+    close = ui.button_at("FoodVideoClose", "Close", ((0, 20), (200, 60), ui.B, ui.B))
+    video_panel = ui.panel("FoodVideoPanel", [ui.text_at("FoodVideoTitle", "The food's way through the body",
+                                                         ((0, -10), (740, 44), ui.T, ui.T), size=28), clip, close],
+                           active=False, where=((-70, -10), (780, 580), ui.C, ui.C))
+    watch = ui.button_at("DigestionVideo", "Watch the video", ((40, 40), (260, 60), ui.BL, ui.BL))
+    bind(watch, set_active(video_panel, True))
+    bind(close, set_active(video_panel, False))
+    screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset, watch,
+                                           video_panel])
 
     controller = O("Digestion", [{"type": NS + "HumanDigestion", "Carbohdrates": [R(o) for o in carbs],
                                   "Fat": [R(o) for o in fats], "Protien": [R(o) for o in proteins],
@@ -427,7 +448,7 @@ def human_digestion():
         bind(b, call(controller, dig, method), set_active(stage_panel, True))
     bind(reset, call(controller, dig, "ResetMainButton"), call(stomach, NS + "HighlightnAnimation", "ResetHighlighter"),
          call(liver, NS + "HumanHighlighter", "ResetHighlighter"), set_active(liver_info, False),
-         set_active(stage_panel, False))
+         set_active(stage_panel, False), set_active(video_panel, False))
     # The table wide enough to fill the view the whole body needs, which stands back from it.
     bench = O("DigestionBench", [], room(width=4.4) + [model])
     return O("HumanDigestion", [{"type": "TabB"}], [cam, bench, controller, screen], active=False)
@@ -441,11 +462,41 @@ FLOWER_COLOURS = {0: (0.35, 0.3, 0.85, 1), 1: (0.9, 0.15, 0.3, 1), 2: (0.95, 0.8
 INDICATOR_BEAKER = (0.05, 0, 0)
 
 
+POUR_TILT = -120  # past lying flat, so the bottle's mouth points down into the beaker
+BOTTLE_MOUTH = 0.12  # the bottle's height: its mouth, above its base
+LIQUID_TOP = 0.085  # the beaker's liquid surface, above the table
+# A bottle's pour: lifted over the beaker, tipped, held while its liquid runs into the beaker, stood
+# upright and put back; the beaker takes the colour (4.5 s after the click) as the stream ends.
+POUR_KEYS = {"lifted": 0.8, "tipped": 1.3, "held": 3.9, "upright": 4.4, "back": 4.8}
+
+
+def stream(name, over, colour, tilt=POUR_TILT, lip=(0, BOTTLE_MOUTH), surface=LIQUID_TOP):
+    """The liquid running from a tipped vessel's `lip` (x, y in its own frame) straight down to the
+    `surface` it pours onto: a thin column of its colour, a child of the vessel placed so that it
+    hangs straight down in the pose the vessel is tipped to at `over`."""
+    a = math.radians(tilt)
+    mouth = (over[0] + lip[0] * math.cos(a) - lip[1] * math.sin(a), over[1] + lip[0] * math.sin(a) + lip[1] * math.cos(a))
+    length = mouth[1] - surface
+    centre = (mouth[0] - over[0], mouth[1] - length / 2 - over[1])
+    # Back into the vessel's own frame, which the pour turns by the tilt.
+    b = -a
+    local = (centre[0] * math.cos(b) - centre[1] * math.sin(b), centre[0] * math.sin(b) + centre[1] * math.cos(b), 0)
+    return apparatus.prop(name + "Stream", "cylinder", local, (0.008, length / 2, 0.008), colour,
+                          rot=(0, 0, -tilt), active=False)
+
+
 def pour_animator(name, rest, over, tilt):
     """A bottle's "Con": 1 pours into the beaker (and it stands back when the pour has played out),
-    2 puts it back at once."""
-    a = con_animator(name, {1: ("Pour", 2.0, pour(rest, over, tilt, length=2.0)),
-                            2: ("Stand", 0.1, [move("", (0, rest))])}, param="Con")
+    2 puts it back at once, upright and its stream stopped."""
+    k = POUR_KEYS
+    upright, tipped = (0, 0, 0), (0, 0, tilt)
+    pouring = [move("", (0, rest), (k["lifted"], over), (k["upright"], over), (k["back"], rest)),
+               turn("", (0, upright), (k["lifted"], upright), (k["tipped"], tipped), (k["held"], tipped),
+                    (k["upright"], upright)),
+               show(name + "Stream", (0, False), (k["tipped"], True), (k["held"], False))]
+    a = con_animator(name, {1: ("Pour", k["back"], pouring),
+                            2: ("Stand", 0.1, [move("", (0, rest)), turn("", (0, upright)),
+                                               show(name + "Stream", (0, False))])}, param="Con")
     a["runtimeAnimatorController"]["layers"][0]["transitions"].insert(
         1, {"from": "Pour", "to": "Idle", "hasExitTime": True, "exitTime": 1})
     return a
@@ -508,8 +559,9 @@ def natural_indicator():
                                (0.96, 0.94, 0.86, 1))
         tag = labels.ink(name + "BottleLabel", name, (0, 0.05, -0.035), size=0.0035)
         over = (INDICATOR_BEAKER[0] - 0.1, 0.24, 0)
-        b = apparatus.group(name + "Bottle", at, [body, paper, tag],
-                            comps=[pour_animator(name + "Bottle", at, over, -75), box((0, 0.06, 0), (0.07, 0.12, 0.07))])
+        b = apparatus.group(name + "Bottle", at, [body, paper, tag, stream(name + "Bottle", over, c)],
+                            comps=[pour_animator(name + "Bottle", at, over, POUR_TILT),
+                                   box((0, 0.06, 0), (0.07, 0.12, 0.07))])
         b["components"].append({"type": NS + "HighliterBottle", "rendererd": R(body, "MeshRenderer"),
                                 "ColourName": name, "Activity": R(gm, NS + "ActivitiesGM")})
         bottles.append(b)

@@ -159,14 +159,14 @@ def female_system():
     parts = [organ("Uterus", g.implicit(uterus, (0, y + 0.05, 0), reach=0.3), "uterus", RED, lv, "Uterus (womb)",
                    (0.0, y + 0.37), to=(0.0, y + 0.25, -0.02)),
              organ("Cervix", tube([(0, y - 0.07, 0), (0, y - 0.13, 0)], 0.05), "cervix", [0.86, 0.45, 0.45, 1], lv,
-                   "Cervix", (0.2, y - 0.1), to=(0.05, y - 0.1, 0.0)),
+                   "Cervix", (0.28, y - 0.12), to=(0.05, y - 0.1, 0.0)),
              organ("Vagina", tube([(0, y - 0.13, 0), (0, y - 0.4, -0.02)], 0.042), "vagina", PINK, lv, "Vagina",
                    (0.2, y - 0.3), to=(0.04, y - 0.3, -0.01))]
     for side in (-1, 1):
         word = "Right" if side < 0 else "Left"
         parts.append(organ("Oviduct" + word, tube([(side * 0.12, y + 0.2, 0), (side * 0.28, y + 0.27, 0),
                                                    (side * 0.42, y + 0.2, 0), (side * 0.45, y + 0.08, -0.01)], 0.016),
-                           "oviduct", TUBE, lv, "Oviduct\n(fallopian tube)" if side > 0 else None, (0.52, y + 0.3),
+                           "oviduct", TUBE, lv, "Oviduct\n(fallopian tube)" if side > 0 else None, (0.56, y + 0.3),
                            to=(0.43, y + 0.21, 0.0)))
         parts.append(organ("Ovary" + word, blob((side * 0.33, y + 0.06, 0.02), (0.065, 0.042, 0.04)), "ovary", YELLOW,
                            lv, "Ovary" if side > 0 else None, (0.52, y + 0.02), to=(0.395, y + 0.05, 0.0)))
@@ -379,8 +379,8 @@ def main():
 
     # The camera: the orbit round the models, the views, the pointer guard.
     cam = camera.main(pos=(0, y, -2.2), rot=(2, 0, 0))
-    poses = camera.poses({"Front": ((0, y, -2.2), (2, 0, 0)), "Left": ((-1.9, y + 0.2, -1.1), (6, 60, 0)),
-                          "Right": ((1.9, y + 0.2, -1.1), (6, -60, 0)), "Top": ((0, 2.4, -0.6), (72, 0, 0))})
+    poses = camera.poses({"Front": ((0, y, -2.2), (2, 0, 0)), "Left": ((-0.75, y + 0.2, -2.07), (6, 20, 0)),
+                          "Right": ((0.75, y + 0.2, -2.07), (6, -20, 0)), "Top": ((0, 2.4, -0.6), (72, 0, 0))})
     target = O("OrbitTarget", pos=(0, y, 0))
     camera.switch(cam, NS, poses, view_buttons, cam, caption=None)
     orbiting.zoom_orbit(cam, NS, target, zoom, minZoomV=20, maxZoomV=80, yMinLimit=-40,

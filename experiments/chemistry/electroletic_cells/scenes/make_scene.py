@@ -59,9 +59,10 @@ bulb["children"] += [apparatus.rod("BulbLead%d" % i, (x, 0.07, 0), (x * 0.6, 0.0
 bulb_glass = find(bulb, "BulbGlass")
 bulb_light = O("BulbLight", [lights.point(1.5, 0.6, [1, 0.9, 0.5, 1])], pos=(0, 0.12, 0.22), active=False)
 
-wire_a, wire_b = [E.wire("GalvanicWire" + metal, (x, bar_y - STAND_DROP, 0.03), (end, 0.02, 0.22),
-                          colour, sag=0.05, active=True)
-                  for metal, x, end, colour in (("Zinc", -0.16, -0.03, E.WIRE_BLACK), ("Copper", 0.16, 0.03, E.WIRE_RED))]
+WIRE_ENDS = [("Zinc", (-0.16, bar_y - STAND_DROP, 0.03), (-0.03, 0.02, 0.22), E.WIRE_BLACK),
+             ("Copper", (0.16, bar_y - STAND_DROP, 0.03), (0.03, 0.02, 0.22), E.WIRE_RED)]
+wire_a, wire_b = [E.wire("GalvanicWire" + metal, a, b, colour, sag=0.05, active=True)
+                  for metal, a, b, colour in WIRE_ENDS]
 wires = apparatus.group("GalvanicWires", (0, 0, 0), [wire_a, wire_b], active=False)
 # The salt bridge, an inverted U-tube of potassium nitrate gel, stands on the bench in front of the
 # cell until the student sets it into both beakers.
@@ -71,10 +72,19 @@ bridge["transform"] = {"position": [0, 0.004, -0.24], "rotation": [0, 0, 0]}
 bridge_mesh = bridge["children"][0]
 bridge_mesh["components"] += [{"type": "BoxCollider", "size": [0.3, 0.22, 0.04], "center": [0, 0.1, 0]},
                               ns.comp("SaltBridge")]
-bridge_at = O("SaltTubeInPlace", pos=(0, 0.06, -0.02))
-ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]], spread=(0.1, 0.0, 0.0),
+BRIDGE_IN = (0, 0.06, -0.02)
+bridge_at = O("SaltTubeInPlace", pos=BRIDGE_IN)
+# The bridge's ions cross in its crossbar, where the tube stands once set into the beakers: at the
+# crossbar's own height (0.2) they ran through the air under the tube.
+ions = [E.ions("BridgeIons", (0, BRIDGE_IN[1] + u_points[2][1], BRIDGE_IN[2]),
+               [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]], spread=(0.1, 0.0, 0.0),
                count=8),
-        E.ions("Electrons", (0, 0.2, 0.13), [[1, 0.9, 0.1, 1]], spread=(0.14, 0.06, 0.0), count=8, size=0.01),
+        # The electrons run along the wires, from the zinc down to the bulb and up to the copper (a
+        # cloud of them in the air between the wires said nothing of the circuit).
+        apparatus.group("Electrons", (0, 0, 0), [
+            apparatus.prop("Electron%s%d" % (metal, i), "sphere",
+                           E.wire_point(a, b, t, 0.05), (0.01,) * 3, [1, 0.9, 0.1, 1])
+            for metal, a, b, _ in WIRE_ENDS for i, t in enumerate((0.25, 0.375, 0.625, 0.75))], active=False),
         E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),
         E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
 # The electrodes' names turn to the camera and stand in front of the stand's rods, the zinc's above

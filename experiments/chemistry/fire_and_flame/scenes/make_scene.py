@@ -635,8 +635,10 @@ ui.lay(narration, {"NarrationText": ((14, 0), (-150, 0), ui.BL, (0, 0), ui.TR),
                    "TourNextButton": ((-12, 0), (120, 56), ui.RIGHT, (1, 0.5))})
 cards = [fuel_card, oxygen_card, heat_card, building_card, electric_card, appearance_card, candle_card]
 
+# The objective stands left of the tab bar's rows (which open under their tabs from x 300): as wide
+# as 380 it covered the Fire row's "Heat" and "Controlling fire" until its Next.
 shell = labframe.Shell(NS, "Find out what a fire needs to burn, how to put fires out safely, and what a flame "
-                           "is made of.", ((24, -200), (380, 250), ui.TL), objective_lines=170,
+                           "is made of.", ((24, -200), (260, 250), ui.TL), objective_lines=170,
                        extra=cards + [narration])
 ui.legible_tints(shell.canvas)
 

@@ -164,9 +164,13 @@ XS = [-0.63, -0.45, -0.27, -0.09, 0.09, 0.27, 0.45, 0.63]
 def bottle(cls, name, colour, x):
     """A reagent bottle with its contents and label; it stands turned (0, 180, 0), so its label is
     drawn on the side away from the student before the turn."""
-    label_card = apparatus.block("Card", (0, 0, 0.001), (0.09, 0.05, 0.001), [0.98, 0.98, 0.95, 1])
-    label = labels.ink("Label", name.replace(" ", "\n"), (0, 0.045, 0.036), size=0.0045, rot=(0, 180, 0),
-                       kids=[label_card])
+    # The card as wide as the name's longest line (a letter about 0.46 of a line, a half line's margin):
+    # "bicarbonate" ran out over both edges of a card cut for the short names.
+    words = name.replace(" ", "\n")
+    line = 0.0045 * 48 / 10
+    wide = max(0.09, round(0.46 * line * max(len(w) for w in words.split("\n")) + line, 3))
+    label_card = apparatus.block("Card", (0, 0, 0.001), (wide, 0.05, 0.001), [0.98, 0.98, 0.95, 1])
+    label = labels.ink("Label", words, (0, 0.045, 0.036), size=0.0045, rot=(0, 180, 0), kids=[label_card])
     fill = geometry.filling(BOTTLE, 0.002, 0.06)
     kids = [apparatus.prop("Glass", M.asset(BOTTLE_GLASS, "reagent-bottle", "cylinder"), (0, 0, 0), (1, 1, 1),
                            apparatus.GLASS_WALL),

@@ -213,7 +213,7 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
     return env, names
 
 
-def oxide_test(key, oxide_label, powder_colour, equations):
+def oxide_test(key, powder_colour, equations):
     """One oxide's environment: an empty tube in the rack, the alkali's tube, the spatula by the
     plate of the oxide's powder, the glass rod, the board and the script: the powder into the
     tube in the stand, the alkali poured on it, stirred, the powder dissolving."""
@@ -233,7 +233,9 @@ def oxide_test(key, oxide_label, powder_colour, equations):
              task(glass_rod, OnClick, call(glass_rod, SR, "StirringRod_ToLeftStandTube_ToBack"), name="Stir"),
              task(ppt, AfterPrev, call(tube, T1, "DissappearMadePrecipitate"), name="The powder dissolves"),
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="The oxide's equation")]
-    names = tube_labels("OxideLabel", oxide_label, tube, alkali) + [
+    # The tube is empty until the spatula brings the powder, so its card names the tube: named for the
+    # oxide, it told the student the oxide was already in the empty tube, the powder lying on the glass.
+    names = tube_labels("OxideLabel", "Test tube", tube, alkali) + [
              label("SpatulaLabel", "Spatula", spoon, add(plate_at, (0.1, 0.1, -0.08))),
              label("RodLabel", "Glass rod", glass_rod, (-0.17, TOP + 0.06, -0.07))]
     # The watch glass with the oxide's powder heaped on it.
@@ -277,13 +279,13 @@ SALTS = [
 ]
 
 YELLOW_POWDER = [0.95, 0.78, 0.25, 1]
-# (key, controller field, caption, label, powder, board), in the order of the oxide tab's list.
+# (key, controller field, caption, powder, board), in the order of the oxide tab's list.
 OXIDES = [
-    ("ZincOxide", "zincOxide_TestEnv", "Zinc Oxide", "Zinc oxide", WHITE_PPT,
+    ("ZincOxide", "zincOxide_TestEnv", "Zinc Oxide", WHITE_PPT,
      ["ZnO + 2NaOH → Na,2ZnO,2 + H,2O  (it dissolves: zinc oxide is amphoteric)"]),
-    ("AluminumOxide", "aluminumOxide_TestEnv", "Aluminum Oxide", "Aluminium oxide", WHITE_PPT,
+    ("AluminumOxide", "aluminumOxide_TestEnv", "Aluminum Oxide", WHITE_PPT,
      ["Al,2O,3 + 2NaOH → 2NaAlO,2 + H,2O  (it dissolves: amphoteric)"]),
-    ("LeadOxide", "leadOxide_TestEnv", "Lead Oxide", "Lead oxide", YELLOW_POWDER,
+    ("LeadOxide", "leadOxide_TestEnv", "Lead Oxide", YELLOW_POWDER,
      ["PbO + 2NaOH → Na,2PbO,2 + H,2O  (it dissolves: lead oxide is amphoteric)"]),
 ]
 
@@ -314,8 +316,8 @@ for key, field, caption, salt_label, solution, colour, equations, dissolve in SA
     env, names = salt_test(key, salt_label, solution, colour, equations, dissolve)
     envs.append((key, field, caption, env))
     all_labels += names
-for key, field, caption, oxide_label, powder, equations in OXIDES:
-    env, names = oxide_test(key, oxide_label, powder, equations)
+for key, field, caption, powder, equations in OXIDES:
+    env, names = oxide_test(key, powder, equations)
     envs.append((key, field, caption, env))
     all_labels += names
 controller = O("Salts", [dict({"type": NS + "TestsEnvironmentController", "commonEnvironment": R(common)},

@@ -321,7 +321,8 @@ hover_text = {"GlassButton": "Glass: a slab of glass, refractive index 1.5",
               "WaterButton": "Water: refractive index 1.33",
               "BoilingWaterButton": "Boiling water: refractive index 1.31",
               "WithoutMediumButton": "Air alone: the beam goes straight on"}
-hover_info = {n: info(n + "Info", hover_text[n], ((300, -176 - 64 * row), (380, 110), TL, TL))
+# Just below the side hint's box (its bottom at 184), so the first card leaves its corner readable.
+hover_info = {n: info(n + "Info", hover_text[n], ((300, -188 - 64 * row), (380, 110), TL, TL))
               for n, _, row in medium_buttons}
 medium_title = ui.text_at("MediumTitle", "Medium", ((0, -8), (240, 40), T, T), 24, ui.WHITE)
 medium_panel = ui.panel("MediumPanel", [medium_title] + list(mb.values()), ui.NAVY,
@@ -332,15 +333,17 @@ index_row = ui.group("IndexRow", [
     ui.text_at("IndexLabel", "Refractive index n =", ((0, 0), (260, 34), T, T), 22), index_text],
     ((24, -536), (260, 70), TL, TL))
 
-# The two settings (top), with their hover pictures.
+# The two settings (top), with their hover pictures: one place for both, below the side hint and left
+# of the controls panel (under their buttons they hung beneath the one and the other).
 rarer_b, denser_b = [ui.white_button(n, c, ((x, -16), (250, 56), TR, TR), size=22,
                                      disabled=LIGHT_LOCKED)
                      for n, c, x in (("RarerToDenserButton", "Rarer to Denser", -290),
                                      ("DenserToRarerButton", "Denser to Rarer", -24))]
+SETTING_INFO = ((-300, -196), (380, 110), TR, TR)
 rarer_info = info("RarerInfo", "The laser in air shines into the medium: the beam bends towards "
-                  "the normal", ((-290, -80), (380, 110), TR, TR))
+                  "the normal", SETTING_INFO)
 denser_info = info("DenserInfo", "The laser in the liquid shines out into air: the beam bends away "
-                   "from the normal", ((-24, -80), (380, 110), TR, TR))
+                   "from the normal", SETTING_INFO)
 
 # The readout of the angle of incidence and the refraction readout, under the title.
 incident_readout = ui.text_at("IncidentAngleText", "Incident Angle=0.00", ((0, 0), (420, 56), C, C),

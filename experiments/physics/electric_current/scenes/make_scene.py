@@ -288,13 +288,15 @@ ns.add(tour_obj, "InstructionDataScriptCurrent",
 cams.switch(cam, NS, poses, {}, cam, speed=None, comp="CameraSwitchC", target=R(target, "Transform"),
             OrbittingToggle=True, minZoomV=30, maxZoomV=70)
 
-# The guidance: the bench reports these steps by their numbers.
+# The guidance: the bench reports these steps by their numbers. The wires report theirs whenever
+# they are pressed, so the conventional current's hint can come up with the battery still out (where
+# its button does nothing): it names the battery.
 GUIDANCE = [
     ("SeatBattery", "Drag the battery onto its contact to close the circuit."),
     ("Resistor10", "Choose the 10 ohm resistor."),
     ("WireBefore", "Click the wire before the resistor to look inside it."),
     ("WireAfter", "Now click the wire after the resistor."),
-    ("ConventionalCurrent", "Show the conventional current."),
+    ("ConventionalCurrent", "With the battery on its contact, show the conventional current."),
     ("BatteryAgain", "Click the battery to take a closer look."),
     ("OtherResistors", "Try the 15 and 20 ohm resistors: the electrons drift slower, the bulb dims."),
     ("Conductor", "Change the conductor to aluminium."),
@@ -326,7 +328,10 @@ MOTOR = dict(title="Electric Motor", legend="Yellow: current in the coil\nBlue: 
              # clears the words, and the words stay below the tour's banner. Over the magnet's back
              # half: seen from the right, the coil's far letters B and C pass clear of the fingers
              # (over its front half they went behind them, their boards drawn over the fingers).
-             hand_at=(0.85, 0.62, 0.15), hand_caption_lift=0.17)
+             hand_at=(0.85, 0.62, 0.15), hand_caption_lift=0.17,
+             # The motor benches' darker north red: on the lighter one the white "N" fell under 4.5:1
+             # as the field lines moved behind it.
+             north_colour=motor.NORTH_RED)
 motor_scene = motor.bench(NS, MOTOR)
 # The way back to the electron-flow bench, at the end of the bench's row of pause, reset and lesson.
 back_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])

@@ -11,6 +11,8 @@ the free-body view and the weight's components.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
+import re
+
 from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, call
@@ -301,10 +303,22 @@ wedge_base = apparatus.prop("WedgeBase", "cube", (0.15, -0.05, 0), (0.3, 0.01, 0
 wedge_hand = pushing_hand("WedgeHand", (-0.06, 0.0, 0))
 wedge_arrow = arrow("WedgeForceArrow", 0.3, RED, pos=(-0.35, 0.02, -0.12), active=False, coloured=True)
 # The push's components ride with the wedge, on its slope in front, each named: left on the bench they
-# stayed in the air where the wedge had been.
+# stayed in the air where the wedge had been. Their names stand on white cards: bare, "Fx" lay faint on
+# the wedge's wood and "Fy" on the cabinet's dark front once the wedge was under it.
+
+
+def named_on_card(name, caption, pos):
+    shown = re.sub("<[^>]+>", "", caption)  # the card as wide as the letters shown, not the markup
+    # Letters as large as the bench's other names (on_card's letters are a size larger), the card
+    # clear of the floor the wedge stands on.
+    return labels.on_card(name, caption, pos, 0.0167, ui.INK, card=(3 * len(shown) / len(caption), 3, 6))
+
+
+
 wedge_components = [apparatus.group("WedgeComponents", (0.08, 0.05, -0.22), [
     arrow("WedgeFx", 0.2, BLUE, (0, 0, 0), (0, 0, 0)), arrow("WedgeFy", 0.2, BLUE, (0, 0, 90), (0, 0, 0)),
-    text3d("WedgeFxLabel", "F<sub>x</sub>", (0.1, -0.08, 0)), text3d("WedgeFyLabel", "F<sub>y</sub>", (0, 0.25, 0))],
+    named_on_card("WedgeFxLabel", "F<sub>x</sub>", (0.1, -0.045, 0)),
+    named_on_card("WedgeFyLabel", "F<sub>y</sub>", (0, 0.25, 0))],
     active=False)]
 wedge = apparatus.group("Wedge", (-0.7, 0.06, 0), [slope, wedge_base, wedge_hand, wedge_arrow, *wedge_components],
                         comps=[apparatus.kinematic(), apparatus.box_collider((0.3, 0.1, 0.2), (0.15, 0, 0)),

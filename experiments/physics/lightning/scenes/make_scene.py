@@ -75,6 +75,9 @@ trees = [skydive.tree("Tree%d" % i, (x, 0, z), height=9.0) for i, (x, z) in enum
 # building: higher up, the cloud-to-cloud view saw it float over the zoom controls.
 conductor_label = apparatus.card_label("ConductorLabel", "Lightning conductor",
                                        (TOWER_X + 11, TOWER_H - 10, TOWER_Z - 5), 2.0 / 40)
+# Square to the camera from every view: standing towards the front, the top view saw it edge on (a
+# thin strip, its words a line) and the side views aslant.
+conductor_label["components"].append({"type": "kit.FaceCamera", "squareToView": True})
 town = O("Town", [], [field, road, tower, *houses, *trees, conductor_label])
 
 # ---- the charge template, the motion ranges and the clouds (the scene library's storm) -------------

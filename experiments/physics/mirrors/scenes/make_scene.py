@@ -555,7 +555,9 @@ STEPS = [
     # Also shown straight after the head light's concave reflector (the frame reports step 10 there).
     S("RearConvex", "Open Rear mirror and choose the convex mirror: it shows more of the road."),
     S("RearConcave", "Choose the concave mirror: the car behind looks upside down."),
-    S("Simulator", "Try the pen and its image in Pen and image."),
+    # Shown in the pen's own scenario too: it asks for a marker there, and a marker's press ends it.
+    S("Simulator", "Open Pen and image and click a marker: the pen and its image stand as far either side of "
+                   "the mirror."),
 ]
 help_canvas = guidance.windows(
     "Mirrors: a candle stands before a plane, a convex or a concave mirror. Move it along the bench and "

@@ -155,7 +155,7 @@ sub_mesh = geometry.revolve([(0, -3.2), (0.5, -2.8), (0.85, -1.6), (0.9, 0), (0.
 submarine = O("Submarine", [{"type": "BoxCollider", "size": [6.4, 2, 1.8]}, {"type": NS + "SubmarineController"}], [
     shaped("SubmarineHull", sub_mesh, "submarine-hull", (0, 0, 0), [0.25, 0.28, 0.32, 1], rot=(0, 0, 90)),
     apparatus.block("SubmarineTower", (0.6, 1.1, 0), (1.4, 1, 0.6), [0.25, 0.28, 0.32, 1])],
-    active=False, pos=(12, -6, -2))
+    active=False, pos=(9, -6, -2))
 shark_body = geometry.implicit(geometry.smooth_union([
     geometry.ellipsoid_field((0, 0, 0), (1.4, 0.38, 0.32)),
     geometry.ellipsoid_field((-0.1, 0.45, 0), (0.3, 0.35, 0.06)),
@@ -274,6 +274,9 @@ ship_hint, sea_hint, transducer_hint, steer_hint = (
         ("SeaHint", "The sea: press Under water to look below", 560),
         ("TransducerHint", "The transducer: it sends the ultrasound down and hears its echo.", 760),
         ("SteerHint", "Arrow keys steer the submarine", 480)))
+# The steering hint low on the left, under the readings: the submarine is steered only where it stays
+# right of them, so the hint never covers it (over the middle it hid the submarine steered high).
+ui.rect(steer_hint, (30, 260), (460, 56), ui.BL, ui.BL)
 sonar_on = ui.notice("SonarOnNote", "The sonar is on: each ping goes down, bounces back and is timed.",
                      ((0, -90), (760, 56), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
 sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_message, sonar_on, ship_hint, sea_hint,
@@ -470,8 +473,11 @@ bed_holder["components"] = [{"type": SB, "objects": [R(o) for o in (wreck, subma
                              "arrowPullButton": R(pull), "openAt": [-30, 100], "closedAt": [-30, 100]}]
 press(on(bed_holder, SB), (pull, "PullUpDownSeaBedObjectPanel"), (formula_b, "TimeCalculateFromulaEnable"),
       *zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "AddRemoveShark", "AddRemiveMountains")))
-submarine["components"][1].update(submarineObject=R(submarine), submarineSpeed=2, minX=-26, maxX=26, minY=-11,
-                                  maxY=-1.5, submarinePlayInst=R(steer_hint))
+# The submarine is steered only where each of the sonar's views shows it whole, clear of the readings
+# on the left, the view caption on the right and the note low in the middle of the front view, and
+# with its tower under the surface (further out it left the window or passed under the panels).
+submarine["components"][1].update(submarineObject=R(submarine), submarineSpeed=2, minX=-7, maxX=11, minY=-7.25,
+                                  maxY=-2, submarinePlayInst=R(steer_hint))
 transducer_body["components"].append({"type": NS + "TransmitterHover", "label": R(transducer_hint)})
 sea["components"].append({"type": NS + "SeaMouseHover", "mouseOverPanel": R(sea_hint),
                           "hoverBoxCollider": R(sea, "BoxCollider")})

@@ -375,6 +375,28 @@ TEST_F(FundamentalUnitCellViewer, APartsCardLeavesEveryLabelOfTheCellAndItsLineI
     }
 }
 
+// A part brought out with the view zoomed in as far as it goes comes out at the viewer's own zoom,
+// its card whole on the laptop screen (zoomed in, the card ran off the foot of the window, its words
+// out of sight).
+TEST_F(FundamentalUnitCellViewer, APartBroughtOutZoomedInShowsItsCardWhole) {
+    const on_screen::LaptopScreen laptop;
+    for (const char* part : kParts) {
+        SCOPED_TRACE(part);
+        LoadLab(kScene, 0.3f);
+        const float opened = Zoom()->value();
+        for (int k = 0; k < 40; ++k) Click("Canvas/ZoomInButton");
+        ASSERT_LT(Zoom()->value(), opened) << "the + button zooms in";
+        Click(std::string("Canvas/") + part + "Button");
+        Run(2);
+        EXPECT_FLOAT_EQ(Zoom()->value(), opened);
+        const engine::Rect card = CardDrawn(part);
+        EXPECT_GE(card.y, 0.f) << "the card runs off the foot of the window";
+        EXPECT_LE(card.y + card.height, 768.f) << "the card runs off the top of the window";
+        EXPECT_GE(card.x, 0.f);
+        EXPECT_LE(card.x + card.width, 1366.f);
+    }
+}
+
 // The cell turned under a part's card: the card stays in front of the camera, and a label turned
 // under it gives way (its words were half covered, "Vacuol" beside the lysosome's card) until the
 // part is put back.

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +33,7 @@ using engine::GameObject;
 using engine::testkit::Any;
 using engine::testkit::Obj;
 using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 
 const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/nutrients_animal/scenes/NutrientsAnimal.json";
@@ -188,6 +191,41 @@ TEST_F(NutritionLab, TheChainRunsFromRiceWaterToTheStarchResult) {
 
 // The rice water poured into the tube leaves the beaker: its level goes down while it is tipped, its
 // foot stays on the beaker's floor, and Reset fills it again (it once poured and stayed full).
+// The beaker tipped over the tube visibly pours: the rice water runs from its lowest lip straight
+// down into the tube's mouth while it is held there, then stops. Its lip stood 8 cm past the tube,
+// nothing running out, while the tube filled. Reset mid-pour stands it upright at its place.
+TEST_F(NutritionLab, TheRiceWaterRunsFromTheBeakersLipIntoTheTube) {
+    OpenIodine();
+    const std::string stream = kBench + "RiceBeaker/RiceBeakerStream";
+    PressPart(kBench + "RiceBeaker");
+    ASSERT_TRUE(world.RunUntil([&] { return Shown(stream); }, 1.5f)) << "the rice water runs";
+    Run(0.2f);
+    auto box = [&](const std::string& part) {
+        return Any(kBench + part)->GetComponent<engine::Renderer>()->bounds();
+    };
+    const engine::Bounds water = box("RiceBeaker/RiceBeakerStream"), tube = box("TestTube/TubeGlass");
+    // The lip on the side it tips toward, at the top of its glass (6 cm from its middle, 16 cm up).
+    const engine::Vector3 lip = Any(kBench + "RiceBeaker")->transform()->TransformPoint({0.06f, 0.16f, 0});
+    EXPECT_LT(water.size().x, 0.015f) << "a thin stream straight down";
+    EXPECT_GT(water.min().x, tube.min().x) << "into the tube's mouth";
+    EXPECT_LT(water.max().x, tube.max().x) << "into the tube's mouth";
+    EXPECT_GT(water.max().y, tube.max().y) << "from above the tube";
+    EXPECT_LT(water.min().y, tube.max().y - 0.05f) << "down inside the tube";
+    EXPECT_NEAR(water.max().y, lip.y, 0.01f) << "from the beaker's lip";
+    EXPECT_NEAR(water.center.x, lip.x, 0.01f) << "from the beaker's lip";
+    EXPECT_TRUE(world.RunUntil([&] { return !Shown(stream); }, 1)) << "and stops";
+    PressPart(kBench + "RiceBeaker");  // nothing: its turn has gone
+    Click("Activities/IodineTest/IodineCanvas/IodineReset");
+    PressPart(kBench + "RiceBeaker");
+    Run(1.f);
+    Click("Activities/IodineTest/IodineCanvas/IodineReset");
+    Run(0.2f);
+    GameObject* beaker = Any(kBench + "RiceBeaker");
+    EXPECT_GT(beaker->transform()->TransformDirection({0, 1, 0}).y, 0.99f)
+        << "upright after a reset mid-pour";
+    EXPECT_FALSE(Shown(stream));
+}
+
 TEST_F(NutritionLab, ThePouredRiceWaterLeavesTheBeakerAndResetFillsItAgain) {
     OpenIodine();
     engine::Transform* water = Any(kBench + "RiceBeaker/RiceBeakerLiquid")->transform();
@@ -431,6 +469,24 @@ TEST_F(DigestionLab, EachArrivalAtTheFoodPipeShowsItsPopUpForTwoAndAHalfSeconds)
     EXPECT_FALSE(PopUp());
 }
 
+// The pop-up tells of the food pipe only while the food is there: leaving the stage (on to the
+// stomach, back to the mouth, Start, Reset) takes it down at once; it told of the food pipe over the
+// stomach's card, or over the model at rest, for the rest of its 2.5 s.
+TEST_F(DigestionLab, TheFoodPipesPopUpGoesWithItsStage) {
+    const char* leaves[] = {"DigestionNext", "DigestionPrevious", "DigestionStart", "DigestionReset"};
+    for (const char* leave : leaves) {
+        SCOPED_TRACE(leave);
+        Click(kCanvas + "DigestionStart");
+        Click(kCanvas + "DigestionNext");
+        ASSERT_TRUE(PopUp());
+        Run(0.5f);
+        Click(kCanvas + leave);
+        EXPECT_FALSE(PopUp()) << "at stage " << Stages()->ActiveNo;
+        Run(2.5f);
+        EXPECT_FALSE(PopUp());
+    }
+}
+
 TEST_F(DigestionLab, ResetLeavesTheModelAtRestWhileStartShowsTheMouth) {
     Click(kCanvas + "DigestionStart");
     Click(kCanvas + "DigestionNext");
@@ -497,6 +553,96 @@ TEST_F(DigestionLab, TheWholeBodyStandsInSightOnItsPost) {
     EXPECT_LE(box("Post").min().y, box("Plinth").max().y + 1e-3f) << "the post on the plinth";
 }
 
+// The videos from the app's own folder where the content build puts them, for one test.
+struct ContentMedia {
+    ContentMedia() { engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources"); }
+    ~ContentMedia() { engine::Resources::SetFolder(""); }
+};
+
+// "Watch the video" shows the food's way through the body: it plays round while its panel shows,
+// stops when the panel goes (Close, Reset, another tab), and starts from its beginning each time.
+TEST_F(DigestionLab, TheFoodsVideoPlaysRoundAndFromItsStartEachTimeItShows) {
+    ContentMedia media;
+    const std::string panel = kCanvas + "FoodVideoPanel";
+    EXPECT_FALSE(Shown(panel)) << "the tab opened: the model, no video over it";
+    Click(kCanvas + "DigestionVideo");
+    ASSERT_TRUE(Shown(panel + "/FoodVideo"));
+    auto* player = Obj(panel + "/FoodVideo")->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 1; }, 3))
+        << player->url();
+    EXPECT_NE(player->url().find("FoodJourney.mp4"), std::string::npos);
+    const std::string missing = panel + "/FoodVideo/FoodVideoMissing";
+    EXPECT_FALSE(Shown(missing) && !ShownTextOf(missing).empty()) << "the clip is there";
+    world.RunFor(player->length() + 0.5f);
+    EXPECT_TRUE(player->isPlaying()) << "round and round";
+    struct Away {
+        const char* how;
+        std::vector<std::string> clicks;  // the panel taken away, then shown again
+    };
+    const Away aways[] = {
+        {"Close", {kCanvas + "FoodVideoPanel/FoodVideoClose", kCanvas + "DigestionVideo"}},
+        {"Reset", {kCanvas + "DigestionReset", kCanvas + "DigestionVideo"}},
+        {"another tab and back", {"TabCanvas/IodineTest", "TabCanvas/HumanDigestion"}},
+    };
+    for (const Away& a : aways) {
+        SCOPED_TRACE(a.how);
+        Run(2);
+        Click(a.clicks[0]);
+        Run(0.1f);
+        EXPECT_FALSE(player->isPlaying()) << "stopped with its panel";
+        if (a.clicks[0] != "TabCanvas/IodineTest") EXPECT_FALSE(Shown(panel));
+        Click(a.clicks[1]);
+        Run(0.2f);
+        EXPECT_TRUE(Shown(panel));
+        EXPECT_TRUE(player->isPlaying());
+        EXPECT_LT(player->time(), 0.5) << "from its start";
+    }
+}
+
+// The video's panel stands over the model between the hints at the left and the stage's card at the
+// right, above the food pipe's pop-up, all of them readable at once, and clear of the buttons under
+// it: opened at the food pipe (its pop-up up) and at the stomach with the liver's words.
+TEST_F(DigestionLab, TheVideoLeavesTheHintsTheStageAndTheButtonsInSight) {
+    struct Moment {
+        const char* where;
+        bool liver;                       // the stomach and the liver clicked first
+        std::vector<const char*> others;  // what shows beside the video
+    };
+    const Moment moments[] = {
+        {"the food pipe",
+         false,
+         {"DigestionHint", "StagePanel", "PipePopUp", "DigestionStart", "DigestionNext", "DigestionVideo",
+          "DigestionReset"}},
+        {"the stomach, the liver clicked",
+         true,
+         {"DigestionHint", "LiverInfo", "StagePanel", "DigestionPrevious"}},
+    };
+    Click(kCanvas + "DigestionStart");
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.where);
+        Click(kCanvas + "DigestionNext");
+        if (m.liver) {
+            PressPart(kModel + "Stomach");
+            Run(5.5f);
+            PressPart(kModel + "Liver");
+        }
+        Click(kCanvas + "DigestionVideo");
+        Run(0.1f);
+        for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+            engine::Screen::SetResolution(w, h);
+            Run(0.1f);
+            const engine::Rect video = on_screen::Laid(kCanvas + "FoodVideoPanel");
+            for (const char* other : m.others) {
+                ASSERT_TRUE(Shown(kCanvas + other)) << other;
+                EXPECT_FALSE(video.Overlaps(on_screen::Laid(kCanvas + other))) << other;
+            }
+        }
+        engine::Screen::SetResolution(1920, 1080);
+        Click(kCanvas + "FoodVideoPanel/FoodVideoClose");
+    }
+}
+
 // ---- the flower indicators ----------------------------------------------------------------------
 
 struct IndicatorLab : NutritionLab {
@@ -552,6 +698,66 @@ TEST_F(IndicatorLab, TheBeakerTakesTheColourChosenLastWhenEachWaitEnds) {
         EXPECT_EQ(Activity()->blink, c.code);
         EXPECT_TRUE(Same(Activity()->BeakerColour(), c.colour));
     }
+}
+
+// A bottle clicked visibly pours: tipped mouth down over the beaker, its liquid runs in a stream from
+// its mouth to the beaker's surface, and the stream has ended when the beaker takes the colour. It
+// rose over the beaker and tipped only to lie on its side, mouth up, with nothing running out.
+TEST_F(IndicatorLab, ABottlesLiquidRunsIntoTheBeakerBeforeTheBeakerTakesItsColour) {
+    auto box = [&](const std::string& part) {
+        return Obj(kBenchI + part)->GetComponent<engine::Renderer>()->bounds();
+    };
+    struct Case {
+        const char* bottle;
+        int code;
+    };
+    for (const Case& c : {Case{"Blue", 0}, Case{"Red", 1}, Case{"Yellow", 2}}) {
+        SCOPED_TRACE(c.bottle);
+        const std::string name = std::string(c.bottle) + "Bottle";
+        GameObject* b = Obj(kBenchI + name);
+        const engine::Vector3 rest = b->transform()->position();
+        PressPart(kBenchI + name);
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(kBenchI + name + "/" + name + "Stream"); }, 2))
+            << "the liquid runs";
+        Run(0.3f);
+        const engine::Bounds stream = box(name + "/" + name + "Stream"),
+                             liquid = box("IndicatorBeaker/IndicatorBeakerLiquid");
+        const engine::Vector3 up = b->transform()->TransformDirection({0, 1, 0});
+        EXPECT_LT(up.y, -0.3f) << "the mouth turned down";
+        EXPECT_NEAR(stream.center.x, liquid.center.x, 0.02f) << "over the beaker's middle";
+        EXPECT_NEAR(stream.min().y, liquid.max().y, 0.01f) << "down to the beaker's surface";
+        EXPECT_LT(stream.size().x, 0.02f) << "a thin stream straight down";
+        EXPECT_NEAR(stream.max().y, b->transform()->TransformPoint({0, 0.12f, 0}).y, 0.01f)
+            << "from the mouth";
+        EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour)) << "the colour comes after";
+        EXPECT_TRUE(world.RunUntil([&] { return !Shown(kBenchI + name + "/" + name + "Stream"); }, 3));
+        EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour))
+            << "the stream ends before the colour shows";
+        Run(1.5f);
+        EXPECT_EQ(Activity()->blink, c.code);
+        EXPECT_LT((b->transform()->position() - rest).magnitude(), 5e-3f) << "back in its place";
+        EXPECT_GT(b->transform()->TransformDirection({0, 1, 0}).y, 0.99f) << "upright";
+        NutritionLab::Click("Activities/NaturalIndicator/IndicatorCanvas/IndicatorReset");
+        Run(0.2f);
+    }
+}
+
+// Reset in the middle of a pour stands the bottle back upright with its stream stopped, and the
+// beaker keeps its own colour: the bottle's wait went on and coloured it after the reset.
+TEST_F(IndicatorLab, ResetMidPourLeavesTheBeakerItsOwnColour) {
+    PressPart(kBenchI + "RedBottle");
+    Run(2);
+    NutritionLab::Click("Activities/NaturalIndicator/IndicatorCanvas/IndicatorReset");
+    Run(0.2f);
+    GameObject* b = Obj(kBenchI + "RedBottle");
+    EXPECT_GT(b->transform()->TransformDirection({0, 1, 0}).y, 0.99f) << "upright";
+    EXPECT_FALSE(Shown(kBenchI + "RedBottle/RedBottleStream"));
+    Run(4);
+    EXPECT_EQ(Activity()->blink, 4);
+    EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour));
+    PressPart(kBenchI + "YellowBottle");
+    Run(4.7f);
+    EXPECT_EQ(Activity()->blink, 2) << "a bottle after the reset still colours it";
 }
 
 TEST_F(IndicatorLab, AFlowerTakesTheCodeOfTheMomentItIsClicked) {

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -35,8 +36,27 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::TextOf;
 
+// A name's longest line (in letters) and its number of lines.
+std::pair<size_t, size_t> LinesOf(const std::string& text) {
+    size_t longest = 0, lines = 1, run = 0;
+    for (char c : text) {
+        run = c == '\n' ? 0 : run + 1;
+        lines += c == '\n';
+        longest = std::max(longest, run);
+    }
+    return {longest, lines};
+}
+
 const std::string kMale = "MaleReproductiveSystem/";
 const std::string kFemale = "FemaleReproductiveSystem/";
+
+// The two organ systems: the menu's button that opens each, and its model.
+struct System {
+    const char* button;
+    std::string model;
+};
+const System kSystems[] = {{"Canvas/ChildButtons/MaleButton", kMale + "MaleSystemModel"},
+                           {"Canvas/ChildButtons/FemaleButton", kFemale + "FemaleSystemModel"}};
 
 struct Organs : reproduction_test::ReproductionScene {
     void SetUp() override { Load("Reproduction_Module"); }
@@ -129,15 +149,10 @@ TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
 // board's face (from the side views the names once hung in the air past the board's edge), and reads
 // at least 12 px high from the front and the sides.
 TEST_F(Organs, FromEveryViewEachSystemsNamesLieOnTheDisplayBoard) {
-    struct System {
-        const char* button;
-        std::string model;
-    } systems[] = {{"Canvas/ChildButtons/MaleButton", kMale + "MaleSystemModel"},
-                   {"Canvas/ChildButtons/FemaleButton", kFemale + "FemaleSystemModel"}};
     const char* views[] = {"Front", "Left", "Right", "Top"};
     Click("Canvas/ParentButtons/HumanReproductiveSystem");
     Click("Canvas/GuidancePanel/GuidanceOk");
-    for (const System& sys : systems) {
+    for (const System& sys : kSystems) {
         SCOPED_TRACE(sys.model);
         Click(sys.button);
         Run(1.2f);
@@ -154,12 +169,7 @@ TEST_F(Organs, FromEveryViewEachSystemsNamesLieOnTheDisplayBoard) {
                         // The name's box in its own plane: its longest line (a letter a little under half
                         // as wide as high) by its lines, about its point as its anchor lays it.
                         const float high = name->characterSize * name->fontSize / 10;
-                        size_t longest = 0, lines = 1, run = 0;
-                        for (char c : name->text) {
-                            run = c == '\n' ? 0 : run + 1;
-                            lines += c == '\n';
-                            longest = std::max(longest, run);
-                        }
+                        const auto [longest, lines] = LinesOf(name->text);
                         const float wide = 0.45f * high * float(longest), tall = high * float(lines);
                         const float x0 = -wide * float(static_cast<int>(name->anchor) % 3) / 2;
                         std::vector<engine::Vector2> corners;
@@ -186,6 +196,48 @@ TEST_F(Organs, FromEveryViewEachSystemsNamesLieOnTheDisplayBoard) {
         Click("Canvas/CamViewButtons/FrontViewButton");
         Click("Canvas/BackButton");
         Run(1.2f);
+    }
+}
+
+// From the front and from each side view every name on the board reads whole: no organ of the model,
+// which stands in front of the board, lies between the camera and any part of a name. From the
+// side views, 60 degrees round, the female system hid "Ovary", "Cervix" and "Vagina" behind its
+// own organs, down to a letter or two.
+TEST_F(Organs, FromTheFrontAndTheSidesNoOrganHidesASystemsName) {
+    for (const bool male : {true, false}) {
+        SCOPED_TRACE(male ? "male" : "female");
+        Load("Reproduction_Module");
+        Open(male);
+        engine::GameObject* model = Obj(male ? kMale + "MaleSystemModel" : kFemale + "FemaleSystemModel");
+        const auto names = model->GetComponentsInChildren<engine::TextMesh>();
+        ASSERT_GE(names.size(), 5u);
+        for (const char* view : {"Front", "Left", "Right"}) {
+            SCOPED_TRACE(view);
+            Click(std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+            Run(2.f);
+            const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+            for (const engine::TextMesh* name : names) {
+                // Each of its lines at its two ends and middle, as its anchor lays them (a letter about
+                // half as wide as high; the longest line's width).
+                const float high = name->characterSize * name->fontSize / 10;
+                const auto [longest, lines] = LinesOf(name->text);
+                const float wide = 0.45f * high * float(longest);
+                const float x0 = -wide * float(static_cast<int>(name->anchor) % 3) / 2;
+                for (size_t k = 0; k < 3 * lines; ++k) {
+                    const float along = 0.1f + 0.4f * float(k % 3);
+                    const float y = high * (float(lines) / 2 - float(k / 3) - 0.5f);
+                    const engine::Vector3 at = name->transform()->TransformPoint({x0 + along * wide, y, 0});
+                    const engine::Vector3 look = at - eye;
+                    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+                             engine::Ray(eye, look.normalized()), look.magnitude() - 0.005f)) {
+                        const engine::Transform* t = hit.collider->transform();
+                        while (t && t->gameObject() != model) t = t->parent();
+                        EXPECT_EQ(t, nullptr)
+                            << "\"" << name->text << "\" hidden behind " << hit.collider->gameObject()->name;
+                    }
+                }
+            }
+        }
     }
 }
 

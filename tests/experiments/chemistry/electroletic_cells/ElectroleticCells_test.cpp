@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
@@ -89,6 +91,13 @@ struct CellsBench : lab_test::LabScene {
         Click("Canvas/GalvanicControls/PullItDown");
         Run(1.1f);
     }
+    // The galvanic cell set up by the student and half a second into its run.
+    void IntoTheGalvanicRun() {
+        TubeIn();
+        StandDown();
+        ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
+        Run(0.5f);
+    }
     // On the electrolytic view: the salt tipped in, the electrodes lowered and the supply switched on.
     void StartElectrolyticRun() {
         Press("Bench/ElectrolyticCell/Plate/PlateDish");
@@ -130,6 +139,56 @@ TEST_F(CellsBench, TheGalvanicRunStartsTwoSecondsAfterTheLaterOfBridgeAndWires) 
         EXPECT_TRUE(Shown(kCell + "BridgeIons"));
         EXPECT_FALSE(Interactable("Canvas/GalvanicControls/PullItDown"));
     }
+}
+
+// While the cell runs, the ions the student watches crossing the salt bridge are inside its
+// crossbar, the bore between the tube's top and one tube's width under it (they crossed in the
+// air under the tube).
+TEST_F(CellsBench, TheBridgesIonsCrossInsideTheBridge) {
+    IntoTheGalvanicRun();
+    ASSERT_TRUE(Shown(kCell + "BridgeIons"));
+    const engine::Bounds tube =
+        Any(kCell + "SaltTube/SaltTube1")->GetComponent<engine::MeshRenderer>()->bounds();
+    const float width = tube.max().z - tube.min().z;  // the U lies upright, across the bench
+    int ions = 0;
+    for (auto* ion : Any(kCell + "BridgeIons")->GetComponentsInChildren<engine::MeshRenderer>()) {
+        ++ions;
+        const engine::Vector3 at = ion->transform()->position();
+        const std::string name = ion->gameObject()->name;
+        EXPECT_GT(at.x, tube.min().x) << name;
+        EXPECT_LT(at.x, tube.max().x) << name;
+        EXPECT_GE(at.y, tube.max().y - width) << name << " under the crossbar";
+        EXPECT_LE(at.y, tube.max().y) << name << " over the crossbar";
+        EXPECT_GE(at.z, tube.min().z) << name;
+        EXPECT_LE(at.z, tube.max().z) << name;
+    }
+    EXPECT_GT(ions, 0);
+}
+
+// While the cell runs, each electron the student watches is on one of the two wires between the
+// electrodes and the bulb, within an electron's width of the wire's surface (they floated as a cloud
+// in the air between the wires).
+TEST_F(CellsBench, TheElectronsRunAlongTheWires) {
+    IntoTheGalvanicRun();
+    ASSERT_TRUE(Shown(kCell + "Electrons"));
+    std::vector<engine::Vector3> wire;  // the wires' surface, in the world
+    for (const char* metal : {"Zinc", "Copper"}) {
+        const std::string name = std::string("GalvanicWire") + metal;
+        const GameObject* tube = Any(kCell + "GalvanicWires/" + name + "/" + name + "1");
+        ASSERT_TRUE(tube) << name;
+        for (const engine::Vector3& v : tube->GetComponent<engine::MeshFilter>()->sharedMesh->vertices.list())
+            wire.push_back(tube->transform()->TransformPoint(v));
+    }
+    ASSERT_FALSE(wire.empty());
+    int electrons = 0;
+    for (auto* e : Any(kCell + "Electrons")->GetComponentsInChildren<engine::MeshRenderer>()) {
+        ++electrons;
+        const engine::Vector3 at = e->transform()->position();
+        float nearest = 1e9f;
+        for (const engine::Vector3& v : wire) nearest = std::min(nearest, (v - at).magnitude());
+        EXPECT_LT(nearest, 0.01f) << e->gameObject()->name << " is off the wires";
+    }
+    EXPECT_GT(electrons, 0);
 }
 
 TEST_F(CellsBench, TheRunWearsTheZincAndAResetPutsBothElectrodesBack) {

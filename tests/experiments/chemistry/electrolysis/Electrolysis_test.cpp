@@ -585,9 +585,44 @@ TEST_F(ElectrolysisBench, ACaseChosenMidRunStopsTheRunningOne) {
     EXPECT_EQ(supply->rodCuttOffUp, 0);
 }
 
+// The meter over the supply reads the current: it swings while the run flows and falls back when
+// the run's end switches the supply off (it stood over at the run's reading, the switch red and the
+// wires gone, until Reset).
+TEST_F(ElectrolysisBench, TheMeterFallsBackWhenTheRunsEndSwitchesTheSupplyOff) {
+    GameObject* needle = supply->animmatorNeedle.get();
+    ASSERT_NE(needle, nullptr);
+    auto reading = [&] { return needle->transform()->localEulerAngles().z; };
+    const float rest = reading();
+    struct Case {
+        const char* header;
+        int k;
+        bool plate;  // the salt tipped and the electrodes lowered before the supply
+    } cases[] = {{"ElectroplatingHeader", 0, true},
+                 {"ElectrolysisHeader", 3, true},
+                 {"ElectrolysisHeader", 4, false},
+                 {"ElectrolysisHeader", 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        Choose(c.header, c.k);
+        EXPECT_NEAR(reading(), rest, 0.5f) << "before the supply is on";
+        if (c.plate) {
+            StartPlatingRun();
+        } else {
+            Press("Bench/PowerSupply/PowerSupplyCase");
+        }
+        Run(2);
+        EXPECT_GT(std::abs(reading() - rest), 10) << "no swing while the current flows";
+        ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
+        EXPECT_FALSE(supply->ispowersupplyOn);
+        EXPECT_NEAR(reading(), rest, 0.5f) << "still reading a current with the supply off";
+    }
+}
+
 TEST_F(ElectrolysisBench, MoltenLeadBromideConductsOnlyOnceMelted) {
     Choose("ElectrolysisHeader", 2);
     EXPECT_TRUE(Shown("Bench/LeadBromideCase"));
+    auto meter = [&] { return supply->animmatorNeedle->transform()->localEulerAngles().z; };
+    const float rest = meter();
     EXPECT_FALSE(Shown("Bench/Beaker"));
     // The burner will not light before the supply is on.
     Press("Bench/LeadBromideCase/Burner/BurnerFoot");
@@ -606,6 +641,7 @@ TEST_F(ElectrolysisBench, MoltenLeadBromideConductsOnlyOnceMelted) {
     auto* bowl = Bench::LeadBromideScript::instance.get();
     ASSERT_TRUE(world.RunUntil([&] { return bowl->isSolidToLiquidLB; }, 5));
     EXPECT_TRUE(supply->ispowersupplyOn);
+    EXPECT_GT(std::abs(meter() - rest), 10) << "the melt conducts: the meter swings";
     EXPECT_FALSE(Interactable("Canvas/CollectGas"));
     ASSERT_TRUE(world.RunUntil([&] { return clock->timerCount >= 500; }, 15));
     EXPECT_TRUE(Interactable("Canvas/CollectGas"));
@@ -618,6 +654,7 @@ TEST_F(ElectrolysisBench, MoltenLeadBromideConductsOnlyOnceMelted) {
     EXPECT_EQ(clock->timerCount, 1501);
     EXPECT_FALSE(Bench::BurnerOnOff::instance->isBurnerOn);
     EXPECT_TRUE(Shown("Bench/PowerSupply/PowerSupplyReadout"));
+    EXPECT_NEAR(meter(), rest, 0.5f) << "the meter still reads a current with the supply off";
 }
 
 TEST_F(ElectrolysisBench, AluminaInMoltenCryoliteCollectsAluminiumAsTheGraphiteBurns) {

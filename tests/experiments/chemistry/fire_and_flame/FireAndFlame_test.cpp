@@ -131,6 +131,27 @@ TEST(FireTimers, APhysicsStepIsKeptToHundredthsWithHalvesToEven) {
 
 // ---- the tree ----
 
+// The objective panel, up until its Next, leaves each tab's row in sight: opened under its tab, every
+// row's button stands clear of the panel (at 1920 x 1080 the panel covered "Heat" and cut
+// "Controlling fire" to "ntrolling fire").
+TEST_F(FireLab, TheObjectiveLeavesEachTabsRowInSight) {
+    ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
+    const engine::Rect panel = on_screen::Laid("Canvas/ObjectivePanel");
+    for (const std::string row : {kFire, std::string("Canvas/TabBar/Flame")}) {
+        Click(row);
+        Run(0.2f);
+        int buttons = 0;
+        for (auto* b : Any("Canvas/TabBar")->GetComponentsInChildren<engine::Button>()) {
+            if (!b->gameObject()->activeInHierarchy()) continue;
+            ++buttons;
+            EXPECT_FALSE(on_screen::Laid(b->gameObject()).Overlaps(panel))
+                << row << ": " << b->gameObject()->name;
+        }
+        EXPECT_GT(buttons, 2) << row << " opened its row";
+        ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
+    }
+}
+
 TEST_F(FireLab, TheTreeBuildsTheTwoTabsWithControllingFireAsATabOfFire) {
     auto* ui = UIManager::instance.get();
     ASSERT_NE(ui, nullptr);

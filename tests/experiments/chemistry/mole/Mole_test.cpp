@@ -101,6 +101,29 @@ struct MoleBench : lab_test::LabScene {
     }
 };
 
+// Each bottle's name reads whole on its label's card: every line as wide as its letters (about 0.46 of
+// a line each) with a little margin, and the card as high as its lines ("Sodium bicarbonate" ran out
+// over both edges of the card).
+TEST_F(MoleBench, EachBottlesNameReadsWholeOnItsCard) {
+    for (const char* bottle : {"Salt", "Uranium", "Cobalt", "Sodiumbicarbonate", "Ethanol", "Water"}) {
+        const GameObject* label = Any(Item(bottle) + "/Label");
+        const GameObject* card = Any(Item(bottle) + "/Label/Card");
+        ASSERT_TRUE(label && card) << bottle;
+        const auto* words = label->GetComponent<engine::TextMesh>();
+        ASSERT_NE(words, nullptr) << bottle;
+        const float line = words->characterSize * static_cast<float>(words->fontSize) / 10;
+        size_t longest = 0, lines = 0;
+        for (size_t from = 0; from <= words->text.size(); ++lines) {
+            const size_t end = std::min(words->text.find('\n', from), words->text.size());
+            longest = std::max(longest, end - from);
+            from = end + 1;
+        }
+        EXPECT_GE(card->transform()->localScale.x, 0.46f * line * static_cast<float>(longest) + line / 2)
+            << bottle << ": \"" << words->text << '"';
+        EXPECT_GE(card->transform()->localScale.y, line * static_cast<float>(lines)) << bottle;
+    }
+}
+
 TEST_F(MoleBench, ARightMassIsWeighedOutAsTheRightAmountAndTheScaleReadsIt) {
     struct Case {
         const char* name;

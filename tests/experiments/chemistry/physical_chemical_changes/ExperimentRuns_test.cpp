@@ -686,3 +686,51 @@ TEST_F(ChangesLab, AnInferenceStaysWithItsBench) {
 }
 
 }  // namespace
+
+// What stands on the magnesium's bench stands on its table: the spirit lamp stood past the table's
+// front edge, in the air in front of it, its foot drawn over the table's front face.
+TEST_F(ChangesLab, TheMagnesiumsApparatusStandsOnTheTable) {
+    Choose("Burning of Magnesium");
+    world.RunFor(1.5f);
+    const engine::Bounds table = BoxOf("Table");
+    for (const char* part : {"SpiritLamp", "AshDish", "Litmus_Paper_Red"}) {
+        SCOPED_TRACE(part);
+        const engine::Bounds b = BoxOf(part);
+        EXPECT_NEAR(b.min().y, table.max().y, 0.005f) << "not standing on the table's top";
+        EXPECT_GE(b.min().z, table.min().z) << "past the table's front edge";
+        EXPECT_LE(b.max().z, table.max().z) << "past the table's back edge";
+        EXPECT_GE(b.min().x, table.min().x);
+        EXPECT_LE(b.max().x, table.max().x);
+    }
+    // Brought onto the table, the lamp stands clear of the dish and the splint beside it.
+    for (const char* other : {"AshDish", "Splinter"})
+        EXPECT_FALSE(BoxOf("SpiritLamp").Intersects(BoxOf(other))) << "the lamp stands in " << other;
+}
+
+// Whatever stands on the table stands within its top, on every bench: the bench timers stood half
+// off its left end and over its back edge.
+TEST_F(ChangesLab, WhatStandsOnTheTableStandsWithinItsTop) {
+    for (const char* experiment : {"Breaking of eggs", "Ice & Water", "Crystallization", "Burning of wood",
+                                   "Baking soda + Vinegar", "Burning of Magnesium", "Prevention of rusting"}) {
+        SCOPED_TRACE(experiment);
+        Choose(experiment);
+        world.RunFor(1.5f);
+        engine::GameObject* tableObject = engine::GameObject::Find("Table");
+        ASSERT_NE(tableObject, nullptr);
+        const engine::Bounds table = BoxOf("Table");
+        int standing = 0;
+        engine::World::Current().ForEachObject([&](engine::GameObject* go) {
+            auto* r = go->GetComponent<engine::Renderer>();
+            if (go == tableObject || !r || !r->enabled() || !go->activeInHierarchy()) return;
+            const engine::Bounds b = r->bounds();
+            // Standing on the table: its foot at the top's height.
+            if (std::abs(b.min().y - table.max().y) > 0.01f) return;
+            ++standing;
+            EXPECT_GE(b.min().x, table.min().x - 0.001f) << go->name << " past the table's left end";
+            EXPECT_LE(b.max().x, table.max().x + 0.001f) << go->name << " past the table's right end";
+            EXPECT_GE(b.min().z, table.min().z - 0.001f) << go->name << " past the table's front edge";
+            EXPECT_LE(b.max().z, table.max().z + 0.001f) << go->name << " past the table's back edge";
+        }, false);
+        EXPECT_GT(standing, 0) << "nothing found standing on the table";
+    }
+}

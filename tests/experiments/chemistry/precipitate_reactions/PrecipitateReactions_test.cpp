@@ -650,6 +650,23 @@ TEST_F(PrecipitateBench, AnOxidesPowderDissolvesWhenStirredInTheAlkali) {
     EXPECT_LT(powder(), 0.05f);
 }
 
+// Each oxide's tube comes out of the rack empty, and its card says so: named for the oxide, it told
+// the student the oxide was in the empty tube while its powder lay on the watch glass.
+TEST_F(PrecipitateBench, AnOxidesEmptyTubeIsLabelledATestTube) {
+    for (const char* oxide : {"ZincOxide", "AluminumOxide", "LeadOxide"}) {
+        SCOPED_TRACE(oxide);
+        const std::string env = std::string("Salts/") + oxide + "Test/";
+        // Once an oxide is chosen its caption stands for the tab and opens the list.
+        Click(Shown("Canvas/OxideTabCurrent") ? "Canvas/OxideTabCurrent" : "Canvas/OxideTab");
+        Click("Canvas/OxideList/" + std::string(oxide) + "Item");
+        Run(0.3f);
+        ASSERT_TRUE(Shown(env + "OxideLabel"));
+        EXPECT_EQ(ShownTextOf(env + "OxideLabel/OxideLabelBody/OxideLabelText"), "Test tube");
+        EXPECT_LT(Any(env + "OxideTube/Precipitate")->transform()->localScale.y, 0.05f)
+            << "the tube is empty";
+    }
+}
+
 // The alkali stands where a student expects it in the tube in the stand: nothing before it is
 // poured (flattened, it was a disc floating in the empty oxide tube), then on the salt's solution
 // (it stood 1.7 cm over it, a gap of air under it) or from the empty tube's bottom; and an oxide's

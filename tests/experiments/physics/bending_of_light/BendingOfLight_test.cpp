@@ -35,6 +35,7 @@
 #include "experiments/physics/bending_of_light/Optics.h"
 #include "experiments/physics/bending_of_light/Panel.h"
 #include "experiments/physics/bending_of_light/ProtractorDrag.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -625,6 +626,61 @@ TEST_F(RefractionBench, HoveringAMediumButtonExplainsIt) {
     EXPECT_TRUE(Shown("Canvas/WaterButtonInfo"));
     hover->OnPointerExit(e);
     EXPECT_FALSE(Shown("Canvas/WaterButtonInfo"));
+}
+
+// A button's explanation comes up clear of the side hint and of every other control, whole on the
+// screen: the settings' cards once hung under the hint (its first letter hidden) and under the
+// controls panel (their last line cut), and the glass card's corner under the hint.
+TEST_F(RefractionBench, AHoverCardStandsClearOfTheHintAndTheControls) {
+    const char* clearOf[] = {"ContextualHelp/SideHint/SideHintBox",
+                             "Canvas/Controls",
+                             "Canvas/MediumPanel",
+                             "Canvas/RarerToDenserButton",
+                             "Canvas/DenserToRarerButton",
+                             "Canvas/Readouts",
+                             "Canvas/CamButtons",
+                             "Canvas/ZoomControls"};
+    struct Case {
+        const char* button;
+        const char* card;
+    } cases[] = {
+        {"Canvas/RarerToDenserButton", "Canvas/RarerInfo"},
+        {"Canvas/DenserToRarerButton", "Canvas/DenserInfo"},
+        {"Canvas/MediumPanel/GlassButton", "Canvas/GlassButtonInfo"},
+        {"Canvas/MediumPanel/WaterButton", "Canvas/WaterButtonInfo"},
+        {"Canvas/MediumPanel/BoilingWaterButton", "Canvas/BoilingWaterButtonInfo"},
+        {"Canvas/MediumPanel/WithoutMediumButton", "Canvas/WithoutMediumButtonInfo"},
+    };
+    DragLaser(120);  // the zoom controls come up with the first turn
+    world.RunFor(0.5f);
+    ASSERT_TRUE(Shown("ContextualHelp/SideHint/SideHintBox")) << "the hint the cards must leave readable";
+    on_screen::AtBothSizes(
+        [&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.card);
+                auto* hover = engine::testkit::Any(c.button)->GetComponent<InfoHover>();
+                ASSERT_NE(hover, nullptr);
+                engine::PointerEventData e;
+                hover->OnPointerEnter(e);
+                world.Step();
+                ASSERT_TRUE(Shown(c.card));
+                const engine::Rect card =
+                    engine::RectTransformUtility::ScreenRect(engine::testkit::Any(c.card)->transform());
+                EXPECT_GE(card.x, 0);
+                EXPECT_GE(card.y, 0);
+                EXPECT_LE(card.x + card.width, engine::Screen::width());
+                EXPECT_LE(card.y + card.height, engine::Screen::height());
+                for (const char* other : clearOf) {
+                    if (!Shown(other)) continue;
+                    const engine::Rect r =
+                        engine::RectTransformUtility::ScreenRect(engine::testkit::Any(other)->transform());
+                    EXPECT_FALSE(card.Overlaps(r)) << "over " << other;
+                }
+                hover->OnPointerExit(e);
+                world.Step();
+            }
+        },
+        [&] { world.RunFor(0.2f); });
 }
 
 TEST_F(RefractionBench, TheGuidedModeLeadsOneHintAtATime) {

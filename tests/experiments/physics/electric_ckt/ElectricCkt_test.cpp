@@ -500,9 +500,27 @@ TEST_F(CircuitLab, TheTourWalksTheSetupsInItsOrder) {
         auto* c = go ? go->GetComponent<engine::Collider>() : nullptr;
         return c && c->enabled();
     };
+    // A view button the student can press on a card must leave the way back to the front open: Left
+    // once turned the bench away for the rest of the tour, Front locked.
+    auto viewsLeadBack = [&](const char* stage) {
+        auto* front = Any("Canvas/CamViewButtons/FrontViewButton")->GetComponent<engine::Button>();
+        for (const char* v : {"Left", "Right", "Top"}) {
+            auto* b =
+                Any(std::string("Canvas/CamViewButtons/") + v + "ViewButton")->GetComponent<engine::Button>();
+            if (!b->IsInteractable()) continue;
+            b->onClick.Invoke();
+            world.RunFor(1.5f);
+            EXPECT_TRUE(front->IsInteractable()) << stage << ": " << v << " turned the bench away for good";
+            if (!front->IsInteractable()) continue;
+            front->onClick.Invoke();
+            world.RunFor(1.5f);
+        }
+        EXPECT_EQ(TextOf("Canvas/CamViewButtons/CameraViewCaption"), "Front View") << stage;
+    };
     Click("Canvas/TourButton");
     world.RunFor(0.5f);
     EXPECT_NE(card().find("Press the wire cutter"), std::string::npos) << card();
+    viewsLeadBack("the cutter's card");
     EXPECT_FALSE(Any("Canvas/WorkingTorchButton")->GetComponent<engine::Button>()->interactable);
     EXPECT_FALSE(Any("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
     Press("BulbAndCell/WireCutter");
@@ -534,6 +552,7 @@ TEST_F(CircuitLab, TheTourWalksTheSetupsInItsOrder) {
     world.RunFor(0.5f);
     EXPECT_FALSE(colliderOn("Torch/TorchSetup/Battery_Second"));
     EXPECT_FALSE(colliderOn("Torch/TorchSetup/Bulb"));
+    viewsLeadBack("the torch's first card");
     for (const char* part : {"Battery_One", "Battery_Second", "Bulb"}) {
         Drag(std::string("Torch/TorchSetup/") + part, std::string("Torch/TorchSetup/") + part + "Place");
         world.RunFor(0.8f);
@@ -551,6 +570,7 @@ TEST_F(CircuitLab, TheTourWalksTheSetupsInItsOrder) {
     EXPECT_NE(card().find("Now choose Conductors and insulators"), std::string::npos) << card();
     Click("Canvas/ConductorsButton");
     world.RunFor(0.5f);
+    viewsLeadBack("the tester's first card");
     Click("Canvas/LabelsButton");
     Click("Canvas/LabelsButton");
     EXPECT_FALSE(Any("Canvas/LabelsButton")->GetComponent<engine::Button>()->interactable);

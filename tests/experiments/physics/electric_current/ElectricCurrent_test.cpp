@@ -393,6 +393,24 @@ TEST_F(OlderMotor, TheProfileOfTheOlderBench) {
     EXPECT_FALSE(Any("Canvas/TimeBar/SlowButton")) << "no slow motion on this bench";
 }
 
+// The white "N" on the north magnet reads under the bench's light: its red is the darker north red
+// of the motor benches. On the lighter red the drawn letter came to 4.48:1 as the field lines moved
+// behind it (4.94:1 unlit), under the 4.5:1 a letter needs.
+TEST_F(OlderMotor, TheNorthPolesLetterReadsOnItsRed) {
+    auto luminance = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    for (const char* face : {"NorthMagnetBody", "HorseshoeNorth"}) {
+        GameObject* go = engine::testkit::AnyNamed(face);  // the horseshoe waits hidden
+        ASSERT_TRUE(go && go->GetComponent<engine::Renderer>()) << face;
+        const engine::Color red = go->GetComponent<engine::Renderer>()->sharedMaterial()->color();
+        // Unlit, with room for the light that brightens the face as the student sees it.
+        EXPECT_GE((1.05f) / (luminance(red) + 0.05f), 6.f)
+            << face << " " << red.r << " " << red.g << " " << red.b;
+    }
+}
+
 TEST_F(OlderMotor, OneLabelSwitchesAtTheMarkerAndTheNeedleStaysWhenAMagnetLeaves) {
     SeatBattery();
     Motor::CoilCollisionCheckABCD& sides = *Motor::CoilCollisionCheckABCD::instance;
@@ -444,7 +462,8 @@ TEST_F(OlderMotor, ReverseBatteryTurnsTheBatteryRoundOnItsSeatEachPress) {
         arrowSeen |= circuitArrow();
     }
     EXPECT_FALSE(arrowSeen) << "after the reset";
-    EXPECT_LT((Any("Battery")->transform()->localPosition - start).magnitude(), 0.01f) << "reset takes it off";
+    EXPECT_LT((Any("Battery")->transform()->localPosition - start).magnitude(), 0.01f)
+        << "reset takes it off";
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isBatteryRotated);
     SeatBattery();
     EXPECT_TRUE(circuitArrow()) << "seated again";
@@ -613,7 +632,8 @@ TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
     const std::string cards[] = {"resistorFirstClickI", "resistorSecoundClickI", "conventionalFlowI",
                                  "changeConductorClickI", "TourDone"};
     const char* presses[] = {"Canvas/Controls/Resistor10Button", "Canvas/Controls/Resistor15Button",
-                             "Canvas/Controls/ShowFlowButton", "Canvas/Controls/ChangeConductorButton", nullptr};
+                             "Canvas/Controls/ShowFlowButton", "Canvas/Controls/ChangeConductorButton",
+                             nullptr};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(cards[i]);
         const std::string card = "Canvas/TourPanel/" + cards[i];
@@ -625,8 +645,8 @@ TEST_F(ElectronFlow, TheToursCardsLeaveTheCellOnItsCradleInSight) {
             EXPECT_GT(box.y, 0) << part << " on the screen";
             EXPECT_FALSE(seen.Overlaps(box)) << part << " under the card";
         }
-        for (const char* button : {"Canvas/TimeBar/ResetButton", "Canvas/TimeBar/LessonButton",
-                                   "Canvas/TimeBar/MotorBenchButton"})
+        for (const char* button :
+             {"Canvas/TimeBar/ResetButton", "Canvas/TimeBar/LessonButton", "Canvas/TimeBar/MotorBenchButton"})
             EXPECT_FALSE(seen.Overlaps(engine::RectTransformUtility::ScreenRect(Any(button)->transform())))
                 << button;
         if (presses[i]) {
@@ -663,6 +683,24 @@ TEST_F(ElectronFlow, TheBenchsReportsMoveItsGuidanceOn) {
     Click("Canvas/TimeBar/ResetButton");
     Run(1.2f);
     EXPECT_EQ(help.indexCounter, 0) << "a reset brings the guidance back to its first step";
+}
+
+TEST_F(ElectronFlow, AHintThatRunsAheadOfTheBatteryAsksForTheBatteryFirst) {
+    // The wire after the resistor pressed first, before the battery is seated: its report takes the
+    // side hint on to the conventional current, whose button shows nothing with the circuit open.
+    WireClickAfter::instance->Press();
+    Run(0.5f);
+    const std::string hint = TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText");
+    ASSERT_NE(hint.find("conventional current"), std::string::npos) << hint;
+    AppUI::instance->ShowConventionCurrent();
+    EXPECT_FALSE(app->flowArrow->activeSelf()) << "the battery is out";
+    EXPECT_NE(hint.find("battery"), std::string::npos)
+        << "the hint does not say what its button needs: " << hint;
+    Battery(true);
+    Click("Canvas/Controls/Resistor10Button");
+    Run(0.1f);
+    Click("Canvas/Controls/ShowFlowButton");
+    EXPECT_TRUE(app->flowArrow->activeSelf()) << "done as the hint says, the arrow shows";
 }
 
 }  // namespace

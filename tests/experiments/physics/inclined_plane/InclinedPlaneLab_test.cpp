@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -22,12 +23,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/stopwatch/ClockText.h"
 #include "experiments/physics/inclined_plane/BenchHelpers.h"
 #include "experiments/physics/inclined_plane/ConceptController.h"
 #include "experiments/physics/inclined_plane/FactorPanels.h"
 #include "experiments/physics/inclined_plane/PlayGroundController.h"
+#include "tests/experiments/OnScreen.h"
 #include "tests/experiments/TourLessonTabs.h"
 
 namespace {
@@ -303,6 +306,65 @@ TEST_F(InclinedPlaneLab, ThePushsComponentsGoWithTheWedge) {
     world.RunFor(3);
     ASSERT_FALSE(p->Move);
     EXPECT_LT((offset() - before).magnitude(), 0.02f) << "the components left behind";
+}
+
+// The push's components' names read on white cards drawn in front of whatever lies behind them,
+// before the push and under the cabinet, at both screen sizes: bare, "Fx" lay faint on the wedge's
+// wood and "Fy" on the cabinet's dark front (and a card sunk in the floor hid Fx's x).
+TEST_F(InclinedPlaneLab, ThePushsComponentsAreNamedOnCardsInFrontOfTheWedgeAndTheCabinet) {
+    PlayGroundController* p = OpenPlayground();
+    ASSERT_NE(p, nullptr);
+    const std::string bench = "Main/Playground/PlaygroundBench(Clone)/";
+    const std::string canvas = bench + "PlaygroundCanvas/";
+    Press(canvas + "SidePanel/WedgeComponentsButton");
+    world.Step();
+    auto look = [&](const char* when) {
+        SCOPED_TRACE(when);
+        on_screen::AtBothSizes(
+            [&] {
+                engine::Camera* cam = engine::Camera::main();
+                for (const char* name : {"WedgeFxLabel", "WedgeFyLabel"}) {
+                    SCOPED_TRACE(name);
+                    const std::string label = bench + "Wedge/WedgeComponents/" + name;
+                    GameObject* card = engine::testkit::Obj(label + "/" + name + "Card");
+                    ASSERT_NE(card, nullptr) << "no card under the name";
+                    const auto* face = card->GetComponent<engine::Renderer>();
+                    ASSERT_NE(face, nullptr);
+                    EXPECT_GT(on_screen::Darkest(face->sharedMaterial()->color()), 0.9f) << "the card is not white";
+                    // The letters' middle and their height: the card reaches round the two letters
+                    // (about a letter's height wide together, as high as one).
+                    const auto* word = engine::testkit::Obj(label)->GetComponent<engine::TextMesh>();
+                    const on_screen::Word w = on_screen::WordOnScreen(*word);
+                    const engine::Vector2 mid{w.box.x + w.box.width / 2, w.box.y + w.box.height / 2};
+                    const engine::Rect drawn = on_screen::DrawnShape(*face);
+                    EXPECT_TRUE(drawn.Contains({mid.x - w.high / 2, mid.y - w.high / 2}) &&
+                                drawn.Contains({mid.x + w.high / 2, mid.y + w.high / 2}))
+                        << "the letters reach past their card";
+                    // Seen through the letters' middle and their foot (where a subscript sits), the
+                    // card comes before the wedge, the cabinet and the floor.
+                    for (float y : {mid.y, mid.y - w.high / 2}) {
+                        const engine::Ray ray = cam->ScreenPointToRay({mid.x, y, 0});
+                        const float atCard = on_screen::EntersBox(ray, face->bounds());
+                        ASSERT_GE(atCard, 0) << "the card is not behind the letters";
+                        for (const char* part :
+                             {"Wedge/WedgeSlope", "Wedge/WedgeBase", "Cabinet/CabinetBody", "PlayGround"}) {
+                            const float atPart = on_screen::EntersBox(
+                                ray, engine::testkit::Obj(bench + part)->GetComponent<engine::Renderer>()->bounds());
+                            EXPECT_TRUE(atPart < 0 || atCard < atPart) << part << " hides the letters";
+                        }
+                    }
+                }
+            },
+            [&] { world.RunFor(0.1f); });
+    };
+    look("before the push");
+    GameObject* handle =
+        engine::testkit::Obj(canvas + "WedgeForceSliderRow/WedgeForceSlider/Handle Slide Area/Handle");
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {2000, 0}, 8, [this] { world.Step(); }));
+    world.RunFor(3.5f);
+    ASSERT_FALSE(p->Move);
+    look("under the cabinet");
 }
 
 // The force as the student drags it: the row says what the box needs, the readout stays after the

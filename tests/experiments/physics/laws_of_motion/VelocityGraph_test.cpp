@@ -27,8 +27,9 @@ TEST(VelocityGraphMath, TheVelocitiesAndTheRoadsSpeedFollowTheInputs) {
         std::vector<float> points, scroll;
     };
     const Case cases[] = {
-        {4, 10, 6, {4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7}},
+        {4, 10, 6, {4, 5, 6, 7, 8, 9, 10}, {4, 5, 6, 7, 8, 9, 10}},
         {10, 4, 3, {10, 8, 6, 4}, {10, 8, 6, 4}},
+        {20, 0, 10, {20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0}, {20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0}},
         {5, 5, 2, {5, 5, 5}, {5, 5, 5}},
         {0, 0, 2, {0, 0, 0}, {0, 0, 0}},
         {3, 9, 0, {}, {}},  // no time: nothing to plot
@@ -68,6 +69,39 @@ TEST(VelocityGraphBench, APlotMovesTheCarDrawsThePointsAndEndsWithTheInference) 
     tk::Press(inputs + "PlotButton");
     world.RunFor(0.5f);
     EXPECT_FALSE(g->Move);
+}
+
+// The road runs past at the car's own velocity: a car speeding up from 4 m/s passes it at 4 m/s in
+// its first second (the road crept by at 1, slower than for a car keeping 4 m/s), and a car slowed
+// to rest leaves it standing to the end of the run (it ran on at twice the slowing's step a second).
+TEST(VelocityGraphBench, TheRoadRunsByAtTheCarsVelocityAndStandsOnceTheCarIsAtRest) {
+    struct Case {
+        int initial, final, seconds;
+        float at, speed;  // seconds after Plot, the road's speed then
+        bool standing;    // the road stands still over the next second
+    } cases[] = {{4, 10, 6, 0.5f, 4, false}, {10, 0, 2, 3.5f, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.initial) + "->" + std::to_string(c.final));
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, "Second Law", kVelocityTimeGraph);
+        const std::string bench = "Main/Velocity time graph/VelocityTimeGraph(Clone)/";
+        const std::string inputs = bench + "GraphCanvas/GraphPanels/GraphInputs/";
+        tk::SetSlider(inputs + "InitialVelocityRow/InitialVelocity", static_cast<float>(c.initial));
+        tk::SetSlider(inputs + "FinalVelocityRow/FinalVelocity", static_cast<float>(c.final));
+        tk::SetSlider(inputs + "TimeTakenRow/TimeTaken", static_cast<float>(c.seconds));
+        world.RunFor(0.1f);
+        tk::PressInteractable(inputs + "PlotButton");
+        world.RunFor(c.at);
+        EXPECT_TRUE(GraphController::instance->Move);
+        EXPECT_FLOAT_EQ(WheelRotate::speed, c.speed);
+        const float x = tk::Obj(bench + "GraphBackground")->transform()->localPosition.x;
+        world.RunFor(1);
+        const float after = tk::Obj(bench + "GraphBackground")->transform()->localPosition.x;
+        if (c.standing)
+            EXPECT_FLOAT_EQ(after, x);
+        else
+            EXPECT_NE(after, x);
+    }
 }
 
 }  // namespace

@@ -391,6 +391,18 @@ TEST_F(LightningLab, PauseAndSpeedAndTheClockTheLabLeaves) {
 
 // The side panel's Notes button works on a paused storm: the panel slides shut and open again and
 // the button comes back after its second's rest (it vanished until Play, and the panel stood still).
+// The lightning conductor's card reads from each of the town's views: square to the camera's line of
+// sight. Standing towards the front it was a thin strip seen from the top, its words a line.
+TEST_F(LightningLab, TheConductorsLabelFacesEveryViewOfTheTown) {
+    for (const char* view : {"TopViewButton", "LeftViewButton", "RightViewButton", "FrontViewButton"}) {
+        Click(std::string("Canvas/ViewButtons/") + view);
+        world.RunFor(3);
+        const engine::Vector3 card = Any("Town/ConductorLabel")->transform()->forward();
+        const engine::Vector3 sight = engine::Camera::main()->transform()->forward();
+        EXPECT_GT(std::fabs(engine::Vector3::Dot(card, sight)), 0.95f) << view;
+    }
+}
+
 TEST_F(LightningLab, NotesOpenAndCloseThePanelWhilePaused) {
     Open("WithinCloudButton");
     engine::testkit::PressPart(world, "WithinCloud");

@@ -709,6 +709,23 @@ TEST_F(MirrorsScenarios, AScenarioOpenedAheadOfTheHintsBringsTheHintToItsOwnStep
     }
 }
 
+// The guidance's last hint, shown in Pen and image itself, asks for a marker there and goes once a
+// marker is pressed: it once asked to open Pen and image while it was open, and stayed for good.
+TEST_F(MirrorsScenarios, ThePensHintAsksForAMarkerAndGoesWhenOneIsPressed) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    kit::JumpToStep(13);
+    Scenario("Pen_Simulator");
+    world.RunFor(1.5f);  // the pen glides to its first place by itself: that is no press
+    ASSERT_EQ(kit::GuidanceCounter(), 13);
+    EXPECT_TRUE(world.RunUntil([&] { return TextOf(Any(hint)).find("click a marker") != std::string::npos; }, 2))
+        << "the hint says \"" << TextOf(Any(hint)) << "\"";
+    engine::testkit::PressPart(world, "PenSimulator/Markers/Pos_4");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Activity<SimController>("PenSimulator")->currentPosIndex, 3) << "the press moved the pen";
+    EXPECT_EQ(kit::GuidanceCounter(), 14);
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox")) << "the hint stays: \"" << TextOf(Any(hint)) << "\"";
+}
+
 // Each reflector's words stand clear of the person in the road and of the head light, as the camera
 // shows them when the light falls, on the laptop's screen and on the large one.
 TEST_F(MirrorsScenarios, TheHeadLightsWordsStandClearOfThePersonAndTheLight) {

@@ -298,6 +298,67 @@ TEST_F(MomentumBench, TheSecondLawChangesTheVelocityOverTheCollisionTime) {
     EXPECT_EQ(Reading("Car1Velocity", "After"), "2.50");
 }
 
+// A car that runs into an end wall stops there; that is no collision of the two cars: the other
+// car keeps its own velocity and the readings after stay empty (car 2, untouched, drove off after
+// car 1 as soon as car 1 hit the wall behind it).
+TEST_F(MomentumBench, AnEndWallStopsACarWithoutMovingTheOther) {
+    struct Case {
+        int car1VelocityMinus, car2VelocityPlus;
+        float car2Velocity;  // before it reaches its own wall
+    } cases[] = {{10, 0, 0.f}, {10, 3, 3.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.car2VelocityPlus);
+        for (int k = 0; k < c.car1VelocityMinus; ++k)
+            Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityMinus");
+        for (int k = 0; k < c.car2VelocityPlus; ++k)
+            Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityPlus");
+        EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0VelocityValue"), "-5 m/s");
+        const float car2From = Car(1)->transform()->position().x;
+        Click(world, "Canvas/PlayPauseButton");
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                return std::fabs(Car(0)->m_rigidbody->velocity().x) < 0.05f &&
+                       Car(0)->transform()->position().x < Car(0)->InitPos.x - 1;
+            },
+            10))
+            << "car 1 never reached its wall";
+        world.RunFor(0.5f);
+        EXPECT_FALSE(physics->m_bCarsCollided);
+        EXPECT_NEAR(Car(1)->velocity, c.car2Velocity, 1e-3f) << "car 2 keeps its own velocity";
+        if (c.car2Velocity == 0)
+            EXPECT_NEAR(Car(1)->transform()->position().x, car2From, 0.05f);
+        else
+            EXPECT_GT(Car(1)->transform()->position().x, car2From + 1);
+        EXPECT_EQ(Reading("Car0Velocity", "After"), "");
+        EXPECT_EQ(Reading("Car1Velocity", "After"), "");
+        EXPECT_EQ(Reading("TotalMomentum", "After"), "");
+        Click(world, "Canvas/ResetButton");
+        for (int k = 0; k < c.car1VelocityMinus; ++k)
+            Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus");
+        for (int k = 0; k < c.car2VelocityPlus; ++k)
+            Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityMinus");
+    }
+}
+
+// Car 2 sent on ahead (10 m/s) stops at the far wall before car 1 (5 m/s) reaches it; car 1 then
+// stops against it there, and the readings after stay empty: they were the run's collision of
+// the two under way (car 1 at 10 m/s, car 2 at 5 m/s, both pressed into the wall).
+TEST_F(MomentumBench, ACarCaughtUpWithAtItsWallStopsTheOtherWithNoReadingsAfter) {
+    for (int k = 0; k < 10; ++k) Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityPlus");
+    EXPECT_EQ(TextOf("Canvas/Car1Panel/Car1VelocityValue"), "10 m/s");
+    Click(world, "Canvas/PlayPauseButton");
+    world.RunFor(12);
+    EXPECT_TRUE(Car(1)->AtWall());
+    EXPECT_GT(Car(0)->transform()->position().x, Car(1)->InitPos.x) << "car 1 drove up to car 2";
+    EXPECT_FALSE(physics->m_bCarsCollided);
+    EXPECT_FLOAT_EQ(Car(0)->velocity, 0);
+    EXPECT_FLOAT_EQ(Car(1)->velocity, 0);
+    EXPECT_EQ(Reading("Car0Velocity", "After"), "");
+    EXPECT_EQ(Reading("Car1Velocity", "After"), "");
+    Click(world, "Canvas/ResetButton");
+    EXPECT_FALSE(Car(1)->AtWall()) << "the reset puts it back at its start";
+}
+
 TEST_F(MomentumBench, ARunLocksTheSetUpAndResetFreesIt) {
     auto* massPlus = Any("Canvas/Car0Panel/Car0MassRow/Car0MassPlus")->GetComponent<engine::Button>();
     auto* inelastic = Any("Canvas/Modes/ModeInelastic")->GetComponent<engine::Button>();
@@ -336,10 +397,20 @@ TEST_F(MomentumBench, MassShowsItsDrumsVelocityTurnsTheCarAndTimeGrowsTheBumpers
 }
 
 TEST_F(MomentumBench, SlowMotionStopsAtAFifthAndResetRestoresTheSpeed) {
+    auto notice = [] { return Any("Canvas/SpeedReduceMessage")->activeInHierarchy(); };
     for (int k = 0; k < 10; ++k) Click(world, "Canvas/SlowMotionButton");
     EXPECT_NEAR(engine::Time::timeScale, 0.2f, 1e-3f);
+    world.RunFor(0.5f);
+    EXPECT_TRUE(notice());
     Click(world, "Canvas/ResetButton");
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    // Back at full speed the notice goes with the reset: it said "Slower" for the rest of its 4 s.
+    world.Step();
+    EXPECT_FALSE(notice());
+    // A press after the reset shows it its full time again.
+    Click(world, "Canvas/SlowMotionButton");
+    world.RunFor(3.5f);
+    EXPECT_TRUE(notice());
 }
 
 // The caption over the view buttons names the view as its button does.

@@ -217,13 +217,25 @@ TEST_F(DividerLab, TheAnswerPanelAndItsBadInput) {
     Click("Canvas/AnswerButton");
     EXPECT_FALSE(Shown("Canvas/AnswerPanel")) << "a second press closes it";
     Click("Canvas/AnswerButton");
-    engine::testkit::Type(world, "Canvas/AnswerPanel/AnswerField", "six");
+    // No number: no verdict and no trip to the meter; the panel stays open and asks for a number
+    // (it closed and went to the top view with no word).
+    for (const char* typed : {"six", ""}) {
+        SCOPED_TRACE(typed);
+        engine::testkit::Type(world, "Canvas/AnswerPanel/AnswerField", typed);
+        Click("Canvas/AnswerPanel/SubmitAnswer");
+        Run(1.2f);
+        EXPECT_EQ(Verdict(), "Type a number, as 4.5, then Submit.");
+        EXPECT_EQ(Meter(), "");
+        EXPECT_TRUE(Shown("Canvas/AnswerPanel"));
+        EXPECT_FALSE(PotentialDivider::UIManager::instance->cameraIsOnTop);
+        EXPECT_EQ(TextOf("Canvas/AnswerPanel/AnswerField/AnswerFieldText"), typed) << "the text stays";
+    }
+    // A number then is judged as ever.
+    engine::testkit::Type(world, "Canvas/AnswerPanel/AnswerField", "4.5");
     Click("Canvas/AnswerPanel/SubmitAnswer");
     Run(1.2f);
-    EXPECT_EQ(Verdict(), "") << "no verdict for a word";
-    EXPECT_EQ(Meter(), "");
+    EXPECT_EQ(Verdict(), "Correct. Verify using multimeter.");
     EXPECT_FALSE(Shown("Canvas/AnswerPanel"));
-    EXPECT_EQ(TextOf("Canvas/AnswerPanel/AnswerField/AnswerFieldText"), "six") << "the text stays";
 }
 
 TEST_F(DividerLab, PickingOnTheBench) {

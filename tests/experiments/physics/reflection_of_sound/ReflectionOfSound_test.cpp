@@ -421,7 +421,7 @@ TEST_F(ReflectionLab, TheShoutMovesTheGuidanceOnlyAtItsOwnSteps) {
     EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kWatchRays) + 1);
 }
 
-TEST_F(ReflectionLab, AResetRestartsTheGuidanceOnlyWithinTheLiveActivity) {
+TEST_F(ReflectionLab, AResetRestartsTheGuidanceAtTheLiveActivitysFirstStep) {
     // In the echo's steps: back to its first.
     DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
     Run(0.2f);
@@ -429,10 +429,41 @@ TEST_F(ReflectionLab, AResetRestartsTheGuidanceOnlyWithinTheLiveActivity) {
     Click("Canvas/ResetButton");
     Run(1.2f);
     EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kShoutFirst));
-    // The hall chosen while the guidance is still in the echo's steps: it stays there.
-    Click("Canvas/ReverberationButton");
+}
+
+// Another activity chosen while the guidance is still in the echo's steps takes it to that activity's
+// first step: the sonar once went on asking to "Press Top to look down on the ground", which its own
+// top view never answered, and the hall asked for the boy's shout.
+TEST_F(ReflectionLab, ChoosingAnActivityBringsTheGuidanceToItsFirstStep) {
+    struct Case {
+        const char* button;
+        std::string first;
+    } cases[] = {{"Canvas/SonarButton", "Choose Sonar, then press Under water to look below the sea."},
+                 {"Canvas/ReverberationButton", "Choose Reverberation, then Concrete or Fabric walls."},
+                 {"Canvas/EchoButton", "Click the boy to make him shout."}};
+    auto seen = [](const std::string& words) {
+        for (const auto& t : engine::UiTestDriver::VisibleTexts())
+            if (t.text.find(words) != std::string::npos) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click("Canvas/EchoButton");
+        Run(1.2f);
+        DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
+        DragSlider("Canvas/EchoUI/EchoPanel/MountainRow1/DistanceSlider1", 2);
+        Run(0.2f);
+        ASSERT_EQ(kit::GuidanceCounter(), kit::StepIndex(kAddTrees)) << "part-way through the echo";
+        Click(c.button);
+        Run(1.2f);
+        EXPECT_TRUE(seen(c.first)) << "the guidance asks for the activity shown";
+        EXPECT_FALSE(seen("Press Top to look down on the ground."));
+    }
+    // In the sonar the guidance goes on from its first step as the student takes it.
+    Click("Canvas/SonarButton");
     Run(1.2f);
-    EXPECT_LT(kit::GuidanceCounter(), kit::StepIndex(kSoftWalls));
+    Click("Canvas/CameraButtons/RightViewButton");
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kSeaBedPanel));
 }
 
 // Through the echo's part of the tour each hint leaves the boy in sight (seen from the top, the ring he
@@ -615,6 +646,107 @@ TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {
     Run(1);
     EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedMessage")) << "no note to place objects under the closing card";
     EXPECT_TRUE(Obj("Canvas/EchoButton")->GetComponent<engine::Button>()->interactable);
+}
+
+// The note to place objects and click the ship stays until both are done, goes once the sonar has
+// found an object, and comes back with the empty sea bed after Reset: it once stood on for good,
+// over the submarine in the front view.
+TEST_F(ReflectionLab, TheSonarsNoteGoesOnceDoneAndComesBackOnReset) {
+    const std::string note = "Canvas/SonarUI/SeaBedMessage";
+    Click("Canvas/SonarButton");
+    Run(1.5f);
+    EXPECT_TRUE(Shown(note));
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(3);
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object0Button");
+    Run(2);
+    EXPECT_TRUE(Shown(note)) << "an object placed, the ship not yet clicked";
+    Press("SeaSet/Ship");
+    Run(0.5f);
+    EXPECT_TRUE(Shown(note)) << "the sonar on, its echo not yet back";
+    Run(2);
+    ASSERT_TRUE(ShipController::instance->detected[kWreck]);
+    EXPECT_FALSE(Shown(note));
+    Click("Canvas/ResetButton");
+    Run(1.5f);
+    EXPECT_TRUE(Shown(note)) << "the sea bed is empty again";
+}
+
+// Steered by the arrow keys as far as it goes each way, the submarine stays whole in sight in each of
+// the sonar's views, and clear of the screen's panels and of its own steering hint: it once went out
+// of the window and under the readings' panel on the left, and steered high it went under the hint.
+TEST_F(ReflectionLab, TheSteeredSubmarineStaysInSightAndClearOfThePanels) {
+    Click("Canvas/SonarButton");
+    Run(1.5f);
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(6);
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object1Button");
+    Run(1.2f);
+    ASSERT_TRUE(Shown("SeaSet/Submarine"));
+    const char* panels[] = {"Canvas/SonarUI/SonarPanel", "Canvas/CameraButtons", "Canvas/ZoomPanel",
+                            "Canvas/CameraViewCaption", "Canvas/EchoButton", "Canvas/ReverberationButton",
+                            "Canvas/SonarButton", "Canvas/ResetButton", "Canvas/PauseButton", "Canvas/SlowButton",
+                            "Canvas/FastButton", "Canvas/SpeedText", "Canvas/TourButton",
+                            "Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton",
+                            "Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser", "Canvas/SonarUI/SeaBedMessage",
+                            "Canvas/SonarUI/SonarOnNote"};
+    const std::string steer = "Canvas/SonarUI/SteerHint";
+    int hintsSeen = 0;
+    using engine::KeyCode;
+    struct Corner {
+        const char* name;
+        KeyCode across, upDown;
+    } corners[] = {{"left and down", KeyCode::LeftArrow, KeyCode::DownArrow},
+                   {"right and down", KeyCode::RightArrow, KeyCode::DownArrow},
+                   {"right and up", KeyCode::RightArrow, KeyCode::UpArrow},
+                   {"left and up", KeyCode::LeftArrow, KeyCode::UpArrow}};
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.name);
+        engine::HeadlessInput::PressKey(c.across);
+        engine::HeadlessInput::PressKey(c.upDown);
+        Run(30);  // past either end of the sea
+        engine::HeadlessInput::ReleaseKey(c.across);
+        engine::HeadlessInput::ReleaseKey(c.upDown);
+        Run(0.2f);
+        for (const char* view : {"Canvas/CameraButtons/RightViewButton", "Canvas/CameraButtons/TopViewButton",
+                                 "Canvas/CameraButtons/FrontViewButton"}) {
+            SCOPED_TRACE(view);
+            Click(view);
+            Run(6);
+            on_screen::AtBothSizes(
+                [&] {
+                    const engine::Rect sub = on_screen::Drawn("SeaSet/Submarine");
+                    const float w = static_cast<float>(engine::Screen::width()),
+                                h = static_cast<float>(engine::Screen::height());
+                    EXPECT_TRUE(sub.x >= 0 && sub.y >= 0 && sub.x + sub.width <= w && sub.y + sub.height <= h)
+                        << "out of the window: " << sub.x << ", " << sub.y << " to " << sub.x + sub.width << ", "
+                        << sub.y + sub.height;
+                    for (const char* panel : panels)
+                        if (Shown(panel)) {
+                            const engine::Rect r = on_screen::Laid(panel);
+                            EXPECT_FALSE(r.Overlaps(sub)) << "under " << panel << " (" << r.x << ", " << r.y
+                                                          << " to " << r.x + r.width << ", " << r.y + r.height
+                                                          << "); the submarine " << sub.x << ", " << sub.y
+                                                          << " to " << sub.x + sub.width << ", "
+                                                          << sub.y + sub.height;
+                        }
+                    // With the pointer resting on it (where the sea does not take the pointer first),
+                    // its steering hint leaves it in sight.
+                    engine::HeadlessInput::MoveMouse({sub.x + sub.width / 2, sub.y + sub.height / 2});
+                    Run(0.2f);
+                    if (Shown(steer)) {
+                        ++hintsSeen;
+                        EXPECT_FALSE(on_screen::Laid(steer).Overlaps(sub)) << "the steering hint covers it";
+                    }
+                    engine::HeadlessInput::MoveMouse({1, 1});
+                    Run(0.2f);
+                },
+                [&] { Run(0.1f); });
+        }
+    }
+    EXPECT_GT(hintsSeen, 0) << "the steering hint never showed";
 }
 
 }  // namespace

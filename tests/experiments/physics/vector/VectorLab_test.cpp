@@ -342,6 +342,9 @@ TEST_F(RiverLab, SlowMotionStopsAtAFifthOfTheSpeed) {
     EXPECT_NEAR(Any("Canvas/SpeedMessage")->GetComponent<engine::RectTransform>()->anchoredPosition.x, -785, 1);
     Click("Canvas/ResetButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
+    // Back at full speed the notice leaves with the reset: it said "more slowly" for seconds more.
+    Run(0.1f);
+    EXPECT_NEAR(Any("Canvas/SpeedMessage")->GetComponent<engine::RectTransform>()->anchoredPosition.x, 0, 1);
 }
 
 TEST_F(RiverLab, TheDiagramIsReadOnlyFromASteepView) {
