@@ -525,7 +525,7 @@ def metamorphosis(ns, caption_size=30, pointed_leaf=False):
     (eggs; a young caterpillar; a fully grown one; the pupa in its cocoon hanging under the leaf; the
     butterfly), the animator showing the stage "Condition" names; Previous, Next, Reset and the
     caption; Look closer brings the plant to the front, its hint fading, and names the parts on
-    arrival, Step back returns it. Gives (the activity, its screen's pieces)."""
+    arrival, Step back returns it. Gives (the activity, its screen's pieces, the calls of Step back)."""
     # The table comes with the plant when the student looks closer, so nothing hangs in the air.
     table = [prop("MetaTable", "cube", (0, 0.7, 0), (1.2, 0.06, 0.7), WOOD),
              prop("MetaTableLegs", "cube", (0, 0.335, 0), (1.0, 0.67, 0.5), [0.45, 0.32, 0.2, 1])]
@@ -599,10 +599,11 @@ def metamorphosis(ns, caption_size=30, pointed_leaf=False):
     bind(reset, call(plant, meta, "AnimReset"), call(plant, move, "OnExit"), set_active(parts, False),
          set_active(fade, False))
     bind(closer, call(plant, move, "onClickX"), set_active(fade, True))
-    bind(back, call(plant, move, "OnExit"), set_active(parts, False), set_active(fade, False))
+    step_back = [call(plant, move, "OnExit"), set_active(parts, False), set_active(fade, False)]
+    bind(back, *step_back)
     activity = O("MetamorphosisActivity", [], [plant, near, far])
     return activity, [ui.paint(ui.group("StageBar", [], ((0, 0), (1920, 130), ui.B, ui.B)), ui.NAVY), caption, prev,
-                      nxt, closer, back, reset, fade]
+                      nxt, closer, back, reset, fade], step_back
 
 
 # --- the film ----------------------------------------------------------------------------------------------
@@ -657,8 +658,8 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     woman's hair round her head to her shoulders; `butterfly_thyroid` shapes the thyroid as a
     butterfly, its close-up across the windpipe; `pointed_leaf` gives the butterfly's plant a leaf
     with a pointed apex and a midrib instead of the flattened ball; `tour_leaves_close_up` has the
-    tour's button and the camera lesson's buttons first leave a gland's close-up, so the lesson moves
-    the room the student sees."""
+    tour's button and the camera lesson's buttons first leave a gland's close-up and the butterfly's
+    closer look, so the lesson moves the room the student sees."""
     target = O("Target", pos=TARGET)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, REST_FOV, whole=True), (-24, -150), (220, 30), ui.RIGHT, ui.RIGHT)
     zoom_in = ui.button_at("ZoomInButton", "Zoom in", ((-24, -200), (106, 50), ui.RIGHT, ui.RIGHT), size=20)
@@ -685,6 +686,7 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
 
     facing, activities, screens = [], [], []
     leave_close_up = []
+    step_back = []
     extra_canvases = []
     for kind, caption in tabs:
         if kind == "AgeStages":
@@ -699,7 +701,8 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
             extra_canvases += [c1] + cms
             a["children"] += [c1] + cms
         elif kind == "Metamorphosis":
-            a, pieces = metamorphosis(ns, caption_size=28 if long_captions else 32, pointed_leaf=pointed_leaf)
+            a, pieces, step_back = metamorphosis(ns, caption_size=28 if long_captions else 32,
+                                                 pointed_leaf=pointed_leaf)
             f = []
         elif kind == "Video":
             a, pieces = video(ns, film)
@@ -734,13 +737,15 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     post, post_fields = tour.look(field="postProcessingObject")
     tour_holder = O("Tour")
     guide.script(tour_holder, ns, lesson, **post_fields)
-    if tour_leaves_close_up and leave_close_up:
+    if tour_leaves_close_up and (leave_close_up or step_back):
         # The lesson's views and zoom move the room's camera, which a close-up does not show: the tour's
         # button and each hint's button (a gland may be pressed mid-lesson) first go back to the room.
+        # The butterfly's plant steps back too: brought to the front, its caption of the four stages
+        # stood under the lesson's hints.
         hint_buttons = [kid for hint in lesson.values() for kid in hint.get("children", [])
                         if component(kid, "Button") is not None]
         for b in [guide.button] + hint_buttons:
-            component(b, "Button")["onClick"][:0] = leave_close_up
+            component(b, "Button")["onClick"][:0] = leave_close_up + step_back
     controls = ui.group("CameraControls", [views, zoom, zoom_in, zoom_out, rest_button, guide.button, guide.leave])
     kids = [guide.screen, title_text] + tab_buttons + [controls, leave] + list(lesson.values())
     if notice:

@@ -25,6 +25,7 @@
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/WayBack.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace StatesOfMatter {
 
@@ -257,6 +258,8 @@ void SectionTour::LogCameraPosition() {
 void SectionTour::StartTourIfOn() {
     LogCameraPosition();
     if (!InstructionModeOn()) return;
+    // The tour's cards say what to do: the guidance's own hint beside them said it twice.
+    kit::TourTakesTheLead();
     if (auto* v = postProcessVolume ? postProcessVolume->GetComponent<engine::PostProcessVolume>() : nullptr)
         v->set_profile(instructionModeProfile);
     StartCoroutine(Tour());

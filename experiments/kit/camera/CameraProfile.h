@@ -30,6 +30,9 @@ struct CameraProfile {
     bool orbitGated = true;  // canCamMove and the pointer flag gate press, hold and release
     bool wheelNeedsFlag = true;
     bool wheelOffOverlay = false;  // a notch over a panel (a table the student scrolls past) zooms nothing
+    // A notch over a screen element that takes the wheel itself (a picture it enlarges) zooms
+    // nothing: the element's own zoom is what the student turned it for.
+    bool wheelOffScrollTakers = false;
     bool wheelSetsSlider = true;
     MarksScrolling wheelMarks = MarksScrolling::InTour;
     bool wheelMarksOnlyZoomIn = false;  // only a notch that zooms in marks it

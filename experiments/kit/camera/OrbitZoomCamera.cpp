@@ -190,6 +190,7 @@ void OrbitZoomCamera::FreeOrbitStep() {
 void OrbitZoomCamera::WheelZoom(bool inTour) {
     if (profile.wheelNeedsFlag && !is_test_scrolling) return;
     if (profile.wheelOffOverlay && PointerFlag::IsPointerOverUIObject()) return;
+    if (profile.wheelOffScrollTakers && PointerFlag::IsPointerOverScrollTaker()) return;
     float wheel = Input::GetAxis("Mouse ScrollWheel");
     if (wheel == 0) return;
     if (profile.sliderStep) {

@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/IScrollHandler.h"
 
 namespace kit {
 
@@ -38,6 +40,14 @@ void PointerFlag::Awake() {
 bool PointerFlag::IsPointerOverUIObject() {
     // The overlay's own input system answers, with or without an EventSystem object in the scene.
     return engine::EventSystem::IsPointerOverGameObject();
+}
+
+bool PointerFlag::IsPointerOverScrollTaker() {
+    engine::PointerEventData at(engine::EventSystem::current.get());
+    at.position = {Input::mousePosition.x, Input::mousePosition.y};
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::RaycastAll(at, hits);
+    return !hits.empty() && engine::ExecuteEvents::GetEventHandler<engine::IScrollHandler>(hits.front().gameObject);
 }
 
 namespace {

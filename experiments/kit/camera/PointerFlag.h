@@ -42,6 +42,9 @@ class PointerFlag : public engine::Behaviour {
 
     // True when the pointer is over at least one overlay element that takes pointer input.
     static bool IsPointerOverUIObject();
+    // True when the topmost overlay element under the mouse (or a parent of it) takes the wheel
+    // itself: a picture that grows with it, a list that scrolls.
+    static bool IsPointerOverScrollTaker();
     // The overlay test, else whether a ray from the main camera through that pointer position
     // hits a collider within 512 units.
     bool IsPointerOverUIObjectAt(engine::Vector3 mousePosition) const;

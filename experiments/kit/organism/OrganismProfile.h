@@ -85,10 +85,12 @@ struct OrganismProfile {
         p.camera.hint = CameraProfile::When::Always;
         return p;
     }
-    // The illness cases: the wheel switch `is_Test_scrolling`.
+    // The illness cases: the wheel switch `is_Test_scrolling`; the wheel over the doctor's picture
+    // enlarges the picture only, not the camera behind the panel.
     static OrganismProfile WhyWeFallIll(const char* channel) {
         OrganismProfile p = WheelSlider(channel);
         p.wheelSwitchField = "is_Test_scrolling";
+        p.camera.wheelOffScrollTakers = true;
         return p;
     }
     // Getting to know plants: the interface-gated camera whose wheel also turns the field of view a

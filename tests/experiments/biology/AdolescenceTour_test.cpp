@@ -134,4 +134,40 @@ TEST_F(AdolescenceTour, TheLessonsHintStandsClearOfACloseUpsTitle) {
     }
 }
 
+// The butterfly's plant brought to the front by Look closer, then the tour started, or the lesson's
+// button pressed after a closer look mid-lesson: the plant steps back first, its caption of the four
+// stages going with it. Left up, that caption stood under the lesson's hint, which covered its end.
+TEST_F(AdolescenceTour, TheLessonStepsBackFromTheButterflysCloserLook) {
+    const std::string names = "MetamorphosisActivity/LifeCycle/LifeCycleNames";
+    auto lookCloser = [&] {
+        Click("FrameCanvas/MetamorphosisTab");
+        Click("MetamorphosisScreen/LookCloserButton");
+        Run(3);
+        ASSERT_TRUE(Shown(names)) << "the closer look names the four stages";
+    };
+    auto expectSteppedBack = [&] {
+        EXPECT_FALSE(Shown(names)) << "the stages' caption stays up under the lesson's hint";
+        EXPECT_FALSE(Shown("MetamorphosisScreen/LookCloserHint"));
+    };
+    for (const Case& c : kCases) {
+        const std::string scene = std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + c.scene;
+        LoadLab(scene, 0.3f);
+        if (!Any("FrameCanvas/MetamorphosisTab")) continue;  // a lab without the butterfly
+        SCOPED_TRACE(c.scene);
+        lookCloser();
+        Click("FrameCanvas/CameraControls/TourButton");
+        Run(c.objectiveDown);
+        ASSERT_TRUE(Shown("FrameCanvas/TourScreen")) << "the tour opens";
+        expectSteppedBack();
+        Click("FrameCanvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+        Run(0.5f);
+        lookCloser();
+        ASSERT_TRUE(Shown("FrameCanvas/leftClickI"));
+        Click("FrameCanvas/leftClickI/LeftHintButton");
+        Run(1.2f);
+        expectSteppedBack();
+        EXPECT_TRUE(Shown("FrameCanvas/frontClickI")) << "the lesson goes on";
+    }
+}
+
 }  // namespace

@@ -160,6 +160,18 @@ const LabTour kTours[] = {
          for (int k = 0; k < 30 && Shown("Canvas/HintDragLaser"); ++k) t.DragLaser(30);
      },
      "Canvas/HintZoom", "MeasureMode", "Canvas/Controls/ExitGuideButton"},
+    {"StatesOfMatter", "chemistry/states_of_matter/scenes/StatesOfMatter.json",
+     "Rest the pointer on a beaker to magnify its molecules; click the ice beaker to tilt it.", "Canvas/TourButton",
+     "StatesTour/1. Objective",
+     [](LabToursLead& t) {
+         t.Click("StatesTour/1. Objective/1. ObjectiveNext");
+         t.PressPart("1. States/WaterBeaker");  // the pointer rests on it, then leaves
+         engine::HeadlessInput::MoveMouse({5, 5});
+         t.Run(0.2f);
+         t.PressPart("1. States/WaterBeaker");
+         t.Run(0.6f);
+     },
+     "StatesTour/4. Left View", "EthanolTilted", "Canvas/ExitTourButton"},
 };
 
 TEST_P(LabToursLead, TheTourTakesTheLeadAndLeavingItGivesTheFreeGuidanceBack) {

@@ -417,12 +417,14 @@ TEST_F(WhyWeFallIllCase, TheDoctorsPictureGrowsUnderTheWheelWithinItsBounds) {
     Click("Canvas/CaseTabs/CaseStudyButton");
     const std::string pic = kPanels + "DoctorPanel/DoctorFrame/DoctorPicture";
     engine::testkit::Click(world, pic);  // the pointer over the picture
+    const float view = engine::Camera::main()->fieldOfView;
     Scroll(2);
     EXPECT_NEAR(ScaleOf(pic).x, 1.1f, 1e-4);
     Scroll(40);
     EXPECT_NEAR(ScaleOf(pic).x, 1.5f, 1e-4) << "never past its bound";
     Scroll(-60);
     EXPECT_NEAR(ScaleOf(pic).x, 1.0f, 1e-4) << "never below its first size";
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, view) << "the place behind the panel stays where it was";
 }
 
 // --- the guided tour -----------------------------------------------------------------------------
