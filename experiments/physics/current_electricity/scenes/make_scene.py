@@ -714,8 +714,11 @@ boyle_bench = gaslaw.BoyleBench(NS, joined=True, travel=DELTAH_LIMIT)
 # The reading table below the panel, clear of the J-tube a student reads the levels on; the graph
 # there too (over the table, as it is in the gas-law lab), short enough to leave the objective clear:
 # in the middle it covered the gauge's face.
+# The Raise and Lower arrows right of the tube, clear of both limbs: over the tube they hid the top
+# of the closed limb's mercury.
 boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="whole cm, -12 to 12", top=140, table_at=(20, -520),
-                                          graph_width=560, graph_at=(20, -520), graph_height=420)
+                                          graph_width=560, graph_at=(20, -520), graph_height=420,
+                                          arrows_at=(-150, -420))
 # The molecules' axes stand in front of the table, on a stand from the floor.
 dof_bench = gaslaw.DofBench(NS, ground=-0.8)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)

@@ -407,6 +407,27 @@ TEST_F(GasTabs, BoylesGaugeStandsClearOfItsPanelItsTableItsArrowsAndItsGraph) {
     for (const char* part : {"BoyleGraph", "BoyleArrows/ArrowPanel"}) clear(part);
 }
 
+// The Raise and Lower arrows stand beside the J-tube, not over it: over the closed limb they hid
+// the top of its mercury, the level the student reads the trapped air by, at every level difference.
+TEST_F(GasTabs, BoylesArrowsStandClearOfBothLimbsAtEveryLevelDifference) {
+    Open("1.4");
+    PressPart(kBoyleBench + "MercuryBeaker");
+    Run(14);
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");  // the first raise brings out the typed level difference
+    Run(1.2f);
+    for (const char* typed : {"-12", "0", "12"}) {
+        SCOPED_TRACE(typed);
+        engine::testkit::Type(world, kBoyleUI + "BoyleControls/TypedDeltah", typed);
+        Click(kBoyleUI + "BoyleControls/SubmitDeltah");
+        Run(1.5f);
+        ASSERT_TRUE(engine::testkit::Shown(kBoyleUI + "BoyleArrows/ArrowPanel"));
+        const engine::Rect arrows = on_screen::Laid(kBoyleUI + "BoyleArrows/ArrowPanel");
+        for (const char* limb : {"ClosedLimb", "OpenLimb"})
+            EXPECT_FALSE(arrows.Overlaps(on_screen::Drawn(kBoyleBench + limb)))
+                << "the arrows cover the " << limb;
+    }
+}
+
 TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
     Open("1.5");
     const std::string controls = "UICanvas/Panel1.5/DofPanel(Clone)/DofControls/";
