@@ -12,7 +12,7 @@ import math
 from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui
 from scenes import screens, write_json
 from scenes import placed, tour
-from scenes.core import O, R, call, find
+from scenes.core import O, R, call, component, find
 from scenes.curves import colour, move, show
 
 NS = "CurrentElectricity."
@@ -850,6 +850,11 @@ canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.reset, f.tour_button, f
                         [f.controls_hint], sorting=1)  # the hint last: drawn over the tabs' panels
 frame.wire(canvas, poses, HOLDERS, TABS)
 frame.start_tour(canvas, manager_obj)
+# The tour starts in the laboratory whatever tab was open: from the tyre's road its first cards
+# stood under the open sky, round an empty table.
+ENV = NS + "EnvironmentChangeController"
+component(f.tour_button, "Button")["onClick"] += [call(environment, ENV, "Disableall_enviroment"),
+                                                  call(environment, ENV, "EnablePhysicLab")]
 
 templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel, ideal_bench, ideal_panel, boyle_bench,
                                 boyle_panel, dof_bench, dof_panel, tyre_bench, tyre_panel], active=False)

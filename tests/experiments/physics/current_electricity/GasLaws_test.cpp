@@ -428,6 +428,19 @@ TEST_F(GasTabs, BoylesArrowsStandClearOfBothLimbsAtEveryLevelDifference) {
     }
 }
 
+// The tour started from the tyre's road opens in the laboratory, not under the open sky round an
+// empty table.
+TEST_F(GasTabs, TheTourStartedOnTheRoadOpensInTheLaboratory) {
+    Open("1.6");
+    ASSERT_TRUE(engine::testkit::Shown("Environment/Sky"));
+    ASSERT_FALSE(engine::testkit::Shown("Environment/PhysicsLab"));
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Environment/Sky"));
+    EXPECT_TRUE(engine::testkit::Shown("Environment/PhysicsLab"));
+    EXPECT_EQ(CardName(), "Welcome") << "the tour itself starts as before";
+}
+
 TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
     Open("1.5");
     const std::string controls = "UICanvas/Panel1.5/DofPanel(Clone)/DofControls/";
