@@ -1235,6 +1235,11 @@ def pause_face(size=64, colour=(0.2, 0.4, 0.85)):
                              ("rect", 0.56, 0.28, 0.68, 0.72, 0.02, WHITE)])
 
 
+def pointer_arrow(size=64):
+    """A white arrow pointing right, tinted and turned by the screen element that shows it."""
+    return draw(size, size, _arrow((0.08, 0.5), (0.92, 0.5), 0.14, WHITE, head=0.22))
+
+
 def tick_face(size=64, colour=(0.22, 0.62, 0.3)):
     """A right answer's mark: a white tick on a green disc."""
     return draw(size, size, [("circle", 0.5, 0.5, 0.46, colour),
@@ -1543,7 +1548,7 @@ def horse_skull(option, size=96):
 SEED_COLOURS = {"Yellow": (0.97, 0.84, 0.28), "Green": (0.36, 0.62, 0.22)}
 
 # Pictures scenes name by file name, drawn for any lab that names them.
-NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face, "wrong.png": cross_face,
+NAMED = {"play.png": play_face, "pause.png": pause_face, "arrowRight.png": pointer_arrow, "right.png": tick_face, "wrong.png": cross_face,
          "dial.png": dial_face}
 NAMED.update({"%s%sSeed.png" % (shape, c): (lambda w=shape == "Wrinkled", col=col: seed_face(w, col))
               for shape in ("Round", "Wrinkled") for c, col in SEED_COLOURS.items()})

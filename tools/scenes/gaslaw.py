@@ -207,7 +207,9 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
     for s in (n_slider, v_slider, t_slider):
         s["rect"]["anchorMin"] = s["rect"]["anchorMax"] = [0, 1]
         s["rect"]["pivot"] = [0, 0.5]
-    sliders = [Txt("AmountLabel", "n", (16, -92), (120, 26), text=18), n_slider,
+    # The amount's value beside its letter: P, V and T have their readouts above, n had none.
+    n_val = Txt("AmountValue", "-", (40, -92), (100, 26), text=18)
+    sliders = [Txt("AmountLabel", "n", (16, -92), (24, 26), text=18), n_val, n_slider,
                Txt("VolumeLabel", "V (cu ft)", (16, -132), (130, 26), text=18), v_slider,
                Txt("TemperatureLabel", "T (\u00b0C)", (16, -172), (130, 26), text=18), t_slider]
     modes, marks = [], []
@@ -240,12 +242,20 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
     plate_down = Btn("PlateDown", "Down", (470, -400), (74, 36), text=18)
     plate_label = Txt("PlateLabel", "Plate", (16, -404), (120, 26), text=18)
     graph_button = Btn("GraphButton", "Graph", (16, -460), (150, 46), text=20)
-    arrows = [ui.at(O("DownArrow", [{"type": "Image", "color": ui.BLUE}], ui=True), (200, -462), (30, 14)),
-              ui.at(O("UpArrow", [{"type": "Image", "color": ui.RED}], ui=True), (250, -462), (14, 30))]
+    # Which way the last change went: the flat arrow turns right when the student raises T or V
+    # (heat, the plate up) and left when they lower it; the upright one shows the pressure rising
+    # or falling. Pictures of arrows, so that a half turn shows (a plain bar looked the same either way).
+    arrows = [ui.at(O(name, [{"type": "Image", "sprite": {"asset": FACES + "arrowRight.png"}, "color": color,
+                              "raycastTarget": False}], ui=True), at, (36, 36))
+              for name, color, at in (("DownArrow", ui.BLUE, (196, -483)), ("UpArrow", ui.RED, (330, -483)))]
     for a in arrows:
         a["rect"]["anchorMin"] = a["rect"]["anchorMax"] = [0, 1]
+    captions = [Txt("DownArrowCaption", "T or V", (218, -470), (90, 26), text=18),
+                Txt("UpArrowCaption", "P", (352, -470), (40, 26), text=18)]
+    # Shown from the first change: before it, an arrow would point a way nothing went.
+    change = ui.fill(O("ChangeArrows", [], arrows + captions, active=False, ui=True))
     panel = Panel("IdealControls", p_row + v_row + t_row + [units, hold_title, hold_row] + sliders + modes + drive +
-                  [zero_mark, plate_label, plate_slider, plate_up, plate_down, graph_button] + arrows,
+                  [zero_mark, plate_label, plate_slider, plate_up, plate_down, graph_button, change],
                   (20, -top), (560, 520))
 
     # The graph: closed at (0, 0), opened by the Graph button.
@@ -287,7 +297,7 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
             "v_slider": R(v_slider, "Slider"), "t_slider": R(t_slider, "Slider"),
             "Volumesliderforcuboid": R(plate_slider, "Slider"), "Graph": R(graph), "window_graph": R(graph, ns + "Window_Graph"),
             "Downbutton": [R(b, "Button") for b in drive], "x": R(x_cap, "Text"), "y": R(y_cap, "Text"),
-            "textMesh": [R(p_val, "Text"), R(v_val, "Text"), R(t_val, "Text")], "Down": R(arrows[0]), "UP": R(arrows[1]),
+            "textMesh": [R(p_val, "Text"), R(v_val, "Text"), R(t_val, "Text")], "amountText": R(n_val, "Text"), "Down": R(arrows[0]), "UP": R(arrows[1]), "changeArrows": R(change),
             "PV": R(kinds[0], "Button"), "NobPopup": R(nob_popup, "Animator"), "PressureMax": R(over, "Animator"),
             "Vol_Max": R(vol_max, "Animator"), "PressureCon_Anim": R(banners[0], "Animator"),
             "VolumeCon_Anim": R(banners[1], "Animator"), "TempConc_Anim": R(banners[2], "Animator"),

@@ -94,6 +94,7 @@ void IdealGasPanel::Update() {
             }
     bool plateHeld = bench && bench->clickonpressureplate;
     if (textMesh.size() > 1) Write(textMesh[1].get(), plateHeld ? "-" : Whole(volume));
+    Write(amountText.get(), Whole(n));
     time_ += engine::Time::deltaTime;
     if (!InTour()) {
         if (pressure > ProfileOf(bus).overPressure) {
@@ -409,10 +410,12 @@ void IdealGasPanel::Volume_TempClickclickinupdate() {
 // ---- the temperature drive ----------------------------------------------------------------------
 
 void IdealGasPanel::DownRotate(const std::string& s) {
+    Show(changeArrows.get(), true);
     if (Down) Down->transform()->SetLocalEulerAngles({0, 0, s == "r" ? 0.f : -180.f});
 }
 
 void IdealGasPanel::UpRotate(const std::string& s) {
+    Show(changeArrows.get(), true);
     if (UP) UP->transform()->SetLocalEulerAngles({0, 0, s == "u" ? 90.f : -90.f});
 }
 

@@ -10,8 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "experiments/kit/holders/Channel.h"
 #include "experiments/kit/gaslaw/GasLawProfile.h"
+#include "experiments/kit/holders/Channel.h"
 
 namespace engine {
 class Animator;
@@ -57,9 +57,11 @@ class IdealGasPanel : public engine::Behaviour, public PerChannel<IdealGasPanel>
     std::vector<engine::Ref<engine::Button>> Downbutton;  // heat, off, cool, pause/play, absolute zero
     engine::Ref<engine::Component> x, y;
     std::vector<engine::Ref<engine::Component>> textMesh;  // P, V, T read-outs
+    engine::Ref<engine::Component> amountText;             // n's value beside its slider
     engine::Ref<engine::Animator> Vol_Max, PressureCon_Anim, VolumeCon_Anim, TempConc_Anim, NonCon_Anim,
         PressureMax, NobPopup;
     engine::Ref<engine::GameObject> Down, UP;
+    engine::Ref<engine::GameObject> changeArrows;  // the two arrows and their captions, from the first change
     engine::Ref<engine::Button> PV;
     std::vector<engine::Vector2> pv, pt, vt, vn, pn;
     std::vector<engine::Vector2> pv_removeduplicate, pt_removeduplicate, vt_removeduplicate,
@@ -140,7 +142,7 @@ class IdealGasPanel : public engine::Behaviour, public PerChannel<IdealGasPanel>
     void Draw();
     engine::Routine Temp_rise();
     bool InTour() const;
-    float lastTenth_ = -1;  // the last whole ten of kelvin the drive calculated at
+    float lastTenth_ = -1;    // the last whole ten of kelvin the drive calculated at
     bool returning_ = false;  // the burner's Off sends the temperature back to 27 degrees C
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,6 +61,8 @@ void PlaygroundController::Awake() {
     }
     if (HookShip) hookStart_ = HookShip->transform()->localPosition;
     if (cable) cableTop_ = cable->position().y + cable->localScale.y;
+    if (crane) craneStart_ = crane->localRotation;
+    if (trolley) trolleyStart_ = trolley->localPosition;
     for (auto& col : containers) {
         containerStart_.push_back(col ? col->transform()->localPosition : Vector3{});
         containerParent_.push_back(col ? col->transform()->parent() : nullptr);
@@ -98,12 +101,10 @@ void PlaygroundController::Update() {
         StartCoroutine(MoveShip(Displacement, run_));
     }
     if (cable && HookShip) {
-        // The cable runs from the jib down to wherever the hook is.
-        const float bottom = HookShip->transform()->position().y;
-        Vector3 p = cable->position();
-        p.y = (cableTop_ + bottom) / 2;
-        cable->SetPosition(p);
-        cable->localScale.y = std::max(0.01f, (cableTop_ - bottom) / 2);
+        // The cable runs from the trolley on the jib down to wherever the hook is.
+        const Vector3 hook = HookShip->transform()->position();
+        cable->SetPosition({hook.x, (cableTop_ + hook.y) / 2, hook.z});
+        cable->localScale.y = std::max(0.01f, (cableTop_ - hook.y) / 2);
     }
     if (massText) massText->text = "Ship and cargo: " + std::to_string(RoundHalfEven(Massoftheboat)) + " g";
     if (displacementText)
@@ -247,30 +248,77 @@ void PlaygroundController::Load(int index) {
     StartCoroutine(Carry(index, run_));
 }
 
+void PlaygroundController::AimCrane() {
+    if (!crane || !HookShip) return;
+    Vector3 out = HookShip->transform()->position() - crane->position();
+    out.y = 0;
+    const float reach = out.magnitude();
+    if (reach < 1e-3f) return;
+    // The jib runs along the crane's back (-z): its forward looks away from the hook.
+    crane->SetRotation(engine::Quaternion::LookRotation(out * -1.f));
+    if (trolley) trolley->localPosition = {trolleyStart_.x, trolleyStart_.y, -reach};
+}
+
 engine::Routine PlaygroundController::Carry(int index, int run) {
     Transform* box = containers[index]->transform();
     Transform* slot = index < static_cast<int>(slots.size()) ? slots[index].get() : nullptr;
-    if (!slot) co_return;
-    // Up over the ship, then down onto its deck, riding along from there.
-    const Vector3 from = box->position();
-    const float over = std::max(from.y, slot->position().y) + 0.35f;
-    for (float e = 0; e < carrySeconds; e += engine::Time::deltaTime) {
-        if (run != run_) co_return;
-        const Vector3 to = slot->position();
-        const float t = e / carrySeconds;
-        Vector3 p = Vector3::Lerp(from, to, std::min(1.f, t * 1.25f));
-        p.y = t < 0.8f ? from.y + (over - from.y) * std::min(1.f, t * 3)
-                       : over + (to.y - over) * ((t - 0.8f) / 0.2f);
-        box->SetPosition(p);
-        co_await engine::NextFrame{};
+    if (!slot || !HookShip) co_return;
+    const int carry = ++carry_;
+    Transform* hook = HookShip->transform();
+    engine::DOKill(hook);
+    // The crane's round, as legs of the hook: over the container, down to it, up with it, over the
+    // ship's deck (wherever the ship has drifted), down onto it; then home without it.
+    const Vector3 home = hook->parent() ? hook->parent()->TransformPoint(hookStart_) : hookStart_;
+    const float travel = home.y;
+    const float below = 0.1f + box->localScale.y / 2;  // from the hook to the middle of what it holds
+    const Vector3 dock = box->position();
+    auto over = [travel](Vector3 p) { return Vector3{p.x, travel, p.z}; };
+    auto deck = [slot, below] { return slot->position() + Vector3{0, below, 0}; };
+    struct Leg {
+        float share;  // of carrySeconds
+        std::function<Vector3()> to;
+        bool holding;
+        bool setsDown = false;  // the container is let go on the deck as this leg starts
+    };
+    const Leg legs[] = {{0.2f, [&] { return over(dock); }, false},
+                        {0.1f,
+                         [&] {
+                             return dock + Vector3{0, below, 0};
+                         },
+                         false},
+                        {0.15f, [&] { return over(dock); }, true},
+                        {0.2f, [&] { return over(deck()); }, true},
+                        {0.15f, deck, true},
+                        {0.2f, [&] { return home; }, false, true}};
+    for (const Leg& leg : legs) {
+        if (leg.setsDown) {
+            // Set down: the container rides with the ship from here.
+            box->SetParent(slot, false);
+            box->localPosition = {};
+            box->localRotation = {};
+            addmassofboat(kLoads[index]);
+            GameObject* next = index == 0   ? Q_two.get()
+                               : index == 1 ? Q3.get()
+                               : index == 2 ? Q4.get()
+                                            : nullptr;
+            SlideIn(next);
+        }
+        const Vector3 from = hook->position();
+        const float seconds = leg.share * carrySeconds;
+        for (float e = 0;; e += engine::Time::deltaTime) {
+            if (run != run_ || carry != carry_) co_return;
+            const float t = seconds > 0 ? std::min(1.f, e / seconds) : 1.f;
+            const float eased = t * t * (3 - 2 * t);
+            hook->SetPosition(Vector3::Lerp(from, leg.to(), eased));
+            AimCrane();
+            if (leg.holding) {
+                box->SetPosition(hook->position() - Vector3{0, below, 0});
+                box->SetRotation({});
+            }
+            if (t >= 1) break;
+            co_await engine::NextFrame{};
+        }
     }
-    if (run != run_) co_return;
-    box->SetParent(slot, false);
-    box->localPosition = {};
-    box->localRotation = {};
-    addmassofboat(kLoads[index]);
-    GameObject* next = index == 0 ? Q_two.get() : index == 1 ? Q3.get() : index == 2 ? Q4.get() : nullptr;
-    SlideIn(next);
 }
 
 void PlaygroundController::Resetanimation() {
@@ -287,6 +335,8 @@ void PlaygroundController::Resetanimation() {
             engine::DOKill(HookShip->transform());
             HookShip->transform()->localPosition = hookStart_;
         }
+        if (crane) crane->localRotation = craneStart_;
+        if (trolley) trolley->localPosition = trolleyStart_;
         ship->transform()->SetParent(shipParent_.get(), false);
         SetKinematic(ship.get(), true);
         ship->transform()->localPosition = shipStart_;

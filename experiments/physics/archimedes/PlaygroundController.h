@@ -39,9 +39,11 @@ class PlaygroundController
     engine::Ref<engine::GameObject> guidence;
     engine::Ref<engine::Text> massText, displacementText;  // the ship's readouts
     engine::Ref<engine::Transform> cable;                  // from the jib down to the hook
-    float lowerBy = 1.f;                                   // how far the hook lowers the ship
-    float lowerSeconds = 2.5f;                             // ... and how long it takes
-    float carrySeconds = 2.f;                              // a container's ride from the dock to the deck
+    engine::Ref<engine::Transform> crane;    // turns on its tower to bring the jib over the hook
+    engine::Ref<engine::Transform> trolley;  // runs along the jib, above the hook
+    float lowerBy = 1.f;                     // how far the hook lowers the ship
+    float lowerSeconds = 2.5f;               // ... and how long it takes
+    float carrySeconds = 7.f;  // the crane's round: to the container, up, over, down on the deck, back
 
     // ---- state ----
     float DensityofLiquid = 1;
@@ -92,10 +94,14 @@ class PlaygroundController
     engine::Routine Question1(int run);
     engine::Routine Lowering(int run);
     engine::Routine Carry(int index, int run);
+    // Turns the crane and runs its trolley so that the jib stands over the hook wherever it hangs.
+    void AimCrane();
     engine::Routine DelyQusestionoff(engine::Ref<engine::GameObject> panel, int k, int run);
     engine::Routine MoveShip(float displacement, int run);
 
-    engine::Vector3 shipStart_, hookStart_;
+    engine::Vector3 shipStart_, hookStart_, trolleyStart_;
+    engine::Quaternion craneStart_;
+    int carry_ = 0;  // the latest carry; an older one's hook stops going home when a newer starts
     float cableTop_ = 0;
     engine::Ref<engine::Transform> shipParent_;
     std::vector<engine::Vector3> containerStart_;

@@ -73,6 +73,8 @@ QUILLET_REGISTER(ArchimedesModule) {
         .Field("massText", &PC::massText)
         .Field("displacementText", &PC::displacementText)
         .Field("cable", &PC::cable)
+        .Field("crane", &PC::crane)
+        .Field("trolley", &PC::trolley)
         .Field("lowerBy", &PC::lowerBy)
         .Field("lowerSeconds", &PC::lowerSeconds)
         .Field("carrySeconds", &PC::carrySeconds)

@@ -200,12 +200,16 @@ def playground_bench():
     # Its density is the lab's `deadWaterDensity`, given by Boat_Selection on its first frame.
     water["components"] += [apparatus.box_collider(trigger=True),
                             {"type": "WaterVolume", "surfaceHeight": (WATER_TOP + d) / 2}]
-    # The crane behind the basin, its jib out over the water, the hook with the ship under it.
+    # The crane behind the basin, its jib out over the water, the hook with the ship under it. The
+    # crane turns on its tower and its trolley runs along the jib, so the hook reaches the containers
+    # on the front quay and carries each one over to the deck.
+    trolley = apparatus.prop("CraneTrolley", "cube", (0, 2.13, -1.1), (0.1, 0.05, 0.12), [0.3, 0.3, 0.35, 1])
     crane = apparatus.group("Crane", (0, quay_top, Z + l / 2 + 0.45), [
         apparatus.block("CraneBase", (0, 0.1, 0), (0.5, 0.2, 0.5), [0.95, 0.75, 0.1, 1]),
         apparatus.prop("CraneTower", "cube", (0, 1.2, 0), (0.14, 2.0, 0.14), [0.95, 0.75, 0.1, 1]),
-        apparatus.prop("CraneJib", "cube", (0, 2.2, -0.6), (0.12, 0.1, 1.5), [0.95, 0.75, 0.1, 1]),
-        apparatus.prop("CraneCab", "cube", (0.14, 1.9, 0.05), (0.16, 0.22, 0.22), [0.3, 0.3, 0.35, 1])])
+        apparatus.prop("CraneJib", "cube", (0, 2.2, -1.2), (0.12, 0.1, 2.7), [0.95, 0.75, 0.1, 1]),
+        apparatus.prop("CraneCab", "cube", (0.14, 1.9, 0.05), (0.16, 0.22, 0.22), [0.3, 0.3, 0.35, 1]),
+        trolley])
     jib_end = Z + l / 2 + 0.45 - 1.1
     the_ship, slots = ship()
     hook = O("HookShip", [apparatus.box_collider((0.16, 0.14, 0.16)), {"type": NS + "InteractiononShip"}],
@@ -260,7 +264,7 @@ def playground_bench():
          "slots": [R(s) for s in slots], "buttons": [R(b, "Button") for b in waters],
          "Q_one": R(panels[0][0]), "Q_two": R(panels[1][0]), "Q3": R(panels[2][0]), "Q4": R(panels[3][0]),
          "guidence": R(hint), "massText": R(mass_text, "Text"), "displacementText": R(shown_text, "Text"),
-         "cable": R(cable), "lowerBy": HOOK_AT[1] - 0.25 - 0.08 - WATER_TOP + 0.02},
+         "cable": R(cable), "crane": R(crane), "trolley": R(trolley), "lowerBy": HOOK_AT[1] - 0.25 - 0.08 - WATER_TOP + 0.02},
         {"type": NS + "Boat_Selection", "WaterP": R(water, "MeshRenderer"), "waterVolume": R(water, "WaterVolume"),
          "deadWaterDensity": 7.1},
         {"type": NS + "InstructionController2", "INSTRUCTION": []}]

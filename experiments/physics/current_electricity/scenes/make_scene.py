@@ -12,7 +12,7 @@ import math
 from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui
 from scenes import screens, write_json
 from scenes import placed, tour
-from scenes.core import O, R, call, find
+from scenes.core import O, R, call, component, find
 from scenes.curves import colour, move, show
 
 NS = "CurrentElectricity."
@@ -714,8 +714,11 @@ boyle_bench = gaslaw.BoyleBench(NS, joined=True, travel=DELTAH_LIMIT)
 # The reading table below the panel, clear of the J-tube a student reads the levels on; the graph
 # there too (over the table, as it is in the gas-law lab), short enough to leave the objective clear:
 # in the middle it covered the gauge's face.
+# The Raise and Lower arrows right of the tube, clear of both limbs: over the tube they hid the top
+# of the closed limb's mercury.
 boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="whole cm, -12 to 12", top=140, table_at=(20, -520),
-                                          graph_width=560, graph_at=(20, -520), graph_height=420)
+                                          graph_width=560, graph_at=(20, -520), graph_height=420,
+                                          arrows_at=(-150, -420))
 # The molecules' axes stand in front of the table, on a stand from the floor.
 dof_bench = gaslaw.DofBench(NS, ground=-0.8)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)
@@ -847,6 +850,11 @@ canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.reset, f.tour_button, f
                         [f.controls_hint], sorting=1)  # the hint last: drawn over the tabs' panels
 frame.wire(canvas, poses, HOLDERS, TABS)
 frame.start_tour(canvas, manager_obj)
+# The tour starts in the laboratory whatever tab was open: from the tyre's road its first cards
+# stood under the open sky, round an empty table.
+ENV = NS + "EnvironmentChangeController"
+component(f.tour_button, "Button")["onClick"] += [call(environment, ENV, "Disableall_enviroment"),
+                                                  call(environment, ENV, "EnablePhysicLab")]
 
 templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel, ideal_bench, ideal_panel, boyle_bench,
                                 boyle_panel, dof_bench, dof_panel, tyre_bench, tyre_panel], active=False)

@@ -63,6 +63,12 @@ class ArchimedesLab : public ::testing::Test {
     void Drag(const std::string& path, float dx, int frames = 5) {
         ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(path), {dx, 0}, frames, [&] { world.Step(); })) << path;
     }
+    // An answer typed into a question's field and submitted; a right one's panel has gone after 2.5 s.
+    void Answer(const std::string& q, const char* answer) {
+        engine::testkit::Type(world, q + "/" + q + "Answer", answer);
+        Click(q + "/" + q + "Submit");
+        world.RunFor(2.5f);
+    }
     ConceptController* Concept() {
         Click("Canvas/TabBar/Concept");
         world.RunFor(0.5f);
@@ -265,9 +271,7 @@ TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
     for (const Load& l : loads) {
         SCOPED_TRACE(l.container);
         const std::string q = l.question;
-        engine::testkit::Type(world, q + "/" + q + "Answer", l.answer);
-        Click(q + "/" + q + "Submit");
-        world.RunFor(2.5f);
+        Answer(q, l.answer);
         EXPECT_FALSE(engine::testkit::Shown(q));
         Press(l.container);
         world.RunFor(p->carrySeconds + 6);
@@ -287,6 +291,56 @@ TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
     world.RunFor(0.5f);
     EXPECT_NE(TextOf("InferencePanel/Message").find("so the ship sinks"), std::string::npos);
     EXPECT_EQ(TextOf("InferencePanel/Heading"), "The ship sinks");
+}
+
+// Each container is carried by the crane, not flown: the hook goes over to it on the quay, comes
+// down to it, and it hangs under the hook all the way to the deck; the jib stands over the hook
+// throughout (the crane turns, the trolley runs), and the hook goes home empty.
+TEST_F(ArchimedesLab, TheCraneCarriesEachContainerToTheDeck) {
+    PlaygroundController* p = Playground();
+    ASSERT_NE(p, nullptr);
+    Press("HookShip");
+    world.RunFor(p->lowerSeconds + 6);
+    ASSERT_TRUE(p->lowered);
+    engine::Transform* hook = Obj("HookShip")->transform();
+    engine::Transform* trolley = Obj("CraneTrolley") ? Obj("CraneTrolley")->transform() : nullptr;
+    ASSERT_NE(trolley, nullptr) << "a trolley on the jib holds the cable";
+    const engine::Vector3 home = hook->position();
+    auto flat = [](engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+
+    const struct {
+        const char *question, *answer, *container, *slot;
+    } loads[] = {{"Q_one", "1000", "ContainerL", "SlotL"},
+                 {"Q_two", "600", "ContainerM", "SlotM"},
+                 {"Q3", "400", "ContainerS", "SlotS"}};
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.container);
+        const std::string q = l.question;
+        Answer(q, l.answer);
+        engine::Transform* box = Obj(l.container)->transform();
+        const engine::Vector3 dock = box->position();
+        const float hang = 0.1f + box->localScale.y / 2;
+        Press(l.container);
+        bool reached = false, movedAlone = false, offHook = false;
+        float jibOff = 0;
+        for (float t = 0; t < p->carrySeconds + 1; t += 1.f / 60) {
+            world.Step();
+            const engine::Vector3 under = hook->position() - engine::Vector3{0, hang, 0};
+            if (engine::Vector3::Distance(under, dock) < 0.02f) reached = true;
+            const bool moved = engine::Vector3::Distance(box->position(), dock) > 0.01f;
+            const bool onDeck = box->parent() == Obj(l.slot)->transform();
+            if (moved && !reached) movedAlone = true;
+            if (moved && !onDeck && engine::Vector3::Distance(box->position(), under) > 0.02f) offHook = true;
+            jibOff = std::max(jibOff, flat(trolley->position(), hook->position()));
+        }
+        EXPECT_TRUE(reached) << "the hook came down to the container on the quay";
+        EXPECT_FALSE(movedAlone) << "the container left the quay before the hook held it";
+        EXPECT_FALSE(offHook) << "between quay and deck the container hangs under the hook";
+        EXPECT_LT(jibOff, 0.02f) << "the jib's trolley stands over the hook";
+        EXPECT_EQ(box->parent(), Obj(l.slot)->transform()) << "set down on the deck";
+        EXPECT_LT(engine::Vector3::Distance(hook->position(), home), 0.01f) << "the hook went home";
+    }
+    EXPECT_FLOAT_EQ(p->Massoftheboat, 2300);
 }
 
 // Fully loaded, the ship goes down in sea water as plainly as the conclusion says (its 7.27 only
@@ -388,7 +442,8 @@ engine::Rect OnScreen(const std::string& name, float& nearest) {
             const engine::Vector3 c{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
                                     k & 4 ? b.max().z : b.min().z};
             const engine::Vector3 at = cam->WorldToScreenPoint(c);
-            x0 = std::fmin(x0, at.x), y0 = std::fmin(y0, at.y), x1 = std::fmax(x1, at.x), y1 = std::fmax(y1, at.y);
+            x0 = std::fmin(x0, at.x), y0 = std::fmin(y0, at.y), x1 = std::fmax(x1, at.x),
+            y1 = std::fmax(y1, at.y);
             nearest = std::fmin(nearest, at.z);
         }
     }
@@ -418,14 +473,14 @@ TEST_F(ArchimedesLab, TheLeftViewShowsTheGlasswareOnTheBenchWhole) {
 TEST_F(ArchimedesLab, TheInferenceNotchStandsClearOfTheApparatus) {
     Concept();
     world.RunFor(1);
-    const engine::Rect notch =
-        engine::RectTransformUtility::ScreenRect(engine::testkit::Any("Canvas/InferencePanel/Notch")->transform());
+    const engine::Rect notch = engine::RectTransformUtility::ScreenRect(
+        engine::testkit::Any("Canvas/InferencePanel/Notch")->transform());
     for (const char* part : {"OverflowCan", "CollectingBeaker"}) {
         float nearest = 0;
         const engine::Rect r = OnScreen(part, nearest);
         const bool apart = notch.x > r.x + r.width || r.x > notch.x + notch.width || notch.y > r.y + r.height;
-        EXPECT_TRUE(apart) << part << ": notch at " << notch.x << "," << notch.y << ", part from " << r.x << ","
-                           << r.y << " to " << r.x + r.width << "," << r.y + r.height;
+        EXPECT_TRUE(apart) << part << ": notch at " << notch.x << "," << notch.y << ", part from " << r.x
+                           << "," << r.y << " to " << r.x + r.width << "," << r.y + r.height;
     }
 }
 

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -202,6 +204,51 @@ TEST_F(GasTabs, AtConstantVolumeThePressureFollowsEachTemperature) {
     }
 }
 
+// The amount n reads beside its slider as it is dragged, as P, V and T read above (it had no
+// readout). The two arrows beside Graph are pictures of arrows, hidden until the first change, and
+// then point the way it went: the flat one (captioned "T or V") right as the student raises the
+// temperature or the plate, left as they lower it; the upright one ("P") up as the pressure rises.
+TEST_F(GasTabs, TheAmountReadsBesideItsSliderAndTheArrowsShowWhichWayTheChangeWent) {
+    Open("1.3");
+    EXPECT_EQ(TextOf(kIdealUI + "AmountValue"), "20");
+    ASSERT_TRUE(
+        engine::UiTestDriver::DragUI(Any(kIdealUI + "AmountSlider"), {90, 0}, 5, [&] { world.Step(); }));
+    const auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    ASSERT_NE(gas, nullptr);
+    ASSERT_GT(gas->n, 20.f);
+    EXPECT_EQ(TextOf(kIdealUI + "AmountValue"), std::to_string(static_cast<int>(gas->n)));
+
+    const std::string arrows = kIdealUI + "ChangeArrows/";
+    EXPECT_FALSE(engine::testkit::Shown(kIdealUI + "ChangeArrows")) << "no change yet, no arrow";
+    EXPECT_EQ(TextOf(arrows + "DownArrowCaption"), "T or V");
+    EXPECT_EQ(TextOf(arrows + "UpArrowCaption"), "P");
+    for (const char* arrow : {"DownArrow", "UpArrow"})
+        EXPECT_TRUE(Any(arrows + arrow)->GetComponent<engine::Image>()->sprite)
+            << arrow << ": an arrow, not a bar";
+    // Where an arrow picture (drawn pointing right) points on the screen after its turn.
+    auto points = [&](const char* arrow) {
+        engine::Vector3 d = Any(arrows + arrow)->transform()->localRotation * engine::Vector3::right();
+        return engine::Vector2{std::round(d.x), std::round(d.y)};
+    };
+    const struct {
+        const char* button;
+        engine::Vector2 flat, upright;
+    } changes[] = {{"Heat", {1, 0}, {0, 1}},
+                   {"HeaterOff", {-1, 0}, {0, -1}},
+                   {"PlateUp", {1, 0}, {0, -1}},
+                   {"PlateDown", {-1, 0}, {0, 1}},
+                   {"Cool", {-1, 0}, {0, -1}}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.button);
+        Run(4);  // the temperature back at 27 degrees C, its buttons free again
+        Click(kIdealUI + c.button);
+        Run(1.2f);  // a plate step comes half a second (up) or a second (down) after its press
+        EXPECT_TRUE(engine::testkit::Shown(kIdealUI + "ChangeArrows"));
+        EXPECT_EQ(points("DownArrow"), c.flat);
+        EXPECT_EQ(points("UpArrow"), c.upright);
+    }
+}
+
 // Each graph's horizontal caption stands under its axis's numbers, not over one of them (it read
 // "400V (L)").
 TEST_F(GasTabs, TheIdealGasGraphsCaptionsStandClearOfTheirNumbers) {
@@ -333,12 +380,15 @@ TEST_F(GasTabs, BoylesGaugeStandsClearOfItsPanelItsTableItsArrowsAndItsGraph) {
     Run(14);
     const engine::Camera* eye = engine::Camera::main();
     const engine::Vector3 at = Obj(kBoyleBench + "BoyleGauge")->transform()->position();
-    const engine::Vector3 centre = eye->WorldToScreenPoint(at), rim = eye->WorldToScreenPoint(at + engine::Vector3(0.2f, 0.2f, 0));
-    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x), 2 * (rim.y - centre.y)};
+    const engine::Vector3 centre = eye->WorldToScreenPoint(at),
+                          rim = eye->WorldToScreenPoint(at + engine::Vector3(0.2f, 0.2f, 0));
+    const engine::Rect gauge{2 * centre.x - rim.x, 2 * centre.y - rim.y, 2 * (rim.x - centre.x),
+                             2 * (rim.y - centre.y)};
     EXPECT_GT(gauge.x, 0) << "the gauge is cut at the window's edge";
     auto clear = [&](const char* part) {
         ASSERT_TRUE(engine::testkit::Shown(kBoyleUI + part)) << part;
-        EXPECT_FALSE(gauge.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + part)->transform())))
+        EXPECT_FALSE(
+            gauge.Overlaps(engine::RectTransformUtility::ScreenRect(Obj(kBoyleUI + part)->transform())))
             << part << " covers the gauge";
     };
     // Four readings, the arrow raised between them: the table comes out with the first.
@@ -355,6 +405,40 @@ TEST_F(GasTabs, BoylesGaugeStandsClearOfItsPanelItsTableItsArrowsAndItsGraph) {
     Click(kBoyleUI + "BoyleControls/PlotGraph");
     Run(1.5f);
     for (const char* part : {"BoyleGraph", "BoyleArrows/ArrowPanel"}) clear(part);
+}
+
+// The Raise and Lower arrows stand beside the J-tube, not over it: over the closed limb they hid
+// the top of its mercury, the level the student reads the trapped air by, at every level difference.
+TEST_F(GasTabs, BoylesArrowsStandClearOfBothLimbsAtEveryLevelDifference) {
+    Open("1.4");
+    PressPart(kBoyleBench + "MercuryBeaker");
+    Run(14);
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");  // the first raise brings out the typed level difference
+    Run(1.2f);
+    for (const char* typed : {"-12", "0", "12"}) {
+        SCOPED_TRACE(typed);
+        engine::testkit::Type(world, kBoyleUI + "BoyleControls/TypedDeltah", typed);
+        Click(kBoyleUI + "BoyleControls/SubmitDeltah");
+        Run(1.5f);
+        ASSERT_TRUE(engine::testkit::Shown(kBoyleUI + "BoyleArrows/ArrowPanel"));
+        const engine::Rect arrows = on_screen::Laid(kBoyleUI + "BoyleArrows/ArrowPanel");
+        for (const char* limb : {"ClosedLimb", "OpenLimb"})
+            EXPECT_FALSE(arrows.Overlaps(on_screen::Drawn(kBoyleBench + limb)))
+                << "the arrows cover the " << limb;
+    }
+}
+
+// The tour started from the tyre's road opens in the laboratory, not under the open sky round an
+// empty table.
+TEST_F(GasTabs, TheTourStartedOnTheRoadOpensInTheLaboratory) {
+    Open("1.6");
+    ASSERT_TRUE(engine::testkit::Shown("Environment/Sky"));
+    ASSERT_FALSE(engine::testkit::Shown("Environment/PhysicsLab"));
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Environment/Sky"));
+    EXPECT_TRUE(engine::testkit::Shown("Environment/PhysicsLab"));
+    EXPECT_EQ(CardName(), "Welcome") << "the tour itself starts as before";
 }
 
 TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
