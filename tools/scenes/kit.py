@@ -169,11 +169,12 @@ def inference_panel(ns, heading="", message=""):
     return o
 
 
-def notch_rect(size=(80, 30)):
-    """The inference notch beside the tray's left end, on its bottom line: on top of the tray it stood
-    mid-screen over the apparatus once the tray was down; down here it meets only the table's front
-    (the lab's Reset keeps the corner to its left)."""
-    return ((-8, 0), size, ui.BL, ui.BR)
+def notch_rect(size=(80, 30), right=False):
+    """The inference notch beside the tray's left end (or, for a lab with its own buttons there, its
+    `right` end), on its bottom line: on top of the tray it stood mid-screen over the apparatus once
+    the tray was down; down here it meets only the table's front (the lab's Reset keeps the corner
+    to its left)."""
+    return ((8, 0), size, ui.BR, ui.BL) if right else ((-8, 0), size, ui.BL, ui.BR)
 
 
 INFERENCE_RECTS = {
