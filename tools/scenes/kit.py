@@ -169,10 +169,18 @@ def inference_panel(ns, heading="", message=""):
     return o
 
 
+def notch_rect(size=(80, 30), right=False):
+    """The inference notch beside the tray's left end (or, for a lab with its own buttons there, its
+    `right` end), on its bottom line: on top of the tray it stood mid-screen over the apparatus once
+    the tray was down; down here it meets only the table's front (the lab's Reset keeps the corner
+    to its left)."""
+    return ((8, 0), size, ui.BR, ui.BL) if right else ((-8, 0), size, ui.BL, ui.BR)
+
+
 INFERENCE_RECTS = {
     "InferencePanel/Heading": ui.top_strip(44, 8),
     "InferencePanel/Message": ((0, 10), (-40, 86), ui.BL, ui.B, ui.BR),
-    "InferencePanel/Notch": ((0, 0), (80, 30), ui.T, ui.B),
+    "InferencePanel/Notch": notch_rect(),
 }
 
 
@@ -397,7 +405,7 @@ def inference_tray(ns, size=(1100, 230), lay=True, clicks_through=True):
     plate["active"] = tray["active"] = False
     if lay:
         ui.lay(p, {"HeadingPlate": ui.top_strip(50, 0), "Tray": ((0, 0), (0, size[1] - 56), ui.BL, ui.B, ui.BR),
-                   "Notch": ((0, 0), (120, 34), ui.T, ui.B)})
+                   "Notch": notch_rect((120, 34))})
     return ui.rect(p, (0, 16), size, ui.B, ui.B)
 
 

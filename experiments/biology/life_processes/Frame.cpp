@@ -162,6 +162,19 @@ void SelectTabMananger::OnTabShown(const std::string& tab) {
             if (auto* b = sub->SubTab(sub->secoundChildB, k)) b->interactable = k == 0;
 }
 
+void SelectTabMananger::EachFrame() {
+    if (!InInstructionMode()) return;
+    for (auto& ref : tabRows) {
+        engine::GameObject* row = ref.get();
+        if (!row || row->activeSelf()) continue;
+        for (auto* sub : row->GetComponentsInChildren<engine::Button>(true))
+            if (sub->interactable) {
+                row->SetActive(true);
+                break;
+            }
+    }
+}
+
 // --- sub-tabs --------------------------------------------------------------------------------
 
 engine::Button* SelectSubTabManeger::SubTab(const std::vector<engine::Ref<engine::Button>>& row,
@@ -199,11 +212,10 @@ void SelectSubTabManeger::Open(bool& flag, int setup, const std::vector<engine::
     if (setup < int(setupsExp.size())) kit::Show(setupsExp[setup], true);
     if (auto* ui = UIManegerLifeProcess::instance.get(); ui && SubTab(row, index))
         Tint(row[index], ui->clickColor);
-    // The chosen bench is not left under its open row of sub-tabs. Guided mode keeps the row: its
-    // hint names the next sub-tab there, and the row's main tab is locked.
-    if (!InInstructionMode())
-        if (engine::Button* b = SubTab(row, index))
-            if (engine::Transform* holder = b->transform()->parent()) holder->gameObject()->SetActive(false);
+    // The chosen bench is not left under its open row of sub-tabs (left open in instruction mode it
+    // stood over the lung bench's heads); a card that names the next sub-tab opens the row again.
+    if (engine::Button* b = SubTab(row, index))
+        if (engine::Transform* holder = b->transform()->parent()) holder->gameObject()->SetActive(false);
 }
 
 void SelectSubTabManeger::Point(const std::vector<engine::Ref<engine::Button>>& row, int index,

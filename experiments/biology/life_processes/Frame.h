@@ -66,6 +66,8 @@ class SelectTabMananger : public Lab::Thin<SelectTabMananger, kit::TabbedLabUI, 
 
   protected:
     void OnTabShown(const std::string& tab) override;
+    // In instruction mode a closed row opens when the card frees one of its sub-tabs.
+    void EachFrame() override;
 
   private:
     void ClearSelection();

@@ -811,6 +811,9 @@ setups = [hetero, lime, lung, cellular, blood, nephron_set]
 # card's way out, by reloading the lab.
 # Above the bottom row's buttons (the microscope's, Start Running): the tab rows fill the top.
 CARD_PLACE = tour.card_place((0.5, 0), (-430, 230), (430, 320), hand=False)
+# The last card stands over the nephron as it forms urine: low at the right, under its stage's
+# panel and right of the collecting duct (in the middle it stood on the loop of Henle).
+LAST_CARD_PLACE = tour.card_place((1, 0), (-810, 230), (-30, 320), hand=False)
 # Each card: its text, the control it frees (or None), and whether that control's press moves it on
 # (False: the part's own click asks for the next card).
 CARDS = [
@@ -849,7 +852,7 @@ CARDS = [
     ("That was the whole tour. Press Exit instructions to start the lab afresh.", None, False),
 ]
 instructions = freeing_tour("InstructionsManager", instruction_card, instr_btn, exit_instr, CARDS,
-                            CARD_PLACE)
+                            lambda k, text: LAST_CARD_PLACE if text == CARDS[-1][0] else CARD_PLACE)
 # The energy bar asks for no card: in the tour the banana and the juice take the run on.
 food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": -1})
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731

@@ -352,7 +352,7 @@ shell = labframe.Shell(NS, "See how metals are got from their ores by their reac
                        extra=[heat_panel, low_panel, moderate_panel, high_panel, inference, message, observe],
                        rects=dict(kit.INFERENCE_RECTS, **RUN_RECTS, **{
     "InferencePanel/Message": ((0, 10), (-40, 120), ui.BL, ui.B, ui.BR),
-    "InferencePanel/Notch": ((0, 0), (160, 38), ui.T, ui.B),
+    "InferencePanel/Notch": kit.notch_rect((160, 38)),
     "MessagePanel": ((0, -86), (960, 160), ui.T, ui.T),
     "MessagePanel/MessageBox": ((0, -44), (900, 110), ui.T, ui.T),
     "MessagePanel/MessageNotch": ((0, 0), (160, 38), ui.T, ui.T),

@@ -344,6 +344,9 @@ ui.lay(start, {"StartMessage": ((60, -96), (900, 150), ui.T, ui.T), "StartNotch"
 ui.fill(start)
 inference = kit.inference_tray(NS)
 inference["rect"]["anchoredPosition"] = [100, 130]
+# Raised over the bottom row, its notch goes right of its foot: left of it the reset card's start
+# button covered it.
+ui.lay(inference, {"Notch": kit.notch_rect((120, 34), right=True)})
 # The sound button (the lab opens quiet) and the hint button, beside the labels button.
 sound = ui.at(ui.button("SoundButton", "Sound", size=22), (-564, 30), (150, 56), ui.BR)
 hint = ui.at(ui.button("HintButton", "Hint", size=22), (-24, 30), (150, 56), ui.BR)

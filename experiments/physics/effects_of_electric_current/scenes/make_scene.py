@@ -619,7 +619,8 @@ shell = labframe.Shell(NS, "See what an electric current does: build circuits fr
                        title="Effects of Electric Current",
                        extra=[inference, symbols_panel, design_button, layout_panel, heat_panel, real_panel, compass_panel, magnet_panel, bell_panel, guide_panel,
                               tour_next, quiz_open, quiz],
-                       rects=chembench.TALL_INFERENCE_RECTS)
+                       # The notch right of the tray's foot: left of it "Design a circuit" covered it.
+                       rects=dict(chembench.TALL_INFERENCE_RECTS, **{"InferencePanel/Notch": kit.notch_rect(right=True)}))
 benches = [symbols_bench(), design_bench(), heating_bench(), real_life_bench(), compass_bench(),
            electromagnet_bench(), bell_bench()]
 shell.templates(benches)

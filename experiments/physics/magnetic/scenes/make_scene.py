@@ -69,7 +69,7 @@ head = ui.text_at("Heading", "", ((0, -8), (-20, 44), TL, T, TR), size=28)
 head["components"][0]["fontStyle"] = "Bold"
 message = ui.text_at("Message", "", ((0, 10), (-40, 100), BL, B, BR), size=22)
 tray = ui.panel("Tray", [head, message], [1, 1, 1, 0.95], False, ui.FULL)
-notch = ui.button_at("Notch", "^", ((0, 0), (80, 30), T, B))
+notch = ui.button_at("Notch", "^", kit.notch_rect())
 panel_anim = kit.anim("InferencePanel", [kit.state("Down", 0.3, curves=[show("Tray", (0, False))]),
                                          kit.state("inferencePanelUp", 0.3, curves=[show("Tray", (0, True))])],
                       [{"name": "Up", "type": "Bool"}],

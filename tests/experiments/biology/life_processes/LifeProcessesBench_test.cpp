@@ -668,6 +668,104 @@ TEST_F(LifeProcessesLab, TheLungHintLeavesEveryHeadInSight) {
         [&] { world.RunFor(0.1f); });
 }
 
+// In the cards the respiration row opens for the card that names one of its sub-tabs and closes as
+// the sub-tab is chosen: at the lung step the five's heads are in sight (the row stayed open over the
+// man's and the woman's), and the next card finds Cellular Respiration in the row again.
+TEST_F(LifeProcessesLab, InTheCardsTheRespirationRowOpensOnlyForItsCards) {
+    CloseGamePlan();
+    const std::string row = "UICanvas/TabBar/RespirationSubTabs";
+    auto free = [](const std::string& path) {
+        engine::GameObject* go = Obj(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable && go->activeInHierarchy();
+    };
+    ASSERT_NO_FATAL_FAILURE(CardsThroughTheAmoeba());
+    Click("UICanvas/TabBar/RespirationTab");
+    world.RunFor(0.2f);
+    ASSERT_TRUE(CardSays("Press Lime Water Test.", 1));
+    EXPECT_TRUE(free(row + "/LimeWaterTest")) << "the card's sub-tab is in the open row";
+    Click(row + "/LimeWaterTest");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(Obj(row)) << "the row stays open over the lime water bench";
+    ASSERT_NO_FATAL_FAILURE(CardsThroughTheLimeWater());
+    EXPECT_TRUE(free(row + "/LungCapacity")) << "the card finds its sub-tab in the row";
+    Click(row + "/LungCapacity");
+    world.RunFor(2.2f);
+    ASSERT_TRUE(CardSays("Press Blow Air and watch the bars fill.", 1));
+    on_screen::AtBothSizes(
+        [&] {
+            for (const char* person : {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"}) {
+                const std::string at = std::string("Bench/LungCapacity/") + person + "/" + person;
+                for (const char* piece : {"Head", "Hair"})
+                    for (const char* sub : {"LimeWaterTest", "LungCapacity", "CellularRespiration"})
+                        if (engine::GameObject* b = Obj(row + "/" + sub))
+                            EXPECT_FALSE(on_screen::Laid(b).Overlaps(on_screen::Drawn(at + piece)))
+                                << sub << " stands over " << person << piece;
+            }
+        },
+        [&] { world.RunFor(0.1f); });
+    Click("Bench/LungCapacity/LungCapacityScreen/LungCapacityUI/BlowAirButton");
+    ASSERT_TRUE(CardSays("Press Cellular Respiration.", 3));
+    EXPECT_TRUE(free(row + "/CellularRespiration")) << "the card finds its sub-tab in the row";
+    Click(row + "/CellularRespiration");
+    EXPECT_TRUE(CardSays("Press Start Running.", 1));
+}
+
+// The cards walked to their end: the last one stands clear of the nephron forming urine (in the
+// middle of the window it stood on the loop of Henle).
+TEST_F(LifeProcessesLab, TheLastCardLeavesTheNephronInSight) {
+    CloseGamePlan();
+    ASSERT_NO_FATAL_FAILURE(CardsThroughTheAmoeba());
+    Tab("Respiration", "LimeWaterTest");
+    world.RunFor(0.5f);
+    ASSERT_NO_FATAL_FAILURE(CardsThroughTheLimeWater());
+    Tab("Respiration", "LungCapacity");
+    world.RunFor(2.2f);
+    Click("Bench/LungCapacity/LungCapacityScreen/LungCapacityUI/BlowAirButton");
+    world.RunFor(2);
+    Tab("Respiration", "CellularRespiration");
+    world.RunFor(0.5f);
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    Click("UICanvas/SpeedButton");
+    ASSERT_TRUE(CardSays("When the foods are offered, choose the banana or the juice.", 1));
+    ASSERT_TRUE(
+        world.RunUntil([] { return Obj("Bench/CellularRespiration/CellularObject/FoodTable"); }, 200));
+    world.RunFor(1.2f);  // the food slides in
+    Click("UICanvas/CellularRespirationUI/ReplenishEnergy/BananaButton");
+    world.RunFor(6);
+    Press("Runner");
+    world.RunFor(1.2f);
+    Press("BodyCell");
+    ASSERT_TRUE(CardSays("Press Exit to leave the mitochondrion.", 10));
+    Click("UICanvas/CellularRespirationUI/RespirationFlowChart/MitochondrionControls/MitoExit");
+    world.RunFor(0.5f);
+    Tab("Transportation", "BloodPressure");
+    world.RunFor(1.2f);
+    Press("Cuff");
+    world.RunFor(1.2f);
+    Press("Bulb");
+    ASSERT_TRUE(CardSays("Note where the pulse comes and goes, then press Excretion.", 5));
+    world.RunFor(60);
+    Tab("Excretion", "Nephron");
+    world.RunFor(1.2f);
+    Press("Kidney");
+    world.RunFor(1.2f);
+    Press("NephronInKidney");
+    ASSERT_TRUE(CardSays("That was the whole tour. Press Exit instructions to start the lab afresh.", 5));
+    world.RunFor(1);
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect shown = on_screen::Laid("UICanvas/InstructionCard");
+            for (const engine::Renderer* shape :
+                 Obj("Bench/Nephron/NephronModel")->GetComponentsInChildren<engine::Renderer>()) {
+                if (!shape->enabled() || !shape->gameObject()->activeInHierarchy()) continue;
+                EXPECT_FALSE(on_screen::DrawnShape(*shape).Overlaps(shown))
+                    << "the card stands over " << shape->gameObject()->name;
+            }
+        },
+        [&] { world.RunFor(0.1f); });
+}
+
 // The doctor's room has a floor under the patient and the apparatus and a wall behind them: the
 // window's edges look onto the room, not onto empty sky.
 TEST_F(LifeProcessesLab, TheBloodPressureBenchStandsInARoom) {

@@ -54,6 +54,48 @@ class LifeProcessesLab : public ::testing::Test {
         auto* g = framework::ContextualHelpSystem::instance.get();
         return g ? g->indexCounter : -100;
     }
+    // Whether the instruction card comes to say `text` within `seconds`.
+    bool CardSays(const std::string& text, float seconds) {
+        return world.RunUntil(
+            [&] { return ShownTextOf("UICanvas/InstructionCard/InstructionCardText") == text; }, seconds);
+    }
+    // The instruction cards from "Instructions" by the student's presses: the views, the amoeba's
+    // slide made, watched, restarted and left; the card then asks for Respiration.
+    void CardsThroughTheAmoeba() {
+        Click("UICanvas/InstructionButton");
+        Click("UICanvas/CameraButtons/LeftViewButton");
+        world.RunFor(1.2f);
+        Click("UICanvas/CameraButtons/FrontViewButton");
+        world.RunFor(1.2f);
+        Tab("Nutrition", "HeterotrophicNutrition");
+        world.RunFor(1.2f);
+        Press("Dropper");
+        world.RunFor(2);
+        Press("GlassSlide");
+        ASSERT_TRUE(CardSays("Press Look through the microscope.", 5));
+        world.RunFor(1.5f);
+        Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");
+        ASSERT_TRUE(CardSays("Watch the amoeba take in its food, then press Restart.", 5));
+        world.RunFor(30);
+        Click("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls/AmoebaReset");
+        ASSERT_TRUE(CardSays("Press Exit to leave the slide.", 5));
+        Click("Bench/Heterotrophic/HeterotrophicScreen/SlideViewControls/AmoebaExit");
+        world.RunFor(0.5f);
+        ASSERT_TRUE(CardSays("Press Respiration.", 1));
+    }
+    // The lime water's cards once its bench is open: the boy breathes out, the straw links the
+    // syringe, the syringe pumps, and both flasks are milky; the card then asks for Lung Capacity.
+    void CardsThroughTheLimeWater() {
+        Press("Boy");
+        ASSERT_TRUE(CardSays("When his flask turns milky, click the straw to link the bulb syringe.", 5));
+        world.RunFor(30);
+        Press("Straw");
+        ASSERT_TRUE(CardSays("Click the bulb syringe to pump air into the lime water.", 5));
+        world.RunFor(1.5f);
+        Press("BulbSyringe");
+        ASSERT_TRUE(CardSays("Watch both flasks turn milky, then press Lung Capacity.", 5));
+        world.RunFor(31);
+    }
     // Closes the game plan shown on the first visit.
     void CloseGamePlan() {
         if (engine::GameObject* close = Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {

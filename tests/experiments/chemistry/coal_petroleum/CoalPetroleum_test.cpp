@@ -412,6 +412,42 @@ TEST_F(CoalLab, PetroleumStopsAtPetroleumAndGoesOnWhenThePanelCloses) {
     EXPECT_TRUE(Shown("Canvas/InferencePanel/Message"));
 }
 
+// Once an inference has come and gone, its notch waits to bring it back in every experiment: it
+// stands clear of each bench's apparatus at both sizes (on top of the tray it stood mid-screen on
+// the sea tank's layers and the diorama).
+TEST_F(CoalLab, TheInferenceNotchStandsClearOfEachBench) {
+    Open(kPetroleum, "");
+    Click("Canvas/PetroleumPanel/12");
+    Run(8);
+    ASSERT_TRUE(Shown("Canvas/InferencePanel/Message")) << "the petroleum conclusion is up";
+    Click("Canvas/InferencePanel/Message");
+    Run(1);
+    const struct {
+        const char* tab;
+        const char* experiment;
+    } cases[] = {{kPetroleum, ""}, {"Coal", kFormation}, {"Coal", kDistillation}};
+    for (const auto& c : cases) {
+        const std::string shown = *c.experiment ? c.experiment : c.tab;
+        SCOPED_TRACE(shown);
+        Open(c.tab, c.experiment);
+        Run(1);
+        on_screen::AtBothSizes(
+            [&] {
+                ASSERT_TRUE(Shown("Canvas/InferencePanel/Notch"))
+                    << "the notch waits to bring the inference back";
+                const engine::Rect notch = on_screen::Laid("Canvas/InferencePanel/Notch");
+                for (const engine::Renderer* shape :
+                     Obj("Controller/" + shown)->GetComponentsInChildren<engine::Renderer>()) {
+                    if (!shape->enabled() || !shape->gameObject()->activeInHierarchy()) continue;
+                    EXPECT_FALSE(on_screen::DrawnShape(*shape).Overlaps(notch))
+                        << "the notch stands over " << shape->gameObject()->name;
+                }
+                EXPECT_GE(notch.y, 0) << "on the screen";
+            },
+            [&] { Run(0.1f); });
+    }
+}
+
 // Before any tab is chosen the activity's bar names the lab (it stood as an empty navy bar).
 TEST_F(CoalLab, TheTitleBarNamesTheLabBeforeATabIsChosen) {
     EXPECT_EQ(Title(), "Coal and Petroleum");

@@ -17,6 +17,7 @@
 #include "engine/testing/Probes.h"
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -246,6 +247,12 @@ TEST_P(SeparationRuns, EachStepWaitsForItsPartAndTheEndRaisesWhatItShowed) {
     EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
     Run(11);
     EXPECT_TRUE(Shown("Canvas/ResetButton/ResetHint")) << "the reset hint comes after the last step";
+    // The notch that brings the conclusion back stands clear of the reset card (it lay under its
+    // start button).
+    EXPECT_TRUE(Shown("Canvas/InferencePanel/Notch"));
+    EXPECT_FALSE(on_screen::Laid("Canvas/InferencePanel/Notch")
+                     .Overlaps(on_screen::Laid("Canvas/ResetButton/ResetHint")))
+        << "the reset card covers the notch";
 }
 
 TEST_P(SeparationRuns, ResetMidStepSetsTheBenchUpFromTheFirstStep) {

@@ -360,6 +360,11 @@ TEST_F(ElectricCurrentLab, TheInferenceAndResetCardAtTheCircuitsEndStandClearOfT
     const engine::Rect card = SeenRect("Canvas/ResetButton/ResetHint");
     ASSERT_TRUE(engine::testkit::Shown("Canvas/DesignButton"));
     EXPECT_FALSE(card.Overlaps(SeenRect("Canvas/DesignButton")));
+    // The notch that brings the inference back is whole beside them.
+    ASSERT_TRUE(engine::testkit::Shown("Canvas/InferencePanel/Notch"));
+    const engine::Rect notch = SeenRect("Canvas/InferencePanel/Notch");
+    for (const char* other : {"Canvas/DesignButton", "Canvas/ResetButton", "Canvas/ResetButton/ResetHint"})
+        EXPECT_FALSE(notch.Overlaps(SeenRect(other))) << other << " covers the notch";
     Click("Canvas/DesignButton");
     Run(0.2f);
     ASSERT_TRUE(engine::testkit::Shown("Canvas/LayoutPanel"));
