@@ -517,7 +517,10 @@ def electric_bench(cam):
             "watterParticles": R(spray), "co2Cylinder": R(ext), "co2Particles": R(ext_spray),
             "cameraObject": R(cam, "Camera"), "btnCO2": R(e_co2, "Button"), "btnWater": R(e_water, "Button"),
             "uiPanel": R(electric_result), "fireParticles": [R(f, "ParticleSystem") for f in fires],
-            "electricCurrent": R(current)}
+            "electricCurrent": R(current),
+            # Put out by carbon dioxide, the card says so (it said never to use water, to a student
+            # who had used none).
+            "co2ResultText": "The fire is out: the carbon dioxide shut out its oxygen."}
     bench = O("1.2.2", [ctrl], board + fires + [current, nozzle_, ext], active=False)
     for n in (nozzle_, ext):
         component(n, NS + "MouseDetect")["electric"] = R(bench, NS + "ElectricInteractivity")

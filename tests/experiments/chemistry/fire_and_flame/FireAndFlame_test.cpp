@@ -568,6 +568,7 @@ TEST_F(FireLab, WaterOnTheElectricFireCarriesTheCurrentAndIsWrong) {
     EXPECT_FALSE(Shown(bench + "Water nozel"));
 }
 
+// Carbon dioxide puts the electric fire out, flame by flame, and the card says it did.
 TEST_F(FireLab, CarbonDioxidePutsTheElectricFireOut) {
     Open("Electric Fire");
     const std::string bench = Bench("Electric Fire", "1.2.2");
@@ -580,6 +581,9 @@ TEST_F(FireLab, CarbonDioxidePutsTheElectricFireOut) {
     Run(0.5f);
     EXPECT_EQ(SideAt("Canvas/ElectricCard/ElectricHeat"), "red");
     EXPECT_TRUE(Shown("Canvas/ElectricCard/ElectricResult"));
+    // It says what put the fire out: it told the student, who had used no water, never to use water.
+    EXPECT_EQ(TextOf("Canvas/ElectricCard/ElectricResult"),
+              "The fire is out: the carbon dioxide shut out its oxygen.");
 }
 
 // ---- flame ----
