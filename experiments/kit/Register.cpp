@@ -276,7 +276,8 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<PointerGuard, Behaviour>("kit.PointerGuard");
     Class<FaceCamera, Behaviour>("kit.FaceCamera")
         .Field("uprightAlongView", &FaceCamera::uprightAlongView)
-        .Field("squareToView", &FaceCamera::squareToView);
+        .Field("squareToView", &FaceCamera::squareToView)
+        .Field("towardEye", &FaceCamera::towardEye);
     Class<PrintedOnFace, Behaviour>("kit.PrintedOnFace").Field("seenWithin", &PrintedOnFace::seenWithin);
 
     Class<ClockController, Behaviour>("kit.ClockController")

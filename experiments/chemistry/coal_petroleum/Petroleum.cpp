@@ -93,6 +93,8 @@ void Petroleum_NaturalGas::Setmilestone(float a) {
     if (a > milestone) {
         milestone = clickedmilestonestore = a;
         pause = false;
+        // The fish stop swimming where they are and die from there.
+        if (auto* swim = school ? school->GetComponent<engine::Animator>() : nullptr) swim->speed = 0;
         if (auto* t = Terrain()) t->Play("Fish", 1, 0);
     }
     if (a == 1)

@@ -37,6 +37,8 @@ const SeaStage* StageAt(float sliderValue);
 class Petroleum_NaturalGas : public Lab::Thin<Petroleum_NaturalGas, engine::Behaviour, "Petroleum_NaturalGas"> {
   public:
     engine::Ref<engine::GameObject> Ground, Tarain;
+    // The sea's fish swimming (its animator): stopped where they are when they die.
+    engine::Ref<engine::GameObject> school;
     engine::Ref<engine::Slider> slider;
     bool pause = true;
     float milestone = 0;

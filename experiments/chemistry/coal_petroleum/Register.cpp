@@ -130,6 +130,7 @@ QUILLET_REGISTER(coal_petroleumModule) {
     kit::ClassOf<Lab, P>()
         .Field("Ground", &P::Ground)
         .Field("Tarain", &P::Tarain)
+        .Field("school", &P::school)
         .Field("slider", &P::slider)
         .Field("Tempneedle", &P::Tempneedle)
         .Field("pressureneedle", &P::pressureneedle)

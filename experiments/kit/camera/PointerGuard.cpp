@@ -1,8 +1,11 @@
 #include "experiments/kit/camera/PointerGuard.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
 namespace kit {
@@ -17,9 +20,34 @@ void PointerGuard::Update() {
 
 engine::GameObject* FaceCamera::CameraToFace() const { return engine::GameObject::FindWithTag("MainCamera"); }
 
+void FaceCamera::StandTowardEye(const engine::GameObject& cam) {
+    engine::Transform* self = transform();
+    if (!restTaken_) {
+        restTaken_ = true;
+        restPosition_ = self->localPosition;
+        restScale_ = self->localScale;
+    }
+    const engine::Transform* parent = self->parent();
+    const engine::Vector3 rest = parent ? parent->TransformPoint(restPosition_) : restPosition_;
+    const float share = std::clamp(towardEye, 0.0f, 0.95f);
+    const engine::Camera* lens = cam.GetComponent<engine::Camera>();
+    if (lens && lens->orthographic) {
+        // Seen without perspective, a step along the sight keeps the place and the size.
+        const engine::Vector3 sight = cam.transform()->forward();
+        const float depth = engine::Vector3::Dot(rest - cam.transform()->position(), sight);
+        self->SetPosition(rest - sight * (depth * share));
+        return;
+    }
+    // On the line from the eye through its place, it keeps its screen point; nearer by a share,
+    // it looks as large as before at that share less of its size.
+    self->SetPosition(rest + (cam.transform()->position() - rest) * share);
+    self->localScale = restScale_ * (1 - share);
+}
+
 void FaceCamera::Update() {
     engine::GameObject* cam = CameraToFace();
     if (!cam) return;
+    if (towardEye > 0) StandTowardEye(*cam);
     if (squareToView) {
         transform()->SetRotation(cam->transform()->rotation());
         return;

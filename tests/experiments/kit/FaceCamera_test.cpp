@@ -1,6 +1,8 @@
 // A part that turns to the camera: to its place by default; upright and square to the camera's line
 // of sight when told, so a bench clock stays standing and faces each fixed view straight on; or
-// square to the view from every view, a name card's way.
+// square to the view from every view, a name card's way; and a card that stands part of the way to
+// the eye, where nothing between its place and the eye crosses it, at the same place and size on the
+// screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/camera/PointerGuard.h"
@@ -91,6 +94,60 @@ TEST(FaceCamera, SquareToTheViewItTurnsWithTheCameraFromEveryView) {
         const engine::Transform* card = engine::testkit::Obj("Card")->transform();
         EXPECT_GT(Vector3::Dot(card->forward(), cam->forward()), 0.9999f) << "square to the sight";
         EXPECT_GT(Vector3::Dot(card->up(), cam->up()), 0.9999f) << "its top to the screen's top";
+    }
+}
+
+float OnScreenApart(const engine::Camera& lens, Vector3 a, Vector3 b) {
+    const Vector3 d = lens.WorldToScreenPoint(a) - lens.WorldToScreenPoint(b);
+    return std::hypot(d.x, d.y);
+}
+
+// Part of the way to the eye, a card keeps its place and its size on the screen from every camera
+// place (seen with perspective or without), and stands that share nearer the eye; when the camera
+// moves it follows the line from its own place to the new eye, not its last one.
+TEST(FaceCamera, TowardTheEyeItKeepsItsPlaceAndSizeOnTheScreen) {
+    struct Case {
+        const char* name;
+        bool orthographic;
+        Vector3 camera, turn;  // the camera's place and its pitch and yaw
+    } cases[] = {
+        {"a side view", false, {-1.2f, 0.6f, 0.2f}, {20, 90, 0}},
+        {"a front view", false, {0.1f, 0.5f, -1.4f}, {15, 0, 0}},
+        {"a top view without perspective", true, {0, 2, 0.3f}, {90, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneText(R"({"objects": [
+         {"id": 1, "name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+         {"id": 2, "name": "Bench", "transform": {"position": [0.3, 0.1, 0], "scale": [2, 2, 2]}, "children": [
+          {"id": 3, "name": "Card", "transform": {"position": [0, 0.1, 0], "scale": [0.5, 0.5, 0.5]},
+           "components": [{"type": "kit.FaceCamera", "squareToView": true, "towardEye": 0.5}]}]}]})");
+        ASSERT_TRUE(r.ok) << r.error;
+        engine::Transform* cam = engine::testkit::Obj("Camera")->transform();
+        engine::Camera* lens = engine::testkit::Obj("Camera")->GetComponent<engine::Camera>();
+        ASSERT_NE(lens, nullptr);
+        lens->orthographic = c.orthographic;
+        const Vector3 place{0.3f, 0.3f, 0}, edge{0.3f + 0.5f * 2 * 0.5f, 0.3f, 0};  // its place and a side
+        for (const Vector3& from : {c.camera, c.camera + Vector3{0.2f, 0.1f, 0.1f}}) {
+            cam->SetPosition(from);
+            cam->SetEulerAngles(c.turn);
+            world.RunFor(0.05f);
+            const engine::Transform* card = engine::testkit::Obj("Bench/Card")->transform();
+            const Vector3 seen = lens->WorldToScreenPoint(place),
+                          shown = lens->WorldToScreenPoint(card->position());
+            EXPECT_NEAR(shown.x, seen.x, 0.5f) << "its place on the screen";
+            EXPECT_NEAR(shown.y, seen.y, 0.5f);
+            // Its half-width on the screen, at its place and where it stands.
+            const Vector3 side = card->TransformPoint({0.5f, 0, 0});
+            const Vector3 sideAtPlace = place + card->right() * (edge.x - place.x);
+            EXPECT_NEAR(OnScreenApart(*lens, side, card->position()),
+                        OnScreenApart(*lens, sideAtPlace, place), 0.5f)
+                << "its size";
+            const float depth = Vector3::Dot(card->position() - from, cam->forward());
+            EXPECT_NEAR(depth, 0.5f * Vector3::Dot(place - from, cam->forward()), 1e-3f)
+                << "half-way to the eye";
+        }
     }
 }
 

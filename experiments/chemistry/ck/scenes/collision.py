@@ -6,7 +6,7 @@ shows each case's rate as a bar beside the control's."""
 import functools
 import math
 
-from scenes import apparatus, ui
+from scenes import apparatus, labels, ui
 from scenes.core import O, R, bind, call
 from scenes.curves import colour, move, scale, show, turn
 from scenes.kit import anim, state
@@ -103,12 +103,15 @@ def bench(template_name):
     # The dropper that adds the catalyst: it stands in the catalyst's bottle left of the beaker, and
     # its clip lifts it out, over the beaker's mouth, squeezes it in and puts it back (it hung in the
     # air over the beaker before, held by nothing).
+    # The bottle is wider than the reagent cylinder and near its height, and says "Catalyst" on its
+    # front: at 1366 x 768 a thumb-sized bottle, unnamed, read as nothing a student could name.
     bottle_at = (-0.52, 0, 0.22)
     bottle = apparatus.group("CatalystBottle", bottle_at, [
-        apparatus.prop("CatalystBottleGlass", "cylinder", (0, 0.07, 0), (0.12, 0.07, 0.12), apparatus.GLASS),
-        apparatus.prop("CatalystLiquid", "cylinder", (0, 0.045, 0), (0.1, 0.04, 0.1), (0.35, 0.25, 0.1, 0.85)),
-        apparatus.prop("CatalystBottleNeck", "cylinder", (0, 0.15, 0), (0.06, 0.012, 0.06), apparatus.GLASS)])
-    in_bottle = (bottle_at[0], 0.19, bottle_at[2])       # the tube's tip 5 cm down in the bottle
+        apparatus.prop("CatalystBottleGlass", "cylinder", (0, 0.14, 0), (0.22, 0.14, 0.22), apparatus.GLASS),
+        apparatus.prop("CatalystLiquid", "cylinder", (0, 0.085, 0), (0.19, 0.08, 0.19), (0.35, 0.25, 0.1, 0.85)),
+        apparatus.prop("CatalystBottleNeck", "cylinder", (0, 0.295, 0), (0.1, 0.015, 0.1), apparatus.GLASS),
+        labels.on_card("CatalystBottleName", "Catalyst", (0, 0.16, -0.125), 0.012)])
+    in_bottle = (bottle_at[0], 0.37, bottle_at[2])       # the tube's tip 5 cm down in the bottle
     out_of_bottle = (bottle_at[0], 0.75, bottle_at[2])   # lifted clear of the beaker's rim
     over, dropping = (-0.1, 0.95, 0), (-0.1, 0.72, 0)    # above the beaker's mouth, and in it
     dropper = apparatus.group("Dropper", in_bottle, [

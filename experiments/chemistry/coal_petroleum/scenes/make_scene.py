@@ -422,16 +422,36 @@ curves += [show("Petroleum", (0, False), (6.5, True)),
 p_ground = O("SeaGround", [kit.anim("SeaGround", [state("Sea_Ground", SEA_LEN, curves=curves)], idle=False)],
            layers + bodies + [oil, natural_gas])
 # The sea: its water stands above the floor, its depth shrinking as the layers rise; fish (a body,
-# a tail and a back fin, a hand long, nose to the side, turned alternately) are in it, then die, roll
-# belly up and sink (layer 1, "Fish"). Capsules stood for them, which no student named as fish.
+# a tail and a back fin, a hand long, nose to the side, turned alternately) swim in it, each to and fro
+# along its stretch, turning at its ends, then die, roll belly up and sink (layer 1, "Fish"). Capsules
+# stood for them, which no student named as fish; and they kept still until they died.
 FISH_SIZE = 0.25  # livestock's fish is 0.6 m long: 15 cm here, a tenth of the tank's width
+SWIM = 8  # seconds to swim a stretch and back
 fish_heading = [90 if i % 2 else -90 for i in range(5)]
-fish = [livestock.fish("Fish%d" % i, (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05), fish_heading[i], FISH_SIZE,
-                       (0.95, 0.55, 0.2, 1)) for i in range(5)]
-fish_curves = [move("Fish%d" % i, (0, (-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05)),
-                    (2, (-0.6 + 0.3 * i, BASE + 0.03, -0.05))) for i in range(5)]
-fish_curves += [turn("Fish%d" % i, (0, (0, fish_heading[i], 0)), (0.6, (0, fish_heading[i], 180))) for i in range(5)]
-fish_curves += [show("Fish%d" % i, (0, True), (2, False)) for i in range(5)]
+fish_at = [(-0.6 + 0.3 * i, 0.45 - 0.05 * (i % 2), -0.05) for i in range(5)]
+
+
+def swim_curves(i):
+    """Fish i swims ahead along its nose (heading 90 is +x), turns about, swims back, turns again."""
+    (x, y, z), h = fish_at[i], fish_heading[i]
+    ahead = (1 if h > 0 else -1) * (0.08 + 0.01 * i)
+    there = (x + ahead, y + 0.01, z)
+    return [move("Swim%d" % i, (0, fish_at[i]), (3.5, there), (4.5, there), (7.5, fish_at[i]), (SWIM, fish_at[i])),
+            turn("Swim%d" % i, (0, (0, h, 0)), (3.5, (0, h, 0)), (4.5, (0, h + 180, 0)), (7.5, (0, h + 180, 0)),
+                 (SWIM, (0, h + 360, 0)))]
+
+
+# Each fish swims in a holder of its own, moved by the school's animator; dying, it stops where it is
+# (the sea's bench stops the school) and sinks from there in its holder, so it never jumps back.
+swimmers = [apparatus.group("Swim%d" % i, fish_at[i],
+                            [livestock.fish("Fish%d" % i, (0, 0, 0), 0, FISH_SIZE, (0.95, 0.55, 0.2, 1))],
+                            rot=(0, fish_heading[i], 0)) for i in range(5)]
+school = O("School", [kit.anim("School", [state("Swim", SWIM, curves=[c for i in range(5) for c in swim_curves(i)],
+                                                loop=True)], idle=False, default="Swim")], swimmers)
+fish_path = ["School/Swim%d/Fish%d" % (i, i) for i in range(5)]
+fish_curves = [move(fish_path[i], (0, (0, 0, 0)), (2, (0, BASE + 0.03 - fish_at[i][1], 0))) for i in range(5)]
+fish_curves += [turn(fish_path[i], (0, (0, 0, 0)), (0.6, (0, 0, 180))) for i in range(5)]
+fish_curves += [show(fish_path[i], (0, True), (2, False)) for i in range(5)]
 water = apparatus.prop("SeaWater", "cube", (0, BASE + 0.21, 0), (WIDTH - 0.01, 0.42, DEPTH - 0.01), WATER)
 sea_top = BASE + 0.42
 p_terrain = O("SeaTerrain", [kit.anim("SeaTerrain", [state("Sea_Terrain", SEA_LEN, curves=[
@@ -439,7 +459,7 @@ p_terrain = O("SeaTerrain", [kit.anim("SeaTerrain", [state("Sea_Terrain", SEA_LE
     scale("SeaWater", (0, (WIDTH - 0.01, 0.42, DEPTH - 0.01)), (8, (WIDTH - 0.01, sea_top - BASE - 0.2, DEPTH - 0.01)),
           smooth=False)])], idle=False,
     layers=[{"name": "Fish Layer", "states": [state("Idle"), state("Fish", 2, curves=fish_curves)]}])],
-    [water] + fish)
+    [water, school])
 bubble = apparatus.prop("GasBubble", "sphere", (0, 0, 0), (0.015, 0.015, 0.015), (1, 1, 1, 0.6), active=False)
 bubble["components"].append({"type": NS + "BubbleScript", "lifetime": 2.5, "riseSpeed": 0.1})
 vent = apparatus.group("GasVent", (0.55, BASE + 0.2, 0.05), [
@@ -475,7 +495,8 @@ petroleum_panel = ui.fill(O("PetroleumPanel", [
 # move on from the first.
 bind(p_milestones[3], call(petroleum_panel, NS + "infotextseacontroller", "Addcount"))
 petroleum["components"].append({
-    "type": NS + "Petroleum_NaturalGas", "Ground": R(p_ground), "Tarain": R(p_terrain), "slider": R(p_slider, "Slider"),
+    "type": NS + "Petroleum_NaturalGas", "Ground": R(p_ground), "Tarain": R(p_terrain),
+    "school": R(school), "slider": R(p_slider, "Slider"),
     "Tempneedle": R(p_temp_needle), "pressureneedle": R(p_press_needle),
     "milestones": [R(b, "Button") for b in p_milestones], "panel": R(petroleum_panel)})
 

@@ -330,16 +330,18 @@ def paper_cup(name, trigger, rest, seat, water, burn_state):
 def heat_bench(panel, sides, triangles, clock, fast):
     stand1, burner1, flame1 = tripod_burner("Stand1", -0.3, "lightBunsen1")
     stand2, burner2, flame2 = tripod_burner("Stand2", 0.3, "lightBunsen2")
-    cup1, levels, surface, smoke = paper_cup("Paper_Glass1", "PaperGlass1ToBurner1", (-0.45, 0, 0.05),
+    # The cups and the thermometer wait nearer the middle: further out, the heat card at the left
+    # covered a third of the cup with water at 1366 x 768, the first part the student presses.
+    cup1, levels, surface, smoke = paper_cup("Paper_Glass1", "PaperGlass1ToBurner1", (-0.3, 0, 0.05),
                                              (-0.3, 0.31, 0.3), True, "Glass1Burn")
-    cup2, _, _, _ = paper_cup("Paper_Glass2", "PaperGlass2ToBurner2", (0.45, 0, 0.05), (0.3, 0.31, 0.3), False,
+    cup2, _, _, _ = paper_cup("Paper_Glass2", "PaperGlass2ToBurner2", (0.3, 0, 0.05), (0.3, 0.31, 0.3), False,
                               "Glass2Burn")
     thermometer = O("Thermometer", [kit.anim("Thermometer", [kit.state("Ph_meterToBurner", 1.5, curves=[
-        move("", (0, (-0.55, 0.02, 0.2)), (0.7, (-0.45, 0.6, 0.3)), (1.5, (-0.33, 0.345, 0.29))),
+        move("", (0, (-0.1, 0.02, 0.15)), (0.7, (-0.25, 0.6, 0.3)), (1.5, (-0.33, 0.345, 0.29))),
         turn("", (0, (0, 0, 90)), (1.5, (0, 0, 0)))])])], [
         apparatus.prop("ThermometerTube", "cylinder", (0, 0.09, 0), (0.012, 0.09, 0.012), apparatus.GLASS),
         apparatus.prop("ThermometerBulb", "sphere", (0, 0.0, 0), (0.018, 0.018, 0.018), [0.85, 0.2, 0.15, 1])],
-        pos=(-0.55, 0.02, 0.2), rot=(0, 0, 90))
+        pos=(-0.1, 0.02, 0.15), rot=(0, 0, 90))
     ash1 = apparatus.prop("Ash1", "cylinder", (0.3, 0.315, 0.3), (0.07, 0.006, 0.07), ASH, active=False)
     ash2 = apparatus.prop("Ash2", "cylinder", (-0.3, 0.315, 0.3), (0.07, 0.006, 0.07), ASH, active=False)
     comps = [{"type": NS + "HeatInteractivity", "panel": R(panel),
@@ -515,7 +517,10 @@ def electric_bench(cam):
             "watterParticles": R(spray), "co2Cylinder": R(ext), "co2Particles": R(ext_spray),
             "cameraObject": R(cam, "Camera"), "btnCO2": R(e_co2, "Button"), "btnWater": R(e_water, "Button"),
             "uiPanel": R(electric_result), "fireParticles": [R(f, "ParticleSystem") for f in fires],
-            "electricCurrent": R(current)}
+            "electricCurrent": R(current),
+            # Put out by carbon dioxide, the card says so (it said never to use water, to a student
+            # who had used none).
+            "co2ResultText": "The fire is out: the carbon dioxide shut out its oxygen."}
     bench = O("1.2.2", [ctrl], board + fires + [current, nozzle_, ext], active=False)
     for n in (nozzle_, ext):
         component(n, NS + "MouseDetect")["electric"] = R(bench, NS + "ElectricInteractivity")

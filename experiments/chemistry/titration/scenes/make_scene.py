@@ -54,9 +54,11 @@ def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
 def name_label(name, text, pos):
     """An apparatus name the labels button shows and hides (tagged "Label"), on a white card square
     to the camera's sight from every view (upright only, it stood edge-on under the top view), the
-    card glowing its own white so that no view's light shades it."""
+    card glowing its own white so that no view's light shades it. It stands half-way to the eye, as
+    large on the screen as at its place: from the side views the stand's rod, the burette's tip and
+    the meter's cable crossed the flask's and the stirrer's cards."""
     card = labels.on_card(name, text, pos, 0.008, active=False, tag="Label",
-                          comps=[{"type": NS + "CameraLookAt", "squareToView": True}])
+                          comps=[{"type": NS + "CameraLookAt", "squareToView": True, "towardEye": 0.5}])
     back = card["children"][-1]
     back["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 1, 1, 1]
     return card

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/ck/CatalyticConverter.h"
 #include "experiments/chemistry/ck/CollisionTheory.h"
 #include "experiments/kit/common/TextField.h"
@@ -100,6 +101,29 @@ TEST_F(Collision, TheDropperStandsInItsBottleAndVisitsTheBeakerOnlyForTheCatalys
     EXPECT_LT(std::abs(tip.center.x - glass.center.x), glass.extents.x);
     Run(1.5f);
     inBottle();
+}
+
+// The catalyst's bottle is one a student sees and names: at both sizes, from the bench's view, it is
+// drawn well over a finger's height, and the "Catalyst" on its front faces the student in letters
+// 12 px high or more. At 1366 x 768 it was a thumb-sized bottle with no name.
+TEST_F(Collision, TheCatalystsBottleIsSeenAndNamedFromTheBench) {
+    GameObject* glass = Obj(kCollision + "CollisionBench/CatalystBottle/CatalystBottleGlass");
+    GameObject* name = Obj(kCollision + "CollisionBench/CatalystBottle/CatalystBottleName");
+    ASSERT_TRUE(glass && name);
+    auto* word = name->GetComponent<engine::TextMesh>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text, "Catalyst");
+    on_screen::AtBothSizes(
+        [&] {
+            engine::Camera* cam = engine::Camera::main();
+            EXPECT_GE(on_screen::DrawnShape(*glass->GetComponent<engine::Renderer>(), cam).height,
+                      0.07f * float(engine::Screen::height()))
+                << "the bottle's height on the screen";
+            EXPECT_GE(on_screen::WordOnScreen(*word, cam).high, 12) << "its name's letters";
+            EXPECT_GT(engine::Vector3::Dot(name->transform()->forward(), cam->transform()->forward()), 0.9f)
+                << "its name faces the student";
+        },
+        [&] { Run(0.1f); });
 }
 
 struct RunCase {

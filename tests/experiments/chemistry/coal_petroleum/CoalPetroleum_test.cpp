@@ -484,6 +484,12 @@ TEST_F(CoalLab, EachBenchStandsOnItsPlinthOnTheTable) {
     }
 }
 
+// Where fish i swims in the sea: in its holder, which the school moves.
+std::string FishPath(int i) {
+    const std::string n = std::to_string(i);
+    return "School/Swim" + n + "/Fish" + n;
+}
+
 // The sea's fish are fish a student names, seen side on: a body that narrows behind it to the
 // tail's stalk and flares again into the tail fin (capsules stood for them, swelling in the middle
 // only), longer across the tank than deep; dying, each rolls belly up as it sinks.
@@ -492,7 +498,7 @@ TEST_F(CoalLab, TheSeasFishAreFishSideOnAndRollBellyUpAsTheyDie) {
     const std::string sea = "Controller/Petroleum and Natural gas/PetroleumBench(Clone)/SeaTerrain/";
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE("Fish" + std::to_string(i));
-        engine::GameObject* fish = Obj(sea + "Fish" + std::to_string(i));
+        engine::GameObject* fish = Obj(sea + FishPath(i));
         ASSERT_NE(fish, nullptr);
         auto* mf = fish->GetComponent<engine::MeshFilter>();
         ASSERT_TRUE(mf && mf->sharedMesh);
@@ -535,9 +541,57 @@ TEST_F(CoalLab, TheSeasFishAreFishSideOnAndRollBellyUpAsTheyDie) {
     Click("Canvas/PetroleumPanel/2");
     Run(1);
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject* fish = Obj(sea + "Fish" + std::to_string(i));
+        engine::GameObject* fish = Obj(sea + FishPath(i));
         EXPECT_LT(fish->transform()->TransformDirection({0, 1, 0}).y, -0.9f)
             << "Fish" << i << " belly up, dead";
+    }
+}
+
+// The sea's fish swim before they die: each goes to and fro across the tank, nose first (turning
+// about at the ends of its stretch); when the story's first stop comes they stop where they are and
+// sink from there, never jumping back to where they started. They kept still until they died.
+TEST_F(CoalLab, TheSeasFishSwimNoseFirstUntilTheyDieAndSinkFromWhereTheyAre) {
+    Open("Petroleum and Natural gas", "");
+    const std::string sea = "Controller/Petroleum and Natural gas/PetroleumBench(Clone)/SeaTerrain/";
+    std::vector<engine::GameObject*> fish;
+    for (int i = 0; i < 5; ++i) fish.push_back(Obj(sea + FishPath(i)));
+    for (auto* f : fish) ASSERT_NE(f, nullptr);
+    std::vector<float> travelled(5, 0), backwards(5, 0);
+    std::vector<engine::Vector3> last;
+    for (auto* f : fish) last.push_back(f->transform()->position());
+    for (int frame = 0; frame < 8 * 50; ++frame) {  // a stretch and back, frame by frame
+        Run(0.02f);
+        for (int i = 0; i < 5; ++i) {
+            const engine::Vector3 now = fish[i]->transform()->position(), step = now - last[i];
+            travelled[i] += std::abs(step.x);
+            // Its nose is its forward (+z of the fish); a step against it is swimming backwards.
+            const float along = engine::Vector3::Dot(step, fish[i]->transform()->forward());
+            if (along < 0) backwards[i] -= along;
+            last[i] = now;
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("Fish" + std::to_string(i));
+        EXPECT_GT(travelled[i], 0.12f) << "it swims across the tank";
+        EXPECT_LT(backwards[i], 0.1f * travelled[i]) << "nose first";
+    }
+    Run(1.5f);  // mid-stretch
+    std::vector<engine::Vector3> before;
+    for (auto* f : fish) before.push_back(f->transform()->position());
+    Click("Canvas/PetroleumPanel/2");
+    Run(0.02f);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("Fish" + std::to_string(i));
+        const engine::Vector3 d = fish[i]->transform()->position() - before[i];
+        EXPECT_LT(std::abs(d.x), 0.01f) << "it dies where it swam, no jump";
+    }
+    std::vector<float> x;
+    for (auto* f : fish) x.push_back(f->transform()->position().x);
+    Run(1.5f);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("Fish" + std::to_string(i));
+        EXPECT_NEAR(fish[i]->transform()->position().x, x[i], 0.005f) << "dead, it swims no more";
+        EXPECT_LT(fish[i]->transform()->position().y, before[i].y - 0.1f) << "it sinks";
     }
 }
 

@@ -327,6 +327,23 @@ TEST_F(FireLab, EachCylinderDoesWhatItsAirAllows) {
 
 // The conclusion that water keeps the cup from burning comes once the water has boiled away and the
 // cup has burnt; it came while the cup still held water at 100 °C.
+// The heat bench's parts stand clear of its card at both sizes: at 1366 x 768 the card covered a
+// third of the cup with water, the first part the student presses.
+TEST_F(FireLab, TheHeatBenchsPartsStandClearOfItsCard) {
+    Open("Heat");
+    const std::string bench = Bench("Heat", "1.1.3");
+    on_screen::AtBothSizes(
+        [&] {
+            const engine::Rect card = on_screen::Laid("Canvas/HeatCard");
+            for (const char* part : {"Paper_Glass1", "Paper_Glass2", "Thermometer", "Burner1", "Burner2"}) {
+                GameObject* go = Obj(bench + part);
+                ASSERT_NE(go, nullptr) << part;
+                EXPECT_FALSE(on_screen::Drawn(go).Overlaps(card)) << part << " under the card";
+            }
+        },
+        [&] { Run(0.1f); });
+}
+
 TEST_F(FireLab, TheHeatsConclusionWaitsForTheWetCupToBurn) {
     const std::string bench = CupsOnTheirBurners();
     Run(2.0f);  // the first burner's clip played
@@ -551,6 +568,7 @@ TEST_F(FireLab, WaterOnTheElectricFireCarriesTheCurrentAndIsWrong) {
     EXPECT_FALSE(Shown(bench + "Water nozel"));
 }
 
+// Carbon dioxide puts the electric fire out, flame by flame, and the card says it did.
 TEST_F(FireLab, CarbonDioxidePutsTheElectricFireOut) {
     Open("Electric Fire");
     const std::string bench = Bench("Electric Fire", "1.2.2");
@@ -563,6 +581,9 @@ TEST_F(FireLab, CarbonDioxidePutsTheElectricFireOut) {
     Run(0.5f);
     EXPECT_EQ(SideAt("Canvas/ElectricCard/ElectricHeat"), "red");
     EXPECT_TRUE(Shown("Canvas/ElectricCard/ElectricResult"));
+    // It says what put the fire out: it told the student, who had used no water, never to use water.
+    EXPECT_EQ(TextOf("Canvas/ElectricCard/ElectricResult"),
+              "The fire is out: the carbon dioxide shut out its oxygen.");
 }
 
 // ---- flame ----

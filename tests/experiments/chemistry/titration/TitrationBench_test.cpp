@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -522,6 +523,48 @@ TEST_F(TitrationBench, TheNamesReadFromEveryView) {
                 }
             },
             [&] { world.RunFor(0.1f); });
+    }
+}
+
+// No part of the bench crosses a name from any view: every part drawn where a name's card lies on
+// the screen stands behind it. From the side views the stand's rod, the burette's tip and the meter's
+// cable passed in front of the flask's and the stirrer's cards, hiding letters of their names.
+TEST_F(TitrationBench, NoPartCrossesANameFromAnyView) {
+    Open("Strong Acid vs Strong Base");
+    world.RunFor(0.2f);
+    const std::vector<engine::TextMesh*> names = PressLabels();
+    ASSERT_GE(names.size(), 6u);
+    std::vector<engine::Renderer*> parts;
+    for (auto* r : bench->childObject()->GetComponentsInChildren<engine::Renderer>())
+        if (!r->GetComponent<engine::TextMesh>() && !r->gameObject()->name.ends_with("Card")) parts.push_back(r);
+    for (const char* view : {"Left", "Right", "Top", "Front"}) {
+        SCOPED_TRACE(view);
+        engine::testkit::PressNamed(std::string(view) + "ViewButton");
+        world.RunFor(3.0f);
+        const engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 eye = cam->transform()->position(), sight = cam->transform()->forward();
+        auto depth = [&](engine::Vector3 p) { return engine::Vector3::Dot(p - eye, sight); };
+        for (auto* w : names) {
+            const engine::Rect card = NameBox(*w);
+            const float at = depth(w->transform()->position());
+            for (engine::Renderer* part : parts) {
+                if (!part->enabled() || !part->gameObject()->activeInHierarchy()) continue;
+                const engine::Bounds b = part->bounds();
+                // The part's box on the screen and its nearest point to the eye.
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, nearest = 1e9f;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const engine::Vector3 p{corner & 1 ? b.max().x : b.min().x,
+                                            corner & 2 ? b.max().y : b.min().y,
+                                            corner & 4 ? b.max().z : b.min().z};
+                    const engine::Vector3 s = cam->WorldToScreenPoint(p);
+                    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y);
+                    x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+                    nearest = std::min(nearest, depth(p));
+                }
+                if (!card.Overlaps({x0, y0, x1 - x0, y1 - y0})) continue;
+                EXPECT_GT(nearest, at) << "'" << w->text << "' crossed by " << part->gameObject()->name;
+            }
+        }
     }
 }
 
