@@ -36,6 +36,7 @@ void FaceCamera::StandTowardEye(const engine::GameObject& cam) {
         const engine::Vector3 sight = cam.transform()->forward();
         const float depth = engine::Vector3::Dot(rest - cam.transform()->position(), sight);
         self->SetPosition(rest - sight * (depth * share));
+        self->localScale = restScale_;  // a perspective view before may have shrunk it
         return;
     }
     // On the line from the eye through its place, it keeps its screen point; nearer by a share,

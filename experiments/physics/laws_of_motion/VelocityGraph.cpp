@@ -29,12 +29,6 @@ std::vector<float> VelocityPoints(int initial, int final, int seconds) {
     return points;
 }
 
-std::vector<float> ScrollSpeeds(int initial, int final, int seconds) {
-    // Counted up from the acceleration alone (a, 2a, ...), the road ran slower for a car speeding up
-    // from 4 m/s than for one keeping 4 m/s, and on after a car had slowed to rest.
-    return VelocityPoints(initial, final, seconds);
-}
-
 // About the tyre's axle: the scene's tyres are turned meshes whose axle is their own y.
 void WheelRotate::Update() { transform()->Rotate({0, -speed * 3, 0}); }
 
@@ -78,8 +72,11 @@ void GraphController::Clicknext() {
 }
 
 float GraphController::Scroll() const {
-    if (speeds_.empty()) return 0;
-    return speeds_[std::min(static_cast<size_t>(count), speeds_.size() - 1)];
+    // The road runs past at the car's own velocity that second (counted up from the acceleration
+    // alone, it ran slower for a car speeding up from 4 m/s than for one keeping 4 m/s, and on after
+    // a car had slowed to rest).
+    if (Points.empty()) return 0;
+    return Points[std::min(static_cast<size_t>(count), Points.size() - 1)];
 }
 
 void GraphController::PlotGraph() {
@@ -88,26 +85,18 @@ void GraphController::PlotGraph() {
     if (TourOn()) ShowTourStep(TourSteps(), -1);
     SetValue();
     if (ValT <= 0) ValT = 1;  // a time of 0 leaves no slope to draw
-    const int a = std::abs(valF - valI);
     count = 0;
-    acceleration = static_cast<float>(a) / ValT;
-    incrementacc = acceleration;
-    totalacc = acceleration * (ValT + 2);
     for (engine::Selectable* s : TourSteps())
         if (s) s->interactable = false;
     if (BackGround && BGTransform) BackGround->transform()->SetPosition(BGTransform->transform()->position());
     Points = VelocityPoints(valI, valF, ValT);
-    speeds_ = ScrollSpeeds(valI, valF, ValT);
     if (valI != 0 || valF != 0) Move = true;
     StartCoroutine(DrawGraph());
     StartCoroutine(StopMove());
 }
 
 void GraphController::CalculateAcceleration() {
-    if (count >= ValT) return;
-    count += 1;
-    if (valI < valF) acceleration += incrementacc;
-    if (valF < valI && totalacc > 0) totalacc -= incrementacc;
+    if (count < ValT) count += 1;
 }
 
 engine::Routine GraphController::DrawGraph() {

@@ -24,10 +24,6 @@ namespace LawsOfMotion {
 // no seconds, no values.
 std::vector<float> VelocityPoints(int initial, int final, int seconds);
 
-// The road's scroll speed each second while the car moves: the car's own velocity that second, so
-// a car speeding up from 4 m/s runs past faster than one keeping 4 m/s, and one slowed to rest stands.
-std::vector<float> ScrollSpeeds(int initial, int final, int seconds);
-
 // Turns its object (a tyre) about its axle while enabled, all turners at one shared speed.
 class WheelRotate : public Lab::Thin<WheelRotate, engine::Behaviour, "WheelRotate"> {
   public:
@@ -44,7 +40,7 @@ class GraphController : public Lab::Thin<GraphController, engine::Behaviour, "Gr
     engine::Ref<engine::Component> ValueInitial, ValueFinal, TimeText;
     int valI = 0, valF = 0, ValT = 6;
     std::vector<float> Points;
-    float acceleration = 0, incrementacc = 0, totalacc = 0, count = 0;
+    float count = 0;  // seconds of the run so far
     bool Move = false;
     engine::Ref<engine::GameObject> BackGround, BGTransform, GraphObject, MainPanel, camera, mainParent;
     std::vector<engine::Ref<WheelRotate>> wheels;
@@ -67,7 +63,6 @@ class GraphController : public Lab::Thin<GraphController, engine::Behaviour, "Gr
 
   private:
     engine::Routine StopMove();
-    std::vector<float> speeds_;  // ScrollSpeeds of the plot
     engine::Routine DrawGraph();
     std::vector<engine::Selectable*> TourSteps() const;
     bool plotted_ = false;

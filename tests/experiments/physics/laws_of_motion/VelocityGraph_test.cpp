@@ -21,22 +21,21 @@ namespace {
 using namespace LawsOfMotion;
 namespace tk = engine::testkit;
 
-TEST(VelocityGraphMath, TheVelocitiesAndTheRoadsSpeedFollowTheInputs) {
+TEST(VelocityGraphMath, TheVelocitiesFollowTheInputs) {
     struct Case {
         int initial, final, seconds;
-        std::vector<float> points, scroll;
+        std::vector<float> points;  // the velocity each second, which is also the road's speed
     };
     const Case cases[] = {
-        {4, 10, 6, {4, 5, 6, 7, 8, 9, 10}, {4, 5, 6, 7, 8, 9, 10}},
-        {10, 4, 3, {10, 8, 6, 4}, {10, 8, 6, 4}},
-        {20, 0, 10, {20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0}, {20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0}},
-        {5, 5, 2, {5, 5, 5}, {5, 5, 5}},
-        {0, 0, 2, {0, 0, 0}, {0, 0, 0}},
-        {3, 9, 0, {}, {}},  // no time: nothing to plot
+        {4, 10, 6, {4, 5, 6, 7, 8, 9, 10}},
+        {10, 4, 3, {10, 8, 6, 4}},
+        {20, 0, 10, {20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0}},
+        {5, 5, 2, {5, 5, 5}},
+        {0, 0, 2, {0, 0, 0}},
+        {3, 9, 0, {}},  // no time: nothing to plot
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VelocityPoints(c.initial, c.final, c.seconds), c.points) << c.initial << "->" << c.final;
-        EXPECT_EQ(ScrollSpeeds(c.initial, c.final, c.seconds), c.scroll) << c.initial << "->" << c.final;
     }
 }
 
