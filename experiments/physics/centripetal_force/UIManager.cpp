@@ -93,8 +93,10 @@ void UIManager::Rewind() {
 }
 
 void UIManager::ShowSpeedReduceMessage() {
-    StopCoroutine("SpeedMessage");
-    StartCoroutine(SpeedMessage());
+    // A routine started from its value is not found by its name: held, the earlier press's end no
+    // longer slides the notice away under the later one.
+    if (speedMessage_.IsRunning()) StopCoroutine(speedMessage_);
+    speedMessage_ = StartCoroutine(SpeedMessage());
 }
 
 engine::Routine UIManager::SpeedMessage() {

@@ -69,6 +69,7 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
 
   private:
     engine::Routine SpeedMessage();
+    engine::Coroutine speedMessage_;  // the "Slower" notice's 4 s, held so a second press restarts it
     void MarkRadiusButtons(int chosen);
 };
 

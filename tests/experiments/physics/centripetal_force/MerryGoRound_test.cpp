@@ -341,6 +341,22 @@ TEST_F(MerryGoRound, SlowMotionsNoticeStandsClearOfTheTopsLinesAndGoesAgain) {
         [&] { world.Step(); });
 }
 
+// A second press while the notice is up keeps it its own 4 s: the first press's end does not slide
+// it away under the second.
+TEST_F(MerryGoRound, ASecondSlowMotionPressKeepsItsNoticeUp) {
+    Press("Canvas/SlowMotionButton");
+    world.RunFor(3);
+    Press("Canvas/SlowMotionButton");
+    world.RunFor(3.5f);
+    const engine::Rect notice = on_screen::Laid("Canvas/SpeedReduceMessage");
+    EXPECT_GE(notice.y, 0.f) << "slid away by the first press's end";
+    EXPECT_LE(notice.y + notice.height, float(engine::Screen::height()));
+    world.RunFor(5);
+    EXPECT_FALSE(on_screen::Laid("Canvas/SpeedReduceMessage")
+                     .Overlaps({0, 0, float(engine::Screen::width()), float(engine::Screen::height())}))
+        << "still in sight after the second press's time";
+}
+
 // A drag down the screen turns the camera up until it looks from above: the arrows stand at the
 // chosen seat and the panel naming them slides in; a drag back hides them and slides it out.
 TEST_F(MerryGoRound, LookingFromAboveShowsTheArrowsAtTheSeatAndThePanelNamingThem) {
