@@ -1,5 +1,8 @@
 #include "experiments/biology/why_we_fall_ill/Assessment.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -100,11 +103,15 @@ void UI_Manager::MallImageColorReset() { Whiten(mallImages, mallScripts); }
 void UI_Manager::HomemageColorReset() { Whiten(homeImages, homeScripts); }
 void UI_Manager::FootBallImageColorReset() { Whiten(footBallImages, footScripts); }
 
-void UI_QA::Mark(std::initializer_list<Wrong> wrongs, Option right1, Option right2) {
-    auto ticked = [this](Option o) { return (this->*o) && (this->*o)->isOn(); };
-    bool allRight = ticked(right1) && ticked(right2);
+void UI_QA::Mark(std::initializer_list<Wrong> wrongs) {
+    auto ticked = [](const engine::Ref<engine::Toggle>& t) { return t && t->isOn(); };
+    // Right: no wrong option ticked, and an option of each question ticked (the one left is its right one).
+    bool allRight = std::ranges::any_of(std::array{&Toggle1, &Toggle2, &Toggle3, &Toggle4},
+                                        [&](auto* t) { return ticked(*t); }) &&
+                    std::ranges::any_of(std::array{&Toggle21, &Toggle22, &Toggle23, &Toggle24},
+                                        [&](auto* t) { return ticked(*t); });
     for (const Wrong& w : wrongs)
-        if (ticked(w.toggle)) {
+        if (ticked(this->*w.toggle)) {
             kit::Show(this->*w.mark, true);
             allRight = false;
         }
@@ -114,20 +121,17 @@ void UI_QA::Mark(std::initializer_list<Wrong> wrongs, Option right1, Option righ
 // The right option of each question has no mark; which toggle is right differs by case.
 void UI_QA::submit1() {
     Mark({{&UI_QA::Toggle2, &UI_QA::red1}, {&UI_QA::Toggle3, &UI_QA::red3}, {&UI_QA::Toggle4, &UI_QA::red4},
-          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}},
-         &UI_QA::Toggle1, &UI_QA::Toggle24);
+          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}});
 }
 
 void UI_QA::submit2() {
     Mark({{&UI_QA::Toggle1, &UI_QA::red1}, {&UI_QA::Toggle3, &UI_QA::red3}, {&UI_QA::Toggle4, &UI_QA::red4},
-          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle24, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}},
-         &UI_QA::Toggle2, &UI_QA::Toggle22);
+          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle24, &UI_QA::red22}, {&UI_QA::Toggle23, &UI_QA::red23}});
 }
 
 void UI_QA::submit3() {
     Mark({{&UI_QA::Toggle1, &UI_QA::red1}, {&UI_QA::Toggle2, &UI_QA::red3}, {&UI_QA::Toggle4, &UI_QA::red4},
-          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle24, &UI_QA::red23}},
-         &UI_QA::Toggle3, &UI_QA::Toggle23);
+          {&UI_QA::Toggle21, &UI_QA::red21}, {&UI_QA::Toggle22, &UI_QA::red22}, {&UI_QA::Toggle24, &UI_QA::red23}});
 }
 
 }  // namespace Why_We_Fall_Ill

@@ -89,8 +89,7 @@ class UI_QA : public Lab::Thin<UI_QA, engine::Behaviour, "UI_QA"> {
         engine::Ref<engine::Toggle> UI_QA::* toggle;
         engine::Ref<engine::GameObject> UI_QA::* mark;
     };
-    using Option = engine::Ref<engine::Toggle> UI_QA::*;
-    void Mark(std::initializer_list<Wrong> wrongs, Option right1, Option right2);
+    void Mark(std::initializer_list<Wrong> wrongs);
 };
 
 }  // namespace Why_We_Fall_Ill
