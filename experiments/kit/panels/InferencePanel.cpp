@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 
@@ -47,7 +48,12 @@ void InferencePanel::Update() {
 }
 
 void InferencePanel::SetTexts(const std::string& heading, const std::string& message) {
-    if (HeadingText) SetText(HeadingText.get(), heading);
+    if (HeadingText) {
+        SetText(HeadingText.get(), heading);
+        // A conclusion with no heading leaves out the heading's card too: drawn empty it was a blank
+        // strip over the message. The card, not its object, goes: the tray's clips show the object.
+        if (auto* card = HeadingText->gameObject()->GetComponent<engine::Image>()) card->set_enabled(!heading.empty());
+    }
     if (MessageText) SetText(MessageText.get(), message);
 }
 

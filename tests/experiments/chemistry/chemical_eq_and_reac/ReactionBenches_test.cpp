@@ -21,6 +21,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/chemical_eq_and_reac/LabFrame.h"
@@ -122,6 +123,8 @@ TEST_P(ReactionBenches, RunFromTheFirstPressToTheInference) {
     EXPECT_FALSE(engine::testkit::Shown("Burner/Flame"));
     world.RunFor(1.5f);
     EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Heading"), std::string("<b>") + run.heading + "</b>");
+    EXPECT_TRUE(Obj("Canvas/InferencePanel/Heading")->GetComponent<engine::Image>()->enabled())
+        << "a heading stands on its card";
     // The tray is plain text: the board's markup would show there as it is written.
     EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Message").find_first_of("\\_{}"), std::string::npos)
         << ShownTextOf("Canvas/InferencePanel/Message");

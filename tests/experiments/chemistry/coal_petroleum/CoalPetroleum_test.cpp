@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/coal_petroleum/Distillation.h"
@@ -410,6 +411,18 @@ TEST_F(CoalLab, PetroleumStopsAtPetroleumAndGoesOnWhenThePanelCloses) {
     Run(10);
     EXPECT_EQ(slider->value(), 8) << "after a reset the petroleum conclusion comes again";
     EXPECT_TRUE(Shown("Canvas/InferencePanel/Message"));
+}
+
+// The petroleum conclusion has no heading: the tray shows its message on its card and no empty
+// heading card above it (a blank white strip stood over the message).
+TEST_F(CoalLab, AConclusionWithoutAHeadingShowsNoBlankHeadingCard) {
+    Open(kPetroleum, "");
+    Click("Canvas/PetroleumPanel/12");
+    Run(8);
+    ASSERT_TRUE(Shown("Canvas/InferencePanel/Message")) << "the petroleum conclusion is up";
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/InferencePanel/Heading"), "");
+    EXPECT_FALSE(Obj("Canvas/InferencePanel/Heading")->GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(Obj("Canvas/InferencePanel/Message")->GetComponent<engine::Image>()->enabled());
 }
 
 // Once an inference has come and gone, its notch waits to bring it back in every experiment: it
