@@ -18,7 +18,20 @@ namespace kit {
 
 using engine::Input;
 
+void HolderCamera::Start() {
+    HolderOrbit::Start();
+    for (const auto& pose : {camFrontPos, camLeftPos, camRightPos, camTopPos})
+        if (pose) openingPlaces_.emplace_back(pose->transform(), pose->transform()->localPosition);
+    if (target) openingPlaces_.emplace_back(target, target->localPosition);
+}
+
 void HolderCamera::OnEnable() { Publish(bus, this); }
+
+void HolderCamera::BackToOpeningView() {
+    for (const auto& [place, at] : openingPlaces_)
+        if (place) place->localPosition = at;
+    FrontView();
+}
 
 engine::GameObject* HolderCamera::ZoomCamera() const {
     engine::Camera* cam = engine::Camera::main();

@@ -5,6 +5,7 @@
 // second camera when there is one), and the lab's tour flag `instructionstart`. While the tour
 // runs, the camera obeys only the card that asks for a zoom (`cameraScroll`) or an orbit
 // (`cameraOrbit`) and moves that card on once.
+#include <utility>
 #include <vector>
 
 #include "experiments/kit/holders/Channel.h"
@@ -26,11 +27,15 @@ class HolderCamera : public HolderOrbit, public PerChannel<HolderCamera> {
     bool doonceorbit = false;
     std::vector<engine::Ref<engine::Button>> AlldefaultButton;
 
+    void Start() override;
     void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
 
     void FrontView();
+    // The view poses and orbit target put back where they stood as the lab opened (a tab moves them
+    // to its bench), and the front view: where the tour starts, whatever bench was open.
+    void BackToOpeningView();
     void RightView();
     void TopView();
     void LeftView();
@@ -55,6 +60,7 @@ class HolderCamera : public HolderOrbit, public PerChannel<HolderCamera> {
   private:
     void MoveTo(engine::GameObject* pose);
     bool wheelThisFrame_ = false;
+    std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vector3>> openingPlaces_;
 };
 
 }  // namespace kit

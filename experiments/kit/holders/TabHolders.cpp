@@ -211,6 +211,7 @@ void RevertInstruction::StartInstruction() {
     if (HolderCamera* cam = HolderCamera::Of(bus)) {
         cam->instructionstart = true;
         cam->SetallDefaultButtonOff();
+        cam->BackToOpeningView();
         // The one-time controls hint gives way too: its drag and wheel are locked until the tour's
         // own camera cards teach them, and beside the card it read as part of the card's step.
         Show(cam->mobileControlMessage, false);

@@ -1,7 +1,9 @@
 #include "experiments/physics/current_electricity/LabFrame.h"
 
 #include "experiments/kit/camera/CameraProfile.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/physics/current_electricity/Tab2_Instriction.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "framework/guidance/ContextualHelpSystem.h"
@@ -16,8 +18,20 @@ kit::LabFrameSettings Settings() {
 
 void CameraController::PressedOverBench() { kit::gaslaw::PressDoorUnderPointer(bus); }
 
+void CameraController::OnEnable() {
+    kit::HolderCamera::OnEnable();
+    if (!openingObjective_.empty()) return;
+    if (engine::GameObject* board = kit::FindAnyIfAny("BackBoardText"))
+        openingObjective_ = kit::GetText(kit::FindTextComponent(board));
+}
+
 void CameraController::Update() {
     kit::HolderCamera::Update();
+    if (instructionstart && !tourStarted_) {
+        engine::GameObject* board = kit::FindAnyIfAny("BackBoardText");
+        if (board && !openingObjective_.empty()) kit::SetText(kit::FindTextComponent(board), openingObjective_);
+    }
+    tourStarted_ = instructionstart;
     // The tour puts the hint away for good as it starts (its camera cards teach the same): one that
     // was waiting for the set-up panel does not come back beside the tour's cards.
     if (instructionstart) hintWaiting_ = false;

@@ -76,7 +76,9 @@ class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "
   public:
     // The one-time controls hint waits while the V-I bench's set-up panel ("TerminalPanel") is
     // open: placing the pieces is the student's first job there; the hint comes back after (not
-    // once the tour has begun).
+    // once the tour has begun). The tour starts with the board's opening objective, whatever bench
+    // was open (each bench writes its own there).
+    void OnEnable() override;
     void Update() override;
 
   protected:
@@ -85,6 +87,8 @@ class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "
 
   private:
     bool hintWaiting_ = false;
+    bool tourStarted_ = false;
+    std::string openingObjective_;
 };
 // The second camera: its views glide over 1.5 s and it keeps orbiting in the tour.
 class OthercameraMovement

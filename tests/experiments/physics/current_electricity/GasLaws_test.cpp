@@ -428,17 +428,30 @@ TEST_F(GasTabs, BoylesArrowsStandClearOfBothLimbsAtEveryLevelDifference) {
     }
 }
 
-// The tour started from the tyre's road opens in the laboratory, not under the open sky round an
-// empty table.
-TEST_F(GasTabs, TheTourStartedOnTheRoadOpensInTheLaboratory) {
-    Open("1.6");
-    ASSERT_TRUE(engine::testkit::Shown("Environment/Sky"));
-    ASSERT_FALSE(engine::testkit::Shown("Environment/PhysicsLab"));
-    Click("UICanvas/TourButton");
-    Run(0.5f);
-    EXPECT_FALSE(engine::testkit::Shown("Environment/Sky"));
-    EXPECT_TRUE(engine::testkit::Shown("Environment/PhysicsLab"));
-    EXPECT_EQ(CardName(), "Welcome") << "the tour itself starts as before";
+// The tour started from a gas-law tab opens in the laboratory as the lab opened: not under the open
+// sky round an empty table, with the board's opening objective (the tab's stayed up beside the
+// tour's first cards) and the camera's front view (the tyre's road view stayed).
+TEST_F(GasTabs, TheTourStartedFromAGasLawTabOpensInTheLaboratoryAsTheLabOpened) {
+    const std::string board = TextOf("BackBoardText");
+    const engine::Vector3 front = engine::Camera::main()->transform()->position();
+    for (const char* tab : {"1.6", "1.3"}) {
+        SCOPED_TRACE(tab);
+        Open(tab);
+        ASSERT_NE(TextOf("BackBoardText"), board);
+        if (std::string(tab) == "1.6") {
+            ASSERT_TRUE(engine::testkit::Shown("Environment/Sky"));
+            ASSERT_FALSE(engine::testkit::Shown("Environment/PhysicsLab"));
+        }
+        Click("UICanvas/TourButton");
+        Run(2);
+        EXPECT_FALSE(engine::testkit::Shown("Environment/Sky"));
+        EXPECT_TRUE(engine::testkit::Shown("Environment/PhysicsLab"));
+        EXPECT_EQ(CardName(), "Welcome") << "the tour itself starts as before";
+        EXPECT_EQ(TextOf("BackBoardText"), board);
+        EXPECT_LT((engine::Camera::main()->transform()->position() - front).magnitude(), 0.01f);
+        Click("UICanvas/ExitTourButton");
+        Run(2);
+    }
 }
 
 TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
