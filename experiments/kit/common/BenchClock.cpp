@@ -1,14 +1,18 @@
 #include "experiments/kit/common/BenchClock.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
 namespace kit {
 
-bool BenchClock::SlowDown() {
-    // 0.26, not 0.25: the steps are exact binary fractions, so 0.25 itself never passes.
-    if (engine::Time::timeScale < 0.26f) return false;
-    engine::Time::timeScale -= kSlowStep;
+bool BenchClock::SlowDown(float step, float floor) {
+    // Tenths are not exact binary fractions: the scale is taken back to whole steps before each one.
+    const float steps = std::round(engine::Time::timeScale / step);
+    const float slower = std::fmax(floor, (steps - 1) * step);
+    if (engine::Time::timeScale <= 0 || slower >= engine::Time::timeScale - step / 2) return false;
+    engine::Time::timeScale = slower;
     return true;
 }
 

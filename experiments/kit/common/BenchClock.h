@@ -12,9 +12,12 @@ struct BenchClock {
     static constexpr float kSlowStep = 0.25f;
     static constexpr float kFast = 3;
 
-    // One step slower, only from a time scale of at least 0.26: 1, 0.75, 0.5, 0.25 and no further.
-    // Answers whether it slowed (a tour's slow-motion step moves on only then).
-    static bool SlowDown();
+    // One step slower, never below `floor`: by default 1, 0.75, 0.5, 0.25 and no further. Counted in whole steps, so that repeated presses
+    // land exactly on the floor; paused (0) stays paused. Answers whether it slowed (a tour's
+    // slow-motion step moves on only then).
+    static bool SlowDown(float step = kSlowStep, float floor = kSlowStep);
+    // The motion benches' slow motion (cars, boats, the merry-go-round): tenths down to a fifth.
+    static bool SlowDownByTenths() { return SlowDown(0.1f, 0.2f); }
     static void FastForward();
     // Back to 1: the reset, the resume, the start.
     static void Run();

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -80,11 +81,8 @@ void UIManager::PlayPause() {
 }
 
 void UIManager::Rewind() {
-    // Not below about 0.2, and never while paused (a time scale of 0).
-    if (engine::Time::timeScale > 0.2f + 1e-4f) {
-        engine::Time::timeScale -= 0.1f;
-        ShowSpeedReduceMessage();
-    }
+    // Never while paused (a time scale of 0).
+    if (kit::BenchClock::SlowDownByTenths()) ShowSpeedReduceMessage();
     if (auto* g = Guide()) g->SlowedDown();
     if (!hiddenRewindContextual) {
         hiddenRewindContextual = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -274,9 +275,8 @@ void UIHandler::Reset_BtnClicked() {
 }
 
 void UIHandler::Rewind_BtnClicked() {
-    // Down to about 0.2 and no further; never while paused.
-    if (engine::Time::timeScale > 0.2f + 1e-4f) {
-        engine::Time::timeScale = std::fmax(0.2f, engine::Time::timeScale - 0.1f);
+    // Never while paused.
+    if (kit::BenchClock::SlowDownByTenths()) {
         ShowSpeedReduceMessage();
         if (auto* g = Guide()) g->SlowedDown();
     }

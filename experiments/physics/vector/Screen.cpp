@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -29,7 +30,6 @@ namespace Vector {
 
 namespace {
 
-constexpr float kSlowest = 0.2f;  // slow motion's floor
 const engine::Color kMarked{0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1};
 const engine::Color kMarkedLocked{0.28f, 0.3f, 0.27f, 1};
 const engine::Color kLocked{0.75f, 0.76f, 0.78f, 1};
@@ -181,11 +181,7 @@ void UIHandler::Reset_BtnClicked() {
 }
 
 void UIHandler::Rewind_BtnClicked() {
-    // In tenths, so that eight presses from 1 stop exactly at the floor.
-    const float tenths = std::round(engine::Time::timeScale * 10.f);
-    if (tenths <= kSlowest * 10.f) return;
-    engine::Time::timeScale = (tenths - 1.f) / 10.f;
-    ShowSpeedReduceMessage();
+    if (kit::BenchClock::SlowDownByTenths()) ShowSpeedReduceMessage();
 }
 
 void UIHandler::ShowSpeedReduceMessage() {

@@ -39,6 +39,23 @@ TEST(BenchClock, SlowsInQuartersToAQuarterAndAPauseResumesAtFullSpeed) {
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
 }
 
+// The motion benches' slow motion: eight presses from full speed land on a fifth exactly (tenths
+// taken off one by one drifted past it), the ninth does nothing, and a paused bench stays paused.
+TEST(BenchClock, SlowsByTenthsToAFifthExactly) {
+    engine::testkit::TestWorld world;
+    Time::timeScale = 1;
+    for (int press = 1; press <= 8; ++press) {
+        EXPECT_TRUE(BenchClock::SlowDownByTenths()) << press;
+        EXPECT_FLOAT_EQ(Time::timeScale, (10 - press) / 10.f) << press;
+    }
+    EXPECT_FALSE(BenchClock::SlowDownByTenths());
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.2f);
+    Time::timeScale = 0;
+    EXPECT_FALSE(BenchClock::SlowDownByTenths());
+    EXPECT_EQ(Time::timeScale, 0);
+    Time::timeScale = 1;
+}
+
 // Seven steps in three activities: 0 to 2, 3 to 5, and 6 alone; 7 follows the guided part.
 const char* kScene = R"({'objects':[
   {'name':'Help','components':[{'type':'ContextualHelpSystem','isStartBySSOAuth':true,'mainTabs':[
