@@ -7,7 +7,8 @@ products collected and the coal gas tested with a candle), and the tab "Petroleu
 title sits at child path 0, 1, 3, 0, 0 under the frame's "UIManager"; the camera lesson and the tour
 lead through the three experiments. Laid out against 1920 x 1080.
 """
-from scenes import apparatus, chembench, emitters, geometry, kit, labframe, livestock, out_path, ui, write_json
+from scenes import apparatus, chembench, emitters, geometry, kit, labframe, livestock, out_path, ui, viewpoints
+from scenes import write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, call
 from scenes.curves import colour, held, move, scale, show, turn
@@ -94,11 +95,13 @@ def gauge(name, caption, where):
     return ui.at(g, *where), needle
 
 
-def timeline(name, hi, whole, caption):
-    """The timeline slider the story moves (the student does not drag it) with its caption."""
+def timeline(name, hi, whole, back, back_height):
+    """The timeline slider the story moves (the student does not drag it), and the top of its panel:
+    the light card behind its controls, the slider and its caption."""
     s = ui.slider(name, 0, hi, 0, whole=whole, handle=False)
     s["components"][0]["interactable"] = False
-    return s, ui.text(name + "Caption", caption, size=20, color=ui.INK)
+    return s, [backdrop(back, -140, back_height), ui.at(s, (0, -160), (1000, 22), ui.T),
+               ui.at(ui.text(name + "Caption", "Timeline", size=20, color=ui.INK), (-580, -160), (140, 30), ui.T)]
 
 
 def yellow_card(name, said, size=24, inset=12):
@@ -181,16 +184,14 @@ stand = apparatus.prop("DioramaBase", "cube", (0, -PLINTH / 2, 0), (WIDTH + 0.06
 formation = apparatus.group("FormationBench", (0, PLINTH, 0.1), [stand, bedrock, f_ground, f_terrain, f_felled],
                             active=False)
 
-f_slider, f_slider_caption = timeline("CoalTimeline", 200, False, "Timeline")
+f_slider, f_timeline = timeline("CoalTimeline", 200, False, "TimelineBack", 180)
 f_milestones = [ui.button(str(k), str(k), size=20) for k in range(10)]
 f_disasters = [ui.button(n, c, size=22) for n, c in (("Earthquake", "Earthquake"), ("Volcano", "Volcano"),
                                                       ("Flood", "Flood"), ("Finished", "Finish"))]
 f_temp, f_temp_needle = gauge("CoalTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 f_press, f_press_needle = gauge("CoalPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
 formation_panel = ui.fill(O("FormationPanel", [], [
-    backdrop("TimelineBack", -140, 180),
-    ui.at(f_slider, (0, -160), (1000, 22), ui.T),
-    ui.at(f_slider_caption, (-580, -160), (140, 30), ui.T),
+    *f_timeline,
     ui.at(ui.text("StageCaption", "Stages", size=20), (-580, -206), (140, 30), ui.T),
     *[ui.at(b, (-500 + 100 * (k + 1) - 50, -206), (60, 40), ui.T) for k, b in enumerate(f_milestones)],
     ui.at(ui.text("DisasterCaption", "Natural disasters", size=20), (-580, -262), (180, 30), ui.T),
@@ -475,7 +476,7 @@ petroleum = apparatus.group("PetroleumBench", (0, PLINTH, 0.1), [stand, bedrock,
                             active=False)
 
 
-p_slider, p_slider_caption = timeline("SeaTimeline", 12, True, "Timeline")
+p_slider, p_timeline = timeline("SeaTimeline", 12, True, "SeaTimelineBack", 100)
 p_milestones = [ui.button(str(v), str(v), size=20) for v in (2, 4, 6, 8, 10, 12)]
 p_temp, p_temp_needle = gauge("SeaTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 p_press, p_press_needle = gauge("SeaPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
@@ -485,9 +486,7 @@ sea_cards = [ui.at(yellow_card("SeaText%d" % i, said), (0, -280), (900, 90), ui.
 petroleum_panel = ui.fill(O("PetroleumPanel", [
     {"type": NS + "infotextseacontroller", "Sequence": [R(c) for c in sea_cards],
      "milestone": [R(p_milestones[3], "Button"), R(p_milestones[5], "Button")]}], [
-    backdrop("SeaTimelineBack", -140, 100),
-    ui.at(p_slider, (0, -160), (1000, 22), ui.T),
-    ui.at(p_slider_caption, (-580, -160), (140, 30), ui.T),
+    *p_timeline,
     ui.at(ui.text("SeaStageCaption", "Millions of years", size=20), (-590, -206), (180, 30), ui.T),
     *[ui.at(b, (-500 + 1000 * v / 12, -206), (60, 40), ui.T) for v, b in zip((2, 4, 6, 8, 10, 12), p_milestones)],
     p_temp, p_press, *sea_cards], active=False, ui=True))
@@ -523,8 +522,7 @@ experiments = [shell.experiment(FORMATION, formation, [], []),
 for e in experiments:
     e["components"][0].setdefault("resetButton", R(shell.reset, "Button"))
 controller = labframe.controller(NS, manager, experiments)
-scene = shell.scene(controller, (0, 0.2, 0.15), {
-    "Front": ((0, 0.62, -1.25), (17, 0, 0)), "Left": ((-1.4, 0.6, 0.15), (18, 90, 0)),
-    "Right": ((1.4, 0.6, 0.15), (18, -90, 0)), "Top": ((0, 1.6, 0.15), (88, 0, 0))},
-    room=chembench.room())
+scene = shell.scene(controller, (0, 0.2, 0.15),
+                    viewpoints.around(((0, 0.62, -1.25), 17), ((1.4, 0.6, 0.15), 18), ((0, 1.6, 0.15), 88)),
+                    room=chembench.room())
 write_json(out_path(__file__, "coal_petroleum.json"), scene, ensure_ascii=False)

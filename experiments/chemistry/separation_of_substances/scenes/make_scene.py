@@ -404,10 +404,9 @@ settle["children"][1]["active"] = False
 settle["children"].append(tile("SettleWaits", "Comes once the soil is stirred in", ui.PANEL, size=20, inset=4))
 for below in settle["children"][1:]:
     ui.at(below, (0, -8), (300, 60), ui.B, ui.T)
-heat_slider, heat_panel = slider_panel("BurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
-                                      ("Low", "High"))
-sat_slider, sat_panel = slider_panel("SaltBurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
-                                      ("Low", "High"))
+(heat_slider, heat_panel), (sat_slider, sat_panel) = [
+    slider_panel(name, "Burner flame", 1, 5, 3, "Slide to change the flame", ("Low", "High"))
+    for name in ("BurnerFlame", "SaltBurnerFlame")]
 
 # ---- Sedimentation, decantation and filtration ----
 # Soil is spooned into the water and stirred; the muddy water is left to settle (the clock runs
@@ -619,17 +618,13 @@ saturation = Bench("Saturation", [
                               move("../SatBeaker/Water", (0, (0, 0.006, 0)), (2.4, (0, 0.065, 0)))])],
           (M.asset(M.beaker(0.07, 0.2).in_frame((0, 0.1, 0), (0.14, 0.1, 0.14)), "beaker", "cylinder"),
            (JUG_REST[0][0], 0.1, JUG_REST[0][2]), (0.14, 0.1, 0.14), apparatus.GLASS_WALL, JUG_REST[1])),
-    spoon("Spoon", SPOON_REST, [
-        ("Spoon", 2.5, scoop(SPOON_REST, (SB[0], SB[1] + 0.45, 0)) + [show("../SatBeaker/SaltA", (0, False), (1.3, True))]),
-        ("Spoon2", 2.5, scoop(SPOON_REST, (SB[0], SB[1] + 0.45, 0)) + [show("../SatBeaker/SaltB", (0, False),
-                                                                          (1.3, True))])]),
-    rod("Splinter", ROD_REST, [
-        ("Splinter", 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
-            scale("../SatBeaker/SaltA", (0, (0.08, 0.02, 0.08)), (2.4, (0.001, 0.001, 0.001)))]),
-        ("Splinter1", 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
-            scale("../SatBeaker/SaltB", (0, (0.16, 0.04, 0.16)), (2.4, (0.1, 0.025, 0.1)))]),
-        ("Splinter2", 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
-            scale("../SatBeaker/SaltB", (0, (0.1, 0.025, 0.1)), (2.4, (0.001, 0.001, 0.001)))])]),
+    spoon("Spoon", SPOON_REST, [(state, 2.5, scoop(SPOON_REST, (SB[0], SB[1] + 0.45, 0)) + [
+        show("../SatBeaker/" + salt, (0, False), (1.3, True))]) for state, salt in (("Spoon", "SaltA"), ("Spoon2", "SaltB"))]),
+    rod("Splinter", ROD_REST, [(state, 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
+        scale("../SatBeaker/" + salt, (0, before), (2.4, after))]) for state, salt, before, after in (
+            ("Splinter", "SaltA", (0.08, 0.02, 0.08), (0.001, 0.001, 0.001)),
+            ("Splinter1", "SaltB", (0.16, 0.04, 0.16), (0.1, 0.025, 0.1)),
+            ("Splinter2", "SaltB", (0.1, 0.025, 0.1), (0.001, 0.001, 0.001)))]),
     sat_burner,
     Steps("Tharmometer", [("Tharmometer", 6, [move("", (0, THERMO_REST[0]), (1.5, THERMO_IN[0])),
                                                turn("", (0, THERMO_REST[1]), (1.5, THERMO_IN[1]))])],
