@@ -12,6 +12,7 @@ from scenes import write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, call
 from scenes.curves import colour, held, move, scale, show, turn
+from scenes.tiles import tile
 
 NS = "coal_petroleum."
 FORMATION, DISTILLATION, PETROLEUM = "Formation of Coal", "Destructive Distillation of Coal", "Petroleum and Natural gas"
@@ -102,12 +103,6 @@ def timeline(name, hi, whole, back, back_height):
     s["components"][0]["interactable"] = False
     return s, [backdrop(back, -140, back_height), ui.at(s, (0, -160), (1000, 22), ui.T),
                ui.at(ui.text(name + "Caption", "Timeline", size=20, color=ui.INK), (-580, -160), (140, 30), ui.T)]
-
-
-def yellow_card(name, said, size=24, inset=12):
-    """Words on a yellow card, hidden until the story comes to them."""
-    return ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", said, size=size), inset)], active=False, ui=True),
-                    ui.YELLOW)
 
 
 def backdrop(name, top, height):
@@ -214,7 +209,7 @@ INFO_TEXTS = [
     "Deep down, heat and pressure slowly turn the dead plants into peat, then lignite, then coal.",
     "This slow change of dead vegetation into coal is called carbonisation. Click anywhere to go on.",
 ]
-info_cards = [ui.at(yellow_card("InfoText%d" % i, said), (0, -330), (900, 100), ui.T)
+info_cards = [ui.at(tile("InfoText%d" % i, said, ui.YELLOW, 24, inset=12, active=False), (0, -330), (900, 100), ui.T)
               for i, said in enumerate(INFO_TEXTS)]
 formation_panel["children"] += info_cards
 
@@ -347,12 +342,12 @@ d = dict(coal=coal_in_tube, water=bath_water, joined=joined, loose=delivery, fum
 
 
 flame_slider = ui.slider("FlameSlider", 0, 1, 0)
-slider_hint = yellow_card("FlameHint", "Drag the slider to turn the flame up to full.", 20, 6)
+slider_hint = tile("FlameHint", "Drag the slider to turn the flame up to full.", ui.YELLOW, 20, inset=6, active=False)
 flame_panel = ui.at(ui.paint(O("FlamePanel", [], [
     ui.rect(ui.text("FlameCaption", "Burner flame", size=22), *ui.top_strip(34, 6)),
     ui.at(flame_slider, (0, 40), (252, 28), ui.B), ui.at(slider_hint, (0, 10), (320, 70), ui.T, ui.B)],
     active=False, ui=True), ui.PANEL), (24, 250), (300, 112), ui.BL)
-coke_hint = yellow_card("CokeHint", "The coal left in the tube turns into coke.", 20, 6)
+coke_hint = tile("CokeHint", "The coal left in the tube turns into coke.", ui.YELLOW, 20, inset=6, active=False)
 products = [ui.button(n.replace(" ", ""), n, size=22) for n in ("Coke", "Coal Tar", "Coal Gas")]
 candle_callout = O("CandleCallout", [{"type": NS + "CandleInfotext", "offset1": [40, 90, 0]}], [
     ui.rect(ui.paint(O("CandleMarker", ui=True), (1, 0.55, 0.1, 1)), size=(18, 18)),
@@ -482,7 +477,9 @@ p_temp, p_temp_needle = gauge("SeaTemperature", "Temperature", ((-206, 40), (170
 p_press, p_press_needle = gauge("SeaPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
 SEA_TEXTS = ["Press 8 to let millions of years pass: dead sea organisms sink and are buried under sand and rock.",
              "Read the panel and click anywhere to close it, then press 12 to see natural gas form."]
-sea_cards = [ui.at(yellow_card("SeaText%d" % i, said), (0, -280), (900, 90), ui.T) for i, said in enumerate(SEA_TEXTS)]
+# Words on yellow cards, hidden until the story comes to them.
+sea_cards = [ui.at(tile("SeaText%d" % i, said, ui.YELLOW, 24, inset=12, active=False), (0, -280), (900, 90), ui.T)
+             for i, said in enumerate(SEA_TEXTS)]
 petroleum_panel = ui.fill(O("PetroleumPanel", [
     {"type": NS + "infotextseacontroller", "Sequence": [R(c) for c in sea_cards],
      "milestone": [R(p_milestones[3], "Button"), R(p_milestones[5], "Button")]}], [
