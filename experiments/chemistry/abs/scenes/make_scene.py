@@ -241,10 +241,9 @@ pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
            Pot_Return=held(pot_on, (0.3, 0.42, 0.0), (0.6, 1.6, 2), (0, 0, -60))
            + [show("PotWater", (0, True), (1.4, False)), show("Petals", (0, True), (1.4, False))])
 beaker1_rest = (-0.45, 0.07, 0.25)
-beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)],
+beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)], filled=(WATER, 0.7),
                 Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)
                 + [show("Beaker 1Liquid", (0, True), (1.5, False))])
-apparatus.dress(beaker1, "beaker", liquid=WATER, liquid_level=0.7)
 # The burner stands low enough under the tripod for its flame to be seen between its mouth and the
 # gauze.
 FLAME_LIT, FLAME_LOW = (1.4, 0.7, 1.4), (0.5, 0.25, 0.5)
@@ -279,10 +278,9 @@ strainer = part("Strainer", ["Strainer"], "sphere", strainer_rest, (0.1, 0.03, 0
                 # It comes to rest on the beaker's rim (it stayed 5 cm over it, in the air, once strained).
                 Strainer=[move("", (0, strainer_rest), (0.8, (0.48, 0.165, 0.1)), (2, (0.48, 0.165, 0.1)))])
 beaker_at = (0.48, 0.07, 0.1)
-beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)],
+beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)], filled=(MAGENTA, 0.5),
                Bekar_Liquid=[show("BeakerLiquid", (0, False), (0.8, True)),
                              scale("BeakerLiquid", (0.8, (0.9, 0.05, 0.9)), (2, (0.9, 0.5, 0.9)))])
-apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
 find(beaker, "BeakerLiquid")["active"] = False
 # The clock turns about its upright to face each view straight on (kit.FaceCamera along the view):
 # facing the front only, the side views saw its face edge-on and its letters faint. It stands at the

@@ -16,7 +16,7 @@ from scenes import write_json
 from scenes import meshes as M
 from scenes.materials import material
 from scenes.animators import After, When
-from scenes.core import O, R, bind_each, call, find
+from scenes.core import O, R, bind_each, call
 from scenes.presses import on, press
 from scenes.kit import animator
 from scenes.curves import move, scale, turn
