@@ -10,6 +10,7 @@ the bottom naming each next thing to do.
 Every builder is the scene library's; this file holds the lab's data: the benches, their clips,
 their cards and the tour's narration.
 """
+import functools
 import math
 
 from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints
@@ -117,15 +118,12 @@ def bunsen_flame(name, pos, size):
 
 CARD_AT = ((24, -470), (380, 330), ui.TL)
 SIDE_W, SIDE_H = 104, 54
+triangle = functools.partial(tile, color=FIRE, ink=ui.WHITE, active=False)  # the fire triangle, shown once it burns
 
 
 def side(name, caption):
     """A fire-triangle side: a tile whose colour (and picture) is its state, its caption on it."""
     return tile(name, caption, [0.15, 0.3, 0.7, 1], ink=ui.WHITE, words=name + "Caption")
-
-
-def triangle(name, caption="Fire triangle: it burns!"):
-    return tile(name, caption, FIRE, ink=ui.WHITE, active=False)
 
 
 def card(name, title, kids, rects, active=False):
@@ -196,7 +194,7 @@ def fuel_bench(panel, sides, fire_triangle, ticks):
 
 
 fuel_sides = [side("FuelSide", "Fuel"), side("OxygenSide", "Oxygen"), side("HeatSide", "Heat")]
-fuel_triangle = triangle("FuelTriangle")
+fuel_triangle = triangle("FuelTriangle", "Fire triangle: it burns!")
 fuel_ticks = []
 fuel_rows = []
 for i, (name, fuel, _, _, _) in enumerate(MATERIALS):
