@@ -149,13 +149,14 @@ SHELL_RECTS = dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **ZOOM_RECTS, **camer
                    **kit.CONGRATULATIONS_RECTS)
 
 
-def speed_panel(name, caption, lo, hi, value, at):
+def speed_panel(name, caption, lo, hi, value, at, anchor=BL, panel=None, caption_name=None):
     """A bench's speed slider on a panel with its caption, hidden until a bench needs it (the frame
-    sets the game clock from it)."""
+    sets the game clock from it); `panel` and `caption_name` name them where the lab's own names
+    are not `name`'s "Controller" and "Caption"."""
     slider = ui.slider(name + "Slider", lo, hi, value, whole=True)
-    panel = ui.at(ui.paint(O(name + "Controller", [], [
-        ui.rect(ui.text(name + "Caption", caption, size=22), *ui.top_strip(34, 6)),
-        ui.at(slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), at, (300, 112), BL)
+    panel = ui.at(ui.paint(O(panel or name + "Controller", [], [
+        ui.rect(ui.text(caption_name or name + "Caption", caption, size=22), *ui.top_strip(34, 6)),
+        ui.at(slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), at, (300, 112), anchor)
     return slider, panel
 
 

@@ -69,10 +69,15 @@ def over_rim(name, said, size, y=1.5):
     return labels.text3d(name, said, (0, y, -0.56), size, labels.DARK_INK, comps=[{"type": "kit.FaceCamera"}])
 
 
-def jar_name(said, y, size):
-    """A jar's name `y` over its foot (over its lid where it has one), turned to the camera: on the
-    jar's face a side view read it edge-on."""
-    return labels.text3d("JarLabel", said, (0, y, 0), size, labels.DARK_INK, comps=[{"type": "kit.FaceCamera"}])
+def jar(name, at, width, solid, said, y, size):
+    """A jar of a solid (`solid`: its name, height, width and colour), its name `y` over its foot
+    (over its lid where it has one), turned to the camera: on the jar's face a side view read it
+    edge-on."""
+    stuff, height, across, colour_ = solid
+    return apparatus.group(name, at, [
+        apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (width, 0.05, width), GLASS),
+        apparatus.prop(stuff, "cylinder", (0, height, 0), (across, height, across), colour_),
+        labels.text3d("JarLabel", said, (0, y, 0), size, labels.DARK_INK, comps=[{"type": "kit.FaceCamera"}])])
 
 
 CAPPED = 1.75  # a capped bottle's name stands over its cap (the cap's top at 1.3)
@@ -136,10 +141,7 @@ dish = actor("China_Dish", "sphere", dish_at, (0.16, 0.04, 0.16), WHITE,
                                                                          (1.2, (0.5, 0.3, 0.5)))],
              Powder_Paste=[colour("Powder", (0, tuple(TURMERIC)), (1.5, tuple(PASTE))),
                            scale("Powder", (0, (0.5, 0.3, 0.5)), (1.5, (0.7, 0.2, 0.7)))])
-jar = apparatus.group("TurmericJar", (-0.3, 0, 0.05), [
-    apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.09, 0.05, 0.09), GLASS),
-    apparatus.prop("JarPowder", "cylinder", (0, 0.03, 0), (0.08, 0.03, 0.08), TURMERIC),
-    jar_name("Turmeric", 0.13, 0.01)])
+turmeric_jar = jar("TurmericJar", (-0.3, 0, 0.05), 0.09, ("JarPowder", 0.03, 0.08, TURMERIC), "Turmeric", 0.13, 0.01)
 rest = (-0.18, 0.004, -0.12)
 spoon_powder = apparatus.prop("SpatulaPowder", "sphere", (0, 0.5, 0.35), (3, 1.5, 0.2), TURMERIC, active=False)
 spatula = part("Spatula", ["Spatula_Powder"], "cube", rest, (0.02, 0.004, 0.16), METAL, (0, 20, 0),
@@ -174,26 +176,26 @@ scissors = part("Scissor", ["Scissor"], "cube", scissor_rest, (0.03, 0.006, 0.12
 strips = O("Litums_Paper (1)", [], [
     apparatus.prop("Strip%d" % (i + 1), "cube", (0.24 + 0.06 * i, 0.002, -0.1), (0.04, 0.002, 0.16), TURMERIC,
                    active=False) for i in range(3)])
-soap_at, lemon_at = (-0.45, 0.07, 0.25), (-0.2, 0.07, 0.3)
-strip_over = lambda x: (x, 0.32, 0.02)  # noqa: E731
-soap = part("Soap_Solution", ["Soap_Solution"], "cylinder", soap_at, (0.1, 0.07, 0.1), GLASS,
-            states=[("Soap_Solution", 2.5)],
-            kids=[over_rim("SoapLabel", "Soap solution", 0.14)],
-            Soap_Solution=[move("../Litums_Paper (1)/Strip1", (0, (0.24, 0.002, -0.1)), (0.6, strip_over(-0.45)),
-                                (1.0, (-0.45, 0.12, 0.25)), (1.9, (-0.45, 0.12, 0.25)), (2.5, (0.0, 0.002, -0.25))),
-                           turn("../Litums_Paper (1)/Strip1", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
-                                (2.5, (0, 0, 0))),
-                           colour("../Litums_Paper (1)/Strip1", (1.1, tuple(TURMERIC)), (1.9, tuple(RED_BROWN)))])
-apparatus.dress(soap, "beaker", liquid=SOAP, liquid_level=0.7)
-lemon = part("Lemon_Juice", ["Lemon_Juice"], "cylinder", lemon_at, (0.1, 0.07, 0.1), GLASS,
-             states=[("Lemon_Juice", 2.5)],
-             kids=[over_rim("LemonLabel", "Lemon juice", 0.14)],
-             Lemon_Juice=[move("../Litums_Paper (1)/Strip2", (0, (0.3, 0.002, -0.1)), (0.6, strip_over(-0.2)),
-                               (1.0, (-0.2, 0.12, 0.3)), (1.9, (-0.2, 0.12, 0.3)), (2.5, (0.08, 0.002, -0.25))),
-                          turn("../Litums_Paper (1)/Strip2", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
-                               (2.5, (0, 0, 0)))], filled=(LEMON, 0.7))
+
+
+def dipping(name, label, at, liquid, strip, rest, laid, turns=None):
+    """A beaker of `liquid` standing `at`, its name over its rim: pressed, it has turmeric paper strip
+    `strip` lifted from `rest` and dipped in it (turning `turns` where it does), then laid at `laid`."""
+    path, (x, _, z) = "../Litums_Paper (1)/" + strip, at
+    curves = [move(path, (0, rest), (0.6, (x, 0.32, 0.02)), (1.0, (x, 0.12, z)), (1.9, (x, 0.12, z)), (2.5, laid)),
+              turn(path, (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)), (2.5, (0, 0, 0)))]
+    if turns:
+        curves.append(colour(path, (1.1, tuple(TURMERIC)), (1.9, tuple(turns))))
+    return part(name, [name], "cylinder", at, (0.1, 0.07, 0.1), GLASS, states=[(name, 2.5)],
+                kids=[over_rim(label[0], label[1], 0.14)], filled=(liquid, 0.7), **{name: curves})
+
+
+soap = dipping("Soap_Solution", ("SoapLabel", "Soap solution"), (-0.45, 0.07, 0.25), SOAP, "Strip1",
+               (0.24, 0.002, -0.1), (0.0, 0.002, -0.25), RED_BROWN)
+lemon = dipping("Lemon_Juice", ("LemonLabel", "Lemon juice"), (-0.2, 0.07, 0.3), LEMON, "Strip2",
+                (0.3, 0.002, -0.1), (0.08, 0.002, -0.25))
 # Parts in the order the bench holds them: the sequence below names them by these places.
-turmeric = bench("TurmericBench", [spatula, beaker, scissors, soap, lemon, dish, jar, paper, strips])
+turmeric = bench("TurmericBench", [spatula, beaker, scissors, soap, lemon, dish, turmeric_jar, paper, strips])
 
 
 # ---- China rose solution -----------------------------------------------------------------------
@@ -239,10 +241,9 @@ pot = part("Pot", ["Pot"], "cylinder", pot_rest, (0.16, 0.05, 0.16), METAL,
            Pot_Return=held(pot_on, (0.3, 0.42, 0.0), (0.6, 1.6, 2), (0, 0, -60))
            + [show("PotWater", (0, True), (1.4, False)), show("Petals", (0, True), (1.4, False))])
 beaker1_rest = (-0.45, 0.07, 0.25)
-beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)],
+beaker1 = actor("Beaker 1", "cylinder", beaker1_rest, (0.1, 0.07, 0.1), GLASS, [("Beaker", 2)], filled=(WATER, 0.7),
                 Beaker=pour(beaker1_rest, (-0.1, 0.45, 0.05), -80, length=2)
                 + [show("Beaker 1Liquid", (0, True), (1.5, False))])
-apparatus.dress(beaker1, "beaker", liquid=WATER, liquid_level=0.7)
 # The burner stands low enough under the tripod for its flame to be seen between its mouth and the
 # gauze.
 FLAME_LIT, FLAME_LOW = (1.4, 0.7, 1.4), (0.5, 0.25, 0.5)
@@ -277,10 +278,9 @@ strainer = part("Strainer", ["Strainer"], "sphere", strainer_rest, (0.1, 0.03, 0
                 # It comes to rest on the beaker's rim (it stayed 5 cm over it, in the air, once strained).
                 Strainer=[move("", (0, strainer_rest), (0.8, (0.48, 0.165, 0.1)), (2, (0.48, 0.165, 0.1)))])
 beaker_at = (0.48, 0.07, 0.1)
-beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)],
+beaker = actor("Beaker", "cylinder", beaker_at, (0.1, 0.07, 0.1), GLASS, [("Bekar_Liquid", 2)], filled=(MAGENTA, 0.5),
                Bekar_Liquid=[show("BeakerLiquid", (0, False), (0.8, True)),
                              scale("BeakerLiquid", (0.8, (0.9, 0.05, 0.9)), (2, (0.9, 0.5, 0.9)))])
-apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
 find(beaker, "BeakerLiquid")["active"] = False
 # The clock turns about its upright to face each view straight on (kit.FaceCamera along the view):
 # facing the front only, the side views saw its face edge-on and its letters faint. It stands at the
@@ -438,10 +438,7 @@ jar_cap = actor("NaOH_Pallets_Bottle_Cap", "cylinder", (-0.3, 0.105, 0.25), (0.0
                 [("NaOH_Pallets_Bottle_Cap", 1)],
                 NaOH_Pallets_Bottle_Cap=[move("", (0, (-0.3, 0.105, 0.25)), (0.5, (-0.3, 0.15, 0.25)),
                                               (1, (-0.42, 0.006, 0.25)))])
-jar = apparatus.group("NaOH_Pallets_Bottle", jar_at, [
-    apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.07, 0.05, 0.07), GLASS),
-    apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.02, 0.06), WHITE),
-    jar_name("NaOH pellets", 0.16, 0.011)])
+pellet_jar = jar("NaOH_Pallets_Bottle", jar_at, 0.07, ("JarPellets", 0.02, 0.06, WHITE), "NaOH pellets", 0.16, 0.011)
 spat_rest = (-0.15, 0.004, -0.2)
 spatula = part("Spatula", ["Spatula", "Spatula_final"], "cube", spat_rest, (0.015, 0.003, 0.15), METAL, (0, 20, 0),
                kids=[apparatus.prop("SpatulaPellets", "sphere", (0, 1, 0.4), (1.5, 2, 0.15), WHITE, active=False)],
@@ -467,7 +464,7 @@ mo_bottle = actor("Methyl_Orange_Bottel", "cylinder", (0.55, 0.07, 0.25), (0.06,
                   filled=([1, 0.55, 0.1, 0.7], 0.6))
 hcl_pip = dropper("Acid_Pipette", "Pipette_3_2", hcl_rest, over_tube, (0.5, 0.6, 2, 2.1, 2.5),
                   "AcidDrop", (0.8, 1.0, 1.3, 1.5), label=("AcidLabel", "dil. HCl", 0.0085))
-methyl = bench("MethylBench", [holder, spatula, beaker, methyl_pip, hcl_pip, tube1, jar, jar_cap, mo_bottle])
+methyl = bench("MethylBench", [holder, spatula, beaker, methyl_pip, hcl_pip, tube1, pellet_jar, jar_cap, mo_bottle])
 
 
 # ---- the screen and the frame ---------------------------------------------------------------------

@@ -7,6 +7,7 @@ the centre beaker, an LED, a bulb and a magnetic compass on the table, a dish of
 the information table). The medium buttons, the view buttons, the zoom, reset, the guidance and the
 guided tour are laid out against 1920 x 1080. This file holds only the bench's data.
 """
+import functools
 import math
 
 from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui
@@ -65,6 +66,8 @@ CLICK, UNCLICK = [0.1, 0.42, 0.18, 1], [0.18, 0.42, 0.8, 1]
 DARK = [0.2, 0.21, 0.24, 1]
 CARBON = [0.15, 0.15, 0.16, 1]
 BOARD = [0.78, 0.64, 0.44, 1]
+# A hover panel: one place at the bottom of the screen, one at a time.
+hover = functools.partial(ui.notice, where=((0, 175), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
 
 
 def marker(name, pos, rot=(0, 0, 0)):
@@ -82,11 +85,6 @@ def card(name, said, pos, width=0.11, char=0.0075, height=0.03):
     back["components"][0]["material"]["colors"]["_EmissionColor"] = [0.55, 0.55, 0.53, 1]
     words = text3d(name + "Words", said, (0, height / 4, 0), char, DARK_INK, font=44, rot=(60, 0, 0), kids=[back])
     return O(name, [{"type": "kit.FaceCamera", "uprightAlongView": True}], [words], pos=(pos[0], 0, pos[2]))
-
-
-def hover(name, said):
-    """A hover panel: one place at the bottom of the screen, one at a time."""
-    return ui.notice(name, said, ((0, 175), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
 
 
 # ---- the room ------------------------------------------------------------------------------------

@@ -78,9 +78,11 @@ def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.
 label = functools.partial(labels.text3d, size=0.02, color=ui.INK, tag="Label", active=False)
 
 
-def board():
-    return O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 5, "color": ui.WHITE}],
-             pos=(0, 0.95, 1.45), scale=(0.2, 0.2, 0.2))
+def bench(name, kids):
+    """A bench, hidden until its experiment opens it, with the soft board's text after its parts."""
+    return O(name, [], list(kids) + [O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 5,
+                                                            "color": ui.WHITE}], pos=(0, 0.95, 1.45),
+                                        scale=(0.2, 0.2, 0.2))], active=False)
 
 
 # ---- Combination: magnesium burns in air; its white oxide in water turns red litmus blue ----------
@@ -112,10 +114,10 @@ litmus = part("RedLitmus", ["litmus_to_tube_red"], "cube", strip_rest, (0.015, 0
               litmus_to_tube_red=[move("", (0, strip_rest), (0.5, strip_in)),
                                   turn("", (0, (0, 0, 0)), (0.5, (90, 0, 0))),
                                   colour("", (0, tuple(LITMUS_RED)), (0.6, tuple(LITMUS_RED)), (1, tuple(LITMUS_BLUE)))])
-combination_bench = O("CombinationBench", [], [
+combination_bench = bench("CombinationBench", [
     burner(), ribbon, watch_glass, litmus, tube("WaterTube", (0.35, 0.1, 0.5), WATER),
-    label("MagnesiumLabel", "Magnesium ribbon", (0.15, 0.1, 0.25)), label("LitmusLabel", "Red litmus", (0.5, 0.1, 0.25)),
-    board()], active=False)
+    label("MagnesiumLabel", "Magnesium ribbon", (0.15, 0.1, 0.25)),
+    label("LitmusLabel", "Red litmus", (0.5, 0.1, 0.25))])
 
 # ---- Decomposition: green ferrous sulphate crystals turn white, then brown, with choking fumes -----
 GREEN, BROWN = [0.45, 0.75, 0.45, 1], [0.55, 0.25, 0.1, 1]
@@ -131,10 +133,10 @@ kit.clips(heating, onBunsen=[colour("../FerrousSulphate/FerrousSulphateLiquid", 
                                     (0.5, (0.95, 0.95, 0.9, 1)), (1, tuple(BROWN))),
                              show("../FerrousSulphate/Fumes", (0, False), (0.6, True))],
           offBunsen=[show("../FerrousSulphate/Fumes", (0, True), (0.2, False))])
-decomposition_bench = O("DecompositionBench", [], [
+decomposition_bench = bench("DecompositionBench", [
     crystals, heating,
     apparatus.stand_and_clamp("DecompositionStand", (-0.55, 0, 0.5), height=0.6, clamp_at=0.42, reach=0.3),
-    label("CrystalsLabel", "Ferrous sulphate", (0.35, 0.32, 0.35)), board()], active=False)
+    label("CrystalsLabel", "Ferrous sulphate", (0.35, 0.32, 0.35))])
 
 # ---- Displacement: an iron nail in blue copper sulphate turns brown; the solution turns green ------
 BLUE_SOLUTION, GREEN_SOLUTION = [0.25, 0.5, 0.95, 0.8], [0.6, 0.85, 0.55, 0.8]
@@ -149,11 +151,10 @@ nail = part("IronNail", ["nailIntoSolution", "nailOut"], "cylinder", nail_rest, 
                                      (1, tuple(GREEN_SOLUTION)))],
             nailOut=[move("", (0, nail_in), (0.5, (-0.05, 0.4, 0.4)), (1, nail_out)),
                      turn("", (0, (0, 0, 0)), (0.6, (0, 0, 0)), (1, (0, 0, 90)))])
-displacement_bench = O("DisplacementBench", [], [
+displacement_bench = bench("DisplacementBench", [
     nail, tube("CopperSulphate", (-0.05, 0.14, 0.4), BLUE_SOLUTION, size=BIG_TUBE),
     tube("Reference", (0.15, 0.14, 0.4), BLUE_SOLUTION, size=BIG_TUBE),
-    label("NailLabel", "Iron nail", (-0.2, 0.08, 0.3)), label("ReferenceLabel", "Copper sulphate", (0.15, 0.33, 0.4)),
-    board()], active=False)
+    label("NailLabel", "Iron nail", (-0.2, 0.08, 0.3)), label("ReferenceLabel", "Copper sulphate", (0.15, 0.33, 0.4))])
 
 # ---- Double displacement: barium chloride into sodium sulphate gives a white precipitate -----------
 CLEAR = [0.85, 0.92, 1, 0.45]
@@ -173,10 +174,9 @@ barium = part("BariumChloride", ["pourBariumChloride"], "cylinder", bac_rest, BI
                                          (0.8, tuple(CLOUDY))),
                                   show("../SodiumSulphate/Precipitate", (0, False), (0.7, True))])
 apparatus.dress(barium, "test_tube", liquid=CLEAR, liquid_level=0.45)
-double_bench = O("DoubleDisplacementBench", [], [
-    barium, sodium,
-    label("BariumLabel", "Barium chloride", (0.15, 0.33, 0.4)), label("SodiumLabel", "Sodium sulphate", (-0.1, 0.33, 0.4)),
-    board()], active=False)
+double_bench = bench("DoubleDisplacementBench", [
+    barium, sodium, label("BariumLabel", "Barium chloride", (0.15, 0.33, 0.4)),
+    label("SodiumLabel", "Sodium sulphate", (-0.1, 0.33, 0.4))])
 
 # ---- Oxidation and reduction: copper heated in a dish turns black; hydrogen brings the brown back --
 BLACK = [0.08, 0.08, 0.08, 1]
@@ -197,11 +197,10 @@ hydrogen = part("HydrogenTube", ["passHydrogen"], "cylinder", tap_rest, (0.03, 0
 hydrogen_flask = apparatus.flask("HydrogenFlask", FLASK_AT, radius=0.08, neck=0.1, liquid_color=[0.8, 0.85, 0.9, 0.6])
 delivery = apparatus.tube("DeliveryTube", [(0.3, 0.26, 0.55), (0.3, 0.4, 0.55), (-0.2, 0.4, 0.5), (-0.2, 0.36, 0.5)],
                           0.01, GLASS)
-redox_bench = O("RedoxBench", [], [
+redox_bench = bench("RedoxBench", [
     dish, oxidising, hydrogen, stream, hydrogen_flask, delivery,
     apparatus.tripod("Tripod", BURNER_AT, height=0.3, radius=0.12),
-    label("DishLabel", "Copper powder", (0.25, 0.12, 0.35)), label("HydrogenLabel", "Hydrogen", (0.3, 0.05, 0.45)),
-    board()], active=False)
+    label("DishLabel", "Copper powder", (0.25, 0.12, 0.35)), label("HydrogenLabel", "Hydrogen", (0.3, 0.05, 0.45))])
 
 # ---- the screen -------------------------------------------------------------------------------
 inference = chembench.inference(NS, passes_clicks=False)
@@ -297,8 +296,8 @@ def readable(formula):
 experiments = [benchsteps.experiment(shell, inference, name, bench, seq, steps, heading, readable(text), contextual,
                                       observeInstructionPrefab=R(shell.observe))
                for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS]
-balancing = quizzes.balancing_activity(NS, balancing_panel, shell.instructions, shell.bubble)
-match = quizzes.match_activity(NS, match_panel, shell.instructions, shell.bubble)
+balancing = quizzes.activity(NS, "balancing", balancing_panel, shell.instructions, shell.bubble)
+match = quizzes.activity(NS, "match", match_panel, shell.instructions, shell.bubble)
 controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
 # The contextual inference comes while the inference tray is up at the bottom: it stands on the wall

@@ -203,22 +203,19 @@ BALANCING_TOUR = (
      ("QuestionsPanel/Coefficient3/Up3", "And the ammonia to 2: the table now balances."),
      ("QuestionsPanel/Submit", "Submit the balanced equation."),
      ("QuestionsPanel/Finish", "Finish to see your results.")])
-MATCH_TOUR = [(MATCHES[0][0], "Click a reaction: magnesium burning."),
-              (MATCHES[0][0], "Then its type: two substances make one.")]
+MATCH_TOUR = [("Reactions/" + MATCHES[0][0], "Click a reaction: magnesium burning."),
+              ("Types/" + MATCHES[0][0], "Then its type: two substances make one.")]
+# Each quiz's activity: its name, its class, where its walk's controls lie and the walk.
+ACTIVITIES = {"balancing": ("Balancing Chemical Equations", "ExperimentObjectQuestionaire",
+                            "BalancingCanvas/BalancingQuiz/", BALANCING_TOUR),
+              "match": ("Concept", "ExperimentObjectMatch", "MatchCanvas/MatchQuiz/", MATCH_TOUR)}
 
 
-def balancing_activity(ns, panel, instructions, bubble):
-    return O("Balancing Chemical Equations", [{
-        "type": ns + "ExperimentObjectQuestionaire", "ExperimentPrefab": R(panel),
-        "experimentInstructionUIParent": R(instructions), "instructionPrefab": R(bubble),
-        "guidedSteps": ["BalancingCanvas/BalancingQuiz/" + p for p, _ in BALANCING_TOUR],
-        "instructionSequence": [t for _, t in BALANCING_TOUR]}], active=False)
-
-
-def match_activity(ns, panel, instructions, bubble):
-    at = "MatchCanvas/MatchQuiz/"
-    steps = [at + "Reactions/" + MATCHES[0][0], at + "Types/" + MATCHES[0][0]]
-    return O("Concept", [{
-        "type": ns + "ExperimentObjectMatch", "ExperimentPrefab": R(panel),
-        "experimentInstructionUIParent": R(instructions), "instructionPrefab": R(bubble),
-        "guidedSteps": steps, "instructionSequence": [t for _, t in MATCH_TOUR]}], active=False)
+def activity(ns, quiz, panel, instructions, bubble):
+    """The activity of a quiz ("balancing" or "match") on its template `panel`, its tour bubble
+    pointing at each control of its walk in turn."""
+    name, kind, at, walk = ACTIVITIES[quiz]
+    return O(name, [{
+        "type": ns + kind, "ExperimentPrefab": R(panel), "experimentInstructionUIParent": R(instructions),
+        "instructionPrefab": R(bubble), "guidedSteps": [at + p for p, _ in walk],
+        "instructionSequence": [t for _, t in walk]}], active=False)

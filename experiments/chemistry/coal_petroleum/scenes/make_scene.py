@@ -7,10 +7,12 @@ products collected and the coal gas tested with a candle), and the tab "Petroleu
 title sits at child path 0, 1, 3, 0, 0 under the frame's "UIManager"; the camera lesson and the tour
 lead through the three experiments. Laid out against 1920 x 1080.
 """
-from scenes import apparatus, chembench, emitters, geometry, kit, labframe, livestock, out_path, ui, write_json
+from scenes import apparatus, chembench, emitters, geometry, kit, labframe, livestock, out_path, ui, viewpoints
+from scenes import write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, call
 from scenes.curves import colour, held, move, scale, show, turn
+from scenes.tiles import tile
 
 NS = "coal_petroleum."
 FORMATION, DISTILLATION, PETROLEUM = "Formation of Coal", "Destructive Distillation of Coal", "Petroleum and Natural gas"
@@ -94,17 +96,13 @@ def gauge(name, caption, where):
     return ui.at(g, *where), needle
 
 
-def timeline(name, hi, whole, caption):
-    """The timeline slider the story moves (the student does not drag it) with its caption."""
+def timeline(name, hi, whole, back, back_height):
+    """The timeline slider the story moves (the student does not drag it), and the top of its panel:
+    the light card behind its controls, the slider and its caption."""
     s = ui.slider(name, 0, hi, 0, whole=whole, handle=False)
     s["components"][0]["interactable"] = False
-    return s, ui.text(name + "Caption", caption, size=20, color=ui.INK)
-
-
-def yellow_card(name, said, size=24, inset=12):
-    """Words on a yellow card, hidden until the story comes to them."""
-    return ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", said, size=size), inset)], active=False, ui=True),
-                    ui.YELLOW)
+    return s, [backdrop(back, -140, back_height), ui.at(s, (0, -160), (1000, 22), ui.T),
+               ui.at(ui.text(name + "Caption", "Timeline", size=20, color=ui.INK), (-580, -160), (140, 30), ui.T)]
 
 
 def backdrop(name, top, height):
@@ -181,16 +179,14 @@ stand = apparatus.prop("DioramaBase", "cube", (0, -PLINTH / 2, 0), (WIDTH + 0.06
 formation = apparatus.group("FormationBench", (0, PLINTH, 0.1), [stand, bedrock, f_ground, f_terrain, f_felled],
                             active=False)
 
-f_slider, f_slider_caption = timeline("CoalTimeline", 200, False, "Timeline")
+f_slider, f_timeline = timeline("CoalTimeline", 200, False, "TimelineBack", 180)
 f_milestones = [ui.button(str(k), str(k), size=20) for k in range(10)]
 f_disasters = [ui.button(n, c, size=22) for n, c in (("Earthquake", "Earthquake"), ("Volcano", "Volcano"),
                                                       ("Flood", "Flood"), ("Finished", "Finish"))]
 f_temp, f_temp_needle = gauge("CoalTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 f_press, f_press_needle = gauge("CoalPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
 formation_panel = ui.fill(O("FormationPanel", [], [
-    backdrop("TimelineBack", -140, 180),
-    ui.at(f_slider, (0, -160), (1000, 22), ui.T),
-    ui.at(f_slider_caption, (-580, -160), (140, 30), ui.T),
+    *f_timeline,
     ui.at(ui.text("StageCaption", "Stages", size=20), (-580, -206), (140, 30), ui.T),
     *[ui.at(b, (-500 + 100 * (k + 1) - 50, -206), (60, 40), ui.T) for k, b in enumerate(f_milestones)],
     ui.at(ui.text("DisasterCaption", "Natural disasters", size=20), (-580, -262), (180, 30), ui.T),
@@ -213,7 +209,7 @@ INFO_TEXTS = [
     "Deep down, heat and pressure slowly turn the dead plants into peat, then lignite, then coal.",
     "This slow change of dead vegetation into coal is called carbonisation. Click anywhere to go on.",
 ]
-info_cards = [ui.at(yellow_card("InfoText%d" % i, said), (0, -330), (900, 100), ui.T)
+info_cards = [ui.at(tile("InfoText%d" % i, said, ui.YELLOW, 24, inset=12, active=False), (0, -330), (900, 100), ui.T)
               for i, said in enumerate(INFO_TEXTS)]
 formation_panel["children"] += info_cards
 
@@ -346,12 +342,12 @@ d = dict(coal=coal_in_tube, water=bath_water, joined=joined, loose=delivery, fum
 
 
 flame_slider = ui.slider("FlameSlider", 0, 1, 0)
-slider_hint = yellow_card("FlameHint", "Drag the slider to turn the flame up to full.", 20, 6)
+slider_hint = tile("FlameHint", "Drag the slider to turn the flame up to full.", ui.YELLOW, 20, inset=6, active=False)
 flame_panel = ui.at(ui.paint(O("FlamePanel", [], [
     ui.rect(ui.text("FlameCaption", "Burner flame", size=22), *ui.top_strip(34, 6)),
     ui.at(flame_slider, (0, 40), (252, 28), ui.B), ui.at(slider_hint, (0, 10), (320, 70), ui.T, ui.B)],
     active=False, ui=True), ui.PANEL), (24, 250), (300, 112), ui.BL)
-coke_hint = yellow_card("CokeHint", "The coal left in the tube turns into coke.", 20, 6)
+coke_hint = tile("CokeHint", "The coal left in the tube turns into coke.", ui.YELLOW, 20, inset=6, active=False)
 products = [ui.button(n.replace(" ", ""), n, size=22) for n in ("Coke", "Coal Tar", "Coal Gas")]
 candle_callout = O("CandleCallout", [{"type": NS + "CandleInfotext", "offset1": [40, 90, 0]}], [
     ui.rect(ui.paint(O("CandleMarker", ui=True), (1, 0.55, 0.1, 1)), size=(18, 18)),
@@ -475,19 +471,19 @@ petroleum = apparatus.group("PetroleumBench", (0, PLINTH, 0.1), [stand, bedrock,
                             active=False)
 
 
-p_slider, p_slider_caption = timeline("SeaTimeline", 12, True, "Timeline")
+p_slider, p_timeline = timeline("SeaTimeline", 12, True, "SeaTimelineBack", 100)
 p_milestones = [ui.button(str(v), str(v), size=20) for v in (2, 4, 6, 8, 10, 12)]
 p_temp, p_temp_needle = gauge("SeaTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 p_press, p_press_needle = gauge("SeaPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
 SEA_TEXTS = ["Press 8 to let millions of years pass: dead sea organisms sink and are buried under sand and rock.",
              "Read the panel and click anywhere to close it, then press 12 to see natural gas form."]
-sea_cards = [ui.at(yellow_card("SeaText%d" % i, said), (0, -280), (900, 90), ui.T) for i, said in enumerate(SEA_TEXTS)]
+# Words on yellow cards, hidden until the story comes to them.
+sea_cards = [ui.at(tile("SeaText%d" % i, said, ui.YELLOW, 24, inset=12, active=False), (0, -280), (900, 90), ui.T)
+             for i, said in enumerate(SEA_TEXTS)]
 petroleum_panel = ui.fill(O("PetroleumPanel", [
     {"type": NS + "infotextseacontroller", "Sequence": [R(c) for c in sea_cards],
      "milestone": [R(p_milestones[3], "Button"), R(p_milestones[5], "Button")]}], [
-    backdrop("SeaTimelineBack", -140, 100),
-    ui.at(p_slider, (0, -160), (1000, 22), ui.T),
-    ui.at(p_slider_caption, (-580, -160), (140, 30), ui.T),
+    *p_timeline,
     ui.at(ui.text("SeaStageCaption", "Millions of years", size=20), (-590, -206), (180, 30), ui.T),
     *[ui.at(b, (-500 + 1000 * v / 12, -206), (60, 40), ui.T) for v, b in zip((2, 4, 6, 8, 10, 12), p_milestones)],
     p_temp, p_press, *sea_cards], active=False, ui=True))
@@ -523,8 +519,7 @@ experiments = [shell.experiment(FORMATION, formation, [], []),
 for e in experiments:
     e["components"][0].setdefault("resetButton", R(shell.reset, "Button"))
 controller = labframe.controller(NS, manager, experiments)
-scene = shell.scene(controller, (0, 0.2, 0.15), {
-    "Front": ((0, 0.62, -1.25), (17, 0, 0)), "Left": ((-1.4, 0.6, 0.15), (18, 90, 0)),
-    "Right": ((1.4, 0.6, 0.15), (18, -90, 0)), "Top": ((0, 1.6, 0.15), (88, 0, 0))},
-    room=chembench.room())
+scene = shell.scene(controller, (0, 0.2, 0.15),
+                    viewpoints.around(((0, 0.62, -1.25), 17), ((1.4, 0.6, 0.15), 18), ((0, 1.6, 0.15), 88)),
+                    room=chembench.room())
 write_json(out_path(__file__, "coal_petroleum.json"), scene, ensure_ascii=False)

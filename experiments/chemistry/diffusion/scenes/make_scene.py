@@ -8,6 +8,7 @@ into a beaker of cold water and one of hot water on a burner); the camera, the g
 and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. The content
 build runs it.
 """
+import functools
 import math
 import random
 
@@ -16,7 +17,7 @@ from scenes import write_json
 from scenes import meshes as M
 from scenes.materials import material
 from scenes.animators import After, When
-from scenes.core import O, R, bind_each, call, find
+from scenes.core import O, R, bind_each, call
 from scenes.presses import on, press
 from scenes.kit import animator
 from scenes.curves import move, scale, turn
@@ -27,6 +28,7 @@ AIR = [0.55, 0.75, 1, 1]
 GAS = [0.3, 0.8, 0.35, 1]
 AMMONIA, ACID = [0.35, 0.55, 0.95, 1], [0.95, 0.45, 0.3, 1]
 rng = random.Random(7)  # the molecules' places: the same scene every build
+bench_text = functools.partial(labels.text3d, color=ui.INK)  # words in the bench's space, in the lab's ink
 
 
 def molecule(name, pos, colour, r=0.012, active=True, comps=()):
@@ -42,11 +44,6 @@ def particles(name, kids=(), loop=True, duration=2, size=None, colour=None, **pl
     colour of its particles where told."""
     return O(name, [emitters.particles(colour, size, playOnAwake=False, loop=loop, duration=duration)], list(kids),
              **place)
-
-
-def bench_text(name, said, pos, size, active=True):
-    """Words in the bench's space, in the lab's ink."""
-    return labels.text3d(name, said, pos, size, ui.INK, active=active)
 
 
 def wall(name, pos, size, colour=GLASS, collider=True):

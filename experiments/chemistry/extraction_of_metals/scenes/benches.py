@@ -8,6 +8,7 @@ the sodium chloride furnace with its electrodes and collector.
 The parts' names are the names the runs' step lists give (make_scene.py); the slow changes (ore
 roasting in the dish, the cathode growing) are animator states of the objects the bench's reactions
 name."""
+import functools
 import math
 
 from scenes import apparatus, chembench, geometry, kit
@@ -26,10 +27,7 @@ SMOKE = [0.82, 0.82, 0.8, 0.55]
 COKE = [0.12, 0.12, 0.12, 1]
 REACTION_SECONDS = 8
 TRIPOD_HEIGHT = 0.3
-
-
-def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=(), **curves):
-    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, states, **curves)
+part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
 def with_animator(o, name, states):

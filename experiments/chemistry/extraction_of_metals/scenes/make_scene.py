@@ -12,7 +12,7 @@ tour lead through the benches.
 Every builder is the scene library's (the set-ups are in benches.py); this file holds the bench's
 data: the runs' steps, texts and equations.
 """
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json
 from scenes.animators import When
 from scenes.core import O, R, bind, call, find
 
@@ -299,10 +299,7 @@ message = O("MessagePanel", [kit.anim("MessagePanel", states, [{"name": "IN", "t
                              {"type": NS + "StartInstructions", "MessageText": R(message_text, "Text"),
                               "NotchButton": R(notch, "Button")}], [message_box, notch], ui=True)
 
-heat_slider = ui.slider("HeatSlider", 1, 4, 2, whole=True)
-heat_panel = ui.at(ui.paint(O("HeatPanel", [], [
-    ui.rect(ui.text("HeatCaption", "Burner heat", size=22), *ui.top_strip(34, 6)),
-    ui.at(heat_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (272, 250), (300, 112), ui.BL)
+heat_slider, heat_panel = labframe.speed_panel("Heat", "Burner heat", 1, 4, 2, (272, 250), panel="HeatPanel")
 
 faster = ui.button("FasterButton", "Faster", size=20)
 observe_bubble = ui.paint(O("ObserveBubble", [], [ui.text("ObserveText", "", size=21), faster], active=False, ui=True),
@@ -412,8 +409,7 @@ bind(faster, *[call(e, NS + "ExperimentObject", "ObserveSpeedIncrease") for e in
 help_canvas = chembench.help_windows(
     "Extraction of metals: choose a reactivity class in the bar above and a metal beside the bench. Press the part "
     "each step asks for, read the equation on the board, and see the inference at the end.")
-scene = shell.scene(controller, (0, 0.25, 0.5), {
-    "Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
-    "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))},
-    room=chembench.room(), extra=[help_canvas])
+scene = shell.scene(controller, (0, 0.25, 0.5),
+                    viewpoints.around(((0, 0.8, -1.0), 16), ((1.3, 0.75, 0.5), 22), ((0, 1.8, 0.5), 88)),
+                    room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ExtractionOfMetals.json"), scene, ensure_ascii=False)

@@ -10,6 +10,7 @@ the bottom naming each next thing to do.
 Every builder is the scene library's; this file holds the lab's data: the benches, their clips,
 their cards and the tour's narration.
 """
+import functools
 import math
 
 from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints
@@ -117,15 +118,12 @@ def bunsen_flame(name, pos, size):
 
 CARD_AT = ((24, -470), (380, 330), ui.TL)
 SIDE_W, SIDE_H = 104, 54
+triangle = functools.partial(tile, color=FIRE, ink=ui.WHITE, active=False)  # the fire triangle, shown once it burns
 
 
 def side(name, caption):
     """A fire-triangle side: a tile whose colour (and picture) is its state, its caption on it."""
     return tile(name, caption, [0.15, 0.3, 0.7, 1], ink=ui.WHITE, words=name + "Caption")
-
-
-def triangle(name, caption="Fire triangle: it burns!"):
-    return tile(name, caption, FIRE, ink=ui.WHITE, active=False)
 
 
 def card(name, title, kids, rects, active=False):
@@ -196,7 +194,7 @@ def fuel_bench(panel, sides, fire_triangle, ticks):
 
 
 fuel_sides = [side("FuelSide", "Fuel"), side("OxygenSide", "Oxygen"), side("HeatSide", "Heat")]
-fuel_triangle = triangle("FuelTriangle")
+fuel_triangle = triangle("FuelTriangle", "Fire triangle: it burns!")
 fuel_ticks = []
 fuel_rows = []
 for i, (name, fuel, _, _, _) in enumerate(MATERIALS):
@@ -446,41 +444,29 @@ def house(name):
                                    [0.15, 0.1, 0.08, 1]) for k, x in enumerate((-0.1, 0.1))]
 
 
-def fire_card(name, title, sides, icon, choices, result, note):
-    kids = list(sides) + [icon, note] + list(choices) + [result]
-    return card(name, title, kids, lay_rects(dict(
+def fire_card(prefix, title, result, note):
+    """A fire's card at the left: its fire-triangle sides, the fire's icon, the `note`, the water and
+    carbon dioxide buttons and the `result` it ends with; gives the card and those pieces."""
+    sides = [side(prefix + "Heat", "Heat"), side(prefix + "Oxygen", "Oxygen"), side(prefix + "Fuel", "Fuel")]
+    icon = tile(prefix + "FireIcon", "The fire burns", FIRE, ink=ui.WHITE)
+    water, co2 = ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
+    done = tile(prefix + "Result", result, ui.YELLOW, size=20, active=False)
+    said = ui.text(prefix + "Note", note, size=20, align="UpperLeft")
+    return card(prefix + "Card", title, sides + [icon, said, water, co2, done], lay_rects(dict(
         row_of([s["name"] for s in sides], -56),
         **{icon["name"]: ((14, -118), (-28, 36), ui.TL, (0, 1), ui.TR),
-           note["name"]: ((14, -160), (-28, 60), ui.TL, (0, 1), ui.TR),
-           choices[0]["name"]: ((14, -226), (168, 52), ui.TL, (0, 1), None),
-           choices[1]["name"]: ((198, -226), (168, 52), ui.TL, (0, 1), None),
-           result["name"]: ((14, -12), (-28, 44), ui.BL, (0, 0), ui.BR)})))
+           said["name"]: ((14, -160), (-28, 60), ui.TL, (0, 1), ui.TR),
+           "ButtonWater": ((14, -226), (168, 52), ui.TL, (0, 1), None),
+           "ButtonCO2": ((198, -226), (168, 52), ui.TL, (0, 1), None),
+           done["name"]: ((14, -12), (-28, 44), ui.BL, (0, 0), ui.BR)}))), sides, icon, (water, co2), done
 
 
-def fire_sides(prefix):
-    return [side(prefix + "Heat", "Heat"), side(prefix + "Oxygen", "Oxygen"), side(prefix + "Fuel", "Fuel")]
-
-
-def agent_buttons():
-    return ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
-
-
-building_sides = fire_sides("Building")
-building_icon = tile("BuildingFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
-b_water, b_co2 = agent_buttons()
-building_result = tile("BuildingResult", "The fire is out: its heat was taken away.", ui.YELLOW, size=20, active=False)
-building_card = fire_card("BuildingCard", "A building on fire", building_sides, building_icon, (b_water, b_co2),
-                          building_result, ui.text("BuildingNote", "Choose water or carbon dioxide, then drag "
-                                                   "the nozzle towards the flames.", size=20, align="UpperLeft"))
-
-electric_sides = fire_sides("Electric")
-electric_icon = tile("ElectricFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
-e_water, e_co2 = agent_buttons()
-electric_result = tile("ElectricResult", "Never use water here: it carries the current!", ui.YELLOW, size=20,
-                       active=False)
-electric_card = fire_card("ElectricCard", "An electric fire", electric_sides, electric_icon, (e_water, e_co2),
-                          electric_result, ui.text("ElectricNote", "Choose water or carbon dioxide, then drag "
-                                                   "it towards the flames.", size=20, align="UpperLeft"))
+building_card, building_sides, building_icon, (b_water, b_co2), building_result = fire_card(
+    "Building", "A building on fire", "The fire is out: its heat was taken away.",
+    "Choose water or carbon dioxide, then drag the nozzle towards the flames.")
+electric_card, electric_sides, electric_icon, (e_water, e_co2), electric_result = fire_card(
+    "Electric", "An electric fire", "Never use water here: it carries the current!",
+    "Choose water or carbon dioxide, then drag it towards the flames.")
 
 
 def building_bench(cam):

@@ -404,10 +404,17 @@ settle["children"][1]["active"] = False
 settle["children"].append(tile("SettleWaits", "Comes once the soil is stirred in", ui.PANEL, size=20, inset=4))
 for below in settle["children"][1:]:
     ui.at(below, (0, -8), (300, 60), ui.B, ui.T)
-heat_slider, heat_panel = slider_panel("BurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
-                                      ("Low", "High"))
-sat_slider, sat_panel = slider_panel("SaltBurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame",
-                                      ("Low", "High"))
+(heat_slider, heat_panel), (sat_slider, sat_panel) = [
+    slider_panel(name, "Burner flame", 1, 5, 3, "Slide to change the flame", ("Low", "High"))
+    for name in ("BurnerFlame", "SaltBurnerFlame")]
+
+def opening(bench, controller, start, inference, later=None, **refs):
+    """A bench's controller (`refs` its own fields) with its opening instruction and its closing
+    inference, then the texts it shows `later`."""
+    heading, message = inference
+    bench["components"].append({"type": NS + controller, **refs, "startInstruction": start,
+                                "inferenceHeading": heading, "inferenceMessage": message, **(later or {})})
+
 
 # ---- Sedimentation, decantation and filtration ----
 # Soil is spooned into the water and stirred; the muddy water is left to settle (the clock runs
@@ -491,21 +498,19 @@ filtration = Bench("Filtration", [
     filtration_clock,
     name_label("BeakerLabel", "Muddy water", (B0[0], 0.4, -0.15)),
     name_label("FilterLabel", "Filter paper", (FUNNEL_AT[0], 0.55, -0.15)),
-    name_label("ClockLabel", "Clock", (1.1, 0.2, 0.4))],
-    comps=[{"type": NS + "FiltrationController", "SedimentationBtn": R(settle, "Button"),
-            "waitsNote": R(settle["children"][2]),
-            "startsClock": ["Spoon"], "stageSteps": [3, 4],
-            "startInstruction": "Prepare a mixture of soil with water and understand the three-step process to "
-                                "separate both components from the mixture.",
-            "inferenceHeading": "Sedimentation",
-            "inferenceMessage": "When the heavier component in a mixture settles after water is added to it, the "
-                                "process is called sedimentation.",
-            "stageHeadings": ["Decantation", "Filtration"],
-            "stageMessages": ["When the top layer component from the mixture of the water (along with the sand) is "
-                              "removed, the process is called decantation.",
-                              "Filtration is a process used to separate solids from liquids or gases using a filter "
-                              "medium that allows the fluid (liquids, gases) to pass through but not the solid. It is "
-                              "used for separating fine insoluble solid particles from the liquid."]}])
+    name_label("ClockLabel", "Clock", (1.1, 0.2, 0.4))])
+opening(filtration, "FiltrationController", "Prepare a mixture of soil with water and understand the three-step "
+        "process to separate both components from the mixture.",
+        ("Sedimentation", "When the heavier component in a mixture settles after water is added to it, the process is "
+                          "called sedimentation."),
+        {"stageHeadings": ["Decantation", "Filtration"],
+         "stageMessages": ["When the top layer component from the mixture of the water (along with the sand) is "
+                           "removed, the process is called decantation.",
+                           "Filtration is a process used to separate solids from liquids or gases using a filter "
+                           "medium that allows the fluid (liquids, gases) to pass through but not the solid. It is "
+                           "used for separating fine insoluble solid particles from the liquid."]},
+        SedimentationBtn=R(settle, "Button"), waitsNote=R(settle["children"][2]), startsClock=["Spoon"],
+        stageSteps=[3, 4])
 
 # ---- Evaporation and condensation ----
 # Salt is spooned into the water on the tripod and stirred in; the burner heats it (its flame on the
@@ -580,17 +585,16 @@ evaporation = Bench("Evaporation", [
     evap_thermo,
     name_label("EvapBeakerLabel", "Salt water", (EV[0], EV[1] + 0.36, -0.15)),
     name_label("CatchLabel", "Condensed water", (EV_CATCH[0], 0.32, -0.15)),
-    name_label("ThermometerLabel", "Thermometer", THERMOMETER_LABEL_AT)],
-    comps=[{"type": NS + "EvapourationController", "slider": R(heat_slider, "Slider"), "flame": R(evap_flame),
-            "Thermometer": R(evap_thermo, NS + "Thermameter"), "boilEffect": R(vapour),
-            "startsClock": ["Spoon_1"], "speedsClock": ["Burner", "Splinter"],
-            "heatsThermometer": "Thermameter", "coolsThermometer": "ThermamerterBack",
-            "startInstruction": "Dissolve a few spoons of salt in a water beaker and heat the salt solution to "
-                                "evaporate water to separate both components.\n\nObserve how water vapours are "
-                                "condensed further to collect the liquid.",
-            "inferenceHeading": "Evaporation & Condensation",
-            "inferenceMessage": "The process of conversion of water into its vapour is called evaporation.\nThe "
-                                "process of conversion of water vapour into its liquid form is called condensation."}])
+    name_label("ThermometerLabel", "Thermometer", THERMOMETER_LABEL_AT)])
+opening(evaporation, "EvapourationController", "Dissolve a few spoons of salt in a water beaker and heat the salt "
+        "solution to evaporate water to separate both components.\n\nObserve how water vapours are condensed "
+        "further to collect the liquid.",
+        ("Evaporation & Condensation", "The process of conversion of water into its vapour is called evaporation.\n"
+                                       "The process of conversion of water vapour into its liquid form is called "
+                                       "condensation."),
+        slider=R(heat_slider, "Slider"), flame=R(evap_flame), Thermometer=R(evap_thermo, NS + "Thermameter"),
+        boilEffect=R(vapour), startsClock=["Spoon_1"], speedsClock=["Burner", "Splinter"],
+        heatsThermometer="Thermameter", coolsThermometer="ThermamerterBack")
 
 # ---- Saturated and unsaturated solution ----
 # Water is poured into the beaker on the tripod; a spoon of salt stirred in dissolves (unsaturated);
@@ -619,17 +623,14 @@ saturation = Bench("Saturation", [
                               move("../SatBeaker/Water", (0, (0, 0.006, 0)), (2.4, (0, 0.065, 0)))])],
           (M.asset(M.beaker(0.07, 0.2).in_frame((0, 0.1, 0), (0.14, 0.1, 0.14)), "beaker", "cylinder"),
            (JUG_REST[0][0], 0.1, JUG_REST[0][2]), (0.14, 0.1, 0.14), apparatus.GLASS_WALL, JUG_REST[1])),
-    spoon("Spoon", SPOON_REST, [
-        ("Spoon", 2.5, scoop(SPOON_REST, (SB[0], SB[1] + 0.45, 0)) + [show("../SatBeaker/SaltA", (0, False), (1.3, True))]),
-        ("Spoon2", 2.5, scoop(SPOON_REST, (SB[0], SB[1] + 0.45, 0)) + [show("../SatBeaker/SaltB", (0, False),
-                                                                          (1.3, True))])]),
-    rod("Splinter", ROD_REST, [
-        ("Splinter", 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
-            scale("../SatBeaker/SaltA", (0, (0.08, 0.02, 0.08)), (2.4, (0.001, 0.001, 0.001)))]),
-        ("Splinter1", 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
-            scale("../SatBeaker/SaltB", (0, (0.16, 0.04, 0.16)), (2.4, (0.1, 0.025, 0.1)))]),
-        ("Splinter2", 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
-            scale("../SatBeaker/SaltB", (0, (0.1, 0.025, 0.1)), (2.4, (0.001, 0.001, 0.001)))])]),
+    spoon("Spoon", SPOON_REST, [(state, 2.5, scoop(SPOON_REST, (SB[0], SB[1] + 0.45, 0)) + [
+        show("../SatBeaker/" + salt, (0, False), (1.3, True))])
+        for state, salt in (("Spoon", "SaltA"), ("Spoon2", "SaltB"))]),
+    rod("Splinter", ROD_REST, [(state, 3, stir(ROD_REST, (SB[0], SB[1] + 0.2, 0)) + [
+        scale("../SatBeaker/" + salt, (0, before), (2.4, after))]) for state, salt, before, after in (
+            ("Splinter", "SaltA", (0.08, 0.02, 0.08), (0.001, 0.001, 0.001)),
+            ("Splinter1", "SaltB", (0.16, 0.04, 0.16), (0.1, 0.025, 0.1)),
+            ("Splinter2", "SaltB", (0.1, 0.025, 0.1), (0.001, 0.001, 0.001)))]),
     sat_burner,
     Steps("Tharmometer", [("Tharmometer", 6, [move("", (0, THERMO_REST[0]), (1.5, THERMO_IN[0])),
                                                turn("", (0, THERMO_REST[1]), (1.5, THERMO_IN[1]))])],
@@ -642,24 +643,18 @@ saturation = Bench("Saturation", [
     apparatus.prop("SaltDish", "cylinder", (SPOON_REST[0][0], 0.01, 0.05), (0.16, 0.01, 0.16), SALT),
     sat_thermo, sat_label, sat_clock,
     name_label("SatBeakerLabel", "Salt solution", (SB[0], SB[1] + 0.36, -0.15)),
-    name_label("SatThermometerLabel", "Thermometer", THERMOMETER_LABEL_AT)],
-    comps=[{"type": NS + "SaturationController", "slider": R(sat_slider, "Slider"), "flame": R(sat_flame),
-            "Label": R(sat_label), "LabelText": R(sat_label_text, "TextMesh"),
-            "stepLabels": ["", "", "Unsaturated", "", "Saturated", "", "", "Unsaturated"], "labelSeconds": 3,
-            "heatingStage": 5, "startsClock": ["Jug"], "speedsClock": ["Splinter", "Splinter1", "Splinter2"],
-            "heatsThermometer": "Tharmometer",
-            "startInstruction": "Dissolve a few spoons of table salt in water until it is no longer soluble.\n\n"
-                                "Observe what happens when the solution with undissolved salt is put on a bunsen "
-                                "burner.",
-            "inferenceHeading": "Saturated & Unsaturated solution",
-            "inferenceMessage": "More amount of a substance can be dissolved further in a saturated solution by "
-                                "heating.",
-            "definitionsMessage": "Unsaturated solution is a type of solution containing less amount of solute in a "
-                                  "given amount of solvent leaving no traces of it. Saturated solution is a type of "
-                                  "solution that contains the maximum amount of a solute that can be dissolved by a "
-                                  "given amount of solvent.",
-            "heatingMessage": "More amount of a substance can be dissolved further in a saturated solution by "
-                              "heating."}])
+    name_label("SatThermometerLabel", "Thermometer", THERMOMETER_LABEL_AT)])
+HEATED = "More amount of a substance can be dissolved further in a saturated solution by heating."
+opening(saturation, "SaturationController", "Dissolve a few spoons of table salt in water until it is no longer "
+        "soluble.\n\nObserve what happens when the solution with undissolved salt is put on a bunsen burner.",
+        ("Saturated & Unsaturated solution", HEATED),
+        {"definitionsMessage": "Unsaturated solution is a type of solution containing less amount of solute in a "
+                               "given amount of solvent leaving no traces of it. Saturated solution is a type of "
+                               "solution that contains the maximum amount of a solute that can be dissolved by a "
+                               "given amount of solvent.", "heatingMessage": HEATED},
+        slider=R(sat_slider, "Slider"), flame=R(sat_flame), Label=R(sat_label), LabelText=R(sat_label_text, "TextMesh"),
+        stepLabels=["", "", "Unsaturated", "", "Saturated", "", "", "Unsaturated"], labelSeconds=3, heatingStage=5,
+        startsClock=["Jug"], speedsClock=["Splinter", "Splinter1", "Splinter2"], heatsThermometer="Tharmometer")
 
 # ---- The wheat mill ----
 # Milled wheat is poured from the bag into the two dishes; a heap is put in the fine strainer and shaken
@@ -723,13 +718,6 @@ wheat_mill["children"][3]["children"] = [
     apparatus.prop("CoarsePowder", "sphere", (0, 0.06, 0), (0.24, 0.05, 0.24), (0.9, 0.84, 0.7, 1), active=False)]
 SIEVING = ("Sieving", "Items are separated based on their size difference. Sieving is used when components of a "
                       "mixture have different sizes.")
-
-
-def opening(bench, controller, start, inference, **refs):
-    """A bench's controller (`refs` its own fields) with its opening instruction and its closing inference."""
-    heading, message = inference
-    bench["components"].append({"type": NS + controller, **refs, "startInstruction": start,
-                                "inferenceHeading": heading, "inferenceMessage": message})
 
 
 opening(wheat_mill, "WheetMillController",

@@ -218,21 +218,16 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     return apparatus.group(name, AT, kids)
 
 
-def copy(name, setup):
-    return benchsteps.bench(name, [setup])
-
-
 PINK = [1, 0.3, 0.8, 0.9]
 ORANGE = [1, 0.5, 0.1, 0.9]
-sasb = copy("SASBBench", bench("Set-up", True, "", "HCl 0.1 M", "Phenolphthalein", PINK))
-wasb = copy("WASBBench", bench("Set-up", True, "", "CH<sub>3</sub>COOH 0.1 M", "Phenolphthalein", PINK))
-sawb = copy("SAWBBench", bench("Set-up", False, "NH<sub>3</sub> 0.1 M", "HCl 0.1 M", "Methyl orange", ORANGE))
+sasb = benchsteps.bench("SASBBench", [bench("Set-up", True, "", "HCl 0.1 M", "Phenolphthalein", PINK)])
+wasb = benchsteps.bench("WASBBench", [bench("Set-up", True, "", "CH<sub>3</sub>COOH 0.1 M", "Phenolphthalein", PINK)])
+sawb = benchsteps.bench("SAWBBench", [bench("Set-up", False, "NH<sub>3</sub> 0.1 M", "HCl 0.1 M", "Methyl orange",
+                                            ORANGE)])
 
 # ---- the screen -------------------------------------------------------------------------------
-speed_slider = ui.slider("TitrationSpeedSlider", 0, 3, 0, whole=True)
-speed_panel = ui.at(ui.paint(O("TitrationSpeedController", [], [
-    ui.rect(ui.text("SpeedCaption", "Titration speed", size=22), *ui.top_strip(34, 6)),
-    ui.at(speed_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (-24, 110), (300, 112), ui.BR)
+speed_slider, speed_panel = labframe.speed_panel("TitrationSpeed", "Titration speed", 0, 3, 0, (-24, 110), ui.BR,
+                                                 caption_name="SpeedCaption")
 
 # The curve: the line graph's container with the templates of its labels and dashes.
 # The line graph draws from its container's lower left corner, in from the panel's captions: the
