@@ -369,6 +369,17 @@ def heat_quiz_rects(questions, pictures=False):
     return rects
 
 
+def pictured_heat_quiz(ns, folder, arrows="Warm air rises, cools and sinks: a convection current",
+                       reveal="All four answered", instructions="Pick a way heat travels, then the box it belongs in"):
+    """The usual heat quiz with its pictures and answer pictures drawn as the lab's own (`folder`), on
+    its white "QuizPanel" laid out by heat_quiz_rects; the lab places the panel."""
+    comp, elements = heat_quiz(ns, HEAT_QUIZ_QUESTIONS, arrows, reveal, instructions,
+                               pictures=heat_quiz_pictures(folder), answer_pictures=heat_quiz_answer_pictures(folder))
+    panel = ui.paint(O("QuizPanel", [comp], elements, ui=True), [1, 1, 1, 1])
+    ui.lay(panel, heat_quiz_rects(HEAT_QUIZ_QUESTIONS, pictures=True))
+    return panel
+
+
 def point_graph_area(inset=(-150, -130), offset=(40, 10), label_width=80, pivot=(0.5, 0.5)):
     """The plotting area of the graphs family's `PointGraph` (kit/graphs): the container it draws in,
     with the label and tick templates it copies (anchored bottom-left), filling its panel but for

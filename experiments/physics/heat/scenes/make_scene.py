@@ -25,7 +25,6 @@ MERCURY, RISE, STEP = heating.MERCURY, heating.RISE, heating.STEP
 # The burner's knob and flame, the burner under its tripod, the thermometer: the scene library's
 # heating apparatus on this lab's parts.
 thermometer, heater = functools.partial(heating.thermometer, NS), functools.partial(heating.heater, NS)
-flame = heating.flame
 
 
 def label(name, text, pos):
@@ -80,7 +79,7 @@ switch = kit.part(NS, "Burner_Switch", ["Burner_Switch"])
 apparatus.look(switch, "cube", (0.35, 0.04, 0.2), (0.1, 0.06, 0.08), [0.25, 0.3, 0.4, 1])
 kit.clips(switch, Burner_Switch=[move("", (0, (0.35, 0.04, 0.2)), (0.3, (0.35, 0.03, 0.2)), (STEP, (0.35, 0.04, 0.2)))])
 conduction_bench = O("ConductionBench", [], [apparatus.burner("ConductionBurner", (0, 0, 0.5), height=0.2),
-                                             flame(0, 0.5, 0.2), switch, planes,
+                                             heating.flame(0, 0.5, 0.2), switch, planes,
                                              apparatus.stand_and_clamp("ConductionStand", (-0.7, 0, 0.9), 0.5, 0.36,
                                                                        0.2),
                                              label("ConductionLabel", "Wax nails", (0.45, 0.5, 0.5))], active=False)
@@ -187,13 +186,7 @@ radiation2_bench = O("Radiation2Bench", [], [can("White_Can", -0.4, [0.95, 0.95,
                      + vapours, active=False)
 
 # The heat-transfer quiz, copied afresh each time its tab is opened.
-QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
-quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
-                                   "All four answered", "Pick a way heat travels, then the box it belongs in",
-                                   pictures=kit.heat_quiz_pictures("Heat"),
-                                   answer_pictures=kit.heat_quiz_answer_pictures("Heat"))
-quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
-ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS, pictures=True))
+quiz = ui.fill(kit.pictured_heat_quiz(NS, "Heat"))
 # The tour's line over the quiz reads across its whole strip, not in a column a word wide.
 ui.fill(find(quiz, "QuizInstructions/QuizInstructionsText"))
 quiz_bench = O("QuizBench", [], [ui.canvas("QuizCanvas", [quiz], sorting=3)], active=False)
@@ -285,21 +278,19 @@ def hints(*texts):
     return [{"guidanceTextValue": t} for t in texts]
 
 
+KNOB_STEPS = ["Click the knob to light the burner.", "Click the knob to turn the burner off."]
 EXPERIMENTS = [
-    ("Laboratory Thermometer", lab_bench, [0, 0], [True, True],
-     ["Click the knob to light the burner.", "Click the knob to turn the burner off."],
+    ("Laboratory Thermometer", lab_bench, [0, 0], [True, True], KNOB_STEPS,
      hints("Light the burner with its knob", "Turn the burner off once the mercury stops rising"),
      "A laboratory thermometer reads from -10 \u00b0C to 110 \u00b0C: the mercury rises as the water warms."),
-    ("Clinical Thermometer", clinical_bench, [0, 0], [True, True],
-     ["Click the knob to light the burner.", "Click the knob to turn the burner off."],
+    ("Clinical Thermometer", clinical_bench, [0, 0], [True, True], KNOB_STEPS,
      hints("Light the burner with its knob", "Turn the burner off to read the thermometer"),
      "A clinical thermometer reads only from 35 \u00b0C to 42 \u00b0C, the range of the body's temperature."),
     ("Conduction", conduction_bench, [0], [True], ["Click the switch to light the burner."],
      hints("Switch the burner on under the rods"),
      "Metals conduct heat: the wax on the best conductor melts first and its nail drops."),
     ("Convection", convection_bench, [1, 0, 0], [False, True, True],
-     ["Click the spatula to drop the crystals.", "Click the knob to light the burner.",
-      "Click the knob to turn the burner off."],
+     ["Click the spatula to drop the crystals."] + KNOB_STEPS,
      hints("Drop the crystals into the water", "Light the burner", "Turn the burner off"),
      "Warm water rises and cool water sinks: heat travels through the water by convection."),
     ("Experiment 1", radiation1_bench, [0, 1, 2, 3, 2, 0, 1], [False] * 7,
