@@ -241,6 +241,19 @@ def close_view(ns, rig, pose, said="Close view", cell_pose=None, fov=0):
     return (toggle, marker, cell) if cell_pose else (toggle, marker)
 
 
+def screen(ns, kids, tour_screen, pose, **close):
+    """The bench's canvas: `kids`, the view controls, the tour's screen, then the close-view toggle
+    (close_view's `pose` and its other arguments), its tints legible. Gives (the canvas, the camera's
+    scene objects) and close_view's toggle and markers after them."""
+    views, buttons, zoom = view_controls()
+    canvas = ui.canvas("Canvas", list(kids) + views + list(tour_screen))
+    rig = bench_camera(ns.ns, canvas, buttons, zoom)
+    made = close_view(ns, rig, pose, **close)
+    canvas["children"].append(made[0])
+    ui.legible_tints(canvas)
+    return (canvas, rig) + made
+
+
 # The tour's hints stand at the bottom left, over the bench's foot and clear of its labels; a
 # second hint shown with the first (the gas cells' two tests) stands under the title, over the
 # cell's empty top.

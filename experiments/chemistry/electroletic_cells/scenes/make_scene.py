@@ -181,17 +181,12 @@ tour_screen, tour_look = E.tour(ns, "InstructionDataScriptElectroletic", scripts
                                 "In this tour a zinc and copper cell makes its own current, then a supply drives "
                                 "zinc chloride apart, one step at a time.", TOUR, leave="ResetScene")
 
-views, view_buttons, zoom = E.view_controls()
-screen = ui.canvas("Canvas", [title_backing, title] + scene_buttons + [galvanic_controls, electrolytic_controls, pause, reset,
-                                                        galvanic_eq, electrolytic_eq, galvanic_done, electrolytic_done,
-                                                        hand_hint, supply_hint, beaker_info] + views + tour_screen)
-
-rig = E.bench_camera(NS, screen, view_buttons, zoom)
-close_toggle, close_pose = E.close_view(ns, rig, ((0, 0.3, -0.36), (24, 0, 0)))
+screen, rig, close_toggle, close_pose = E.screen(
+    ns, [title_backing, title, *scene_buttons, galvanic_controls, electrolytic_controls, pause, reset, galvanic_eq,
+         electrolytic_eq, galvanic_done, electrolytic_done, hand_hint, supply_hint, beaker_info], tour_screen,
+    ((0, 0.3, -0.36), (24, 0, 0)))
 # The close view opens with the run: the supply shows it once switched on.
 close_toggle["active"] = False
-screen["children"].append(close_toggle)
-ui.legible_tints(screen)
 
 # ---- components ----
 scripts["components"] += [

@@ -299,23 +299,17 @@ tour_screen, tour_look = E.tour(ns, "InstructionDataScriptElectrolysis", ps_benc
                                 "In this tour you plate a brass key with copper, electrolyse molten lead bromide "
                                 "and brine, one step at a time.", TOUR, below=("cathodeClickI",))
 
-views, view_buttons, zoom = E.view_controls()
-screen = ui.canvas("Canvas", [title_backing, title, plating_header, plating_list, electrolysis_header, electrolysis_list,
-                              plate_caption_panel, equation_panel, lower, raise_, collect, clock, reset, gas_tests,
-                              done, *results["Brine"], *results["Water"], hand_hint, supply_hint, burner_hint,
-                              beaker_info, lead_info, alumina_info, brine_info, water_info, litmus_info, splint_info]
-                   + views + tour_screen)
-
-rig = E.bench_camera(NS, screen, view_buttons, zoom)
 # The beaker's pose stands back far enough for the names over the lowered electrodes (nearer, they
 # stood under the title and over the window's top). The gas cell's tubes and its electrode names stand
 # taller than the beaker: its own pose, further back and higher, keeps "Cathode (-)" inside the window.
 # Both are framed at the bench's first field of view, whatever the student zoomed to before (zoomed
 # in, as the tour asks, the anode's name stood under the title); leaving gives the zoom back.
-close_toggle, close_pose, cell_pose = E.close_view(ns, rig, ((-0.05, 0.38, -0.7), (22, 0, 0)),
-                                                   cell_pose=((0, 0.45, -0.8), (22, 0, 0)), fov=60)
-screen["children"].append(close_toggle)
-ui.legible_tints(screen)
+screen, rig, _, close_pose, cell_pose = E.screen(
+    ns, [title_backing, title, plating_header, plating_list, electrolysis_header, electrolysis_list,
+         plate_caption_panel, equation_panel, lower, raise_, collect, clock, reset, gas_tests, done, *results["Brine"],
+         *results["Water"], hand_hint, supply_hint, burner_hint, beaker_info, lead_info, alumina_info, brine_info,
+         water_info, litmus_info, splint_info], tour_screen, ((-0.05, 0.38, -0.7), (22, 0, 0)),
+    cell_pose=((0, 0.45, -0.8), (22, 0, 0)), fov=60)
 
 # ---- the bench's components ----
 cases = ns.comp("ElectrolysisTypes",
