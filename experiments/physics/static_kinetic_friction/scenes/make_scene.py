@@ -11,6 +11,7 @@ reaction and the friction read out and the free-body arrows drawn.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
+import functools
 import json
 
 from scenes import apparatus, kit, labels, labframe, meshes, out_path, screens, ui, write_json
@@ -25,6 +26,7 @@ CEMENT = [0.7, 0.7, 0.68, 1]
 STRING = [0.95, 0.93, 0.85, 1]
 RED, GREEN, BLUE = [0.85, 0.2, 0.15, 1], [0.15, 0.6, 0.25, 1], [0.2, 0.4, 0.85, 1]
 arrow = apparatus.arrow
+readout = functools.partial(ui.text, align="MiddleLeft")  # a caption or reading, from its left unless told
 
 
 def screen_card(name, caption, button="OK", size=24):
@@ -53,10 +55,6 @@ def card_holder(name, said):
     holder = ui.fill(O(name, [], cards, ui=True))
     rects = {k: v for c in cards for k, v in card_rects(c["name"], ((-650, -150), (460, 150), ui.TR)).items()}
     return ui.lay(holder, rects), cards
-
-
-def readout(name, caption="", size=24, align="MiddleLeft"):
-    return ui.text(name, caption, size=size, align=align)
 
 
 def slider_row(name, caption, lo, hi, value, whole, helper, **fields):
@@ -199,7 +197,8 @@ concept_comp = {
     "inputFields": [R(mu_s, "InputField"), R(mu_k, "InputField")], "Quize": R(concept_quiz),
     "F1s": [R(lab) for lab in labels], "Freebodydiagram": R(concept_fb), "FreebodydiagramForce": R(fb_force),
     "graph": R(concept_graph), "showanswer": R(answer, "Button"), "at": R(concept_free["children"][0], "Text"),
-    "readout": R(forces, "Text"), "travelLength": 0.84, "dropLength": 0.5}
+    "readout": R(forces, "Text"), "travelLength": 0.84, "dropLength": 0.5, "RopeAcross": R(rope_across),
+    "RopeDown": R(rope_down)}
 graph_comp = {"type": NS + "Window_Graph", "graphContainer": R(container, "RectTransform"),
               "slider": R(m2, "Slider"), "fs": R(caption_y, "Text")}
 concept_graph["components"].append(graph_comp)
@@ -213,8 +212,6 @@ concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(
 concept = O("ConceptBench", [concept_comp, concept_tour], [
     *apparatus.table_on_legs("ConceptTable", (2.3, 0.12, 0.6)), slab, water, grease, big, small,
     pull, pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
-concept_comp["RopeAcross"] = R(rope_across)
-concept_comp["RopeDown"] = R(rope_down)
 press(on(concept, NS + "ConceptController"), (granite, "Setslab", "granate"), (water_b, "Setslab", "water"),
       (grease_b, "Setslab", "grease"), (apply_b, "F1onactive"), (concept_free, "Arrowon_off"), (submit, "submit"),
       (answer, "Hint"), (close, "cross"))
