@@ -11,7 +11,7 @@ against 1920 x 1080. This file holds only the bench's data. The content build ru
 """
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json
 from scenes import lesson as lesson_ui
-from scenes import magnets, screens
+from scenes import magnets, screens, viewpoints
 from scenes import meshes as M
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, find
@@ -359,9 +359,9 @@ ui.lay(canvas, rects)
 
 # ---- the components -------------------------------------------------------------------------------
 target = O("Target", pos=(0, TOP + 0.25, 0))
-FRONT = ((0, TOP + 0.5, -1.3), (14, 0, 0))
-places = {"Front": FRONT, "Left": ((-1.35, TOP + 0.5, -0.55), (16, 68, 0)),
-          "Right": ((1.35, TOP + 0.5, -0.55), (16, -68, 0)), "Top": ((0, TOP + 1.55, -0.25), (80, 0, 0))}
+places = viewpoints.around(((0, TOP + 0.5, -1.3), 14), ((1.35, TOP + 0.5, -0.55), 16), ((0, TOP + 1.55, -0.25), 80),
+                          yaw=68)
+FRONT = places["Front"]
 poses = camera.poses(places)
 post_volume = {"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}
 main_cam = camera.main(*FRONT, fov=50, nearClipPlane=0.02, comps=[

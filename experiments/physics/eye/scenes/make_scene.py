@@ -10,7 +10,7 @@ bench's data. The content build runs it.
 import functools
 
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, questions, ui, write_json
-from scenes import eyeball, meshes as M, realsize
+from scenes import eyeball, meshes as M, realsize, viewpoints
 from scenes.animators import state
 from scenes.core import O, R, bind, call
 from scenes.curves import move, show, with_curves
@@ -427,8 +427,6 @@ for name, bench_, steps, observe, conclusion in EXPERIMENTS:
                                         **fields))
 controller = labframe.controller(NS, manager, experiments)
 
-scene = shell.scene(controller, (0, 0.3, 0), {
-    "Front": ((0, 0.62, -0.85), (20.6, 0, 0)), "Left": ((-1.0, 0.52, 0), (13, 90, 0)),
-    "Right": ((1.0, 0.52, 0), (13, -90, 0)), "Top": ((0, 1.3, -0.05), (88, 0, 0))},
-    room=[apparatus.table(size=(3, 0.2, 2))])
+views = viewpoints.around(((0, 0.62, -0.85), 20.6), ((1.0, 0.52, 0), 13), ((0, 1.3, -0.05), 88))
+scene = shell.scene(controller, (0, 0.3, 0), views, room=[apparatus.table(size=(3, 0.2, 2))])
 write_json(out_path(__file__, "Eye.json"), scene, ensure_ascii=False)

@@ -12,7 +12,7 @@ Every builder is the scene library's; this file holds only the bench's data.
 """
 import functools
 
-from scenes import apparatus, heating, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes import apparatus, heating, kit, labels, labframe, lights, out_path, screens, ui, viewpoints, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, call, find
 from scenes.curves import move, scale, turn
@@ -323,10 +323,9 @@ BOARD_HEIGHT = 0.75
 board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 9, "lineLength": 64, "color": ui.WHITE}],
           pos=(0, BOARD_HEIGHT + 0.05, 1.45), scale=(0.05, 0.05, 0.05))
 board_back = apparatus.prop("SoftBoard", "cube", (0, BOARD_HEIGHT, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
-scene = shell.scene(controller, (0, 0.35, 0.5), {
-    "Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),
-    "Right": ((1.5, 0.9, 0.5), (20, -90, 0)), "Top": ((0, 2.2, 0.5), (88, 0, 0))},
-    room=[apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-          apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back, board, clock],
+views = viewpoints.around(((0, 0.9, -1.1), 20), ((1.5, 0.9, 0.5), 20), ((0, 2.2, 0.5), 88))
+scene = shell.scene(controller, (0, 0.35, 0.5), views, room=[
+    apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+    apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back, board, clock],
     canvases=[ui_canvas], event_system=False)
 write_json(out_path(__file__, "Heat.json"), scene)

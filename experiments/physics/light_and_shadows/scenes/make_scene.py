@@ -12,7 +12,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 import json
 import math
 
-from scenes import apparatus, camera, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes import apparatus, camera, kit, labels, labframe, lights, out_path, screens, ui, viewpoints, write_json
 from scenes.animators import state
 from scenes.core import O, R
 from scenes.curves import colour, move, scale, show, turn
@@ -547,10 +547,8 @@ room = O("SimulationLab", [], [apparatus.table(top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 controller = labframe.controller(NS, manager, [transparency, pinhole, *others], Simulationlab=R(room))
 
-scene = shell.scene(controller, (0, 0.25, 0.45), {
-    "Front": ((0, 0.75, -0.85), (22, 0, 0)), "Left": ((-1.3, 0.7, 0.45), (20, 90, 0)),
-    "Right": ((1.3, 0.7, 0.45), (20, -90, 0)), "Top": ((0, 1.9, 0.45), (88, 0, 0))},
-    room=[room])
+views = viewpoints.around(((0, 0.75, -0.85), 22), ((1.3, 0.7, 0.45), 20), ((0, 1.9, 0.45), 88))
+scene = shell.scene(controller, (0, 0.25, 0.45), views, room=[room])
 # The laboratory's light is the room's: out in the field only the sun, the lamps and the moon light it.
 lab_light = next(o for o in scene["objects"] if o["name"] == "Directional Light")
 scene["objects"].remove(lab_light)

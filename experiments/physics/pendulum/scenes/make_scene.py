@@ -18,7 +18,7 @@ import functools
 import math
 
 from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, screens, sidepanel, ui
-from scenes import write_json
+from scenes import viewpoints, write_json
 from scenes.sidepanel import captioned_slider, toggle
 from scenes.core import O, R, find
 
@@ -356,8 +356,6 @@ manager = shell.manager()
 controller = labframe.controller(NS, manager, [shell.experiment(n, b, [], []) for n, b in
                                                (("Concept", concept), ("Pendulum Wave", wave),
                                                 ("Newton's Cradle", cradle))], name="Main")
-scene = shell.scene(controller, (0, 0.75, 0), {
-    "Front": ((0, 0.95, -2.7), (6, 0, 0)), "Left": ((-2.6, 0.95, 0), (6, 90, 0)),
-    "Right": ((2.6, 0.95, 0), (6, -90, 0)), "Top": ((0, 3.2, -0.05), (88, 0, 0))},
-    room=[apparatus.table(size=(4, 0.2, 2.4))])
+views = viewpoints.around(((0, 0.95, -2.7), 6), ((2.6, 0.95, 0), 6), ((0, 3.2, -0.05), 88))
+scene = shell.scene(controller, (0, 0.75, 0), views, room=[apparatus.table(size=(4, 0.2, 2.4))])
 write_json(out_path(__file__, "Pendulum.json"), scene, ensure_ascii=False)
