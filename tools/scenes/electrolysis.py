@@ -260,6 +260,16 @@ def screen(ns, kids, tour_screen, pose, **close):
 TOUR_HINT, TOUR_HINT_BELOW = ((30, 215), (600, 110), ui.BL, ui.BL), ((0, -165), (800, 64), ui.T, ui.T)
 
 
+def camera_hints(zoom, orbit):
+    """The tour's first hints, the camera lesson's (the left view, the front view, the zoom and the
+    orbit, the last two with the button that takes the step), for `tour`: the zoom's and the orbit's
+    fields named `zoom` and `orbit`, as the lab's chain names them."""
+    return [("camLeftClickI", "Click Left to look at the bench from the left", None),
+            ("camFrontClickI", "Click Front to come back to the front", None),
+            (zoom, "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
+            (orbit, "Drag on the bench to look round it", ("Done", "CameraOrbit"))]
+
+
 def tour(ns, kind, holder, said, hints, below=(), leave="ExitInstructionMode", **fields):
     """The bench's guided tour: the tour button (bottom left) and its exit, the banner, the objective
     with its Next, one yellow hint per (name, words, (caption, method) or None) row of `hints`, named

@@ -157,11 +157,7 @@ galvanic_eq, electrolytic_eq = [
 
 hand_hint, supply_hint, beaker_info = E.bench_hints()
 # The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
-TOUR = [
-    ("camLeftClickI", "Click Left to look at the bench from the left", None),
-    ("camFrontClickI", "Click Front to come back to the front", None),
-    ("camZoomInOutI", "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
-    ("camOrbitI", "Drag on the bench to look round it", ("Done", "CameraOrbit")),
+TOUR = E.camera_hints("camZoomInOutI", "camOrbitI") + [
     ("clickGlassPipeI", "Click the salt bridge (the glass U-tube) to join the two solutions", None),
     ("clickDownArrowI", "Press Lower the stand to dip the zinc and the copper", None),
     ("observeGalvanicI", "The bulb lights: the cell makes its own current", ("Finish", "observeGalvenic")),

@@ -266,11 +266,7 @@ burner_hint, lead_info, alumina_info, brine_info, water_info, litmus_info, splin
         ("SplintInfo", "A wooden splint"))]
 
 # The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
-TOUR = [
-    ("camLeftClickI", "Click Left to look at the bench from the left", None),
-    ("camFrontClickI", "Click Front to come back to the front", None),
-    ("cameraZoomI", "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
-    ("cameraOrbitI", "Drag on the bench to look round it", ("Done", "CameraOrbit")),
+TOUR = E.camera_hints("cameraZoomI", "cameraOrbitI") + [
     ("electroplatingClickI", "Open the Electroplating list on the left", None),
     ("brassWithCopperClickI", "Choose Brass key with Copper", ("Choose", "BrassWithCopperInstruction")),
     ("clickPlateI", "Click the plate to tip the copper sulphate into the water", None),
