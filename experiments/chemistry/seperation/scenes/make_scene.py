@@ -447,19 +447,17 @@ FIELD_W = 110
 ENTRY = [0.9, 0.93, 0.98, 1]
 dist_fields, rf_fields = [], []
 calc_kids = [ui.text_at("CalcHeading", "Measure on the ruler (cm)", ((0, -14), (540, 40), ui.T, ui.T), size=26)]
-for i, (n, _, _) in enumerate([("Solvent", None, None)] + SPOTS):
-    y = -64 - 56 * i
-    calc_kids.append(ui.text_at("Dist%sName" % n, n, ((20, y), (110, 48), ui.TL, ui.TL), size=22, align="MiddleLeft"))
-    f = ui.field_at("Distance%s" % n, ((130, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY)
-    dist_fields.append(f)
-    calc_kids.append(f)
-for i, (n, _, _) in enumerate(SPOTS):
-    y = -120 - 56 * i
-    calc_kids.append(ui.text_at("Rf%sName" % n, "Rf " + n, ((280, y), (130, 48), ui.TL, ui.TL), size=22,
-                                align="MiddleLeft"))
-    f = ui.field_at("Rf%s" % n, ((420, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY)
-    rf_fields.append(f)
-    calc_kids.append(f)
+# The distances (the solvent's, then each spot's) and the spots' Rf values beside them: a caption and
+# its field a row, (fields, names, caption's name and words, field's name, caption's x and width,
+# field's x, top row).
+for fields, names, caption, said, field, x, width, field_x, top in (
+        (dist_fields, ["Solvent"], "Dist%sName", "%s", "Distance%s", 20, 110, 130, -64),
+        (rf_fields, [], "Rf%sName", "Rf %s", "Rf%s", 280, 130, 420, -120)):
+    for i, n in enumerate(names + [n for n, _, _ in SPOTS]):
+        y = top - 56 * i
+        fields.append(ui.field_at(field % n, ((field_x, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY))
+        calc_kids += [ui.text_at(caption % n, said % n, ((x, y), (width, 48), ui.TL, ui.TL), size=22,
+                                 align="MiddleLeft"), fields[-1]]
 submit_dist, submit_rf = [
     ui.button_at("Submit" + n, "Check " + what, ((x, -300), (240, 54), ui.TL, ui.TL), size=22, locked=ui.LOCKED_GREY)
     for n, what, x in (("Distances", "distances", 20), ("Rf", "Rf values", 280))]
