@@ -169,10 +169,9 @@ def bench_screen(prefix, title, quizzes, inset_title="Extension \u0394L (m)"):
                                            prefix + "Material")
     radius = ui.slider(prefix + "Radius", 1, 5, 1, whole=True)
     length = ui.slider(prefix + "Length", 10, 20, 10, whole=True)
-    radius_value = ui.text(prefix + "RadiusValue", "", 22)
-    length_value = ui.text(prefix + "LengthValue", "", 22)
-    radius_value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(radius, "Slider"), "factor": 1})
-    length_value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(length, "Slider"), "factor": 1})
+    radius_value, length_value = [ui.text(prefix + n + "Value", "", 22) for n in ("Radius", "Length")]
+    for value, slider in ((radius_value, radius), (length_value, length)):
+        value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(slider, "Slider"), "factor": 1})
     mass = label(prefix + "MassText", "Mass: -", 24)
     init_len = label(prefix + "InitialLengthText", "Initial Length: 10 m", 24)
     inset_text = ui.text(prefix + "InsetValue", "", 26)
