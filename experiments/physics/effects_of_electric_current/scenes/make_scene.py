@@ -686,10 +686,9 @@ wire_panel(real_x, "RealLifeExamplesController",
            {"realLifeButttons": [R(b, "Button") for b in real_buttons], "panel": R(real_panel),
             "appliances": [a[0] for a in APPLIANCES]},
            list(zip(real_buttons, ["Reallifeexamples1", "Reallifeexamples3", "Reallifeexamples2"])), [])
-symbols_x["components"].append({
-    "type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
-    "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"), "panel": R(symbols_panel)})
-bind(symbols_submit, call(symbols_x, NS + "TouchReplace", "submit"))
+wire_panel(symbols_x, "TouchReplace",
+           {"pieces": PIECES, "places": ["Place%d" % i for i in range(5)], "rightimage": [n for n, _ in SYMBOL_ORDER],
+            "SubmitButton": R(symbols_submit, "Button"), "panel": R(symbols_panel)}, [(symbols_submit, "submit")], [])
 wire_panel(heat_x, "HeatingEffectsonVariousItemsController",
            {"toggle": R(heat_toggle), "textChange": R(heat_caption), "panel": R(heat_panel)},
            [(heat_toggle, "voltageSliderm")], [])
