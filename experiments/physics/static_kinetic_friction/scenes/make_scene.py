@@ -108,10 +108,8 @@ pulley = apparatus.group("Pulley", (1.25, 0.06, 0), [
 rope_across = apparatus.prop("RopeAcross", "cylinder", (0.625, 0.105, 0), (0.006, 0.625, 0.006), STRING, (0, 0, 90))
 rope_down = apparatus.prop("RopeDown", "cylinder", (1.295, -0.1, 0), (0.006, 0.16, 0.006), STRING)
 slab = apparatus.prop("Slab", "cube", (0.5, SLAB_TOP / 2, 0), (1.3, SLAB_TOP, 0.42), GRANITE)
-water = apparatus.prop("WaterFilm", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.4, 0.65, 1, 0.55],
-                       active=False)
-grease = apparatus.prop("GreaseLayer", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.95, 0.85, 0.35, 0.8],
-                        active=False)
+water, grease = [apparatus.prop(n, "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), c, active=False)
+                 for n, c in (("WaterFilm", [0.4, 0.65, 1, 0.55]), ("GreaseLayer", [0.95, 0.85, 0.35, 0.8]))]
 labels = [labels.text3d(name, said, (0.45, 0.5, 0), 0.02, ui.INK, active=False) for name, said in (
     ("LoadLabel", "The load pulls the block: F = m2 g"),
     ("NotMovingLabel", "Not moving: static friction\nbalances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
@@ -163,9 +161,8 @@ ui.at(concept_fb, (24, -140), (620, 100), ui.TL)
 
 # The coefficients' quiz.
 mu_s, mu_k = field("MuStaticInput"), field("MuKineticInput")
-submit = ui.button("SubmitButton", "Submit", size=22)
-answer = ui.button("ShowAnswerButton", "Show answer", size=22)
-close = ui.button("CloseQuizButton", "Close", size=22)
+submit, answer, close = [ui.button(n, c, size=22) for n, c in (
+    ("SubmitButton", "Submit"), ("ShowAnswerButton", "Show answer"), ("CloseQuizButton", "Close"))]
 concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller",
                                               "inputFields": [R(mu_s, "InputField"), R(mu_k, "InputField")]}], [
     ui.text("QuizQuestion", "Find the coefficients of friction of this slab", size=26),
