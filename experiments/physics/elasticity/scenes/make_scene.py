@@ -60,7 +60,8 @@ def clickable(name, mesh_obj_args, activate, deactivate, sets, animator, trigger
     return apparatus.look(o, *mesh_obj_args)
 
 
-# The benches' screen captions read from their left.
+# ---- screen pieces of the benches --------------------------------------------------------------------
+# Their captions read from their left.
 label = functools.partial(ui.text, align="MiddleLeft")
 
 # ---- the tensile bench: a crane on a building site -------------------------------------------------------
