@@ -169,6 +169,17 @@ def inference_panel(ns, heading="", message=""):
     return o
 
 
+def shown_while_up(panel, *parts):
+    """Hides `parts` (children of an inference_panel, by their names) but while the tray is up: each
+    state of its animator shows them in "inferencePanelUp" and hides them in the others."""
+    from .curves import show
+    for st in panel["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
+        st.setdefault("curves", []).extend(show(p["name"], (0, st["name"] == "inferencePanelUp")) for p in parts)
+    for p in parts:
+        p["active"] = False
+    return panel
+
+
 def notch_rect(size=(80, 30), right=False):
     """The inference notch beside the tray's left end (or, for a lab with its own buttons there, its
     `right` end), on its bottom line: on top of the tray it stood mid-screen over the apparatus once

@@ -35,7 +35,7 @@ import functools
 from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lakeside, lines, meshes
 from scenes import out_path, screens, ui, viewpoints, write_json
 from scenes.core import O, R, bind, call
-from scenes.curves import move, show, with_curves
+from scenes.curves import move, with_curves
 
 NS = "Light_TK604."
 C, TL, T, B, BL, BR = ui.C, ui.TL, ui.T, ui.B, ui.BL, ui.BR
@@ -709,9 +709,7 @@ ui.lay(inference, {"Tray": ui.FULL, "Tray/Heading": ui.top_strip(44, 8),
                    "Tray/Message": ((0, 10), (-40, -70), BL, (0.5, 0), (1, 1)),
                    # Right of the tray's foot: over its middle it stood between the devices' names.
                    "Notch": ((8, 0), (80, 30), BR, BL)})
-for st in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
-    st.setdefault("curves", []).append(show("Tray", (0, st["name"] == "inferencePanelUp")))
-tray["active"] = False
+kit.shown_while_up(inference, tray)
 inference_canvas = ui.canvas("InferenceCanvas", [inference], sorting=3)
 experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Bending of Tunnel", tunnel_bench),
                                                                          ("Laws of Reflection", reflection),

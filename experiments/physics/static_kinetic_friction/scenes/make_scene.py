@@ -16,7 +16,6 @@ import json
 
 from scenes import apparatus, kit, labels, labframe, meshes, out_path, screens, ui, write_json
 from scenes.core import O, R, bind_each
-from scenes.curves import show
 from scenes.presses import on, press
 
 NS = "Static_Kinetic_Friction."
@@ -340,11 +339,7 @@ tray_panel["components"][0]["color"] = [1, 1, 1, 0]
 head, msg = tray_panel["children"][0], tray_panel["children"][1]
 tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
 tray_panel["children"][1] = tray
-machine = tray_panel["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]
-for st in machine:
-    up = st["name"] == "inferencePanelUp"
-    st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
-head["active"] = tray["active"] = False
+kit.shown_while_up(tray_panel, head, tray)
 inference = ui.rect(tray_panel, (60, 16), (1000, 170), ui.B, ui.B)
 shell = labframe.Shell(NS, "See static friction hold a block until the pull beats it, then kinetic friction as it "
                            "slides; pull and push a block over four floors.", ((120, -110), (560, 180), ui.T),
