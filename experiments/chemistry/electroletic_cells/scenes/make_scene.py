@@ -7,7 +7,6 @@ against 1920 x 1080 (the app's back button keeps the top-left corner).
 """
 from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json
 from scenes.core import O, R, bind_each, component, find
-from scenes.labels import text3d
 from scenes.namespace import Namespace
 
 NS = "ElectroleticCells."
