@@ -242,9 +242,7 @@ def close_view(ns, rig, pose, said="Close view", cell_pose=None, fov=0):
 
 
 def screen(ns, kids, tour_screen, pose, **close):
-    """The bench's canvas: `kids`, the view controls, the tour's screen, then the close-view toggle
-    (close_view's `pose` and its other arguments), its tints legible. Gives (the canvas, the camera's
-    scene objects) and close_view's toggle and markers after them."""
+    """The canvas of `kids`, the views, the tour and the close view: (canvas, camera rig, *close_view's)."""
     views, buttons, zoom = view_controls()
     canvas = ui.canvas("Canvas", list(kids) + views + list(tour_screen))
     rig = bench_camera(ns.ns, canvas, buttons, zoom)
@@ -261,9 +259,7 @@ TOUR_HINT, TOUR_HINT_BELOW = ((30, 215), (600, 110), ui.BL, ui.BL), ((0, -165), 
 
 
 def camera_hints(zoom, orbit):
-    """The tour's first hints, the camera lesson's (the left view, the front view, the zoom and the
-    orbit, the last two with the button that takes the step), for `tour`: the zoom's and the orbit's
-    fields named `zoom` and `orbit`, as the lab's chain names them."""
+    """The tour's camera-lesson hints (left, front, zoom, orbit) for `tour`, the last two by the lab's field names."""
     return [("camLeftClickI", "Click Left to look at the bench from the left", None),
             ("camFrontClickI", "Click Front to come back to the front", None),
             (zoom, "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),

@@ -170,8 +170,7 @@ def inference_panel(ns, heading="", message=""):
 
 
 def shown_while_up(panel, *parts):
-    """Hides `parts` (children of an inference_panel, by their names) but while the tray is up: each
-    state of its animator shows them in "inferencePanelUp" and hides them in the others."""
+    """Hides `parts` (children of an inference_panel) but while its animator is in "inferencePanelUp"."""
     from .curves import show
     for st in panel["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
         st.setdefault("curves", []).extend(show(p["name"], (0, st["name"] == "inferencePanelUp")) for p in parts)
@@ -382,8 +381,7 @@ def heat_quiz_rects(questions, pictures=False):
 
 def pictured_heat_quiz(ns, folder, arrows="Warm air rises, cools and sinks: a convection current",
                        reveal="All four answered", instructions="Pick a way heat travels, then the box it belongs in"):
-    """The usual heat quiz with its pictures and answer pictures drawn as the lab's own (`folder`), on
-    its white "QuizPanel" laid out by heat_quiz_rects; the lab places the panel."""
+    """The usual heat quiz with the lab's own pictures (`folder`) on its laid-out "QuizPanel", for the lab to place."""
     comp, elements = heat_quiz(ns, HEAT_QUIZ_QUESTIONS, arrows, reveal, instructions,
                                pictures=heat_quiz_pictures(folder), answer_pictures=heat_quiz_answer_pictures(folder))
     panel = ui.paint(O("QuizPanel", [comp], elements, ui=True), [1, 1, 1, 1])
