@@ -241,10 +241,29 @@ def close_view(ns, rig, pose, said="Close view", cell_pose=None, fov=0):
     return (toggle, marker, cell) if cell_pose else (toggle, marker)
 
 
+def screen(ns, kids, tour_screen, pose, **close):
+    """The canvas of `kids`, the views, the tour and the close view: (canvas, camera rig, *close_view's)."""
+    views, buttons, zoom = view_controls()
+    canvas = ui.canvas("Canvas", list(kids) + views + list(tour_screen))
+    rig = bench_camera(ns.ns, canvas, buttons, zoom)
+    made = close_view(ns, rig, pose, **close)
+    canvas["children"].append(made[0])
+    ui.legible_tints(canvas)
+    return (canvas, rig) + made
+
+
 # The tour's hints stand at the bottom left, over the bench's foot and clear of its labels; a
 # second hint shown with the first (the gas cells' two tests) stands under the title, over the
 # cell's empty top.
 TOUR_HINT, TOUR_HINT_BELOW = ((30, 215), (600, 110), ui.BL, ui.BL), ((0, -165), (800, 64), ui.T, ui.T)
+
+
+def camera_hints(zoom, orbit):
+    """The tour's camera-lesson hints (left, front, zoom, orbit) for `tour`, the last two by the lab's field names."""
+    return [("camLeftClickI", "Click Left to look at the bench from the left", None),
+            ("camFrontClickI", "Click Front to come back to the front", None),
+            (zoom, "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
+            (orbit, "Drag on the bench to look round it", ("Done", "CameraOrbit"))]
 
 
 def tour(ns, kind, holder, said, hints, below=(), leave="ExitInstructionMode", **fields):

@@ -169,6 +169,16 @@ def inference_panel(ns, heading="", message=""):
     return o
 
 
+def shown_while_up(panel, *parts):
+    """Hides `parts` (children of an inference_panel) but while its animator is in "inferencePanelUp"."""
+    from .curves import show
+    for st in panel["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
+        st.setdefault("curves", []).extend(show(p["name"], (0, st["name"] == "inferencePanelUp")) for p in parts)
+    for p in parts:
+        p["active"] = False
+    return panel
+
+
 def notch_rect(size=(80, 30), right=False):
     """The inference notch beside the tray's left end (or, for a lab with its own buttons there, its
     `right` end), on its bottom line: on top of the tray it stood mid-screen over the apparatus once
@@ -367,6 +377,16 @@ def heat_quiz_rects(questions, pictures=False):
     rects.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz3/AnswerArrows/Arrows": ui.FULL,
                   "Quiz4/Quiz4Reveal": ((-200, -150), (700, 40))})
     return rects
+
+
+def pictured_heat_quiz(ns, folder, arrows="Warm air rises, cools and sinks: a convection current",
+                       reveal="All four answered", instructions="Pick a way heat travels, then the box it belongs in"):
+    """The usual heat quiz with the lab's own pictures (`folder`) on its laid-out "QuizPanel", for the lab to place."""
+    comp, elements = heat_quiz(ns, HEAT_QUIZ_QUESTIONS, arrows, reveal, instructions,
+                               pictures=heat_quiz_pictures(folder), answer_pictures=heat_quiz_answer_pictures(folder))
+    panel = ui.paint(O("QuizPanel", [comp], elements, ui=True), [1, 1, 1, 1])
+    ui.lay(panel, heat_quiz_rects(HEAT_QUIZ_QUESTIONS, pictures=True))
+    return panel
 
 
 def point_graph_area(inset=(-150, -130), offset=(40, 10), label_width=80, pivot=(0.5, 0.5)):

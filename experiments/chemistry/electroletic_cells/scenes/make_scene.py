@@ -7,7 +7,6 @@ against 1920 x 1080 (the app's back button keeps the top-left corner).
 """
 from scenes import apparatus, electric, electrolysis as E, lights, out_path, screens, ui, write_json
 from scenes.core import O, R, bind_each, component, find
-from scenes.labels import text3d
 from scenes.namespace import Namespace
 
 NS = "ElectroleticCells."
@@ -157,11 +156,7 @@ galvanic_eq, electrolytic_eq = [
 
 hand_hint, supply_hint, beaker_info = E.bench_hints()
 # The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
-TOUR = [
-    ("camLeftClickI", "Click Left to look at the bench from the left", None),
-    ("camFrontClickI", "Click Front to come back to the front", None),
-    ("camZoomInOutI", "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
-    ("camOrbitI", "Drag on the bench to look round it", ("Done", "CameraOrbit")),
+TOUR = E.camera_hints("camZoomInOutI", "camOrbitI") + [
     ("clickGlassPipeI", "Click the salt bridge (the glass U-tube) to join the two solutions", None),
     ("clickDownArrowI", "Press Lower the stand to dip the zinc and the copper", None),
     ("observeGalvanicI", "The bulb lights: the cell makes its own current", ("Finish", "observeGalvenic")),
@@ -181,17 +176,12 @@ tour_screen, tour_look = E.tour(ns, "InstructionDataScriptElectroletic", scripts
                                 "In this tour a zinc and copper cell makes its own current, then a supply drives "
                                 "zinc chloride apart, one step at a time.", TOUR, leave="ResetScene")
 
-views, view_buttons, zoom = E.view_controls()
-screen = ui.canvas("Canvas", [title_backing, title] + scene_buttons + [galvanic_controls, electrolytic_controls, pause, reset,
-                                                        galvanic_eq, electrolytic_eq, galvanic_done, electrolytic_done,
-                                                        hand_hint, supply_hint, beaker_info] + views + tour_screen)
-
-rig = E.bench_camera(NS, screen, view_buttons, zoom)
-close_toggle, close_pose = E.close_view(ns, rig, ((0, 0.3, -0.36), (24, 0, 0)))
+screen, rig, close_toggle, close_pose = E.screen(
+    ns, [title_backing, title, *scene_buttons, galvanic_controls, electrolytic_controls, pause, reset, galvanic_eq,
+         electrolytic_eq, galvanic_done, electrolytic_done, hand_hint, supply_hint, beaker_info], tour_screen,
+    ((0, 0.3, -0.36), (24, 0, 0)))
 # The close view opens with the run: the supply shows it once switched on.
 close_toggle["active"] = False
-screen["children"].append(close_toggle)
-ui.legible_tints(screen)
 
 # ---- components ----
 scripts["components"] += [

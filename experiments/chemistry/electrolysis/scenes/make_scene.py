@@ -5,18 +5,16 @@ tripod over a burner, the alumina cell, and the gas-collecting cells of brine an
 for their cases; the case lists, the clock, the controls and the guidance, laid out against
 1920 x 1080 (the app's back button keeps the top-left corner).
 """
+import functools
+
 from scenes import apparatus, electrolysis as E, geometry, out_path, screens, ui, write_json
 from scenes import meshes as M
 from scenes.core import O, R, bind, bind_each, find
 from scenes.emitters import particles
 from scenes.namespace import Namespace
 
-
-def bubbles(name, pos, **look):
-    """The family's gas bubbles, upright so that they rise from the electrodes."""
-    return E.bubbles(name, pos, rising=True, **look)
-
-
+# The family's gas bubbles, upright so that they rise from the electrodes.
+bubbles = functools.partial(E.bubbles, rising=True)
 NS = "Electrolysis."
 ns = Namespace(NS)
 TITLE = "Electrolysis"
@@ -246,9 +244,7 @@ gas_tests = ui.group("GasTests", [brine_tests, water_tests], ((0, 120), (540, 60
 done = ui.notice("RunDone", "The run is over.", ((0, 200), (540, 60), ui.B, ui.B),
                  size=24, color=ui.YELLOW, active=False)
 equations = [ui.text_at("Equation%d" % k, EQUATIONS[k], ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)),
-                        align="MiddleLeft") for k in range(6)]
-for e in equations[1:]:
-    e["active"] = False
+                        align="MiddleLeft", active=k == 0) for k in range(6)]
 equation_panel = ui.panel("Equations", equations, where=((-30, 150), (620, 110), ui.BR, ui.BR))
 results = {}
 for prefix, anode_said, cathode_said in (
@@ -262,22 +258,15 @@ for prefix, anode_said, cathode_said in (
                                  color=ui.YELLOW, active=False))
 
 
-hint = E.hint
 hand_hint, supply_hint, beaker_info = E.bench_hints()
-burner_hint = hint("BurnerHint", "Click the burner to light it")
-lead_info = hint("LeadBromideInfo", "")
-alumina_info = hint("AluminaInfo", "Molten Cryolite + Al<sub>2</sub>O<sub>3</sub>")
-brine_info = hint("BrineInfo", "Brine: sodium chloride solution")
-water_info = hint("WaterInfo", "Water with a little dilute sulphuric acid")
-litmus_info = hint("LitmusInfo", "Moist blue litmus paper")
-splint_info = hint("SplintInfo", "A wooden splint")
+burner_hint, lead_info, alumina_info, brine_info, water_info, litmus_info, splint_info = [
+    E.hint(n, said) for n, said in (("BurnerHint", "Click the burner to light it"), ("LeadBromideInfo", ""),
+        ("AluminaInfo", "Molten Cryolite + Al<sub>2</sub>O<sub>3</sub>"), ("BrineInfo", "Brine: sodium chloride solution"),
+        ("WaterInfo", "Water with a little dilute sulphuric acid"), ("LitmusInfo", "Moist blue litmus paper"),
+        ("SplintInfo", "A wooden splint"))]
 
 # The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
-TOUR = [
-    ("camLeftClickI", "Click Left to look at the bench from the left", None),
-    ("camFrontClickI", "Click Front to come back to the front", None),
-    ("cameraZoomI", "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
-    ("cameraOrbitI", "Drag on the bench to look round it", ("Done", "CameraOrbit")),
+TOUR = E.camera_hints("cameraZoomI", "cameraOrbitI") + [
     ("electroplatingClickI", "Open the Electroplating list on the left", None),
     ("brassWithCopperClickI", "Choose Brass key with Copper", ("Choose", "BrassWithCopperInstruction")),
     ("clickPlateI", "Click the plate to tip the copper sulphate into the water", None),
@@ -306,23 +295,17 @@ tour_screen, tour_look = E.tour(ns, "InstructionDataScriptElectrolysis", ps_benc
                                 "In this tour you plate a brass key with copper, electrolyse molten lead bromide "
                                 "and brine, one step at a time.", TOUR, below=("cathodeClickI",))
 
-views, view_buttons, zoom = E.view_controls()
-screen = ui.canvas("Canvas", [title_backing, title, plating_header, plating_list, electrolysis_header, electrolysis_list,
-                              plate_caption_panel, equation_panel, lower, raise_, collect, clock, reset, gas_tests,
-                              done, *results["Brine"], *results["Water"], hand_hint, supply_hint, burner_hint,
-                              beaker_info, lead_info, alumina_info, brine_info, water_info, litmus_info, splint_info]
-                   + views + tour_screen)
-
-rig = E.bench_camera(NS, screen, view_buttons, zoom)
 # The beaker's pose stands back far enough for the names over the lowered electrodes (nearer, they
 # stood under the title and over the window's top). The gas cell's tubes and its electrode names stand
 # taller than the beaker: its own pose, further back and higher, keeps "Cathode (-)" inside the window.
 # Both are framed at the bench's first field of view, whatever the student zoomed to before (zoomed
 # in, as the tour asks, the anode's name stood under the title); leaving gives the zoom back.
-close_toggle, close_pose, cell_pose = E.close_view(ns, rig, ((-0.05, 0.38, -0.7), (22, 0, 0)),
-                                                   cell_pose=((0, 0.45, -0.8), (22, 0, 0)), fov=60)
-screen["children"].append(close_toggle)
-ui.legible_tints(screen)
+screen, rig, _, close_pose, cell_pose = E.screen(
+    ns, [title_backing, title, plating_header, plating_list, electrolysis_header, electrolysis_list,
+         plate_caption_panel, equation_panel, lower, raise_, collect, clock, reset, gas_tests, done, *results["Brine"],
+         *results["Water"], hand_hint, supply_hint, burner_hint, beaker_info, lead_info, alumina_info, brine_info,
+         water_info, litmus_info, splint_info], tour_screen, ((-0.05, 0.38, -0.7), (22, 0, 0)),
+    cell_pose=((0, 0.45, -0.8), (22, 0, 0)), fov=60)
 
 # ---- the bench's components ----
 cases = ns.comp("ElectrolysisTypes",
@@ -397,19 +380,15 @@ for parts, brine, info, tests, (anode_res, cathode_res), rates in (
     parts["glass"]["components"].append(comp)
     parts["glass"]["components"].append({"type": "AudioSource", "clip": {"asset": "sounds/pop.wav"},
                                          "playOnAwake": False})
-    bind(anode_b, ns.call(parts["glass"], "GasCell", "PerformeAnodeGasTest"))
-    bind(cathode_b, ns.call(parts["glass"], "GasCell", "PerformeCathodeGasTest"))
+    bind_each([anode_b, cathode_b], parts["glass"], NS + "GasCell", ["PerformeAnodeGasTest", "PerformeCathodeGasTest"])
 # The supply's electrode glow of the acidified-water cell is its own; the brine's is the supply's field.
 wc["anode_fx"]["active"] = wc["cathode_fx"]["active"] = False
-litmus["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, ns.comp("HoverCaption", caption=R(litmus_info))]
-bc["splint"]["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, ns.comp("HoverCaption",
-                                                                                   caption=R(splint_info))]
+for piece, info in ((litmus, litmus_info), (bc["splint"], splint_info)):
+    piece["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, ns.comp("HoverCaption", caption=R(info))]
 
-CHOICES = ["BrassWithCopperFun", "BrassWithSilver", "LeadBromide", "AluminiumOxide", "BrineTest", "Water"]
-for b, method in zip(case_buttons, CHOICES):
-    bind(b, ns.call(ps_bench, "ElectrolysisTypes", method))
-bind_each([plating_header, electrolysis_header], ps_bench, ns.ns + "ElectrolysisTypes",
-          ["SelectElectroplating", "SelectElectrolysis"])
+bind_each(case_buttons + [plating_header, electrolysis_header], ps_bench, ns.ns + "ElectrolysisTypes",
+          ["BrassWithCopperFun", "BrassWithSilver", "LeadBromide", "AluminiumOxide", "BrineTest", "Water",
+           "SelectElectroplating", "SelectElectrolysis"])
 bind_each([lower, raise_], ps_bench, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 bind(collect, ns.call(lead_bromide, "LeadBromideScript", "CollectBromineGas"))
 bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))

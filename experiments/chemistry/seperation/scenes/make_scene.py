@@ -184,14 +184,12 @@ pour_at = [FLASK_X + mouth * math.sin(math.radians(POUR_TILT)) + 0.005,
            NECK_TOP + 0.02 - mouth * math.cos(math.radians(POUR_TILT)), 0]
 acetone_caption = note("AcetoneCaption", "Acetone + water", (FLASK_X, 0.03, -0.1), active=False)
 salt_caption = note("SaltCaption", "Salt water", (FLASK_X, 0.03, -0.1), active=False)
-molecule = group("AcetoneMolecule", (0.1, 0.08, -0.2), [
-    prop("C1", "sphere", (0, 0, 0), (0.03,) * 3, [0.2, 0.2, 0.2, 1]),
-    prop("C2", "sphere", (-0.04, -0.02, 0), (0.026,) * 3, [0.2, 0.2, 0.2, 1]),
-    prop("C3", "sphere", (0.04, -0.02, 0), (0.026,) * 3, [0.2, 0.2, 0.2, 1]),
-    prop("O", "sphere", (0, 0.04, 0), (0.028,) * 3, [0.85, 0.1, 0.1, 1]),
-    apparatus.rod("BondO", (0, 0, 0), (0, 0.04, 0), 0.004, METAL),
-    apparatus.rod("BondL", (0, 0, 0), (-0.04, -0.02, 0), 0.004, METAL),
-    apparatus.rod("BondR", (0, 0, 0), (0.04, -0.02, 0), 0.004, METAL),
+# The acetone molecule's atoms (name, place, size, colour) and the bonds from the middle carbon.
+ATOMS = [("C1", (0, 0, 0), 0.03, [0.2, 0.2, 0.2, 1]), ("C2", (-0.04, -0.02, 0), 0.026, [0.2, 0.2, 0.2, 1]),
+         ("C3", (0.04, -0.02, 0), 0.026, [0.2, 0.2, 0.2, 1]), ("O", (0, 0.04, 0), 0.028, [0.85, 0.1, 0.1, 1])]
+molecule = group("AcetoneMolecule", (0.1, 0.08, -0.2), [prop(n, "sphere", p, (d,) * 3, c) for n, p, d, c in ATOMS] + [
+    apparatus.rod("Bond" + n, (0, 0, 0), end, 0.004, METAL) for n, end in (("O", ATOMS[3][1]), ("L", ATOMS[1][1]),
+                                                                          ("R", ATOMS[2][1]))] + [
     note("MoleculeName", "Acetone, C3H6O", (0, -0.05, 0))], active=False)
 simple_labels = group("SimpleLabels", (0, 0, 0), [
     note("LabelFlask", "Distillation flask", (FLASK_X - 0.14, 0.3, -0.09)),
@@ -449,19 +447,17 @@ FIELD_W = 110
 ENTRY = [0.9, 0.93, 0.98, 1]
 dist_fields, rf_fields = [], []
 calc_kids = [ui.text_at("CalcHeading", "Measure on the ruler (cm)", ((0, -14), (540, 40), ui.T, ui.T), size=26)]
-for i, (n, _, _) in enumerate([("Solvent", None, None)] + SPOTS):
-    y = -64 - 56 * i
-    calc_kids.append(ui.text_at("Dist%sName" % n, n, ((20, y), (110, 48), ui.TL, ui.TL), size=22, align="MiddleLeft"))
-    f = ui.field_at("Distance%s" % n, ((130, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY)
-    dist_fields.append(f)
-    calc_kids.append(f)
-for i, (n, _, _) in enumerate(SPOTS):
-    y = -120 - 56 * i
-    calc_kids.append(ui.text_at("Rf%sName" % n, "Rf " + n, ((280, y), (130, 48), ui.TL, ui.TL), size=22,
-                                align="MiddleLeft"))
-    f = ui.field_at("Rf%s" % n, ((420, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY)
-    rf_fields.append(f)
-    calc_kids.append(f)
+# The distances (the solvent's, then each spot's) and the spots' Rf values beside them: a caption and
+# its field a row, (fields, names, caption's name and words, field's name, caption's x and width,
+# field's x, top row).
+for fields, names, caption, said, field, x, width, field_x, top in (
+        (dist_fields, ["Solvent"], "Dist%sName", "%s", "Distance%s", 20, 110, 130, -64),
+        (rf_fields, [], "Rf%sName", "Rf %s", "Rf%s", 280, 130, 420, -120)):
+    for i, n in enumerate(names + [n for n, _, _ in SPOTS]):
+        y = top - 56 * i
+        fields.append(ui.field_at(field % n, ((field_x, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY))
+        calc_kids += [ui.text_at(caption % n, said % n, ((x, y), (width, 48), ui.TL, ui.TL), size=22,
+                                 align="MiddleLeft"), fields[-1]]
 submit_dist, submit_rf = [
     ui.button_at("Submit" + n, "Check " + what, ((x, -300), (240, 54), ui.TL, ui.TL), size=22, locked=ui.LOCKED_GREY)
     for n, what, x in (("Distances", "distances", 20), ("Rf", "Rf values", 280))]
@@ -673,8 +669,7 @@ tour = ns.comp("InstructionDataScriptSeparation", instructionButton=R(tour_butto
                   R(hide_labels, "Button")],
                **{f: R(o) for f, o in hint_objs.items()})
 bench["components"] += [ui_mgr, selector, tour]
-for (m, _), b in zip(METHODS, select_buttons):
-    bind(b, ns.call(bench, "SelectSeperationTypes", m))
+bind_each(select_buttons, bench, ns.ns + "SelectSeperationTypes", [m for m, _ in METHODS])
 UIM, TOUR = ns.ns + "UIManangerSeperation", ns.ns + "InstructionDataScriptSeparation"
 # No way back of the lab's own: the app's Back (top left) is the one way out ("Leave Lab" beside the
 # tour's button did the same).

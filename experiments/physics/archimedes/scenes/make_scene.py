@@ -242,8 +242,8 @@ def playground_bench():
              "Container M weighs 400 g. How many grams more water will the ship push aside with M on board too?",
              "Container S weighs 300 g. How many grams more water will the ship push aside with S on board too?"]
     names = ["Q_one", "Q_two", "Q3", "Q4"]
+    # Each submit's method, and "Hint" before it the method that shows the answer.
     submits = ["Questionsubmit", "Question2submit", "Question3submit", "Question4submit"]
-    hints = ["HintQuestionsubmit", "HintQuestion2submit", "HintQuestion3submit", "HintQuestion4submit"]
     panels = [question(n, i + 1, t) for i, (n, t) in enumerate(zip(names, texts))]
     hint = ui.notice("PlaygroundHint", "Click the crane's hook to lower the ship onto the water.",
                      ((0, -96), (700, 56), ui.T, ui.T), size=22, active=False)
@@ -255,14 +255,14 @@ def playground_bench():
               [bubble_ship, bubble_cargo, screen], active=False)
     for i, (p, field, sub, show) in enumerate(panels):
         bind(sub, call(bench, PC, submits[i], R(field)))
-        bind(show, call(bench, PC, hints[i], R(field)))
+        bind(show, call(bench, PC, "Hint" + submits[i], R(field)))
     for b, dens, reset in zip(waters, (1, 1.05, 1.2), ("cleanWater", "seanWater", "deadWater")):
         bind(b, call(bench, PC, "Setdensityofliquid", dens), call(bench, PC, reset))
     bench["components"] += [
         {"type": PC, "ship": R(the_ship), "HookShip": R(hook), "HookkShip": R(bubble_ship),
          "transformContrainer": R(bubble_cargo), "containers": [R(c, "BoxCollider") for c in containers],
          "slots": [R(s) for s in slots], "buttons": [R(b, "Button") for b in waters],
-         "Q_one": R(panels[0][0]), "Q_two": R(panels[1][0]), "Q3": R(panels[2][0]), "Q4": R(panels[3][0]),
+         **{n: R(p[0]) for n, p in zip(names, panels)},
          "guidence": R(hint), "massText": R(mass_text, "Text"), "displacementText": R(shown_text, "Text"),
          "cable": R(cable), "crane": R(crane), "trolley": R(trolley), "lowerBy": HOOK_AT[1] - 0.25 - 0.08 - WATER_TOP + 0.02},
         {"type": NS + "Boat_Selection", "WaterP": R(water, "MeshRenderer"), "waterVolume": R(water, "WaterVolume"),

@@ -11,7 +11,7 @@ against 1920 x 1080. This file holds only the bench's data. The content build ru
 """
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json
 from scenes import lesson as lesson_ui
-from scenes import magnets, screens
+from scenes import magnets, screens, viewpoints
 from scenes import meshes as M
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, find
@@ -106,11 +106,10 @@ TANK_X, CAB_H = 0.0, 0.2
 TANK_FLOOR = TOP + CAB_H
 cabinet = apparatus.block("WaterStand", (TANK_X, TOP + CAB_H / 2, 0), (0.62, CAB_H, 0.4), [0.4, 0.45, 0.5, 1],
                           bevel=0.01)
-tank_walls = [apparatus.block("TankFloor", (TANK_X, TANK_FLOOR + 0.003, 0), (0.6, 0.006, 0.38), GLASS),
-              apparatus.block("TankFront", (TANK_X, TANK_FLOOR + 0.16, -0.19), (0.6, 0.32, 0.006), GLASS),
-              apparatus.block("TankBack", (TANK_X, TANK_FLOOR + 0.16, 0.19), (0.6, 0.32, 0.006), GLASS),
-              apparatus.block("TankLeft", (TANK_X - 0.3, TANK_FLOOR + 0.16, 0), (0.006, 0.32, 0.38), GLASS),
-              apparatus.block("TankRight", (TANK_X + 0.3, TANK_FLOOR + 0.16, 0), (0.006, 0.32, 0.38), GLASS)]
+tank_walls = [apparatus.block("Tank" + n, (TANK_X + x, TANK_FLOOR + y, z), size, GLASS) for n, x, y, z, size in (
+    ("Floor", 0, 0.003, 0, (0.6, 0.006, 0.38)), ("Front", 0, 0.16, -0.19, (0.6, 0.32, 0.006)),
+    ("Back", 0, 0.16, 0.19, (0.6, 0.32, 0.006)), ("Left", -0.3, 0.16, 0, (0.006, 0.32, 0.38)),
+    ("Right", 0.3, 0.16, 0, (0.006, 0.32, 0.38)))]
 WATER_H = 0.26
 water_low = O("WaterLowered", pos=(TANK_X, TANK_FLOOR - WATER_H / 2 - 0.004, 0))
 water_high = O("WaterRaised", pos=(TANK_X, TANK_FLOOR + WATER_H / 2 + 0.006, 0))
@@ -125,10 +124,10 @@ water_set = O("WaterApparatus", [], [cabinet, *tank_walls, water], active=False)
 ROD_Y = TOP + 0.12
 rod_bar = apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), STEEL, rot=(90, 0, 0),
                          tag="MetalRod", comps=[{"type": "BoxCollider", "size": [1, 2, 1]}])
-red_ray = apparatus.prop("RayThroughRod", "sphere", (0, 0, 0.2), (0.03, 0.03, 0.03), [0.95, 0.15, 0.1, 1],
-                         active=False)
-green_ray = apparatus.prop("RayThroughAir", "sphere", (0, 0.12, 0.2), (0.03, 0.03, 0.03), [0.2, 0.8, 0.25, 1],
-                           active=False)
+# The sound's two rays, through the rod and through the air: (ray, where it is heard, colour, height).
+RAYS = [("RayThroughRod", "RodEarBurst", [0.95, 0.15, 0.1, 1], 0),
+        ("RayThroughAir", "AirEarBurst", [0.2, 0.8, 0.25, 1], 0.12)]
+red_ray, green_ray = [apparatus.prop(n, "sphere", (0, y, 0.2), (0.03, 0.03, 0.03), c, active=False) for n, _, c, y in RAYS]
 
 
 def ear_burst(name, colour, pos):
@@ -140,8 +139,7 @@ def ear_burst(name, colour, pos):
     return O(name, [ps], pos=pos)
 
 
-red_burst = ear_burst("RodEarBurst", [0.95, 0.15, 0.1, 1], (0, 0, -0.3))
-green_burst = ear_burst("AirEarBurst", [0.2, 0.8, 0.25, 1], (0, 0.12, -0.3))
+red_burst, green_burst = [ear_burst(n, c, (0, y, -0.3)) for _, n, c, y in RAYS]
 
 iron_rod = O("IronRod", [], [rod_bar, red_ray, green_ray, red_burst, green_burst], pos=(0, ROD_Y, 0), rot=(0, 90, 0))
 supports = [apparatus.rod("RodSupport%d" % i, (x, TOP, 0), (x, ROD_Y - 0.015, 0), 0.008, DARK)
@@ -158,12 +156,9 @@ ball["components"] += [ball_anim, {"type": "SphereCollider", "radius": 0.5, "isT
 ball_frame = [apparatus.rod("BallPost", (0.3, TOP, 0.08), (0.3, BALL_UP + 0.06, 0.08), 0.007, DARK),
               apparatus.rod("BallArm", (0.3, BALL_UP + 0.06, 0.08), (0.2, BALL_UP + 0.06, 0.08), 0.005, DARK),
               apparatus.block("BallBase", (0.3, TOP + 0.015, -0.02), (0.16, 0.03, 0.22), WOOD)]
-start_b = apparatus.prop("StartBallButton", "cylinder", (0.26, TOP + 0.035, -0.1), (0.035, 0.008, 0.035),
-                         [0.2, 0.75, 0.3, 1])
-start_b["components"] += [{"type": NS + "StartButtonClick"}, {"type": "BoxCollider", "size": [1, 2, 1]}]
-stop_b = apparatus.prop("StopBallButton", "cylinder", (0.34, TOP + 0.035, -0.1), (0.035, 0.008, 0.035),
-                        [0.85, 0.2, 0.15, 1])
-stop_b["components"] += [{"type": NS + "StopButtonClick"}, {"type": "BoxCollider", "size": [1, 2, 1]}]
+start_b, stop_b = [apparatus.prop(n + "BallButton", "cylinder", (x, TOP + 0.035, -0.1), (0.035, 0.008, 0.035), c,
+                                  comps=[{"type": NS + n + "ButtonClick"}, {"type": "BoxCollider", "size": [1, 2, 1]}])
+                   for n, x, c in (("Start", 0.26, [0.2, 0.75, 0.3, 1]), ("Stop", 0.34, [0.85, 0.2, 0.15, 1]))]
 ball_labels = O("MetalBallLables", [], [
     ink("BallLabel", "Metal ball", (0.2, BALL_UP + 0.08, -0.05)),
     ink("RodLabel", "Iron rod", (0, ROD_Y - 0.05, -0.05)),
@@ -305,10 +300,9 @@ bell_panel = ui.at(ui.paint(O("BellPanel", [], [ui.at(ui.text("BellHeading", "El
                               ui=True, active=False), ui.PANEL), (380, 130), (300, 190), ui.B)
 
 # The water's buttons: under and above water first, then the level.
-under_b = ui.at(ui.button("UnderWaterButton", "Go under water", size=22), (0, 0), (220, 50), ui.L, ui.L)
-above_b = ui.at(ui.button("AboveWaterButton", "Come out of water", size=22), (230, 0), (240, 50), ui.L, ui.L)
-raise_b = ui.at(ui.button("RaiseWaterButton", "Raise water", size=22), (0, 0), (180, 50), ui.L, ui.L)
-lower_b = ui.at(ui.button("LowerWaterButton", "Lower water", size=22), (190, 0), (180, 50), ui.L, ui.L)
+under_b, above_b, raise_b, lower_b = [ui.at(ui.button(n, c, size=22), (x, 0), (w, 50), ui.L, ui.L) for n, c, x, w in (
+    ("UnderWaterButton", "Go under water", 0, 220), ("AboveWaterButton", "Come out of water", 230, 240),
+    ("RaiseWaterButton", "Raise water", 0, 180), ("LowerWaterButton", "Lower water", 190, 180))]
 level_panel = ui.group("WaterLevelPanel", [raise_b, lower_b], ((480, 0), (370, 50), ui.L, ui.L), active=False)
 water_panel = ui.group("WaterButtons", [under_b, above_b, level_panel], ((210, 30), (850, 50), ui.BL, ui.BL),
                        active=False)
@@ -365,9 +359,9 @@ ui.lay(canvas, rects)
 
 # ---- the components -------------------------------------------------------------------------------
 target = O("Target", pos=(0, TOP + 0.25, 0))
-FRONT = ((0, TOP + 0.5, -1.3), (14, 0, 0))
-places = {"Front": FRONT, "Left": ((-1.35, TOP + 0.5, -0.55), (16, 68, 0)),
-          "Right": ((1.35, TOP + 0.5, -0.55), (16, -68, 0)), "Top": ((0, TOP + 1.55, -0.25), (80, 0, 0))}
+places = viewpoints.around(((0, TOP + 0.5, -1.3), 14), ((1.35, TOP + 0.5, -0.55), 16), ((0, TOP + 1.55, -0.25), 80),
+                          yaw=68)
+FRONT = places["Front"]
 poses = camera.poses(places)
 post_volume = {"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}
 main_cam = camera.main(*FRONT, fov=50, nearClipPlane=0.02, comps=[
@@ -432,9 +426,8 @@ switch = O("SoundMediumSwitch", [{"type": S, "blackColor": [0.06, 0.08, 0.14, 1]
                                   "schoolRoomObjects": R(school_room), "otherObjects": R(other_objects),
                                   "airSolidButtonPanel": R(air_solid_panel), "waterButtonsPanel": R(water_panel),
                                   "pauseandPlayButtonContainer": R(pause_box)}])
-for b, m in zip(medium_buttons, ("AirMediumSelected", "WaterMediumSelected", "SolidMediumSelected")):
-    bind(b, call(switch, S, m))
-press(on(switch, S), (under_b, "GoUnderWater"), (above_b, "JumpOutFromWater"))
+press(on(switch, S), *zip(medium_buttons, ("AirMediumSelected", "WaterMediumSelected", "SolidMediumSelected")),
+      (under_b, "GoUnderWater"), (above_b, "JumpOutFromWater"))
 
 P = NS + "SoundSystemManenger"
 bell["components"] += [{"type": P, "aSource": R(bell, "AudioSource"), "metalBallFallingClip": sound("ball-on-iron-rod"),

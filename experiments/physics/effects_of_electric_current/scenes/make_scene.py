@@ -14,7 +14,7 @@ Every builder is the scene library's; this file holds only the bench's data.
 import math
 
 from scenes import apparatus, chembench, electric, geometry, kit, labframe, out_path, ui, write_json
-from scenes import meshes as M, realsize
+from scenes import meshes as M, realsize, viewpoints
 from scenes.animators import state
 from scenes.core import O, R, bind, call, walk
 from scenes.curves import colour, move, show, turn
@@ -686,10 +686,9 @@ wire_panel(real_x, "RealLifeExamplesController",
            {"realLifeButttons": [R(b, "Button") for b in real_buttons], "panel": R(real_panel),
             "appliances": [a[0] for a in APPLIANCES]},
            list(zip(real_buttons, ["Reallifeexamples1", "Reallifeexamples3", "Reallifeexamples2"])), [])
-symbols_x["components"].append({
-    "type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
-    "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"), "panel": R(symbols_panel)})
-bind(symbols_submit, call(symbols_x, NS + "TouchReplace", "submit"))
+wire_panel(symbols_x, "TouchReplace",
+           {"pieces": PIECES, "places": ["Place%d" % i for i in range(5)], "rightimage": [n for n, _ in SYMBOL_ORDER],
+            "SubmitButton": R(symbols_submit, "Button"), "panel": R(symbols_panel)}, [(symbols_submit, "submit")], [])
 wire_panel(heat_x, "HeatingEffectsonVariousItemsController",
            {"toggle": R(heat_toggle), "textChange": R(heat_caption), "panel": R(heat_panel)},
            [(heat_toggle, "voltageSliderm")], [])
@@ -714,8 +713,6 @@ for bench_ in benches:
         if any(c["type"] == "TextMesh" for c in o["components"]) and o["name"] not in ("SoftBoard_Text",):
             o.setdefault("tag", "Label")
 
-scene = shell.scene(controller, (0, 0.1, 0.5), {
-    "Front": ((0, 0.62, -0.45), (30, 0, 0)), "Left": ((-0.9, 0.5, 0.5), (22, 90, 0)),
-    "Right": ((0.9, 0.5, 0.5), (22, -90, 0)), "Top": ((0, 1.2, 0.5), (88, 0, 0))},
-    room=chembench.room())
+views = viewpoints.around(((0, 0.62, -0.45), 30), ((0.9, 0.5, 0.5), 22), ((0, 1.2, 0.5), 88))
+scene = shell.scene(controller, (0, 0.1, 0.5), views, room=chembench.room())
 write_json(out_path(__file__, "effects_of_electric_current.json"), scene, ensure_ascii=False)

@@ -61,10 +61,8 @@ def clickable(name, mesh_obj_args, activate, deactivate, sets, animator, trigger
 
 
 # ---- screen pieces of the benches --------------------------------------------------------------------
-
-def label(name, caption, size=22, align="MiddleLeft"):
-    return ui.text(name, caption, size=size, align=align)
-
+# Their captions read from their left.
+label = functools.partial(ui.text, align="MiddleLeft")
 
 # ---- the tensile bench: a crane on a building site -------------------------------------------------------
 
@@ -140,7 +138,7 @@ t_marker_canvas, t_marker_template, t_marker_anchors = site_markers("Tensile")
 SKY_COLOURS = [[0.98, 0.78, 0.6, 1], [0.75, 0.86, 0.98, 1], [0.62, 0.8, 1, 1], [0.75, 0.86, 0.98, 1], [0.98, 0.62, 0.45, 1]]
 sky_slider = ui.slider("TensileTimeOfDay", 1, 5, 3, whole=True)
 sky_panel = ui.paint(O("TensileSkyPanel", [], [label("TensileSkyLabel", "Time of day", 22), sky_slider,
-                                               label("TensileSkyHours", "6 am          noon          6 pm", 18, "MiddleCenter")],
+                                               ui.text("TensileSkyHours", "6 am          noon          6 pm", 18)],
                        ui=True), ui.PANEL)
 ui.lay(sky_panel, pinned({"TensileSkyLabel": ((14, -6), (200, 30), ui.TL), "TensileTimeOfDay": ((0, -44), (300, 26), ui.T),
                           "TensileSkyHours": ((0, 6), (300, 26), ui.B)}))
@@ -172,10 +170,9 @@ def bench_screen(prefix, title, quizzes, inset_title="Extension \u0394L (m)"):
                                            prefix + "Material")
     radius = ui.slider(prefix + "Radius", 1, 5, 1, whole=True)
     length = ui.slider(prefix + "Length", 10, 20, 10, whole=True)
-    radius_value = ui.text(prefix + "RadiusValue", "", 22)
-    length_value = ui.text(prefix + "LengthValue", "", 22)
-    radius_value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(radius, "Slider"), "factor": 1})
-    length_value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(length, "Slider"), "factor": 1})
+    radius_value, length_value = [ui.text(prefix + n + "Value", "", 22) for n in ("Radius", "Length")]
+    for value, slider in ((radius_value, radius), (length_value, length)):
+        value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(slider, "Slider"), "factor": 1})
     mass = label(prefix + "MassText", "Mass: -", 24)
     init_len = label(prefix + "InitialLengthText", "Initial Length: 10 m", 24)
     inset_text = ui.text(prefix + "InsetValue", "", 26)
@@ -184,7 +181,7 @@ def bench_screen(prefix, title, quizzes, inset_title="Extension \u0394L (m)"):
     ui.lay(inset, pinned({prefix + "InsetTitle": ((0, -6), (360, 34), ui.T),
                           prefix + "InsetValue": ((0, 10), (360, 44), ui.B)}))
     table_btn = ui.button(prefix + "TableButton", "Table of readings", size=22)
-    kids = [label(prefix + "Title", title, 28, "MiddleCenter"), label(prefix + "MaterialLabel", "Wire material", 22),
+    kids = [ui.text(prefix + "Title", title, 28), label(prefix + "MaterialLabel", "Wire material", 22),
             drop, *mat_buttons, label(prefix + "RadiusLabel", "Radius (mm)", 22), radius, radius_value,
             label(prefix + "LengthLabel", "Length (m)", 22), length, length_value, mass, init_len, inset, table_btn]
     side = ui.paint(O(prefix + "BenchPanel", [], kids, ui=True), ui.PANEL)
@@ -444,7 +441,7 @@ def young_screen():
             rects[v["name"]] = ((10 + 72 * i, 8), (70, 36), ui.BL) if n > 1 else ((0, 8), (300, 36), ui.B)
         ui.lay(p, pinned(rects))
         insets.append((p, values))
-    kids = [label("YoungTitle", "Young's modulus", 28, "MiddleCenter"), drop, *buttons,
+    kids = [ui.text("YoungTitle", "Young's modulus", 28), drop, *buttons,
             label("YoungLengthLabel", "Length (m)", 22), length, lv, label("YoungRadiusLabel", "Radius (mm)", 22), radius, rv,
             mass, avg, table_btn] + [p for p, _ in insets]
     side = ui.paint(O("YoungBenchPanel", [], kids, ui=True), ui.PANEL)
@@ -563,7 +560,7 @@ def machine_screen(prefix, title, graph_class, name_field, question, options):
     graph_picture = O(prefix + "GraphPicture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True)
     axes = [ui.text(prefix + "StressAxis", "Stress \u2191", 20), ui.text(prefix + "StrainAxis", "Strain \u2192", 20)]
     fast = ui.button(prefix + "FastForward", "Normal speed", size=22)
-    side = ui.paint(O(prefix + "MachinePanel", [], [label(prefix + "MachineTitle", title, 28, "MiddleCenter"),
+    side = ui.paint(O(prefix + "MachinePanel", [], [ui.text(prefix + "MachineTitle", title, 28),
                                                     label(prefix + "GraphCaption", "Specimen in the machine:", 22),
                                                     graph_name, graph_picture, *axes, fast], ui=True), ui.PANEL)
     ui.lay(side, pinned({prefix + "MachineTitle": ((0, -10), (400, 40), ui.T),
@@ -619,13 +616,15 @@ elongation = machine_bench("Elongation", [("Iron", "ElongationIronSet"), ("Rubbe
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
 
+# The crane benches' views, and the lab's own before an experiment is chosen.
+VIEWS = {"Front": ((0.3, 2.6, -8.0), (5, 0, 0)), "Left": ((-7, 2.6, 0), (15, 90, 0)),
+         "Right": ((8, 2.6, 0), (15, -90, 0)), "Top": ((0.5, 11, 0), (88, 0, 0))}
+
+
 def activity(name, bench, front, target_pos, views=None):
     """An experiment under "Main": its camera poses (child 0), its orbit target (child 1, "target")
     and its bench template (among the templates)."""
-    f_pos, f_rot = front
-    views = views or {}
-    poses = {"Front": (f_pos, f_rot), "Left": views.get("Left", ((-7, 2.6, 0), (15, 90, 0))),
-             "Right": views.get("Right", ((8, 2.6, 0), (15, -90, 0))), "Top": views.get("Top", ((0.5, 11, 0), (88, 0, 0)))}
+    poses = dict(VIEWS, Front=front, **(views or {}))
     holder = O(name + "Poses", [], [O(v + "Pos", pos=p, rot=r) for v, (p, r) in poses.items()], active=False)
     act = shell.experiment(name, bench, [], None)
     act["children"] = [holder, O("target", pos=target_pos, active=False)]
@@ -646,8 +645,8 @@ find(shell.canvas, "ScreenTitle")["children"] = [ui.at(ui.note(
 shell.templates([tensile, shearing, young, compression, elongation])
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
-experiments = [activity(TENSILE, tensile, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
-               activity(SHEARING, shearing, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
+experiments = [activity(TENSILE, tensile, VIEWS["Front"], (0.5, 2.0, 0)),
+               activity(SHEARING, shearing, VIEWS["Front"], (0.5, 2.0, 0)),
                # Back far enough that the rigid support's beam stands whole under the tab bar.
                activity(YOUNG, young, ((0.35, 1.5, -2.4), (5, 0, 0)), (0.3, 1.2, 0),
                         {"Left": ((-2.2, 1.5, 0), (10, 90, 0)), "Right": ((2.6, 1.5, 0), (10, -90, 0)),
@@ -661,10 +660,8 @@ controller = labframe.controller(NS, manager, experiments, name="Main")
 # The lab's default camera poses and orbit target, by the names its experiments and tour look for
 # ("CameraPositions" with "FrontPos" ..., "target"): each experiment hides them and shows its own.
 default_target = O("target", pos=(0.5, 2.0, 0))
-default_poses = O("CameraPositions", [], [O(v + "Pos", pos=p, rot=r) for v, (p, r) in (
-    ("Front", ((0.3, 2.6, -8.0), (5, 0, 0))), ("Left", ((-7, 2.6, 0), (15, 90, 0))),
-    ("Right", ((8, 2.6, 0), (15, -90, 0))), ("Top", ((0.5, 11, 0), (88, 0, 0))))])
-main_cam = camera.main((0.3, 2.6, -8.0), (5, 0, 0), outline=True, comps=[
+default_poses = O("CameraPositions", [], [O(v + "Pos", pos=p, rot=r) for v, (p, r) in VIEWS.items()])
+main_cam = camera.main(*VIEWS["Front"], outline=True, comps=[
     {"type": NS + "MouseMovement", "target": R(default_target), "cameraZoomInOutSlider": R(shell.zoom_slider, "Slider")}])
 switch_views = camera.switch(O("CameraSwitch"), NS, dict(zip(camera.VIEWS, default_poses["children"])),
                              shell.view_buttons, main_cam, caption=find(shell.views, "CameraViewCaption"))

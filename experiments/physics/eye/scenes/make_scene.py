@@ -10,7 +10,7 @@ bench's data. The content build runs it.
 import functools
 
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, questions, ui, write_json
-from scenes import eyeball, meshes as M, realsize
+from scenes import eyeball, meshes as M, realsize, viewpoints
 from scenes.animators import state
 from scenes.core import O, R, bind, call
 from scenes.curves import move, show, with_curves
@@ -31,9 +31,6 @@ FLAME = [1.0, 0.6, 0.1, 1]
 
 
 # ---- shapes ------------------------------------------------------------------------------------------
-model_eye = eyeball.model_eye
-
-
 def shape(name, mesh, label, pos, color, rot=(0, 0, 0), scale=(1, 1, 1), active=True):
     return apparatus.prop(name, M.asset(mesh, label), pos, scale, color, rot, active=active)
 
@@ -106,7 +103,7 @@ def target():
 def eye_bench():
     """The labelled eye: the model opened by the slider (its upper half lifted away), each part named
     by a label on a ring round it with a line to the part."""
-    eye, parts, _ = model_eye("ModelEye", (0, 0.3, 0), 0.13, opened=True)
+    eye, parts, _ = eyeball.model_eye("ModelEye", (0, 0.3, 0), 0.13, opened=True)
     anim = kit.anim("ModelEye", [state("OpenEye", 1)], idle=False, default="OpenEye")
     with_curves(anim["runtimeAnimatorController"]["layers"][0]["states"][0],
                 move("ModelEyeScleraTop", (0, (0, 0, 0)), (1, (0, 0.16, 0))))
@@ -181,7 +178,7 @@ def image_bench():
         return (RETINA_X, centre[1] + slope * (RETINA_X - centre[0]), 0)
     rt, rf = on_retina(tip), on_retina(foot)
     paths = [[tip, centre, rt], [foot, centre, rf], [tip, (LENS_X, tip[1], 0), rt]]
-    eye, parts, _ = model_eye("ImageEye", EYE)
+    eye, parts, _ = eyeball.model_eye("ImageEye", EYE)
     # From the bench's front the back of the eye is seen from its side: its choroid and retina, opaque,
     # stood between the student and the image formed on them.
     for layer, alpha in (("Choroid", 0.12), ("Retina", 0.22)):
@@ -266,7 +263,7 @@ def defect_bench(name, far, choices, diagrams, no_lens, views, quizzes, tour_tex
     """A defect bench: the eye and what it looks at, the lenses before the eye (child 0) and their ray
     diagrams (child 1), the rays without a lens, the tray, the eye's view card(s), the two stages'
     button and the quizzes."""
-    eye, _, _ = model_eye(name + "Eye", EYE)
+    eye, _, _ = eyeball.model_eye(name + "Eye", EYE)
     lenses = apparatus.group("Lenses", (0, 0, 0), [lens_before_eye(n, k) for n, k in choices])
     diagrams_obj = apparatus.group("RayDiagrams", (0, 0, 0), [rays(name + "Diagram%d" % i, p)
                                                              for i, p in enumerate(diagrams)])
@@ -430,8 +427,6 @@ for name, bench_, steps, observe, conclusion in EXPERIMENTS:
                                         **fields))
 controller = labframe.controller(NS, manager, experiments)
 
-scene = shell.scene(controller, (0, 0.3, 0), {
-    "Front": ((0, 0.62, -0.85), (20.6, 0, 0)), "Left": ((-1.0, 0.52, 0), (13, 90, 0)),
-    "Right": ((1.0, 0.52, 0), (13, -90, 0)), "Top": ((0, 1.3, -0.05), (88, 0, 0))},
-    room=[apparatus.table(size=(3, 0.2, 2))])
+views = viewpoints.around(((0, 0.62, -0.85), 20.6), ((1.0, 0.52, 0), 13), ((0, 1.3, -0.05), 88))
+scene = shell.scene(controller, (0, 0.3, 0), views, room=[apparatus.table(size=(3, 0.2, 2))])
 write_json(out_path(__file__, "Eye.json"), scene, ensure_ascii=False)

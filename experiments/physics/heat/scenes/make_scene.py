@@ -12,7 +12,7 @@ Every builder is the scene library's; this file holds only the bench's data.
 """
 import functools
 
-from scenes import apparatus, heating, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes import apparatus, heating, kit, labels, labframe, lights, out_path, screens, ui, viewpoints, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, call, find
 from scenes.curves import move, scale, turn
@@ -25,7 +25,6 @@ MERCURY, RISE, STEP = heating.MERCURY, heating.RISE, heating.STEP
 # The burner's knob and flame, the burner under its tripod, the thermometer: the scene library's
 # heating apparatus on this lab's parts.
 thermometer, heater = functools.partial(heating.thermometer, NS), functools.partial(heating.heater, NS)
-flame = heating.flame
 
 
 def label(name, text, pos):
@@ -80,7 +79,7 @@ switch = kit.part(NS, "Burner_Switch", ["Burner_Switch"])
 apparatus.look(switch, "cube", (0.35, 0.04, 0.2), (0.1, 0.06, 0.08), [0.25, 0.3, 0.4, 1])
 kit.clips(switch, Burner_Switch=[move("", (0, (0.35, 0.04, 0.2)), (0.3, (0.35, 0.03, 0.2)), (STEP, (0.35, 0.04, 0.2)))])
 conduction_bench = O("ConductionBench", [], [apparatus.burner("ConductionBurner", (0, 0, 0.5), height=0.2),
-                                             flame(0, 0.5, 0.2), switch, planes,
+                                             heating.flame(0, 0.5, 0.2), switch, planes,
                                              apparatus.stand_and_clamp("ConductionStand", (-0.7, 0, 0.9), 0.5, 0.36,
                                                                        0.2),
                                              label("ConductionLabel", "Wax nails", (0.45, 0.5, 0.5))], active=False)
@@ -187,13 +186,7 @@ radiation2_bench = O("Radiation2Bench", [], [can("White_Can", -0.4, [0.95, 0.95,
                      + vapours, active=False)
 
 # The heat-transfer quiz, copied afresh each time its tab is opened.
-QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
-quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
-                                   "All four answered", "Pick a way heat travels, then the box it belongs in",
-                                   pictures=kit.heat_quiz_pictures("Heat"),
-                                   answer_pictures=kit.heat_quiz_answer_pictures("Heat"))
-quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
-ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS, pictures=True))
+quiz = ui.fill(kit.pictured_heat_quiz(NS, "Heat"))
 # The tour's line over the quiz reads across its whole strip, not in a column a word wide.
 ui.fill(find(quiz, "QuizInstructions/QuizInstructionsText"))
 quiz_bench = O("QuizBench", [], [ui.canvas("QuizCanvas", [quiz], sorting=3)], active=False)
@@ -285,21 +278,19 @@ def hints(*texts):
     return [{"guidanceTextValue": t} for t in texts]
 
 
+KNOB_STEPS = ["Click the knob to light the burner.", "Click the knob to turn the burner off."]
 EXPERIMENTS = [
-    ("Laboratory Thermometer", lab_bench, [0, 0], [True, True],
-     ["Click the knob to light the burner.", "Click the knob to turn the burner off."],
+    ("Laboratory Thermometer", lab_bench, [0, 0], [True, True], KNOB_STEPS,
      hints("Light the burner with its knob", "Turn the burner off once the mercury stops rising"),
      "A laboratory thermometer reads from -10 \u00b0C to 110 \u00b0C: the mercury rises as the water warms."),
-    ("Clinical Thermometer", clinical_bench, [0, 0], [True, True],
-     ["Click the knob to light the burner.", "Click the knob to turn the burner off."],
+    ("Clinical Thermometer", clinical_bench, [0, 0], [True, True], KNOB_STEPS,
      hints("Light the burner with its knob", "Turn the burner off to read the thermometer"),
      "A clinical thermometer reads only from 35 \u00b0C to 42 \u00b0C, the range of the body's temperature."),
     ("Conduction", conduction_bench, [0], [True], ["Click the switch to light the burner."],
      hints("Switch the burner on under the rods"),
      "Metals conduct heat: the wax on the best conductor melts first and its nail drops."),
     ("Convection", convection_bench, [1, 0, 0], [False, True, True],
-     ["Click the spatula to drop the crystals.", "Click the knob to light the burner.",
-      "Click the knob to turn the burner off."],
+     ["Click the spatula to drop the crystals."] + KNOB_STEPS,
      hints("Drop the crystals into the water", "Light the burner", "Turn the burner off"),
      "Warm water rises and cool water sinks: heat travels through the water by convection."),
     ("Experiment 1", radiation1_bench, [0, 1, 2, 3, 2, 0, 1], [False] * 7,
@@ -332,10 +323,9 @@ BOARD_HEIGHT = 0.75
 board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 9, "lineLength": 64, "color": ui.WHITE}],
           pos=(0, BOARD_HEIGHT + 0.05, 1.45), scale=(0.05, 0.05, 0.05))
 board_back = apparatus.prop("SoftBoard", "cube", (0, BOARD_HEIGHT, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
-scene = shell.scene(controller, (0, 0.35, 0.5), {
-    "Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),
-    "Right": ((1.5, 0.9, 0.5), (20, -90, 0)), "Top": ((0, 2.2, 0.5), (88, 0, 0))},
-    room=[apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-          apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back, board, clock],
+views = viewpoints.around(((0, 0.9, -1.1), 20), ((1.5, 0.9, 0.5), 20), ((0, 2.2, 0.5), 88))
+scene = shell.scene(controller, (0, 0.35, 0.5), views, room=[
+    apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+    apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back, board, clock],
     canvases=[ui_canvas], event_system=False)
 write_json(out_path(__file__, "Heat.json"), scene)

@@ -245,13 +245,11 @@ sliders = [s for _, s, _ in cs["fb"]]
 values = [v for _, _, v in cs["fb"]] + [cs["angle_value"]]
 concept["components"].append({
     "type": CB, "Planks": [R(p) for p in planks], "Dock": R(dock), "BoxHolder": R(holder), "Hand": R(hand),
-    "HeightSlider": R(sliders[0], "Slider"), "LengthSlider": R(sliders[1], "Slider"),
-    "MassSlider": R(sliders[2], "Slider"), "MsSlider": R(sliders[3], "Slider"), "MkSlider": R(sliders[4], "Slider"),
+    **{f: R(o, "Slider") for f, o in zip(("HeightSlider", "LengthSlider", "MassSlider", "MsSlider", "MkSlider"),
+                                         sliders)},
     "ForceSlider": R(cs["force_slider"], "Slider"),
-    "F_Slider": R(cs["bar_sliders"][0], "Slider"), "mg_Slider": R(cs["bar_sliders"][1], "Slider"),
-    "fs_Slider": R(cs["bar_sliders"][2], "Slider"), "fk_Slider": R(cs["bar_sliders"][3], "Slider"),
-    "FvalText": R(cs["bar_values"][0], "Text"), "WvalText": R(cs["bar_values"][1], "Text"),
-    "fsvalText": R(cs["bar_values"][2], "Text"), "fkvalText": R(cs["bar_values"][3], "Text"),
+    **{f: R(o, "Slider") for f, o in zip(("F_Slider", "mg_Slider", "fs_Slider", "fk_Slider"), cs["bar_sliders"])},
+    **{f: R(o, "Text") for f, o in zip(("FvalText", "WvalText", "fsvalText", "fkvalText"), cs["bar_values"])},
     "AngleText": R(angle_text, "TextMesh"), "FsTextLoad": R(fs_load, "TextMesh"),
     "FsTextUnload": R(fs_unload, "TextMesh"), "HeightText": R(values[0], "Text"), "LengthText": R(values[1], "Text"),
     "Components": [R(c) for c in components], "ComponentButton": R(cs["comp"], "Button"),
@@ -363,12 +361,11 @@ playground = O("PlaygroundBench", [], [play_ground, wedge, cabinet, cabinet_rest
 PB, PF = NS + "PlayGroundController", NS + "PlaygroundFactorController"
 psl = [s for _, s, _ in ps["fb"]]
 playground["components"].append({
-    "type": PB, "MassSliderCabinet": R(psl[0], "Slider"), "MassSliderWedge": R(psl[1], "Slider"),
-    "AngleSlider": R(psl[2], "Slider"), "M1Slider": R(psl[3], "Slider"), "M2Slider": R(psl[4], "Slider"),
-    "ForceSlider": R(ps["force_slider"], "Slider"), "F_Slider": R(ps["bar_sliders"][0], "Slider"),
-    "mg_Slider": R(ps["bar_sliders"][1], "Slider"), "N_Slider": R(ps["bar_sliders"][2], "Slider"),
-    "FvalText": R(ps["bar_values"][0], "Text"), "WvalText": R(ps["bar_values"][1], "Text"),
-    "NvalText": R(ps["bar_values"][2], "Text"),
+    "type": PB, **{f: R(o, "Slider") for f, o in zip(("MassSliderCabinet", "MassSliderWedge", "AngleSlider",
+                                                      "M1Slider", "M2Slider"), psl)},
+    "ForceSlider": R(ps["force_slider"], "Slider"),
+    **{f: R(o, "Slider") for f, o in zip(("F_Slider", "mg_Slider", "N_Slider"), ps["bar_sliders"])},
+    **{f: R(o, "Text") for f, o in zip(("FvalText", "WvalText", "NvalText"), ps["bar_values"])},
     "Wedge": R(wedge), "WedgeSlope": R(slope), "Cabinet": R(cabinet), "CabinetTarget": R(cabinet_rest),
     "Target": R(wedge_target), "Hand": R(wedge_hand), "Arrow": R(wedge_arrow), "ForceHint": R(ps["force_hint"]),
     "Components": [R(c) for c in wedge_components], "ComponentButton": R(ps["comp"], "Button"),

@@ -12,7 +12,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 import json
 import math
 
-from scenes import apparatus, camera, kit, labels, labframe, lights, out_path, screens, ui, write_json
+from scenes import apparatus, camera, kit, labels, labframe, lights, out_path, screens, ui, viewpoints, write_json
 from scenes.animators import state
 from scenes.core import O, R
 from scenes.curves import colour, move, scale, show, turn
@@ -313,6 +313,19 @@ def time_slider(caption, steps=HOURS, extra=()):
     return screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2), slider
 
 
+def field(grass, sky):
+    """The school field under its sky backdrop: (ground, sky)."""
+    return (apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), grass),
+            apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), sky))
+
+
+def pole():
+    """The pole whose shadows the field shows."""
+    return O("Pole", [], [apparatus.rod("PoleRod", POLE, (POLE[0], POLE_HEIGHT, POLE[2]), 0.012, [0.5, 0.35, 0.2, 1]),
+                          apparatus.prop("PoleCap", "sphere", (POLE[0], POLE_HEIGHT, POLE[2]), (0.03, 0.03, 0.03),
+                                         [0.8, 0.2, 0.15, 1])])
+
+
 def no_cast(o):
     """Only the drawn shadow falls on the field: the window casts none of its own."""
     for c in o["components"]:
@@ -333,9 +346,6 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
     pivot = O("ShadowPivot", [], [apparatus.prop("PoleShadow", "cube", (lengths[0] / 2, 0.002, 0),
                                                  (lengths[0], 0.003, 0.026), [0.08, 0.1, 0.08, shadow_alpha])],
               pos=(POLE[0], 0, POLE[2]), rot=(0, turns[0], 0))
-    pole = O("Pole", [], [apparatus.rod("PoleRod", POLE, (POLE[0], POLE_HEIGHT, POLE[2]), 0.012, [0.5, 0.35, 0.2, 1]),
-                          apparatus.prop("PoleCap", "sphere", (POLE[0], POLE_HEIGHT, POLE[2]), (0.03, 0.03, 0.03),
-                                         [0.8, 0.2, 0.15, 1])])
     t = range(len(HOURS))
     path = state("SunPath", len(HOURS) - 1, curves=[
         move("Sun", *[(i, (SUN_PATH[i][0], SUN_PATH[i][1], SUN_Z)) for i in t], smooth=False),
@@ -343,15 +353,14 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
         turn("ShadowPivot", *[(i, (0, turns[i], 0)) for i in t], smooth=False),
         move("ShadowPivot/PoleShadow", *[(i, (lengths[i] / 2, 0.002, 0)) for i in t], smooth=False),
         scale("ShadowPivot/PoleShadow", *[(i, (lengths[i], 0.003, 0.026)) for i in t], smooth=False)])
-    ground = apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), [0.42, 0.62, 0.32, 1])
-    sky = apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), colours[0])
+    ground, sky = field([0.42, 0.62, 0.32, 1], colours[0])
     # Trees along the far edge of the field.
     trees = []
     for i, x in enumerate([-1.5, -0.95, -0.55, 0.5, 0.9, 1.45]):
         h = 0.16 + 0.04 * (i % 3)
         trees += [apparatus.rod("Trunk%d" % i, (x, 0, 1.3), (x, h, 1.3), 0.015, [0.45, 0.3, 0.18, 1]),
                   apparatus.prop("Crown%d" % i, "sphere", (x, h + 0.06, 1.3), (0.16, 0.18, 0.16), [0.2, 0.45, 0.2, 1])]
-    kids = [sun, light, pivot, pole, O("Trees", [], trees)]
+    kids = [sun, light, pivot, pole(), O("Trees", [], trees)]
     if clouds:
         kids += [apparatus.prop("Cloud%d" % i, "sphere", (x, y, SUN_Z - 0.05), (0.45, 0.14, 0.05), [0.9, 0.9, 0.92, 1])
                  for i, (x, y) in enumerate([(-0.8, 0.3), (-0.1, 0.5), (0.7, 0.36), (0.25, 0.2)])]
@@ -404,20 +413,16 @@ def night_bench():
     canvas, slider = time_slider("Night: drag the slider to switch the lamps on one by one",
                                  ["1 lamp", "2 lamps", "3 lamps", "4 lamps", "Lamps off"], [note])
     posts = [lamp_post(i, x, z) for i, (x, z) in enumerate(LAMPS)]
-    pole = O("Pole", [], [apparatus.rod("PoleRod", POLE, (POLE[0], POLE_HEIGHT, POLE[2]), 0.012, [0.5, 0.35, 0.2, 1]),
-                          apparatus.prop("PoleCap", "sphere", (POLE[0], POLE_HEIGHT, POLE[2]), (0.03, 0.03, 0.03),
-                                         [0.8, 0.2, 0.15, 1])])
     moon = apparatus.prop("Moon", "sphere", (-0.9, 0.5, SUN_Z), (0.1, 0.1, 0.1), [0.95, 0.95, 0.85, 1])
     moon["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.6, 0.55, 1]
     # The moon's faint light stays when every lamp is off: a field with no light at all would be lit
     # and shaded by the window's own light, brighter than with the lamps on.
     moon["children"] = [O("Moonlight", [lights.point(0.3, 6, [0.75, 0.8, 1, 1])])]
-    ground = apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), [0.14, 0.24, 0.12, 1])
-    sky = apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), [0.05, 0.07, 0.2, 1])
+    ground, sky = field([0.14, 0.24, 0.12, 1], [0.05, 0.07, 0.2, 1])
     sim = O("Sim", [{"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"), "endsTourTurn": True,
                      "ShadowPlane": R(ground, "MeshRenderer"), "Sky": R(sky, "MeshRenderer"), "Panel": R(note),
                      **{"Pole%d" % (i + 1): R(p) for i, p in enumerate(posts)},
-                     "ShadowOpacity": [0, 0, 0, 0.8]}], posts + [pole, moon])
+                     "ShadowOpacity": [0, 0, 0, 0.8]}], posts + [pole(), moon])
     return O("NightBench", [], [ground, sky, no_cast(sim), canvas], active=False)
 
 
@@ -495,15 +500,8 @@ solar_bench = eclipse_bench("Solar Eclipse", True)
 lunar_bench = eclipse_bench("Lunar Eclipse", False)
 
 # ---- the heat-transfer quiz, copied afresh each time its tab is opened ---------------------------
-QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
-quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
-                                   "All four answered", "Pick a way heat travels, then the box it belongs in",
-                                   pictures=kit.heat_quiz_pictures("LightAndShadows"),
-                                   answer_pictures=kit.heat_quiz_answer_pictures("LightAndShadows"))
 # Below the tab bar, which stays at hand while the quiz is open.
-heat_quiz = ui.rect(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]), (0, -50), (0, -100), (0, 0),
-                    ui.C, (1, 1))
-ui.lay(heat_quiz, kit.heat_quiz_rects(QUESTIONS, pictures=True))
+heat_quiz = ui.rect(kit.pictured_heat_quiz(NS, "LightAndShadows"), (0, -50), (0, -100), (0, 0), ui.C, (1, 1))
 quiz_bench = O("QuizBench", [], [ui.canvas("HeatQuizCanvas", [heat_quiz], sorting=3)], active=False)
 
 # ---- the screen ----------------------------------------------------------------------------------
@@ -542,19 +540,15 @@ pinhole = shell.experiment("Pinhole Camera", pinhole_camera_bench, [0, 0, 1, 2],
     "Click the scissors again to cut a square from the back of the box.",
     "Click the tracing paper to cover the square.", "Click the box to point its hole at the bottle."],
     stepHint=R(step_hint))
-clear_day, cloudy, night, solar, lunar = [shell.experiment(name, bench, [], []) for name, bench in (
+others = [shell.experiment(name, bench, [], []) for name, bench in (
     ("Clear Day", clear_day_bench), ("Cloudy", cloudy_bench), ("Night", night_bench), ("Solar Eclipse", solar_bench),
-    ("Lunar Eclipse", lunar_bench))]
+    ("Lunar Eclipse", lunar_bench), ("Quiz", quiz_bench))]
 room = O("SimulationLab", [], [apparatus.table(top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
-quiz = shell.experiment("Quiz", quiz_bench, [], [])
-controller = labframe.controller(NS, manager, [transparency, pinhole, clear_day, cloudy, night, solar, lunar, quiz],
-                                 Simulationlab=R(room))
+controller = labframe.controller(NS, manager, [transparency, pinhole, *others], Simulationlab=R(room))
 
-scene = shell.scene(controller, (0, 0.25, 0.45), {
-    "Front": ((0, 0.75, -0.85), (22, 0, 0)), "Left": ((-1.3, 0.7, 0.45), (20, 90, 0)),
-    "Right": ((1.3, 0.7, 0.45), (20, -90, 0)), "Top": ((0, 1.9, 0.45), (88, 0, 0))},
-    room=[room])
+views = viewpoints.around(((0, 0.75, -0.85), 22), ((1.3, 0.7, 0.45), 20), ((0, 1.9, 0.45), 88))
+scene = shell.scene(controller, (0, 0.25, 0.45), views, room=[room])
 # The laboratory's light is the room's: out in the field only the sun, the lamps and the moon light it.
 lab_light = next(o for o in scene["objects"] if o["name"] == "Directional Light")
 scene["objects"].remove(lab_light)

@@ -33,9 +33,9 @@ Every builder is the scene library's; this file holds only the lab's data.
 import functools
 
 from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lakeside, lines, meshes
-from scenes import out_path, screens, ui, write_json
+from scenes import out_path, screens, ui, viewpoints, write_json
 from scenes.core import O, R, bind, call
-from scenes.curves import move, show, with_curves
+from scenes.curves import move, with_curves
 
 NS = "Light_TK604."
 C, TL, T, B, BL, BR = ui.C, ui.TL, ui.T, ui.B, ui.BL, ui.BR
@@ -492,10 +492,10 @@ render_image = ui.panel("PeriscopeView", [
     ui.text_at("PeriscopeViewTitle", "Through the periscope", ((0, -8), (-20, 40), TL, T, (1, 1)), size=22)],
     where=((-24, 20), (280, 310), BR, BR))
 
-with_btn = scene_button("WithMirrorButton", "With mirrors", "Build it with two plane mirrors", 0)
-without_btn = scene_button("WithoutMirrorButton", "Without mirrors", "Or build it without mirrors",
-                           1)
-under_btn = scene_button("UnderwaterButton", "Go under water", "Now go under water", 2)
+with_btn, without_btn, under_btn = [scene_button(n, c, h, row) for row, (n, c, h) in enumerate([
+    ("WithMirrorButton", "With mirrors", "Build it with two plane mirrors"),
+    ("WithoutMirrorButton", "Without mirrors", "Or build it without mirrors"),
+    ("UnderwaterButton", "Go under water", "Now go under water")])]
 under_btn["components"][1]["interactable"] = False
 depth_slider = ui.slider("DepthSlider", SUB_DEEP, SUB_UP, SUB_DEEP)
 depth = ui.group("DepthContainer", [
@@ -558,10 +558,9 @@ def device(name, caption, x, lens, face):
     return O(name, [], kids, pos=(x, 0.006, -0.3)), label
 
 
-concave_lens, concave_lens_label = device("ConcaveLens", "Concave lens", -0.33, True, False)
-convex_lens, convex_lens_label = device("ConvexLens", "Convex lens", -0.11, True, True)
-convex_mirror, convex_mirror_label = device("ConvexMirror", "Convex mirror", 0.11, False, False)
-concave_mirror, concave_mirror_label = device("ConcaveMirror", "Concave mirror", 0.33, False, True)
+(concave_lens, convex_lens, convex_mirror, concave_mirror), device_labels = zip(*[device(*d) for d in (
+    ("ConcaveLens", "Concave lens", -0.33, True, False), ("ConvexLens", "Convex lens", -0.11, True, True),
+    ("ConvexMirror", "Convex mirror", 0.11, False, False), ("ConcaveMirror", "Concave mirror", 0.33, False, True))])
 papers = [strip("Paper1", STRIP_X[0]), strip("Paper2", STRIP_X[1])]
 # The stand: its foot behind the strip, its upright, and the clamp whose arm reaches over the strip.
 clamp = O("Clamp", [], [apparatus.rod("ClampArm", (0, 0, 0.09), (0, 0, 0.04), 0.005, METAL)], pos=(0, 0.06, STRIP_Z))
@@ -577,10 +576,9 @@ window_frame = O("WindowFrame", [], [
     apparatus.prop("Sky", "cube", (0, 0.2, WIN_Z + 0.04), (0.46, 0.38, 0.005), [0.62, 0.82, 0.98, 1]),
     apparatus.prop("Sun", "cylinder", (0.1, 0.3, WIN_Z + 0.035), (0.08, 0.002, 0.08), [1, 0.88, 0.3, 1],
                    rot=(90, 0, 0))])
-shutters = O("Shutters", [], [apparatus.block("LeftShutter", (-0.115, 0.2, WIN_Z - 0.01), (0.22, 0.37, 0.01),
-                                              [0.45, 0.3, 0.2, 1]),
-                              apparatus.block("RightShutter", (0.115, 0.2, WIN_Z - 0.01), (0.22, 0.37, 0.01),
-                                              [0.4, 0.27, 0.18, 1])])
+shutters = O("Shutters", [], [apparatus.block(n + "Shutter", (x, 0.2, WIN_Z - 0.01), (0.22, 0.37, 0.01), c)
+                              for n, x, c in (("Left", -0.115, [0.45, 0.3, 0.2, 1]),
+                                              ("Right", 0.115, [0.4, 0.27, 0.18, 1]))])
 SUN_YELLOW = [1, 0.9, 0.4, 0.5]
 sunray = O("Sunrays", [], [apparatus.rod("Sunray%d%d" % (i, k), (0.1 + 0.03 * k, 0.3, WIN_Z),
                                          (x + 0.03 * k, 0.01, STRIP_Z), 0.002, SUN_YELLOW)
@@ -593,10 +591,10 @@ smoke = O("Smoke", [], [apparatus.prop("Puff%d" % i, "sphere", (0.01 * (i - 1), 
 
 # The screen: the choices at the left, the device's view at the bottom right, the heights at the
 # bottom centre, the ray diagrams in the middle.
-lens_b = scene_button("LensButton", "Lens", "Choose a lens", 0)
-mirror_b = scene_button("MirrorButton", "Mirror", "Choose a mirror", 1)
-burn_b = scene_button("BurnButton", "Burn the code", "Burn the strip you read", 2)
-diagram_b2 = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram", 3)
+lens_b, mirror_b, burn_b, diagram_b2 = [scene_button(n, c, h, row) for row, (n, c, h) in enumerate([
+    ("LensButton", "Lens", "Choose a lens"), ("MirrorButton", "Mirror", "Choose a mirror"),
+    ("BurnButton", "Burn the code", "Burn the strip you read"),
+    ("RayDiagramButton", "Ray diagram", "Open the ray diagram")])]
 mission_panel = ui.panel("MissionControls", [lens_b, mirror_b, burn_b, diagram_b2], [0.84, 0.89, 0.96, 1],
                          where=((24, -200), (240, 276), TL, TL))
 
@@ -673,8 +671,7 @@ diagram_panel2 = ui.panel("RayDiagramPanel", diagrams + [
 mission_canvas = screens.canvas("MissionCanvas", [mission_panel, panel_lens, panel_mirror, image_panel, height_panel,
                                                   diagram_panel2], sorting=2)
 mission = O("MirrorsLensesBench", [], [*papers, concave_lens, convex_lens, convex_mirror, concave_mirror,
-                                       concave_lens_label, convex_lens_label, convex_mirror_label,
-                                       concave_mirror_label, holder, window_frame, shutters, sunray, sun_focus, smoke,
+                                       *device_labels, holder, window_frame, shutters, sunray, sun_focus, smoke,
                                        mission_canvas], active=False)
 LC = NS + "LenseController"
 for k, b in enumerate(diagram_choices):
@@ -712,9 +709,7 @@ ui.lay(inference, {"Tray": ui.FULL, "Tray/Heading": ui.top_strip(44, 8),
                    "Tray/Message": ((0, 10), (-40, -70), BL, (0.5, 0), (1, 1)),
                    # Right of the tray's foot: over its middle it stood between the devices' names.
                    "Notch": ((8, 0), (80, 30), BR, BL)})
-for st in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
-    st.setdefault("curves", []).append(show("Tray", (0, st["name"] == "inferencePanelUp")))
-tray["active"] = False
+kit.shown_while_up(inference, tray)
 inference_canvas = ui.canvas("InferenceCanvas", [inference], sorting=3)
 experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Bending of Tunnel", tunnel_bench),
                                                                          ("Laws of Reflection", reflection),
@@ -729,11 +724,9 @@ experiments.append(shell.experiment("Prism", prism_bench, [0, 0], ["", "Place th
                                     ActiveExperiment_="PRISM"))
 experiments.append(shell.experiment("Mirrors & Lenses", mission, [], []))
 controller = labframe.controller(NS, manager, experiments, name="Main")
-scene = shell.scene(controller, (0, 0.05, -0.05), {
-    "Front": ((0, 0.42, -0.95), (22, 0, 0)), "Left": ((-0.95, 0.38, -0.05), (20, 90, 0)),
-    "Right": ((0.95, 0.38, -0.05), (20, -90, 0)), "Top": ((0, 0.95, -0.1), (88, 0, 0))},
-    room=[apparatus.table(top=0, size=(3, 0.1, 1.6)),
-          apparatus.prop("Floor3D", "cube", (0, -0.8, 0), (8, 0.05, 6), [0.55, 0.58, 0.62, 1]),
-          apparatus.prop("BackWall", "cube", (0, 0.6, 1.2), (8, 3, 0.1), [0.86, 0.88, 0.84, 1])],
-    canvases=[inference_canvas])
+views = viewpoints.around(((0, 0.42, -0.95), 22), ((0.95, 0.38, -0.05), 20), ((0, 0.95, -0.1), 88))
+scene = shell.scene(controller, (0, 0.05, -0.05), views, room=[
+    apparatus.table(top=0, size=(3, 0.1, 1.6)),
+    apparatus.prop("Floor3D", "cube", (0, -0.8, 0), (8, 0.05, 6), [0.55, 0.58, 0.62, 1]),
+    apparatus.prop("BackWall", "cube", (0, 0.6, 1.2), (8, 3, 0.1), [0.86, 0.88, 0.84, 1])], canvases=[inference_canvas])
 write_json(out_path(__file__, "Light_TK604.json"), scene)

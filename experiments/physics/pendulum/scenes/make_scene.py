@@ -18,7 +18,7 @@ import functools
 import math
 
 from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, screens, sidepanel, ui
-from scenes import write_json
+from scenes import viewpoints, write_json
 from scenes.sidepanel import captioned_slider, toggle
 from scenes.core import O, R, find
 
@@ -37,10 +37,6 @@ stand, clamp = pendulums.stand, pendulums.clamp
 # The yellow cards the tour shows beside a control, and the lab's own drop-down choosers (`ChoiceList`).
 hint = functools.partial(ui.notice, color=ui.YELLOW, active=False)
 chooser = functools.partial(sidepanel.chooser, NS + "ChoiceList")
-
-
-def side_panel(name, kids, where, active=True):
-    return ui.panel(name, kids, ui.PANEL, active, where)
 
 
 # ---- the lab's frame ---------------------------------------------------------------------------------------
@@ -79,9 +75,8 @@ for key, title in (("length", "Length"), ("mass", "Mass"), ("friction", "Frictio
         ui.at(row, (0, y), (-20, 70), ui.T)
         row["rect"]["anchorMin"], row["rect"]["anchorMax"] = [0, 1], [1, 1]
     blue_groups.append(blue_row)
-    panels[key] = side_panel(title + "Panel", [ui.at(ui.text(title + "Title", title), (0, -6), (300, 36),
-                                                     ui.T), red_row, blue_row],
-                             ((-24, 140), (440, 220), ui.BR, ui.BR), active=False)
+    panels[key] = ui.panel(title + "Panel", [ui.at(ui.text(title + "Title", title), (0, -6), (300, 36), ui.T), red_row,
+                                             blue_row], active=False, where=((-24, 140), (440, 220), ui.BR, ui.BR))
 friction_note = ui.notice("FrictionInstruction", "Friction slows the swing down: watch it die away.",
                           ((-24, 372), (440, 60), ui.BR, ui.BR), color=ui.YELLOW, active=False)
 cells = {}
@@ -94,9 +89,8 @@ for r, colour in enumerate(("Red", "Blue")):
         t = ui.at(ui.text(colour + what, "-", size=22), (-60 + 120 * i, -92 - 40 * r), (120, 34), ui.T)
         cells[colour + what] = t
         table_rows.append(t)
-table = side_panel("InfoPanel_Chart", [ui.at(ui.text("TableTitle", "Reading table"), (0, -8), (300, 34),
-                                             ui.T)] + table_rows, ((-24, 140), (520, 190), ui.BR, ui.BR),
-                   active=False)
+table = ui.panel("InfoPanel_Chart", [ui.at(ui.text("TableTitle", "Reading table"), (0, -8), (300, 34), ui.T)]
+                 + table_rows, active=False, where=((-24, 140), (520, 190), ui.BR, ui.BR))
 one = ui.notice("DisablePanel", "One pendulum on the bench", ((-24, 92), (440, 40), ui.BR, ui.BR), size=20)
 
 # The left column: what the student changes.
@@ -125,13 +119,13 @@ for i, (n, caption, tint) in enumerate((("Kinetic", "Kinetic", [0.9, 0.45, 0.1, 
                     ui.at(value, (-10, -50 - 52 * i), (110, 30), ui.TR)]
     bars.append(bar)
     bar_texts.append(value)
-energy_chart = side_panel("EnergyChart", energy_rows, ((-480, 224), (480, 270), ui.BR, ui.BR), active=False)
+energy_chart = ui.panel("EnergyChart", energy_rows, active=False, where=((-480, 224), (480, 270), ui.BR, ui.BR))
 # The choosers last, so that their open lists lie over the controls above which they open.
-concept_column = side_panel("ConceptControls", sidepanel.stacked([
+concept_column = ui.panel("ConceptControls", sidepanel.stacked([
     (single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70),
     (stop_button, 52),
     (energy_btn, 50), (shape, 50), (mode, 50)], 340, 12),
-            ((24, -150), (380, 700), ui.TL, ui.TL))
+    where=((24, -150), (380, 700), ui.TL, ui.TL))
 # Under the bob at rest: the bench's start message slides in at the top as the bench opens.
 drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((-50, -700), (560, 70), ui.T, ui.T))
 reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410, -520), (420, 70), ui.TL, ui.TL))
@@ -140,13 +134,13 @@ reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410,
 case1 = chooser("SetCase1", [p[0] for p in PLANETS], value=0, prompt="Planet")
 case2 = chooser("SetCase2", [p[0] for p in PLANETS], value=3, prompt="Planet")
 back = ui.button("BackToNormal", "Back to the Earth", size=22)
-gravity_panel = side_panel("GravityControls", [
+gravity_panel = ui.panel("GravityControls", [
     ui.at(ui.text("GravityTitle", "Pendulums on other planets"), (0, -8), (340, 34), ui.T),
     ui.at(ui.text("Case1Caption", "Left pendulum", size=22), (0, -52), (340, 30), ui.T),
     ui.at(case1, (0, -88), (300, 50), ui.T),
     ui.at(ui.text("Case2Caption", "Right pendulum", size=22), (0, -152), (340, 30), ui.T),
     ui.at(case2, (0, -188), (300, 50), ui.T),
-    ui.at(back, (0, 16), (300, 52), ui.B)], ((24, -150), (380, 340), ui.TL, ui.TL))
+    ui.at(back, (0, 16), (300, 52), ui.B)], where=((24, -150), (380, 340), ui.TL, ui.TL))
 # The second chooser's list opens over the first's: the second comes after it, the first's list
 # after both while open lies under the second's head only when both are open, which the list's
 # closing on the next press prevents.
@@ -267,14 +261,13 @@ release_row = ui.button("ReleaseRow", "Release", size=22)
 release_row["components"][1]["interactable"] = False
 period_btn = ui.button("TimePeriodButton", "Show Time Period", size=22)
 case_caption = ui.text("CaseCaption", CASES[0][0], size=22)
-wave_column = side_panel("WaveControls", sidepanel.stacked([
+wave_column = ui.panel("WaveControls", sidepanel.stacked([
     (case_caption, 40), (angle_row, 70), (release_row, 52), (period_btn, 52), (case_select, 50)], 420, 14),
-         ((24, -150), (460, 420), ui.TL, ui.TL))
+    where=((24, -150), (460, 420), ui.TL, ui.TL))
 period_texts = [ui.at(ui.text("Period%d" % i, "-", size=22, align="MiddleLeft"), (20, -50 - 36 * i), (360, 32), ui.TL)
                 for i in range(WAVE_N)]
-period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods"), (0, -8),
-                                                (300, 34), ui.T)] + period_texts,
-                          ((-24, 40), (420, 350), ui.BR, ui.BR), active=False)  # below the zoom
+period_panel = ui.panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods"), (0, -8), (300, 34), ui.T)]
+                        + period_texts, active=False, where=((-24, 40), (420, 350), ui.BR, ui.BR))  # below the zoom
 wave_hints = {name: hint(name, said, ((500, y), size, ui.TL, ui.TL)) for name, said, y, size in (
     ("CaseHint", "Choose a case here.", -380, (360, 70)),
     ("SliderHint", "Drag the slider to pull the row aside.", -230, (420, 70)),
@@ -322,7 +315,7 @@ sound = ui.button("SoundButton", "Sound: on", size=22)
 release_balls["components"][1]["interactable"] = False
 clock_face = ui.text("ClockFace", "00:00", size=30)
 clock = ui.paint(O("CradleClock", [{"type": NS + "ClockController"}], [ui.fill(clock_face)], ui=True), ui.PANEL)
-cradle_column = side_panel("CradleControls", [], ((24, -150), (460, 640), ui.TL, ui.TL))
+cradle_column = ui.panel("CradleControls", [], where=((24, -150), (460, 640), ui.TL, ui.TL))
 lower_row = [(release_balls, (-108, -400)), (reset_balls, (108, -400)), (vacuum_on, (-108, -466)), (vacuum_off, (108, -466)),
              (sound, (-108, -532)), (clock, (108, -532))]
 for o, (x, y) in lower_row:
@@ -356,8 +349,6 @@ manager = shell.manager()
 controller = labframe.controller(NS, manager, [shell.experiment(n, b, [], []) for n, b in
                                                (("Concept", concept), ("Pendulum Wave", wave),
                                                 ("Newton's Cradle", cradle))], name="Main")
-scene = shell.scene(controller, (0, 0.75, 0), {
-    "Front": ((0, 0.95, -2.7), (6, 0, 0)), "Left": ((-2.6, 0.95, 0), (6, 90, 0)),
-    "Right": ((2.6, 0.95, 0), (6, -90, 0)), "Top": ((0, 3.2, -0.05), (88, 0, 0))},
-    room=[apparatus.table(size=(4, 0.2, 2.4))])
+views = viewpoints.around(((0, 0.95, -2.7), 6), ((2.6, 0.95, 0), 6), ((0, 3.2, -0.05), 88))
+scene = shell.scene(controller, (0, 0.75, 0), views, room=[apparatus.table(size=(4, 0.2, 2.4))])
 write_json(out_path(__file__, "Pendulum.json"), scene, ensure_ascii=False)

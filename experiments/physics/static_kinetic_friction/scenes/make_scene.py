@@ -11,11 +11,11 @@ reaction and the friction read out and the free-body arrows drawn.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
+import functools
 import json
 
 from scenes import apparatus, kit, labels, labframe, meshes, out_path, screens, ui, write_json
 from scenes.core import O, R, bind_each
-from scenes.curves import show
 from scenes.presses import on, press
 
 NS = "Static_Kinetic_Friction."
@@ -25,6 +25,7 @@ CEMENT = [0.7, 0.7, 0.68, 1]
 STRING = [0.95, 0.93, 0.85, 1]
 RED, GREEN, BLUE = [0.85, 0.2, 0.15, 1], [0.15, 0.6, 0.25, 1], [0.2, 0.4, 0.85, 1]
 arrow = apparatus.arrow
+readout = functools.partial(ui.text, align="MiddleLeft")  # a caption or reading, from its left unless told
 
 
 def screen_card(name, caption, button="OK", size=24):
@@ -53,10 +54,6 @@ def card_holder(name, said):
     holder = ui.fill(O(name, [], cards, ui=True))
     rects = {k: v for c in cards for k, v in card_rects(c["name"], ((-650, -150), (460, 150), ui.TR)).items()}
     return ui.lay(holder, rects), cards
-
-
-def readout(name, caption="", size=24, align="MiddleLeft"):
-    return ui.text(name, caption, size=size, align=align)
 
 
 def slider_row(name, caption, lo, hi, value, whole, helper, **fields):
@@ -110,10 +107,8 @@ pulley = apparatus.group("Pulley", (1.25, 0.06, 0), [
 rope_across = apparatus.prop("RopeAcross", "cylinder", (0.625, 0.105, 0), (0.006, 0.625, 0.006), STRING, (0, 0, 90))
 rope_down = apparatus.prop("RopeDown", "cylinder", (1.295, -0.1, 0), (0.006, 0.16, 0.006), STRING)
 slab = apparatus.prop("Slab", "cube", (0.5, SLAB_TOP / 2, 0), (1.3, SLAB_TOP, 0.42), GRANITE)
-water = apparatus.prop("WaterFilm", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.4, 0.65, 1, 0.55],
-                       active=False)
-grease = apparatus.prop("GreaseLayer", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.95, 0.85, 0.35, 0.8],
-                        active=False)
+water, grease = [apparatus.prop(n, "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), c, active=False)
+                 for n, c in (("WaterFilm", [0.4, 0.65, 1, 0.55]), ("GreaseLayer", [0.95, 0.85, 0.35, 0.8]))]
 labels = [labels.text3d(name, said, (0.45, 0.5, 0), 0.02, ui.INK, active=False) for name, said in (
     ("LoadLabel", "The load pulls the block: F = m2 g"),
     ("NotMovingLabel", "Not moving: static friction\nbalances the pull"), ("MovingLabel", "Sliding: kinetic friction acts"))]
@@ -165,9 +160,8 @@ ui.at(concept_fb, (24, -140), (620, 100), ui.TL)
 
 # The coefficients' quiz.
 mu_s, mu_k = field("MuStaticInput"), field("MuKineticInput")
-submit = ui.button("SubmitButton", "Submit", size=22)
-answer = ui.button("ShowAnswerButton", "Show answer", size=22)
-close = ui.button("CloseQuizButton", "Close", size=22)
+submit, answer, close = [ui.button(n, c, size=22) for n, c in (
+    ("SubmitButton", "Submit"), ("ShowAnswerButton", "Show answer"), ("CloseQuizButton", "Close"))]
 concept_quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller",
                                               "inputFields": [R(mu_s, "InputField"), R(mu_k, "InputField")]}], [
     ui.text("QuizQuestion", "Find the coefficients of friction of this slab", size=26),
@@ -199,7 +193,8 @@ concept_comp = {
     "inputFields": [R(mu_s, "InputField"), R(mu_k, "InputField")], "Quize": R(concept_quiz),
     "F1s": [R(lab) for lab in labels], "Freebodydiagram": R(concept_fb), "FreebodydiagramForce": R(fb_force),
     "graph": R(concept_graph), "showanswer": R(answer, "Button"), "at": R(concept_free["children"][0], "Text"),
-    "readout": R(forces, "Text"), "travelLength": 0.84, "dropLength": 0.5}
+    "readout": R(forces, "Text"), "travelLength": 0.84, "dropLength": 0.5, "RopeAcross": R(rope_across),
+    "RopeDown": R(rope_down)}
 graph_comp = {"type": NS + "Window_Graph", "graphContainer": R(container, "RectTransform"),
               "slider": R(m2, "Slider"), "fs": R(caption_y, "Text")}
 concept_graph["components"].append(graph_comp)
@@ -213,8 +208,6 @@ concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(
 concept = O("ConceptBench", [concept_comp, concept_tour], [
     *apparatus.table_on_legs("ConceptTable", (2.3, 0.12, 0.6)), slab, water, grease, big, small,
     pull, pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
-concept_comp["RopeAcross"] = R(rope_across)
-concept_comp["RopeDown"] = R(rope_down)
 press(on(concept, NS + "ConceptController"), (granite, "Setslab", "granate"), (water_b, "Setslab", "water"),
       (grease_b, "Setslab", "grease"), (apply_b, "F1onactive"), (concept_free, "Arrowon_off"), (submit, "submit"),
       (answer, "Hint"), (close, "cross"))
@@ -346,11 +339,7 @@ tray_panel["components"][0]["color"] = [1, 1, 1, 0]
 head, msg = tray_panel["children"][0], tray_panel["children"][1]
 tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
 tray_panel["children"][1] = tray
-machine = tray_panel["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]
-for st in machine:
-    up = st["name"] == "inferencePanelUp"
-    st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
-head["active"] = tray["active"] = False
+kit.shown_while_up(tray_panel, head, tray)
 inference = ui.rect(tray_panel, (60, 16), (1000, 170), ui.B, ui.B)
 shell = labframe.Shell(NS, "See static friction hold a block until the pull beats it, then kinetic friction as it "
                            "slides; pull and push a block over four floors.", ((120, -110), (560, 180), ui.T),
