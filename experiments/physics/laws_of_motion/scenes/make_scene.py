@@ -103,8 +103,8 @@ bind(flick, call(coin_bench, NS + "AddForce", "Addforce"))
 LANE, ROAD_FROM, ROAD_TO = 2.0, 30.0, -330.0
 ASPHALT, GRASS, PAINT = [0.25, 0.26, 0.28, 1], [0.36, 0.58, 0.3, 1], [0.95, 0.95, 0.9, 1]
 road_len = ROAD_FROM - ROAD_TO
-road = apparatus.prop("Road", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.05, LANE), (road_len, 0.1, 8), ASPHALT)
-road["components"].append(apparatus.box_collider())
+road = apparatus.prop("Road", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.05, LANE), (road_len, 0.1, 8), ASPHALT,
+                      comps=[apparatus.box_collider()])
 dashes = [apparatus.prop("RoadLine%d" % i, "cube", (ROAD_FROM - 5 - 12 * i, 0.002, LANE + 2.2), (4, 0.004, 0.15), PAINT)
           for i in range(int(road_len / 12) - 1)]
 trees = []
@@ -118,8 +118,7 @@ end_sign = apparatus.group("RoadEnd", (ROAD_TO + 25, 0, LANE - 5), [
     apparatus.prop("RoadEndBoard", "cube", (0, 1.9, 0), (1.4, 0.5, 0.05), [0.85, 0.15, 0.12, 1])])
 outdoors = O("OutDoors", [], [road, *dashes, *trees, end_sign], active=False)
 ground = O("Ground", [], [apparatus.prop("Grass", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.11, LANE), (road_len + 60, 0.1, 80),
-                                         GRASS)], active=False)
-ground["children"][0]["components"].append(apparatus.box_collider())
+                                         GRASS, comps=[apparatus.box_collider()])], active=False)
 
 CAR_START = (0, 0.05, LANE)
 WHEEL_AT = [(-0.85, 0.5, 1.35), (0.85, 0.5, 1.35), (-0.85, 0.5, -1.35), (0.85, 0.5, -1.35)]  # FL FR RL RR
@@ -554,12 +553,10 @@ coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                              "Click the coin to place it on the cardboard."])
 # Its side walls close the room round the table: the left and right views look out on them, not the sky.
 lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2, side_x=2.4, side_depth=6.0)
-driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
-seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
-graph_exp = shell.experiment("Velocity time graph", graph_bench, [], [])
-recoil_exp = shell.experiment("Recoil of gun", recoil_bench, [], [])
-boat_exp = shell.experiment("Jumping of man from a boat", boat_bench, [], [])
-controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, graph_exp, recoil_exp, boat_exp], name="Main", PhysicsLab=R(lab),
+free_exps = [shell.experiment(t, b, [], []) for t, b in (
+    ("Driving a car", driving_bench), ("Car & Seat-Belt", seat["bench"]), ("Velocity time graph", graph_bench),
+    ("Recoil of gun", recoil_bench), ("Jumping of man from a boat", boat_bench))]
+controller = labframe.controller(NS, manager, [coin_exp, *free_exps], name="Main", PhysicsLab=R(lab),
                                  OutDoors=R(outdoors), Ground=R(ground), BoatWater=R(boat_water),
                                  SwitchCamera=R(shell.views), ZoomSliderGameObj=R(shell.zoom_box))
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {

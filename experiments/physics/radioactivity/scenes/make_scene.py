@@ -465,10 +465,6 @@ isotope_numbers = {k + field: n for k, (a, z) in NUMBERS.items()
 BUTTON_COLOUR, CLICK_COLOUR = list(ui.NAVY), ORANGE
 
 
-def text_of(o):
-    return R(o, "TextMesh")
-
-
 PRODUCTS = ("thorium", "lead", "nitrogen", "nickel")  # each equation's product, in the fields' order
 
 
@@ -484,19 +480,19 @@ lab["components"] = [
              carbonButton=R(carbon_b), cobaltButton=R(cobalt_b), decayEquestion=R(eq_board),
              uraniumEquestion=R(eq_u), uraniumEquestion_Multi=R(eq_um), carbonEquestion=R(eq_c),
              cobaltEquestion=R(eq_co),
-             **{p + xy: text_of(product[p][part]) for p in PRODUCTS for xy, part in (("X", "mass"), ("Y", "number"))},
-             **{p + "Component": text_of(product[p]["symbol"]) for p in PRODUCTS},
+             **{p + xy: R(product[p][part], "TextMesh") for p in PRODUCTS
+                for xy, part in (("X", "mass"), ("Y", "number"))},
+             **{p + "Component": R(product[p]["symbol"], "TextMesh") for p in PRODUCTS},
              inputValueX=R(x_field, "InputField"), inputValueY=R(y_field, "InputField"), okButton=R(ok_b, "Button"),
              okResetButton=R(ok_reset_b, "Button"), periodicTable=R(table_obj), atomicMass=R(mass_text, "Text"),
              atomicNumber=R(number_text, "Text"), componentName=R(name_text, "Text"),
-             uraniumComponent=R(samples["Uranium"]), carbonComponent=R(samples["Carbon"]),
-             cobaltComponent=R(samples["Cobalt"]), inputFieldColor=ENTRY, rightAnsColor=[0.62, 0.9, 0.62, 1],
+             **{n.lower() + "Component": R(o) for n, o in samples.items()}, inputFieldColor=ENTRY,
+             rightAnsColor=[0.62, 0.9, 0.62, 1],
              wrongAnsColor=[1, 0.62, 0.55, 1]),
     own.comp("PeriodicTableComponentsClick"),
     own.comp("Decay", startDecayButton=R(decay_b), alpha=[R(a) for a in alphas], beta=[R(b) for b in betas],
              components=[R(e) for e in chain_entries], arrows=[R(a) for a in chain_arrows], gamma=R(gamma),
-             betaCobalt=R(beta_cobalt), uraniumAnim=R(samples["Uranium"], "Animator"),
-             carbonAnim=R(samples["Carbon"], "Animator"), cobaltAnim=R(samples["Cobalt"], "Animator"),
+             betaCobalt=R(beta_cobalt), **{n.lower() + "Anim": R(o, "Animator") for n, o in samples.items()},
              alphaDecay=R(puffs["alpha"], "ParticleSystem"), betaDecay=R(puffs["beta"], "ParticleSystem"),
              gamaDecay=R(puffs["gamma"], "ParticleSystem"),
              **{"%sRay_%s" % (k, "Electric" if e else "Magnetic"): R(o) for (k, e), o in paths.items()}),
@@ -521,9 +517,7 @@ bind(decay_b, own.call(lab, "Decay", "StartDecay"))
 press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "ShowLabels"),
       (hide_labels_b, "HideLabels"), (reset_b, "ResetScene"))
 
-# The side hint where the tour's hints go, over the front of the bench: under the title it hid the
-# board's "Decay equation".
-# The hint stands between the title and the blackboard: lower down it hid the periodic table's
+# The side hint stands between the title and the blackboard: lower down it hid the periodic table's
 # f rows, thorium's tile among them, and the plates' signs.
 help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -76), (900, 70), T, T))
 

@@ -155,10 +155,8 @@ car["components"] += [
     own.comp("CarWithConstantSpeed", car=R(car), enabled=False),
     own.comp("PathFollower", paths=[R(p) for p in car_paths["children"]], pathNumber=0, duration=85,
              rampSeconds=8, enabled=False),
-    own.comp("CarControlCS", wheels={"wheelFL": R(colliders[0], "WheelCollider"),
-                                     "wheelFR": R(colliders[1], "WheelCollider"),
-                                     "wheelRL": R(colliders[2], "WheelCollider"),
-                                     "wheelRR": R(colliders[3], "WheelCollider")},
+    own.comp("CarControlCS", wheels={"wheel" + n: R(c, "WheelCollider")
+                                     for n, c in zip(("FL", "FR", "RL", "RR"), colliders)},
              tires={"wheelFL": R(pivots[0], "Transform"), "wheelFR": R(pivots[1], "Transform")},
              extraWheels=[R(colliders[2], "WheelCollider"), R(colliders[3], "WheelCollider")],
              extraWheelObjects=[R(pivots[2]), R(pivots[3])], DriveTrain="RWD", centerOfGravity=[0, 0.4, 0],
