@@ -164,7 +164,7 @@ garage_wall = prop("GarageWall", "cube", (0, 1.5, 2.2), (8, 3, 0.1), [0.86, 0.88
 # The choices' panel takes the screen's left third: each view centres the lift right of it.
 POSES = {"Above": ((-0.6, 2.2, -6.4), (14, 0, 0)), "Below": ((-1.1, -1.5, -4.6), (4, 0, 0)),
          "Cross": ((4.6, 0.6, -4.2), (12, -45, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 
 # --- the screen ------------------------------------------------------------------------------------
 T, B, TL, TR, BL, BR = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR

@@ -9,7 +9,7 @@ card; a slow push carries the coin along, a quick flick leaves it to drop into t
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
-from scenes import apparatus, geometry, kit, labframe, out_path, ui, write_json
+from scenes import apparatus, camera, geometry, kit, labframe, out_path, ui, write_json
 from scenes import neighbourhood, roads
 from scenes.animators import state
 from scenes.core import O, R, bind, call
@@ -21,6 +21,7 @@ CARD = [0.76, 0.6, 0.4, 1]
 COIN = [0.85, 0.68, 0.25, 1]
 SKIN = [0.93, 0.75, 0.6, 1]
 MARK = [1, 0.55, 0.1, 1]
+SKY = [0.62, 0.78, 0.92, 1]  # behind the outdoor benches' own cameras
 
 # ---- the cardboard and coin bench (its frame: the tumbler's foot at the origin) -----------------
 RIM, GLASS_R, FOOT_R = 0.11, 0.04, 0.03
@@ -159,8 +160,7 @@ def car_bench(root, start, rest, motion, kids=(), model_kids=(), panel_kids=(), 
     model, tyres = roads.open_car("CarModel", SKIN, model_kids)
     wheels = [O(n, [{"type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.3, "mass": 20}], pos=p)
               for n, p in zip(("WheelFL", "WheelFR", "WheelRL", "WheelRR"), WHEEL_AT)]
-    camera_ = O("CarCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
-                               "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=view[0], rot=view[1])
+    camera_ = camera.plain("CarCamera", *view, 55, SKY)
     car = O("Car", [{"type": "Rigidbody", "mass": 500, "drag": 0.05, "angularDrag": 0.5},
                     {"type": "BoxCollider", "size": [1.8, 0.9, 4.2], "center": [0, 0.85, 0]},
                     {"type": "AudioSource", "playOnAwake": False, "clip": sound("car_start")}],
@@ -285,8 +285,7 @@ strip += [apparatus.group("GraphTree%d" % i, (-WRAP * 2 + 12 * i, 0, 7), [
     for i in range(WRAP * 4 // 12)]
 background = O("GraphBackground", [], strip)
 bg_start = O("GraphBackgroundStart")
-graph_camera = O("GraphCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                  "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.6, 1.8, -8.5), rot=(6, 0, 0))
+graph_camera = camera.plain("GraphCamera", (0.6, 1.8, -8.5), (6, 0, 0), 50, SKY)
 
 
 def graph_slider(name, caption, lo, hi, value):
@@ -402,8 +401,7 @@ switch_states = [state(st, 0.5, curves=[show(o, (0, o == own)) for o in shown.va
 triggers = {"RifleIdle": "ToRifle", "LauncherIdle": "ToLauncher", "TankIdL": "ToTank"}
 switch_moves = [{"from": a, "to": b, "conditions": [{"mode": "If", "parameter": triggers[b]}]}
                 for a in shown for b in shown if a != b]
-recoil_camera = O("RecoilCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                    "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.6, 1.5, -3.6), rot=(8, 0, 0))
+recoil_camera = camera.plain("RecoilCamera", (0.6, 1.5, -3.6), (8, 0, 0), 50, SKY)
 weapon_buttons = {n: car_button(n, c) for n, c in (("MachineGunButton", "Machine gun"),
                                                    ("RocketLauncherButton", "Rocket launcher"),
                                                    ("TankButton", "Tank"), ("FireButton", "Fire"),
@@ -482,8 +480,7 @@ jump_top = O("JumpTop", pos=(JETTY_X - 0.4, 2.2, 0))
 # Looking down enough that the boat, wherever the push leaves it, rides above the reset card that
 # comes after the run (right of the jump panel, over the inference): at 10 degrees the card covered
 # the hull and its oar.
-boat_camera = O("BoatCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(-0.8, 2.6, -9), rot=(14, 0, 0))
+boat_camera = camera.plain("BoatCamera", (-0.8, 2.6, -9), (14, 0, 0), 50, SKY)
 man_row = graph_slider("ManSize", "Man's size", 0.8, 1.4, 1)
 boat_row = graph_slider("BoatSize", "Boat's size", 0.8, 1.6, 1)
 for row in (man_row, boat_row):

@@ -154,8 +154,7 @@ angles = ui.group("CameraAnglesDebugger", [angles_panel], ((360, 30), (300, 90),
 def rig(pos, default_pitch, default_yaw, distance, fov, **limits):
     """A root's camera: the rig the controller turns (named "CamObject", as the zoom buttons find it)
     with its camera `distance` behind it."""
-    cam = O("Main Camera", [{"type": "Camera", "fieldOfView": fov, "clearFlags": "SolidColor",
-                             "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0, 0, -distance), tag="MainCamera")
+    cam = cams.main((0, 0, -distance), fov=fov)
     return O("CamObject", [own.comp("CamController", **dict(
         {"DefaultZoom": fov, "DefaultAngleX": default_pitch, "DefaultAngleY": default_yaw, "yMinLimit": 0,
          "yMaxLimit": 90, "xMinLimit": -60, "xMaxLimit": 90, "mobileControlMessage": R(touch_hint)}, **limits))],

@@ -53,9 +53,7 @@ def car(i, color):
     wheels = [O("Car%dWheelCollider%s" % (i, side), [{"type": "WheelCollider", "radius": 0.35,
                                                        "suspensionDistance": 0.05}], pos=(x, 0.35, -1.35))
               for side, x in (("RL", -0.85), ("RR", 0.85))]
-    chase = O("Car%dCamera" % i, [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
-                                   "backgroundColor": [0.62, 0.8, 0.95, 1]}], pos=(0, 3.2, -9), rot=(14, 0, 0),
-              active=False)
+    chase = camera.plain("Car%dCamera" % i, (0, 3.2, -9), (14, 0, 0), 55, [0.62, 0.8, 0.95, 1], active=False)
     body = {"type": "Rigidbody", "mass": 1000, "isKinematic": True, "useGravity": False, "constraints": 124}
     box = {"type": "BoxCollider", "center": [0, 0.75, 0], "size": [1.8, 1.2, 4.2]}
     o = O("Car%d" % i, [body, box, {"type": "AudioSource"}], [model, drums] + bumpers + wheels + [chase],

@@ -11,7 +11,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 import functools
 import json
 
-from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, screens, sidepanel
+from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, panels, screens, sidepanel
 from scenes import labels, skydive, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, bind_each, call, component, find, set_active
@@ -167,8 +167,7 @@ film_panel_comp = {
     "bubbleHeight": 0.08}
 film_side["components"].append(film_panel_comp)
 # The weight and frame controls wait for the weight to be on the pan; the question for the slider.
-for b in (w_up, w_down, l_up, l_down, film_question):
-    b["components"][1]["interactable"] = False
+panels.locked(w_up, w_down, l_up, l_down, film_question)
 PANEL_CLASS = NS + "One_OneCanvasController"
 weight_slider["components"][0]["onValueChanged"] = [call(film_side, PANEL_CLASS, "Slidermove")]
 # A liquid button chooses its liquid even when it is the one shown already.
@@ -376,13 +375,10 @@ highway = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, ca
 pour_oil = ui.button("PourOil", "Pour fresh oil", size=22)
 view_b = ui.button("ViewButton", "Car View", size=22)
 temp_b = ui.button("TemperatureButton", "High Temp", size=22, active=False)
-case_buttons = []
-for name, caption in CASES:
-    b = ui.button(name, caption, size=18)
-    b["children"].append(ui.paint(ui.text(name + "Chosen", "\u2714", 22, color=ui.WHITE, active=False),
-                                  [0.08, 0.42, 0.16, 1]))
-    b["components"][1]["interactable"] = False
-    case_buttons.append(b)
+# Each use case's button, its tick marking it chosen; locked until the bench frees it.
+case_buttons = panels.locked(*(ui.button(name, caption, [ui.paint(ui.text(name + "Chosen", "\u2714", 22, color=ui.WHITE,
+                                                                          active=False), [0.08, 0.42, 0.16, 1])], size=18)
+                               for name, caption in CASES))
 distance_slider = ui.slider("DistanceSlider", 0, 100, 0, handle=False)
 time_slider = ui.slider("TimeSlider", 0, 10, 0, handle=False)
 slider_labels = [label("DistanceStart", "0 km", 18), label("DistanceEnd", "", 18, "MiddleRight"),

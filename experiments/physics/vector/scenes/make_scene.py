@@ -8,7 +8,7 @@ resultant until they reach a bank. The river runs along +x; the boats cross towa
 against 1920 x 1080. This file holds only the bench's data.
 """
 from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json
-from scenes.core import O, R, call, find
+from scenes.core import O, R, find
 from scenes.presses import on, press
 
 NS = "Vector."
@@ -203,8 +203,7 @@ cam = camera.main((3, 14.95, -6.4), (72, 0, 0), fov=60, background=[0.62, 0.8, 0
      "cameraZoomInOutSlider": R(zoom, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
      "cameraZoomOutButton": R(zoom_out, "Button"), "mobileControlMessage": R(touch)},
     {"type": NS + "MouseCursor"}, switch])
-zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-press(on(cam, NS + "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
+camera.zoom_by(cam, NS, zoom, zoom_in, zoom_out, 0)
 press(on(cam, NS + "CameraSwitchVector"), *[(views[v], method) for v, method in (
     ("Front", "FrontCamera"), ("Left", "LeftView"), ("Right", "RightView"), ("Top", "TopView"))])
 
