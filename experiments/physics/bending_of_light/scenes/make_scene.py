@@ -404,9 +404,8 @@ drag_hint = ui.notice("UseTopViewHint", "Choose Top View to turn the laser",
 
 # The entry panel: the rarer-to-denser fields and the denser-to-rarer ones, the check buttons, the close.
 def field_row(name, caption, y):
-    f = ui.field_at(name, ((-20, y), (120, 50), RT, RT), content="Standard")
     # Black words: they read on the white, the green and the red the check paints the field.
-    f["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
+    f = ui.field_at(name, ((-20, y), (120, 50), RT, RT), content="Standard", ink=[0, 0, 0, 1])
     w = ui.text_at(name + "Caption", caption, ((20, y), (300, 50), L, L), size=22, align="MiddleLeft")
     return [w, f]
 

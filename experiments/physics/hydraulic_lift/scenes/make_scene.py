@@ -240,8 +240,7 @@ view_b = [ui.button_at("%sViewButton" % v, caption, ((-30, -110 - 64 * i), (260,
 view_caption = ui.rect(ui.text("ViewCaption", "Front View", 22), *ui.FULL)
 caption_panel = ui.panel("ViewCaptionPanel", [view_caption],
                          where=((-30, -30 - 64 * 4 - 10), (260, 36), TR, TR))
-for part in (view_caption, caption_panel):  # a caption, read over any view: no press lands on it
-    part["components"][-1]["raycastTarget"] = False
+ui.quiet(view_caption, caption_panel)  # a caption, read over any view: no press lands on it
 reset_b = ui.button_at("ResetButton", "Reset", ((350, -760), (200, 56), TL, TL), color=ui.RESET_RED)
 # The app's own Back stands for the lab's back button.
 back_b = ui.rect(O("LabBackSpot", [], ui=True), (0, 0), (1, 1), TL, TL)

@@ -165,8 +165,7 @@ liquid_b = ui.button("LiquidPressureButton", "Liquid pressure: the funnel", colo
 # What the U-tube measures in this set-up, in words (a lone "can" under the tabs read as a stray label).
 medium = ui.text("MediumCaption", "Measuring: the air in the can", 24)
 medium_panel = ui.paint(O("MediumCaptionPanel", [], [medium], ui=True), ui.PANEL)
-for part in (medium, medium_panel):  # a caption: a drag of the view may start under it
-    part["components"][-1]["raycastTarget"] = False
+ui.quiet(medium, medium_panel)  # a caption: a drag of the view may start under it
 medium_bar = ui.group("MediumBar", [air_b, liquid_b], ((0, -82), (900, 60), T, T))
 
 # The can's reading, its sign and the boil timer (left).

@@ -253,8 +253,7 @@ answer_panel = ui.paint(O("AnswerPanel", [], [
 decay_b = ui.button("StartDecayButton", "Start Decay", size=26, color=[0.15, 0.5, 0.25, 1])
 decay_message = ui.notice("DecayMessage", "Answer X and Y, then pick the product in the table",
                           ((380, 40), (420, 70), B, B), (16, 8), 22, ui.YELLOW, active=False)
-for part in (decay_message, decay_message["children"][0]):
-    part["components"][0]["raycastTarget"] = False
+ui.quiet(decay_message, decay_message["children"][0])
 
 # The periodic table, opened by a right answer: every element in its place, the four products a
 # student picks as buttons, and the large card of the element under the pointer in the table's gap.
@@ -302,21 +301,18 @@ for z, sym in enumerate(SYMBOLS, 1):
     name = "Tile" + sym
     if sym in PICKS:
         method, hover, field, full, _ = PICKS[sym]
-        t = ui.button(name, sym, size=22, color=[0.98, 0.9, 0.6, 1], calls=[tbl(method)])
-        t["children"][0]["components"][0]["color"] = list(ui.INK)
+        t = ui.button(name, sym, size=22, color=[0.98, 0.9, 0.6, 1], calls=[tbl(method)], ink=ui.INK)
         ui.tints(t, disabled=[0.9, 0.9, 0.9, 1])
     else:
         t = ui.paint(O(name, [], [ui.text(name + "Symbol", sym, 20)], ui=True), tint)
-        t["children"][0]["components"][0]["raycastTarget"] = False
-        t["components"][0]["raycastTarget"] = False
+        ui.quiet(t["children"][0], t)
     y = 70 + row * TILE + (GAP if row >= 8 else 0)
     tile_rects["PeriodicTable/" + name] = ((26 + col * TILE, -y), (TILE - 4, TILE - 4), TL, TL)
     tiles.append(t)
 for sym, (method, hover, field, full, z) in PICKS.items():
     card = ui.notice(full + "Card", "%s\n%s\natomic number %d" % (sym, full, z), ((118, -70), (460, 138), TL, TL),
                      (16, 8), 28, [0.98, 0.9, 0.6, 1], active=False)
-    card["components"][0]["raycastTarget"] = False
-    card["children"][0]["components"][0]["raycastTarget"] = False
+    ui.quiet(card, card["children"][0])
     hover_panels[sym] = card
 table_obj["children"] = [ui.text("PeriodicTableTitle", "Pick the product in the periodic table", 26)] + tiles + \
     list(hover_panels.values())
@@ -337,8 +333,7 @@ for o in chain_entries + chain_arrows:
 chart = ui.button("ChainChart", "", size=20, color=ui.PANEL, active=False)
 chart["children"] = [ui.text("ChainTitle", "Decay chain of uranium-238", 20), ui.text("ChainParent", "U-238", 20)] + \
     chain_entries + chain_arrows
-for o in chart["children"]:
-    o["components"][0]["raycastTarget"] = False
+ui.quiet(*chart["children"])
 # Locked in the tour the chart stays white, so its arrows read.
 ui.tints(chart, disabled=[0.97, 0.97, 0.97, 1])
 

@@ -243,12 +243,10 @@ float_objects, float_object_buttons = choice("ObjectChoice", ["Water strider", "
 angle_button = ui.button("AngleButton", "Angle of contact", size=22)
 angle_card = ui.paint(label("AngleCard", "The angle of contact is the angle between the liquid's surface and "
                             "the solid, measured inside the liquid.", 20, active=False), ui.YELLOW)
-water = [ui.at(ui.paint(O(n + "Water", ui=True), [0.35, 0.6, 0.95, 1]), (0, 10), (300, 60), ui.B)
-         for n in ("Pin", "Strider")]
 # Each water's surface is pressed down under the pin or the foot: the dip the captions name.
-for w, width in zip(water, (44, 136)):
-    w["active"] = False
-    w["children"].append(ui.at(ui.paint(O(w["name"] + "Dip", ui=True), ui.PANEL), (0, 0), (width, 12), ui.T))
+water = [ui.at(ui.paint(O(n + "Water", [], [ui.at(ui.paint(O(n + "WaterDip", ui=True), ui.PANEL), (0, 0), (width, 12),
+                                                 ui.T)], active=False, ui=True), [0.35, 0.6, 0.95, 1]),
+               (0, 10), (300, 60), ui.B) for n, width in (("Pin", 44), ("Strider", 136))]
 pin_section = ui.at(ui.paint(O("PinSection", ui=True, active=False), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
 leg_section = ui.at(ui.paint(O("StriderFoot", ui=True, active=False), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8),
                     ui.B)
@@ -1061,8 +1059,7 @@ bind(shell.labels_button, call(manager, NS + "UIManager", "ShowLabels"),
 VIEWS = {"Front": ((-0.15, 0.52, -1.15), (10, 0, 0)), "Left": ((-1.6, 0.7, 0), (12, 90, 0)),
          "Right": ((1.6, 0.7, 0), (12, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}
 scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
-tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
-                 if c["type"] == NS + "InstructionDataScript")
+tour_comp = component(find(scene["objects"], "InstructionMode"), NS + "InstructionDataScript")
 tour_comp["labelInstruction"] = R(label_hint)
 # The frame has bound the objective's and the tour's buttons; the pick hint's show and hide go after.
 for b, shown in ((shell.objective_next, True), (shell.tab_prefab, False), (shell.tour_btn, False)):
