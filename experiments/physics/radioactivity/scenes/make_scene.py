@@ -147,15 +147,13 @@ beta_cobalt = particle("BetaCobalt", "beta", [("Beta1Bool", True), ("Beta1Bool_M
 gamma = particle("Gamma", "gamma", [("GammaBool", True)])
 
 
-def puff(name, color):
-    """The burst of a decay at the slot."""
-    return O(name, [particles(color, 0.012, 0.5, 0.15, 40, playOnAwake=False, loop=False, duration=0.4)],
-             pos=(HOLE, BEAM, 0))
+def puff(name, color, at=(HOLE, BEAM, 0)):
+    """The burst of a decay at the slot (or `at`)."""
+    return O(name, [particles(color, 0.012, 0.5, 0.15, 40, playOnAwake=False, loop=False, duration=0.4)], pos=at)
 
 
 puffs = {k: puff(k.capitalize() + "Burst", c) for k, c in PATH_COLOURS.items()}
-gamma_flash = puff("GammaFlash", GAMMA_C)
-gamma_flash["transform"]["position"] = [SCREEN_X - 0.01, BEAM, 0]
+gamma_flash = puff("GammaFlash", GAMMA_C, (SCREEN_X - 0.01, BEAM, 0))
 gamma_line = apparatus.tube("GammaLineRay", [(HOLE, BEAM, 0), (SCREEN_X, BEAM, 0)], 0.004, GAMMA_C, active=False)
 
 # The straight line a ray without charge would take, drawn during a single-stage decay, and the mark
@@ -324,12 +322,10 @@ for sym, (method, hover, field, full, z) in PICKS.items():
 CHAIN = [("Th-234", "\u03b1"), ("Pa-234", "\u03b2"), ("U-234", "\u03b2"), ("Th-230", "\u03b1"), ("Ra-226", "\u03b1"),
          ("Rn-222", "\u03b1"), ("Po-218", "\u03b1"), ("Pb-214", "\u03b1"), ("Bi-214", "\u03b2"), ("Po-214", "\u03b2"),
          ("Pb-210", "\u03b1"), ("Bi-210", "\u03b2"), ("Po-210", "\u03b2"), ("Pb-206", "\u03b1")]
-chain_entries = [ui.text("ChainEntry%d" % k, n, 20) for k, (n, _) in enumerate(CHAIN, 1)]
+chain_entries = [ui.text("ChainEntry%d" % k, n, 20, active=False) for k, (n, _) in enumerate(CHAIN, 1)]
 chain_arrows = [ui.text("ChainArrow%d" % k, r + "\u2192", 20, color=[0.75, 0.1, 0.05, 1] if r == "\u03b1" else
-                        [0.1, 0.3, 0.8, 1])
+                        [0.1, 0.3, 0.8, 1], active=False)
                 for k, (_, r) in enumerate(CHAIN, 1)]
-for o in chain_entries + chain_arrows:
-    o["active"] = False
 chart = ui.button("ChainChart", "", size=20, color=ui.PANEL, active=False)
 chart["children"] = [ui.text("ChainTitle", "Decay chain of uranium-238", 20), ui.text("ChainParent", "U-238", 20)] + \
     chain_entries + chain_arrows

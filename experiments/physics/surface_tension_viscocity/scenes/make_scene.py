@@ -578,9 +578,8 @@ walls = [apparatus.block("HangarWallBack", (0, 5, 12), (40, 10, 0.3), [0.7, 0.72
          apparatus.block("HangarWallRight", (18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
          apparatus.block("HangarRoof", (0, 10.1, 0), (40, 0.3, 30), [0.6, 0.62, 0.66, 1])]
 hangar_plane, hangar_wing = skydive.light_plane("HangarPlane", (2, 0, 2))
-hangar_cam = camera.stage("HangarCamera", (-9, 5, -12), (18, 35, 0))
+hangar_cam = camera.stage("HangarCamera", (-11, 5, -14), (18, 35, 0))
 hangar_rig = apparatus.group("HangarCameraRig", (2, 0, 2), [hangar_cam], comps=[{"type": NS + "CameraRotate"}])
-hangar_cam["transform"]["position"] = [-11, 5, -14]
 hangar = apparatus.group("Hanger", (200, 0, 0), [hangar_floor, *walls, hangar_plane, hangar_rig], active=True)
 
 ground = apparatus.prop("RunwayGround", "cube", (0, -0.1, 200), (200, 0.1, 600), [0.45, 0.62, 0.38, 1])

@@ -86,10 +86,12 @@ traffic_extra = [school_bus, orange, black, ambulance, oncoming_start, reentry]
 
 # Each track: its road, start line, finish arch (at the length it is, in tens of metres) and trees.
 FINISH_LINE = dict(car_half=CAR_HALF, trigger="stopingTrigger")
-straight = track("StraightTrack", straight_pts, 3046, **FINISH_LINE)
+# The guided mode's hint zone: the first stretch of the straight road.
+self_zone = O("SelfDriveHintZone", [apparatus.box_collider((20, 6, 2), (0, 3, 0), trigger=True)], pos=(0, 0, 40),
+              tag="selfDriveInstructionTrigger")
+straight = track("StraightTrack", straight_pts, 3046, **FINISH_LINE, extra=[self_zone])
 traffic = track("StraightTrackWithTraffic", straight_pts, 3046, **FINISH_LINE, extra=traffic_extra, width=14.0)
 curvy = track("CurvyTrack", curvy_pts, 3165, **FINISH_LINE, x_at=curvy_x)
-hill = track("UpDownHillTrack", hill_pts, 3000, **FINISH_LINE, y_at=hill_height, collider=True)
 # The hill under its road: columns of grass down to the ground, each just under the road's lowest
 # point over it, so the sloping road lies on them.
 def under_road(z):
@@ -98,13 +100,9 @@ def under_road(z):
 
 hill_body = [apparatus.prop("HillBody%d" % k, "cube", (0, under_road(z) / 2, z), (40, under_road(z), 4.05), GRASS)
              for k, z in enumerate(range(52, 230, 4)) if under_road(z) > 0.2]
-hill["children"] += hill_body
+hill = track("UpDownHillTrack", hill_pts, 3000, **FINISH_LINE, y_at=hill_height, collider=True, extra=hill_body)
 for s in (straight, curvy, hill):
     s["active"] = False
-# The guided mode's hint zone: the first stretch of the straight road.
-self_zone = O("SelfDriveHintZone", [apparatus.box_collider((20, 6, 2), (0, 3, 0), trigger=True)], pos=(0, 0, 40),
-              tag="selfDriveInstructionTrigger")
-straight["children"].append(self_zone)
 
 ground = apparatus.prop("Ground", "cube", (0, -0.5, 150), (700, 1, 900), GRASS,
                         comps=[apparatus.box_collider()])
