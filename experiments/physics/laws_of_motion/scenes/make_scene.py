@@ -310,12 +310,7 @@ inputs = ui.at(ui.paint(O("GraphInputs", [], [ui.at(r, (0, -10 - 96 * i), (380, 
                                               for i, (r, _, _) in enumerate(rows)] +
                           [ui.at(plot, (0, 14), (200, 54), ui.B)], ui=True), ui.PANEL), (30, GRAPH_FOOT), (400, 380), ui.BL)
 # The graph places its labels and dashes from its container's lower left corner.
-labels_ = [ui.rect(O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
-                     active=False, ui=True), (0, 0), (70, 24), (0, 0)) for n in ("labelTemplateX", "labelTemplateY")] + \
-    [ui.rect(O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True), (0, 0), sz, (0, 0))
-     for n, sz in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]
-container = ui.rect(O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}], labels_, ui=True),
-                    (20, 16), (-100, -120), (0, 0), ui.C, (1, 1))
+container = kit.point_graph_area((-100, -120), (20, 16), 70, centred=True)
 graph_words = [ui.at(ui.text("Graph" + n, said, 22), at, (440, 32), anchor)
                for n, said, at, anchor in (("Title", "Velocity (m/s) against time (s)", (0, -8), ui.T),
                                            ("XCaption", "time (s)", (0, 8), ui.B))]

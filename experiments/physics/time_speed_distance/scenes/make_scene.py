@@ -270,11 +270,10 @@ TICK_FONT, LABEL_ROW_STEP, CAPTION_FONT = 48, 50, 42
 
 def graph_panel(name, title, y_title, graph_comp, suffix):
     container = O("GraphContainer" + suffix, [{"type": "Image", "color": [0.16, 0.18, 0.24, 1]}], ui=True)
-    label_x, label_y = (O("LabelTemplate" + axis + suffix, [{"type": "Text", "text": "0", "fontSize": TICK_FONT,
-                                                             "color": list(ui.INK), "alignment": align}],
-                          active=False, ui=True) for axis, align in (("X", "MiddleCenter"), ("Y", "MiddleRight")))
-    dash_x = O("DashTemplateX" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
-    dash_y = O("DashTemplateY" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
+    label_x, label_y = (ui.text("LabelTemplate" + axis + suffix, "0", TICK_FONT, align=align, active=False)
+                        for axis, align in (("X", "MiddleCenter"), ("Y", "MiddleRight")))
+    dash_x, dash_y = (O("DashTemplate" + axis + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
+                      for axis in "XY")
     holder = O(name + "ButtonHolder", [], [ui.button(name + "Enlarge", "Enlarge", size=40)], ui=True)
     kids = [ui.text(name + "Title", title, 40), ui.text(name + "YTitle", y_title, CAPTION_FONT, align="MiddleLeft"),
             ui.text(name + "XTitle", "time (s)", CAPTION_FONT), container, label_x, label_y, dash_x,
@@ -368,10 +367,8 @@ SCREEN = {
     "SpeedDistancePanel": ((20, -310), (480, 560), TL, TL),
     "SpeedDistancePanel/DistanceLabel": ((16, -10), (260, 40), TL, TL),
     "SpeedDistancePanel/DistanceCovered": ((-16, -10), (180, 40), TR, TR),
-    "SpeedDistancePanel/TotalDistance": ((16, -56), (448, 40), TL, TL),
-    "SpeedDistancePanel/RemainingDistance": ((16, -100), (448, 40), TL, TL),
-    "SpeedDistancePanel/ETAText": ((16, -144), (448, 40), TL, TL),
-    "SpeedDistancePanel/ExpectedSpeed": ((16, -188), (448, 40), TL, TL),
+    **ui.in_line(["SpeedDistancePanel/" + n for n in ("TotalDistance", "RemainingDistance", "ETAText", "ExpectedSpeed")],
+                 (16, -56), (0, -44), (448, 40), TL),
     "SpeedDistancePanel/ProgressBar": ((16, -240), (448, 22), TL, TL),
     "SpeedDistancePanel/ProgressBar/ProgressFill": ui.FULL,
     "SpeedDistancePanel/Speedometer": ((0, 16), (340, 230), B, B),
