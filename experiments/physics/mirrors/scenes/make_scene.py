@@ -14,7 +14,7 @@ from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path,
 from scenes import neighbourhood
 from scenes import camera as cams
 from scenes.animators import After, Anim, St, When
-from scenes.core import O, R, find, set_active
+from scenes.core import O, R, component, find, set_active
 from scenes.namespace import Namespace
 from scenes.rays import describe, image_of, mirror_rays
 from scenes.sketches import car_behind, face, flip
@@ -578,9 +578,7 @@ for asset, colour in PLACE_LOOKS.values():
     drawn_picture(asset, 8, 8, [], background=list(colour[:3]))
 POSITION_SPRITES = {field: {"asset": asset} for field, (asset, _) in PLACE_LOOKS.items()}
 for b in position_buttons:
-    image = next(c for c in b["components"] if c["type"] == "Image")
-    image["color"] = [1, 1, 1, 1]
-    image["sprite"] = {"asset": PLACE_LOOKS["DefaultButtonSprite"][0]}
+    component(b, "Image").update(color=[1, 1, 1, 1], sprite={"asset": PLACE_LOOKS["DefaultButtonSprite"][0]})
 activity(dressing, "MirrorActivity", mirrors=[R(m) for m in dt_mirrors], ObjectToMove=R(girl, "Transform"),
          ObjectPositions=[R(p, "Transform") for p in dt_places], sceneIndex=0,
          lookRotationTarget=[R(p, "Transform") for p in dt_looks], **POSITION_SPRITES)

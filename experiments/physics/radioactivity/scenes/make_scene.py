@@ -312,11 +312,10 @@ for sym, (method, hover, field, full, z) in PICKS.items():
                      (16, 8), 28, [0.98, 0.9, 0.6, 1], active=False)
     ui.quiet(card, card["children"][0])
     hover_panels[sym] = card
+    # Its tile shows the card while the pointer is over it.
+    next(t for t in tiles if t["name"] == "Tile" + sym)["components"].append(own.comp(hover, **{field: R(card)}))
 table_obj["children"] = [ui.text("PeriodicTableTitle", "Pick the product in the periodic table", 26)] + tiles + \
     list(hover_panels.values())
-for sym, (method, hover, field, full, z) in PICKS.items():
-    tile = next(t for t in tiles if t["name"] == "Tile" + sym)
-    tile["components"].append(own.comp(hover, **{field: R(hover_panels[sym])}))
 
 # The decay chain's chart: the parent, then each nucleus as its step is done, with the ray it gave off.
 CHAIN = [("Th-234", "\u03b1"), ("Pa-234", "\u03b2"), ("U-234", "\u03b2"), ("Th-230", "\u03b1"), ("Ra-226", "\u03b1"),

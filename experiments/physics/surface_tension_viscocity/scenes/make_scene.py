@@ -110,9 +110,8 @@ for i, (name, colour) in enumerate(zip(LIQUIDS, LIQUID_COLOURS)):
             active=i == 0, ui=True)
     liquid_images.append(ui.fill(img))
 inset_frame = ui.at(ui.paint(O("FilmInsetFrame", [], liquid_images, ui=True), [0.25, 0.27, 0.3, 1]), (0, 14), (236, 150), ui.B)
-inset = ui.paint(O("FilmInset", [], [label("FilmInsetTitle", "The film in the frame", 20, "MiddleCenter"), inset_frame],
-                   ui=True), ui.PANEL)
-ui.lay(inset, {"FilmInsetTitle": ((0, -6), (260, 30), ui.T, ui.T)})
+inset = ui.paint(O("FilmInset", [], [ui.at(ui.text("FilmInsetTitle", "The film in the frame", 20), (0, -6), (260, 30),
+                                           ui.T), inset_frame], ui=True), ui.PANEL)
 
 # The film balance's panel: the weight slider and its steps, the frame's size, the liquid, the
 # question and the way on; the question panel; the tour's hints.
@@ -256,9 +255,8 @@ captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360,
 overlays = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -66), (360, 50), ui.T) for n, t in (
     ("PinProtractor", "The protractor measures where the surface meets the pin"),
     ("StriderProtractor", "The protractor measures where the surface meets the foot"))]
-zoom = ui.paint(O("ZoomView", [], [label("ZoomTitle", "Zoomed view", 22, "MiddleCenter"), *captions, *overlays,
-                                   water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
-ui.lay(zoom, {"ZoomTitle": ((0, -6), (300, 32), ui.T, ui.T)})
+zoom = ui.paint(O("ZoomView", [], [ui.at(ui.text("ZoomTitle", "Zoomed view", 22), (0, -6), (300, 32), ui.T), *captions,
+                                   *overlays, water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
 float_side = sidepanel.side("FloatPanel", "Floating on water",
                             [label("ObjectLabel", "Object"), float_objects, angle_button, zoom], {
     "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
@@ -374,9 +372,9 @@ pour_oil = ui.button("PourOil", "Pour fresh oil", size=22)
 view_b = ui.button("ViewButton", "Car View", size=22)
 temp_b = ui.button("TemperatureButton", "High Temp", size=22, active=False)
 # Each use case's button, its tick marking it chosen; locked until the bench frees it.
-case_buttons = panels.locked(*(ui.button(name, caption, [ui.paint(ui.text(name + "Chosen", "\u2714", 22, color=ui.WHITE,
-                                                                          active=False), [0.08, 0.42, 0.16, 1])], size=18)
-                               for name, caption in CASES))
+case_buttons = panels.locked(*(ui.button(name, caption, [ui.paint(ui.text(name + "Chosen", "\u2714", 22, ui.WHITE,
+                                                                          active=False), [0.08, 0.42, 0.16, 1])],
+                                         size=18) for name, caption in CASES))
 distance_slider = ui.slider("DistanceSlider", 0, 100, 0, handle=False)
 time_slider = ui.slider("TimeSlider", 0, 10, 0, handle=False)
 slider_labels = [label("DistanceStart", "0 km", 18), label("DistanceEnd", "", 18, "MiddleRight"),
@@ -450,7 +448,7 @@ balls = [apparatus.prop("BallLook%d" % i, "sphere", (0, 0, 0), (0.018, 0.018, 0.
                                 [0.75, 0.45, 0.25, 1]])]
 ball["children"] += balls
 ball["components"] = [c for c in ball["components"] if c["type"] not in ("MeshRenderer",)]
-next(c for c in ball["components"] if c["type"] == "CapsuleCollider").update(radius=0.015, height=0.03)
+component(ball, "CapsuleCollider").update(radius=0.015, height=0.03)
 # The sample's beaker plays on the stage's animator: it is poured into the cylinder, which fills.
 sample_beaker = O("SampleBeaker", apparatus.offered(NS + "interactionViscocity", "Pour"))
 apparatus.look(sample_beaker, "cylinder", (-0.22, 0.06, 0), (0.1, 0.06, 0.1), apparatus.GLASS)
@@ -748,9 +746,8 @@ sky_side = sidepanel.side("SkyPanel", "In the sky", [altitude, *sky_rows, *sky_i
     **sidepanel.pairs([("SpeedQuestionButton", "FlyAgain", -250)])), 320)
 sq = ask("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that "
                 "keeps the plane up?", "SpeedAnswer", ((140, -100), ui.T))
-ms = label("SpeedInMetres", "0 m/s", 22)
+ms = ui.at(label("SpeedInMetres", "0 m/s", 22), (30, -180), (220, 34), ui.TL)
 sq["panel"]["children"].append(ms)
-ui.lay(sq["panel"], {"SpeedInMetres": ((30, -180), (220, 34), ui.TL, ui.TL)})
 hint9 = card("SkyInstruction9", "Open the question, answer it, then press Close.", ((140, 40), ui.B))
 sky_canvas = screens.canvas("SkyCanvas", [sky_side, sq["panel"], hint9], sorting=2)
 SKY = NS + "SkyController"
@@ -1057,13 +1054,11 @@ bind(shell.labels_button, call(manager, NS + "UIManager", "ShowLabels"),
      call(label_hint, NS + "showlabelinstruction", "Showlabelclick"))
 VIEWS = {"Front": ((-0.15, 0.52, -1.15), (10, 0, 0)), "Left": ((-1.6, 0.7, 0), (12, 90, 0)),
          "Right": ((1.6, 0.7, 0), (12, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}
-scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
-tour_comp = component(find(scene["objects"], "InstructionMode"), NS + "InstructionDataScript")
-tour_comp["labelInstruction"] = R(label_hint)
+scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas],
+                    tour_fields={"labelInstruction": R(label_hint)})
 # The frame has bound the objective's and the tour's buttons; the pick hint's show and hide go after.
 for b, shown in ((shell.objective_next, True), (shell.tab_prefab, False), (shell.tour_btn, False)):
     component(b, "Button").setdefault("onClick", []).append(set_active(pick_hint, shown))
 # The tour's bubbles carry long steps (the laboratory's): a card tall enough for five lines.
-bubble_card = find(next(o for o in scene["objects"] if o["name"] == "Templates"), "WorldSpaceInstruction/Panel")
-bubble_card["rect"]["sizeDelta"] = [440, 170]
+find(shell.templates_, "WorldSpaceInstruction/Panel")["rect"]["sizeDelta"] = [440, 170]
 write_json(out_path(__file__, "Surface_Tension_Viscocity.json"), scene)

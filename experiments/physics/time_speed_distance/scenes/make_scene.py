@@ -272,8 +272,7 @@ def graph_panel(name, title, y_title, graph_comp, suffix):
     container = O("GraphContainer" + suffix, [{"type": "Image", "color": [0.16, 0.18, 0.24, 1]}], ui=True)
     label_x, label_y = (ui.text("LabelTemplate" + axis + suffix, "0", TICK_FONT, align=align, active=False)
                         for axis, align in (("X", "MiddleCenter"), ("Y", "MiddleRight")))
-    dash_x, dash_y = (O("DashTemplate" + axis + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
-                      for axis in "XY")
+    dash_x, dash_y = (ui.paint(O("DashTemplate" + axis + suffix, active=False, ui=True), ui.INK) for axis in "XY")
     holder = O(name + "ButtonHolder", [], [ui.button(name + "Enlarge", "Enlarge", size=40)], ui=True)
     kids = [ui.text(name + "Title", title, 40), ui.text(name + "YTitle", y_title, CAPTION_FONT, align="MiddleLeft"),
             ui.text(name + "XTitle", "time (s)", CAPTION_FONT), container, label_x, label_y, dash_x,
@@ -367,8 +366,8 @@ SCREEN = {
     "SpeedDistancePanel": ((20, -310), (480, 560), TL, TL),
     "SpeedDistancePanel/DistanceLabel": ((16, -10), (260, 40), TL, TL),
     "SpeedDistancePanel/DistanceCovered": ((-16, -10), (180, 40), TR, TR),
-    **ui.in_line(["SpeedDistancePanel/" + n for n in ("TotalDistance", "RemainingDistance", "ETAText", "ExpectedSpeed")],
-                 (16, -56), (0, -44), (448, 40), TL),
+    **ui.in_line(["SpeedDistancePanel/" + n for n in ("TotalDistance", "RemainingDistance", "ETAText",
+                                                      "ExpectedSpeed")], (16, -56), (0, -44), (448, 40), TL),
     "SpeedDistancePanel/ProgressBar": ((16, -240), (448, 22), TL, TL),
     "SpeedDistancePanel/ProgressBar/ProgressFill": ui.FULL,
     "SpeedDistancePanel/Speedometer": ((0, 16), (340, 230), B, B),
