@@ -276,8 +276,8 @@ cam["components"].append(own.comp(
     "CameraSwitch", camAboveFloorGO=R(pose["Above"]), camBelowFloorGO=R(pose["Below"]),
     camCrossViewGO=R(pose["Cross"]), camAboveFloorB=R(view_b[0]), camBelowFloorB=R(view_b[1]),
     camCrossViewB=R(view_b[2]), pistonOnePanel=R(p1_panel), pistonTwoPanel=R(p2_panel),
-    camViewText=R(view_caption, "Text"), pressureGuageB=R(gauge_b)))
-cam["components"][-1]["mainCam"] = R(cam, "Transform")  # the switch sits on the camera it moves
+    camViewText=R(view_caption, "Text"), pressureGuageB=R(gauge_b),
+    mainCam=R(cam, "Transform")))  # the switch sits on the camera it moves
 for (v, _), b in zip(view_names, view_b):
     bind(b, own.call(cam, "CameraSwitch", "Cam%sClicked" % v))
 oil1["components"].append(own.comp("StretchyTethered", targetObj=[R(oil1_floor, "Transform"), R(piston1, "Transform")]))

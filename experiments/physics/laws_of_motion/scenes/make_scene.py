@@ -108,12 +108,9 @@ road = apparatus.prop("Road", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.05, LANE), 
                       comps=[apparatus.box_collider()])
 dashes = [apparatus.prop("RoadLine%d" % i, "cube", (ROAD_FROM - 5 - 12 * i, 0.002, LANE + 2.2), (4, 0.004, 0.15), PAINT)
           for i in range(int(road_len / 12) - 1)]
-trees = []
-for i in range(14):
-    x, z = ROAD_FROM - 10 - 25 * i, LANE + (9 if i % 2 else -8)
-    trees.append(apparatus.group("Tree%d" % i, (x, 0, z), [
-        apparatus.prop("Tree%dTrunk" % i, "cylinder", (0, 1.2, 0), (0.35, 1.2, 0.35), apparatus.WOOD),
-        apparatus.prop("Tree%dCrown" % i, "sphere", (0, 3.2, 0), (2.6, 2.8, 2.6), [0.2, 0.45, 0.2, 1])]))
+trees = [apparatus.group("Tree%d" % i, (ROAD_FROM - 10 - 25 * i, 0, LANE + (9 if i % 2 else -8)), [
+    apparatus.prop("Tree%dTrunk" % i, "cylinder", (0, 1.2, 0), (0.35, 1.2, 0.35), apparatus.WOOD),
+    apparatus.prop("Tree%dCrown" % i, "sphere", (0, 3.2, 0), (2.6, 2.8, 2.6), [0.2, 0.45, 0.2, 1])]) for i in range(14)]
 end_sign = apparatus.group("RoadEnd", (ROAD_TO + 25, 0, LANE - 5), [
     apparatus.prop("RoadEndPost", "cylinder", (0, 0.9, 0), (0.1, 0.9, 0.1), apparatus.METAL),
     apparatus.prop("RoadEndBoard", "cube", (0, 1.9, 0), (1.4, 0.5, 0.05), [0.85, 0.15, 0.12, 1])])
