@@ -156,15 +156,14 @@ film_hints = sidepanel.hints("Instruction", (
     (5, "Raise the weight with the slider until the film breaks away, then open the question."),
     (6, "Press \"Floating on water\" for the next activity.")))
 film_canvas = screens.canvas("FilmCanvas", [film_side, film_q, *film_hints], sorting=2)
-film_panel_comp = {
+film_side["components"].append({
     "type": NS + "One_OneCanvasController", "text": [R(weight_value, "Text"), R(length_value, "Text")], "addLenght": 10,
     "increaseObjectLenght": R(wire_frame), "frameFoot": R(find(wire_frame, "FrameBottom"), "MeshRenderer"),
     "Boxwater": R(film, "SkinnedMeshRenderer"), "slider": R(weight_slider, "Slider"),
     "Beakerliquid": R(beaker_liquid, "MeshRenderer"), "liqmats": LIQUID_COLOURS, "Liquidimages": [R(i) for i in liquid_images],
     "dropdown1": R(film_liquid, "Dropdown"), "WeightObj": R(weight_obj), "question": R(film_question, "Button"),
     "NextExp": R(next_exp, "Button"), **{"Instruction%d" % (i + 2): R(h) for i, h in enumerate(film_hints)},
-    "bubbleHeight": 0.08}
-film_side["components"].append(film_panel_comp)
+    "bubbleHeight": 0.08})
 # The weight and frame controls wait for the weight to be on the pan; the question for the slider.
 panels.locked(w_up, w_down, l_up, l_down, film_question)
 PANEL_CLASS = NS + "One_OneCanvasController"
